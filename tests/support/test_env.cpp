@@ -1,0 +1,67 @@
+#include "support/test_env.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace qeltest {
+
+namespace {
+std::filesystem::path makeTemp(const std::filesystem::path &base) {
+    std::string pattern = (base / "qeltest-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    return pattern;
+}
+std::filesystem::path g_home;
+void removeHome() {
+    std::error_code ec;
+    if (!g_home.empty())
+        std::filesystem::remove_all(g_home, ec);
+}
+} // namespace
+
+void isolateEnvironment() {
+    const char *tmp = std::getenv("TMPDIR");
+    g_home = makeTemp(tmp && *tmp ? tmp : "/tmp");
+    std::atexit(removeHome);
+    auto sub = [](const char *name) {
+        auto p = g_home / name;
+        std::filesystem::create_directories(p);
+        return p.string();
+    };
+    ::setenv("HOME", g_home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", sub(".config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", sub(".local/share").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", sub(".cache").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", sub("runtime").c_str(), 1);
+    std::filesystem::permissions(g_home / "runtime", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    ::setenv("TMPDIR", sub("tmp").c_str(), 1);
+}
+
+TempDir::TempDir() {
+    const char *tmp = std::getenv("TMPDIR");
+    path_ = makeTemp(tmp && *tmp ? tmp : "/tmp");
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string readAll(const std::filesystem::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeAll(const std::filesystem::path &p, const std::string &bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+} // namespace qeltest
