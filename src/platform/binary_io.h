@@ -1,0 +1,81 @@
+#pragma once
+// Little-endian binary values as the program's data files store them: no padding, no length prefixes.
+// Values are assembled byte by byte, never copied as structs, so the layout does not depend on the compiler.
+#include "platform/atomic_file.h"
+#include "platform/read_error.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The whole file as bytes. Throws ReadError naming the file when it cannot be opened or read.
+std::string readFileBytes(const std::filesystem::path &file);
+
+// What a read does when the data ends before the value does. Older layouts rely on zeros past the end;
+// everywhere else a short read is damage and must not produce a value.
+enum class ReadMode {
+    Strict,   // throws ReadError naming the position and the width; the position does not move
+    ZeroFill, // the missing bytes read as zeros
+};
+
+// Reads values from a buffer it owns. Positions are byte offsets from 0.
+class BinaryReader {
+public:
+    // name appears in error messages, usually the file's path.
+    explicit BinaryReader(std::string bytes, std::string name = {});
+    static BinaryReader fromFile(const std::filesystem::path &file);
+
+    size_t position() const { return pos_; }
+    size_t size() const { return data_.size(); }
+    size_t remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+    bool atEnd() const { return pos_ >= data_.size(); }
+    // Any position is accepted, including one past the end; the next read decides by its mode.
+    void seek(size_t position) { pos_ = position; }
+    const std::string &name() const { return name_; }
+
+    // A zero-fill read past the end still moves the position by the full width, as a file position would.
+    std::int16_t readInt16(ReadMode mode); // Integer; Boolean fields hold -1 for True
+    std::int32_t readInt32(ReadMode mode); // Long
+    float readFloat(ReadMode mode);        // Single
+    double readDouble(ReadMode mode);      // Double
+    double readDate(ReadMode mode);        // Date: days since 1899-12-30 as a Double
+    std::uint8_t readByte(ReadMode mode);
+    std::string readBytes(size_t count, ReadMode mode);
+
+private:
+    // The bytes of the next width that exist; throws in strict mode when some are missing.
+    size_t require(size_t width, ReadMode mode, const char *what) const;
+    // Copies width bytes from the position into out (zeros past the end) and moves on.
+    void take(unsigned char *out, size_t width, ReadMode mode, const char *what);
+
+    std::string data_;
+    std::string name_;
+    size_t pos_ = 0;
+};
+
+// Appends values to a byte string.
+class BinaryWriter {
+public:
+    void writeInt16(std::int16_t value);
+    void writeInt32(std::int32_t value);
+    void writeFloat(float value);
+    void writeDouble(double value);
+    void writeDate(double oleDays);
+    void writeByte(std::uint8_t value);
+    void writeBytes(std::string_view bytes);
+
+    const std::string &bytes() const { return data_; }
+    size_t size() const { return data_.size(); }
+
+    // Replaces file with the bytes written so far, atomically.
+    WriteResult saveTo(const std::filesystem::path &file) const;
+
+private:
+    std::string data_;
+};
+
+} // namespace plat

@@ -1,0 +1,166 @@
+#include "platform/binary_io.h"
+#include "support/test_env.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using plat::BinaryReader;
+using plat::BinaryWriter;
+using plat::ReadMode;
+
+std::string hex(const std::string &bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!out.empty())
+            out += ' ';
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+TEST(BinaryWriter, KnownBytes) {
+    struct Case {
+        const char *what;
+        void (*write)(BinaryWriter &);
+        const char *bytes;
+    };
+    const Case cases[] = {
+        {"1.5 Single", [](BinaryWriter &w) { w.writeFloat(1.5f); }, "00 00 C0 3F"},
+        {"version 201206 Single", [](BinaryWriter &w) { w.writeFloat(201206.0f); }, "80 7D 44 48"},
+        {"70000 Long", [](BinaryWriter &w) { w.writeInt32(70000); }, "70 11 01 00"},
+        {"True Integer", [](BinaryWriter &w) { w.writeInt16(-1); }, "FF FF"},
+        {"settings header 20071", [](BinaryWriter &w) { w.writeInt16(20071); }, "67 4E"},
+        {"settings header 20121", [](BinaryWriter &w) { w.writeInt16(20121); }, "99 4E"},
+        {"Integer minimum", [](BinaryWriter &w) { w.writeInt16(-32768); }, "00 80"},
+        {"Long -2", [](BinaryWriter &w) { w.writeInt32(-2); }, "FE FF FF FF"},
+        {"1.0 Double", [](BinaryWriter &w) { w.writeDouble(1.0); }, "00 00 00 00 00 00 F0 3F"},
+        {"2000-01-01 Date", [](BinaryWriter &w) { w.writeDate(36526.0); }, "00 00 00 00 C0 D5 E1 40"},
+        {"Byte 200", [](BinaryWriter &w) { w.writeByte(200); }, "C8"},
+        {"raw bytes", [](BinaryWriter &w) { w.writeBytes(std::string("a\0b", 3)); }, "61 00 62"},
+    };
+    for (const Case &c : cases) {
+        BinaryWriter w;
+        c.write(w);
+        EXPECT_EQ(hex(w.bytes()), c.bytes) << c.what;
+    }
+}
+
+TEST(BinaryIo, RoundTripOfEveryWidth) {
+    BinaryWriter w;
+    w.writeInt16(-12345);
+    w.writeInt32(std::numeric_limits<std::int32_t>::min());
+    w.writeFloat(-0.1f);
+    w.writeDouble(1e-300);
+    w.writeDate(41000.75);
+    w.writeByte(255);
+    w.writeBytes("xyz");
+    w.writeFloat(std::numeric_limits<float>::infinity());
+    ASSERT_EQ(w.size(), 2u + 4 + 4 + 8 + 8 + 1 + 3 + 4);
+
+    BinaryReader r(w.bytes());
+    EXPECT_EQ(r.readInt16(ReadMode::Strict), -12345);
+    EXPECT_EQ(r.readInt32(ReadMode::Strict), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(r.readFloat(ReadMode::Strict), -0.1f);
+    EXPECT_EQ(r.readDouble(ReadMode::Strict), 1e-300);
+    EXPECT_EQ(r.readDate(ReadMode::Strict), 41000.75);
+    EXPECT_EQ(r.readByte(ReadMode::Strict), 255);
+    EXPECT_EQ(r.readBytes(3, ReadMode::Strict), "xyz");
+    EXPECT_TRUE(std::isinf(r.readFloat(ReadMode::Strict)));
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.remaining(), 0u);
+}
+
+TEST(BinaryReader, KnownBytesRead) {
+    BinaryReader r(std::string("\x80\x7D\x44\x48\x70\x11\x01\x00\xFF\xFF", 10));
+    EXPECT_EQ(r.readFloat(ReadMode::Strict), 201206.0f);
+    EXPECT_EQ(r.readInt32(ReadMode::Strict), 70000);
+    EXPECT_EQ(r.readInt16(ReadMode::Strict), -1);
+}
+
+TEST(BinaryReader, PositionSeekAndRemaining) {
+    BinaryReader r(std::string("\x01\x00\x02\x00\x03\x00", 6));
+    EXPECT_EQ(r.size(), 6u);
+    EXPECT_EQ(r.readInt16(ReadMode::Strict), 1);
+    EXPECT_EQ(r.position(), 2u);
+    EXPECT_EQ(r.remaining(), 4u);
+    r.seek(4);
+    EXPECT_EQ(r.readInt16(ReadMode::Strict), 3);
+    r.seek(2);
+    EXPECT_EQ(r.readInt16(ReadMode::Strict), 2);
+    r.seek(100);
+    EXPECT_EQ(r.remaining(), 0u);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(BinaryReader, StrictShortReadThrowsAndKeepsPosition) {
+    BinaryReader r(std::string("\x01\x02\x03\x04\x05\x06", 6), "project.qel");
+    r.seek(4);
+    try {
+        r.readInt32(ReadMode::Strict);
+        FAIL() << "a truncated Long must not be read";
+    } catch (const plat::ReadError &e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("project.qel"), std::string::npos) << message;
+        EXPECT_NE(message.find("position 4"), std::string::npos) << message;
+        EXPECT_NE(message.find("4 bytes"), std::string::npos) << message;
+    }
+    EXPECT_EQ(r.position(), 4u);
+    // What is there can still be read.
+    EXPECT_EQ(r.readInt16(ReadMode::Strict), 0x0605);
+    EXPECT_THROW(r.readByte(ReadMode::Strict), plat::ReadError);
+    EXPECT_THROW(r.readDouble(ReadMode::Strict), plat::ReadError);
+    EXPECT_THROW(r.readBytes(1, ReadMode::Strict), plat::ReadError);
+}
+
+TEST(BinaryReader, StrictReadOfADamagedCountFailsBeforeAllocating) {
+    BinaryReader r(std::string("abc"));
+    EXPECT_THROW(r.readBytes(std::numeric_limits<size_t>::max() / 2, ReadMode::Strict), plat::ReadError);
+    EXPECT_EQ(r.position(), 0u);
+}
+
+TEST(BinaryReader, ZeroFillPastTheEnd) {
+    // Two bytes left: a Long reads them and zeros for the rest.
+    BinaryReader r(std::string("\x34\x12", 2));
+    EXPECT_EQ(r.readInt32(ReadMode::ZeroFill), 0x1234);
+    EXPECT_EQ(r.position(), 4u);
+    EXPECT_EQ(r.readInt16(ReadMode::ZeroFill), 0);
+    EXPECT_EQ(r.readFloat(ReadMode::ZeroFill), 0.0f);
+    EXPECT_EQ(r.readDouble(ReadMode::ZeroFill), 0.0);
+    EXPECT_EQ(r.readByte(ReadMode::ZeroFill), 0);
+    EXPECT_EQ(r.readBytes(3, ReadMode::ZeroFill), std::string(3, '\0'));
+    EXPECT_THROW(r.readInt16(ReadMode::Strict), plat::ReadError);
+}
+
+TEST(BinaryIo, SaveAndLoadFile) {
+    qeltest::TempDir dir;
+    BinaryWriter w;
+    w.writeInt16(20071);
+    w.writeFloat(2.5f);
+    ASSERT_TRUE(w.saveTo(dir / "data.bin"));
+    EXPECT_EQ(qeltest::readAll(dir / "data.bin"), w.bytes());
+
+    BinaryReader r = BinaryReader::fromFile(dir / "data.bin");
+    EXPECT_EQ(r.name(), (dir / "data.bin").string());
+    EXPECT_EQ(r.readInt16(ReadMode::Strict), 20071);
+    EXPECT_EQ(r.readFloat(ReadMode::Strict), 2.5f);
+}
+
+TEST(BinaryIo, UnreadableFileIsReportedWithItsName) {
+    qeltest::TempDir dir;
+    for (const auto &p : {dir / "missing.bin", dir.path()}) {
+        try {
+            BinaryReader::fromFile(p);
+            FAIL() << p;
+        } catch (const plat::ReadError &e) {
+            EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
+} // namespace
