@@ -1,0 +1,201 @@
+#include "platform/paths.h"
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// Length of a leading drive such as "C:", else 0.
+size_t driveLength(std::string_view p) {
+    if (p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
+        return 2;
+    return 0;
+}
+
+size_t lastSeparator(std::string_view p) {
+    return p.find_last_of("/\\");
+}
+
+unsigned char foldAscii(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
+// A name cut into characters: a UTF-8 lead byte with its continuation bytes, or one stray byte.
+std::vector<std::string_view> characters(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        size_t len = 1;
+        if (lead >= 0xC0) {
+            const size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            while (len < want && i + len < s.size() &&
+                   (static_cast<unsigned char>(s[i + len]) & 0xC0) == 0x80)
+                ++len;
+        }
+        out.push_back(s.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+bool sameCharacter(std::string_view a, std::string_view b) {
+    return equalsNoCase(a, b);
+}
+
+bool matchCharacters(const std::vector<std::string_view> &pat, const std::vector<std::string_view> &name) {
+    // Greedy match that goes back to the last "*" on a mismatch; linear in practice, never exponential.
+    size_t p = 0, n = 0;
+    size_t starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pat.size() && pat[p] == "*") {
+            starP = p++;
+            starN = n;
+        } else if (p < pat.size() && (pat[p] == "?" || sameCharacter(pat[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == "*")
+        ++p;
+    return p == pat.size();
+}
+
+bool isFile(const std::filesystem::directory_entry &entry) {
+    std::error_code ec;
+    return entry.is_regular_file(ec); // follows links
+}
+
+// Calls visit(name, entry) for every entry of folder; a folder that cannot be read has no entries.
+template <class Visit> void forEachEntry(const std::filesystem::path &folder, Visit visit) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        visit(it->path().filename().string(), *it);
+}
+
+} // namespace
+
+PathParts splitPath(std::string_view path) {
+    const size_t drive = driveLength(path);
+    const size_t sep = lastSeparator(path);
+    if (sep == std::string_view::npos || sep < drive)
+        return {std::string(path.substr(0, drive)), std::string(path.substr(drive))};
+    size_t folderEnd = sep;
+    while (folderEnd > drive && isSeparator(path[folderEnd - 1]))
+        --folderEnd;
+    if (folderEnd == drive)
+        folderEnd = drive + 1; // the root separator itself
+    return {std::string(path.substr(0, folderEnd)), std::string(path.substr(sep + 1))};
+}
+
+std::string pathFolder(std::string_view path) {
+    return splitPath(path).folder;
+}
+
+std::string pathFileName(std::string_view path) {
+    return splitPath(path).name;
+}
+
+std::string pathFileTitle(std::string_view path) {
+    std::string name = pathFileName(path);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos)
+        name.resize(dot);
+    return name;
+}
+
+std::string pathExtension(std::string_view path) {
+    std::string name = pathFileName(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string toLocalPath(std::string_view stored) {
+    std::string out(stored.substr(driveLength(stored)));
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+std::string joinPath(std::string_view folder, std::string_view name) {
+    std::string head = toLocalPath(folder);
+    std::string tail = toLocalPath(name);
+    const size_t start = tail.find_first_not_of('/');
+    tail.erase(0, start == std::string::npos ? tail.size() : start);
+    if (head.empty())
+        return tail;
+    while (head.size() > 1 && head.back() == '/')
+        head.pop_back();
+    if (head != "/")
+        head += '/';
+    return head + tail;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (foldAscii(a[i]) != foldAscii(b[i]))
+            return false;
+    return true;
+}
+
+bool fileNameLess(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = foldAscii(a[i]), y = foldAscii(b[i]);
+        if (x != y)
+            return x < y;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b; // std::string_view compares as unsigned char
+}
+
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+    const auto nameChars = characters(name);
+    if (matchCharacters(characters(pattern), nameChars))
+        return true;
+    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*")
+        return matchCharacters(characters(pattern.substr(0, pattern.size() - 2)), nameChars);
+    return false;
+}
+
+std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path &folder,
+                                                    std::string_view name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return std::nullopt;
+    std::optional<std::string> best;
+    forEachEntry(folder, [&](const std::string &entryName, const std::filesystem::directory_entry &entry) {
+        if (equalsNoCase(entryName, name) && (!best || fileNameLess(entryName, *best)) && isFile(entry))
+            best = entryName;
+    });
+    if (!best)
+        return std::nullopt;
+    return folder / *best;
+}
+
+std::vector<std::string> listFiles(const std::filesystem::path &folder, std::string_view pattern) {
+    std::vector<std::string> names;
+    forEachEntry(folder, [&](const std::string &entryName, const std::filesystem::directory_entry &entry) {
+        if (wildcardMatch(pattern, entryName) && isFile(entry))
+            names.push_back(entryName);
+    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string &a, const std::string &b) { return fileNameLess(a, b); });
+    return names;
+}
+
+} // namespace plat
