@@ -1,0 +1,74 @@
+#include "platform/offset_array.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using Classes = vb::OffsetArray<float, -100, 100>;
+
+template <typename A>
+concept IndexableByDouble = requires(A a, double d) {
+    a.at(d);
+};
+static_assert(!IndexableByDouble<Classes>, "a Double index must be rounded by the caller first");
+static_assert(Classes::size() == 201 && Classes::lower == -100 && Classes::upper == 100);
+
+TEST(OffsetArray, IndexesFromLowerToUpperBound) {
+    Classes a;
+    EXPECT_EQ(a.at(-100), 0.0f); // value-initialised
+    a.at(-100) = 1.5f;
+    a.at(0) = 2.5f;
+    a.at(100) = 3.5f;
+    EXPECT_EQ(a.data()[0], 1.5f);
+    EXPECT_EQ(a.data()[100], 2.5f);
+    EXPECT_EQ(a.data()[200], 3.5f);
+    EXPECT_EQ(a[0], 2.5f);
+    const Classes &c = a;
+    EXPECT_EQ(c.at(std::int16_t{100}), 3.5f);
+    EXPECT_EQ(c[-100], 1.5f);
+}
+
+TEST(OffsetArray, OutOfRangeIndexRaisesSubscriptOutOfRange) {
+    vb::OffsetArray<int, 1, 50> cop; // e.g. a count read from a file indexes this
+    const long long bad[] = {0, 51, -1, std::numeric_limits<long long>::min(),
+                             std::numeric_limits<long long>::max()};
+    for (long long i : bad)
+        EXPECT_THROW(cop.at(i), vb::SubscriptOutOfRange) << i;
+    EXPECT_THROW(cop.at(std::numeric_limits<std::uint64_t>::max()), vb::SubscriptOutOfRange);
+    EXPECT_THROW(cop.at(std::int16_t{-32768}), vb::SubscriptOutOfRange);
+    try {
+        cop.at(51);
+    } catch (const vb::RuntimeError &e) {
+        EXPECT_EQ(e.number(), 9);
+    }
+    EXPECT_NO_THROW(cop.at(1u));
+    EXPECT_NO_THROW(cop.at(50));
+}
+
+TEST(OffsetArray, IteratesInIndexOrderAndCompares) {
+    vb::OffsetArray<int, -2, 2> a;
+    for (int i = -2; i <= 2; ++i)
+        a.at(i) = i * 10;
+    std::vector<int> seen(a.begin(), a.end());
+    EXPECT_EQ(seen, (std::vector<int>{-20, -10, 0, 10, 20}));
+    auto b = a;
+    EXPECT_EQ(a, b);
+    b.at(2) = 0;
+    EXPECT_NE(a, b);
+    b.fill(7);
+    EXPECT_EQ(b.at(-2), 7);
+    EXPECT_EQ(b.at(2), 7);
+}
+
+#ifndef NDEBUG
+TEST(OffsetArrayDeathTest, UncheckedAccessAssertsInDebugBuilds) {
+    vb::OffsetArray<int, 0, 4> a;
+    EXPECT_DEATH(a[5] = 1, "");
+}
+#endif
+
+} // namespace
