@@ -11,7 +11,12 @@ namespace {
 
 class PlainTexts : public HeatTextSource {
 public:
-    std::string userText(std::int16_t n) const override { return "<" + std::to_string(n) + ">"; }
+    std::string userText(std::int16_t n) const override {
+        std::string text(1, '<');
+        text += std::to_string(n);
+        text += '>';
+        return text;
+    }
     std::string currencyName() const override { return {}; }
 };
 

@@ -172,7 +172,7 @@ void PrimEnergyDataUnitBlockUnit::SetNew() {
     Position &p = edit(1);
     p.PreText = "Variable name";
     p.Data = 0.0f;
-    p.sort = "-";
+    p.sort.assign(1, '-');
     p.ShortPreText = "name";
 }
 
