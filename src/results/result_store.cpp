@@ -6,11 +6,9 @@ ResultStore::ResultStore(const UserTexts &texts, ResultMessages &messages)
     : texts_(&texts), messages_(&messages), resultat_(ResultatClass::create(texts)),
       resultSum_(ResultatClass::create(texts)) {}
 
-ResultatClass &ResultStore::ResultatByMonth(int d, int m) {
-    ResultatRef &r = resultatByMonth_.at(d).at(m);
-    if (!r)
-        r = ResultatClass::create(*texts_);
-    return *r;
+ResultatClass &ResultStore::createMonth(ResultatRef &slot) {
+    slot = ResultatClass::create(*texts_);
+    return *slot;
 }
 
 MultiResult &ResultStore::WeekResult() {

@@ -30,7 +30,10 @@ public:
 
     // The monthly result set of day type d (0 to 2) and month m (0 the year, 1 to 12), created empty when
     // missing. Subscript error out of range.
-    ResultatClass &ResultatByMonth(int d, int m);
+    ResultatClass &ResultatByMonth(int d, int m) {
+        ResultatRef &r = resultatByMonth_.at(d).at(m);
+        return r ? *r : createMonth(r);
+    }
     // The stored reference of that element, never created (empty until first used).
     ResultatRef &ResultatByMonthSlot(int d, int m) { return resultatByMonth_.at(d).at(m); }
 
@@ -49,6 +52,8 @@ public:
     Table3<float, 1, 2, 0, 9, 1, 2> PersolData{};
 
 private:
+    ResultatClass &createMonth(ResultatRef &slot);
+
     const UserTexts *texts_;
     ResultMessages *messages_;
     ResultatRef resultat_;

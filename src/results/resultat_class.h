@@ -137,7 +137,24 @@ public:
     void SetSumSolar();
 
 private:
-    FysikalRef &slot(const UnitKey &key);
+    FysikalRef &slot(const UnitKey &key) {
+        const auto i1 = static_cast<std::size_t>(key.index1);
+        const auto i2 = static_cast<std::size_t>(key.index2);
+        switch (key.id) {
+        case ComponentId::User:
+            return user_.at(i1).at(i2);
+        case ComponentId::Exch:
+            return exch_.at(i1).at(i2);
+        case ComponentId::Transmission:
+            return transmission_.at(i1).at(i2);
+        case ComponentId::Vent:
+            return vent_.at(i1);
+        case ComponentId::OfriVent:
+            return ofriVent_.at(i1);
+        default:
+            return single_[indexOf(key.id)];
+        }
+    }
     // The stored quantity, which an operation requires to exist.
     FysikalClass &existing(const UnitKey &key);
     FysikalClass &existing(ComponentId id) { return existing(UnitKey{id, 0, 0}); }

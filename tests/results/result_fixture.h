@@ -11,7 +11,12 @@ namespace qeltest {
 
 class NumberTexts : public qel::UserTexts {
 public:
-    std::string Strings(std::int16_t n) const override { return "<" + std::to_string(n) + ">"; }
+    std::string Strings(std::int16_t n) const override {
+        std::string text(1, '<');
+        text += std::to_string(n);
+        text += '>';
+        return text;
+    }
 };
 
 class RecordedMessages : public qel::ResultMessages {
