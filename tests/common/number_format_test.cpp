@@ -177,3 +177,34 @@ TEST(ValueSizeClass, Bounds) {
 }
 
 } // namespace
+
+namespace {
+
+// The plain text of a Single has at most 7 significant digits, of a Double 15, with the machine's sign.
+TEST(SingleText, SevenSignificantDigits) {
+    using qel::FormatValueAuto;
+    using qel::TaggedValue;
+    struct Case {
+        TaggedValue value;
+        const char *text;
+    };
+    const Case cases[] = {
+        {123456789.0f, "1.234568E+08"},
+        {123456789.0, "123456789"},
+        {16777216.0f, "1.677722E+07"},
+        {70000.5f, "70000.5"},
+        {70000.1f, "70000.1"},
+        {70000.1, "70000.1"},
+        {62000.25f, "62000.25"},
+        {1e-5f, "0.00"},
+        {3.0f, "3"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatValueAuto(c.value, 2, std::nullopt, point), c.text)
+            << c.value.typeName() << ' ' << c.text;
+    EXPECT_EQ(qel::Format(1.0f / 3, "", comma), "0,3333333");
+    EXPECT_EQ(qel::Format(1e-5f, "", point), "1E-05");
+    EXPECT_EQ(qel::Format(1.0 / 3, "", comma), "0,333333333333333");
+}
+
+} // namespace
