@@ -140,6 +140,12 @@ std::vector<Token> tokenize(std::string_view section) {
             tokens.push_back({Kind::Exponent, std::string(section.substr(i, 2))});
             exponent = true;
             i += 2;
+        } else if ((c == 'E' || c == 'e') && digit && !exponent && i + 1 < section.size() &&
+                   (section[i + 1] == '0' || section[i + 1] == '#')) {
+            // "0.0E00": meant as scientific; the exponent's sign is written only when negative.
+            tokens.push_back({Kind::Exponent, std::string(1, c) + "-"});
+            exponent = true;
+            ++i;
         } else {
             const size_t n = utf8Length(section, i);
             tokens.push_back({Kind::Literal, std::string(section.substr(i, n))});

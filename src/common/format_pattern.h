@@ -12,7 +12,8 @@
 //   %        multiply by 100 (for each one) and write "%" there
 //   E+ E- e+ e-   scientific form: the mantissa gets as many whole digits as the pattern has digit
 //            places before the point; "E+" always writes the exponent's sign, "E-" only a minus; the
-//            digit places after it give the least number of exponent digits ("0.0E+00": 1.2E+03)
+//            digit places after it give the least number of exponent digits ("0.0E+00": 1.2E+03);
+//            "E" directly followed by a digit place acts as "E-" ("0.0E00": 1.2E03)
 //   \x "text"     literal characters; every other character is a literal too ("0_0" writes 0.4 as "0_0")
 //   ;        sections: positive;negative;zero. A negative section is given the magnitude and writes its
 //            own signs; an empty section falls back to the first.

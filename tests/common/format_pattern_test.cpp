@@ -71,6 +71,9 @@ TEST(FormatPattern, PatternsTheProgramWritesWith) {
         {12345, "0.00E-00", "1.23E04"},
         {0.0123, "0.00E-00", "1.23E-02"},
         {1234.5, "0.00e+00", "1.23e+03"},
+        {12345, "0.0E00", "1.2E04"},
+        {0.00012, "0.0E00", "1.2E-04"},
+        {5, "0E", "5E"}, // an E without sign or digit place is a literal
         // Sections: positive;negative;zero.
         {-5, "0;(0)", "(5)"},
         {5, "0;(0)", "5"},

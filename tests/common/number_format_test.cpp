@@ -208,3 +208,38 @@ TEST(SingleText, SevenSignificantDigits) {
 }
 
 } // namespace
+
+namespace {
+
+// The three rounding rules side by side: CInt halves to even, the Format patterns halves away from
+// zero, RoundSignificant halves upwards.
+TEST(RoundingModes, OneTableThreeRules) {
+    struct Case {
+        double x;
+        int halfEven;         // vb::CInt
+        const char *awayText; // Format(x, "0")
+        double halfUp;        // RoundSignificant to one digit, for |x| between 1 and 10
+    };
+    const Case cases[] = {
+        {0.5, 0, "1", 0.5},    {1.5, 2, "2", 2},        {2.5, 2, "3", 3},     {3.5, 4, "4", 4},
+        {-0.5, 0, "-1", -0.5}, {-1.5, -2, "-2", -1},    {-2.5, -2, "-3", -2}, {-3.5, -4, "-4", -3},
+        {2.4999, 2, "2", 2},   {-2.5001, -3, "-3", -3},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(vb::CInt(c.x), c.halfEven) << c.x;
+        EXPECT_EQ(qel::Format(c.x, "0", point), c.awayText) << c.x;
+        if (std::fabs(c.x) >= 1) {
+            EXPECT_DOUBLE_EQ(qel::RoundSignificant(c.x, 1), c.halfUp) << c.x;
+        }
+    }
+    // Halves upwards also at other places: -0.25 to one significant digit is -0.2, 0.25 is 0.3.
+    EXPECT_DOUBLE_EQ(qel::RoundSignificant(-0.25, 1), -0.2);
+    EXPECT_DOUBLE_EQ(qel::RoundSignificant(0.25, 1), 0.3);
+    // 16-bit overflow: CInt rounds first, then checks the range.
+    EXPECT_EQ(vb::CInt(32767.49), 32767);
+    EXPECT_THROW(vb::CInt(32767.5), vb::Overflow);
+    EXPECT_EQ(vb::CInt(-32768.5), -32768);
+    EXPECT_THROW(vb::CInt(-32768.51), vb::Overflow);
+}
+
+} // namespace
