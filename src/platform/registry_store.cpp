@@ -1,0 +1,712 @@
+#include "platform/registry_store.h"
+
+#include "platform/folders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// File layout (UTF-8, one item a line):
+//
+//   Kelvaro registry store 1
+//   key "HKEY_CURRENT_USER\\Software\\Kelvaro"
+//   sz "FirstDate" "2012/03/05"
+//   dword "ProjectFileMemoryNrMax" 10
+//   none "Qel_2012"
+//   end
+//
+// Every key has its own line with its full path, empty keys too, followed by its values. Texts are quoted;
+// inside quotes \\ \" \n \r \t \0 and \xHH (control characters and bytes that are not UTF-8) are escaped,
+// so any text survives. The closing "end" line shows that the file was not cut short.
+
+namespace plat {
+
+namespace registry_detail {
+
+struct NamedValue {
+    std::string name;
+    RegValue value;
+};
+
+struct Node {
+    std::string name;
+    std::vector<NamedValue> values; // in creation order
+    std::vector<Node> subkeys;      // sorted by folded name
+};
+
+} // namespace registry_detail
+
+namespace {
+
+using registry_detail::NamedValue;
+using registry_detail::Node;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHeader = "Kelvaro registry store 1";
+constexpr std::string_view kEnd = "end";
+
+// Upper case, as the Windows registry compares names: ASCII and the Latin-1 letters (à-þ to À-Þ, ÿ to Ÿ).
+std::string foldName(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 'a' && c <= 'z') {
+            out += static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if (d == 0xBF) { // ÿ
+                out += "\xC5\xB8";
+            } else {
+                out += static_cast<char>(c);
+                out += static_cast<char>(d >= 0xA0 && d <= 0xBE && d != 0xB7 ? d - 0x20 : d); // not ÷
+            }
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return foldName(a) == foldName(b);
+}
+
+std::vector<std::string> splitKey(std::string_view key) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= key.size()) {
+        size_t end = key.find_first_of("\\/", start);
+        if (end == std::string_view::npos)
+            end = key.size();
+        if (end > start)
+            parts.emplace_back(key.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+constexpr auto byFoldedName = [](const Node &n, const std::string &folded) {
+    return foldName(n.name) < folded;
+};
+
+template <class N> N *findChild(N &node, std::string_view name) {
+    std::string folded = foldName(name);
+    auto it = std::lower_bound(node.subkeys.begin(), node.subkeys.end(), folded, byFoldedName);
+    return it != node.subkeys.end() && foldName(it->name) == folded ? &*it : nullptr;
+}
+
+Node &childOrNew(Node &node, const std::string &name) {
+    if (Node *found = findChild(node, name))
+        return *found;
+    auto it = std::lower_bound(node.subkeys.begin(), node.subkeys.end(), foldName(name), byFoldedName);
+    Node fresh;
+    fresh.name = name;
+    return *node.subkeys.insert(it, std::move(fresh));
+}
+
+template <class N> N *findNode(N &root, std::string_view key) {
+    auto parts = splitKey(key);
+    if (parts.empty())
+        return nullptr;
+    N *n = &root;
+    for (const auto &p : parts) {
+        n = findChild(*n, p);
+        if (!n)
+            return nullptr;
+    }
+    return n;
+}
+
+Node &nodeOrNew(Node &root, const std::vector<std::string> &parts) {
+    Node *n = &root;
+    for (const auto &p : parts)
+        n = &childOrNew(*n, p);
+    return *n;
+}
+
+const NamedValue *findValue(const Node &node, std::string_view name) {
+    for (const auto &v : node.values)
+        if (sameName(v.name, name))
+            return &v;
+    return nullptr;
+}
+
+// An existing value keeps the case of its name, as in the Windows registry.
+void setValue(Node &node, std::string_view name, const RegValue &v) {
+    for (auto &existing : node.values) {
+        if (sameName(existing.name, name)) {
+            existing.value = v;
+            return;
+        }
+    }
+    node.values.push_back({std::string(name), v});
+}
+
+// ---- writing the file ----
+
+// Length of the valid UTF-8 sequence at s[i], 0 when the byte does not start one.
+size_t utf8Length(std::string_view s, size_t i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n;
+    uint32_t cp;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k) {
+        unsigned char b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
+        return 0;
+    if (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))
+        return 0;
+    return n;
+}
+
+void appendQuoted(std::string &out, std::string_view s) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    out += '"';
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            ++i;
+            continue;
+        case '"':
+            out += "\\\"";
+            ++i;
+            continue;
+        case '\n':
+            out += "\\n";
+            ++i;
+            continue;
+        case '\r':
+            out += "\\r";
+            ++i;
+            continue;
+        case '\t':
+            out += "\\t";
+            ++i;
+            continue;
+        case '\0':
+            out += "\\0";
+            ++i;
+            continue;
+        default:
+            break;
+        }
+        size_t n = c < 0x20 || c == 0x7F ? 0 : utf8Length(s, i);
+        if (n == 0) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+            ++i;
+        } else {
+            out.append(s.substr(i, n));
+            i += n;
+        }
+    }
+    out += '"';
+}
+
+void appendNode(std::string &out, const Node &node, const std::string &path) {
+    out += "key ";
+    appendQuoted(out, path);
+    out += '\n';
+    for (const auto &v : node.values) {
+        switch (v.value.type) {
+        case RegType::String:
+            out += "sz ";
+            appendQuoted(out, v.name);
+            out += ' ';
+            appendQuoted(out, v.value.text);
+            break;
+        case RegType::Number:
+            out += "dword ";
+            appendQuoted(out, v.name);
+            out += ' ';
+            out += std::to_string(v.value.number);
+            break;
+        case RegType::None:
+            out += "none ";
+            appendQuoted(out, v.name);
+            break;
+        }
+        out += '\n';
+    }
+    for (const auto &child : node.subkeys)
+        appendNode(out, child, path + "\\" + child.name);
+}
+
+std::string serialize(const Node &root) {
+    std::string out(kHeader);
+    out += '\n';
+    for (const auto &hive : root.subkeys)
+        appendNode(out, hive, hive.name);
+    out += kEnd;
+    out += '\n';
+    return out;
+}
+
+// ---- reading the file ----
+
+class LineReader {
+public:
+    explicit LineReader(std::string_view line) : line_(line) {}
+
+    bool atEnd() {
+        skipBlanks();
+        return pos_ == line_.size();
+    }
+
+    std::string word() {
+        skipBlanks();
+        size_t start = pos_;
+        while (pos_ < line_.size() && line_[pos_] != ' ' && line_[pos_] != '\t')
+            ++pos_;
+        return std::string(line_.substr(start, pos_ - start));
+    }
+
+    bool quoted(std::string &out, std::string &error) {
+        skipBlanks();
+        out.clear();
+        if (pos_ == line_.size() || line_[pos_] != '"') {
+            error = "a quoted text is missing";
+            return false;
+        }
+        ++pos_;
+        while (pos_ < line_.size()) {
+            char c = line_[pos_++];
+            if (c == '"')
+                return true;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (pos_ == line_.size())
+                break;
+            char e = line_[pos_++];
+            switch (e) {
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '0':
+                out += '\0';
+                break;
+            case 'x': {
+                unsigned byte = 0;
+                if (pos_ + 2 > line_.size() ||
+                    std::from_chars(line_.data() + pos_, line_.data() + pos_ + 2, byte, 16).ptr !=
+                        line_.data() + pos_ + 2) {
+                    error = "a \\x escape needs two hexadecimal digits";
+                    return false;
+                }
+                out += static_cast<char>(byte);
+                pos_ += 2;
+                break;
+            }
+            default:
+                error = std::string("unknown escape \\") + e;
+                return false;
+            }
+        }
+        error = "a quoted text is not closed";
+        return false;
+    }
+
+private:
+    void skipBlanks() {
+        while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t'))
+            ++pos_;
+    }
+    std::string_view line_;
+    size_t pos_ = 0;
+};
+
+// Reads the whole file into root; on failure tells the line and what is wrong with it.
+bool parse(std::string_view bytes, Node &root, std::string &error) {
+    if (bytes.empty())
+        return true; // nothing was ever stored
+    enum { Header, Body, Ended } state = Header;
+    Node *current = nullptr;
+    size_t lineNo = 0;
+    size_t start = 0;
+    auto fail = [&](const std::string &what) {
+        error = "line " + std::to_string(lineNo) + ": " + what;
+        return false;
+    };
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        LineReader r(line);
+        if (r.atEnd())
+            continue;
+        if (state == Ended)
+            return fail("text after the end line");
+        if (state == Header) {
+            if (line != kHeader)
+                return fail("the first line is not \"" + std::string(kHeader) + "\"");
+            state = Body;
+            continue;
+        }
+        std::string kind = r.word();
+        std::string text;
+        if (kind == kEnd) {
+            state = Ended;
+        } else if (kind == "key") {
+            if (!r.quoted(text, error))
+                return fail(error);
+            auto parts = splitKey(text);
+            if (parts.empty())
+                return fail("a key without a name");
+            current = &nodeOrNew(root, parts);
+        } else if (kind == "sz" || kind == "dword" || kind == "none") {
+            if (!current)
+                return fail("a value before the first key");
+            std::string name;
+            if (!r.quoted(name, error))
+                return fail(error);
+            RegValue v;
+            if (kind == "sz") {
+                if (!r.quoted(text, error))
+                    return fail(error);
+                v = RegValue::fromString(std::move(text));
+            } else if (kind == "dword") {
+                std::string digits = r.word();
+                int32_t n = 0;
+                auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+                if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size())
+                    return fail("\"" + digits + "\" is not a 32-bit number");
+                v = RegValue::fromNumber(n);
+            }
+            setValue(*current, name, v);
+        } else {
+            return fail("unknown entry \"" + kind + "\"");
+        }
+        if (!r.atEnd())
+            return fail("unexpected text at the end of the line");
+    }
+    if (state == Header)
+        return fail("the first line is not \"" + std::string(kHeader) + "\"");
+    if (state != Ended)
+        return fail("the file ends early (no end line)");
+    return true;
+}
+
+WriteResult failed(std::string error) {
+    WriteResult r;
+    r.error = std::move(error);
+    return r;
+}
+
+registry_detail::FileIdentity identityOf(const struct stat &st) {
+    return {true,
+            st.st_dev,
+            st.st_ino,
+            st.st_size,
+            int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+fs::path freeDamagedName(const fs::path &file) {
+    std::error_code ec;
+    fs::path candidate = file.string() + ".damaged";
+    for (int n = 2; fs::exists(fs::symlink_status(candidate, ec)) && n < 1000; ++n)
+        candidate = file.string() + ".damaged-" + std::to_string(n);
+    return candidate;
+}
+
+} // namespace
+
+fs::path RegistryStore::defaultPath() {
+    return folders::configFolder() / "registry.txt";
+}
+
+RegistryStore::RegistryStore(fs::path file) : file_(std::move(file)), root_(std::make_unique<Node>()) {
+    load();
+}
+
+RegistryStore::~RegistryStore() = default;
+
+void RegistryStore::load() const {
+    root_ = std::make_unique<Node>();
+    loadError_.clear();
+    damagedBytes_.reset();
+    identity_ = {};
+    readable_ = true;
+
+    int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return;
+        readable_ = false;
+        loadError_ = "Cannot read the registry store " + inQuotes(file_.string()) + ": " +
+                     std::strerror(errno) + ". It is left as it is and nothing is written to it.";
+        return;
+    }
+    struct stat st {};
+    std::string bytes;
+    int err = 0;
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+    } else {
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                err = errno;
+                break;
+            }
+            if (n == 0)
+                break;
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (err != 0) {
+        readable_ = false;
+        loadError_ = "Cannot read the registry store " + inQuotes(file_.string()) + ": " +
+                     std::strerror(err) + ". It is left as it is and nothing is written to it.";
+        return;
+    }
+    identity_ = identityOf(st);
+
+    // A byte-order mark from an editor is not part of the header.
+    std::string_view content = bytes;
+    if (content.starts_with("\xEF\xBB\xBF"))
+        content.remove_prefix(3);
+    auto parsed = std::make_unique<Node>();
+    std::string error;
+    if (parse(content, *parsed, error)) {
+        root_ = std::move(parsed);
+        return;
+    }
+    damagedBytes_ = std::move(bytes);
+    loadError_ = "The registry store " + inQuotes(file_.string()) + " is damaged (" + error +
+                 "). The program starts with an empty store; the damaged file is copied to " +
+                 inQuotes(freeDamagedName(file_).string()) + " before the store is next written.";
+}
+
+void RegistryStore::refresh() const {
+    if (!readable_) {
+        load();
+        return;
+    }
+    struct stat st {};
+    FileIdentity now;
+    if (::stat(file_.c_str(), &st) == 0) {
+        now = identityOf(st);
+    } else if (errno != ENOENT) {
+        load(); // reports why
+        return;
+    }
+    if (!(now == identity_))
+        load();
+}
+
+WriteResult RegistryStore::save(const Node &next) {
+    if (file_.has_parent_path()) {
+        auto folder = folders::ensureFolder(file_.parent_path());
+        if (!folder)
+            return failed(folder.error);
+    }
+    if (damagedBytes_) {
+        fs::path copy = freeDamagedName(file_);
+        auto kept = replaceFileAtomically(copy, *damagedBytes_);
+        if (!kept)
+            return failed("Cannot keep a copy of the damaged registry store, so it is not replaced: " +
+                          kept.error);
+        damagedBytes_.reset();
+    }
+    auto written = replaceFileAtomically(file_, serialize(next));
+    if (!written)
+        return written;
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) == 0)
+        identity_ = identityOf(st);
+    else
+        identity_ = {}; // read again next time
+    return written;
+}
+
+// Applies edit to a copy of the tree; the copy replaces the tree only when the file was written.
+template <class Edit> WriteResult RegistryStore::change(Edit edit) {
+    refresh();
+    if (!readable_)
+        return failed(loadError_);
+    Node next = *root_;
+    std::string error = edit(next);
+    if (!error.empty())
+        return failed(error);
+    auto r = save(next);
+    if (r)
+        *root_ = std::move(next);
+    return r;
+}
+
+std::optional<RegValue> RegistryStore::value(std::string_view key, std::string_view name) const {
+    refresh();
+    const Node *n = findNode(*root_, key);
+    if (!n)
+        return std::nullopt;
+    const NamedValue *v = findValue(*n, name);
+    if (!v)
+        return std::nullopt;
+    return v->value;
+}
+
+std::string RegistryStore::readString(std::string_view key, std::string_view name) const {
+    auto v = value(key, name);
+    if (!v || v->type != RegType::String)
+        return {};
+    return v->text.substr(0, v->text.find('\0'));
+}
+
+int32_t RegistryStore::readNumber(std::string_view key, std::string_view name) const {
+    auto v = value(key, name);
+    return v && v->type == RegType::Number ? v->number : 0;
+}
+
+WriteResult RegistryStore::writeValue(std::string_view key, std::string_view name, const RegValue &v) {
+    return change([&](Node &root) -> std::string {
+        auto parts = splitKey(key);
+        if (parts.empty())
+            return "Cannot write the value " + inQuotes(name) + ": no key given";
+        setValue(nodeOrNew(root, parts), name, v);
+        return {};
+    });
+}
+
+WriteResult RegistryStore::writeString(std::string_view key, std::string_view name, std::string_view text) {
+    return writeValue(key, name, RegValue::fromString(std::string(text)));
+}
+
+WriteResult RegistryStore::writeNumber(std::string_view key, std::string_view name, int32_t number) {
+    return writeValue(key, name, RegValue::fromNumber(number));
+}
+
+WriteResult RegistryStore::createKey(std::string_view key) {
+    return change([&](Node &root) -> std::string {
+        auto parts = splitKey(key);
+        if (parts.empty())
+            return "Cannot create a key without a name";
+        nodeOrNew(root, parts);
+        return {};
+    });
+}
+
+bool RegistryStore::keyExists(std::string_view key) const {
+    refresh();
+    return findNode(*root_, key) != nullptr;
+}
+
+std::vector<std::string> RegistryStore::subkeyNames(std::string_view key) const {
+    refresh();
+    std::vector<std::string> names;
+    if (const Node *n = findNode(*root_, key))
+        for (const auto &child : n->subkeys)
+            names.push_back(child.name);
+    return names;
+}
+
+std::vector<std::string> RegistryStore::valueNames(std::string_view key) const {
+    refresh();
+    std::vector<std::string> names;
+    if (const Node *n = findNode(*root_, key))
+        for (const auto &v : n->values)
+            names.push_back(v.name);
+    return names;
+}
+
+WriteResult RegistryStore::deleteValue(std::string_view key, std::string_view name) {
+    return change([&](Node &root) -> std::string {
+        Node *n = findNode(root, key);
+        if (!n)
+            return "The key " + inQuotes(key) + " does not exist";
+        auto it = std::find_if(n->values.begin(), n->values.end(),
+                               [&](const NamedValue &v) { return sameName(v.name, name); });
+        if (it == n->values.end())
+            return "The key " + inQuotes(key) + " has no value " + inQuotes(name);
+        n->values.erase(it);
+        return {};
+    });
+}
+
+namespace {
+
+// Removes the key named by parts from its parent; checks what the two delete rules have in common.
+std::string removeKey(Node &root, std::string_view key, bool withSubkeys) {
+    auto parts = splitKey(key);
+    if (parts.empty())
+        return "Cannot delete a key without a name";
+    if (parts.size() == 1)
+        return "The root key " + inQuotes(parts.front()) + " cannot be deleted";
+    Node *parent = &root;
+    for (size_t i = 0; i + 1 < parts.size() && parent; ++i)
+        parent = findChild(*parent, parts[i]);
+    Node *target = parent ? findChild(*parent, parts.back()) : nullptr;
+    if (!target)
+        return "The key " + inQuotes(key) + " does not exist";
+    if (!withSubkeys && !target->subkeys.empty())
+        return "The key " + inQuotes(key) + " has subkeys and is not deleted";
+    parent->subkeys.erase(parent->subkeys.begin() + (target - parent->subkeys.data()));
+    return {};
+}
+
+} // namespace
+
+WriteResult RegistryStore::deleteKey(std::string_view key) {
+    return change([&](Node &root) { return removeKey(root, key, false); });
+}
+
+WriteResult RegistryStore::deleteKeyTree(std::string_view key) {
+    return change([&](Node &root) { return removeKey(root, key, true); });
+}
+
+} // namespace plat

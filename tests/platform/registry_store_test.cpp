@@ -1,0 +1,353 @@
+#include "env_override.h"
+#include "platform/registry_store.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using plat::RegistryStore;
+using plat::RegType;
+using plat::RegValue;
+
+const char *const kProgramKey = "HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2012";
+
+class RegistryStoreTest : public ::testing::Test {
+protected:
+    qeltest::TempDir dir;
+    std::filesystem::path file = dir / "registry.txt";
+};
+
+TEST_F(RegistryStoreTest, ValuesSurviveReopenWithTheirTypes) {
+    {
+        RegistryStore store(file);
+        EXPECT_TRUE(store.loadError().empty());
+        ASSERT_TRUE(store.writeString(kProgramKey, "FirstDate", "2012/03/05"));
+        ASSERT_TRUE(store.writeNumber(kProgramKey, "ProjectFileMemoryNrMax", -7));
+        ASSERT_TRUE(store.writeValue(kProgramKey, "Marker", RegValue::none()));
+        ASSERT_TRUE(store.writeString(kProgramKey, "", "default value"));
+        ASSERT_TRUE(store.createKey("HKEY_CURRENT_USER\\Software\\Empty"));
+    }
+    RegistryStore store(file);
+    EXPECT_TRUE(store.loadError().empty());
+    EXPECT_EQ(store.value(kProgramKey, "FirstDate"), RegValue::fromString("2012/03/05"));
+    EXPECT_EQ(store.value(kProgramKey, "ProjectFileMemoryNrMax"), RegValue::fromNumber(-7));
+    EXPECT_EQ(store.value(kProgramKey, "Marker"), RegValue::none());
+    EXPECT_EQ(store.readString(kProgramKey, ""), "default value");
+    // Keys are created along the way, and an empty key is kept.
+    EXPECT_TRUE(store.keyExists("HKEY_CURRENT_USER\\Software\\Kelvaro"));
+    EXPECT_TRUE(store.keyExists("HKEY_CURRENT_USER\\Software\\Empty"));
+    EXPECT_FALSE(store.keyExists("HKEY_CURRENT_USER\\Software\\Other"));
+}
+
+TEST_F(RegistryStoreTest, NumbersKeepTheirFullRange) {
+    for (int32_t n : {0, 1, -1, INT32_MAX, INT32_MIN}) {
+        ASSERT_TRUE(RegistryStore(file).writeNumber(kProgramKey, "N", n));
+        EXPECT_EQ(RegistryStore(file).readNumber(kProgramKey, "N"), n);
+    }
+}
+
+TEST_F(RegistryStoreTest, NamesIgnoreCaseButKeepTheCaseTheyWereCreatedWith) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "FirstDate", "a"));
+    ASSERT_TRUE(store.writeString("hkey_current_user/SOFTWARE/kelvaro\\qel_2012", "FIRSTDATE", "b"));
+    ASSERT_TRUE(store.createKey("HKEY_CURRENT_USER\\Software\\Kelvaro\\Åtgärd"));
+
+    RegistryStore reopened(file);
+    EXPECT_EQ(reopened.readString("HKEY_CURRENT_USER\\software\\KELVARO\\Qel_2012", "firstdate"), "b");
+    EXPECT_EQ(reopened.valueNames(kProgramKey), std::vector<std::string>{"FirstDate"});
+    // Sorted by character code after upper-casing, so letters beyond ASCII come last.
+    EXPECT_EQ(reopened.subkeyNames("HKEY_CURRENT_USER\\Software\\Kelvaro"),
+              (std::vector<std::string>{"QEL_2012", "Åtgärd"}));
+    EXPECT_TRUE(reopened.keyExists("HKEY_CURRENT_USER\\Software\\Kelvaro\\åTGÄRD"));
+    // Separators at the ends and doubled ones do not make other keys.
+    EXPECT_TRUE(reopened.keyExists("\\HKEY_CURRENT_USER\\\\Software/Kelvaro\\QEL_2012\\"));
+}
+
+TEST_F(RegistryStoreTest, MissingAndOtherTypesReadAsEmptyOrZero) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Text", "12"));
+    ASSERT_TRUE(store.writeString(kProgramKey, "WithNul", std::string("before\0after", 12)));
+    ASSERT_TRUE(store.writeString(kProgramKey, "Empty", ""));
+    ASSERT_TRUE(store.writeNumber(kProgramKey, "Number", 42));
+    ASSERT_TRUE(store.writeValue(kProgramKey, "None", RegValue::none()));
+
+    struct Case {
+        const char *key;
+        const char *name;
+        const char *text;
+        int32_t number;
+        bool present;
+    };
+    const Case cases[] = {
+        {kProgramKey, "Text", "12", 0, true},
+        {kProgramKey, "WithNul", "before", 0, true},
+        {kProgramKey, "Empty", "", 0, true},
+        {kProgramKey, "Number", "", 42, true},
+        {kProgramKey, "None", "", 0, true},
+        {kProgramKey, "Missing", "", 0, false},
+        {"HKEY_CURRENT_USER\\Software\\Missing", "Text", "", 0, false},
+        {"", "Text", "", 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " / " + c.name);
+        EXPECT_EQ(store.readString(c.key, c.name), c.text);
+        EXPECT_EQ(store.readNumber(c.key, c.name), c.number);
+        EXPECT_EQ(store.value(c.key, c.name).has_value(), c.present);
+    }
+    // The typed lookup gives the whole stored text, NUL included.
+    EXPECT_EQ(store.value(kProgramKey, "WithNul")->text, std::string("before\0after", 12));
+}
+
+TEST_F(RegistryStoreTest, ListsSubkeysSortedAndValuesInCreationOrder) {
+    const std::string key = "HKEY_CURRENT_USER\\Software\\List";
+    {
+        RegistryStore store(file);
+        for (const char *name : {"beta", "_under", "Alpha", "Zeta"})
+            ASSERT_TRUE(store.createKey(key + "\\" + name));
+        for (const char *name : {"zz", "Aa", "mm"})
+            ASSERT_TRUE(store.writeNumber(key, name, 1));
+        ASSERT_TRUE(store.writeNumber(key, "AA", 2)); // an overwrite keeps its place
+    }
+    RegistryStore store(file);
+    // Compared in upper case, as the Windows registry does: "_" sorts after the letters.
+    EXPECT_EQ(store.subkeyNames(key), (std::vector<std::string>{"Alpha", "beta", "Zeta", "_under"}));
+    EXPECT_EQ(store.valueNames(key), (std::vector<std::string>{"zz", "Aa", "mm"}));
+    EXPECT_EQ(store.subkeyNames("HKEY_CURRENT_USER"), std::vector<std::string>{"Software"});
+    EXPECT_TRUE(store.subkeyNames(key + "\\Missing").empty());
+    EXPECT_TRUE(store.valueNames(key + "\\Missing").empty());
+}
+
+TEST_F(RegistryStoreTest, DeleteValue) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Keep", "k"));
+    ASSERT_TRUE(store.writeString(kProgramKey, "Gone", "g"));
+    ASSERT_TRUE(store.deleteValue(kProgramKey, "GONE"));
+    EXPECT_FALSE(store.deleteValue(kProgramKey, "Gone"));
+    EXPECT_FALSE(store.deleteValue("HKEY_CURRENT_USER\\Missing", "Gone"));
+
+    RegistryStore reopened(file);
+    EXPECT_FALSE(reopened.value(kProgramKey, "Gone"));
+    EXPECT_EQ(reopened.readString(kProgramKey, "Keep"), "k");
+}
+
+TEST_F(RegistryStoreTest, DeleteKeyRefusesAKeyWithSubkeys) {
+    const std::string maker = "HKEY_CURRENT_USER\\Software\\Kelvaro";
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(maker + "\\QEL_2012", "FirstDate", "x"));
+    ASSERT_TRUE(store.writeString(maker, "Owner", "y"));
+
+    auto refused = store.deleteKey(maker);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("subkeys"), std::string::npos);
+    EXPECT_TRUE(RegistryStore(file).keyExists(maker + "\\QEL_2012"));
+    EXPECT_EQ(RegistryStore(file).readString(maker, "Owner"), "y");
+
+    // A key without subkeys goes with its values; then its parent may go.
+    ASSERT_TRUE(store.deleteKey(maker + "\\qel_2012"));
+    ASSERT_TRUE(store.deleteKey(maker));
+    EXPECT_FALSE(RegistryStore(file).keyExists(maker));
+    EXPECT_TRUE(RegistryStore(file).keyExists("HKEY_CURRENT_USER\\Software"));
+
+    EXPECT_FALSE(store.deleteKey(maker));
+    EXPECT_FALSE(store.deleteKey("HKEY_CURRENT_USER"));
+    EXPECT_FALSE(store.deleteKey(""));
+}
+
+TEST_F(RegistryStoreTest, DeleteKeyTreeRemovesEverythingBelow) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString("HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2007\\Sub\\Deep", "a", "1"));
+    ASSERT_TRUE(store.writeNumber("HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2007", "b", 2));
+    ASSERT_TRUE(store.writeString(kProgramKey, "FirstDate", "x"));
+    ASSERT_TRUE(store.writeString("HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvaro\\QEL_2007", "c", "3"));
+
+    ASSERT_TRUE(store.deleteKeyTree("HKEY_CURRENT_USER\\Software\\kelvaro\\qel_2007"));
+    RegistryStore reopened(file);
+    EXPECT_FALSE(reopened.keyExists("HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2007"));
+    EXPECT_EQ(reopened.subkeyNames("HKEY_CURRENT_USER\\Software\\Kelvaro"),
+              std::vector<std::string>{"QEL_2012"});
+    EXPECT_EQ(reopened.readString("HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvaro\\QEL_2007", "c"), "3");
+
+    EXPECT_FALSE(store.deleteKeyTree("HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2007"));
+    EXPECT_FALSE(store.deleteKeyTree("HKEY_CURRENT_USER"));
+    EXPECT_TRUE(RegistryStore(file).keyExists(kProgramKey));
+}
+
+TEST_F(RegistryStoreTest, AnyTextRoundTrips) {
+    const std::string texts[] = {
+        "line one\nline two",
+        "crlf\r\nand cr\r",
+        "\"quoted\" and 'single'",
+        "C:\\Program Files\\QEL 2012\\QEL_2012.EXE %1",
+        "ends in a backslash\\",
+        "\\x41 \\n \\\" written out",
+        "å ä ö Å Ä Ö ¤¤¤¤ €",
+        "\ttab and trailing blanks  ",
+        std::string("nul\0inside", 10),
+        "\x01\x1f\x7f control bytes",
+        "\xff\xfe not UTF-8 \xc3",
+        "\nend\n",
+        "",
+    };
+    {
+        RegistryStore store(file);
+        int i = 0;
+        for (const auto &t : texts) {
+            std::string name = "v" + std::to_string(i++) + t;
+            ASSERT_TRUE(store.writeString(kProgramKey, name, t));
+        }
+        // Value names are not paths: they may hold the separators.
+        ASSERT_TRUE(store.writeNumber(kProgramKey, "C:\\Program Files\\QEL 2012/x.exe", 5));
+        ASSERT_TRUE(store.createKey("HKEY_CURRENT_USER\\Key \"with\" quotes\nand å"));
+    }
+    RegistryStore store(file);
+    ASSERT_TRUE(store.loadError().empty()) << store.loadError();
+    int i = 0;
+    for (const auto &t : texts) {
+        std::string name = "v" + std::to_string(i++) + t;
+        auto v = store.value(kProgramKey, name);
+        ASSERT_TRUE(v.has_value()) << name;
+        EXPECT_EQ(v->text, t);
+    }
+    EXPECT_EQ(store.readNumber(kProgramKey, "C:\\Program Files\\QEL 2012/x.exe"), 5);
+    EXPECT_EQ(store.subkeyNames("HKEY_CURRENT_USER"),
+              (std::vector<std::string>{"Key \"with\" quotes\nand å", "Software"}));
+    // The file stays readable text: letters outside ASCII are written as they are.
+    EXPECT_NE(qeltest::readAll(file).find("å ä ö"), std::string::npos);
+}
+
+TEST_F(RegistryStoreTest, DamagedFileGivesAnErrorAndIsKept) {
+    const std::string good =
+        "Kelvaro registry store 1\nkey \"HKEY_CURRENT_USER\\\\A\"\nsz \"x\" \"1\"\nend\n";
+    ASSERT_TRUE(RegistryStore(file).loadError().empty());
+    qeltest::writeAll(file, good);
+    ASSERT_EQ(RegistryStore(file).readString("HKEY_CURRENT_USER\\A", "x"), "1");
+
+    const std::string damaged[] = {
+        "garbage\n",
+        good.substr(0, good.size() - 4),                                                 // cut short
+        "Kelvaro registry store 1\nkey \"HKEY_CURRENT_USER\\\\A\"\nsz \"x\" \"1\nend\n", // open quote
+        "Kelvaro registry store 1\nkey \"HKEY_CURRENT_USER\\\\A\"\nsz \"x\" \"\\q\"\nend\n",
+        "Kelvaro registry store 1\nkey \"HKEY_CURRENT_USER\\\\A\"\ndword \"x\" 4294967296\nend\n",
+        "Kelvaro registry store 1\nsz \"x\" \"1\"\nkey \"HKEY_CURRENT_USER\\\\A\"\nend\n",
+        "Kelvaro registry store 1\nkey \"\"\nend\n",
+        good + "sz \"late\" \"1\"\n",
+    };
+    for (const auto &bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        qeltest::writeAll(file, bytes);
+        std::filesystem::remove(file.string() + ".damaged");
+        {
+            RegistryStore store(file);
+            EXPECT_NE(store.loadError().find("damaged"), std::string::npos) << store.loadError();
+            EXPECT_NE(store.loadError().find(file.string()), std::string::npos);
+            EXPECT_EQ(store.readString("HKEY_CURRENT_USER\\A", "x"), "");
+            EXPECT_FALSE(store.keyExists("HKEY_CURRENT_USER\\A"));
+            // Reading alone changes nothing on disk.
+            EXPECT_EQ(qeltest::readAll(file), bytes);
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+
+            ASSERT_TRUE(store.writeString("HKEY_CURRENT_USER\\B", "y", "2"));
+        }
+        EXPECT_EQ(qeltest::readAll(file.string() + ".damaged"), bytes);
+        RegistryStore reopened(file);
+        EXPECT_TRUE(reopened.loadError().empty());
+        EXPECT_EQ(reopened.readString("HKEY_CURRENT_USER\\B", "y"), "2");
+    }
+}
+
+TEST_F(RegistryStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirstCopy) {
+    qeltest::writeAll(file, "first damage");
+    ASSERT_TRUE(RegistryStore(file).writeNumber(kProgramKey, "n", 1));
+    qeltest::writeAll(file, "second damage");
+    ASSERT_TRUE(RegistryStore(file).writeNumber(kProgramKey, "n", 2));
+    EXPECT_EQ(qeltest::readAll(file.string() + ".damaged"), "first damage");
+    EXPECT_EQ(qeltest::readAll(file.string() + ".damaged-2"), "second damage");
+}
+
+TEST_F(RegistryStoreTest, EmptyFileAndEditorLeftoversAreAccepted) {
+    qeltest::writeAll(file, "");
+    EXPECT_TRUE(RegistryStore(file).loadError().empty());
+    qeltest::writeAll(file, "\xEF\xBB\xBFKelvaro registry store 1\r\n\r\nkey \"HKEY_CURRENT_USER\\\\A\"\r\n"
+                            "  dword \"n\" 3  \r\nend\r\n");
+    RegistryStore store(file);
+    EXPECT_TRUE(store.loadError().empty()) << store.loadError();
+    EXPECT_EQ(store.readNumber("HKEY_CURRENT_USER\\A", "n"), 3);
+}
+
+TEST_F(RegistryStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
+    std::filesystem::create_directory(file); // reading a folder fails, as an unreadable file would
+    RegistryStore store(file);
+    EXPECT_NE(store.loadError().find("Cannot read"), std::string::npos) << store.loadError();
+    auto r = store.writeString(kProgramKey, "x", "1");
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+TEST_F(RegistryStoreTest, AFailedWriteIsReportedAndChangesNothing) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Kept", "old"));
+    const std::string before = qeltest::readAll(file);
+
+    // A file-size limit makes the write fail half-way, as a full disk would.
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto r1 = store.writeString(kProgramKey, "Kept", std::string(8192, 'x'));
+    auto r2 = store.writeString(kProgramKey, "New", std::string(8192, 'y'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(r1);
+    EXPECT_FALSE(r1.error.empty());
+    EXPECT_FALSE(r2);
+    EXPECT_EQ(store.readString(kProgramKey, "Kept"), "old");
+    EXPECT_FALSE(store.value(kProgramKey, "New"));
+    EXPECT_EQ(qeltest::readAll(file), before);
+}
+
+TEST_F(RegistryStoreTest, AFolderInTheWayIsReported) {
+    qeltest::writeAll(dir / "notafolder", "x");
+    RegistryStore store(dir / "notafolder" / "registry.txt");
+    auto r = store.writeNumber(kProgramKey, "n", 1);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("notafolder"), std::string::npos) << r.error;
+    EXPECT_FALSE(store.value(kProgramKey, "n"));
+}
+
+TEST_F(RegistryStoreTest, StoresOnOneFileSeeEachOthersChanges) {
+    RegistryStore a(file);
+    RegistryStore b(file);
+    ASSERT_TRUE(a.writeString(kProgramKey, "FromA", "1"));
+    EXPECT_EQ(b.readString(kProgramKey, "FromA"), "1");
+    ASSERT_TRUE(b.writeString(kProgramKey, "FromB", "2"));
+    ASSERT_TRUE(a.writeString(kProgramKey, "FromA2", "3"));
+    RegistryStore c(file);
+    EXPECT_EQ(c.valueNames(kProgramKey), (std::vector<std::string>{"FromA", "FromB", "FromA2"}));
+    // A store removed from disk by another program reads as empty.
+    std::filesystem::remove(file);
+    EXPECT_FALSE(a.keyExists(kProgramKey));
+}
+
+TEST(RegistryStoreDefaultPath, LivesInTheConfigFolderWhichIsCreatedOnFirstWrite) {
+    qeltest::TempDir dir;
+    qeltest::EnvOverride env;
+    env.set("XDG_CONFIG_HOME", dir.path().c_str());
+    auto path = RegistryStore::defaultPath();
+    ASSERT_FALSE(std::filesystem::exists(dir / "Kelvaro"));
+    bool written = static_cast<bool>(RegistryStore(path).writeNumber(kProgramKey, "n", 1));
+
+    EXPECT_EQ(path, dir.path() / "Kelvaro" / "registry.txt");
+    EXPECT_TRUE(written);
+    EXPECT_EQ(RegistryStore(path).readNumber(kProgramKey, "n"), 1);
+}
+
+} // namespace
