@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,10 @@ public:
     }
 };
 
-class Messages : public ResultMessages {
+class Messages : public Prompt {
 public:
-    void showMessage(const std::string &) override {}
+    MsgResult ask(const MessageBoxRequest &) override { return MsgResult::OK; }
+    std::optional<std::string> ask(const InputBoxRequest &) override { return std::nullopt; }
 };
 
 struct Year {

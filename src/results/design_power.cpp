@@ -35,7 +35,7 @@ std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
     if (T > 49.5f)
         return 100;
     if (T > run.ClimateMaxTempClass.at(d)) {
-        float t = T + MaxOf(0.0f, run.ClimateMaxTempDayPart.at(d) - run.ClimateMaxTempClass.at(d));
+        float t = T + LargerOf(0.0f, run.ClimateMaxTempDayPart.at(d) - run.ClimateMaxTempClass.at(d));
         if (t > 50.0f)
             t = 50.0f;
         return doubledRounded(t);
@@ -43,7 +43,7 @@ std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
     if (T < -49.5f)
         return -100;
     if (T < run.ClimateMinTempClass.at(0)) {
-        float t = T + MaxOf(0.0f, run.ClimateMinTempDayPart.at(d) - run.ClimateMinTempClass.at(d));
+        float t = T + LargerOf(0.0f, run.ClimateMinTempDayPart.at(d) - run.ClimateMinTempClass.at(d));
         if (t < -50.0f)
             t = -50.0f;
         return doubledRounded(t);
@@ -51,7 +51,7 @@ std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
     int n = -99;
     while (n < 100 && !(run.TempOfClass.at(c).at(n) > T))
         ++n;
-    return vb::CInt(MaxOf(2.0f * T, static_cast<float>(n)));
+    return vb::CInt(LargerOf(2.0f * T, static_cast<float>(n)));
 }
 
 VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const VentilationAirRequest &q) {
@@ -101,7 +101,7 @@ VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const Ventilat
     }
 
     const auto &flow = run.AirFlowByClass.at(dt);
-    const float Q = q.DiffDay ? flow.at(d).at(L) : MaxOf(flow.at(1).at(L), flow.at(2).at(L));
+    const float Q = q.DiffDay ? flow.at(d).at(L) : LargerOf(flow.at(1).at(L), flow.at(2).at(L));
     out.Q = Q;
 
     switch (project.Qe_Systemval.at(dt)) {

@@ -43,8 +43,7 @@ public:
     void setEt(int row, int column, float v) { et_.at(row).at(column) = v; }
 
     // LabelType "Header" writes a column heading, "Value" a text cell; any other shows a message.
-    void SetLabel(LabelControl &label, std::string_view LabelType, int row, int column,
-                  ResultMessages &messages);
+    void SetLabel(LabelControl &label, std::string_view LabelType, int row, int column, Prompt &messages);
     void EtZero();
     void SetValue(const MonthTableSources &sources, int energyIndex);
     void SetRowValue(const MonthTableSources &sources, int row, int energyIndex);

@@ -116,7 +116,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             for (int c = range.first; c <= range.last; ++c)
                 S.at(4).at(j).at(c) = 0.0f;
 
-    auto solarGain = [&](int j, int c) { return MaxOf(0.0f, SolarGainAtClassTemperature(ctx, j, c)); };
+    auto solarGain = [&](int j, int c) { return LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c)); };
 
     for (int c = range.first; c <= range.last; ++c) {
         for (int j = 1; j <= 2; ++j) {
@@ -229,7 +229,7 @@ void SplitPersonSolarPartsFlow(ResultContext &ctx) {
         for (int j = 1; j <= 2; ++j) {
             if (!(run.TempOfClass.at(j).at(c) <= ctx.options.FreeSolar))
                 continue;
-            const float q = MaxOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
+            const float q = LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
             raise(P.at(9).at(j), q);
             P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * T.at(j).at(c));
             AddResultPart(ctx, kSolarPart, q, T.at(j).at(c), c, j);

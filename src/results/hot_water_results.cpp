@@ -10,7 +10,7 @@ void SetHotWaterMonthResults(ResultContext &ctx) {
     FysikalClass &Y = ctx.store.ResultatByMonth(dt, 0).HotWater();
     Y.setEff(1, hw.QVV.Eff.at(1));
     Y.setEff(2, hw.QVV.Eff.at(2));
-    Y.setEff(0, MaxOf(hw.QVV.Eff.at(1), hw.QVV.Eff.at(2)));
+    Y.setEff(0, LargerOf(hw.QVV.Eff.at(1), hw.QVV.Eff.at(2)));
     const double yearEnergy = hw.QVV.Ene.at(0);
     Y.setEne(1, yearEnergy * hw.HotWaterFord * 10.0);
     Y.setEne(2, (100.0 - hw.HotWaterFord) * yearEnergy * 10.0);

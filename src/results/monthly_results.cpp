@@ -35,7 +35,7 @@ void requireClassAndDayPart(int t, int dayPart) {
 FysikalClass &monthComponent(ResultContext &ctx, int m, const UnitKey *key, std::string_view name) {
     ResultatClass &R = ctx.store.ResultatByMonth(ctx.run.USERDAY_I, m);
     if (!key) {
-        ctx.store.messages().showMessage("Cant understand Resultclass get unit call " + std::string(name));
+        ctx.store.messages().messageBox("Cant understand Resultclass get unit call " + std::string(name));
         throw ObjectNotSet();
     }
     FysikalClass *q = R.stored(*key);

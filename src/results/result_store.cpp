@@ -2,7 +2,7 @@
 
 namespace qel {
 
-ResultStore::ResultStore(const UserTexts &texts, ResultMessages &messages)
+ResultStore::ResultStore(const UserTexts &texts, Prompt &messages)
     : texts_(&texts), messages_(&messages), resultat_(ResultatClass::create(texts)),
       resultSum_(ResultatClass::create(texts)) {}
 

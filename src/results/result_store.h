@@ -14,13 +14,13 @@ namespace qel {
 class ResultStore {
 public:
     // The texts name every result set the store creates; the messages receive what a result set reports.
-    ResultStore(const UserTexts &texts, ResultMessages &messages);
+    ResultStore(const UserTexts &texts, Prompt &messages);
 
     ResultStore(const ResultStore &) = delete;
     ResultStore &operator=(const ResultStore &) = delete;
 
     const UserTexts &texts() const { return *texts_; }
-    ResultMessages &messages() { return *messages_; }
+    Prompt &messages() { return *messages_; }
 
     // The result of the current calculation; created with the store and never replaced.
     ResultatClass &Resultat() { return *resultat_; }
@@ -55,7 +55,7 @@ private:
     ResultatClass &createMonth(ResultatRef &slot);
 
     const UserTexts *texts_;
-    ResultMessages *messages_;
+    Prompt *messages_;
     ResultatRef resultat_;
     ResultatRef resultSum_;
     Table2<ResultatRef, 0, 2, 0, 12> resultatByMonth_{};

@@ -83,20 +83,20 @@ void ResultatClass::setExch(int Index1, int Index2, FysikalRef Vdata) {
         exch_[static_cast<std::size_t>(Index1)][static_cast<std::size_t>(Index2)] = std::move(Vdata);
 }
 
-FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2, ResultMessages &messages) {
+FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2, Prompt &messages) {
     const auto key = UnitKey::ofName(typ, Index1, Index2);
     if (!key) {
-        messages.showMessage("Cant understand Resultclass get unit call " + std::string(typ));
+        messages.messageBox("Cant understand Resultclass get unit call " + std::string(typ));
         return nullptr;
     }
     return slot(*key);
 }
 
 void ResultatClass::setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata,
-                            ResultMessages &messages) {
+                            Prompt &messages) {
     const auto key = UnitKey::ofName(typ, Index1, Index2);
     if (!key) {
-        messages.showMessage("Cant understand Resultclass set unit call " + std::string(typ));
+        messages.messageBox("Cant understand Resultclass set unit call " + std::string(typ));
         return;
     }
     slot(*key) = std::move(Vdata);

@@ -97,8 +97,8 @@ public:
     // An unknown name shows "Cant understand Resultclass get unit call " (or "... set unit call ")
     // followed by the name and gives an empty reference (stores nothing); no error. Array names raise the
     // subscript error for indices out of range, User and Exch included.
-    FysikalRef Unit(std::string_view typ, int Index1, int Index2, ResultMessages &messages);
-    void setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata, ResultMessages &messages);
+    FysikalRef Unit(std::string_view typ, int Index1, int Index2, Prompt &messages);
+    void setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata, Prompt &messages);
 
     // ---- Creation, clearing and naming ----
     void Reset();  // every value of the 146 covered quantities 0

@@ -69,8 +69,8 @@ TEST(MonthlyResults, ComponentsByNameAndUnknownNames) {
     EXPECT_EQ(f.store->ResultatByMonth(1, 2).Transmission(1, 11).Ene(1), 5.0f);
     EXPECT_THROW(AddResultPart(ctx, "Transmission", 5.0f, 1.0f, 0, 1, 3, 0), vb::SubscriptOutOfRange);
     EXPECT_THROW(AddResultPart(ctx, "HeatBat", 5.0f, 1.0f, 0, 1, 0, 0), ObjectNotSet);
-    ASSERT_EQ(f.messages.shown.size(), 1u);
-    EXPECT_EQ(f.messages.shown[0], "Cant understand Resultclass get unit call HeatBat");
+    ASSERT_EQ(f.messages.asked().size(), 1u);
+    EXPECT_EQ(f.messages.asked()[0].text, "Cant understand Resultclass get unit call HeatBat");
     EXPECT_THROW(SetResultMax(ctx, "Nothing", 5.0f, 0, 1, 0, 0), ObjectNotSet);
 }
 

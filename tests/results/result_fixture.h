@@ -2,6 +2,7 @@
 // A result store with all its neighbours' tables, for tests: texts that name themselves by number,
 // messages that are recorded, and every input table on the heap (some are large).
 #include "results/result_store.h"
+#include "support/scripted_prompt.h"
 
 #include <memory>
 #include <string>
@@ -19,10 +20,10 @@ public:
     }
 };
 
-class RecordedMessages : public qel::ResultMessages {
+// Message boxes with only an OK button answer themselves; asked() keeps every text shown.
+class RecordedMessages : public ScriptedPrompt {
 public:
-    void showMessage(const std::string &text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
+    RecordedMessages() { okBoxesAnswerThemselves(); }
 };
 
 struct ResultFixture {
