@@ -199,11 +199,14 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     P.at(4).at(2) = checkedSingle(P.at(4).at(2) * fn);
     P.at(8).at(2) = checkedSingle(P.at(8).at(2) * fn);
 
-    const UserTexts &texts = ctx.store.texts();
-    run.CavTableLong[0] = texts.Strings(1176);
-    run.CavTableLong[1] = texts.Strings(1176);
-    run.CavTableLong[4] = texts.Strings(1177);
-    run.CavTableLong[5] = texts.Strings(1178);
+    // Captions of the rows written here: the outdoor temperatures and the two gain totals.
+    struct Caption {
+        std::size_t row;
+        std::int16_t text;
+    };
+    static constexpr Caption kCaptions[] = {{0, 1176}, {1, 1176}, {4, 1177}, {5, 1178}};
+    for (const Caption &c : kCaptions)
+        run.CavTableLong[c.row] = ctx.store.texts().Strings(c.text);
 }
 
 void SplitPersonSolarPartsFlow(ResultContext &ctx) {
