@@ -5,7 +5,7 @@
 namespace qel {
 
 float AirHeatFlowBySqrtDT(int dayPart, double Ti, double To, std::int16_t USERDAY_I,
-                          const ProjectInputs &project) {
+                          const ResultProjectInputs &project) {
     const int d = USERDAY_I;
     const std::int16_t system = project.Qe_Systemval.at(d);
     const auto &table = project.ComponentEnergyByDayType.at(d);
@@ -41,7 +41,7 @@ double power(double r, double e) {
 } // namespace
 
 float PartLoadCurveFactor(float curve, float x, float xd, float y, float m, std::int16_t USERDAY_I,
-                          const ProjectInputs &project) {
+                          const ResultProjectInputs &project) {
     const double C1 = project.CavCoilData.at(1);
     const double C2 = project.CavCoilData.at(2);
     if (curve == 1.0f || curve == 2.0f || curve == 3.0f) {

@@ -30,7 +30,7 @@ std::int16_t DesignTempClass(float T) {
     return doubledRounded(T);
 }
 
-std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
+std::int16_t DesignTempClassUA(float T, int d, const RunTableInputs &run) {
     const int c = d == 1 ? 1 : 2;
     if (T > 49.5f)
         return 100;
@@ -55,8 +55,8 @@ std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
 }
 
 VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const VentilationAirRequest &q) {
-    RunTables &run = ctx.run;
-    const ProjectInputs &project = ctx.project;
+    RunTableInputs &run = ctx.run;
+    const ResultProjectInputs &project = ctx.project;
     const int d = q.d;
     const int dt = run.USERDAY_I;
     const int j = q.DiffDay ? d : q.k;
@@ -192,7 +192,7 @@ VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const Ventilat
 }
 
 void CalcDesignPower(ResultContext &ctx, DesignPowerData &data) {
-    const RunTables &run = ctx.run;
+    const RunTableInputs &run = ctx.run;
     const int dt = run.USERDAY_I;
     const auto &solar = run.SolarLoadByTempClass.at(dt);
     const int k = run.HourClassMin.at(1) >= run.HourClassMin.at(2) ? 2 : 1;

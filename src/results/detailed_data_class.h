@@ -51,9 +51,9 @@ public:
     void SetColumn(const MonthTableSources &sources, int column, int energyIndex);
 
 private:
-    Table2<float, 0, 50, 0, 12> value_{};
-    Table2<std::string, 0, 50, 0, 12> text_{};
-    Table2<float, 0, 5, 0, 12> et_{};
+    FixedTable2<float, 0, 50, 0, 12> value_{};
+    FixedTable2<std::string, 0, 50, 0, 12> text_{};
+    FixedTable2<float, 0, 5, 0, 12> et_{};
 };
 
 } // namespace qel

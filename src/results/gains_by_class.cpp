@@ -59,7 +59,7 @@ float SolarGainAtClassTemperature(const ResultContext &ctx, int a, int b) {
 }
 
 void SplitPersonSolarParts(ResultContext &ctx) {
-    RunTables &run = ctx.run;
+    RunTableInputs &run = ctx.run;
     const int d = run.USERDAY_I;
     ResultatClass &R = ctx.store.Resultat();
     auto &S = run.SolarLoadByTempClass.at(d);
@@ -210,7 +210,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
 }
 
 void SplitPersonSolarPartsFlow(ResultContext &ctx) {
-    RunTables &run = ctx.run;
+    RunTableInputs &run = ctx.run;
     const int d = run.USERDAY_I;
     auto &S = run.SolarLoadByTempClass.at(d);
     auto &P = ctx.store.PersolData.at(d);

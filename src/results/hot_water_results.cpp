@@ -4,8 +4,8 @@ namespace qel {
 
 void SetHotWaterMonthResults(ResultContext &ctx) {
     const int dt = ctx.run.USERDAY_I;
-    const HotWaterInputs &hw = ctx.hotWater;
-    const OperatingPeriods &periods = ctx.periods;
+    const ResultHotWaterInputs &hw = ctx.hotWater;
+    const OperatingPeriodInputs &periods = ctx.periods;
 
     FysikalClass &Y = ctx.store.ResultatByMonth(dt, 0).HotWater();
     Y.setEff(1, hw.QVV.Eff.at(1));
@@ -38,7 +38,7 @@ void SetHotWaterMonthResults(ResultContext &ctx) {
 }
 
 float AddHotWaterForClass(const ResultContext &ctx, int p, int t, double r) {
-    const OperatingPeriods &periods = ctx.periods;
+    const OperatingPeriodInputs &periods = ctx.periods;
     const bool monthly = periods.MonthRunMode.at(1) == 1;
     const auto &share = ctx.climate.ClimateFileTable;
     if (ctx.hotWater.Menu == 0) {

@@ -48,7 +48,7 @@ void addResultPart(ResultContext &ctx, const UnitKey *key, std::string_view name
                    int t, int dayPart) {
     requireClassAndDayPart(t, dayPart);
     const auto &share = ctx.climate.ClimateFileTable;
-    const OperatingPeriods &periods = ctx.periods;
+    const OperatingPeriodInputs &periods = ctx.periods;
     if (periods.MonthRunMode.at(1) < 1) {
         for (int m = 1; m <= 12; ++m) {
             const float s = share[m][t];

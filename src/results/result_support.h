@@ -39,20 +39,19 @@ public:
 // ---- Fixed tables --------------------------------------------------------------------------------
 
 template <typename T, int L1, int H1, int L2, int H2>
-using Table2 = vb::OffsetArray<vb::OffsetArray<T, L2, H2>, L1, H1>;
+using FixedTable2 = vb::OffsetArray<vb::OffsetArray<T, L2, H2>, L1, H1>;
 template <typename T, int L1, int H1, int L2, int H2, int L3, int H3>
-using Table3 = vb::OffsetArray<Table2<T, L2, H2, L3, H3>, L1, H1>;
+using FixedTable3 = vb::OffsetArray<FixedTable2<T, L2, H2, L3, H3>, L1, H1>;
 template <typename T, int L1, int H1, int L2, int H2, int L3, int H3, int L4, int H4>
-using Table4 = vb::OffsetArray<Table3<T, L2, H2, L3, H3, L4, H4>, L1, H1>;
+using FixedTable4 = vb::OffsetArray<FixedTable3<T, L2, H2, L3, H3, L4, H4>, L1, H1>;
 
 // Outdoor-temperature classes: twice the temperature in °C.
 inline constexpr int kClassMin = -100;
 inline constexpr int kClassMax = 100;
-using ClassRow = vb::OffsetArray<float, kClassMin, kClassMax>;
 
 // ---- Number helpers ------------------------------------------------------------------------------
-// The larger of two values is LargerOf (ties give the second) where the original took MaxOf, and
-// MaxValue (ties give the first) where it took MaxValue; both come from common/interpolation.h.
+// The larger of two values: LargerOf (ties give the second) for the geometry helper MaxOf, MaxValue
+// (ties give the first) for MaxValue; both from common/interpolation.h.
 
 // A Single result of arithmetic: an overflow or an invalid result is the platform's overflow error.
 inline float checkedSingle(float x) {

@@ -178,7 +178,7 @@ TEST(HotWaterOfAClass, TheModelsClassValueOfTheDayType) {
     f.hotWater->HotWaterClassTable.at(7).at(2).at(-4) = 12.0f; // day type 2
     f.run->USERDAY_I = 2;
     f.classInMonths(-4, 10, {{1, 0.5f}, {2, 0.5f}});
-    // Without monthly periods the model's value itself (a chosen value: the literal reading gives 0).
+    // Without monthly periods the model's value itself, not 0.
     EXPECT_EQ(AddHotWaterForClass(f.ctx(), 2, -4, 99.0), 12.0f);
     f.periods->MonthRunMode.at(1) = 1;
     f.periods->MonthRunFactor.at(5).at(1) = 0.5f;

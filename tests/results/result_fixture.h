@@ -30,11 +30,11 @@ struct ResultFixture {
     NumberTexts texts;
     RecordedMessages messages;
     std::unique_ptr<qel::ResultStore> store = std::make_unique<qel::ResultStore>(texts, messages);
-    std::unique_ptr<qel::RunTables> run = std::make_unique<qel::RunTables>();
-    std::unique_ptr<qel::ClimateTables> climate = std::make_unique<qel::ClimateTables>();
-    std::unique_ptr<qel::OperatingPeriods> periods = std::make_unique<qel::OperatingPeriods>();
-    std::unique_ptr<qel::ProjectInputs> project = std::make_unique<qel::ProjectInputs>();
-    std::unique_ptr<qel::HotWaterInputs> hotWater = std::make_unique<qel::HotWaterInputs>();
+    std::unique_ptr<qel::RunTableInputs> run = std::make_unique<qel::RunTableInputs>();
+    std::unique_ptr<qel::ClimateHourInputs> climate = std::make_unique<qel::ClimateHourInputs>();
+    std::unique_ptr<qel::OperatingPeriodInputs> periods = std::make_unique<qel::OperatingPeriodInputs>();
+    std::unique_ptr<qel::ResultProjectInputs> project = std::make_unique<qel::ResultProjectInputs>();
+    std::unique_ptr<qel::ResultHotWaterInputs> hotWater = std::make_unique<qel::ResultHotWaterInputs>();
     qel::ResultOptions options;
 
     qel::ResultContext ctx() { return {*store, *run, *climate, *periods, *project, *hotWater, options}; }
