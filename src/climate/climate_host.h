@@ -42,7 +42,8 @@ public:
     // The file finder for a library entry ("Energy", "Ashrae", "AverageYear"): the full path of the
     // entry's file, after letting the user look for it when it is missing; nothing when the user skips
     // it or the file does not exist.
-    virtual std::optional<std::string> openLibraryFile(std::string_view entry, const std::string &description) = 0;
+    virtual std::optional<std::string> openLibraryFile(std::string_view entry,
+                                                       const std::string &description) = 0;
 
     // The file finder over the climate folder: key "CLM" followed by the beginning of a file name, or
     // "OneMissingCLM" followed by a site number. The chosen file's name without folder, or nothing.

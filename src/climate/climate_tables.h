@@ -51,3 +51,20 @@ struct ClimateTables {
 };
 
 } // namespace qel
+
+namespace qel {
+
+// The day-part temperature statistics that every hourly-file reading leaves in the project climate, °C.
+struct DayPartTemperatures {
+    float MaxTempDag = 0;  // highest of the day part
+    float MaxTempNatt = 0; // highest of the night part
+    float MaxTempDygn = 0; // highest of the whole day
+    float MinTempDag = 0;
+    float MinTempNatt = 0;
+    float MinTempDygn = 0;
+    float AverageTempDag = 0;
+    float AverageTempNatt = 0;
+    float AverageTempDygn = 0;
+};
+
+} // namespace qel
