@@ -40,19 +40,19 @@ public:
 
     std::int16_t Ntal = 0; // number of switch points
     std::string Namn = "-";
-    Boolean OneStep;      // editor setting, carried along
-    Boolean TwoStep;      // editor setting, carried along
-    float UppTVärde = 5;  // editor time grid, minutes
-    float MinTVärde = 0;  // editor time range, minutes
+    Boolean OneStep;     // editor setting, carried along
+    Boolean TwoStep;     // editor setting, carried along
+    float UppTVärde = 5; // editor time grid, minutes
+    float MinTVärde = 0; // editor time range, minutes
     float MaxTVärde = 1440;
-    float UppEVärde = 0.5f; // editor level step
-    float VagHygDag = 0;    // fan: flow at level 0 in the day part
-    float VagHygNatt = 0;   // fan: flow at level 0 in the night part
-    float VagHel = 0;       // fan: flow at full speed (level 1)
-    float VagHalv = 0;      // fan: flow at half speed (level 0.5)
-    Boolean Vag;            // a fan schedule: the averages are flows
-    float MinEVärde = 0;    // stored and copied only
-    float MaxEVärde = 10;   // top of the level axis
+    float UppEVärde = 0.5f;         // editor level step
+    float VagHygDag = 0;            // fan: flow at level 0 in the day part
+    float VagHygNatt = 0;           // fan: flow at level 0 in the night part
+    float VagHel = 0;               // fan: flow at full speed (level 1)
+    float VagHalv = 0;              // fan: flow at half speed (level 0.5)
+    Boolean Vag;                    // a fan schedule: the averages are flows
+    float MinEVärde = 0;            // stored and copied only
+    float MaxEVärde = 10;           // top of the level axis
     std::int16_t MaxEVärdeAuto = 0; // 1: SetMax sets MaxEVärde from the levels
     Boolean Satt;                   // carried along, read by nothing
     float ScaleVärde = 0;           // grid kind of the drawing: 1, 2 or 5

@@ -245,7 +245,8 @@ void ShemaGrupp::Tilldela_PShema(int day, int kind, int season, int room, const 
     slot->CopyOf(source);
 }
 
-void ShemaGrupp::Tilldela_PShema(int day, int kind, int season, const std::string &room, const Shema &source) {
+void ShemaGrupp::Tilldela_PShema(int day, int kind, int season, const std::string &room,
+                                 const Shema &source) {
     Tilldela_PShema(day, kind, season, vb::CInt(vb::Val(room)), source);
 }
 

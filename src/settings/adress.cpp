@@ -30,13 +30,16 @@ struct FiledEntry {
     const char *recordName;
 };
 constexpr FiledEntry kFiled[] = {
-    {0, "ProgramAdressSpec"},        {1, "IniAdressSpec"},         {2, "LanguageAdressSpec"},
-    {15, "ReportsAdressSpec"},       {4, "ClimateAdressSpec"},     {5, "ClimateKLMAdressSpec"},
-    {6, "ScheduleAdressSpec"},       {7, "ProjectAdressSpec"},     {8, "MaterialAdressSpec"},
-    {9, "WindowAdressSpec"},         {10, "PeopleAdressSpec"},     {11, "AuthorityAdressSpec"},
-    {12, "AshraeAdressSpec"},        {13, "EnergyAdressSpec"},     {14, "TypeBuildAdressSpec"},
-    {16, "HeatPlantAdressSpec"},     {17, "PrimEnergAdressSpec"},  {18, "TySt1_AdrSpec "},
-    {19, "TySt2_AdrSpec"},           {20, "ClimateControlAdressSpec"},
+    {0, "ProgramAdressSpec"},    {1, "IniAdressSpec"},
+    {2, "LanguageAdressSpec"},   {15, "ReportsAdressSpec"},
+    {4, "ClimateAdressSpec"},    {5, "ClimateKLMAdressSpec"},
+    {6, "ScheduleAdressSpec"},   {7, "ProjectAdressSpec"},
+    {8, "MaterialAdressSpec"},   {9, "WindowAdressSpec"},
+    {10, "PeopleAdressSpec"},    {11, "AuthorityAdressSpec"},
+    {12, "AshraeAdressSpec"},    {13, "EnergyAdressSpec"},
+    {14, "TypeBuildAdressSpec"}, {16, "HeatPlantAdressSpec"},
+    {17, "PrimEnergAdressSpec"}, {18, "TySt1_AdrSpec "},
+    {19, "TySt2_AdrSpec"},       {20, "ClimateControlAdressSpec"},
     {22, "AshraeAdressSpec"}, // the same record name as the Ashrae entry, as the file has always had
 };
 
@@ -46,10 +49,10 @@ struct RegistryEntry {
     const char *prefix;
 };
 constexpr RegistryEntry kMirrored[] = {
-    {0, "Program"},    {1, "Ini"},        {2, "Language"},      {15, "Reports"},     {4, "Climate"},
-    {5, "ClimateKLM"}, {6, "Schedule"},   {7, "Project"},       {8, "Material"},     {9, "Window"},
-    {10, "People"},    {11, "Authority"}, {12, "Ashrae"},       {13, "Energy"},      {14, "TypeBuild"},
-    {16, "HeatPlant"}, {17, "HeatPlant"}, {18, "TypeStart1"},   {19, "TypeStart2"},  {21, "TypeStart3"},
+    {0, "Program"},         {1, "Ini"},          {2, "Language"},    {15, "Reports"},    {4, "Climate"},
+    {5, "ClimateKLM"},      {6, "Schedule"},     {7, "Project"},     {8, "Material"},    {9, "Window"},
+    {10, "People"},         {11, "Authority"},   {12, "Ashrae"},     {13, "Energy"},     {14, "TypeBuild"},
+    {16, "HeatPlant"},      {17, "HeatPlant"},   {18, "TypeStart1"}, {19, "TypeStart2"}, {21, "TypeStart3"},
     {20, "ClimateControl"}, {22, "AverageYear"},
 };
 
@@ -59,11 +62,13 @@ int dirNameSlot(std::string_view name) {
         int slot;
     };
     static constexpr Named names[] = {
-        {"Climate", 4},      {"ClimateKLM", 5},  {"People", 10},     {"Program", 0},       {"Ini", 1},
-        {"Window", 9},       {"Reports", 15},    {"Project", 7},     {"Language", 2},      {"Authority", 11},
-        {"Material", 8},     {"Ashrae", 12},     {"AverageYear", 22}, {"Energy", 13},      {"TypeBuild", 14},
-        {"HeatPlant", 16},   {"PrimEnergy", 16}, {"TypeStart1", 18}, {"TypeStart2", 19},   {"TypeStart3", 21},
-        {"ClimateControl", 20},
+        {"Climate", 4},      {"ClimateKLM", 5},  {"People", 10},
+        {"Program", 0},      {"Ini", 1},         {"Window", 9},
+        {"Reports", 15},     {"Project", 7},     {"Language", 2},
+        {"Authority", 11},   {"Material", 8},    {"Ashrae", 12},
+        {"AverageYear", 22}, {"Energy", 13},     {"TypeBuild", 14},
+        {"HeatPlant", 16},   {"PrimEnergy", 16}, {"TypeStart1", 18},
+        {"TypeStart2", 19},  {"TypeStart3", 21}, {"ClimateControl", 20},
     };
     for (const Named &n : names)
         if (n.name == name)
@@ -230,13 +235,13 @@ std::string Adress::Filename(std::string_view name) {
         const char *extension; // nullptr: the stored name unchanged
     };
     static constexpr Named names[] = {
-        {"Climate", 4, nullptr},        {"ClimateKLM", 5, nullptr},  {"Program", 0, nullptr},
-        {"ProgramIni", 1, nullptr},     {"Reports", 15, nullptr},    {"Project", 7, nullptr},
-        {"Language", 2, nullptr},       {"Ashrae", 12, nullptr},     {"Energy", 13, nullptr},
-        {"AverageYear", 22, nullptr},   {"TypeBuild", 14, nullptr},  {"ClimateControl", 20, nullptr},
-        {"People", 10, ".QEI"},         {"Window", 9, ".QEI"},       {"Authority", 11, ".QEI"},
-        {"Material", 8, ".QEI"},        {"HeatPlant", 16, ".QELHPData"}, {"PrimEnergy", 17, ".QEL"},
-        {"TypeStart1", 18, ".QEL"},     {"TypeStart2", 19, ".QEL"},
+        {"Climate", 4, nullptr},      {"ClimateKLM", 5, nullptr},      {"Program", 0, nullptr},
+        {"ProgramIni", 1, nullptr},   {"Reports", 15, nullptr},        {"Project", 7, nullptr},
+        {"Language", 2, nullptr},     {"Ashrae", 12, nullptr},         {"Energy", 13, nullptr},
+        {"AverageYear", 22, nullptr}, {"TypeBuild", 14, nullptr},      {"ClimateControl", 20, nullptr},
+        {"People", 10, ".QEI"},       {"Window", 9, ".QEI"},           {"Authority", 11, ".QEI"},
+        {"Material", 8, ".QEI"},      {"HeatPlant", 16, ".QELHPData"}, {"PrimEnergy", 17, ".QEL"},
+        {"TypeStart1", 18, ".QEL"},   {"TypeStart2", 19, ".QEL"},
     };
     for (const Named &n : names) {
         if (n.name != name)

@@ -15,7 +15,7 @@ public:
     PrinterProp() { Initialize(); }
 
     std::string FontName;
-    std::int16_t FontNr = 0; // carried only
+    std::int16_t FontNr = 0;   // carried only
     std::int16_t Fontsize = 0; // points
     std::int16_t FontBold = 0;
     std::int16_t FontItalic = 0;

@@ -204,7 +204,8 @@ void ProgramSettings::NewSets(const std::string &curdir) {
         const char *name;
         float fontsize, height, width;
     };
-    const Preset presets[] = {{"Bred", 12, 10000, 14000}, {"Smal", 12, 10000, 6000}, {"Liten", 6, 5000, 7000}};
+    const Preset presets[] = {
+        {"Bred", 12, 10000, 14000}, {"Smal", 12, 10000, 6000}, {"Liten", 6, 5000, 7000}};
     for (int i = 1; i <= 3; ++i) {
         auto c = std::make_shared<CopySizeClass>();
         c->Name = presets[i - 1].name;
@@ -402,7 +403,8 @@ KeyValueFile ProgramSettings::settingsFileForReading(const std::filesystem::path
     f.setDecimalSign(SDECIMAL);
     const qel::Language *language = language_.get();
     f.setEndOfFileQuestion([language] {
-        const MsgResult a = askUser(language->LStrings(50), MsgButtons::YesNo, MsgIcon::None, language->LStrings(51));
+        const MsgResult a =
+            askUser(language->LStrings(50), MsgButtons::YesNo, MsgIcon::None, language->LStrings(51));
         return a == MsgResult::Yes ? kAnswerYes : kAnswerNo;
     });
     f.setMessage([](const std::string &m) { tellUser(m); });

@@ -156,6 +156,7 @@ public:
     // ---- LanguageParent
     std::int16_t numericalPresentation() const override { return NumericalPresentation; }
     std::string currencySymbol() const override { return SCURRENCY; }
+    std::string decimalSign() const override { return SDECIMAL; }
     std::string currencyName() const override { return CurrencyName; }
     std::string languageFolder() const override;
     std::string definedLanguage() const override { return DefinedLanguage(); }

@@ -115,20 +115,27 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
             fallbackError = ready.error;
     }
     if (!written) {
-        tellUser(swedish ? "Inställningarna kunde inte sparas i " + folder + " (" + error + ")" +
-                               (fallbackError.empty() ? "" : " eller i " + fallback.string() + " (" + fallbackError + ")") + "."
-                         : "The settings could not be saved in " + folder + " (" + error + ")" +
-                               (fallbackError.empty() ? "" : " nor in " + fallback.string() + " (" + fallbackError + ")") + ".");
+        tellUser(
+            swedish
+                ? "Inställningarna kunde inte sparas i " + folder + " (" + error + ")" +
+                      (fallbackError.empty() ? ""
+                                             : " eller i " + fallback.string() + " (" + fallbackError + ")") +
+                      "."
+                : "The settings could not be saved in " + folder + " (" + error + ")" +
+                      (fallbackError.empty() ? ""
+                                             : " nor in " + fallback.string() + " (" + fallbackError + ")") +
+                      ".");
         return std::nullopt;
     }
     g.IniFolder = fallback.string();
     SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "Ini_Dir", g.IniFolder);
     if (!g.toldAboutSettingsFallback) {
         g.toldAboutSettingsFallback = true;
-        tellUser(swedish ? "Inställningarna kan inte sparas i " + folder + " (" + error + "). De sparas i " +
-                               g.IniFolder + " i stället, och QEL läser dem därifrån i fortsättningen."
-                         : "The settings cannot be saved in " + folder + " (" + error + "). They are saved in " +
-                               g.IniFolder + " instead, and QEL reads them from there from now on.");
+        tellUser(swedish
+                     ? "Inställningarna kan inte sparas i " + folder + " (" + error + "). De sparas i " +
+                           g.IniFolder + " i stället, och QEL läser dem därifrån i fortsättningen."
+                     : "The settings cannot be saved in " + folder + " (" + error + "). They are saved in " +
+                           g.IniFolder + " instead, and QEL reads them from there from now on.");
     }
     return written;
 }
@@ -156,12 +163,14 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
         NewSets(folderOfIniFile(Filename));
         damagedIniFile_ = *found;
         const bool swedish = speaksSwedish(SLANGUAGE);
-        tellUser(swedish ? "Inställningsfilen " + found->string() + " är skadad (rad " + where + ": " + e.what() +
-                               "). QEL startar med sina standardinställningar. Filen lämnas orörd; när "
-                               "inställningarna sparas nästa gång behålls en kopia av den som QEL.INI.damaged."
-                         : "The settings file " + found->string() + " is damaged (line " + where + ": " + e.what() +
-                               "). QEL starts with its default settings. The file is left as it is; when the "
-                               "settings are next saved, a copy of it is kept as QEL.INI.damaged.",
+        tellUser(swedish
+                     ? "Inställningsfilen " + found->string() + " är skadad (rad " + where + ": " + e.what() +
+                           "). QEL startar med sina standardinställningar. Filen lämnas orörd; när "
+                           "inställningarna sparas nästa gång behålls en kopia av den som QEL.INI.damaged."
+                     : "The settings file " + found->string() + " is damaged (line " + where + ": " +
+                           e.what() +
+                           "). QEL starts with its default settings. The file is left as it is; when the "
+                           "settings are next saved, a copy of it is kept as QEL.INI.damaged.",
                  language_->LStrings(51));
         return 1;
     }

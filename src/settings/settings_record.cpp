@@ -100,7 +100,8 @@ RegionalSigns regionalSigns(const std::string &languageName) {
     return s;
 }
 
-constexpr std::string_view kAppPathsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe";
+constexpr std::string_view kAppPathsKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe";
 constexpr std::string_view kInternationalKey = "Control Panel\\International";
 
 } // namespace
@@ -288,8 +289,8 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     for (int i = 0; i <= 40; ++i) {
         std::string packed;
         if (direction == kWrite)
-            packed = std::to_string(stdPr1_.at(i)) + std::to_string(stdPr2_.at(i)) + std::to_string(stdPr2a_.at(i)) +
-                     std::to_string(stdPr3_.at(i));
+            packed = std::to_string(stdPr1_.at(i)) + std::to_string(stdPr2_.at(i)) +
+                     std::to_string(stdPr2a_.at(i)) + std::to_string(stdPr3_.at(i));
         const std::int16_t before = r;
         line(packed, "String", listKey("StandardPrint(", {i}));
         if (direction == kRead && before == kRecordGoesOn && r == kRecordGoesOn) {
@@ -339,8 +340,10 @@ void ProgramSettings::GetSystemValues() {
     SMONTHOUSANDSEP = signs.monThousand;
     SMONDECIMALSEP = signs.monDecimal;
     // Our own store may override the locale's signs, as the regional settings of the original did.
-    STHOUSAND = GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand").value_or(signs.thousand);
-    SDECIMAL = GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal").value_or(signs.decimal);
+    STHOUSAND =
+        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand").value_or(signs.thousand);
+    SDECIMAL =
+        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal").value_or(signs.decimal);
     SDECIMALINV = SDECIMAL == "," ? "." : SDECIMAL == "." ? "," : "";
 }
 

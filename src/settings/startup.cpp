@@ -27,8 +27,8 @@ std::string currentFolder() {
 
 std::string dateTimeText(const LocalTime &t) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 
@@ -185,7 +185,8 @@ StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWin
         const auto here = iniFileOf(C);
         if (!here || iniFileVersion(*here) <= 20070)
             return Step::Next;
-        if (firstStart || F == 1 || plat::equalsNoCase(withoutTrailingSeparator(C), withoutTrailingSeparator(S))) {
+        if (firstStart || F == 1 ||
+            plat::equalsNoCase(withoutTrailingSeparator(C), withoutTrailingSeparator(S))) {
             g.IniFolder = S;
             return Step::Next;
         }
@@ -195,9 +196,10 @@ StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWin
 
         auto fileLine = [&](const std::string &folder, const fs::path &file) {
             const auto written = fs::last_write_time(file);
-            const auto system = std::chrono::clock_cast<std::chrono::system_clock>(written);
-            return folder + "/QEL.INI " + language_->LStrings(44) + " " + dateTimeText(toLocalTime(system)) + " " +
-                   language_->LStrings(46) + " = " + std::to_string(iniFileVersion(file));
+            const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                std::chrono::file_clock::to_sys(written));
+            return folder + "/QEL.INI " + language_->LStrings(44) + " " + dateTimeText(toLocalTime(system)) +
+                   " " + language_->LStrings(46) + " = " + std::to_string(iniFileVersion(file));
         };
         StartupWindows::IniFileSelectorTexts texts;
         texts.Info[0] = language_->LStrings(41);
