@@ -179,4 +179,26 @@ void PageHeaderLayout::LoadHeader(const std::filesystem::path &Filnamn, int Comp
     *this = std::move(next);
 }
 
+std::int16_t PageHeaderLayout::filingRecordLines(KeyValueFile &file, std::int16_t direction) {
+    std::int16_t result = kRecordGoesOn;
+    auto line = [&](auto &value, std::string_view typeWord, const std::string &key) {
+        if (result == kRecordGoesOn)
+            result = WriteKeyValue(file, value, direction, typeWord, key);
+        return result == kRecordGoesOn;
+    };
+    for (int k = 0; k < kIdentityFields; ++k)
+        if (!line(BlanketOriginal[k], "String", "BOriginal(" + std::to_string(k) + ")"))
+            return result;
+    for (int c = 0; c < kCells; ++c) {
+        const std::string i = std::to_string(c);
+        line(BlanketHeader[c], "String", "BHeader(" + i + ")");
+        line(BlanketHeaderVisible[c], "Long", "BHeaderVisible(" + i + ")");
+        for (int f = 0; f < kCellFields; ++f)
+            line(BlanketHeaderIndex[c][f], "Long", "BHeaderIndex(" + i + "," + std::to_string(f) + ")");
+        if (!line(BlanketHeaderMLine[c], "Long", "BHeaderMLine(" + i + ")"))
+            return result;
+    }
+    return result;
+}
+
 } // namespace qel

@@ -2,6 +2,7 @@
 // The page header printed on every page: up to 30 cells with their texts, print flags, standard fields and
 // line mode, and the eleven project-identity fields (names and values). The settings object keeps one
 // layout; the project identity window saves and loads it as a header file (".qelhead").
+#include "common/key_value_lines.h"
 #include "platform/atomic_file.h"
 
 #include <array>
@@ -49,6 +50,12 @@ struct PageHeaderLayout {
     // plat::ReadError naming the file and line when the file cannot be read, ends too early or holds a
     // bad number; the layout is then left exactly as it was.
     void LoadHeader(const std::filesystem::path &Filnamn, int Complete);
+
+    // The layout's lines inside the settings record, written (direction 1) or read (2) by position: the
+    // eleven names as "BOriginal(i)", then six lines per cell ("BHeader(i)", "BHeaderVisible(i)",
+    // "BHeaderIndex(i,0)" to "(i,2)", "BHeaderMLine(i)"). The field values are not part of the record.
+    // Returns 1 when the record may go on, else the first other result of a line (6 or 7).
+    std::int16_t filingRecordLines(KeyValueFile &file, std::int16_t direction);
 };
 
 } // namespace qel

@@ -186,3 +186,51 @@ TEST_F(HeaderFileTest, AFailedWriteReportsIt) {
 }
 
 } // namespace
+
+namespace {
+
+qel::KeyValueFile readerOf(const std::vector<std::string> &lines) {
+    return qel::KeyValueFile::forReading(plat::LineReader::fromBytes(plat::encodeTextLines(lines), "record"));
+}
+
+TEST(PageHeaderRecord, LinesRoundTripByPositionWithoutTheFieldValues) {
+    PageHeaderLayout written = variedLayout();
+    qel::KeyValueFile out = qel::KeyValueFile::forWriting();
+    ASSERT_EQ(written.filingRecordLines(out, qel::kWrite), qel::kRecordGoesOn);
+    const std::vector<std::string> &lines = out.lines();
+    ASSERT_EQ(lines.size(), 11u + 30u * 6u);
+    EXPECT_EQ(lines[0], "BOriginal(0)\tFält 0 åäö");
+    EXPECT_EQ(lines[11], "BHeader(0)\t");
+    EXPECT_EQ(lines[11 + 6 + 1], "BHeaderVisible(1)\t1");
+    EXPECT_EQ(lines[11 + 6 + 3], "BHeaderIndex(1,1)\t-1");
+    EXPECT_EQ(lines.back(), "BHeaderMLine(29)\t0");
+
+    PageHeaderLayout read;
+    qel::KeyValueFile in = readerOf(lines);
+    ASSERT_EQ(read.filingRecordLines(in, qel::kRead), qel::kRecordGoesOn);
+    PageHeaderLayout expected = written;
+    for (int e = PageHeaderLayout::kIdentityFields; e < PageHeaderLayout::kOriginalEntries; ++e) {
+        expected.BlanketOriginal[e].clear();
+        expected.BlanketOriginalLog[e] = 0;
+    }
+    EXPECT_EQ(read, expected);
+}
+
+TEST(PageHeaderRecord, ARecordThatEndsEarlyKeepsTheRestAndHandsOnTheAnswer) {
+    qel::KeyValueFile out = qel::KeyValueFile::forWriting();
+    PageHeaderLayout written = variedLayout();
+    written.filingRecordLines(out, qel::kWrite);
+    std::vector<std::string> lines(out.lines().begin(), out.lines().begin() + 11 + 6 * 2 + 3);
+
+    PageHeaderLayout read;
+    read.ResetBlanket(fakeText);
+    const PageHeaderLayout before = read;
+    qel::KeyValueFile in = readerOf(lines);
+    in.setEndOfFileQuestion([] { return qel::kAnswerYes; });
+    EXPECT_EQ(read.filingRecordLines(in, qel::kRead), qel::kAnswerYes);
+    EXPECT_EQ(read.BlanketHeaderIndex[2][0], written.BlanketHeaderIndex[2][0]);
+    EXPECT_EQ(read.BlanketHeaderIndex[2][1], before.BlanketHeaderIndex[2][1]);
+    EXPECT_EQ(read.BlanketHeader[3], before.BlanketHeader[3]);
+}
+
+} // namespace
