@@ -9,6 +9,12 @@ namespace {
 ProgramState *g_current = nullptr;
 } // namespace
 
+ProgramState::~ProgramState() {
+    // Later modules may refer to earlier ones: take them down in reverse order of creation.
+    while (!modules_.empty())
+        modules_.pop_back();
+}
+
 ProgramState &state() {
     if (!g_current)
         throw std::logic_error("no program state installed");

@@ -30,3 +30,30 @@ TEST(ProgramState, NestedScopesRestoreThePreviousState) {
 }
 
 } // namespace
+
+namespace {
+
+struct CountingGlobals {
+    int value = 0;
+    static inline int alive = 0;
+    CountingGlobals() { ++alive; }
+    ~CountingGlobals() { --alive; }
+};
+
+TEST(ProgramState, ModulesAreCreatedOnceAndDieWithTheirState) {
+    {
+        qel::ScopedProgramState outer;
+        qel::state().get<CountingGlobals>().value = 7;
+        EXPECT_EQ(qel::state().get<CountingGlobals>().value, 7);
+        {
+            qel::ScopedProgramState inner;
+            EXPECT_EQ(qel::state().get<CountingGlobals>().value, 0) << "a fresh state has fresh globals";
+            EXPECT_EQ(CountingGlobals::alive, 2);
+        }
+        EXPECT_EQ(CountingGlobals::alive, 1);
+        EXPECT_EQ(qel::state().get<CountingGlobals>().value, 7);
+    }
+    EXPECT_EQ(CountingGlobals::alive, 0);
+}
+
+} // namespace
