@@ -8,6 +8,8 @@ namespace qel {
 IniFileselector::IniFileselector(State &state, std::int16_t &iniDirChosen, QWidget *parent)
     : plat::Form(QStringLiteral("IniFileselector"), parent), state_(state), iniDirChosen_(iniDirChosen) {
     setCaption(QStringLiteral("QEL"));
+    // Wide enough for the folder texts the start-up puts on the buttons.
+    setMinimumWidth(520);
     auto *layout = new QVBoxLayout(this);
     auto info = [&](int index, const char *text) {
         auto *label = addAt<plat::Label>(QStringLiteral("Info"), index);
