@@ -269,15 +269,7 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     line(Precentation_Mode_Select, "Long", "Precentation_Mode_Select");
     line(Indata_Mode, "Long", "Indata_Mode");
     line(Indata_Mode, "Long", "Indata_Mode"); // twice, as the file has always had it
-    for (int i = 0; i <= 10; ++i)
-        line(blanketOriginal_.at(i), "String", listKey("BOriginal(", {i}));
-    for (int i = 0; i <= 29; ++i) {
-        line(blanketHeader_.at(i), "String", listKey("BHeader(", {i}));
-        line(blanketHeaderVisible_.at(i), "Long", listKey("BHeaderVisible(", {i}));
-        for (int j = 0; j <= 2; ++j)
-            line(blanketHeaderIndex_.at(i).at(j), "Long", listKey("BHeaderIndex(", {i, j}));
-        line(blanketHeaderMLine_.at(i), "Long", listKey("BHeaderMLine(", {i}));
-    }
+    sub([&] { return pageHeader_.filingRecordLines(file, direction); });
     line(SortIndex_max, "Long", "SortIndex_max");
     line(SortIndex_low, "Long", "SortIndex_low");
     line(SortIndex_HygDay, "Long", "SortIndex_HygDay");
