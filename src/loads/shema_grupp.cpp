@@ -1,12 +1,16 @@
 #include "loads/shema_grupp.h"
 
 #include "platform/vb.h"
-#include "settings/settings_globals.h"
+#include "common/helper_services.h"
 #include "settings/user_messages.h"
 
 namespace qel {
 
 namespace {
+
+std::string Strings(int n) {
+    return languageText(n);
+}
 
 std::string indexKey(const char *name, std::initializer_list<int> indexes) {
     std::string key = name;
@@ -68,7 +72,7 @@ int ShemaGrupp::takeSlot(int day, int kind, int season, int room, bool warnAbove
     }
     if (n == 0) {
         // Every slot is taken: the key stays without a schedule and no other key's schedule is touched.
-        tellUser(languageText(2953));
+        tellUser(Strings(2953));
         return 0;
     }
     L_Antal(day) = vb::CInt(L_Antal(day) + 1);
@@ -188,7 +192,7 @@ void ShemaGrupp::RemoveShema(int day, int kind, int season, int room) {
                         found = true;
                     }
         if (!found) {
-            tellUser(languageText(2954));
+            tellUser(Strings(2954));
             return;
         }
         mvarLShema_.at(day).at(s) = mvarLShema_.at(day).at(last);

@@ -2,6 +2,7 @@
 #include "loads/shema_grupp.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
+#include "common/helper_services.h"
 #include "settings/settings_globals.h"
 #include "support/scripted_prompt.h"
 
@@ -102,7 +103,7 @@ TEST_F(ShemaGruppTest, FullDayTypeRefusesNewKeysAndKeepsTheOthers) {
     auto s = g.LShema(1, 1, 1, 99);
     ASSERT_TRUE(s);
     EXPECT_EQ(g.ExistShema(1, 1, 1, 99), 0);
-    EXPECT_EQ(messages().back(), "<2953>");
+    EXPECT_EQ(messages().back(), qel::languageText(2953));
     EXPECT_EQ(g.L_Antal(1), 99);
     for (int r = 0; r < 99; ++r)
         EXPECT_EQ(g.LShema(1, 1, 1, r)->Namn, std::to_string(r));
@@ -157,7 +158,7 @@ TEST_F(ShemaGruppTest, RemoveWithoutAKeyOnTheLastSlotSaysSoAndChangesNothing) {
     g.LShema(1, 1, 1, 2);
     g.L_Antal(1) = 5; // a count that the keys do not match
     g.RemoveShema(1, 1, 1, 1);
-    EXPECT_EQ(messages(), (std::vector<std::string>{"<2954>"}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{qel::languageText(2954)}));
     EXPECT_EQ(g.ExistShema(1, 1, 1, 1), 1);
     EXPECT_EQ(g.L_Antal(1), 5);
 }
