@@ -1,7 +1,7 @@
 #include "loads/shema_grupp.h"
 
-#include "platform/vb.h"
 #include "common/helper_services.h"
+#include "platform/vb.h"
 #include "settings/user_messages.h"
 
 namespace qel {
@@ -301,11 +301,11 @@ void ShemaGrupp::Initialize() {
     setGShema(2, w.Tilldela_shema());
 }
 
-bool ShemaGrupp::Save(plat::BinaryWriter &out, const StringFields &strings) {
+bool ShemaGrupp::Save(plat::BinaryWriter &out) {
     try {
         out.writeInt16(G_Antal);
         for (int n = 1; n <= G_Antal; ++n)
-            if (!GShema(n)->Save(out, strings))
+            if (!GShema(n)->Save(out))
                 return false;
         return true;
     } catch (const vb::RuntimeError &) {
@@ -313,11 +313,11 @@ bool ShemaGrupp::Save(plat::BinaryWriter &out, const StringFields &strings) {
     }
 }
 
-bool ShemaGrupp::load(plat::BinaryReader &in, const StringFields &strings) {
+bool ShemaGrupp::load(plat::BinaryReader &in) {
     try {
         G_Antal = in.readInt16(plat::ReadMode::Strict);
         for (int n = 1; n <= G_Antal; ++n)
-            if (!GShema(n)->load(in, strings))
+            if (!GShema(n)->load(in))
                 return false;
         return true;
     } catch (const vb::RuntimeError &) {
@@ -363,11 +363,14 @@ std::int16_t ShemaGrupp::filing(KeyValueFile &file, std::int16_t direction, std:
         L_Antal(2) = v;
     }
     line(G_Antal, "Integer", "G_Antal");
+    // Counts read from the file are checked before they index the lists.
+    if (direction == kRead && (v > kLastSlot || G_Antal > kLastSlot))
+        throw vb::SubscriptOutOfRange();
 
     const int b = std::max<int>(v, G_Antal);
-    for (int k = 0; k <= 3; ++k)
-        for (int s = 1; s <= 2; ++s)
-            for (int room = 0; room <= b; ++room)
+    for (int k = 0; k <= 3 && r == kRecordGoesOn; ++k)
+        for (int s = 1; s <= 2 && r == kRecordGoesOn; ++s)
+            for (int room = 0; room <= b && r == kRecordGoesOn; ++room)
                 line(index(day, k, s, room), "Integer", indexKey("mvarLShemaI(USERDAY_I,", {k, s, room}));
 
     for (int n = 1; n <= v && r == kRecordGoesOn; ++n) {

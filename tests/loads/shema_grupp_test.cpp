@@ -1,8 +1,8 @@
+#include "common/helper_services.h"
 #include "common/program_state.h"
 #include "loads/shema_grupp.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
-#include "common/helper_services.h"
 #include "settings/settings_globals.h"
 #include "support/scripted_prompt.h"
 
@@ -290,33 +290,20 @@ TEST_F(ShemaGruppTest, CountsBeyondTheListsAreErrors) {
 }
 
 TEST_F(ShemaGruppTest, GlobalListBinaryRecord) {
-    struct PlainFields : qel::StringFields {
-        void write(plat::BinaryWriter &out, const std::string &text) const override {
-            for (char c : text)
-                out.writeInt16(c);
-            out.writeInt16(0);
-        }
-        std::string read(plat::BinaryReader &in) const override {
-            std::string t;
-            for (std::int16_t c; (c = in.readInt16(plat::ReadMode::ZeroFill)) > 0;)
-                t += static_cast<char>(c);
-            return t;
-        }
-    } strings;
     ShemaGrupp g;
     g.Initialize();
     plat::BinaryWriter out;
-    ASSERT_TRUE(g.Save(out, strings));
+    ASSERT_TRUE(g.Save(out));
     ShemaGrupp back;
     plat::BinaryReader in(out.bytes());
-    ASSERT_TRUE(back.load(in, strings));
+    ASSERT_TRUE(back.load(in));
     EXPECT_EQ(back.G_Antal, 2);
     EXPECT_EQ(back.GShema(2)->Namn, "Night");
     EXPECT_EQ(back.GShema(2)->Mat(1, 0), 480);
 
     plat::BinaryReader shortIn(out.bytes().substr(0, 10));
     ShemaGrupp cut;
-    EXPECT_FALSE(cut.load(shortIn, strings));
+    EXPECT_FALSE(cut.load(shortIn));
 }
 
 } // namespace
