@@ -22,6 +22,8 @@ public:
     virtual std::int16_t numericalPresentation() const = 0;
     // SCURRENCY, the currency symbol of the user's locale.
     virtual std::string currencySymbol() const = 0;
+    // The decimal sign of the user's number notation, for numbers written in window texts.
+    virtual std::string decimalSign() const { return "."; }
     // CurrencyName of the settings record.
     virtual std::string currencyName() const = 0;
     // Dir of the folder table's "Language" entry: where the language files are.

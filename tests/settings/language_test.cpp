@@ -2,6 +2,7 @@
 
 #include "common/program_state.h"
 #include "platform/vb.h"
+#include "settings/language_fixture.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -13,18 +14,7 @@ namespace {
 
 using qel::Language;
 
-struct FakeSettings : qel::LanguageParent {
-    std::int16_t presentation = 0;
-    std::string currency = "kr";
-    std::string folder;
-    std::string defined = "English";
-    std::int16_t numericalPresentation() const override { return presentation; }
-    std::string currencySymbol() const override { return currency; }
-    std::string currencyName() const override { return "kronor"; }
-    std::string languageFolder() const override { return folder; }
-    std::string definedLanguage() const override { return defined; }
-    void setDefinedLanguage(const std::string &name) override { defined = name; }
-};
+using FakeSettings = qeltest::FakeLanguageParent;
 
 class LanguageTable : public ::testing::Test {
 protected:
