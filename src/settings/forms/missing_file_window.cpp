@@ -129,7 +129,8 @@ StartSelectFile::StartSelectFile(State &, Context context, QWidget *parent)
 }
 
 StartSelectFile::~StartSelectFile() {
-    answerWindowTerminated(context_.answers);
+    if (!unloaded_)
+        answerWindowTerminated(context_.answers);
 }
 
 void StartSelectFile::build() {
@@ -381,8 +382,10 @@ void StartSelectFile::showEvent(QShowEvent *e) {
 
 void StartSelectFile::closeEvent(QCloseEvent *e) {
     plat::Form::closeEvent(e);
-    if (e->isAccepted())
+    if (e->isAccepted()) {
+        unloaded_ = true;
         answerWindowUnloaded(context_.answers);
+    }
 }
 
 } // namespace qel

@@ -135,6 +135,8 @@ private:
     // Activation counts only when the user comes back from another window, not from our own dialogs.
     bool ownDialogOpen_ = false;
     bool leftForOtherWindow_ = false;
+    // After unloading, the window may end later, when its opener's variables are gone: it leaves them be.
+    bool unloaded_ = false;
 };
 
 } // namespace qel
