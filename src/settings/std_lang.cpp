@@ -114,6 +114,19 @@ int letterCount(std::string_view text) {
 
 } // namespace
 
+namespace {
+struct StdLangGlobals {
+    std::unique_ptr<StdLang_Class> StdLang;
+};
+} // namespace
+
+StdLang_Class &StdLang(LanguageParent &settings) {
+    auto &g = state().get<StdLangGlobals>();
+    if (!g.StdLang)
+        g.StdLang = std::make_unique<StdLang_Class>(settings);
+    return *g.StdLang;
+}
+
 std::string lowerCase1252(std::string_view text) {
     return mapChars(text, lowerOf);
 }

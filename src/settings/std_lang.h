@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,9 @@ private:
     LanguageParent &settings_;
     std::array<std::vector<std::pair<std::string, std::string>>, slotCount> lines_;
 };
+
+// The one instance of the run, made on first use with the settings object and kept in the program state.
+StdLang_Class &StdLang(LanguageParent &settings);
 
 // Letter case of the Windows-1252 letters in UTF-8 text (other characters stay).
 std::string lowerCase1252(std::string_view text);

@@ -141,6 +141,14 @@ TEST_F(KeyTranslation, ManyMenuNamesFallBackToTheStandardFile) {
     EXPECT_EQ(stdLang.MenuCount, 256);
 }
 
+TEST_F(KeyTranslation, OneInstancePerRun) {
+    StdLang_Class &first = qel::StdLang(settings);
+    EXPECT_EQ(first.s("power", "Calc", "", ""), "maximum power");
+    EXPECT_EQ(&qel::StdLang(settings), &first);
+    qel::ScopedProgramState fresh;
+    EXPECT_NE(&qel::StdLang(settings), &first) << "a fresh program state starts afresh";
+}
+
 TEST(LetterCase, Windows1252Letters) {
     EXPECT_EQ(qel::lowerCase1252("ÅÄÖ ÉÇ ŠŽŒŸ ABC ×"), "åäö éç šžœÿ abc ×");
     EXPECT_EQ(qel::upperCase1252("åäö éç šžœÿ abc ß ÷"), "ÅÄÖ ÉÇ ŠŽŒŸ ABC ß ÷");

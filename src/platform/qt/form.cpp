@@ -107,12 +107,11 @@ void Control::Move(double left, double top, std::optional<double> width, std::op
 
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 Form::~Form() {
-    if (!unloadSignalled_) {
-        unloadSignalled_ = true;
+    if (loaded_) {
+        loaded_ = false;
         emit unloaded();
     }
     // The controls end with the widget tree after this; they must not reach back into a half-gone form.
@@ -233,10 +232,15 @@ void Form::closeEvent(QCloseEvent *event) {
         return;
     }
     event->accept();
-    if (!unloadSignalled_) {
-        unloadSignalled_ = true;
+    if (loaded_) {
+        loaded_ = false;
         emit unloaded();
     }
+}
+
+void Form::showEvent(QShowEvent *event) {
+    loaded_ = true;
+    QWidget::showEvent(event);
 }
 
 } // namespace plat

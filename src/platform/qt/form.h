@@ -228,17 +228,19 @@ public:
     // Whether the window lives in the main window's client area.
     bool MDIChild() const;
 
-    // Closes the window and ends its widgets; what the window keeps outside them (see FormSlot) stays.
+    // Closes the window. A window held by a FormSlot then ends with its widgets; what it keeps outside
+    // them (the slot's state) stays.
     void Unload() { close(); }
 
 signals:
-    // The window is going; emitted once, before its widgets end.
+    // The window closed (by Unload, its close box or the program), or ends while shown or never closed.
     void unloaded();
 
 protected:
     // Return false to keep the window open when it is asked to close.
     virtual bool queryUnload() { return true; }
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class Control;
@@ -253,7 +255,7 @@ private:
     std::vector<Control *> controls_;
     std::map<QString, std::map<int, Control *>> byName_; // key: lower-cased name
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
-    bool unloadSignalled_ = false;
+    bool loaded_ = true; // false from a close until the window is shown again
 };
 
 // ---- Window variables that outlive the window ----------------------------------------------------
@@ -276,8 +278,10 @@ public:
             F *form = new F(state, std::forward<Args>(args)...);
             form_ = form;
             QObject::connect(form, &Form::unloaded, form, [this, form] {
-                if (form_ == form)
+                if (form_ == form) {
                     form_ = nullptr;
+                    form->deleteLater();
+                }
             });
         }
         return *form_;

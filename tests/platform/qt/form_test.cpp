@@ -2,6 +2,7 @@
 #include "platform/qt/form_controls.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -266,6 +267,24 @@ TEST(FormBase, FormEndsWithItsControlsCleanly) {
     EXPECT_EQ(form->controls().size(), 0u);
     delete form;
     EXPECT_EQ(unloaded, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormBase, AFormOutsideASlotOnlyClosesOnUnload) {
+    plat::Form form("OnTheStack");
+    int unloaded = 0;
+    QObject::connect(&form, &plat::Form::unloaded, [&] { ++unloaded; });
+    form.show();
+    form.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(unloaded, 1);
+    form.show();
+    form.Unload();
+    EXPECT_EQ(unloaded, 2) << "each load ends with its own unload";
 }
 
 } // namespace
