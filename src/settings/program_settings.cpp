@@ -2,6 +2,7 @@
 
 #include "climate/climat_info.h"
 #include "climate/climate_lib.h"
+#include "platform/paths.h"
 #include "platform/vb.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
@@ -388,6 +389,24 @@ void ProgramSettings::setDefinedLanguageProperty(const std::string &name) {
     LAdress.Language().Filename = file;
     SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "LanguageString", f);
     SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "DefinedLanguage", language_->DefinedLanguage);
+}
+
+// ---- Page-header layout
+
+std::string ProgramSettings::Standard_Header(std::int16_t number) {
+    return pageHeader_.Standard_Header(number, [this](int n) { return language_->Strings(n); });
+}
+
+void ProgramSettings::ResetBlanket() {
+    pageHeader_.ResetBlanket([this](int n) { return language_->Strings(n); });
+}
+
+plat::WriteResult ProgramSettings::StoreHeader(const std::string &Filnamn, std::int16_t Complete) {
+    return pageHeader_.StoreHeader(plat::toLocalPath(Filnamn), Complete);
+}
+
+void ProgramSettings::LoadHeader(const std::string &Filnamn, std::int16_t Complete) {
+    pageHeader_.LoadHeader(plat::toLocalPath(Filnamn), Complete);
 }
 
 // ---- Settings files with this object's decimal sign and questions

@@ -8,6 +8,7 @@
 #include "loads/shema_grupp.h"
 #include "platform/offset_array.h"
 #include "settings/adress.h"
+#include "settings/header_layout.h"
 #include "settings/language.h"
 #include "settings/printer_prop.h"
 
@@ -85,11 +86,12 @@ public:
     // regional settings: when they are equal the user is told and "." is used as the decimal sign.
     void CheckNumSign();
 
-    // ---- Page-header layout (its own file).
+    // ---- Page-header layout, in the language of the language table.
     std::string Standard_Header(std::int16_t number);
     void ResetBlanket();
-    void StoreHeader(const std::string &Filnamn, std::int16_t Complete);
+    plat::WriteResult StoreHeader(const std::string &Filnamn, std::int16_t Complete);
     void LoadHeader(const std::string &Filnamn, std::int16_t Complete);
+    PageHeaderLayout &pageHeader() { return pageHeader_; }
 
     // ---- Member objects
     qel::Language &Language() { return *language_; }
@@ -118,13 +120,14 @@ public:
     std::int16_t &StdPr3(int i) { return stdPr3_.at(i); }
     std::int32_t &StaplesprintX(int i) { return staplesprintX_.at(i); }
     std::int16_t &Flowsort(int i) { return flowsort_.at(i); }
-    std::string &BlanketHeader(int i) { return blanketHeader_.at(i); }
-    std::int16_t &BlanketHeaderVisible(int i) { return blanketHeaderVisible_.at(i); }
-    std::int16_t &BlanketHeaderIndex(int i, int j) { return blanketHeaderIndex_.at(i).at(j); }
-    std::int16_t BlanketHeaderMLine(int i) const { return blanketHeaderMLine_.at(i); }
-    std::int16_t &BlanketHeaderMLineRef(int i) { return blanketHeaderMLine_.at(i); }
-    std::string &BlanketOriginal(int i) { return blanketOriginal_.at(i); }
-    std::int16_t &BlanketOriginalLog(int i) { return blanketOriginalLog_.at(i); }
+    std::string &BlanketHeader(int i) { return checked(pageHeader_.BlanketHeader, i); }
+    std::int16_t &BlanketHeaderVisible(int i) { return checked(pageHeader_.BlanketHeaderVisible, i); }
+    std::int16_t &BlanketHeaderIndex(int i, int j) {
+        return checked(checked(pageHeader_.BlanketHeaderIndex, i), j);
+    }
+    std::int16_t BlanketHeaderMLine(int i) { return checked(pageHeader_.BlanketHeaderMLine, i); }
+    std::string &BlanketOriginal(int i) { return checked(pageHeader_.BlanketOriginal, i); }
+    std::int16_t &BlanketOriginalLog(int i) { return checked(pageHeader_.BlanketOriginalLog, i); }
     std::int16_t &Count_Form_Max(int i) { return countFormMax_.at(i); }
     std::int16_t &Partdesk(int i) { return partdesk_.at(i); }
     std::int16_t DiagOption_m2(int i) const { return diagOptionM2_.at(i); }
@@ -346,12 +349,7 @@ private:
     vb::OffsetArray<std::int16_t, 0, 5> partdesk_{};
     vb::OffsetArray<std::int16_t, 0, 255> countFormMax_{};
     vb::OffsetArray<std::shared_ptr<CopySizeClass>, 0, 100> stapleSizeData_{};
-    vb::OffsetArray<std::string, 0, 21> blanketOriginal_{};
-    vb::OffsetArray<std::int16_t, 0, 21> blanketOriginalLog_{};
-    vb::OffsetArray<std::string, 0, 29> blanketHeader_{};
-    vb::OffsetArray<std::int16_t, 0, 29> blanketHeaderVisible_{};
-    vb::OffsetArray<vb::OffsetArray<std::int16_t, 0, 2>, 0, 29> blanketHeaderIndex_{};
-    vb::OffsetArray<std::int16_t, 0, 29> blanketHeaderMLine_{};
+    PageHeaderLayout pageHeader_;
     vb::OffsetArray<std::int16_t, 0, 40> stdPr1_{};
     vb::OffsetArray<std::int16_t, 0, 40> stdPr2_{};
     vb::OffsetArray<std::int16_t, 0, 40> stdPr2a_{};
@@ -361,6 +359,12 @@ private:
     vb::OffsetArray<std::int16_t, 0, 5> flowsort_{};
     vb::OffsetArray<std::string, 0, 255> totalAnalysFavName_{};
     vb::OffsetArray<std::string, 0, 255> totalAnalysFavFile_{};
+
+    template <typename T, size_t N> static T &checked(std::array<T, N> &a, int i) {
+        if (i < 0 || static_cast<size_t>(i) >= N)
+            throw vb::SubscriptOutOfRange();
+        return a[static_cast<size_t>(i)];
+    }
 
     // The settings file was found damaged; the next save keeps a copy of it first.
     std::optional<std::filesystem::path> damagedIniFile_;
