@@ -1,13 +1,23 @@
+#include "common/program_state.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qt_message_loop.h"
+#include "platform/qt/qt_prompt.h"
+#include "ui/forms/grunden.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setObjectName("QELMain");
-    frame.setCentralWidget(new QMdiArea(&frame));
-    frame.resize(1024, 720);
-    frame.show();
+    QApplication::setApplicationName("QEL");
+    plat::installFontSubstitutions();
+
+    plat::QtPrompt prompt;
+    plat::QtMessageLoop messageLoop;
+    qel::ScopedProgramState state;
+    state->prompt = &prompt;
+    state->messageLoop = &messageLoop;
+
+    qel::Grunden mainWindow;
+    mainWindow.show();
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#include "platform/qt/image_canvas.h"
+
+#include "platform/qt/qt_convert.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+constexpr int kDotsPerMeterAt96Dpi = 3780; // 96 / 0.0254
+}
+
+ImageCanvas::ImageCanvas(int width, int height)
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+    image_.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+    image_.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+    clearSurface();
+}
+
+qel::CanvasPicture ImageCanvas::picture() const {
+    return toCanvasPicture(image_);
+}
+
+void ImageCanvas::clearSurface() {
+    image_.fill(toQColor(backColor()));
+}
+
+void ImageCanvas::paint(const std::function<void(QPainter &)> &draw) {
+    QPainter painter(&image_);
+    draw(painter);
+}
+
+} // namespace plat
