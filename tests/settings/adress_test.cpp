@@ -120,6 +120,7 @@ TEST_F(AdressTest, RecordOf106LinesReadByPosition) {
     Adress b;
     b.Reset("/Q");
     qel::KeyValueFile in = qel::KeyValueFile::forReading(plat::LineReader::fromBytes(bytes));
+    prompt.answer(qel::MsgResult::No);
     EXPECT_EQ(b.filing(in, qel::kRead, "x"), qel::kAnswerNo);
     EXPECT_EQ(b.Program().Dir, "/P");
     EXPECT_EQ(b.Reports().Dir, "/P/Reports");
