@@ -1,4 +1,6 @@
+#include "common/helper_services.h"
 #include "platform/cp1252.h"
+#include "platform/folders.h"
 #include "platform/vb.h"
 #include "settings_fixture.h"
 
@@ -210,6 +212,45 @@ TEST_F(SettingsLists, ChoosingALanguageLoadsItsFileAndRecordsIt) {
 
     s.setDefinedLanguageProperty("../x");
     EXPECT_EQ(s.LAdress.Language().Filename.find(".."), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+using SystemValues = qeltest::SettingsTest;
+
+TEST_F(SystemValues, LanguageNamesAndSigns) {
+    struct Case {
+        std::string in, out;
+    };
+    for (const Case &c : {Case{"Svenska(Sverige)", "Svenska"}, Case{"(x)", "(x)"}, Case{"", "English"},
+                          Case{"English", "English"}}) {
+        std::string name = c.in;
+        qel::ProgramSettings::CheckName(name);
+        EXPECT_EQ(name, c.out) << c.in;
+    }
+
+    const std::string key = "Control Panel\\International";
+    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sDecimal", ";");
+    qel::SaveRegString(qel::RegRoot::HKEY_CURRENT_USER, key, "sThousand", " ");
+    qel::ProgramSettings &s = qel::createProgramSettings();
+    EXPECT_EQ(s.SDECIMAL, ";");
+    EXPECT_EQ(s.SDECIMALINV, "");
+    EXPECT_EQ(s.STHOUSAND, " ");
+    EXPECT_EQ(qel::currentDecimalSettings().SDECIMAL, ";");
+    EXPECT_EQ(s.SROOTDIR, program.string());
+    EXPECT_EQ(s.SROOTDIRTOT, (program / "QEL_2012.EXE").string());
+    EXPECT_EQ(s.EnergyCostSort, s.SCURRENCY);
+    EXPECT_FALSE(s.SCURRENCY.empty());
+
+    // Without a program path in the store, the data folder beside the executable is the program folder.
+    const std::string appPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe";
+    qel::DeleteRegKey(qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths);
+    qel::ProgramSettings &t = qel::createProgramSettings();
+    EXPECT_EQ(t.SROOTDIR, plat::folders::dataFolder().string());
+    EXPECT_EQ(qel::GetRegString(qel::RegRoot::HKEY_LOCAL_MACHINE, appPaths, ""),
+              t.SROOTDIR + "/QEL_2012.EXE");
 }
 
 } // namespace
