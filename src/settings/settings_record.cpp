@@ -357,7 +357,8 @@ NumberFormat ProgramSettings::systemNumberFormat() {
     NumberFormat f;
     f.thousandsSeparator =
         GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand").value_or(signs.thousand);
-    f.decimalSign = GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal").value_or(signs.decimal);
+    f.decimalSign =
+        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal").value_or(signs.decimal);
     return f;
 }
 
