@@ -1,0 +1,88 @@
+#pragma once
+// Typed binary fields: a class lists its fields once and files them with the same code for saving and
+// loading. Each call reads or writes one field at the file's current position; the field's type is the
+// type of the variable passed, and decides its bytes (little-endian, no names, no lengths):
+//
+//   Integer  2 bytes   signed 16-bit
+//   Long     4 bytes   signed 32-bit          (ReadWriteTypedField only)
+//   Single   4 bytes   IEEE single
+//   Boolean  2 bytes   True FF FF (-1), False 00 00
+//   Date     8 bytes   IEEE double: days since 30 December 1899 (ReadWriteTypedField only)
+//   String   a string field (string_field.h)
+//   an object filed by its own FileHandler  (ReadWriteTypedField only)
+//
+// Reader and writer must pass the same types in the same order. A read past the end of the data is an
+// error of the file (plat::ReadError), passed to the caller.
+#include "common/tagged_value.h"
+#include "platform/binary_io.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+// The open binary file of one filing, in one direction: the original's file number.
+class FieldFile {
+public:
+    explicit FieldFile(plat::BinaryWriter &writer) : writer_(&writer) {}
+    explicit FieldFile(plat::BinaryReader &reader) : reader_(&reader) {}
+
+    // vb::RuntimeError 54 "Bad file mode" when the file is open the other way.
+    plat::BinaryWriter &writer();
+    plat::BinaryReader &reader();
+
+private:
+    plat::BinaryWriter *writer_ = nullptr;
+    plat::BinaryReader *reader_ = nullptr;
+};
+
+// A 16-bit variable that holds a Boolean (True = -1), filed as a Boolean.
+struct BooleanField {
+    std::int16_t &value;
+};
+inline BooleanField asBoolean(std::int16_t &value) {
+    return {value};
+}
+
+// A Double variable that holds a Date (days since 30 December 1899), filed as a Date.
+struct DateField {
+    double &days;
+};
+inline DateField asDate(double &days) {
+    return {days};
+}
+
+// A class that files its own fields through ReadWriteTypedField, so it can nest inside the file of the
+// object that holds it (the measures of an analysis).
+class TypedFieldFiler {
+public:
+    virtual ~TypedFieldFiler() = default;
+    virtual void FileHandler(std::int16_t direction, FieldFile &file) = 0;
+};
+
+// ---- The heat-production unit files: direction "Read" (exact case) reads, any other text writes ----
+// A Boolean reads back as the plain 16-bit value that was stored.
+void ReadWriteTypedValue(FieldFile &file, std::string_view direction, std::int16_t &value);
+void ReadWriteTypedValue(FieldFile &file, std::string_view direction, BooleanField value);
+void ReadWriteTypedValue(FieldFile &file, std::string_view direction, float &value);
+void ReadWriteTypedValue(FieldFile &file, std::string_view direction, std::string &value);
+// By the type the value holds. Integer, Boolean (which turns into an Integer when read), Single and
+// String are filed; any other type is reported ("Save value type Double", "Read value type Double") and
+// nothing is read or written.
+void ReadWriteTypedValue(FieldFile &file, std::string_view direction, TaggedValue &value);
+
+// ---- The measures-analysis files: direction 0 writes, 1 reads, any other does nothing ----
+// A Boolean reads back as True (-1) for any non-zero value.
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, std::int16_t &value);
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, std::int32_t &value);
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, float &value);
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, std::string &value);
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, BooleanField value);
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, DateField value);
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, TypedFieldFiler &object);
+// By the type the value holds: Integer, Long, Single, String, Boolean and Date. Any other type is
+// reported ("When saving, can't at the moment handel type Double", "When loading, ...") and skipped.
+void ReadWriteTypedField(std::int16_t direction, FieldFile &file, TaggedValue &value);
+
+} // namespace qel

@@ -1,0 +1,184 @@
+#include "common/forms/form_translation.h"
+
+#include "common/program_state.h"
+#include "platform/qt/form_controls.h"
+
+#include <QAction>
+
+#include <exception>
+
+namespace qel {
+
+namespace {
+
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+// One step of the translation: an error skips it and is remembered for the steps that depend on it.
+class Steps {
+public:
+    template <class F> void run(F &&step) {
+        try {
+            step();
+        } catch (const std::exception &) {
+            failed_ = true;
+        }
+    }
+    template <class F> void runIfClean(F &&step) {
+        if (!failed_)
+            run(step);
+    }
+
+private:
+    bool failed_ = false;
+};
+
+class Translator {
+public:
+    explicit Translator(const Language &language)
+        : language_(language), decimalSign_(language.Parent ? language.Parent->decimalSign() : ".") {}
+
+    // Replaces target with the text of the number in source, when source reads as a number.
+    template <class Set> void fromNumber(const QString &source, Set &&set) const {
+        if (std::optional<std::int16_t> k = textNumber(source.toStdString(), decimalSign_))
+            set(q(language_.Strings(*k)));
+    }
+    const Language &language() const { return language_; }
+
+private:
+    const Language &language_;
+    std::string decimalSign_;
+};
+
+bool isPassiveKind(const QString &type) {
+    static const QStringList kinds = {"PictureBox", "CommonDialog", "Timer",      "Line",      "ComboBox",
+                                      "ListBox",    "Shape",        "HScrollBar", "VScrollBar"};
+    return kinds.contains(type);
+}
+
+void translateControl(plat::Control &c, const Translator &t) {
+    const QString type = c.vbTypeName();
+    if (type == "Menu") {
+        Steps steps;
+        steps.run([&] { t.fromNumber(c.Caption(), [&](const QString &s) { c.setCaption(s); }); });
+    } else if (type == "SSTab" || isPassiveKind(type)) {
+        // nothing to translate
+    } else if (type == "TabStrip") {
+        auto &strip = dynamic_cast<plat::TabStrip &>(c);
+        for (int tab = 0; tab < strip.count(); ++tab) {
+            Steps steps;
+            steps.run([&] {
+                t.fromNumber(strip.TabTag(tab), [&](const QString &s) { strip.setTabText(tab, s); });
+            });
+            steps.runIfClean([&] {
+                t.fromNumber(strip.tabToolTip(tab), [&](const QString &s) { strip.setTabToolTip(tab, s); });
+            });
+        }
+    } else if (type == "Toolbar") {
+        for (QAction *button : dynamic_cast<plat::Toolbar &>(c).actions()) {
+            Steps steps;
+            steps.run([&] {
+                t.fromNumber(button->data().toString(), [&](const QString &s) { button->setToolTip(s); });
+            });
+        }
+    } else if (type == "ListView") {
+        auto &view = dynamic_cast<plat::ListView &>(c);
+        for (int column = 0; column < view.columnCount(); ++column) {
+            Steps steps;
+            steps.run([&] {
+                t.fromNumber(view.HeaderTag(column),
+                             [&](const QString &s) { view.headerItem()->setText(column, s); });
+            });
+        }
+    } else if (type == "TextBox") {
+        Steps steps;
+        steps.run([&] { t.fromNumber(c.Tag(), [&](const QString &s) { c.setBoxText(s); }); });
+    } else {
+        Steps steps;
+        // A kind without a caption fails here, and its tool tip then stays as designed.
+        steps.run([&] { t.fromNumber(c.Tag(), [&](const QString &s) { c.setCaption(s); }); });
+        steps.runIfClean([&] {
+            const QString tip = c.ToolTipText();
+            if (!tip.isEmpty())
+                t.fromNumber(tip, [&](const QString &s) { c.setToolTipText(s); });
+        });
+    }
+}
+
+QWidget &mainWindow() {
+    QWidget *main = formGlobals().Grunden;
+    if (!main)
+        throw vb::RuntimeError(91, "Object variable or With block variable not set");
+    return *main;
+}
+
+TwipsRect twipsRectOf(const QWidget &w) {
+    const QRect r = w.frameGeometry();
+    return {plat::pixelsToTwips(r.x()), plat::pixelsToTwips(r.y()), plat::pixelsToTwips(r.width()),
+            plat::pixelsToTwips(r.height())};
+}
+
+} // namespace
+
+FormGlobals &formGlobals() {
+    return state().get<FormGlobals>();
+}
+
+void TranslateFormTexts(plat::Form &form, const Language &language) {
+    const Translator t(language);
+    {
+        Steps steps;
+        steps.run([&] {
+            if (form.Name() == "Res") {
+                if (form.Caption() == "-----")
+                    form.setCaption(q(language.Strings(31)).mid(1));
+            } else {
+                t.fromNumber(form.Tag(), [&](const QString &s) { form.setCaption(s); });
+            }
+        });
+    }
+    // A copy: translating must not be disturbed by controls that come or go meanwhile.
+    const std::vector<plat::Control *> controls = form.controls();
+    for (plat::Control *c : controls)
+        translateControl(*c, t);
+}
+
+QString ControlDisplayText(plat::Control &control) {
+    const QString type = control.vbTypeName();
+    if (isPassiveKind(type))
+        return {};
+    if (type == "TextBox")
+        return control.BoxText();
+    if (type == "Label" || type == "CommandButton" || type == "Frame" || type == "OptionButton")
+        return control.Caption();
+    if (hasState() && state().prompt)
+        state().prompt->messageBox("Typename " + type.toStdString() + " is not implemented yet!");
+    return {};
+}
+
+void CenterForm(double mode, plat::Form &form) {
+    const FormGlobals &g = formGlobals();
+    TwipsRect main;
+    if (mode == 1)
+        main = twipsRectOf(mainWindow());
+    TwipsPoint at = centerFormPosition(mode, form.MDIChild(), main, form.Width(), form.Height(),
+                                       g.ScreenWidthTwips, g.ScreenHeightTwips);
+    form.Move(at.left, at.top);
+    if (hasState() && state().messageLoop)
+        state().messageLoop->yieldOnce();
+}
+
+void CenterFormOnMain(plat::Form &form, std::optional<double> width, std::optional<double> height) {
+    formGlobals().CurrentForm = &form;
+    form.setWindowState(0);
+    if (width)
+        form.setWidth(*width);
+    if (height)
+        form.setHeight(*height);
+    const TwipsRect main = twipsRectOf(mainWindow());
+    TwipsPoint at = centerOnMainPosition(main.width, main.height, form.Width(), form.Height());
+    form.Move(at.left, at.top);
+}
+
+} // namespace qel

@@ -1,0 +1,48 @@
+#pragma once
+// Window texts and placement: a window's load handler registers its built-in texts
+// (DefaultLanguageString, settings/form_texts.h), then calls TranslateFormTexts with itself, then one of
+// the placement procedures.
+#include "platform/qt/form.h"
+#include "settings/form_texts.h"
+#include "settings/language.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace qel {
+
+// Main-module window variables used by placement (program state).
+struct FormGlobals {
+    // The main window.
+    QPointer<QWidget> Grunden;
+    // The screen size, stored by the start window.
+    double ScreenWidthTwips = 0;
+    double ScreenHeightTwips = 0;
+    // The window that is current, and the one before it.
+    QPointer<QWidget> CurrentForm;
+    QPointer<QWidget> PreviousForm;
+};
+FormGlobals &formGlobals();
+
+// Replaces the text numbers of the form and of all its controls by the language texts: the form's
+// caption from its Tag; a menu item's numeric caption; a text box's text from its Tag; the caption of any
+// other captioned kind from its Tag and then a numeric tool tip; tab-strip tabs, tool-bar buttons and
+// list-view headers from their tags. Whatever fails (a missing property, a number that does not convert, a
+// text number outside the table) leaves that property as it was, and the rest goes on. The results window
+// "Res" takes its title from text 31 without its first character, only while its caption is "-----".
+void TranslateFormTexts(plat::Form &form, const Language &language);
+
+// The text the control shows, by its kind; an unknown kind is reported and gives "".
+QString ControlDisplayText(plat::Control &control);
+
+// Mode 1: centred on the main window (within its client area for a child window); any other mode: on
+// the screen. Yields once to the message loop afterwards so the window repaints.
+void CenterForm(double mode, plat::Form &form);
+
+// Makes the form current and normal, sizes it when asked, and moves it to the middle of the main window's
+// size (the main window's position is not added; a larger form gets a negative position).
+void CenterFormOnMain(plat::Form &form, std::optional<double> width = {}, std::optional<double> height = {});
+
+} // namespace qel

@@ -1,0 +1,56 @@
+#include "common/helper_services.h"
+
+#include "common/program_state.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace qel {
+
+DecimalSettings decimalSettingsOf(const NumberFormat &format) {
+    DecimalSettings s;
+    s.SDECIMAL = format.decimalSign;
+    s.SDECIMALINV = format.decimalSign == "," ? "." : ",";
+    s.STHOUSAND = format.thousandsSeparator;
+    s.SMONDECIMALSEP = format.decimalSign;
+    s.SMONTHOUSANDSEP = format.thousandsSeparator;
+    return s;
+}
+
+HelperServices &helperServices() {
+    HelperServices &s = state().get<HelperServices>();
+    if (!s.machineNumberFormat)
+        s.machineNumberFormat = [] { return NumberFormat{}; };
+    if (!s.decimalSettings)
+        s.decimalSettings = [&s] { return decimalSettingsOf(s.machineNumberFormat()); };
+    if (!s.languageText)
+        s.languageText = [](int) { return std::string(); };
+    if (!s.messageBeep)
+        s.messageBeep = [](unsigned) {};
+    if (!s.autoCalcActive)
+        s.autoCalcActive = [] { return std::int16_t(0); };
+    if (!s.endProgramNow)
+        s.endProgramNow = [] { std::_Exit(0); };
+    return s;
+}
+
+Prompt &currentPrompt() {
+    Prompt *p = state().prompt;
+    if (!p)
+        throw std::logic_error("no prompt is installed in the program state");
+    return *p;
+}
+
+NumberFormat machineNumberFormat() {
+    return helperServices().machineNumberFormat();
+}
+
+DecimalSettings currentDecimalSettings() {
+    return helperServices().decimalSettings();
+}
+
+std::string languageText(int number) {
+    return helperServices().languageText(number);
+}
+
+} // namespace qel

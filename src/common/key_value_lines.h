@@ -1,0 +1,152 @@
+#pragma once
+// Typed name and value lines: the format of the settings file and of every other settings-type text file.
+// One line per value: the name, a tab, the value as text. A record routine calls WriteKeyValue once per
+// field, with the same names and type words in the same order for both directions, so one routine both
+// defines the format and reads it. Reading goes by position only: the name found in a line is not
+// compared with the name expected.
+//
+// The "file number" of the original is a KeyValueFile: a line writer that collects the lines and saves
+// them atomically at the end, or a line reader over a file already in memory.
+//
+// Value types (the original's Variant passed by reference becomes an overload on the variable's type):
+//   int16_t      Integer
+//   int32_t      Long
+//   float        Single
+//   double       Double
+//   std::string  String, and a Variant that holds text or is still empty
+//   qel::Boolean Boolean (True = -1, False = 0)
+#include "platform/atomic_file.h"
+#include "platform/text_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+// A Boolean as the original keeps it in variables and binary fields: True is -1 (all bits set), False 0.
+// Its own type, so the line routine reads it as "True"/"False" and never as a number, and so binary
+// records write -1 rather than C++'s 1.
+struct Boolean {
+    std::int16_t value = 0;
+
+    constexpr Boolean() = default;
+    constexpr Boolean(bool b) : value(b ? std::int16_t{-1} : std::int16_t{0}) {}
+    // Any number other than 0 is True, as storing a number into a Boolean does.
+    static constexpr Boolean fromNumber(double x) { return Boolean(x != 0); }
+
+    constexpr explicit operator bool() const { return value != 0; }
+    constexpr bool operator==(const Boolean &) const = default;
+};
+
+inline constexpr Boolean True{true};
+inline constexpr Boolean False{false};
+
+// The user's answer codes that travel back through the record routines.
+inline constexpr std::int16_t kRecordGoesOn = 1;
+inline constexpr std::int16_t kAnswerYes = 6; // recreate the file
+inline constexpr std::int16_t kAnswerNo = 7;
+
+class KeyValueFile {
+public:
+    // Asked when a record wants a line after the last one: 6 to recreate the file, 7 not to.
+    using EndOfFileQuestion = std::function<std::int16_t()>;
+    // Shows a message with an OK button.
+    using Message = std::function<void(const std::string &)>;
+
+    // decimalSign is the machine's decimal sign (SDECIMAL of the settings object). Singles written under
+    // the type word "Single" get "." in its place; other type words keep it, as the original did.
+    static KeyValueFile forWriting(std::string decimalSign = ".");
+    static KeyValueFile forReading(plat::LineReader lines);
+    // Reads a whole file; throws plat::ReadError naming it when it cannot be read.
+    static KeyValueFile openForReading(const std::filesystem::path &file);
+
+    bool isWriting() const { return writing_; }
+
+    // ---- writing
+    void writeLine(std::string line);
+    const std::vector<std::string> &lines() const { return written_; }
+    // The lines in Windows-1252 with CRLF ends, written atomically over file.
+    plat::WriteResult saveTo(const std::filesystem::path &file) const;
+
+    // ---- reading
+    bool atEnd() const;
+    // The next line; throws plat::ReadError past the last one.
+    std::string readLine();
+    // Number of lines read so far (the last line read has this 1-based number).
+    size_t lineNumber() const;
+    const std::string &name() const;
+
+    const std::string &decimalSign() const { return decimalSign_; }
+    void setDecimalSign(std::string sign) { decimalSign_ = std::move(sign); }
+
+    // Without a question of its own the file asks through the program state's prompt, in English; with no
+    // prompt either the answer is No: what was read is kept and nothing is deleted. Messages likewise.
+    void setEndOfFileQuestion(EndOfFileQuestion q) { question_ = std::move(q); }
+    void setMessage(Message m) { message_ = std::move(m); }
+    std::int16_t askEndOfFile() const;
+    void showMessage(const std::string &text) const;
+
+private:
+    KeyValueFile(bool writing, std::string decimalSign, std::optional<plat::LineReader> reader)
+        : writing_(writing), decimalSign_(std::move(decimalSign)), reader_(std::move(reader)) {}
+
+    bool writing_;
+    std::string decimalSign_;
+    std::optional<plat::LineReader> reader_;
+    std::vector<std::string> written_;
+    EndOfFileQuestion question_;
+    Message message_;
+};
+
+// ---- InfoOf: the text of a line stored into a variable, converted to the variable's type.
+// Numbers read with Val ("." only, blanks skipped, 0 when none); Integer and Long round halves to the even
+// neighbour and throw vb::Overflow when the number does not fit. A Boolean is true only for "True".
+void InfoOf(std::int16_t &value, std::string_view text);
+void InfoOf(std::int32_t &value, std::string_view text);
+void InfoOf(float &value, std::string_view text);
+void InfoOf(double &value, std::string_view text);
+void InfoOf(Boolean &value, std::string_view text);
+void InfoOf(std::string &value, std::string_view text);
+
+// ---- The value turned into text, as the original's implicit conversion does: decimal digits, a Single
+// with at most seven significant digits and the given decimal sign, a Boolean as "True"/"False".
+std::string valueText(std::int16_t value, std::string_view decimalSign);
+std::string valueText(std::int32_t value, std::string_view decimalSign);
+std::string valueText(float value, std::string_view decimalSign);
+std::string valueText(double value, std::string_view decimalSign);
+std::string valueText(Boolean value, std::string_view decimalSign);
+std::string valueText(const std::string &value, std::string_view decimalSign);
+
+// The result of GetInfoFromFile for a line without a tab.
+inline constexpr std::string_view kNoIndata = "NoIndata";
+
+// Reads one line: returns the name in it and stores the value into value1 (through InfoOf) and, when more
+// are given, further tab-separated fields as text into them (at most seven). Returns "NoIndata" when the
+// line holds no tab or nrOfValues is below 1; "Corrupt inifile " and the answer code when the file was
+// already at its end (the question is asked and no line is read).
+template <typename T>
+std::string GetInfoFromFile(KeyValueFile &file, int nrOfValues, T &value1,
+                            std::span<std::string *const> more = {});
+
+// Writes (direction 1) or reads (direction 2) one line. Returns 1 when the record may go on, 6 or 7 when
+// the file ended before this line and the user answered the question. Any other direction does nothing.
+// Type words: "Integer", "Long", "Single", "String", "Boolean", compared exactly.
+template <typename T>
+std::int16_t WriteKeyValue(KeyValueFile &file, T &value, std::int16_t direction, std::string_view typeWord,
+                           std::string_view keyName);
+
+// The header line of the settings file for version n: the characters of code n mod 256 and n \ 256, then
+// "   Version of program:" and n. Saved in Windows-1252, the first two bytes read back as n (little-endian).
+std::string ProgramVersionText(std::int16_t version);
+
+// Direction words of the record routines.
+inline constexpr std::int16_t kWrite = 1;
+inline constexpr std::int16_t kRead = 2;
+
+} // namespace qel

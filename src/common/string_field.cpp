@@ -1,0 +1,108 @@
+#include "common/string_field.h"
+
+#include "platform/cp1252.h"
+#include "platform/vb.h"
+
+#include <vector>
+
+namespace qel {
+
+namespace {
+
+// Windows-1252 codes of å ä ö Å Ä Ö, in the order of the field codes 26..31.
+constexpr unsigned char letters[] = {0xE5, 0xE4, 0xF6, 0xC5, 0xC4, 0xD6};
+
+// The code points of a UTF-8 text; a broken sequence counts as one U+FFFD.
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        bool ok = true;
+        for (size_t k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            ok = ok && (d & 0xC0) == 0x80;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? n : 1;
+    }
+    return out;
+}
+
+std::int16_t codeOf(char32_t cp) {
+    int ansi = plat::codePointToCp1252(cp);
+    if (ansi < 0)
+        ansi = '?';
+    for (int k = 0; k < 6; ++k)
+        if (ansi == letters[k])
+            return static_cast<std::int16_t>(26 + k);
+    if (ansi > 127)
+        return static_cast<std::int16_t>((ansi - 127) * 128 + 7);
+    if (ansi < 26)
+        return 126;
+    return static_cast<std::int16_t>(ansi);
+}
+
+// A field letter code back to its Windows-1252 code; other values unchanged.
+int letterOf(int v) {
+    return v >= 26 && v <= 31 ? letters[v - 26] : v;
+}
+
+std::string charOfAnsi(int ansi) {
+    if (ansi < 0 || ansi > 255)
+        throw vb::InvalidProcedureCall();
+    const char byte = static_cast<char>(ansi);
+    return plat::cp1252ToUtf8(std::string_view(&byte, 1));
+}
+
+} // namespace
+
+std::int16_t CodeFromChar(std::string_view text, int position) {
+    const auto cps = codePoints(text);
+    if (position < 1 || position > static_cast<int>(cps.size()))
+        return 0;
+    return codeOf(cps[static_cast<size_t>(position - 1)]);
+}
+
+std::string CharFromCode(std::int16_t code) {
+    if (code <= 0)
+        return {};
+    const int low = code % 128;
+    const int high = code / 128;
+    if (low == 7)
+        return charOfAnsi(high + 127);
+    std::string out = charOfAnsi(letterOf(low));
+    if (high != 0)
+        out += charOfAnsi(letterOf(high));
+    return out;
+}
+
+void WriteStringField(plat::BinaryWriter &out, std::string_view text) {
+    const auto cps = codePoints(text);
+    if (cps.size() > 32767)
+        throw vb::Overflow();
+    for (char32_t cp : cps)
+        out.writeInt16(codeOf(cp));
+    out.writeInt16(0);
+}
+
+std::string ReadStringField(plat::BinaryReader &in) {
+    std::string text;
+    while (in.remaining() >= 2) {
+        const std::int16_t code = in.readInt16(plat::ReadMode::Strict);
+        if (code <= 0)
+            return text;
+        text += CharFromCode(code);
+    }
+    in.seek(in.size()); // the end of the data ends the field
+    return text;
+}
+
+} // namespace qel

@@ -1,0 +1,28 @@
+#pragma once
+// String fields of the binary files: one signed 16-bit code per character, ended by a code 0. The codes
+// are the program's own: å ä ö Å Ä Ö are 26..31, other Windows-1252 codes above 127 become
+// (code - 127) * 128 + 7, control characters become "~". A field has no length; the reader stops at
+// the first code that is 0 or negative, or at the end of the data.
+#include "platform/binary_io.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qel {
+
+// The code of the character at a 1-based position of a UTF-8 text; 0 for a position outside the text.
+// A character Windows-1252 lacks is stored as "?".
+std::int16_t CodeFromChar(std::string_view text, int position);
+// The one or two characters a code stands for (UTF-8); the empty text for 0 and negative codes.
+// vb::InvalidProcedureCall for a code whose character would lie beyond 255.
+std::string CharFromCode(std::int16_t code);
+
+// Writes the codes of the text and the end code. vb::Overflow for a text of more than 32767 characters,
+// before anything is written.
+void WriteStringField(plat::BinaryWriter &out, std::string_view text);
+// Reads codes up to and including the end code, or to the end of the data. A code that stands for no
+// character raises vb::InvalidProcedureCall with the position after that code.
+std::string ReadStringField(plat::BinaryReader &in);
+
+} // namespace qel

@@ -1,0 +1,246 @@
+#include "platform/qt/form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <cmath>
+
+namespace plat {
+
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+QString displayCaption(const QString &caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        QChar c = caption[i];
+        if (c == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        if (c == u'\r' && i + 1 < caption.size() && caption[i + 1] == u'\n')
+            continue;
+        shown += c;
+    }
+    return shown;
+}
+
+void placeMenuItemAfter(Control &item, Control &after) {
+    auto *action = qobject_cast<QAction *>(item.qobject());
+    auto *anchor = qobject_cast<QAction *>(after.qobject());
+    if (!action || !anchor)
+        return;
+    for (QObject *holder : anchor->associatedObjects()) {
+        auto *menu = qobject_cast<QMenu *>(holder);
+        if (!menu)
+            continue;
+        const auto actions = menu->actions();
+        qsizetype at = actions.indexOf(anchor);
+        menu->insertAction(at + 1 < actions.size() ? actions[at + 1] : nullptr, action);
+    }
+}
+
+// ---- Control -------------------------------------------------------------------------------------
+
+Control::~Control() {
+    if (form_)
+        form_->forget(*this);
+}
+
+QWidget &Control::requireWidget() const {
+    auto *w = const_cast<Control *>(this)->asWidget();
+    if (!w)
+        throw PropertyMissing();
+    return *w;
+}
+
+QString Control::ToolTipText() const {
+    return requireWidget().toolTip();
+}
+
+void Control::setToolTipText(const QString &text) {
+    requireWidget().setToolTip(text);
+}
+
+double Control::Left() const {
+    return pixelsToTwips(requireWidget().x());
+}
+double Control::Top() const {
+    return pixelsToTwips(requireWidget().y());
+}
+double Control::Width() const {
+    return pixelsToTwips(requireWidget().width());
+}
+double Control::Height() const {
+    return pixelsToTwips(requireWidget().height());
+}
+void Control::setLeft(double twips) {
+    QWidget &w = requireWidget();
+    w.move(twipsToPixels(twips), w.y());
+}
+void Control::setTop(double twips) {
+    QWidget &w = requireWidget();
+    w.move(w.x(), twipsToPixels(twips));
+}
+void Control::setWidth(double twips) {
+    QWidget &w = requireWidget();
+    w.resize(twipsToPixels(twips), w.height());
+}
+void Control::setHeight(double twips) {
+    QWidget &w = requireWidget();
+    w.resize(w.width(), twipsToPixels(twips));
+}
+void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
+    QWidget &w = requireWidget();
+    w.setGeometry(twipsToPixels(left), twipsToPixels(top), width ? twipsToPixels(*width) : w.width(),
+                  height ? twipsToPixels(*height) : w.height());
+}
+
+// ---- Form ----------------------------------------------------------------------------------------
+
+Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window) {
+    setObjectName(name);
+}
+
+Form::~Form() {
+    if (loaded_) {
+        loaded_ = false;
+        emit unloaded();
+    }
+    // The controls end with the widget tree after this; they must not reach back into a half-gone form.
+    for (Control *c : controls_)
+        c->form_ = nullptr;
+    controls_.clear();
+    byName_.clear();
+}
+
+void Form::enroll(Control &control, const QString &name, int index) {
+    auto &entries = byName_[name.toLower()];
+    if (entries.count(index))
+        throw std::logic_error("a control of that name and index is already on the form");
+    control.name_ = name;
+    control.index_ = index;
+    control.form_ = this;
+    control.qobject()->setObjectName(index >= 0 ? name + u'_' + QString::number(index) : name);
+    entries[index] = &control;
+    controls_.push_back(&control);
+    if (index >= 0) {
+        auto it = arrays_.find(name.toLower());
+        if (it != arrays_.end())
+            it->second->attach(control);
+    }
+}
+
+void Form::forget(Control &control) {
+    std::erase(controls_, &control);
+    auto it = byName_.find(control.name_.toLower());
+    if (it != byName_.end()) {
+        it->second.erase(control.index_);
+        if (it->second.empty())
+            byName_.erase(it);
+    }
+    control.form_ = nullptr;
+}
+
+Control *Form::control(const QString &name, int index) const {
+    auto it = byName_.find(name.toLower());
+    if (it == byName_.end())
+        return nullptr;
+    auto found = it->second.find(index);
+    return found == it->second.end() ? nullptr : found->second;
+}
+
+QWidget &Form::outer() {
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return *sub;
+    return *this;
+}
+
+const QWidget &Form::outer() const {
+    return const_cast<Form *>(this)->outer();
+}
+
+bool Form::MDIChild() const {
+    return qobject_cast<QMdiSubWindow *>(parentWidget()) != nullptr;
+}
+
+double Form::Left() const {
+    return pixelsToTwips(outer().frameGeometry().x());
+}
+double Form::Top() const {
+    return pixelsToTwips(outer().frameGeometry().y());
+}
+double Form::Width() const {
+    return pixelsToTwips(outer().frameGeometry().width());
+}
+double Form::Height() const {
+    return pixelsToTwips(outer().frameGeometry().height());
+}
+
+void Form::setLeft(double twips) {
+    Move(twips, Top());
+}
+void Form::setTop(double twips) {
+    Move(Left(), twips);
+}
+void Form::setWidth(double twips) {
+    Move(Left(), Top(), twips);
+}
+void Form::setHeight(double twips) {
+    Move(Left(), Top(), std::nullopt, twips);
+}
+
+void Form::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
+    QWidget &w = outer();
+    // Width and Height are outer sizes; the frame's own share is what the window system adds.
+    const QRect frame = w.frameGeometry();
+    const QRect inner = w.geometry();
+    if (width || height) {
+        int wpx = width ? twipsToPixels(*width) - (frame.width() - inner.width()) : inner.width();
+        int hpx = height ? twipsToPixels(*height) - (frame.height() - inner.height()) : inner.height();
+        w.resize(std::max(wpx, 0), std::max(hpx, 0));
+    }
+    w.move(twipsToPixels(left), twipsToPixels(top));
+}
+
+int Form::WindowState() const {
+    const Qt::WindowStates s = outer().windowState();
+    if (s & Qt::WindowMinimized)
+        return 1;
+    if (s & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+void Form::setWindowState(int state) {
+    Qt::WindowState s = state == 1   ? Qt::WindowMinimized
+                        : state == 2 ? Qt::WindowMaximized
+                                     : Qt::WindowNoState;
+    outer().setWindowState(s);
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    if (!queryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (loaded_) {
+        loaded_ = false;
+        emit unloaded();
+    }
+}
+
+void Form::showEvent(QShowEvent *event) {
+    loaded_ = true;
+    QWidget::showEvent(event);
+}
+
+} // namespace plat

@@ -1,0 +1,370 @@
+#pragma once
+// The base of our windows. A window keeps every control under its name (and index, for control arrays),
+// so code and tests reach them as the original did: by name. Each control knows the original's type name
+// ("CommandButton", "Label", ...), because form translation dispatches on it, and offers Tag, Caption and
+// ToolTipText. Positions and sizes are in twips, 15 twips to the pixel.
+//
+// A control of a kind not given in form_controls.h is made by deriving from ControlBase<SomeQtWidget> and
+// returning its type name from vbTypeName().
+// moc cannot parse the concepts in vb.h; it needs none of it.
+#ifndef Q_MOC_RUN
+#include "platform/vb.h"
+#endif
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace plat {
+
+// ---- Twips ---------------------------------------------------------------------------------------
+
+inline constexpr int twipsPerPixel = 15;
+// Nearest whole pixel.
+int twipsToPixels(double twips);
+inline double pixelsToTwips(int pixels) {
+    return static_cast<double>(pixels) * twipsPerPixel;
+}
+
+// A property the control kind does not have, as the original reports it (error 438). Form translation
+// relies on it to skip such properties.
+class PropertyMissing : public vb::RuntimeError {
+public:
+    PropertyMissing() : vb::RuntimeError(438, "Object doesn't support this property or method") {}
+};
+
+// "&Avbryt" as shown on a label: single "&" dropped, "&&" shown as "&", CR LF as a line break.
+QString displayCaption(const QString &caption);
+
+class Form;
+
+// ---- Controls ------------------------------------------------------------------------------------
+
+class Control {
+public:
+    virtual ~Control();
+
+    // The original's type name: "CommandButton", "Label", "TextBox", "Menu", "SSTab", ...
+    virtual QString vbTypeName() const = 0;
+    virtual QObject *qobject() = 0;
+    virtual const QObject *qobject() const = 0;
+    // The widget; nullptr for a menu item.
+    QWidget *asWidget() { return qobject()->isWidgetType() ? static_cast<QWidget *>(qobject()) : nullptr; }
+    const QWidget *asWidget() const {
+        return qobject()->isWidgetType() ? static_cast<const QWidget *>(qobject()) : nullptr;
+    }
+
+    const QString &Name() const { return name_; }
+    // The index within its control array; -1 for a control outside any array.
+    int Index() const { return index_; }
+    Form *form() const { return form_; }
+
+    const QString &Tag() const { return tag_; }
+    void setTag(const QString &tag) { tag_ = tag; }
+
+    // Kinds without the property throw PropertyMissing.
+    virtual QString Caption() const { throw PropertyMissing(); }
+    virtual void setCaption(const QString &) { throw PropertyMissing(); }
+    // The Text property of text and combo boxes.
+    virtual QString BoxText() const { throw PropertyMissing(); }
+    virtual void setBoxText(const QString &) { throw PropertyMissing(); }
+    virtual QString ToolTipText() const;
+    virtual void setToolTipText(const QString &text);
+
+    // Position within the container and size, in twips. A menu item has none (PropertyMissing).
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
+
+protected:
+    Control() = default;
+
+private:
+    friend class Form;
+    QWidget &requireWidget() const;
+
+    QString name_;
+    int index_ = -1;
+    QString tag_;
+    Form *form_ = nullptr;
+};
+
+// A control made from a Qt widget (or QAction): class MyKind : public ControlBase<QSomething> { ... }.
+template <class W> class ControlBase : public W, public Control {
+public:
+    using W::W;
+    QObject *qobject() override { return this; }
+    const QObject *qobject() const override { return this; }
+};
+
+// Puts a menu item into every menu that holds after, just behind it.
+void placeMenuItemAfter(Control &item, Control &after);
+
+// ---- Control arrays ------------------------------------------------------------------------------
+
+class ControlArrayBase {
+public:
+    virtual ~ControlArrayBase() = default;
+
+protected:
+    friend class Form;
+    virtual void attach(Control &element) = 0;
+};
+
+// The elements of one control array, by index, and its handlers: one handler per event for all elements,
+// given the element's index. Handlers also reach elements loaded later.
+template <class T> class ControlArray : public ControlArrayBase {
+public:
+    ControlArray(Form &form, QString name) : form_(form), name_(std::move(name)) {}
+
+    // The element, or nullptr when that index is not loaded.
+    T *find(int index) const;
+    // The element; SubscriptOutOfRange when that index is not loaded.
+    T *operator()(int index) const {
+        if (T *element = find(index))
+            return element;
+        throw vb::SubscriptOutOfRange();
+    }
+    std::vector<int> indexes() const;
+    int Count() const { return static_cast<int>(indexes().size()); }
+    int LBound() const;
+    int UBound() const;
+
+    // handler(index) runs on signal of every element, present and future.
+    template <class Signal> void on(Signal signal, std::function<void(int)> handler) {
+        auto connect = [signal, handler](T &element, int index) {
+            QObject::connect(&element, signal, &element, [handler, index] { handler(index); });
+        };
+        for (int index : indexes())
+            connect(*find(index), index);
+        connectors_.push_back(connect);
+    }
+
+    // A new element at index, copied from the lowest-numbered one (container, geometry, font, tag,
+    // caption, tool tip, enabled) and hidden, as the original's Load statement makes it.
+    T *load(int index);
+    // Removes a loaded element (not element 0's template role: any index may go).
+    void unload(int index);
+
+private:
+    void attach(Control &element) override {
+        T &typed = dynamic_cast<T &>(element);
+        for (auto &connect : connectors_)
+            connect(typed, element.Index());
+    }
+
+    Form &form_;
+    QString name_;
+    std::vector<std::function<void(T &, int)>> connectors_;
+};
+
+// ---- Forms ---------------------------------------------------------------------------------------
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // name is the form's Name and objectName. A form is a top-level window.
+    explicit Form(const QString &name, QWidget *parent = nullptr);
+    ~Form() override;
+
+    QString Name() const { return objectName(); }
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    const QString &Tag() const { return tag_; }
+    void setTag(const QString &tag) { tag_ = tag; }
+
+    // Creates a control of kind T named name inside container (the form itself when null) and registers
+    // it. With index >= 0 it is element index of the control array name. objectName is "Name" or
+    // "Name_<index>".
+    template <class T> T *add(const QString &name, QWidget *container = nullptr, int index = -1) {
+        static_assert(std::is_base_of_v<Control, T>, "a form holds controls");
+        T *control = new T(container ? container : this);
+        enroll(*control, name, index);
+        return control;
+    }
+    template <class T> T *addAt(const QString &name, int index, QWidget *container = nullptr) {
+        return add<T>(name, container, index);
+    }
+
+    // The control by name (letter case ignored, as the original) and index; nullptr when there is none.
+    Control *control(const QString &name, int index = -1) const;
+    template <class T> T *find(const QString &name, int index = -1) const {
+        return dynamic_cast<T *>(control(name, index));
+    }
+    // Every control in the order they were added: the original's control collection.
+    const std::vector<Control *> &controls() const { return controls_; }
+
+    // The control array name, created empty on first use.
+    template <class T> ControlArray<T> &array(const QString &name);
+
+    // Window position and outer size in twips; for a window inside the main window's client area, the
+    // position within that area.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
+    // 0 normal, 1 minimised, 2 maximised.
+    int WindowState() const;
+    void setWindowState(int state);
+    // Whether the window lives in the main window's client area.
+    bool MDIChild() const;
+
+    // Closes the window. A window held by a FormSlot then ends with its widgets; what it keeps outside
+    // them (the slot's state) stays.
+    void Unload() { close(); }
+
+signals:
+    // The window closed (by Unload, its close box or the program), or ends while shown or never closed.
+    void unloaded();
+
+protected:
+    // Return false to keep the window open when it is asked to close.
+    virtual bool queryUnload() { return true; }
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class Control;
+    template <class T> friend class ControlArray;
+    void enroll(Control &control, const QString &name, int index);
+    void forget(Control &control);
+    // The widget that carries the frame: the sub-window when the form sits in a client area.
+    QWidget &outer();
+    const QWidget &outer() const;
+
+    QString tag_;
+    std::vector<Control *> controls_;
+    std::map<QString, std::map<int, Control *>> byName_; // key: lower-cased name
+    std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
+    bool loaded_ = true; // false from a close until the window is shown again
+};
+
+// ---- Window variables that outlive the window ----------------------------------------------------
+
+// Holds one window and its variables. The window is made on first use and ends on Unload; State lives on
+// in the slot, as the original's form variables did after Unload. F is constructed as F(State &, args...)
+// and must declare `using State = ...;`. Keep the slot in the program state.
+template <class F> class FormSlot {
+public:
+    using State = typename F::State;
+
+    FormSlot() = default;
+    FormSlot(const FormSlot &) = delete;
+    FormSlot &operator=(const FormSlot &) = delete;
+    ~FormSlot() { delete form_.data(); }
+
+    // The loaded window, made when there is none.
+    template <class... Args> F &load(Args &&...args) {
+        if (!form_) {
+            F *form = new F(state, std::forward<Args>(args)...);
+            form_ = form;
+            QObject::connect(form, &Form::unloaded, form, [this, form] {
+                if (form_ == form) {
+                    form_ = nullptr;
+                    form->deleteLater();
+                }
+            });
+        }
+        return *form_;
+    }
+    F *form() const { return form_.data(); }
+    bool isLoaded() const { return !form_.isNull(); }
+    void unload() {
+        if (form_)
+            form_->Unload();
+    }
+
+    State state{};
+
+private:
+    QPointer<F> form_;
+};
+
+// ---- Template members ----------------------------------------------------------------------------
+
+template <class T> T *ControlArray<T>::find(int index) const {
+    return dynamic_cast<T *>(form_.control(name_, index));
+}
+
+template <class T> std::vector<int> ControlArray<T>::indexes() const {
+    std::vector<int> result;
+    auto it = form_.byName_.find(name_.toLower());
+    if (it != form_.byName_.end())
+        for (const auto &[index, control] : it->second)
+            if (index >= 0)
+                result.push_back(index);
+    return result;
+}
+
+template <class T> int ControlArray<T>::LBound() const {
+    auto all = indexes();
+    if (all.empty())
+        throw vb::SubscriptOutOfRange();
+    return all.front();
+}
+
+template <class T> int ControlArray<T>::UBound() const {
+    auto all = indexes();
+    if (all.empty())
+        throw vb::SubscriptOutOfRange();
+    return all.back();
+}
+
+template <class T> T *ControlArray<T>::load(int index) {
+    if (find(index))
+        throw std::logic_error("control array element already loaded");
+    auto all = indexes();
+    if (all.empty())
+        throw vb::SubscriptOutOfRange();
+    T *model = find(all.front());
+    T *element = nullptr;
+    if constexpr (std::is_base_of_v<QWidget, T>) {
+        element = form_.template add<T>(name_, model->parentWidget(), index);
+        element->setGeometry(model->geometry());
+        element->setFont(model->font());
+        element->setToolTip(model->toolTip());
+    } else {
+        element = form_.template add<T>(name_, nullptr, index);
+        placeMenuItemAfter(*element, *find(all.back()));
+    }
+    element->setTag(model->Tag());
+    element->setEnabled(model->isEnabled());
+    try {
+        element->setCaption(model->Caption());
+    } catch (const PropertyMissing &) {
+    }
+    element->setVisible(false);
+    return element;
+}
+
+template <class T> void ControlArray<T>::unload(int index) {
+    delete (*this)(index);
+}
+
+template <class T> ControlArray<T> &Form::array(const QString &name) {
+    auto &slot = arrays_[name.toLower()];
+    if (!slot)
+        slot = std::make_unique<ControlArray<T>>(*this, name);
+    return dynamic_cast<ControlArray<T> &>(*slot);
+}
+
+} // namespace plat

@@ -1,0 +1,290 @@
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace plat;
+
+TEST(FormBase, FindsControlsByNameAndIndex) {
+    Form form("Probe");
+    auto *ok = form.add<CommandButton>("ok");
+    auto *second = form.addAt<Label>("Info", 2);
+    auto *first = form.addAt<Label>("Info", 0);
+
+    EXPECT_EQ(form.control("ok"), ok);
+    EXPECT_EQ(form.control("OK"), ok) << "names ignore letter case";
+    EXPECT_EQ(form.control("Info", 2), second);
+    EXPECT_EQ(form.find<Label>("info", 0), first);
+    EXPECT_EQ(form.control("Info"), nullptr) << "an array element needs its index";
+    EXPECT_EQ(form.control("Info", 1), nullptr);
+    EXPECT_EQ(form.find<CommandButton>("Info", 0), nullptr) << "wrong kind";
+
+    EXPECT_EQ(ok->objectName(), "ok");
+    EXPECT_EQ(second->objectName(), "Info_2");
+    EXPECT_EQ(second->Name(), "Info");
+    EXPECT_EQ(second->Index(), 2);
+    EXPECT_EQ(ok->Index(), -1);
+    EXPECT_EQ(form.findChild<QLabel *>("Info_0"), first) << "tests find controls by objectName";
+
+    ASSERT_EQ(form.controls().size(), 3u);
+    EXPECT_EQ(form.controls()[0], ok) << "collection order is the order of adding";
+    EXPECT_EQ(form.controls()[2], first);
+
+    EXPECT_THROW(form.addAt<Label>("Info", 2), std::logic_error);
+}
+
+TEST(FormBase, ControlsCarryTheOriginalTypeNames) {
+    Form form("Kinds");
+    QWidget *page = new QWidget(&form);
+    const std::pair<Control *, const char *> cases[] = {
+        {form.add<CommandButton>("a"), "CommandButton"},
+        {form.add<Label>("b"), "Label"},
+        {form.add<TextBox>("c"), "TextBox"},
+        {form.add<Frame>("d"), "Frame"},
+        {form.add<CheckBox>("e"), "CheckBox"},
+        {form.add<OptionButton>("f", page), "OptionButton"},
+        {form.add<ComboBox>("g"), "ComboBox"},
+        {form.add<ListBox>("h"), "ListBox"},
+        {form.add<PictureBox>("i"), "PictureBox"},
+        {form.add<Image>("j"), "Image"},
+        {form.add<MenuItem>("k"), "Menu"},
+        {form.add<TabControl>("l"), "SSTab"},
+        {form.add<TabStrip>("m"), "TabStrip"},
+        {form.add<Toolbar>("n"), "Toolbar"},
+        {form.add<ListView>("o"), "ListView"},
+    };
+    for (auto [control, name] : cases)
+        EXPECT_EQ(control->vbTypeName(), name);
+    EXPECT_EQ(form.control("f")->asWidget()->parentWidget(), page);
+    EXPECT_EQ(form.control("k")->asWidget(), nullptr) << "a menu item is no widget";
+}
+
+TEST(FormBase, CaptionTagAndToolTip) {
+    Form form("Texts");
+    auto *cancel = form.add<CommandButton>("Cancel");
+    cancel->setCaption("&Avbryt");
+    cancel->setTag("287");
+    cancel->setToolTipText("11");
+    EXPECT_EQ(cancel->text(), "&Avbryt") << "buttons keep their access key";
+    EXPECT_EQ(cancel->Caption(), "&Avbryt");
+    EXPECT_EQ(cancel->Tag(), "287");
+    EXPECT_EQ(cancel->toolTip(), "11");
+
+    auto *label = form.add<Label>("Heading");
+    label->setCaption("Fish && &Chips\r\nto go");
+    EXPECT_EQ(label->Caption(), "Fish && &Chips\r\nto go");
+    EXPECT_EQ(label->text(), "Fish & Chips\nto go");
+
+    auto *box = form.add<TextBox>("RootDir");
+    box->setBoxText("C:\\QEL");
+    EXPECT_EQ(box->text(), "C:\\QEL");
+    EXPECT_THROW(box->Caption(), PropertyMissing) << "a text box has Text, not Caption";
+    EXPECT_THROW(form.add<PictureBox>("Picture1")->setCaption("x"), PropertyMissing);
+    auto *menu = form.add<MenuItem>("MNUFile");
+    EXPECT_THROW(menu->ToolTipText(), PropertyMissing);
+    EXPECT_THROW(menu->Left(), PropertyMissing);
+    try {
+        box->Caption();
+    } catch (const vb::RuntimeError &e) {
+        EXPECT_EQ(e.number(), 438);
+    }
+
+    form.setCaption("Copy speciale sign");
+    EXPECT_EQ(form.windowTitle(), "Copy speciale sign");
+}
+
+TEST(FormBase, GeometryInTwips) {
+    EXPECT_EQ(twipsToPixels(1500), 100);
+    EXPECT_EQ(twipsToPixels(7), 0);
+    EXPECT_EQ(twipsToPixels(8), 1);
+    EXPECT_EQ(pixelsToTwips(3), 45);
+
+    Form form("Geo");
+    auto *b = form.add<CommandButton>("b");
+    b->Move(150, 300, 1500, 450);
+    EXPECT_EQ(b->geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(b->Left(), 150);
+    EXPECT_EQ(b->Height(), 450);
+    b->setWidth(600);
+    EXPECT_EQ(b->width(), 40);
+    EXPECT_EQ(b->Top(), 300);
+
+    form.Move(1500, 1500, 6000, 4500);
+    EXPECT_EQ(form.Width(), 6000);
+    EXPECT_EQ(form.Height(), 4500);
+    EXPECT_EQ(form.Left(), 1500);
+    EXPECT_FALSE(form.MDIChild());
+    EXPECT_EQ(form.WindowState(), 0);
+}
+
+TEST(FormBase, ControlArrayHasOneHandlerGivenTheIndex) {
+    Form form("Arr");
+    for (int i = 0; i < 3; ++i)
+        form.addAt<CommandButton>("specsignz", i)->setCaption(QString::number(i * 10));
+    std::vector<int> clicked;
+    auto &buttons = form.array<CommandButton>("specsignz");
+    buttons.on(&QPushButton::clicked, [&](int index) { clicked.push_back(index); });
+
+    buttons(2)->click();
+    buttons(0)->click();
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
+    EXPECT_EQ(buttons.Count(), 3);
+    EXPECT_EQ(buttons.LBound(), 0);
+    EXPECT_EQ(buttons.UBound(), 2);
+    EXPECT_THROW(buttons(3), vb::SubscriptOutOfRange);
+
+    // A loaded element copies the lowest one and is reached by the same handler.
+    buttons(0)->Move(150, 150, 300, 300);
+    buttons(0)->setTag("7");
+    CommandButton *added = buttons.load(5);
+    EXPECT_EQ(added->geometry(), buttons(0)->geometry());
+    EXPECT_EQ(added->Caption(), "0");
+    EXPECT_EQ(added->Tag(), "7");
+    EXPECT_TRUE(added->isHidden());
+    added->click();
+    EXPECT_EQ(clicked.back(), 5);
+    EXPECT_THROW(buttons.load(5), std::logic_error);
+
+    buttons.unload(1);
+    EXPECT_EQ(buttons.indexes(), (std::vector<int>{0, 2, 5}));
+    EXPECT_EQ(form.control("specsignz", 1), nullptr);
+    EXPECT_EQ(form.controls().size(), 3u);
+
+    // Elements added by hand after the handler was set get it too.
+    form.addAt<CommandButton>("specsignz", 9)->click();
+    EXPECT_EQ(clicked.back(), 9);
+}
+
+TEST(FormBase, MenuArrayElementsLoadIntoTheSameMenu) {
+    Form form("Menus");
+    QMenu menu;
+    auto *first = form.addAt<MenuItem>("MNUFile_last", 1);
+    first->setCaption("One");
+    QAction *tail = menu.addAction("Exit");
+    menu.insertAction(tail, first);
+    auto &items = form.array<MenuItem>("MNUFile_last");
+    int chosen = 0;
+    items.on(&QAction::triggered, [&](int index) { chosen = index; });
+    MenuItem *second = items.load(2);
+    ASSERT_EQ(menu.actions().size(), 3);
+    EXPECT_EQ(menu.actions()[1], second);
+    EXPECT_FALSE(second->isVisible());
+    second->trigger();
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST(FormBase, CheckBoxClickTogglesOnlyBetweenZeroAndOne) {
+    Form form("Check");
+    auto *box = form.add<CheckBox>("Force");
+    int changes = 0;
+    QObject::connect(box, &QCheckBox::stateChanged, [&] { ++changes; });
+    box->setValue(2);
+    EXPECT_EQ(box->Value(), 2);
+    box->click();
+    EXPECT_EQ(box->Value(), 1);
+    box->click();
+    EXPECT_EQ(box->Value(), 0);
+    box->setValue(0);
+    EXPECT_EQ(changes, 3) << "a set from code raises the change only when the value changes";
+    EXPECT_THROW(box->setValue(3), vb::InvalidProcedureCall);
+}
+
+TEST(FormBase, TabControlReportsThePreviousTab) {
+    Form form("Tabs");
+    auto *tabs = form.add<TabControl>("SSTab1");
+    tabs->addTab(new QWidget, "a");
+    tabs->addTab(new QWidget, "b");
+    tabs->addTab(new QWidget, "c");
+    std::vector<int> clicks;
+    QObject::connect(tabs, &TabControl::Click, [&](int previous) { clicks.push_back(previous); });
+    tabs->setTab(2);
+    tabs->setTab(1);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
+    tabs->setTabCaption(1, "B");
+    EXPECT_EQ(tabs->TabCaption(1), "B");
+    EXPECT_THROW(tabs->TabCaption(3), vb::SubscriptOutOfRange);
+}
+
+struct CounterState {
+    int clicks = 0;
+};
+
+class CounterForm : public Form {
+public:
+    using State = CounterState;
+    explicit CounterForm(State &state) : Form("Counter"), state_(state) {
+        connect(add<CommandButton>("Count"), &QPushButton::clicked, this, [this] { ++state_.clicks; });
+    }
+    bool keepOpen = false;
+
+protected:
+    bool queryUnload() override { return !keepOpen; }
+
+private:
+    State &state_;
+};
+
+TEST(FormBase, WindowVariablesOutliveTheWindow) {
+    FormSlot<CounterForm> slot;
+    EXPECT_FALSE(slot.isLoaded());
+    CounterForm &first = slot.load();
+    EXPECT_EQ(&slot.load(), &first) << "loading again gives the loaded window";
+    first.find<CommandButton>("Count")->click();
+    first.find<CommandButton>("Count")->click();
+
+    int unloaded = 0;
+    QObject::connect(&first, &Form::unloaded, [&] { ++unloaded; });
+    first.keepOpen = true;
+    first.Unload();
+    EXPECT_TRUE(slot.isLoaded()) << "the window may refuse to close";
+    first.keepOpen = false;
+    first.Unload();
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_FALSE(slot.isLoaded()) << "unloaded at once, before the widget is deleted";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(slot.state.clicks, 2);
+    CounterForm &second = slot.load();
+    second.find<CommandButton>("Count")->click();
+    EXPECT_EQ(slot.state.clicks, 3);
+}
+
+TEST(FormBase, FormEndsWithItsControlsCleanly) {
+    auto *form = new Form("Gone");
+    auto *frame = form->add<Frame>("Frame1");
+    form->add<Label>("Inside", frame);
+    form->addAt<CommandButton>("b", 0, frame);
+    form->array<CommandButton>("b").on(&QPushButton::clicked, [](int) {});
+    int unloaded = 0;
+    QObject::connect(form, &Form::unloaded, [&] { ++unloaded; });
+    delete frame; // its children leave the registry with it
+    EXPECT_EQ(form->controls().size(), 0u);
+    delete form;
+    EXPECT_EQ(unloaded, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormBase, AFormOutsideASlotOnlyClosesOnUnload) {
+    plat::Form form("OnTheStack");
+    int unloaded = 0;
+    QObject::connect(&form, &plat::Form::unloaded, [&] { ++unloaded; });
+    form.show();
+    form.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(unloaded, 1);
+    form.show();
+    form.Unload();
+    EXPECT_EQ(unloaded, 2) << "each load ends with its own unload";
+}
+
+} // namespace

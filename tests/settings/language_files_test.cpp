@@ -1,0 +1,107 @@
+// The shipped language files against the code: every text number the program asks for has a text in
+// English.cod. The numbers are found by scanning the sources for the forms in which code asks for a text:
+//   Strings(123)                      a text read directly (Strings(-4) needs text 711)
+//   TextNo(123)                       a text number kept in a table (common/text_no.h)
+//   setTag("123"), setTabTag(i, "123"), setHeaderTag(i, "123"), setToolTipText("123"), setCaption("123")
+//                                     a text number a window carries for form translation
+// plus the texts the language table reads itself (711, 735). A number given to JoinLanguageTexts as a
+// number is not found: write such a part as Strings(123) when it is a plain number.
+#include "common/program_state.h"
+#include "platform/text_file.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
+#include "support/scripted_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path sourceRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const fs::path languageFolder = sourceRoot / "data" / "Language";
+
+// Text number -> "file:line" of its first use.
+std::map<int, std::string> textNumbersUsedByTheCode() {
+    static const std::regex direct(R"re(\b(?:Strings|TextNo)\((-?\d+)\))re");
+    static const std::regex carried(R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?"(-?\d+)"\))re");
+    std::map<int, std::string> used = {{711, "settings/language.cpp"}, {735, "settings/language.cpp"}};
+    for (const auto &entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+            // std::regex is slow: look only at lines that can hold a use.
+            if (line.find("Strings(") == std::string::npos && line.find("TextNo(") == std::string::npos &&
+                line.find("Tag(") == std::string::npos &&
+                line.find("ToolTipText(") == std::string::npos && line.find("Caption(") == std::string::npos)
+                continue;
+            for (const std::regex *pattern : {&direct, &carried}) {
+                for (std::sregex_iterator it(line.begin(), line.end(), *pattern), end; it != end; ++it) {
+                    int n = std::stoi((*it)[1]);
+                    if (n == -4)
+                        n = 711;
+                    if (n < 0)
+                        continue; // the other unit texts come from the locale
+                    used.emplace(n, fs::relative(entry.path(), sourceRoot / "src").string() + ":" +
+                                        std::to_string(lineNo));
+                }
+            }
+        }
+    }
+    return used;
+}
+
+std::vector<int> numbersInFile(const fs::path &file) {
+    std::vector<int> numbers;
+    for (const std::string &line : plat::readTextFile(file)) {
+        size_t tab = line.find('\t');
+        if (tab != std::string::npos)
+            numbers.push_back(std::stoi(line.substr(0, tab)));
+    }
+    return numbers;
+}
+
+TEST(LanguageFiles, EveryTextTheCodeUsesIsInEnglish) {
+    const std::map<int, std::string> used = textNumbersUsedByTheCode();
+    ASSERT_TRUE(used.count(287)) << "the scan finds the special-sign window's tag";
+    const std::vector<int> numbers = numbersInFile(languageFolder / "English.cod");
+    const std::set<int> present(numbers.begin(), numbers.end());
+    for (const auto &[n, where] : used)
+        EXPECT_TRUE(present.count(n))
+            << "text " << n << " (used in " << where << ") is missing from English.cod";
+}
+
+TEST(LanguageFiles, LoadCleanlyWithTheirNumbersInOrder) {
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt; // a damaged file would ask, and the test would fail
+    state->prompt = &prompt;
+    qeltest::FakeLanguageParent parent;
+    parent.folder = languageFolder.string();
+    const std::pair<const char *, const char *> files[] = {{"English.cod", "Year"}, {"Svenska.cod", "År"}};
+    for (auto [file, year] : files) {
+        qel::Language lang;
+        lang.Parent = &parent;
+        std::string name = file;
+        EXPECT_EQ(lang.SetLanguage(name), 2) << file;
+        EXPECT_EQ(name, file);
+        EXPECT_TRUE(lang.loadProblems().empty()) << file;
+        EXPECT_EQ(lang.SYearStr, year) << file;
+        const std::vector<int> numbers = numbersInFile(languageFolder / file);
+        EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()))
+            << file << " keeps its lines in number order";
+        EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end())
+            << file << " has no number twice";
+    }
+}
+
+} // namespace
