@@ -4,6 +4,7 @@
 #include "common/number_locale.h"
 #include "common/program_state.h"
 #include "common/tagged_value.h"
+#include "heatsupply/heat_run.h"
 
 #include <string>
 
@@ -30,6 +31,11 @@ std::string heatDecimalSign() {
 void heatNotice(const std::string &text, const std::string &title) {
     if (hasState() && state().prompt)
         state().prompt->messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+}
+
+void reportRunProblems(const HeatRunProblems &problems) {
+    if (problems.any())
+        heatNotice(problems.report());
 }
 
 std::int16_t textToInt16(std::string_view text) {

@@ -34,6 +34,10 @@ std::string heatDecimalSign();
 // one the text is dropped.
 void heatNotice(const std::string &text, const std::string &title = {});
 
+struct HeatRunProblems;
+// Shows the problems of a run, if any, in one OK box; called once after the run.
+void reportRunProblems(const HeatRunProblems &problems);
+
 // "Object variable not set": an entry that holds no object.
 class ObjectNotSet : public vb::RuntimeError {
 public:
