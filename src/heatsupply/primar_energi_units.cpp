@@ -181,7 +181,7 @@ void PrimärEnergiUnits::ReadKeyValue(std::int16_t &position, const std::string 
                                      std::string &value) const {
     const int i = findKeyLine(ReadM_, ReadMax, position, key);
     if (i < 0) {
-        value = "0";
+        value.assign(1, '0');
         position = 1;
         return;
     }
