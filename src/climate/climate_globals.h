@@ -1,0 +1,45 @@
+#pragma once
+// The climate data of the running program: the climate tables of the climate in use, the project
+// climate, the chosen-climate variables that the site dialogs and the climate reading share, and the
+// calculation's working climate. One instance lives in the program state.
+#include "climate/climate_class.h"
+#include "climate/climate_tables.h"
+#include "climate/working_climate.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class ClimateHost;
+
+struct ClimateGlobals : ClimateTables {
+    // The project's climate; created at start-up by NewProjectClimate.
+    std::unique_ptr<ClimateClass> ProjectClimate;
+
+    // The climate that the site dialogs choose and the climate reading reads.
+    std::int32_t ChosenSiteNr = 0;
+    std::string ChosenClimateFile;
+    std::string ChosenClimateFileFull;
+    std::string ChosenSiteName;
+    std::int16_t SvebySiteNr = 0; // site of the 2016 set, 1..NrOfSite; 0 = none
+    std::string SvebySiteName;
+
+    vb::OffsetArray<float, 0, 10> ClimateMonthAverage{}; // °C, cleared at every reading
+    std::int16_t SolarLoadOn = 0;                        // True (-1) after every successful reading
+    std::int16_t BbrVersion = 0;                         // building-regulation editions; 0 = none
+    std::int16_t Bbr2006Version = 0;
+
+    AverageYearFactorTable AverageYearFactor{};
+    WorkingClimate Work{};
+
+    // The missing hourly files of the 2016 set are reported once per run.
+    bool svebyMissingReported = false;
+};
+
+// Replaces the project climate by a fresh one (with a fresh site catalogue). Sites of the 2016 set
+// without an hourly file are reported once per run, in one message, and stay unavailable.
+void NewProjectClimate(ClimateGlobals &g, ClimateHost &host);
+
+} // namespace qel

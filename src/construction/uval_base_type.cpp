@@ -1,0 +1,20 @@
+#include "construction/uval_base_type.h"
+
+namespace qel {
+
+void UvalBaseType::Initialize() {
+    Mode = 0;
+    Minne = 0;
+    golvyta = 234;
+    golvomkrets = 100;
+    Rfinval = 0;
+    ri = 0.13f;
+    ry = 0;
+    lamda = 1;
+    lamdaval = 1;
+    Rfval = 1;
+    rf = 1;
+    u = 1;
+}
+
+} // namespace qel

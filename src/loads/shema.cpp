@@ -1,0 +1,431 @@
+#include "loads/shema.h"
+
+#include "platform/vb.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+template <typename Rows> auto &cell(Rows &mat, int row, int column) {
+    if (column < 0 || column > 1)
+        throw vb::SubscriptOutOfRange();
+    return mat.at(row)[static_cast<size_t>(column)];
+}
+
+void foldMax(float &m, float level) {
+    if (level > m)
+        m = level;
+}
+void foldMin(float &m, float level) {
+    if (level < m)
+        m = level;
+}
+
+std::string indexKey(const char *name, std::initializer_list<int> indexes) {
+    std::string key = name;
+    bool first = true;
+    for (int i : indexes) {
+        if (!first)
+            key += ',';
+        key += std::to_string(i);
+        first = false;
+    }
+    key += ')';
+    return key;
+}
+
+} // namespace
+
+Shema::Shema() {
+    mvarMat.at(0) = {0.0f, 1.0f};
+    mvarMat.at(1) = {1440.0f, 1.0f};
+}
+
+float &Shema::Mat(int row, int column) {
+    return cell(mvarMat, row, column);
+}
+float Shema::Mat(int row, int column) const {
+    return cell(mvarMat, row, column);
+}
+float &Shema::Avg(int part) {
+    return mvarAvg.at(part);
+}
+float Shema::Avg(int part) const {
+    return mvarAvg.at(part);
+}
+float &Shema::max(int part) {
+    return mvarMax.at(part);
+}
+float Shema::max(int part) const {
+    return mvarMax.at(part);
+}
+float &Shema::min(int part) {
+    return mvarMin.at(part);
+}
+float Shema::min(int part) const {
+    return mvarMin.at(part);
+}
+
+int Shema::endRow() const {
+    if (Ntal == 32767)
+        throw vb::Overflow();
+    return Ntal + 1;
+}
+
+void Shema::SetMax() {
+    if (MaxEVärdeAuto != 1)
+        return;
+    float m = 0;
+    const int last = endRow();
+    for (int i = 0; i <= last; ++i)
+        if (Mat(i, 1) > m)
+            m = Mat(i, 1);
+    MaxEVärde = m;
+    if (m <= 0)
+        return;
+    double p = std::pow(10.0, vb::Int(vb::Log10(m)));
+    const double r = m / p;
+    ScaleVärde = 1;
+    if (r > 1)
+        ScaleVärde = 2;
+    if (r > 2)
+        ScaleVärde = 5;
+    if (r > 5) {
+        ScaleVärde = 1;
+        p = p * 10;
+    }
+    MaxEVärde = vb::toSingle(p * ScaleVärde);
+}
+
+void Shema::CalcAver() {
+    try {
+        if (Ntal == 0) {
+            // Without switch points the one level is the whole day's; the extremes are that level too, so
+            // the ratios formed from them stay meaningful.
+            const float level = Mat(0, 1);
+            Avg(1) = level;
+            Avg(2) = level;
+            for (int p = 0; p <= 2; ++p) {
+                max(p) = level;
+                min(p) = level;
+            }
+            return;
+        }
+        for (int p = 0; p <= 2; ++p) {
+            max(p) = -9999;
+            min(p) = 9999;
+        }
+        float day = 0;
+        float night = 0;
+        Avg(1) = 0;
+        Avg(2) = 0;
+        Mat(-1, 1) = Mat(0, 1);
+        const int last = endRow();
+        float t = 0;
+        int i = 1;
+        // Both sides of each loop test are evaluated, as the original's And does, so a row past the end
+        // fails even when the count already stops the loop.
+        auto before = [&](float limit) {
+            const bool inRange = i <= last;
+            const float time = Mat(i, 0);
+            return inRange && time < limit;
+        };
+        while (before(kDayStart)) {
+            const float level = Mat(i - 1, 1);
+            foldMax(max(2), level);
+            foldMin(min(2), level);
+            night = night + level * (Mat(i, 0) - t);
+            Avg(2) = night;
+            t = Mat(i, 0);
+            ++i;
+        }
+        {
+            const float level = Mat(i - 1, 1);
+            foldMax(max(2), level);
+            foldMin(min(2), level);
+            night = night + level * (kDayStart - t);
+            Avg(2) = night;
+        }
+        t = kDayStart;
+        while (before(kDayEnd)) {
+            const float level = Mat(i - 1, 1);
+            if (Mat(i, 0) > kDayStart) {
+                foldMax(max(1), level);
+                foldMin(min(1), level);
+            }
+            day = day + level * (Mat(i, 0) - t);
+            Avg(1) = day;
+            t = Mat(i, 0);
+            ++i;
+        }
+        {
+            const float level = Mat(i - 1, 1);
+            foldMax(max(1), level);
+            foldMin(min(1), level);
+            day = day + level * (kDayEnd - t);
+            Avg(1) = day;
+        }
+        t = kDayEnd;
+        while (i <= last) {
+            const float level = Mat(i - 1, 1);
+            if (Mat(i, 0) > kDayEnd) {
+                foldMax(max(2), level);
+                foldMin(min(2), level);
+            }
+            night = night + level * (Mat(i, 0) - t);
+            Avg(2) = night;
+            t = Mat(i, 0);
+            ++i;
+        }
+        Avg(1) = day / kDayMinutes;
+        Avg(2) = night / kNightMinutes;
+        max(0) = max(1) > max(2) ? max(1) : max(2);
+        min(0) = min(1) < min(2) ? min(1) : min(2);
+    } catch (const vb::RuntimeError &) {
+        // The walk stops where a row failed; what was formed so far stays.
+    }
+}
+
+void Shema::CalcAverFan() {
+    // The flow of a fan state: only the three exact levels count, any other adds nothing.
+    auto flow = [this](float level, bool dayPart) -> float {
+        if (level == 1.0f)
+            return VagHel;
+        if (level == 0.5f)
+            return VagHalv;
+        if (level == 0.0f)
+            return dayPart ? VagHygDag : VagHygNatt;
+        return 0.0f;
+    };
+    try {
+        if (Ntal == 0) {
+            // The fan runs in the one state of row 0 all day; a fan that stands still must not average
+            // to full speed.
+            const float level = Mat(0, 1);
+            Avg(1) = flow(level, true);
+            Avg(2) = flow(level, false);
+            return;
+        }
+        float day = 0;
+        float night = 0;
+        Avg(1) = 0;
+        Avg(2) = 0;
+        Mat(-1, 1) = Mat(0, 1);
+        const int last = endRow();
+        float t = 0;
+        int i = 1;
+        auto before = [&](float limit) {
+            const bool inRange = i <= last;
+            const float time = Mat(i, 0);
+            return inRange && time < limit;
+        };
+        while (before(kDayStart)) {
+            night = night + flow(Mat(i - 1, 1), false) * (Mat(i, 0) - t);
+            Avg(2) = night;
+            t = Mat(i, 0);
+            ++i;
+        }
+        night = night + flow(Mat(i - 1, 1), false) * (kDayStart - t);
+        Avg(2) = night;
+        t = kDayStart;
+        while (before(kDayEnd)) {
+            day = day + flow(Mat(i - 1, 1), true) * (Mat(i, 0) - t);
+            Avg(1) = day;
+            t = Mat(i, 0);
+            ++i;
+        }
+        day = day + flow(Mat(i - 1, 1), true) * (kDayEnd - t);
+        Avg(1) = day;
+        t = kDayEnd;
+        while (i <= last) {
+            night = night + flow(Mat(i - 1, 1), false) * (Mat(i, 0) - t);
+            Avg(2) = night;
+            t = Mat(i, 0);
+            ++i;
+        }
+        Avg(1) = day / kDayMinutes;
+        Avg(2) = night / kNightMinutes;
+    } catch (const vb::RuntimeError &) {
+    }
+}
+
+std::shared_ptr<Shema> Shema::Tilldela_shema() const {
+    auto copy = std::make_shared<Shema>();
+    copy->Avg(1) = Avg(1);
+    copy->Avg(2) = Avg(2);
+    copy->Ntal = Ntal;
+    const int last = endRow();
+    for (int i = 0; i <= last; ++i) {
+        copy->Mat(i, 0) = Mat(i, 0);
+        copy->Mat(i, 1) = Mat(i, 1);
+    }
+    copy->MaxEVärde = MaxEVärde;
+    copy->MaxEVärdeAuto = MaxEVärdeAuto;
+    copy->MaxTVärde = MaxTVärde;
+    copy->MinEVärde = MinEVärde;
+    copy->MinTVärde = MinTVärde;
+    copy->Namn = Namn;
+    copy->OneStep = OneStep;
+    copy->Satt = Satt;
+    copy->TwoStep = TwoStep;
+    copy->UppEVärde = UppEVärde;
+    copy->UppTVärde = UppTVärde;
+    copy->VagHygDag = VagHygDag;
+    copy->VagHygNatt = VagHygNatt;
+    copy->VagHel = VagHel;
+    copy->VagHalv = VagHalv;
+    copy->Vag = Vag;
+    return copy;
+}
+
+void Shema::CopyOf(const Shema &source) {
+    if (&source == this)
+        return;
+    Namn = source.Namn;
+    Avg(1) = source.Avg(1);
+    Avg(2) = source.Avg(2);
+    MaxEVärde = source.MaxEVärde;
+    MaxEVärdeAuto = source.MaxEVärdeAuto;
+    Ntal = source.Ntal;
+    UppEVärde = source.UppEVärde;
+    UppTVärde = source.UppTVärde;
+    const int last = endRow();
+    for (int i = 0; i <= last; ++i) {
+        Mat(i, 0) = source.Mat(i, 0);
+        Mat(i, 1) = source.Mat(i, 1);
+    }
+    VagHygDag = source.VagHygDag;
+    VagHygNatt = source.VagHygNatt;
+    VagHel = source.VagHel;
+    VagHalv = source.VagHalv;
+    Vag = source.Vag;
+}
+
+// ---- Binary records
+
+void Shema::ShemaPut(plat::BinaryWriter &out, const StringFields &strings) const {
+    strings.write(out, Namn);
+    out.writeFloat(Avg(1));
+    out.writeFloat(Avg(2));
+    out.writeFloat(MaxEVärde);
+    out.writeInt16(MaxEVärdeAuto);
+    out.writeInt16(Ntal);
+    out.writeFloat(UppEVärde);
+    out.writeFloat(UppTVärde);
+    const int last = endRow();
+    for (int i = 0; i <= last; ++i) {
+        out.writeFloat(Mat(i, 0));
+        out.writeFloat(Mat(i, 1));
+    }
+    out.writeFloat(VagHygDag);
+    out.writeFloat(VagHygNatt);
+    out.writeFloat(VagHel);
+    out.writeFloat(VagHalv);
+    out.writeInt16(Vag.value);
+}
+
+void Shema::ShemaGet(plat::BinaryReader &in, const StringFields &strings) {
+    using plat::ReadMode;
+    Namn = strings.read(in);
+    Avg(1) = in.readFloat(ReadMode::Strict);
+    Avg(2) = in.readFloat(ReadMode::Strict);
+    MaxEVärde = in.readFloat(ReadMode::Strict);
+    MaxEVärdeAuto = in.readInt16(ReadMode::Strict);
+    Ntal = in.readInt16(ReadMode::Strict);
+    UppEVärde = in.readFloat(ReadMode::Strict);
+    UppTVärde = in.readFloat(ReadMode::Strict);
+    const int last = endRow();
+    for (int i = 0; i <= last; ++i) {
+        // Checked before reading, so a count beyond the table fails without reading the row.
+        float &time = Mat(i, 0);
+        float &level = Mat(i, 1);
+        time = in.readFloat(ReadMode::Strict);
+        level = in.readFloat(ReadMode::Strict);
+    }
+    VagHygDag = in.readFloat(ReadMode::Strict);
+    VagHygNatt = in.readFloat(ReadMode::Strict);
+    VagHel = in.readFloat(ReadMode::Strict);
+    VagHalv = in.readFloat(ReadMode::Strict);
+    Vag = Boolean::fromNumber(in.readInt16(ReadMode::Strict));
+}
+
+bool Shema::Save(plat::BinaryWriter &out, const StringFields &strings) const {
+    try {
+        strings.write(out, Namn);
+        out.writeInt16(Ntal);
+        const int last = endRow();
+        for (int i = 0; i <= last; ++i) {
+            out.writeFloat(Mat(i, 0));
+            out.writeFloat(Mat(i, 1));
+        }
+        return true;
+    } catch (const vb::RuntimeError &) {
+        return false;
+    }
+}
+
+bool Shema::load(plat::BinaryReader &in, const StringFields &strings) {
+    using plat::ReadMode;
+    try {
+        Namn = strings.read(in);
+        Ntal = in.readInt16(ReadMode::Strict);
+        const int last = endRow();
+        for (int i = 0; i <= last; ++i) {
+            float &time = Mat(i, 0);
+            float &level = Mat(i, 1);
+            time = in.readFloat(ReadMode::Strict);
+            level = in.readFloat(ReadMode::Strict);
+        }
+        return true;
+    } catch (const vb::RuntimeError &) {
+        return false;
+    } catch (const plat::ReadError &) {
+        return false;
+    }
+}
+
+// ---- Tagged record
+
+std::int16_t Shema::filing(KeyValueFile &file, std::int16_t direction, std::string &description) {
+    std::int16_t r = kRecordGoesOn;
+    auto line = [&](auto &value, std::string_view type, const std::string &key) {
+        if (r == kRecordGoesOn)
+            r = WriteKeyValue(file, value, direction, type, key);
+    };
+    line(description, "String", "Shema:");
+    line(Ntal, "Integer", "Ntal");
+    line(Namn, "String", "Namn");
+    line(OneStep, "Boolean", "OneStep");
+    line(TwoStep, "Boolean", "TwoStep");
+    line(UppTVärde, "Single", "UppTVärde");
+    line(MinTVärde, "Single", "MinTVärde");
+    line(MaxTVärde, "Single", "MaxTVärde");
+    line(UppEVärde, "Single", "UppEVärde");
+    line(VagHygDag, "Single", "VagHygDag");
+    line(VagHygNatt, "Single", "VagHygNatt");
+    line(VagHel, "Single", "VagHel");
+    line(VagHalv, "Single", "VagHalv");
+    line(Vag, "Boolean", "Vag");
+    line(MinEVärde, "Single", "MinEVärde");
+    line(MaxEVärde, "Single", "MaxEVärde");
+    line(MaxEVärdeAuto, "Integer", "MaxEVärdeAuto");
+    line(Satt, "Boolean", "Satt");
+    line(mvarExist, "Boolean", "mvarExist");
+    // The row count is the one just written or read.
+    const int last = endRow();
+    for (int i = kFirstRow; i <= last; ++i)
+        for (int j = 0; j <= 1; ++j)
+            line(Mat(i, j), "Single", indexKey("mvarMat(", {i, j}));
+    for (int p = 1; p <= 2; ++p)
+        line(Avg(p), "Single", indexKey("mvarAvg(", {p}));
+    for (int p = 0; p <= 2; ++p)
+        line(max(p), "Single", indexKey("mvarMax(", {p}));
+    for (int p = 0; p <= 2; ++p)
+        line(min(p), "Single", indexKey("mvarMin(", {p}));
+    line(ScaleVärde, "Single", "ScaleVärde");
+    return r;
+}
+
+} // namespace qel

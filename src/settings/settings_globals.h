@@ -1,0 +1,67 @@
+#pragma once
+// The globals of the settings area: the one settings object and the start-up's module variables. They
+// live in the program state, so each state (a run, or a test) has its own.
+#include "platform/registry_store.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class ProgramSettings;
+
+struct SettingsGlobals {
+    SettingsGlobals();
+    ~SettingsGlobals();
+    SettingsGlobals(const SettingsGlobals &) = delete;
+    SettingsGlobals &operator=(const SettingsGlobals &) = delete;
+
+    // The one settings object; created by createProgramSettings() at start, or on first use.
+    std::unique_ptr<ProgramSettings> popt;
+    // The folder whose settings file is used this run; SaveIniFile writes there when given no folder.
+    std::string IniFolder;
+    // Set to 1 by the first-start window's Yes button and by a choice in the settings-file choice window.
+    std::int16_t IniDirChosen = 0;
+    // The program's temporary folder, ending with a separator (set by the start window).
+    std::string TempDir;
+    // The current day type: 1 weekday, 2 holiday.
+    std::int16_t USERDAY_I = 0;
+
+    // The program's registry store; opened at its standard place on first use unless one was installed.
+    plat::RegistryStore &registry();
+    void setRegistry(std::unique_ptr<plat::RegistryStore> store) { registry_ = std::move(store); }
+
+    // The settings file could not be written where a caller asked and went to the user's settings folder
+    // instead; the user is told once a run.
+    bool toldAboutSettingsFallback = false;
+
+private:
+    std::unique_ptr<plat::RegistryStore> registry_;
+};
+
+SettingsGlobals &settingsGlobals();
+
+// Creates the settings object (its creation reads the system values and sets every default). A second
+// call replaces it.
+ProgramSettings &createProgramSettings();
+// The settings object, created on first use.
+ProgramSettings &popt();
+
+inline std::string &IniFolder() {
+    return settingsGlobals().IniFolder;
+}
+inline std::int16_t &IniDirChosen() {
+    return settingsGlobals().IniDirChosen;
+}
+inline std::string &TempDir() {
+    return settingsGlobals().TempDir;
+}
+inline std::int16_t &USERDAY_I() {
+    return settingsGlobals().USERDAY_I;
+}
+
+// Text n of the language table, or "<n>" while no settings object exists.
+std::string languageText(int n);
+
+} // namespace qel

@@ -1,0 +1,385 @@
+#include "ui/forms/first_window.h"
+
+#include "platform/paths.h"
+#include "settings/language.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The start texts of the captions.
+constexpr int kQuestionText = 29, kNoText = 30, kYesText = 31, kRootLabelText = 32, kStandardText = 33,
+              kBrowseText = 34, kDefaultPlaceText = 35, kOkText = 36, kEndText = 37, kDriveText = 38,
+              kDirText = 39, kWrongFolderText = 40;
+
+QString qs(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+std::string local(const QString &text) {
+    return plat::toLocalPath(text.toStdString());
+}
+
+// What a folder search of the text finds: the folder must exist (a folder's listing always holds ".").
+bool folderListable(const QString &text) {
+    std::error_code ec;
+    return !text.isEmpty() && fs::is_directory(local(text), ec);
+}
+
+QPixmap flagPicture(bool swedish) {
+    QPixmap p(42, 28);
+    QPainter g(&p);
+    if (swedish) {
+        g.fillRect(p.rect(), QColor(0, 106, 167));
+        g.fillRect(QRect(13, 0, 5, 28), QColor(254, 204, 0));
+        g.fillRect(QRect(0, 11, 42, 6), QColor(254, 204, 0));
+    } else {
+        g.fillRect(p.rect(), Qt::white);
+        g.fillRect(QRect(18, 0, 6, 28), QColor(200, 16, 46));
+        g.fillRect(QRect(0, 11, 42, 6), QColor(200, 16, 46));
+    }
+    return p;
+}
+
+} // namespace
+
+// ---- Controls ------------------------------------------------------------------------------------
+
+void ClickableImage::mouseReleaseEvent(QMouseEvent *event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+ShapeFrame::ShapeFrame(QWidget *parent) : ControlBase(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(2);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+FolderListBox::FolderListBox(QWidget *parent) : ControlBase(parent) {
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        try {
+            setPath(item->data(Qt::UserRole).toString());
+        } catch (const vb::RuntimeError &) {
+        }
+    });
+}
+
+QString FolderListBox::List(int index) const {
+    const QListWidgetItem *it = item(index);
+    return it ? it->data(Qt::UserRole).toString() : QString();
+}
+
+void FolderListBox::setPath(const QString &folder) {
+    std::error_code ec;
+    const fs::path dir = fs::path(local(folder)).lexically_normal();
+    if (folder.isEmpty() || !fs::is_directory(dir, ec))
+        throw vb::RuntimeError(76, "Path not found");
+
+    std::vector<fs::path> chain;
+    for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
+        if (p.filename().empty() && p != p.root_path()) // "a/b/" names the same folder as "a/b"
+            continue;
+        chain.push_back(p);
+        if (p == p.root_path())
+            break;
+    }
+    std::reverse(chain.begin(), chain.end());
+    std::vector<std::string> subfolders;
+    for (fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec))
+            subfolders.push_back(it->path().filename().string());
+    std::sort(subfolders.begin(), subfolders.end(),
+              [](const std::string &a, const std::string &b) { return plat::fileNameLess(a, b); });
+
+    clear();
+    auto addEntry = [this](const fs::path &p, const QString &shown) {
+        auto *entry = new QListWidgetItem(shown, this);
+        entry->setData(Qt::UserRole, QString::fromStdString(p.string()));
+    };
+    for (size_t i = 0; i < chain.size(); ++i) {
+        const std::string name =
+            chain[i].filename().empty() ? chain[i].string() : chain[i].filename().string();
+        addEntry(chain[i], QString(static_cast<int>(i) * 2, QLatin1Char(' ')) + QString::fromStdString(name));
+    }
+    const QString indent(static_cast<int>(chain.size()) * 2, QLatin1Char(' '));
+    for (const std::string &name : subfolders)
+        addEntry(dir / name, indent + QString::fromStdString(name));
+    path_ = QString::fromStdString(dir.string());
+    setCurrentRow(static_cast<int>(chain.size()) - 1);
+}
+
+void FolderListBox::mouseReleaseEvent(QMouseEvent *event) {
+    QListWidget::mouseReleaseEvent(event);
+    emit MouseUp();
+}
+
+// ---- The window ----------------------------------------------------------------------------------
+
+FirstWindow::FirstWindow(State &state, Settings settings, QWidget *parent)
+    : plat::Form(QStringLiteral("FirstWindow"), parent), state_(state), settings_(std::move(settings)) {
+    build();
+    Form_Load();
+}
+
+void FirstWindow::build() {
+    using namespace plat;
+    setCaption(QStringLiteral("QEL"));
+    setFixedSize(twipsToPixels(7000), twipsToPixels(4400));
+    auto button = [this](const char *name, QWidget *in, const char *caption, double l, double t, double w) {
+        auto *b = add<CommandButton>(QString::fromLatin1(name), in);
+        b->setCaption(QString::fromUtf8(caption));
+        b->Move(l, t, w, 400);
+        return b;
+    };
+    auto label = [this](const char *name, int index, QWidget *in, const char *caption, double l, double t,
+                        double w, double h) {
+        auto *b = add<Label>(QString::fromLatin1(name), in, index);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setWordWrap(true);
+        b->Move(l, t, w, h);
+        return b;
+    };
+
+    // The folder choice, covered by the start panel until the user answers No.
+    label("ResultL", -1, nullptr, "Result root dir", 200, 200, 5000, 300);
+    auto *root = add<TextBox>(QStringLiteral("RootDir"));
+    root->setText(QStringLiteral("C:\\QEL"));
+    root->Move(200, 520, 5000, 330);
+    button("Change", nullptr, "Change", 5300, 490, 1500);
+    button("Change_to_standard", nullptr, "Change to standard", 200, 1000, 3200);
+    auto *image1 = add<Image>(QStringLiteral("Image1"));
+    image1->Move(5300, 1000, 1500, 1500);
+    image1->setAlignment(Qt::AlignCenter);
+    image1->setText(QStringLiteral("QEL"));
+    auto *check = add<CheckBox>(QStringLiteral("DefaultCheck"));
+    check->setCaption(QStringLiteral("Make this the deffault place for QEL"));
+    check->Move(200, 3000, 5000, 330);
+    check->setValue(1);
+    button("ok", nullptr, "Ok", 200, 3600, 1500);
+    button("ends", nullptr, "end", 1900, 3600, 1800);
+    auto *panel3d = add<PictureBox>(QStringLiteral("Panel3D1"));
+    panel3d->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel3d->Move(5300, 2900, 1500, 1200);
+    auto *image2 = add<Image>(QStringLiteral("Image2"), panel3d);
+    image2->Move(100, 60, 1300, 400);
+    image2->setAlignment(Qt::AlignCenter);
+    image2->setText(QStringLiteral("QEL"));
+    button("EndProgram", panel3d, "End", 150, 600, 1200);
+
+    // The folder panel.
+    auto *changeWindow = add<PictureBox>(QStringLiteral("ChangeWindow"));
+    changeWindow->setFrameStyle(QFrame::Box | QFrame::Plain);
+    changeWindow->setAutoFillBackground(true);
+    changeWindow->Move(100, 1065, 6700, 1800);
+    label("DriveL", -1, changeWindow, "Drive", 100, 80, 1200, 300);
+    label("DirL", -1, changeWindow, "Dir", 1500, 80, 1200, 300);
+    auto *drive = add<TextBox>(QStringLiteral("ShowDrive"), changeWindow);
+    drive->setText(QStringLiteral("C"));
+    drive->Move(100, 400, 1200, 330);
+    auto *dirs = add<FolderListBox>(QStringLiteral("ShowDir"), changeWindow);
+    dirs->Move(1500, 400, 5000, 1300);
+    button("ChangeWindowOk", changeWindow, "Ok", 100, 1200, 1200);
+    changeWindow->hide();
+
+    // The network panel.
+    auto *net = add<PictureBox>(QStringLiteral("NetAdress"));
+    net->setFrameStyle(QFrame::Box | QFrame::Plain);
+    net->setAutoFillBackground(true);
+    net->Move(270, 1800, 5000, 1000);
+    button("confirm", net, "apply", 100, 100, 1200);
+    label("confirmInfo", -1, net, "", 1400, 100, 3400, 800);
+    net->hide();
+
+    // The start panel on top.
+    auto *start = add<PictureBox>(QStringLiteral("DefaultWindow"));
+    start->setFrameStyle(QFrame::Box | QFrame::Plain);
+    start->setAutoFillBackground(true);
+    start->Move(100, 100, 6800, 2700);
+    label("DefaultWindowInfo", 0, start, "Do you want to start QEL at the location", 150, 150, 4500, 500);
+    label("DefaultWindowInfo", 1, start, "C:\\", 150, 750, 6400, 500);
+    button("DefaultWindowOk", start, "Yes", 150, 1500, 1500);
+    button("DefaultWindowNo", start, "No (Change)", 1850, 1500, 2200);
+    for (int i = 0; i < 2; ++i) {
+        auto *shape = add<ShapeFrame>(QStringLiteral("SelectLanguage"), start, i);
+        shape->Move(4850 + i * 950, 100, 850, 550);
+        auto *f = add<ClickableImage>(QStringLiteral("flag"), start, i);
+        f->setPixmap(flagPicture(i == 1));
+        f->Move(4925 + i * 950, 140, 700, 470);
+        f->setCursor(Qt::PointingHandCursor);
+        f->raise();
+    }
+    start->raise();
+
+    connect(DefaultWindowOk(), &QPushButton::clicked, this, [this] { settings_.IniDirChosen = 1; });
+    connect(DefaultWindowNo(), &QPushButton::clicked, this, [this] { DefaultWindow()->hide(); });
+    array<ClickableImage>(QStringLiteral("flag")).on(&ClickableImage::Click, [this](int i) {
+        flag_Click(i);
+    });
+    connect(Change(), &QPushButton::clicked, this, [this] {
+        ChangeWindow()->show();
+        ChangeWindow()->raise();
+    });
+    connect(ChangeWindowOk(), &QPushButton::clicked, this, [this] { ChangeWindow()->hide(); });
+    connect(Change_to_standard(), &QPushButton::clicked, this,
+            [this] { RootDir()->setText(qs(settings_.SROOTDIR)); });
+    connect(ShowDir(), &FolderListBox::MouseUp, this, [this] {
+        const int index = ShowDir()->ListIndex();
+        RootDir()->setText(index >= 0 ? ShowDir()->List(index) : ShowDir()->Path());
+    });
+    connect(ok(), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ends(), &QPushButton::clicked, this, [this] { state_.StatusString = "End"; });
+    // Ending at once: the start-up ends the program on "End" before anything is stored.
+    connect(EndProgram(), &QPushButton::clicked, this, [this] { state_.StatusString = "End"; });
+    connect(RootDir(), &QLineEdit::textChanged, this, [this] { RootDir_Change(); });
+    ShowDrive()->installEventFilter(this);
+    connect(confirm(), &QPushButton::clicked, this, [this] { confirm_Click(); });
+}
+
+bool FirstWindow::speaksSwedish() const {
+    return QString::fromStdString(settings_.language.DefinedLanguage).toLower() == QLatin1String("svenska");
+}
+
+void FirstWindow::Form_Load() {
+    DefaultWindow()->Move(100, 100);
+    ChangeWindow()->Move(100, 1065);
+    NetAdress()->Move(270, 1800);
+
+    const bool swedish = speaksSwedish();
+    SelectLanguage(1)->setVisible(swedish);
+    SelectLanguage(0)->setVisible(!swedish);
+
+    const Language &lang = settings_.language;
+    auto text = [&lang](int n) { return qs(lang.LStrings(n)); };
+    DefaultWindowInfo(0)->setCaption(text(kQuestionText));
+    DefaultWindowOk()->setCaption(text(kYesText));
+    DefaultWindowNo()->setCaption(text(kNoText));
+    ResultL()->setCaption(text(kRootLabelText));
+    Change()->setCaption(text(kBrowseText));
+    Change_to_standard()->setCaption(text(kStandardText));
+    DefaultCheck()->setCaption(text(kDefaultPlaceText));
+    ok()->setCaption(text(kOkText));
+    ends()->setCaption(text(kEndText));
+    DriveL()->setCaption(text(kDriveText));
+    DirL()->setCaption(text(kDirText));
+}
+
+void FirstWindow::flag_Click(int index) {
+    const bool swedish = speaksSwedish();
+    if (index == 0 && swedish) {
+        settings_.language.DefinedLanguage = "ENGLISH";
+        settings_.language.SetInitLanguage("ENGLISH");
+        Form_Load();
+    } else if (index == 1 && !swedish) {
+        settings_.language.DefinedLanguage = "SVENSKA";
+        settings_.language.SetInitLanguage("SVENSKA");
+        Form_Load();
+    }
+}
+
+void FirstWindow::ok_Click() {
+    if (DefaultCheck()->Value() == 1) {
+        settings_.SROOTDIR = RootDir()->text().toStdString();
+        settings_.SROOTDIRTOT = settings_.SROOTDIR + "\\QEL.EXE";
+        if (settings_.saveAppPath)
+            settings_.saveAppPath(settings_.SROOTDIRTOT);
+    }
+    state_.StatusString = "Selected";
+}
+
+std::optional<QString> FirstWindow::driveOfFolderText(const QString &text) {
+    if (text.size() >= 2 && text[1] == QLatin1Char(':'))
+        return text.left(1);
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        if (!text.contains(QLatin1String("\\\\")))
+            return std::nullopt;
+        // Positions are 1-based in the rule: the first "\" at or after position 3, then the next one.
+        const qsizetype e = text.indexOf(QLatin1Char('\\'), 2);
+        if (e < 0)
+            return std::nullopt;
+        const qsizetype p = text.indexOf(QLatin1Char('\\'), e + 1);
+        return p >= 0 ? text.left(p) : text;
+    }
+    return text.left(colon);
+}
+
+void FirstWindow::RootDir_Change() {
+    const QString text = RootDir()->text();
+    // A text that names no folder leaves the folder list and the drive box as they are.
+    try {
+        ShowDir()->setPath(text);
+    } catch (const vb::RuntimeError &) {
+        return;
+    }
+    if (const auto drive = driveOfFolderText(text))
+        ShowDrive()->setText(*drive);
+}
+
+bool FirstWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ShowDrive() && event->type() == QEvent::KeyRelease)
+        ShowDrive_KeyUp();
+    return plat::Form::eventFilter(watched, event);
+}
+
+void FirstWindow::ShowDrive_KeyUp() {
+    const QString path = ShowDrive()->text() + QStringLiteral(":\\");
+    if (path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"))) {
+        NetAdress()->show();
+        NetAdress()->raise();
+        return;
+    }
+    if (folderListable(path)) {
+        try {
+            ShowDir()->setPath(path);
+        } catch (const vb::RuntimeError &) {
+        }
+    }
+}
+
+void FirstWindow::confirm_Click() {
+    const QString share = ShowDrive()->text();
+    if (!folderListable(share)) {
+        confirmInfo()->setCaption(qs(settings_.language.LStrings(kWrongFolderText)));
+        return;
+    }
+    try {
+        ShowDir()->setPath(share);
+    } catch (const vb::RuntimeError &) {
+        confirmInfo()->setCaption(qs(settings_.language.LStrings(kWrongFolderText)));
+        return;
+    }
+    NetAdress()->hide();
+    confirmInfo()->setCaption(QString());
+}
+
+FirstWindow::~FirstWindow() {
+    endWaitIfPending();
+}
+
+void FirstWindow::endWaitIfPending() {
+    if (state_.StatusString == "Start" && settings_.IniDirChosen != 1)
+        state_.StatusString = "End";
+}
+
+void FirstWindow::closeEvent(QCloseEvent *event) {
+    plat::Form::closeEvent(event);
+    if (event->isAccepted())
+        endWaitIfPending();
+}
+
+} // namespace qel

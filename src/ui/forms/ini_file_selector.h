@@ -1,0 +1,43 @@
+#pragma once
+// The settings-file chooser: shown at start when both the registered settings folder and the current folder
+// hold a current settings file. It only records which button was pressed; the start-up fills its texts,
+// waits for IniDirChosen and acts on StatusString.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qel {
+
+class IniFileselector : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        // "0", "1" or "2": the button pressed; empty until then.
+        std::string StatusString;
+    };
+
+    // iniDirChosen is the start-up's flag, set to 1 by a choice.
+    IniFileselector(State &state, std::int16_t &iniDirChosen, QWidget *parent = nullptr);
+    ~IniFileselector() override;
+
+    // Info(0) to Info(3).
+    plat::Label *Info(int index) const { return find<plat::Label>("Info", index); }
+    // Chois(0) registered folder, (1) current folder this time, (2) current folder from now on.
+    plat::CommandButton *Chois(int index) const { return find<plat::CommandButton>("Chois", index); }
+    plat::CheckBox *Force() const { return find<plat::CheckBox>("Force"); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Chois_Click(int index);
+    // Closing the window without a choice counts as choice 0, the registered folder, so the wait ends.
+    void Form_Unload();
+
+    State &state_;
+    std::int16_t &iniDirChosen_;
+};
+
+} // namespace qel
