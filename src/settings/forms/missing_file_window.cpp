@@ -1,8 +1,11 @@
 #include "settings/forms/missing_file_window.h"
 
+#include "common/forms/form_translation.h"
 #include "common/program_state.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -129,7 +132,8 @@ StartSelectFile::StartSelectFile(State &, Context context, QWidget *parent)
 }
 
 StartSelectFile::~StartSelectFile() {
-    answerWindowTerminated(context_.answers);
+    if (!unloaded_)
+        answerWindowTerminated(context_.answers);
 }
 
 void StartSelectFile::build() {
@@ -381,8 +385,29 @@ void StartSelectFile::showEvent(QShowEvent *e) {
 
 void StartSelectFile::closeEvent(QCloseEvent *e) {
     plat::Form::closeEvent(e);
-    if (e->isAccepted())
+    if (e->isAccepted()) {
+        unloaded_ = true;
         answerWindowUnloaded(context_.answers);
+    }
+}
+
+StartSelectFile::Context programMissingFileContext() {
+    ProgramSettings &s = popt();
+    SettingsGlobals &g = settingsGlobals();
+    std::error_code ec;
+    std::vector<fs::path> folders = {fs::current_path(ec), plat::folders::programFolder()};
+    if (!g.IniFolder.empty())
+        folders.push_back(plat::toLocalPath(g.IniFolder));
+    return StartSelectFile::Context{MissingFileAnswerFields{s.AnserString, s.AnserString2, s.AnserString3,
+                                                            s.AnserLogical, g.IniDirChosen},
+                                    [] { return popt().DefinedLanguage(); },
+                                    g.registry(),
+                                    g.TempDir.empty() ? plat::folders::tempFolder()
+                                                      : fs::path(plat::toLocalPath(g.TempDir)),
+                                    std::move(folders),
+                                    [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
+                                    {},
+                                    {}};
 }
 
 } // namespace qel

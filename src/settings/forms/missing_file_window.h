@@ -135,6 +135,12 @@ private:
     // Activation counts only when the user comes back from another window, not from our own dialogs.
     bool ownDialogOpen_ = false;
     bool leftForOtherWindow_ = false;
+    // After unloading, the window may end later, when its opener's variables are gone: it leaves them be.
+    bool unloaded_ = false;
 };
+
+// The window bound to the program: the answer fields of popt, IniDirChosen, the language, the program's
+// registry store and temporary folder, the settings folders, and the form translation.
+StartSelectFile::Context programMissingFileContext();
 
 } // namespace qel
