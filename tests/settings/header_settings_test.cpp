@@ -1,5 +1,4 @@
 #include "platform/read_error.h"
-#include "platform/vb.h"
 #include "settings/settings_fixture.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,7 @@ TEST_F(HeaderSettingsTest, HeaderFilesRoundTripThroughTheSettings) {
     s.BlanketOriginal(21) = "Last value";
     s.BlanketOriginalLog(21) = 1;
     const std::string file = (root.path() / "a.qelhead").string();
-    s.StoreHeader(file, 1);
+    ASSERT_TRUE(s.StoreHeader(file, 1));
 
     s.BlanketHeader(7) = "changed";
     s.BlanketHeaderIndex(7, 2) = 0;
@@ -49,7 +48,7 @@ TEST_F(HeaderSettingsTest, HeaderFilesRoundTripThroughTheSettings) {
 TEST_F(HeaderSettingsTest, FailuresReachTheCallerAndChangeNothing) {
     qel::ProgramSettings &s = settings();
     s.ResetBlanket();
-    EXPECT_THROW(s.StoreHeader((root.path() / "missing" / "a.qelhead").string(), 0), vb::RuntimeError);
+    EXPECT_FALSE(s.StoreHeader((root.path() / "missing" / "a.qelhead").string(), 0));
 
     qeltest::writeAll(root.path() / "short.qelhead", "a\r\nb\r\n");
     s.BlanketHeader(1) = "mine";
