@@ -43,3 +43,14 @@ struct ClimateGlobals : ClimateTables {
 void NewProjectClimate(ClimateGlobals &g, ClimateHost &host);
 
 } // namespace qel
+
+#include "common/program_state.h"
+
+namespace qel {
+
+// The climate globals of the installed program state.
+inline ClimateGlobals &climate() {
+    return state().get<ClimateGlobals>();
+}
+
+} // namespace qel

@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "platform/vb.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,6 @@
 namespace qel {
 
 namespace {
-
-constexpr std::array<int, PageHeaderLayout::kIdentityFields> kIdentityNameTexts = {
-    832, 833, 2476, 835, 836, 983, 2475, 7085, 7086, 7087, 7088};
-
-constexpr std::array<int, 4> kFixedFieldTexts = {2469, 2471, 2472, 1766};
 
 // The cells the default layout prints, each with its standard field.
 struct DefaultCell {
@@ -110,17 +106,29 @@ private:
 
 } // namespace
 
-std::string PageHeaderLayout::Standard_Header(int fieldNumber, const LanguageTextLookup &text) const {
-    if (fieldNumber >= 0 && fieldNumber < static_cast<int>(kFixedFieldTexts.size()))
-        return text(kFixedFieldTexts[fieldNumber]);
+std::string PageHeaderLayout::Standard_Header(int fieldNumber, const LanguageTextLookup &Strings) const {
+    switch (fieldNumber) {
+    case 0:
+        return Strings(2469);
+    case 1:
+        return Strings(2471);
+    case 2:
+        return Strings(2472);
+    case 3:
+        return Strings(1766);
+    default:
+        break;
+    }
     if (fieldNumber >= 4 && fieldNumber < 4 + kIdentityFields)
         return BlanketOriginal[fieldNumber - 4];
     return "Std hd " + std::to_string(fieldNumber);
 }
 
-void PageHeaderLayout::ResetBlanket(const LanguageTextLookup &text) {
-    for (int k = 0; k < kIdentityFields; ++k)
-        BlanketOriginal[k] = text(kIdentityNameTexts[k]);
+void PageHeaderLayout::ResetBlanket(const LanguageTextLookup &Strings) {
+    const std::array<std::string, kIdentityFields> names = {
+        Strings(832),  Strings(833),  Strings(2476), Strings(835),  Strings(836), Strings(983),
+        Strings(2475), Strings(7085), Strings(7086), Strings(7087), Strings(7088)};
+    std::copy(names.begin(), names.end(), BlanketOriginal.begin());
     for (int c = 0; c < kCells; ++c) {
         BlanketHeader[c] = "Head " + std::to_string(c);
         BlanketHeaderVisible[c] = 0;
@@ -130,7 +138,7 @@ void PageHeaderLayout::ResetBlanket(const LanguageTextLookup &text) {
     for (const DefaultCell &d : kDefaultCells) {
         BlanketHeaderVisible[d.cell] = 1;
         BlanketHeaderIndex[d.cell][0] = static_cast<int16_t>(d.field);
-        BlanketHeader[d.cell] = Standard_Header(d.field, text);
+        BlanketHeader[d.cell] = Standard_Header(d.field, Strings);
     }
     BlanketHeaderMLine[5] = 1;
 }

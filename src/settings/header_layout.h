@@ -38,10 +38,10 @@ struct PageHeaderLayout {
 
     // The text of a standard field: 0 to 3 fixed language texts, 4 to 14 the identity-field names,
     // any other number "Std hd <n>".
-    std::string Standard_Header(int fieldNumber, const LanguageTextLookup &text) const;
+    std::string Standard_Header(int fieldNumber, const LanguageTextLookup &Strings) const;
 
     // The default layout in the current language. Field values and indexes 1 and 2 stay as they are.
-    void ResetBlanket(const LanguageTextLookup &text);
+    void ResetBlanket(const LanguageTextLookup &Strings);
 
     // Writes the header file; the field values only when Complete is 1.
     plat::WriteResult StoreHeader(const std::filesystem::path &Filnamn, int Complete) const;

@@ -149,6 +149,10 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     // Written before this lowering, so a file may name more entries than follow; reading lowers the same.
     if (ProjectFileMemoryNrAct > projectFileMemoryNrMax_)
         ProjectFileMemoryNrAct = projectFileMemoryNrMax_;
+    // Counts read from the file are checked before they index a list, so a damaged count stops the
+    // reading at once rather than at a later save.
+    if (direction == kRead && ProjectFileMemoryNrAct > 15)
+        throw vb::SubscriptOutOfRange();
     for (int n = 1; n <= ProjectFileMemoryNrAct && r == kRecordGoesOn; ++n)
         line(projectFileMemory_.at(n), "String", listKey("LProjectFileMemory(", {n}));
     line(Pver, "Integer", "Pver");
@@ -254,7 +258,11 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
     line(StaplesNrOfDecimals, "Long", "StaplesNrOfDecimals");
     line(StaplesDigs, "Long", "StaplesDigs");
     line(StaplesPropStacking, "Long", "StaplesPropStacking");
-    line(stapleSizeDataNrOf, "Long", "stapleSizeDataNrOf");
+    std::int16_t sizes = stapleSizeDataNrOf;
+    line(sizes, "Long", "stapleSizeDataNrOf");
+    if (direction == kRead && sizes > 100)
+        throw vb::SubscriptOutOfRange();
+    stapleSizeDataNrOf = sizes;
     for (int i = 0; i <= stapleSizeDataNrOf && r == kRecordGoesOn; ++i) {
         auto &element = stapleSizeData_.at(i); // a count beyond the list stops the record here
         if (!element)
@@ -296,7 +304,11 @@ std::int16_t ProgramSettings::filing(KeyValueFile &file, std::int16_t direction,
         }
     }
     line(GetBBRZone, "Long", "GetBBRZone");
-    line(TotalAnalys_Fav_Ant, "Integer", "TotalAnalys_Fav_ant");
+    std::int16_t favourites = TotalAnalys_Fav_Ant;
+    line(favourites, "Integer", "TotalAnalys_Fav_ant");
+    if (direction == kRead && favourites > 256)
+        throw vb::SubscriptOutOfRange();
+    TotalAnalys_Fav_Ant = favourites;
     for (int i = 0; i < TotalAnalys_Fav_Ant && r == kRecordGoesOn; ++i) {
         line(totalAnalysFavName_.at(i), "String", listKey("mTotalAnalys_Fav_Name(", {i}));
         line(totalAnalysFavFile_.at(i), "String", listKey("mTotalAnalys_Fav_File(", {i}));

@@ -19,8 +19,8 @@ TEST(MissingFileMatch, ScoreCountsAgreeingLeadingLetters) {
         {"abc", "abd", 3},
         {"abc", "xbc", 0},
         {"ab", "abc", 3},
-        {"ab", "aba", 4}, // never more than the shorter length + 2
-        {"aba", "ab", 3}, // the filler letters differ from the wanted name's own
+        {"ab", "aba", 4},                    // never more than the shorter length + 2
+        {"aba", "ab", 3},                    // the filler letters differ from the wanted name's own
         {"English.cod", "English.coda", 13}, // scores above the exact name (12)
         {"", "abc", 2},
         {"", "x", 0},

@@ -368,7 +368,8 @@ void FirstWindow::confirm_Click() {
 }
 
 FirstWindow::~FirstWindow() {
-    endWaitIfPending();
+    if (!unloaded_)
+        endWaitIfPending();
 }
 
 void FirstWindow::endWaitIfPending() {
@@ -378,8 +379,10 @@ void FirstWindow::endWaitIfPending() {
 
 void FirstWindow::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        unloaded_ = true;
         endWaitIfPending();
+    }
 }
 
 } // namespace qel

@@ -136,6 +136,8 @@ private:
 
     State &state_;
     Settings settings_;
+    // After unloading, the window may end later, when its caller's variables are gone: it leaves them be.
+    bool unloaded_ = false;
 };
 
 } // namespace qel

@@ -33,19 +33,24 @@ IniFileselector::IniFileselector(State &state, std::int16_t &iniDirChosen, QWidg
     force->setCaption(QStringLiteral("Dont Ask this anymore"));
     layout->addWidget(force);
 
+    connect(force, &QCheckBox::stateChanged, this,
+            [this] { state_.Force = static_cast<std::int16_t>(Force()->Value()); });
     array<plat::CommandButton>(QStringLiteral("Chois")).on(&QPushButton::clicked, [this](int index) {
         Chois_Click(index);
     });
 }
 
 IniFileselector::~IniFileselector() {
-    Form_Unload();
+    if (!unloaded_)
+        Form_Unload();
 }
 
 void IniFileselector::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        unloaded_ = true;
         Form_Unload();
+    }
 }
 
 void IniFileselector::Chois_Click(int index) {

@@ -16,6 +16,8 @@ public:
     struct State {
         // "0", "1" or "2": the button pressed; empty until then.
         std::string StatusString;
+        // The check box "Force", kept when the window goes.
+        std::int16_t Force = 0;
     };
 
     // iniDirChosen is the start-up's flag, set to 1 by a choice.
@@ -38,6 +40,8 @@ private:
 
     State &state_;
     std::int16_t &iniDirChosen_;
+    // After unloading, the window may end later, when its caller's variables are gone: it leaves them be.
+    bool unloaded_ = false;
 };
 
 } // namespace qel

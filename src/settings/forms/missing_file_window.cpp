@@ -1,0 +1,413 @@
+#include "settings/forms/missing_file_window.h"
+
+#include "common/forms/form_translation.h"
+#include "common/program_state.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString qs(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+std::string local(const QString &text) {
+    return plat::toLocalPath(text.toStdString());
+}
+
+// The flag of a language: 0 English, 1 Swedish, 2 German.
+QPixmap flagPicture(int index) {
+    QPixmap p(42, 28);
+    QPainter g(&p);
+    if (index == 1) {
+        g.fillRect(p.rect(), QColor(0, 106, 167));
+        g.fillRect(QRect(13, 0, 5, 28), QColor(254, 204, 0));
+        g.fillRect(QRect(0, 11, 42, 6), QColor(254, 204, 0));
+    } else if (index == 2) {
+        g.fillRect(QRect(0, 0, 42, 10), Qt::black);
+        g.fillRect(QRect(0, 10, 42, 9), QColor(221, 0, 0));
+        g.fillRect(QRect(0, 19, 42, 9), QColor(255, 206, 0));
+    } else {
+        g.fillRect(p.rect(), Qt::white);
+        g.fillRect(QRect(18, 0, 6, 28), QColor(200, 16, 46));
+        g.fillRect(QRect(0, 11, 42, 6), QColor(200, 16, 46));
+    }
+    return p;
+}
+
+// "Language files|*.cod|All|*.*" as a Qt file dialog filter.
+QString qtFilter(const std::string &filter) {
+    const QStringList parts = qs(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + QStringLiteral(" (") +
+                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    return out.join(QStringLiteral(";;"));
+}
+
+Prompt *statePrompt() {
+    return hasState() ? state().prompt : nullptr;
+}
+
+const Clock &stateClock() {
+    return hasState() && state().clock ? *state().clock : systemClock();
+}
+
+} // namespace
+
+// ---- The file list -------------------------------------------------------------------------------
+
+FileListBox::FileListBox(QWidget *parent) : ControlBase(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit Click();
+    });
+}
+
+QString FileListBox::List(int index) const {
+    const QListWidgetItem *it = item(index);
+    return it ? it->text() : QString();
+}
+
+void FileListBox::setListIndex(int index) {
+    if (index == currentRow() && index >= 0)
+        emit Click();
+    else
+        setCurrentRow(index);
+}
+
+void FileListBox::setPath(const QString &folder) {
+    std::error_code ec;
+    if (folder.isEmpty() || !fs::is_directory(local(folder), ec))
+        throw vb::RuntimeError(76, "Path not found");
+    path_ = folder;
+    refresh();
+}
+
+void FileListBox::setPattern(const QString &pattern) {
+    pattern_ = pattern;
+    refresh();
+}
+
+void FileListBox::refresh() {
+    const QSignalBlocker quiet(this);
+    clear();
+    if (path_.isEmpty())
+        return;
+    std::vector<std::string> names;
+    for (const QString &one : pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (std::string &name : plat::listFiles(local(path_), one.trimmed().toStdString()))
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+    std::sort(names.begin(), names.end(),
+              [](const std::string &a, const std::string &b) { return plat::fileNameLess(a, b); });
+    for (const std::string &name : names)
+        addItem(qs(name));
+    setCurrentRow(-1);
+}
+
+// ---- The window ----------------------------------------------------------------------------------
+
+StartSelectFile::StartSelectFile(State &, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("StartSelectFile"), parent), context_(std::move(context)) {
+    build();
+}
+
+StartSelectFile::~StartSelectFile() {
+    if (!unloaded_)
+        answerWindowTerminated(context_.answers);
+}
+
+void StartSelectFile::build() {
+    using namespace plat;
+    setCaption(QStringLiteral("QEL"));
+    setFixedSize(twipsToPixels(7700), twipsToPixels(6000));
+    auto button = [this](const char *name, const char *caption, double l, double t, double w,
+                         QWidget *in = nullptr) {
+        auto *b = add<CommandButton>(QString::fromUtf8(name), in);
+        b->setCaption(QString::fromUtf8(caption));
+        b->Move(l, t, w, 400);
+        return b;
+    };
+    auto label = [this](const char *name, const char *caption, double l, double t, double w, double h,
+                        QWidget *in = nullptr) {
+        auto *b = add<Label>(QString::fromUtf8(name), in);
+        b->setCaption(QString::fromUtf8(caption));
+        b->setWordWrap(true);
+        b->Move(l, t, w, h);
+        return b;
+    };
+
+    auto *welcome = label("Label3", "Welcome to QEL", 200, 100, 5800, 450);
+    QFont big = welcome->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    welcome->setFont(big);
+    for (int i = 0; i < 3; ++i) {
+        auto *f = add<Image>(QStringLiteral("flag"), nullptr, i);
+        f->setPixmap(flagPicture(i));
+        f->Move(6700, 120, 700, 470);
+        f->hide();
+    }
+    label("Missing_file_for", "Missing_file_for", 200, 650, 2600, 300);
+    auto *missing = label("FileNameT", "FileNamet", 2900, 650, 4600, 300);
+    QFont bold = missing->font();
+    bold.setBold(true);
+    missing->setFont(bold);
+    label("Descript", "Descript", 200, 1000, 7300, 600);
+
+    auto *frame = add<PictureBox>(QStringLiteral("Picture1"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->Move(200, 1650, 7300, 900);
+    label("Standard_plats_för_filer", "Standard plats för filer (*.cod)", 100, 60, 5600, 300, frame);
+    add<TextBox>(QStringLiteral("DirPath"), frame)->Move(100, 400, 5800, 330);
+    button("Change", "Change", 6000, 380, 1200, frame);
+
+    label("SELECT_FILE", "SELECT_FILE", 200, 2650, 5000, 300);
+    add<FileListBox>(QStringLiteral("File1"))->Move(200, 3000, 4600, 1700);
+    auto *image1 = add<Image>(QStringLiteral("Image1"));
+    image1->setAlignment(Qt::AlignCenter);
+    image1->setText(QStringLiteral("QEL"));
+    image1->setFont(big);
+    image1->Move(5000, 3000, 2500, 900);
+    label("Dirnamn", "-", 5000, 4000, 2500, 300);
+    label("Filnamn", "-", 5000, 4350, 2500, 300);
+
+    auto *check = add<CheckBox>(QStringLiteral("Use_this_as_the_default_directory"));
+    check->setCaption(QStringLiteral("Use_this_as_the_default_directory"));
+    check->Move(200, 4800, 7300, 330);
+
+    button("ok", "ok", 200, 5350, 1100)->setEnabled(false);
+    button("Skip_this_search_Run_QEL_without_the_file", "Skip_this_search_Run_QEL_without_the_file", 1400,
+           5350, 2700);
+    button("end_program", "end_program", 4200, 5350, 1400);
+    button("Reset", "Reset", 5700, 5350, 800);
+    button("Reset_All", "Reset all", 6550, 5350, 950);
+
+    // Text numbers for the form translation.
+    Label3()->setTag("7554");
+    Standard_plats_för_filer()->setTag("7555");
+    end_program()->setTag("7556");
+    Skip_this_search_Run_QEL_without_the_file()->setTag("7557");
+    Use_this_as_the_default_directory()->setTag("7558");
+    Change()->setTag("7559");
+    ok()->setTag("286");
+
+    connect(DirPath(), &QLineEdit::textChanged, this, [this] { DirPath_Change(); });
+    connect(File1(), &FileListBox::Click, this, [this] { File1_Click(); });
+    connect(Change(), &QPushButton::clicked, this, [this] { Change_Click(); });
+    connect(ok(), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(Skip_this_search_Run_QEL_without_the_file(), &QPushButton::clicked, this, [this] {
+        answerSkipped(context_.answers);
+        Unload();
+    });
+    connect(end_program(), &QPushButton::clicked, this, [this] { endProgram(); });
+    connect(Reset(), &QPushButton::clicked, this, [this] { Reset_Click(); });
+    connect(Reset_All(), &QPushButton::clicked, this, [this] { Reset_All_Click(); });
+}
+
+void StartSelectFile::Form_Activate() {
+    if (context_.translateFormTexts)
+        context_.translateFormTexts(*this);
+
+    const std::string language = context_.definedLanguage ? context_.definedLanguage() : std::string();
+    const int shown = languageFlagIndex(language);
+    for (int i = 0; i < 3; ++i)
+        flag(i)->setVisible(i == shown);
+    if (shown < 0)
+        logUnknownLanguage(context_.tempFolder, language, stateClock().localNow());
+
+    veka();
+}
+
+void StartSelectFile::veka() {
+    FileListBox *list = File1();
+    try {
+        list->setPath(DirPath()->text());
+    } catch (const vb::RuntimeError &) {
+        // A folder that cannot be listed leaves the list as it was.
+    }
+    if (list->ListCount() == 0) {
+        context_.answers.AnserString3.clear();
+        ok()->setEnabled(false);
+        return;
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < list->ListCount(); ++i)
+        names.push_back(list->List(i).toStdString());
+    const int best = bestMatchingFile(names, FileNameT()->Caption().toStdString());
+    list->setListIndex(best);
+    context_.answers.AnserString3 = list->FileName().toStdString();
+    ok()->setEnabled(true);
+}
+
+void StartSelectFile::DirPath_Change() {
+    const QString text = DirPath()->text();
+    const QString missing = FileNameT()->Caption();
+    FileListBox *list = File1();
+    try {
+        const qsizetype at = missing.isEmpty() ? -1 : text.indexOf(missing);
+        if (at >= 0) {
+            // The folder before the separator that precedes the name.
+            if (at < 1)
+                return;
+            list->setPath(text.left(at - 1));
+        } else {
+            std::error_code ec;
+            if (!text.isEmpty() && fs::is_directory(local(text), ec)) {
+                list->setPath(text);
+            } else {
+                // Back to the folder the list shows; that raises this procedure once more.
+                DirPath()->setText(list->Path());
+                return;
+            }
+        }
+    } catch (const vb::RuntimeError &) {
+        return;
+    }
+    veka();
+}
+
+void StartSelectFile::File1_Click() {
+    context_.answers.AnserString3 = File1()->FileName().toStdString();
+    ok()->setEnabled(true);
+}
+
+void StartSelectFile::Change_Click() {
+    std::optional<std::string> chosen;
+    ownDialogOpen_ = true;
+    if (context_.showOpenDialog) {
+        chosen = context_.showOpenDialog(CommonDialog1);
+    } else {
+        const QString start =
+            qs(CommonDialog1.InitDir.empty() ? CommonDialog1.FileName
+                                             : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName));
+        const QString file = QFileDialog::getOpenFileName(this, qs(CommonDialog1.DialogTitle), start,
+                                                          qtFilter(CommonDialog1.Filter));
+        if (!file.isEmpty())
+            chosen = file.toStdString();
+    }
+    ownDialogOpen_ = false;
+    if (chosen)
+        CommonDialog1.FileName = *chosen;
+
+    const std::string name = CommonDialog1.FileName;
+    Dirnamn()->setCaption(qs(name));
+    const plat::PathParts parts = plat::splitPath(name);
+    std::error_code ec;
+    if (parts.folder.empty() || !fs::is_regular_file(plat::toLocalPath(name), ec))
+        return;
+    Dirnamn()->setCaption(qs(parts.folder));
+    DirPath()->setText(qs(parts.folder));
+    context_.answers.AnserString3 = parts.name;
+    veka();
+}
+
+void StartSelectFile::ok_Click() {
+    answerAccepted(context_.answers, DirPath()->text().toStdString(),
+                   static_cast<std::int16_t>(Use_this_as_the_default_directory()->Value()));
+    Unload();
+}
+
+std::vector<fs::path> StartSelectFile::settingsFolders() const {
+    if (!context_.settingsFolders.empty())
+        return context_.settingsFolders;
+    std::error_code ec;
+    return {fs::current_path(ec), plat::folders::programFolder()};
+}
+
+void StartSelectFile::Reset_Click() {
+    Prompt *prompt = statePrompt();
+    ownDialogOpen_ = true;
+    const MsgResult answer = prompt ? prompt->messageBox("Vill du ta bort all information om qel ?",
+                                                         MsgButtons::YesNo, MsgIcon::None, "TA BORT!")
+                                    : MsgResult::No;
+    ownDialogOpen_ = false;
+    if (answer != MsgResult::Yes)
+        return;
+    removeAllVersions(context_.registry, prompt);
+    deleteSettingsFiles(settingsFolders());
+    endProgram();
+}
+
+void StartSelectFile::Reset_All_Click() {
+    ownDialogOpen_ = true;
+    removeMakersKey(context_.registry, statePrompt());
+    ownDialogOpen_ = false;
+    deleteSettingsFiles(settingsFolders());
+}
+
+void StartSelectFile::endProgram() {
+    if (context_.endProgram) {
+        context_.endProgram();
+        return;
+    }
+    // As the original's End: nothing further runs and nothing is saved.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+bool StartSelectFile::event(QEvent *e) {
+    if (e->type() == QEvent::WindowDeactivate && !ownDialogOpen_) {
+        leftForOtherWindow_ = true;
+    } else if (e->type() == QEvent::WindowActivate && leftForOtherWindow_) {
+        leftForOtherWindow_ = false;
+        Form_Activate();
+    }
+    return plat::Form::event(e);
+}
+
+void StartSelectFile::showEvent(QShowEvent *e) {
+    plat::Form::showEvent(e);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Form_Activate();
+    }
+}
+
+void StartSelectFile::closeEvent(QCloseEvent *e) {
+    plat::Form::closeEvent(e);
+    if (e->isAccepted()) {
+        unloaded_ = true;
+        answerWindowUnloaded(context_.answers);
+    }
+}
+
+StartSelectFile::Context programMissingFileContext() {
+    ProgramSettings &s = popt();
+    SettingsGlobals &g = settingsGlobals();
+    std::error_code ec;
+    std::vector<fs::path> folders = {fs::current_path(ec), plat::folders::programFolder()};
+    if (!g.IniFolder.empty())
+        folders.push_back(plat::toLocalPath(g.IniFolder));
+    return StartSelectFile::Context{MissingFileAnswerFields{s.AnserString, s.AnserString2, s.AnserString3,
+                                                            s.AnserLogical, g.IniDirChosen},
+                                    [] { return popt().DefinedLanguage(); },
+                                    g.registry(),
+                                    g.TempDir.empty() ? plat::folders::tempFolder()
+                                                      : fs::path(plat::toLocalPath(g.TempDir)),
+                                    std::move(folders),
+                                    [](plat::Form &form) { TranslateFormTexts(form, popt().Language()); },
+                                    {},
+                                    {}};
+}
+
+} // namespace qel
