@@ -1,8 +1,8 @@
 #include "common/program_state.h"
 #include "common/string_field.h"
+#include "platform/vb.h"
 #include "project/coded_string.h"
 #include "project/number_texts.h"
-#include "platform/vb.h"
 #include "project_test_support.h"
 #include "settings/settings_globals.h"
 
