@@ -37,6 +37,38 @@ float &HotWater_Class::Qm(int month, int energy) {
     return qm_[static_cast<size_t>(month * 4 + energy - 1)];
 }
 
+float HotWater_Class::HeatToHouse(int partofWeek, int partOfDay, int tempIndex) const {
+    return result_.HeatToHouse.at(partofWeek).at(partOfDay).at(tempIndex);
+}
+
+float HotWater_Class::AveragePower(int partofWeek, int partOfDay, int tempIndex) const {
+    return HeatToHouse(partofWeek, partOfDay, tempIndex);
+}
+
+float HotWater_Class::RunTime(int partofWeek, int partOfDay, int tempIndex) const {
+    return result_.RunTime.at(partofWeek).at(partOfDay).at(tempIndex);
+}
+
+float HotWater_Class::HotWaterEnergy(int v1, int v2) const {
+    return result_.HotWaterEnergy.at(v1).at(v2);
+}
+
+float HotWater_Class::GetDistrubFactors(int partOfYear, int partofWeek, int partOfDay) const {
+    return result_.DistrubFactors.at(partOfYear).at(partofWeek).at(partOfDay);
+}
+
+float HotWater_Class::GetDistrubFactorsC(int partOfYear, int partofWeek, int partOfDay) const {
+    return result_.DistrubFactorsC.at(partOfYear).at(partofWeek).at(partOfDay);
+}
+
+float HotWater_Class::GetDistrubFactorsShow(int partOfYear, int partofWeek, int partOfDay) const {
+    return result_.DistrubFactorsShow.at(partOfYear).at(partofWeek).at(partOfDay);
+}
+
+float HotWater_Class::GetPartOfFactors(int partOfYear, int partofWeek, int partOfDay) const {
+    return result_.PartOfFactors.at(partOfYear).at(partofWeek).at(partOfDay);
+}
+
 void HotWater_Class::ResetValues() {
     const std::int16_t ready = Ready;
     const float annlyAverage = Annly_AveragePower, annly = Annly_Power, help = HelpFactor,
@@ -101,7 +133,8 @@ void HotWater_Class::SetStartupDefaults() {
     SommerTempAndel = WinterTempAndel = BetweenTempAndel = SommerPart = WinterPart = 0;
 }
 
-void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHotWaterInputs &old) {
+void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHotWaterInputs &old,
+                          const HotWaterSurroundings &env) {
     // Read into a fresh object, so a record cut short leaves this one as it was.
     HotWater_Class n;
     const double v = fileVersion;
@@ -229,6 +262,8 @@ void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHo
         n.ToIndoor = 0;
     }
     n.Ready = Ready;
+    // A loaded model carries its computed tables.
+    n.Calc(env);
     *this = n;
 }
 
@@ -291,18 +326,84 @@ void HotWater_Class::store(plat::BinaryWriter &out) const {
     out.writeFloat(WinterCorr);
 }
 
-void HotWater_Class::CopyOf(const HotWater_Class &s) {
-    const std::int16_t ready = Ready;
-    const float somInv = SommerPartInv, winInv = WinterPartInv, annlyAverage = Annly_AveragePower,
-                annly = Annly_Power, winterTime = PartWinterTime, help = HelpFactor;
-    *this = s;
-    Ready = ready;
-    SommerPartInv = somInv;
-    WinterPartInv = winInv;
-    Annly_AveragePower = annlyAverage;
-    Annly_Power = annly;
-    PartWinterTime = winterTime;
-    HelpFactor = help;
+template <class A, class B, class F> void HotWater_Class::forEachCopiedMember(A &a, B &b, F &&f) {
+    f(a.VVC_Exist, b.VVC_Exist);
+    f(a.VVC_Power, b.VVC_Power);
+    f(a.VVC_PowerToWater, b.VVC_PowerToWater);
+    f(a.SommerTemp, b.SommerTemp);
+    f(a.WinterTemp, b.WinterTemp);
+    f(a.SommerTempAndel, b.SommerTempAndel);
+    f(a.WinterTempAndel, b.WinterTempAndel);
+    f(a.BetweenTempAndel, b.BetweenTempAndel);
+    f(a.SommerPart, b.SommerPart);
+    f(a.WinterPart, b.WinterPart);
+    f(a.MenuTab, b.MenuTab);
+    f(a.DurationOfMaxflow, b.DurationOfMaxflow);
+    f(a.DetaledInputs, b.DetaledInputs);
+    f(a.Menu, b.Menu);
+    f(a.Consume, b.Consume);
+    f(a.ConsumeSort, b.ConsumeSort);
+    f(a.ColdWaterTempSummer, b.ColdWaterTempSummer);
+    f(a.ColdWaterTempWinter, b.ColdWaterTempWinter);
+    f(a.ColdWatertempAuto, b.ColdWatertempAuto);
+    f(a.HotWatertemp, b.HotWatertemp);
+    f(a.PartSummerTime, b.PartSummerTime);
+    f(a.PartSummerTimeAuto, b.PartSummerTimeAuto);
+    f(a.PartWeekendTime, b.PartWeekendTime);
+    f(a.PartWeekendTimeAuto, b.PartWeekendTimeAuto);
+    f(a.PartNightTime, b.PartNightTime);
+    f(a.PartNightTimeAuto, b.PartNightTimeAuto);
+    f(a.VolumeAuto, b.VolumeAuto);
+    f(a.Volume, b.Volume);
+    f(a.PartDaytime, b.PartDaytime);
+    f(a.PartDaytimeAuto, b.PartDaytimeAuto);
+    f(a.UA, b.UA);
+    f(a.UA_Int, b.UA_Int);
+    f(a.MaxFlow, b.MaxFlow);
+    f(a.MaxFlowAuto, b.MaxFlowAuto);
+    f(a.MaxFlowDuration, b.MaxFlowDuration);
+    f(a.HeatBalance, b.HeatBalance);
+    f(a.HeatBalance_i, b.HeatBalance_i);
+    f(a.HeatBalance_o, b.HeatBalance_o);
+    f(a.HeatBalance_re, b.HeatBalance_re);
+    f(a.HeatBalance_inc, b.HeatBalance_inc);
+    for (size_t i = 0; i < a.varmWaterRecy_.size(); ++i)
+        f(a.varmWaterRecy_[i], b.varmWaterRecy_[i]);
+    f(a.DimEffekt, b.DimEffekt);
+    f(a.DimEffektAuto, b.DimEffektAuto);
+    f(a.Ackumlatorberäkning, b.Ackumlatorberäkning);
+    f(a.ToIndoor, b.ToIndoor);
+    for (int e = 1; e <= 4; ++e)
+        f(a.q_[e], b.q_[e]);
+    for (size_t i = 0; i < a.qm_.size(); ++i)
+        f(a.qm_[i], b.qm_[i]);
+    f(a.Distrub_Sort, b.Distrub_Sort);
+    f(a.SommerCorr, b.SommerCorr);
+    f(a.WinterCorr, b.WinterCorr);
+}
+
+void HotWater_Class::CopyOf(const HotWater_Class &source) {
+    forEachCopiedMember(*this, source, [](auto &mine, const auto &theirs) { mine = theirs; });
+}
+
+std::int16_t HotWater_Class::CopyOfCheck(const HotWater_Class &source) {
+    bool changed = false;
+    forEachCopiedMember(*this, source, [&changed](auto &mine, const auto &theirs) {
+        if (mine != theirs) {
+            changed = true;
+            mine = theirs;
+        }
+    });
+    return changed ? vb::vbTrue : vb::vbFalse;
+}
+
+bool HotWater_Class::operator==(const HotWater_Class &other) const {
+    if (SommerPartInv != other.SommerPartInv || WinterPartInv != other.WinterPartInv)
+        return false;
+    bool equal = true;
+    forEachCopiedMember(*this, other,
+                        [&equal](const auto &mine, const auto &theirs) { equal = equal && mine == theirs; });
+    return equal;
 }
 
 } // namespace qel

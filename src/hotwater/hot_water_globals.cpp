@@ -1,0 +1,46 @@
+#include "hotwater/hot_water_globals.h"
+
+#include "common/helper_services.h"
+#include "common/main_module_globals.h"
+#include "common/main_window_state.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "project/project_model.h"
+
+namespace qel {
+
+HotWaterSurroundings hotWaterSurroundings() {
+    const Project &p = project();
+    HotWaterSurroundings env;
+    env.Qe_Totalyta = p.Qe_Totalyta;
+    env.BuildingType = p.BuildingInfo(0);
+    env.ApartmentCount = p.BuildingInfo(1);
+    env.climate = &hotWaterGlobals().climate;
+    env.format = machineNumberFormat();
+    return env;
+}
+
+OldHotWaterInputs oldHotWaterInputs(const Project &p) {
+    OldHotWaterInputs old;
+    old.Ene0 = p.QVV.Ene(0);
+    old.Ene2 = p.QVV.Ene(2);
+    old.Eff0 = p.QVV.Eff(0);
+    old.FloorArea = p.Qe_Totalyta;
+    old.ColdTemp = p.QVV.TempKallvatten;
+    old.TapTemp = p.QVV.TempVarmvatten;
+    return old;
+}
+
+void RunHotWaterCalculation(const std::string &startedFrom) {
+    HotWaterGlobals &g = hotWaterGlobals();
+    g.CalcStartedFrom = startedFrom;
+    if (g.runCalculation)
+        g.runCalculation(true, heat::HeatSupply());
+}
+
+void StampHotWaterChange() {
+    StampDateTime();
+    // The project model keeps its own copy of the stamp, which saving and leaving compare.
+    project().Pv_ChangeTime = mainModule().Pv_ChangeTime;
+}
+
+} // namespace qel

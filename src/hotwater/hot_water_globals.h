@@ -1,0 +1,47 @@
+#pragma once
+// The hot-water area's program-wide objects: the project's hot-water model HotWaterData, the climate's
+// class tables the model reads, and the hand-over to a calculation run that both hot-water dialogs use
+// when they are accepted.
+#include "common/program_state.h"
+#include "hotwater/hot_water_class.h"
+
+#include <functional>
+#include <string>
+
+namespace qel {
+
+struct Project;
+namespace heat {
+class Primärenergi;
+}
+
+struct HotWaterGlobals {
+    // The project's hot-water system. Start-up gives a new project its values with SetStartupDefaults.
+    HotWater_Class HotWaterData;
+    // The outdoor-temperature classes of the last run; the run's climate step fills them.
+    HotWaterClimateTables climate;
+    // The command or dialog that starts the next run ("Varmvatten", "Varmvatten II").
+    std::string CalcStartedFrom;
+    // One calculation run (D____M_A_I_N with the solar gains recomputed when asked), given the project's
+    // heat supply by reference. Installed by the calculation driver; without it no run is made.
+    std::function<void(bool recomputeSolar, heat::Primärenergi &heatSupply)> runCalculation;
+};
+
+inline HotWaterGlobals &hotWaterGlobals() {
+    return state().get<HotWaterGlobals>();
+}
+inline HotWater_Class &HotWaterData() {
+    return hotWaterGlobals().HotWaterData;
+}
+
+// What the model reads of the open project and the last run, with the user's decimal sign.
+HotWaterSurroundings hotWaterSurroundings();
+// The simple model's values that the conversion of a project older than 201201 takes.
+OldHotWaterInputs oldHotWaterInputs(const Project &p);
+
+// CalcStartedFrom := startedFrom, then one run with the solar gains recomputed and the heat supply.
+void RunHotWaterCalculation(const std::string &startedFrom);
+// Records an input change: the present time becomes the change stamp of the program and of the project.
+void StampHotWaterChange();
+
+} // namespace qel
