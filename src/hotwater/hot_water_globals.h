@@ -25,6 +25,10 @@ struct HotWaterGlobals {
     // One calculation run (D____M_A_I_N with the solar gains recomputed when asked), given the project's
     // heat supply by reference. Installed by the calculation driver; without it no run is made.
     std::function<void(bool recomputeSolar, heat::Primärenergi &heatSupply)> runCalculation;
+    // When the weekday/holiday split comes on: the weekday values of the project's per-day-type arrays and
+    // of its schedules are copied to the holiday ones. Installed by the owners of those values.
+    std::function<void()> CopyHotWaterArrays;
+    std::function<void()> CopyHotWaterSchedule;
 };
 
 inline HotWaterGlobals &hotWaterGlobals() {

@@ -1,0 +1,128 @@
+#pragma once
+// The simple hot-water dialog: the building's hot-water design power and yearly energy from a chain of
+// rows (area, flats, normal flow per flat, normal flow, probable flow, power, energy), each typed or
+// derived ("Auto") from the rows before it, with the day split, the year distribution, the energy wizard
+// and the storage-need hint. OK writes the simple model's project values and runs the calculation twice.
+#include "hotwater/hot_water_simple.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qel {
+
+class HotWaterPicture;
+class Language;
+
+class HotWater : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    explicit HotWater(State &state);
+
+    // The opening: takes the project's values into the rows. Loaded afterwards.
+    void Form_Load();
+
+    // ---- The row family: Set(Auto state, value to show when typed), Read() the row's number.
+    void AreaSet(std::int16_t autoState, std::optional<double> value = {});
+    double AreaRead();
+    void LagenhSet(std::int16_t autoState, std::optional<double> value = {});
+    double LagenhRead();
+    void NormflperSet(std::int16_t autoState, std::optional<double> value = {});
+    double NormflperRead();
+    void NormflSet(std::int16_t autoState, std::optional<double> value = {});
+    double NormflRead();
+    void sannoflSet(std::int16_t autoState, std::optional<double> value = {});
+    double sannoflRead();
+    // value is shown with the pattern "0.00".
+    void QtvvPowSet(std::int16_t autoState, std::optional<double> value = {});
+    double QtvvPowRead();
+    void TvvenergiSet(std::int16_t autoState, std::optional<double> value = {});
+    double TvvenergiRead();
+    // True hides the utilisation-time row.
+    void Timy(bool hide);
+    // Takes the constants of the detail panel.
+    void BestämKost();
+    void DrawVisu();
+
+    // ---- Events
+    void typval_Click(int index);
+    void DimMetod_Click();
+    void sorv_Click(int index);
+    void ford_Change(int index);
+    void Same_MouseUp();
+    void Wizard_Click();
+    void HelpTT_Change(int index);
+    void EHelpOk_Click();
+    void EHelpCancel_Click();
+    void hlp_Click(int index);
+    void ok_Click();
+    void Cancel_Click();
+
+    bool wholeBuilding() const { return wholeBuilding_; }
+    int parameterSet() const { return currentSet_; }
+    const WizardValues &wizard() const { return wizard_; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // The value box (T), the automatic value (L) and its check box (C) of a row.
+    struct Row {
+        plat::TextBox *T = nullptr;
+        plat::Label *L = nullptr;
+        plat::CheckBox *C = nullptr;
+    };
+    // captionTag: the caption's text number (0 none).
+    Row makeRow(QWidget *container, const char *name, const char *check, double top, int captionIndex,
+                const char *captionText, std::int16_t captionTag, int unitIndex, const char *unitText);
+    // The row's shape: the Auto box follows autoState; with it ticked the label shows autoText() and the
+    // box takes the same text, otherwise the box shows value (plain text, or with pattern) when given.
+    void setRow(Row &row, std::int16_t autoState, std::optional<double> value, const char *pattern,
+                const std::function<std::string()> &autoText);
+    bool isAuto(const Row &row) const { return row.C->Value() != 0; }
+    void RecalcForm();
+    // The day and night energy labels from the energy shown.
+    void updateDayEnergy();
+    void updateStorageNeed();
+    void DrawYearDistribution();
+    void setListIndex(int index);
+    int chosenType();
+    std::string yearText() const;
+    // Language text n.
+    std::string Strings(int n) const;
+    std::string plain(double value) const;
+    std::string formatted(double value, const char *pattern) const;
+    double floorArea() const;
+
+    plat::Label *Cap(int i) { return array<plat::Label>("Cap")(i); }
+    plat::Label *Allmäntext(int i) { return array<plat::Label>("Allmäntext")(i); }
+
+    Row area_, flats_, perFlat_, normal_, probable_, power_, energy_;
+    plat::TextBox *HeatBalance = nullptr;
+    plat::ComboBox *DimMetod = nullptr;
+    plat::TextBox *TempKallvatten = nullptr, *TempVarmvatten = nullptr, *YtaPerlagenh = nullptr,
+                  *gm = nullptr, *Qm = nullptr, *Fi = nullptr, *a = nullptr, *racp = nullptr;
+    QWidget *Detalj = nullptr, *RithButton = nullptr, *WizardVV = nullptr;
+    plat::Label *Selec = nullptr, *DayNeed = nullptr;
+    plat::CheckBox *Same = nullptr;
+    HotWaterPicture *Visu = nullptr;
+
+    // Working constants of the detail panel.
+    double areaPerFlat_ = 0, cold_ = 0, tap_ = 0, Qm_ = 0, qm_ = 0, theta_ = 0, A_ = 0, rhoCp_ = 0, dT_ = 0;
+    int currentSet_ = 0;
+    int residentialSet_ = 1;
+    bool wholeBuilding_ = false;
+    WizardValues wizard_;
+    bool loaded_ = false;
+    bool recalculating_ = false;
+};
+
+// The main window's hot-water command for the simple model: loads the dialog, opens it and shows it
+// modally (the call returns at once; OK or Cancel ends it).
+HotWater &showHotWater();
+
+} // namespace qel

@@ -1,0 +1,1120 @@
+#include "hotwater/forms/hot_water_ii_form.h"
+
+#include "common/format_pattern.h"
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "common/main_window_state.h"
+#include "common/number_format.h"
+#include "common/number_input.h"
+#include "hotwater/forms/hot_water_controls.h"
+#include "hotwater/forms/hot_water_form.h"
+#include "hotwater/forms/show_hotwaterenergy.h"
+#include "hotwater/hot_water_diagrams.h"
+#include "hotwater/hot_water_globals.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace qel {
+
+namespace {
+
+using plat::toQString;
+using plat::toStdString;
+
+constexpr double kFormWidth = 12455, kFormHeight = 8455; // twips
+constexpr double kTabWidth = 12300, kTabHeight = 7300;
+constexpr double kPageWidth = kTabWidth - 200, kPageHeight = kTabHeight - 500;
+constexpr double kEnergyPageHeight = 1500;
+constexpr double kRow = 360;
+constexpr RgbColor kPaleRed = rgbColor(255, 192, 192), kPaleYellow = rgbColor(255, 255, 192);
+
+const char *const kConsumeUnits[] = {"m³/år", "kWh/m².år", "kWh/år", "MWh/år",
+                                     "m³ total vattenförbrukning per år"};
+const char *const kHeaterTypes[] = {"Direktberedning utan ackumulator",
+                                    "15 minuters ackumulator för typisk brukare",
+                                    "1 timmes ackumulator för typisk brukare",
+                                    "24 timars ackumulator för typisk brukare",
+                                    "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag",
+                                    "Bestäm ackumulatorstorlek efter effekt och vattenuttag",
+                                    "Direktberedning med fjärrvärme"};
+
+// The controls of the detailed inputs (command list A), with those that stay hidden whatever the command.
+struct ListEntry {
+    const char *name;
+    int index;
+    bool alwaysHidden;
+};
+constexpr ListEntry kDetailedInputs[] = {
+    {"ColdWatertempLabel", 0, false},
+    {"ColdWatertempLabel", 1, false},
+    {"ColdWatertempLabel", 2, false},
+    {"ColdWatertemp", 0, false},
+    {"HeatBalanceText", 0, false},
+    {"HeatBalanceText", 1, false},
+    {"HeatBalanceText", 2, true},
+    {"HeatBalance", 2, true},
+    {"HeatBalanceSort", 2, true},
+    {"VVC", -1, true},
+    {"HeatBalance", 0, false},
+    {"HeatBalance", 1, false},
+    {"HeatBalanceSort", 0, false},
+    {"HeatBalanceSort", 1, false},
+    {"AckUAFrame", -1, false},
+    {"UA_OfAcumulatorDescription", 0, false},
+    {"UA_OfAcumulatorDescription", 1, false},
+    {"UA_OfAcumulator", -1, false},
+    {"UA_OfAcumulatorCaption", -1, false},
+    {"UA_OfAcumulatorSort", -1, false},
+    {"UA_OfAcumulatorToHeatedSpace", -1, false},
+    {"DurationOfMaxflowDescription", -1, false},
+    {"DurationOfMaxflow", -1, false},
+    {"DurationOfMaxflowCaption", -1, false},
+    {"DurationOfMaxflowSort", -1, false},
+    {"HeatBalance_LossIncl", -1, false},
+    {"Dimensioneringstyp", -1, false},
+};
+// The always visible controls whose values the standard values replace (command list B).
+constexpr ListEntry kReplacedValues[] = {
+    {"DistributionOverTime", 0, false},
+    {"DistributionOverTime", 1, false},
+    {"VolumeOfAcumulatorAuto", -1, false},
+    {"VolumeOfAcumulatorCaption", -1, false},
+    {"VolumeOfAcumulatorDescription", 0, false},
+    {"VolumeOfAcumulatorDescription", 1, false},
+    {"VolumeOfAcumulator", -1, false},
+    {"VolumeOfAcumulatorSort", -1, false},
+    {"MaxFlowDescription", -1, false},
+    {"MaxFlow", -1, false},
+    {"MaxFlowSort", -1, false},
+};
+// The controls that take the background colour of the mode.
+constexpr ListEntry kBackground[] = {
+    {"InputMenu", -1, false},
+    {"DetaledInputs", -1, false},
+    {"Tab_Ack", -1, false},
+    {"VolumeFrame", -1, false},
+    {"VolumeOfAcumulatorAuto", -1, false},
+    {"AckUAFrame", -1, false},
+    {"UA_OfAcumulatorToHeatedSpace", -1, false},
+    {"Tab_Temp", -1, false},
+    {"ColdWatertempAuto", -1, false},
+    {"Tab_Energy", 0, false},
+    {"Tab_Energy", 1, false},
+    {"TypeDay_Frame", 0, false},
+    {"TypeDay_Frame", 1, false},
+    {"TypeDay_Frame", 2, false},
+    {"HeatBalance_LossIncl", -1, false},
+    {"DistributionOverTimeAuto", 0, false},
+    {"DistributionOverTimeAuto", 1, false},
+    {"DistributionOverTimeAuto", 2, false},
+    {"Tab_Lossis", -1, false},
+    {"Distrub_Sort", 0, false},
+    {"Distrub_Sort", 1, false},
+    {"Tab_Dim", 1, false},
+    {"DimPowerAuto", -1, false},
+    {"MaxFlowAuto", -1, false},
+    {"Tab_First", -1, false},
+    {"VVC", -1, false},
+};
+
+// A typed number as the model stores it: a decimal comma or point, 0 for a text that is no number or
+// does not fit.
+float singleOf(const QString &text) {
+    try {
+        const float f = static_cast<float>(ValDot(toStdString(text)));
+        return std::isfinite(f) ? f : 0.0f;
+    } catch (const vb::RuntimeError &) {
+        return 0.0f;
+    }
+}
+
+std::string plainText(float value) {
+    return vb::CStr(value, machineNumberFormat().decimalSign);
+}
+
+// A box shows the model's value as its plain text; reading that text back keeps the value as it was,
+// rather than the value of its seven digits.
+void storeSingle(float &member, const QString &text) {
+    if (toStdString(text) == plainText(member))
+        return;
+    member = singleOf(text);
+}
+
+QString percentText(double share) {
+    return toQString(Format(share, "#0%", machineNumberFormat()));
+}
+
+} // namespace
+
+HotWater_II_Form::HotWater_II_Form(State &state) : Form("HotWater_II_Form"), state_(state) {
+    setCaption("Hot water");
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(plat::twipsToPixels(kFormWidth), plat::twipsToPixels(kFormHeight));
+    build();
+}
+
+HotWater_Class &HotWater_II_Form::MyHotWater_II() {
+    if (!state_.MyHotWater_II)
+        state_.MyHotWater_II = std::make_unique<HotWater_Class>();
+    return *state_.MyHotWater_II;
+}
+
+plat::Control &HotWater_II_Form::ctl(const QString &name, int index) {
+    plat::Control *c = control(name, index);
+    if (!c)
+        throw vb::SubscriptOutOfRange();
+    return *c;
+}
+
+HotWaterPicture *HotWater_II_Form::picture(const QString &name) {
+    return find<HotWaterPicture>(name);
+}
+
+void HotWater_II_Form::recalc() {
+    if (state_.Ready)
+        CalcAndUpdate();
+}
+
+void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QString &labelName, int labelIndex,
+                              std::function<void(const QString &)> store) {
+    plat::TextBox *b = box(boxName, boxIndex);
+    plat::Label *l = label(labelName, labelIndex);
+    connect(b, &QLineEdit::textChanged, this, [l, store](const QString &text) {
+        if (l->Caption() == text)
+            return;
+        l->setCaption(text);
+        store(text);
+    });
+}
+
+// ---- Building the window --------------------------------------------------------------------------
+
+void HotWater_II_Form::build() {
+    auto place = [](plat::Control *c, double left, double top, double width, double height) {
+        c->Move(left, top, width, height);
+        return c;
+    };
+    auto newLabel = [&](const QString &name, int index, QWidget *parent, const char *caption, double left,
+                        double top, double width, double height = kRow - 60) {
+        auto *l = add<plat::Label>(name, parent, index);
+        l->setCaption(QString::fromUtf8(caption));
+        l->setWordWrap(true);
+        place(l, left, top, width, height);
+        return l;
+    };
+    auto newBox = [&](const QString &name, int index, QWidget *parent, double left, double top,
+                      double width = 1000) {
+        auto *b = add<plat::TextBox>(name, parent, index);
+        place(b, left, top, width, kRow - 60);
+        return b;
+    };
+    auto newCheck = [&](const QString &name, int index, QWidget *parent, const char *caption, double left,
+                        double top, double width = 900) {
+        auto *c = add<plat::CheckBox>(name, parent, index);
+        c->setCaption(QString::fromUtf8(caption));
+        place(c, left, top, width, kRow - 60);
+        return c;
+    };
+
+    auto *tabs = add<plat::TabControl>("Flikar");
+    place(tabs, 40, 40, kTabWidth, kTabHeight);
+    const char *tabNames[] = {"Sammanfattning", "Förbrukningsdata", "Dimensionering",
+                              "Ackumulator",    "Förluster",        "Vattentemperaturer"};
+    QWidget *tab[6];
+    for (int i = 0; i < 6; ++i) {
+        tab[i] = new QWidget;
+        tabs->addTab(tab[i], QString::fromUtf8(tabNames[i]));
+    }
+    auto newPage = [&](const QString &name, int index, QWidget *parent, double top, double height) {
+        auto *p = add<plat::PictureBox>(name, parent, index);
+        place(p, 60, top, kPageWidth, height);
+        return p;
+    };
+
+    // ---- Sammanfattning
+    auto *first = newPage("Tab_First", -1, tab[0], 60, kPageHeight);
+    newLabel("Header", -1, first, "Tappvarmvatten", 300, 200, 5000)->setFont(QFont("Arial", 14));
+    newLabel("HeatBalanceRes", -1, first, "", 300, 900, 11000);
+    newLabel("showresult", -1, first, "", 300, 1400, 11000);
+    auto *note = newLabel("CalcNote", -1, first, "", 300, 2000, 11000, 1200);
+    setForeColor(*note, rgbColor(255, 0, 0));
+    auto *showCop = add<plat::CommandButton>("ShowCop", first);
+    showCop->setCaption("Visa detajerat resultat");
+    place(showCop, 300, 3400, 3000, 450);
+    connect(showCop, &QPushButton::clicked, this, [this] { ShowCop_Click(); });
+
+    // ---- Förbrukningsdata: consumption
+    auto *energy = newPage("Tab_Energy", 0, tab[1], 60, kEnergyPageHeight);
+    newLabel("ConsumeLabel", -1, energy, "Förbrukning", 300, 200, 1500);
+    auto *consume = newBox("Consume", -1, energy, 1900, 200);
+    connect(consume, &QLineEdit::textChanged, this, [this](const QString &t) {
+        storeSingle(MyHotWater_II().Consume, t);
+        recalc();
+    });
+    auto *consumeSort = add<plat::ComboBox>("ConsumeSort", energy);
+    place(consumeSort, 3000, 200, 3600, kRow);
+    connect(consumeSort, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0)
+            return;
+        MyHotWater_II().ConsumeSort = static_cast<std::int16_t>(i);
+        recalc();
+    });
+    auto *lossIncl = newCheck("HeatBalance_LossIncl", -1, energy, "Förbrukningen inkluderar även förluster",
+                              6800, 200, 4500);
+    connect(lossIncl, &QCheckBox::stateChanged, this, [this] {
+        MyHotWater_II().HeatBalance_inc = static_cast<std::int16_t>(check("HeatBalance_LossIncl")->Value());
+        recalc();
+    });
+    newLabel("DescriptionOfConsume", -1, energy, "", 300, 700, 11000);
+
+    // ---- Förbrukningsdata: distribution
+    const double distributionHeight = kTabHeight - kEnergyPageHeight - 500;
+    auto *distribution = newPage("Tab_Energy", 1, tab[1], 60 + kEnergyPageHeight, distributionHeight);
+    struct Split {
+        int frame, equalBox;
+        const char *first, *second; // headers of the first part and of the share's part
+        const char *consequence;
+    };
+    const Split splits[] = {{0, 1, "Vinter", "Sommar", "Fördeling i procent"},
+                            {1, 2, "Vardag", "Helg", "Fördeling i procent"},
+                            {2, 0, "Dag", "Natt", "Fördeling i procent*"}};
+    for (const Split &s : splits) {
+        const int k = s.frame;
+        auto *frame = add<plat::Frame>("TypeDay_Frame", distribution, k);
+        frame->setCaption(QString::fromUtf8("Årsfördelning"));
+        place(frame, 120 + k * 3950, 60, 3850, 1850);
+        // The two halves: the first part's complement and the share's part.
+        const int firstCaption = k == 0 ? 0 : k == 1 ? 3 : 5;
+        const int secondCaption = k == 0 ? 1 : k == 1 ? 2 : 4;
+        newLabel("SummerWinterCaption", firstCaption, frame, s.first, 150, 300, 1700);
+        newLabel("SummerWinterCaption", secondCaption, frame, s.second, 1950, 300, 1700);
+        newLabel("DistributionOverTimeCaption", 2 * k, frame, "", 150, 700, 1000);
+        newLabel("DistributionOverTimeCaption", 2 * k + 1, frame, "", 1950, 700, 1000);
+        auto *share = newBox("DistributionOverTime", k, frame, 1950, 700);
+        share->raise();
+        newCheck("DistributionOverTimeAuto", s.equalBox, frame, "Lika", 3000, 700, 800);
+        newLabel("DistributionOverTimeConsequence", k, frame, s.consequence, 150, 1100, 3500);
+        if (k == 0) {
+            auto *define = add<plat::CommandButton>("Define", frame);
+            define->setCaption("Definiera");
+            place(define, 150, 1400, 1400, 380);
+            connect(define, &QPushButton::clicked, this, [this] { Define_Click(); });
+        }
+        newLabel("Help", 2 - k, distribution, "", 120 + k * 3950, 1950, 3850);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int store = 2 * k + 1;
+        mirror("DistributionOverTime", k, "DistributionOverTimeCaption", store, [this, k](const QString &t) {
+            HotWater_Class &m = MyHotWater_II();
+            float &share = k == 0 ? m.PartSummerTime : k == 1 ? m.PartWeekendTime : m.PartNightTime;
+            storeSingle(share, t);
+            label("DistributionOverTimeCaption", 2 * k)->setCaption(toQString(plainText(100 - share)));
+            recalc();
+        });
+    }
+    array<plat::CheckBox>("DistributionOverTimeAuto").on(&QCheckBox::stateChanged, [this](int k) {
+        DistributionOverTimeAuto_Click(k);
+    });
+    const char *descriptions[] = {"Varmvatten fördelning över dagen", "Varmvatten fördelning över året",
+                                  "Distibution between workday and weekend"};
+    for (int k = 0; k < 3; ++k)
+        newLabel("DistributionOverTimeDiscription", k, distribution, descriptions[k], 120 + k * 3950, 2300,
+                 3850);
+    auto *sortFrame = add<plat::Frame>("Distrub_SortFrame", distribution);
+    place(sortFrame, 8200, 2650, 3800, 800);
+    const char *sortCaptions[] = {"Visa fördelning i procent", "Visa fördelning i kWh/dygn medelförbrukning"};
+    for (int i = 0; i < 2; ++i) {
+        auto *o = add<plat::OptionButton>("Distrub_Sort", sortFrame, i);
+        o->setCaption(QString::fromUtf8(sortCaptions[i]));
+        place(o, 100, 100 + i * 330, 3600, 320);
+    }
+    array<plat::OptionButton>("Distrub_Sort").on(&QRadioButton::toggled, [this](int i) {
+        if (!array<plat::OptionButton>("Distrub_Sort")(i)->isChecked())
+            return;
+        MyHotWater_II().Distrub_Sort = static_cast<std::int16_t>(i == 0 ? 0 : 1);
+        recalc();
+    });
+    auto *distrubGraph = add<HotWaterPicture>("Distrub_graph", distribution);
+    place(distrubGraph, 400, 2650, 7600, distributionHeight - 2650 - 100);
+
+    // Year-part panel
+    auto *yearParts = add<plat::PictureBox>("SetYearParts", distribution);
+    place(yearParts, 0, 0, kPageWidth, distributionHeight);
+    yearParts->setAutoFillBackground(true);
+    const char *tempCaptions[] = {"Temperatur för varmaste vintertemperatur",
+                                  "Temperatur för kallaste sommartemperatur"};
+    for (int i = 0; i < 2; ++i) {
+        newLabel("TempDefLabel", i, yearParts, tempCaptions[i], 200, 150 + i * 800, 3400);
+        newBox("TempDef", i, yearParts, 200, 500 + i * 800, 900);
+        newLabel("TempDefUnit", i, yearParts, "[ °C ]", 1150, 500 + i * 800, 600);
+    }
+    array<plat::TextBox>("TempDef").on(&QLineEdit::textChanged, [this](int i) { TempDef_Change(i); });
+    for (int i = 0; i < 4; ++i)
+        newLabel("TempDefConseq", i, yearParts, "", 200, 1800 + i * 400, 3600, 380);
+    auto *errorPic = add<plat::PictureBox>("ErrorPic", yearParts);
+    place(errorPic, 200, 3400, 2400, 400);
+    newLabel("ErrorText", -1, errorPic, "FEL I INDATA", 100, 40, 2200);
+    setForeColor(*label("ErrorText"), rgbColor(255, 0, 0));
+    auto *outdoor = add<HotWaterPicture>("OutDoorTemp", yearParts);
+    place(outdoor, 3900, 100, kPageWidth - 4100, distributionHeight - 200);
+    for (int i = 0; i < 2; ++i) {
+        auto *b = add<plat::CommandButton>("SetYearParts_OkCancel", yearParts, i);
+        b->setCaption(i == 0 ? "Ok" : "Avbryt");
+        place(b, 200 + i * 1300, distributionHeight - 700, 1200, 400);
+    }
+    array<plat::CommandButton>("SetYearParts_OkCancel").on(&QPushButton::clicked, [this](int i) {
+        SetYearParts_OkCancel_Click(i);
+    });
+    yearParts->setVisible(false);
+
+    // ---- Dimensionering
+    auto *dim = newPage("Tab_Dim", 1, tab[2], 60, kPageHeight);
+    auto *heaterType = add<plat::ComboBox>("Dimensioneringstyp", dim);
+    place(heaterType, 300, 200, 6000, kRow);
+    connect(heaterType, &QComboBox::currentIndexChanged, this, [this] { Dimensioneringstyp_Click(); });
+    newLabel("MaxFlowDescription", -1, dim, "Dimensionerade maxflöde", 300, 800, 3000);
+    newBox("MaxFlow", -1, dim, 3400, 800);
+    newLabel("MaxFlowCaption", -1, dim, "", 3400, 800, 1000)->lower();
+    newLabel("MaxFlowSort", -1, dim, "[ l/min ]", 4500, 800, 1000);
+    connect(newCheck("MaxFlowAuto", -1, dim, "Auto", 5600, 800), &QCheckBox::stateChanged, this,
+            [this] { MaxFlowAuto_Click(); });
+    newLabel("DurationOfMaxflowDescription", -1, dim, "Maxflödets varaktighet", 300, 1200, 3000);
+    newBox("DurationOfMaxflow", -1, dim, 3400, 1200);
+    newLabel("DurationOfMaxflowCaption", -1, dim, "", 3400, 1200, 1000)->lower();
+    newLabel("DurationOfMaxflowSort", -1, dim, "[ min ]", 4500, 1200, 1000);
+    newLabel("DimPowerDescription", -1, dim, "Dimensionerande effekt", 300, 1600, 3000);
+    newBox("DimPower", -1, dim, 3400, 1600);
+    newLabel("DimPowerCaption", -1, dim, "", 3400, 1600, 1000)->lower();
+    newLabel("DimPowerSort", -1, dim, "[ kW ]", 4500, 1600, 1000);
+    connect(newCheck("DimPowerAuto", -1, dim, "Auto", 5600, 1600), &QCheckBox::stateChanged, this,
+            [this] { DimPowerAuto_Click(); });
+    newLabel("LowestPowerCaption", -1, dim, "", 300, 2200, 11000);
+    newLabel("ShowAckTime", -1, dim, "", 300, 2600, 11000, 700);
+    newLabel("DurationOfMaxflowConsequence", -1, dim, "", 300, 3400, 11000);
+    mirror("MaxFlow", -1, "MaxFlowCaption", -1, [this](const QString &t) {
+        storeSingle(MyHotWater_II().MaxFlow, t);
+        recalc();
+    });
+    mirror("DimPower", -1, "DimPowerCaption", -1, [this](const QString &t) {
+        storeSingle(MyHotWater_II().DimEffekt, t);
+        recalc();
+    });
+    mirror("DurationOfMaxflow", -1, "DurationOfMaxflowCaption", -1, [this](const QString &t) {
+        try {
+            MyHotWater_II().DurationOfMaxflow = vb::CInt(ValDot(toStdString(t)));
+        } catch (const vb::RuntimeError &) {
+            // Minutes beyond what the model holds: the duration stays as it was.
+        }
+        recalc();
+    });
+
+    // ---- Ackumulator
+    auto *ack = newPage("Tab_Ack", -1, tab[3], 60, kPageHeight);
+    auto *uaFrame = add<plat::Frame>("AckUAFrame", ack);
+    place(uaFrame, 300, 200, 5500, 1900);
+    newLabel("UA_OfAcumulatorDescription", 0, uaFrame, "Ackumulatorns UA värde", 150, 300, 3000);
+    newLabel("UA_OfAcumulatorDescription", 1, uaFrame, "", 150, 650, 3000);
+    newBox("UA_OfAcumulator", -1, uaFrame, 3200, 300);
+    newLabel("UA_OfAcumulatorCaption", -1, uaFrame, "", 3200, 300, 1000)->lower();
+    newLabel("UA_OfAcumulatorSort", -1, uaFrame, "[ W / °C ]", 4300, 300, 1100);
+    connect(newCheck("UA_OfAcumulatorToHeatedSpace", -1, uaFrame,
+                     "Ackumulatorn är placerad i uppvärmt utrymme", 150, 1100, 5200),
+            &QCheckBox::stateChanged, this, [this] {
+                MyHotWater_II().UA_Int =
+                    static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value());
+                recalc();
+            });
+    mirror("UA_OfAcumulator", -1, "UA_OfAcumulatorCaption", -1, [this](const QString &t) {
+        storeSingle(MyHotWater_II().UA, t);
+        recalc();
+    });
+    connect(newCheck("VolumeOfAcumulatorAuto", -1, ack, "Auto", 6100, 2500), &QCheckBox::stateChanged, this,
+            [this] { VolumeOfAcumulatorAuto_Click(); });
+    auto *volumeFrame = add<plat::Frame>("VolumeFrame", ack);
+    place(volumeFrame, 300, 2300, 5500, 1200);
+    newLabel("VolumeOfAcumulatorDescription", 0, volumeFrame, "Ackumulatorns volym", 150, 300, 3000);
+    newLabel("VolumeOfAcumulatorDescription", 1, volumeFrame, "", 150, 650, 3000);
+    newBox("VolumeOfAcumulator", -1, volumeFrame, 3200, 300);
+    newLabel("VolumeOfAcumulatorCaption", -1, volumeFrame, "", 3200, 300, 1000)->lower();
+    newLabel("VolumeOfAcumulatorSort", -1, volumeFrame, "[ l ]", 4300, 300, 800);
+    mirror("VolumeOfAcumulator", -1, "VolumeOfAcumulatorCaption", -1, [this](const QString &t) {
+        storeSingle(MyHotWater_II().Volume, t);
+        recalc();
+    });
+    newLabel("ShowDimPw", -1, ack, "", 300, 3800, 11000);
+    newLabel("MaxFlowConsequence", -1, ack, "", 300, 4200, 11000);
+    newLabel("ShowAverageFlow", -1, ack, "", 300, 4600, 11000);
+
+    // ---- Förluster
+    auto *lossis = newPage("Tab_Lossis", -1, tab[4], 60, kPageHeight);
+    const struct {
+        const char *text, *unit;
+        double top;
+    } balance[] = {{"UA mellan varmvatten och uppvärmd zon", "[ W / °C ]", 4900},
+                   {"UA mellan varmvatten och ouppvärmd zon", "[ W / °C ]", 4500},
+                   {"Andel av värme i varmvattnet som återförs till uppvärmd zon", "[% ]", 5300},
+                   {"Effekt på vvcutrustning med konternuerlig drift", "[W ]", 5700},
+                   {"andel som värmer vattnet", "[% ]", 6100}};
+    for (int k = 0; k < 5; ++k) {
+        newLabel("HeatBalanceText", k, lossis, balance[k].text, 300, balance[k].top, 6000);
+        newBox("HeatBalance", k, lossis, 6400, balance[k].top);
+        newLabel("HeatBalanceSort", k, lossis, balance[k].unit, 7500, balance[k].top, 1200);
+    }
+    array<plat::TextBox>("HeatBalance").on(&QLineEdit::textChanged, [this](int k) {
+        HotWater_Class &m = MyHotWater_II();
+        const QString t = box("HeatBalance", k)->text();
+        float *members[] = {&m.HeatBalance_i, &m.HeatBalance_o, &m.HeatBalance_re, &m.VVC_Power,
+                            &m.VVC_PowerToWater};
+        if (k >= 0 && k <= 4)
+            storeSingle(*members[k], t);
+        else
+            currentPrompt().messageBox("Not id to show");
+        recalc();
+    });
+    connect(newCheck("VVC", -1, lossis, "VVC", 9000, 4500), &QCheckBox::stateChanged, this,
+            [this] { VVC_Click(); });
+    check("VVC")->setVisible(false);
+    auto *lossGraph = add<HotWaterPicture>("Lossisgraph", lossis);
+    place(lossGraph, 400, 200, kPageWidth - 800, balance[1].top - 400);
+    newLabel("Additional_Loss_from_ack", 0, lossis, "", 400, 6500, 5500);
+    newLabel("Additional_Loss_from_ack", 1, lossis, "", 6000, 6500, 5500);
+    newLabel("NoLossis", -1, lossis, "Inga förluster i varmvattensystemet", 400, 400, 6000);
+
+    // ---- Vattentemperaturer
+    auto *temp = newPage("Tab_Temp", -1, tab[5], 60, kPageHeight);
+    const double autoTop = 4500, coldTop = 4500, hotTop = 5300;
+    newCheck("ColdWatertempAuto", -1, temp, "Auto", 7000, autoTop);
+    connect(check("ColdWatertempAuto"), &QCheckBox::stateChanged, this, [this] {
+        MyHotWater_II().ColdWatertempAuto = static_cast<std::int16_t>(check("ColdWatertempAuto")->Value());
+        recalc();
+    });
+    newLabel("ColdWatertempLabel", 0, temp, "Kallvatten temperatur", 300, coldTop, 2500);
+    newLabel("ColdWatertempLabel", 1, temp, "Sommar", 2900, coldTop, 900);
+    newBox("ColdWatertemp", 0, temp, 3800, coldTop, 800);
+    newLabel("ColdWatertempLabel", 2, temp, "[ °C ]", 4700, coldTop, 700);
+    newLabel("ColdWatertempLabel", 5, temp, "Vinter", 2900, coldTop + 400, 900);
+    newBox("ColdWatertemp", 1, temp, 3800, coldTop + 400, 800);
+    newLabel("ColdWatertempLabel", 3, temp, "[ °C ]", 4700, coldTop + 400, 700);
+    newLabel("HotWatertempLabel", -1, temp, "Varmvatten temperatur", 300, hotTop, 2500);
+    newBox("HotWatertemp", -1, temp, 3800, hotTop, 800);
+    newLabel("ColdWatertempLabel", 4, temp, "[ °C ]", 4700, hotTop, 700);
+    for (plat::Control *c : {&ctl("ColdWatertemp", 1), &ctl("ColdWatertempLabel", 3),
+                             &ctl("ColdWatertempLabel", 5), &ctl("ColdWatertempAuto")})
+        c->asWidget()->setVisible(false);
+    array<plat::TextBox>("ColdWatertemp").on(&QLineEdit::textChanged, [this](int k) {
+        HotWater_Class &m = MyHotWater_II();
+        storeSingle(k == 0 ? m.ColdWaterTempSummer : m.ColdWaterTempWinter, box("ColdWatertemp", k)->text());
+        recalc();
+    });
+    connect(box("HotWatertemp"), &QLineEdit::textChanged, this, [this](const QString &t) {
+        storeSingle(MyHotWater_II().HotWatertemp, t);
+        recalc();
+    });
+    auto *waterGraph = add<HotWaterPicture>("Watertempgraph", temp);
+    place(waterGraph, 400, 200, kPageWidth - 800, autoTop - 400);
+
+    // ---- Below the tabs
+    auto *inputMenu = add<plat::PictureBox>("InputMenu");
+    place(inputMenu, 40, kTabHeight + 100, 7000, 600);
+    inputMenu->setAutoFillBackground(true);
+    auto *menu = add<plat::CommandButton>("Menu", inputMenu);
+    menu->setCaption(QString::fromUtf8("Använd alternativ meny för fjärrvärmesystem utan ackumulator"));
+    place(menu, 60, 60, 4700, 480);
+    connect(menu, &QPushButton::clicked, this, [this] { Menu_Click(); });
+    auto *detailed = newCheck("DetaledInputs", -1, inputMenu, "Detaljerade indata", 4900, 120, 2000);
+    connect(detailed, &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
+    auto *ok = add<plat::CommandButton>("ok");
+    ok->setCaption("Ok");
+    place(ok, 7300, kTabHeight + 160, 1200, 480);
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    auto *cancel = add<plat::CommandButton>("Cancel");
+    cancel->setCaption("Cancel");
+    place(cancel, 8600, kTabHeight + 160, 1200, 480);
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    auto *helpButton = add<plat::CommandButton>("Help1Command");
+    helpButton->setCaption("Dimensioneringstips");
+    place(helpButton, 9900, kTabHeight + 160, 2400, 480);
+    connect(helpButton, &QPushButton::clicked, this, [this] { Help1Command_Click(); });
+
+    // ---- Help panel
+    auto *help = add<plat::PictureBox>("Help1_Frame");
+    help->setAutoFillBackground(true);
+    newLabel("Help1_Text", 0, help, "Dimensionerande varmvattenflöde är för antal lägenheter", 400, 400,
+             6000);
+    newBox("Help1_AntLäg", -1, help, 6500, 400, 900);
+    newLabel("Help1_Tips", -1, help, "", 400, 900, 9000);
+    newLabel("Help1_Text", 1, help,
+             "Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% (8-11 "
+             "m3/lägenhet)",
+             400, 1500, 11000, 700);
+    auto *helpDone = add<plat::CommandButton>("Help1_Klar", help);
+    helpDone->setCaption("Avbryt");
+    place(helpDone, 400, 2400, 1200, 450);
+    connect(helpDone, &QPushButton::clicked, this, [this] { widget("Help1_Frame").setVisible(false); });
+    connect(box("Help1_AntLäg"), &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
+    help->setVisible(false);
+}
+
+// ---- Recalculation --------------------------------------------------------------------------------
+
+void HotWater_II_Form::CalcAndUpdate() {
+    // A recalculation writes into boxes whose changes store into the model; those stores ask for one more
+    // pass instead of recalculating inside this one, and the passes end when nothing changes any more.
+    if (calculating_) {
+        pending_ = true;
+        return;
+    }
+    calculating_ = true;
+    const HotWaterSurroundings env = hotWaterSurroundings();
+    for (int pass = 0; pass < 4; ++pass) {
+        pending_ = false;
+        const HotWaterResult &r = MyHotWater_II().Calc(env);
+        applyResult(r);
+        if (!pending_)
+            break;
+    }
+    calculating_ = false;
+    drawDiagrams();
+    const HotWaterResult &r = MyHotWater_II().LastResult();
+    if (r.lossExceedsConsumption && !state_.lossWarningShown)
+        HotWater_Class::MinskaUA(r.E);
+    state_.lossWarningShown = r.lossExceedsConsumption;
+}
+
+void HotWater_II_Form::applyResult(const HotWaterResult &r) {
+    const HotWaterControlUpdates &c = r.controls;
+    auto caption = [this](const char *name, const std::optional<std::string> &text) {
+        if (text)
+            label(QString::fromUtf8(name))->setCaption(toQString(*text));
+    };
+    caption("DescriptionOfConsume", c.DescriptionOfConsume);
+    caption("ShowDimPw", c.ShowDimPw);
+    caption("HeatBalanceRes", c.HeatBalanceRes);
+    caption("ShowAverageFlow", c.ShowAverageFlow);
+    caption("LowestPowerCaption", c.LowestPowerCaption);
+    caption("ShowAckTime", c.ShowAckTime);
+    caption("DurationOfMaxflowConsequence", c.DurationOfMaxflowConsequence);
+    caption("MaxFlowConsequence", c.MaxFlowConsequence);
+    caption("showresult", c.showresult);
+    auto text = [this](const QString &name, int index, const std::optional<std::string> &t) {
+        if (t && box(name, index)->text() != toQString(*t))
+            box(name, index)->setText(toQString(*t));
+    };
+    text("MaxFlow", -1, c.MaxFlow);
+    text("DimPower", -1, c.DimPower);
+    text("VolumeOfAcumulator", -1, c.VolumeOfAcumulator);
+    for (int k = 0; k < 3; ++k)
+        text("DistributionOverTime", k, c.DistributionOverTime[k]);
+    auto visible = [this](const char *name, const std::optional<bool> &v) {
+        if (v)
+            widget(QString::fromUtf8(name)).setVisible(*v);
+    };
+    visible("HeatBalance_LossIncl", c.HeatBalance_LossInclVisible);
+    visible("DimPowerAuto", c.DimPowerAutoVisible);
+    visible("DimPower", c.DimPowerVisible);
+    visible("DurationOfMaxflowConsequence", c.DurationOfMaxflowConsequenceVisible);
+    visible("VolumeOfAcumulator", c.VolumeOfAcumulatorVisible);
+    visible("ShowAckTime", c.ShowAckTimeVisible);
+    visible("ShowDimPw", c.ShowDimPwVisible);
+    visible("showresult", c.showresultVisible);
+    visible("DurationOfMaxflowDescription", c.DurationOfMaxflowDescriptionVisible);
+    visible("DurationOfMaxflow", c.DurationOfMaxflowVisible);
+    visible("DurationOfMaxflowSort", c.DurationOfMaxflowSortVisible);
+    if (c.DurationOfMaxflowBackColor)
+        setBackColor(widget("DurationOfMaxflow"), *c.DurationOfMaxflowBackColor);
+    if (c.DurationOfMaxflowForeColor)
+        setForeColor(widget("DurationOfMaxflow"), *c.DurationOfMaxflowForeColor);
+    if (c.DimPowerAutoValue)
+        check("DimPowerAuto")->setValue(*c.DimPowerAutoValue);
+    std::string problems;
+    for (const std::string &p : r.problems)
+        problems += (problems.empty() ? "" : "\n") + p;
+    label("CalcNote")->setCaption(toQString(problems));
+    label("CalcNote")->setVisible(!problems.empty());
+}
+
+void HotWater_II_Form::drawDiagrams() {
+    const HotWaterSurroundings env = hotWaterSurroundings();
+    const HotWater_Class &m = MyHotWater_II();
+    HotWaterPicture *water = picture("Watertempgraph");
+    m.Draw_WaterTemp(water->canvas());
+    water->refresh();
+    HotWaterPicture *loss = picture("Lossisgraph");
+    const LossDiagramOutcome outcome = m.Draw_Lossis(
+        loss->canvas(), static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value()), env);
+    label("Additional_Loss_from_ack", 0)->setCaption(toQString(outcome.lossToUnheated));
+    label("Additional_Loss_from_ack", 1)->setCaption(toQString(outcome.lossToHeated));
+    loss->setVisible(outcome.shown);
+    loss->refresh();
+    HotWaterPicture *use = picture("Distrub_graph");
+    if (m.Draw_Distrub(use->canvas(), env))
+        use->refresh();
+}
+
+// ---- Inputs ---------------------------------------------------------------------------------------
+
+void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
+    HotWater_Class &m = MyHotWater_II();
+    const std::int16_t value = static_cast<std::int16_t>(check("DistributionOverTimeAuto", k)->Value());
+    (k == 0 ? m.PartNightTimeAuto : k == 1 ? m.PartSummerTimeAuto : m.PartWeekendTimeAuto) = value;
+    m.Calc(hotWaterSurroundings());
+    auto cleared = [this](int i) { return check("DistributionOverTimeAuto", i)->Value() == 0; };
+    widget("DistributionOverTime", 0).setVisible(cleared(1));
+    widget("DistributionOverTime", 1).setVisible(cleared(2));
+    widget("DistributionOverTime", 2).setVisible(cleared(0));
+    const bool detailed = check("DetaledInputs")->Value() != 0;
+    const bool frames[3] = {detailed || cleared(1), detailed || cleared(2), detailed || cleared(0)};
+    for (int f = 0; f < 3; ++f) {
+        widget("TypeDay_Frame", f).setVisible(frames[f]);
+        widget("Help", 2 - f).setVisible(frames[f]);
+    }
+    recalc();
+}
+
+void HotWater_II_Form::Dimensioneringstyp_Click() {
+    const int index = find<plat::ComboBox>("Dimensioneringstyp")->ListIndex();
+    if (index < 0)
+        return;
+    MyHotWater_II().Ackumlatorberäkning = static_cast<std::int16_t>(index);
+    if (index == kDistrictHeatingDirect) {
+        Menu_Click();
+        return;
+    }
+    recalc();
+}
+
+void HotWater_II_Form::DimPowerAuto_Click() {
+    const int value = check("DimPowerAuto")->Value();
+    MyHotWater_II().DimEffektAuto = static_cast<std::int16_t>(value);
+    widget("DimPower").setVisible(value == 0);
+    recalc();
+}
+
+void HotWater_II_Form::MaxFlowAuto_Click() {
+    const int value = check("MaxFlowAuto")->Value();
+    MyHotWater_II().MaxFlowAuto = static_cast<std::int16_t>(value);
+    widget("MaxFlow").setVisible(value == 0);
+    widget("DurationOfMaxflow").setVisible(check("DetaledInputs")->Value() != 0 && value == 0);
+    recalc();
+}
+
+void HotWater_II_Form::VolumeOfAcumulatorAuto_Click() {
+    HotWater_Class &m = MyHotWater_II();
+    const int value = check("VolumeOfAcumulatorAuto")->Value();
+    m.VolumeAuto = static_cast<float>(value);
+    widget("VolumeOfAcumulator").setVisible(value == 0);
+    if (value == 1)
+        box("VolumeOfAcumulator")->setText(m.HotWaterEnergy(0, 0) >= 5000 ? "1000" : "300");
+    recalc();
+}
+
+void HotWater_II_Form::VVC_Click() {
+    const int value = check("VVC")->Value();
+    MyHotWater_II().VVC_Exist = static_cast<std::int16_t>(value);
+    for (int k : {3, 4})
+        for (const char *name : {"HeatBalanceText", "HeatBalance", "HeatBalanceSort"})
+            widget(QString::fromUtf8(name), k).setVisible(value == 1);
+    if (value == 0) {
+        box("HeatBalance", 3)->setText("0");
+        box("HeatBalance", 4)->setText("0");
+    }
+}
+
+// ---- Year parts -----------------------------------------------------------------------------------
+
+void HotWater_II_Form::TempDef_Change(int index) {
+    HotWater_Class &m = MyHotWater_II();
+    (index == 1 ? m.SommerTemp : m.WinterTemp) = singleOf(box("TempDef", index)->text());
+    m.GetSommerPart(hotWaterSurroundings());
+    const QString none = QString::fromUtf8("Ingen del av årets timmar!");
+    const QString all = QString::fromUtf8("Upptar alla årets timmar!");
+    auto conseq = [this](int i) { return label("TempDefConseq", i); };
+    bool whole = false;
+    if (m.SommerPart == 1) {
+        m.WinterPart = 0;
+        conseq(1)->setCaption(all);
+        conseq(0)->setCaption(none);
+        conseq(2)->setCaption(none);
+        whole = true;
+    } else {
+        conseq(1)->setCaption(m.SommerPart != 0
+                                  ? "Upptar " + percentText(m.SommerTempAndel) + QString::fromUtf8("av året")
+                                  : none);
+        if (m.WinterPart == 1) {
+            m.SommerPart = 0;
+            conseq(0)->setCaption(all);
+            conseq(1)->setCaption(none);
+            conseq(2)->setCaption(none);
+            whole = true;
+        } else {
+            conseq(0)->setCaption(m.WinterPart != 0 ? "Upptar " + percentText(m.WinterTempAndel) +
+                                                          QString::fromUtf8("av året")
+                                                    : none);
+        }
+    }
+    if (!whole) {
+        const float between = m.BetweenTempAndel;
+        if (between > 0.999999f)
+            conseq(2)->setCaption(
+                QString::fromUtf8("Området mellan sommar och vintertemp upptas av alla årets timmar!"));
+        else if (between < 0.000001f)
+            conseq(2)->setCaption(
+                QString::fromUtf8("Området mellan sommar och vintertemp upptas inte av någon timme!"));
+        else
+            conseq(2)->setCaption(QString::fromUtf8("Området mellan sommar och vintertemp upptas av ") +
+                                  percentText(between) + QString::fromUtf8("av årets timmar."));
+    }
+    auto caption = [this](int i, const char *part, double share) {
+        label("SummerWinterCaption", i)
+            ->setCaption(QString::fromUtf8(part) + " (" + percentText(share) + ")");
+    };
+    caption(0, "Vinter", m.WinterTempAndel);
+    caption(1, "Sommar", m.SommerTempAndel);
+    caption(2, "Helg", 2.0 / 7);
+    caption(3, "Vardag", 5.0 / 7);
+    caption(4, "Natt", 14.0 / 24);
+    caption(5, "Dag", 10.0 / 24);
+    Draw_Temp();
+    recalc();
+}
+
+void HotWater_II_Form::Draw_Temp() {
+    HotWaterPicture *pic = picture("OutDoorTemp");
+    pic->setVisible(true);
+    const OutdoorDurationOutcome out =
+        DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &hotWaterGlobals().climate);
+    pic->refresh();
+    widget("ErrorPic").setVisible(out.inputError);
+    for (int i = 0; i < 2; ++i) {
+        setBackColor(widget("TempDef", i), out.background);
+        setForeColor(widget("TempDef", i), out.textColor);
+    }
+}
+
+void HotWater_II_Form::Define_Click() {
+    state_.savedSommerTemp = MyHotWater_II().SommerTemp;
+    state_.savedWinterTemp = MyHotWater_II().WinterTemp;
+    QWidget &panel = widget("SetYearParts");
+    panel.setGeometry(panel.parentWidget()->rect());
+    panel.raise();
+    panel.setVisible(true);
+}
+
+void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
+    if (index == 1) {
+        box("TempDef", 0)->setText(toQString(plainText(state_.savedWinterTemp)));
+        box("TempDef", 1)->setText(toQString(plainText(state_.savedSommerTemp)));
+    }
+    widget("SetYearParts").setVisible(false);
+}
+
+void HotWater_II_Form::ShowCop_Click() {
+    ShowHotwaterenergy &table = loadShowHotwaterenergy();
+    FillHotWaterDetailTable(table, MyHotWater_II(), project().Qe_Totalyta, machineNumberFormat());
+    table.show();
+    table.raise();
+}
+
+// ---- Help panel ------------------------------------------------------------------------------------
+
+void HotWater_II_Form::Help1Command_Click() {
+    box("Help1_AntLäg")->setText(QString::number(project().BuildingInfo(1)));
+    QWidget &panel = widget("Help1_Frame");
+    panel.setGeometry(rect());
+    panel.raise();
+    panel.setVisible(true);
+    Help1_AntLäg_Change();
+}
+
+void HotWater_II_Form::Help1_AntLäg_Change() {
+    const float n = singleOf(box("Help1_AntLäg")->text());
+    const double flow = HotWater_Class::Flow(n);
+    const NumberFormat fmt = machineNumberFormat();
+    label("Help1_Tips")
+        ->setCaption(flow < 1E9 ? toQString("För " + Format(n, "0", fmt) + " är dimensionerande flöde " +
+                                            Format(flow * 60, "0", fmt) + " l/minut")
+                                : QString::fromUtf8("Skriv in antal lägenheter! Minst 1"));
+}
+
+// ---- Command lists and the detailed-input switch -----------------------------------------------------
+
+void HotWater_II_Form::DoCommandWhithOne(const std::string &command, plat::Control &control, int hide) {
+    QWidget &w = *control.asWidget();
+    if (hide == 1) {
+        w.setVisible(false);
+        return;
+    }
+    if (command == "View")
+        w.setVisible(true);
+    else if (command == "Hide")
+        w.setVisible(false);
+    else if (command == "RedText")
+        setForeColor(w, 255);
+    else if (command == "BlackText")
+        setForeColor(w, 0);
+    else
+        currentPrompt().messageBox("Cant recognize command " + command);
+}
+
+void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
+    for (const ListEntry &e : kDetailedInputs) {
+        DoCommandWhithOne(command, ctl(QString::fromUtf8(e.name), e.index), e.alwaysHidden ? 1 : 0);
+        if (std::string_view(e.name) == "VVC")
+            check("VVC")->setValue(0);
+    }
+    if (command == "RedText" || command == "BlackText") {
+        for (const ListEntry &e : kReplacedValues) {
+            const QString name = QString::fromUtf8(e.name);
+            if (name == "DistributionOverTime") {
+                const int equalBox = e.index == 0 ? 1 : 2;
+                if (check("DistributionOverTimeAuto", equalBox)->Value() != 0)
+                    continue;
+            }
+            DoCommandWhithOne(command, ctl(name, e.index), 0);
+        }
+    }
+    auto heightTo = [this](const char *name, double twips) { ctl(QString::fromUtf8(name)).setHeight(twips); };
+    if (command == "View" || command == "RedText") {
+        SetBackground(kPaleRed);
+        heightTo("Lossisgraph", ctl("HeatBalanceText", 1).Top() - 400);
+        heightTo("Watertempgraph", ctl("ColdWatertempAuto").Top() - 400);
+    } else {
+        SetBackground(kPaleYellow);
+        heightTo("Watertempgraph", ctl("HotWatertemp").Top() - 400);
+        heightTo("Lossisgraph", ctl("Tab_Lossis").Height() - 800);
+    }
+}
+
+void HotWater_II_Form::SetBackground(RgbColor color) {
+    for (const ListEntry &e : kBackground)
+        setBackColor(widget(QString::fromUtf8(e.name), e.index), color);
+}
+
+void HotWater_II_Form::SetStandardValues() {
+    box("ColdWatertemp", 0)->setText("8");
+    box("ColdWatertemp", 1)->setText(box("ColdWatertemp", 0)->text());
+    check("ColdWatertempAuto")->setValue(1);
+    check("DistributionOverTimeAuto", 0)->setValue(1);
+    check("DistributionOverTimeAuto", 1)->setValue(1);
+    for (int k = 0; k < 3; ++k)
+        box("HeatBalance", k)->setText("0");
+    check("VVC")->setValue(0);
+    VVC_Click();
+    check("MaxFlowAuto")->setValue(1);
+    check("VolumeOfAcumulatorAuto")->setValue(1);
+    find<plat::ComboBox>("Dimensioneringstyp")->setListIndex(1);
+}
+
+void HotWater_II_Form::DetaledInputs_MouseUp(bool silent) {
+    plat::CheckBox *detailed = check("DetaledInputs");
+    for (;;) {
+        const int value = detailed->Value();
+        MyHotWater_II().DetaledInputs = static_cast<std::int16_t>(value);
+        widget("Lossisgraph").setVisible(value != 0);
+        widget("NoLossis").setVisible(value == 0);
+        label("NoLossis")->setCaption(QString::fromUtf8("Inga förluster i varmvattensystemet"));
+        VVC_Click();
+        DistributionOverTimeAuto_Click(0);
+        if (value != 0) {
+            state_.Ready = false;
+            DoCommandWhithList("View");
+            state_.Ready = true;
+            CalcAndUpdate();
+            return;
+        }
+        if (silent) {
+            DoCommandWhithList("BlackText");
+            SetStandardValues();
+            DoCommandWhithList("Hide");
+            return;
+        }
+        DoCommandWhithList("RedText");
+        const MsgResult answer =
+            currentPrompt().messageBox("Nu ändras detaljerade värden(röd text) till standardvärden",
+                                       MsgButtons::YesNo, MsgIcon::None, "Vill du fortsätta?");
+        DoCommandWhithList("BlackText");
+        if (answer == MsgResult::Yes) {
+            SetStandardValues();
+            DoCommandWhithList("Hide");
+            return;
+        }
+        detailed->setValue(1);
+    }
+}
+
+// ---- Opening, OK, Cancel and the switch -------------------------------------------------------------
+
+bool HotWater_II_Form::Form_Load() {
+    switchedAway_ = false;
+    HotWater_Class &m = MyHotWater_II();
+    m.CopyOf(HotWaterData());
+    const HotWaterSurroundings env = hotWaterSurroundings();
+    m.Calc(env);
+    const NumberFormat fmt = machineNumberFormat();
+    auto plain = [](float v) { return toQString(plainText(v)); };
+
+    box("TempDef", 0)->setText(plain(m.WinterTemp));
+    {
+        const QSignalBlocker quiet(box("TempDef", 1));
+        box("TempDef", 1)->setText(plain(m.SommerTemp));
+    }
+    TempDef_Change(0);
+    {
+        auto sort = array<plat::OptionButton>("Distrub_Sort");
+        const QSignalBlocker quiet0(sort(0)), quiet1(sort(1));
+        sort(0)->setChecked(m.Distrub_Sort == 0);
+        sort(1)->setChecked(m.Distrub_Sort == 1);
+    }
+    CenterFormOnMain(*this, kFormWidth, kFormHeight);
+    widget("Help1_Frame").setGeometry(rect());
+    state_.Ready = false;
+
+    auto *units = find<plat::ComboBox>("ConsumeSort");
+    auto *types = find<plat::ComboBox>("Dimensioneringstyp");
+    {
+        const QSignalBlocker quiet0(units), quiet1(types);
+        units->Clear();
+        for (const char *u : kConsumeUnits)
+            units->AddItem(QString::fromUtf8(u));
+        types->Clear();
+        for (const char *t : kHeaterTypes)
+            types->AddItem(QString::fromUtf8(t));
+        units->setListIndex(-1);
+        types->setListIndex(-1);
+    }
+    for (int k = 0; k < 3; ++k)
+        check("DistributionOverTimeAuto", k)->setCaption("Lika");
+    label("Help", 0)->setCaption("Lika uttag för dag och natt är " + percentText(10.0 / 24) + " resp " +
+                                 percentText(14.0 / 24));
+    label("Help", 1)->setCaption("Lika uttag för vardag och helg är " + percentText(5.0 / 7) + " resp " +
+                                 percentText(2.0 / 7));
+    label("Help", 2)->setCaption("Lika uttag för sommar och vinter är " + percentText(0.5) + " resp " +
+                                 percentText(0.5));
+    for (int k = 0; k < 2; ++k) {
+        label("VolumeOfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns volym"));
+        label("UA_OfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns UA värde"));
+    }
+
+    // The inputs; each change stores back the value just shown.
+    check("DistributionOverTimeAuto", 0)->setValue(m.PartNightTimeAuto == 1);
+    check("DistributionOverTimeAuto", 1)->setValue(m.PartSummerTimeAuto == 1);
+    check("DistributionOverTimeAuto", 2)->setValue(m.PartWeekendTimeAuto == 1);
+    box("DistributionOverTime", 0)->setText(plain(m.PartSummerTime));
+    box("DistributionOverTime", 1)->setText(plain(m.PartWeekendTime));
+    box("DistributionOverTime", 2)->setText(plain(m.PartNightTime));
+    check("VVC")->setValue(m.VVC_Exist == 1);
+    box("HeatBalance", 3)->setText(plain(m.VVC_Power));
+    box("HeatBalance", 4)->setText(plain(m.VVC_PowerToWater));
+    box("Consume")->setText(plain(m.Consume));
+    units->setListIndex(std::clamp<int>(m.ConsumeSort, 0, 4));
+    box("ColdWatertemp", 0)->setText(plain(m.ColdWaterTempSummer));
+    box("ColdWatertemp", 1)->setText(plain(m.ColdWaterTempWinter));
+    check("ColdWatertempAuto")->setValue(m.ColdWatertempAuto == 1);
+    box("HotWatertemp")->setText(plain(m.HotWatertemp));
+    const int volumeAuto = std::lround(m.VolumeAuto) == 1 ? 1 : 0;
+    check("VolumeOfAcumulatorAuto")->setValue(volumeAuto);
+    if (volumeAuto == 0)
+        box("VolumeOfAcumulator")->setText(plain(m.Volume));
+    box("UA_OfAcumulator")->setText(plain(m.UA));
+    check("UA_OfAcumulatorToHeatedSpace")->setValue(m.UA_Int == 1);
+    box("MaxFlow")->setText(toQString(FormatDecimals(m.MaxFlow, 3, fmt)));
+    check("MaxFlowAuto")->setValue(m.MaxFlowAuto == 1);
+    box("DurationOfMaxflow")->setText(QString::number(m.DurationOfMaxflow));
+    box("HeatBalance", 0)->setText(plain(m.HeatBalance_i));
+    box("HeatBalance", 1)->setText(plain(m.HeatBalance_o));
+    box("HeatBalance", 2)->setText(plain(m.HeatBalance_re));
+    check("HeatBalance_LossIncl")->setValue(m.HeatBalance_inc == 1);
+    box("DimPower")->setText(plain(m.DimEffekt));
+    {
+        const QSignalBlocker quiet(check("DimPowerAuto"));
+        check("DimPowerAuto")->setValue(m.DimEffektAuto == 1);
+    }
+    DimPowerAuto_Click();
+    types->setListIndex(std::clamp<int>(m.Ackumlatorberäkning, 0, kDistrictHeatingDirect));
+    if (switchedAway_)
+        return false;
+
+    MyHotWater_II().Ready = vb::vbTrue;
+    CalcAndUpdate();
+    DoCommandWhithList(MyHotWater_II().DetaledInputs == 1 ? "View" : "Hide");
+    check("DetaledInputs")->setValue(MyHotWater_II().DetaledInputs == 1);
+    find<plat::TabControl>("Flikar")->setTab(0);
+    DetaledInputs_MouseUp(true);
+    state_.Ready = true;
+    CalcAndUpdate();
+    return true;
+}
+
+void HotWater_II_Form::ok_Click() {
+    HotWater_Class &m = MyHotWater_II();
+    Project &p = project();
+    HotWaterGlobals &g = hotWaterGlobals();
+    m.MenuTab = static_cast<std::int16_t>(find<plat::TabControl>("Flikar")->Tab());
+    m.Menu = 1;
+    const float evenHoliday = static_cast<float>(200.0 / 7);
+    const bool split =
+        check("DistributionOverTimeAuto", 2)->Value() == 0 && std::fabs(m.PartWeekendTime - 200.0 / 7) > 0.01;
+    if (!split) {
+        m.PartWeekendTimeAuto = 1;
+        m.PartWeekendTime = evenHoliday;
+    }
+    const bool overall = split || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
+    if (overall && p.WeekdayHolidaySplit == 0) {
+        if (g.CopyHotWaterArrays)
+            g.CopyHotWaterArrays();
+        if (g.CopyHotWaterSchedule)
+            g.CopyHotWaterSchedule();
+    }
+    // The hot water's own split is what the dialog says, whatever the other splits are.
+    p.HotWaterWeekdayHolidaySplit = split ? 1 : 0;
+    p.WeekdayHolidaySplit = overall ? vb::vbTrue : vb::vbFalse;
+    HotWaterData().CopyOfCheck(m);
+    state_.MyHotWater_II.reset();
+    StampHotWaterChange();
+    Unload();
+    RunHotWaterCalculation("Varmvatten II");
+    if (auto &controls = mainWindowState().controls)
+        controls->setMousePointer(0);
+}
+
+void HotWater_II_Form::Cancel_Click() {
+    Unload();
+}
+
+void HotWater_II_Form::Menu_Click() {
+    switchedAway_ = true;
+    if (currentPrompt().messageBox("Vill du spara eventuella ändringar?", MsgButtons::YesNo) ==
+        MsgResult::Yes) {
+        HotWaterData().CopyOfCheck(MyHotWater_II());
+        HotWaterData().SetOldValues();
+        state_.MyHotWater_II.reset();
+    }
+    Unload();
+    showHotWater();
+}
+
+HotWater_II_Form *showHotWater_II() {
+    auto &slot = state().get<plat::FormSlot<HotWater_II_Form>>();
+    HotWater_II_Form &form = slot.load();
+    if (!form.Form_Load())
+        return nullptr;
+    form.show();
+    form.raise();
+    return &form;
+}
+
+void OpenHotWaterDialog() {
+    if (HotWaterData().Menu == 1)
+        showHotWater_II();
+    else
+        showHotWater();
+}
+
+} // namespace qel

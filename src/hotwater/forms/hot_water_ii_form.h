@@ -1,0 +1,99 @@
+#pragma once
+// The detailed hot-water dialog. It edits a working copy of the project's hot-water model, lets the copy
+// recalculate after every input and shows its results and diagrams; OK hands the copy back (with the
+// weekday/holiday split flags, the change stamp and a calculation run), Cancel drops it, and the switch
+// button hands over to the simple dialog. The check box "Detaljerade indata" shows the detailed inputs or
+// resets them to standard values, through the command lists of this file.
+#include "common/canvas.h"
+#include "hotwater/hot_water_class.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class HotWaterPicture;
+
+class HotWater_II_Form : public plat::Form {
+    Q_OBJECT
+public:
+    // What the dialog keeps between its openings.
+    struct State {
+        std::unique_ptr<HotWater_Class> MyHotWater_II; // the working copy; made on first use
+        bool Ready = false; // input events recalculate the working copy only while this is set
+        float savedSommerTemp = 0, savedWinterTemp = 0; // while the year-part panel is open
+        bool lossWarningShown = false;
+    };
+    explicit HotWater_II_Form(State &state);
+
+    // The working copy, made (empty) when there is none.
+    HotWater_Class &MyHotWater_II();
+    bool Ready() const { return state_.Ready; }
+
+    // Opening: fills the dialog from the project's model. False when the stored heater type handed over to
+    // the simple dialog on the way.
+    bool Form_Load();
+    // Recalculates the working copy and shows its results and diagrams.
+    void CalcAndUpdate();
+
+    // ---- Detailed-input switch and command lists
+    void DoCommandWhithOne(const std::string &command, plat::Control &control, int hide);
+    void DoCommandWhithList(const std::string &command);
+    void SetBackground(RgbColor color);
+    // The click on "Detaljerade indata"; silent: the opening's form, which never asks.
+    void DetaledInputs_MouseUp(bool silent);
+    void SetStandardValues();
+
+    // ---- Inputs
+    void DistributionOverTimeAuto_Click(int k);
+    void Dimensioneringstyp_Click();
+    void DimPowerAuto_Click();
+    void MaxFlowAuto_Click();
+    void VolumeOfAcumulatorAuto_Click();
+    void VVC_Click();
+    void TempDef_Change(int index);
+    void Define_Click();
+    void SetYearParts_OkCancel_Click(int index);
+    void Help1Command_Click();
+    void Help1_AntLäg_Change();
+    void ShowCop_Click();
+    void Draw_Temp();
+
+    // ---- Closing
+    void ok_Click();
+    void Cancel_Click();
+    // The switch button "Menu" and heater type 6: to the simple dialog, asking whether to keep the edits.
+    void Menu_Click();
+
+    HotWaterPicture *picture(const QString &name);
+
+private:
+    void recalc();
+    void applyResult(const HotWaterResult &r);
+    void drawDiagrams();
+    // A box whose text is copied into its label, the label's change storing the number.
+    void mirror(const QString &box, int boxIndex, const QString &label, int labelIndex,
+                std::function<void(const QString &)> store);
+    plat::Control &ctl(const QString &name, int index = -1);
+    QWidget &widget(const QString &name, int index = -1) { return *ctl(name, index).asWidget(); }
+    plat::TextBox *box(const QString &name, int index = -1) { return find<plat::TextBox>(name, index); }
+    plat::CheckBox *check(const QString &name, int index = -1) { return find<plat::CheckBox>(name, index); }
+    plat::Label *label(const QString &name, int index = -1) { return find<plat::Label>(name, index); }
+    void build();
+
+    State &state_;
+    bool calculating_ = false;
+    bool pending_ = false;
+    bool switchedAway_ = false;
+};
+
+// Shows the detailed dialog: loads it, fills it and shows it modally (the call returns at once).
+// nullptr when it handed over to the simple dialog while opening.
+HotWater_II_Form *showHotWater_II();
+// The main window's hot-water command: the detailed dialog when the detailed model is in force (Menu 1),
+// the simple dialog otherwise.
+void OpenHotWaterDialog();
+
+} // namespace qel

@@ -1,0 +1,148 @@
+#include "hotwater/forms/show_hotwaterenergy.h"
+
+#include "common/helper_services.h"
+#include "common/program_state.h"
+#include "common/prompt.h"
+#include "hotwater/forms/hot_water_controls.h"
+#include "platform/qt/qt_convert.h"
+
+namespace qel {
+
+namespace {
+
+constexpr double kHeaderWidth = 1500, kUnitWidth = 700, kCellWidth = 560, kRowHeight = 300;
+constexpr double kTop = 900; // the first row, below the three rows of heads
+
+struct Scheme {
+    RgbColor back, text;
+};
+Scheme schemeColours(int scheme, int yearPart) {
+    // Each year-part block has its own shade; scheme 2 marks the derived rows.
+    static constexpr RgbColor first[3] = {rgbColor(255, 255, 224), rgbColor(224, 240, 255),
+                                          rgbColor(255, 232, 224)};
+    static constexpr RgbColor second[3] = {rgbColor(240, 240, 192), rgbColor(192, 224, 255),
+                                           rgbColor(255, 208, 192)};
+    return {scheme == 2 ? second[yearPart] : first[yearPart], kBlack};
+}
+
+double cellLeft(int y, int w, int d) {
+    return 120 + kHeaderWidth + kUnitWidth + (y * 9 + w * 3 + d) * kCellWidth;
+}
+
+} // namespace
+
+ShowHotwaterenergy::ShowHotwaterenergy(State &) : Form("ShowHotwaterenergy") {
+    setCaption(QString::fromUtf8("Varmvatten"));
+    setWindowModality(Qt::ApplicationModal);
+    const char *years[] = {"Hela året", "Vinter", "Sommar"};
+    const char *weeks[] = {"Medel", "Helg", "Vardag"};
+    const char *days[] = {"Dygn", "Dagtid", "Nattid"};
+    for (int y = 0; y < 3; ++y) {
+        auto *head = addAt<plat::Label>("SuperHead", y);
+        head->setWordWrap(true);
+        head->Move(cellLeft(y, 0, 0), 0, 9 * kCellWidth, 2 * kRowHeight - 30);
+        auto *year = addAt<plat::Label>("YearHead", y);
+        year->setCaption(QString::fromUtf8(years[y]));
+        year->Move(cellLeft(y, 0, 0), 2 * kRowHeight - 20, 9 * kCellWidth, kRowHeight - 20);
+        for (int w = 0; w < 3; ++w) {
+            auto *week = addAt<plat::Label>("WeekHead", y * 3 + w);
+            week->setCaption(QString::fromUtf8(weeks[w]));
+            week->Move(cellLeft(y, w, 0), 2 * kRowHeight + 280, 3 * kCellWidth, kRowHeight - 20);
+            for (int d = 0; d < 3; ++d) {
+                auto *day = addAt<plat::Label>("DayHead", y * 9 + w * 3 + d);
+                day->setCaption(QString::fromUtf8(days[d]));
+                day->Move(cellLeft(y, w, d), kTop - 20, kCellWidth, kRowHeight - 20);
+            }
+        }
+    }
+    for (int row = 0; row < 10; ++row) {
+        const double top = kTop + (row + 1) * kRowHeight;
+        addAt<plat::Label>("Descrp", row)->Move(120, top, kHeaderWidth, kRowHeight - 20);
+        addAt<plat::Label>("Sort", row)->Move(120 + kHeaderWidth, top, kUnitWidth, kRowHeight - 20);
+        for (int y = 0; y < 3; ++y)
+            for (int w = 0; w < 3; ++w)
+                for (int d = 0; d < 3; ++d)
+                    addAt<plat::Label>("Data", row * 27 + y * 9 + w * 3 + d)
+                        ->Move(cellLeft(y, w, d), top, kCellWidth - 20, kRowHeight - 20);
+    }
+    setFixedSize(plat::twipsToPixels(cellLeft(2, 2, 2) + kCellWidth + 120),
+                 plat::twipsToPixels(kTop + 12 * kRowHeight));
+}
+
+plat::Label *ShowHotwaterenergy::cell(int y, int w, int d, int row) {
+    return array<plat::Label>("Data")(row * 27 + y * 9 + w * 3 + d);
+}
+
+void ShowHotwaterenergy::Color3D() {
+    for (int y = 0; y < 3; ++y) {
+        const Scheme s = schemeColours(1, y);
+        setBackColor(*array<plat::Label>("YearHead")(y), s.back);
+        for (int w = 0; w < 3; ++w)
+            setBackColor(*array<plat::Label>("WeekHead")(y * 3 + w), s.back);
+    }
+}
+
+void ShowHotwaterenergy::ClearRows() {
+    for (int y = 0; y < 3; ++y)
+        array<plat::Label>("SuperHead")(y)->setCaption({});
+    for (int row = 0; row < 10; ++row) {
+        array<plat::Label>("Descrp")(row)->setVisible(false);
+        array<plat::Label>("Sort")(row)->setVisible(false);
+        for (int i = 0; i < 27; ++i)
+            array<plat::Label>("Data")(row * 27 + i)->setVisible(false);
+    }
+}
+
+void ShowHotwaterenergy::SuperHead(int i, const std::string &caption) {
+    array<plat::Label>("SuperHead")(i)->setCaption(plat::toQString(caption));
+}
+
+namespace {
+void showIn(plat::Label &label, int scheme, int yearPart, const std::string &text) {
+    if (scheme == 1 || scheme == 2) {
+        const Scheme s = schemeColours(scheme, yearPart);
+        setBackColor(label, s.back);
+        setForeColor(label, s.text);
+    }
+    label.setCaption(plat::toQString(text));
+    label.setVisible(true);
+}
+} // namespace
+
+void ShowHotwaterenergy::SetHead(int row, int scheme, const std::string &text) {
+    if (row < 0 || row >= 10) {
+        currentPrompt().messageBox("Cant access row " + std::to_string(row));
+        return;
+    }
+    showIn(*array<plat::Label>("Descrp")(row), scheme, 0, text);
+}
+
+void ShowHotwaterenergy::SetSort(int row, int scheme, const std::string &text) {
+    if (row < 0 || row >= 10) {
+        currentPrompt().messageBox("Cant access row " + std::to_string(row));
+        return;
+    }
+    showIn(*array<plat::Label>("Sort")(row), scheme, 0, text);
+}
+
+void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, double value) {
+    const std::pair<int, const char *> indexes[] = {{y, "Cant access index for YearData "},
+                                                    {w, "Cant access index for WeekData "},
+                                                    {d, "Cant access index for DayData "}};
+    for (auto [index, message] : indexes)
+        if (index < 0 || index > 2) {
+            currentPrompt().messageBox(message + std::to_string(index));
+            return;
+        }
+    if (row < 0 || row >= 10) {
+        currentPrompt().messageBox("Cant access row " + std::to_string(row));
+        return;
+    }
+    showIn(*cell(y, w, d, row), scheme, y, DetailCellText(value, machineNumberFormat()));
+}
+
+ShowHotwaterenergy &loadShowHotwaterenergy() {
+    return state().get<plat::FormSlot<ShowHotwaterenergy>>().load();
+}
+
+} // namespace qel

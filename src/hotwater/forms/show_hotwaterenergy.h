@@ -1,0 +1,29 @@
+#pragma once
+// The hot-water detail table window: ten rows, each with a header, a unit and 27 cells, one per year part,
+// week part and day part, under the heads of the three year-part blocks.
+#include "hotwater/hot_water_detail_view.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+namespace qel {
+
+class ShowHotwaterenergy : public plat::Form, public HotWaterDetailTable {
+    Q_OBJECT
+public:
+    struct State {};
+    explicit ShowHotwaterenergy(State &state);
+
+    void Color3D() override;
+    void ClearRows() override;
+    void SuperHead(int i, const std::string &caption) override;
+    void SetHead(int row, int scheme, const std::string &text) override;
+    void SetSort(int row, int scheme, const std::string &text) override;
+    void SetData(int y, int w, int d, int row, int scheme, double value) override;
+
+    // The cell of a year part, week part and day part in a row.
+    plat::Label *cell(int y, int w, int d, int row);
+};
+
+ShowHotwaterenergy &loadShowHotwaterenergy();
+
+} // namespace qel

@@ -1,0 +1,533 @@
+// The two hot-water dialogs driven without a display: values typed and clicked, OK and Cancel, and what
+// the project, its hot-water model, its change stamp and the calculation runs hold afterwards.
+#include "common/forms/form_translation.h"
+#include "common/program_state.h"
+#include "hotwater/forms/hot_water_controls.h"
+#include "hotwater/forms/hot_water_form.h"
+#include "hotwater/forms/hot_water_ii_form.h"
+#include "hotwater/forms/show_hotwaterenergy.h"
+#include "hotwater/hot_water_globals.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "support/manual_clock.h"
+#include "support/scripted_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace qel;
+
+constexpr double kStampAtStart = 120102100000.0; // the manual clock's 2012-01-02 10:00:00
+
+class HotWaterDialogs : public ::testing::Test {
+protected:
+    HotWaterDialogs() {
+        scoped->prompt = &prompt;
+        scoped->clock = &clock;
+        mainWindow.resize(1200, 900);
+        formGlobals().Grunden = &mainWindow;
+        HotWaterGlobals &g = hotWaterGlobals();
+        // The calculation driver: each run starts by handing the hot water to the simple model.
+        g.runCalculation = [this](bool recomputeSolar, heat::Primärenergi &) {
+            runs.push_back(hotWaterGlobals().CalcStartedFrom);
+            EXPECT_TRUE(recomputeSolar);
+            HotWaterData().Menu = 0;
+        };
+        g.CopyHotWaterArrays = [this] { ++arrayCopies; };
+        g.CopyHotWaterSchedule = [this] { ++scheduleCopies; };
+        HotWaterData().SetStartupDefaults();
+    }
+
+    // A project set for the simple dialog's worked figures: offices (parameter set 0: qm = Qm = 0.2 l/s),
+    // 60 m² per tapping point on 600 m², tap water 50 °C, cold 5 °C, ρc 4.18.
+    void officeProject() {
+        Project &p = project();
+        p.Qe_Totalyta = 600;
+        HotWaterRecord &q = p.QVV;
+        q.HotWaterBuildingType = 1;
+        q.HotWaterDimMethod = -99;
+        q.HotWaterWholeBuilding = -1;
+        q.YtaPerlagenh = 60;
+        q.TempKallvatten = 5;
+        q.TempVarmvatten = 50;
+        q.HotWaterRaCp = 4.18f;
+        // As the last OK stored them from the detail panel: parameter set 0.
+        q.HotWaterGm = 0.2f;
+        q.HotWaterQm = 0.2f;
+        q.HotWaterFi = 0.015f;
+        q.HotWaterA = 3.1f;
+        q.HotWaterEntered = q.LagenhAuto = q.NormflperAuto = q.NormflAuto = q.SannoflAuto = q.QtvvPowAuto =
+            q.HotWaterEnergyAuto = 1;
+        q.HotWaterFord = 50;
+    }
+
+    template <class T> static T *in(plat::Form &form, const char *name, int index = -1) {
+        T *c = form.find<T>(QString::fromUtf8(name), index);
+        EXPECT_NE(c, nullptr) << name << " " << index;
+        return c;
+    }
+    static QString label(plat::Form &f, const char *name, int index = -1) {
+        return in<plat::Label>(f, name, index)->Caption();
+    }
+    static void type(plat::Form &f, const char *name, const char *text, int index = -1) {
+        in<plat::TextBox>(f, name, index)->setText(QString::fromUtf8(text));
+    }
+    static void click(plat::Form &f, const char *name, int index = -1) {
+        in<QAbstractButton>(f, name, index)->click();
+    }
+    static bool loaded(const char *which) {
+        if (std::string(which) == "simple")
+            return state().get<plat::FormSlot<HotWater>>().isLoaded();
+        return state().get<plat::FormSlot<HotWater_II_Form>>().isLoaded();
+    }
+
+    QWidget mainWindow;
+    ScopedProgramState scoped;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ManualClock clock;
+    std::vector<std::string> runs;
+    int arrayCopies = 0, scheduleCopies = 0;
+};
+
+// ---- The simple dialog ------------------------------------------------------------------------------
+
+TEST_F(HotWaterDialogs, SimpleDialogShowsTheWorkedPowerAndStoresItPerSquareMetre) {
+    officeProject();
+    HotWater &f = showHotWater();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(label(f, "LagenhL"), "10");
+    EXPECT_EQ(label(f, "NormflperL"), "0.200");
+    EXPECT_EQ(label(f, "NormflL"), "2.0");
+    EXPECT_EQ(label(f, "sannoflL"), "0.455");
+    EXPECT_EQ(label(f, "QtvvPowL"), "85.59"); // 0.455 l/s, not 0.4548, warmed by 45 K
+    EXPECT_EQ(label(f, "sort", 2), "kW");
+    EXPECT_EQ(label(f, "TvvenergiL"), "3.00"); // 5 kWh/m² for offices over 600 m²
+    EXPECT_FALSE(in<plat::ComboBox>(f, "DimMetod")->isEnabled());
+
+    click(f, "ok");
+    const HotWaterRecord &q = project().QVV;
+    EXPECT_NEAR(q.Eff(0), 85.59 / 600 * 1000, 1E-3);
+    EXPECT_EQ(q.Eff(2), q.Eff(0));
+    EXPECT_NEAR(q.Ene(0), 5, 1E-5);
+    EXPECT_NEAR(q.Ene(1), 5 * 10.0 / 24, 1E-5);
+    EXPECT_NEAR(q.Ene(2), 5 * 14.0 / 24, 1E-5);
+    EXPECT_EQ(q.HotWaterEntered, -1);
+    EXPECT_EQ(q.HotWaterFloorArea, 600);
+    EXPECT_FLOAT_EQ(q.Sannofl, 0.455f);
+    EXPECT_EQ(q.Lagenh, 10);
+    EXPECT_EQ(q.HotWaterDimMethod, 0);
+    EXPECT_EQ(q.HotWaterBuildingType, 1);
+    EXPECT_EQ(HotWaterData().HotWatertemp, 60);
+    EXPECT_EQ(project().Pv_ChangeTime, kStampAtStart);
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
+    EXPECT_EQ(runs, (std::vector<std::string>{"Varmvatten", "Varmvatten"}));
+    EXPECT_EQ(HotWaterData().Menu, 0);
+    EXPECT_FALSE(loaded("simple"));
+}
+
+TEST_F(HotWaterDialogs, SimpleDialogTypedValuesFollowTheResultUnit) {
+    officeProject();
+    Project &p = project();
+    p.Qe_Totalyta = 1500;
+    p.QVV.HotWaterWholeBuilding = 0;
+    p.QVV.QtvvPowAuto = 0;
+    p.QVV.HotWaterEnergyAuto = 0;
+    p.QVV.Eff(0) = 10;
+    p.QVV.Ene(0) = 30;
+    HotWater &f = showHotWater();
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "10.00");
+    in<plat::OptionButton>(f, "sorv", 1)->click();
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "15.00");
+    EXPECT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), "45.00");
+    EXPECT_EQ(label(f, "sort", 2), "kW");
+    // The option in force changes nothing.
+    in<plat::OptionButton>(f, "sorv", 1)->click();
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "15.00");
+    in<plat::OptionButton>(f, "sorv", 0)->click();
+    EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "10.00");
+    in<plat::OptionButton>(f, "sorv", 1)->click();
+
+    click(f, "ok");
+    EXPECT_NEAR(p.QVV.Eff(0), 10, 1E-5);
+    EXPECT_NEAR(p.QVV.Ene(0), 30, 1E-5);
+    EXPECT_NEAR(p.QVV.Ene(1), 12.5, 1E-5);
+    EXPECT_NEAR(p.QVV.Ene(2), 17.5, 1E-5);
+    EXPECT_EQ(p.QVV.HotWaterWholeBuilding, -1);
+    EXPECT_EQ(p.QVV.QtvvPowAuto, 0);
+}
+
+TEST_F(HotWaterDialogs, SimpleDialogCancelKeepsEverything) {
+    officeProject();
+    const Project before = project();
+    HotWater &f = showHotWater();
+    type(f, "HeatBalance", "40");
+    in<plat::OptionButton>(f, "typval", 0)->click();
+    click(f, "Cancel");
+    EXPECT_FALSE(loaded("simple"));
+    EXPECT_TRUE(project() == before);
+    EXPECT_EQ(HotWaterData().Menu, 1);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(HotWaterDialogs, SimpleDialogWithoutFloorAreaSaysSoAndStoresNothing) {
+    officeProject();
+    project().Qe_Totalyta = 0;
+    const Project before = project();
+    HotWater &f = showHotWater();
+    prompt.answer(MsgResult::OK);
+    click(f, "ok");
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_NE(prompt.asked()[0].text.find("area"), std::string::npos);
+    EXPECT_TRUE(loaded("simple"));
+    EXPECT_TRUE(project() == before);
+    EXPECT_TRUE(runs.empty());
+    for (float v : {before.QVV.Eff(0), project().QVV.Eff(0), project().QVV.Ene(0)})
+        EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(HotWaterDialogs, SimpleDialogBuildingTypeAndParameterSets) {
+    officeProject();
+    project().QVV.HotWaterBuildingType = 0;
+    project().QVV.HotWaterDimMethod = -3; // an older project's set 3
+    HotWater &f = showHotWater();
+    auto *sets = in<plat::ComboBox>(f, "DimMetod");
+    EXPECT_EQ(sets->currentIndex(), 3);
+    EXPECT_TRUE(sets->isEnabled());
+    EXPECT_EQ(in<plat::TextBox>(f, "gm")->text(), "0.07");
+    EXPECT_FALSE(in<plat::TextBox>(f, "gm")->isEnabled());
+
+    in<plat::OptionButton>(f, "typval", 1)->click();
+    EXPECT_EQ(sets->currentIndex(), 0);
+    EXPECT_FALSE(sets->isEnabled());
+    in<plat::OptionButton>(f, "typval", 0)->click();
+    EXPECT_EQ(sets->currentIndex(), 3);
+
+    // Set 0 belongs to offices: a dwelling is told and given set 1.
+    prompt.answer(MsgResult::OK);
+    sets->setCurrentIndex(0);
+    EXPECT_EQ(sets->currentIndex(), 1);
+    EXPECT_EQ(prompt.asked().size(), 1u);
+    // Set 5: the user's own values.
+    project().QVV.HotWaterGm = 0.33f;
+    sets->setCurrentIndex(5);
+    EXPECT_EQ(in<plat::TextBox>(f, "gm")->text(), "0.33");
+    EXPECT_TRUE(in<plat::TextBox>(f, "gm")->isEnabled());
+}
+
+TEST_F(HotWaterDialogs, SimpleDialogFlatsRoundHalvesToEven) {
+    officeProject();
+    project().Qe_Totalyta = 100;
+    project().QVV.YtaPerlagenh = 40;
+    project().QVV.HotWaterBuildingType = 0;
+    project().QVV.HotWaterDimMethod = 1;
+    HotWater &f = showHotWater();
+    EXPECT_EQ(label(f, "LagenhL"), "2"); // 2.5
+    type(f, "YtaPerlagenh", "80");
+    project().Qe_Totalyta = 1000;
+    click(f, "ok_p");
+    EXPECT_EQ(label(f, "LagenhL"), "12"); // 12.5
+    // No area per flat: the pass stops at the flats and leaves the rows below as they were.
+    const QString flow = label(f, "sannoflL");
+    type(f, "YtaPerlagenh", "0");
+    click(f, "ok_p");
+    EXPECT_EQ(label(f, "sannoflL"), flow);
+}
+
+TEST_F(HotWaterDialogs, SimpleDialogEnergyWizardAndDaySplit) {
+    officeProject();
+    Project &p = project();
+    p.Qe_Totalyta = 2000;
+    p.QVV.HotWaterBuildingType = 0;
+    p.QVV.HotWaterDimMethod = 1;
+    p.QVV.LagenhAuto = 0;
+    p.QVV.Lagenh = 20;
+    HotWater &f = showHotWater();
+    click(f, "Wizard");
+    auto row = [&f](int i) { return in<plat::TextBox>(f, "HelpTT", i)->text(); };
+    EXPECT_EQ(row(0), "20");
+    EXPECT_EQ(row(1), "100");
+    EXPECT_EQ(row(3), "45.0");
+    EXPECT_EQ(row(2), "2000.0");
+    EXPECT_EQ(row(4), "900.0");
+    EXPECT_EQ(row(5), "47.0");
+    EXPECT_EQ(row(6), "23.5");
+    type(f, "HelpTT", "99.5", 1);
+    EXPECT_EQ(f.wizard().waterUsePerFlat, 100);
+    type(f, "HelpTT", "100", 1);
+    click(f, "EHelpOk");
+    EXPECT_EQ(in<plat::CheckBox>(f, "Tvvenergic")->Value(), 0);
+    EXPECT_EQ(in<plat::TextBox>(f, "TvvenergiT")->text(), "47.00");
+    EXPECT_EQ(label(f, "DayNeed"),
+              QString::fromUtf8("Ackumulatorbehov vid dygnsackumulering 2470 liter")); // 47 MWh a year, 45 K
+
+    // Day split: 50 % by day, then the even split.
+    EXPECT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), "50.00");
+    EXPECT_EQ(in<plat::CheckBox>(f, "Same")->Value(), 0);
+    EXPECT_EQ(label(f, "Energi", 1), "23.50");
+    click(f, "Same");
+    EXPECT_EQ(in<plat::TextBox>(f, "ford", 0)->text(), "41.67");
+    EXPECT_EQ(in<plat::TextBox>(f, "ford", 1)->text(), "58.33");
+    EXPECT_EQ(in<plat::CheckBox>(f, "Same")->Value(), 1);
+
+    click(f, "ok");
+    EXPECT_NEAR(p.QVV.Ene(0), 23.5, 1E-5);
+    EXPECT_FLOAT_EQ(p.QVV.HotWaterHelpValue, 100.45f);
+    EXPECT_FLOAT_EQ(p.QVV.HotWaterFord, 41.67f);
+}
+
+// ---- The detailed dialog ----------------------------------------------------------------------------
+
+TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {
+    project().Qe_Totalyta = 1000;
+    const HotWater_Class before = HotWaterData();
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Ready());
+    HotWater_Class &copy = f->MyHotWater_II();
+    // Detailed inputs off: the standard values, without a question.
+    EXPECT_EQ(copy.ColdWaterTempSummer, 8);
+    EXPECT_EQ(copy.ColdWaterTempWinter, 8);
+    EXPECT_EQ(copy.Ackumlatorberäkning, 1);
+    EXPECT_EQ(copy.MaxFlowAuto, 1);
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_FALSE(in<plat::TextBox>(*f, "HeatBalance", 0)->isHidden() == false);
+    EXPECT_EQ(in<plat::TabControl>(*f, "Flikar")->Tab(), 0);
+    EXPECT_TRUE(HotWaterData() == before);
+    EXPECT_FALSE(label(*f, "DescriptionOfConsume").isEmpty());
+
+    type(*f, "Consume", "200");
+    EXPECT_EQ(copy.Consume, 200);
+    click(*f, "Cancel");
+    EXPECT_TRUE(HotWaterData() == before);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
+    project().Qe_Totalyta = 1000;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    type(*f, "Consume", "250,5");
+    in<plat::ComboBox>(*f, "ConsumeSort")->setCurrentIndex(2);
+    type(*f, "HotWatertemp", "55");
+    in<plat::TabControl>(*f, "Flikar")->setTab(3);
+    click(*f, "ok");
+    HotWater_Class &m = HotWaterData();
+    EXPECT_FLOAT_EQ(m.Consume, 250.5f);
+    EXPECT_EQ(m.ConsumeSort, 2);
+    EXPECT_EQ(m.HotWatertemp, 55);
+    EXPECT_EQ(m.MenuTab, 3);
+    EXPECT_EQ(m.ColdWaterTempSummer, 8);
+    EXPECT_EQ(project().Pv_ChangeTime, kStampAtStart);
+    EXPECT_EQ(runs, std::vector<std::string>{"Varmvatten II"});
+    EXPECT_EQ(m.Menu, 0); // the run hands the hot water to the simple model
+    EXPECT_FALSE(loaded("detailed"));
+    // The working copy went back; the next opening makes a fresh one.
+    EXPECT_EQ(state().get<plat::FormSlot<HotWater_II_Form>>().state.MyHotWater_II, nullptr);
+}
+
+TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
+    project().Qe_Totalyta = 1000;
+    HotWaterData().DetaledInputs = 1;
+    HotWaterData().ColdWaterTempSummer = 12;
+    HotWaterData().Ackumlatorberäkning = 3;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    HotWater_Class &copy = f->MyHotWater_II();
+    EXPECT_TRUE(in<plat::TextBox>(*f, "HeatBalance", 0)->isHidden() == false);
+    EXPECT_FALSE(in<plat::TextBox>(*f, "HeatBalance", 2)->isHidden() == false);
+    EXPECT_EQ(copy.ColdWaterTempSummer, 12);
+    type(*f, "HeatBalance", "3", 0);
+    EXPECT_EQ(copy.HeatBalance_i, 3);
+
+    // No: everything stays.
+    prompt.answer(MsgResult::No);
+    click(*f, "DetaledInputs");
+    EXPECT_EQ(in<plat::CheckBox>(*f, "DetaledInputs")->Value(), 1);
+    EXPECT_EQ(copy.DetaledInputs, 1);
+    EXPECT_EQ(copy.HeatBalance_i, 3);
+    EXPECT_EQ(prompt.asked().back().title, "Vill du fortsätta?");
+
+    // Yes: the standard values.
+    prompt.answer(MsgResult::Yes);
+    click(*f, "DetaledInputs");
+    EXPECT_EQ(copy.DetaledInputs, 0);
+    EXPECT_EQ(copy.ColdWaterTempSummer, 8);
+    EXPECT_EQ(copy.HeatBalance_i, 0);
+    EXPECT_EQ(copy.Ackumlatorberäkning, 1);
+    EXPECT_EQ(copy.VolumeAuto, 1);
+    EXPECT_FALSE(in<plat::TextBox>(*f, "HeatBalance", 0)->isHidden() == false);
+    EXPECT_EQ(foreColorOf(*in<plat::TextBox>(*f, "MaxFlow")), kBlack);
+    EXPECT_EQ(backColorOf(*in<plat::CheckBox>(*f, "DetaledInputs")), rgbColor(255, 255, 192));
+}
+
+TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
+    project().Qe_Totalyta = 1000;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    in<plat::CheckBox>(*f, "DistributionOverTimeAuto", 2)->click(); // holidays not an equal draw
+    type(*f, "DistributionOverTime", "40", 1);
+    EXPECT_EQ(f->MyHotWater_II().PartWeekendTime, 40);
+    EXPECT_EQ(label(*f, "DistributionOverTimeCaption", 2), "60");
+    click(*f, "ok");
+    EXPECT_EQ(HotWaterData().PartWeekendTime, 40);
+    EXPECT_EQ(project().HotWaterWeekdayHolidaySplit, 1);
+    EXPECT_EQ(project().WeekdayHolidaySplit, -1);
+    EXPECT_EQ(arrayCopies, 1);
+    EXPECT_EQ(scheduleCopies, 1);
+
+    // An equal draw again: the split goes off, nothing is copied.
+    f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    in<plat::CheckBox>(*f, "DistributionOverTimeAuto", 2)->click();
+    click(*f, "ok");
+    EXPECT_EQ(HotWaterData().PartWeekendTimeAuto, 1);
+    EXPECT_EQ(HotWaterData().PartWeekendTime, static_cast<float>(200.0 / 7));
+    EXPECT_EQ(project().HotWaterWeekdayHolidaySplit, 0);
+    EXPECT_EQ(project().WeekdayHolidaySplit, 0);
+    EXPECT_EQ(arrayCopies, 1);
+}
+
+TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
+    project().Qe_Totalyta = 1000;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    type(*f, "Consume", "321");
+    prompt.answer(MsgResult::Yes);
+    in<plat::ComboBox>(*f, "Dimensioneringstyp")->setCurrentIndex(kDistrictHeatingDirect);
+    EXPECT_EQ(prompt.asked().back().text, "Vill du spara eventuella ändringar?");
+    EXPECT_FALSE(loaded("detailed"));
+    EXPECT_TRUE(loaded("simple"));
+    EXPECT_EQ(HotWaterData().Consume, 321);
+    EXPECT_EQ(HotWaterData().Menu, 1); // until the simple dialog is accepted
+    EXPECT_EQ(project().Pv_ChangeTime, 0);
+    EXPECT_TRUE(runs.empty());
+    state().get<plat::FormSlot<HotWater>>().unload();
+
+    // No: the edits go.
+    HotWaterData().Ackumlatorberäkning = 1;
+    f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    type(*f, "Consume", "999");
+    prompt.answer(MsgResult::No);
+    click(*f, "Menu");
+    EXPECT_EQ(HotWaterData().Consume, 321);
+    EXPECT_EQ(HotWaterData().Ackumlatorberäkning, 1);
+    EXPECT_TRUE(loaded("simple"));
+}
+
+TEST_F(HotWaterDialogs, StoredDistrictHeatingSwitchesWhileOpening) {
+    project().Qe_Totalyta = 1000;
+    HotWaterData().Ackumlatorberäkning = kDistrictHeatingDirect;
+    HotWaterData().DetaledInputs = 1;
+    prompt.answer(MsgResult::No);
+    EXPECT_EQ(showHotWater_II(), nullptr);
+    EXPECT_TRUE(loaded("simple"));
+    EXPECT_FALSE(loaded("detailed"));
+}
+
+TEST_F(HotWaterDialogs, TankCirculationAndAutomaticVolume) {
+    project().Qe_Totalyta = 1000;
+    HotWaterData().DetaledInputs = 1;
+    HotWaterData().ConsumeSort = 2;
+    HotWaterData().Consume = 5000;
+    HotWaterData().UA_Int = 0;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    HotWater_Class &copy = f->MyHotWater_II();
+    in<plat::CheckBox>(*f, "VolumeOfAcumulatorAuto")->setValue(1);
+    EXPECT_EQ(copy.Volume, 1000); // 5000 kWh and more
+    EXPECT_FALSE(in<plat::TextBox>(*f, "VolumeOfAcumulator")->isHidden() == false);
+    in<plat::CheckBox>(*f, "VolumeOfAcumulatorAuto")->setValue(0);
+    EXPECT_TRUE(in<plat::TextBox>(*f, "VolumeOfAcumulator")->isHidden() == false);
+    EXPECT_EQ(copy.Volume, 1000);
+    type(*f, "UA_OfAcumulator", "2,5");
+    EXPECT_EQ(copy.UA, 2.5f);
+
+    in<plat::CheckBox>(*f, "VVC")->setValue(1);
+    EXPECT_TRUE(in<plat::TextBox>(*f, "HeatBalance", 3)->isHidden() == false);
+    type(*f, "HeatBalance", "150", 3);
+    EXPECT_EQ(copy.VVC_Power, 150);
+    in<plat::CheckBox>(*f, "VVC")->setValue(0);
+    EXPECT_FALSE(in<plat::TextBox>(*f, "HeatBalance", 3)->isHidden() == false);
+    EXPECT_EQ(copy.VVC_Power, 0);
+    EXPECT_EQ(copy.VVC_Exist, 0);
+}
+
+TEST_F(HotWaterDialogs, YearPartPanelAndHelpPanel) {
+    project().Qe_Totalyta = 1000;
+    project().BuildingInfo(1) = 12;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    HotWater_Class &copy = f->MyHotWater_II();
+    click(*f, "Define");
+    EXPECT_TRUE(in<QWidget>(*f, "SetYearParts")->isHidden() == false);
+    type(*f, "TempDef", "12,5", 1);
+    EXPECT_EQ(copy.SommerTemp, 12.5f);
+    type(*f, "TempDef", "20", 0);
+    EXPECT_TRUE(in<QWidget>(*f, "ErrorPic")->isHidden() == false); // summer below winter
+    EXPECT_EQ(backColorOf(*in<plat::TextBox>(*f, "TempDef", 0)), rgbColor(192, 64, 0));
+    EXPECT_EQ(label(*f, "SummerWinterCaption", 2), "Helg (29%)");
+    EXPECT_EQ(label(*f, "SummerWinterCaption", 5), "Dag (42%)");
+    click(*f, "SetYearParts_OkCancel", 1);
+    EXPECT_EQ(copy.SommerTemp, 14);
+    EXPECT_EQ(copy.WinterTemp, 0);
+    EXPECT_FALSE(in<QWidget>(*f, "ErrorPic")->isHidden() == false);
+    EXPECT_FALSE(in<QWidget>(*f, "SetYearParts")->isHidden() == false);
+
+    click(*f, "Help1Command");
+    EXPECT_EQ(in<plat::TextBox>(*f, "Help1_AntLäg")->text(), "12");
+    type(*f, "Help1_AntLäg", "12.4");
+    EXPECT_TRUE(label(*f, "Help1_Tips").startsWith(QString::fromUtf8("För 12 är dimensionerande flöde ")));
+    type(*f, "Help1_AntLäg", "0");
+    EXPECT_EQ(label(*f, "Help1_Tips"), QString::fromUtf8("Skriv in antal lägenheter! Minst 1"));
+    click(*f, "Help1_Klar");
+    EXPECT_FALSE(in<QWidget>(*f, "Help1_Frame")->isHidden() == false);
+}
+
+TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
+    project().Qe_Totalyta = 0;
+    HotWaterData().DetaledInputs = 1;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(in<plat::Label>(*f, "CalcNote")->isHidden() == false);
+    EXPECT_TRUE(label(*f, "CalcNote").contains("area"));
+    const HotWater_Class &copy = f->MyHotWater_II();
+    EXPECT_TRUE(std::isfinite(copy.Annly_AveragePower));
+    EXPECT_TRUE(std::isfinite(copy.Volume));
+    click(*f, "ok");
+    EXPECT_TRUE(std::isfinite(HotWaterData().Volume));
+    EXPECT_TRUE(std::isfinite(HotWaterData().MaxFlow));
+    EXPECT_TRUE(std::isfinite(HotWaterData().DimEffekt));
+}
+
+TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
+    project().Qe_Totalyta = 1000;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    click(*f, "ShowCop");
+    ShowHotwaterenergy &table = loadShowHotwaterenergy();
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(table.array<plat::Label>("Descrp")(0)->Caption(), QString::fromUtf8("Fördelning"));
+    EXPECT_EQ(table.cell(0, 0, 0, 0)->Caption(), "100");
+    EXPECT_TRUE(table.cell(0, 0, 0, 0)->isHidden() == false);
+    EXPECT_FALSE(table.cell(0, 0, 0, 7)->isHidden() == false);
+    EXPECT_TRUE(table.array<plat::Label>("SuperHead")(2)->Caption().startsWith(
+        QString::fromUtf8("När utetemp är över 14.0")));
+}
+
+TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
+    project().Qe_Totalyta = 1000;
+    HotWaterData().Menu = 0;
+    OpenHotWaterDialog();
+    EXPECT_TRUE(loaded("simple"));
+    EXPECT_FALSE(loaded("detailed"));
+    state().get<plat::FormSlot<HotWater>>().unload();
+    HotWaterData().Menu = 1;
+    OpenHotWaterDialog();
+    EXPECT_TRUE(loaded("detailed"));
+}
+
+} // namespace
