@@ -85,7 +85,8 @@ public:
     const std::string &decimalSign() const { return decimalSign_; }
     void setDecimalSign(std::string sign) { decimalSign_ = std::move(sign); }
 
-    // Without a question set, the answer is No: what was read is kept and nothing is deleted.
+    // Without a question of its own the file asks through the program state's prompt, in English; with no
+    // prompt either the answer is No: what was read is kept and nothing is deleted. Messages likewise.
     void setEndOfFileQuestion(EndOfFileQuestion q) { question_ = std::move(q); }
     void setMessage(Message m) { message_ = std::move(m); }
     std::int16_t askEndOfFile() const;

@@ -15,15 +15,6 @@
 
 namespace qel {
 
-// The string fields of binary files belong to the project-file layer; binary schedule records take
-// them from their caller.
-class StringFields {
-public:
-    virtual ~StringFields() = default;
-    virtual void write(plat::BinaryWriter &out, const std::string &text) const = 0;
-    virtual std::string read(plat::BinaryReader &in) const = 0;
-};
-
 class Shema {
 public:
     // Day part 08:00-18:00 (index 1) and the rest of the day (index 2), in minutes.
@@ -84,11 +75,11 @@ public:
     void CopyOf(const Shema &source);
 
     // Full binary record (project file, drawing and system files).
-    void ShemaPut(plat::BinaryWriter &out, const StringFields &strings) const;
-    void ShemaGet(plat::BinaryReader &in, const StringFields &strings);
+    void ShemaPut(plat::BinaryWriter &out) const;
+    void ShemaGet(plat::BinaryReader &in);
     // Short binary record: name and rows. False when an error stopped it.
-    bool Save(plat::BinaryWriter &out, const StringFields &strings) const;
-    bool load(plat::BinaryReader &in, const StringFields &strings);
+    bool Save(plat::BinaryWriter &out) const;
+    bool load(plat::BinaryReader &in);
 
     // Tagged record of the settings text file. Returns 1, or the first other status of a line.
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, std::string &description);

@@ -62,8 +62,8 @@ public:
     void Initialize();
 
     // The global list as a binary record: G_Antal and the short record of each entry.
-    bool Save(plat::BinaryWriter &out, const StringFields &strings);
-    bool load(plat::BinaryReader &in, const StringFields &strings);
+    bool Save(plat::BinaryWriter &out);
+    bool load(plat::BinaryReader &in);
     // The tagged record of the settings text file.
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, std::string &description);
 

@@ -7,44 +7,31 @@ namespace qel {
 using C = ComponentId;
 
 ResultatClass::ResultatClass(const UserTexts &texts) {
+    // The 146 quantities of a new set live in one block, so that a set's components sit together in
+    // memory. Each reference shares the block's ownership: a component handed out keeps its storage.
+    constexpr std::size_t kCreated = 29 + 18 + 18 + 75 + 3 + 3;
+    const auto block = std::make_shared<std::array<FysikalClass, kCreated>>();
+    std::size_t next = 0;
+    auto create = [&]() { return FysikalRef(block, &(*block)[next++]); };
     for (std::size_t i = 0; i < kComponentCount; ++i)
         if (isSingleComponent(static_cast<ComponentId>(i)))
-            single_[i] = std::make_shared<FysikalClass>();
+            single_[i] = create();
     for (auto *table : {&user_, &exch_})
         for (auto &row : *table)
             for (auto &q : row)
-                q = std::make_shared<FysikalClass>();
+                q = create();
     for (auto &row : transmission_)
         for (auto &q : row)
-            q = std::make_shared<FysikalClass>();
+            q = create();
     for (int v = 0; v <= 2; ++v)
-        vent_[static_cast<std::size_t>(v)] = std::make_shared<FysikalClass>();
+        vent_[static_cast<std::size_t>(v)] = create();
     for (auto &q : ofriVent_)
-        q = std::make_shared<FysikalClass>();
+        q = create();
     Reset();
     Rename(texts);
 }
 
 // ---- Properties ----------------------------------------------------------------------------------
-
-FysikalRef &ResultatClass::slot(const UnitKey &key) {
-    const auto i1 = static_cast<std::size_t>(key.index1);
-    const auto i2 = static_cast<std::size_t>(key.index2);
-    switch (key.id) {
-    case C::User:
-        return user_.at(i1).at(i2);
-    case C::Exch:
-        return exch_.at(i1).at(i2);
-    case C::Transmission:
-        return transmission_.at(i1).at(i2);
-    case C::Vent:
-        return vent_.at(i1);
-    case C::OfriVent:
-        return ofriVent_.at(i1);
-    default:
-        return single_[indexOf(key.id)];
-    }
-}
 
 const FysikalRef &ResultatClass::ref(const UnitKey &key) {
     FysikalRef &r = slot(key);
@@ -96,20 +83,20 @@ void ResultatClass::setExch(int Index1, int Index2, FysikalRef Vdata) {
         exch_[static_cast<std::size_t>(Index1)][static_cast<std::size_t>(Index2)] = std::move(Vdata);
 }
 
-FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2, ResultMessages &messages) {
+FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2, Prompt &messages) {
     const auto key = UnitKey::ofName(typ, Index1, Index2);
     if (!key) {
-        messages.showMessage("Cant understand Resultclass get unit call " + std::string(typ));
+        messages.messageBox("Cant understand Resultclass get unit call " + std::string(typ));
         return nullptr;
     }
     return slot(*key);
 }
 
 void ResultatClass::setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata,
-                            ResultMessages &messages) {
+                            Prompt &messages) {
     const auto key = UnitKey::ofName(typ, Index1, Index2);
     if (!key) {
-        messages.showMessage("Cant understand Resultclass set unit call " + std::string(typ));
+        messages.messageBox("Cant understand Resultclass set unit call " + std::string(typ));
         return;
     }
     slot(*key) = std::move(Vdata);

@@ -1,5 +1,5 @@
-// The worked numbers of the result store, one case each: what a procedure gives for the inputs its
-// description works through by hand.
+// Hand-computed values of the result store, one case each: what a procedure gives for small inputs
+// whose result is known.
 #include "results/air_heat_flow.h"
 #include "results/design_power.h"
 #include "results/energy_balance.h"
@@ -138,7 +138,7 @@ double roof(float u22, float u23, float total, int which) {
 }
 
 double leakage(float leaking, float leakfakt, double Ti, double To) {
-    ProjectInputs p;
+    ResultProjectInputs p;
     p.Qe_Leaking = leaking;
     p.Qe_Leakfakt = leakfakt;
     p.Qe_VOLYM = 400.0f;
@@ -146,7 +146,7 @@ double leakage(float leaking, float leakfakt, double Ti, double To) {
 }
 
 double tableAirChange(double Ti, double To, float nA = 0.2f, float nB = 0.6f, float dT1 = 5, float dT2 = 25) {
-    ProjectInputs p;
+    ResultProjectInputs p;
     p.Qe_VOLYM = 400.0f;
     p.Qe_Systemval.at(1) = 4;
     auto &t = p.ComponentEnergyByDayType.at(1);
@@ -159,7 +159,7 @@ double tableAirChange(double Ti, double To, float nA = 0.2f, float nB = 0.6f, fl
 }
 
 double partLoad(float curve, float x, std::int16_t system = 1) {
-    ProjectInputs p;
+    ResultProjectInputs p;
     p.CavCoilData.at(1) = 1.0f;
     p.CavCoilData.at(2) = 0.2f;
     p.Qe_Systemval.at(1) = system;
