@@ -3,6 +3,7 @@
 #include "common/main_module_globals.h"
 #include "common/program_state.h"
 #include "platform/vb.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -159,8 +160,7 @@ AuthorityLibraryTable readAuthorityLibrary(plat::LineReader &file) {
 }
 
 void LoadWindowLibrary() {
-    MainModuleGlobals &m = mainModule();
-    if (m.StartState != 0)
+    if (!programStarting())
         return;
     Adress &table = popt().GetAdress();
     if (table.Window().Filename.empty())
@@ -189,7 +189,7 @@ void LoadPeopleLibrary() {
     std::string description = text(1429);
     if (OpenFileAtNear(f, "People", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
+    if (programStarting()) {
         showStartProgressText(1430);
         yieldToMessageLoop();
     }
@@ -210,7 +210,7 @@ void LoadAuthorityLibrary() {
     std::string description = text(1432);
     if (OpenFileAtNear(f, "Authority", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
+    if (programStarting()) {
         showStartProgressText(1433);
         yieldToMessageLoop();
     }
@@ -232,8 +232,8 @@ void LoadMaterialLibrary() {
     Adress &table = popt().GetAdress();
     if (table.Material().Filename.empty())
         return;
-    table.Material().Filename = mainModule().ProgramYear >= 2011 ? "Material II [Selected language].QEI"
-                                                                 : "Material [Selected language].QEI";
+    table.Material().Filename = projectGlobals().ProgramYear >= 2011 ? "Material II [Selected language].QEI"
+                                                                     : "Material [Selected language].QEI";
     if (!g.readMaterialLibrary) {
         g.librariesWithoutReader.push_back("Material");
         return;
@@ -242,7 +242,7 @@ void LoadMaterialLibrary() {
     std::string description = text(1435);
     if (OpenFileAtNear(f, "Material", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
+    if (programStarting()) {
         showStartProgressText(1436);
         yieldToMessageLoop();
     }
@@ -264,7 +264,7 @@ void LoadHeatPlantData() {
     std::string description = "Primärenergidata";
     if (OpenFileAtNear(f, "HeatPlant", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
+    if (programStarting()) {
         showStartProgress("Läser data om primärenergi");
         yieldToMessageLoop();
     }

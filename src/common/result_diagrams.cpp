@@ -1,6 +1,7 @@
 #include "common/result_diagrams.h"
 
 #include "common/main_module_globals.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -49,7 +50,7 @@ void PrepareDiagramBox(RgbColor background, RgbColor frame) {
     ProgramSettings &s = popt();
     MainModuleGlobals &m = mainModule();
     ResultDiagramWindows &w = windows();
-    const int dayPart = m.Pv_DayPart;
+    const int dayPart = projectGlobals().Pv_DayPart;
     Canvas *box;
     if (s.VarakPropType < 1 || s.VarakPropType > 6) {
         box = &w.resultsBox(dayPart);
@@ -129,12 +130,12 @@ void DrawResultDiagrams() {
     w.setResultsBoxVisible(2, false);
     s.VarakPropType = 0;
     USERDAY_I() = m.ShownDayType;
-    for (m.Pv_DayPart = 1; m.Pv_DayPart <= 2; ++m.Pv_DayPart) {
+    std::int16_t &dayPart = projectGlobals().Pv_DayPart;
+    for (dayPart = 1; dayPart <= 2; ++dayPart) {
         PrepareDiagramBox(kWhite, kBlack);
         AutoScaleUnlessManual();
         if (!engine)
             continue;
-        const int dayPart = m.Pv_DayPart;
         switch (m.DiagramType) {
         case 0:
             engine->DrawHourDiagram(dayPart, kWhite, kBlack, kDiagramGrid);
