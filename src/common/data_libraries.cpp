@@ -1,6 +1,7 @@
 #include "common/data_libraries.h"
 
 #include "common/main_module_globals.h"
+#include "common/text_no.h"
 #include "common/program_state.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -166,17 +167,17 @@ void LoadWindowLibrary() {
     if (table.Window().Filename.empty())
         table.Window().Filename = "Window [Selected language].QEI";
     DataFile f;
-    std::string description = text(1425);
+    std::string description = text(TextNo(1425));
     if (OpenFileAtNear(f, "Window", "input", description) != 1)
         return;
-    showStartProgressText(1426);
+    showStartProgressText(TextNo(1426));
     yieldToMessageLoop();
     DataLibraryGlobals &g = dataLibraries();
     try {
-        g.WindowLibrary = readWindowLibrary(*f.input, text(1427));
+        g.WindowLibrary = readWindowLibrary(*f.input, text(TextNo(1427)));
     } catch (const std::exception &) {
         g.WindowLibrary = {};
-        g.WindowLibrary[0].Name = text(1427);
+        g.WindowLibrary[0].Name = text(TextNo(1427));
         throw;
     }
 }
@@ -186,11 +187,11 @@ void LoadPeopleLibrary() {
     if (table.People().Filename.empty())
         table.People().Filename = "People [Selected language].QEI";
     DataFile f;
-    std::string description = text(1429);
+    std::string description = text(TextNo(1429));
     if (OpenFileAtNear(f, "People", "input", description) != 1)
         return;
     if (programStarting()) {
-        showStartProgressText(1430);
+        showStartProgressText(TextNo(1430));
         yieldToMessageLoop();
     }
     DataLibraryGlobals &g = dataLibraries();
@@ -207,11 +208,11 @@ void LoadAuthorityLibrary() {
     Adress &table = popt().GetAdress();
     table.Authority().Filename = "Authority [Selected language].QEI";
     DataFile f;
-    std::string description = text(1432);
+    std::string description = text(TextNo(1432));
     if (OpenFileAtNear(f, "Authority", "input", description) != 1)
         return;
     if (programStarting()) {
-        showStartProgressText(1433);
+        showStartProgressText(TextNo(1433));
         yieldToMessageLoop();
     }
     DataLibraryGlobals &g = dataLibraries();
@@ -239,11 +240,11 @@ void LoadMaterialLibrary() {
         return;
     }
     DataFile f;
-    std::string description = text(1435);
+    std::string description = text(TextNo(1435));
     if (OpenFileAtNear(f, "Material", "input", description) != 1)
         return;
     if (programStarting()) {
-        showStartProgressText(1436);
+        showStartProgressText(TextNo(1436));
         yieldToMessageLoop();
     }
     g.readMaterialLibrary(f);
