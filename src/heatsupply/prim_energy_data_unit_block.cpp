@@ -1,5 +1,6 @@
 #include "heatsupply/prim_energy_data_unit_block.h"
 
+#include "common/number_input.h"
 #include "heatsupply/heat_services.h"
 #include "platform/vb.h"
 

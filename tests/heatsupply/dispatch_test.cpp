@@ -338,3 +338,24 @@ TEST(HeatPumpDispatch, NeverExceedsTheCompressorAndNeverLosesDemand) {
     }
     EXPECT_EQ(cases, 3000);
 }
+
+TEST(HeatPumpDispatch, AnUndefinedSharingIsCountedAndReportedOnceAfterTheRun) {
+    // Work mode 1, all three kinds at level 1 and one more entry: no strategy takes it, and with too little
+    // compressor power the sharing is not defined.
+    PrimärEnergiUnits u = pumpWithCops(3, 3, 3);
+    u.Connect = 1;
+    u.Prior(2, 1, 1);
+    auto run = heattest::plainRun();
+    run->currentUnit = 2;
+    PowerTable need = table({6, 6, 6}, {0, 0, 0}), prod, cons;
+    const float limits[3] = {0, 1, 1};
+    u.DistrubHeatPump(run.get(), -7, 1, limits, 1.0f, need, prod, cons);
+    // Level 1 gives nothing; level 2 then serves kind by kind with the power still there.
+    EXPECT_FLOAT_EQ(total(prod), 3.0f);
+    EXPECT_FLOAT_EQ(prod(1, 1), 3.0f);
+    EXPECT_EQ(run->problems.undefinedSharing, 1);
+    EXPECT_EQ(run->problems.firstUnit, 2);
+    const std::string report = run->problems.report();
+    EXPECT_NE(report.find("unit 2, -3.5 °C"), std::string::npos) << report;
+    EXPECT_NE(report.find("work mode 1"), std::string::npos);
+}

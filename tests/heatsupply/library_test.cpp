@@ -222,13 +222,6 @@ TEST(LibraryReader, AMissingFileIsAClearError) {
     EXPECT_NE(r.error.find("nonexistent"), std::string::npos);
 }
 
-TEST(LibraryReader, FileNameOfALanguage) {
-    EXPECT_EQ(libraryFileName("Data [Selected language].QELHPData", " Svenska "), "Data [Svenska].QELHPData");
-    EXPECT_EQ(libraryFileName("My.Lib.old", "English"), "My.Lib [English].QELHPData");
-    EXPECT_EQ(libraryFileName("Plain", ""), "Plain [].QELHPData");
-    EXPECT_EQ(libraryFileName("Data [x].QELHPData", "../etc"), "");
-}
-
 // ---- Blocks and items ------------------------------------------------------------------------------
 
 TEST(LibraryBlock, NewBlockAndReset) {

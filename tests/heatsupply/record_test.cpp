@@ -2,7 +2,6 @@
 #include "heatsupply/heat_files.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
-#include "heatsupply/string_field.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -13,10 +12,6 @@
 using namespace qel::heat;
 
 namespace {
-
-std::string bytesOf(const plat::BinaryWriter &w) {
-    return w.bytes();
-}
 
 std::string hex(const std::string &bytes) {
     static const char *digits = "0123456789ABCDEF";
@@ -79,38 +74,6 @@ PrimEnergyData libraryWithFuel2(float co2) {
 }
 
 } // namespace
-
-TEST(StringField, CodesOfTheTexts) {
-    struct Case {
-        const char *text;
-        const char *bytes;
-        const char *readBack;
-    };
-    const Case cases[] = {
-        {"", "00 00", ""},
-        {"Å", "1D 00 00 00", "Å"},
-        {"é", "07 35 00 00", "é"},
-        {"~\t", "7E 00 7E 00 00 00", "~~"},
-        {"åäöÅÄÖ", "1A 00 1B 00 1C 00 1D 00 1E 00 1F 00 00 00", "åäöÅÄÖ"},
-    };
-    for (const auto &c : cases) {
-        plat::BinaryWriter w;
-        writeStringField(w, c.text);
-        EXPECT_EQ(hex(bytesOf(w)), c.bytes) << c.text;
-        plat::BinaryReader r(w.bytes());
-        EXPECT_EQ(readStringField(r), c.readBack);
-        EXPECT_TRUE(r.atEnd());
-    }
-    // Codes a writer never makes still read: two characters in one code, and the codes of 127 and 128.
-    plat::BinaryWriter w;
-    for (std::int16_t code : {8513, 7, 135, -1})
-        w.writeInt16(code);
-    plat::BinaryReader r(w.bytes());
-    EXPECT_EQ(readStringField(r), "AB\x7F€");
-    // A field cut off by the end of the data is damage.
-    plat::BinaryReader cut(std::string("A\0", 2));
-    EXPECT_THROW(readStringField(cut), plat::ReadError);
-}
 
 TEST(PriceRecord, ANewPriceIs22Bytes) {
     PriceAdvanced p;

@@ -5,6 +5,7 @@
 #include "support/scripted_prompt.h"
 
 #include "common/program_state.h"
+#include "common/tagged_value.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(Unit, ParametersByNumber) {
     EXPECT_FALSE(u.ValueOf(7));
     u.ValueOf(2, std::string("12"));
     EXPECT_FLOAT_EQ(u.CapitalCost, 12.0f);
-    EXPECT_THROW(u.ValueOf(2, std::string("twelve")), TypeMismatch);
+    EXPECT_THROW(u.ValueOf(2, std::string("twelve")), qel::TypeMismatch);
     u.TypeNr = 3;
     EXPECT_FALSE(u.ValueOf(1));
     u.ValueOf(1, 99.0);
