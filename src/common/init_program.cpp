@@ -236,7 +236,6 @@ void InitProgram() {
     g.completed = false;
     // The hosts first: the objects made below keep references to them.
     programHosts();
-    installHeatServices();
     DataLibraryGlobals &libraries = dataLibraries();
     if (!libraries.readHeatPlantData)
         libraries.readHeatPlantData = readHeatPlantLibrary;

@@ -5,6 +5,7 @@
 #include "common/data_libraries.h"
 #include "common/helper_services.h"
 #include "common/main_module_globals.h"
+#include "heatsupply/heat_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -100,22 +101,8 @@ std::int16_t ProgramClimateHost::GetBBRZone() {
     return popt().GetBBRZone;
 }
 
-std::string LanguageHeatTexts::userText(std::int16_t n) const {
-    return popt().Language().Strings(n);
-}
-
-std::string LanguageHeatTexts::currencyName() const {
-    return popt().CurrencyName;
-}
-
 ProgramHosts &programHosts() {
     return state().get<ProgramHosts>();
-}
-
-void installHeatServices() {
-    heat::HeatServices &services = state().get<heat::HeatServices>();
-    services.texts = &programHosts().heatTexts;
-    services.decimalSign = popt().SDECIMAL;
 }
 
 void readHeatPlantLibrary(DataFile &file) {

@@ -1,10 +1,9 @@
 #pragma once
-// The program's side of the small interfaces through which the climate and heat-supply areas reach
+// The program's side of the small interfaces through which the climate area reaches
 // the rest of the program: language texts, message boxes, the folder table and the data-file search.
 // One set lives in the program state; start-up installs them.
 #include "climate/prompt_climate_host.h"
 #include "common/data_file_search.h"
-#include "heatsupply/heat_services.h"
 
 namespace qel {
 
@@ -27,20 +26,10 @@ public:
     std::int16_t GetBBRZone() override;
 };
 
-class LanguageHeatTexts : public heat::HeatTextSource {
-public:
-    std::string userText(std::int16_t n) const override;
-    std::string currencyName() const override;
-};
-
 struct ProgramHosts {
     ProgramClimateHost climate;
-    LanguageHeatTexts heatTexts;
 };
 ProgramHosts &programHosts();
-
-// Makes the heat supply read its texts from the language table and its decimal sign from the settings.
-void installHeatServices();
 
 // Reads the fuel and heater library file into the program's library. A file that cannot be read leaves
 // the library as it was and throws LibraryReadError naming the file and the place; lines that were
