@@ -1,8 +1,8 @@
 #include "common/data_libraries.h"
 
 #include "common/main_module_globals.h"
-#include "common/text_no.h"
 #include "common/program_state.h"
+#include "common/text_no.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
