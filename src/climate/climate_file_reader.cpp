@@ -300,7 +300,7 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
                         }
                         std::optional<std::string> chosen;
                         if (!climfiles::findFiles(dir, "*.CLM").empty()) {
-                            chosen = host.chooseClimateFile("CLM" + name, host.Strings(23));
+                            chosen = host.chooseClimateFile("CLM" + name, host.LStrings(23));
                         } else {
                             if (name.empty())
                                 name = nr;
@@ -311,7 +311,7 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
                                 g.ChosenSiteName = climfiles::join(rootClimate, pattern);
                                 chosen = inRoot.front();
                             } else {
-                                chosen = host.chooseClimateFile("OneMissingCLM" + nr, host.Strings(23));
+                                chosen = host.chooseClimateFile("OneMissingCLM" + nr, host.LStrings(23));
                             }
                         }
                         if (!chosen) {
