@@ -1,10 +1,35 @@
 #include "common/program_state.h"
+#include "platform/folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
+#include "settings/backup.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/startup_windows_qt.h"
 
 #include <QApplication>
+
+#include <string>
+
+namespace {
+
+// The project file named on the command line, without the quotes a shell link may leave around it.
+std::string startString(int argc, char **argv) {
+    if (argc < 2)
+        return {};
+    std::string arg = argv[1];
+    std::erase(arg, '"');
+    return arg;
+}
+
+void tellProblems(const std::vector<std::string> &problems) {
+    for (const std::string &p : problems)
+        qel::state().prompt->messageBox(p, qel::MsgButtons::OK, qel::MsgIcon::Exclamation, "QEL");
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -16,6 +41,18 @@ int main(int argc, char **argv) {
     qel::ScopedProgramState state;
     state->prompt = &prompt;
     state->messageLoop = &messageLoop;
+
+    // The backup folder and its clean-up, then the program's own temporary folder.
+    tellProblems(qel::prepareBackupFolderAtStart(qel::backupFolder(), *state->clock).problems);
+    if (auto work = plat::folders::workFolder("QEL"))
+        qel::TempDir() = work.path.string() + "/";
+    else
+        tellProblems({work.error});
+
+    qel::ProgramSettings &settings = qel::createProgramSettings();
+    qel::QtStartupWindows startupWindows;
+    if (settings.Initialize(startString(argc, argv), startupWindows) == qel::StartOutcome::EndProgram)
+        return 0;
 
     qel::Grunden mainWindow;
     mainWindow.show();
