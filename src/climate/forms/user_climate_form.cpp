@@ -20,8 +20,7 @@ namespace {
 // Caption and place (twips) of a control as the window's design gives them.
 template <class C>
 C *design(C *control, const char *caption, double left, double top, double width, double height) {
-    if (caption)
-        control->setCaption(QString::fromUtf8(caption));
+    control->setCaption(QString::fromUtf8(caption));
     control->Move(left, top, width, height);
     return control;
 }
@@ -221,8 +220,8 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, const Language &language)
     Rita_kurva(1);
 }
 
-int UserClimate::selected(const QString &name) const {
-    auto &buttons = const_cast<UserClimate *>(this)->array<plat::OptionButton>(name);
+int UserClimate::selected(const QString &name) {
+    auto &buttons = array<plat::OptionButton>(name);
     for (int i : buttons.indexes())
         if (buttons(i)->Value())
             return i;

@@ -44,7 +44,7 @@ private:
     void Text3_Change();
     void showImportExport(bool show);
     // The selected element of an option-button array, -1 when none is.
-    int selected(const QString &name) const;
+    int selected(const QString &name);
     // Map point of the diagram to a pixel of the image.
     QPointF toPixel(double x, double y) const;
 
