@@ -2,14 +2,15 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
+#include "climate/program_climate_host.h"
 #include "common/data_libraries.h"
 #include "common/date_text_utils.h"
 #include "common/decimal_sign_check.h"
 #include "common/global_objects.h"
+#include "common/heat_plant_start.h"
 #include "common/helper_services.h"
 #include "common/main_module_globals.h"
 #include "common/main_window_state.h"
-#include "common/program_hosts.h"
 #include "common/text_no.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/vb.h"
@@ -108,7 +109,7 @@ void createObjects() {
     CreateControlledAreas();
     CreateUmData();
     CreateReportData();
-    NewProjectClimate(climate(), programHosts().climate);
+    NewProjectClimate(climate(), climateHost());
     CreateResultSets();
     CreateMultiCalkylData();
     CreateArchFile();
@@ -234,8 +235,6 @@ void InitProgram() {
     g.problems.clear();
     g.notAvailable.clear();
     g.completed = false;
-    // The hosts first: the objects made below keep references to them.
-    programHosts();
     DataLibraryGlobals &libraries = dataLibraries();
     if (!libraries.readHeatPlantData)
         libraries.readHeatPlantData = readHeatPlantLibrary;
@@ -285,7 +284,7 @@ void InitProgram() {
         ClimateLibClass *library = popt().Climate();
         if (!library)
             return;
-        ClimateHost &host = programHosts().climate;
+        ClimateHost &host = climateHost();
         library->LoadAshraeFromFile(host);
         library->LoadEnergyFromFile(host);
         library->LoadAverageYearFromFile(host);

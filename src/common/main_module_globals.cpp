@@ -6,6 +6,8 @@
 
 namespace qel {
 
+MainModuleGlobals::MainModuleGlobals() : StartState(projectGlobals().StartState) {}
+
 bool programStarting() {
     return projectGlobals().StartState == 0;
 }

@@ -4,8 +4,8 @@
 //
 // Those the project model already holds (Qe_Totalyta, Kv_MarkReflektion, Pl_stdkomp, Lv_FlyttTemp,
 // Qe_FlowSort, MonthRunDays, DataChanged, Pv_ChangeTime, and StartState, ProgramYear, Pv_DayPart and the
-// room-type default names of ProjectGlobals) live there only. DiagramType of the main window and
-// ShownDayType of the results window stay here until those windows hold them.
+// room-type default names of ProjectGlobals) live there; StartState is also reachable here. DiagramType of
+// the main window and ShownDayType of the results window stay here until those windows hold them.
 #include "common/program_state.h"
 #include "platform/offset_array.h"
 
@@ -18,6 +18,8 @@ namespace qel {
 
 struct MainModuleGlobals {
     // ---- Main window and start window
+    // 0 while the program starts; the same variable as ProjectGlobals' (one value under both names).
+    std::int16_t &StartState;
     std::int16_t DiagramType = 0; // duration-diagram kind of the main window's diagram menu (0 at start)
     // The caption of the start window's progress label (VadSker); empty while there is no start window.
     std::function<void(const std::string &)> setStartProgress;
@@ -57,6 +59,10 @@ struct MainModuleGlobals {
     vb::OffsetArray<vb::OffsetArray<vb::OffsetArray<float, 0, 6>, 0, 5>, 0, 9> SystemTypeDefaults{};
     // Heaviness breakpoints of the mass model with its own time constant, ascending.
     float MassModelLimit0 = 0, MassModelLimit1 = 0, MassModelLimit2 = 0;
+
+    MainModuleGlobals();
+    MainModuleGlobals(const MainModuleGlobals &) = delete;
+    MainModuleGlobals &operator=(const MainModuleGlobals &) = delete;
 };
 
 inline MainModuleGlobals &mainModule() {
