@@ -147,6 +147,9 @@ StandardClimateFiles::StandardClimateFiles(State &state, const Language &languag
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     Combo1_Click();
     Picture1->clearMarks();
+    // A damaged database is said where the information text goes; the lists hold what is left.
+    if (!db_->LoadError.empty())
+        Label1->setCaption(QString::fromStdString(db_->LoadError));
 }
 
 StandardClimateFiles::~StandardClimateFiles() = default;

@@ -162,6 +162,20 @@ TEST(PlaceWindowWithoutDatabase, ListsOnlyTheMunicipalities) {
     EXPECT_EQ(first->currentRow(), -1);
 }
 
+TEST(PlaceWindowWithoutDatabase, ADamagedDatabaseIsNamedInTheInformationText) {
+    qel::ScopedProgramState state;
+    NoLanguageFile texts;
+    qeltest::TempDir dir;
+    const std::string good = database();
+    writeFile(dir.path() / "as.bin", good.substr(0, good.size() - 3));
+    qel::StandardClimateFiles::State windowState;
+    qel::StandardClimateFiles w(windowState, texts.language, dir.path().string());
+    const std::string info = w.findChild<QLabel *>("Label1")->text().toStdString();
+    EXPECT_NE(info.find((dir.path() / "as.bin").string()), std::string::npos) << info;
+    EXPECT_NE(info.find("damaged"), std::string::npos) << info;
+    EXPECT_EQ(w.findChild<QListWidget *>("List1_0")->count(), 287) << "the municipalities stay";
+}
+
 TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
     qel::ScopedProgramState state;
     NoLanguageFile texts;
