@@ -113,8 +113,8 @@ void createObjects() {
     CreateResultSets();
     CreateMultiCalkylData();
     CreateArchFile();
-    // The fuel and heater library and the heat supply, the supply's first unit a copy of the library's
-    // standard unit; the library file is read later.
+    // A fresh, empty fuel and heater library; its file is read later. The heat supply keeps the object
+    // the heat area made (it cannot be replaced in place).
     heat::HeatSupplyGlobals &heatGlobals = heat::heatGlobals();
     heatGlobals.PrimEnergy = heat::PrimEnergyData{};
     CreateEconomy();
