@@ -113,10 +113,8 @@ void createObjects() {
     CreateResultSets();
     CreateMultiCalkylData();
     CreateArchFile();
-    // A fresh, empty fuel and heater library; its file is read later. The heat supply keeps the object
-    // the heat area made (it cannot be replaced in place).
-    heat::HeatSupplyGlobals &heatGlobals = heat::heatGlobals();
-    heatGlobals.PrimEnergy = heat::PrimEnergyData{};
+    // A fresh, empty fuel and heater library (its file is read later) and a fresh heat-supply system.
+    heat::recreateHeatSupply();
     CreateEconomy();
     CreateEconomyRef();
 
