@@ -79,10 +79,10 @@ std::string PowerSche::Strings(int n) const {
 }
 
 ShemaGrupp &PowerSche::group() const {
-    auto &g = loadsGlobals().EditShemaGrupp;
-    if (!g)
-        g = std::make_shared<ShemaGrupp>();
-    return *g;
+    // Without a group of the opener's own the editor works on the program-wide group.
+    if (auto &g = loadsGlobals().EditShemaGrupp)
+        return *g;
+    return popt().GS();
 }
 
 void PowerSche::beep() const {
@@ -481,7 +481,7 @@ void PowerSche::setUpLoadSchedule(int code) {
     std::string suffix;
     if (o.TWOZONE() == 1)
         suffix = o.TimeZone() == 1 ? " Vardagar" : " Helgdagar";
-    roomType_ = vb::CInt(numberOfText(o.Rumstypsnr()));
+    roomType_ = vb::CInt(std::clamp(numberOfText(o.Rumstypsnr()), 0.0, 100.0));
     ctl<plat::TextBox>("Frrum")->setText(QString::number(roomType_));
     auto *caple = ctl<plat::Label>("caple", 0);
     static constexpr int kCaptions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
