@@ -482,6 +482,8 @@ void PowerSche::setUpLoadSchedule(int code) {
     if (o.TWOZONE() == 1)
         suffix = o.TimeZone() == 1 ? " Vardagar" : " Helgdagar";
     roomType_ = vb::CInt(std::clamp(numberOfText(o.Rumstypsnr()), 0.0, 100.0));
+    // A window opened for the fan before hid the rescaling; load schedules have it.
+    ctl<plat::MenuItem>("MNU_tools_scal")->setVisible(true);
     ctl<plat::TextBox>("Frrum")->setText(QString::number(roomType_));
     auto *caple = ctl<plat::Label>("caple", 0);
     static constexpr int kCaptions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
