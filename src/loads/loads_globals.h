@@ -15,7 +15,7 @@ struct LoadsGlobals {
     // template library. The opener sets it before it shows the editor; while it is empty the editor works
     // on the program-wide group (popt().GS()).
     std::shared_ptr<ShemaGrupp> EditShemaGrupp;
-    // The project and calculation side of the dialogs. A LoadsTables until the program installs its own.
+    // The project and calculation side of the dialogs: a ProgramLoadsHost unless a test installs another.
     std::shared_ptr<LoadsHost> host;
 };
 

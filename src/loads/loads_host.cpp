@@ -1,6 +1,7 @@
 #include "loads/loads_globals.h"
 
 #include "common/program_state.h"
+#include "loads/program_loads_host.h"
 
 namespace qel {
 
@@ -32,7 +33,7 @@ PersonActivity LoadsTables::PersonActivityTable(int i) const {
     return {};
 }
 
-LoadsGlobals::LoadsGlobals() : host(std::make_shared<LoadsTables>()) {}
+LoadsGlobals::LoadsGlobals() : host(std::make_shared<ProgramLoadsHost>()) {}
 
 LoadsGlobals &loadsGlobals() {
     return state().get<LoadsGlobals>();

@@ -1,9 +1,8 @@
 #pragma once
 // What the schedule dialogs read and write outside their own area: the calculation's monthly operating
 // tables, its indoor temperature limits and the heat per person (all saved with the project), the people
-// library, the change record of the project and the calculation run. The program binds these to the
-// project model, the run driver and the data libraries; LoadsTables is a plain binding that holds the
-// tables itself, used until then and by the tests.
+// library, the change record of the project and the calculation run. ProgramLoadsHost binds these to the
+// project model and the data libraries; LoadsTables holds the tables itself, for tests and tools.
 #include "platform/offset_array.h"
 
 #include <cstdint>
