@@ -23,8 +23,6 @@ struct PrinterEnumeration {
 struct InitProgramGlobals {
     // The installed printers; without it none are listed.
     std::function<PrinterEnumeration()> enumeratePrinters;
-    // The solar-load distribution table's fixed values (the solar-shading area's FillSolLastTable).
-    std::function<void()> fillSolLastTable;
     // Builds the default project of the kind (0 the general one) and hands the start window on.
     std::function<void(int kind)> newProject;
 
