@@ -26,6 +26,11 @@ protected:
     // The bytes the open project would be saved as, for the target path.
     std::string bytesOfOpenProject(const std::string &target);
 
+    // What the read left in other areas.
+    std::int32_t chosenSite() const;
+    std::int32_t projectClimateSite() const;
+    std::string scheduleName(int day, int kind, int season, int room) const;
+
     qel::ScopedProgramState state;
     TempDir dir;
     std::vector<std::string> messages;
