@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/notes_file.h"
 #include "project/reader_1996.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -268,6 +269,27 @@ bool SaveProjectFile() {
         plat::BinaryWriter out;
         SaveHooks hooks;
         hooks.notesStep = projectFileGlobals().notesStep;
+        if (!hooks.notesStep)
+            hooks.notesStep = [&](const std::string &targetPath) {
+                std::string destination = NotesFilePathFor(targetPath, "rtf");
+                NotesServices notes;
+                notes.askYesNo = projectFileServices().read.askYesNo;
+                notes.projectFolder = popt().GetAdress().Project().Dir;
+                notes.chooseFile = [](const std::string &folder, const std::string &title) {
+                    const auto &dialog = projectFileServices().saveDialog;
+                    if (!dialog)
+                        return std::optional<std::string>();
+                    SaveDialogRequest r;
+                    r.initDir = folder;
+                    r.fileName = "*.rtf";
+                    r.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+                    r.defaultExt = "rtf";
+                    r.title = title;
+                    return dialog(r);
+                };
+                SaveNotesFile(p.NotesTempFile, destination, "Anteckningsfil", "rtf", notes);
+                return destination;
+            };
         WriteProjectFile(out, OpenProjectParts(x), target, hooks);
         const plat::WriteResult written = out.saveTo(target);
         if (!written)

@@ -13,6 +13,10 @@ void setLanguageText(int n, const std::string &text) {
     qel::popt().Language().setStrings(n, text);
 }
 
+void setDayType(std::int16_t d) {
+    qel::USERDAY_I() = d;
+}
+
 void setMachineDecimalSign(const std::string &sign) {
     qel::popt().SDECIMAL = sign;
 }
