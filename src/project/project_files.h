@@ -35,8 +35,9 @@ struct ProjectFileServices {
     std::function<bool(const std::string &info, const std::string &rtext)> ask1995;
     // Reloads the project climate of a site number; throws when it cannot be read.
     std::function<void(std::int32_t siteNr)> readClimateFile;
-    // The save dialog; nothing when cancelled.
+    // The save and open dialogs; nothing when cancelled.
     std::function<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
+    std::function<std::optional<std::string>(const SaveDialogRequest &)> openDialog;
     // A Yes/No/Cancel question: 6 Yes, 7 No, 2 Cancel.
     std::function<int(const std::string &text, const std::string &title)> askYesNoCancel;
     // Activates the project just read or saved (recalculation and captions).

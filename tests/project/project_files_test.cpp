@@ -233,9 +233,10 @@ protected:
             EXPECT_TRUE(project() == before) << what;
             const std::vector<std::string> &said = refused ? messages : warnings;
             EXPECT_FALSE(said.empty()) << what;
-            if (!said.empty())
+            if (!said.empty()) {
                 EXPECT_NE(said.back().find(path("damaged.qel")), std::string::npos)
                     << what << ": " << said.back();
+            }
             return true;
         }
         return false;
