@@ -13,6 +13,10 @@ void setLanguageText(int n, const std::string &text) {
     qel::popt().Language().setStrings(n, text);
 }
 
+void setTempDir(const std::string &folder) {
+    qel::TempDir() = folder;
+}
+
 void setDayType(std::int16_t d) {
     qel::USERDAY_I() = d;
 }

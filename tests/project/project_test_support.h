@@ -13,6 +13,8 @@ namespace qeltest {
 
 // Sets text n of the settings object's language table (creating the settings object when needed).
 void setLanguageText(int n, const std::string &text);
+// The program's temporary folder, with its trailing separator.
+void setTempDir(const std::string &folder);
 // The current day type.
 void setDayType(std::int16_t d);
 // The machine's decimal sign of the settings object.
