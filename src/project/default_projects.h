@@ -11,12 +11,12 @@ namespace qel {
 // 0 (or any value but 1..3) the generic project, 1 office, 2 dwelling, 3 school.
 enum class DefaultProjectKind : std::int16_t { Generic = 0, Office = 1, Dwelling = 2, School = 3 };
 
-// The values the default projects leave to the program: the fan-power flow data a new project starts
-// with (SfpFlowData1 °C below which the outdoor air is pre-heated, -99 none; 2 and 3 the part-load flow
-// shares), as the generic building sets them.
-inline constexpr float SfpFlowDataDefault1 = -99.0f;
-inline constexpr float SfpFlowDataDefault2 = 0.5f;
-inline constexpr float SfpFlowDataDefault3 = 0.5f;
+// The fan-power flow data a new project starts with: the values the system dialog gives a day type when a
+// system type is picked (start-up's SfpFlowDefault1..3): SfpFlowData1 -50 °C, the outdoor temperature
+// below which the outdoor air is pre-heated (so in practice never), 2 and 3 no part-load flow shares.
+inline constexpr float SfpFlowDataDefault1 = -50.0f;
+inline constexpr float SfpFlowDataDefault2 = 0.0f;
+inline constexpr float SfpFlowDataDefault3 = 0.0f;
 
 // Fills the open project with a built-in project. The climate of site 37405 (337418 for the Estonian
 // language) is read through projectFileServices().readClimateFile; when that fails, the user is offered
