@@ -35,6 +35,11 @@ std::string legacyProjectFile(float version, const LegacyValues &v, bool extraIn
 // A file of the 1996 generation (199601 up to 199801).
 std::string projectFile1996(float version, const LegacyValues &v);
 
+// A climate-control system file body (after its leading string field), written from its layout table.
+// marker17 is the header's set-point marker, blockMarker the second block's marker; without the weekday
+// schedule no schedule record is written; split is the weekday/holiday split of fields 1 and 2.
+std::string climateSystemFile(float marker17, float blockMarker, bool weekdaySchedule, int split = 1);
+
 // The coded-string byte of a character code, as the format's substitution table gives it.
 std::uint8_t codedByte(std::uint8_t code);
 

@@ -21,6 +21,10 @@ void setDayType(std::int16_t d) {
     qel::USERDAY_I() = d;
 }
 
+std::int16_t dayType() {
+    return qel::USERDAY_I();
+}
+
 void setMachineDecimalSign(const std::string &sign) {
     qel::popt().SDECIMAL = sign;
 }

@@ -17,6 +17,7 @@ void setLanguageText(int n, const std::string &text);
 void setTempDir(const std::string &folder);
 // The current day type.
 void setDayType(std::int16_t d);
+std::int16_t dayType();
 // The machine's decimal sign of the settings object.
 void setMachineDecimalSign(const std::string &sign);
 
