@@ -1,5 +1,6 @@
 #include "loads/shema.h"
 
+#include "common/string_field.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -305,8 +306,8 @@ void Shema::CopyOf(const Shema &source) {
 
 // ---- Binary records
 
-void Shema::ShemaPut(plat::BinaryWriter &out, const StringFields &strings) const {
-    strings.write(out, Namn);
+void Shema::ShemaPut(plat::BinaryWriter &out) const {
+    WriteStringField(out, Namn);
     out.writeFloat(Avg(1));
     out.writeFloat(Avg(2));
     out.writeFloat(MaxEVärde);
@@ -326,9 +327,9 @@ void Shema::ShemaPut(plat::BinaryWriter &out, const StringFields &strings) const
     out.writeInt16(Vag.value);
 }
 
-void Shema::ShemaGet(plat::BinaryReader &in, const StringFields &strings) {
+void Shema::ShemaGet(plat::BinaryReader &in) {
     using plat::ReadMode;
-    Namn = strings.read(in);
+    Namn = ReadStringField(in);
     Avg(1) = in.readFloat(ReadMode::Strict);
     Avg(2) = in.readFloat(ReadMode::Strict);
     MaxEVärde = in.readFloat(ReadMode::Strict);
@@ -351,9 +352,9 @@ void Shema::ShemaGet(plat::BinaryReader &in, const StringFields &strings) {
     Vag = Boolean::fromNumber(in.readInt16(ReadMode::Strict));
 }
 
-bool Shema::Save(plat::BinaryWriter &out, const StringFields &strings) const {
+bool Shema::Save(plat::BinaryWriter &out) const {
     try {
-        strings.write(out, Namn);
+        WriteStringField(out, Namn);
         out.writeInt16(Ntal);
         const int last = endRow();
         for (int i = 0; i <= last; ++i) {
@@ -366,10 +367,10 @@ bool Shema::Save(plat::BinaryWriter &out, const StringFields &strings) const {
     }
 }
 
-bool Shema::load(plat::BinaryReader &in, const StringFields &strings) {
+bool Shema::load(plat::BinaryReader &in) {
     using plat::ReadMode;
     try {
-        Namn = strings.read(in);
+        Namn = ReadStringField(in);
         Ntal = in.readInt16(ReadMode::Strict);
         const int last = endRow();
         for (int i = 0; i <= last; ++i) {

@@ -15,14 +15,7 @@
 
 namespace qel {
 
-// The string fields of binary files belong to the project-file layer; binary schedule records take
-// them from their caller.
-class StringFields {
-public:
-    virtual ~StringFields() = default;
-    virtual void write(plat::BinaryWriter &out, const std::string &text) const = 0;
-    virtual std::string read(plat::BinaryReader &in) const = 0;
-};
+class Canvas;
 
 class Shema {
 public:
@@ -78,17 +71,26 @@ public:
     // Average flows of a fan schedule per day part.
     void CalcAverFan();
 
+    // The 24-hour step diagram on a surface: night and day bands, level grid, the area under the curve
+    // and the step line, scaled from 0 to 1440 minutes across and from 0 to MaxEVärde upwards. Sets the
+    // automatic maximum and refreshes the averages first.
+    void DrawShema(Canvas &surface);
+    // The empty graph: bands and axes.
+    void draw_axlar(Canvas &surface);
+    // Grid, area and step line; a failure beeps and leaves what was drawn.
+    void draw_kurva(Canvas &surface);
+
     // An independent duplicate (group copies, templates, the editor's working copy).
     std::shared_ptr<Shema> Tilldela_shema() const;
     // Takes over another schedule's content, for an object that others already hold.
     void CopyOf(const Shema &source);
 
     // Full binary record (project file, drawing and system files).
-    void ShemaPut(plat::BinaryWriter &out, const StringFields &strings) const;
-    void ShemaGet(plat::BinaryReader &in, const StringFields &strings);
+    void ShemaPut(plat::BinaryWriter &out) const;
+    void ShemaGet(plat::BinaryReader &in);
     // Short binary record: name and rows. False when an error stopped it.
-    bool Save(plat::BinaryWriter &out, const StringFields &strings) const;
-    bool load(plat::BinaryReader &in, const StringFields &strings);
+    bool Save(plat::BinaryWriter &out) const;
+    bool load(plat::BinaryReader &in);
 
     // Tagged record of the settings text file. Returns 1, or the first other status of a line.
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, std::string &description);

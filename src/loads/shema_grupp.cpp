@@ -1,12 +1,16 @@
 #include "loads/shema_grupp.h"
 
+#include "common/helper_services.h"
 #include "platform/vb.h"
-#include "settings/settings_globals.h"
 #include "settings/user_messages.h"
 
 namespace qel {
 
 namespace {
+
+std::string Strings(int n) {
+    return languageText(n);
+}
 
 std::string indexKey(const char *name, std::initializer_list<int> indexes) {
     std::string key = name;
@@ -68,7 +72,7 @@ int ShemaGrupp::takeSlot(int day, int kind, int season, int room, bool warnAbove
     }
     if (n == 0) {
         // Every slot is taken: the key stays without a schedule and no other key's schedule is touched.
-        tellUser(languageText(2953));
+        tellUser(Strings(2953));
         return 0;
     }
     L_Antal(day) = vb::CInt(L_Antal(day) + 1);
@@ -188,7 +192,7 @@ void ShemaGrupp::RemoveShema(int day, int kind, int season, int room) {
                         found = true;
                     }
         if (!found) {
-            tellUser(languageText(2954));
+            tellUser(Strings(2954));
             return;
         }
         mvarLShema_.at(day).at(s) = mvarLShema_.at(day).at(last);
@@ -267,6 +271,11 @@ void ShemaGrupp::setGShema(int n, std::shared_ptr<Shema> s) {
     entry = std::move(s);
 }
 
+void ShemaGrupp::clearGShema(int n) {
+    mvarGShema_.at(n).reset();
+    mvarGShemaS_.at(n) = 0;
+}
+
 void ShemaGrupp::InitializeI() {
     Exist = True;
     L_Antal(1) = 0;
@@ -297,11 +306,11 @@ void ShemaGrupp::Initialize() {
     setGShema(2, w.Tilldela_shema());
 }
 
-bool ShemaGrupp::Save(plat::BinaryWriter &out, const StringFields &strings) {
+bool ShemaGrupp::Save(plat::BinaryWriter &out) {
     try {
         out.writeInt16(G_Antal);
         for (int n = 1; n <= G_Antal; ++n)
-            if (!GShema(n)->Save(out, strings))
+            if (!GShema(n)->Save(out))
                 return false;
         return true;
     } catch (const vb::RuntimeError &) {
@@ -309,11 +318,11 @@ bool ShemaGrupp::Save(plat::BinaryWriter &out, const StringFields &strings) {
     }
 }
 
-bool ShemaGrupp::load(plat::BinaryReader &in, const StringFields &strings) {
+bool ShemaGrupp::load(plat::BinaryReader &in) {
     try {
         G_Antal = in.readInt16(plat::ReadMode::Strict);
         for (int n = 1; n <= G_Antal; ++n)
-            if (!GShema(n)->load(in, strings))
+            if (!GShema(n)->load(in))
                 return false;
         return true;
     } catch (const vb::RuntimeError &) {
@@ -359,11 +368,14 @@ std::int16_t ShemaGrupp::filing(KeyValueFile &file, std::int16_t direction, std:
         L_Antal(2) = v;
     }
     line(G_Antal, "Integer", "G_Antal");
+    // Counts read from the file are checked before they index the lists.
+    if (direction == kRead && (v > kLastSlot || G_Antal > kLastSlot))
+        throw vb::SubscriptOutOfRange();
 
     const int b = std::max<int>(v, G_Antal);
-    for (int k = 0; k <= 3; ++k)
-        for (int s = 1; s <= 2; ++s)
-            for (int room = 0; room <= b; ++room)
+    for (int k = 0; k <= 3 && r == kRecordGoesOn; ++k)
+        for (int s = 1; s <= 2 && r == kRecordGoesOn; ++s)
+            for (int room = 0; room <= b && r == kRecordGoesOn; ++room)
                 line(index(day, k, s, room), "Integer", indexKey("mvarLShemaI(USERDAY_I,", {k, s, room}));
 
     for (int n = 1; n <= v && r == kRecordGoesOn; ++n) {

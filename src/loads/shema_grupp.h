@@ -56,14 +56,16 @@ public:
     // Global entry n (0..100), created when not in use; G_Antal is not changed.
     std::shared_ptr<Shema> GShema(int n);
     void setGShema(int n, std::shared_ptr<Shema> s);
+    // Empties global entry n and its flag (the template archive's delete); G_Antal is not changed.
+    void clearGShema(int n);
 
     void InitializeI();
     // The two default templates "Day" and "Night".
     void Initialize();
 
     // The global list as a binary record: G_Antal and the short record of each entry.
-    bool Save(plat::BinaryWriter &out, const StringFields &strings);
-    bool load(plat::BinaryReader &in, const StringFields &strings);
+    bool Save(plat::BinaryWriter &out);
+    bool load(plat::BinaryReader &in);
     // The tagged record of the settings text file.
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, std::string &description);
 

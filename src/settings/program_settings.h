@@ -3,6 +3,7 @@
 // the registry mirror, the language table, the print and copy-size settings, the page-header layout and
 // the recent-projects list. Every part of the program reads folders, file names, texts and options here.
 #include "common/key_value_lines.h"
+#include "common/number_locale.h"
 #include "construction/lager_material_typ.h"
 #include "construction/uval_base_type.h"
 #include "loads/shema_grupp.h"
@@ -81,6 +82,9 @@ public:
     // ---- The settings record
     std::int16_t filing(KeyValueFile &file, std::int16_t direction, std::string &recordName);
     void GetSystemValues();
+    // The user's regional decimal sign and thousands separator as the system reports them now: our
+    // registry store's regional values where set, else the locale of the environment.
+    static NumberFormat systemNumberFormat();
     static void CheckName(std::string &name);
     // Makes sure the decimal sign and the thousands separator differ, without touching the system's
     // regional settings: when they are equal the user is told and "." is used as the decimal sign.

@@ -142,7 +142,8 @@ std::optional<fs::path> ProgramSettings::SaveIniFile(const std::string &director
 
 std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename) {
     const fs::path local = plat::toLocalPath(Filename);
-    const auto found = plat::findFileNoCase(local.parent_path(), local.filename().string());
+    const fs::path folder = local.has_parent_path() ? local.parent_path() : fs::path(".");
+    const auto found = plat::findFileNoCase(folder, local.filename().string());
     if (!found)
         return 0;
 

@@ -1,5 +1,6 @@
 #include "settings/settings_globals.h"
 
+#include "common/helper_services.h"
 #include "common/program_state.h"
 #include "settings/program_settings.h"
 
@@ -23,6 +24,20 @@ ProgramSettings &createProgramSettings() {
     // The old object stays reachable while the new one is built, as the original's global did.
     auto created = std::make_unique<ProgramSettings>();
     g.popt = std::move(created);
+
+    HelperServices &services = helperServices();
+    services.machineNumberFormat = [] { return ProgramSettings::systemNumberFormat(); };
+    services.decimalSettings = [] {
+        ProgramSettings &s = popt();
+        DecimalSettings d;
+        d.SDECIMAL = s.SDECIMAL;
+        d.SDECIMALINV = s.SDECIMALINV;
+        d.STHOUSAND = s.STHOUSAND;
+        d.SMONDECIMALSEP = s.SMONDECIMALSEP;
+        d.SMONTHOUSANDSEP = s.SMONTHOUSANDSEP;
+        return d;
+    };
+    services.languageText = [](int n) { return popt().Language().Strings(n); };
     return *g.popt;
 }
 
@@ -31,13 +46,6 @@ ProgramSettings &popt() {
     if (!g.popt)
         return createProgramSettings();
     return *g.popt;
-}
-
-std::string languageText(int n) {
-    SettingsGlobals &g = settingsGlobals();
-    if (!g.popt)
-        return "<" + std::to_string(n) + ">";
-    return g.popt->Language().Strings(n);
 }
 
 } // namespace qel

@@ -42,8 +42,8 @@ private:
 
 SettingsGlobals &settingsGlobals();
 
-// Creates the settings object (its creation reads the system values and sets every default). A second
-// call replaces it.
+// Creates the settings object (its creation reads the system values and sets every default) and makes it
+// the shared helpers' source of language texts and number signs. A second call replaces it.
 ProgramSettings &createProgramSettings();
 // The settings object, created on first use.
 ProgramSettings &popt();
@@ -60,8 +60,5 @@ inline std::string &TempDir() {
 inline std::int16_t &USERDAY_I() {
     return settingsGlobals().USERDAY_I;
 }
-
-// Text n of the language table, or "<n>" while no settings object exists.
-std::string languageText(int n);
 
 } // namespace qel

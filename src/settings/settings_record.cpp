@@ -351,6 +351,17 @@ void ProgramSettings::GetSystemValues() {
     SDECIMALINV = SDECIMAL == "," ? "." : SDECIMAL == "." ? "," : "";
 }
 
+NumberFormat ProgramSettings::systemNumberFormat() {
+    const RegionalSigns signs = regionalSigns(plat::windowsLanguageName());
+    // Our own store may override the locale's signs, as the regional settings of the original did.
+    NumberFormat f;
+    f.thousandsSeparator =
+        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sThousand").value_or(signs.thousand);
+    f.decimalSign =
+        GetRegString(RegRoot::HKEY_CURRENT_USER, kInternationalKey, "sDecimal").value_or(signs.decimal);
+    return f;
+}
+
 void ProgramSettings::CheckName(std::string &name) {
     const size_t open = name.find('(');
     if (open != std::string::npos && open > 0)

@@ -274,7 +274,9 @@ StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWin
         }
         Wsx = withoutLanguageFolder(lang.Dir);
         if (R == 0) {
-            tellUser(language_->LStrings(2) + lang.Dir + "/" + lang.Filename + language_->LStrings(3));
+            // The table clears the name it could not load; the message names the file last looked for.
+            const std::string name = lang.Filename.empty() ? "Svenska.cod" : lang.Filename;
+            tellUser(language_->LStrings(2) + lang.Dir + "/" + name + language_->LStrings(3));
             languageMissing = true;
             return Step::End;
         }

@@ -1,5 +1,7 @@
 #include "common/key_value_lines.h"
+#include "common/program_state.h"
 #include "platform/vb.h"
+#include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,20 @@ TEST(KeyValueLines, ReadingPastTheEndAsksAndReturnsTheAnswer) {
     KeyValueFile f = readerOf("");
     std::string s;
     EXPECT_EQ(WriteKeyValue(f, s, qel::kRead, "String", "K"), qel::kAnswerNo);
+}
+
+TEST(KeyValueLines, WithoutQuestionOfItsOwnTheProgramsPromptAsks) {
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    state->prompt = &prompt;
+    prompt.answer(qel::MsgResult::Yes);
+    KeyValueFile f = readerOf("");
+    std::int16_t v = 0;
+    EXPECT_EQ(WriteKeyValue(f, v, qel::kRead, "Integer", "K"), qel::kAnswerYes);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "Corrupt inifile. Do you whant to recreate it?");
+    EXPECT_EQ(prompt.asked()[0].title, "Error in reading inifile");
+    EXPECT_EQ(prompt.asked()[0].buttons, qel::MsgButtons::YesNo);
 }
 
 TEST(KeyValueLines, UnknownTypeWordIsReportedAndSkipped) {

@@ -1,3 +1,4 @@
+#include "common/helper_services.h"
 #include "common/program_state.h"
 #include "loads/shema_grupp.h"
 #include "platform/cp1252.h"
@@ -102,7 +103,7 @@ TEST_F(ShemaGruppTest, FullDayTypeRefusesNewKeysAndKeepsTheOthers) {
     auto s = g.LShema(1, 1, 1, 99);
     ASSERT_TRUE(s);
     EXPECT_EQ(g.ExistShema(1, 1, 1, 99), 0);
-    EXPECT_EQ(messages().back(), "<2953>");
+    EXPECT_EQ(messages().back(), qel::languageText(2953));
     EXPECT_EQ(g.L_Antal(1), 99);
     for (int r = 0; r < 99; ++r)
         EXPECT_EQ(g.LShema(1, 1, 1, r)->Namn, std::to_string(r));
@@ -157,7 +158,7 @@ TEST_F(ShemaGruppTest, RemoveWithoutAKeyOnTheLastSlotSaysSoAndChangesNothing) {
     g.LShema(1, 1, 1, 2);
     g.L_Antal(1) = 5; // a count that the keys do not match
     g.RemoveShema(1, 1, 1, 1);
-    EXPECT_EQ(messages(), (std::vector<std::string>{"<2954>"}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{qel::languageText(2954)}));
     EXPECT_EQ(g.ExistShema(1, 1, 1, 1), 1);
     EXPECT_EQ(g.L_Antal(1), 5);
 }
@@ -289,33 +290,20 @@ TEST_F(ShemaGruppTest, CountsBeyondTheListsAreErrors) {
 }
 
 TEST_F(ShemaGruppTest, GlobalListBinaryRecord) {
-    struct PlainFields : qel::StringFields {
-        void write(plat::BinaryWriter &out, const std::string &text) const override {
-            for (char c : text)
-                out.writeInt16(c);
-            out.writeInt16(0);
-        }
-        std::string read(plat::BinaryReader &in) const override {
-            std::string t;
-            for (std::int16_t c; (c = in.readInt16(plat::ReadMode::ZeroFill)) > 0;)
-                t += static_cast<char>(c);
-            return t;
-        }
-    } strings;
     ShemaGrupp g;
     g.Initialize();
     plat::BinaryWriter out;
-    ASSERT_TRUE(g.Save(out, strings));
+    ASSERT_TRUE(g.Save(out));
     ShemaGrupp back;
     plat::BinaryReader in(out.bytes());
-    ASSERT_TRUE(back.load(in, strings));
+    ASSERT_TRUE(back.load(in));
     EXPECT_EQ(back.G_Antal, 2);
     EXPECT_EQ(back.GShema(2)->Namn, "Night");
     EXPECT_EQ(back.GShema(2)->Mat(1, 0), 480);
 
     plat::BinaryReader shortIn(out.bytes().substr(0, 10));
     ShemaGrupp cut;
-    EXPECT_FALSE(cut.load(shortIn, strings));
+    EXPECT_FALSE(cut.load(shortIn));
 }
 
 } // namespace

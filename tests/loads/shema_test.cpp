@@ -1,3 +1,4 @@
+#include "common/string_field.h"
 #include "loads/shema.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
@@ -20,21 +21,6 @@ Shema schedule(std::initializer_list<std::pair<float, float>> rows) {
     s.Ntal = static_cast<std::int16_t>(i - 2);
     return s;
 }
-
-// Two-byte codes, enough for the names of these tests.
-struct PlainFields : qel::StringFields {
-    void write(plat::BinaryWriter &out, const std::string &text) const override {
-        for (char c : text)
-            out.writeInt16(static_cast<std::int16_t>(static_cast<unsigned char>(c)));
-        out.writeInt16(0);
-    }
-    std::string read(plat::BinaryReader &in) const override {
-        std::string text;
-        for (std::int16_t c; (c = in.readInt16(plat::ReadMode::ZeroFill)) > 0;)
-            text += static_cast<char>(c);
-        return text;
-    }
-};
 
 TEST(Shema, NewScheduleIsLevelOneAroundTheClock) {
     Shema s;
@@ -203,16 +189,15 @@ TEST(Shema, CopiesTakeTheirOwnFieldSets) {
 }
 
 TEST(Shema, FullBinaryRecord) {
-    PlainFields strings;
     Shema s;
     plat::BinaryWriter out;
-    s.ShemaPut(out, strings);
+    s.ShemaPut(out);
     EXPECT_EQ(out.size(), 62u); // "-" 4 bytes, 42 of fields, two rows of 8
 
     Shema back;
     back.ScaleVärde = 5;
     plat::BinaryReader in(out.bytes());
-    back.ShemaGet(in, strings);
+    back.ShemaGet(in);
     EXPECT_EQ(back.ScaleVärde, 5); // not part of the record
     EXPECT_EQ(back.Namn, "-");
     EXPECT_TRUE(in.atEnd());
@@ -222,7 +207,7 @@ TEST(Shema, FullBinaryRecord) {
     fan.Vag = qel::True;
     fan.VagHalv = 1.5f;
     plat::BinaryWriter out2;
-    fan.ShemaPut(out2, strings);
+    fan.ShemaPut(out2);
     const std::string &b = out2.bytes();
     EXPECT_EQ(b.size(), 2u * 3 + 2 + 42 + 8 * 3);
     EXPECT_EQ(b.substr(b.size() - 2), std::string("\xFF\xFF", 2)); // True is -1
@@ -231,7 +216,7 @@ TEST(Shema, FullBinaryRecord) {
     std::string withOne = b.substr(0, b.size() - 2) + std::string("\x01\x00", 2);
     plat::BinaryReader in2(withOne);
     Shema readBack;
-    readBack.ShemaGet(in2, strings);
+    readBack.ShemaGet(in2);
     EXPECT_EQ(readBack.Vag, qel::True);
     EXPECT_EQ(readBack.Ntal, 1);
     EXPECT_EQ(readBack.Mat(1, 1), 0.5f);
@@ -239,21 +224,20 @@ TEST(Shema, FullBinaryRecord) {
 }
 
 TEST(Shema, ShortBinaryRecordFailsQuietlyOnATooLargeCount) {
-    PlainFields strings;
     plat::BinaryWriter out;
-    strings.write(out, "X");
+    qel::WriteStringField(out, "X");
     out.writeInt16(150);
     Shema s;
     plat::BinaryReader in(out.bytes());
-    EXPECT_FALSE(s.load(in, strings));
+    EXPECT_FALSE(s.load(in));
     EXPECT_EQ(s.Namn, "X"); // what was read stays
 
     Shema good = schedule({{0, 1}, {300, 2}, {1440, 2}});
     plat::BinaryWriter out2;
-    ASSERT_TRUE(good.Save(out2, strings));
+    ASSERT_TRUE(good.Save(out2));
     Shema back;
     plat::BinaryReader in2(out2.bytes());
-    ASSERT_TRUE(back.load(in2, strings));
+    ASSERT_TRUE(back.load(in2));
     EXPECT_EQ(back.Ntal, 1);
     EXPECT_EQ(back.Mat(1, 0), 300);
 }

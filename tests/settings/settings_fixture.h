@@ -3,6 +3,7 @@
 // file that the registry's App Paths entry points at, a registry store, a work folder as the current
 // folder, a scripted prompt and a clock.
 #include "common/program_state.h"
+#include "platform/cp1252.h"
 #include "platform/registry_store.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
@@ -21,9 +22,10 @@ namespace qeltest {
 
 namespace fs = std::filesystem;
 
-// A language file: "number<TAB>text" lines, with the start of the English texts the settings use.
+// A language file in Windows-1252: "number<TAB>text" lines.
 inline std::string codFile(const std::string &yearWord) {
-    return "735\t" + yearWord + "\r\n2953\tNo free schedule\r\n2954\tCannot remove schedule\r\n";
+    return plat::utf8ToCp1252("735\t" + yearWord +
+                              "\r\n2953\tNo free schedule\r\n2954\tCannot remove schedule\r\n");
 }
 
 // Answers the two start-up windows from a script and records what they were shown.

@@ -1,0 +1,241 @@
+#include "climate/forms/standard_climate_files.h"
+
+#include "climate/place_list.h"
+#include "climate/postnr.h"
+#include "common/forms/form_translation.h"
+#include "common/program_state.h"
+#include "settings/language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace qel {
+
+namespace {
+
+constexpr double kLeft = 7, kRight = 23, kTop = 69, kBottom = 55;
+
+// The map point of a postal record.
+QPointF mapPoint(float latitude, float longitude) {
+    return QPointF(longitude - (latitude - 15) / 50.0, latitude);
+}
+
+} // namespace
+
+// A list widget as the place database sees it. Selecting from code runs the window's click handler, also
+// when the entry was selected already, as the original's list did; filling runs none.
+class QtPlaceList : public PlaceList {
+public:
+    QtPlaceList(QListWidget *list, std::function<void()> click) : list_(list), click_(std::move(click)) {}
+    void clear() override {
+        QSignalBlocker block(list_);
+        list_->clear();
+    }
+    void addItem(const std::string &text) override {
+        QSignalBlocker block(list_);
+        list_->addItem(QString::fromStdString(text));
+    }
+    int count() const override { return list_->count(); }
+    std::string item(int index) const override { return list_->item(index)->text().toStdString(); }
+    int selectedIndex() const override { return list_->currentRow(); }
+    void setSelectedIndex(int index) override {
+        {
+            QSignalBlocker block(list_);
+            list_->setCurrentRow(index);
+        }
+        click_();
+    }
+    std::string selectedText() const {
+        int row = list_->currentRow();
+        return row >= 0 ? item(row) : std::string();
+    }
+
+private:
+    QListWidget *list_;
+    std::function<void()> click_;
+};
+
+QPointF PlaceMap::toPixel(double x, double y) const {
+    return QPointF((x - kLeft) / (kRight - kLeft) * width(), (y - kTop) / (kBottom - kTop) * height());
+}
+
+QPointF PlaceMap::toMap(QPointF pixel) const {
+    return QPointF(kLeft + pixel.x() / width() * (kRight - kLeft),
+                   kTop + pixel.y() / height() * (kBottom - kTop));
+}
+
+void PlaceMap::paintEvent(QPaintEvent *) {
+    if (background_.size() != size()) {
+        // The map without marks: pale ground with the degree grid of the map's projection.
+        background_ = QImage(size(), QImage::Format_RGB32);
+        background_.fill(QColor(236, 242, 248));
+        QPainter bg(&background_);
+        bg.setPen(QColor(200, 210, 220));
+        for (int lat = 55; lat <= 69; ++lat)
+            bg.drawLine(toPixel(kLeft, lat), toPixel(kRight, lat));
+        for (int lon = 8; lon <= 24; ++lon)
+            bg.drawLine(toPixel(lon - (kTop - 15) / 50.0, kTop),
+                        toPixel(lon - (kBottom - 15) / 50.0, kBottom));
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, background_);
+    if (marker_) {
+        const double unit = width() / (kRight - kLeft);
+        QPointF c = toPixel(marker_->x(), marker_->y());
+        p.setPen(Qt::white);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, 0.5 * unit, 0.5 * unit);
+        p.setPen(Qt::black);
+        p.setBrush(QColor(255, 0, 0));
+        p.drawEllipse(c, 0.3 * unit, 0.3 * unit);
+    }
+}
+
+void PlaceMap::mousePressEvent(QMouseEvent *event) {
+    QPointF m = toMap(event->position());
+    if (mouseDown)
+        mouseDown(m.x(), m.y());
+}
+
+StandardClimateFiles::StandardClimateFiles(State &state, const Language &language,
+                                           const std::string &databaseFolder)
+    : Form("StandardClimateFiles") {
+    setCaption("StandardClimateFiles");
+    resize(plat::twipsToPixels(13485), plat::twipsToPixels(8520));
+
+    auto *Label0 = add<plat::Label>("Label0");
+    Label0->setCaption("Location of building");
+    Label0->Move(120, 360, 4695, 255);
+    Combo1 = add<plat::ComboBox>("Combo1");
+    Combo1->Move(120, 600, 4695, 315);
+    Label1 = add<plat::Label>("Label1");
+    Label1->setCaption("Label1");
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->Move(5040, 600, 3855, 1575);
+    const double textPlaces[2][4] = {{120, 1440, 4695, 285}, {120, 4440, 4575, 285}};
+    const double listPlaces[2][4] = {{120, 1800, 4575, 2400}, {120, 4800, 4575, 3570}};
+    for (int i = 0; i < 2; ++i) {
+        Text3[i] = addAt<plat::TextBox>("Text3", i);
+        Text3[i]->Move(textPlaces[i][0], textPlaces[i][1], textPlaces[i][2], textPlaces[i][3]);
+        List1[i] = addAt<plat::ListBox>("List1", i);
+        List1[i]->Move(listPlaces[i][0], listPlaces[i][1], listPlaces[i][2], listPlaces[i][3]);
+        lists_[i] = std::make_unique<QtPlaceList>(List1[i], [this, i] { List1_Click(i); });
+    }
+    array<plat::ListBox>("List1").on(&QListWidget::currentRowChanged, [this](int i) { List1_Click(i); });
+    array<plat::TextBox>("Text3").on(&QLineEdit::textChanged, [this](int i) { Text3_Change(i); });
+    Picture1 = add<PlaceMap>("Picture1");
+    Picture1->Move(9120, 480, 4215, 7935);
+    Picture1->mouseDown = [this](double x, double y) { Picture1_MouseDown(x, y); };
+
+    // Form_Load: the database is read once for the program run.
+    TranslateFormTexts(*this, language);
+    if (!state.database)
+        state.database = std::make_shared<PostNr_Class>(databaseFolder);
+    db_ = state.database;
+    {
+        QSignalBlocker block(Combo1);
+        Combo1->Clear();
+        for (const char *way :
+             {"Välj bland orter med hänvisning till kimatfil", "Välj bland komplett ortlista",
+              "Välj med hirarisk ledning", "Välj med ortens postnr"})
+            Combo1->AddItem(QString::fromUtf8(way));
+        Combo1->setListIndex(0);
+    }
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    Combo1_Click();
+    Picture1->clearMarks();
+    // A damaged database is said where the information text goes; the lists hold what is left.
+    if (!db_->LoadError.empty())
+        Label1->setCaption(QString::fromStdString(db_->LoadError));
+}
+
+StandardClimateFiles::~StandardClimateFiles() = default;
+
+void StandardClimateFiles::Combo1_Click() {
+    QtPlaceList &first = *lists_[0];
+    switch (Combo1->currentIndex()) {
+    case 0:
+        db_->Write_AskList(first);
+        break;
+    case 1:
+        db_->WriteAll_City(first);
+        break;
+    case 2:
+        db_->Write_Lan(first);
+        break;
+    default:
+        db_->Write_PostNr(first);
+        break;
+    }
+    // An empty list has no first entry to select.
+    if (first.count() > 0)
+        first.setSelectedIndex(0);
+    List1[0]->setHeight(Combo1->ListIndex() == 2 ? 2400 : 6500);
+}
+
+void StandardClimateFiles::List1_Click(int index) {
+    std::optional<std::int32_t> record;
+    const int way = Combo1->currentIndex();
+    if (!db_->DontUpdate) {
+        if (index == 0) {
+            const std::string text = lists_[0]->selectedText();
+            if (way == 2) {
+                db_->Write_SelOrt(*lists_[1], text);
+                return;
+            }
+            record = way == 3 ? db_->GetIdfromPostNrList(text) : db_->GetIdfromCityList(text);
+        } else if (way == 2) {
+            record = db_->GetIdfromHirarki(lists_[0]->selectedText(), lists_[1]->selectedText());
+        }
+        if (record)
+            showInfo(*record);
+    }
+    Picture1->clearMarks();
+    if (record)
+        Picture1->setMarker(mapPoint(db_->GetLatitude(*record), db_->Getlongitud(*record)).x(),
+                            db_->GetLatitude(*record));
+}
+
+void StandardClimateFiles::showInfo(std::int32_t record) {
+    // The information text breaks its lines with CR alone; a label takes LF.
+    Label1->setCaption(
+        QString::fromStdString(db_->GetInfo(record, QLocale::system().decimalPoint().toStdString()))
+            .replace('\r', '\n'));
+}
+
+void StandardClimateFiles::Text3_Change(int index) {
+    db_->GetCityInList(*lists_[index], Text3[index]->BoxText().toStdString());
+}
+
+void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
+    const std::int32_t record =
+        db_->GetNearestCity(static_cast<float>(y), static_cast<float>(x + (y - 15) / 50));
+    switch (Combo1->currentIndex()) {
+    case 0:
+    case 1:
+        db_->SetCityInList(*lists_[0], record);
+        break;
+    case 2:
+        db_->SetHirarkiInList(*lists_[0], *lists_[1], record, [] { QCoreApplication::processEvents(); });
+        break;
+    default:
+        db_->SetPostNrInList(*lists_[0], record);
+        break;
+    }
+    showInfo(record);
+    Picture1->clearMarks();
+    Picture1->setMarker(x, y);
+}
+
+StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
+    StandardClimateFiles &form = state().get<plat::FormSlot<StandardClimateFiles>>().load(language, dataRoot);
+    form.show();
+    form.raise();
+    form.activateWindow();
+    return form;
+}
+
+} // namespace qel
