@@ -1,6 +1,7 @@
 #include "project/arch_file.h"
 
 #include "climate/climate_globals.h"
+#include "common/helper_services.h"
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
@@ -293,7 +294,6 @@ void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
         p.QVV, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, true);
     designBlock(
         p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
-    const ProjectStringFields strings;
     for (int I = 1; I <= n; ++I) // 60
         for (int j = 0; j <= 3; ++j)
             for (int k = 1; k <= 2; ++k) {
@@ -303,7 +303,7 @@ void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
                     e > 0 && e <= ShemaGrupp::kLastSlot ? parts.GS.slotSchedule(u, e).get() : nullptr;
                 if (e > 0 && sched) {
                     i(e);
-                    sched->ShemaPut(out, strings);
+                    sched->ShemaPut(out);
                 } else {
                     i(0);
                 }
@@ -549,7 +549,6 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
                     gs.setExistShema(u, j, k, r, 0);
         gs.L_Antal(u) = 0;
         if (static_cast<double>(version) > 199900) {
-            const ProjectStringFields strings;
             const int m = vb::CInt(p.Ll_Max_rumstyper);
             for (int r = 1; r <= m; ++r)
                 for (int j = 0; j <= 3; ++j)
@@ -562,7 +561,7 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
                             if (!sched)
                                 throw plat::ReadError(in.name() +
                                                       ": no free schedule slot for the template's schedules");
-                            sched->ShemaGet(in, strings);
+                            sched->ShemaGet(in);
                         }
                     }
         }

@@ -1,5 +1,6 @@
 #include "project/batch_layout_file.h"
 
+#include "common/helper_services.h"
 #include "common/string_field.h"
 #include "platform/binary_io.h"
 #include "project/project_files.h"

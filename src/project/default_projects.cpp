@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
+#include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hvac/air_flow_units.h"
 #include "platform/vb.h"

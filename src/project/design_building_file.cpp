@@ -1,5 +1,6 @@
 #include "project/design_building_file.h"
 
+#include "common/helper_services.h"
 #include "common/string_field.h"
 #include "loads/shema_grupp.h"
 #include "platform/vb.h"
@@ -127,13 +128,12 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
     const bool copy = split == 0;
     const std::int16_t weekday = I();
     const std::int16_t holiday = I();
-    const ProjectStringFields strings;
     if (weekday == 1)
         if (const auto s = gs.LShema(1, 0, 1, 1))
-            s->ShemaGet(in, strings);
+            s->ShemaGet(in);
     if (holiday == 1)
         if (const auto s = gs.LShema(2, 0, 1, 1))
-            s->ShemaGet(in, strings);
+            s->ShemaGet(in);
     // A pair: day type 1, then day type 2; with the split off, day type 2 then takes day type 1's value.
     auto pairF = [&](float &a1, float &a2, bool copied = true) {
         a1 = F();

@@ -1,5 +1,6 @@
 #include "project/project_body_reader.h"
 
+#include "common/helper_services.h"
 #include "common/string_field.h"
 #include "hvac/air_flow_units.h"
 #include "platform/read_error.h"
@@ -78,21 +79,20 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
     if (r.i() != 99 && ctx.services.beep)
         ctx.services.beep();
     const std::int16_t n = r.i();
-    const ProjectStringFields strings;
     if (n > ShemaGrupp::kLastSlot)
         damaged(r.in, "a schedule number (" + std::to_string(n) + ") beyond the schedule slots");
     if (!keep) {
         gs.setExistShema(d, p, k, room, 0);
         if (n > 0) {
             Shema scratch;
-            scratch.ShemaGet(r.in, strings);
+            scratch.ShemaGet(r.in);
         }
         return;
     }
     gs.setExistShema(d, p, k, room, n);
     if (n > 0) {
         auto s = std::make_shared<Shema>();
-        s->ShemaGet(r.in, strings);
+        s->ShemaGet(r.in);
         gs.setLShema(d, p, k, room, s);
         if (countLocal)
             ++gs.L_Antal(d);

@@ -1,6 +1,7 @@
 #include "project/project_commands.h"
 
 #include "common/file_helpers.h"
+#include "common/helper_services.h"
 #include "platform/vb.h"
 #include "project/arch_file.h"
 #include "project/project_files.h"

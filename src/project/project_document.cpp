@@ -1,7 +1,5 @@
 #include "project/project_document.h"
 
-#include "common/string_field.h"
-
 namespace qel {
 
 ProjectDocument::ProjectDocument()
@@ -9,13 +7,5 @@ ProjectDocument::ProjectDocument()
       GS(std::make_shared<ShemaGrupp>()), HeatSupply(std::make_unique<heat::Primärenergi>()) {}
 
 ProjectDocument::~ProjectDocument() = default;
-
-void ProjectStringFields::write(plat::BinaryWriter &out, const std::string &text) const {
-    WriteStringField(out, text);
-}
-
-std::string ProjectStringFields::read(plat::BinaryReader &in) const {
-    return ReadStringField(in);
-}
 
 } // namespace qel

@@ -80,11 +80,4 @@ struct ProjectDocument {
     ProjectParts parts() { return {*model, *objects, *GS, *HeatSupply, outside}; }
 };
 
-// The string fields of the project file, for the schedule records.
-class ProjectStringFields : public StringFields {
-public:
-    void write(plat::BinaryWriter &out, const std::string &text) const override;
-    std::string read(plat::BinaryReader &in) const override;
-};
-
 } // namespace qel

@@ -59,7 +59,6 @@ void writeRoomTypes(Writer &o, const Project &p, int d, int n) {
 // The schedules of day type d: per slot the marker 99, its schedule number and the schedule. A slot whose
 // number names no schedule is stored empty and cleared in the group (also for the weekday).
 void writeSchedules(Writer &o, ShemaGrupp &gs, int d, int n) {
-    const ProjectStringFields strings;
     for (int I = 1; I <= n; ++I)
         for (int j = 0; j <= 3; ++j)
             for (int k = 1; k <= 2; ++k) {
@@ -70,7 +69,7 @@ void writeSchedules(Writer &o, ShemaGrupp &gs, int d, int n) {
                     schedule = gs.slotSchedule(d, exist).get();
                 if (exist > 0 && schedule) {
                     o.i(exist);
-                    schedule->ShemaPut(o.w, strings);
+                    schedule->ShemaPut(o.w);
                 } else {
                     if (exist != 0)
                         gs.setExistShema(d, j, k, I, 0);

@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
+#include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/atomic_file.h"

@@ -1,5 +1,6 @@
 #include "project/reader_1996.h"
 
+#include "common/helper_services.h"
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"

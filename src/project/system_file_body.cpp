@@ -126,17 +126,12 @@ void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, System
         c.workholi = split;
     const std::int16_t weekdaySchedule = z.i();
     const std::int16_t holidaySchedule = z.i();
-    struct Strings : StringFields {
-        void write(plat::BinaryWriter &out, const std::string &text) const override {
-            WriteStringField(out, text);
-        }
-        std::string read(plat::BinaryReader &r) const override { return ReadStringField(r); }
-    } strings;
+
     for (int d = 1; d <= 2; ++d) {
         if ((d == 1 ? weekdaySchedule : holidaySchedule) == 1) {
             const std::shared_ptr<Shema> s = c.SystemShemaGrupp.LShema(d, 0, 1, 1);
             if (s)
-                s->ShemaGet(in, strings);
+                s->ShemaGet(in);
         } else {
             c.SystemShemaGrupp.RemoveShema(d, 0, 1, 1);
         }

@@ -1,5 +1,6 @@
 #include "project/variable_listing.h"
 
+#include "common/helper_services.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"

@@ -258,9 +258,15 @@ TEST_F(DamagedFiles, BitFlipsNeverCrashAndFailuresLeaveTheProject) {
     // Flips in structural places (counts, markers, version copies, tags, text codes) must be caught; a
     // flip inside a plain number cannot be told from a real value, since the format has no checksum. So:
     // every flip is either read as a whole or refused, never half-read.
-    const size_t step = good.size() / 250 + 1;
+    // Densely over the first part of the file, where the model and most records lie, then sparsely over
+    // the rest (mostly the horizons' tables of numbers).
+    std::vector<size_t> offsets;
+    for (size_t at = 0; at < std::min<size_t>(good.size(), 12000); at += 41)
+        offsets.push_back(at);
+    for (size_t at = 12000; at < good.size(); at += good.size() / 100 + 1)
+        offsets.push_back(at);
     int refused = 0;
-    for (size_t at = 0; at < good.size(); at += step)
+    for (size_t at : offsets)
         for (int bit : {0, 7}) {
             std::string bytes = good;
             bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
