@@ -715,9 +715,9 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
             svc.read.message(notice, {});
     CommitProject(*doc);
     ClimateGlobals &c = climate();
-    if (c.ProjectClimate && c.ProjectClimate->SiteNr != c.ChosenSiteNr && svc.readClimateFile) {
+    if (c.ProjectClimate && c.ProjectClimate->SiteNr != c.ChosenSiteNr) {
         try {
-            svc.readClimateFile(c.ChosenSiteNr);
+            ReadProjectClimate(c.ChosenSiteNr);
         } catch (const std::exception &e) {
             if (svc.warning)
                 svc.warning(e.what(), {});

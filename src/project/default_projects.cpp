@@ -359,8 +359,8 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
         a->fill(0);
     // 18. the climate of the site the project climate now holds
     ClimateGlobals &c = climate();
-    if (c.ProjectClimate && projectFileServices().readClimateFile)
-        projectFileServices().readClimateFile(c.ProjectClimate->SiteNr);
+    if (c.ProjectClimate)
+        ReadProjectClimate(c.ProjectClimate->SiteNr);
     // 19. batch zones
     p.Qe_ZonAntalTime = 2;
     p.Qe_ZonAntalArea = 1;
@@ -482,8 +482,7 @@ void build(Kind kind) {
     bool retried = false;
     for (;;) {
         try {
-            if (projectFileServices().readClimateFile)
-                projectFileServices().readClimateFile(c.ChosenSiteNr);
+            ReadProjectClimate(c.ChosenSiteNr);
             buildAfterClimate(kind, p, o);
             return;
         } catch (const std::exception &) {

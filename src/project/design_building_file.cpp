@@ -1,6 +1,8 @@
 #include "project/design_building_file.h"
 
+#include "common/clock.h"
 #include "common/helper_services.h"
+#include "common/program_state.h"
 #include "common/string_field.h"
 #include "loads/shema_grupp.h"
 #include "platform/vb.h"
@@ -376,8 +378,15 @@ void ReadDesignBuildingFile(const std::string &path, const DesignBuildingService
             leakageFactor(p);
         if (p.DataChanged != 0) {
             leakageFactor(p);
+            // A new change stamp; DataChanged stays as it is, so the next day type is stamped too.
             if (services.changeStampNow) {
                 p.Pv_ChangeTime = services.changeStampNow();
+            } else {
+                const LocalTime t = state().clock->localNow();
+                double stamp = t.year % 100;
+                for (int part : {t.month, t.day, t.hour, t.minute, t.second})
+                    stamp = stamp * 100 + part;
+                p.Pv_ChangeTime = stamp;
             }
             if (p.Qe_SupplyAirFlow_Max(d) < 0.01f)
                 p.Qe_SupplyAirFlow_Max(d) = 0.01f;

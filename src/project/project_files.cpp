@@ -1,6 +1,8 @@
 #include "project/project_files.h"
 
+#include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
+#include "climate/program_climate_host.h"
 #include "common/date_text_utils.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
@@ -53,6 +55,16 @@ std::string fileDateText(const std::string &path) {
 
 ProjectFileGlobals &projectFileGlobals() {
     return state().get<ProjectFileGlobals>();
+}
+
+void ReadProjectClimate(std::int32_t siteNr) {
+    const auto &service = projectFileServices().readClimateFile;
+    if (service) {
+        service(siteNr);
+        return;
+    }
+    if (!ReadClimateFile(climate(), climateHost(), siteNr))
+        throw std::runtime_error("the climate of site " + std::to_string(siteNr) + " could not be read");
 }
 
 ProjectOutside CaptureOutside() {
@@ -226,9 +238,9 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     g.ResultsRefresh = ctx.ResultsRefresh;
     // The climate follows the site the file names.
     const std::int32_t siteNow = c.ProjectClimate ? c.ProjectClimate->SiteNr : 0;
-    if ((siteNow != c.ChosenSiteNr || c.SvebySiteNr != svebyBefore) && svc.readClimateFile) {
+    if (siteNow != c.ChosenSiteNr || c.SvebySiteNr != svebyBefore) {
         try {
-            svc.readClimateFile(c.ChosenSiteNr);
+            ReadProjectClimate(c.ChosenSiteNr);
         } catch (const std::exception &e) {
             warn(e.what(), lang(1464));
         }

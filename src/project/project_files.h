@@ -59,6 +59,10 @@ inline ProjectFileServices &projectFileServices() {
     return projectFileGlobals().services;
 }
 
+// Loads the project climate of a site: through the installed service, else through the climate area's
+// reader. Throws when the climate cannot be read.
+void ReadProjectClimate(std::int32_t siteNr);
+
 // The open project's values kept in other areas (climate, settings, day type), and back.
 ProjectOutside CaptureOutside();
 void ApplyOutside(const ProjectOutside &x);
