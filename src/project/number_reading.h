@@ -1,5 +1,5 @@
 #pragma once
-// Number reading of the shared helpers, behind a header of its own (see settings_access.h for why).
+// The shared helpers' number reading, for the project files' readers.
 #include <string_view>
 
 namespace qel {
