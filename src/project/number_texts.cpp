@@ -1,6 +1,7 @@
 #include "project/number_texts.h"
 
 #include "common/format_pattern.h"
+#include "common/helper_services.h"
 #include "platform/vb.h"
 #include "project/settings_access.h"
 #include "settings/settings_globals.h"

@@ -45,7 +45,14 @@ TEST(SupplyCurves, TheDefaultCurve) {
     s.FrRadCurvHighConst = 1;
     EXPECT_EQ(radiator(s, 25.0f).second, 20.0f);
     EXPECT_EQ(s.DrawFramledning(-30.0f, 2), 70.0f);
+    EXPECT_EQ(s.DrawFramledning(-30.0f, 3), 60.0f);
+    EXPECT_EQ(s.DrawFramledning(30.0f, 1), 20.0f);
+    s.FrRadCurv(3, -1, 18.0f);
+    EXPECT_EQ(s.DrawFramledning(30.0f, 3), 18.0f);
     EXPECT_EQ(s.DrawFramledning(0.0f, 2), 0.0f);
+    EXPECT_EQ(s.DrawFramledning(20.0f, 2), 0.0f); // at the warmest point itself: no constant case
+    s.FrRadCurvHighConst = 0;
+    EXPECT_EQ(s.DrawFramledning(30.0f, 3), 0.0f);
 }
 
 TEST(SupplyCurves, BreakPoints) {

@@ -268,3 +268,73 @@ TEST(StandardValues, AMissingCircuitParameterRepeatsTheValueBeforeIt) {
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].text.rfind("Can't find Parameter SysTempHeatCircLow_2", 0), 0u);
 }
+
+// Which library sets a heater's COP and system-temperature numbers open decides which fields are read:
+// a solar set also places the collector, set 1 reads only the outdoor limits, set 2 no brine temperatures,
+// and numbers without a set read nothing.
+TEST(StandardValues, TheSetNumbersDecideWhatIsRead) {
+    struct Case {
+        const char *cop, *sysTemp;
+        bool solar;  // the solar parameters and the collector's placing
+        bool limits; // OutdoorTempMax and OutdoorTempMin
+        bool curve;  // OutdoorTempHigh, OutdoorTempLow and the circuit temperatures
+        bool brine;  // SysTempBrineLow and SysTempBrineHigh
+    };
+    const Case cases[] = {
+        {"5", "1", true, true, false, false},   {"7", "2", true, true, true, false},
+        {"2", "3", false, true, true, true},    {"8", "0", false, false, false, false},
+        {"0", "8", false, false, false, false},
+    };
+    const std::string sysNames =
+        "OutdoorTempMax,OutdoorTempHigh,OutdoorTempLow,OutdoorTempMin,SysTempBrineLow,"
+        "SysTempBrineHigh,SysTempHeatCircLow_1,SysTempHeatCircLow_2,"
+        "SysTempHeatCircLow_3,SysTempHeatCircHigh_1,SysTempHeatCircHigh_2,"
+        "SysTempHeatCircHigh_3";
+    const std::string solarNames = "SolarCirkPumpCap,SolarCirkPumpEff,SolarEfficiencyDiffuse,"
+                                   "SolarEfficiencyDirect,SolarMediaTemp,SolarUValue,SolarMediaMass,"
+                                   "SolarOptimation";
+    for (const auto &c : cases) {
+        std::string text = "t\r\nSORT-,1,1\r\nSORT*,1,kWh\r\nFUEL-,0,2\r\nFUEL*,2,El,El,1,1,0,1,2.0,0.25\r\n"
+                           "HEATER-,1,1,DEFAULT=1\r\nHEATER*,1,Collector,2,3," +
+                           std::string(c.cop) + "," + c.sysTemp +
+                           ",0,1,1,8,1,1,1,0\r\n"
+                           "COPS-,0,7\r\n";
+        for (int set : {5, 7})
+            text += "COPS*,4," + std::to_string(set) + ",1,8," + solarNames + "\r\nCOPS*,2," +
+                    std::to_string(set) + ",1,8,0.1,0.2,0.7,0.8,45,3.5,40,1\r\n";
+        text += "SYSTEMP-,0,7\r\n";
+        for (int set : {1, 2, 3})
+            text += "SYSTEMP*,4," + std::to_string(set) + ",1,12," + sysNames + "\r\nSYSTEMP*,2," +
+                    std::to_string(set) + ",1,12,30,15,-15,-25,-4,6,60,55,50,35,30,25\r\n";
+        auto r = readLibraryText(text, PrimEnergyData(), LibraryReadOptions());
+        ASSERT_TRUE(r) << r.error;
+
+        PrimärEnergiUnits u;
+        u.SolarCirkPumpCap = 99, u.SolarOptimation = 99, u.SolarArea = 99, u.SolarDirection = 99;
+        u.SolarInClin = 99, u.SolarModes = 9;
+        u.OutdoorTempMax = 99, u.OutdoorTempMin = 99, u.OutdoorTempHigh = 99, u.OutdoorTempLow = 99;
+        u.SysTempBrineLow = 99, u.SysTempBrineHigh = 99;
+        u.SysTempHeatCircLow(1, 99.0f);
+        u.SysTempHeatCircHigh(3, 99.0f);
+        const std::string at = std::string("COP set ") + c.cop + ", system-temperature set " + c.sysTemp;
+        SCOPED_TRACE(at);
+        u.SetStandardValues(*r.library, 1);
+
+        EXPECT_EQ(u.Heater_TypeNr, 3) << at;
+        EXPECT_FLOAT_EQ(u.SolarCirkPumpCap, c.solar ? 0.1f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.SolarOptimation, c.solar ? 1.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.SolarArea, c.solar ? 10.0f : 99.0f) << at;
+        EXPECT_EQ(u.SolarDirection, c.solar ? 10 : 99) << at;
+        EXPECT_EQ(u.SolarInClin, c.solar ? 45 : 99) << at;
+        EXPECT_EQ(u.SolarModes, c.solar ? 0 : 9) << at;
+        // The system-temperature set is read after the collector's placing: its limit wins.
+        EXPECT_FLOAT_EQ(u.OutdoorTempMin, c.limits ? -25.0f : c.solar ? -20.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.OutdoorTempMax, c.limits ? 30.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.OutdoorTempHigh, c.curve ? 15.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.OutdoorTempLow, c.curve ? -15.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.SysTempHeatCircLow(1), c.curve ? 60.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.SysTempHeatCircHigh(3), c.curve ? 25.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.SysTempBrineLow, c.brine ? -4.0f : 99.0f) << at;
+        EXPECT_FLOAT_EQ(u.SysTempBrineHigh, c.brine ? 6.0f : 99.0f) << at;
+    }
+}

@@ -31,7 +31,8 @@ const fs::path languageFolder = sourceRoot / "data" / "Language";
 // Text number -> "file:line" of its first use.
 std::map<int, std::string> textNumbersUsedByTheCode() {
     static const std::regex direct(R"re(\b(?:Strings|TextNo)\((-?\d+)\))re");
-    static const std::regex carried(R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?"(-?\d+)"\))re");
+    static const std::regex carried(
+        R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?(?:QStringLiteral\()?"(-?\d+)"\)?\))re");
     std::map<int, std::string> used = {{711, "settings/language.cpp"}, {735, "settings/language.cpp"}};
     for (const auto &entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
         const auto ext = entry.path().extension();
@@ -50,8 +51,8 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
                     int n = std::stoi((*it)[1]);
                     if (n == -4)
                         n = 711;
-                    if (n < 0)
-                        continue; // the other unit texts come from the locale
+                    if (n <= 0)
+                        continue; // the other unit texts come from the locale; a caption "0" is a count
                     used.emplace(n, fs::relative(entry.path(), sourceRoot / "src").string() + ":" +
                                         std::to_string(lineNo));
                 }
