@@ -1,12 +1,15 @@
 #include "hotwater/hot_water_globals.h"
 
 #include "common/helper_services.h"
-#include "common/main_module_globals.h"
-#include "common/main_window_state.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 
 namespace qel {
+
+HotWater_Class &projectHotWater() {
+    return projectObjects().HotWaterData;
+}
 
 HotWaterSurroundings hotWaterSurroundings() {
     const Project &p = project();
@@ -35,12 +38,6 @@ void RunHotWaterCalculation(const std::string &startedFrom) {
     g.CalcStartedFrom = startedFrom;
     if (g.runCalculation)
         g.runCalculation(true, heat::HeatSupply());
-}
-
-void StampHotWaterChange() {
-    StampDateTime();
-    // The project model keeps its own copy of the stamp, which saving and leaving compare.
-    project().Pv_ChangeTime = mainModule().Pv_ChangeTime;
 }
 
 } // namespace qel

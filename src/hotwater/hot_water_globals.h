@@ -1,7 +1,7 @@
 #pragma once
-// The hot-water area's program-wide objects: the project's hot-water model HotWaterData, the climate's
-// class tables the model reads, and the hand-over to a calculation run that both hot-water dialogs use
-// when they are accepted.
+// The hot-water area's program-wide values: the climate's class tables the model reads, and the hand-over
+// to a calculation run that both hot-water dialogs use when they are accepted. The project's hot-water
+// model HotWaterData is read and saved with the project and lives with its other records.
 #include "common/program_state.h"
 #include "hotwater/hot_water_class.h"
 
@@ -16,8 +16,6 @@ class Primärenergi;
 }
 
 struct HotWaterGlobals {
-    // The project's hot-water system. Start-up gives a new project its values with SetStartupDefaults.
-    HotWater_Class HotWaterData;
     // The outdoor-temperature classes of the last run; the run's climate step fills them.
     HotWaterClimateTables climate;
     // The command or dialog that starts the next run ("Varmvatten", "Varmvatten II").
@@ -34,9 +32,8 @@ struct HotWaterGlobals {
 inline HotWaterGlobals &hotWaterGlobals() {
     return state().get<HotWaterGlobals>();
 }
-inline HotWater_Class &HotWaterData() {
-    return hotWaterGlobals().HotWaterData;
-}
+// The open project's hot-water model, HotWaterData of the project's records.
+HotWater_Class &projectHotWater();
 
 // What the model reads of the open project and the last run, with the user's decimal sign.
 HotWaterSurroundings hotWaterSurroundings();
@@ -45,7 +42,5 @@ OldHotWaterInputs oldHotWaterInputs(const Project &p);
 
 // CalcStartedFrom := startedFrom, then one run with the solar gains recomputed and the heat supply.
 void RunHotWaterCalculation(const std::string &startedFrom);
-// Records an input change: the present time becomes the change stamp of the program and of the project.
-void StampHotWaterChange();
 
 } // namespace qel

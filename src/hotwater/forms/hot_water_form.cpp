@@ -879,7 +879,7 @@ void HotWater::Form_Load() {
     const HotWaterRecord &q = p.QVV;
     Language &lang = popt().Language();
 
-    HeatBalance->setText(toQString(plain(HotWaterData().HeatBalance)));
+    HeatBalance->setText(toQString(plain(projectHotWater().HeatBalance)));
     DrawYearDistribution();
     const char *defaults[] = {"Antal lägenheter",
                               "Antal m³/år och lägenhet",
@@ -989,7 +989,7 @@ void HotWater::ok_Click() {
         return;
     }
     projectGlobals().ResultsRefresh = 1;
-    HotWater_Class &model = HotWaterData();
+    HotWater_Class &model = projectHotWater();
     model.Menu = 0;
     p.HotWaterDistOption =
         array<plat::OptionButton>("DistSTAR_Option")(1)->isChecked() ? vb::vbTrue : vb::vbFalse;
@@ -1035,7 +1035,7 @@ void HotWater::ok_Click() {
     if (const int type = chosenType(); type >= 0)
         q.HotWaterBuildingType = static_cast<std::int16_t>(type);
     q.HotWaterDimMethod = static_cast<std::int16_t>(DimMetod->ListIndex());
-    StampHotWaterChange();
+    StampDateTime();
     Unload();
 
     RunHotWaterCalculation("Varmvatten");

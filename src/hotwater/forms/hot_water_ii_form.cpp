@@ -954,7 +954,7 @@ void HotWater_II_Form::DetaledInputs_MouseUp(bool silent) {
 bool HotWater_II_Form::Form_Load() {
     switchedAway_ = false;
     HotWater_Class &m = MyHotWater_II();
-    m.CopyOf(HotWaterData());
+    m.CopyOf(projectHotWater());
     const HotWaterSurroundings env = hotWaterSurroundings();
     m.Calc(env);
     const NumberFormat fmt = machineNumberFormat();
@@ -1075,9 +1075,9 @@ void HotWater_II_Form::ok_Click() {
     // The hot water's own split is what the dialog says, whatever the other splits are.
     p.HotWaterWeekdayHolidaySplit = split ? 1 : 0;
     p.WeekdayHolidaySplit = overall ? vb::vbTrue : vb::vbFalse;
-    HotWaterData().CopyOfCheck(m);
+    projectHotWater().CopyOfCheck(m);
     state_.MyHotWater_II.reset();
-    StampHotWaterChange();
+    StampDateTime();
     Unload();
     RunHotWaterCalculation("Varmvatten II");
     if (auto &controls = mainWindowState().controls)
@@ -1092,8 +1092,8 @@ void HotWater_II_Form::Menu_Click() {
     switchedAway_ = true;
     if (currentPrompt().messageBox("Vill du spara eventuella ändringar?", MsgButtons::YesNo) ==
         MsgResult::Yes) {
-        HotWaterData().CopyOfCheck(MyHotWater_II());
-        HotWaterData().SetOldValues();
+        projectHotWater().CopyOfCheck(MyHotWater_II());
+        projectHotWater().SetOldValues();
         state_.MyHotWater_II.reset();
     }
     Unload();
@@ -1111,7 +1111,7 @@ HotWater_II_Form *showHotWater_II() {
 }
 
 void OpenHotWaterDialog() {
-    if (HotWaterData().Menu == 1)
+    if (projectHotWater().Menu == 1)
         showHotWater_II();
     else
         showHotWater();

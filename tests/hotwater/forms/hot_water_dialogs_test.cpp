@@ -34,11 +34,11 @@ protected:
         g.runCalculation = [this](bool recomputeSolar, heat::Primärenergi &) {
             runs.push_back(hotWaterGlobals().CalcStartedFrom);
             EXPECT_TRUE(recomputeSolar);
-            HotWaterData().Menu = 0;
+            projectHotWater().Menu = 0;
         };
         g.CopyHotWaterArrays = [this] { ++arrayCopies; };
         g.CopyHotWaterSchedule = [this] { ++scheduleCopies; };
-        HotWaterData().SetStartupDefaults();
+        projectHotWater().SetStartupDefaults();
     }
 
     // A project set for the simple dialog's worked figures: offices (parameter set 0: qm = Qm = 0.2 l/s),
@@ -120,11 +120,11 @@ TEST_F(HotWaterDialogs, SimpleDialogShowsTheWorkedPowerAndStoresItPerSquareMetre
     EXPECT_EQ(q.Lagenh, 10);
     EXPECT_EQ(q.HotWaterDimMethod, 0);
     EXPECT_EQ(q.HotWaterBuildingType, 1);
-    EXPECT_EQ(HotWaterData().HotWatertemp, 60);
+    EXPECT_EQ(projectHotWater().HotWatertemp, 60);
     EXPECT_EQ(project().Pv_ChangeTime, kStampAtStart);
     EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
     EXPECT_EQ(runs, (std::vector<std::string>{"Varmvatten", "Varmvatten"}));
-    EXPECT_EQ(HotWaterData().Menu, 0);
+    EXPECT_EQ(projectHotWater().Menu, 0);
     EXPECT_FALSE(loaded("simple"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(HotWaterDialogs, SimpleDialogCancelKeepsEverything) {
     click(f, "Cancel");
     EXPECT_FALSE(loaded("simple"));
     EXPECT_TRUE(project() == before);
-    EXPECT_EQ(HotWaterData().Menu, 1);
+    EXPECT_EQ(projectHotWater().Menu, 1);
     EXPECT_TRUE(runs.empty());
 }
 
@@ -282,7 +282,7 @@ TEST_F(HotWaterDialogs, SimpleDialogEnergyWizardAndDaySplit) {
 
 TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {
     project().Qe_Totalyta = 1000;
-    const HotWater_Class before = HotWaterData();
+    const HotWater_Class before = projectHotWater();
     HotWater_II_Form *f = showHotWater_II();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Ready());
@@ -295,13 +295,13 @@ TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_FALSE(in<plat::TextBox>(*f, "HeatBalance", 0)->isHidden() == false);
     EXPECT_EQ(in<plat::TabControl>(*f, "Flikar")->Tab(), 0);
-    EXPECT_TRUE(HotWaterData() == before);
+    EXPECT_TRUE(projectHotWater() == before);
     EXPECT_FALSE(label(*f, "DescriptionOfConsume").isEmpty());
 
     type(*f, "Consume", "200");
     EXPECT_EQ(copy.Consume, 200);
     click(*f, "Cancel");
-    EXPECT_TRUE(HotWaterData() == before);
+    EXPECT_TRUE(projectHotWater() == before);
     EXPECT_TRUE(runs.empty());
 }
 
@@ -314,7 +314,7 @@ TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
     type(*f, "HotWatertemp", "55");
     in<plat::TabControl>(*f, "Flikar")->setTab(3);
     click(*f, "ok");
-    HotWater_Class &m = HotWaterData();
+    HotWater_Class &m = projectHotWater();
     EXPECT_FLOAT_EQ(m.Consume, 250.5f);
     EXPECT_EQ(m.ConsumeSort, 2);
     EXPECT_EQ(m.HotWatertemp, 55);
@@ -330,9 +330,9 @@ TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
 
 TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
     project().Qe_Totalyta = 1000;
-    HotWaterData().DetaledInputs = 1;
-    HotWaterData().ColdWaterTempSummer = 12;
-    HotWaterData().Ackumlatorberäkning = 3;
+    projectHotWater().DetaledInputs = 1;
+    projectHotWater().ColdWaterTempSummer = 12;
+    projectHotWater().Ackumlatorberäkning = 3;
     HotWater_II_Form *f = showHotWater_II();
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
@@ -372,7 +372,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
     EXPECT_EQ(f->MyHotWater_II().PartWeekendTime, 40);
     EXPECT_EQ(label(*f, "DistributionOverTimeCaption", 2), "60");
     click(*f, "ok");
-    EXPECT_EQ(HotWaterData().PartWeekendTime, 40);
+    EXPECT_EQ(projectHotWater().PartWeekendTime, 40);
     EXPECT_EQ(project().HotWaterWeekdayHolidaySplit, 1);
     EXPECT_EQ(project().WeekdayHolidaySplit, -1);
     EXPECT_EQ(arrayCopies, 1);
@@ -383,8 +383,8 @@ TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
     ASSERT_NE(f, nullptr);
     in<plat::CheckBox>(*f, "DistributionOverTimeAuto", 2)->click();
     click(*f, "ok");
-    EXPECT_EQ(HotWaterData().PartWeekendTimeAuto, 1);
-    EXPECT_EQ(HotWaterData().PartWeekendTime, static_cast<float>(200.0 / 7));
+    EXPECT_EQ(projectHotWater().PartWeekendTimeAuto, 1);
+    EXPECT_EQ(projectHotWater().PartWeekendTime, static_cast<float>(200.0 / 7));
     EXPECT_EQ(project().HotWaterWeekdayHolidaySplit, 0);
     EXPECT_EQ(project().WeekdayHolidaySplit, 0);
     EXPECT_EQ(arrayCopies, 1);
@@ -400,28 +400,28 @@ TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
     EXPECT_EQ(prompt.asked().back().text, "Vill du spara eventuella ändringar?");
     EXPECT_FALSE(loaded("detailed"));
     EXPECT_TRUE(loaded("simple"));
-    EXPECT_EQ(HotWaterData().Consume, 321);
-    EXPECT_EQ(HotWaterData().Menu, 1); // until the simple dialog is accepted
+    EXPECT_EQ(projectHotWater().Consume, 321);
+    EXPECT_EQ(projectHotWater().Menu, 1); // until the simple dialog is accepted
     EXPECT_EQ(project().Pv_ChangeTime, 0);
     EXPECT_TRUE(runs.empty());
     state().get<plat::FormSlot<HotWater>>().unload();
 
     // No: the edits go.
-    HotWaterData().Ackumlatorberäkning = 1;
+    projectHotWater().Ackumlatorberäkning = 1;
     f = showHotWater_II();
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "999");
     prompt.answer(MsgResult::No);
     click(*f, "Menu");
-    EXPECT_EQ(HotWaterData().Consume, 321);
-    EXPECT_EQ(HotWaterData().Ackumlatorberäkning, 1);
+    EXPECT_EQ(projectHotWater().Consume, 321);
+    EXPECT_EQ(projectHotWater().Ackumlatorberäkning, 1);
     EXPECT_TRUE(loaded("simple"));
 }
 
 TEST_F(HotWaterDialogs, StoredDistrictHeatingSwitchesWhileOpening) {
     project().Qe_Totalyta = 1000;
-    HotWaterData().Ackumlatorberäkning = kDistrictHeatingDirect;
-    HotWaterData().DetaledInputs = 1;
+    projectHotWater().Ackumlatorberäkning = kDistrictHeatingDirect;
+    projectHotWater().DetaledInputs = 1;
     prompt.answer(MsgResult::No);
     EXPECT_EQ(showHotWater_II(), nullptr);
     EXPECT_TRUE(loaded("simple"));
@@ -430,10 +430,10 @@ TEST_F(HotWaterDialogs, StoredDistrictHeatingSwitchesWhileOpening) {
 
 TEST_F(HotWaterDialogs, TankCirculationAndAutomaticVolume) {
     project().Qe_Totalyta = 1000;
-    HotWaterData().DetaledInputs = 1;
-    HotWaterData().ConsumeSort = 2;
-    HotWaterData().Consume = 5000;
-    HotWaterData().UA_Int = 0;
+    projectHotWater().DetaledInputs = 1;
+    projectHotWater().ConsumeSort = 2;
+    projectHotWater().Consume = 5000;
+    projectHotWater().UA_Int = 0;
     HotWater_II_Form *f = showHotWater_II();
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
@@ -489,7 +489,7 @@ TEST_F(HotWaterDialogs, YearPartPanelAndHelpPanel) {
 
 TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
     project().Qe_Totalyta = 0;
-    HotWaterData().DetaledInputs = 1;
+    projectHotWater().DetaledInputs = 1;
     HotWater_II_Form *f = showHotWater_II();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(in<plat::Label>(*f, "CalcNote")->isHidden() == false);
@@ -498,9 +498,9 @@ TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
     EXPECT_TRUE(std::isfinite(copy.Annly_AveragePower));
     EXPECT_TRUE(std::isfinite(copy.Volume));
     click(*f, "ok");
-    EXPECT_TRUE(std::isfinite(HotWaterData().Volume));
-    EXPECT_TRUE(std::isfinite(HotWaterData().MaxFlow));
-    EXPECT_TRUE(std::isfinite(HotWaterData().DimEffekt));
+    EXPECT_TRUE(std::isfinite(projectHotWater().Volume));
+    EXPECT_TRUE(std::isfinite(projectHotWater().MaxFlow));
+    EXPECT_TRUE(std::isfinite(projectHotWater().DimEffekt));
 }
 
 TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
@@ -520,12 +520,12 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
 
 TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
     project().Qe_Totalyta = 1000;
-    HotWaterData().Menu = 0;
+    projectHotWater().Menu = 0;
     OpenHotWaterDialog();
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
     state().get<plat::FormSlot<HotWater>>().unload();
-    HotWaterData().Menu = 1;
+    projectHotWater().Menu = 1;
     OpenHotWaterDialog();
     EXPECT_TRUE(loaded("detailed"));
 }
