@@ -281,6 +281,30 @@ TEST(HotWaterGuards, PowerFromTankWithoutMaxFlowIsToldNotInfinite) {
     EXPECT_TRUE(mentions(r, "Maxflöde"));
 }
 
+// Every heater type, with the detailed inputs on and off, on empty data: no consumption, no tank, no flow,
+// no power, no floor area. Nothing may come out that is not a number.
+TEST(HotWaterGuards, EmptyDataGivesNumbersForEveryHeaterType) {
+    const HotWaterClimateTables climate = evenClimate();
+    for (std::int16_t type = 0; type <= 6; ++type)
+        for (std::int16_t detailed : {0, 1})
+            for (float area : {0.0f, 1000.0f}) {
+                HotWater_Class h;
+                h.Ackumlatorberäkning = type;
+                h.DetaledInputs = detailed;
+                h.DurationOfMaxflow = 10;
+                h.HotWatertemp = 55;
+                const HotWaterResult &r = h.Calc(building(area, 2, 0, &climate));
+                EXPECT_TRUE(allFinite(r)) << type << " " << detailed << " " << area;
+                for (float member : {h.Volume, h.UA, h.Annly_Power, h.Annly_AveragePower, h.PartSummerTime})
+                    EXPECT_TRUE(std::isfinite(member)) << type << " " << detailed << " " << area;
+                for (const auto &text : {r.controls.DimPower, r.controls.MaxFlow}) {
+                    if (text) {
+                        EXPECT_TRUE(std::isfinite(qel::ValDot(*text)));
+                    }
+                }
+            }
+}
+
 TEST(HotWaterFlows, MeanDayAndTheRestOfTheDay) {
     HotWater_Class h = plainModel();
     h.ConsumeSort = 0;

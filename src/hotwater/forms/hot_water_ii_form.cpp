@@ -15,6 +15,7 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -319,6 +320,8 @@ void HotWater_II_Form::build() {
             recalc();
         });
     }
+    for (int k = 0; k < 3; ++k)
+        box("DistributionOverTime", k)->installEventFilter(this);
     array<plat::CheckBox>("DistributionOverTimeAuto").on(&QCheckBox::stateChanged, [this](int k) {
         DistributionOverTimeAuto_Click(k);
     });
@@ -560,6 +563,17 @@ void HotWater_II_Form::build() {
     connect(helpDone, &QPushButton::clicked, this, [this] { widget("Help1_Frame").setVisible(false); });
     connect(box("Help1_AntLäg"), &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
     help->setVisible(false);
+}
+
+bool HotWater_II_Form::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease && state_.Ready)
+        for (int k = 0; k < 3; ++k)
+            if (watched == box("DistributionOverTime", k)) {
+                CalcAndUpdate();
+                DistributionOverTimeAuto_Click(1);
+                break;
+            }
+    return Form::eventFilter(watched, event);
 }
 
 // ---- Recalculation --------------------------------------------------------------------------------

@@ -69,6 +69,10 @@ public:
 
     HotWaterPicture *picture(const QString &name);
 
+protected:
+    // A click on a share box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void recalc();
     void applyResult(const HotWaterResult &r);

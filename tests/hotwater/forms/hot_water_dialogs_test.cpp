@@ -363,6 +363,70 @@ TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
     EXPECT_EQ(backColorOf(*in<plat::CheckBox>(*f, "DetaledInputs")), rgbColor(255, 255, 192));
 }
 
+TEST_F(HotWaterDialogs, OpeningAndAcceptingKeepsTheDetailedInputs) {
+    project().Qe_Totalyta = 1000;
+    HotWater_Class &m = projectHotWater();
+    m.DetaledInputs = 1;
+    m.ColdWaterTempSummer = 9.3f;
+    m.ColdWaterTempWinter = 4.7f;
+    m.HotWatertemp = 57.7f;
+    m.Consume = 12345.6f;
+    m.ConsumeSort = 2;
+    m.PartNightTimeAuto = 0;
+    m.PartNightTime = 61.234f;
+    m.PartSummerTimeAuto = 0;
+    m.PartSummerTime = 45.5f;
+    m.UA = 3.3f;
+    m.UA_Int = 1;
+    m.HeatBalance_i = 1.7f;
+    m.HeatBalance_o = 0.9f;
+    m.HeatBalance_inc = 1;
+    m.MaxFlowAuto = 0;
+    m.MaxFlow = 12.3456f;
+    m.DurationOfMaxflow = 7;
+    m.DimEffektAuto = 0;
+    m.DimEffekt = 42.5f;
+    m.Ackumlatorberäkning = kPowerFromStore; // with the power typed, nothing the model writes back
+    m.VVC_Exist = 1;
+    m.VVC_Power = 80;
+    HotWater_Class expected = m;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(prompt.asked().empty());
+    click(*f, "ok");
+    // What changes: the circulation (off), the tab, the model in force, the flow to the digits shown.
+    expected.VVC_Exist = 0;
+    expected.VVC_Power = 0;
+    expected.Menu = 0; // the run's hand-over
+    expected.MaxFlow = 12.3f;
+    expected.SommerTempAndel = m.SommerTempAndel;
+    expected.WinterTempAndel = m.WinterTempAndel;
+    expected.BetweenTempAndel = m.BetweenTempAndel;
+    expected.SommerPart = m.SommerPart;
+    expected.WinterPart = m.WinterPart;
+    expected.SommerPartInv = m.SommerPartInv;
+    expected.WinterPartInv = m.WinterPartInv;
+    EXPECT_TRUE(m == expected);
+    EXPECT_EQ(m.ColdWaterTempWinter, 4.7f);
+    EXPECT_EQ(m.PartNightTime, 61.234f);
+    EXPECT_EQ(m.Consume, 12345.6f);
+    EXPECT_EQ(m.UA, 3.3f);
+    EXPECT_EQ(m.DimEffekt, 42.5f);
+    EXPECT_EQ(m.DurationOfMaxflow, 7);
+}
+
+TEST_F(HotWaterDialogs, UnknownCommandIsReportedForEachShownControl) {
+    project().Qe_Totalyta = 1000;
+    HotWater_II_Form *f = showHotWater_II();
+    ASSERT_NE(f, nullptr);
+    prompt.okBoxesAnswerThemselves();
+    f->DoCommandWhithList("Blink");
+    EXPECT_EQ(prompt.asked().size(), 27u - 4u);
+    EXPECT_EQ(prompt.asked().front().text, "Cant recognize command Blink");
+    EXPECT_EQ(backColorOf(*in<QWidget>(*f, "Tab_First")), rgbColor(255, 255, 192));
+    EXPECT_TRUE(in<QWidget>(*f, "HeatBalance", 2)->isHidden());
+}
+
 TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
     project().Qe_Totalyta = 1000;
     HotWater_II_Form *f = showHotWater_II();
