@@ -325,9 +325,9 @@ GenerationSummary generateClimateSet(const std::filesystem::path &inputsFolder,
     // The six old climate files: a site's weather shifted evenly to the old annual mean.
     for (const OldSite &o : in.oldSites) {
         const OwnWeather &w = *own.at(o.normalsOf);
-        double mean = 0;
-        for (double t : w.normals->tmean)
-            mean += t / 12.0;
+        double mean = 0; // of the hours
+        for (size_t m = 0; m < 12; ++m)
+            mean += w.normals->tmean[m] * daysInMonth(static_cast<int>(m)) / kDays;
         Monthly shift{}, targets{};
         for (size_t m = 0; m < 12; ++m) {
             shift[m] = o.annualMean - mean;
