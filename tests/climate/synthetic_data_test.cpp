@@ -87,7 +87,7 @@ struct HourlyText {
     std::string firstLine;
     std::array<double, 12> statedMeans{};
     std::vector<int> month, hour;
-    std::vector<double> temperature, global;
+    std::vector<double> temperature, global, direct, diffuse;
 };
 
 HourlyText parseHourly(const fs::path &file) {
@@ -121,6 +121,8 @@ HourlyText parseHourly(const fs::path &file) {
         h.hour.push_back(std::atoi(field[3]));
         h.temperature.push_back(std::strtod(field[6], nullptr));
         h.global.push_back(std::strtod(field[7], nullptr));
+        h.direct.push_back(std::strtod(field[10], nullptr));
+        h.diffuse.push_back(std::strtod(field[11], nullptr));
     }
     return h;
 }
@@ -385,6 +387,47 @@ TEST(SyntheticClimateData, ClimateFilesReadBackWithTheirStatistics) {
             EXPECT_LE(tables.ClimateTempTable[2][row], tables.ClimateTempTable[2][row - 1]) << row;
             EXPECT_GE(tables.ClimateTempTable[3][row], tables.ClimateTempTable[3][row - 1]) << row;
             EXPECT_GE(tables.ClimateTempTable[4][row], tables.ClimateTempTable[4][row - 1]) << row;
+        }
+    }
+}
+
+TEST(SyntheticClimateData, SunTablesGiveTheYearsRadiation) {
+    // A sun-table value times 0.086 is the radiation of a day-part hour at that outdoor temperature, so
+    // over the day-part hours of each class the horizontal curves give the year's direct and diffuse
+    // radiation of the hourly file; no curve goes below zero.
+    const qel::SVEBY16_DataClass catalogue(dataRoot().string());
+    for (int k = 1; k <= catalogue.NrOfRef; ++k) {
+        SCOPED_TRACE(catalogue.SiteName(-k));
+        plat::BinaryReader file =
+            plat::BinaryReader::fromFile(svebyDir() / fs::u8path(catalogue.QEL_Name(-k)));
+        qel::readClimateHeader(file);
+        qel::ClimateTables t;
+        int stage = 0;
+        qel::readClimateBody(file, t, stage);
+        const HourlyText h = parseHourly(svebyDir() / fs::u8path(catalogue.SVEBY_Name(-k)));
+        for (int kind = 1; kind <= 2; ++kind) {
+            auto curve = [&](int b, double T) {
+                const auto &item = t.SunTable[2][kind][b];
+                if (T < item[-4])
+                    return static_cast<double>(item[-3]);
+                if (T > item[-2])
+                    return static_cast<double>(item[-1]);
+                double v = 0;
+                for (int j = 4; j >= 0; --j)
+                    v = v * T + item[j];
+                return v;
+            };
+            double fromCurve = 0;
+            for (int c = -100; c <= 100; ++c)
+                fromCurve += t.TempLevelHours[1][1][c] * curve(0, c / 2.0) * 0.086;
+            double year = 0;
+            for (double v : kind == 1 ? h.direct : h.diffuse)
+                year += v;
+            EXPECT_NEAR(fromCurve, year, 0.03 * year) << "kind " << kind;
+            for (int b = 0; b <= 4; ++b)
+                for (int c = -100; c <= 100; ++c)
+                    ASSERT_GE(curve(b, c / 2.0), -1e-6)
+                        << "kind " << kind << ", face " << b << ", class " << c;
         }
     }
 }
