@@ -374,9 +374,9 @@ std::vector<double> ownTemperature(const SiteNormals &normals, const Model &mode
         anomaly[static_cast<size_t>(d)] = a;
     }
     if (spell.day >= 0)
-        for (int k = -4; k <= 4; ++k) {
+        for (int k = -7; k <= 7; ++k) {
             const int d = (spell.day + k + kDays) % kDays;
-            anomaly[static_cast<size_t>(d)] -= spell.depth * dm::exp(-0.5 * (k / 1.2) * (k / 1.2));
+            anomaly[static_cast<size_t>(d)] -= spell.depth * dm::exp(-0.5 * (k / 2.5) * (k / 2.5));
         }
 
     // Daily range: larger on clear days, the month's mean range kept.

@@ -69,7 +69,7 @@ struct TemperatureDraws {
 };
 TemperatureDraws drawTemperature(RandomStream &anomalyStream, RandomStream &noiseStream);
 
-// A cold spell: the daily anomalies around a day lowered by up to depth K (bell-shaped over a few days).
+// A cold spell: the daily anomalies around a day lowered by up to depth K, bell-shaped over two weeks.
 struct ColdSpell {
     int day = -1; // none
     double depth = 0;

@@ -217,7 +217,8 @@ TEST(SyntheticClimateData, ReferenceSitesMeetTheirInputs) {
             global += g;
         EXPECT_NEAR(global / 1000.0, in.ghiYear, 0.02 * in.ghiYear);
 
-        // The design temperature is a one-day value: the mean of the year's coldest day.
+        // The design temperature is a one-day value: the mean of the year's coldest day; the coldest
+        // 0.4 % of the hours reach it too.
         double coldest = 1e9;
         for (size_t d = 0; d < 365; ++d) {
             double sum = 0;
@@ -226,6 +227,9 @@ TEST(SyntheticClimateData, ReferenceSitesMeetTheirInputs) {
             coldest = std::min(coldest, sum / 24.0);
         }
         EXPECT_NEAR(coldest, in.design, 3.0);
+        std::vector<double> sorted = h.temperature;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_NEAR(sorted[35], in.design, 3.0) << "the temperature exceeded during 99.6 % of the hours";
     }
 }
 
