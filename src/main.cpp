@@ -1,3 +1,6 @@
+#include "common/forms/program_windows.h"
+#include "common/helper_services.h"
+#include "common/init_program.h"
 #include "common/program_state.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
@@ -54,7 +57,15 @@ int main(int argc, char **argv) {
     if (settings.Initialize(startString(argc, argv), startupWindows) == qel::StartOutcome::EndProgram)
         return 0;
 
+    // The data libraries, the global model objects and the default project; a window that asks for a
+    // missing file may end the start-up here.
+    qel::installProgramWindows(nullptr);
+    qel::InitProgram();
+    if (qel::programEndRequested())
+        return 0;
+
     qel::Grunden mainWindow;
+    qel::installProgramWindows(&mainWindow);
     mainWindow.show();
     return app.exec();
 }

@@ -37,9 +37,13 @@ struct HelperServices {
     std::function<void(unsigned)> messageBeep;
     // `AutoCalcActive`: non-zero while the automatic calculation window works. Default: 0.
     std::function<std::int16_t()> autoCalcActive;
-    // Ends the program at once: no further events, nothing saved. Default: std::_Exit(0). Tests that can
-    // reach it install their own.
+    // Ends the program: the windows are asked to close normally (so nothing unsaved is lost without the
+    // main window's own question) and the callers stop their work. Default: only records the request,
+    // which start-up and the waits check. The window side installs one that also closes the main window.
     std::function<void()> endProgramNow;
+
+    // Set by every end request; whoever is waiting or starting checks it and stops.
+    bool endRequested = false;
 };
 
 // The installed services of the current program state, every missing one filled with its default.
@@ -52,5 +56,10 @@ Prompt &currentPrompt();
 NumberFormat machineNumberFormat();
 DecimalSettings currentDecimalSettings();
 std::string languageText(int number);
+
+// Asks the program to end (through the installed endProgramNow) and records the request.
+void requestProgramEnd();
+// Whether an end was requested in this program state.
+bool programEndRequested();
 
 } // namespace qel

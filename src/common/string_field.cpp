@@ -1,8 +1,10 @@
 #include "common/string_field.h"
 
+#include "common/date_text_utils.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -102,6 +104,26 @@ std::string ReadStringField(plat::BinaryReader &in) {
         text += CharFromCode(code);
     }
     in.seek(in.size()); // the end of the data ends the field
+    return text;
+}
+
+std::string ReadNumberStringField(plat::BinaryReader &in, std::string_view fileDecimalSign,
+                                  std::string_view machineDecimalSign) {
+    return replaceAll(ReadStringField(in), fileDecimalSign, machineDecimalSign);
+}
+
+void WriteTextStringField(plat::BinaryWriter &out, std::string_view text) {
+    std::string t(text);
+    t = replaceAll(std::move(t), "\n\r", "</br>");
+    t = replaceAll(std::move(t), "\r\n", "</br>");
+    t = replaceAll(std::move(t), "\n", "</br>");
+    t = replaceAll(std::move(t), "\r", "</br>");
+    WriteStringField(out, t);
+}
+
+std::string ReadTextStringField(plat::BinaryReader &in) {
+    std::string text = ReadStringField(in);
+    text = replaceAll(std::move(text), "</br>", "\r\n");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "results/gains_by_class.h"
 
+#include "common/text_no.h"
 #include "results/monthly_results.h"
 
 #include <cmath>
@@ -204,7 +205,8 @@ void SplitPersonSolarParts(ResultContext &ctx) {
         std::size_t row;
         std::int16_t text;
     };
-    static constexpr Caption kCaptions[] = {{0, 1176}, {1, 1176}, {4, 1177}, {5, 1178}};
+    static constexpr Caption kCaptions[] = {
+        {0, TextNo(1176)}, {1, TextNo(1176)}, {4, TextNo(1177)}, {5, TextNo(1178)}};
     for (const Caption &c : kCaptions)
         run.CavTableLong[c.row] = ctx.store.texts().Strings(c.text);
 }

@@ -1,0 +1,49 @@
+#include "heatsupply/heat_services.h"
+
+#include "common/helper_services.h"
+#include "common/number_locale.h"
+#include "common/program_state.h"
+#include "common/tagged_value.h"
+#include "heatsupply/heat_run.h"
+
+#include <string>
+
+namespace qel::heat {
+
+// heat_settings_texts.cpp: kept apart so this file needs no settings header.
+const HeatTextSource &settingsTextSource();
+
+const HeatTextSource &heatTexts() {
+    if (hasState()) {
+        const auto &services = state().get<HeatServices>();
+        if (services.texts)
+            return *services.texts;
+    }
+    return settingsTextSource();
+}
+
+std::string heatDecimalSign() {
+    if (hasState())
+        return currentDecimalSettings().SDECIMAL;
+    return ".";
+}
+
+void heatNotice(const std::string &text, const std::string &title) {
+    if (hasState() && state().prompt)
+        state().prompt->messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+}
+
+void reportRunProblems(const HeatRunProblems &problems) {
+    if (problems.any())
+        heatNotice(problems.report());
+}
+
+std::int16_t textToInt16(std::string_view text) {
+    const NumberFormat format = hasState() ? machineNumberFormat() : NumberFormat();
+    auto value = readLocaleNumber(text, format);
+    if (!value)
+        throw TypeMismatch();
+    return vb::CInt(*value);
+}
+
+} // namespace qel::heat

@@ -1,0 +1,52 @@
+#pragma once
+// What the heat supply takes from outside itself: the user texts of the language file and the currency
+// (through a small interface, so the model is testable without the language table) and the OK boxes of its
+// operations. Numbers, decimal signs and string fields come from the shared helpers of common/.
+#include "platform/vb.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qel::heat {
+
+// User texts of the language in use and the currency text of the settings.
+class HeatTextSource {
+public:
+    virtual ~HeatTextSource() = default;
+    // User text number n; a number without a text gives the number in angle brackets.
+    virtual std::string userText(std::int16_t n) const = 0;
+    virtual std::string currencyName() const = 0;
+};
+
+// What the heat supply reaches of the rest of the program, one per program state. Without an installed
+// text source the texts come from the settings object's language table and its CurrencyName, or, before
+// the settings exist, as "<n>" with no currency.
+struct HeatServices {
+    const HeatTextSource *texts = nullptr;
+};
+
+const HeatTextSource &heatTexts();
+// The decimal sign of the settings (SDECIMAL).
+std::string heatDecimalSign();
+
+// An OK box of a heat-supply operation (never called inside a run). Goes to the installed prompt; without
+// one the text is dropped.
+void heatNotice(const std::string &text, const std::string &title = {});
+
+struct HeatRunProblems;
+// Shows the problems of a run, if any, in one OK box; called once after the run.
+void reportRunProblems(const HeatRunProblems &problems);
+
+// "Object variable not set": an entry that holds no object.
+class ObjectNotSet : public vb::RuntimeError {
+public:
+    ObjectNotSet() : vb::RuntimeError(91, "Object variable or With block variable not set") {}
+};
+
+// A text converted to a 16-bit integer as an implicit conversion does: the whole text must be a number in
+// the machine's number format (qel::TypeMismatch otherwise), rounded half to even (vb::Overflow outside
+// the range).
+std::int16_t textToInt16(std::string_view text);
+
+} // namespace qel::heat

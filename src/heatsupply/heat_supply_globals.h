@@ -1,0 +1,37 @@
+#pragma once
+// The heat supply's program-wide objects: the fuel and heater library PrimEnergy, made first and empty,
+// the heat supply HeatSupply of the open project, whose first unit copies the library's standard unit, and
+// the tables a calculation run shares with the driver. Start-up reads the library file afterwards.
+#include "common/program_state.h"
+#include "heatsupply/heat_run.h"
+#include "heatsupply/prim_energy_data.h"
+#include "heatsupply/primar_energi.h"
+
+#include <memory>
+
+namespace qel::heat {
+
+struct HeatSupplyGlobals {
+    PrimEnergyData PrimEnergy;
+    // Held by pointer so start-up can make it again (the system itself cannot be copied or assigned).
+    std::unique_ptr<Primärenergi> HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
+    std::unique_ptr<HeatRun> run = std::make_unique<HeatRun>();
+};
+
+inline HeatSupplyGlobals &heatGlobals() {
+    return state().get<HeatSupplyGlobals>();
+}
+inline PrimEnergyData &PrimEnergy() {
+    return heatGlobals().PrimEnergy;
+}
+inline Primärenergi &HeatSupply() {
+    return *heatGlobals().HeatSupply;
+}
+// A fresh fuel library and a fresh heat-supply system on it, as start-up creates them.
+inline void recreateHeatSupply() {
+    HeatSupplyGlobals &g = heatGlobals();
+    g.PrimEnergy = PrimEnergyData{};
+    g.HeatSupply = std::make_unique<Primärenergi>(&g.PrimEnergy.StdUnit());
+}
+
+} // namespace qel::heat
