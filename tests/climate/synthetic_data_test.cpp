@@ -233,6 +233,23 @@ TEST(SyntheticClimateData, ReferenceSitesMeetTheirInputs) {
     }
 }
 
+TEST(SyntheticClimateData, TheSunPeaksAtEachReferencesNoon) {
+    // Local standard time is UTC+1 and hour h runs from h:00; in July the sun is about 6.3 minutes late.
+    // The middle of the day's radiation is then the site's solar noon, a few minutes either side of 12:00.
+    const qel::SVEBY16_DataClass catalogue(dataRoot().string());
+    for (int k = 1; k <= catalogue.NrOfRef; ++k) {
+        const HourlyText h = parseHourly(svebyDir() / fs::u8path(catalogue.SVEBY_Name(-k)));
+        double weighted = 0, total = 0;
+        for (size_t i = 0; i < h.global.size(); ++i)
+            if (h.month[i] == 7) {
+                weighted += h.global[i] * (h.hour[i] + 0.5);
+                total += h.global[i];
+            }
+        const double noon = 12.0 + (15.0 - catalogue.Longitud(-k)) / 15.0 + 6.3 / 60.0;
+        EXPECT_NEAR(weighted / total, noon, 0.1) << catalogue.SiteName(-k);
+    }
+}
+
 TEST(SyntheticClimateData, EveryHourlyFileReadsBackAndAgreesWithItsStatistics) {
     const auto files = hourlyFiles();
     ASSERT_EQ(files.size(), 319u); // 308 sites' own files and the 11 references' files
