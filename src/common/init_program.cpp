@@ -1,4 +1,5 @@
 #include "common/init_program.h"
+#include "project/default_projects.h"
 #include "shading/sol_last_data.h"
 
 #include "climate/climate_globals.h"
@@ -297,7 +298,7 @@ void InitProgram() {
         if (g.newProject)
             g.newProject(0);
         else
-            notAvailable("NewProject");
+            NewProject(0);
     });
     g.completed = true;
 }
