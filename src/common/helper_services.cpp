@@ -2,7 +2,6 @@
 
 #include "common/program_state.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace qel {
@@ -30,7 +29,7 @@ HelperServices &helperServices() {
     if (!s.autoCalcActive)
         s.autoCalcActive = [] { return std::int16_t(0); };
     if (!s.endProgramNow)
-        s.endProgramNow = [] { std::_Exit(0); };
+        s.endProgramNow = [&s] { s.endRequested = true; };
     return s;
 }
 
@@ -49,8 +48,20 @@ DecimalSettings currentDecimalSettings() {
     return helperServices().decimalSettings();
 }
 
+inline namespace services {
 std::string languageText(int number) {
     return helperServices().languageText(number);
+}
+} // namespace services
+
+void requestProgramEnd() {
+    HelperServices &s = helperServices();
+    s.endRequested = true;
+    s.endProgramNow();
+}
+
+bool programEndRequested() {
+    return hasState() && helperServices().endRequested;
 }
 
 } // namespace qel

@@ -37,9 +37,13 @@ struct HelperServices {
     std::function<void(unsigned)> messageBeep;
     // `AutoCalcActive`: non-zero while the automatic calculation window works. Default: 0.
     std::function<std::int16_t()> autoCalcActive;
-    // Ends the program at once: no further events, nothing saved. Default: std::_Exit(0). Tests that can
-    // reach it install their own.
+    // Ends the program: the windows are asked to close normally (so nothing unsaved is lost without the
+    // main window's own question) and the callers stop their work. Default: only records the request,
+    // which start-up and the waits check. The window side installs one that also closes the main window.
     std::function<void()> endProgramNow;
+
+    // Set by every end request; whoever is waiting or starting checks it and stops.
+    bool endRequested = false;
 };
 
 // The installed services of the current program state, every missing one filled with its default.
@@ -51,6 +55,15 @@ Prompt &currentPrompt();
 // Convenience readers of the services.
 NumberFormat machineNumberFormat();
 DecimalSettings currentDecimalSettings();
+// The settings area has a languageText of its own that reads popt directly; this one goes through the
+// installed service, so the two stay separate symbols until one of them is retired.
+inline namespace services {
 std::string languageText(int number);
+}
+
+// Asks the program to end (through the installed endProgramNow) and records the request.
+void requestProgramEnd();
+// Whether an end was requested in this program state.
+bool programEndRequested();
 
 } // namespace qel

@@ -25,4 +25,14 @@ void WriteStringField(plat::BinaryWriter &out, std::string_view text);
 // character raises vb::InvalidProcedureCall with the position after that code.
 std::string ReadStringField(plat::BinaryReader &in);
 
+// A string field that holds a number as text. Every occurrence of the file's decimal sign is replaced by
+// the machine's; an empty file sign leaves the text as read.
+std::string ReadNumberStringField(plat::BinaryReader &in, std::string_view fileDecimalSign,
+                                  std::string_view machineDecimalSign);
+
+// A string field that keeps line breaks: each break (LF CR, CR LF, or a lone LF or CR) is stored as
+// "</br>", and reads back as CR LF.
+void WriteTextStringField(plat::BinaryWriter &out, std::string_view text);
+std::string ReadTextStringField(plat::BinaryReader &in);
+
 } // namespace qel

@@ -1,0 +1,181 @@
+#pragma once
+// The measures analysis of a project and its measures: the settings, measures, groups, prices, lifetimes
+// and options that a project file and an analysis file (*.tot) carry, with the per-case results and the
+// automatic analysis' memory that the record also holds. This holds the data, the start values and the
+// record; the runs, the result extraction and the dialogs belong to the analysis area's own files.
+#include "common/binary_fields.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+// One measure.
+class TotalAnalysÅtgärdClass : public TypedFieldFiler {
+public:
+    TotalAnalysÅtgärdClass();
+
+    std::string GlobalString;
+    std::int16_t nr = 0;
+    std::string Namn = "Ny åtgärd";
+    double Datum = 0; // creation date, days since 30 December 1899
+    std::int16_t typ = 0;
+    std::int16_t UnderTyp = 0;
+    std::int16_t Version = 0;
+    std::array<float, 5> fasad{1, 1, 1, 1, 1};
+    float ROOF = 1;
+    float Ground = 0;
+    std::string Beskrivning;
+    std::int16_t EfterAnnanÅtgärd = 0;
+    float kostnad = 10;
+    std::int16_t KostnadSort = 1;
+    std::int16_t KostnadSortAntal = 0;
+    std::int16_t Brukstid = 1; // years
+    float Prioritet = 0;
+    std::int32_t Färg = 0;
+    float Andel = 1;
+    std::int16_t SkallGrupp = 0;
+    std::int16_t KombinationsIndex = 0;
+    std::int16_t EjKombinationsIndex = 0;
+    std::int16_t UseHorisont = 0;
+    std::string UseHorisontFile;
+    std::int16_t WorkDayAction = 0;
+    std::int16_t WeekEndAction = 0;
+    std::int16_t PartOfRoom = 0;
+    std::int16_t PartOfBatch = 0;
+    float ÅtgärdadArea = 0;
+    std::int16_t ÅtgärdadAreaLock = 0;
+    std::vector<std::string> Data;   // entries 1..DataAntal
+    std::array<float, 70> Zones{};   // area zone 1..10 outer, time zone 1..7 inner
+    std::array<float, 255> RumVal{}; // 1..255
+    std::vector<std::string> Help;   // 0..HelpAntal
+    std::int16_t HelpAntal = 0;
+    std::array<float, 26> Detalj{};
+    std::array<std::string, 26> DetaljText{};
+    float DayAction = 0;
+    float NightAction = 0;
+    float DriftKostnad = 0;
+    std::int16_t DriftKostnadSort = 1;
+    std::int16_t DriftKostnadSortAntal = 0;
+    std::int16_t Detajed_indata = 0;
+    std::int16_t Detajed_indata_enabled = 0;
+    std::int16_t OrdningsPlats = 0;
+
+    std::int16_t DataAntal() const { return static_cast<std::int16_t>(Data.size()); }
+
+    // Direction 0 writes, 1 reads; a record cut short throws plat::ReadError.
+    void FileHandler(std::int16_t direction, FieldFile &file) override;
+
+    bool operator==(const TotalAnalysÅtgärdClass &) const = default;
+};
+
+// The results of one case of the analysis; cleared whenever a record is read.
+struct TotalAnalysCase {
+    std::array<float, 16> values{}; // interest, profitability, cost and lifetime values and their copies
+    std::string Beskrivning;
+    std::int16_t NollStällning = 0;
+    std::int16_t ValdÅtgärd = 0;
+    std::array<float, 4> energyValues{};
+    std::int16_t PlatsIndex = 0;
+    std::int16_t TotalAnalysOrdning = 0;
+    std::array<std::array<float, 14>, 5> perKind{}; // energy kinds 0..4
+    bool operator==(const TotalAnalysCase &) const = default;
+};
+
+class TotalAnalysClass {
+public:
+    static constexpr int kLastMeasure = 255;
+    static constexpr int kLastAutoOrder = 255;
+
+    TotalAnalysClass();
+
+    std::int16_t ValKod = 0;
+    std::int16_t Combine = 0;
+    std::int16_t AntalSimulations = 0;
+    std::int16_t ActualSimulations = 0;
+    std::string Namn;
+    double Datum = 0;
+    std::int16_t typ = 0;
+    std::int16_t Version = 0;
+    std::int16_t ÅtgärdsTypAntal = 0;
+    std::int16_t KombineraÅtgärder = 0;
+    std::int16_t ProcessSimulation = 0;
+    std::array<std::string, 256> ProcessSimulationText{};
+    float MedelBrukstid = 0;
+    float TotalInvestering = 0;
+    float TotalBesparing = 0;
+    std::int16_t CombinedBuilding = 0; // Boolean
+    std::string BatchRunDescriptionFile;
+    std::int16_t BATCH_UseFile = 0;
+    float PrisVärme = 0;
+    std::int16_t PrisVärmeVal = 0;
+    float PrisEl = 0;
+    std::int16_t PrisElVal = 0;
+    float PrisKyla = 0;
+    std::int16_t PrisKylaVal = 0;
+    std::int16_t EfterAnnanÅtgärd = 0;
+    std::string SparaMall_filnamn;
+    float StepWidth = 0, StepWidthS = 0, StepWidthA = 0, StepWidthSA = 0, StepWidthSAA = 0, StepWidthSI = 0;
+    std::int32_t StepCombineNrOf = 0;
+    double Starttid = 0;
+    float ElBehov = 0;
+    std::array<std::int16_t, 3> ProgressCount{};
+    std::int32_t TimeCounter1 = 0;
+    std::int32_t TimeCounter2 = 0;
+    float ReservedSingle = 0;
+    float AnalyticTime_1 = 0, AnalyticTime_2 = 0, AnalyticTime_3 = 0;
+    float LägstaLönsamhet = 0, LägstaLönsamhetInd = 0, LägstaLönsamhetVärme = 0, LägstaLönsamhetIndVärme = 0;
+    std::int16_t TaVärmeSist = 0;
+    std::array<std::int16_t, 26> ÅtgärdsSubTypAntal{};
+    std::array<std::array<std::string, 26>, 26> ÅtgärdsSubTypNamn{};
+    std::int16_t DrawBruksLines = 0;
+    std::int16_t AnvändBrukstidsfärg = 0;
+    std::int16_t AntalBrukstider = 0;
+    std::array<float, 26> BrukstidsTid{};
+    std::array<std::int32_t, 26> BrukstidsFärg{};
+    std::int16_t AntalÅtgärder = 0; // n: measures 1..n in use, records 0..n+1 stored
+    std::int16_t AntalÅtgärderValda = 0;
+    std::vector<std::unique_ptr<TotalAnalysÅtgärdClass>> Åtgärd; // slots 0..n+1
+    std::int16_t MaxTal = 0;
+    std::vector<TotalAnalysCase> Cases; // 0..n+1
+    float SolarArea = 0;
+    std::int16_t SolarAreaRoof = 0;
+    float Fob = 0;
+    std::int16_t AntalImplementeringar = 0;
+    // memory(k, a, b) for k = 1..n+1, a, b = 0..8, and the counters (a, b).
+    std::vector<std::string> memory;
+    std::array<std::int16_t, 81> MemoryCounter{};
+    float BasKostnad = 0;
+    std::vector<float> SolarAreaPerCase; // (j 1..3, i 0..n+1)
+    struct Group {
+        std::string GruppInfo;
+        std::string Gruppnamn;
+        float GruppKostnad = 0;
+        std::int16_t GruppKostnadsSort = 0;
+        bool operator==(const Group &) const = default;
+    };
+    std::array<std::array<Group, 26>, 3> Grupp{}; // (j 1..3, g 0..25)
+    std::int16_t AutoOrderCount = 0;
+    std::vector<std::int16_t> AutoOrder;        // 0..c
+    std::vector<std::int16_t> AutoOrderInverse; // 0..c
+    std::array<std::int16_t, 256> CalcPart{};
+
+    // Direction 0 writes, 1 reads. fileVersion is the program's format number in force: below 201400 the
+    // sub-type table is part of the record. Reading builds a new analysis and takes it over only when the
+    // whole record was read; a record cut short, or one whose counts would go past the tables, throws
+    // plat::ReadError and leaves this one as it was.
+    void FileHandler(std::int16_t direction, FieldFile &file, std::int32_t fileVersion);
+
+    // An independent copy (the measures are copied, not shared).
+    TotalAnalysClass(const TotalAnalysClass &other);
+    TotalAnalysClass &operator=(const TotalAnalysClass &other);
+    bool operator==(const TotalAnalysClass &other) const;
+
+private:
+    void transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion);
+};
+
+} // namespace qel

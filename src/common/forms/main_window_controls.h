@@ -1,0 +1,41 @@
+#pragma once
+// The main-window procedures on Qt: menus are the main window's actions and menus found by object name;
+// the results window and the start window are reached through the functions their windows install.
+#include "common/main_window_state.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+namespace qel {
+
+class QtMainWindowControls : public MainWindowControls {
+public:
+    explicit QtMainWindowControls(QMainWindow *mainWindow);
+
+    // The results window and the start window, once they exist.
+    std::function<void(bool)> resultsWindowEnabled;
+    std::function<void(ResultsView)> resultsView;
+    std::function<void()> startWindowUnload;
+
+    void setResultsWindowEnabled(bool enabled) override;
+    void runResultsView(ResultsView view) override;
+    void setMousePointer(int pointer) override;
+    void setMainWindowVisible(bool visible) override;
+    void setMenuEnabled(const std::string &name, bool enabled) override;
+    void setMenuVisible(const std::string &name, bool visible) override;
+    bool menuChecked(const std::string &name) const override;
+    void unloadStartWindow() override;
+
+private:
+    // The action of a menu or menu item of that name; nullptr when the window has none.
+    QAction *action(const std::string &name) const;
+
+    QPointer<QMainWindow> mainWindow_;
+};
+
+// Makes the window current; the one before becomes PreviousForm.
+void SetCurrentForm(QWidget *form);
+
+} // namespace qel

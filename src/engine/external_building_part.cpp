@@ -1,0 +1,126 @@
+#include "engine/external_building_part.h"
+
+namespace qel {
+
+namespace {
+constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
+}
+
+ExternalBuildingPart::ExternalBuildingPart() {
+    for (int p = 0; p <= 4; ++p) {
+        Uval[p] = 1.0f;
+        GlasPart[p] = 0.5f;
+        ShadeWarm[p] = 0.2f;
+        ShadeCold[p] = 0.3f;
+    }
+    Uval[5] = 0.05f;
+    Uval[6] = 0.2f;
+    Temp[5] = 8;
+    Temp[6] = 20;
+    const float low[] = {5, 10, 5, 10};
+    const float high[] = {30, 40, 30, 40};
+    for (int k = 0; k <= 3; ++k) {
+        LowTemp[k] = low[k];
+        Maxtemp[k] = high[k];
+        StartAirtempcooltemp[k] = 20;
+        StopAirtempcooltemp[k] = 30;
+        AirCooling[k] = 0.5f;
+        Internalload[k] = 10;
+        InternalloadE[k] = 10;
+    }
+}
+
+void ExternalBuildingPart::Save(plat::BinaryWriter &out) const {
+    for (int p = 0; p <= 6; ++p) {
+        out.writeFloat(Area[p]);
+        out.writeFloat(Area[p]);
+        out.writeFloat(Uval[p]);
+        out.writeFloat(GlasPart[p]);
+        out.writeFloat(ShadeWarm[p]);
+        out.writeFloat(ShadeCold[p]);
+        out.writeFloat(EffectiveShade[p][1]);
+        out.writeFloat(EffectiveShade[p][2]);
+        out.writeFloat(Temp[p]);
+    }
+    out.writeFloat(BuildingTemp);
+    out.writeInt16(BuildingTempLogic);
+    out.writeInt16(FlowTempLogic);
+    for (int n = -100; n <= 100; ++n) {
+        out.writeFloat(Heat[n]);
+        out.writeFloat(Cool[n]);
+    }
+    for (int k = -2; k <= 3; ++k) {
+        out.writeFloat(Reserved[k]);
+        out.writeFloat(FlowTemp[k]);
+        out.writeFloat(Flow[k]);
+        out.writeFloat(LowTemp[k]);
+        out.writeFloat(StartAirtempcooltemp[k]);
+        out.writeFloat(StopAirtempcooltemp[k]);
+        out.writeFloat(Maxtemp[k]);
+        out.writeFloat(AirCooling[k]);
+        out.writeFloat(Internalload[k]);
+        out.writeFloat(InternalloadE[k]);
+    }
+}
+
+void ExternalBuildingPart::load(plat::BinaryReader &in) {
+    ExternalBuildingPart n;
+    for (int p = 0; p <= 6; ++p) {
+        (void)in.readFloat(kStrict); // the first of the two area values; the second counts
+        n.Area[p] = in.readFloat(kStrict);
+        n.Uval[p] = in.readFloat(kStrict);
+        n.GlasPart[p] = in.readFloat(kStrict);
+        n.ShadeWarm[p] = in.readFloat(kStrict);
+        n.ShadeCold[p] = in.readFloat(kStrict);
+        n.EffectiveShade[p][1] = in.readFloat(kStrict);
+        n.EffectiveShade[p][2] = in.readFloat(kStrict);
+        n.Temp[p] = in.readFloat(kStrict);
+    }
+    n.BuildingTemp = in.readFloat(kStrict);
+    n.BuildingTempLogic = in.readInt16(kStrict);
+    n.FlowTempLogic = in.readInt16(kStrict);
+    for (int c = -100; c <= 100; ++c) {
+        n.Heat[c] = in.readFloat(kStrict);
+        n.Cool[c] = in.readFloat(kStrict);
+    }
+    for (int k = -2; k <= 3; ++k) {
+        n.Reserved[k] = in.readFloat(kStrict);
+        n.FlowTemp[k] = in.readFloat(kStrict);
+        n.Flow[k] = in.readFloat(kStrict);
+        n.LowTemp[k] = in.readFloat(kStrict);
+        n.StartAirtempcooltemp[k] = in.readFloat(kStrict);
+        n.StopAirtempcooltemp[k] = in.readFloat(kStrict);
+        n.Maxtemp[k] = in.readFloat(kStrict);
+        n.AirCooling[k] = in.readFloat(kStrict);
+        n.Internalload[k] = in.readFloat(kStrict);
+        n.InternalloadE[k] = in.readFloat(kStrict);
+    }
+    *this = n;
+}
+
+void ExternalBuildingPart::CopyOf(const ExternalBuildingPart &o) {
+    for (int p = 0; p <= 6; ++p) {
+        Area[p] = o.Area[p];
+        Uval[p] = o.Uval[p];
+        GlasPart[p] = o.GlasPart[p];
+        ShadeWarm[p] = o.ShadeWarm[p];
+        ShadeCold[p] = o.ShadeCold[p];
+        Temp[p] = o.Temp[p];
+    }
+    BuildingTemp = o.BuildingTemp;
+    BuildingTempLogic = o.BuildingTempLogic;
+    FlowTempLogic = o.FlowTempLogic;
+    for (int k = 0; k <= 3; ++k) {
+        Flow[k] = o.Flow[k];
+        FlowTemp[k] = o.FlowTemp[k];
+        LowTemp[k] = o.LowTemp[k];
+        StartAirtempcooltemp[k] = o.StartAirtempcooltemp[k];
+        StopAirtempcooltemp[k] = o.StopAirtempcooltemp[k];
+        Maxtemp[k] = o.Maxtemp[k];
+        AirCooling[k] = o.AirCooling[k];
+        Internalload[k] = o.Internalload[k];
+        InternalloadE[k] = o.InternalloadE[k];
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,46 @@
+#pragma once
+// A price value: owned by every fuel and by every production unit. It has room for a table of prices, of
+// which the program uses cell (0, 0) only.
+#include "heatsupply/record_io.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qel::heat {
+
+class PriceAdvanced {
+public:
+    static constexpr int kTableSize = 100; // rows and columns 0..99
+
+    PriceAdvanced();
+
+    std::int16_t Types = 0;     // price kind; kept, copied and filed
+    std::int16_t TableRows = 1; // highest row index in use of PriceTable
+    std::int16_t TableCols = 1; // highest column index in use of PriceTable
+
+    // Cell (0, 0), whatever Parameter is.
+    float Value(int Parameter = 0) const;
+    void Value(int Parameter, float v);
+
+    // Checked cell access, rows and columns 0..99.
+    float PriceTable(int row, int col) const;
+    void setPriceTable(int row, int col, float v);
+
+    // Types and cell (0, 0) only; the counts and the other cells keep their values.
+    void CopyOf(const PriceAdvanced &Indata);
+
+    // Types, TableRows, TableCols, then the cells (0..TableRows, 0..TableCols), rows outer. A count of 100
+    // or more cannot be stored: reading one is damage (plat::ReadError), writing one SubscriptOutOfRange.
+    void FileIt(plat::BinaryReader &in);
+    void FileIt(plat::BinaryWriter &out) const;
+    // The older writer and reader use the same layout.
+    void load(plat::BinaryReader &in) { FileIt(in); }
+    void Save(plat::BinaryWriter &out) const { FileIt(out); }
+
+    bool operator==(const PriceAdvanced &) const = default;
+
+private:
+    std::vector<float> cells_; // kTableSize * kTableSize, row-major
+};
+
+} // namespace qel::heat

@@ -1,0 +1,467 @@
+// The heat-supply system: its unit list, the texts of its heater numbers, and its energy accounts.
+#include "heatsupply/primar_energi.h"
+
+#include "heatsupply/heat_services.h"
+#include "heatsupply/prim_energy_data.h"
+
+#include <cmath>
+
+namespace qel::heat {
+
+Primärenergi::Primärenergi(const PrimärEnergiUnits *stdUnit) {
+    UnitTable_[1] = std::make_unique<PrimärEnergiUnits>();
+    UnitTable_[1]->CopyOf(stdUnit);
+    resetCurves();
+}
+
+PrimärEnergiUnits *Primärenergi::Unit(int Index) {
+    if (Index < 0 || Index > kMaxUnits)
+        throw vb::SubscriptOutOfRange();
+    return UnitTable_[static_cast<size_t>(Index)].get();
+}
+
+const PrimärEnergiUnits *Primärenergi::Unit(int Index) const {
+    return const_cast<Primärenergi *>(this)->Unit(Index);
+}
+
+void Primärenergi::Unit(int Index, std::unique_ptr<PrimärEnergiUnits> unit) {
+    if (Index < 0 || Index > kMaxUnits)
+        throw vb::SubscriptOutOfRange();
+    UnitTable_[static_cast<size_t>(Index)] = std::move(unit);
+}
+
+// ---- Texts -------------------------------------------------------------------------------------------
+
+namespace {
+
+std::string fromTable(const char *const *table, int Index, const char *prefix) {
+    if (Index == -1)
+        return "15";
+    if (Index >= 0 && Index <= 15)
+        return table[Index];
+    return std::string(prefix) + std::to_string(Index) + ">";
+}
+
+} // namespace
+
+std::string Primärenergi::GetHeatSystemText(int Index) {
+    static const char *const t[16] = {"Bergvärmepump", "Elpanna",   "Fjärrvärme",   "Flispanna",
+                                      "Luftvärmepump", "Oljepanna", "Pelletspanna", "Solceller",
+                                      "Solfångare",    "Vedpanna",  "Pelletspanna", "Flispanna",
+                                      "Solfångare",    "Vedpanna",  "Vindkraft",    "Egen typ"};
+    return fromTable(t, Index, "<GetHeatSystemText:");
+}
+
+std::string Primärenergi::GetHeatSystemTextX(int Index) {
+    static const char *const t[16] = {"Egen typ",
+                                      "Bergvärmepump",
+                                      "Elpanna",
+                                      "Fjärrvärme",
+                                      "Flispanna",
+                                      "Gaspanna",
+                                      "Uteluftvärmepump",
+                                      "Oljepanna",
+                                      "Pelletspanna",
+                                      "Solcellsdriven-elpanna",
+                                      "Solfångare",
+                                      "Vedpanna",
+                                      "Frånluftsvärmepump",
+                                      "Luftluftsvärmepump",
+                                      "-",
+                                      "-"};
+    return fromTable(t, Index, "<GetHeatSystemText:");
+}
+
+std::string Primärenergi::GetHeatSystemSortText(int Index) {
+    static const char *const t[16] = {"kWh/kWh", "kWh/kWh", "kWh/kWh", "m³/MWh",  "kWh/kWh", "m³/MWh",
+                                      "m³/MWh",  "kWh/kWh", "kWh/kWh", "m³/MWh",  "m³/MWh",  "m³/MWh",
+                                      "kWh/kWh", "m³/MWh",  "kWh/kWh", "Egen typ"};
+    return fromTable(t, Index, "<GetHeatSystemSortText:");
+}
+
+// ---- List operations ---------------------------------------------------------------------------------
+
+std::int16_t Primärenergi::CheckAndSetDim_Units(int NewDim) {
+    if (NewDim == UnitNr)
+        return 0;
+    if (NewDim > kMaxUnits)
+        throw vb::SubscriptOutOfRange();
+    for (int i = UnitNr + 1; i <= NewDim; ++i)
+        if (i >= 1)
+            UnitTable_[static_cast<size_t>(i)] = std::make_unique<PrimärEnergiUnits>();
+    for (int i = NewDim + 1; i <= UnitNr; ++i)
+        if (i >= 1 && i <= kMaxUnits)
+            UnitTable_[static_cast<size_t>(i)].reset();
+    return 1;
+}
+
+void Primärenergi::SwitchUnit(int UnitNr1, int UnitNr2) {
+    const int last = NrOfUnits < kMaxUnits ? NrOfUnits : kMaxUnits;
+    if (UnitNr1 < 1 || UnitNr1 > last || UnitNr2 < 1 || UnitNr2 > last || UnitNr1 == UnitNr2)
+        return;
+    std::swap(UnitTable_[static_cast<size_t>(UnitNr1)], UnitTable_[static_cast<size_t>(UnitNr2)]);
+}
+
+std::int16_t Primärenergi::Additem() {
+    if (UnitNr >= kMaxUnits || UnitNr < 0)
+        throw vb::SubscriptOutOfRange();
+    ++UnitNr;
+    auto unit = std::make_unique<PrimärEnergiUnits>();
+    unit->Name = "new system nr " + std::to_string(UnitNr);
+    UnitTable_[static_cast<size_t>(UnitNr)] = std::move(unit);
+    return 1;
+}
+
+std::int16_t Primärenergi::SubItem(int) {
+    if (UnitNr > 0)
+        --UnitNr;
+    return 1;
+}
+
+void Primärenergi::Clear(const PrimEnergyData &library) {
+    SufficientFlag_ = 0;
+    MaxType = 9;
+    for (int i = 2; i <= UnitNr && i <= kMaxUnits; ++i)
+        UnitTable_[static_cast<size_t>(i)].reset();
+    UnitNr = 1;
+    NrOfUnits = 1;
+    // A new project starts from the library's standard unit: nothing of the previous project's first unit
+    // (its priorities, work mode, COP data) carries over.
+    auto unit = std::make_unique<PrimärEnergiUnits>(library.StdUnit());
+    const std::int16_t standard = library.Heaters().StandardNr;
+    unit->Heater_Nr = standard;
+    unit->SetStandardValues(library, standard);
+    unit->Name = library.Heaters().Unit(standard).HeatersName();
+    UnitTable_[1] = std::move(unit);
+    resetCurves();
+}
+
+void Primärenergi::CopyOf(const Primärenergi &invalue) {
+    if (&invalue == this)
+        return;
+    if (invalue.UnitNr > kMaxUnits)
+        throw vb::SubscriptOutOfRange();
+    Advanced = invalue.Advanced;
+    MaxType = invalue.MaxType;
+    SamePrimEnergi = invalue.SamePrimEnergi;
+    for (int i = 2; i <= UnitNr && i <= kMaxUnits; ++i)
+        UnitTable_[static_cast<size_t>(i)].reset();
+    UnitNr = invalue.UnitNr;
+    for (int i = 1; i <= UnitNr; ++i) {
+        auto &own = UnitTable_[static_cast<size_t>(i)];
+        if (!own)
+            own = std::make_unique<PrimärEnergiUnits>();
+        const PrimärEnergiUnits *source = invalue.UnitTable_[static_cast<size_t>(i)].get();
+        if (!source) {
+            // The source stays as it is; this system gets a new unit in that place.
+            heatNotice("Unit nr " + std::to_string(i) + " do not exist!");
+            const PrimärEnergiUnits fresh;
+            own->CopyOf(&fresh);
+        } else {
+            own->CopyOf(source);
+        }
+    }
+    FrRadCurvTable_ = invalue.FrRadCurvTable_;
+    FrRadCurvReturShow = invalue.FrRadCurvReturShow;
+    FrRadCurvLowConst = invalue.FrRadCurvLowConst;
+    FrRadCurvHighConst = invalue.FrRadCurvHighConst;
+    FrRadCurvFrBryt = invalue.FrRadCurvFrBryt;
+    FrVentCurvTable_ = invalue.FrVentCurvTable_;
+    FrVentCurvReturShow = invalue.FrVentCurvReturShow;
+    FrVentCurvLowConst = invalue.FrVentCurvLowConst;
+    FrVentCurvHighConst = invalue.FrVentCurvHighConst;
+    FrVentCurvFrBryt = invalue.FrVentCurvFrBryt;
+    FrMode = invalue.FrMode;
+    FrWaterFram = invalue.FrWaterFram;
+    FrWaterTemp = invalue.FrWaterTemp;
+    FrWaterRetur = invalue.FrWaterRetur;
+}
+
+// ---- Accounts ----------------------------------------------------------------------------------------
+
+float Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Unit) const {
+    if (!EnergyYearTable_.contains(Period, EType, 0, Unit))
+        throw vb::SubscriptOutOfRange();
+    const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(Unit)].get();
+    switch (StepInEnergyCalc) {
+    case 1:
+    case 2:
+    case 3:
+        return EnergyYearTable_(Period, EType, StepInEnergyCalc, Unit);
+    case 4:
+        return (unit ? unit->Price().Value(0) : 0.0f) * EnergyYearTable_(Period, EType, 3, Unit);
+    case 5:
+        return (unit ? unit->FuelCO2 : 0.0f) * EnergyYearTable_(Period, EType, 3, Unit);
+    default:
+        return kInvalid;
+    }
+}
+
+void Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Unit, float value) {
+    EnergyYearTable_.at(Period, EType, StepInEnergyCalc, Unit) = value;
+}
+
+float Primärenergi::EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const {
+    if (!EnergyMonthTable_.contains(Period, EType, 0, Unit, Month))
+        throw vb::SubscriptOutOfRange();
+    const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(Unit)].get();
+    switch (StepInEnergyCalc) {
+    case 1:
+    case 2:
+    case 3:
+        return EnergyMonthTable_(Period, EType, StepInEnergyCalc, Unit, Month);
+    case 4:
+        return (unit ? unit->Price().Value(0) : 0.0f) * EnergyMonthTable_(Period, EType, 3, Unit, Month);
+    default:
+        return kInvalid;
+    }
+}
+
+void Primärenergi::EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month,
+                               float value) {
+    EnergyMonthTable_.at(Period, EType, StepInEnergyCalc, Unit, Month) = value;
+}
+
+float Primärenergi::EnergyMonth_CAL(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const {
+    if (!EnergyMonthTable_.contains(Period, EType, 0, Unit, Month))
+        throw vb::SubscriptOutOfRange();
+    int k;
+    if (StepInEnergyCalc >= 1 && StepInEnergyCalc <= 3)
+        k = StepInEnergyCalc;
+    else if (StepInEnergyCalc == 4 || StepInEnergyCalc == 5)
+        k = 3;
+    else
+        return kInvalid;
+    float S = 0.0f;
+    for (int m = 1; m <= 12; ++m)
+        S += EnergyMonthTable_(Period, EType, k, Unit, m);
+    const float Y = EnergyYearTable_(Period, EType, k, Unit);
+    const float M = EnergyMonthTable_(Period, EType, k, Unit, Month);
+    const float v = std::fabs(S) <= 1e-10f ? (Y - S) / 12.0f + M : M / S * Y;
+    const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(Unit)].get();
+    if (StepInEnergyCalc == 4)
+        return v * (unit ? unit->Price().Value(0) : 0.0f);
+    if (StepInEnergyCalc == 5)
+        return v * (unit ? unit->FuelCO2 : 0.0f);
+    return v;
+}
+
+void Primärenergi::ClearEnergy(HeatRun &run, const PrimEnergyData *library) {
+    run.problems.clear();
+    run.electricityCO2 = library ? library->fuelCO2(2).value_or(0.0f) : 0.0f;
+    for (int i = 1; i <= UnitNr && i <= kMaxUnits; ++i) {
+        auto &entry = UnitTable_[static_cast<size_t>(i)];
+        if (!entry)
+            entry = std::make_unique<PrimärEnergiUnits>();
+        PrimärEnergiUnits &u = *entry;
+        u.AcumulatedEnergy = 0.0f;
+        for (int p = 0; p <= 2; ++p)
+            for (int e = 0; e <= 3; ++e) {
+                ToMuchTable_(p, e, i) = 0.0f;
+                for (int k = 0; k <= 3; ++k) {
+                    EnergyYearTable_(p, e, k, i) = 0.0f;
+                    for (int m = 0; m <= 12; ++m)
+                        EnergyMonthTable_(p, e, k, i, m) = 0.0f;
+                }
+            }
+        u.PowerMaxZero();
+        if (u.Heater_TypeNr == 2) {
+            if (u.LimitedPowerType == 0)
+                u.LimitedPowerTemp = u.LimitedPower;
+            else if (u.LimitedPowerType == 1)
+                u.LimitedPowerTemp = static_cast<float>(u.LimitedPower / (u.LimitedPowerTypeData + 1e-12));
+            else
+                u.LimitedPowerTemp = 0.0f;
+        }
+        u.Right();
+    }
+    SufficientFlag_ = -1;
+}
+
+void Primärenergi::AddEnergyPerIndex(const HeatRunInputs &in, int u, int k, const PowerTable &POwer,
+                                     const float Time[3], int ITemp) {
+    if (k < 0 || k > 3 || u < 0 || u > kMaxUnits || ITemp < -100 || ITemp > 100)
+        throw vb::SubscriptOutOfRange();
+    for (int e = 1; e <= 3; ++e) {
+        EnergyYearTable_(1, e, k, u) += POwer(1, e) * Time[1];
+        EnergyYearTable_(2, e, k, u) += POwer(2, e) * Time[2];
+        EnergyYearTable_(0, e, k, u) = EnergyYearTable_(1, e, k, u) + EnergyYearTable_(2, e, k, u);
+    }
+    for (int p = 1; p <= 2; ++p)
+        EnergyYearTable_(p, 0, k, u) =
+            EnergyYearTable_(p, 1, k, u) + EnergyYearTable_(p, 2, k, u) + EnergyYearTable_(p, 3, k, u);
+    EnergyYearTable_(0, 0, k, u) = EnergyYearTable_(1, 0, k, u) + EnergyYearTable_(2, 0, k, u);
+
+    const bool monthlyPeriods = in.MonthRunFactor(0, 0) < 0.9999f && in.MonthRunMode[1] > 0;
+    for (int m = 1; m <= 12; ++m) {
+        float W[3] = {0.0f, Time[1], Time[2]};
+        if (monthlyPeriods)
+            for (int p = 1; p <= 2; ++p)
+                W[p] = in.MonthClassHours(p, ITemp) * in.MonthRunFactor(0, m);
+        const float share = in.ClimateFileTable(m, ITemp);
+        for (int e = 1; e <= 3; ++e) {
+            for (int p = 1; p <= 2; ++p)
+                EnergyMonthTable_(p, e, k, u, m) += POwer(p, e) * W[p] * share;
+            EnergyMonthTable_(0, e, k, u, m) =
+                EnergyMonthTable_(1, e, k, u, m) + EnergyMonthTable_(2, e, k, u, m);
+        }
+        for (int p = 0; p <= 2; ++p)
+            EnergyMonthTable_(p, 0, k, u, m) = EnergyMonthTable_(p, 1, k, u, m) +
+                                               EnergyMonthTable_(p, 2, k, u, m) +
+                                               EnergyMonthTable_(p, 3, k, u, m);
+    }
+}
+
+void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, float &Rest, float MFAC) {
+    if (FTempI < -100 || FTempI > 100)
+        throw vb::SubscriptOutOfRange();
+    const int T = FTempI;
+    const float Time[3] = {0.0f, run.in.TempClassEnergy(1, T) * MFAC, run.in.TempClassEnergy(2, T) * MFAC};
+    SolarcellTable_[1] = 0.0f;
+    PowerTable PowerProd, PowerCons;
+    const PowerTable none;
+    for (int i = 1; i <= UnitNr && i <= kMaxUnits; ++i) {
+        PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(i)].get();
+        if (!unit || unit->Use == 0)
+            continue;
+        run.currentUnit = static_cast<std::int16_t>(i);
+        const bool solarCells = unit->Heater_Nr == 14;
+        if (solarCells) {
+            if (!run.in.solar)
+                run.problems.note(run.problems.noSunData, run.currentUnit, static_cast<std::int16_t>(T));
+            SolarcellTable_[1] += unit->SolarProdFast(T, run);
+        } else {
+            AddEnergyPerIndex(run.in, i, 1, Powerneed, Time, T);
+            unit->CalcForTemp(run, T, Powerneed, PowerProd, PowerCons, ToMuchTable_(0, 3, i));
+            for (int k = 1; k <= 3; ++k) {
+                run.out.UnitPowerByClass(i, k - 1, T) = PowerProd(1, k);
+                run.out.UnitPowerByClass(i, k + 2, T) = PowerCons(1, k);
+                run.out.UnitPowerByClass(i, k + 5, T) = PowerProd(2, k);
+                run.out.UnitPowerByClass(i, k + 8, T) = PowerCons(2, k);
+            }
+        }
+        // Solar cells deliver electricity, not heat: no heat produced and nothing bought for them here.
+        const PowerTable &prod = solarCells ? none : PowerProd;
+        const PowerTable &cons = solarCells ? none : PowerCons;
+        for (int p = 1; p <= 2; ++p)
+            for (int e = 1; e <= 3; ++e) {
+                run.out.UnitBalanceByClass(p, e, 0, i, T) = prod(p, e);
+                run.out.UnitBalanceByClass(p, e, 1, i, T) = Powerneed(p, e);
+                run.out.UnitBalanceByClass(p, e, 2, i, T) = cons(p, e);
+                run.out.UnitBalanceByClass(p, e, 3, i, T) =
+                    static_cast<float>(prod(p, e) / (cons(p, e) + 1e-20));
+            }
+        AddEnergyPerIndex(run.in, i, 2, prod, Time, T);
+        AddEnergyPerIndex(run.in, i, 3, cons, Time, T);
+        float left = 0.0f;
+        for (int p = 1; p <= 2; ++p)
+            for (int e = 1; e <= 3; ++e)
+                left += Powerneed(p, e);
+        if (left <= 0.0f)
+            break;
+    }
+    // What no unit covered comes back, also when no unit is in use: demand never vanishes from a run.
+    float left = 0.0f;
+    for (int p = 1; p <= 2; ++p)
+        for (int e = 1; e <= 3; ++e)
+            left += Powerneed(p, e);
+    Rest = left > 0.0f ? left : 0.0f;
+}
+
+void Primärenergi::SumEnergy() {
+    auto &Y = EnergyYearTable_;
+    for (int b = 1; b <= UnitNr && b <= kMaxUnits; ++b) {
+        const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(b)].get();
+        if (!unit || unit->SolarOptimation != 1.0f || unit->Heater_TypeNr != 3)
+            continue;
+        float s = ToMuchTable_(0, 3, b);
+        if (!(s > 0.0f))
+            continue;
+        Y(0, 3, 2, b) = Y(0, 3, 1, b);
+        Y(0, 3, 3, b) = 0.0f;
+        for (int c = 1; c <= 3; ++c) {
+            Y(1, 1, c, b) = 0.0f;
+            Y(2, 1, c, b) = 0.0f;
+            Y(1, 2, c, b) = 0.0f;
+            Y(2, 2, c, b) = 0.0f;
+            Y(1, 3, c, b) = Y(0, 3, c, b) * 10.0f / 24.0f;
+            Y(2, 3, c, b) = Y(0, 3, c, b) * 14.0f / 24.0f;
+        }
+        // The surplus replaces hot water of the units after the collector, the last first.
+        for (int g = UnitNr < kMaxUnits ? UnitNr : kMaxUnits; g >= b + 1 && s != 0.0f; --g) {
+            const float h = Y(0, 3, 2, g);
+            if (!(h > 0.0f))
+                continue;
+            if (h > s) {
+                for (int c = 1; c <= 3; ++c) {
+                    Y(0, 3, c, g) -= s;
+                    Y(1, 3, c, g) = Y(0, 3, c, g) * 10.0f / 24.0f;
+                    Y(2, 3, c, g) = Y(0, 3, c, g) * 14.0f / 24.0f;
+                }
+                s = 0.0f;
+            } else {
+                s -= h;
+                for (int p = 0; p <= 2; ++p)
+                    for (int c = 1; c <= 3; ++c)
+                        Y(p, 3, c, g) = 0.0f;
+            }
+        }
+        ToMuchTable_(0, 3, b) = s;
+    }
+    SumEnergySum();
+}
+
+void Primärenergi::SumEnergySum() {
+    auto &Y = EnergyYearTable_;
+    for (int u = 1; u <= UnitNr && u <= kMaxUnits; ++u)
+        for (int c = 1; c <= 3; ++c) {
+            for (int p = 1; p <= 2; ++p)
+                Y(p, 0, c, u) = Y(p, 1, c, u) + Y(p, 2, c, u) + Y(p, 3, c, u);
+            for (int e = 0; e <= 3; ++e)
+                Y(0, e, c, u) = Y(1, e, c, u) + Y(2, e, c, u);
+        }
+}
+
+void Primärenergi::Zero() {
+    EnergyMonthTable_.fill(0.0f);
+    for (int p = 0; p <= 2; ++p)
+        for (int e = 0; e <= 3; ++e)
+            for (int k = 0; k <= 3; ++k)
+                for (int u = 0; u <= kMaxUnits; ++u)
+                    EnergyYearTable_(p, e, k, u) = 0.0f;
+}
+
+void Primärenergi::addAccounts(const Primärenergi &Indata, double factor) {
+    for (int p = 0; p <= 2; ++p)
+        for (int e = 0; e <= 3; ++e)
+            for (int k = 0; k <= 3; ++k)
+                for (int u = 0; u <= kMaxUnits; ++u) {
+                    float &y = EnergyYearTable_(p, e, k, u);
+                    y = static_cast<float>(y + factor * Indata.Energy(p, e, k, u));
+                    for (int m = 0; m <= 12; ++m) {
+                        float &v = EnergyMonthTable_(p, e, k, u, m);
+                        v = static_cast<float>(v + factor * Indata.EnergyMonth(p, e, k, u, m));
+                    }
+                }
+}
+
+void Primärenergi::AddArea(const Primärenergi &Indata, double AreaMulti) {
+    addAccounts(Indata, AreaMulti);
+}
+
+void Primärenergi::AddTime(const Primärenergi &Indata, double TimeMulti) {
+    addAccounts(Indata, TimeMulti);
+}
+
+void Primärenergi::SetEnergy(const Primärenergi &Indata) {
+    for (int p = 0; p <= 2; ++p)
+        for (int e = 0; e <= 3; ++e)
+            for (int k = 0; k <= 3; ++k)
+                for (int u = 0; u <= kMaxUnits; ++u) {
+                    EnergyYearTable_(p, e, k, u) = Indata.Energy(p, e, k, u);
+                    for (int m = 0; m <= 12; ++m)
+                        EnergyMonthTable_(p, e, k, u, m) = Indata.EnergyMonth(p, e, k, u, m);
+                }
+}
+
+} // namespace qel::heat

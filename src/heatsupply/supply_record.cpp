@@ -1,0 +1,82 @@
+// The heat-supply record of the project file and of the unit-set file: a version word, MaxType, UnitNr,
+// Advanced, one unit record per unit, and a trailing version word.
+#include "heatsupply/heat_services.h"
+#include "heatsupply/primar_energi.h"
+
+#include <vector>
+
+namespace qel::heat {
+
+void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::int32_t &FileVersionIn,
+                          const PrimEnergyData *library) {
+    std::vector<std::string> notices;
+    std::int32_t version = FileVersionIn;
+    if (version > 201010) {
+        const std::int32_t w = in.readInt32(plat::ReadMode::Strict);
+        if (w < version)
+            notices.push_back("Error in Duduzuzo Type= 1 (To old descriptionfile for heatplants!)");
+    }
+    std::int16_t maxType;
+    if (version >= 1000) {
+        maxType = in.readInt16(plat::ReadMode::Strict);
+    } else {
+        // The caller has read the first field of an old record itself.
+        maxType = static_cast<std::int16_t>(version);
+        version = 201009;
+    }
+    const size_t at = in.position();
+    const std::int16_t unitNr = in.readInt16(plat::ReadMode::Strict);
+    if (unitNr < 0 || unitNr > kMaxUnits)
+        throw plat::ReadError(in.name() + ": the heat-supply record at byte " + std::to_string(at) +
+                              " holds " + std::to_string(unitNr) +
+                              " units; between 0 and 25 fit, so the file is damaged");
+    const std::int16_t advanced = in.readInt16(plat::ReadMode::Strict);
+
+    std::array<std::unique_ptr<PrimärEnergiUnits>, kMaxUnits + 1> units;
+    for (int i = 1; i <= kMaxUnits; ++i)
+        if (i > UnitNr && UnitTable_[static_cast<size_t>(i)])
+            units[static_cast<size_t>(i)] =
+                std::make_unique<PrimärEnergiUnits>(*UnitTable_[static_cast<size_t>(i)]);
+    for (int i = 1; i <= unitNr; ++i) {
+        auto &unit = units[static_cast<size_t>(i)];
+        if (!unit)
+            unit = std::make_unique<PrimärEnergiUnits>();
+        unit->FileIt(in, FileversionAct, version, library);
+    }
+    if (version > 201200) {
+        const std::int32_t w = in.readInt32(plat::ReadMode::Strict);
+        if (w < version)
+            notices.push_back("Error in Duduzuzo Type= 1");
+    }
+
+    // The whole record was read: now it replaces the list.
+    UnitTable_ = std::move(units);
+    MaxType = maxType;
+    UnitNr = unitNr;
+    NrOfUnits = unitNr;
+    Advanced = advanced;
+    FileVersionIn = version;
+    resetCurves();
+    for (const auto &text : notices)
+        heatNotice(text);
+}
+
+void Primärenergi::FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const {
+    if (UnitNr < 0 || UnitNr > kMaxUnits)
+        throw vb::SubscriptOutOfRange();
+    plat::BinaryWriter record;
+    record.writeInt32(FileVersionIn);
+    record.writeInt16(MaxType);
+    record.writeInt16(UnitNr);
+    record.writeInt16(Advanced);
+    for (int i = 1; i <= UnitNr; ++i) {
+        const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(i)].get();
+        if (!unit)
+            throw ObjectNotSet();
+        unit->FileIt(record, FileversionAct, FileVersionIn);
+    }
+    record.writeInt32(FileVersionIn);
+    out.writeBytes(record.bytes());
+}
+
+} // namespace qel::heat

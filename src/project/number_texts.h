@@ -1,0 +1,26 @@
+#pragma once
+// Number texts of the result tables: a value to a number of decimals or of significant digits, and the
+// two-decimal texts of the input-data export. The decimal sign is the machine's (the settings object's).
+#include "common/number_locale.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qel {
+
+// The table mode that every caller but the results window's text output uses.
+inline constexpr std::int16_t kTableMode = 40;
+
+// In the table mode, decimals >= 0 is a number of decimals and decimals < 0 asks for -decimals
+// significant digits; any other mode P rounds the mantissa to P - 1 decimals. The value is shown divided
+// by 10^scaleExponent. Halves are rounded upwards (floor of x + 0.5).
+std::string FormatNumberSignificant(double decimals, double value, double scaleExponent, std::int16_t mode,
+                                    const NumberFormat &format);
+std::string FormatNumberSignificant(double decimals, double value, double scaleExponent,
+                                    std::int16_t mode = kTableMode);
+
+// 0, 1 and 2 give the language texts 369, 370 and 371; any other value two decimals.
+std::string FormatTwoDecimals(double value, const NumberFormat &format);
+std::string FormatTwoDecimals(double value);
+
+} // namespace qel

@@ -1,0 +1,189 @@
+#include "results/energy_balance.h"
+
+#include "results/balance_sums.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+using C = ComponentId;
+
+constexpr UnitKey kItems[18] = {
+    {C::Transmission, 1, 1}, // 0: not an item, read as item 15
+    {C::HeatRad, 0, 0},       {C::HeatBatt, 0, 0},          {C::SolarPart, 0, 0},    {C::PersonPart, 0, 0},
+    {C::FanPart, 0, 0},       {C::AuxPart, 0, 0},           {C::LightPart, 0, 0},    {C::CoolBatt, 0, 0},
+    {C::CoolMachWater, 0, 0}, {C::CoolMachWaterFree, 0, 0}, {C::Transmission, 1, 6}, {C::Transmission, 1, 11},
+    {C::Transmission, 1, 16}, {C::Transmission, 1, 24},     {C::Transmission, 1, 1}, {C::Vent, 1, 0},
+    {C::OfriVent, 1, 0},
+};
+
+// The seven passive loss items, in the order the corrections visit them.
+constexpr UnitKey kPassiveLosses[] = {
+    {C::Transmission, 1, 6}, {C::Transmission, 1, 11}, {C::Transmission, 1, 16}, {C::Transmission, 1, 24},
+    {C::Transmission, 1, 1}, {C::Vent, 1, 0},          {C::OfriVent, 1, 0},
+};
+
+FysikalClass &unitOf(ResultatClass &R, const UnitKey &key) {
+    FysikalClass *q = R.stored(key);
+    if (!q)
+        throw ObjectNotSet();
+    return *q;
+}
+
+float passiveTotal(ResultatClass &R) {
+    float sum = 0.0f;
+    for (const UnitKey &key : kPassiveLosses)
+        sum = checkedSingle(sum + unitOf(R, key).Ene(0));
+    return sum;
+}
+
+void BalanceYearItem(FysikalClass &item, float B0, float S0) {
+    if (!(std::fabs(item.Ene(0)) > 0.001f))
+        return;
+    const float d = checkedSingle(item.Ene(0) * B0 / S0);
+    item.setEne(0, checkedSingle(item.Ene(0) + d));
+    const float whole = item.Ene(0);
+    if (whole == 0.0f) {
+        // The correction took the whole energy: so it takes the parts.
+        item.setEne(1, 0.0);
+        item.setEne(2, 0.0);
+        return;
+    }
+    item.setEne(1, checkedSingle(item.Ene(1) + d * item.Ene(1) / whole));
+    item.setEne(2, checkedSingle(item.Ene(2) + d * item.Ene(2) / whole));
+}
+
+void BalancePeriodItem(FysikalClass &item, float B, float S0) {
+    if (!(std::fabs(item.Ene(0)) > 0.001f))
+        return;
+    const float d = checkedSingle(item.Ene(0) * (B / 2.0f) / S0);
+    item.setEne(1, checkedSingle(item.Ene(1) + d));
+    item.setEne(2, checkedSingle(item.Ene(2) + d));
+}
+
+} // namespace
+
+UnitKey BalanceItemKey(int n) {
+    return n >= 1 && n <= 17 ? kItems[n] : kItems[15];
+}
+
+FysikalClass &BalancePartUnit(ResultStore &store, int n) {
+    return unitOf(store.Resultat(), BalanceItemKey(n));
+}
+
+int BalanceItemSign(int n) {
+    return n >= 8 && n <= 17 ? -1 : 1;
+}
+
+void BalanceYear(ResultContext &ctx) {
+    ResultStore &store = ctx.store;
+    ResultatClass &R = store.Resultat();
+    const float B0 = checkedSingle(SumBalanceGains(store, 0) + SumBalanceLosses(store, 0));
+    if (std::fabs(B0) > 0.001f) {
+        const float S0 = passiveTotal(R);
+        if (std::fabs(S0) > 0.001f)
+            for (const UnitKey &key : kPassiveLosses)
+                BalanceYearItem(unitOf(R, key), B0, S0);
+    }
+    const float B1 = checkedSingle(SumBalanceGains(store, 1) + SumBalanceLosses(store, 1));
+    const float B2 = checkedSingle(SumBalanceGains(store, 2) + SumBalanceLosses(store, 2));
+    const float B = checkedSingle(B1 + B2);
+    if (!(std::fabs(B) > 0.001f))
+        return;
+    const float S = passiveTotal(R);
+    if (std::fabs(S) > 0.001f)
+        for (const UnitKey &key : kPassiveLosses)
+            BalancePeriodItem(unitOf(R, key), B, S);
+}
+
+void BalanceMonths(ResultContext &ctx) {
+    ResultStore &store = ctx.store;
+    const int d = ctx.run.USERDAY_I;
+    ResultatClass &R = store.Resultat();
+
+    // The month sums of every item agree with the year.
+    auto agree = [&](const UnitKey &key) {
+        float S = 0.0f;
+        for (int m = 1; m <= 12; ++m)
+            S = checkedSingle(S + unitOf(store.ResultatByMonth(d, m), key).Ene(0));
+        const float Y = unitOf(R, key).Ene(0);
+        const float D = checkedSingle(S - Y);
+        if (!(std::fabs(D) > 0.001f))
+            return;
+        for (int m = 1; m <= 12; ++m) {
+            FysikalClass &q = unitOf(store.ResultatByMonth(d, m), key);
+            if (S <= 0.001f)
+                q.setEne(0, Y / 12.0f);
+            else
+                q.EneK(0, (Y - S) / S);
+        }
+    };
+    for (C id : {C::HeatRad, C::HeatBatt, C::SolarPart, C::PersonPart, C::FanPart, C::AuxPart, C::LightPart,
+                 C::CoolBatt, C::CoolMachWater, C::CoolMachWaterFree})
+        agree(UnitKey{id, 0, 0});
+    for (std::int16_t k = 1; k <= 2; ++k)
+        agree(UnitKey{C::Vent, k, 0});
+    for (std::int16_t k = 1; k <= 2; ++k)
+        agree(UnitKey{C::OfriVent, k, 0});
+    for (std::int16_t u : {6, 11, 16, 24, 1})
+        for (std::int16_t k = 1; k <= 2; ++k)
+            agree(UnitKey{C::Transmission, k, u});
+
+    // Each month closes on its own, through its transmission and ventilation losses.
+    for (int m = 1; m <= 12; ++m) {
+        const float Bm =
+            checkedSingle(SumBalanceGainsMonth(store, d, 0, m) + SumBalanceLossesMonth(store, d, 0, m));
+        if (!(std::fabs(Bm) > 0.01f))
+            continue;
+        const float X = SumBalanceTransVentMonth(store, d, 0, m);
+        const float f = X != 0.0f ? -Bm / X : 0.0f;
+        ResultatClass &M = store.ResultatByMonth(d, m);
+        for (const UnitKey &key :
+             {UnitKey{C::Vent, 1, 0}, UnitKey{C::OfriVent, 1, 0}, UnitKey{C::Transmission, 1, 6},
+              UnitKey{C::Transmission, 1, 11}, UnitKey{C::Transmission, 1, 16},
+              UnitKey{C::Transmission, 1, 24}, UnitKey{C::Transmission, 1, 1}})
+            unitOf(M, key).EneK(0, f);
+    }
+}
+
+void BalancePartsByClass(ResultContext &ctx) {
+    RunTables &run = ctx.run;
+    auto &hours = run.TempClassEnergy;
+    auto &parts = run.TempClassPartEnergy;
+    for (int t = kClassMin; t <= kClassMax; ++t)
+        hours.at(0).at(t) = checkedSingle(hours.at(1).at(t) + hours.at(2).at(t));
+
+    double E[3][18] = {};
+    double H[3] = {};
+    for (int t = kClassMin; t <= kClassMax; ++t)
+        for (int p = 0; p <= 2; ++p) {
+            const float h = hours.at(p).at(t);
+            if (!(h > 0.0f))
+                continue;
+            for (int j = 1; j <= 17; ++j)
+                E[p][j] += static_cast<double>(parts.at(p).at(j).at(t)) * h;
+            H[p] += 18.0 * h;
+        }
+
+    for (int p = 0; p <= 2; ++p)
+        for (int n = 1; n <= 17; ++n) {
+            const float energy = BalancePartUnit(ctx.store, n).Ene(p);
+            const float Y = static_cast<float>(BalanceItemSign(n)) * energy;
+            const float sum = checkedSingle(E[p][n]);
+            if (!(std::fabs(sum - Y) > 0.0001f))
+                continue;
+            auto &row = parts.at(p).at(n);
+            if (std::fabs(sum) > 0.01f) {
+                const double scale = static_cast<double>(Y) / E[p][n];
+                for (int t = kClassMin; t <= kClassMax; ++t)
+                    row.at(t) = checkedSingle(row.at(t) * scale);
+            } else {
+                // A day part without class hours has no power to spread the energy over.
+                row.at(101) = H[p] > 0.0 ? checkedSingle(energy / H[p]) : 0.0f;
+            }
+        }
+}
+
+} // namespace qel

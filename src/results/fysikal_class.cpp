@@ -1,0 +1,318 @@
+#include "results/fysikal_class.h"
+
+namespace qel {
+
+// ---- Properties ----------------------------------------------------------------------------------
+
+float FysikalClass::get(const Values &a, double index) {
+    if (index < 0.0 || index > 2.0)
+        return 0.0f;
+    return a[static_cast<std::size_t>(vb::CInt(index))];
+}
+
+void FysikalClass::set(Values &a, int index, double v) {
+    if (!inRange(index))
+        return;
+    a[static_cast<std::size_t>(index)] = vb::toSingle(v);
+}
+
+void FysikalClass::set(Values &a, double index, double v) {
+    if (index < 0.0 || index > 2.0)
+        return;
+    const auto i = static_cast<std::size_t>(vb::CInt(index));
+    a[i] = vb::toSingle(v);
+}
+
+int FysikalClass::dayPartIndex(int i) {
+    if (!inRange(i))
+        throw vb::SubscriptOutOfRange();
+    return i;
+}
+
+// ---- Copying, clearing, naming -------------------------------------------------------------------
+
+void FysikalClass::CopyOf(const FysikalClass &InFysikal) {
+    if (&InFysikal == this)
+        return;
+    eff_ = InFysikal.eff_;
+    ene_ = InFysikal.ene_;
+    kostEff_ = InFysikal.kostEff_;
+    kostEne_ = InFysikal.kostEne_;
+    maxeff_ = InFysikal.maxeff_;
+    namn_ = InFysikal.namn_;
+    sNamn_ = InFysikal.sNamn_;
+}
+
+void FysikalClass::Equal(const FysikalClass &Indata) {
+    for (int i = 0; i <= 2; ++i)
+        setEff(i, Indata.Eff(i));
+    for (int i = 0; i <= 2; ++i)
+        setEne(i, Indata.Ene(i));
+}
+
+void FysikalClass::GiveDataTo(FysikalRef &InUnit) const {
+    if (!InUnit)
+        InUnit = std::make_shared<FysikalClass>();
+    FysikalClass &to = *InUnit;
+    // Read from a copy: InUnit may be this object.
+    const FysikalClass from = *this;
+    for (int i = 0; i <= 2; ++i) {
+        to.setEff(i, from.eff_[i]);
+        to.setMaxeff(i, from.maxeff_[i]);
+        to.setEne(i, from.ene_[i]);
+        to.setKostEff(i, from.kostEff_[i]);
+        to.setKostEne(i, from.kostEne_[i]);
+    }
+    to.setNamn(from.namn_);
+    to.setsNamn(from.sNamn_);
+}
+
+void FysikalClass::SetNew() {
+    eff_ = {};
+    ene_ = {};
+    kostEff_ = {};
+    kostEne_ = {};
+    maxeff_ = {};
+}
+
+void FysikalClass::Zero() {
+    eff_ = {};
+    ene_ = {};
+}
+
+void FysikalClass::ZeroEffect() {
+    eff_ = {};
+}
+
+void FysikalClass::Rename(std::int16_t NameNr, std::int16_t ShortNameNr, const UserTexts &texts) {
+    setNamn(texts.Strings(NameNr));
+    setsNamn(texts.Strings(ShortNameNr));
+}
+
+// ---- Accumulation --------------------------------------------------------------------------------
+
+void FysikalClass::SumEne() {
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+}
+
+void FysikalClass::SetSumEne() {
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+}
+
+void FysikalClass::SumDay() {
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+}
+
+void FysikalClass::MultiplyEnergy(float Multiplic) {
+    ene_[1] = checkedSingle(ene_[1] * Multiplic);
+    ene_[2] = checkedSingle(ene_[2] * Multiplic);
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+}
+
+void FysikalClass::EneK(int Index, float Correc) {
+    if (!inRange(Index))
+        return;
+    ene_[Index] = checkedSingle(ene_[Index] + ene_[Index] * Correc);
+    eff_[Index] = checkedSingle(eff_[Index] + eff_[Index] * Correc);
+}
+
+void FysikalClass::CalcCost(float Value, int Period) {
+    const int p = dayPartIndex(Period);
+    kostEff_[p] = checkedSingle(kostEff_[p] * Value);
+    kostEne_[p] = checkedSingle(kostEne_[p] * Value);
+}
+
+void FysikalClass::AddSimp(float Value, int DayPart) {
+    const int p = dayPartIndex(DayPart);
+    ene_[p] = checkedSingle(ene_[p] + Value);
+}
+
+void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
+    const int p = dayPartIndex(DayPart);
+    const float product = Value * Time;
+    ene_[p] = checkedSingle(product + ene_[p]);
+    eff_[p] = MaxOf(eff_[p], Value);
+}
+
+void FysikalClass::SetMax(float Value, int DayPart) {
+    const int p = dayPartIndex(DayPart);
+    eff_[p] = MaxOf(Value, eff_[p]);
+}
+
+void FysikalClass::InitMax(double Period, double tempi, double calcul, double Zero) {
+    const int p = vb::CInt(Period);
+    const int t = vb::CInt(tempi);
+    if (p < 0 || p > 2 || t < kClassMin || t > kClassMax)
+        throw vb::SubscriptOutOfRange();
+    double v = eff_[p];
+    if (v < calcul)
+        v = calcul;
+    if (Zero == 0.0 && v < 0.0)
+        eff_[p] = 0.0f;
+    else
+        eff_[p] = vb::toSingle(v);
+}
+
+void FysikalClass::SetMin(float NU) {
+    for (float *x : {&eff_[1], &eff_[2], &eff_[0], &ene_[1], &ene_[2], &ene_[0]})
+        if (std::fabs(*x) < NU)
+            *x = NU;
+}
+
+void FysikalClass::addWeighted(const FysikalClass &in, float w) {
+    for (int i = 0; i <= 2; ++i)
+        eff_[i] = MaxOf(eff_[i], in.eff_[i]);
+    namn_ += in.namn_;
+    sNamn_ += in.sNamn_;
+    for (int i = 0; i <= 2; ++i)
+        ene_[i] = checkedSingle(ene_[i] + w * in.ene_[i]);
+    for (int i = 0; i <= 2; ++i)
+        kostEff_[i] = MaxOf(kostEff_[i], in.kostEff_[i]);
+    for (int i = 0; i <= 2; ++i)
+        kostEne_[i] = checkedSingle(kostEne_[i] + w * in.kostEne_[i]);
+    for (int i = 0; i <= 2; ++i)
+        maxeff_[i] = MaxOf(maxeff_[i], in.maxeff_[i]);
+}
+
+void FysikalClass::AddOne(const FysikalClass &Indata) {
+    for (int i : {1, 2, 0})
+        if (eff_[i] < Indata.eff_[i])
+            eff_[i] = Indata.eff_[i];
+    for (int i : {1, 2, 0})
+        if (kostEff_[i] < Indata.kostEff_[i])
+            kostEff_[i] = Indata.kostEff_[i];
+    ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
+    ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
+    ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+    kostEne_[1] = checkedSingle(kostEne_[1] + Indata.kostEne_[1]);
+    kostEne_[2] = checkedSingle(kostEne_[2] + Indata.kostEne_[2]);
+    kostEne_[0] = checkedSingle(kostEne_[1] + kostEne_[2]);
+}
+
+void FysikalClass::AddSimpMonth(FysikalClass &Indata, float Factor, std::int16_t Month) {
+    if (Factor > 0.0f) {
+        const double days = DaysInMonth(Month);
+        Indata.setEne(1, static_cast<double>(Factor) * Indata.Ene(1) / days);
+        Indata.setEne(2, static_cast<double>(Factor) * Indata.Ene(2) / days);
+        Indata.setEne(0, static_cast<double>(Indata.Ene(1)) + Indata.Ene(2));
+        ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
+        ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
+        ene_[0] = checkedSingle(ene_[1] + ene_[2]);
+        eff_[1] = MaxOf(eff_[1], Indata.eff_[1]);
+        eff_[2] = MaxOf(eff_[2], Indata.eff_[2]);
+        eff_[0] = MaxOf(eff_[1], eff_[2]);
+        return;
+    }
+    eff_[1] = MaxOf(eff_[1], 0.0f);
+    eff_[2] = MaxOf(eff_[2], 0.0f);
+    eff_[0] = MaxOf(eff_[1], eff_[2]);
+    for (int i : {1, 2, 0})
+        Indata.setEff(i, 0.0);
+    for (int i : {1, 2, 0})
+        Indata.setEne(i, 0.0);
+}
+
+void FysikalClass::SubWith(const FysikalClass &Indata, float Faktor) {
+    for (int i = 0; i <= 2; ++i)
+        ene_[i] = checkedSingle(ene_[i] - Faktor * Indata.ene_[i]);
+    if (ene_[1] < 0.0f && ene_[1] + ene_[2] > 0.0f) {
+        ene_[2] = ene_[1] + ene_[2];
+        ene_[1] = 0.0f;
+        ene_[0] = ene_[2];
+    }
+    if (ene_[2] < 0.0f && ene_[1] + ene_[2] > 0.0f) {
+        ene_[1] = ene_[1] + ene_[2];
+        ene_[2] = 0.0f;
+        ene_[0] = ene_[1];
+    }
+    if (ene_[2] < 0.0f && ene_[1] + ene_[2] <= 0.0f)
+        ene_ = {};
+}
+
+void FysikalClass::starNames(const FysikalClass &in) {
+    namn_ = in.namn_ + "*";
+    sNamn_ = in.sNamn_ + "*";
+}
+
+namespace {
+float weighted(float a, double w, float b) {
+    return checkedSingle(static_cast<double>(a) + w * static_cast<double>(b));
+}
+} // namespace
+
+void FysikalClass::AddTime(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti) {
+    const FysikalClass &a = InData_2;
+    const FysikalClass &b = InData_3;
+    for (std::size_t i = 0; i <= 2; ++i) {
+        float e, m, ke, en, kn;
+        if (TimeMulti == 0.0) {
+            e = a.eff_[i];
+            m = a.maxeff_[i];
+            ke = a.kostEff_[i];
+            en = a.ene_[i];
+            kn = a.kostEne_[i];
+        } else {
+            e = MaxValue(a.eff_[i], b.eff_[i]);
+            m = MaxValue(a.maxeff_[i], b.maxeff_[i]);
+            ke = MaxValue(a.kostEff_[i], b.kostEff_[i]);
+            en = weighted(a.ene_[i], TimeMulti, b.ene_[i]);
+            kn = weighted(a.kostEne_[i], TimeMulti, b.kostEne_[i]);
+        }
+        eff_[i] = e;
+        maxeff_[i] = m;
+        kostEff_[i] = ke;
+        ene_[i] = en;
+        kostEne_[i] = kn;
+    }
+    starNames(b);
+}
+
+void FysikalClass::AddArea(const FysikalClass &InData_2, const FysikalClass &InData_3, double AreaMulti) {
+    const FysikalClass &a = InData_2;
+    const FysikalClass &b = InData_3;
+    for (std::size_t i = 0; i <= 2; ++i) {
+        const float e = weighted(a.eff_[i], AreaMulti, b.eff_[i]);
+        const float m = weighted(a.maxeff_[i], AreaMulti, b.maxeff_[i]);
+        const float en = weighted(a.ene_[i], AreaMulti, b.ene_[i]);
+        const float ke = weighted(a.kostEff_[i], AreaMulti, b.kostEff_[i]);
+        const float kn = weighted(a.kostEne_[i], AreaMulti, b.kostEne_[i]);
+        eff_[i] = e;
+        maxeff_[i] = m;
+        ene_[i] = en;
+        kostEff_[i] = ke;
+        kostEne_[i] = kn;
+    }
+    starNames(b);
+}
+
+void FysikalClass::Add(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti,
+                       double AreaMulti) {
+    const FysikalClass &a = InData_2;
+    const FysikalClass &b = InData_3;
+    for (std::size_t i = 0; i <= 2; ++i) {
+        float e, m, ke, en, kn;
+        if (AreaMulti == 0.0) {
+            e = a.eff_[i];
+            m = a.maxeff_[i];
+            ke = a.kostEff_[i];
+            en = a.ene_[i];
+            kn = a.kostEne_[i];
+        } else {
+            e = MaxValue(a.eff_[i], checkedSingle(AreaMulti * b.eff_[i]));
+            m = MaxValue(a.maxeff_[i], checkedSingle(AreaMulti * b.maxeff_[i]));
+            ke = MaxValue(a.kostEff_[i], checkedSingle(AreaMulti * b.kostEff_[i]));
+            en = weighted(a.ene_[i], AreaMulti * TimeMulti, b.ene_[i]);
+            kn = weighted(a.kostEne_[i], AreaMulti * TimeMulti, b.kostEne_[i]);
+        }
+        eff_[i] = e;
+        maxeff_[i] = m;
+        kostEff_[i] = ke;
+        ene_[i] = en;
+        kostEne_[i] = kn;
+    }
+    starNames(b);
+}
+
+} // namespace qel

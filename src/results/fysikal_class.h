@@ -1,0 +1,127 @@
+#pragma once
+// One result quantity of the building: power, maximum power, energy and the costs of power and energy,
+// each for the whole day (index 0), the day part (1) and the night part (2), with a long and a short name.
+// Power is in W, energy in Wh (power times hours), costs in the unit of the price that multiplied them.
+//
+// Quantities are shared: a result set hands out its component objects themselves, so every operation
+// here changes the object that the set holds (see FysikalRef).
+#include "results/result_support.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class FysikalClass;
+// A component reference of a result set. It may be empty: a setter may store an empty reference.
+using FysikalRef = std::shared_ptr<FysikalClass>;
+
+class FysikalClass {
+public:
+    using Values = std::array<float, 3>;
+
+    // The largest energy the Ene setter stores, Wh.
+    static constexpr double kEnergyLimit = 1.0e12;
+
+    // ---- Properties ----
+    // An index below 0 or above 2 reads 0 and stores nothing; otherwise it is rounded half to even.
+    // Setters store the value as a Single (overflow error beyond its range, nothing changed). The Ene
+    // setter alone stores 1.0E12 in place of a larger value.
+    float Eff(int Index) const { return inRange(Index) ? eff_[Index] : 0.0f; }
+    float Maxeff(int Index) const { return inRange(Index) ? maxeff_[Index] : 0.0f; }
+    float Ene(int Index) const { return inRange(Index) ? ene_[Index] : 0.0f; }
+    float KostEff(int Index) const { return inRange(Index) ? kostEff_[Index] : 0.0f; }
+    float KostEne(int Index) const { return inRange(Index) ? kostEne_[Index] : 0.0f; }
+    float Eff(double Index) const { return get(eff_, Index); }
+    float Maxeff(double Index) const { return get(maxeff_, Index); }
+    float Ene(double Index) const { return get(ene_, Index); }
+    float KostEff(double Index) const { return get(kostEff_, Index); }
+    float KostEne(double Index) const { return get(kostEne_, Index); }
+
+    void setEff(int Index, double Vdata) { set(eff_, Index, Vdata); }
+    void setMaxeff(int Index, double Vdata) { set(maxeff_, Index, Vdata); }
+    void setEne(int Index, double Vdata) { set(ene_, Index, Vdata > kEnergyLimit ? kEnergyLimit : Vdata); }
+    void setKostEff(int Index, double Vdata) { set(kostEff_, Index, Vdata); }
+    void setKostEne(int Index, double Vdata) { set(kostEne_, Index, Vdata); }
+    void setEff(double Index, double Vdata) { set(eff_, Index, Vdata); }
+    void setMaxeff(double Index, double Vdata) { set(maxeff_, Index, Vdata); }
+    void setEne(double Index, double Vdata) { set(ene_, Index, Vdata > kEnergyLimit ? kEnergyLimit : Vdata); }
+    void setKostEff(double Index, double Vdata) { set(kostEff_, Index, Vdata); }
+    void setKostEne(double Index, double Vdata) { set(kostEne_, Index, Vdata); }
+
+    const std::string &Namn() const { return namn_; }
+    const std::string &sNamn() const { return sNamn_; }
+    void setNamn(std::string Vdata) { namn_ = std::move(Vdata); }
+    void setsNamn(std::string Vdata) { sNamn_ = std::move(Vdata); }
+
+    // The arrays as they are, for readers that take all three values.
+    const Values &EffValues() const { return eff_; }
+    const Values &MaxeffValues() const { return maxeff_; }
+    const Values &EneValues() const { return ene_; }
+    const Values &KostEffValues() const { return kostEff_; }
+    const Values &KostEneValues() const { return kostEne_; }
+
+    // ---- Copying, clearing, naming ----
+    // All fifteen values and both names of InFysikal, stored directly (an energy above the limit stays).
+    void CopyOf(const FysikalClass &InFysikal);
+    void SetTo(const FysikalClass &InFysikal) { CopyOf(InFysikal); }
+    void SET_ONE(const FysikalClass &Indata) { CopyOf(Indata); }
+    // Eff and Ene of Indata through this object's setters (so the energy limit applies).
+    void Equal(const FysikalClass &Indata);
+    // Writes everything into InUnit through its setters, creating InUnit when it is empty.
+    void GiveDataTo(FysikalRef &InUnit) const;
+    void SetNew();     // all fifteen values 0, names kept
+    void Zero();       // Eff and Ene 0
+    void ZeroEffect(); // Eff 0
+    // Namn and sNamn from the user texts NameNr and ShortNameNr, in that order.
+    void Rename(std::int16_t NameNr, std::int16_t ShortNameNr, const UserTexts &texts);
+
+    // ---- Accumulation ----
+    void SumEne();
+    void SetSumEne();
+    void SumDay(); // Eff(0) and KostEff(0) are left as they are
+    void MultiplyEnergy(float Multiplic);
+    void EneK(int Index, float Correc);
+    void CalcCost(float Value, int Period);
+    void AddSimp(float Value, int DayPart);
+    // Energy of the day part grows by Value x Time (power x hours); its power rises to Value.
+    void AddSimpX(float Value, float Time, int DayPart);
+    void SetMax(float Value, int DayPart);
+    void InitMax(double Period, double tempi, double calcul, double Zero = 1.0);
+    void SetMin(float NU);
+    void AddTo(const FysikalClass &InFysikal) { addWeighted(InFysikal, 1.0f); }
+    void AddOneTime(const FysikalClass &InFysikal, float Time) { addWeighted(InFysikal, Time); }
+    void AddToMonth(const FysikalClass &InFysikal, float Factor) { addWeighted(InFysikal, Factor); }
+    void AddOne(const FysikalClass &Indata);
+    // Adds the month quantity Indata scaled by its counted days Factor; Indata changes too.
+    void AddSimpMonth(FysikalClass &Indata, float Factor, std::int16_t Month);
+    void SubWith(const FysikalClass &Indata, float Faktor);
+    // Combination over time: energies add weighted, powers keep the larger. Names become those of
+    // InData_3 followed by "*". The object may be one of the operands.
+    void AddTime(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti = 1.0);
+    // Combination over area: all five arrays add weighted.
+    void AddArea(const FysikalClass &InData_2, const FysikalClass &InData_3, double AreaMulti = 1.0);
+    void Add(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti = 1.0,
+             double AreaMulti = 1.0);
+
+private:
+    static bool inRange(int i) { return i >= 0 && i <= 2; }
+    static float get(const Values &a, double index);
+    static void set(Values &a, int index, double v);
+    static void set(Values &a, double index, double v);
+    static int dayPartIndex(int i); // subscript error outside 0..2
+    void addWeighted(const FysikalClass &in, float w);
+    void starNames(const FysikalClass &in);
+
+    Values eff_{};
+    std::string namn_;
+    std::string sNamn_;
+    Values ene_{};
+    Values kostEff_{};
+    Values kostEne_{};
+    Values maxeff_{};
+};
+
+} // namespace qel

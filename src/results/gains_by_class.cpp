@@ -1,0 +1,264 @@
+#include "results/gains_by_class.h"
+
+#include "results/monthly_results.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+// Between the winter value at 20 % of the year and the summer value at 70 %.
+float blend(float yearPosition, float winter, float summer) {
+    return checkedSingle(InterpolateLinearClamped(yearPosition, 20.0, 70.0, winter, summer));
+}
+
+void raise(float &entry, float value) {
+    if (entry < value)
+        entry = value;
+}
+
+// The class's share of operation of part p over the months.
+float monthlyWeight(const ResultContext &ctx, int p, int c) {
+    const auto &F = ctx.periods.MonthRunFactor;
+    const auto &share = ctx.climate.ClimateFileTable;
+    float a = 0.0f;
+    const bool buildingFactor = F.at(0).at(0) < 0.9999f;
+    for (int m = 1; m <= 12; ++m) {
+        const float term = buildingFactor ? checkedSingle(F.at(p).at(m) * F.at(0).at(m) * share.at(m).at(c))
+                                          : checkedSingle(F.at(p).at(m) * share.at(m).at(c));
+        a = checkedSingle(a + term);
+    }
+    return a;
+}
+
+constexpr UnitKey kPersonPart{ComponentId::PersonPart, 0, 0};
+constexpr UnitKey kSolarPart{ComponentId::SolarPart, 0, 0};
+
+// The run's class loop: the lowest to the highest class of the whole day, bounds read once.
+struct ClassRange {
+    int first;
+    int last;
+};
+ClassRange classRange(const ResultContext &ctx) {
+    return {ctx.run.TempClassMin.at(0), ctx.run.TempClassMax.at(0)};
+}
+
+} // namespace
+
+float SolarGainAtClassTemperature(const ResultContext &ctx, int a, int b) {
+    const auto &solar = ctx.run.SolarLoadByTempClass.at(ctx.run.USERDAY_I).at(4).at(a);
+    const float x = 2.0f * ctx.run.TempOfClass.at(a).at(b);
+    const float floorX = std::floor(x);
+    if (!(floorX >= static_cast<float>(kClassMin) && floorX <= static_cast<float>(kClassMax)))
+        throw vb::SubscriptOutOfRange();
+    const int e = static_cast<int>(floorX);
+    const float y1 = solar.at(e);
+    const float y2 = solar.at(SmallerOf(e + 1, kClassMax));
+    return checkedSingle(y1 * (static_cast<float>(e + 1) - x) + y2 * (x - static_cast<float>(e)));
+}
+
+void SplitPersonSolarParts(ResultContext &ctx) {
+    RunTables &run = ctx.run;
+    const int d = run.USERDAY_I;
+    ResultatClass &R = ctx.store.Resultat();
+    auto &S = run.SolarLoadByTempClass.at(d);
+    auto &P = ctx.store.PersolData.at(d);
+    const auto &T = run.TempClassEnergy;
+    const auto &F = ctx.periods.MonthRunFactor;
+    const std::int16_t runMode = ctx.periods.MonthRunMode.at(1);
+    const bool buildingFactor = F.at(0).at(0) < 0.9999f;
+
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass &M = ctx.store.ResultatByMonth(d, m);
+        M.SolarPart().setEne(1, 0.0);
+        M.SolarPart().setEne(2, 0.0);
+        M.PersonPart().setEne(1, 0.0);
+        M.PersonPart().setEne(2, 0.0);
+    }
+    for (int k : {4, 8, 5, 9})
+        for (int j = 1; j <= 2; ++j)
+            P.at(k).at(j) = 0.0f;
+    float H[3] = {0.0f, 0.0f, 0.0f};
+
+    const ClassRange range = classRange(ctx);
+
+    // Exchanged load of kind i (1 lighting, 2 persons, 3 machines) in day part j, blended by season.
+    auto seasonal = [&](int i, int j, int c) {
+        return blend(run.Kv_FikPartOfYear.at(j).at(c), R.Exch(i, 2)->Ene(j), R.Exch(i, 1)->Ene(j));
+    };
+
+    if (runMode == 1) {
+        const auto &share = ctx.climate.ClimateFileTable;
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j)
+                for (int m = 1; m <= 12; ++m) {
+                    float &gain = ctx.store.MonthRunGains.at(j).at(i).at(m);
+                    gain = 0.0f;
+                    for (int c = range.first; c <= range.last; ++c) {
+                        const float s_m = share.at(m).at(c);
+                        if (s_m <= 0.0f)
+                            continue;
+                        const float s = seasonal(i, j, c);
+                        const float w = buildingFactor
+                                            ? checkedSingle(run.MonthClassHours.at(j).at(c) * F.at(0).at(m))
+                                            : T.at(j).at(c);
+                        gain = checkedSingle(gain + checkedSingle(s * s_m) * w);
+                    }
+                }
+    }
+
+    // With solar loads off no solar gain of this day type may reach the table or the month results, also
+    // not through the night part read while the day part of a class is worked.
+    const bool solarOn = vb::isOn(ctx.project.SolarLoadOn);
+    if (!solarOn)
+        for (int j = 1; j <= 2; ++j)
+            for (int c = range.first; c <= range.last; ++c)
+                S.at(4).at(j).at(c) = 0.0f;
+
+    auto solarGain = [&](int j, int c) { return MaxOf(0.0f, SolarGainAtClassTemperature(ctx, j, c)); };
+
+    for (int c = range.first; c <= range.last; ++c) {
+        for (int j = 1; j <= 2; ++j) {
+            float &total = S.at(0).at(j).at(c);
+            total = 0.0f;
+            for (int i = 1; i <= 3; ++i) {
+                const float s = seasonal(i, j, c);
+                const float g = runMode > 0 ? checkedSingle(s * monthlyWeight(ctx, i, c)) : s;
+                S.at(i).at(j).at(c) = g;
+                total = checkedSingle(total + g);
+            }
+            total = checkedSingle(total + run.HotWaterHeatByClass.at(j).at(0).at(c));
+            if (solarOn) {
+                float solar = solarGain(j, c);
+                if (runMode > 1)
+                    solar = checkedSingle(solar * monthlyWeight(ctx, 4, c));
+                total = checkedSingle(solar + total);
+            } else {
+                S.at(4).at(j).at(c) = 0.0f;
+            }
+            run.CavTableSingle.at(c).at(j - 1) = run.TempOfClass.at(j).at(c);
+            run.CavTableSingle.at(c).at(j + 3) = total;
+            if (ctx.options.ParamStudyActive == 1)
+                total = checkedSingle(ctx.options.InternalHeatCorrection * total);
+
+            const float hours = T.at(j).at(c);
+            if (ctx.options.ViewStoredHeat == 1) {
+                const float g2 = S.at(2).at(j).at(c);
+                raise(P.at(5).at(j), g2);
+                AddResultPart(ctx, kPersonPart, g2, hours, c, j);
+                P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * hours);
+                const float q = solarGain(j, c);
+                raise(P.at(9).at(j), q);
+                AddResultPart(ctx, kSolarPart, q, hours, c, j);
+                P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * hours);
+            } else {
+                const float p =
+                    blend(run.Kv_FikPartOfYear.at(j).at(c), R.User(2, 2)->Eff(j), R.User(2, 1)->Eff(j));
+                raise(P.at(5).at(j), p);
+                AddResultPart(ctx, kPersonPart, S.at(2).at(j).at(c), hours, c, j);
+                P.at(4).at(j) = checkedSingle(P.at(4).at(j) + p * hours);
+                if (j == 1) {
+                    // The building stores part of the day's solar gain and gives it back at night.
+                    const float sd = solarGain(1, c);
+                    const float sn = solarGain(2, c);
+                    const float delta = sd - sn;
+                    const float X = run.DayNightExchangeShare;
+                    const float sdShifted = checkedSingle(sd + X * delta);
+                    const float snShifted = checkedSingle(sn - X * delta / 1.4f);
+                    raise(P.at(9).at(1), sdShifted);
+                    AddResultPart(ctx, kSolarPart, sdShifted, T.at(1).at(c), c, 1);
+                    P.at(8).at(1) = checkedSingle(P.at(8).at(1) + sdShifted * T.at(1).at(c));
+                    raise(P.at(9).at(2), snShifted);
+                    AddResultPart(ctx, kSolarPart, snShifted, T.at(2).at(c), c, 2);
+                    P.at(8).at(2) = checkedSingle(P.at(8).at(2) + snShifted * T.at(2).at(c));
+                }
+            }
+            H[j] = checkedSingle(H[j] + hours);
+        }
+    }
+
+    float fd = 1.0f;
+    float fn = 1.0f;
+    if (!(runMode > 0 && buildingFactor)) {
+        if (H[1] > 0.0f)
+            fd = 3650.0f / H[1];
+        if (H[2] > 0.0f)
+            fn = 5110.0f / H[2];
+    }
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass &M = ctx.store.ResultatByMonth(d, m);
+        for (FysikalClass *q : {&M.SolarPart(), &M.PersonPart()}) {
+            q->setEne(1, checkedSingle(fd * q->Ene(1)));
+            q->setEne(2, checkedSingle(fn * q->Ene(2)));
+            q->setEne(0, checkedSingle(q->Ene(1) + q->Ene(2)));
+        }
+    }
+    P.at(4).at(1) = checkedSingle(P.at(4).at(1) * fd);
+    P.at(8).at(1) = checkedSingle(P.at(8).at(1) * fd);
+    P.at(4).at(2) = checkedSingle(P.at(4).at(2) * fn);
+    P.at(8).at(2) = checkedSingle(P.at(8).at(2) * fn);
+
+    const UserTexts &texts = ctx.store.texts();
+    run.CavTableLong[0] = texts.Strings(1176);
+    run.CavTableLong[1] = texts.Strings(1176);
+    run.CavTableLong[4] = texts.Strings(1177);
+    run.CavTableLong[5] = texts.Strings(1178);
+}
+
+void SplitPersonSolarPartsFlow(ResultContext &ctx) {
+    RunTables &run = ctx.run;
+    const int d = run.USERDAY_I;
+    auto &S = run.SolarLoadByTempClass.at(d);
+    auto &P = ctx.store.PersolData.at(d);
+    const auto &T = run.TempClassEnergy;
+    const float G1 = run.ClassHourScale.at(1);
+    const float G2 = run.ClassHourScale.at(2);
+
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass &M = ctx.store.ResultatByMonth(d, m);
+        for (FysikalClass *q : {&M.SolarPart(), &M.PersonPart()})
+            for (int i : {1, 2, 0})
+                q->setEne(i, 0.0);
+    }
+    const ClassRange range = classRange(ctx);
+
+    for (int j = 1; j <= 2; ++j)
+        P.at(8).at(j) = P.at(9).at(j) = 0.0f;
+    for (int c = range.first; c <= range.last; ++c)
+        for (int j = 1; j <= 2; ++j) {
+            if (!(run.TempOfClass.at(j).at(c) <= ctx.options.FreeSolar))
+                continue;
+            const float q = MaxOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
+            raise(P.at(9).at(j), q);
+            P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * T.at(j).at(c));
+            AddResultPart(ctx, kSolarPart, q, T.at(j).at(c), c, j);
+        }
+    P.at(8).at(1) = checkedSingle(P.at(8).at(1) * G1);
+    P.at(8).at(2) = checkedSingle(P.at(8).at(2) * G2);
+
+    for (int j = 1; j <= 2; ++j)
+        P.at(4).at(j) = P.at(5).at(j) = 0.0f;
+    for (int c = range.first; c <= range.last; ++c)
+        for (int j = 1; j <= 2; ++j) {
+            if (!(run.TempOfClass.at(j).at(c) <= ctx.options.FreePerson))
+                continue;
+            const float g2 = S.at(2).at(j).at(c);
+            raise(P.at(5).at(j), g2);
+            P.at(4).at(j) = checkedSingle(P.at(4).at(j) + g2 * T.at(j).at(c));
+            AddResultPart(ctx, kPersonPart, g2, T.at(j).at(c), c, j);
+        }
+    P.at(4).at(1) = checkedSingle(P.at(4).at(1) * G1);
+    P.at(4).at(2) = checkedSingle(P.at(4).at(2) * G2);
+
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass &M = ctx.store.ResultatByMonth(d, m);
+        for (FysikalClass *q : {&M.SolarPart(), &M.PersonPart()}) {
+            q->setEne(1, checkedSingle(G1 * q->Ene(1)));
+            q->setEne(2, checkedSingle(G2 * q->Ene(2)));
+            q->setEne(0, checkedSingle(q->Ene(1) + q->Ene(2)));
+        }
+    }
+}
+
+} // namespace qel

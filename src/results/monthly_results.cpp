@@ -1,0 +1,124 @@
+#include "results/monthly_results.h"
+
+#include <string>
+
+namespace qel {
+
+int operatingPeriodColumn(ComponentId id) {
+    switch (id) {
+    case ComponentId::LightPart:
+        return 1;
+    case ComponentId::PersonPart:
+        return 2;
+    case ComponentId::AuxPart:
+        return 3;
+    case ComponentId::SolarPart:
+        return 4;
+    case ComponentId::HotWater:
+        return 5;
+    case ComponentId::ExtraEl:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+void requireClassAndDayPart(int t, int dayPart) {
+    if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
+        throw vb::SubscriptOutOfRange();
+}
+
+// The component of month m's result set of the current day type, as Unit gives it: never created, so
+// an empty element or a name Unit does not know (key absent) stops the procedure.
+FysikalClass &monthComponent(ResultContext &ctx, int m, const UnitKey *key, std::string_view name) {
+    ResultatClass &R = ctx.store.ResultatByMonth(ctx.run.USERDAY_I, m);
+    if (!key) {
+        ctx.store.messages().showMessage("Cant understand Resultclass get unit call " + std::string(name));
+        throw ObjectNotSet();
+    }
+    FysikalClass *q = R.stored(*key);
+    if (!q)
+        throw ObjectNotSet();
+    return *q;
+}
+
+void addResultPart(ResultContext &ctx, const UnitKey *key, std::string_view name, float power, float hours,
+                   int t, int dayPart) {
+    requireClassAndDayPart(t, dayPart);
+    const auto &share = ctx.climate.ClimateFileTable;
+    const OperatingPeriods &periods = ctx.periods;
+    if (periods.MonthRunMode.at(1) < 1) {
+        for (int m = 1; m <= 12; ++m) {
+            const float s = share[m][t];
+            const float w = checkedSingle(s * hours);
+            if (s > 0.0f)
+                monthComponent(ctx, m, key, name).AddSimpX(power, w, dayPart);
+        }
+        return;
+    }
+    const int column = key ? operatingPeriodColumn(key->id) : 0;
+    const auto &factor = periods.MonthRunFactor;
+    // Below one full month of operation in the year the class hours of the whole building are used.
+    const bool buildingHours = factor[0][0] < 0.9999f;
+    const float classHours = ctx.run.MonthClassHours[dayPart][t];
+    for (int m = 1; m <= 12; ++m) {
+        const float f = column > 0 ? factor[column][m] : 1.0f;
+        const float h = buildingHours ? checkedSingle(checkedSingle(classHours * factor[0][m]) * f)
+                                      : checkedSingle(f * hours);
+        const float s = share[m][t];
+        const float w = checkedSingle(h * s);
+        if (s > 0.0f)
+            monthComponent(ctx, m, key, name).AddSimpX(power, w, dayPart);
+    }
+}
+
+template <typename Apply>
+void forMonthsOfClass(ResultContext &ctx, const UnitKey *key, std::string_view name, int t, int dayPart,
+                      Apply &&apply) {
+    requireClassAndDayPart(t, dayPart);
+    if (ctx.climate.ClimateFileHours[0][t] <= 0)
+        return;
+    const auto &share = ctx.climate.ClimateFileTable;
+    for (int m = 1; m <= 12; ++m)
+        if (share[m][t] > 0.0f)
+            apply(monthComponent(ctx, m, key, name));
+}
+
+} // namespace
+
+void AddResultPart(ResultContext &ctx, const UnitKey &component, float power, float hours, int t,
+                   int dayPart) {
+    addResultPart(ctx, &component, unitName(component.id), power, hours, t, dayPart);
+}
+
+void AddResultPart(ResultContext &ctx, std::string_view component, float power, float hours, int t,
+                   int dayPart, int index1, int index2) {
+    const auto key = UnitKey::ofName(component, index1, index2);
+    addResultPart(ctx, key ? &*key : nullptr, component, power, hours, t, dayPart);
+}
+
+void SetResultMax(ResultContext &ctx, const UnitKey &component, float power, int t, int dayPart) {
+    forMonthsOfClass(ctx, &component, {}, t, dayPart, [&](FysikalClass &q) { q.SetMax(power, dayPart); });
+}
+
+void SetResultMax(ResultContext &ctx, std::string_view component, float power, int t, int dayPart, int index1,
+                  int index2) {
+    const auto key = UnitKey::ofName(component, index1, index2);
+    forMonthsOfClass(ctx, key ? &*key : nullptr, component, t, dayPart,
+                     [&](FysikalClass &q) { q.SetMax(power, dayPart); });
+}
+
+void CalcResultCost(ResultContext &ctx, const UnitKey &component, float price, int t, int dayPart) {
+    forMonthsOfClass(ctx, &component, {}, t, dayPart, [&](FysikalClass &q) { q.CalcCost(price, dayPart); });
+}
+
+void CalcResultCost(ResultContext &ctx, std::string_view component, float price, int t, int dayPart,
+                    int index1, int index2) {
+    const auto key = UnitKey::ofName(component, index1, index2);
+    forMonthsOfClass(ctx, key ? &*key : nullptr, component, t, dayPart,
+                     [&](FysikalClass &q) { q.CalcCost(price, dayPart); });
+}
+
+} // namespace qel

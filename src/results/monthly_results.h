@@ -1,0 +1,36 @@
+#pragma once
+// The monthly result sets of a run are fed from the flow calculation's innermost loop: each value of an
+// outdoor-temperature class is spread over the months in proportion to the share of the class's hours
+// that falls in each month (and weighted by the monthly operating periods when they are in use).
+//
+// The run books by UnitKey (resolved once, no text on the hot path, nothing allocated per booking once
+// the month sets exist); the overloads with a component name are for callers that hold a name.
+#include "results/result_store.h"
+
+#include <string_view>
+
+namespace qel {
+
+// Adds power (W) x hours, weighted per month, to the energy of the component at the day part, and
+// raises its power to at least the given power, in every month in which class t occurs.
+void AddResultPart(ResultContext &ctx, const UnitKey &component, float power, float hours, int t,
+                   int dayPart);
+void AddResultPart(ResultContext &ctx, std::string_view component, float power, float hours, int t,
+                   int dayPart, int index1, int index2);
+
+// Raises the component's power to at least the given power in every month in which class t occurs;
+// nothing for a class without hours in the year.
+void SetResultMax(ResultContext &ctx, const UnitKey &component, float power, int t, int dayPart);
+void SetResultMax(ResultContext &ctx, std::string_view component, float power, int t, int dayPart, int index1,
+                  int index2);
+
+// Multiplies the component's cost of power and of energy by the price in the same months.
+void CalcResultCost(ResultContext &ctx, const UnitKey &component, float price, int t, int dayPart);
+void CalcResultCost(ResultContext &ctx, std::string_view component, float price, int t, int dayPart,
+                    int index1, int index2);
+
+// The operating-period column of a component: 1 lighting, 2 persons, 3 machines, 4 solar, 5 hot water,
+// 6 extra electricity; 0 for a component without one (factor 1).
+int operatingPeriodColumn(ComponentId id);
+
+} // namespace qel

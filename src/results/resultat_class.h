@@ -1,0 +1,158 @@
+#pragma once
+// A result set: one result quantity for every energy component of the building (34 components, 29 single
+// quantities and 5 fixed arrays, 149 quantities in all).
+//
+// Components are held by reference and shared. A getter hands out the stored object itself, creating it
+// empty when the slot is empty; a setter stores the given reference (an empty one too), after which the
+// set and the caller share the object. Unit reaches a component by its name as text, for windows and
+// reports; the run reaches it by UnitKey, without text.
+#include "results/fysikal_class.h"
+#include "results/result_component.h"
+#include "results/result_support.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace qel {
+
+class ResultatClass;
+using ResultatRef = std::shared_ptr<ResultatClass>;
+
+class ResultatClass {
+public:
+    // A complete set: every component created (Vent elements 3 to 5 wait for their first read),
+    // all values 0, the named components named from the user texts.
+    explicit ResultatClass(const UserTexts &texts);
+    static ResultatRef create(const UserTexts &texts) { return std::make_shared<ResultatClass>(texts); }
+
+    ResultatClass(const ResultatClass &) = delete;
+    ResultatClass &operator=(const ResultatClass &) = delete;
+
+    // ---- Component properties ----
+    // Single components: get creates a missing one; set stores the reference as given.
+    FysikalClass &component(ComponentId id) { return *componentRef(id); }
+    const FysikalRef &componentRef(ComponentId id);
+    void setComponent(ComponentId id, FysikalRef Vdata);
+
+    FysikalClass &FanPart() { return component(ComponentId::FanPart); }
+    FysikalClass &SolCellPart() { return component(ComponentId::SolCellPart); }
+    FysikalClass &AuxPart() { return component(ComponentId::AuxPart); }
+    FysikalClass &LightPart() { return component(ComponentId::LightPart); }
+    FysikalClass &PersonPart() { return component(ComponentId::PersonPart); }
+    FysikalClass &SolarPart() { return component(ComponentId::SolarPart); }
+    FysikalClass &TotalHeat() { return component(ComponentId::TotalHeat); }
+    FysikalClass &SecHeat() { return component(ComponentId::SecHeat); }
+    FysikalClass &CoolTotal() { return component(ComponentId::CoolTotal); }
+    FysikalClass &CoolDistrict() { return component(ComponentId::CoolDistrict); }
+    FysikalClass &BuildingCool() { return component(ComponentId::BuildingCool); }
+    FysikalClass &CoolCh() { return component(ComponentId::CoolCh); }
+    FysikalClass &CoolNeed() { return component(ComponentId::CoolNeed); }
+    FysikalClass &CoolMach() { return component(ComponentId::CoolMach); }
+    FysikalClass &CoolMachEl() { return component(ComponentId::CoolMachEl); }
+    FysikalClass &CoolMachDi() { return component(ComponentId::CoolMachDi); }
+    FysikalClass &CoolMachWater() { return component(ComponentId::CoolMachWater); }
+    FysikalClass &CoolMachWaterEl() { return component(ComponentId::CoolMachWaterEl); }
+    FysikalClass &CoolMachWaterDi() { return component(ComponentId::CoolMachWaterDi); }
+    FysikalClass &CoolMachWaterFree() { return component(ComponentId::CoolMachWaterFree); }
+    FysikalClass &CoolBatt() { return component(ComponentId::CoolBatt); }
+    FysikalClass &CoolHX() { return component(ComponentId::CoolHX); }
+    FysikalClass &HeatRad() { return component(ComponentId::HeatRad); }
+    FysikalClass &BuildingHeat() { return component(ComponentId::BuildingHeat); }
+    FysikalClass &HeatBatt() { return component(ComponentId::HeatBatt); }
+    FysikalClass &HeatHX() { return component(ComponentId::HeatHX); }
+    FysikalClass &HotWater() { return component(ComponentId::HotWater); }
+    FysikalClass &ExtraEl() { return component(ComponentId::ExtraEl); }
+    FysikalClass &ElTotal() { return component(ComponentId::ElTotal); }
+
+    // Array components. Vent, OfriVent and Transmission raise the subscript error out of range, before
+    // anything is created or stored. User and Exch give an empty reference (nullptr) out of range, and
+    // their setters ignore the store.
+    FysikalClass &Vent(int Index) { return *ref(UnitKey::of(ComponentId::Vent, Index)); }
+    FysikalClass &OfriVent(int Index) { return *ref(UnitKey::of(ComponentId::OfriVent, Index)); }
+    FysikalClass &Transmission(int Tindex, int Index) {
+        return *ref(UnitKey::of(ComponentId::Transmission, Tindex, Index));
+    }
+    FysikalClass *User(int Index1, int Index2);
+    FysikalClass *Exch(int Index1, int Index2);
+    void setVent(int Index, FysikalRef Vdata) {
+        slot(UnitKey::of(ComponentId::Vent, Index)) = std::move(Vdata);
+    }
+    void setOfriVent(int Index, FysikalRef Vdata) {
+        slot(UnitKey::of(ComponentId::OfriVent, Index)) = std::move(Vdata);
+    }
+    void setTransmission(int Tindex, int Index, FysikalRef Vdata) {
+        slot(UnitKey::of(ComponentId::Transmission, Tindex, Index)) = std::move(Vdata);
+    }
+    void setUser(int Index1, int Index2, FysikalRef Vdata);
+    void setExch(int Index1, int Index2, FysikalRef Vdata);
+
+    // Any component through its key, as its property reads it (creating a missing one).
+    const FysikalRef &ref(const UnitKey &key);
+    FysikalClass &get(const UnitKey &key) { return *ref(key); }
+    // The stored reference as it is, never created; empty for a Vent element not yet read.
+    FysikalClass *stored(const UnitKey &key) { return slot(key).get(); }
+
+    // ---- Unit: a component by its name ----
+    // An unknown name shows "Cant understand Resultclass get unit call " (or "... set unit call ")
+    // followed by the name and gives an empty reference (stores nothing); no error. Array names raise the
+    // subscript error for indices out of range, User and Exch included.
+    FysikalRef Unit(std::string_view typ, int Index1, int Index2, ResultMessages &messages);
+    void setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata, ResultMessages &messages);
+
+    // ---- Creation, clearing and naming ----
+    void Reset();  // every value of the 146 covered quantities 0
+    void SetNew(); // clears what a run adds up
+    void SetNewX();
+    void Rename(const UserTexts &texts);
+    void NewSet() {}
+
+    // ---- Component-wise operations (146 quantities; Vent 3 to 5 never) ----
+    void SumEne();
+    void SetMin(float NU);
+    void Zero();
+    void ZeroEffect();
+    void SumDay();
+    void MultiplyEnergy(float Multiplic);
+    void AddOneTime(ResultatClass &Source, float Time);
+    void AddOne(ResultatClass &Source);
+    void CopyOf(ResultatClass &Source);
+
+    // ---- Combination (Transmission, Vent and OfriVent untouched) ----
+    void SetResultat(ResultatClass &source);
+    void SET_ALL(ResultatClass &source);
+    void AddTime(ResultatClass &a, ResultatClass &b, double time = 1.0);
+    void AddArea(ResultatClass &a, ResultatClass &b, double area = 1.0);
+    void Add(ResultatClass &a, ResultatClass &b, double time = 1.0, double area = 1.0);
+
+    // ---- Totals of a day type ----
+    // lElpriser: the energy tariffs, indexed (day part, 2) through at() (subscript error when absent).
+    template <typename TariffTable> void Sum1(const TariffTable &lElpriser) {
+        sum1(lElpriser.at(1).at(2), lElpriser.at(2).at(2));
+    }
+    // SYSTEMVAL: the system type of the day type (4 exhaust air, 5 natural draught: no air-side results).
+    void Sum2(double SYSTEMVAL, const vb::OffsetArray<float, 1, 2> &ClassHourScale,
+              const vb::OffsetArray<float, 1, 2> &ClimateHourScale);
+    void SetSumEne_Transmission();
+    void SetSumSolar();
+
+private:
+    FysikalRef &slot(const UnitKey &key);
+    // The stored quantity, which an operation requires to exist.
+    FysikalClass &existing(const UnitKey &key);
+    FysikalClass &existing(ComponentId id) { return existing(UnitKey{id, 0, 0}); }
+    template <typename F> void forEachCovered(F &&f);
+    template <typename F> void forEachCoveredWith(ResultatClass &source, F &&f);
+    template <typename F> void forEachCombined(bool withSolCell, F &&f);
+    void sum1(float tariffDay, float tariffNight);
+    void clearForRun(bool variantX);
+
+    std::array<FysikalRef, kComponentCount> single_; // the slots of the five arrays stay empty
+    std::array<std::array<FysikalRef, 3>, 6> user_;
+    std::array<std::array<FysikalRef, 3>, 6> exch_;
+    std::array<std::array<FysikalRef, 25>, 3> transmission_;
+    std::array<FysikalRef, 6> vent_;
+    std::array<FysikalRef, 3> ofriVent_;
+};
+
+} // namespace qel

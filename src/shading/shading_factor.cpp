@@ -1,0 +1,161 @@
+#include "shading/shading_factor.h"
+
+#include "common/string_field.h"
+#include "platform/read_error.h"
+#include "platform/vb.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
+
+void check(bool ok) {
+    if (!ok)
+        throw vb::SubscriptOutOfRange();
+}
+
+} // namespace
+
+void ShadingFactorData::Save(plat::BinaryWriter &out) const {
+    out.writeInt16(NSP);
+    WriteStringField(out, Name);
+    for (float v :
+         {AngleLow, AngleHigh, TopAngleLow, TopAngleHigh, BottomAngleLow, BottomAngleHigh, OpacTopAngleHigh,
+          OpacTopAngleLow, OpacBottomAngleHigh, OpacBottomAngleLow, ReflexStart, ReflexStop})
+        out.writeFloat(v);
+}
+
+void ShadingFactorData::load(plat::BinaryReader &in) {
+    ShadingFactorData n;
+    n.NSP = in.readInt16(kStrict);
+    n.Name = ReadStringField(in);
+    for (float *v : {&n.AngleLow, &n.AngleHigh, &n.TopAngleLow, &n.TopAngleHigh, &n.BottomAngleLow,
+                     &n.BottomAngleHigh, &n.OpacTopAngleHigh, &n.OpacTopAngleLow, &n.OpacBottomAngleHigh,
+                     &n.OpacBottomAngleLow, &n.ReflexStart, &n.ReflexStop})
+        *v = in.readFloat(kStrict);
+    *this = n;
+}
+
+ShadingFactor::ShadingFactor()
+    : Part(1), factors_(3 * 6 * 3, 1.0f), sft_(3 * 6 * 201, 1.0f), counters_(3 * 5 * 3 * 2, 0.0f),
+      skyView_(361 * 91, 0.0f) {}
+
+float &ShadingFactor::ShadingFactors(int t, int d, int p) {
+    check(t >= 0 && t <= 2 && d >= 0 && d <= 5 && p >= 0 && p <= 2);
+    return factors_[static_cast<size_t>((t * 6 + d) * 3 + p)];
+}
+
+float &ShadingFactor::SFT(int t, int d, int c) {
+    check(t >= 0 && t <= 2 && d >= 0 && d <= 5 && c >= -100 && c <= 100);
+    return sft_[static_cast<size_t>((t * 6 + d) * 201 + c + 100)];
+}
+
+float &ShadingFactor::TotalCounter(int t, int d, int p) {
+    check(t >= 0 && t <= 2 && d >= 0 && d <= 4 && p >= 0 && p <= 2);
+    return counters_[static_cast<size_t>(((t * 5 + d) * 3 + p) * 2)];
+}
+
+float &ShadingFactor::ShadeCounter(int t, int d, int p) {
+    check(t >= 0 && t <= 2 && d >= 0 && d <= 4 && p >= 0 && p <= 2);
+    return counters_[static_cast<size_t>(((t * 5 + d) * 3 + p) * 2 + 1)];
+}
+
+float &ShadingFactor::SkyViewTable(int column, int elevation) {
+    check(column >= 0 && column <= 360 && elevation >= 0 && elevation <= 90);
+    return skyView_[static_cast<size_t>(column * 91 + elevation)];
+}
+
+void ShadingFactor::Reset(const std::string &partName) {
+    Lattitude = 0;
+    LattitudeDeg = 0;
+    EditData = 0;
+    Actual = 1;
+    NrOfPoint = 0;
+    Part.assign(1, ShadingFactorData{});
+    ShadingFactorData &p = Part[0];
+    p.Name = partName;
+    p.AngleLow = -180;
+    p.AngleHigh = 180;
+    p.OpacTopAngleHigh = p.OpacTopAngleLow = p.OpacBottomAngleHigh = p.OpacBottomAngleLow = 1;
+    p.ReflexStart = 1;
+    p.ReflexStop = 0;
+    Name = "Horizont";
+    Manual = 0;
+    std::fill(skyView_.begin(), skyView_.end(), 1.0f);
+    std::fill(factors_.begin(), factors_.end(), 1.0f);
+    std::fill(sft_.begin(), sft_.end(), 0.0f);
+}
+
+void ShadingFactor::Save(plat::BinaryWriter &out) const {
+    WriteStringField(out, Name);
+    out.writeInt16(0); // an empty spare value: its type tag alone
+    out.writeInt16(DLL);
+    out.writeFloat(NrOfPoint);
+    const int n = vb::CInt(NrOfPoint);
+    for (int i = 0; i <= n; ++i)
+        Part.at(static_cast<size_t>(i)).Save(out);
+    out.writeInt16(Manual);
+    out.writeInt16(WorkingMode);
+    out.writeInt16(Actual);
+    out.writeInt16(EditData);
+    for (int t = 0; t <= 2; ++t)
+        for (int d = 0; d <= 5; ++d) {
+            for (int p = 0; p <= 2; ++p)
+                out.writeFloat(factors_[static_cast<size_t>((t * 6 + d) * 3 + p)]);
+            for (int c = 0; c < 201; ++c)
+                out.writeFloat(sft_[static_cast<size_t>((t * 6 + d) * 201 + c)]);
+        }
+    for (float v : counters_)
+        out.writeFloat(v);
+    for (float v : skyView_)
+        out.writeFloat(v);
+    out.writeFloat(Lattitude);
+    out.writeFloat(LattitudeDeg);
+    out.writeFloat(Decl1);
+    out.writeFloat(Decl2);
+    for (float v : Decla)
+        out.writeFloat(v);
+}
+
+void ShadingFactor::load(plat::BinaryReader &in) {
+    ShadingFactor n = *this;
+    n.Name = ReadStringField(in);
+    (void)in.readInt16(kStrict);
+    n.DLL = in.readInt16(kStrict);
+    const size_t at = in.position();
+    n.NrOfPoint = in.readFloat(kStrict);
+    if (!(std::fabs(n.NrOfPoint) <= kLastPart + 0.5f) || vb::CInt(n.NrOfPoint) < 0)
+        throw plat::ReadError(in.name() + ": the horizon at byte " + std::to_string(at) + " counts " +
+                              vb::CStr(n.NrOfPoint) + " parts; at most 257 fit, so the file is damaged");
+    const int count = vb::CInt(n.NrOfPoint);
+    n.Part.resize(static_cast<size_t>(count) + 1);
+    for (int i = 0; i <= count; ++i)
+        n.Part[static_cast<size_t>(i)].load(in);
+    n.Manual = in.readInt16(kStrict);
+    n.WorkingMode = in.readInt16(kStrict);
+    n.Actual = in.readInt16(kStrict);
+    n.EditData = in.readInt16(kStrict);
+    for (int t = 0; t <= 2; ++t)
+        for (int d = 0; d <= 5; ++d) {
+            for (int p = 0; p <= 2; ++p)
+                n.factors_[static_cast<size_t>((t * 6 + d) * 3 + p)] = in.readFloat(kStrict);
+            for (int c = 0; c < 201; ++c)
+                n.sft_[static_cast<size_t>((t * 6 + d) * 201 + c)] = in.readFloat(kStrict);
+        }
+    for (float &v : n.counters_)
+        v = in.readFloat(kStrict);
+    for (float &v : n.skyView_)
+        v = in.readFloat(kStrict);
+    n.Lattitude = in.readFloat(kStrict);
+    n.LattitudeDeg = in.readFloat(kStrict);
+    n.Decl1 = in.readFloat(kStrict);
+    n.Decl2 = in.readFloat(kStrict);
+    for (float &v : n.Decla)
+        v = in.readFloat(kStrict);
+    *this = std::move(n);
+}
+
+} // namespace qel

@@ -1,0 +1,310 @@
+// The balance sums, closing the balance of a run, and the loss energies and transmission units.
+#include "results/balance_sums.h"
+#include "results/energy_balance.h"
+#include "results/loss_energies.h"
+
+#include "result_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace qel;
+using qeltest::ResultFixture;
+
+namespace {
+
+void setEne(FysikalClass &q, float e0, float e1, float e2) {
+    q.setEne(0, e0);
+    q.setEne(1, e1);
+    q.setEne(2, e2);
+}
+
+// A year and twelve months whose gains and losses do not close: every month has heating 100 + 10m by
+// day and 50 by night, lighting 20, and losses of walls, windows, roof, slab, ventilation and leakage
+// that fall short; the year holds the months' sums plus an extra 10 % of heating.
+void openBalance(ResultFixture &f) {
+    ResultatClass &R = f.store->Resultat();
+    auto book = [](ResultatClass &r, float scale, float heatDay) {
+        setEne(r.HeatRad(), scale * (heatDay + 50), scale * heatDay, scale * 50);
+        setEne(r.LightPart(), scale * 20, scale * 12, scale * 8);
+        setEne(r.Transmission(1, 6), scale * 60, scale * 35, scale * 25);
+        setEne(r.Transmission(1, 11), scale * 40, scale * 20, scale * 20);
+        setEne(r.Transmission(1, 24), scale * 15, scale * 8, scale * 7);
+        setEne(r.Transmission(1, 1), scale * 10, scale * 5, scale * 5);
+        setEne(r.Vent(1), scale * 30, scale * 20, scale * 10);
+        setEne(r.OfriVent(1), scale * 5, scale * 3, scale * 2);
+    };
+    double heatDaySum = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        book(f.store->ResultatByMonth(1, m), 1.0f, 100.0f + 10.0f * m);
+        heatDaySum += 100.0 + 10.0 * m;
+    }
+    book(R, 12.0f, static_cast<float>(heatDaySum / 12.0));
+    R.HeatRad().setEne(0, R.HeatRad().Ene(0) * 1.1f);
+    R.HeatRad().setEne(1, R.HeatRad().Ene(1) * 1.1f);
+}
+
+} // namespace
+
+TEST(BalanceSums, GainsAndLossesOfTheYearAndAMonth) {
+    ResultFixture f;
+    ResultatClass &R = f.store->Resultat();
+    setEne(R.HeatBatt(), 60, 0, 0);
+    setEne(R.SolarPart(), 40, 0, 0);
+    setEne(R.CoolBatt(), 30, 0, 0);
+    setEne(R.Transmission(1, 16), 70, 0, 0);
+    setEne(R.Transmission(2, 16), 500, 0, 0); // the gained part never enters the year losses
+    setEne(R.Transmission(1, 2), 500, 0, 0);  // a direction unit never enters any sum
+    setEne(R.Transmission(0, 6), 500, 0, 0);
+    EXPECT_EQ(SumBalanceGains(*f.store, 0), 100.0f);
+    EXPECT_EQ(SumBalanceLosses(*f.store, 0), -100.0f);
+    EXPECT_EQ(SumBalanceGains(*f.store, 3), 0.0f);
+
+    ResultatClass &M = f.store->ResultatByMonth(1, 4);
+    setEne(M.Transmission(2, 11), 8, 0, 0);
+    setEne(M.Vent(2), 2, 0, 0);
+    setEne(M.CoolMachWaterFree(), 3, 0, 0);
+    EXPECT_EQ(SumBalanceTransVentMonth(*f.store, 1, 0, 4), 10.0f);
+    EXPECT_EQ(SumBalanceLossesMonth(*f.store, 1, 0, 4), 7.0f);
+    EXPECT_EQ(SumBalanceGainsMonth(*f.store, 1, 0, 5), 0.0f); // created empty on access
+    EXPECT_THROW(SumBalanceGainsMonth(*f.store, 3, 0, 1), vb::SubscriptOutOfRange);
+}
+
+TEST(BalanceItems, NumberingAndSigns) {
+    ResultFixture f;
+    EXPECT_EQ(BalanceItemSign(0), 1);
+    EXPECT_EQ(BalanceItemSign(7), 1);
+    EXPECT_EQ(BalanceItemSign(8), -1);
+    EXPECT_EQ(BalanceItemSign(17), -1);
+    EXPECT_EQ(BalanceItemSign(18), 1);
+    ResultatClass &R = f.store->Resultat();
+    EXPECT_EQ(&BalancePartUnit(*f.store, 0), &R.Transmission(1, 1));
+    EXPECT_EQ(&BalancePartUnit(*f.store, 18), &R.Transmission(1, 1));
+    EXPECT_EQ(&BalancePartUnit(*f.store, 3), &R.SolarPart());
+    EXPECT_EQ(&BalancePartUnit(*f.store, 13), &R.Transmission(1, 16));
+    EXPECT_EQ(&BalancePartUnit(*f.store, 17), &R.OfriVent(1));
+}
+
+TEST(BalanceYear, ABalancedYearIsLeftAlone) {
+    ResultFixture f;
+    ResultatClass &R = f.store->Resultat();
+    setEne(R.HeatRad(), 100, 60, 40);
+    setEne(R.Transmission(1, 6), 100, 60, 40);
+    auto ctx = f.ctx();
+    BalanceYear(ctx);
+    EXPECT_EQ(R.Transmission(1, 6).EneValues(), (FysikalClass::Values{100, 60, 40}));
+}
+
+TEST(BalanceYear, ClosesTheWholeDayAndTheDayParts) {
+    ResultFixture f;
+    openBalance(f);
+    auto ctx = f.ctx();
+    BalanceYear(ctx);
+    EXPECT_NEAR(SumBalanceGains(*f.store, 0) + SumBalanceLosses(*f.store, 0), 0.0f, 0.01f);
+    // The day parts close together: each gets half of their combined imbalance.
+    const float B12 = SumBalanceGains(*f.store, 1) + SumBalanceLosses(*f.store, 1) +
+                      SumBalanceGains(*f.store, 2) + SumBalanceLosses(*f.store, 2);
+    EXPECT_NEAR(B12, 0.0f, 0.01f);
+}
+
+TEST(BalanceYear, AnItemAtOrBelowTheThresholdIsNeverChanged) {
+    ResultFixture f;
+    ResultatClass &R = f.store->Resultat();
+    setEne(R.HeatRad(), 110, 55, 55);
+    setEne(R.Transmission(1, 6), 100, 50, 50);
+    setEne(R.Transmission(1, 11), 0.001f, 0.0005f, 0.0005f);
+    auto ctx = f.ctx();
+    BalanceYear(ctx);
+    EXPECT_EQ(R.Transmission(1, 11).EneValues(), (FysikalClass::Values{0.001f, 0.0005f, 0.0005f}));
+    // The small item keeps its share of the total: the other grows by 100 x 9.999 / 100.001.
+    EXPECT_NEAR(R.Transmission(1, 6).Ene(0), 100.0 + 100.0 * 9.999 / 100.001, 1e-4);
+}
+
+TEST(BalanceYear, ACorrectionThatTakesAllOfAnItemLeavesNoDivisionByZero) {
+    ResultFixture f;
+    ResultatClass &R = f.store->Resultat();
+    // Gains 0 against losses of 100: the single loss item is corrected to exactly 0.
+    setEne(R.Transmission(1, 6), 100, 60, 40);
+    auto ctx = f.ctx();
+    EXPECT_NO_THROW(BalanceYear(ctx));
+    EXPECT_EQ(R.Transmission(1, 6).EneValues(), FysikalClass::Values{});
+}
+
+TEST(BalanceMonths, MonthsAgreeWithTheYearAndEachMonthCloses) {
+    ResultFixture f;
+    openBalance(f);
+    auto ctx = f.ctx();
+    BalanceYear(ctx);
+    BalanceMonths(ctx);
+    ResultatClass &R = f.store->Resultat();
+    // The gains of the months add up to the year's (agreement threshold 0.001, relative to sums ~2500).
+    for (ComponentId id : {ComponentId::HeatRad, ComponentId::LightPart}) {
+        double sum = 0.0;
+        for (int m = 1; m <= 12; ++m)
+            sum += f.store->ResultatByMonth(1, m).component(id).Ene(0);
+        EXPECT_NEAR(sum, R.component(id).Ene(0), 0.01);
+    }
+    // Each month's balance closes within the month threshold.
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_LE(
+            std::fabs(SumBalanceGainsMonth(*f.store, 1, 0, m) + SumBalanceLossesMonth(*f.store, 1, 0, m)),
+            0.01f)
+            << m;
+    // And with the year closed, the months' losses add up to the year's.
+    double losses = 0.0;
+    for (int m = 1; m <= 12; ++m)
+        losses += SumBalanceLossesMonth(*f.store, 1, 0, m);
+    EXPECT_NEAR(losses, SumBalanceLosses(*f.store, 0), 0.05);
+}
+
+TEST(BalanceMonths, AMonthImbalanceBelowItsThresholdIsNotCorrected) {
+    ResultFixture f;
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass &M = f.store->ResultatByMonth(1, m);
+        setEne(M.HeatRad(), 10.009f, 0, 0);
+        setEne(M.Transmission(1, 6), 10.0f, 0, 0);
+    }
+    setEne(f.store->Resultat().HeatRad(), 12 * 10.009f, 0, 0);
+    setEne(f.store->Resultat().Transmission(1, 6), 120.0f, 0, 0);
+    auto ctx = f.ctx();
+    BalanceMonths(ctx);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 3).Transmission(1, 6).Ene(0), 10.0f);
+}
+
+TEST(BalancePartsByClass, ClassTablesSumBackToTheYearItems) {
+    ResultFixture f;
+    openBalance(f);
+    auto ctx = f.ctx();
+    BalanceYear(ctx);
+    auto &hours = f.run->TempClassEnergy;
+    auto &parts = f.run->TempClassPartEnergy;
+    for (int t = -20; t <= 20; ++t) {
+        hours.at(1).at(t) = 10.0f + static_cast<float>(t + 20) / 4.0f;
+        hours.at(2).at(t) = 14.0f;
+        for (int p = 0; p <= 2; ++p) {
+            parts.at(p).at(1).at(t) = 0.5f - 0.01f * static_cast<float>(t); // heating falls with warmth
+            parts.at(p).at(7).at(t) = 0.02f;
+            parts.at(p).at(11).at(t) = -0.3f + 0.005f * static_cast<float>(t);
+            parts.at(p).at(16).at(t) = -0.1f;
+        }
+    }
+    BalancePartsByClass(ctx);
+    for (int t = -20; t <= 20; ++t)
+        EXPECT_EQ(hours.at(0).at(t), hours.at(1).at(t) + hours.at(2).at(t));
+    for (int p = 0; p <= 2; ++p)
+        for (int n : {1, 7, 11, 16}) {
+            double sum = 0.0;
+            for (int t = kClassMin; t <= kClassMax; ++t)
+                sum += static_cast<double>(parts.at(p).at(n).at(t)) * hours.at(p).at(t);
+            const double year = BalanceItemSign(n) * BalancePartUnit(*f.store, n).Ene(p);
+            EXPECT_NEAR(sum, year, 1e-4 * std::fabs(year)) << "day part " << p << ", item " << n;
+        }
+    // An item without class values gets its energy in the extra slot, over 18 times the hours.
+    double dayHours = 0.0;
+    for (int t = -20; t <= 20; ++t)
+        dayHours += hours.at(1).at(t);
+    EXPECT_NEAR(parts.at(1).at(17).at(101), f.store->Resultat().OfriVent(1).Ene(1) / (18.0 * dayHours), 1e-6);
+}
+
+TEST(BalancePartsByClass, ADayPartWithoutHoursLeavesTheExtraSlotAtZero) {
+    ResultFixture f;
+    setEne(f.store->Resultat().HeatRad(), 100, 100, 0);
+    auto ctx = f.ctx();
+    EXPECT_NO_THROW(BalancePartsByClass(ctx));
+    EXPECT_EQ(f.run->TempClassPartEnergy.at(1).at(1).at(101), 0.0f);
+}
+
+// ---- Loss energies and transmission units ----
+
+TEST(LossEnergies, WeekMeanOfYearMonthsAndClasses) {
+    ResultFixture f;
+    auto ctx = f.ctx();
+    ResultatClass &R = f.store->Resultat();
+    setEne(R.Vent(1), 700, 350, 350);
+    setEne(R.OfriVent(1), 70, 0, 70);
+    setEne(R.Transmission(1, 24), 7, 7, 0);
+    setEne(R.Transmission(2, 24), 7, 7, 0); // part 2 is not averaged
+    setEne(f.store->ResultatByMonth(1, 5).Transmission(1, 3), 14, 0, 14);
+    f.run->TempClassPartEnergy.at(2).at(19).at(-7) = 7.0f;
+    f.run->USERDAY_I = 1;
+    StoreLossEnergies(ctx);
+
+    setEne(R.Vent(1), 0, 0, 0);
+    setEne(R.OfriVent(1), 0, 0, 0);
+    setEne(R.Transmission(1, 24), 0, 0, 0);
+    setEne(R.Transmission(2, 24), 0, 0, 0);
+    setEne(f.store->ResultatByMonth(2, 5).Transmission(1, 3), 7, 0, 7);
+    f.run->TempClassPartEnergy.at(2).at(19).at(-7) = 0.0f;
+    f.run->USERDAY_I = 2;
+    AverageLossEnergies(ctx);
+    EXPECT_EQ(R.Vent(1).EneValues(), (FysikalClass::Values{500, 250, 250}));
+    EXPECT_EQ(R.OfriVent(1).Ene(2), 50.0f);
+    EXPECT_EQ(R.Transmission(1, 24).Ene(1), 5.0f);
+    EXPECT_EQ(R.Transmission(2, 24).Ene(1), 0.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(2, 5).Transmission(1, 3).Ene(2), 12.0f); // (2 x 7 + 5 x 14) / 7
+    EXPECT_EQ(f.run->TempClassPartEnergy.at(2).at(19).at(-7), 5.0f);
+}
+
+TEST(LossEnergies, TheWeekFollowsTheProjectsDaysPerWeek) {
+    ResultFixture f;
+    f.project->DayTypeFactor.at(1) = 6.0f;
+    f.project->DayTypeFactor.at(2) = 1.0f;
+    auto ctx = f.ctx();
+    ResultatClass &R = f.store->Resultat();
+    setEne(R.Transmission(1, 2), 700, 0, 0);
+    f.run->USERDAY_I = 1;
+    StoreLossEnergies(ctx);
+    setEne(R.Transmission(1, 2), 0, 0, 0);
+    f.run->USERDAY_I = 2;
+    AverageLossEnergies(ctx);
+    EXPECT_EQ(R.Transmission(1, 2).Ene(0), 600.0f);
+}
+
+TEST(DistributeTransmission, YearGroupsFollowTheirCorrectedTotals) {
+    ResultFixture f;
+    ResultatClass &R = f.store->Resultat();
+    for (int u = 7; u <= 10; ++u)
+        setEne(R.Transmission(1, u), 0.00002f, 0, 0); // below the year threshold together
+    setEne(R.Transmission(1, 11), 4, 0, 0);
+    setEne(R.Transmission(1, 2), 0.0005f, 0, 0); // 0.0005 alone: scaled
+    setEne(R.Transmission(1, 6), 10, 0, 0);
+    setEne(R.Transmission(1, 22), 10, 0, 0);
+    setEne(R.Transmission(1, 23), 30, 0, 0);
+    setEne(R.Transmission(1, 24), 80, 0, 0);
+    auto ctx = f.ctx();
+    DistributeTransmissionYear(ctx);
+    EXPECT_NEAR(R.Transmission(1, 2).Ene(0), 10.0f, 1e-4);
+    EXPECT_EQ(R.Transmission(1, 8).Ene(0), 0.00002f);
+    EXPECT_FLOAT_EQ(R.Transmission(1, 23).Ene(0), 60.0f);
+}
+
+TEST(DistributeTransmission, ByFacadeRebuildsDirectionSumsAndTheGrandTotal) {
+    ResultFixture f;
+    f.project->All_Direction_NetArea_UA.at(2) = 5.0f;
+    ResultatClass &R = f.store->Resultat();
+    for (int k = 1; k <= 2; ++k) {
+        for (int u = 2; u <= 5; ++u)
+            setEne(R.Transmission(k, u), 1, 1, 0);
+        setEne(R.Transmission(k, 6), 8, 8, 0);
+        setEne(R.Transmission(k, 11), 12, 12, 0); // windows split evenly
+        setEne(R.Transmission(k, 16), 0.0004f, 0, 0);
+        setEne(R.Transmission(k, 24), 6, 6, 0);
+        setEne(R.Transmission(k, 1), 3, 3, 0);
+    }
+    DistributeTransmissionByFacade(R, *f.project);
+    for (int k = 1; k <= 2; ++k)
+        for (int p = 0; p <= 2; ++p) {
+            for (int dir = 0; dir <= 3; ++dir)
+                EXPECT_FLOAT_EQ(R.Transmission(k, 17 + dir).Ene(p), R.Transmission(k, 2 + dir).Ene(p) +
+                                                                        R.Transmission(k, 7 + dir).Ene(p) +
+                                                                        R.Transmission(k, 12 + dir).Ene(p));
+            EXPECT_FLOAT_EQ(R.Transmission(k, 0).Ene(p), R.Transmission(k, 21).Ene(p) +
+                                                             R.Transmission(k, 24).Ene(p) +
+                                                             R.Transmission(k, 1).Ene(p));
+        }
+    EXPECT_EQ(R.Transmission(1, 3).Ene(0), 2.0f);
+    EXPECT_EQ(R.Transmission(2, 9).Ene(1), 3.0f);
+    EXPECT_FLOAT_EQ(R.Transmission(1, 17).Ene(0), 2.0f + 3.0f + 0.0001f);
+    EXPECT_FLOAT_EQ(R.Transmission(1, 0).Ene(0), 8.0f + 12.0f + 0.0004f + 6.0f + 3.0f);
+}

@@ -1,0 +1,188 @@
+// Spreading class values over the months, the hot-water months and the hot water of a class.
+#include "results/hot_water_results.h"
+#include "results/monthly_results.h"
+
+#include "result_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel;
+using qeltest::ResultFixture;
+
+namespace {
+
+constexpr UnitKey kHeatBatt{ComponentId::HeatBatt, 0, 0};
+constexpr UnitKey kLight{ComponentId::LightPart, 0, 0};
+
+} // namespace
+
+TEST(MonthlyResults, AClassIsSpreadOverTheMonthsByItsShares) {
+    ResultFixture f;
+    f.classInMonths(-10, 100, {{1, 0.75f}, {12, 0.25f}});
+    auto ctx = f.ctx();
+    AddResultPart(ctx, kHeatBatt, 2000.0f, 8.0f, -10, 1);
+    AddResultPart(ctx, kHeatBatt, 1000.0f, 8.0f, -10, 1);
+    const FysikalClass &jan = f.store->ResultatByMonth(1, 1).HeatBatt();
+    EXPECT_EQ(jan.Ene(1), 3000.0f * 8 * 0.75f);
+    EXPECT_EQ(jan.Eff(1), 2000.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 12).HeatBatt().Ene(1), 3000.0f * 8 * 0.25f);
+    // A month without the class is neither changed nor created.
+    EXPECT_EQ(f.store->ResultatByMonthSlot(1, 6), nullptr);
+    EXPECT_EQ(f.store->ResultatByMonthSlot(2, 1), nullptr);
+}
+
+TEST(MonthlyResults, TheMonthSetsOfTheCurrentDayTypeAreWritten) {
+    ResultFixture f;
+    f.classInMonths(0, 10, {{3, 1.0f}});
+    f.run->USERDAY_I = 2;
+    auto ctx = f.ctx();
+    AddResultPart(ctx, UnitKey::of(ComponentId::Transmission, 1, 6), 10.0f, 2.0f, 0, 2);
+    EXPECT_EQ(f.store->ResultatByMonth(2, 3).Transmission(1, 6).Ene(2), 20.0f);
+    EXPECT_EQ(f.store->ResultatByMonthSlot(1, 3), nullptr);
+}
+
+TEST(MonthlyResults, MaximaAndCostsOnlyForClassesThatOccurInTheYear) {
+    ResultFixture f;
+    f.classInMonths(4, 0, {{5, 0.5f}}); // a share but no hours in the year
+    f.classInMonths(6, 30, {{5, 1.0f}});
+    auto ctx = f.ctx();
+    SetResultMax(ctx, kHeatBatt, 700.0f, 4, 1);
+    CalcResultCost(ctx, kHeatBatt, 3.0f, 4, 1);
+    EXPECT_EQ(f.store->ResultatByMonthSlot(1, 5), nullptr);
+
+    FysikalClass &may = f.store->ResultatByMonth(1, 5).HeatBatt();
+    may.setKostEne(1, 2.0);
+    may.setKostEff(1, 5.0);
+    SetResultMax(ctx, kHeatBatt, 700.0f, 6, 1);
+    SetResultMax(ctx, kHeatBatt, 300.0f, 6, 1);
+    CalcResultCost(ctx, kHeatBatt, 3.0f, 6, 1);
+    EXPECT_EQ(may.Eff(1), 700.0f);
+    EXPECT_EQ(may.KostEne(1), 6.0f);
+    EXPECT_EQ(may.KostEff(1), 15.0f);
+}
+
+TEST(MonthlyResults, ComponentsByNameAndUnknownNames) {
+    ResultFixture f;
+    f.classInMonths(0, 10, {{2, 1.0f}});
+    auto ctx = f.ctx();
+    AddResultPart(ctx, "Transmission", 5.0f, 1.0f, 0, 1, 1, 11);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 2).Transmission(1, 11).Ene(1), 5.0f);
+    EXPECT_THROW(AddResultPart(ctx, "Transmission", 5.0f, 1.0f, 0, 1, 3, 0), vb::SubscriptOutOfRange);
+    EXPECT_THROW(AddResultPart(ctx, "HeatBat", 5.0f, 1.0f, 0, 1, 0, 0), ObjectNotSet);
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_EQ(f.messages.shown[0], "Cant understand Resultclass get unit call HeatBat");
+    EXPECT_THROW(SetResultMax(ctx, "Nothing", 5.0f, 0, 1, 0, 0), ObjectNotSet);
+}
+
+TEST(MonthlyResults, ClassOrDayPartOutOfRange) {
+    ResultFixture f;
+    auto ctx = f.ctx();
+    EXPECT_THROW(AddResultPart(ctx, kHeatBatt, 1.0f, 1.0f, 101, 1), vb::SubscriptOutOfRange);
+    EXPECT_THROW(AddResultPart(ctx, kHeatBatt, 1.0f, 1.0f, 0, 3), vb::SubscriptOutOfRange);
+    EXPECT_THROW(SetResultMax(ctx, kHeatBatt, 1.0f, -101, 1), vb::SubscriptOutOfRange);
+}
+
+TEST(MonthlyResults, OperatingPeriodsOfTheComponentWeightTheEnergyNotThePower) {
+    ResultFixture f;
+    f.classInMonths(2, 10, {{1, 0.5f}, {2, 0.5f}});
+    f.periods->MonthRunMode.at(1) = 1;
+    f.periods->MonthRunFactor.at(1).at(1) = 0.0f; // no lighting in January
+    f.periods->MonthRunFactor.at(1).at(2) = 0.5f;
+    auto ctx = f.ctx();
+    AddResultPart(ctx, kLight, 100.0f, 4.0f, 2, 1);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 1).LightPart().Ene(1), 0.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 1).LightPart().Eff(1), 100.0f);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 2).LightPart().Ene(1), 100.0f * 4 * 0.5f * 0.5f);
+}
+
+TEST(MonthlyResults, PeriodsInUseWithoutAColumnGiveTheSameResultAsWithoutPeriods) {
+    ResultFixture with, without;
+    for (ResultFixture *f : {&with, &without})
+        f->classInMonths(-3, 10, {{1, 0.3f}, {7, 0.7f}});
+    with.periods->MonthRunMode.at(1) = 1;
+    with.periods->MonthRunFactor.at(1).at(7) = 0.0f; // lighting only; heating has no column
+    auto a = with.ctx();
+    auto b = without.ctx();
+    AddResultPart(a, kHeatBatt, 123.0f, 9.0f, -3, 2);
+    AddResultPart(b, kHeatBatt, 123.0f, 9.0f, -3, 2);
+    for (int m : {1, 7})
+        EXPECT_EQ(with.store->ResultatByMonth(1, m).HeatBatt().Ene(2),
+                  without.store->ResultatByMonth(1, m).HeatBatt().Ene(2));
+}
+
+TEST(MonthlyResults, BelowOneMonthOfOperationTheClassHoursReplaceTheCallersHours) {
+    ResultFixture f;
+    f.classInMonths(0, 10, {{4, 1.0f}});
+    f.periods->MonthRunMode.at(1) = 1;
+    for (int m = 0; m <= 12; ++m)
+        f.periods->MonthRunFactor.at(0).at(m) = 0.0f;
+    f.periods->MonthRunFactor.at(0).at(4) = 0.5f;
+    f.periods->MonthRunFactor.at(0).at(0) = 0.5f;
+    f.run->MonthClassHours.at(1).at(0) = 6.0f;
+    auto ctx = f.ctx();
+    AddResultPart(ctx, kHeatBatt, 10.0f, 1000.0f, 0, 1);
+    AddResultPart(ctx, kHeatBatt, 10.0f, 1.0f, 0, 1);
+    EXPECT_EQ(f.store->ResultatByMonth(1, 4).HeatBatt().Ene(1), 2 * 10.0f * 6.0f * 0.5f);
+}
+
+// ---- Hot water ----
+
+TEST(HotWaterMonths, EvenDistributionAddsUpToTheYear) {
+    ResultFixture f;
+    f.hotWater->QVV.Ene.at(0) = 3.65f;
+    f.hotWater->HotWaterFord = 40.0f;
+    f.hotWater->QVV.Eff.at(1) = 5.0f;
+    f.hotWater->QVV.Eff.at(2) = 7.0f;
+    auto ctx = f.ctx();
+    SetHotWaterMonthResults(ctx);
+    const FysikalClass &year = f.store->ResultatByMonth(1, 0).HotWater();
+    EXPECT_EQ(year.Eff(0), 7.0f);
+    double sum = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        const FysikalClass &month = f.store->ResultatByMonth(1, m).HotWater();
+        EXPECT_NEAR(month.Ene(1), year.Ene(1) * DaysInMonth(m) / 365.0, 1e-3);
+        EXPECT_EQ(month.Eff(1), 0.0f);
+        sum += month.Ene(0);
+    }
+    EXPECT_NEAR(sum, year.Ene(0), 1e-2);
+}
+
+TEST(HotWaterMonths, MonthlyFactorsAndNoOperatingDays) {
+    ResultFixture f;
+    f.hotWater->QVV.Ene.at(0) = 3.65f;
+    f.hotWater->HotWaterFord = 100.0f;
+    f.hotWater->HotWaterDistOption = 1;
+    f.hotWater->HotWaterMonthFactor.at(1) = 2.0f;
+    for (int m = 1; m <= 12; ++m)
+        f.periods->MonthRunFactor.at(5).at(m) = 0.0f;
+    auto ctx = f.ctx();
+    SetHotWaterMonthResults(ctx);
+    // Days / 365 of the year, scaled by the month's factor.
+    EXPECT_NEAR(f.store->ResultatByMonth(1, 1).HotWater().Ene(1), 3650.0 * 2 * 31 / 365, 1e-2);
+    EXPECT_NEAR(f.store->ResultatByMonth(1, 2).HotWater().Ene(1), 3650.0 * 28 / 365, 1e-2);
+}
+
+TEST(HotWaterOfAClass, MonthlyPeriodsWithFullFactorsChangeNothing) {
+    ResultFixture f;
+    f.classInMonths(5, 10, {{1, 0.25f}, {2, 0.75f}});
+    const float plain = AddHotWaterForClass(f.ctx(), 1, 5, 3.0);
+    f.periods->MonthRunMode.at(1) = 1;
+    EXPECT_FLOAT_EQ(AddHotWaterForClass(f.ctx(), 1, 5, 3.0), plain);
+    f.periods->MonthRunFactor.at(5).at(2) = 0.0f;
+    EXPECT_FLOAT_EQ(AddHotWaterForClass(f.ctx(), 1, 5, 3.0), 0.25f * 30.0f);
+}
+
+TEST(HotWaterOfAClass, TheModelsClassValueOfTheDayType) {
+    ResultFixture f;
+    f.hotWater->Menu = 1;
+    f.hotWater->HotWaterClassTable.at(7).at(2).at(-4) = 12.0f; // day type 2
+    f.run->USERDAY_I = 2;
+    f.classInMonths(-4, 10, {{1, 0.5f}, {2, 0.5f}});
+    // Without monthly periods the model's value itself (a chosen value: the literal reading gives 0).
+    EXPECT_EQ(AddHotWaterForClass(f.ctx(), 2, -4, 99.0), 12.0f);
+    f.periods->MonthRunMode.at(1) = 1;
+    f.periods->MonthRunFactor.at(5).at(1) = 0.5f;
+    EXPECT_FLOAT_EQ(AddHotWaterForClass(f.ctx(), 2, -4, 99.0), 0.5f * 0.5f * 12 + 0.5f * 12);
+    f.run->USERDAY_I = 3;
+    EXPECT_THROW(AddHotWaterForClass(f.ctx(), 2, -4, 99.0), vb::SubscriptOutOfRange);
+}
