@@ -1,5 +1,6 @@
 #include "project/identification_texts.h"
 
+#include "common/helper_services.h"
 #include "settings/settings_globals.h"
 
 namespace qel {

@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "platform/vb.h"
 #include "project/settings_access.h"
+#include "common/helper_services.h"
 #include "settings/settings_globals.h"
 
 #include <cmath>
