@@ -51,6 +51,6 @@ class Material;
 // is rebuilt from row 0's texts: the library material of that name and the row's thickness; a row "-" is
 // not in use. Returns a sentence for the user when row 0 names a material the library lacks (slot 0 is
 // then left not in use), else an empty text.
-std::string loadIntoLayerSet(const ConstructionRecord &record, LayerSlots &slots, const Material &library);
+std::string loadIntoLayerSet(const ConstructionRecord &record, LayerSlots &layers, const Material &library);
 
 } // namespace qel

@@ -38,7 +38,7 @@ struct LayerSetUValue {
     bool hasResult() const { return noResult == NoResult::None; }
 };
 
-LayerSetUValue CalcUvalue(const LayerSlots &slots, const Material &library, const std::string &decimalSign);
+LayerSetUValue CalcUvalue(const LayerSlots &layers, const Material &library, const std::string &decimalSign);
 
 // Plain sentences for the user, saying why a set has no U-value.
 std::string noResultMessage(LayerSetUValue::NoResult why);
