@@ -17,6 +17,8 @@ ConstructionGlobals::ConstructionGlobals() {
     };
     recalculateProject = [](const std::string &) { StampDateTime(); };
     requestResultsRefresh = [] { projectGlobals().ResultsRefresh = 1; };
+    lastRunTables = [] { return LastRunClassTables{}; };
+    leakageFlow = [](double, double) { return 0.0; };
 }
 
 ConstructionGlobals::~ConstructionGlobals() = default;

@@ -4,6 +4,7 @@
 // values, and what the calculators ask of the rest of the program. One set per program state.
 #include "construction/envelope_values.h"
 #include "construction/material.h"
+#include "construction/transmission.h"
 #include "construction/um_class.h"
 
 #include <functional>
@@ -38,6 +39,10 @@ struct ConstructionGlobals {
     std::function<void(const std::string &startedFrom)> recalculateProject;
     // The results window resets its diagram choice at its next refresh (ResultsRefresh = 1).
     std::function<void()> requestResultsRefresh;
+    // What the last calculation run left per outdoor-temperature class. Default: all zeros.
+    std::function<LastRunClassTables()> lastRunTables;
+    // AirHeatFlowBySqrtDT(1, Ti, To) of the project, W/°C. Default: 0.
+    std::function<double(double Ti, double To)> leakageFlow;
 };
 
 ConstructionGlobals &constructionGlobals();

@@ -32,17 +32,13 @@ ConstructionForm::ConstructionForm(const QString &name, QWidget *parent) : plat:
     qApp->installEventFilter(this);
 }
 
-void ConstructionForm::expectActivationFromOwnDialog() {
-    swallowActivation_ = true;
-}
-
 MsgResult ConstructionForm::ask(const std::string &text, MsgButtons buttons, const std::string &title) {
-    expectActivationFromOwnDialog();
+    ignoreNextActivation();
     return currentPrompt().messageBox(text, buttons, MsgIcon::None, title);
 }
 
 std::string ConstructionForm::fileDialog(const FileDialogRequest &r) {
-    expectActivationFromOwnDialog();
+    ignoreNextActivation();
     if (auto &hook = constructionDialogHooks().fileDialog)
         return hook(r);
     QFileDialog dialog(this, qs(r.title), qs(r.folder), qtFilter(r.filter));
@@ -55,7 +51,7 @@ std::string ConstructionForm::fileDialog(const FileDialogRequest &r) {
 }
 
 RgbColor ConstructionForm::colourDialog(RgbColor preset) {
-    expectActivationFromOwnDialog();
+    ignoreNextActivation();
     if (auto &hook = constructionDialogHooks().colourDialog)
         return hook(preset);
     const QColor chosen =

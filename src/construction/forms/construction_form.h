@@ -25,6 +25,10 @@ struct FileDialogRequest {
 
 // The common dialogs, one set per program state. Left empty, the Qt dialogs answer.
 struct ConstructionDialogHooks {
+    // Where printouts go when no printer is used; empty: "QEL print.pdf" in the temporary folder.
+    std::string printPdfPath;
+    // Print to that PDF even when a printer exists.
+    bool printToPdfOnly = false;
     // The chosen file, or "" when the user cancelled.
     std::function<std::string(const FileDialogRequest &)> fileDialog;
     // The chosen colour, or the preset one when the user cancelled.
@@ -47,12 +51,15 @@ public:
     // Runs when the user comes back to this window from another one (and when it is first shown).
     virtual void Form_Activate() {}
 
+    // The next activation is one the program caused (it showed the window and ran Form_Activate itself,
+    // or one of its own boxes closes); it is not the user coming back.
+    void ignoreNextActivation() { swallowActivation_ = true; }
+
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void expectActivationFromOwnDialog();
     bool swallowActivation_ = false;
 };
 
