@@ -1,10 +1,38 @@
+#include "common/forms/program_windows.h"
+#include "common/helper_services.h"
+#include "common/init_program.h"
 #include "common/program_state.h"
+#include "platform/folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
+#include "settings/backup.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/startup_windows_qt.h"
 
 #include <QApplication>
+
+#include <string>
+
+namespace {
+
+// The project file named on the command line, without the quotes a shell link may leave around it.
+std::string startString(int argc, char **argv) {
+    if (argc < 2)
+        return {};
+    std::string arg = argv[1];
+    std::erase(arg, '"');
+    return arg;
+}
+
+void tellProblems(const std::vector<std::string> &problems) {
+    for (const std::string &p : problems)
+        qel::state().prompt->messageBox(p, qel::MsgButtons::OK, qel::MsgIcon::Exclamation, "QEL");
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -17,7 +45,27 @@ int main(int argc, char **argv) {
     state->prompt = &prompt;
     state->messageLoop = &messageLoop;
 
+    // The backup folder and its clean-up, then the program's own temporary folder.
+    tellProblems(qel::prepareBackupFolderAtStart(qel::backupFolder(), *state->clock).problems);
+    if (auto work = plat::folders::workFolder("QEL"))
+        qel::TempDir() = work.path.string() + "/";
+    else
+        tellProblems({work.error});
+
+    qel::ProgramSettings &settings = qel::createProgramSettings();
+    qel::QtStartupWindows startupWindows;
+    if (settings.Initialize(startString(argc, argv), startupWindows) == qel::StartOutcome::EndProgram)
+        return 0;
+
+    // The data libraries, the global model objects and the default project; a window that asks for a
+    // missing file may end the start-up here.
+    qel::installProgramWindows(nullptr);
+    qel::InitProgram();
+    if (qel::programEndRequested())
+        return 0;
+
     qel::Grunden mainWindow;
+    qel::installProgramWindows(&mainWindow);
     mainWindow.show();
     return app.exec();
 }

@@ -4,8 +4,9 @@
 #include "climate/climate_host.h"
 #include "climate/climate_text.h"
 #include "climate/sveby16_data.h"
+#include "common/string_field.h"
+#include "common/text_no.h"
 #include "platform/binary_io.h"
-#include "platform/cp1252.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -17,18 +18,18 @@ namespace {
 // Latitude, longitude (east negative) and annual mean of the six reference sites are stored as well, so
 // the sun-position calculation does not run on the previous climate's latitude.
 const ReferenceSite kReferenceSites[6] = {
-    {"MALMÖ", "Malmo.klm", "(version 2000) Malmö", "MALMÖ", "-", 1235, 55.72f, -13.22f, 8.0f,
+    {"MALMÖ", "Malmo.klm", "(version 2000) Malmö", "MALMÖ", "-", TextNo(1235), 55.72f, -13.22f, 8.0f,
      "Malmö version 2000"},
-    {"VÄXJÖ", "Vaxjo.klm", "(version 2000) Växjö", "Växjö (Kronhjorten)", "87 - 88", 1237, 56.93f, -14.73f,
-     6.5f, "Växjö version 2000"},
-    {"GÖTEBORG", "Goteborg.klm", "(version 2000) Göteborg", "Göteborg (Särö)", "90 - 96", 1240, 57.7f, -12.0f,
-     7.9f, "Göteborg version 2000"},
-    {"STOCKHOLM", "Stokholm.klm", "(version 2000) Stockholm", "Stockholm", "-", 1235, 59.35f, -18.07f, 6.6f,
-     "Stockholm version 2000"},
-    {"BORLÄNGE", "Borlange.klm", "(version 2000) Borlänge", "Borlänge (Säter)", "91 - 94", 1245, 60.48f,
-     -15.3f, 4.6f, "Borlänge version 2000"},
-    {"ÖSTERSUND", "Ostersnd.klm", "(version 2000) Östersund", "Östersund (Torvalla)", "83 - 85", 1248, 63.2f,
-     -16.5f, 2.7f, "Östersund version 2000"},
+    {"VÄXJÖ", "Vaxjo.klm", "(version 2000) Växjö", "Växjö (Kronhjorten)", "87 - 88", TextNo(1237), 56.93f,
+     -14.73f, 6.5f, "Växjö version 2000"},
+    {"GÖTEBORG", "Goteborg.klm", "(version 2000) Göteborg", "Göteborg (Särö)", "90 - 96", TextNo(1240), 57.7f,
+     -12.0f, 7.9f, "Göteborg version 2000"},
+    {"STOCKHOLM", "Stokholm.klm", "(version 2000) Stockholm", "Stockholm", "-", TextNo(1235), 59.35f, -18.07f,
+     6.6f, "Stockholm version 2000"},
+    {"BORLÄNGE", "Borlange.klm", "(version 2000) Borlänge", "Borlänge (Säter)", "91 - 94", TextNo(1245),
+     60.48f, -15.3f, 4.6f, "Borlänge version 2000"},
+    {"ÖSTERSUND", "Ostersnd.klm", "(version 2000) Östersund", "Östersund (Torvalla)", "83 - 85", TextNo(1248),
+     63.2f, -16.5f, 2.7f, "Östersund version 2000"},
 };
 
 // Recognition keys in table order, with their site numbers.
@@ -51,33 +52,15 @@ const ReferenceSite &referenceSite(int nr) {
     return kReferenceSites[nr];
 }
 
-std::string readStringField(plat::BinaryReader &file) {
-    std::u32string text;
-    while (true) {
-        std::int16_t code = file.readInt16(plat::ReadMode::Strict);
-        if (code <= 0)
-            break;
-        if (code >= 26 && code <= 31) {
-            static const char32_t swedish[] = {U'å', U'ä', U'ö', U'Å', U'Ä', U'Ö'};
-            text += swedish[code - 26];
-        } else if (code < 256) {
-            text += plat::cp1252ToCodePoint(static_cast<unsigned char>(code));
-        } else {
-            text += static_cast<char32_t>(code);
-        }
-    }
-    return climtext::toUtf8(text);
-}
-
 ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file) {
     using plat::ReadMode;
     ClimateHeaderRecord r;
-    r.Name = readStringField(file);
+    r.Name = ReadStringField(file);
     r.Latitude = file.readFloat(ReadMode::Strict);
     r.Longitude = file.readFloat(ReadMode::Strict);
     r.AverageTemperature = file.readFloat(ReadMode::Strict);
-    r.SiteName = readStringField(file);
-    r.Description = readStringField(file);
+    r.SiteName = ReadStringField(file);
+    r.Description = ReadStringField(file);
     r.TypeCode = file.readInt16(ReadMode::Strict);
     r.Altitude = file.readFloat(ReadMode::Strict);
     r.Humidity = file.readFloat(ReadMode::Strict);
@@ -88,7 +71,7 @@ ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file) {
     for (int i = 0; i < 4; ++i)
         file.readInt16(ReadMode::Strict);
     for (int i = 0; i < 5; ++i)
-        readStringField(file);
+        ReadStringField(file);
     return r;
 }
 
@@ -442,12 +425,12 @@ void ClimateClass::set_sveby16(std::int16_t Index, plat::BinaryReader *file) {
                                   " at byte " + std::to_string(file->position() - 2));
         }
     };
-    Name = readStringField(*file);
+    Name = ReadStringField(*file);
     Latitude = file->readFloat(ReadMode::Strict);
     Longitude = file->readFloat(ReadMode::Strict);
     AverageTemperature = file->readFloat(ReadMode::Strict);
-    mvarSiteName = readStringField(*file);
-    Description = readStringField(*file);
+    mvarSiteName = ReadStringField(*file);
+    Description = ReadStringField(*file);
     TypeCode = vb::toSingle(readTagged());
     Altitude = vb::toSingle(readTagged());
     Humidity = vb::toSingle(readTagged());
@@ -458,7 +441,7 @@ void ClimateClass::set_sveby16(std::int16_t Index, plat::BinaryReader *file) {
     for (int i = 0; i < 4; ++i)
         readTagged();
     for (int i = 0; i < 5; ++i)
-        readStringField(*file);
+        ReadStringField(*file);
     Fuktkompensering = Humidity;
 }
 

@@ -40,10 +40,6 @@ struct ClimateHeaderRecord {
 // the file when it ends early.
 ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file);
 
-// A string field of a binary file: 2-byte codes up to a code of 0 or less; codes 26 to 31 stand for
-// å ä ö Å Ä Ö.
-std::string readStringField(plat::BinaryReader &file);
-
 // One hour record of a detailed temperature file.
 struct DetailedTempRecord {
     std::int16_t hour = 0;          // hour of day; -1 ends the data

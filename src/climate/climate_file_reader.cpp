@@ -7,6 +7,7 @@
 #include "climate/climate_text.h"
 #include "climate/sveby16_climate.h"
 #include "climate/sveby16_data.h"
+#include "common/number_input.h"
 #include "platform/binary_io.h"
 #include "platform/text_file.h"
 #include "platform/vb.h"
@@ -235,13 +236,13 @@ void readHumidityFile(const std::string &path, ClimateTables &tables) {
         file.nextLine();
     while (!file.atEnd()) {
         auto fields = SplitAtTabs(file.nextLine());
-        double T = std::floor(climtext::numValue(fields[1]));
+        double T = std::floor(NumValue(fields[1]));
         if (!(T >= -50 && T <= 50))
             throw plat::ReadError(path + ", line " + std::to_string(file.lineNumber()) +
                                   ": the temperature lies outside -50 to 50 °C");
         for (int i = 0; i <= 100; ++i)
             tables.HumTable[static_cast<int>(T)][i] =
-                vb::CInt(std::floor(climtext::numValue(fields[static_cast<size_t>(i + 2)])));
+                vb::CInt(std::floor(NumValue(fields[static_cast<size_t>(i + 2)])));
     }
 }
 
@@ -300,7 +301,7 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
                         }
                         std::optional<std::string> chosen;
                         if (!climfiles::findFiles(dir, "*.CLM").empty()) {
-                            chosen = host.chooseClimateFile("CLM" + name, host.Strings(23));
+                            chosen = host.chooseClimateFile("CLM" + name, host.LStrings(23));
                         } else {
                             if (name.empty())
                                 name = nr;
@@ -311,7 +312,7 @@ bool ReadClimateFile(ClimateGlobals &g, ClimateHost &host, std::int32_t SiteNr, 
                                 g.ChosenSiteName = climfiles::join(rootClimate, pattern);
                                 chosen = inRoot.front();
                             } else {
-                                chosen = host.chooseClimateFile("OneMissingCLM" + nr, host.Strings(23));
+                                chosen = host.chooseClimateFile("OneMissingCLM" + nr, host.LStrings(23));
                             }
                         }
                         if (!chosen) {

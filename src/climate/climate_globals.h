@@ -4,6 +4,7 @@
 // calculation's working climate. One instance lives in the program state.
 #include "climate/climate_class.h"
 #include "climate/climate_tables.h"
+#include "climate/program_climate_host.h"
 #include "climate/working_climate.h"
 
 #include <cstdint>
@@ -15,6 +16,10 @@ namespace qel {
 class ClimateHost;
 
 struct ClimateGlobals : ClimateTables {
+    // What the climate code reaches of the rest of the program. Declared before the project climate,
+    // which keeps a reference to it, so it ends after it.
+    ProgramClimateHost host;
+
     // The project's climate; created at start-up by NewProjectClimate.
     std::unique_ptr<ClimateClass> ProjectClimate;
 

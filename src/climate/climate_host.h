@@ -20,6 +20,8 @@ public:
 
     // Language text n of the chosen language file.
     virtual std::string Strings(int n) { return "<" + std::to_string(n) + ">"; }
+    // Start text n, the built-in texts that the file-finder window shows; empty when there is none.
+    virtual std::string LStrings(int) { return {}; }
 
     // A message box with an OK button.
     virtual void message(const std::string &text, ClimateIcon icon = ClimateIcon::None,

@@ -2,6 +2,7 @@
 
 #include "climate/climate_host.h"
 #include "climate/climate_text.h"
+#include "common/text_no.h"
 #include "platform/text_file.h"
 #include "platform/vb.h"
 
@@ -212,7 +213,7 @@ void ClimateLibClass::ReadAverageYear(plat::LineReader &file) {
 }
 
 std::int16_t ClimateLibClass::LoadEnergyFromFile(ClimateHost &host) {
-    auto file = openLibrary(host, "Energy", "Energy_SW.QEI", 1429);
+    auto file = openLibrary(host, "Energy", "Energy_SW.QEI", TextNo(1429));
     if (!file)
         return 0;
     ReadEnergy(*file);
@@ -220,7 +221,7 @@ std::int16_t ClimateLibClass::LoadEnergyFromFile(ClimateHost &host) {
 }
 
 std::int16_t ClimateLibClass::LoadAshraeFromFile(ClimateHost &host) {
-    auto file = openLibrary(host, "Ashrae", "Ashrae_SW.QEI", 1438);
+    auto file = openLibrary(host, "Ashrae", "Ashrae_SW.QEI", TextNo(1438));
     if (!file)
         return 0;
     ReadAshrae(*file);
@@ -228,7 +229,7 @@ std::int16_t ClimateLibClass::LoadAshraeFromFile(ClimateHost &host) {
 }
 
 std::int16_t ClimateLibClass::LoadAverageYearFromFile(ClimateHost &host) {
-    auto file = openLibrary(host, "AverageYear", "AverageYear_SW.QEI", 1438);
+    auto file = openLibrary(host, "AverageYear", "AverageYear_SW.QEI", TextNo(1438));
     if (!file)
         return 0;
     ReadAverageYear(*file);

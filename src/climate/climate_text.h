@@ -6,12 +6,16 @@
 
 namespace qel::climtext {
 
-// The longest number at the start of a text after leading blanks: optional sign, digits with at most one
-// ".", optional exponent. A text that does not begin with a number reads 0. vb::Overflow beyond the
-// Double range.
+// The numeric value of a text in the climate files and libraries: the longest number at the start after
+// leading blanks (optional sign, digits with at most one ".", optional "e" exponent); a text that does
+// not begin with a number reads 0. vb::Overflow beyond the Double range. Not vb::Val (LeadingNumber of
+// common/number_input.h): that one skips blanks inside the number and reads "&H" and "D" forms, so
+// "1 2" would read 12 where a climate field reads 1.
 double leadingNumber(std::string_view text);
 
-// A number written with either decimal sign: every "," read as ".", then leadingNumber. Empty gives 0.
+// The numeric value with either decimal sign: every "," read as ".", then leadingNumber. Empty gives 0.
+// Not NumValue, which tells the user about the decimal sign and reads 0 where a number is out of range:
+// such a number in a library line is an error of that file.
 double numValue(std::string_view text);
 
 // Upper case of ASCII and Latin-1 letters (å -> Å, é -> É); other characters unchanged.

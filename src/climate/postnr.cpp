@@ -76,10 +76,15 @@ void PostNr_Class::AddMunicipality(const char *county, const char *name) {
 }
 
 bool PostNr_Class::GetList() {
+    LoadError.clear();
+    auto path = climfiles::resolveNoCase(FileDir + "/" + Filename);
+    if (!path)
+        return false;
+    auto fault = [&](const std::string &what) {
+        LoadError = "The place database " + path->string() + " is damaged: " + what + ".";
+        return false;
+    };
     try {
-        auto path = climfiles::resolveNoCase(FileDir + "/" + Filename);
-        if (!path)
-            return false;
         plat::BinaryReader file = plat::BinaryReader::fromFile(*path);
         using plat::ReadMode;
         auto fresh = std::make_unique<Tables>();
@@ -98,22 +103,26 @@ bool PostNr_Class::GetList() {
         };
         std::int16_t lanLength = file.readInt16(ReadMode::Strict);
         if (lanLength < 0 || lanLength > MaxLan)
-            return false;
+            return fault("the county count " + std::to_string(lanLength) + " lies outside 0 to " +
+                         std::to_string(MaxLan));
         for (int i = 1; i <= lanLength; ++i)
             fresh->LanName[i] = readName();
         std::int16_t ortLength = file.readInt16(ReadMode::Strict);
         if (ortLength < 0 || ortLength > MaxOrt)
-            return false;
+            return fault("the town count " + std::to_string(ortLength) + " lies outside 0 to " +
+                         std::to_string(MaxOrt));
         for (int i = 1; i <= ortLength; ++i)
             fresh->OrtName[i] = readName();
         std::int32_t antal = file.readInt32(ReadMode::Strict);
         if (antal < 0 || antal > MaxPost)
-            return false;
+            return fault("the record count " + std::to_string(antal) + " lies outside 0 to " +
+                         std::to_string(MaxPost));
         for (int r = 1; r <= antal; ++r) {
             std::int16_t lan = file.readInt16(ReadMode::Strict);
             std::int16_t ort = file.readInt16(ReadMode::Strict);
             if (lan < 1 || lan > lanLength || ort < 1 || ort > ortLength)
-                return false;
+                return fault("record " + std::to_string(r) + " names county " + std::to_string(lan) +
+                             " and town " + std::to_string(ort) + ", which the file does not hold");
             fresh->PostLan[r] = lan;
             fresh->PostOrt[r] = ort;
             fresh->PostLatitude[r] = file.readFloat(ReadMode::Strict);
@@ -125,8 +134,8 @@ bool PostNr_Class::GetList() {
         OrtLength = ortLength;
         Antal = antal;
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &e) {
+        return fault(e.what());
     }
 }
 

@@ -26,7 +26,7 @@ public:
     static constexpr int MaxMunicipalities = 512;
 
     // Fills the municipality table, then reads FileDir/Filename; a missing or damaged file leaves the
-    // database empty and shows nothing.
+    // database empty and shows nothing (LoadError says what was wrong with a damaged one).
     explicit PostNr_Class(std::string FileDir = "C:", std::string Filename = "as.bin");
     ~PostNr_Class();
 
@@ -36,6 +36,9 @@ public:
     std::string FileDir;
     std::string Filename;
     bool DontUpdate = false;
+    // Why the last GetList failed on a file that is there, naming the file; empty after a good read and
+    // when there is no file.
+    std::string LoadError;
 
     // Reads the database file. Counts and indexes are checked before they index anything; on any fault
     // the answer is false and the tables keep what they held before.

@@ -1,6 +1,7 @@
 #include "climate/user_climate.h"
 
 #include "climate/climate_text.h"
+#include "common/number_input.h"
 #include "platform/vb.h"
 
 #include <algorithm>
@@ -87,6 +88,10 @@ void DoOneTempCold(WorkingClimate &w, ClimateTempRows &rows, int p, int kind, fl
         w.HourClassMin.at(p) = L;
         moveUp(1);
     }
+}
+
+float levelOfText(const std::string &text) {
+    return static_cast<float>(std::clamp(NumValue(text), -1000.0, 1000.0));
 }
 
 std::optional<int> levelCount(const std::string &text) {

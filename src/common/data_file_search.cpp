@@ -184,6 +184,9 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
         // 3. Ask.
         DataFileSearchGlobals &g = dataFileSearch();
         MessageLoop *loop = hasState() ? state().messageLoop : nullptr;
+        // After the user chose to end the program nobody is asked any more.
+        if (programEndRequested())
+            return 0;
         if (!g.window || !loop) {
             g.unresolvedFiles.push_back(What + ": " + Path);
             return 0;

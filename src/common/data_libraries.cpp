@@ -2,7 +2,9 @@
 
 #include "common/main_module_globals.h"
 #include "common/program_state.h"
+#include "common/text_no.h"
 #include "platform/vb.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -159,24 +161,23 @@ AuthorityLibraryTable readAuthorityLibrary(plat::LineReader &file) {
 }
 
 void LoadWindowLibrary() {
-    MainModuleGlobals &m = mainModule();
-    if (m.StartState != 0)
+    if (!programStarting())
         return;
     Adress &table = popt().GetAdress();
     if (table.Window().Filename.empty())
         table.Window().Filename = "Window [Selected language].QEI";
     DataFile f;
-    std::string description = text(1425);
+    std::string description = text(TextNo(1425));
     if (OpenFileAtNear(f, "Window", "input", description) != 1)
         return;
-    showStartProgressText(1426);
+    showStartProgressText(TextNo(1426));
     yieldToMessageLoop();
     DataLibraryGlobals &g = dataLibraries();
     try {
-        g.WindowLibrary = readWindowLibrary(*f.input, text(1427));
+        g.WindowLibrary = readWindowLibrary(*f.input, text(TextNo(1427)));
     } catch (const std::exception &) {
         g.WindowLibrary = {};
-        g.WindowLibrary[0].Name = text(1427);
+        g.WindowLibrary[0].Name = text(TextNo(1427));
         throw;
     }
 }
@@ -186,11 +187,11 @@ void LoadPeopleLibrary() {
     if (table.People().Filename.empty())
         table.People().Filename = "People [Selected language].QEI";
     DataFile f;
-    std::string description = text(1429);
+    std::string description = text(TextNo(1429));
     if (OpenFileAtNear(f, "People", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
-        showStartProgressText(1430);
+    if (programStarting()) {
+        showStartProgressText(TextNo(1430));
         yieldToMessageLoop();
     }
     DataLibraryGlobals &g = dataLibraries();
@@ -207,11 +208,11 @@ void LoadAuthorityLibrary() {
     Adress &table = popt().GetAdress();
     table.Authority().Filename = "Authority [Selected language].QEI";
     DataFile f;
-    std::string description = text(1432);
+    std::string description = text(TextNo(1432));
     if (OpenFileAtNear(f, "Authority", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
-        showStartProgressText(1433);
+    if (programStarting()) {
+        showStartProgressText(TextNo(1433));
         yieldToMessageLoop();
     }
     DataLibraryGlobals &g = dataLibraries();
@@ -232,18 +233,18 @@ void LoadMaterialLibrary() {
     Adress &table = popt().GetAdress();
     if (table.Material().Filename.empty())
         return;
-    table.Material().Filename = mainModule().ProgramYear >= 2011 ? "Material II [Selected language].QEI"
-                                                                 : "Material [Selected language].QEI";
+    table.Material().Filename = projectGlobals().ProgramYear >= 2011 ? "Material II [Selected language].QEI"
+                                                                     : "Material [Selected language].QEI";
     if (!g.readMaterialLibrary) {
         g.librariesWithoutReader.push_back("Material");
         return;
     }
     DataFile f;
-    std::string description = text(1435);
+    std::string description = text(TextNo(1435));
     if (OpenFileAtNear(f, "Material", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
-        showStartProgressText(1436);
+    if (programStarting()) {
+        showStartProgressText(TextNo(1436));
         yieldToMessageLoop();
     }
     g.readMaterialLibrary(f);
@@ -264,7 +265,7 @@ void LoadHeatPlantData() {
     std::string description = "Primärenergidata";
     if (OpenFileAtNear(f, "HeatPlant", "input", description) != 1)
         return;
-    if (mainModule().StartState == 0) {
+    if (programStarting()) {
         showStartProgress("Läser data om primärenergi");
         yieldToMessageLoop();
     }

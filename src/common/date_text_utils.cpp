@@ -57,6 +57,14 @@ std::string FileTitleOf(std::string_view path) {
     return std::string(sep == std::string_view::npos ? stem : stem.substr(sep + 1));
 }
 
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty())
+        return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 size_t detail::characterLength(std::string_view s, size_t i) {
     if (i >= s.size())
         return 1;

@@ -31,6 +31,10 @@ std::string TrimAtNull(std::string_view text);
 // a folder name counts when the file name has none ("C:\my.dir\file" gives "my"), as the original did.
 std::string FileTitleOf(std::string_view path);
 
+// Every occurrence of from replaced by to, left to right; a replacement is not searched again. An empty
+// from changes nothing.
+std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+
 namespace detail {
 template <typename Array> auto &element(Array &a, int i) {
     if constexpr (requires { a.contains(i); }) {

@@ -48,11 +48,9 @@ DecimalSettings currentDecimalSettings() {
     return helperServices().decimalSettings();
 }
 
-inline namespace services {
 std::string languageText(int number) {
     return helperServices().languageText(number);
 }
-} // namespace services
 
 void requestProgramEnd() {
     HelperServices &s = helperServices();

@@ -55,11 +55,7 @@ Prompt &currentPrompt();
 // Convenience readers of the services.
 NumberFormat machineNumberFormat();
 DecimalSettings currentDecimalSettings();
-// The settings area has a languageText of its own that reads popt directly; this one goes through the
-// installed service, so the two stay separate symbols until one of them is retired.
-inline namespace services {
 std::string languageText(int number);
-}
 
 // Asks the program to end (through the installed endProgramNow) and records the request.
 void requestProgramEnd();

@@ -1,18 +1,25 @@
 #include "common/main_module_globals.h"
 
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
 namespace qel {
 
+MainModuleGlobals::MainModuleGlobals() : StartState(projectGlobals().StartState) {}
+
+bool programStarting() {
+    return projectGlobals().StartState == 0;
+}
+
 void showStartProgress(const std::string &text) {
     MainModuleGlobals &g = mainModule();
-    if (g.StartState == 0 && g.setStartProgress)
+    if (programStarting() && g.setStartProgress)
         g.setStartProgress(text);
 }
 
 void showStartProgressText(int n) {
-    if (mainModule().StartState == 0)
+    if (programStarting())
         showStartProgress(popt().Language().Strings(n));
 }
 

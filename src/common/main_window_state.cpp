@@ -1,6 +1,7 @@
 #include "common/main_window_state.h"
 
 #include "common/helper_services.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
@@ -87,13 +88,13 @@ void StampDateTime() {
     double stamp = t.year % 100;
     for (int part : {t.month, t.day, t.hour, t.minute, t.second})
         stamp = stamp * 100 + part;
-    MainModuleGlobals &g = mainModule();
-    g.Pv_ChangeTime = stamp;
-    g.DataChanged = vb::vbFalse;
+    Project &p = project();
+    p.Pv_ChangeTime = stamp;
+    p.DataChanged = vb::vbFalse;
 }
 
 void EndProgram() {
-    if (mainModule().StartState == 0)
+    if (programStarting())
         requestProgramEnd();
 }
 

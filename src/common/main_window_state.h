@@ -5,6 +5,7 @@
 // error. The windows themselves are reached through MainWindowControls, so the procedures run headless.
 #include "common/main_module_globals.h"
 #include "platform/vb.h"
+#include "project/project_model.h"
 
 #include <memory>
 #include <string>
@@ -62,7 +63,7 @@ template <class T, class V> void AssignIfChanged(T &target, const V &value) {
         differ = !(target == value);
     if (!differ)
         return;
-    mainModule().DataChanged = vb::vbTrue;
+    project().DataChanged = vb::vbTrue;
     target = static_cast<T>(value);
 }
 

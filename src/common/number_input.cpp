@@ -1,5 +1,6 @@
 #include "common/number_input.h"
 
+#include "common/date_text_utils.h"
 #include "common/helper_services.h"
 #include "common/number_locale.h"
 
@@ -8,14 +9,6 @@
 namespace qel {
 
 namespace {
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty())
-        return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 std::string replaceFirst(std::string text, std::string_view from, std::string_view to) {
     const size_t at = from.empty() ? std::string::npos : text.find(from);

@@ -1,8 +1,10 @@
 #include "common/string_field.h"
 
+#include "common/date_text_utils.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -105,36 +107,23 @@ std::string ReadStringField(plat::BinaryReader &in) {
     return text;
 }
 
-namespace {
-
-void replaceAll(std::string &text, std::string_view from, std::string_view to) {
-    if (from.empty())
-        return;
-    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
-}
-
-} // namespace
-
 std::string ReadNumberStringField(plat::BinaryReader &in, std::string_view fileDecimalSign,
                                   std::string_view machineDecimalSign) {
-    std::string text = ReadStringField(in);
-    replaceAll(text, fileDecimalSign, machineDecimalSign);
-    return text;
+    return replaceAll(ReadStringField(in), fileDecimalSign, machineDecimalSign);
 }
 
 void WriteTextStringField(plat::BinaryWriter &out, std::string_view text) {
     std::string t(text);
-    replaceAll(t, "\n\r", "</br>");
-    replaceAll(t, "\r\n", "</br>");
-    replaceAll(t, "\n", "</br>");
-    replaceAll(t, "\r", "</br>");
+    t = replaceAll(std::move(t), "\n\r", "</br>");
+    t = replaceAll(std::move(t), "\r\n", "</br>");
+    t = replaceAll(std::move(t), "\n", "</br>");
+    t = replaceAll(std::move(t), "\r", "</br>");
     WriteStringField(out, t);
 }
 
 std::string ReadTextStringField(plat::BinaryReader &in) {
     std::string text = ReadStringField(in);
-    replaceAll(text, "</br>", "\r\n");
+    text = replaceAll(std::move(text), "</br>", "\r\n");
     return text;
 }
 

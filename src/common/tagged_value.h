@@ -2,6 +2,7 @@
 // A value that carries its own type, as the shared number procedures take and return them: callers
 // store it in whatever type they need, and a few procedures decide by the type (an Integer prints
 // plainly, a Double is refused by the binary fields). Empty reads as 0 where a number is wanted.
+#include "common/boolean.h"
 #include "common/number_locale.h"
 #include "platform/vb.h"
 
@@ -16,11 +17,6 @@ namespace qel {
 class TypeMismatch : public vb::RuntimeError { // 13
 public:
     TypeMismatch() : vb::RuntimeError(13, "Type mismatch") {}
-};
-
-struct Boolean {
-    bool value = false;
-    bool operator==(const Boolean &) const = default;
 };
 
 // Days since 30 December 1899, the time of day as the fraction (36526.0 is 1 January 2000).

@@ -1,5 +1,7 @@
 #include "heatsupply/heat_run.h"
 
+#include "platform/vb.h"
+
 #include <cmath>
 
 namespace qel::heat {
@@ -8,8 +10,7 @@ std::string HeatRunProblems::report() const {
     if (!any())
         return {};
     std::string text = "The heat supply met problems in this calculation (first at unit " +
-                       std::to_string(firstUnit) + ", " + std::to_string(firstClass / 2.0).substr(0, 6) +
-                       " °C):";
+                       std::to_string(firstUnit) + ", " + vb::CStr(firstClass / 2.0) + " °C):";
     if (undefinedSharing > 0)
         text +=
             "\n- a heat pump in work mode 1 could not share too little compressor power among three kinds "

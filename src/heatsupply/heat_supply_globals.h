@@ -13,7 +13,8 @@ namespace qel::heat {
 
 struct HeatSupplyGlobals {
     PrimEnergyData PrimEnergy;
-    Primärenergi HeatSupply{&PrimEnergy.StdUnit()};
+    // Held by pointer so start-up can make it again (the system itself cannot be copied or assigned).
+    std::unique_ptr<Primärenergi> HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
     std::unique_ptr<HeatRun> run = std::make_unique<HeatRun>();
 };
 
@@ -24,7 +25,13 @@ inline PrimEnergyData &PrimEnergy() {
     return heatGlobals().PrimEnergy;
 }
 inline Primärenergi &HeatSupply() {
-    return heatGlobals().HeatSupply;
+    return *heatGlobals().HeatSupply;
+}
+// A fresh fuel library and a fresh heat-supply system on it, as start-up creates them.
+inline void recreateHeatSupply() {
+    HeatSupplyGlobals &g = heatGlobals();
+    g.PrimEnergy = PrimEnergyData{};
+    g.HeatSupply = std::make_unique<Primärenergi>(&g.PrimEnergy.StdUnit());
 }
 
 } // namespace qel::heat

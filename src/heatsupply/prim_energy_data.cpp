@@ -68,23 +68,6 @@ int SplitDataLine(const std::string &line, SplitLine &fields) {
     return static_cast<int>(count);
 }
 
-std::string libraryFileName(const std::string &configured, const std::string &language) {
-    size_t b = language.find_first_not_of(' ');
-    size_t e = language.find_last_not_of(' ');
-    std::string lang = b == std::string::npos ? std::string() : language.substr(b, e - b + 1);
-    // A language name is put into a file name: it must not lead out of the folder.
-    if (lang.find('/') != std::string::npos || lang.find('\\') != std::string::npos || lang == "..")
-        return {};
-    const std::string ext = ".QELHPData";
-    const size_t bracket = configured.find('[');
-    if (bracket != std::string::npos)
-        return configured.substr(0, bracket + 1) + lang + "]" + ext;
-    const size_t dot = configured.rfind('.');
-    if (dot != std::string::npos)
-        return configured.substr(0, dot) + " [" + lang + "]" + ext;
-    return configured + " [" + lang + "]" + ext;
-}
-
 namespace {
 
 std::string removeSpaces(std::string text) {

@@ -77,9 +77,4 @@ LibraryReadResult readLibraryText(const std::string &bytes, const PrimEnergyData
 // holds more than 52.
 int SplitDataLine(const std::string &line, SplitLine &fields);
 
-// The library file name for a language: the text between "[" and "]" of the configured name replaced by the
-// language, the extension by ".QELHPData" ("Data [Selected language].QELHPData" gives
-// "Data [English].QELHPData").
-std::string libraryFileName(const std::string &configured, const std::string &language);
-
 } // namespace qel::heat

@@ -1,5 +1,6 @@
 #include "heatsupply/prim_energy_data_unit_block.h"
 
+#include "common/number_input.h"
 #include "heatsupply/heat_services.h"
 #include "platform/vb.h"
 
@@ -172,7 +173,7 @@ void PrimEnergyDataUnitBlockUnit::SetNew() {
     Position &p = edit(1);
     p.PreText = "Variable name";
     p.Data = 0.0f;
-    p.sort = "-";
+    p.sort.assign(1, '-');
     p.ShortPreText = "name";
 }
 

@@ -1,5 +1,6 @@
 #include "heatsupply/prim_energy_records.h"
 
+#include "common/number_input.h"
 #include "heatsupply/heat_services.h"
 #include "heatsupply/primar_energi_units.h"
 

@@ -293,22 +293,31 @@ void Primärenergi::AddEnergyPerIndex(const HeatRunInputs &in, int u, int k, con
     EnergyYearTable_(0, 0, k, u) = EnergyYearTable_(1, 0, k, u) + EnergyYearTable_(2, 0, k, u);
 
     const bool monthlyPeriods = in.MonthRunFactor(0, 0) < 0.9999f && in.MonthRunMode[1] > 0;
+    // Weights per day part and month; the month runs innermost, along the table's rows.
+    float W[3][13], share[13];
     for (int m = 1; m <= 12; ++m) {
-        float W[3] = {0.0f, Time[1], Time[2]};
-        if (monthlyPeriods)
-            for (int p = 1; p <= 2; ++p)
-                W[p] = in.MonthClassHours(p, ITemp) * in.MonthRunFactor(0, m);
-        const float share = in.ClimateFileTable(m, ITemp);
-        for (int e = 1; e <= 3; ++e) {
-            for (int p = 1; p <= 2; ++p)
-                EnergyMonthTable_(p, e, k, u, m) += POwer(p, e) * W[p] * share;
-            EnergyMonthTable_(0, e, k, u, m) =
-                EnergyMonthTable_(1, e, k, u, m) + EnergyMonthTable_(2, e, k, u, m);
+        share[m] = in.ClimateFileTable(m, ITemp);
+        for (int p = 1; p <= 2; ++p)
+            W[p][m] = monthlyPeriods ? in.MonthClassHours(p, ITemp) * in.MonthRunFactor(0, m) : Time[p];
+    }
+    auto &M = EnergyMonthTable_;
+    for (int e = 1; e <= 3; ++e) {
+        for (int p = 1; p <= 2; ++p) {
+            const float power = POwer(p, e);
+            float *row = &M(p, e, k, u, 0);
+            for (int m = 1; m <= 12; ++m)
+                row[m] += power * W[p][m] * share[m];
         }
-        for (int p = 0; p <= 2; ++p)
-            EnergyMonthTable_(p, 0, k, u, m) = EnergyMonthTable_(p, 1, k, u, m) +
-                                               EnergyMonthTable_(p, 2, k, u, m) +
-                                               EnergyMonthTable_(p, 3, k, u, m);
+        float *whole = &M(0, e, k, u, 0);
+        const float *day = &M(1, e, k, u, 0), *night = &M(2, e, k, u, 0);
+        for (int m = 1; m <= 12; ++m)
+            whole[m] = day[m] + night[m];
+    }
+    for (int p = 0; p <= 2; ++p) {
+        float *all = &M(p, 0, k, u, 0);
+        const float *r = &M(p, 1, k, u, 0), *v = &M(p, 2, k, u, 0), *w = &M(p, 3, k, u, 0);
+        for (int m = 1; m <= 12; ++m)
+            all[m] = r[m] + v[m] + w[m];
     }
 }
 
@@ -332,7 +341,11 @@ void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, f
             SolarcellTable_[1] += unit->SolarProdFast(T, run);
         } else {
             AddEnergyPerIndex(run.in, i, 1, Powerneed, Time, T);
-            unit->CalcForTemp(run, T, Powerneed, PowerProd, PowerCons, ToMuchTable_(0, 3, i));
+            // A collector's surplus comes as a daily mean power; over the hours of the class it is energy,
+            // which is what the accounts it later replaces hold.
+            float surplus = 0.0f;
+            unit->CalcForTemp(run, T, Powerneed, PowerProd, PowerCons, surplus);
+            ToMuchTable_(0, 3, i) += surplus * (Time[1] + Time[2]);
             for (int k = 1; k <= 3; ++k) {
                 run.out.UnitPowerByClass(i, k - 1, T) = PowerProd(1, k);
                 run.out.UnitPowerByClass(i, k + 2, T) = PowerCons(1, k);

@@ -1,5 +1,10 @@
 #include "heatsupply/primar_energi_units.h"
 
+#include "common/helper_services.h"
+#include "common/number_locale.h"
+#include "common/program_state.h"
+#include "common/tagged_value.h"
+#include "common/text_no.h"
 #include "heatsupply/heat_services.h"
 #include "heatsupply/prim_energy_data.h"
 #include "platform/vb.h"
@@ -75,20 +80,20 @@ void PrimärEnergiUnits::SetPreText() {
         PreTextSort_[k] = unit;
     };
     if (TypeNr == 2) {
-        set(1, t.userText(2085), "m2");
-        set(2, t.userText(5398), t.currencyName());
-        set(3, t.userText(5405), t.userText(5329));
-        set(4, t.userText(7504), t.userText(7345));
-        set(4, t.userText(5472), "-");
-        set(5, t.userText(7505), t.userText(7345));
+        set(1, t.userText(TextNo(2085)), "m2");
+        set(2, t.userText(TextNo(5398)), t.currencyName());
+        set(3, t.userText(TextNo(5405)), t.userText(TextNo(5329)));
+        set(4, t.userText(TextNo(7504)), t.userText(TextNo(7345)));
+        set(4, t.userText(TextNo(5472)), "-");
+        set(5, t.userText(TextNo(7505)), t.userText(TextNo(7345)));
         return;
     }
-    set(1, t.userText(1820), "kWh");
-    set(2, t.userText(5398), t.currencyName());
-    set(3, t.userText(5405), t.userText(5329));
-    set(4, t.userText(TypeNr == 0 ? 5472 : 7503), "-");
-    set(5, t.userText(5506), "kWh/" + sort);
-    set(6, t.userText(7502), t.currencyName() + "/" + sort);
+    set(1, t.userText(TextNo(1820)), "kWh");
+    set(2, t.userText(TextNo(5398)), t.currencyName());
+    set(3, t.userText(TextNo(5405)), t.userText(TextNo(5329)));
+    set(4, t.userText(TypeNr == 0 ? TextNo(5472) : TextNo(7503)), "-");
+    set(5, t.userText(TextNo(5506)), "kWh/" + sort);
+    set(6, t.userText(TextNo(7502)), t.currencyName() + "/" + sort);
     PreTextNr = 6;
 }
 
@@ -142,7 +147,8 @@ void PrimärEnergiUnits::ValueOf(int Index, double Indata) {
 void PrimärEnergiUnits::ValueOf(int Index, const std::string &Indata) {
     if (TypeNr < 0 || TypeNr > 2 || Index < 1 || Index > 6)
         return;
-    auto v = wholeNumber(Indata);
+    const NumberFormat format = hasState() ? machineNumberFormat() : NumberFormat();
+    auto v = readLocaleNumber(Indata, format);
     if (!v)
         throw TypeMismatch();
     ValueOf(Index, *v);
@@ -175,7 +181,7 @@ void PrimärEnergiUnits::ReadKeyValue(std::int16_t &position, const std::string 
                                      std::string &value) const {
     const int i = findKeyLine(ReadM_, ReadMax, position, key);
     if (i < 0) {
-        value = "0";
+        value.assign(1, '0');
         position = 1;
         return;
     }

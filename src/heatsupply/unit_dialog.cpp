@@ -2,6 +2,7 @@
 // MaxXPower stays out of it: the dialog has no box for it.
 #include "heatsupply/unit_dialog.h"
 
+#include "common/number_input.h"
 #include "heatsupply/heat_services.h"
 #include "heatsupply/primar_energi_units.h"
 

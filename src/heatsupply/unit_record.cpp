@@ -342,7 +342,7 @@ void PrimärEnergiUnits::readTextLines(const std::string &Filename) {
         ReadM_[i + 1] = lines[static_cast<size_t>(i)];
     ReadMax = static_cast<std::int16_t>(n + 1);
     DPSt = heatDecimalSign();
-    NDPSt = DPSt == "." ? "," : ".";
+    NDPSt.assign(1, DPSt == "." ? ',' : '.');
 }
 
 void PrimärEnergiUnits::LoadLong(const std::string &Filename) {

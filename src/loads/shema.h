@@ -15,6 +15,8 @@
 
 namespace qel {
 
+class Canvas;
+
 class Shema {
 public:
     // Day part 08:00-18:00 (index 1) and the rest of the day (index 2), in minutes.
@@ -68,6 +70,15 @@ public:
     void CalcAver();
     // Average flows of a fan schedule per day part.
     void CalcAverFan();
+
+    // The 24-hour step diagram on a surface: night and day bands, level grid, the area under the curve
+    // and the step line, scaled from 0 to 1440 minutes across and from 0 to MaxEVärde upwards. Sets the
+    // automatic maximum and refreshes the averages first.
+    void DrawShema(Canvas &surface);
+    // The empty graph: bands and axes.
+    void draw_axlar(Canvas &surface);
+    // Grid, area and step line; a failure beeps and leaves what was drawn.
+    void draw_kurva(Canvas &surface);
 
     // An independent duplicate (group copies, templates, the editor's working copy).
     std::shared_ptr<Shema> Tilldela_shema() const;

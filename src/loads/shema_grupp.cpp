@@ -271,6 +271,11 @@ void ShemaGrupp::setGShema(int n, std::shared_ptr<Shema> s) {
     entry = std::move(s);
 }
 
+void ShemaGrupp::clearGShema(int n) {
+    mvarGShema_.at(n).reset();
+    mvarGShemaS_.at(n) = 0;
+}
+
 void ShemaGrupp::InitializeI() {
     Exist = True;
     L_Antal(1) = 0;

@@ -56,6 +56,8 @@ public:
     // Global entry n (0..100), created when not in use; G_Antal is not changed.
     std::shared_ptr<Shema> GShema(int n);
     void setGShema(int n, std::shared_ptr<Shema> s);
+    // Empties global entry n and its flag (the template archive's delete); G_Antal is not changed.
+    void clearGShema(int n);
 
     void InitializeI();
     // The two default templates "Day" and "Night".

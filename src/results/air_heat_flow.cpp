@@ -5,7 +5,7 @@
 namespace qel {
 
 float AirHeatFlowBySqrtDT(int dayPart, double Ti, double To, std::int16_t USERDAY_I,
-                          const ProjectInputs &project) {
+                          const ResultProjectInputs &project) {
     const int d = USERDAY_I;
     const std::int16_t system = project.Qe_Systemval.at(d);
     const auto &table = project.ComponentEnergyByDayType.at(d);
@@ -20,9 +20,9 @@ float AirHeatFlowBySqrtDT(int dayPart, double Ti, double To, std::int16_t USERDA
             if (dT2 == dT1)
                 n = checkedSingle((static_cast<double>(nA) + nB) / 2.0);
             else
-                n = MaxOf(checkedSingle(nA + (static_cast<double>(nB) - nA) * ((Ti - To) - dT1) /
-                                                 (static_cast<double>(dT2) - dT1)),
-                          0.0f);
+                n = LargerOf(checkedSingle(nA + (static_cast<double>(nB) - nA) * ((Ti - To) - dT1) /
+                                                    (static_cast<double>(dT2) - dT1)),
+                             0.0f);
         } else {
             n = nB;
         }
@@ -41,7 +41,7 @@ double power(double r, double e) {
 } // namespace
 
 float PartLoadCurveFactor(float curve, float x, float xd, float y, float m, std::int16_t USERDAY_I,
-                          const ProjectInputs &project) {
+                          const ResultProjectInputs &project) {
     const double C1 = project.CavCoilData.at(1);
     const double C2 = project.CavCoilData.at(2);
     if (curve == 1.0f || curve == 2.0f || curve == 3.0f) {
@@ -54,9 +54,9 @@ float PartLoadCurveFactor(float curve, float x, float xd, float y, float m, std:
         if (curve == 1.0f)
             g = r;
         else if (curve == 2.0f)
-            g = power(MaxOf(r, 1e-6), 1.5);
+            g = power(LargerOf(r, 1e-6), 1.5);
         else
-            g = MaxOf(r, 1e-6);
+            g = LargerOf(r, 1e-6);
         const double V = C1 + (y - C1) * g;
         return checkedSingle(vb::Divide(V * x, y));
     }
@@ -65,7 +65,8 @@ float PartLoadCurveFactor(float curve, float x, float xd, float y, float m, std:
         double g = power(r, curve == 4.0f ? 2.5 : 2.0);
         if (r < 0.25)
             g += power(4.0, (25.0 - 100.0 * r) / 6.0) / 100.0;
-        return checkedSingle(x * MinOf(g, vb::Divide(C1, y)));
+        const double lowEnd = vb::Divide(C1, y);
+        return checkedSingle(x * (g < lowEnd ? g : lowEnd)); // the smaller; equal values give the second
     }
     const int d = USERDAY_I;
     if (project.Qe_Systemval.at(d) != 2)

@@ -30,12 +30,12 @@ std::int16_t DesignTempClass(float T) {
     return doubledRounded(T);
 }
 
-std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
+std::int16_t DesignTempClassUA(float T, int d, const RunTableInputs &run) {
     const int c = d == 1 ? 1 : 2;
     if (T > 49.5f)
         return 100;
     if (T > run.ClimateMaxTempClass.at(d)) {
-        float t = T + MaxOf(0.0f, run.ClimateMaxTempDayPart.at(d) - run.ClimateMaxTempClass.at(d));
+        float t = T + LargerOf(0.0f, run.ClimateMaxTempDayPart.at(d) - run.ClimateMaxTempClass.at(d));
         if (t > 50.0f)
             t = 50.0f;
         return doubledRounded(t);
@@ -43,7 +43,7 @@ std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
     if (T < -49.5f)
         return -100;
     if (T < run.ClimateMinTempClass.at(0)) {
-        float t = T + MaxOf(0.0f, run.ClimateMinTempDayPart.at(d) - run.ClimateMinTempClass.at(d));
+        float t = T + LargerOf(0.0f, run.ClimateMinTempDayPart.at(d) - run.ClimateMinTempClass.at(d));
         if (t < -50.0f)
             t = -50.0f;
         return doubledRounded(t);
@@ -51,12 +51,12 @@ std::int16_t DesignTempClassUA(float T, int d, const RunTables &run) {
     int n = -99;
     while (n < 100 && !(run.TempOfClass.at(c).at(n) > T))
         ++n;
-    return vb::CInt(MaxOf(2.0f * T, static_cast<float>(n)));
+    return vb::CInt(LargerOf(2.0f * T, static_cast<float>(n)));
 }
 
 VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const VentilationAirRequest &q) {
-    RunTables &run = ctx.run;
-    const ProjectInputs &project = ctx.project;
+    RunTableInputs &run = ctx.run;
+    const ResultProjectInputs &project = ctx.project;
     const int d = q.d;
     const int dt = run.USERDAY_I;
     const int j = q.DiffDay ? d : q.k;
@@ -101,7 +101,7 @@ VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const Ventilat
     }
 
     const auto &flow = run.AirFlowByClass.at(dt);
-    const float Q = q.DiffDay ? flow.at(d).at(L) : MaxOf(flow.at(1).at(L), flow.at(2).at(L));
+    const float Q = q.DiffDay ? flow.at(d).at(L) : LargerOf(flow.at(1).at(L), flow.at(2).at(L));
     out.Q = Q;
 
     switch (project.Qe_Systemval.at(dt)) {
@@ -192,7 +192,7 @@ VentilationAirDesign VentilationAirDesignStep(ResultContext &ctx, const Ventilat
 }
 
 void CalcDesignPower(ResultContext &ctx, DesignPowerData &data) {
-    const RunTables &run = ctx.run;
+    const RunTableInputs &run = ctx.run;
     const int dt = run.USERDAY_I;
     const auto &solar = run.SolarLoadByTempClass.at(dt);
     const int k = run.HourClassMin.at(1) >= run.HourClassMin.at(2) ? 2 : 1;

@@ -8,7 +8,7 @@
 
 namespace qel {
 
-using PerDayPart = vb::OffsetArray<float, 1, 2>; // 1 the day part, 2 the night part
+using DayPartPair = vb::OffsetArray<float, 1, 2>; // 1 the day part, 2 the night part
 
 // Filled by the design-power dialog or the printed page, calculated in place. Flags count when not 0.
 // Outputs with WholeBuilding = 1: kW and l/s; otherwise W/m² and l/s·m². Temperatures in °C.
@@ -22,37 +22,37 @@ struct DesignPowerData {
     // 0..1 transmission temperature per day part; 2..3 design outdoor temperature as shown; 4..5 the
     // transmission temperature as shown.
     vb::OffsetArray<float, 0, 5> DesignTemps;
-    PerDayPart TempDUT;
+    DayPartPair TempDUT;
     // Bits: 0 own gain, 1 base slab, 2 ventilation, 3 solar, 4 internal gains, 5 heat-recovery rise,
     // 6 fan-heat rise.
     std::int16_t FreeEffChoice = 0;
     std::int16_t CallerFlag = 0; // filled by the callers, not read
-    PerDayPart BaseSlabGain;
-    PerDayPart VentGain;
-    PerDayPart SolarGain;
-    PerDayPart InternalGain;
-    PerDayPart GainSum;
-    PerDayPart OwnGain;
+    DayPartPair BaseSlabGain;
+    DayPartPair VentGain;
+    DayPartPair SolarGain;
+    DayPartPair InternalGain;
+    DayPartPair GainSum;
+    DayPartPair OwnGain;
     // 0..1 net building power per day part; 2..3 transmission and leakage power per day part.
     vb::OffsetArray<float, 0, 3> BuildingPower;
     vb::OffsetArray<std::int16_t, 0, 1> EUTChoice; // 0 the program's ventilation-air temperature, 1 own
-    PerDayPart TotalPower;
-    PerDayPart ProgramEUT;
-    PerDayPart TempEUT;
-    PerDayPart CoilPower; // -999 when the own ventilation-air temperature is out of range
+    DayPartPair TotalPower;
+    DayPartPair ProgramEUT;
+    DayPartPair TempEUT;
+    DayPartPair CoilPower; // -999 when the own ventilation-air temperature is out of range
     std::int16_t DiffDay = 0;
     std::int16_t StaticOutTemp = 0;
     std::int16_t WholeBuilding = 0;
-    PerDayPart RecoveryRise; // K
-    PerDayPart FanHeatRise;  // K
-    PerDayPart TempBeforeCoil;
-    PerDayPart DesignAirFlow;
+    DayPartPair RecoveryRise; // K
+    DayPartPair FanHeatRise;  // K
+    DayPartPair TempBeforeCoil;
+    DayPartPair DesignAirFlow;
 };
 
 // A design temperature as a class: 2T rounded half to even, 100 above 49.5 °C, -100 below -49.5 °C.
 std::int16_t DesignTempClass(float T);
 // The transmission class of an own lowest one-hour temperature T of day part d.
-std::int16_t DesignTempClassUA(float T, int d, const RunTables &run);
+std::int16_t DesignTempClassUA(float T, int d, const RunTableInputs &run);
 
 // What the ventilation-air step asks and gives for one day part d.
 struct VentilationAirRequest {

@@ -41,7 +41,7 @@ float DetailedData_Class::text(int row, int column) const {
 }
 
 void DetailedData_Class::SetLabel(LabelControl &label, std::string_view LabelType, int row, int column,
-                                  ResultMessages &messages) {
+                                  Prompt &messages) {
     const bool months = TableType == 0;
     if (LabelType == "Header") {
         if (months)
@@ -51,8 +51,8 @@ void DetailedData_Class::SetLabel(LabelControl &label, std::string_view LabelTyp
     } else if (LabelType == "Value") {
         label.setCaption(text_.at(row).at(column));
     } else {
-        messages.showMessage("Calling function DetailedData_Class:SetLabel with variable LabelType=" +
-                             std::string(LabelType) + " select between Header,Footer and Sort");
+        messages.messageBox("Calling function DetailedData_Class:SetLabel with variable LabelType=" +
+                            std::string(LabelType) + " select between Header,Footer and Sort");
         return;
     }
     label.setVisible(months ? true : column <= 8);

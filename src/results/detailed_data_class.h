@@ -43,8 +43,7 @@ public:
     void setEt(int row, int column, float v) { et_.at(row).at(column) = v; }
 
     // LabelType "Header" writes a column heading, "Value" a text cell; any other shows a message.
-    void SetLabel(LabelControl &label, std::string_view LabelType, int row, int column,
-                  ResultMessages &messages);
+    void SetLabel(LabelControl &label, std::string_view LabelType, int row, int column, Prompt &messages);
     void EtZero();
     void SetValue(const MonthTableSources &sources, int energyIndex);
     void SetRowValue(const MonthTableSources &sources, int row, int energyIndex);
@@ -52,9 +51,9 @@ public:
     void SetColumn(const MonthTableSources &sources, int column, int energyIndex);
 
 private:
-    Table2<float, 0, 50, 0, 12> value_{};
-    Table2<std::string, 0, 50, 0, 12> text_{};
-    Table2<float, 0, 5, 0, 12> et_{};
+    FixedTable2<float, 0, 50, 0, 12> value_{};
+    FixedTable2<std::string, 0, 50, 0, 12> text_{};
+    FixedTable2<float, 0, 5, 0, 12> et_{};
 };
 
 } // namespace qel

@@ -149,7 +149,7 @@ void BalanceMonths(ResultContext &ctx) {
 }
 
 void BalancePartsByClass(ResultContext &ctx) {
-    RunTables &run = ctx.run;
+    RunTableInputs &run = ctx.run;
     auto &hours = run.TempClassEnergy;
     auto &parts = run.TempClassPartEnergy;
     for (int t = kClassMin; t <= kClassMax; ++t)

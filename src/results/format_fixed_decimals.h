@@ -8,12 +8,9 @@ namespace qel {
 
 // decimals 0 to 3 choose the fixed forms; any other number the plain number text. decimalSign is the
 // regional decimal sign. A Single value is rounded from its 7-digit text, a Double from its 15-digit one.
+// The scientific form is the pattern "0,00E+00": three whole digits in the mantissa, no decimals, as the
+// system's patterns write it (0.0005 gives "500E-06", 123456 "123E+03").
 std::string FormatFixedDecimals(double value, int decimals, std::string_view decimalSign = ".");
 std::string FormatFixedDecimals(float value, int decimals, std::string_view decimalSign = ".");
-
-// The pattern "0,00E+00": a mantissa of three whole digits (the pattern's three digit places; the
-// thousands mark has no digits to separate there) without decimals, halves away from zero, then "E", the
-// exponent's sign and at least two exponent digits: 0.0005 gives "500E-06", 123456 "123E+03".
-std::string FormatScientificThreeDigits(double value, int significantDigits = 15);
 
 } // namespace qel

@@ -133,12 +133,12 @@ void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
     const int p = dayPartIndex(DayPart);
     const float product = Value * Time;
     ene_[p] = checkedSingle(product + ene_[p]);
-    eff_[p] = MaxOf(eff_[p], Value);
+    eff_[p] = LargerOf(eff_[p], Value);
 }
 
 void FysikalClass::SetMax(float Value, int DayPart) {
     const int p = dayPartIndex(DayPart);
-    eff_[p] = MaxOf(Value, eff_[p]);
+    eff_[p] = LargerOf(Value, eff_[p]);
 }
 
 void FysikalClass::InitMax(double Period, double tempi, double calcul, double Zero) {
@@ -163,17 +163,17 @@ void FysikalClass::SetMin(float NU) {
 
 void FysikalClass::addWeighted(const FysikalClass &in, float w) {
     for (int i = 0; i <= 2; ++i)
-        eff_[i] = MaxOf(eff_[i], in.eff_[i]);
+        eff_[i] = LargerOf(eff_[i], in.eff_[i]);
     namn_ += in.namn_;
     sNamn_ += in.sNamn_;
     for (int i = 0; i <= 2; ++i)
         ene_[i] = checkedSingle(ene_[i] + w * in.ene_[i]);
     for (int i = 0; i <= 2; ++i)
-        kostEff_[i] = MaxOf(kostEff_[i], in.kostEff_[i]);
+        kostEff_[i] = LargerOf(kostEff_[i], in.kostEff_[i]);
     for (int i = 0; i <= 2; ++i)
         kostEne_[i] = checkedSingle(kostEne_[i] + w * in.kostEne_[i]);
     for (int i = 0; i <= 2; ++i)
-        maxeff_[i] = MaxOf(maxeff_[i], in.maxeff_[i]);
+        maxeff_[i] = LargerOf(maxeff_[i], in.maxeff_[i]);
 }
 
 void FysikalClass::AddOne(const FysikalClass &Indata) {
@@ -200,14 +200,14 @@ void FysikalClass::AddSimpMonth(FysikalClass &Indata, float Factor, std::int16_t
         ene_[1] = checkedSingle(ene_[1] + Indata.ene_[1]);
         ene_[2] = checkedSingle(ene_[2] + Indata.ene_[2]);
         ene_[0] = checkedSingle(ene_[1] + ene_[2]);
-        eff_[1] = MaxOf(eff_[1], Indata.eff_[1]);
-        eff_[2] = MaxOf(eff_[2], Indata.eff_[2]);
-        eff_[0] = MaxOf(eff_[1], eff_[2]);
+        eff_[1] = LargerOf(eff_[1], Indata.eff_[1]);
+        eff_[2] = LargerOf(eff_[2], Indata.eff_[2]);
+        eff_[0] = LargerOf(eff_[1], eff_[2]);
         return;
     }
-    eff_[1] = MaxOf(eff_[1], 0.0f);
-    eff_[2] = MaxOf(eff_[2], 0.0f);
-    eff_[0] = MaxOf(eff_[1], eff_[2]);
+    eff_[1] = LargerOf(eff_[1], 0.0f);
+    eff_[2] = LargerOf(eff_[2], 0.0f);
+    eff_[0] = LargerOf(eff_[1], eff_[2]);
     for (int i : {1, 2, 0})
         Indata.setEff(i, 0.0);
     for (int i : {1, 2, 0})

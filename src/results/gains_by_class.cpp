@@ -1,5 +1,6 @@
 #include "results/gains_by_class.h"
 
+#include "common/text_no.h"
 #include "results/monthly_results.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ float SolarGainAtClassTemperature(const ResultContext &ctx, int a, int b) {
 }
 
 void SplitPersonSolarParts(ResultContext &ctx) {
-    RunTables &run = ctx.run;
+    RunTableInputs &run = ctx.run;
     const int d = run.USERDAY_I;
     ResultatClass &R = ctx.store.Resultat();
     auto &S = run.SolarLoadByTempClass.at(d);
@@ -116,7 +117,7 @@ void SplitPersonSolarParts(ResultContext &ctx) {
             for (int c = range.first; c <= range.last; ++c)
                 S.at(4).at(j).at(c) = 0.0f;
 
-    auto solarGain = [&](int j, int c) { return MaxOf(0.0f, SolarGainAtClassTemperature(ctx, j, c)); };
+    auto solarGain = [&](int j, int c) { return LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c)); };
 
     for (int c = range.first; c <= range.last; ++c) {
         for (int j = 1; j <= 2; ++j) {
@@ -199,15 +200,19 @@ void SplitPersonSolarParts(ResultContext &ctx) {
     P.at(4).at(2) = checkedSingle(P.at(4).at(2) * fn);
     P.at(8).at(2) = checkedSingle(P.at(8).at(2) * fn);
 
-    const UserTexts &texts = ctx.store.texts();
-    run.CavTableLong[0] = texts.Strings(1176);
-    run.CavTableLong[1] = texts.Strings(1176);
-    run.CavTableLong[4] = texts.Strings(1177);
-    run.CavTableLong[5] = texts.Strings(1178);
+    // Captions of the rows written here: the outdoor temperatures and the two gain totals.
+    struct Caption {
+        std::size_t row;
+        std::int16_t text;
+    };
+    static constexpr Caption kCaptions[] = {
+        {0, TextNo(1176)}, {1, TextNo(1176)}, {4, TextNo(1177)}, {5, TextNo(1178)}};
+    for (const Caption &c : kCaptions)
+        run.CavTableLong[c.row] = ctx.store.texts().Strings(c.text);
 }
 
 void SplitPersonSolarPartsFlow(ResultContext &ctx) {
-    RunTables &run = ctx.run;
+    RunTableInputs &run = ctx.run;
     const int d = run.USERDAY_I;
     auto &S = run.SolarLoadByTempClass.at(d);
     auto &P = ctx.store.PersolData.at(d);
@@ -229,7 +234,7 @@ void SplitPersonSolarPartsFlow(ResultContext &ctx) {
         for (int j = 1; j <= 2; ++j) {
             if (!(run.TempOfClass.at(j).at(c) <= ctx.options.FreeSolar))
                 continue;
-            const float q = MaxOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
+            const float q = LargerOf(0.0f, SolarGainAtClassTemperature(ctx, j, c));
             raise(P.at(9).at(j), q);
             P.at(8).at(j) = checkedSingle(P.at(8).at(j) + q * T.at(j).at(c));
             AddResultPart(ctx, kSolarPart, q, T.at(j).at(c), c, j);

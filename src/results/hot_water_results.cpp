@@ -4,13 +4,13 @@ namespace qel {
 
 void SetHotWaterMonthResults(ResultContext &ctx) {
     const int dt = ctx.run.USERDAY_I;
-    const HotWaterInputs &hw = ctx.hotWater;
-    const OperatingPeriods &periods = ctx.periods;
+    const ResultHotWaterInputs &hw = ctx.hotWater;
+    const OperatingPeriodInputs &periods = ctx.periods;
 
     FysikalClass &Y = ctx.store.ResultatByMonth(dt, 0).HotWater();
     Y.setEff(1, hw.QVV.Eff.at(1));
     Y.setEff(2, hw.QVV.Eff.at(2));
-    Y.setEff(0, MaxOf(hw.QVV.Eff.at(1), hw.QVV.Eff.at(2)));
+    Y.setEff(0, LargerOf(hw.QVV.Eff.at(1), hw.QVV.Eff.at(2)));
     const double yearEnergy = hw.QVV.Ene.at(0);
     Y.setEne(1, yearEnergy * hw.HotWaterFord * 10.0);
     Y.setEne(2, (100.0 - hw.HotWaterFord) * yearEnergy * 10.0);
@@ -38,7 +38,7 @@ void SetHotWaterMonthResults(ResultContext &ctx) {
 }
 
 float AddHotWaterForClass(const ResultContext &ctx, int p, int t, double r) {
-    const OperatingPeriods &periods = ctx.periods;
+    const OperatingPeriodInputs &periods = ctx.periods;
     const bool monthly = periods.MonthRunMode.at(1) == 1;
     const auto &share = ctx.climate.ClimateFileTable;
     if (ctx.hotWater.Menu == 0) {

@@ -95,7 +95,7 @@ void ScaleTransmissionParts(ResultatClass &R, float factor, int k, int p, int u1
 }
 
 void SplitTransmissionTotal(ResultatClass &R, float total, int k, int p, std::string_view mode, int u1,
-                            int u2, int u3, int u4, const ProjectInputs &project) {
+                            int u2, int u3, int u4, const ResultProjectInputs &project) {
     float facadeUA = 0.0f;
     for (int dir = 1; dir <= 4; ++dir)
         facadeUA += project.All_Direction_NetArea_UA.at(dir);
@@ -104,7 +104,7 @@ void SplitTransmissionTotal(ResultatClass &R, float total, int k, int p, std::st
         R.Transmission(k, u).setEne(p, each);
 }
 
-void DistributeTransmissionByFacade(ResultatClass &R, const ProjectInputs &project) {
+void DistributeTransmissionByFacade(ResultatClass &R, const ResultProjectInputs &project) {
     auto E = [&R](int k, int u, int p) { return R.Transmission(k, u).Ene(p); };
     auto set = [&R](int k, int u, int p, float v) { R.Transmission(k, u).setEne(p, v); };
     for (int p = 0; p <= 2; ++p)

@@ -21,12 +21,12 @@ void AverageLossEnergies(ResultContext &ctx);
 void DistributeTransmissionYear(ResultContext &ctx);
 // The direction units of R scaled or split to their totals, and the direction sums and the grand total
 // rebuilt, for both parts and all three day parts.
-void DistributeTransmissionByFacade(ResultatClass &R, const ProjectInputs &project);
+void DistributeTransmissionByFacade(ResultatClass &R, const ResultProjectInputs &project);
 
 void ScaleTransmissionParts(ResultatClass &R, float factor, int k, int p, int u1, int u2, int u3, int u4);
 // Each of the four units gets a quarter of total; for mode "Facade" 0 when the envelope has no net wall
 // UA in any of the four facade directions.
 void SplitTransmissionTotal(ResultatClass &R, float total, int k, int p, std::string_view mode, int u1,
-                            int u2, int u3, int u4, const ProjectInputs &project);
+                            int u2, int u3, int u4, const ResultProjectInputs &project);
 
 } // namespace qel

@@ -35,8 +35,8 @@ public:
 private:
     // (row 0..37, slot 0..15, energy index 0..2); slots 13..15 of the raw table: the month sum, whether
     // it is above 0.00001 in size, and the spreading factor.
-    Table3<float, 0, 37, 0, 15, 0, 2> raw_{};
-    Table3<float, 0, 37, 0, 15, 0, 2> shown_{};
+    FixedTable3<float, 0, 37, 0, 15, 0, 2> raw_{};
+    FixedTable3<float, 0, 37, 0, 15, 0, 2> shown_{};
 };
 
 } // namespace qel

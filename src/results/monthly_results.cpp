@@ -35,7 +35,7 @@ void requireClassAndDayPart(int t, int dayPart) {
 FysikalClass &monthComponent(ResultContext &ctx, int m, const UnitKey *key, std::string_view name) {
     ResultatClass &R = ctx.store.ResultatByMonth(ctx.run.USERDAY_I, m);
     if (!key) {
-        ctx.store.messages().showMessage("Cant understand Resultclass get unit call " + std::string(name));
+        ctx.store.messages().messageBox("Cant understand Resultclass get unit call " + std::string(name));
         throw ObjectNotSet();
     }
     FysikalClass *q = R.stored(*key);
@@ -48,7 +48,7 @@ void addResultPart(ResultContext &ctx, const UnitKey *key, std::string_view name
                    int t, int dayPart) {
     requireClassAndDayPart(t, dayPart);
     const auto &share = ctx.climate.ClimateFileTable;
-    const OperatingPeriods &periods = ctx.periods;
+    const OperatingPeriodInputs &periods = ctx.periods;
     if (periods.MonthRunMode.at(1) < 1) {
         for (int m = 1; m <= 12; ++m) {
             const float s = share[m][t];

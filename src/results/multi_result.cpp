@@ -4,7 +4,7 @@ namespace qel {
 
 MultiResult::MultiResult(const UserTexts &texts) : res_(ResultatClass::create(texts)) {}
 
-void MultiResult::SET_SomWintFac(const Table2<float, 0, 2, kClassMin, kClassMax> &MonthClassHours) {
+void MultiResult::SET_SomWintFac(const FixedTable2<float, 0, 2, kClassMin, kClassMax> &MonthClassHours) {
     double H = 0.0;
     for (int t = kClassMin; t <= kClassMax; ++t)
         H += static_cast<double>(MonthClassHours.at(1).at(t)) + MonthClassHours.at(2).at(t);

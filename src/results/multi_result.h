@@ -30,7 +30,7 @@ public:
     void setRes(ResultatRef r) { res_ = std::move(r); }
 
     // The factor table from the hours of the month, per day part and class (h).
-    void SET_SomWintFac(const Table2<float, 0, 2, kClassMin, kClassMax> &MonthClassHours);
+    void SET_SomWintFac(const FixedTable2<float, 0, 2, kClassMin, kClassMax> &MonthClassHours);
     // Adds resultat into res with the week share of day type USERDAY: DayTypeFactor(1) / 7 for day
     // type 1, DayTypeFactor(2) / 7 for any other. HVACDAY and HVACYEAR do not influence it.
     void AddResult(ResultatClass &resultat, std::int16_t HVACDAY, std::int16_t HVACYEAR, std::int16_t USERDAY,
@@ -42,7 +42,7 @@ public:
                  std::string_view decimalSign = ".");
 
 private:
-    Table2<float, kClassMin, kClassMax, 1, 2> somWintFac_{};
+    FixedTable2<float, kClassMin, kClassMax, 1, 2> somWintFac_{};
     ResultatRef res_;
 };
 

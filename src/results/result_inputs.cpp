@@ -2,7 +2,7 @@
 
 namespace qel {
 
-RunTables::RunTables() {
+RunTableInputs::RunTableInputs() {
     ClassHourScale.fill(1.0f);
     ClimateHourScale.fill(1.0f);
     TempClassMin.fill(kClassMin);
@@ -13,7 +13,7 @@ RunTables::RunTables() {
             TempOfClass.at(p).at(c) = static_cast<float>(c) / 2.0f;
 }
 
-OperatingPeriods::OperatingPeriods() {
+OperatingPeriodInputs::OperatingPeriodInputs() {
     for (int p = 0; p <= 10; ++p) {
         MonthRunFactor.at(p).at(0) = 12.0f;
         MonthRunDays.at(p).at(0) = 365.0f;
@@ -24,13 +24,13 @@ OperatingPeriods::OperatingPeriods() {
     }
 }
 
-ProjectInputs::ProjectInputs() {
+ResultProjectInputs::ResultProjectInputs() {
     DayTypeFactor.at(1) = 5.0f;
     DayTypeFactor.at(2) = 2.0f;
     SfpFlowData1.fill(-99.0f);
 }
 
-HotWaterInputs::HotWaterInputs() {
+ResultHotWaterInputs::ResultHotWaterInputs() {
     HotWaterMonthFactor.fill(1.0f);
 }
 

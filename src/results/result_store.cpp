@@ -2,15 +2,13 @@
 
 namespace qel {
 
-ResultStore::ResultStore(const UserTexts &texts, ResultMessages &messages)
+ResultStore::ResultStore(const UserTexts &texts, Prompt &messages)
     : texts_(&texts), messages_(&messages), resultat_(ResultatClass::create(texts)),
       resultSum_(ResultatClass::create(texts)) {}
 
-ResultatClass &ResultStore::ResultatByMonth(int d, int m) {
-    ResultatRef &r = resultatByMonth_.at(d).at(m);
-    if (!r)
-        r = ResultatClass::create(*texts_);
-    return *r;
+ResultatClass &ResultStore::createMonth(ResultatRef &slot) {
+    slot = ResultatClass::create(*texts_);
+    return *slot;
 }
 
 MultiResult &ResultStore::WeekResult() {

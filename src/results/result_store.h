@@ -14,13 +14,13 @@ namespace qel {
 class ResultStore {
 public:
     // The texts name every result set the store creates; the messages receive what a result set reports.
-    ResultStore(const UserTexts &texts, ResultMessages &messages);
+    ResultStore(const UserTexts &texts, Prompt &messages);
 
     ResultStore(const ResultStore &) = delete;
     ResultStore &operator=(const ResultStore &) = delete;
 
     const UserTexts &texts() const { return *texts_; }
-    ResultMessages &messages() { return *messages_; }
+    Prompt &messages() { return *messages_; }
 
     // The result of the current calculation; created with the store and never replaced.
     ResultatClass &Resultat() { return *resultat_; }
@@ -30,7 +30,10 @@ public:
 
     // The monthly result set of day type d (0 to 2) and month m (0 the year, 1 to 12), created empty when
     // missing. Subscript error out of range.
-    ResultatClass &ResultatByMonth(int d, int m);
+    ResultatClass &ResultatByMonth(int d, int m) {
+        ResultatRef &r = resultatByMonth_.at(d).at(m);
+        return r ? *r : createMonth(r);
+    }
     // The stored reference of that element, never created (empty until first used).
     ResultatRef &ResultatByMonthSlot(int d, int m) { return resultatByMonth_.at(d).at(m); }
 
@@ -39,21 +42,23 @@ public:
 
     // Weighted loss energies of the weekday, kept between the weekday and the holiday step of a run:
     // (month 0..12, day part 0..2, item -2 OfriVent(1), -1 Vent(1), 1..24 Transmission(1, item)), Wh.
-    Table3<float, 0, 12, 0, 2, -2, 24> LossEnergyStore{};
+    FixedTable3<float, 0, 12, 0, 2, -2, 24> LossEnergyStore{};
     // The same for the per-class balance table: (day part, component 0..19, class), W/m².
-    Table3<float, 0, 2, 0, 19, kClassMin, kClassMax> ClassPartEnergyStore{};
+    FixedTable3<float, 0, 2, 0, 19, kClassMin, kClassMax> ClassPartEnergyStore{};
     // Monthly gain energy per m² by day part 1..2, load kind 1..3 and month, Wh/m².
-    Table3<float, 1, 2, 1, 3, 1, 12> MonthRunGains{};
+    FixedTable3<float, 1, 2, 1, 3, 1, 12> MonthRunGains{};
     // Person and solar summary by day type 1..2, entry k and day part 1..2: k = 4 person energy of the
     // year (Wh/m²), 5 person peak (W/m²), 8 solar energy of the year (Wh/m²), 9 solar peak (W/m²).
-    Table3<float, 1, 2, 0, 9, 1, 2> PersolData{};
+    FixedTable3<float, 1, 2, 0, 9, 1, 2> PersolData{};
 
 private:
+    ResultatClass &createMonth(ResultatRef &slot);
+
     const UserTexts *texts_;
-    ResultMessages *messages_;
+    Prompt *messages_;
     ResultatRef resultat_;
     ResultatRef resultSum_;
-    Table2<ResultatRef, 0, 2, 0, 12> resultatByMonth_{};
+    FixedTable2<ResultatRef, 0, 2, 0, 12> resultatByMonth_{};
     std::unique_ptr<MultiResult> weekResult_;
 };
 
@@ -61,11 +66,11 @@ private:
 // the current run.
 struct ResultContext {
     ResultStore &store;
-    RunTables &run;
-    const ClimateTables &climate;
-    const OperatingPeriods &periods;
-    const ProjectInputs &project;
-    const HotWaterInputs &hotWater;
+    RunTableInputs &run;
+    const ClimateHourInputs &climate;
+    const OperatingPeriodInputs &periods;
+    const ResultProjectInputs &project;
+    const ResultHotWaterInputs &hotWater;
     const ResultOptions &options;
 };
 

@@ -1,5 +1,6 @@
 #include "results/resultat_class.h"
 
+#include "common/text_no.h"
 #include "results/resultat_traversal.h"
 
 namespace qel {
@@ -7,44 +8,31 @@ namespace qel {
 using C = ComponentId;
 
 ResultatClass::ResultatClass(const UserTexts &texts) {
+    // The 146 quantities of a new set live in one block, so that a set's components sit together in
+    // memory. Each reference shares the block's ownership: a component handed out keeps its storage.
+    constexpr std::size_t kCreated = 29 + 18 + 18 + 75 + 3 + 3;
+    const auto block = std::make_shared<std::array<FysikalClass, kCreated>>();
+    std::size_t next = 0;
+    auto create = [&]() { return FysikalRef(block, &(*block)[next++]); };
     for (std::size_t i = 0; i < kComponentCount; ++i)
         if (isSingleComponent(static_cast<ComponentId>(i)))
-            single_[i] = std::make_shared<FysikalClass>();
+            single_[i] = create();
     for (auto *table : {&user_, &exch_})
         for (auto &row : *table)
             for (auto &q : row)
-                q = std::make_shared<FysikalClass>();
+                q = create();
     for (auto &row : transmission_)
         for (auto &q : row)
-            q = std::make_shared<FysikalClass>();
+            q = create();
     for (int v = 0; v <= 2; ++v)
-        vent_[static_cast<std::size_t>(v)] = std::make_shared<FysikalClass>();
+        vent_[static_cast<std::size_t>(v)] = create();
     for (auto &q : ofriVent_)
-        q = std::make_shared<FysikalClass>();
+        q = create();
     Reset();
     Rename(texts);
 }
 
 // ---- Properties ----------------------------------------------------------------------------------
-
-FysikalRef &ResultatClass::slot(const UnitKey &key) {
-    const auto i1 = static_cast<std::size_t>(key.index1);
-    const auto i2 = static_cast<std::size_t>(key.index2);
-    switch (key.id) {
-    case C::User:
-        return user_.at(i1).at(i2);
-    case C::Exch:
-        return exch_.at(i1).at(i2);
-    case C::Transmission:
-        return transmission_.at(i1).at(i2);
-    case C::Vent:
-        return vent_.at(i1);
-    case C::OfriVent:
-        return ofriVent_.at(i1);
-    default:
-        return single_[indexOf(key.id)];
-    }
-}
 
 const FysikalRef &ResultatClass::ref(const UnitKey &key) {
     FysikalRef &r = slot(key);
@@ -96,20 +84,20 @@ void ResultatClass::setExch(int Index1, int Index2, FysikalRef Vdata) {
         exch_[static_cast<std::size_t>(Index1)][static_cast<std::size_t>(Index2)] = std::move(Vdata);
 }
 
-FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2, ResultMessages &messages) {
+FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2, Prompt &messages) {
     const auto key = UnitKey::ofName(typ, Index1, Index2);
     if (!key) {
-        messages.showMessage("Cant understand Resultclass get unit call " + std::string(typ));
+        messages.messageBox("Cant understand Resultclass get unit call " + std::string(typ));
         return nullptr;
     }
     return slot(*key);
 }
 
 void ResultatClass::setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata,
-                            ResultMessages &messages) {
+                            Prompt &messages) {
     const auto key = UnitKey::ofName(typ, Index1, Index2);
     if (!key) {
-        messages.showMessage("Cant understand Resultclass set unit call " + std::string(typ));
+        messages.messageBox("Cant understand Resultclass set unit call " + std::string(typ));
         return;
     }
     slot(*key) = std::move(Vdata);
@@ -220,19 +208,34 @@ void ResultatClass::Rename(const UserTexts &texts) {
         std::int16_t shortName;
     };
     static constexpr Naming kBefore[] = {
-        {C::FanPart, 1474, 1476},       {C::SolCellPart, 0, 0}, // fixed text below
-        {C::AuxPart, 1478, 881},        {C::LightPart, 1481, 879},        {C::PersonPart, 1484, 1485},
-        {C::SolarPart, 1488, 1488},     {C::TotalHeat, 1487, 1487},       {C::SecHeat, 1489, 1491},
-        {C::CoolTotal, 1493, 1493},     {C::BuildingCool, 1497, 1497},    {C::CoolCh, 1502, 1504},
-        {C::CoolNeed, 1497, 713},       {C::CoolMach, 1507, 1509},        {C::CoolMachEl, 1511, 1513},
-        {C::CoolMachWater, 1515, 1517}, {C::CoolMachWaterEl, 1519, 1521}, {C::CoolMachWaterFree, 1523, 1523},
-        {C::CoolBatt, 1525, 1527},      {C::CoolHX, 1529, 1529},          {C::HeatRad, 1531, 1531},
-        {C::BuildingHeat, 1500, 1500},  {C::HeatBatt, 1533, 1535},        {C::HeatHX, 1537, 1538},
+        {C::FanPart, TextNo(1474), TextNo(1476)},
+        {C::SolCellPart, 0, 0}, // fixed text below
+        {C::AuxPart, TextNo(1478), TextNo(881)},
+        {C::LightPart, TextNo(1481), TextNo(879)},
+        {C::PersonPart, TextNo(1484), TextNo(1485)},
+        {C::SolarPart, TextNo(1488), TextNo(1488)},
+        {C::TotalHeat, TextNo(1487), TextNo(1487)},
+        {C::SecHeat, TextNo(1489), TextNo(1491)},
+        {C::CoolTotal, TextNo(1493), TextNo(1493)},
+        {C::BuildingCool, TextNo(1497), TextNo(1497)},
+        {C::CoolCh, TextNo(1502), TextNo(1504)},
+        {C::CoolNeed, TextNo(1497), TextNo(713)},
+        {C::CoolMach, TextNo(1507), TextNo(1509)},
+        {C::CoolMachEl, TextNo(1511), TextNo(1513)},
+        {C::CoolMachWater, TextNo(1515), TextNo(1517)},
+        {C::CoolMachWaterEl, TextNo(1519), TextNo(1521)},
+        {C::CoolMachWaterFree, TextNo(1523), TextNo(1523)},
+        {C::CoolBatt, TextNo(1525), TextNo(1527)},
+        {C::CoolHX, TextNo(1529), TextNo(1529)},
+        {C::HeatRad, TextNo(1531), TextNo(1531)},
+        {C::BuildingHeat, TextNo(1500), TextNo(1500)},
+        {C::HeatBatt, TextNo(1533), TextNo(1535)},
+        {C::HeatHX, TextNo(1537), TextNo(1538)},
     };
     static constexpr Naming kAfter[] = {
-        {C::HotWater, 818, 2882},
-        {C::ExtraEl, 1544, 1545},
-        {C::ElTotal, 1543, 1543},
+        {C::HotWater, TextNo(818), TextNo(2882)},
+        {C::ExtraEl, TextNo(1544), TextNo(1545)},
+        {C::ElTotal, TextNo(1543), TextNo(1543)},
     };
     for (const Naming &n : kBefore) {
         FysikalClass &q = existing(n.id);
@@ -245,10 +248,10 @@ void ResultatClass::Rename(const UserTexts &texts) {
     }
     for (std::int16_t i = 0; i <= 5; ++i)
         for (std::int16_t k = 0; k <= 2; ++k)
-            existing(UnitKey{C::User, i, k}).Rename(1546, 1546, texts);
+            existing(UnitKey{C::User, i, k}).Rename(TextNo(1546), TextNo(1546), texts);
     for (std::int16_t i = 0; i <= 5; ++i)
         for (std::int16_t k = 0; k <= 2; ++k)
-            existing(UnitKey{C::Exch, i, k}).Rename(1539, 1539, texts);
+            existing(UnitKey{C::Exch, i, k}).Rename(TextNo(1539), TextNo(1539), texts);
     for (const Naming &n : kAfter)
         existing(n.id).Rename(n.name, n.shortName, texts);
 }

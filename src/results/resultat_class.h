@@ -97,8 +97,8 @@ public:
     // An unknown name shows "Cant understand Resultclass get unit call " (or "... set unit call ")
     // followed by the name and gives an empty reference (stores nothing); no error. Array names raise the
     // subscript error for indices out of range, User and Exch included.
-    FysikalRef Unit(std::string_view typ, int Index1, int Index2, ResultMessages &messages);
-    void setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata, ResultMessages &messages);
+    FysikalRef Unit(std::string_view typ, int Index1, int Index2, Prompt &messages);
+    void setUnit(std::string_view typ, int Index1, int Index2, FysikalRef Vdata, Prompt &messages);
 
     // ---- Creation, clearing and naming ----
     void Reset();  // every value of the 146 covered quantities 0
@@ -137,7 +137,24 @@ public:
     void SetSumSolar();
 
 private:
-    FysikalRef &slot(const UnitKey &key);
+    FysikalRef &slot(const UnitKey &key) {
+        const auto i1 = static_cast<std::size_t>(key.index1);
+        const auto i2 = static_cast<std::size_t>(key.index2);
+        switch (key.id) {
+        case ComponentId::User:
+            return user_.at(i1).at(i2);
+        case ComponentId::Exch:
+            return exch_.at(i1).at(i2);
+        case ComponentId::Transmission:
+            return transmission_.at(i1).at(i2);
+        case ComponentId::Vent:
+            return vent_.at(i1);
+        case ComponentId::OfriVent:
+            return ofriVent_.at(i1);
+        default:
+            return single_[indexOf(key.id)];
+        }
+    }
     // The stored quantity, which an operation requires to exist.
     FysikalClass &existing(const UnitKey &key);
     FysikalClass &existing(ComponentId id) { return existing(UnitKey{id, 0, 0}); }

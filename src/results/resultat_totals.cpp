@@ -110,7 +110,7 @@ void ResultatClass::SetSumEne_Transmission() {
 void ResultatClass::SetSumSolar() {
     FysikalClass &s = existing(C::SolarPart);
     s.setEne(0, checkedSingle(s.Ene(1) + s.Ene(2)));
-    s.setEff(0, MaxOf(s.Eff(1), s.Eff(2)));
+    s.setEff(0, LargerOf(s.Eff(1), s.Eff(2)));
 }
 
 } // namespace qel

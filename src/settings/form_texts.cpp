@@ -1,5 +1,6 @@
 #include "settings/form_texts.h"
 
+#include "common/number_locale.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -7,27 +8,8 @@
 namespace qel {
 
 std::optional<double> numericText(std::string_view text, std::string_view decimalSign) {
-    size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return std::nullopt;
-    std::string_view s = text.substr(b, text.find_last_not_of(' ') - b + 1);
-    size_t i = 0;
-    bool negative = false;
-    if (s[i] == '+' || s[i] == '-')
-        negative = s[i++] == '-';
-    double value = 0;
-    size_t digits = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
-        value = value * 10 + (s[i] - '0');
-    if (!decimalSign.empty() && s.substr(i, decimalSign.size()) == decimalSign) {
-        i += decimalSign.size();
-        double scale = 0.1;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits, scale /= 10)
-            value += (s[i] - '0') * scale;
-    }
-    if (i != s.size() || digits == 0)
-        return std::nullopt;
-    return negative ? -value : value;
+    // Text numbers are written without thousands separators, so none is accepted.
+    return readLocaleNumber(text, NumberFormat{std::string(decimalSign), std::string()});
 }
 
 std::optional<std::int16_t> textNumber(std::string_view text, std::string_view decimalSign) {

@@ -15,7 +15,8 @@
 namespace qel {
 
 // Whether a window text reads as a number: the whole text, blanks around it aside, is a number in the
-// user's notation (optional sign, digits, decimalSign and decimals). Its value, or nothing.
+// user's notation (the locale reading of common/number_locale.h with decimalSign and no thousands
+// separator). Its value, or nothing.
 std::optional<double> numericText(std::string_view text, std::string_view decimalSign = ".");
 
 // A window text as a text number: numericText rounded to a whole number, halves to the even one. Nothing

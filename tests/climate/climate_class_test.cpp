@@ -73,6 +73,17 @@ TEST_F(ClassFixture, LoadFromFileByNumber) {
     EXPECT_THROW(pc.LoadFromFile(&shortFile, 37420), plat::ReadError);
 }
 
+TEST_F(ClassFixture, HeaderTextsAreTheSharedStringFields) {
+    // "Sète": è (232) is stored as (232 - 127) * 128 + 7; a code with 7 in its low bits is no raw character.
+    Bytes b;
+    b.i16('S').i16((232 - 127) * 128 + 7).i16('t').i16('e').i16(0);
+    b.data += clmHeader(U"", 43.4f, -3.7f, 15.0f, U"SETE").data.substr(2);
+    plat::BinaryReader file(b.data, "x.clm");
+    pc.LoadFromFile(&file, 37420);
+    EXPECT_EQ(pc.Name, "Sète");
+    EXPECT_FLOAT_EQ(pc.Latitude, 43.4f);
+}
+
 TEST_F(ClassFixture, CheckSiteNr) {
     struct Case {
         std::string in;

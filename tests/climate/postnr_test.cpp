@@ -171,6 +171,12 @@ TEST(PostNr, MissingOrDamagedFileLeavesAnEmptyDatabase) {
         if (what != "missing")
             writeFile(dir.path() / "as.bin", bytes);
         qel::PostNr_Class db(dir.path().string());
+        if (what == "missing") {
+            EXPECT_EQ(db.LoadError, "");
+        } else {
+            EXPECT_NE(db.LoadError.find((dir.path() / "as.bin").string()), std::string::npos) << what;
+            EXPECT_NE(db.LoadError.find("damaged"), std::string::npos) << what;
+        }
         EXPECT_EQ(db.Antal, 0) << what;
         EXPECT_EQ(db.LanLength, 0) << what;
         EXPECT_FALSE(db.GetList()) << what;

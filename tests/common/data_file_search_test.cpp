@@ -138,6 +138,8 @@ TEST_F(DataFileSearch, TheEndButtonEndsTheSearch) {
     window->userAnswer = [] { qel::requestProgramEnd(); };
     EXPECT_EQ(open("Window"), 0);
     EXPECT_TRUE(qel::programEndRequested());
+    EXPECT_EQ(open("People"), 0);
+    EXPECT_EQ(window->shown.size(), 1u) << "after the end request nobody is asked again";
 }
 
 TEST_F(DataFileSearch, AMissingClimateIdentifierFindsTheFirstMatchingFileWithoutOpeningIt) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -69,6 +70,19 @@ TEST(FileTitleOf, NameWithoutFolderAndExtension) {
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(FileTitleOf(in), out) << in;
+}
+
+TEST(ReplaceAll, ReplacesLeftToRightWithoutRescanningTheReplacement) {
+    const std::tuple<const char *, const char *, const char *, const char *> cases[] = {
+        {"1,5,25", ",", ".", "1.5.25"},
+        {"a,b", ",", ",,", "a,,b"}, // the replacement holds the searched text: no endless loop
+        {"aaa", "aa", "b", "ba"},
+        {"abc", "", "x", "abc"},
+        {"", ",", ".", ""},
+        {"x\r\ny", "\r\n", "</br>", "x</br>y"},
+    };
+    for (const auto &[text, from, to, expected] : cases)
+        EXPECT_EQ(replaceAll(text, from, to), expected) << text;
 }
 
 TEST(SplitToArray, SkipsOneCharacterOfTheSeparator) {

@@ -1,6 +1,7 @@
 #include "common/main_window_state.h"
 
 #include "common/helper_services.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "support/manual_clock.h"
@@ -85,7 +86,7 @@ TEST_F(MainWindowState, PresentationModeOpensTheLastChosenView) {
 }
 
 TEST_F(MainWindowState, AssignIfChangedRecordsOnlyARealChange) {
-    qel::MainModuleGlobals &g = qel::mainModule();
+    qel::Project &g = qel::project();
     float area = 600.0f;
     qel::AssignIfChanged(area, 600.0);
     EXPECT_EQ(g.DataChanged, 0);
@@ -111,22 +112,22 @@ TEST_F(MainWindowState, TheChangeStampReadsYearMonthDayHourMinuteSecond) {
                           {{2012, 12, 31, 23, 59, 59}, 121231235959.0},
                           {{2005, 1, 2, 3, 4, 5}, 50102030405.0}};
     for (const Case &c : cases) {
-        qel::mainModule().DataChanged = -1;
+        qel::project().DataChanged = -1;
         clock.setLocal(c.at);
         qel::StampDateTime();
-        EXPECT_EQ(qel::mainModule().Pv_ChangeTime, c.stamp);
-        EXPECT_EQ(qel::mainModule().DataChanged, 0);
+        EXPECT_EQ(qel::project().Pv_ChangeTime, c.stamp);
+        EXPECT_EQ(qel::project().DataChanged, 0);
     }
     clock.setLocal({2013, 1, 1, 0, 0, 0});
     qel::StampDateTime();
-    EXPECT_GT(qel::mainModule().Pv_ChangeTime, 121231235959.0) << "a later year gives a larger stamp";
+    EXPECT_GT(qel::project().Pv_ChangeTime, 121231235959.0) << "a later year gives a larger stamp";
 }
 
 TEST_F(MainWindowState, EndProgramActsOnlyWhileTheProgramStarts) {
-    qel::mainModule().StartState = 1;
+    qel::projectGlobals().StartState = 1;
     qel::EndProgram();
     EXPECT_FALSE(qel::programEndRequested());
-    qel::mainModule().StartState = 0;
+    qel::projectGlobals().StartState = 0;
     qel::EndProgram();
     EXPECT_TRUE(qel::programEndRequested());
 }

@@ -49,7 +49,7 @@ TEST(DesignTempClass, RoundsHalfToEvenAndLimits) {
 }
 
 TEST(DesignTempClass, OwnLowestHourSearchesTheClassTemperatures) {
-    RunTables run;
+    RunTableInputs run;
     run.ClimateMaxTempClass.fill(30.0f);
     run.ClimateMaxTempDayPart.fill(31.0f);
     run.ClimateMinTempClass.fill(-25.0f);

@@ -54,7 +54,7 @@ TEST(GainsByClass, SolarLoadsOnAndOffDifferInTheFreeGainByExactlyTheSolarGain) {
     SplitPersonSolarParts(b);
     for (int c = -4; c <= 4; ++c)
         for (int j = 1; j <= 2; ++j) {
-            const float solar = MaxOf(0.0f, SolarGainAtClassTemperature(a, j, c));
+            const float solar = LargerOf(0.0f, SolarGainAtClassTemperature(a, j, c));
             EXPECT_EQ(on.S(0, j, c), solar + off.S(0, j, c)) << c << "/" << j;
             EXPECT_EQ(on.S(0, j, c) - off.S(0, j, c), solar) << c << "/" << j;
             EXPECT_EQ(off.S(4, j, c), 0.0f);

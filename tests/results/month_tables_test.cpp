@@ -109,8 +109,8 @@ TEST(DetailedData, HeadingsLabelsAndTheExtraTable) {
     RecordingLabel other;
     table.SetLabel(other, "header", 0, 1, f.messages);
     EXPECT_EQ(other.caption, "untouched");
-    ASSERT_EQ(f.messages.shown.size(), 1u);
-    EXPECT_EQ(f.messages.shown[0],
+    ASSERT_EQ(f.messages.asked().size(), 1u);
+    EXPECT_EQ(f.messages.asked()[0].text,
               "Calling function DetailedData_Class:SetLabel with variable LabelType=header "
               "select between Header,Footer and Sort");
     EXPECT_THROW(table.SetLabel(other, "Value", 51, 0, f.messages), vb::SubscriptOutOfRange);

@@ -69,8 +69,8 @@ TEST(MonthlyResults, ComponentsByNameAndUnknownNames) {
     EXPECT_EQ(f.store->ResultatByMonth(1, 2).Transmission(1, 11).Ene(1), 5.0f);
     EXPECT_THROW(AddResultPart(ctx, "Transmission", 5.0f, 1.0f, 0, 1, 3, 0), vb::SubscriptOutOfRange);
     EXPECT_THROW(AddResultPart(ctx, "HeatBat", 5.0f, 1.0f, 0, 1, 0, 0), ObjectNotSet);
-    ASSERT_EQ(f.messages.shown.size(), 1u);
-    EXPECT_EQ(f.messages.shown[0], "Cant understand Resultclass get unit call HeatBat");
+    ASSERT_EQ(f.messages.asked().size(), 1u);
+    EXPECT_EQ(f.messages.asked()[0].text, "Cant understand Resultclass get unit call HeatBat");
     EXPECT_THROW(SetResultMax(ctx, "Nothing", 5.0f, 0, 1, 0, 0), ObjectNotSet);
 }
 
@@ -178,7 +178,7 @@ TEST(HotWaterOfAClass, TheModelsClassValueOfTheDayType) {
     f.hotWater->HotWaterClassTable.at(7).at(2).at(-4) = 12.0f; // day type 2
     f.run->USERDAY_I = 2;
     f.classInMonths(-4, 10, {{1, 0.5f}, {2, 0.5f}});
-    // Without monthly periods the model's value itself (a chosen value: the literal reading gives 0).
+    // Without monthly periods the model's value itself, not 0.
     EXPECT_EQ(AddHotWaterForClass(f.ctx(), 2, -4, 99.0), 12.0f);
     f.periods->MonthRunMode.at(1) = 1;
     f.periods->MonthRunFactor.at(5).at(1) = 0.5f;

@@ -164,7 +164,7 @@ TEST(WeekResult, SetFactWritesTheWeekShareAsText) {
 TEST(WeekResult, SummerAndWinterFactorsFollowTheHoursAtOrBelowAClass) {
     NumberTexts texts;
     MultiResult week(texts);
-    Table2<float, 0, 2, kClassMin, kClassMax> hours{};
+    FixedTable2<float, 0, 2, kClassMin, kClassMax> hours{};
     hours.at(1).at(0) = 10;
     hours.at(2).at(0) = 14;
     week.SET_SomWintFac(hours);
@@ -184,7 +184,7 @@ TEST(WeekResult, SummerAndWinterFactorsFollowTheHoursAtOrBelowAClass) {
     EXPECT_FLOAT_EQ(week.SomWintFac(0, 1) + week.SomWintFac(0, 2), 1.0f);
 
     // A month without hours fails before any factor changes.
-    const Table2<float, 0, 2, kClassMin, kClassMax> none{};
+    const FixedTable2<float, 0, 2, kClassMin, kClassMax> none{};
     EXPECT_THROW(week.SET_SomWintFac(none), vb::RuntimeError);
     EXPECT_FLOAT_EQ(week.SomWintFac(0, 1), 0.5f);
 }

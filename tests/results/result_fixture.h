@@ -2,6 +2,7 @@
 // A result store with all its neighbours' tables, for tests: texts that name themselves by number,
 // messages that are recorded, and every input table on the heap (some are large).
 #include "results/result_store.h"
+#include "support/scripted_prompt.h"
 
 #include <memory>
 #include <string>
@@ -11,24 +12,29 @@ namespace qeltest {
 
 class NumberTexts : public qel::UserTexts {
 public:
-    std::string Strings(std::int16_t n) const override { return "<" + std::to_string(n) + ">"; }
+    std::string Strings(std::int16_t n) const override {
+        std::string text(1, '<');
+        text += std::to_string(n);
+        text += '>';
+        return text;
+    }
 };
 
-class RecordedMessages : public qel::ResultMessages {
+// Message boxes with only an OK button answer themselves; asked() keeps every text shown.
+class RecordedMessages : public ScriptedPrompt {
 public:
-    void showMessage(const std::string &text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
+    RecordedMessages() { okBoxesAnswerThemselves(); }
 };
 
 struct ResultFixture {
     NumberTexts texts;
     RecordedMessages messages;
     std::unique_ptr<qel::ResultStore> store = std::make_unique<qel::ResultStore>(texts, messages);
-    std::unique_ptr<qel::RunTables> run = std::make_unique<qel::RunTables>();
-    std::unique_ptr<qel::ClimateTables> climate = std::make_unique<qel::ClimateTables>();
-    std::unique_ptr<qel::OperatingPeriods> periods = std::make_unique<qel::OperatingPeriods>();
-    std::unique_ptr<qel::ProjectInputs> project = std::make_unique<qel::ProjectInputs>();
-    std::unique_ptr<qel::HotWaterInputs> hotWater = std::make_unique<qel::HotWaterInputs>();
+    std::unique_ptr<qel::RunTableInputs> run = std::make_unique<qel::RunTableInputs>();
+    std::unique_ptr<qel::ClimateHourInputs> climate = std::make_unique<qel::ClimateHourInputs>();
+    std::unique_ptr<qel::OperatingPeriodInputs> periods = std::make_unique<qel::OperatingPeriodInputs>();
+    std::unique_ptr<qel::ResultProjectInputs> project = std::make_unique<qel::ResultProjectInputs>();
+    std::unique_ptr<qel::ResultHotWaterInputs> hotWater = std::make_unique<qel::ResultHotWaterInputs>();
     qel::ResultOptions options;
 
     qel::ResultContext ctx() { return {*store, *run, *climate, *periods, *project, *hotWater, options}; }

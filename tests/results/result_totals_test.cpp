@@ -35,7 +35,7 @@ TEST(ResultTotals, Sum1TakesMaximaFromPowersAndPricesTheChillers) {
     r.BuildingHeat().setMaxeff(0, 77.0);
     r.CoolMachEl().setEff(1, 10.0);
     r.CoolMachEl().setEff(2, 20.0);
-    Table2<float, 0, 2, 0, 3> tariffs{};
+    FixedTable2<float, 0, 2, 0, 3> tariffs{};
     tariffs.at(1).at(2) = 1.5f;
     tariffs.at(2).at(2) = 0.5f;
     r.Sum1(tariffs);
@@ -46,7 +46,7 @@ TEST(ResultTotals, Sum1TakesMaximaFromPowersAndPricesTheChillers) {
     EXPECT_EQ(r.CoolMachEl().KostEff(2), 10.0f);
     EXPECT_EQ(r.CoolMachEl().Maxeff(2), 20.0f);
 
-    const Table2<float, 0, 1, 0, 3> tooSmall{};
+    const FixedTable2<float, 0, 1, 0, 3> tooSmall{};
     EXPECT_THROW(r.Sum1(tooSmall), vb::SubscriptOutOfRange);
 }
 

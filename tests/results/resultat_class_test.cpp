@@ -66,7 +66,7 @@ TEST(ResultatClass, NewSetIsZeroAndCreatesVentThreeToFiveOnlyWhenRead) {
     EXPECT_EQ(vent3.Ene(0), 0.0f);
     EXPECT_EQ(vent3.Namn(), "");
     EXPECT_EQ(r.Unit("Vent", 3, 0, messages).get(), &vent3);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.asked().empty());
 }
 
 TEST(ResultatClass, GettersHandOutTheStoredObjectAndSettersShareIt) {
@@ -114,15 +114,15 @@ TEST(ResultatClass, UnitFindsComponentsByTheirExactName) {
     EXPECT_EQ(r.Unit("SolCell", 7, 7, messages).get(), &r.SolCellPart());
     EXPECT_EQ(r.Unit("Transmission", 1, 24, messages).get(), &r.Transmission(1, 24));
     EXPECT_EQ(r.Unit("Exch", 5, 2, messages).get(), r.Exch(5, 2));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.asked().empty());
 
     EXPECT_EQ(r.Unit("heatrad", 0, 0, messages), nullptr);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], "Cant understand Resultclass get unit call heatrad");
+    ASSERT_EQ(messages.asked().size(), 1u);
+    EXPECT_EQ(messages.asked()[0].text, "Cant understand Resultclass get unit call heatrad");
 
     const FysikalRef before = r.componentRef(ComponentId::HeatRad);
     r.setUnit("SolarPartX", 0, 0, std::make_shared<FysikalClass>(), messages);
-    EXPECT_EQ(messages.shown.back(), "Cant understand Resultclass set unit call SolarPartX");
+    EXPECT_EQ(messages.asked().back().text, "Cant understand Resultclass set unit call SolarPartX");
     r.setUnit("HeatRad", 0, 0, nullptr, messages);
     EXPECT_EQ(r.Unit("HeatRad", 0, 0, messages), nullptr);
     EXPECT_NE(&r.HeatRad(), before.get()); // the property creates a new one

@@ -22,6 +22,7 @@ TEST(FormTexts, WindowTextsAsTextNumbers) {
         {"2.5", ".", 2},     {"3.5", ".", 4},     {"2,5", ",", 2},      {"32767", ".", 32767},
         {"", ".", {}},       {"   ", ".", {}},    {"abc", ".", {}},     {"12a", ".", {}},
         {"1 2", ".", {}},    {"2.5", ",", {}},    {"&Avbryt", ".", {}}, {".", ".", {}},
+        {"4.5E2", ".", 450}, {"1,000", ".", {}},  {"0.7", ".", 1},      {"1e", ".", {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(textNumber(c.text, c.decimalSign), c.expected) << c.text;

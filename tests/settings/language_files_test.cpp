@@ -1,6 +1,7 @@
 // The shipped language files against the code: every text number the program asks for has a text in
 // English.cod. The numbers are found by scanning the sources for the forms in which code asks for a text:
 //   Strings(123)                      a text read directly (Strings(-4) needs text 711)
+//   TextNo(123)                       a text number kept in a table (common/text_no.h)
 //   setTag("123"), setTabTag(i, "123"), setHeaderTag(i, "123"), setToolTipText("123"), setCaption("123")
 //                                     a text number a window carries for form translation
 // plus the texts the language table reads itself (711, 735). A number given to JoinLanguageTexts as a
@@ -29,8 +30,9 @@ const fs::path languageFolder = sourceRoot / "data" / "Language";
 
 // Text number -> "file:line" of its first use.
 std::map<int, std::string> textNumbersUsedByTheCode() {
-    static const std::regex direct(R"re(\bStrings\((-?\d+)\))re");
-    static const std::regex carried(R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?"(-?\d+)"\))re");
+    static const std::regex direct(R"re(\b(?:Strings|TextNo)\((-?\d+)\))re");
+    static const std::regex carried(
+        R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?(?:QStringLiteral\()?"(-?\d+)"\)?\))re");
     std::map<int, std::string> used = {{711, "settings/language.cpp"}, {735, "settings/language.cpp"}};
     for (const auto &entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
         const auto ext = entry.path().extension();
@@ -40,7 +42,8 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
         std::string line;
         for (int lineNo = 1; std::getline(in, line); ++lineNo) {
             // std::regex is slow: look only at lines that can hold a use.
-            if (line.find("Strings(") == std::string::npos && line.find("Tag(") == std::string::npos &&
+            if (line.find("Strings(") == std::string::npos && line.find("TextNo(") == std::string::npos &&
+                line.find("Tag(") == std::string::npos &&
                 line.find("ToolTipText(") == std::string::npos && line.find("Caption(") == std::string::npos)
                 continue;
             for (const std::regex *pattern : {&direct, &carried}) {
@@ -48,8 +51,8 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
                     int n = std::stoi((*it)[1]);
                     if (n == -4)
                         n = 711;
-                    if (n < 0)
-                        continue; // the other unit texts come from the locale
+                    if (n <= 0)
+                        continue; // the other unit texts come from the locale; a caption "0" is a count
                     used.emplace(n, fs::relative(entry.path(), sourceRoot / "src").string() + ":" +
                                         std::to_string(lineNo));
                 }

@@ -2,12 +2,11 @@
 
 #include "climate/place_list.h"
 #include "climate/postnr.h"
+#include "common/forms/form_translation.h"
+#include "common/program_state.h"
+#include "settings/language.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,10 +15,6 @@
 namespace qel {
 
 namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 constexpr double kLeft = 7, kRight = 23, kTop = 69, kBottom = 55;
 
@@ -63,8 +58,6 @@ private:
     std::function<void()> click_;
 };
 
-PlaceMap::PlaceMap(QWidget *parent) : QWidget(parent) {}
-
 QPointF PlaceMap::toPixel(double x, double y) const {
     return QPointF((x - kLeft) / (kRight - kLeft) * width(), (y - kTop) / (kBottom - kTop) * height());
 }
@@ -107,57 +100,56 @@ void PlaceMap::mousePressEvent(QMouseEvent *event) {
         mouseDown(m.x(), m.y());
 }
 
-StandardClimateFiles::StandardClimateFiles(std::shared_ptr<PostNr_Class> &database,
-                                           std::string databaseFolder, QWidget *parent)
-    : QWidget(parent) {
-    setObjectName("StandardClimateFiles");
-    setWindowTitle("StandardClimateFiles");
-    resize(twips(0, 0, 13485, 8520).size());
+StandardClimateFiles::StandardClimateFiles(State &state, const Language &language,
+                                           const std::string &databaseFolder)
+    : Form("StandardClimateFiles") {
+    setCaption("StandardClimateFiles");
+    resize(plat::twipsToPixels(13485), plat::twipsToPixels(8520));
 
-    auto *Label0 = new QLabel("Location of building", this);
-    Label0->setObjectName("Label0");
-    Label0->setGeometry(twips(120, 360, 4695, 255));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName("Combo1");
-    Combo1->setGeometry(twips(120, 600, 4695, 315));
-    Label1 = new QLabel("Label1", this);
-    Label1->setObjectName("Label1");
+    auto *Label0 = add<plat::Label>("Label0");
+    Label0->setCaption("Location of building");
+    Label0->Move(120, 360, 4695, 255);
+    Combo1 = add<plat::ComboBox>("Combo1");
+    Combo1->Move(120, 600, 4695, 315);
+    Label1 = add<plat::Label>("Label1");
+    Label1->setCaption("Label1");
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(twips(5040, 600, 3855, 1575));
-    const QRect textRects[2] = {twips(120, 1440, 4695, 285), twips(120, 4440, 4575, 285)};
-    const QRect listRects[2] = {twips(120, 1800, 4575, 2400), twips(120, 4800, 4575, 3570)};
+    Label1->Move(5040, 600, 3855, 1575);
+    const double textPlaces[2][4] = {{120, 1440, 4695, 285}, {120, 4440, 4575, 285}};
+    const double listPlaces[2][4] = {{120, 1800, 4575, 2400}, {120, 4800, 4575, 3570}};
     for (int i = 0; i < 2; ++i) {
-        Text3[i] = new QLineEdit(this);
-        Text3[i]->setObjectName("Text3_" + QString::number(i));
-        Text3[i]->setGeometry(textRects[i]);
-        List1[i] = new QListWidget(this);
-        List1[i]->setObjectName("List1_" + QString::number(i));
-        List1[i]->setGeometry(listRects[i]);
+        Text3[i] = addAt<plat::TextBox>("Text3", i);
+        Text3[i]->Move(textPlaces[i][0], textPlaces[i][1], textPlaces[i][2], textPlaces[i][3]);
+        List1[i] = addAt<plat::ListBox>("List1", i);
+        List1[i]->Move(listPlaces[i][0], listPlaces[i][1], listPlaces[i][2], listPlaces[i][3]);
         lists_[i] = std::make_unique<QtPlaceList>(List1[i], [this, i] { List1_Click(i); });
-        connect(List1[i], &QListWidget::currentRowChanged, this, [this, i] { List1_Click(i); });
-        connect(Text3[i], &QLineEdit::textChanged, this, [this, i] { Text3_Change(i); });
     }
-    Picture1 = new PlaceMap(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(twips(9120, 480, 4215, 7935));
+    array<plat::ListBox>("List1").on(&QListWidget::currentRowChanged, [this](int i) { List1_Click(i); });
+    array<plat::TextBox>("Text3").on(&QLineEdit::textChanged, [this](int i) { Text3_Change(i); });
+    Picture1 = add<PlaceMap>("Picture1");
+    Picture1->Move(9120, 480, 4215, 7935);
     Picture1->mouseDown = [this](double x, double y) { Picture1_MouseDown(x, y); };
 
     // Form_Load: the database is read once for the program run.
-    if (!database)
-        database = std::make_shared<PostNr_Class>(databaseFolder);
-    db_ = database;
+    TranslateFormTexts(*this, language);
+    if (!state.database)
+        state.database = std::make_shared<PostNr_Class>(databaseFolder);
+    db_ = state.database;
     {
         QSignalBlocker block(Combo1);
-        Combo1->clear();
+        Combo1->Clear();
         for (const char *way :
              {"Välj bland orter med hänvisning till kimatfil", "Välj bland komplett ortlista",
               "Välj med hirarisk ledning", "Välj med ortens postnr"})
-            Combo1->addItem(QString::fromUtf8(way));
-        Combo1->setCurrentIndex(0);
+            Combo1->AddItem(QString::fromUtf8(way));
+        Combo1->setListIndex(0);
     }
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     Combo1_Click();
     Picture1->clearMarks();
+    // A damaged database is said where the information text goes; the lists hold what is left.
+    if (!db_->LoadError.empty())
+        Label1->setCaption(QString::fromStdString(db_->LoadError));
 }
 
 StandardClimateFiles::~StandardClimateFiles() = default;
@@ -181,9 +173,7 @@ void StandardClimateFiles::Combo1_Click() {
     // An empty list has no first entry to select.
     if (first.count() > 0)
         first.setSelectedIndex(0);
-    QRect r = List1[0]->geometry();
-    r.setHeight((Combo1->currentIndex() == 2 ? 2400 : 6500) / 15);
-    List1[0]->setGeometry(r);
+    List1[0]->setHeight(Combo1->ListIndex() == 2 ? 2400 : 6500);
 }
 
 void StandardClimateFiles::List1_Click(int index) {
@@ -201,9 +191,7 @@ void StandardClimateFiles::List1_Click(int index) {
             record = db_->GetIdfromHirarki(lists_[0]->selectedText(), lists_[1]->selectedText());
         }
         if (record)
-            Label1->setText(
-                QString::fromStdString(db_->GetInfo(*record, QLocale::system().decimalPoint().toStdString()))
-                    .replace('\r', '\n'));
+            showInfo(*record);
     }
     Picture1->clearMarks();
     if (record)
@@ -211,8 +199,15 @@ void StandardClimateFiles::List1_Click(int index) {
                             db_->GetLatitude(*record));
 }
 
+void StandardClimateFiles::showInfo(std::int32_t record) {
+    // The information text breaks its lines with CR alone; a label takes LF.
+    Label1->setCaption(
+        QString::fromStdString(db_->GetInfo(record, QLocale::system().decimalPoint().toStdString()))
+            .replace('\r', '\n'));
+}
+
 void StandardClimateFiles::Text3_Change(int index) {
-    db_->GetCityInList(*lists_[index], Text3[index]->text().toStdString());
+    db_->GetCityInList(*lists_[index], Text3[index]->BoxText().toStdString());
 }
 
 void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
@@ -230,11 +225,17 @@ void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
         db_->SetPostNrInList(*lists_[0], record);
         break;
     }
-    Label1->setText(
-        QString::fromStdString(db_->GetInfo(record, QLocale::system().decimalPoint().toStdString()))
-            .replace('\r', '\n'));
+    showInfo(record);
     Picture1->clearMarks();
     Picture1->setMarker(x, y);
+}
+
+StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
+    StandardClimateFiles &form = state().get<plat::FormSlot<StandardClimateFiles>>().load(language, dataRoot);
+    form.show();
+    form.raise();
+    form.activateWindow();
+    return form;
 }
 
 } // namespace qel

@@ -1,9 +1,10 @@
 #pragma once
 // The place lookup window: finds where a place lies by a list in one of four arrangements, by typing the
 // beginning of its name or postal number, or by a click on the map of Sweden, and shows the postal
-// record's county, town, position and postal number. It changes nothing in the project.
+// record's county, town, position and postal number. It changes nothing in the project. Modeless.
+#include "platform/qt/form_controls.h"
+
 #include <QImage>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -11,21 +12,17 @@
 #include <optional>
 #include <string>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-
 namespace qel {
 
+class Language;
 class PostNr_Class;
 class QtPlaceList;
 
 // The map box: latitude 69 at the top, 55 at the bottom; the horizontal axis x = longitude - (latitude -
 // 15) / 50 from 7 to 23.
-class PlaceMap : public QWidget {
+class PlaceMap : public plat::PictureBox {
 public:
-    explicit PlaceMap(QWidget *parent);
+    using PictureBox::PictureBox;
     std::function<void(double x, double y)> mouseDown;
 
     void clearMarks() {
@@ -49,12 +46,17 @@ private:
     std::optional<QPointF> marker_;
 };
 
-class StandardClimateFiles : public QWidget {
+class StandardClimateFiles : public plat::Form {
+    Q_OBJECT
 public:
-    // database is kept by the caller for the program run and created here on first use, from the file
-    // as.bin in databaseFolder.
-    StandardClimateFiles(std::shared_ptr<PostNr_Class> &database, std::string databaseFolder,
-                         QWidget *parent = nullptr);
+    // What outlives the window: the place database, read once for the program run.
+    struct State {
+        std::shared_ptr<PostNr_Class> database;
+    };
+
+    // Loads the window. The database is created on the first load, from the file as.bin in
+    // databaseFolder; later loads reuse it.
+    StandardClimateFiles(State &state, const Language &language, const std::string &databaseFolder);
     ~StandardClimateFiles() override;
 
     void Combo1_Click();
@@ -65,13 +67,19 @@ public:
     PlaceMap *map() const { return Picture1; }
 
 private:
+    void showInfo(std::int32_t record);
+
     std::shared_ptr<PostNr_Class> db_;
-    QComboBox *Combo1 = nullptr;
-    QLabel *Label1 = nullptr;
-    std::array<QLineEdit *, 2> Text3{};
-    std::array<QListWidget *, 2> List1{};
+    plat::ComboBox *Combo1 = nullptr;
+    plat::Label *Label1 = nullptr;
+    std::array<plat::TextBox *, 2> Text3{};
+    std::array<plat::ListBox *, 2> List1{};
     std::array<std::unique_ptr<QtPlaceList>, 2> lists_;
     PlaceMap *Picture1 = nullptr;
 };
+
+// The main window's menu entry: shows the window, loading it when it is not loaded, with the place
+// database of the data root, and brings it forward.
+StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot);
 
 } // namespace qel

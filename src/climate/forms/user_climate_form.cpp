@@ -3,17 +3,12 @@
 #include "climate/climate_globals.h"
 #include "climate/climate_text.h"
 #include "climate/user_climate.h"
+#include "common/forms/form_translation.h"
+#include "common/program_state.h"
+#include "settings/language.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -22,226 +17,193 @@ namespace qel {
 
 namespace {
 
-// Geometry in twips, as the window's design gives it; 15 twips to the pixel.
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
+// Caption and place (twips) of a control as the window's design gives them.
+template <class C>
+C *design(C *control, const char *caption, double left, double top, double width, double height) {
+    control->setCaption(QString::fromUtf8(caption));
+    control->Move(left, top, width, height);
+    return control;
 }
 
-// The control's text number, kept for the translation of the window's texts.
-template <class W> W *tagged(W *w, const char *name, int textNr) {
-    w->setObjectName(QString::fromUtf8(name));
-    if (textNr > 0)
-        w->setProperty("Tag", QString::number(textNr));
-    return w;
-}
-
-QString arrayName(const char *name, int index) {
-    return QString::fromUtf8(name) + "_" + QString::number(index);
+template <class C>
+C *box(C *control, const char *text, double left, double top, double width, double height) {
+    control->setBoxText(QString::fromUtf8(text));
+    control->Move(left, top, width, height);
+    return control;
 }
 
 } // namespace
 
-UserClimateCurve::UserClimateCurve(QWidget *parent) : QWidget(parent) {}
-
-void UserClimateCurve::paintEvent(QPaintEvent *) {
+void CurveBox::paintEvent(QPaintEvent *event) {
+    PictureBox::paintEvent(event);
     QPainter p(this);
     p.drawImage(rect(), image);
 }
 
-UserClimate::UserClimate(ClimateGlobals &g, std::function<std::string(int)> Strings, QWidget *parent)
-    : QWidget(parent), g_(g), strings_(std::move(Strings)) {
-    if (!strings_)
-        strings_ = [](int n) { return "<" + std::to_string(n) + ">"; };
-    setObjectName("UserClimate");
-    setProperty("Tag", "3079");
-    setWindowTitle(QString::fromUtf8("Användarbaserat klimat"));
-    resize(twips(0, 0, 12000, 8400).size());
+UserClimate::UserClimate(State &, ClimateGlobals &g, const Language &language)
+    : Form("UserClimate"), g_(g), language_(language) {
+    setCaption(QString::fromUtf8("Användarbaserat klimat"));
+    setTag("3079");
+    resize(plat::twipsToPixels(12000), plat::twipsToPixels(8400));
 
-    PeriodF = tagged(new QGroupBox(QString::fromUtf8("Period"), this), "PeriodF", 3096);
-    PeriodF->setGeometry(twips(120, 120, 3600, 1200));
-    const char *periodTexts[3] = {"Dag och Nattperiod", "Dagperiod", "Nattperiod"};
-    const int periodTags[3] = {3099, 3098, 3097};
-    for (int i = 0; i < 3; ++i) {
-        Period[i] = new QRadioButton(QString::fromUtf8(periodTexts[i]), PeriodF);
-        Period[i]->setObjectName(arrayName("Period", i));
-        Period[i]->setProperty("Tag", QString::number(periodTags[i]));
-        Period[i]->setGeometry(twips(120, 240 + i * 300, 3300, 285));
-    }
-    seldiagram =
-        tagged(new QGroupBox(QString::fromUtf8("Typ av diagram som skall ändras"), this), "seldiagram", 3085);
-    seldiagram->setGeometry(twips(120, 1440, 3600, 1200));
-    const char *diagramTexts[3] = {"Fiktivtemperatur och Utetemperatur", "Fiktivtemperatur", "Utetemperatur"};
-    const int diagramTags[3] = {3086, 811, 1004};
-    for (int i = 0; i < 3; ++i) {
-        Diagram[i] = new QRadioButton(QString::fromUtf8(diagramTexts[i]), seldiagram);
-        Diagram[i]->setObjectName(arrayName("Diagram", i));
-        Diagram[i]->setProperty("Tag", QString::number(diagramTags[i]));
-        Diagram[i]->setGeometry(twips(120, 240 + i * 300, 3300, 285));
-    }
-    LockTemp =
-        tagged(new QGroupBox(QString::fromUtf8("Lås utetemperaturen till...."), this), "LockTemp", 3100);
-    LockTemp->setGeometry(twips(120, 2760, 3600, 1560));
-    const char *modeTexts[4] = {"Ett fix värde", "Ett antal nivåer",
-                                "Ett visst värde då den understiger detta värde",
-                                "Ett visst värde då den överstiger detta värde"};
-    const int modeTags[4] = {3104, 3103, 3102, 3101};
-    auto *modeGroup = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        Mode[i] = new QRadioButton(QString::fromUtf8(modeTexts[i]), LockTemp);
-        Mode[i]->setObjectName(arrayName("Mode", i));
-        Mode[i]->setProperty("Tag", QString::number(modeTags[i]));
-        Mode[i]->setGeometry(twips(120, 240 + i * 300, 3400, 285));
-        modeGroup->addButton(Mode[i], i);
-    }
+    auto *PeriodF = design(add<plat::Frame>("PeriodF"), "Period", 120, 120, 3600, 1200);
+    PeriodF->setTag("3096");
+    design(addAt<plat::OptionButton>("Period", 0, PeriodF), "Dag och Nattperiod", 120, 240, 3300, 285)
+        ->setTag("3099");
+    design(addAt<plat::OptionButton>("Period", 1, PeriodF), "Dagperiod", 120, 540, 3300, 285)->setTag("3098");
+    design(addAt<plat::OptionButton>("Period", 2, PeriodF), "Nattperiod", 120, 840, 3300, 285)
+        ->setTag("3097");
 
-    // One panel per mode, all hidden until a mode is clicked.
+    auto *seldiagram =
+        design(add<plat::Frame>("seldiagram"), "Typ av diagram som skall ändras", 120, 1440, 3600, 1200);
+    seldiagram->setTag("3085");
+    design(addAt<plat::OptionButton>("Diagram", 0, seldiagram), "Fiktivtemperatur och Utetemperatur", 120,
+           240, 3300, 285)
+        ->setTag("3086");
+    design(addAt<plat::OptionButton>("Diagram", 1, seldiagram), "Fiktivtemperatur", 120, 540, 3300, 285)
+        ->setTag("811");
+    design(addAt<plat::OptionButton>("Diagram", 2, seldiagram), "Utetemperatur", 120, 840, 3300, 285)
+        ->setTag("1004");
+
+    auto *LockTemp =
+        design(add<plat::Frame>("LockTemp"), "Lås utetemperaturen till....", 120, 2760, 3600, 1560);
+    LockTemp->setTag("3100");
+    design(addAt<plat::OptionButton>("Mode", 0, LockTemp), "Ett fix värde", 120, 240, 3400, 285)
+        ->setTag("3104");
+    design(addAt<plat::OptionButton>("Mode", 1, LockTemp), "Ett antal nivåer", 120, 540, 3400, 285)
+        ->setTag("3103");
+    design(addAt<plat::OptionButton>("Mode", 2, LockTemp), "Ett visst värde då den understiger detta värde",
+           120, 840, 3400, 285)
+        ->setTag("3102");
+    design(addAt<plat::OptionButton>("Mode", 3, LockTemp), "Ett visst värde då den överstiger detta värde",
+           120, 1140, 3400, 285)
+        ->setTag("3101");
+
+    // One panel per mode, all hidden until a mode is clicked. Each tells what its value does.
+    std::array<plat::PictureBox *, 4> Modescreen{};
     for (int i = 0; i < 4; ++i) {
-        Modescreen[i] = new QWidget(this);
-        Modescreen[i]->setObjectName(arrayName("Modescreen", i));
-        Modescreen[i]->setGeometry(twips(120, 4440, 3600, 2400));
+        Modescreen[i] = addAt<plat::PictureBox>("Modescreen", i);
+        Modescreen[i]->Move(120, 4440, 3600, 2400);
         Modescreen[i]->hide();
-        auto *hint = tagged(
-            new QLabel(QString::fromUtf8("Temperaturen blir ovanstående värde hela året"), Modescreen[i]),
-            "Label3", 3088);
-        hint->setGeometry(twips(0, 1800, 3600, 285));
+        design(addAt<plat::Label>("Label3", i, Modescreen[i]),
+               "Temperaturen blir ovanstående värde hela året", 0, 1800, 3600, 285)
+            ->setTag("3088");
     }
-    auto label = [](QWidget *parent, const char *text, int tag, QRect r) {
-        auto *l = new QLabel(QString::fromUtf8(text), parent);
-        if (tag > 0)
-            l->setProperty("Tag", QString::number(tag));
-        l->setGeometry(r);
-        return l;
-    };
-    label(Modescreen[0], "Ange temperaturnivå", 3087, twips(0, 0, 3600, 285));
-    OneLevelTemp = tagged(new QLineEdit("10", Modescreen[0]), "OneLevelTemp", 0);
-    OneLevelTemp->setGeometry(twips(0, 360, 1200, 285));
-    label(Modescreen[0], "°C", 0, twips(1300, 360, 600, 285));
-    auto *DoOneLevel =
-        tagged(new QPushButton(QString::fromUtf8("&Verkställ"), Modescreen[0]), "DoOneLevel", 3082);
-    DoOneLevel->setGeometry(twips(0, 840, 1800, 375));
+    design(addAt<plat::Label>("Label1", 0, Modescreen[0]), "Ange temperaturnivå", 0, 0, 3600, 285)
+        ->setTag("3087");
+    box(add<plat::TextBox>("OneLevelTemp", Modescreen[0]), "10", 0, 360, 1200, 285);
+    design(addAt<plat::Label>("Label2", 0, Modescreen[0]), "°C", 1300, 360, 600, 285);
+    design(add<plat::CommandButton>("DoOneLevel", Modescreen[0]), "&Verkställ", 0, 840, 1800, 375)
+        ->setTag("3082");
 
-    label(Modescreen[1], "Antal temperaturnivå", 3094, twips(0, 0, 3600, 285));
-    Text3 = tagged(new QLineEdit("2", Modescreen[1]), "Text3", 0);
-    Text3->setGeometry(twips(0, 360, 1200, 285));
-    label(Modescreen[1], "ange ett värde mellan 2 och uppåt", 3093, twips(1300, 360, 2300, 285));
-    nivanr = tagged(new QComboBox(Modescreen[1]), "nivånr", 0);
-    nivanr->setGeometry(twips(0, 840, 2400, 315));
-    DontshowSelect2 = tagged(new QLabel(Modescreen[1]), "DontshowSelect2", 0);
-    DontshowSelect2->setAutoFillBackground(true);
-    DontshowSelect2->setGeometry(nivanr->geometry());
-    auto *text1 = tagged(new QLineEdit("Text1", Modescreen[1]), "Text1", 0);
-    text1->setGeometry(twips(0, 1260, 1200, 285));
-    auto *text2 = tagged(new QLineEdit("1", Modescreen[1]), "Text2", 0);
-    text2->setGeometry(twips(1300, 1260, 1200, 285));
-    label(Modescreen[1], "timmar", 1056, twips(2600, 1260, 900, 285));
-    label(Modescreen[1], "grC", 3089, twips(2600, 360, 900, 285));
+    design(add<plat::Label>("Label4", Modescreen[1]), "Antal temperaturnivå", 0, 0, 3600, 285)
+        ->setTag("3094");
+    box(add<plat::TextBox>("Text3", Modescreen[1]), "2", 0, 360, 1200, 285);
+    design(add<plat::Label>("Label5", Modescreen[1]), "ange ett värde mellan 2 och uppåt", 1300, 360, 2300,
+           285)
+        ->setTag("3093");
+    design(addAt<plat::Label>("Label2", 1, Modescreen[1]), "grC", 2600, 360, 900, 285)->setTag("3089");
+    add<plat::ComboBox>("nivånr", Modescreen[1])->Move(0, 840, 2400, 315);
+    auto *cover = add<plat::PictureBox>("DontshowSelect2", Modescreen[1]);
+    cover->Move(0, 840, 2400, 315);
+    cover->setAutoFillBackground(true);
+    box(add<plat::TextBox>("Text1", Modescreen[1]), "Text1", 0, 1260, 1200, 285);
+    box(add<plat::TextBox>("Text2", Modescreen[1]), "1", 1300, 1260, 1200, 285);
+    design(add<plat::Label>("Label6", Modescreen[1]), "timmar", 2600, 1260, 900, 285)->setTag("1056");
 
-    label(Modescreen[2], "Ange temperaturnivå", 3087, twips(0, 0, 3600, 285));
-    OneLevelColdTemp = tagged(new QLineEdit("12", Modescreen[2]), "OneLevelColdTemp", 0);
-    OneLevelColdTemp->setGeometry(twips(0, 360, 1200, 285));
-    label(Modescreen[2], "grC", 3089, twips(1300, 360, 600, 285));
-    auto *DoOneLevelCold =
-        tagged(new QPushButton(QString::fromUtf8("Verkställ"), Modescreen[2]), "DoOneLevelCold", 3090);
-    DoOneLevelCold->setGeometry(twips(0, 840, 1800, 375));
+    design(addAt<plat::Label>("Label1", 2, Modescreen[2]), "Ange temperaturnivå", 0, 0, 3600, 285)
+        ->setTag("3087");
+    box(add<plat::TextBox>("OneLevelColdTemp", Modescreen[2]), "12", 0, 360, 1200, 285);
+    design(addAt<plat::Label>("Label2", 2, Modescreen[2]), "grC", 1300, 360, 600, 285)->setTag("3089");
+    design(add<plat::CommandButton>("DoOneLevelCold", Modescreen[2]), "Verkställ", 0, 840, 1800, 375)
+        ->setTag("3090");
 
-    label(Modescreen[3], "Ange temperaturnivå", 3087, twips(0, 0, 3600, 285));
-    auto *upper = tagged(new QLineEdit("Text1", Modescreen[3]), "Text4", 0);
-    upper->setGeometry(twips(0, 360, 1200, 285));
-    label(Modescreen[3], "grC", 3089, twips(1300, 360, 600, 285));
-    label(Modescreen[3], "Temp", 185, twips(0, 840, 900, 285));
+    design(addAt<plat::Label>("Label1", 3, Modescreen[3]), "Ange temperaturnivå", 0, 0, 3600, 285)
+        ->setTag("3087");
+    box(add<plat::TextBox>("Text4", Modescreen[3]), "Text1", 0, 360, 1200, 285);
+    design(addAt<plat::Label>("Label2", 3, Modescreen[3]), "grC", 1300, 360, 600, 285)->setTag("3089");
+    design(add<plat::Label>("Label7", Modescreen[3]), "Temp", 0, 840, 900, 285)->setTag("185");
 
-    Kurva = tagged(new UserClimateCurve(this), "Kurva", 0);
-    Kurva->setGeometry(twips(3960, 120, 7800, 5400));
+    Kurva = add<CurveBox>("Kurva");
+    Kurva->Move(3960, 120, 7800, 5400);
     Kurva->image = QImage(Kurva->size(), QImage::Format_RGB32);
-    const char *scaleTexts[2] = {"Automatisk skala", "Manuell skala"};
-    const int scaleTags[2] = {3080, 3105};
-    for (int i = 0; i < 2; ++i) {
-        Autoscale[i] = new QRadioButton(QString::fromUtf8(scaleTexts[i]), this);
-        Autoscale[i]->setObjectName(arrayName("Autoscale", i));
-        Autoscale[i]->setProperty("Tag", QString::number(scaleTags[i]));
-        Autoscale[i]->setGeometry(twips(3960 + i * 2000, 5640, 1900, 285));
-    }
-    auto *scaleGroup = new QButtonGroup(this);
-    scaleGroup->addButton(Autoscale[0]);
-    scaleGroup->addButton(Autoscale[1]);
-    label(this, "max", 3106, twips(8000, 5640, 500, 285));
-    maxv = tagged(new QLineEdit("20", this), "maxv", 0);
-    maxv->setGeometry(twips(8520, 5640, 700, 285));
-    label(this, "min", 3107, twips(9300, 5640, 500, 285));
-    minv = tagged(new QLineEdit("-30", this), "minv", 0);
-    minv->setGeometry(twips(9820, 5640, 700, 285));
-    auto *Command1 = tagged(new QPushButton("Command1", this), "Command1", 0);
-    Command1->setGeometry(twips(10600, 5600, 1160, 375));
+    design(addAt<plat::OptionButton>("Autoscale", 0), "Automatisk skala", 3960, 5640, 1900, 285)
+        ->setTag("3080");
+    design(addAt<plat::OptionButton>("Autoscale", 1), "Manuell skala", 5960, 5640, 1900, 285)->setTag("3105");
+    design(add<plat::Label>("Label8"), "max", 8000, 5640, 500, 285)->setTag("3106");
+    box(add<plat::TextBox>("maxv"), "20", 8520, 5640, 700, 285);
+    design(add<plat::Label>("Label9"), "min", 9300, 5640, 500, 285)->setTag("3107");
+    box(add<plat::TextBox>("minv"), "-30", 9820, 5640, 700, 285);
+    auto *Command1 = design(add<plat::CommandButton>("Command1"), "Command1", 10600, 5600, 1160, 375);
 
-    auto *ImpK = tagged(new QPushButton(QString::fromUtf8("importera tempkurvor"), this), "ImpK", 3083);
-    ImpK->setGeometry(twips(3960, 6120, 2400, 375));
-    auto *ExpK = tagged(new QPushButton(QString::fromUtf8("exportera tempkurvor"), this), "ExpK", 3084);
-    ExpK->setGeometry(twips(6480, 6120, 2400, 375));
-    auto *load = tagged(new QPushButton(QString::fromUtf8("hämta klimatmönsterfil"), this), "load", 3091);
-    load->setGeometry(twips(3960, 6600, 2400, 375));
+    auto *ImpK = design(add<plat::CommandButton>("ImpK"), "importera tempkurvor", 3960, 6120, 2400, 375);
+    ImpK->setTag("3083");
+    auto *ExpK = design(add<plat::CommandButton>("ExpK"), "exportera tempkurvor", 6480, 6120, 2400, 375);
+    ExpK->setTag("3084");
+    auto *load = design(add<plat::CommandButton>("load"), "hämta klimatmönsterfil", 3960, 6600, 2400, 375);
+    load->setTag("3091");
     auto *store =
-        tagged(new QPushButton(QString::fromUtf8("spara som klimatmönsterfil"), this), "store", 3092);
-    store->setGeometry(twips(6480, 6600, 2400, 375));
-    auto *Aktivate = tagged(new QPushButton(QString::fromUtf8("&Verkställ"), this), "Aktivate", 3082);
-    Aktivate->setGeometry(twips(9000, 7200, 1300, 375));
-    auto *Cancel = tagged(new QPushButton(QString::fromUtf8("&Lämna menyn"), this), "Cancel", 3095);
-    Cancel->setGeometry(twips(10440, 7200, 1320, 375));
-    auto *tips =
-        tagged(new QLabel(QString::fromUtf8("För att återställa värdena läs in klimatdata på nytt, genom "
-                                            "att välja ort bland standardklimaten efter att denna meny "
-                                            "är lämnad."),
-                          this),
-               "tips", 3108);
+        design(add<plat::CommandButton>("store"), "spara som klimatmönsterfil", 6480, 6600, 2400, 375);
+    store->setTag("3092");
+    auto *Aktivate = design(add<plat::CommandButton>("Aktivate"), "&Verkställ", 9000, 7200, 1300, 375);
+    Aktivate->setTag("3082");
+    auto *Cancel = design(add<plat::CommandButton>("Cancel"), "&Lämna menyn", 10440, 7200, 1320, 375);
+    Cancel->setTag("3095");
+    auto *tips = design(add<plat::Label>("tips"),
+                        "För att återställa värdena läs in klimatdata på nytt, genom att välja ort bland "
+                        "standardklimaten efter att denna meny är lämnad.",
+                        120, 7080, 8600, 600);
+    tips->setTag("3108");
     tips->setWordWrap(true);
-    tips->setGeometry(twips(120, 7080, 8600, 600));
 
     // The curve choice panel of import and export; its OK and cancel only close it again.
-    ImpExpPic = new QWidget(this);
-    ImpExpPic->setObjectName("ImpExpPic");
-    ImpExpPic->setGeometry(twips(3960, 120, 4800, 2400));
+    auto *ImpExpPic = add<plat::PictureBox>("ImpExpPic");
+    ImpExpPic->Move(3960, 120, 4800, 2400);
     ImpExpPic->setAutoFillBackground(true);
     ImpExpPic->hide();
-    label(ImpExpPic, "Importera tempkurvor för......", 3081, twips(120, 120, 4500, 285));
-    const char *choiceTexts[4] = {"Dag Fiktiv Utetemp", "Dag Verklig Utetemp", "Natt Fiktiv Utetemp",
-                                  "Natt Verklig Utetemp "};
-    const int choiceTags[4] = {3464, 3463, 3462, 3461};
-    for (int i = 0; i < 4; ++i) {
-        auto *choice = new QRadioButton(QString::fromUtf8(choiceTexts[i]), ImpExpPic);
-        choice->setObjectName(arrayName("ImpExportChois", i));
-        choice->setProperty("Tag", QString::number(choiceTags[i]));
-        choice->setGeometry(twips(120, 480 + i * 300, 3000, 285));
-    }
-    auto *ImpExportOk = tagged(new QPushButton("&Ok", ImpExpPic), "ImpExportOk", 596);
-    ImpExportOk->setGeometry(twips(3300, 1800, 700, 375));
-    auto *ImpExportCancel = tagged(new QPushButton("&Avbryt", ImpExpPic), "ImpExportCancel", 287);
-    ImpExportCancel->setGeometry(twips(4020, 1800, 700, 375));
+    design(add<plat::Label>("Label10", ImpExpPic), "Importera tempkurvor för......", 120, 120, 4500, 285)
+        ->setTag("3081");
+    design(addAt<plat::OptionButton>("ImpExportChois", 0, ImpExpPic), "Dag Fiktiv Utetemp", 120, 480, 3000,
+           285)
+        ->setTag("3464");
+    design(addAt<plat::OptionButton>("ImpExportChois", 1, ImpExpPic), "Dag Verklig Utetemp", 120, 780, 3000,
+           285)
+        ->setTag("3463");
+    design(addAt<plat::OptionButton>("ImpExportChois", 2, ImpExpPic), "Natt Fiktiv Utetemp", 120, 1080, 3000,
+           285)
+        ->setTag("3462");
+    design(addAt<plat::OptionButton>("ImpExportChois", 3, ImpExpPic), "Natt Verklig Utetemp ", 120, 1380,
+           3000, 285)
+        ->setTag("3461");
+    auto *ImpExportOk =
+        design(add<plat::CommandButton>("ImpExportOk", ImpExpPic), "&Ok", 3300, 1800, 700, 375);
+    ImpExportOk->setTag("596");
+    auto *ImpExportCancel =
+        design(add<plat::CommandButton>("ImpExportCancel", ImpExpPic), "&Avbryt", 4020, 1800, 700, 375);
+    ImpExportCancel->setTag("287");
 
     // The design choices.
-    Period[0]->setChecked(true);
-    Diagram[0]->setChecked(true);
-    Mode[0]->setChecked(true);
-    Autoscale[1]->setChecked(true);
+    array<plat::OptionButton>("Period")(0)->setValue(true);
+    array<plat::OptionButton>("Diagram")(0)->setValue(true);
+    array<plat::OptionButton>("Mode")(0)->setValue(true);
+    array<plat::OptionButton>("Autoscale")(1)->setValue(true);
 
-    auto redraw = [this] { Rita_kurva(1); };
-    for (auto *b : Period)
-        connect(b, &QRadioButton::clicked, this, redraw);
-    for (auto *b : Diagram)
-        connect(b, &QRadioButton::clicked, this, redraw);
-    for (auto *b : Autoscale)
-        connect(b, &QRadioButton::clicked, this, redraw);
-    connect(Command1, &QPushButton::clicked, this, redraw);
-    connect(maxv, &QLineEdit::textChanged, this, redraw);
-    connect(minv, &QLineEdit::textChanged, this, redraw);
-    for (int i = 0; i < 4; ++i)
-        connect(Mode[i], &QRadioButton::clicked, this, [this, i] { modeClicked(i); });
-    connect(Text3, &QLineEdit::textChanged, this, [this] { levelList(); });
-    connect(DoOneLevel, &QPushButton::clicked, this, [this] {
-        for (auto c : userclimate::chosenCombinations(periodChoice(), diagramChoice()))
+    auto redraw = [this](int) { Rita_kurva(1); };
+    array<plat::OptionButton>("Period").on(&QRadioButton::clicked, redraw);
+    array<plat::OptionButton>("Diagram").on(&QRadioButton::clicked, redraw);
+    array<plat::OptionButton>("Autoscale").on(&QRadioButton::clicked, redraw);
+    connect(Command1, &QPushButton::clicked, this, [this] { Rita_kurva(1); });
+    connect(find<plat::TextBox>("maxv"), &QLineEdit::textChanged, this, [this] { Rita_kurva(1); });
+    connect(find<plat::TextBox>("minv"), &QLineEdit::textChanged, this, [this] { Rita_kurva(1); });
+    array<plat::OptionButton>("Mode").on(&QRadioButton::clicked, [this](int i) { Mode_Click(i); });
+    connect(find<plat::TextBox>("Text3"), &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(find<plat::CommandButton>("DoOneLevel"), &QPushButton::clicked, this, [this] {
+        for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
             DoOneTemp(c.dayPart, c.kind);
         Rita_kurva(1);
     });
-    connect(DoOneLevelCold, &QPushButton::clicked, this, [this] {
-        for (auto c : userclimate::chosenCombinations(periodChoice(), diagramChoice()))
+    connect(find<plat::CommandButton>("DoOneLevelCold"), &QPushButton::clicked, this, [this] {
+        for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
             DoOneTempCold(c.dayPart, c.kind);
         Rita_kurva(1);
     });
@@ -251,69 +213,66 @@ UserClimate::UserClimate(ClimateGlobals &g, std::function<std::string(int)> Stri
     connect(ImpExportCancel, &QPushButton::clicked, this, [this] { showImportExport(false); });
     connect(load, &QPushButton::clicked, this, [this] { QFileDialog::getOpenFileName(this); });
     connect(store, &QPushButton::clicked, this, [this] { QFileDialog::getSaveFileName(this); });
-    connect(Aktivate, &QPushButton::clicked, this, &QWidget::close);
-    connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(Aktivate, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
+    TranslateFormTexts(*this, language_);
     Rita_kurva(1);
 }
 
-const QImage &UserClimate::curveImage() const {
-    return Kurva->image;
-}
-
-int UserClimate::periodChoice() const {
-    for (int i = 0; i < 3; ++i)
-        if (Period[i]->isChecked())
+int UserClimate::selected(const QString &name) {
+    auto &buttons = array<plat::OptionButton>(name);
+    for (int i : buttons.indexes())
+        if (buttons(i)->Value())
             return i;
     return -1;
 }
 
-int UserClimate::diagramChoice() const {
-    for (int i = 0; i < 3; ++i)
-        if (Diagram[i]->isChecked())
-            return i;
-    return -1;
-}
-
-void UserClimate::modeClicked(int index) {
-    for (auto *panel : Modescreen)
-        panel->hide();
-    Modescreen[index]->show();
+void UserClimate::Mode_Click(int index) {
+    auto &panels = array<plat::PictureBox>("Modescreen");
+    for (int i : panels.indexes())
+        panels(i)->hide();
+    panels(index)->show();
     if (index == 1)
-        levelList();
+        Text3_Change();
 }
 
-void UserClimate::levelList() {
-    auto n = userclimate::levelCount(Text3->text().toStdString());
+void UserClimate::Text3_Change() {
+    auto *cover = find<plat::PictureBox>("DontshowSelect2");
+    auto n = userclimate::levelCount(find<plat::TextBox>("Text3")->BoxText().toStdString());
     if (!n) {
-        DontshowSelect2->show();
-        DontshowSelect2->raise();
+        cover->show();
+        cover->raise();
         return;
     }
-    nivanr->clear();
+    auto *levels = find<plat::ComboBox>("nivånr");
+    levels->Clear();
+    const QString level = QString::fromStdString(language_.Strings(3109));
     for (int i = 1; i <= *n; ++i)
-        nivanr->addItem(QString::fromStdString(strings_(3109)) + QString::number(i));
-    nivanr->setCurrentIndex(0);
-    DontshowSelect2->hide();
+        levels->AddItem(level + QString::number(i));
+    levels->setListIndex(0);
+    cover->hide();
 }
 
 void UserClimate::showImportExport(bool show) {
-    ImpExpPic->setVisible(show);
+    auto *panel = find<plat::PictureBox>("ImpExpPic");
+    panel->setVisible(show);
     if (show)
-        ImpExpPic->raise();
-    PeriodF->setEnabled(!show);
-    LockTemp->setEnabled(!show);
-    seldiagram->setEnabled(!show);
+        panel->raise();
+    for (const char *frame : {"PeriodF", "LockTemp", "seldiagram"})
+        find<plat::Frame>(frame)->setEnabled(!show);
 }
 
 void UserClimate::DoOneTemp(int dayPart, int kind) {
-    float v = static_cast<float>(climtext::numValue(OneLevelTemp->text().toStdString()));
-    userclimate::DoOneTemp(g_.Work, g_.ClimateTempTable, dayPart, kind, v);
+    userclimate::DoOneTemp(
+        g_.Work, g_.ClimateTempTable, dayPart, kind,
+        userclimate::levelOfText(find<plat::TextBox>("OneLevelTemp")->BoxText().toStdString()));
 }
 
 void UserClimate::DoOneTempCold(int dayPart, int kind) {
-    float v = static_cast<float>(climtext::numValue(OneLevelColdTemp->text().toStdString()));
-    userclimate::DoOneTempCold(g_.Work, g_.ClimateTempTable, dayPart, kind, v);
+    userclimate::DoOneTempCold(
+        g_.Work, g_.ClimateTempTable, dayPart, kind,
+        userclimate::levelOfText(find<plat::TextBox>("OneLevelColdTemp")->BoxText().toStdString()));
 }
 
 QPointF UserClimate::toPixel(double x, double y) const {
@@ -325,15 +284,16 @@ QPointF UserClimate::toPixel(double x, double y) const {
 }
 
 void UserClimate::Rita_kurva(int) {
-    const auto curves = userclimate::chosenCombinations(periodChoice(), diagramChoice());
+    const auto curves = userclimate::chosenCombinations(selected("Period"), selected("Diagram"));
     double top, bottom;
-    if (Autoscale[0]->isChecked()) {
+    if (selected("Autoscale") == 0) {
         auto r = userclimate::automaticRange(g_.Work, curves);
         top = r.top;
         bottom = r.bottom;
     } else {
-        top = 2 * climtext::leadingNumber(maxv->text().toStdString());
-        bottom = 2 * climtext::leadingNumber(minv->text().toStdString());
+        // A box that holds no number yet (empty, or a lone minus sign while typing) reads 0.
+        top = 2 * climtext::leadingNumber(find<plat::TextBox>("maxv")->BoxText().toStdString());
+        bottom = 2 * climtext::leadingNumber(find<plat::TextBox>("minv")->BoxText().toStdString());
     }
     // A manual scale is kept within reach of the class range, so the grid stays a few hundred lines.
     top = std::clamp(top, -1000.0, 1000.0);
@@ -368,6 +328,7 @@ void UserClimate::Rita_kurva(int) {
     for (int x = 0; x <= 100; x += 10)
         line(x, 1.02 * bottom, x, 0.98 * bottom, Qt::black);
     p.setPen(Qt::black);
+    p.setFont(Kurva->font());
     auto text = [&](double x, double y, const QString &s) {
         QPointF at = toPixel(x, y);
         p.drawText(QRectF(at, QSizeF(60, 20)), Qt::AlignLeft | Qt::AlignTop, s);
@@ -389,6 +350,14 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
     p.setPen(QColor(255, 0, 0));
     for (const auto &s : userclimate::durationCurve(g_.Work, dayPart, kind))
         p.drawLine(toPixel(s.x1, s.y1), toPixel(s.x2, s.y2));
+}
+
+UserClimate &showUserClimate(ClimateGlobals &g, const Language &language) {
+    UserClimate &form = state().get<plat::FormSlot<UserClimate>>().load(g, language);
+    form.show();
+    form.raise();
+    form.activateWindow();
+    return form;
 }
 
 } // namespace qel

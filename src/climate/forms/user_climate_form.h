@@ -1,40 +1,35 @@
 #pragma once
 // The user-defined climate window: overwrites the working climate with a fixed temperature or a lower
-// cut-off for the chosen day parts and temperature kinds, and shows the duration curves.
+// cut-off for the chosen day parts and temperature kinds, and shows the duration curves. Modeless; it
+// keeps no data of its own, so each load starts from the design choices.
+#include "platform/qt/form_controls.h"
+
 #include <QImage>
-#include <QWidget>
-
-#include <array>
-#include <functional>
-#include <string>
-
-class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace qel {
 
+class Language;
 struct ClimateGlobals;
 
-class UserClimateCurve : public QWidget {
+// A picture box that shows its persistent image, stretched over the box.
+class CurveBox : public plat::PictureBox {
 public:
-    explicit UserClimateCurve(QWidget *parent);
+    using PictureBox::PictureBox;
     QImage image;
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
-class UserClimate : public QWidget {
+class UserClimate : public plat::Form {
     Q_OBJECT
 public:
-    // Works on the working climate and the temperature rows of g; Strings gives language texts.
-    explicit UserClimate(ClimateGlobals &g, std::function<std::string(int)> Strings = {},
-                         QWidget *parent = nullptr);
+    struct State {};
+
+    // Loads the window: the design choices, the language texts of the window and its controls, then the
+    // diagram. It works on the working climate and the temperature rows of g; language lives as long as
+    // the window.
+    UserClimate(State &state, ClimateGlobals &g, const Language &language);
 
     void Rita_kurva(int ignored = 1);
     void DrawCurv(int dayPart, int kind);
@@ -42,38 +37,25 @@ public:
     void DoOneTempCold(int dayPart, int kind);
 
     // The diagram as last drawn.
-    const QImage &curveImage() const;
+    const QImage &curveImage() const { return Kurva->image; }
 
 private:
-    void modeClicked(int index);
-    void levelList();
+    void Mode_Click(int index);
+    void Text3_Change();
     void showImportExport(bool show);
-    int periodChoice() const;
-    int diagramChoice() const;
+    // The selected element of an option-button array, -1 when none is.
+    int selected(const QString &name);
     // Map point of the diagram to a pixel of the image.
     QPointF toPixel(double x, double y) const;
 
     ClimateGlobals &g_;
-    std::function<std::string(int)> strings_;
-    std::array<QRadioButton *, 3> Period{};
-    std::array<QRadioButton *, 3> Diagram{};
-    std::array<QRadioButton *, 4> Mode{};
-    std::array<QWidget *, 4> Modescreen{};
-    std::array<QRadioButton *, 2> Autoscale{};
-    QGroupBox *PeriodF = nullptr;
-    QGroupBox *seldiagram = nullptr;
-    QGroupBox *LockTemp = nullptr;
-    QLineEdit *OneLevelTemp = nullptr;
-    QLineEdit *OneLevelColdTemp = nullptr;
-    QLineEdit *Text3 = nullptr;
-    QComboBox *nivanr = nullptr;
-    QLabel *DontshowSelect2 = nullptr;
-    QLineEdit *maxv = nullptr;
-    QLineEdit *minv = nullptr;
-    QWidget *ImpExpPic = nullptr;
-    UserClimateCurve *Kurva = nullptr;
+    const Language &language_;
+    CurveBox *Kurva = nullptr;
     // The user scale of the diagram: left, right, top and bottom edges.
     double left_ = -5, right_ = 107, topEdge_ = 0, bottomEdge_ = 0;
 };
+
+// The menu command: shows the window, loading it when it is not loaded, and brings it forward.
+UserClimate &showUserClimate(ClimateGlobals &g, const Language &language);
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "settings/forms/missing_file_window.h"
 
 #include "common/forms/form_translation.h"
+#include "common/helper_services.h"
 #include "common/program_state.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
@@ -360,9 +361,8 @@ void StartSelectFile::endProgram() {
         context_.endProgram();
         return;
     }
-    // As the original's End: nothing further runs and nothing is saved.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // Ending goes through the program's normal close, so nothing already saved is cut off half-way.
+    requestProgramEnd();
 }
 
 bool StartSelectFile::event(QEvent *e) {

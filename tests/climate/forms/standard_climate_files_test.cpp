@@ -1,7 +1,10 @@
 #include "climate/climate_test_support.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/postnr.h"
+#include "common/program_state.h"
 #include "platform/cp1252.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -47,14 +50,24 @@ std::string database() {
     return b.data;
 }
 
+// A language table with no file: every text reads as its number in angle brackets.
+struct NoLanguageFile {
+    qeltest::FakeLanguageParent parent;
+    qel::Language language;
+    NoLanguageFile() { language.Parent = &parent; }
+};
+
 struct PlaceWindow : ::testing::Test {
+    qel::ScopedProgramState state;
+    NoLanguageFile texts;
     qeltest::TempDir dir;
-    std::shared_ptr<qel::PostNr_Class> db;
+    qel::StandardClimateFiles::State windowState;
+    std::shared_ptr<qel::PostNr_Class> &db = windowState.database;
     std::unique_ptr<qel::StandardClimateFiles> w;
 
     void SetUp() override {
         writeFile(dir.path() / "as.bin", database());
-        w = std::make_unique<qel::StandardClimateFiles>(db, dir.path().string());
+        w = std::make_unique<qel::StandardClimateFiles>(windowState, texts.language, dir.path().string());
         w->show();
     }
     template <class T> T *find(const QString &name) {
@@ -135,9 +148,11 @@ TEST_F(PlaceWindow, TypingMovesTheSelectionAndClearsTheMark) {
 }
 
 TEST(PlaceWindowWithoutDatabase, ListsOnlyTheMunicipalities) {
+    qel::ScopedProgramState state;
+    NoLanguageFile texts;
     qeltest::TempDir dir;
-    std::shared_ptr<qel::PostNr_Class> db;
-    qel::StandardClimateFiles w(db, dir.path().string());
+    qel::StandardClimateFiles::State windowState;
+    qel::StandardClimateFiles w(windowState, texts.language, dir.path().string());
     auto *combo = w.findChild<QComboBox *>("Combo1");
     auto *first = w.findChild<QListWidget *>("List1_0");
     EXPECT_EQ(first->count(), 287);
@@ -145,9 +160,46 @@ TEST(PlaceWindowWithoutDatabase, ListsOnlyTheMunicipalities) {
     EXPECT_EQ(first->count(), 0);
     w.findChild<QLineEdit *>("Text3_0")->setText("A");
     EXPECT_EQ(first->currentRow(), -1);
-    // Reopening reuses the database object.
-    qel::StandardClimateFiles again(db, dir.path().string());
-    EXPECT_EQ(db.use_count(), 3);
+}
+
+TEST(PlaceWindowWithoutDatabase, ADamagedDatabaseIsNamedInTheInformationText) {
+    qel::ScopedProgramState state;
+    NoLanguageFile texts;
+    qeltest::TempDir dir;
+    const std::string good = database();
+    writeFile(dir.path() / "as.bin", good.substr(0, good.size() - 3));
+    qel::StandardClimateFiles::State windowState;
+    qel::StandardClimateFiles w(windowState, texts.language, dir.path().string());
+    const std::string info = w.findChild<QLabel *>("Label1")->text().toStdString();
+    EXPECT_NE(info.find((dir.path() / "as.bin").string()), std::string::npos) << info;
+    EXPECT_NE(info.find("damaged"), std::string::npos) << info;
+    EXPECT_EQ(w.findChild<QListWidget *>("List1_0")->count(), 287) << "the municipalities stay";
+}
+
+TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
+    qel::ScopedProgramState state;
+    NoLanguageFile texts;
+    qeltest::TempDir dir;
+    writeFile(dir.path() / "as.bin", database());
+    qel::StandardClimateFiles &first = qel::showStandardClimateFiles(texts.language, dir.path().string());
+    auto &slot = qel::state().get<plat::FormSlot<qel::StandardClimateFiles>>();
+    const qel::PostNr_Class *db = slot.state.database.get();
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(first.Caption(), "StandardClimateFiles") << "the window has no text numbers";
+    EXPECT_EQ(first.find<plat::Label>("Label0")->Caption(), "Location of building");
+    EXPECT_EQ(&qel::showStandardClimateFiles(texts.language, dir.path().string()), &first);
+
+    first.Unload();
+    EXPECT_FALSE(slot.isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The file is gone now: a second read would find nothing.
+    std::filesystem::remove(dir.path() / "as.bin");
+    qel::StandardClimateFiles &again = qel::showStandardClimateFiles(texts.language, dir.path().string());
+    EXPECT_EQ(slot.state.database.get(), db);
+    auto *combo = again.find<plat::ComboBox>("Combo1");
+    EXPECT_EQ(combo->ListIndex(), 0) << "each load starts with the first way";
+    combo->setListIndex(3);
+    EXPECT_EQ(again.find<plat::ListBox>("List1", 0)->ListCount(), 5);
 }
 
 } // namespace

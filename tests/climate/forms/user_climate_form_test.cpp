@@ -1,7 +1,12 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/user_climate_form.h"
+#include "common/program_state.h"
+#include "platform/qt/form_controls.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +14,60 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
+const std::filesystem::path languageFolder =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" /
+    "Language";
+
+// The window's own design captions, which the Swedish language file must give back.
+struct Design {
+    const char *control;
+    const char *caption;
+};
+const Design designCaptions[] = {
+    {"PeriodF", "Period"},
+    {"Period_0", "Dag och Nattperiod"},
+    {"Period_1", "Dagperiod"},
+    {"Period_2", "Nattperiod"},
+    {"seldiagram", "Typ av diagram som skall ändras"},
+    {"Diagram_0", "Fiktivtemperatur och Utetemperatur"},
+    {"Diagram_1", "Fiktivtemperatur"},
+    {"Diagram_2", "Utetemperatur"},
+    {"LockTemp", "Lås utetemperaturen till...."},
+    {"Mode_0", "Ett fix värde"},
+    {"Mode_1", "Ett antal nivåer"},
+    {"Mode_2", "Ett visst värde då den understiger detta värde"},
+    {"Mode_3", "Ett visst värde då den överstiger detta värde"},
+    {"DoOneLevel", "&Verkställ"},
+    {"DoOneLevelCold", "Verkställ"},
+    {"Autoscale_0", "Automatisk skala"},
+    {"Autoscale_1", "Manuell skala"},
+    {"ImpK", "importera tempkurvor"},
+    {"ExpK", "exportera tempkurvor"},
+    {"load", "hämta klimatmönsterfil"},
+    {"store", "spara som klimatmönsterfil"},
+    {"Aktivate", "&Verkställ"},
+    {"Cancel", "&Lämna menyn"},
+    {"tips",
+     "För att återställa värdena läs in klimatdata på nytt, genom att välja ort bland standardklimaten "
+     "efter att denna meny är lämnad."},
+    {"ImpExportChois_0", "Dag Fiktiv Utetemp"},
+    {"ImpExportChois_1", "Dag Verklig Utetemp"},
+    {"ImpExportChois_2", "Natt Fiktiv Utetemp"},
+    {"ImpExportChois_3", "Natt Verklig Utetemp "},
+    {"ImpExportOk", "&Ok"},
+    {"ImpExportCancel", "&Avbryt"},
+};
+
 struct UserClimateWindow : ::testing::Test {
+    qel::ScopedProgramState state;
+    qeltest::FakeLanguageParent parent;
+    qel::Language language;
     qel::ClimateGlobals g;
+    qel::UserClimate::State windowState;
     std::unique_ptr<qel::UserClimate> w;
 
     void SetUp() override {
@@ -25,8 +80,16 @@ struct UserClimateWindow : ::testing::Test {
             g.Work.TempClassMin[p] = g.Work.TempClassMax[p] = -40;
             g.Work.HourClassMin[p] = g.Work.HourClassMax[p] = -40;
         }
-        w = std::make_unique<qel::UserClimate>(g,
-                                               [](int n) { return n == 3109 ? std::string("Nivå ") : ""; });
+        load("Svenska.cod");
+    }
+    // Loads the window anew in the language of the shipped file.
+    void load(const std::string &file) {
+        w.reset();
+        parent.folder = languageFolder.string();
+        language.Parent = &parent;
+        std::string name = file;
+        ASSERT_EQ(language.SetLanguage(name), 2);
+        w = std::make_unique<qel::UserClimate>(windowState, g, language);
         w->show();
     }
     template <class T> T *find(const char *name) {
@@ -56,7 +119,7 @@ TEST_F(UserClimateWindow, DesignChoicesAtLoad) {
     EXPECT_EQ(find<QLineEdit>("minv")->text(), "-30");
     for (const char *panel : {"Modescreen_0", "Modescreen_1", "Modescreen_2", "Modescreen_3"})
         EXPECT_FALSE(find<QWidget>(panel)->isVisible()) << panel;
-    EXPECT_EQ(w->property("Tag").toString(), "3079");
+    EXPECT_FALSE(find<QWidget>("DontshowSelect2")->isHidden()) << "the cover over the level list";
     // The curves of -20 °C: red at class -40 across the diagram.
     EXPECT_TRUE(drawnNear(50, -40, 40, -60, QColor(255, 0, 0)));
 }
@@ -94,7 +157,7 @@ TEST_F(UserClimateWindow, LowerCutOffOnTheDayOutdoorTemperature) {
 TEST_F(UserClimateWindow, LevelListAndCover) {
     find<QRadioButton>("Mode_1")->click();
     auto *list = find<QComboBox>("nivånr");
-    auto *cover = find<QLabel>("DontshowSelect2");
+    auto *cover = find<QWidget>("DontshowSelect2");
     EXPECT_EQ(list->count(), 2);
     EXPECT_FALSE(cover->isVisible());
     find<QLineEdit>("Text3")->setText("4");
@@ -124,6 +187,82 @@ TEST_F(UserClimateWindow, AutomaticScaleAndImportPanel) {
     EXPECT_TRUE(find<QGroupBox>("LockTemp")->isEnabled());
     find<QPushButton>("Cancel")->click();
     EXPECT_FALSE(w->isVisible());
+}
+
+// Every control whose tag is a text number, as (control, caption shown).
+std::vector<std::pair<plat::Control *, QString>> taggedCaptions(qel::UserClimate &w) {
+    std::vector<std::pair<plat::Control *, QString>> out;
+    for (plat::Control *c : w.controls())
+        if (!c->Tag().isEmpty())
+            out.emplace_back(c, c->Caption());
+    return out;
+}
+
+QString nameOf(const plat::Control *c) {
+    return c->Index() < 0 ? c->Name() : c->Name() + "_" + QString::number(c->Index());
+}
+
+TEST_F(UserClimateWindow, TheSwedishFileGivesBackTheDesignCaptions) {
+    EXPECT_EQ(w->Caption(), QString::fromUtf8("Användarbaserat klimat"));
+    for (const Design &d : designCaptions) {
+        auto *c = dynamic_cast<plat::Control *>(w->findChild<QObject *>(QString::fromUtf8(d.control)));
+        ASSERT_NE(c, nullptr) << d.control;
+        EXPECT_EQ(c->Caption(), QString::fromUtf8(d.caption)) << d.control;
+    }
+    for (const char *unit : {"Label2_1", "Label2_2", "Label2_3"})
+        EXPECT_EQ(find<QLabel>(unit)->text(), "grC") << unit;
+    EXPECT_EQ(find<QLabel>("Label2_0")->text(), QString::fromUtf8("°C")) << "panel 0 has no tag";
+}
+
+TEST_F(UserClimateWindow, EveryTextNumberOfTheWindowIsInBothLanguageFiles) {
+    for (const char *file : {"Svenska.cod", "English.cod"}) {
+        load(file);
+        EXPECT_FALSE(w->Caption().startsWith('<')) << file;
+        for (auto [control, caption] : taggedCaptions(*w))
+            EXPECT_FALSE(caption.isEmpty() || caption.startsWith('<'))
+                << file << ": " << nameOf(control).toStdString() << " shows " << caption.toStdString();
+    }
+}
+
+TEST_F(UserClimateWindow, TheEnglishFileTranslatesTheWindow) {
+    load("English.cod");
+    EXPECT_EQ(w->Caption(), "User-defined climate");
+    EXPECT_EQ(find<QRadioButton>("Period_0")->text(), "Day and night period");
+    EXPECT_EQ(find<QRadioButton>("Diagram_2")->text(), "Outdoor temperature");
+    EXPECT_EQ(find<QPushButton>("ImpExportCancel")->text(), "&Cancel");
+    EXPECT_EQ(find<QLabel>("Label2_2")->text(), QString::fromUtf8("°C"));
+    // Text boxes keep their design texts.
+    EXPECT_EQ(find<QLineEdit>("OneLevelTemp")->text(), "10");
+    EXPECT_EQ(find<QLineEdit>("Text3")->text(), "2");
+    find<QRadioButton>("Mode_1")->click();
+    EXPECT_EQ(find<QComboBox>("nivånr")->itemText(1), "Level 2");
+}
+
+TEST_F(UserClimateWindow, ALevelBeyondTheNumberRangeIsLimitedToTheClassRange) {
+    find<QRadioButton>("Period_1")->click();
+    find<QRadioButton>("Diagram_2")->click();
+    find<QRadioButton>("Mode_0")->click();
+    find<QLineEdit>("OneLevelTemp")->setText("1e39");
+    find<QPushButton>("DoOneLevel")->click();
+    EXPECT_EQ(g.Work.HourClassMin[1], 100);
+    EXPECT_EQ(g.Work.ClimateHours[1][1][100], 3650);
+}
+
+TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
+    w.reset();
+    qel::UserClimate &first = qel::showUserClimate(g, language);
+    first.find<plat::OptionButton>("Period", 2)->click();
+    first.find<plat::OptionButton>("Autoscale", 0)->click();
+    first.find<plat::CommandButton>("Aktivate")->click();
+    auto &slot = qel::state().get<plat::FormSlot<qel::UserClimate>>();
+    EXPECT_FALSE(slot.isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    qel::UserClimate &again = qel::showUserClimate(g, language);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_TRUE(again.find<plat::OptionButton>("Period", 0)->Value());
+    EXPECT_TRUE(again.find<plat::OptionButton>("Autoscale", 1)->Value());
+    EXPECT_EQ(&qel::showUserClimate(g, language), &again) << "a loaded window is brought forward";
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+#include "common/global_objects.h"
+
+#include "analysis/total_analys_class.h"
+#include "common/helper_services.h"
+#include "common/pending_model_objects.h"
+#include "construction/qel_arch_file.h"
+#include "construction/um_class.h"
+#include "engine/external_building_part.h"
+#include "hotwater/hot_water_class.h"
+#include "results/result_store.h"
+
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+// The result sets' names come from the language table through the shared helpers' service.
+class HelperUserTexts : public UserTexts {
+public:
+    std::string Strings(std::int16_t n) const override { return languageText(n); }
+};
+
+// Outlives the result store that keeps a reference to it.
+struct ResultTextSource {
+    HelperUserTexts texts;
+};
+
+} // namespace
+
+GlobalObjects::GlobalObjects() = default;
+GlobalObjects::~GlobalObjects() = default;
+
+GlobalObjects &globalObjects() {
+    // The texts first, so they are released after the objects that refer to them.
+    state().get<ResultTextSource>();
+    return state().get<GlobalObjects>();
+}
+
+HotWater_Class &HotWaterData() {
+    GlobalObjects &g = globalObjects();
+    if (!g.hotWater)
+        g.hotWater = std::make_unique<HotWater_Class>();
+    return *g.hotWater;
+}
+
+void SetHotWaterStartValues() {
+    HotWater_Class &w = HotWaterData();
+    w.Menu = 1;
+    w.Consume = 100;
+    w.ConsumeSort = 0;
+    w.ColdWaterTempSummer = 15;
+    w.ColdWaterTempWinter = 5;
+    w.ColdWatertempAuto = 1;
+    w.HotWatertemp = 60;
+    w.PartNightTimeAuto = 1;
+    w.PartNightTime = static_cast<float>(1400.0 / 24);
+    w.PartSummerTimeAuto = 1;
+    w.PartSummerTime = 50;
+    w.PartWeekendTimeAuto = 1;
+    w.PartWeekendTime = static_cast<float>(200.0 / 7);
+    w.Volume = 500;
+    w.UA = 5;
+    w.SommerTemp = 14;
+    w.WinterTemp = 0;
+    w.SommerTempAndel = 0;
+    w.WinterTempAndel = 0;
+    w.BetweenTempAndel = 0;
+    w.SommerPart = 0;
+    w.WinterPart = 0;
+}
+
+void CreateGlobalAnalysisObjects() {
+    GlobalObjects &g = globalObjects();
+    g.CurrentTotalAnalys = std::make_unique<TotalAnalysClass>();
+    for (int i = 0; i <= 2; ++i) {
+        g.HvacDataSet1[i] = std::make_unique<QEL_2012_HVAC>();
+        g.HvacDataSet2[i] = std::make_unique<QEL_2012_HVAC>();
+        g.HvacData[i] = std::make_unique<QEL_2012_HVAC>();
+    }
+}
+
+void ReleaseGlobalHvacObjects() {
+    GlobalObjects &g = globalObjects();
+    for (int i = 0; i <= 2; ++i) {
+        g.HvacDataSet1[i].reset();
+        g.HvacDataSet2[i].reset();
+        g.HvacData[i].reset();
+    }
+}
+
+void CreateAirFlowSet() {
+    GlobalObjects &g = globalObjects();
+    for (int i = 0; i <= 3; ++i)
+        g.AirFlowSet[i] = std::make_unique<AirFlowClass>();
+}
+
+void CreateControlledAreas() {
+    globalObjects().ControlledAreas = std::make_unique<ExternalBuildingPart>();
+}
+
+void CreateUmData() {
+    globalObjects().UmData = std::make_unique<UmClass>();
+}
+
+void CreateReportData() {
+    globalObjects().ReportData = std::make_unique<DataContainer>();
+}
+
+void CreateResultSets() {
+    Prompt *prompt = state().prompt;
+    if (!prompt)
+        throw std::logic_error("the result sets need the program's prompt");
+    GlobalObjects &g = globalObjects();
+    g.results.reset();
+    g.results = std::make_unique<ResultStore>(state().get<ResultTextSource>().texts, *prompt);
+}
+
+void CreateMultiCalkylData() {
+    globalObjects().MultiCalkylData = std::make_unique<MultiCalkyl>();
+}
+
+void CreateArchFile() {
+    globalObjects().ArchFile = std::make_unique<QELArchFile>();
+}
+
+void CreateEconomy() {
+    globalObjects().Economy = std::make_unique<EconomiClass>();
+}
+
+void CreateEconomyRef() {
+    globalObjects().EconomyRef = std::make_unique<EconomiClass>();
+}
+
+} // namespace qel

@@ -1,0 +1,107 @@
+#include "loads/forms/klomat_temperaturer.h"
+
+#include "common/helper_services.h"
+#include "loads/loads_globals.h"
+#include "loads/schedule_times.h"
+#include "platform/vb.h"
+
+namespace qel {
+
+namespace {
+
+template <class T>
+T *make(plat::Form &form, const char *name, int index, double left, double top, double width, double height) {
+    T *c = form.add<T>(QString::fromUtf8(name), nullptr, index);
+    c->Move(left, top, width, height);
+    return c;
+}
+
+// Box i of the grid: row i / 4 (lowest, highest, cooling), column i % 4 (weekday day, weekday night,
+// holiday day, holiday night).
+float &element(LoadsHost &host, int i) {
+    const int dayType = i % 4 < 2 ? 1 : 2;
+    const int dayPart = i % 2 == 0 ? 1 : 2;
+    switch (i / 4) {
+    case 0:
+        return host.Lv_MinTillatenTemp(dayType, dayPart);
+    case 1:
+        return host.Lv_MaxTillatenTemp(dayType, dayPart);
+    default:
+        return host.Lv_BörTemp(dayType, dayPart);
+    }
+}
+
+constexpr float kNoLimit = 999;
+
+} // namespace
+
+KlomatTemperaturer::KlomatTemperaturer(State &, QWidget *parent)
+    : plat::Form(QStringLiteral("KlomatTemperaturer"), parent) {
+    setWindowTitle(QStringLiteral("Temperaturer på inneklimat"));
+    build();
+    Form_Load();
+}
+
+void KlomatTemperaturer::build() {
+    setWidth(7800);
+    setHeight(3200);
+    const char *rows[] = {"Lägsta tillåtna temperatur", "Högsta tillåtna temperatur", "Börvärde kyla"};
+    for (int r = 0; r <= 2; ++r)
+        make<plat::Label>(*this, "Label1", r, 120, 840 + r * 420, 2900, 255)
+            ->setCaption(QString::fromUtf8(rows[r]));
+    make<plat::Label>(*this, "Label6", -1, 3120, 120, 2000, 255)->setCaption(QStringLiteral("Vardag"));
+    make<plat::Label>(*this, "Label7", -1, 5280, 120, 2000, 255)->setCaption(QStringLiteral("Helg"));
+    const char *parts[] = {"Label2", "Label4", "Label3", "Label5"};
+    for (int c = 0; c <= 3; ++c)
+        make<plat::Label>(*this, parts[c], -1, 3120 + c * 1080, 420, 1000, 255)
+            ->setCaption(c % 2 == 0 ? QStringLiteral("Dag") : QStringLiteral("Natt"));
+    for (int i = 0; i <= 11; ++i) {
+        auto *box =
+            make<plat::TextBox>(*this, "Value", i, 3120 + (i % 4) * 1080, 810 + (i / 4) * 420, 1000, 300);
+        box->setText(QStringLiteral("-"));
+        box->setAlignment(Qt::AlignCenter);
+    }
+    auto *ok = make<plat::CommandButton>(*this, "ok", -1, 3120, 2280, 1200, 375);
+    ok->setCaption(QStringLiteral("Ok"));
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    auto *cancel = make<plat::CommandButton>(*this, "Cancel", -1, 4440, 2280, 1200, 375);
+    cancel->setCaption(QStringLiteral("Cancel"));
+    connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void KlomatTemperaturer::Form_Load() {
+    LoadsHost &host = loadsHost();
+    const std::string sign = machineNumberFormat().decimalSign;
+    for (int i = 0; i <= 11; ++i)
+        ctl<plat::TextBox>("Value", i)->setText(QString::fromStdString(vb::CStr(element(host, i), sign)));
+    // The highest temperature and the cooling set-point show only the limits that exist.
+    for (int r = 1; r <= 2; ++r) {
+        bool any = false;
+        for (int c = 0; c <= 3; ++c) {
+            const bool exists = element(host, r * 4 + c) != kNoLimit;
+            ctl("Value", r * 4 + c)->asWidget()->setVisible(exists);
+            any = any || exists;
+        }
+        ctl("Label1", r)->asWidget()->setVisible(any);
+    }
+    if (!host.AirWeekdayHolidaySplit()) {
+        for (const char *name : {"Label3", "Label5", "Label6", "Label7"})
+            ctl(name)->asWidget()->hide();
+        for (int i : {2, 3, 6, 7, 10, 11})
+            ctl("Value", i)->asWidget()->hide();
+    }
+}
+
+void KlomatTemperaturer::ok_Click() {
+    LoadsHost &host = loadsHost();
+    // Hidden boxes still hold the texts they were loaded with, so their elements keep their values.
+    for (int i = 0; i <= 11; ++i)
+        element(host, i) = vb::toSingle(numberOfText(ctl<plat::TextBox>("Value", i)->text().toStdString()));
+    // The changed limits are project input: leaving the program must ask to save them.
+    host.StampDateTime();
+    for (int run = 0; run < 2; ++run)
+        host.runCalculation("KlomatTemp");
+    Unload();
+}
+
+} // namespace qel

@@ -1,0 +1,27 @@
+#pragma once
+// The indoor-climate temperatures dialog (KlomatTemperaturer, "Temperaturer på inneklimat"): the lowest
+// and highest allowed indoor temperatures and the cooling set-point, for weekdays and holidays and the day
+// and night parts, in one grid. A limit of 999 does not exist and its box is not shown. On acceptance the
+// calculation's tables are written, the project is stamped as changed and recalculated twice.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+namespace qel {
+
+class KlomatTemperaturer : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    explicit KlomatTemperaturer(State &state, QWidget *parent = nullptr);
+
+    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
+        return find<T>(QString::fromUtf8(name), index);
+    }
+
+private:
+    void build();
+    void Form_Load();
+    void ok_Click();
+};
+
+} // namespace qel

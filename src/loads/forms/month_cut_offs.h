@@ -1,0 +1,69 @@
+#pragma once
+// The monthly operating periods dialog (MonthCutOffs, "Månads-driftstider"): month by month, as a
+// percentage of the month or as days, when the building and its six load groups are in operation. Rows
+// may follow another row; a period panel enters a break or an operating period. On acceptance the
+// calculation's monthly tables are written, the project is stamped as changed and recalculated.
+#include "loads/forms/schedule_controls.h"
+#include "loads/month_run_periods.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qel {
+
+class MonthCutOffs : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    struct Context {
+        // Language texts; empty: the settings object's language.
+        std::function<std::string(int)> strings;
+    };
+
+    explicit MonthCutOffs(State &state, Context context = {}, QWidget *parent = nullptr);
+
+    // The box of row 0..6 at index month (0 the total, 1..12 the months); nullptr for another row.
+    plat::TextBox *TextArea(int row, int month) const;
+    // Bar n (1..12; any other n is bar 12) of row 0..6.
+    ShapeBox *Select_Shape(int n, int row) const;
+    void DrawShape(int row, int kind);
+
+    std::int16_t InputKind() const { return inputKind_; }
+    double WorkValue(int kind, int row, int month) const { return workValues_.at(kind).at(row).at(month); }
+
+    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
+        return find<T>(QString::fromUtf8(name), index);
+    }
+
+private:
+    std::string Strings(int n) const;
+    void build();
+    void Form_Load();
+    void ChckTpart(int row, int month);
+    void Kopia_Click(int row);
+    void Inputdata_MouseUp(int index);
+    void Reset_Click(int row);
+    void openPeriodPanel(int mode);
+    void Ok_u_Click();
+    void Print_Click();
+    void ok_Click(int index);
+    void Cancel_Click();
+    // Sets a box's text; the same text is no change and runs nothing.
+    void setBox(int row, int month, const QString &text);
+    bool percentSelected() const;
+    MonthValues shownValues(int row) const;
+
+    Context context_;
+    // (kind 0..1, row 0..10, month 0..12): the values as entered, the working copy of MonthRunLink.
+    vb::OffsetArray<vb::OffsetArray<vb::OffsetArray<double, 0, 12>, 0, 10>, 0, 1> workValues_{};
+    vb::OffsetArray<std::int16_t, 0, 10> modeSnapshot_{};
+    std::int16_t inputKind_ = 1;
+    std::int16_t loaded_ = 0;
+    std::int16_t periodMode_ = 1;
+};
+
+} // namespace qel

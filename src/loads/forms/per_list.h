@@ -1,0 +1,56 @@
+#pragma once
+// The heat emission of people dialog (PerList, "Värmeavgivning från personer"): the heat one person gives
+// off, chosen from the activities of the people library, becomes the project's heat per person. On
+// acceptance the project is stamped as changed and recalculated. The main window is disabled while the
+// dialog is open.
+#include "loads/forms/schedule_controls.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <functional>
+#include <string>
+
+namespace qel {
+
+class PerList : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    struct Context {
+        // Language texts; empty: the settings object's language.
+        std::function<std::string(int)> strings;
+        // Puts the language texts of the controls' tags on them and makes the dialog the current form;
+        // empty: the settings object's language.
+        std::function<void(plat::Form &)> activate;
+        std::function<void(bool)> setMainWindowEnabled;
+        // The results window redraws its diagram; the main window's pointer goes back to the arrow.
+        std::function<void()> afterRun;
+    };
+
+    explicit PerList(State &state, Context context = {}, QWidget *parent = nullptr);
+
+    // Shows the dialog; an empty activity table closes it at once. False when it closed.
+    bool open();
+
+    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
+        return find<T>(QString::fromUtf8(name), index);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::string Strings(int n) const;
+    void build();
+    bool Form_Load();
+    void Form_Activate();
+    void Scroll_Scroll();
+    void List_Click(int index);
+    void OK_knapp_Click();
+    void fillRows(int first);
+
+    Context context_;
+    int rows_ = 0;
+};
+
+} // namespace qel

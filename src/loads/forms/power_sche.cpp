@@ -1,0 +1,864 @@
+#include "loads/forms/power_sche.h"
+
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "common/program_state.h"
+#include "loads/loads_globals.h"
+#include "loads/schedule_graph.h"
+#include "loads/schedule_points.h"
+#include "loads/schedule_times.h"
+#include "platform/vb.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "settings/user_messages.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <limits>
+
+namespace qel {
+
+namespace {
+
+QString qs(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+std::string str(const QString &s) {
+    return s.toStdString();
+}
+
+constexpr RgbColor kYellow = rgbColor(255, 255, 0);
+constexpr RgbColor kRed = rgbColor(255, 0, 0);
+constexpr RgbColor kWarningGrey = rgbColor(192, 192, 192);
+constexpr RgbColor kGraphBack = rgbColor(255, 192, 128);
+constexpr RgbColor kBubble = rgbColor(255, 255, 192);
+
+template <class T>
+T *make(plat::Form &form, const char *name, QWidget *parent, int index, double left, double top, double width,
+        double height) {
+    T *c = form.add<T>(QString::fromUtf8(name), parent, index);
+    c->Move(left, top, width, height);
+    return c;
+}
+
+// Sets a window background or the given colour on a text box.
+void paintBox(QWidget *box, std::optional<RgbColor> color) {
+    box->setStyleSheet(color ? backgroundStyle(*color) : QString());
+}
+
+} // namespace
+
+PowerSche::PowerSche(State &state, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), context_(std::move(context)) {
+    if (!context_.opener)
+        context_.opener = std::make_shared<ScheduleEditorOpener>();
+    setWindowTitle(QStringLiteral("Schema för internlaster"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    errorTimer_.setObjectName(QStringLiteral("ErrorViewShTimer"));
+    errorTimer_.setInterval(1000);
+    connect(&errorTimer_, &QTimer::timeout, this, [this] {
+        errorTimer_.stop();
+        for (int i = 0; i <= 6; ++i)
+            ctl("ErrorViewSh", i)->asWidget()->hide();
+    });
+    build();
+    Form_Load();
+}
+
+PowerSche::~PowerSche() = default;
+
+std::string PowerSche::Strings(int n) const {
+    if (context_.strings)
+        return context_.strings(n);
+    return popt().Language().Strings(n);
+}
+
+ShemaGrupp &PowerSche::group() const {
+    // Without a group of the opener's own the editor works on the program-wide group.
+    if (auto &g = loadsGlobals().EditShemaGrupp)
+        return *g;
+    return popt().GS();
+}
+
+void PowerSche::beep() const {
+    if (auto &b = helperServices().messageBeep)
+        b(0);
+}
+
+std::string PowerSche::levelTextOf(double value) const {
+    return vb::CStr(value, machineNumberFormat().decimalSign);
+}
+
+// ---- Building the window -------------------------------------------------------------------------
+
+void PowerSche::build() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MenuBar"));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+
+    auto *label = make<plat::Label>(*this, "NamnLabel", client, -1, 120, 60, 600, 255);
+    label->setCaption(QStringLiteral("Namn"));
+    auto *namn = make<plat::TextBox>(*this, "Namn", client, -1, 720, 30, 3000, 300);
+    connect(namn, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (Loaded == 1)
+            editShema_->Namn = str(text);
+    });
+    auto *beskrivning = make<plat::Label>(*this, "Beskrivning", client, -1, 3840, 60, 5400, 255);
+    beskrivning->setTag(QStringLiteral("983"));
+    make<plat::Label>(*this, "Nrl", client, -1, 9960, 60, 1000, 255)->setCaption(QStringLiteral("Nr"));
+    auto *id = make<plat::TextBox>(*this, "ID", client, -1, 0, 0, 300, 300);
+    id->hide();
+    make<plat::TextBox>(*this, "zone", client, -1, 0, 0, 300, 300)->hide();
+
+    auto *folder = make<CanvasBox>(*this, "GrafFolder", client, -1, 120, 360, 7800, 4695);
+    folder->setBackColor(kGraphBack);
+    make<CanvasBox>(*this, "Graf", folder, -1, 0, 0, 1000, 1000);
+
+    buildInputLines(client);
+
+    auto *rem = make<plat::CommandButton>(*this, "Rem_po", client, -1, 120, 5160, 2500, 375);
+    rem->setTag(QStringLiteral("2238"));
+    rem->setCaption(QStringLiteral("Ta bort en förändring"));
+    connect(rem, &QPushButton::clicked, this, [this] { Rem_po_Click(); });
+    auto *add = make<plat::CommandButton>(*this, "Add_po", client, -1, 2700, 5160, 2500, 375);
+    add->setTag(QStringLiteral("2239"));
+    add->setCaption(QStringLiteral("Lägg till en förändring"));
+    connect(add, &QPushButton::clicked, this, [this] { Add_po_Click(); });
+    auto *ok = make<plat::CommandButton>(*this, "ok", client, -1, 5400, 5160, 1200, 375);
+    ok->setTag(QStringLiteral("596"));
+    ok->setCaption(QStringLiteral("&Ok"));
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    auto *cancel = make<plat::CommandButton>(*this, "Cancel", client, -1, 6720, 5160, 1200, 375);
+    cancel->setTag(QStringLiteral("287"));
+    cancel->setCaption(QStringLiteral("&Avbryt"));
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+
+    buildZonePanel(client);
+    buildAddPanel(client);
+    buildRemovePanel(client);
+    buildScalePanel(client);
+    buildPatternPanel(client);
+    buildArchivePanel(client);
+    buildMenus();
+    // The client area lies below the menu bar, as the original's did.
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, plat::twipsToPixels(11175), menuHeight);
+    client->setGeometry(0, menuHeight, plat::twipsToPixels(11175), plat::twipsToPixels(6500));
+}
+
+void PowerSche::buildInputLines(QWidget *client) {
+    make<plat::Label>(*this, "time_head", client, -1, 8160, 360, 900, 255)->setCaption(QStringLiteral("Kl."));
+    for (int k = 0; k <= 7; ++k) {
+        auto *t = make<plat::TextBox>(*this, "time_l", client, k, 8160, 660 + k * 420, 900, 330);
+        t->installEventFilter(this);
+        connect(t, &QLineEdit::textEdited, this, [this, k] { time_l_Change(k); });
+    }
+    for (int panel = 0; panel <= 1; ++panel) {
+        auto *p = make<plat::PictureBox>(*this, "input_o", client, panel, 9120, 360, 1230, 3270);
+        if (panel == 0) {
+            auto *cap = make<plat::Label>(*this, "caple", p, 0, 0, 0, 1230, 255);
+            cap->setTag(QStringLiteral("2233"));
+            cap->setCaption(QStringLiteral("Effekt [W/m²]"));
+            for (int k = 0; k <= 6; ++k) {
+                auto *e = make<plat::TextBox>(*this, "eff_l", p, k, 0, 300 + k * 420, 1100, 330);
+                e->installEventFilter(this);
+                connect(e, &QLineEdit::textEdited, this, [this, k] { eff_l_Change(k); });
+            }
+        } else {
+            const char *heads[] = {"Halvfart", "Helfart", "Hyg."};
+            const char *boxes[] = {"halvfart", "helfart", "hygien"};
+            for (int c = 0; c < 3; ++c) {
+                auto *cap = make<plat::Label>(*this, "caple", p, c + 1, c * 410, 0, 410, 255);
+                cap->setCaption(QString::fromUtf8(heads[c]));
+                for (int k = 0; k <= 6; ++k) {
+                    auto *b =
+                        make<plat::CheckBox>(*this, boxes[c], p, k, 60 + c * 410, 300 + k * 420, 330, 330);
+                    const char *box = boxes[c];
+                    connect(b, &QCheckBox::clicked, this, [this, box, k] { fanState_MouseUp(box, k); });
+                }
+            }
+            ctl("caple", 1)->setTag(QStringLiteral("2300"));
+            p->hide();
+        }
+    }
+    auto *scroll = make<VScrollBar>(*this, "VScrol_l", client, -1, 10380, 660, 255, 3270);
+    scroll->installEventFilter(this);
+    scroll->hide();
+    connect(scroll, &QScrollBar::valueChanged, this, [this] {
+        if (!redrawing_)
+            DraGrafFolder(4695, 7800);
+    });
+    auto *plus = make<plat::CommandButton>(*this, "Add_l", client, -1, 8160, 4080, 450, 330);
+    plus->setCaption(QStringLiteral("+"));
+    plus->setToolTip(QStringLiteral("Utöka shemat med en förändring"));
+    connect(plus, &QPushButton::clicked, this, [this] { Add_l_Click(); });
+    auto *minus = make<plat::CommandButton>(*this, "Sub_l", client, -1, 8700, 4080, 450, 330);
+    minus->setCaption(QStringLiteral("-"));
+    minus->setToolTip(QStringLiteral("Minska shemat med en förändring"));
+    connect(minus, &QPushButton::clicked, this, [this] { Sub_l_Click(); });
+
+    auto *warning = make<plat::PictureBox>(*this, "sorteraf", client, -1, 8160, 4800, 2295, 735);
+    warning->setAutoFillBackground(true);
+    auto *sortl = make<plat::Label>(*this, "sortl", warning, -1, 60, 45, 2100, 255);
+    sortl->setTag(QStringLiteral("2253"));
+    sortl->setCaption(QStringLiteral("OSORTERAT !"));
+    auto *sort = make<plat::CommandButton>(*this, "sort", warning, -1, 60, 330, 1200, 330);
+    sort->setTag(QStringLiteral("2252"));
+    sort->setCaption(QStringLiteral("Sortera"));
+    connect(sort, &QPushButton::clicked, this, [this] { sort_Click(); });
+    warning->hide();
+}
+
+void PowerSche::buildMenus() {
+    auto item = [this](const char *name, const char *caption, QMenu *menu) {
+        auto *a = add<plat::MenuItem>(QString::fromUtf8(name));
+        a->setCaption(QString::fromUtf8(caption));
+        menu->addAction(a);
+        return a;
+    };
+    auto *arch = add<plat::MenuItem>(QStringLiteral("MNU_Arch"));
+    arch->setCaption(QStringLiteral("2258"));
+    auto *archMenu = new QMenu(this);
+    arch->setMenu(archMenu);
+    menuBar_->addAction(arch);
+    connect(item("MNU_Arch_New", "2259", archMenu), &QAction::triggered, this,
+            [this] { MNU_Arch_New_Click(); });
+    archMenu->addSeparator();
+    auto *mnu1 = item("mnu1", "2260", archMenu);
+    auto *templates = new QMenu(this);
+    mnu1->setMenu(templates);
+    connect(item("MNU_Arch_Loa_Mall", "2261", templates), &QAction::triggered, this,
+            [this] { openArchive(5); });
+    connect(item("MNU_Arch_Sto_Mall_new", "2262", templates), &QAction::triggered, this,
+            [this] { openArchive(1); });
+    connect(item("MNU_Arch_Sto_Mall", "2263", templates), &QAction::triggered, this,
+            [this] { openArchive(2); });
+    connect(item("MNU_Arch_Del", "2264", templates), &QAction::triggered, this, [this] { openArchive(3); });
+    archMenu->addSeparator();
+    connect(item("MNU_Arch_Loa_lok", "2265", archMenu), &QAction::triggered, this,
+            [this] { MNU_Arch_Loa_lok_Click(); });
+    archMenu->addSeparator();
+    auto *mnu2 = item("mnu2", "2266", archMenu);
+    auto *files = new QMenu(this);
+    mnu2->setMenu(files);
+    connect(item("MNU_Arch_Loa_Mall_file", "2267", files), &QAction::triggered, this,
+            [this] { loadFromFile(); });
+    connect(item("MNU_Arch_Stoa_Mall_file", "2268", files), &QAction::triggered, this,
+            [this] { storeToFile(); });
+
+    auto *tools = add<plat::MenuItem>(QStringLiteral("MNU_tools"));
+    tools->setCaption(QStringLiteral("2269"));
+    auto *toolsMenu = new QMenu(this);
+    tools->setMenu(toolsMenu);
+    menuBar_->addAction(tools);
+    connect(item("MNU_tools_insert", "2270", toolsMenu), &QAction::triggered, this,
+            [this] { MNU_tools_insert_Click(); });
+    connect(item("MNU_tools_scal", "2271", toolsMenu), &QAction::triggered, this,
+            [this] { MNU_tools_scal_Click(); });
+}
+
+void PowerSche::buildZonePanel(QWidget *client) {
+    auto *fr = make<plat::PictureBox>(*this, "FR", client, -1, 0, 0, 8040, 5100);
+    fr->setAutoFillBackground(true);
+    auto *room = make<plat::Frame>(*this, "Framerum", fr, -1, 120, 120, 1800, 900);
+    room->setTag(QStringLiteral("2184"));
+    room->setCaption(QStringLiteral("Rum"));
+    auto *frrum = make<plat::TextBox>(*this, "Frrum", room, -1, 120, 360, 700, 330);
+    frrum->setText(QStringLiteral("0"));
+    connect(frrum, &QLineEdit::textChanged, this, [this] { zoneLookup(); });
+    connect(frrum, &QLineEdit::editingFinished, this, [this, frrum] {
+        const double r = std::clamp(numberOfText(str(frrum->text())), 0.0, 99.0);
+        frrum->setText(qs(vb::CStr(static_cast<double>(vb::CInt(r)))));
+    });
+    auto *up = make<plat::CommandButton>(*this, "frrum_Up", room, -1, 900, 300, 400, 240);
+    up->setCaption(QStringLiteral("▲"));
+    connect(up, &QPushButton::clicked, this, [this] { frrum_Up_Click(); });
+    auto *down = make<plat::CommandButton>(*this, "frrum_Ned", room, -1, 900, 560, 400, 240);
+    down->setCaption(QStringLiteral("▼"));
+    connect(down, &QPushButton::clicked, this, [this] { frrum_Ned_Click(); });
+
+    auto *season = make<plat::Frame>(*this, "Frameår", fr, -1, 120, 1140, 1800, 1000);
+    season->setTag(QStringLiteral("2185"));
+    season->setCaption(QStringLiteral("Årstid"));
+    auto *summer = make<plat::OptionButton>(*this, "Frår", season, 1, 120, 300, 1500, 300);
+    summer->setTag(QStringLiteral("797"));
+    summer->setCaption(QStringLiteral("Sommar"));
+    summer->setChecked(true);
+    auto *winter = make<plat::OptionButton>(*this, "Frår", season, 2, 120, 620, 1500, 300);
+    winter->setTag(QStringLiteral("796"));
+    winter->setCaption(QStringLiteral("Vinter"));
+    for (auto *b : {summer, winter})
+        connect(b, &QRadioButton::clicked, this, [this] { zoneLookup(); });
+    auto *same = make<plat::TextBox>(*this, "Frame_SameYear", season, -1, 60, 250, 1680, 700);
+    same->setTag(QStringLiteral("2186"));
+    same->setText(QStringLiteral(" Samma hela året"));
+    same->setReadOnly(true);
+
+    auto *type = make<plat::Frame>(*this, "Frametyp", fr, -1, 120, 2260, 1800, 1560);
+    type->setTag(QStringLiteral("684"));
+    type->setCaption(QStringLiteral("Typ"));
+    const std::pair<const char *, const char *> kinds[] = {
+        {"2187", "Fläkt"}, {"879", "Belysning"}, {"880", "Personer"}, {"881", "Maskiner"}};
+    for (int i = 0; i <= 3; ++i) {
+        auto *b = make<plat::OptionButton>(*this, "FrType", type, i, 120, 300 + i * 300, 1500, 300);
+        b->setTag(QString::fromUtf8(kinds[i].first));
+        b->setCaption(QString::fromUtf8(kinds[i].second));
+        connect(b, &QRadioButton::clicked, this, [this, i] { FrType_Click(i); });
+    }
+    ctl<plat::OptionButton>("FrType", 1)->setChecked(true);
+
+    auto *example = make<CanvasBox>(*this, "exempel", fr, -1, 2640, 360, 5100, 3300);
+    (void)example;
+    for (int i = 0; i <= 10; ++i)
+        make<plat::Label>(*this, "Yex", fr, i, 2040, 240 + i * 300, 580, 255);
+    const char *hours[] = {"0", "3", "6", "9", "12", "15", "18", "21", "24"};
+    for (int i = 0; i <= 8; ++i)
+        make<plat::Label>(*this, "Xex", fr, i, 2540 + i * 620, 3700, 400, 255)->setCaption(hours[i]);
+    make<plat::Label>(*this, "Fr_g_text", fr, -1, 2640, 60, 5100, 255);
+    auto *none = make<plat::Label>(*this, "Fr_no_gr", fr, -1, 3240, 1800, 3900, 300);
+    none->setTag(QStringLiteral("2183"));
+    none->setCaption(QStringLiteral("Här finns ingen graf lagrad"));
+    none->setAutoFillBackground(true);
+    auto *ok = make<plat::CommandButton>(*this, "fr_ok", fr, -1, 2640, 4200, 1200, 375);
+    ok->setTag(QStringLiteral("596"));
+    ok->setCaption(QStringLiteral("&Ok"));
+    connect(ok, &QPushButton::clicked, this, [this] { fr_ok_Click(); });
+    auto *cancel = make<plat::CommandButton>(*this, "fr_cancel", fr, -1, 3960, 4200, 1200, 375);
+    cancel->setTag(QStringLiteral("287"));
+    cancel->setCaption(QStringLiteral("&Avbryt"));
+    connect(cancel, &QPushButton::clicked, this, [this] { closePanel("FR"); });
+    fr->hide();
+}
+
+// ---- Loading and opening -------------------------------------------------------------------------
+
+void PowerSche::Form_Load() {
+    Loaded = 0;
+    if (context_.translate)
+        context_.translate(*this);
+    else
+        TranslateFormTexts(*this, popt().Language());
+    Loaded = 1;
+    context_.opener->setMainWindowEnabled(false);
+    editShema_ = std::make_shared<Shema>();
+    previewShema_ = std::make_shared<Shema>();
+    setWidth(11175);
+    setHeight(6500);
+    for (const char *panel : {"RPo", "AdFo", "scal", "mönster", "Arkiv", "FR"}) {
+        QWidget *w = ctl(panel)->asWidget();
+        w->move(0, 0);
+        w->hide();
+    }
+    enableArchiveEntries();
+}
+
+void PowerSche::enableArchiveEntries() {
+    const bool any = group().G_Antal != 0;
+    for (const char *entry : {"MNU_Arch_Del", "MNU_Arch_Loa_Mall", "MNU_Arch_Sto_Mall"})
+        ctl<plat::MenuItem>(entry)->setEnabled(any);
+}
+
+void PowerSche::openSchedule(const std::string &code) {
+    ctl<plat::TextBox>("ID")->setText(qs(code));
+    show();
+    raise();
+    Form_Activate();
+}
+
+void PowerSche::Form_Activate() {
+    season_ = 0;
+    loadKind_ = 0;
+    const std::string code = str(ctl<plat::TextBox>("ID")->text());
+    int loadCode = -1;
+    if (code == "9") {
+        setUpFanSchedule();
+    } else if (code.size() == 1 && code[0] >= '0' && code[0] <= '7') {
+        loadCode = code[0] - '0';
+        setUpLoadSchedule(loadCode);
+    } else {
+        return; // not opened for a schedule
+    }
+
+    auto *list = ctl<plat::ListBox>("Effekttyp");
+    list->Clear();
+    ShemaGrupp &g = group();
+    for (int n = 1; n <= g.G_Antal; ++n)
+        list->AddItem(qs(g.GShema(n)->Namn));
+    if (g.G_Antal == 0) {
+        const std::int16_t language = popt().MenyLanguageNr;
+        if (language == 0)
+            editShema_->Namn = "New name for new schedule";
+        else if (language == 1)
+            editShema_->Namn = Strings(2304);
+    }
+
+    ScheduleEditorOpener &o = *context_.opener;
+    std::string suffix;
+    if (code != "9" && o.TWOZONE() == 1)
+        suffix = o.TimeZone() == 1 ? " Vardagar" : " Helgdagar";
+    int description = 0;
+    switch (loadCode) {
+    case -1:
+        description = 2317;
+        suffix.clear();
+        break;
+    case 0:
+        description = 2308;
+        break;
+    case 1:
+        description = 2310;
+        break;
+    case 2:
+        description = o.vbel(1) != 1 ? 2311 : 2312;
+        break;
+    case 3:
+        description = 2313;
+        break;
+    case 4:
+        description = o.vbel(2) != 1 ? 2314 : 2315;
+        break;
+    case 5:
+        description = 2316;
+        break;
+    default:
+        break; // local cooling keeps the text it was given at load
+    }
+    if (description)
+        ctl<plat::Label>("Beskrivning")->setCaption(qs(Strings(description) + suffix));
+    DraGrafFolder(4695, 7800);
+    ctl<plat::Label>("Nrl")->setCaption(QString::number(state_.ScheNr));
+}
+
+void PowerSche::setUpFanSchedule() {
+    ScheduleEditorOpener &o = *context_.opener;
+    ctl<plat::MenuItem>("MNU_tools_scal")->setVisible(false);
+    setWindowTitle(qs(Strings(2297)));
+    roomType_ = 1;
+    loadKind_ = 0;
+    season_ = 1;
+    const int day = USERDAY_I();
+    ShemaGrupp &g = group();
+    editShema_ =
+        g.ExistShema(day, 0, 1, 1) > 0 ? g.LShema(day, 0, 1, 1)->Tilldela_shema() : defaultFanSchedule();
+    ctl<plat::TextBox>("Namn")->setText(qs(editShema_->Namn));
+    ctl<plat::TextBox>("EffekttypText")->setText(qs(editShema_->Namn));
+    Shema &s = *editShema_;
+    s.Vag = True;
+    auto flow = [&](const char *box) { return numberOfText(o.airText(box)); };
+    const bool percent = o.SelSortMinFlowIndex() == 9;
+    if (o.SystemValOption(day) == 3) {
+        s.VagHalv =
+            vb::toSingle(percent ? flow("MaxFlowExc") * flow("invalueMinFlow") / 100 : flow("MinFlowExc"));
+        s.VagHel = vb::toSingle(flow("invalueHygDay"));
+    } else {
+        s.VagHalv =
+            vb::toSingle(percent ? flow("MaxFlowExc") * flow("MinFlowExc") / 100 : flow("MinFlowExc"));
+        s.VagHel = vb::toSingle(flow("MaxFlowExc"));
+    }
+    s.VagHygDag = vb::toSingle(flow("HygDayExc"));
+    s.VagHygNatt = vb::toSingle(flow("HygNightExc"));
+    s.MaxEVärdeAuto = 0;
+    if (s.VagHel == 0)
+        askUser(Strings(2361));
+    s.UppEVärde = 1.0f;
+    ctl<plat::Label>("caple", 3)->setCaption(qs(Strings(2299)));
+    ctl<plat::Label>("caple", 2)->setCaption(qs(Strings(2302)));
+    ctl("caple", 1)->asWidget()->hide();
+    for (int k = 0; k <= 6; ++k)
+        ctl("halvfart", k)->asWidget()->hide();
+    ctl("input_o", 0)->asWidget()->hide();
+    ctl("input_o", 1)->asWidget()->show();
+}
+
+void PowerSche::setUpLoadSchedule(int code) {
+    ScheduleEditorOpener &o = *context_.opener;
+    std::string suffix;
+    if (o.TWOZONE() == 1)
+        suffix = o.TimeZone() == 1 ? " Vardagar" : " Helgdagar";
+    roomType_ = vb::CInt(std::clamp(numberOfText(o.Rumstypsnr()), 0.0, 100.0));
+    // A window opened for the fan before hid the rescaling; load schedules have it.
+    ctl<plat::MenuItem>("MNU_tools_scal")->setVisible(true);
+    ctl<plat::TextBox>("Frrum")->setText(QString::number(roomType_));
+    auto *caple = ctl<plat::Label>("caple", 0);
+    static constexpr int kCaptions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
+    static constexpr int kKinds[] = {1, 1, 2, 2, 3, 3, -1, -1};
+    if (code <= 5)
+        caple->setCaption(qs(Strings(2233)));
+    if (code == 2 && o.PersonsAsCount() == 1)
+        caple->setCaption(QStringLiteral("Personer"));
+    setWindowTitle(qs(Strings(kCaptions[code]) + suffix));
+    loadKind_ = static_cast<std::int16_t>(kKinds[code]);
+    season_ = static_cast<std::int16_t>(code % 2 == 0 ? 1 : 2);
+
+    const int day = USERDAY_I();
+    ShemaGrupp &g = group();
+    if (g.ExistShema(day, loadKind_, season_, roomType_) > 0) {
+        editShema_ = g.LShema(day, loadKind_, season_, roomType_)->Tilldela_shema();
+    } else {
+        const std::string name = roomType_ > 1 ? std::to_string(roomType_) : std::string();
+        const int first = season_ == 1 ? 0 : 2;
+        const bool cooling = loadKind_ == -1;
+        editShema_ = defaultLoadSchedule(name, cooling ? "" : o.loadValue(loadKind_, first),
+                                         cooling ? "" : o.loadValue(loadKind_, first + 1), cooling);
+    }
+    ctl<plat::TextBox>("Namn")->setText(qs(editShema_->Namn));
+    ctl<plat::TextBox>("EffekttypText")->setText(qs(editShema_->Namn));
+    editShema_->MaxEVärdeAuto = 1;
+    editShema_->Vag = False;
+    ctl("input_o", 0)->asWidget()->show();
+    ctl("input_o", 1)->asWidget()->hide();
+}
+
+// ---- Acceptance ----------------------------------------------------------------------------------
+
+void PowerSche::ok_Click() {
+    Shema &s = *editShema_;
+    const bool ready = prepareForStoring(s, [this] {
+        return askUser("Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?", MsgButtons::YesNo,
+                       MsgIcon::None, "Fel ordingsföljd") == MsgResult::Yes;
+    });
+    if (!ready) {
+        DraGrafFolder(4695, 7800);
+        return;
+    }
+    // The schedule goes back where it was opened from, whatever room type the opener shows by now.
+    const int room = loadKind_ == 0 ? 1 : roomType_;
+    if (loadKind_ == 0)
+        s.CalcAverFan();
+    else
+        s.CalcAver();
+    group().Tilldela_PShema(USERDAY_I(), loadKind_, season_, room, s);
+    LoadsHost &host = loadsHost();
+    host.setInputChanged();
+    const std::int16_t kind = loadKind_;
+    auto opener = context_.opener;
+    Unload();
+    opener->setMainWindowEnabled(true);
+    if (kind == 0)
+        opener->airFormActivate();
+    else
+        opener->userFormActivate();
+    host.setInputChanged();
+}
+
+void PowerSche::Cancel_Click() {
+    const std::int16_t kind = loadKind_;
+    auto opener = context_.opener;
+    Unload();
+    if (kind != 0) {
+        opener->setUserFormEnabled(true);
+        opener->userFormActivate();
+    } else {
+        opener->setAirFormEnabled(true);
+        opener->airFormActivate();
+    }
+    opener->SetMenusEnabled();
+}
+
+void PowerSche::closeEvent(QCloseEvent *event) {
+    plat::Form::closeEvent(event);
+    if (event->isAccepted())
+        context_.opener->setMainWindowEnabled(true);
+}
+
+// ---- The graph and the input lines ---------------------------------------------------------------
+
+void PowerSche::DraGrafFolder(double height, double width) {
+    Shema &s = *editShema_;
+    s.SetMax();
+    float M = s.MaxEVärde;
+    if (!(M > 0))
+        return;
+    ctl("Rem_po")->asWidget()->setEnabled(s.Ntal != 0);
+    if (focusCode_ != 9701 && focusCode_ != 9702)
+        refreshInputLines();
+    paintBox(ctl("sorteraf")->asWidget(), switchTimesOutOfOrder(s) ? kRed : kWarningGrey);
+
+    auto *folder = ctl<CanvasBox>("GrafFolder");
+    folder->resize(plat::twipsToPixels(width), plat::twipsToPixels(height));
+    plat::ImageCanvas &c = folder->canvas();
+    c.setBackColor(kGraphBack);
+    c.cls();
+    c.setDrawWidth(1);
+    if (loadKind_ == 0) {
+        s.MaxEVärde = 1.2f;
+        M = 1.2f;
+    }
+    drawScheduleGraphAxes(c, s, loadKind_ == 0, M, [this](int n) { return Strings(n); });
+    auto *graf = ctl<CanvasBox>("Graf");
+    const int left = static_cast<int>(std::lround(c.toPixelX(0)));
+    const int right = static_cast<int>(std::lround(c.toPixelX(1440)));
+    const int top = static_cast<int>(std::lround(c.toPixelY(M)));
+    const int bottom = static_cast<int>(std::lround(c.toPixelY(0)));
+    graf->setGeometry(left, top, std::max(right - left, 1), std::max(bottom - top, 1));
+    s.DrawShema(graf->canvas());
+    graf->setEnabled(true);
+    folder->refresh();
+    graf->refresh();
+}
+
+void PowerSche::refreshInputLines() {
+    Shema &s = *editShema_;
+    auto *scroll = ctl<VScrollBar>("VScrol_l");
+    auto time = [this](int k) { return ctl<plat::TextBox>("time_l", k); };
+    auto visible = [this](const char *name, int k, bool on) { ctl(name, k)->asWidget()->setVisible(on); };
+    auto fixed = [&](int k) {
+        time(k)->setEnabled(false);
+        paintBox(time(k), kYellow);
+    };
+    auto editable = [&](int k) {
+        time(k)->setEnabled(true);
+        paintBox(time(k), std::nullopt);
+    };
+    auto showLevel = [&](int k, int row, const char *pattern) {
+        const float level = s.Mat(row, 1);
+        ctl<plat::TextBox>("eff_l", k)->setText(qs(Format_Level(level, pattern)));
+        ctl<plat::CheckBox>("helfart", k)->setChecked(level == 1.0f);
+        ctl<plat::CheckBox>("halvfart", k)->setChecked(level == 0.5f);
+        ctl<plat::CheckBox>("hygien", k)->setChecked(level == 0.0f);
+    };
+    const bool half = s.UppEVärde == 0.5f;
+
+    ctl<plat::TextBox>("Namn")->setText(qs(s.Namn));
+    visible("Sub_l", -1, s.Ntal != 0);
+    visible("sorteraf", -1, s.Ntal >= 2);
+    redrawing_ = true;
+    if (s.Ntal < 7) {
+        scroll->setValue(0);
+        scroll->hide();
+        fixed(0);
+        for (int k = 1; k <= s.Ntal; ++k) {
+            for (const char *name : {"time_l", "eff_l", "hygien", "helfart"})
+                visible(name, k, true);
+            if (half)
+                visible("halvfart", k, true);
+            editable(k);
+        }
+        const int end = s.Ntal + 1;
+        visible("time_l", end, true);
+        fixed(end);
+        if (s.Ntal <= 5)
+            for (const char *name : {"eff_l", "hygien", "helfart", "halvfart"})
+                visible(name, end, false);
+        for (int k = s.Ntal + 2; k <= 6; ++k)
+            for (const char *name : {"time_l", "eff_l", "hygien", "helfart", "halvfart"})
+                visible(name, k, false);
+        if (s.Ntal <= 5)
+            visible("time_l", 7, false);
+        for (int k = 0; k <= end; ++k) {
+            time(k)->setText(qs(Klockslag(s.Mat(k, 0))));
+            if (k <= 6)
+                showLevel(k, k, "0.00");
+        }
+    } else {
+        scroll->show();
+        scroll->setMax(s.Ntal - 6);
+        const int first = scroll->Value();
+        for (int k = 0; k <= 6; ++k) {
+            const int r = first + k;
+            time(k)->setText(qs(Klockslag(s.Mat(r, 0))));
+            visible("time_l", k, true);
+            showLevel(k, r, "00.00");
+            for (const char *name : {"eff_l", "helfart", "hygien"})
+                visible(name, k, true);
+            if (half)
+                visible("halvfart", k, true);
+            editable(k);
+        }
+        time(7)->setText(qs(Klockslag(s.Mat(first + 7, 0))));
+        visible("time_l", 7, true);
+        if (first != 0)
+            editable(0);
+        else
+            fixed(0);
+        if (first == scroll->Max())
+            fixed(7);
+        else
+            editable(7);
+    }
+    redrawing_ = false;
+}
+
+bool PowerSche::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        const QString name = watched->objectName();
+        if (name.startsWith(QStringLiteral("eff_l_")))
+            focusCode_ = in ? 9701 : 0;
+        else if (name.startsWith(QStringLiteral("time_l_")))
+            focusCode_ = in ? 9702 : 0;
+        else if (name == QStringLiteral("VScrol_l"))
+            focusCode_ = in ? 3289 : 0;
+    }
+    return plat::Form::eventFilter(watched, event);
+}
+
+namespace {
+
+// The box being typed in has the focus while its own edit runs, so the redraw leaves its text alone.
+class TypingGuard {
+public:
+    TypingGuard(std::int16_t &code, std::int16_t mine) : code_(code), before_(code) { code_ = mine; }
+    ~TypingGuard() { code_ = before_; }
+
+private:
+    std::int16_t &code_;
+    std::int16_t before_;
+};
+
+} // namespace
+
+void PowerSche::eff_l_Change(int k) {
+    TypingGuard typing(focusCode_, 9701);
+    Shema &s = *editShema_;
+    const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
+    double v = numberOfText(str(ctl<plat::TextBox>("eff_l", k)->text()));
+    // The level must stay a single-precision number.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    v = std::clamp(v, -kLargest, kLargest);
+    const float level = static_cast<float>(v);
+    if (r == s.Ntal)
+        s.Mat(r + 1, 1) = level;
+    s.Mat(r, 1) = level;
+    DraGrafFolder(4695, 7800);
+}
+
+void PowerSche::time_l_Change(int k) {
+    TypingGuard typing(focusCode_, 9702);
+    const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
+    editShema_->Mat(r, 0) = Klockslag_till_minuter(str(ctl<plat::TextBox>("time_l", k)->text()));
+    DraGrafFolder(4695, 7800);
+}
+
+void PowerSche::fanState_MouseUp(const char *box, int k) {
+    auto *clicked = ctl<plat::CheckBox>(box, k);
+    if (clicked->isChecked()) {
+        for (const char *other : {"helfart", "halvfart", "hygien"})
+            if (std::string_view(other) != box)
+                ctl<plat::CheckBox>(other, k)->setChecked(false);
+        const std::string_view b = box;
+        const float level = b == "helfart" ? 1.0f : b == "halvfart" ? 0.5f : 0.0f;
+        editShema_->Mat(k + ctl<VScrollBar>("VScrol_l")->Value(), 1) = level;
+    } else {
+        clicked->setChecked(true);
+    }
+    DraGrafFolder(4695, 7800);
+}
+
+void PowerSche::sort_Click() {
+    sortSwitchPoints(*editShema_);
+    DraGrafFolder(4695, 7800);
+}
+
+// ---- Error bubbles -------------------------------------------------------------------------------
+
+bool PowerSche::ShowErrorView(bool show, int index) {
+    if (show) {
+        QWidget *bubble = ctl("ErrorViewSh", index)->asWidget();
+        bubble->show();
+        bubble->raise();
+        // A second bubble does not restart the period of the first.
+        if (!errorTimer_.isActive())
+            errorTimer_.start();
+    }
+    return show;
+}
+
+// ---- Zone panel ----------------------------------------------------------------------------------
+
+void PowerSche::MNU_Arch_Loa_lok_Click() {
+    archiveMode_ = 4;
+    auto *fr = ctl("FR")->asWidget();
+    fr->show();
+    fr->raise();
+    ctl("Framerum")->asWidget()->setVisible(roomType_ >= 2);
+    zoneLookup();
+}
+
+void PowerSche::zoneLookup() {
+    if (!ctl("FR")->asWidget()->isVisible())
+        return;
+    auto *none = ctl("Fr_no_gr")->asWidget();
+    auto *ok = ctl("fr_ok")->asWidget();
+    const double typed = std::clamp(numberOfText(str(ctl<plat::TextBox>("Frrum")->text())), 0.0, 99.0);
+    const int r = vb::CInt(typed);
+    if (r < 1 || r > roomType_) {
+        none->show();
+        ok->setEnabled(false);
+        return;
+    }
+    int k = 0;
+    for (int i = 1; i <= 3; ++i)
+        if (ctl<plat::OptionButton>("FrType", i)->isChecked())
+            k = i;
+    const int day = USERDAY_I();
+    const bool varies = k >= 1 && context_.opener->LoadVariesOverYear(day, k, r) == 1;
+    int s = 1;
+    ctl("Frame_SameYear")->asWidget()->setVisible(!varies);
+    if (varies && ctl<plat::OptionButton>("Frår", 2)->isChecked())
+        s = 2;
+    if (hasState() && state().messageLoop)
+        state().messageLoop->yieldOnce();
+    ShemaGrupp &g = group();
+    if (g.ExistShema(day, k, s, r) > 0) {
+        none->hide();
+        ok->setEnabled(true);
+        previewShema_ = g.LShema(day, k, s, r);
+        ctl<plat::Label>("Fr_g_text")->setCaption(qs(previewShema_->Namn));
+        auto *example = ctl<CanvasBox>("exempel");
+        previewShema_->DrawShema(example->canvas());
+        example->refresh();
+        for (int i = 0; i <= 10; ++i)
+            ctl<plat::Label>("Yex", i)->setCaption(
+                qs(formatNumber(static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0")));
+    } else {
+        none->show();
+        none->raise();
+        ok->setEnabled(false);
+    }
+}
+
+void PowerSche::frrum_Up_Click() {
+    auto *box = ctl<plat::TextBox>("Frrum");
+    double v = numberOfText(str(box->text())) + 1;
+    if (v > roomType_)
+        v = roomType_;
+    box->setText(qs(vb::CStr(v)));
+}
+
+void PowerSche::frrum_Ned_Click() {
+    auto *box = ctl<plat::TextBox>("Frrum");
+    const double v = numberOfText(str(box->text())) - 1;
+    box->setText(v < 1 ? QStringLiteral("1") : qs(vb::CStr(v)));
+}
+
+void PowerSche::FrType_Click(int index) {
+    auto *room = ctl("Framerum")->asWidget();
+    if (index >= 1) {
+        room->setVisible(roomType_ >= 2);
+    } else {
+        auto *box = ctl<plat::TextBox>("Frrum");
+        if (box->text() == QStringLiteral("0"))
+            box->setText(QStringLiteral("1"));
+        room->hide();
+    }
+    zoneLookup();
+}
+
+void PowerSche::fr_ok_Click() {
+    editShema_ = previewShema_->Tilldela_shema();
+    closePanel("FR");
+}
+
+void PowerSche::closePanel(const char *panel) {
+    ctl(panel)->asWidget()->hide();
+    DraGrafFolder(4695, 7800);
+}
+
+} // namespace qel

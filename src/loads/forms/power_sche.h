@@ -1,0 +1,171 @@
+#pragma once
+// The schedule editor (PowerSche): edits one schedule of the editor's schedule group (EditShemaGrupp) on
+// a private copy and stores it back on OK. The opener writes an opening code into the hidden box ID
+// ("0".."7" a load of the zone-users form, "9" the fan schedule of the air-handling editor) and calls
+// openSchedule. The graph shows the copy; input lines, the pattern generator, single-point tools,
+// rescaling, the template archive, schedule files and the schedules of other room types change it.
+//
+// Unaccepted edits stay while the editor is open: message boxes, file dialogs and the user's visits to
+// other windows leave them alone. Only a new opening (openSchedule) builds the working copy afresh.
+#include "loads/forms/schedule_controls.h"
+#include "loads/schedule_editor_opener.h"
+#include "loads/shema_grupp.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QMenuBar;
+class QMenu;
+
+namespace qel {
+
+// A file dialog of the template archive.
+struct ScheduleFileDialog {
+    std::string title;
+    std::string filter; // "description (*.bsm)"
+    std::string folder; // where it opens
+    bool save = false;  // a save dialog: the user may name a new file
+};
+
+class PowerSche : public plat::Form {
+    Q_OBJECT
+public:
+    // The editor's variables that outlive its window.
+    struct State {
+        std::int16_t ScheNr = 0; // shown in Nrl; written by the zone-users form
+    };
+
+    struct Context {
+        // The window that opened the editor; without one, the defaults of ScheduleEditorOpener.
+        std::shared_ptr<ScheduleEditorOpener> opener;
+        // Language texts; empty: the settings object's language.
+        std::function<std::string(int)> strings;
+        // Puts the language texts of the controls' tags on them; empty: the settings object's language.
+        std::function<void(plat::Form &)> translate;
+        // The archive's file dialogs: the chosen path, nothing on Cancel. Empty: Qt's dialogs.
+        std::function<std::optional<std::string>(const ScheduleFileDialog &)> fileDialog;
+    };
+
+    explicit PowerSche(State &state, Context context = {}, QWidget *parent = nullptr);
+    ~PowerSche() override;
+
+    // Shows the editor for the schedule of the opening code and builds the working copy.
+    void openSchedule(const std::string &code);
+    // The set-up from the code in ID and the stored schedule.
+    void Form_Activate();
+    // Refreshes the input lines, the warnings and the graph from the working copy. Every caller passes
+    // 4695 and 7800 (twips).
+    void DraGrafFolder(double height, double width);
+    // Shows an error bubble (0..6) and starts the timer that hides the bubbles again; returns show.
+    bool ShowErrorView(bool show, int index);
+
+    // The working state.
+    Shema &EditShema() { return *editShema_; }
+    const std::shared_ptr<Shema> &PreviewShema() const { return previewShema_; }
+    std::int16_t LoadKind() const { return loadKind_; }
+    std::int16_t Season() const { return season_; }
+    std::int16_t RoomType() const { return roomType_; }
+    std::int16_t ArchiveMode() const { return archiveMode_; }
+    std::int16_t FocusCode() const { return focusCode_; }
+    QTimer &ErrorViewShTimer() { return errorTimer_; }
+
+    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
+        return find<T>(QString::fromUtf8(name), index);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::string Strings(int n) const;
+    void build();
+    void buildInputLines(QWidget *client);
+    void buildMenus();
+    void buildZonePanel(QWidget *client);
+    void buildAddPanel(QWidget *client);
+    void buildRemovePanel(QWidget *client);
+    void buildScalePanel(QWidget *client);
+    void buildPatternPanel(QWidget *client);
+    void buildArchivePanel(QWidget *client);
+    void Form_Load();
+
+    // Opening and acceptance.
+    void setUpFanSchedule();
+    void setUpLoadSchedule(int code);
+    void ok_Click();
+    void Cancel_Click();
+    void enableArchiveEntries();
+
+    // Input lines.
+    void eff_l_Change(int k);
+    void time_l_Change(int k);
+    void fanState_MouseUp(const char *box, int k);
+    void sort_Click();
+    void refreshInputLines();
+
+    // Zone panel.
+    void MNU_Arch_Loa_lok_Click();
+    void zoneLookup();
+    void frrum_Up_Click();
+    void frrum_Ned_Click();
+    void FrType_Click(int index);
+    void fr_ok_Click();
+    void closePanel(const char *panel);
+
+    // Pattern generator.
+    void MNU_tools_insert_Click();
+    void Draw_pattern_preview();
+    void fanPatternBox_MouseUp(const char *row, int index);
+    void m_ok_Click();
+    float patternLevel(int part) const;
+
+    // Adding and dropping points.
+    void Add_po_Click();
+    void AdFoEff_Change();
+    void AdFoOk_Click();
+    void Add_l_Click();
+    void Sub_l_Click();
+
+    // Template archive and schedule files.
+    void openArchive(std::int16_t mode);
+    void Effekttyp_Click();
+    void Arkiv_ok_Click();
+    void storeToFile();
+    void loadFromFile();
+    std::optional<std::string> chooseFile(bool save);
+
+    // New schedule, removing points, rescaling.
+    void MNU_Arch_New_Click();
+    void Rem_po_Click();
+    void RPo_Ok_Click();
+    void MNU_tools_scal_Click();
+    void scal_ok_Click();
+
+    void beep() const;
+    ShemaGrupp &group() const;
+    std::string levelTextOf(double value) const;
+
+    State &state_;
+    Context context_;
+    QMenuBar *menuBar_ = nullptr;
+    QTimer errorTimer_;
+
+    std::int16_t Loaded = 0;
+    std::shared_ptr<Shema> editShema_;
+    std::shared_ptr<Shema> previewShema_;
+    std::int16_t loadKind_ = 0;
+    std::int16_t season_ = 0;
+    std::int16_t roomType_ = 0;
+    std::int16_t focusCode_ = 0;
+    std::int16_t archiveMode_ = 0;
+    bool redrawing_ = false; // the redraw sets the scroll bar itself
+};
+
+} // namespace qel

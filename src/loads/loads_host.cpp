@@ -1,0 +1,42 @@
+#include "loads/loads_globals.h"
+
+#include "common/program_state.h"
+#include "loads/program_loads_host.h"
+
+namespace qel {
+
+std::int16_t LoadsHost::DaysInMonth(int m) {
+    switch (m) {
+    case 0:
+        return 365;
+    case 2:
+        return 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    default:
+        return 31;
+    }
+}
+
+LoadsTables::LoadsTables() {
+    activities.push_back({"end", ""});
+}
+
+PersonActivity LoadsTables::PersonActivityTable(int i) const {
+    if (i < 0 || i > 100)
+        throw vb::SubscriptOutOfRange();
+    if (static_cast<size_t>(i) < activities.size())
+        return activities[static_cast<size_t>(i)];
+    return {};
+}
+
+LoadsGlobals::LoadsGlobals() : host(std::make_shared<ProgramLoadsHost>()) {}
+
+LoadsGlobals &loadsGlobals() {
+    return state().get<LoadsGlobals>();
+}
+
+} // namespace qel

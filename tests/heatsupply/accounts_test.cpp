@@ -1,0 +1,208 @@
+// The supply of one class over the unit list and the accounts it fills.
+#include "heat_test_support.h"
+#include "heatsupply/primar_energi.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::heat;
+
+namespace {
+
+PowerTable table(std::initializer_list<float> day, std::initializer_list<float> night) {
+    PowerTable t;
+    int k = 1;
+    for (float v : day)
+        t(1, k++) = v;
+    k = 1;
+    for (float v : night)
+        t(2, k++) = v;
+    return t;
+}
+
+// A boiler burning a fuel of 10 kWh per sort unit at efficiency 0.5: 5 kWh of heat per unit bought.
+std::unique_ptr<PrimärEnergiUnits> boiler(float limit) {
+    auto u = std::make_unique<PrimärEnergiUnits>();
+    u->Efficiency = 0.5f;
+    u->Energy = 10.0f;
+    u->Limited = limit > 0 ? 1 : 0;
+    u->LimitedPower = limit;
+    u->Price().Value(0, 3.0f);
+    u->FuelCO2 = 0.2f;
+    return u;
+}
+
+struct Supply {
+    std::unique_ptr<HeatRun> run = heattest::plainRun();
+    Primärenergi system;
+    explicit Supply(std::vector<std::unique_ptr<PrimärEnergiUnits>> units) {
+        system.UnitNr = static_cast<std::int16_t>(units.size());
+        system.NrOfUnits = system.UnitNr;
+        for (size_t i = 0; i < units.size(); ++i)
+            system.Unit(static_cast<int>(i + 1), std::move(units[i]));
+        system.ClearEnergy(*run, nullptr);
+    }
+    float add(PowerTable &need, int cls = 0) {
+        float rest = -1.0f;
+        system.AddEnergy(*run, need, cls, rest);
+        return rest;
+    }
+};
+
+std::vector<std::unique_ptr<PrimärEnergiUnits>> units(std::unique_ptr<PrimärEnergiUnits> a,
+                                                      std::unique_ptr<PrimärEnergiUnits> b = nullptr,
+                                                      std::unique_ptr<PrimärEnergiUnits> c = nullptr) {
+    std::vector<std::unique_ptr<PrimärEnergiUnits>> list;
+    for (auto *u : {&a, &b, &c})
+        if (*u)
+            list.push_back(std::move(*u));
+    return list;
+}
+
+} // namespace
+
+TEST(Accounts, UnitsTakeTheNeedInListOrder) {
+    Supply s(units(boiler(5.0f), boiler(0)));
+    PowerTable need = table({6, 0, 0}, {4, 0, 0});
+    EXPECT_EQ(s.add(need), 0.0f);
+    // Unit 1 is limited to 5 kW over both day parts (a proportional cut): half of each day part.
+    EXPECT_FLOAT_EQ(s.system.Energy(1, 1, 2, 1), 3.0f * 10.0f);
+    EXPECT_FLOAT_EQ(s.system.Energy(2, 1, 2, 1), 2.0f * 14.0f);
+    // Unit 2 is offered what unit 1 left, and covers it.
+    EXPECT_FLOAT_EQ(s.system.Energy(1, 1, 1, 2), 3.0f * 10.0f);
+    EXPECT_FLOAT_EQ(s.system.Energy(0, 0, 2, 2), 3.0f * 10.0f + 2.0f * 14.0f);
+    // Bought energy is heat / (efficiency x energy content): 58 kWh / 5.
+    EXPECT_FLOAT_EQ(s.system.Energy(0, 0, 3, 2), 58.0f / 5.0f);
+    EXPECT_FLOAT_EQ(s.system.Energy(0, 0, 4, 2), 3.0f * 58.0f / 5.0f);
+    EXPECT_FLOAT_EQ(s.system.Energy(0, 0, 5, 2), 0.2f * 58.0f / 5.0f);
+    for (int k : {0, 6})
+        EXPECT_EQ(s.system.Energy(0, 0, k, 2), Primärenergi::kInvalid);
+    EXPECT_EQ(s.system.EnergyMonth(0, 0, 5, 2, 1), Primärenergi::kInvalid);
+    EXPECT_THROW(s.system.Energy(3, 0, 1, 1), vb::SubscriptOutOfRange);
+    // The run tables for the driver.
+    EXPECT_FLOAT_EQ(s.run->out.UnitPowerByClass(1, 0, 0), 3.0f);
+    EXPECT_FLOAT_EQ(s.run->out.UnitPowerByClass(1, 3, 0), 3.0f / 5.0f);
+    EXPECT_FLOAT_EQ(s.run->out.UnitBalanceByClass(1, 1, 1, 1, 0), 3.0f); // need left after unit 1
+}
+
+TEST(Accounts, AFirstUnitThatCoversAllStopsTheList) {
+    Supply s(units(boiler(0), boiler(0)));
+    PowerTable need = table({1, 2, 3}, {1, 2, 3});
+    EXPECT_EQ(s.add(need), 0.0f);
+    EXPECT_EQ(s.system.Energy(0, 0, 1, 2), 0.0f);
+}
+
+TEST(Accounts, WhatNoUnitCoversComesBack) {
+    Supply s(units(boiler(2.0f), boiler(1.0f)));
+    PowerTable need = table({5, 0, 0}, {5, 0, 0});
+    EXPECT_FLOAT_EQ(s.add(need), 7.0f);
+    EXPECT_GT(s.system.Energy(0, 0, 1, 2), 0.0f); // the last unit was offered the need too
+    EXPECT_FLOAT_EQ(need(1, 1) + need(2, 1), 7.0f);
+}
+
+TEST(Accounts, AUnitNotInUseIsPassedOver) {
+    auto off = boiler(0);
+    off->Use = 0;
+    Supply s(units(boiler(2.0f), std::move(off), boiler(0)));
+    PowerTable need = table({5, 0, 0}, {5, 0, 0});
+    EXPECT_EQ(s.add(need), 0.0f);
+    EXPECT_EQ(s.system.Energy(0, 0, 1, 2), 0.0f);
+    EXPECT_GT(s.system.Energy(0, 0, 2, 3), 0.0f);
+}
+
+TEST(Accounts, WithNoUnitInUseTheWholeNeedComesBack) {
+    auto off = boiler(0);
+    off->Use = 0;
+    Supply s(units(std::move(off)));
+    PowerTable need = table({1, 2, 3}, {0, 0, 0});
+    EXPECT_FLOAT_EQ(s.add(need), 6.0f);
+}
+
+TEST(Accounts, AKindAUnitDoesNotServeStaysForTheNextUnit) {
+    // Unit 1 serves radiators only and there is no radiator need: the hot water must reach unit 2.
+    auto radiatorsOnly = boiler(0);
+    radiatorsOnly->DoVent = 0;
+    radiatorsOnly->DoWater = 0;
+    Supply s(units(std::move(radiatorsOnly), boiler(0)));
+    PowerTable need = table({0, 0, 2}, {0, 0, 1});
+    EXPECT_EQ(s.add(need), 0.0f);
+    EXPECT_FLOAT_EQ(s.system.Energy(0, 3, 2, 2), 2.0f * 10 + 1.0f * 14);
+}
+
+TEST(Accounts, AnUnknownTechnologyDeliversAndBuysNothing) {
+    auto odd = boiler(0);
+    odd->Heater_TypeNr = 4;
+    Supply s(units(boiler(1.0f), std::move(odd)));
+    PowerTable need = table({2, 0, 0}, {0, 0, 0});
+    EXPECT_FLOAT_EQ(s.add(need), 1.0f);
+    EXPECT_EQ(s.system.Energy(0, 0, 3, 2), 0.0f); // not the bought energy of unit 1 a second time
+}
+
+TEST(Accounts, MonthsAddUpToTheYear) {
+    Supply s(units(boiler(0)));
+    s.run->in.ClimateFileTable(1, 0) = 0.25f;
+    s.run->in.ClimateFileTable(7, 0) = 0.5f;
+    PowerTable need = table({1, 2, 3}, {1, 2, 3});
+    s.add(need);
+    for (int k = 1; k <= 5; ++k) {
+        float sum = 0;
+        for (int m = 1; m <= 12; ++m)
+            sum += s.system.EnergyMonth_CAL(0, 0, k, 1, m);
+        EXPECT_NEAR(sum, s.system.Energy(0, 0, k, 1), 1e-3f) << k;
+    }
+    EXPECT_FLOAT_EQ(s.system.EnergyMonth_CAL(0, 2, 2, 1, 7), 2.0f * s.system.EnergyMonth_CAL(0, 2, 2, 1, 1));
+    // No month at all: each month gets a twelfth of the year.
+    s.system.Energy(0, 1, 2, 1, 120.0f);
+    for (int m = 1; m <= 12; ++m)
+        s.system.EnergyMonth(0, 1, 2, 1, m, 0.0f);
+    EXPECT_FLOAT_EQ(s.system.EnergyMonth_CAL(0, 1, 2, 1, 5), 10.0f);
+}
+
+TEST(Accounts, CombinedRunsAddAccounts) {
+    Supply s(units(boiler(0)));
+    PowerTable need = table({1, 2, 3}, {1, 2, 3});
+    s.add(need);
+    const float produced = s.system.Energy(0, 0, 2, 1);
+    Primärenergi sum;
+    sum.Zero();
+    sum.AddArea(s.system, 1.0);
+    sum.AddArea(s.system, 1.0);
+    EXPECT_FLOAT_EQ(sum.Energy(0, 0, 2, 1), 2 * produced);
+    Primärenergi half;
+    half.Zero();
+    half.AddTime(s.system, 0.5);
+    EXPECT_FLOAT_EQ(half.Energy(0, 0, 2, 1), produced / 2);
+    s.system.NrOfUnits = 1;
+    s.system.SetEnergy(sum);
+    EXPECT_FLOAT_EQ(s.system.Energy(0, 0, 2, 1), 2 * produced);
+    EXPECT_EQ(s.system.NrOfUnits, 1); // the unit list stays listed
+}
+
+TEST(Accounts, ASolarCollectorsSurplusReplacesHotWaterOfLaterUnits) {
+    heattest::FixedSun sun;
+    sun.value[kSouth][kDirect] = 2000.0f; // W/m² on a vertical south surface
+    auto collector = std::make_unique<PrimärEnergiUnits>();
+    collector->Heater_TypeNr = 3;
+    collector->SolarOptimation = 1.0f;
+    collector->OutdoorTempMin = -50;
+    collector->SolarInClin = 90;
+    collector->SolarDirection = 0;
+    collector->SolarEfficiencyDirect = 1;
+    collector->SolarArea = 1;
+    collector->DoRad = collector->DoVent = 0;
+    Supply s(units(std::move(collector), boiler(0)));
+    s.run->in.solar = &sun;
+    // The collector gives 2000 W x (10 + 2) / 24 = 1 kW as a daily mean, 0.5 kW more than the hot water
+    // needs: over the 24 hours of the class a surplus of 12 kWh.
+    PowerTable need = table({0, 0, 0.5f}, {0, 0, 0.5f});
+    EXPECT_EQ(s.add(need, 20), 0.0f);
+    EXPECT_FLOAT_EQ(s.system.ToMuch(1), 12.0f);
+    // A class where the boiler makes hot water.
+    s.run->in.solar = nullptr;
+    PowerTable night = table({0, 0, 0}, {0, 0, 2});
+    EXPECT_EQ(s.add(night, 21), 0.0f);
+    const float boilerWater = s.system.Energy(0, 3, 2, 2);
+    s.system.SumEnergy();
+    EXPECT_FLOAT_EQ(s.system.Energy(0, 3, 2, 2), boilerWater - 12.0f);
+    EXPECT_EQ(s.system.ToMuch(1), 0.0f);
+    EXPECT_EQ(s.run->problems.noSunData, 1); // the second class had no sun data
+}

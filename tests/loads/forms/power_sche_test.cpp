@@ -1,0 +1,494 @@
+// The schedule editor driven without a display: opening on a stored or a default schedule, the input
+// lines, the point tools, the pattern panel, the archive and its files, and acceptance into the group.
+#include "common/program_state.h"
+#include "loads/forms/power_sche.h"
+#include "loads/loads_globals.h"
+#include "loads/schedule_file.h"
+#include "settings/settings_globals.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::PowerSche;
+using qel::Shema;
+
+struct Row {
+    float time;
+    float level;
+    bool operator==(const Row &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Row &r) {
+    return os << "(" << r.time << ", " << r.level << ")";
+}
+
+std::vector<Row> rowsOf(const Shema &s) {
+    std::vector<Row> rows;
+    for (int i = 0; i <= s.Ntal + 1; ++i)
+        rows.push_back({s.Mat(i, 0), s.Mat(i, 1)});
+    return rows;
+}
+
+void setRows(Shema &s, const std::vector<Row> &rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        s.Mat(static_cast<int>(i), 0) = rows[i].time;
+        s.Mat(static_cast<int>(i), 1) = rows[i].level;
+    }
+    s.Ntal = static_cast<std::int16_t>(rows.size() - 2);
+}
+
+// The zone-users form and the air-handling editor as the editor sees them.
+class FakeOpener : public qel::ScheduleEditorOpener {
+public:
+    std::string room = "2";
+    int twoZone = 0;
+    int timeZone = 1;
+    std::map<std::pair<int, int>, std::string> loads;
+    std::map<std::string, std::string> air;
+    int systemOption = 1;
+    int minFlowUnit = 0;
+    int userActivations = 0;
+    int airActivations = 0;
+    bool mainEnabled = true;
+    int menusEnabled = 0;
+    std::int16_t varies = 0;
+
+    std::string Rumstypsnr() override { return room; }
+    int TWOZONE() override { return twoZone; }
+    int TimeZone() override { return timeZone; }
+    std::string loadValue(int kind, int index) override { return loads[{kind, index}]; }
+    std::int16_t LoadVariesOverYear(int, int, int) override { return varies; }
+    void userFormActivate() override { ++userActivations; }
+    std::string airText(const std::string &box) override { return air[box]; }
+    int SelSortMinFlowIndex() override { return minFlowUnit; }
+    std::int16_t SystemValOption(int) override { return static_cast<std::int16_t>(systemOption); }
+    void airFormActivate() override { ++airActivations; }
+    void setMainWindowEnabled(bool on) override { mainEnabled = on; }
+    void SetMenusEnabled() override { ++menusEnabled; }
+};
+
+std::string text(int n) {
+    return "#" + std::to_string(n);
+}
+
+class PowerScheTest : public ::testing::Test {
+protected:
+    qel::ScopedProgramState programState;
+    qeltest::ScriptedPrompt prompt;
+    std::shared_ptr<FakeOpener> opener = std::make_shared<FakeOpener>();
+    std::shared_ptr<qel::ShemaGrupp> group = std::make_shared<qel::ShemaGrupp>();
+    std::shared_ptr<qel::LoadsTables> host = std::make_shared<qel::LoadsTables>();
+    std::vector<std::optional<std::string>> dialogAnswers;
+    std::vector<qel::ScheduleFileDialog> dialogs;
+    plat::FormSlot<PowerSche> slot;
+    qeltest::TempDir dir;
+
+    void SetUp() override {
+        programState->prompt = &prompt;
+        qel::USERDAY_I() = 1;
+        group->Initialize(); // the templates "Day" and "Night"
+        qel::loadsGlobals().EditShemaGrupp = group;
+        qel::loadsGlobals().host = host;
+    }
+    void TearDown() override { slot.unload(); }
+
+    PowerSche &open(const std::string &code) {
+        PowerSche::Context c;
+        c.opener = opener;
+        c.strings = text;
+        c.translate = [](plat::Form &) {};
+        c.fileDialog = [this](const qel::ScheduleFileDialog &d) {
+            dialogs.push_back(d);
+            auto answer = dialogAnswers.front();
+            dialogAnswers.erase(dialogAnswers.begin());
+            return answer;
+        };
+        PowerSche &w = slot.load(c);
+        w.openSchedule(code);
+        return w;
+    }
+
+    // A stored persons schedule of room type 2, summer.
+    std::shared_ptr<Shema> storedPersons() {
+        auto s = group->LShema(1, 2, 1, 2);
+        setRows(*s, {{0, 0}, {480, 4}, {1080, 0}, {1440, 0}});
+        s->Namn = "Kontor";
+        return s;
+    }
+
+    static void type(plat::TextBox *box, const QString &t) {
+        box->setText(t);
+        emit box->textEdited(t);
+    }
+    static void click(QAction *a) { a->trigger(); }
+};
+
+TEST_F(PowerScheTest, OpensAWorkingCopyAndStoresTheEditsOnOk) {
+    auto stored = storedPersons();
+    PowerSche &w = open("2");
+    EXPECT_FALSE(opener->mainEnabled);
+    EXPECT_EQ(w.LoadKind(), 2);
+    EXPECT_EQ(w.Season(), 1);
+    EXPECT_EQ(w.RoomType(), 2);
+    EXPECT_NE(&w.EditShema(), stored.get());
+    EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text(), QStringLiteral("Kontor"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("#2289"));
+    EXPECT_EQ(w.ctl<plat::Label>("Beskrivning")->Caption(), QStringLiteral("#2311"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("time_l", 1)->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("eff_l", 1)->text(), QStringLiteral("4"));
+    EXPECT_FALSE(w.ctl("time_l", 0)->asWidget()->isEnabled()); // midnight is fixed
+    EXPECT_FALSE(w.ctl("time_l", 3)->asWidget()->isEnabled()); // so is the end row
+
+    // "+" appends a point 30 minutes after the last; "-" drops it again.
+    w.ctl<plat::CommandButton>("Add_l")->click();
+    EXPECT_EQ(w.EditShema().Ntal, 3);
+    EXPECT_EQ(w.EditShema().Mat(3, 0), 1110);
+    w.ctl<plat::CommandButton>("Sub_l")->click();
+    EXPECT_EQ(w.EditShema().Ntal, 2);
+
+    // A point at 12:00 through the add panel, then the one at 08:00 removed from the list.
+    w.ctl<plat::CommandButton>("Add_po")->click();
+    type(w.ctl<plat::TextBox>("AdFoTime"), QStringLiteral("12:00"));
+    type(w.ctl<plat::TextBox>("AdFoEff"), QStringLiteral("6"));
+    w.ctl<plat::CommandButton>("AdFoOk")->click();
+    EXPECT_FALSE(w.ctl("AdFo")->asWidget()->isVisible());
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 0}, {480, 4}, {720, 6}, {1080, 0}, {1440, 0}}));
+    w.ctl<plat::CommandButton>("Rem_po")->click();
+    auto *list = w.ctl<plat::ListBox>("RPo_List");
+    ASSERT_EQ(list->ListCount(), 4);
+    EXPECT_EQ(list->List(1), QStringLiteral("#236408:00#236504.00"));
+    list->setListIndex(0);
+    EXPECT_FALSE(w.ctl("RPo_Ok")->asWidget()->isEnabled()); // midnight cannot go
+    list->setListIndex(1);
+    w.ctl<plat::CommandButton>("RPo_Ok")->click();
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 0}, {720, 6}, {1080, 0}, {1440, 0}}));
+
+    // Typing in the input lines: a time and a level.
+    type(w.ctl<plat::TextBox>("time_l", 1), QStringLiteral("7:30"));
+    type(w.ctl<plat::TextBox>("eff_l", 1), QStringLiteral("2,5"));
+    EXPECT_EQ(w.EditShema().Mat(1, 0), 450);
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 2.5f);
+    EXPECT_EQ(rowsOf(*stored)[1], (Row{480, 4})); // the group sees nothing yet
+    EXPECT_FALSE(host->inputChanged);
+
+    opener->room = "5"; // the opener shows another room type by now
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(rowsOf(*stored), (std::vector<Row>{{0, 0}, {450, 2.5f}, {1080, 0}, {1440, 0}}));
+    EXPECT_FLOAT_EQ(stored->Avg(1), (2.5f * 600 - 0) / 600);
+    EXPECT_EQ(group->ExistShema(1, 2, 1, 5), 0); // stored where it was opened from
+    EXPECT_TRUE(host->inputChanged);
+    EXPECT_EQ(host->stamps, 0); // the editor does not touch the change stamp
+    EXPECT_TRUE(host->runs.empty());
+    EXPECT_EQ(opener->userActivations, 1);
+    EXPECT_TRUE(opener->mainEnabled);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(slot.isLoaded());
+}
+
+TEST_F(PowerScheTest, BuildsTheDefaultScheduleFromTheLoadBoxes) {
+    opener->room = "3";
+    opener->loads[{1, 0}] = "5";
+    opener->loads[{1, 1}] = "2";
+    opener->twoZone = 1;
+    opener->timeZone = 2;
+    PowerSche &w = open("0");
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 2}, {480, 5}, {1080, 2}, {1440, 0}}));
+    EXPECT_EQ(w.EditShema().Namn, "3");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("#2285 Helgdagar"));
+    EXPECT_EQ(w.EditShema().MaxEVärdeAuto, 1);
+    w.ctl<plat::CommandButton>("ok")->click();
+    ASSERT_GT(group->ExistShema(1, 1, 1, 3), 0);
+    EXPECT_EQ(group->LShema(1, 1, 1, 3)->Mat(1, 1), 5);
+}
+
+TEST_F(PowerScheTest, FanScheduleTakesTheFlowsOfTheAirHandlingEditor) {
+    opener->air = {{"MaxFlowExc", "2"}, {"MinFlowExc", "50"}, {"HygDayExc", "0,3"}, {"HygNightExc", "0.1"}};
+    opener->minFlowUnit = 9; // the minimum flow in percent of the maximum
+    PowerSche &w = open("9");
+    const Shema &s = w.EditShema();
+    EXPECT_EQ(rowsOf(s), (std::vector<Row>{{0, 0}, {480, 1}, {1080, 0}, {1440, 0}}));
+    EXPECT_EQ(s.Vag, qel::True);
+    EXPECT_EQ(s.VagHel, 2);
+    EXPECT_EQ(s.VagHalv, 1);
+    EXPECT_EQ(s.VagHygDag, 0.3f);
+    EXPECT_EQ(s.VagHygNatt, 0.1f);
+    EXPECT_EQ(s.MaxEVärde, 1.2f);
+    EXPECT_FALSE(w.ctl<plat::MenuItem>("MNU_tools_scal")->isVisible());
+    EXPECT_TRUE(w.ctl<plat::CheckBox>("helfart", 1)->isChecked());
+
+    // Fan states: checking the hygiene box of line 1 sets the level to 0; a click on the checked box keeps
+    // it.
+    w.ctl<plat::CheckBox>("hygien", 1)->click();
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 0);
+    EXPECT_FALSE(w.ctl<plat::CheckBox>("helfart", 1)->isChecked());
+    w.ctl<plat::CheckBox>("hygien", 1)->click();
+    EXPECT_TRUE(w.ctl<plat::CheckBox>("hygien", 1)->isChecked());
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 0);
+
+    w.ctl<plat::CommandButton>("ok")->click();
+    ASSERT_GT(group->ExistShema(1, 0, 1, 1), 0);
+    EXPECT_FLOAT_EQ(group->LShema(1, 0, 1, 1)->Avg(2), 0.1f);
+    EXPECT_EQ(opener->airActivations, 1);
+}
+
+TEST_F(PowerScheTest, FanWithoutFullSpeedFlowSaysSo) {
+    prompt.answer(qel::MsgResult::OK);
+    open("9");
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "#2361");
+}
+
+TEST_F(PowerScheTest, TimesOutOfOrderAskBeforeStoring) {
+    auto stored = storedPersons();
+    PowerSche &w = open("2");
+    type(w.ctl<plat::TextBox>("time_l", 2), QStringLiteral("7"));
+    EXPECT_EQ(w.ctl("sorteraf")->asWidget()->styleSheet(), qel::backgroundStyle(qel::rgbColor(255, 0, 0)));
+
+    prompt.answer(qel::MsgResult::No);
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(prompt.asked().back().title, "Fel ordingsföljd");
+    EXPECT_TRUE(slot.isLoaded());
+    EXPECT_EQ(stored->Mat(2, 0), 1080); // nothing stored
+    EXPECT_EQ(w.EditShema().Mat(2, 0), 420);
+
+    prompt.answer(qel::MsgResult::Yes);
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(rowsOf(*stored), (std::vector<Row>{{0, 0}, {480, 4}, {481, 0}, {1440, 0}}));
+}
+
+TEST_F(PowerScheTest, SortPutsThePointsInOrder) {
+    storedPersons();
+    PowerSche &w = open("2");
+    type(w.ctl<plat::TextBox>("time_l", 1), QStringLiteral("20"));
+    w.ctl<plat::CommandButton>("sort")->click();
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 0}, {1080, 0}, {1200, 4}, {1440, 0}}));
+    EXPECT_EQ(w.ctl("sorteraf")->asWidget()->styleSheet(),
+              qel::backgroundStyle(qel::rgbColor(192, 192, 192)));
+}
+
+TEST_F(PowerScheTest, UnacceptedEditsSurviveMessageBoxesAndReturningToTheWindow) {
+    storedPersons();
+    PowerSche &w = open("2");
+    type(w.ctl<plat::TextBox>("eff_l", 1), QStringLiteral("9"));
+    // A message box (here the question at OK, answered No) and the window's activation afterwards.
+    type(w.ctl<plat::TextBox>("time_l", 2), QStringLiteral("7"));
+    prompt.answer(qel::MsgResult::No);
+    w.ctl<plat::CommandButton>("ok")->click();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &deactivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 9);
+    EXPECT_EQ(w.EditShema().Mat(2, 0), 420);
+}
+
+TEST_F(PowerScheTest, CancelStoresNothing) {
+    auto stored = storedPersons();
+    PowerSche &w = open("2");
+    w.ctl<plat::CommandButton>("Add_l")->click();
+    w.ctl<plat::CommandButton>("Cancel")->click();
+    EXPECT_EQ(stored->Ntal, 2);
+    EXPECT_FALSE(host->inputChanged);
+    EXPECT_EQ(opener->userActivations, 1);
+    EXPECT_EQ(opener->menusEnabled, 1);
+    EXPECT_TRUE(opener->mainEnabled);
+}
+
+TEST_F(PowerScheTest, ManyPointsScrollThroughTheLines) {
+    auto stored = group->LShema(1, 1, 1, 2);
+    std::vector<Row> rows = {{0, 0}};
+    for (int i = 1; i <= 7; ++i)
+        rows.push_back({static_cast<float>(i * 60), static_cast<float>(i)});
+    rows.push_back({1440, 0});
+    setRows(*stored, rows);
+    PowerSche &w = open("0");
+    auto *scroll = w.ctl<qel::VScrollBar>("VScrol_l");
+    EXPECT_FALSE(scroll->isHidden());
+    EXPECT_EQ(scroll->Max(), 1);
+    EXPECT_FALSE(w.ctl("time_l", 0)->asWidget()->isEnabled());
+    EXPECT_TRUE(w.ctl("time_l", 7)->asWidget()->isEnabled());
+    scroll->setValue(1); // the user scrolls
+    EXPECT_EQ(w.ctl<plat::TextBox>("time_l", 0)->text(), QStringLiteral("01:00"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("eff_l", 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("eff_l", 6)->text(), QStringLiteral("7"));
+    EXPECT_TRUE(w.ctl("time_l", 0)->asWidget()->isEnabled());
+    EXPECT_FALSE(w.ctl("time_l", 7)->asWidget()->isEnabled());
+    type(w.ctl<plat::TextBox>("eff_l", 2), QStringLiteral("0,5"));
+    EXPECT_EQ(w.EditShema().Mat(3, 1), 0.5f);
+}
+
+TEST_F(PowerScheTest, PatternPanelWritesTheDefaultPattern) {
+    auto stored = group->LShema(1, 3, 1, 2);
+    setRows(*stored, {{0, 0.5f}, {1440, 0.5f}});
+    PowerSche &w = open("4");
+    click(w.ctl<plat::MenuItem>("MNU_tools_insert"));
+    EXPECT_TRUE(w.ctl("mönster")->asWidget()->isVisible());
+    EXPECT_TRUE(w.ctl("mönstergraf")->asWidget()->isVisible());
+    type(w.ctl<plat::TextBox>("Mönster_Eff", 1), QStringLiteral("1"));
+    EXPECT_FALSE(w.ctl("mönstergraf")->asWidget()->isVisible()); // equal levels: no pattern to show
+    type(w.ctl<plat::TextBox>("Mönster_Eff", 1), QStringLiteral("0"));
+    w.ctl<plat::CommandButton>("m_ok")->click();
+    EXPECT_FALSE(w.ctl("mönster")->asWidget()->isVisible());
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 0.5f},
+                                                       {480, 1},
+                                                       {525, 0},
+                                                       {540, 1},
+                                                       {585, 0},
+                                                       {600, 1},
+                                                       {645, 0},
+                                                       {660, 1},
+                                                       {705, 0},
+                                                       {1440, 0}}));
+}
+
+TEST_F(PowerScheTest, TemplatesAreStoredLoadedAndDeleted) {
+    storedPersons();
+    PowerSche &w = open("2");
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Sto_Mall_new"));
+    EXPECT_TRUE(w.ctl("Arkiv_ok")->asWidget()->isEnabled());
+    w.ctl<plat::TextBox>("EffekttypText")->setText(QStringLiteral("Mall A"));
+    w.ctl<plat::CommandButton>("Arkiv_ok")->click();
+    ASSERT_EQ(group->G_Antal, 3);
+    EXPECT_EQ(group->GShema(3)->Namn, "Mall A");
+    EXPECT_EQ(group->GShema(3)->Mat(1, 1), 4);
+    w.EditShema().Mat(1, 1) = 7; // later edits do not reach the template
+    EXPECT_EQ(group->GShema(3)->Mat(1, 1), 4);
+
+    // Loading template 1 ("Day") keeps the edited name with the template's behind it.
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Loa_Mall"));
+    EXPECT_FALSE(w.ctl("Arkiv_ok")->asWidget()->isEnabled());
+    w.ctl<plat::ListBox>("Effekttyp")->setListIndex(0);
+    w.ctl<plat::CommandButton>("Arkiv_ok")->click();
+    EXPECT_EQ(w.EditShema().Namn, "Kontor (Day)");
+    EXPECT_EQ(w.EditShema().Mat(1, 0), 480);
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 1);
+
+    // Delete answered No leaves the frame open; Yes moves the later templates up.
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Del"));
+    w.ctl<plat::ListBox>("Effekttyp")->setListIndex(1);
+    prompt.answer(qel::MsgResult::No);
+    w.ctl<plat::CommandButton>("Arkiv_ok")->click();
+    EXPECT_EQ(prompt.asked().back().text, "#2282Night#2283");
+    EXPECT_TRUE(w.ctl("Arkiv")->asWidget()->isVisible());
+    EXPECT_EQ(group->G_Antal, 3);
+    prompt.answer(qel::MsgResult::Yes);
+    w.ctl<plat::CommandButton>("Arkiv_ok")->click();
+    EXPECT_EQ(group->G_Antal, 2);
+    EXPECT_EQ(group->GShema(2)->Namn, "Mall A");
+    EXPECT_EQ(group->GShemaS(3), 0);
+}
+
+TEST_F(PowerScheTest, ScheduleFilesRoundTripAndABadFileChangesNothing) {
+    storedPersons();
+    PowerSche &w = open("2");
+    const std::string file = (dir / "kontor.bsm").string();
+    dialogAnswers = {file};
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Stoa_Mall_file"));
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(dialogs.back().save);
+    EXPECT_EQ(dialogs.back().title, "#2358");
+
+    // Storing over it answered No leaves the file as it was.
+    const std::string before = qeltest::readAll(file);
+    w.EditShema().Mat(1, 1) = 8;
+    dialogAnswers = {file};
+    prompt.answer(qel::MsgResult::No);
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Stoa_Mall_file"));
+    EXPECT_EQ(prompt.asked().back().text, "#2359");
+    EXPECT_EQ(qeltest::readAll(file), before);
+
+    dialogAnswers = {file};
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Loa_Mall_file"));
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 4);
+    EXPECT_EQ(w.EditShema().Namn, "Kontor");
+
+    // A file whose count lies beyond the rows, and one cut short: a message, the schedule stays.
+    std::string bad = before;
+    bad[2] = 120;
+    const std::string badFile = (dir / "bad.bsm").string();
+    qeltest::writeAll(badFile, bad);
+    const std::string cutFile = (dir / "cut.bsm").string();
+    qeltest::writeAll(cutFile, before.substr(0, before.size() - 3));
+    w.EditShema().Mat(1, 1) = 3;
+    for (const auto &[path, reason] : {std::pair{badFile, "#2368"}, std::pair{cutFile, "#2367"}}) {
+        dialogAnswers = {path};
+        prompt.answer(qel::MsgResult::OK);
+        click(w.ctl<plat::MenuItem>("MNU_Arch_Loa_Mall_file"));
+        const std::string message = prompt.asked().back().text;
+        EXPECT_EQ(message.rfind("#2366", 0), 0u) << message;
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+        EXPECT_EQ(w.EditShema().Ntal, 2);
+        EXPECT_EQ(w.EditShema().Mat(1, 1), 3);
+    }
+    EXPECT_EQ(qeltest::readAll(badFile), bad); // nothing written over
+}
+
+TEST_F(PowerScheTest, RescalingRefusesZeroAndNegativeValues) {
+    storedPersons();
+    PowerSche &w = open("2");
+    w.ErrorViewShTimer().setInterval(10);
+    click(w.ctl<plat::MenuItem>("MNU_tools_scal"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("scalMaxAkt", 0)->text(), QStringLiteral("4.000"));
+    EXPECT_EQ(w.ctl<plat::TextBox>("scalMinAkt")->text(), QStringLiteral("0.000"));
+    EXPECT_TRUE(w.ctl("Sh_Sh", 0)->asWidget()->isVisible());
+    w.ctl<plat::TextBox>("scalMaxNew", 0)->setText(QStringLiteral("0"));
+    w.ctl<plat::CommandButton>("scal_ok")->click();
+    EXPECT_TRUE(w.ctl("ErrorViewSh", 4)->asWidget()->isVisible());
+    EXPECT_EQ(w.EditShema().Mat(1, 1), 4);
+    QElapsedTimer t;
+    t.start();
+    while (w.ctl("ErrorViewSh", 4)->asWidget()->isVisible() && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_FALSE(w.ctl("ErrorViewSh", 4)->asWidget()->isVisible());
+
+    w.ctl<plat::TextBox>("scalMaxNew", 0)->setText(QStringLiteral("5"));
+    w.ctl<plat::TextBox>("scalMinNew")->setText(QStringLiteral("2"));
+    w.ctl<plat::CommandButton>("scal_ok")->click();
+    EXPECT_FALSE(w.ctl("scal")->asWidget()->isVisible());
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 2}, {480, 5}, {1080, 2}, {1440, 2}}));
+}
+
+TEST_F(PowerScheTest, ZonePanelTakesAnotherRoomTypesSchedule) {
+    auto other = group->LShema(1, 2, 1, 1);
+    setRows(*other, {{0, 1}, {600, 3}, {1440, 3}});
+    other->Namn = "Rum 1";
+    other->MaxEVärde = 20;
+    opener->room = "3";
+    PowerSche &w = open("2");
+    click(w.ctl<plat::MenuItem>("MNU_Arch_Loa_lok"));
+    EXPECT_TRUE(w.ctl("Framerum")->asWidget()->isVisible());
+    w.ctl<plat::OptionButton>("FrType", 2)->click();
+    w.ctl<plat::TextBox>("Frrum")->setText(QStringLiteral("1"));
+    EXPECT_TRUE(w.ctl("fr_ok")->asWidget()->isEnabled());
+    EXPECT_EQ(w.ctl<plat::Label>("Fr_g_text")->Caption(), QStringLiteral("Rum 1"));
+    w.ctl<plat::CommandButton>("frrum_Up")->click();
+    w.ctl<plat::CommandButton>("frrum_Up")->click();
+    w.ctl<plat::CommandButton>("frrum_Up")->click();
+    EXPECT_EQ(w.ctl<plat::TextBox>("Frrum")->text(), QStringLiteral("3")); // not beyond the room types
+    EXPECT_FALSE(w.ctl("fr_ok")->asWidget()->isEnabled());                 // nothing stored there
+    w.ctl<plat::TextBox>("Frrum")->setText(QStringLiteral("1"));
+    w.ctl<plat::CommandButton>("fr_ok")->click();
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 1}, {600, 3}, {1440, 3}}));
+    EXPECT_NE(&w.EditShema(), other.get());
+}
+
+TEST_F(PowerScheTest, NewScheduleStartsOver) {
+    storedPersons();
+    PowerSche &w = open("2");
+    click(w.ctl<plat::MenuItem>("MNU_Arch_New"));
+    EXPECT_EQ(w.ArchiveMode(), -1);
+    EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 1}, {1440, 1}}));
+    EXPECT_FALSE(w.ctl("Rem_po")->asWidget()->isEnabled());
+}
+
+} // namespace
