@@ -7,6 +7,7 @@
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -362,7 +363,7 @@ void UmItegated::buildListPage(BridgeKind kind, QWidget *page) {
             ->Move(partsLeft + d * 850, top - 270, 800, 255);
         column(c.fasad, partsLeft + d * 850, 800, d);
     }
-    auto *scroll = add<VScrollBar>(QString::fromUtf8(c.scroll), page);
+    auto *scroll = add<BridgeScrollBar>(QString::fromUtf8(c.scroll), page);
     scroll->Move(partsLeft + 6 * 850 + 30, top, 255, height);
     scroll->hide();
     connect(scroll, &QScrollBar::valueChanged, this, [this, kind](int p) { scrollList(kind, p); });
@@ -505,7 +506,7 @@ void UmItegated::addRow(BridgeKind kind, int b) {
 
 void UmItegated::fillList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    auto *scroll = find<VScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
     const int rows = state_.RowsShown;
     const double label = textValue(str(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
     const int n = std::clamp<int>(vb::CInt(std::clamp(label, -32768.0, 32767.0)), 0,
@@ -552,7 +553,7 @@ void UmItegated::select(BridgeKind kind, int row) {
     if (listFilling_)
         return;
     const KindControls &c = controlsOf(kind);
-    auto *scroll = find<VScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
     const int p = scroll->isHidden() ? 0 : scroll->value();
     current(kind) = row >= 0 ? static_cast<std::int16_t>(p + row + 1) : std::int16_t{0};
     if (row < 0)
@@ -586,7 +587,7 @@ int UmItegated::selectedEntry(BridgeKind kind) const {
     const int row = find<plat::ListBox>(QString::fromUtf8(c.name))->ListIndex();
     if (row < 0)
         return 0;
-    auto *scroll = find<VScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
     const int p = scroll->isHidden() ? 0 : scroll->value();
     return p + row + 1;
 }
@@ -809,7 +810,7 @@ void UmItegated::applyLayout() {
     tabs()->setVisible(!included);
     for (const char *name : {"PrinHole", "UMPrint", "DescriptionV", "Administera", "Hints1"})
         find<plat::CommandButton>(name)->setVisible(!included && (std::string(name) != "UMPrint" || tabs()->Tab() == 3) &&
-                                                    (std::string(name) != "Hints1" || mainModule().ProgramYear > 2010));
+                                                    (std::string(name) != "Hints1" || projectGlobals().ProgramYear > 2010));
     auto *ok = find<plat::CommandButton>("ok");
     auto *cancel = find<plat::CommandButton>("Cancel");
     if (included)
@@ -833,7 +834,7 @@ void UmItegated::MarkRect() {
 }
 
 void UmItegated::Form_Activate() {
-    find<plat::CommandButton>("Hints1")->setVisible(mainModule().ProgramYear > 2010 && !tabs()->isHidden());
+    find<plat::CommandButton>("Hints1")->setVisible(projectGlobals().ProgramYear > 2010 && !tabs()->isHidden());
     TranslateFormTexts(*this, popt().Language());
     // Selecting the pages in turn leaves the summary page current; the summary is worked out once.
     cyclingTabs_ = true;

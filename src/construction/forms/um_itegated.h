@@ -34,10 +34,10 @@ public:
 };
 
 // A vertical scroll bar: Change is valueChanged.
-class VScrollBar : public plat::ControlBase<QScrollBar> {
+class BridgeScrollBar : public plat::ControlBase<QScrollBar> {
 public:
-    explicit VScrollBar(QWidget *parent = nullptr) : ControlBase(parent) { setOrientation(Qt::Vertical); }
-    QString vbTypeName() const override { return QStringLiteral("VScrollBar"); }
+    explicit BridgeScrollBar(QWidget *parent = nullptr) : ControlBase(parent) { setOrientation(Qt::Vertical); }
+    QString vbTypeName() const override { return QStringLiteral("BridgeScrollBar"); }
 };
 
 class UmItegated : public ConstructionForm {

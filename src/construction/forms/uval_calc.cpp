@@ -85,7 +85,7 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     add<plat::TextBox>("Ry_value")->Move(3500, 660, 900, 285);
     auto *f0 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 0);
     f0->setCaption("Beskrivning");
-    f0->setTag("983");
+    f0->setTag("4133"); // 983 is the program's "Date"
     f0->Move(120, 1020, 3300, 255);
     auto *f1 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 1);
     f1->setCaption("Tjocklek");
@@ -179,7 +179,7 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     connect(save, &QAction::triggered, this, [this] { MNUSave_Click(); });
 
     // Opening.
-    const bool newer = mainModule().ProgramYear > 2010;
+    const bool newer = projectGlobals().ProgramYear > 2010;
     menuBar->setVisible(newer);
     arkiv->setVisible(newer);
     find<plat::CommandButton>("Altmenu")->setVisible(newer);
