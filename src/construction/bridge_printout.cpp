@@ -129,7 +129,8 @@ void drawSummaryTable(Canvas &c, const BridgeSummaryTable &table, const SummaryT
                 shown = table.showDoors[static_cast<size_t>(p)];
             if (shown)
                 text(captionWidth + p * cell, y,
-                     summaryCellText(table.value[static_cast<size_t>(r)][static_cast<size_t>(p)], decimalSign));
+                     summaryCellText(table.value[static_cast<size_t>(r)][static_cast<size_t>(p)],
+                                     decimalSign));
         }
         c.line(0, y + kRow, captionWidth + 7 * cell, y + kRow);
     }

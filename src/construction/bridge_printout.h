@@ -6,9 +6,9 @@
 //
 // The tables themselves are drawn into pictures: a bridge table is 975 twips of heading plus 240 twips
 // per entry high, the summary table 975 twips plus 240 per row.
+#include "common/canvas.h"
 #include "construction/bridge_list_rows.h"
 #include "construction/bridge_summary_table.h"
-#include "common/canvas.h"
 
 #include <array>
 #include <functional>
@@ -38,9 +38,9 @@ double summaryTableHeightTwips();
 
 // The texts the tables are headed with (language texts the editor registers).
 struct BridgeTableTexts {
-    std::string title;                 // the kind's name (4134, 4135, 4136)
-    std::string name, value, size;     // column headings
-    std::array<std::string, 6> parts;  // roof, south, east, west, north, base
+    std::string title;                // the kind's name (4134, 4135, 4136)
+    std::string name, value, size;    // column headings
+    std::array<std::string, 6> parts; // roof, south, east, west, north, base
 };
 
 // Draws the table of one kind on a canvas sized for it (twips from the top-left corner).
@@ -48,8 +48,8 @@ void drawBridgeTable(Canvas &canvas, UmClass &summary, BridgeKind kind, const Br
                      const NumberFormat &format);
 
 struct SummaryTableTexts {
-    std::array<std::string, 7> columns;          // roof, four facades, base, total
-    std::array<std::string, 15> rows;            // captions of rows A..O
+    std::array<std::string, 7> columns; // roof, four facades, base, total
+    std::array<std::string, 15> rows;   // captions of rows A..O
 };
 // Draws the summary table (see bridge_summary_table.h) on a canvas sized for it.
 void drawSummaryTable(Canvas &canvas, const BridgeSummaryTable &table, const SummaryTableTexts &texts,

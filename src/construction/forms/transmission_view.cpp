@@ -11,8 +11,9 @@ namespace qel {
 
 namespace {
 
-const char *const kNoFloorArea = "The project's heated floor area is 0, so nothing can be given per m² of floor "
-                                 "area. Enter the floor area, or type the values below.";
+const char *const kNoFloorArea =
+    "The project's heated floor area is 0, so nothing can be given per m² of floor "
+    "area. Enter the floor area, or type the values below.";
 
 } // namespace
 

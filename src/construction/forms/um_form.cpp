@@ -25,7 +25,8 @@ UM::UM(State &) : ConstructionForm("UM") {
     resize(plat::twipsToPixels(9600), plat::twipsToPixels(6600));
     auto *tabs = add<plat::TabControl>("SSTab");
     tabs->Move(120, 120, 9300, 5400);
-    const char *captions[4] = {"Resultat/summa yta", "U-värden", "Linjära köldbryggor", "Punktformiga köldbryggor"};
+    const char *captions[4] = {"Resultat/summa yta", "U-värden", "Linjära köldbryggor",
+                               "Punktformiga köldbryggor"};
     std::array<QWidget *, 4> pages{};
     for (int p = 0; p < 4; ++p) {
         pages[static_cast<size_t>(p)] = new QWidget;
@@ -157,7 +158,8 @@ UM::UM(State &) : ConstructionForm("UM") {
                 [this, l] { ChosenUvalNr = static_cast<std::int16_t>(l->currentRow() + 1); });
     }
     connect(find<plat::CommandButton>("UvalEdit"), &QPushButton::clicked, this, [this] { UvalEdit_Click(); });
-    connect(find<plat::CommandButton>("UvalEditOk"), &QPushButton::clicked, this, [this] { UvalEdit_Click(); });
+    connect(find<plat::CommandButton>("UvalEditOk"), &QPushButton::clicked, this,
+            [this] { UvalEdit_Click(); });
     connect(find<plat::CommandButton>("UvalEditCancel"), &QPushButton::clicked, editPic, &QWidget::hide);
     connect(ok, &QPushButton::clicked, this, [this] { Unload(); });
     connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });

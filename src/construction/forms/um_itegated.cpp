@@ -122,9 +122,9 @@ const char *const kPartHeads[6] = {"Tak", "söder", "öster", "väster", "norr",
 
 // Summary rows A..O: label array, caption text number.
 const std::pair<const char *, int> kSummaryRows[15] = {
-    {"SVaArea", 4198}, {"SVaUval", 4199},  {"SVaWin", 4200}, {"SVUvalWin", 4202}, {"SVaPort", 4369},
-    {"SVUvalPort", 4370}, {"SVAvgUval", 4371}, {"SVaUAval", 4372}, {"SVaPK", 4373}, {"SVaLK", 4374},
-    {"SVa_YK", 4375}, {"SVaYK", 4376}, {"SVa", 4377}, {"SV", 4378}, {"SVaAreaT", 4379}};
+    {"SVaArea", 4198},    {"SVaUval", 4199},   {"SVaWin", 4200},   {"SVUvalWin", 4202}, {"SVaPort", 4369},
+    {"SVUvalPort", 4370}, {"SVAvgUval", 4371}, {"SVaUAval", 4372}, {"SVaPK", 4373},     {"SVaLK", 4374},
+    {"SVa_YK", 4375},     {"SVaYK", 4376},     {"SVa", 4377},      {"SV", 4378},        {"SVaAreaT", 4379}};
 const int kSummaryHeads[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
 
 std::string text(int n) {
@@ -228,7 +228,8 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     auto *helpText = add<plat::Label>("HelprutaText", helpBox);
     helpText->setWordWrap(true);
     helpText->setCaption(QString::fromUtf8(
-        "Punktformiga köldbryggor anges med ett värde i W/°C per brygga, linjära med ett värde i W/(m·°C) och "
+        "Punktformiga köldbryggor anges med ett värde i W/°C per brygga, linjära med ett värde i W/(m·°C) "
+        "och "
         "en längd, köldbryggor med yta med ett värde i W/(m²·°C) och en yta. Antalet anges per del av "
         "klimatskärmen."));
     helpText->Move(120, 120, 8700, 4500);
@@ -266,7 +267,8 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
         admin->hide();
         find<plat::CommandButton>("Administera")->show();
     });
-    array<plat::CommandButton>("Export").on(&QPushButton::clicked, [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
+    array<plat::CommandButton>("Export").on(&QPushButton::clicked,
+                                            [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
     connect(print, &QPushButton::clicked, this, [this] { PrinHole_Click(); });
     connect(printSummary, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
 
@@ -320,31 +322,38 @@ void UmItegated::buildListPage(BridgeKind kind, QWidget *page) {
         l->setCaption(caption);
         return l;
     };
-    const char *groupHeads[3] = {"Antal grupper av punkformiga köldbryggor", "Antal grupper av längdformiga köldbryggor",
+    const char *groupHeads[3] = {"Antal grupper av punkformiga köldbryggor",
+                                 "Antal grupper av längdformiga köldbryggor",
                                  "Antal grupper av längdformiga köldbryggor"};
-    const char *valueHeads[3] = {"Värmegenomgångskoefficient per brygga", "Värmegenomgångskoefficient per meter brygga",
+    const char *valueHeads[3] = {"Värmegenomgångskoefficient per brygga",
+                                 "Värmegenomgångskoefficient per meter brygga",
                                  "Värmegenomgångskoefficientper m²  brygga"};
     const char *sizeHeads[3] = {"", "Längd per brygga [m]", "Yta per brygga [m²]"};
     const char *partHead = k == 0 ? "Antal per m² för olika fasader" : "Antal per fasad";
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(groupHeads[k]), 0)->Move(120, 120, 4000, 255);
+    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(groupHeads[k]), 0)
+        ->Move(120, 120, 4000, 255);
     auto *count = label(c.count, "-1");
     count->Move(4200, 120, 800, 255);
     const double top = 900, height = 17 * 225 + 60;
     label(("Heading" + std::to_string(k)).c_str(), "Namn", 1)->Move(600, 600, 2200, 255);
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(valueHeads[k]), 2)->Move(2850, 420, 1500, 450);
+    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(valueHeads[k]), 2)
+        ->Move(2850, 420, 1500, 450);
     if (hasSize)
         label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(sizeHeads[k]), 3)
             ->Move(4400, 420, 1200, 450);
     const double partsLeft = hasSize ? 5650 : 4400;
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(partHead), 4)->Move(partsLeft, 420, 5000, 255);
+    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(partHead), 4)
+        ->Move(partsLeft, 420, 5000, 255);
     auto *numbering = label(c.numbering, "0");
     numbering->setAlignment(Qt::AlignRight | Qt::AlignTop);
     numbering->Move(60, top, 500, height);
-    auto column = [this, page, kind, top, height](const char *name, double left, double width, int index = -1) {
+    auto column = [this, page, kind, top, height](const char *name, double left, double width,
+                                                  int index = -1) {
         auto *list = add<plat::ListBox>(QString::fromUtf8(name), page, index);
         list->Move(left, top, width, height);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(list, &QListWidget::itemPressed, this, [this, kind, list] { select(kind, list->currentRow()); });
+        connect(list, &QListWidget::itemPressed, this,
+                [this, kind, list] { select(kind, list->currentRow()); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, kind] { Edit_Click(kind); });
         list->installEventFilter(this);
         list->setProperty("bridgeKind", static_cast<int>(kind));
@@ -501,7 +510,8 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     if (c.size)
         find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(qs(row.size));
     for (int d = 0; d < 6; ++d)
-        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->AddItem(qs(row.quantity[static_cast<size_t>(d)]));
+        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->AddItem(
+            qs(row.quantity[static_cast<size_t>(d)]));
 }
 
 void UmItegated::fillList(BridgeKind kind) {
@@ -753,7 +763,8 @@ void UmItegated::SkrivPunkt(std::int16_t n) {
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
         array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(qs(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
+        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
+            qs(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
         array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4166)));
     }
 }
@@ -774,7 +785,8 @@ void UmItegated::SkrivLinje(std::int16_t n) {
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
         array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(qs(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
+        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
+            qs(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
         array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
     }
 }
@@ -794,7 +806,8 @@ void UmItegated::SkrivArea(std::int16_t n) {
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
         array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(4170 + d)));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(qs(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
+        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
+            qs(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
         array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
     }
 }
@@ -809,8 +822,9 @@ void UmItegated::applyLayout() {
     const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
     tabs()->setVisible(!included);
     for (const char *name : {"PrinHole", "UMPrint", "DescriptionV", "Administera", "Hints1"})
-        find<plat::CommandButton>(name)->setVisible(!included && (std::string(name) != "UMPrint" || tabs()->Tab() == 3) &&
-                                                    (std::string(name) != "Hints1" || projectGlobals().ProgramYear > 2010));
+        find<plat::CommandButton>(name)->setVisible(
+            !included && (std::string(name) != "UMPrint" || tabs()->Tab() == 3) &&
+            (std::string(name) != "Hints1" || projectGlobals().ProgramYear > 2010));
     auto *ok = find<plat::CommandButton>("ok");
     auto *cancel = find<plat::CommandButton>("Cancel");
     if (included)
@@ -834,7 +848,8 @@ void UmItegated::MarkRect() {
 }
 
 void UmItegated::Form_Activate() {
-    find<plat::CommandButton>("Hints1")->setVisible(projectGlobals().ProgramYear > 2010 && !tabs()->isHidden());
+    find<plat::CommandButton>("Hints1")->setVisible(projectGlobals().ProgramYear > 2010 &&
+                                                    !tabs()->isHidden());
     TranslateFormTexts(*this, popt().Language());
     // Selecting the pages in turn leaves the summary page current; the summary is worked out once.
     cyclingTabs_ = true;
@@ -846,7 +861,9 @@ void UmItegated::Form_Activate() {
     VISNINGSDATA_Click(2);
     applyLayout();
     const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
-    CenterFormOnMain(*this, included ? 5565 : 12720, included ? 1545 : 7620);
+    // Centred on the main window when there is one (a run without it keeps the size only).
+    if (formGlobals().Grunden)
+        CenterFormOnMain(*this, included ? 5565 : 12720, included ? 1545 : 7620);
 }
 
 void UmItegated::VISNINGSDATA_Click(int) {
@@ -859,7 +876,8 @@ void UmItegated::VISNINGSDATA_Click(int) {
 void UmItegated::refreshSummary() {
     UmClass &u = working();
     u.IntegratedCalc(1);
-    const BridgeSummaryTable t = makeBridgeSummaryTable(constructionGlobals().envelopeValues(kBuildingDialog), u);
+    const BridgeSummaryTable t =
+        makeBridgeSummaryTable(constructionGlobals().envelopeValues(kBuildingDialog), u);
     const std::string sign = userDecimalSign();
     for (int r = 0; r < 15; ++r) {
         auto &labels = array<plat::Label>(QString::fromUtf8(kSummaryRows[r].first));
@@ -904,7 +922,8 @@ void UmItegated::Cancel_Click() {
 // The key and mouse events of the list columns make the row under them current.
 bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyRelease)
-        if (auto *list = dynamic_cast<plat::ListBox *>(watched); list && list->property("bridgeKind").isValid())
+        if (auto *list = dynamic_cast<plat::ListBox *>(watched);
+            list && list->property("bridgeKind").isValid())
             select(static_cast<BridgeKind>(list->property("bridgeKind").toInt()), list->currentRow());
     return ConstructionForm::eventFilter(watched, event);
 }

@@ -36,7 +36,9 @@ public:
 // A vertical scroll bar: Change is valueChanged.
 class BridgeScrollBar : public plat::ControlBase<QScrollBar> {
 public:
-    explicit BridgeScrollBar(QWidget *parent = nullptr) : ControlBase(parent) { setOrientation(Qt::Vertical); }
+    explicit BridgeScrollBar(QWidget *parent = nullptr) : ControlBase(parent) {
+        setOrientation(Qt::Vertical);
+    }
     QString vbTypeName() const override { return QStringLiteral("BridgeScrollBar"); }
 };
 
@@ -44,10 +46,10 @@ class UmItegated : public ConstructionForm {
     Q_OBJECT
 public:
     struct State {
-        QPointer<QWidget> Supervice;               // the window that opened the editor
-        bool superviceIsMain = true;               // it was the main window (or none)
-        std::shared_ptr<UmClass> LocalCooldbrige;  // the working copy
-        std::array<std::int16_t, 6> PartMarked{};  // parts the opening dialog edits
+        QPointer<QWidget> Supervice;              // the window that opened the editor
+        bool superviceIsMain = true;              // it was the main window (or none)
+        std::shared_ptr<UmClass> LocalCooldbrige; // the working copy
+        std::array<std::int16_t, 6> PartMarked{}; // parts the opening dialog edits
         std::int16_t CurrentPK = 0, CurrentLK = 0, CurrentYK = 0;
         std::int16_t RowsShown = 17;
         // Before an added entry's panel is accepted: the count to go back to on the panel's Cancel (-1 none).

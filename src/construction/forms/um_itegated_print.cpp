@@ -26,8 +26,9 @@ std::unique_ptr<plat::PrinterCanvas> openPrinter() {
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
     const QString path = hooks.printPdfPath.empty() ? QDir::temp().filePath("QEL print.pdf")
                                                     : QString::fromStdString(hooks.printPdfPath);
-    return std::make_unique<plat::PrinterCanvas>(path, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
-                                                                            : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
+    return std::make_unique<plat::PrinterCanvas>(
+        path, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
+                                   : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
 }
 
 // The page set-up and the page frame: centimetres from a 1 cm margin, the title as the page heading.
@@ -67,16 +68,19 @@ BridgeTableTexts tableTexts(BridgeKind kind) {
 std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int entries) {
     auto picture = std::make_unique<plat::ImageCanvas>(
         static_cast<int>(11000 / 15), static_cast<int>(bridgeTableHeightTwips(entries) / 15));
-    drawBridgeTable(*picture, u, kind, tableTexts(kind), {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
+    drawBridgeTable(*picture, u, kind, tableTexts(kind),
+                    {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
     return picture;
 }
 
 std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u) {
     u.IntegratedCalc(1);
-    const BridgeSummaryTable table = makeBridgeSummaryTable(constructionGlobals().envelopeValues(kBuildingDialog), u);
+    const BridgeSummaryTable table =
+        makeBridgeSummaryTable(constructionGlobals().envelopeValues(kBuildingDialog), u);
     SummaryTableTexts t;
     const int columns[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
-    const int rows[15] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372, 4373, 4374, 4375, 4376, 4377, 4378, 4379};
+    const int rows[15] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
+                          4373, 4374, 4375, 4376, 4377, 4378, 4379};
     for (int p = 0; p < 7; ++p)
         t.columns[static_cast<size_t>(p)] = text(columns[p]);
     for (int r = 0; r < 15; ++r)
@@ -107,8 +111,9 @@ void UmItegated::PrinHole_Click() {
         return bridgeTableHeightTwips(counts[kind]) / kTwipsPerCm;
     });
     for (const PlacedTable &t : layout) {
-        const auto picture = t.kind == kSummaryTable ? summaryTable(u)
-                                                     : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind]);
+        const auto picture = t.kind == kSummaryTable
+                                 ? summaryTable(u)
+                                 : bridgeTable(u, static_cast<BridgeKind>(t.kind), counts[t.kind]);
         placePicture(*page, *picture, t.left, t.top);
     }
     if (!page->endDoc())
