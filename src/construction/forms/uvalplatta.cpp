@@ -255,6 +255,13 @@ void Uvalplatta::store_Click() {
         ask(result_.problem + " Nothing was changed.");
         return;
     }
+    // A U-value of 0 or below is what the formulas give when an input is missing (no ground conductivity,
+    // no resistance at all): it is no value to hand on.
+    if (!(result_.U > 0)) {
+        ask("The slab values give a U-value of 0 or below, which is no value for the slab: check the ground "
+            "conductivity and the resistances. Nothing was changed.");
+        return;
+    }
     const std::string U = str(find<plat::TextBox>("Uval")->text());
     if (state_.SenderForm) {
         deliverToSender(state_.SenderForm, U);

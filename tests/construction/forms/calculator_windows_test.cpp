@@ -111,6 +111,19 @@ TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
     EXPECT_EQ(qel::project().Qe_Base(2), 0) << "no result is never a U-value of 0";
 }
 
+TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
+    qel::project().Qe_Base(2) = 0.3f;
+    qel::Uvalplatta &w = qel::showUvalplatta(0);
+    w.array<plat::OptionButton>("lamda")(3)->click();
+    w.find<plat::TextBox>("lamdaval")->setText("0");
+    EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "0.00000");
+    prompt.answer(qel::MsgResult::OK);
+    w.find<plat::CommandButton>("store")->click();
+    EXPECT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(qel::project().Qe_Base(2), 0.3f);
+    EXPECT_TRUE(loaded<qel::Uvalplatta>());
+}
+
 TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
     FakeConstructSpec spec;
     qel::Uvalplatta &w = qel::showUvalplatta(0, &spec, 2);
