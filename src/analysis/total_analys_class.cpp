@@ -1,5 +1,7 @@
 #include "analysis/total_analys_class.h"
 
+#include "common/binary_fields.h"
+
 #include "platform/read_error.h"
 
 #include <algorithm>
@@ -29,9 +31,31 @@ void checkCount(std::int16_t d, FieldFile &f, int value, int lowest, int highest
                           " fit, so the file is damaged");
 }
 
+FieldFile fileOf(std::int16_t d, plat::BinaryWriter *out, plat::BinaryReader *in) {
+    if (d == 0 && out)
+        return FieldFile(*out);
+    if (d == 1 && in)
+        return FieldFile(*in);
+    throw vb::RuntimeError(54, "Bad file mode");
+}
+
+// A measure inside the analysis record, filed through the typed-field routine.
+struct MeasureFiler : TypedFieldFiler {
+    explicit MeasureFiler(TotalAnalysÅtgärdClass &m) : m(m) {}
+    void FileHandler(std::int16_t d, FieldFile &f) override { m.FileHandler(d, f); }
+    TotalAnalysÅtgärdClass &m;
+};
+
 } // namespace
 
 TotalAnalysÅtgärdClass::TotalAnalysÅtgärdClass() = default;
+
+void TotalAnalysÅtgärdClass::FileHandler(std::int16_t d, plat::BinaryWriter *out, plat::BinaryReader *in) {
+    if (d != 0 && d != 1)
+        return;
+    FieldFile f = fileOf(d, out, in);
+    FileHandler(d, f);
+}
 
 void TotalAnalysÅtgärdClass::FileHandler(std::int16_t d, FieldFile &f) {
     if (d != 0 && d != 1)
@@ -108,7 +132,10 @@ TotalAnalysClass::TotalAnalysClass() {
     Åtgärd.clear();
     for (int i = 0; i <= 1; ++i)
         Åtgärd.push_back(std::make_unique<TotalAnalysÅtgärdClass>());
+    // Empty results look as a read leaves them.
     Cases.resize(2);
+    for (TotalAnalysCase &c : Cases)
+        c.Beskrivning = "0";
     memory.assign(81, "0");
     SolarAreaPerCase.assign(3 * 2, 0.0f);
     AutoOrder.assign(1, 0);
@@ -204,16 +231,19 @@ TotalAnalysClass &TotalAnalysClass::operator=(const TotalAnalysClass &o) {
 bool TotalAnalysClass::operator==(const TotalAnalysClass &o) const {
     // Compared through the record, which holds every stored member.
     plat::BinaryWriter a, b;
-    FieldFile fa(a), fb(b);
-    const_cast<TotalAnalysClass &>(*this).FileHandler(0, fa, 201206);
-    const_cast<TotalAnalysClass &>(o).FileHandler(0, fb, 201206);
+    const_cast<TotalAnalysClass &>(*this).FileHandler(0, &a, nullptr, 201206);
+    const_cast<TotalAnalysClass &>(o).FileHandler(0, &b, nullptr, 201206);
     return a.bytes() == b.bytes();
 }
 
-void TotalAnalysClass::FileHandler(std::int16_t d, FieldFile &f, std::int32_t fileVersion) {
+void TotalAnalysClass::FileHandler(std::int16_t d, plat::BinaryWriter *out, plat::BinaryReader *in,
+                                   std::int32_t fileVersion) {
+    if (d != 0 && d != 1)
+        return;
+    FieldFile f = fileOf(d, out, in);
     if (d == 0) {
         transfer(0, f, fileVersion);
-    } else if (d == 1) {
+    } else {
         TotalAnalysClass n;
         n.transfer(1, f, fileVersion);
         *this = n;
@@ -292,7 +322,8 @@ void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileV
         auto &m = Åtgärd[static_cast<size_t>(i)];
         if (d == 1 || !m)
             m = std::make_unique<TotalAnalysÅtgärdClass>();
-        ReadWriteTypedField(d, f, static_cast<TypedFieldFiler &>(*m));
+        MeasureFiler filer(*m);
+        ReadWriteTypedField(d, f, static_cast<TypedFieldFiler &>(filer));
     }
     io(d, f, MaxTal);
     Cases.resize(static_cast<size_t>(last) + 1);

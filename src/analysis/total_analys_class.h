@@ -3,7 +3,7 @@
 // and options that a project file and an analysis file (*.tot) carry, with the per-case results and the
 // automatic analysis' memory that the record also holds. This holds the data, the start values and the
 // record; the runs, the result extraction and the dialogs belong to the analysis area's own files.
-#include "common/binary_fields.h"
+#include "platform/binary_io.h"
 
 #include <array>
 #include <cstdint>
@@ -13,8 +13,10 @@
 
 namespace qel {
 
+class FieldFile;
+
 // One measure.
-class TotalAnalysÅtgärdClass : public TypedFieldFiler {
+class TotalAnalysÅtgärdClass {
 public:
     TotalAnalysÅtgärdClass();
 
@@ -66,8 +68,10 @@ public:
 
     std::int16_t DataAntal() const { return static_cast<std::int16_t>(Data.size()); }
 
-    // Direction 0 writes, 1 reads; a record cut short throws plat::ReadError.
-    void FileHandler(std::int16_t direction, FieldFile &file) override;
+    // Direction 0 writes to out, 1 reads from in; a record cut short throws plat::ReadError.
+    void FileHandler(std::int16_t direction, plat::BinaryWriter *out, plat::BinaryReader *in);
+    // The same inside another record's file.
+    void FileHandler(std::int16_t direction, FieldFile &file);
 
     bool operator==(const TotalAnalysÅtgärdClass &) const = default;
 };
@@ -167,7 +171,8 @@ public:
     // sub-type table is part of the record. Reading builds a new analysis and takes it over only when the
     // whole record was read; a record cut short, or one whose counts would go past the tables, throws
     // plat::ReadError and leaves this one as it was.
-    void FileHandler(std::int16_t direction, FieldFile &file, std::int32_t fileVersion);
+    void FileHandler(std::int16_t direction, plat::BinaryWriter *out, plat::BinaryReader *in,
+                     std::int32_t fileVersion);
 
     // An independent copy (the measures are copied, not shared).
     TotalAnalysClass(const TotalAnalysClass &other);

@@ -1,4 +1,6 @@
 #include "common/init_program.h"
+#include "project/default_projects.h"
+#include "shading/sol_last_data.h"
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
@@ -97,7 +99,7 @@ void setStartValues() {
     m.ShowDuduZuzoTemp = 0;
     m.ParamStudyFactor1 = m.ParamStudyFactor2 = m.ParamStudyFactor3 = m.ParamStudyFactor4 = 1.0f;
     m.ParamDuduZuzoActive = m.ParamStudyActive = m.CurvesAsBars = m.AdvanceUser = vb::vbFalse;
-    for (auto &row : m.SolLastArray)
+    for (auto &row : solLastData().SolLastArray)
         row.fill(0);
     m.ResultsViewSwitch = vb::vbTrue;
     m.ReportSpecialSign = "¤";
@@ -202,10 +204,7 @@ void fillDefaultTables() {
     m.HeavinessFactors[4] = 0.72f;
     m.HeavinessFactors[2] = 0.57f;
     m.HeavinessFactors[5] = 0.80f;
-    if (initProgram().fillSolLastTable)
-        initProgram().fillSolLastTable();
-    else
-        notAvailable("FillSolLastTable");
+    FillSolLastTable(solLastData().SolLastDayShare, solLastData().SolLastArray);
     m.SfpFlowDefault2 = 0;
     m.SfpFlowDefault3 = 0;
     m.SfpFlowDefault1 = -50;
@@ -299,7 +298,7 @@ void InitProgram() {
         if (g.newProject)
             g.newProject(0);
         else
-            notAvailable("NewProject");
+            NewProject(0);
     });
     g.completed = true;
 }

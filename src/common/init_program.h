@@ -23,9 +23,7 @@ struct PrinterEnumeration {
 struct InitProgramGlobals {
     // The installed printers; without it none are listed.
     std::function<PrinterEnumeration()> enumeratePrinters;
-    // The solar-load distribution table's fixed values (the solar-shading area's FillSolLastTable).
-    std::function<void()> fillSolLastTable;
-    // Builds the default project of the kind (0 the general one) and hands the start window on.
+    // Builds the default project of the kind (0 the general one); unset, the built-in NewProject.
     std::function<void(int kind)> newProject;
 
     // The last run: every problem reported, the steps this build could not do yet, and whether the last

@@ -41,7 +41,6 @@ struct MainModuleGlobals {
     std::int16_t ShowDuduZuzoTemp = 0;
     float ParamStudyFactor1 = 0, ParamStudyFactor2 = 0, ParamStudyFactor3 = 0, ParamStudyFactor4 = 0;
     std::int16_t ParamDuduZuzoActive = 0, ParamStudyActive = 0, CurvesAsBars = 0, AdvanceUser = 0;
-    vb::OffsetArray<vb::OffsetArray<float, 0, 5>, 0, 3> SolLastArray{};
     std::string ReportSpecialSign;
     std::int16_t RoomTypeOption = 0;
     // Device names of the installed printers in enumeration order, at most 513 (indices 0..512).

@@ -1,9 +1,9 @@
 #include "project/number_texts.h"
 
 #include "common/format_pattern.h"
+#include "common/helper_services.h"
 #include "platform/vb.h"
 #include "project/settings_access.h"
-#include "common/helper_services.h"
 #include "settings/settings_globals.h"
 
 #include <cmath>

@@ -8,59 +8,35 @@ Project::Project() {
     FillSystemTypeTable(*this);
 }
 
-// The standard air-system table of each system type, copied into ComponentEnergyByDayType when a system
-// type is chosen for a new project or an old file lacks the table. Rows and columns as the air side reads
-// them:
-//   row 1  shares (%) of the supply-fan heat taken by the supply air at positions 1..3
-//   row 2  shares (%) of the exhaust-fan heat taken by the exhaust air at positions 1..3
-//   row 3  supply fan: motor and fan efficiency (%), placement (non-zero: after the heat recovery),
-//          motor placement (0 unheated space, 1 heated space, 2 in the duct)
-//   row 4  the same for the exhaust fan (placement non-zero: before the heat recovery)
-//   row 5  (5, 1) share tied to the supply-air sensor, (5, 6) temperature-driven air change (1.0 on)
-//   row 6  ΔT1, ΔT2 in K and the air changes per hour at them, day and night
-// Systems with a supply fan (1 CAV, 2 VAV, 3 water-borne cooling) put all supply-fan heat into the
-// supply air after the heat recovery, and all exhaust-fan heat into the exhaust air before it, so the
-// recovery can return it; motors sit in the air stream with 90 % motor and 70 % fan efficiency, typical of
-// direct-driven plug fans. An exhaust-air system (4) has no supply fan: efficiencies 100 % so no supply-fan
-// heat arises, as the flow calculation itself sets them. Natural draught (5) has no fan at all and an air
-// change that grows with the indoor-outdoor difference: 0.2 per hour at 0 K, 0.6 at 20 K, day and night,
-// the stack effect of a building with vents. No system (0) and the unused types 6..9 are all zero.
+// The standard air-system table of each system type, copied into ComponentEnergyByDayType when a new
+// project chooses its system type or an old file lacks the table. It holds the values start-up gives the
+// defaults of the system dialogs (SystemTypeDefaults, groups 0..5), each group g being row g + 1 here:
+//   rows 1, 2  shares (%) of the supply- and exhaust-fan heat at positions 1..3 (the dialog's loss values)
+//   row 3      supply fan: motor and fan efficiency (%), placement (1 before the heat exchanger), motor
+//              placement (0 unheated space)
+//   row 4      the same for the exhaust fan
+// System type 0 (no air handling) has fans of efficiency 100 and no losses; an exhaust-air system (4)
+// loses all exhaust-fan heat at position 1. Rows 5 and 6 (supply-air sensor, temperature-driven air
+// change) are left to the system dialogs.
 void FillSystemTypeTable(Project &p) {
     auto &t = p.SystemTypeTable;
     t.fill(0.0f);
-    for (int s = 1; s <= 3; ++s) {
-        t(s, 1, 3) = 100;
-        t(s, 2, 1) = 100;
-        t(s, 3, 1) = 90;
-        t(s, 3, 2) = 70;
-        t(s, 3, 3) = 1;
-        t(s, 3, 4) = 1;
-        t(s, 4, 1) = 90;
-        t(s, 4, 2) = 70;
-        t(s, 4, 3) = 1;
-        t(s, 4, 4) = 1;
+    for (int s = 0; s <= 9; ++s) {
+        const bool none = s == 0;
+        const bool exhaust = s == 4;
+        t(s, 1, 1) = 0;
+        t(s, 1, 2) = none || exhaust ? 0 : 5;
+        t(s, 1, 3) = none || exhaust ? 0 : 35;
+        t(s, 2, 1) = none ? 0 : exhaust ? 100 : 25;
+        t(s, 2, 2) = none || exhaust ? 0 : 5;
+        t(s, 2, 3) = 0;
+        for (int row : {3, 4}) {
+            t(s, row, 1) = none ? 100 : 90;
+            t(s, row, 2) = none ? 100 : 90;
+            t(s, row, 3) = 1;
+            t(s, row, 4) = 0;
+        }
     }
-    t(4, 2, 1) = 100;
-    t(4, 3, 1) = 100;
-    t(4, 3, 2) = 100;
-    t(4, 3, 3) = 1;
-    t(4, 4, 1) = 90;
-    t(4, 4, 2) = 70;
-    t(4, 4, 3) = 1;
-    t(4, 4, 4) = 1;
-    t(5, 3, 1) = 100;
-    t(5, 3, 2) = 100;
-    t(5, 3, 3) = 1;
-    t(5, 4, 1) = 100;
-    t(5, 4, 2) = 100;
-    t(5, 4, 3) = 1;
-    t(5, 5, 6) = 1;
-    t(5, 6, 1) = 0;
-    t(5, 6, 2) = 20;
-    t(5, 6, 3) = 0.2f;
-    t(5, 6, 4) = 0.2f;
-    t(5, 6, 5) = 0.6f;
-    t(5, 6, 6) = 0.6f;
 }
 
 ProjectGlobals::ProjectGlobals() : open(std::make_unique<Project>()) {}

@@ -1,7 +1,6 @@
 #pragma once
-// What the project area reads of the settings object, behind plain functions. (The settings header and
-// the tagged-value header both declare a Boolean type, so no file may include both; going through this
-// header keeps the project files that format numbers free of the settings header.)
+// What the project area's number texts read of the settings object, behind a plain function, so those
+// files need not know the settings object.
 #include <string>
 
 namespace qel {

@@ -69,7 +69,7 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_EQ(loop.waits(), 0) << "nothing waited for an answer";
     // What this build cannot do yet: the material library and the solar-load table have no area here.
-    EXPECT_EQ(g.notAvailable, (std::vector<std::string>{"LoadMaterialLibrary", "FillSolLastTable"}));
+    EXPECT_EQ(g.notAvailable, (std::vector<std::string>{"LoadMaterialLibrary"}));
     EXPECT_EQ(newProjectKinds, std::vector<int>{0});
 
     // Libraries and reference climates.

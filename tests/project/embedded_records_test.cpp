@@ -184,12 +184,10 @@ TEST(MeasuresAnalysis, RecordRoundTripKeepsMeasuresAndClearsCaseResults) {
     a.AutoOrder = {1, 0};
     a.AutoOrderInverse = {0, 1};
     plat::BinaryWriter w;
-    FieldFile out(w);
-    a.FileHandler(0, out, 201206);
+    a.FileHandler(0, &w, nullptr, 201206);
     TotalAnalysClass back;
     plat::BinaryReader r(w.bytes());
-    FieldFile in(r);
-    back.FileHandler(1, in, 201206);
+    back.FileHandler(1, nullptr, &r, 201206);
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(back.Namn, "Åtgärdsanalys");
     ASSERT_EQ(back.Åtgärd.size(), 3u);
@@ -205,8 +203,7 @@ TEST(MeasuresAnalysis, CountBeyondTheMeasureTableIsDamage) {
     TotalAnalysClass a;
     a.AntalÅtgärderValda = 0x7777; // marks the place: the measure count stands just before it
     plat::BinaryWriter w;
-    FieldFile out(w);
-    a.FileHandler(0, out, 201206);
+    a.FileHandler(0, &w, nullptr, 201206);
     std::string bytes = w.bytes();
     const size_t at = bytes.find("\x77\x77");
     ASSERT_NE(at, std::string::npos);
@@ -215,8 +212,7 @@ TEST(MeasuresAnalysis, CountBeyondTheMeasureTableIsDamage) {
     TotalAnalysClass target;
     target.Namn = "kept";
     plat::BinaryReader r(bytes);
-    FieldFile in(r);
-    EXPECT_THROW(target.FileHandler(1, in, 201206), plat::ReadError);
+    EXPECT_THROW(target.FileHandler(1, nullptr, &r, 201206), plat::ReadError);
     EXPECT_EQ(target.Namn, "kept");
 }
 

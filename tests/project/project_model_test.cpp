@@ -37,14 +37,16 @@ TEST(ProjectModel, IsReachedThroughTheProgramStateAndFreshPerState) {
     EXPECT_EQ(projectGlobals().StoredRunColumn, -1);
 }
 
-TEST(ProjectModel, SystemTableHasAFanlessNaturalDraughtAndAnEmptyNoneType) {
+TEST(ProjectModel, SystemTableFollowsTheSystemDialogsDefaults) {
     Project p;
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 0; j <= 6; ++j)
-            EXPECT_EQ(p.SystemTypeTable(0, i, j), 0) << i << "," << j;
-    EXPECT_EQ(p.SystemTypeTable(5, 5, 6), 1.0f); // temperature-driven air change on
-    EXPECT_EQ(p.SystemTypeTable(5, 1, 3), 0);    // no supply-fan heat
-    EXPECT_EQ(p.SystemTypeTable(2, 1, 3), 100);
+    EXPECT_EQ(p.SystemTypeTable(0, 3, 1), 100); // no air handling: loss-free fans
+    EXPECT_EQ(p.SystemTypeTable(0, 1, 3), 0);
+    EXPECT_EQ(p.SystemTypeTable(2, 1, 3), 35);
+    EXPECT_EQ(p.SystemTypeTable(2, 2, 1), 25);
+    EXPECT_EQ(p.SystemTypeTable(4, 2, 1), 100); // exhaust air: all exhaust-fan heat leaves
+    EXPECT_EQ(p.SystemTypeTable(4, 1, 2), 0);
+    EXPECT_EQ(p.SystemTypeTable(9, 4, 2), 90);
+    EXPECT_EQ(p.SystemTypeTable(5, 5, 6), 0);
 }
 
 class IdentificationTexts : public ::testing::Test {

@@ -1,10 +1,47 @@
 #pragma once
 // Helpers of the project tests.
+#include "common/program_state.h"
+#include "project/project_files.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 namespace qeltest {
 
 // Sets text n of the settings object's language table (creating the settings object when needed).
 void setLanguageText(int n, const std::string &text);
+// The program's temporary folder, with its trailing separator.
+void setTempDir(const std::string &folder);
+// The current day type.
+void setDayType(std::int16_t d);
+std::int16_t dayType();
+// The machine's decimal sign of the settings object.
+void setMachineDecimalSign(const std::string &sign);
+
+// A program state of its own with the project files' services answering from a script: messages and
+// warnings are recorded, Yes/No questions answered yes, the climate is "read" by recording the site.
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    std::string path(const std::string &name) const { return (dir / name).string(); }
+    // The bytes the open project would be saved as, for the target path.
+    std::string bytesOfOpenProject(const std::string &target);
+
+    // What the read left in other areas.
+    std::int32_t chosenSite() const;
+    std::int32_t projectClimateSite() const;
+    std::string scheduleName(int day, int kind, int season, int room) const;
+
+    qel::ScopedProgramState state;
+    TempDir dir;
+    std::vector<std::string> messages;
+    std::vector<std::string> warnings;
+    std::vector<std::int32_t> climatesRead;
+    bool failClimate = false;
+};
 
 } // namespace qeltest

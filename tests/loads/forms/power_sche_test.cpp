@@ -1,9 +1,12 @@
 // The schedule editor driven without a display: opening on a stored or a default schedule, the input
 // lines, the point tools, the pattern panel, the archive and its files, and acceptance into the group.
+#include "common/forms/form_translation.h"
 #include "common/program_state.h"
 #include "loads/forms/power_sche.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_file.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
 #include "settings/settings_globals.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -12,6 +15,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -100,11 +105,15 @@ protected:
     }
     void TearDown() override { slot.unload(); }
 
-    PowerSche &open(const std::string &code) {
+    PowerSche &open(const std::string &code, const qel::Language *language = nullptr) {
         PowerSche::Context c;
         c.opener = opener;
         c.strings = text;
         c.translate = [](plat::Form &) {};
+        if (language) {
+            c.strings = [language](int n) { return language->Strings(n); };
+            c.translate = [language](plat::Form &f) { qel::TranslateFormTexts(f, *language); };
+        }
         c.fileDialog = [this](const qel::ScheduleFileDialog &d) {
             dialogs.push_back(d);
             auto answer = dialogAnswers.front();
@@ -489,6 +498,30 @@ TEST_F(PowerScheTest, NewScheduleStartsOver) {
     EXPECT_EQ(w.ArchiveMode(), -1);
     EXPECT_EQ(rowsOf(w.EditShema()), (std::vector<Row>{{0, 1}, {1440, 1}}));
     EXPECT_FALSE(w.ctl("Rem_po")->asWidget()->isEnabled());
+}
+
+// The local-cooling schedules keep the description label the form gets from its texts at load; the
+// shipped language files must give it a description, not another word.
+TEST_F(PowerScheTest, LocalCoolingShowsTheDescriptionLabelOfTheShippedTexts) {
+    const auto folder =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" /
+        "Language";
+    qeltest::FakeLanguageParent parent;
+    parent.folder = folder.string();
+    const std::pair<const char *, const char *> files[] = {{"English.cod", "Description"},
+                                                           {"Svenska.cod", "Beskrivning"}};
+    for (auto [file, label] : files) {
+        qel::Language language;
+        language.Parent = &parent;
+        std::string name = file;
+        ASSERT_EQ(language.SetLanguage(name), 2) << file;
+        for (const char *code : {"6", "7"}) {
+            PowerSche &w = open(code, &language);
+            EXPECT_EQ(w.LoadKind(), -1);
+            EXPECT_EQ(w.ctl<plat::Label>("Beskrivning")->Caption(), QString::fromUtf8(label)) << file << code;
+            slot.unload();
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,195 @@
+#include "inputs.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace climgen {
+
+namespace {
+
+struct Row {
+    std::vector<std::string> fields;
+    size_t line = 0;
+};
+
+std::vector<Row> readTable(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Cannot read " + file.string());
+    std::vector<Row> rows;
+    std::string text;
+    size_t line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (text.empty() || text[0] == '#')
+            continue;
+        Row row;
+        row.line = line;
+        std::string field;
+        std::istringstream split(text);
+        while (std::getline(split, field, '\t'))
+            row.fields.push_back(field);
+        if (!text.empty() && text.back() == '\t')
+            row.fields.emplace_back();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+[[noreturn]] void fault(const std::filesystem::path &file, size_t line, const std::string &what) {
+    throw std::runtime_error(file.string() + ", line " + std::to_string(line) + ": " + what);
+}
+
+double number(const std::filesystem::path &file, const Row &row, size_t i) {
+    if (i >= row.fields.size())
+        fault(file, row.line, "column " + std::to_string(i + 1) + " is missing");
+    const std::string &s = row.fields[i];
+    char *end = nullptr;
+    errno = 0;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != '\0' || errno != 0)
+        fault(file, row.line, "\"" + s + "\" in column " + std::to_string(i + 1) + " is not a number");
+    return v;
+}
+
+Monthly months(const std::filesystem::path &file, const Row &row, size_t first) {
+    Monthly m{};
+    for (size_t k = 0; k < 12; ++k)
+        m[k] = number(file, row, first + k);
+    return m;
+}
+
+} // namespace
+
+const SiteNormals &Inputs::normalsOf(const std::string &name) const {
+    for (const SiteNormals &n : normals)
+        if (n.name == name)
+            return n;
+    throw std::runtime_error("No normals for the site " + name);
+}
+
+const SitePosition &Inputs::positionOf(const std::string &name) const {
+    for (const SitePosition &p : positions)
+        if (p.site == name)
+            return p;
+    throw std::runtime_error("No position for the site " + name);
+}
+
+Inputs readInputs(const std::filesystem::path &folder) {
+    Inputs in;
+
+    const auto normalsFile = folder / "climate-normals.tsv";
+    std::map<std::string, int> seen; // quantities found per site, as bits
+    for (const Row &row : readTable(normalsFile)) {
+        if (row.fields.size() < 15)
+            fault(normalsFile, row.line, "a row needs site, quantity, twelve months and the year");
+        const std::string &site = row.fields[0];
+        const std::string &quantity = row.fields[1];
+        SiteNormals *n = nullptr;
+        for (SiteNormals &s : in.normals)
+            if (s.name == site)
+                n = &s;
+        if (!n) {
+            in.normals.push_back(SiteNormals{});
+            n = &in.normals.back();
+            n->name = site;
+        }
+        int bit = 0;
+        if (quantity == "tmean") {
+            n->tmean = months(normalsFile, row, 2);
+            bit = 1;
+        } else if (quantity == "trange") {
+            n->trange = months(normalsFile, row, 2);
+            bit = 2;
+        } else if (quantity == "ghi") {
+            n->ghi = months(normalsFile, row, 2);
+            n->ghiYear = number(normalsFile, row, 14);
+            bit = 4;
+        } else if (quantity == "design") {
+            n->design = number(normalsFile, row, 14);
+            bit = 8;
+        } else {
+            fault(normalsFile, row.line, "unknown quantity \"" + quantity + "\"");
+        }
+        if (seen[site] & bit)
+            fault(normalsFile, row.line, "a second " + quantity + " row for " + site);
+        seen[site] |= bit;
+    }
+    for (const SiteNormals &n : in.normals)
+        if (seen[n.name] != 15)
+            throw std::runtime_error(normalsFile.string() + ": " + n.name +
+                                     " needs the rows tmean, trange, ghi and design");
+
+    const auto modelFile = folder / "model.tsv";
+    std::map<std::string, int> modelSeen;
+    for (const Row &row : readTable(modelFile)) {
+        const std::string &q = row.fields.empty() ? std::string() : row.fields[0];
+        Model &m = in.model;
+        if (q == "anomaly_sd")
+            m.anomalySd = months(modelFile, row, 1);
+        else if (q == "anomaly_clearness")
+            m.anomalyClearness = months(modelFile, row, 1);
+        else if (q == "latitude_gradient")
+            m.latitudeGradient = months(modelFile, row, 1);
+        else if (q == "anomaly_persistence")
+            m.anomalyPersistence = number(modelFile, row, 1);
+        else if (q == "hourly_noise_sd")
+            m.hourlyNoiseSd = number(modelFile, row, 1);
+        else if (q == "hourly_noise_persistence")
+            m.hourlyNoisePersistence = number(modelFile, row, 1);
+        else if (q == "clearness_persistence")
+            m.clearnessPersistence = number(modelFile, row, 1);
+        else if (q == "clearness_spread")
+            m.clearnessSpread = number(modelFile, row, 1);
+        else if (q == "range_clearness_gain")
+            m.rangeClearnessGain = number(modelFile, row, 1);
+        else
+            fault(modelFile, row.line, "unknown quantity \"" + q + "\"");
+        ++modelSeen[q];
+    }
+    if (modelSeen.size() != 9)
+        throw std::runtime_error(modelFile.string() + " needs all nine quantities once");
+    for (const auto &[q, count] : modelSeen)
+        if (count != 1)
+            throw std::runtime_error(modelFile.string() + ": " + q + " is given more than once");
+
+    const auto positionsFile = folder / "site-coordinates.tsv";
+    for (const Row &row : readTable(positionsFile)) {
+        SitePosition p;
+        p.nr = static_cast<int>(number(positionsFile, row, 0));
+        if (p.nr != static_cast<int>(in.positions.size()) + 1)
+            fault(positionsFile, row.line, "sites must be numbered 1, 2, ... in order");
+        if (row.fields.size() < 6)
+            fault(positionsFile, row.line, "a row needs nr, site, place, ortnr, latitude and longitude");
+        p.site = row.fields[1];
+        p.place = row.fields[2];
+        p.latitude = number(positionsFile, row, 4);
+        p.longitude = number(positionsFile, row, 5);
+        if (p.latitude < 55.0 || p.latitude > 69.2 || p.longitude < 10.9 || p.longitude > 24.2)
+            fault(positionsFile, row.line, "the position lies outside Sweden");
+        in.positions.push_back(std::move(p));
+    }
+
+    const auto oldFile = folder / "old-sites.tsv";
+    for (const Row &row : readTable(oldFile)) {
+        if (row.fields.size() < 6)
+            fault(oldFile, row.line, "a row needs nr, file, latitude, longitude, annual_mean and normals_of");
+        OldSite o;
+        o.nr = static_cast<int>(number(oldFile, row, 0));
+        o.file = row.fields[1];
+        o.latitude = number(oldFile, row, 2);
+        o.longitudeStored = number(oldFile, row, 3);
+        o.annualMean = number(oldFile, row, 4);
+        o.normalsOf = row.fields[5];
+        in.oldSites.push_back(std::move(o));
+    }
+    return in;
+}
+
+} // namespace climgen

@@ -1,0 +1,730 @@
+#include "project/arch_file.h"
+
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "common/string_field.h"
+#include "platform/read_error.h"
+#include "platform/vb.h"
+#include "project/coded_string.h"
+#include "project/number_reading.h"
+#include "project/project_files.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
+
+int roomTypes(float n) {
+    if (!(n >= 0 && n <= kLastRoomType) || n != std::floor(n))
+        throw std::runtime_error("the number of room types (" + vb::CStr(n) +
+                                 ") is not a whole number from 0 to 100");
+    return static_cast<int>(n);
+}
+
+// The hot-water block and the design-power block, in the template's order, both directions.
+template <typename F, typename I> void hotWaterBlock(HotWaterRecord &q, F &&f, I &&i, bool withFord) {
+    f(q.Utnytj);
+    f(q.Utnytj);
+    f(q.HotWaterA);
+    f(q.HotWaterFloorArea);
+    i(q.HotWaterEntered);
+    i(q.HotWaterDimMethodCopy);
+    i(q.HotWaterDimMethod);
+    f(q.HotWaterFi);
+    f(q.HotWaterGm);
+    f(q.Lagenh);
+    i(q.LagenhAuto);
+    f(q.Normfl);
+    i(q.NormflAuto);
+    f(q.Normflper);
+    f(q.HotWaterQm);
+    i(q.QtvvPowAuto);
+    f(q.HotWaterRaCp);
+    f(q.Sannofl);
+    i(q.SannoflAuto);
+    f(q.YtaPerlagenh);
+    f(q.TempKallvatten);
+    f(q.TempVarmvatten);
+    f(q.HotWaterHelpValue);
+    i(q.HotWaterWholeBuilding);
+    i(q.HotWaterEnergyAuto);
+    i(q.HotWaterBuildingType);
+    f(q.Utnytj);
+    i(q.UtnytjAuto);
+    if (withFord)
+        f(q.HotWaterFord);
+}
+
+template <typename F, typename I> void designBlock(Project &p, F &&f, I &&i) {
+    i(p.DimDiffDay);
+    i(p.DimDUTChoice);
+    for (int k = 0; k <= 1; ++k) {
+        f(p.DimTempDUTUsed(k));
+        f(p.DimTempDUT(k));
+    }
+    auto pairs = [&](BoundedArray<float, 0, 3> &a) {
+        for (int k = 0; k <= 1; ++k) {
+            f(a(k));
+            f(a(k + 2));
+        }
+    };
+    pairs(p.DimEffValues);
+    i(p.DimDUTChoice);
+    pairs(p.DimEffValues2);
+    i(p.DimFreeEffChoice);
+    pairs(p.DimEffValues3);
+    i(p.DimEffektManual);
+    f(p.DimITemp);
+    i(p.DimITempAuto);
+    i(p.DimWholeBuilding);
+    i(p.DimReserved1);
+    i(p.DimStaticOutTemp);
+    f(p.DimUA);
+    i(p.DimUAAuto);
+    i(p.DimEUTChoice);
+    for (int k = 0; k <= 1; ++k) {
+        f(p.DimTempEUTUsed(k));
+        f(p.DimTempEUT(k));
+    }
+    i(p.DimEUTChoice);
+    pairs(p.DimEffValues4);
+    i(p.DimReserved2);
+    pairs(p.DimEffValues5);
+}
+
+template <typename F, typename I, typename S> void economyBlock(Project &p, F &&f, I &&i, S &&s) {
+    for (float *x : {&p.EnergyCost0, &p.EnergyCost1, &p.EnergyCost2, &p.EnergyPriceIncrease0,
+                     &p.EnergyPriceIncrease1, &p.EnergyPriceIncrease2, &p.EnergyPriceIncrease3, &p.Kostnadt,
+                     &p.InvestCost, &p.InterestRate, &p.Kalkylperiod})
+        f(*x);
+    for (std::int16_t *x : {&p.Prisfix, &p.Ökningsfix, &p.Rentfix, &p.Periodfix})
+        i(*x);
+    s(p.EkonomiKomentar);
+    f(p.RefEnergy0);
+    f(p.RefEnergy1);
+    f(p.RefEnergy2);
+    i(p.RefFlag);
+    for (float *x : {&p.RefEnergyCost0, &p.RefEnergyCost1, &p.RefEnergyCost2, &p.RefPriceIncrease0,
+                     &p.RefPriceIncrease1, &p.RefPriceIncrease2, &p.RefPriceIncrease3, &p.RefKostnad0,
+                     &p.RefKostnad1, &p.RefKostnad2, &p.RefKostnad3, &p.RefKalkylperiod, &p.RefInterestRate})
+        f(*x);
+    for (std::int16_t *x : {&p.RefLock2, &p.RefLock4, &p.RefLock1, &p.RefLock3})
+        i(*x);
+    s(p.RefKomentar);
+}
+
+template <typename F, typename I> void airingAndNightCooling(Project &p, F &&f, I &&i) {
+    i(p.WinOpenMode);
+    for (float *x : {&p.WinOpenTempHigh, &p.WinOpenTempLow, &p.WinOpening1, &p.WinOpening2, &p.WinOpening3,
+                     &p.WinOpening4})
+        f(*x);
+    f(p.NightCoolIndoorMinTemp);
+    i(p.NightCoolIndoorMinAuto);
+    f(p.NightCoolIndoorStartTemp);
+    i(p.NightCoolStartMode);
+    i(p.NightCoolLowTempAction);
+    f(p.NightCoolMaxInAirTemp);
+    i(p.NightCoolMaxInAirAuto);
+    f(p.NightCoolMaxTempUte);
+    f(p.NightCoolMinInAirTemp);
+    i(p.NightCoolMinInAirAuto);
+    f(p.NightCoolMinTempUte);
+    f(p.NightCoolUseChiller);
+}
+
+} // namespace
+
+void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
+    Project &p = parts.p;
+    const int u = parts.x.USERDAY_I;
+    const int n = roomTypes(p.Ll_Max_rumstyper);
+    auto f = [&](float v) { out.writeFloat(v); };
+    auto i = [&](std::int16_t v) { out.writeInt16(v); };
+    auto s = [&](const std::string &t) { WriteStringField(out, t); };
+    WriteCodedString(out, kArchHeaderText);
+    parts.o.ArchFile.Save(out);
+    f(kProjectFileVersionF);
+    s(p.Ps_AktuelProjectFile);     // 1
+    for (int k = 0; k <= 2; ++k) { // 2
+        if (k == 2)
+            for (int kk = 2; kk <= 3; ++kk)
+                for (int d = 0; d <= 3; ++d)
+                    f(p.Qe_Wall(d, kk));
+        else
+            for (int d = 0; d <= 3; ++d)
+                f(p.Qe_Wall(d, k));
+        i(p.Bl_Wall(k));
+    }
+    for (int k = 0; k <= 3; ++k) { // 3
+        for (int d = 0; d <= 3; ++d)
+            f(p.Qe_Window(d, k));
+        if (k <= 2)
+            i(p.Bl_Window(k));
+    }
+    for (int k = 0; k <= 3; ++k) // 4
+        i(p.Bl_Avskuggning(k));
+    for (int k = 0; k <= 3; ++k) // 5
+        f(p.Qe_Roof(k));
+    for (int k = 0; k <= 4; ++k) // 6
+        f(p.Qe_Base(k));
+    for (int k = 0; k <= 4; ++k) // 7
+        f(p.Qe_Floor(k));
+    f(p.Lv_FlyttTemp);             // 8
+    f(p.Lv_MinTillatenTemp(u, 1)); // 9
+    f(p.Lv_MinTillatenTemp(u, 1));
+    f(p.Lv_MaxTillatenTemp(u, 1));
+    f(p.Lv_MaxTillatenTemp(u, 1));
+    s(kProgramStampText);   // 10
+    i(parts.x.SolarLoadOn); // 11
+    f(p.Qe_Totalyta);       // 12
+    f(p.Omgivning.ByggnadsVinkel);
+    i(0); // 14
+    f(p.Qe_TotalOmgivningsyta);
+    f(p.Qe_Totalyta);
+    i(p.Bl_BaseArea);
+    for (int k = 0; k <= 4; ++k)
+        i(p.Pl_stdkomp(k));
+    i(p.Bl_UserFlowSel(u)); // 18
+    i(p.Qe_Systemval(u));
+    for (float v : {p.Qe_Verkningsgrad(u), p.Qe_SupplyAirTemp_low(u), p.Qe_SupplyAirTemp_high(u),
+                    p.Qe_MinFlow(u, 0), p.Qe_MinFlow(u, 1), p.Qe_SupplyAirFlow_Max(u), p.Lv_MaxStoreEffekt})
+        f(v);
+    i(p.Pl_NoSimp); // 20
+    i(p.Pv_SimpVal);
+    i(p.Bl_TwoFlow(u));
+    for (float v : {p.Qe_SupplyAirFlow_Dim(u), p.Qe_DFlowBreak(u, 0), p.Qe_DFlowBreak(u, 1),
+                    p.Qe_Max_int_Belastning(u), p.Kv_MarkReflektion, p.Qe_UteTempMax_inblås(u),
+                    p.Qe_UteTempMin_inblås(u), p.Qe_HygienFlow(u, 1), p.Qe_HygienFlow(u, 2)})
+        f(v);
+    i(p.Qe_FlowSort(2)); // 22
+    i(p.Qe_FlowSort(1));
+    for (int k = 0; k <= 5; ++k) // 23
+        i(p.Qe_FlowSort(k));
+    i(p.Qe_CoolRegen(u)); // 24
+    f(p.Qe_Fantal(u));
+    i(p.Qe_FreqContr(u));
+    for (float v : {p.Qe_Wallalfa, p.Qe_Flooralfa, p.Qe_Roofalfa, p.Qe_Basealfa})
+        f(v);
+    i(p.Bl_AC(u)); // 26
+    for (float v :
+         {p.Qe_Leaking, p.Qe_Leakfakt, p.Qe_Walldeep, p.Qe_Wallsunheat, p.Qe_Roofdeep, p.Qe_Roofsunheat})
+        f(v);
+    out.writeInt32(vb::CLng(p.Bl_CoolLimit)); // 28
+    f(p.Bl_ForcedNightCool(u));               // 29
+    f(p.Qe_ForcedNightCool_ON(u));
+    f(p.Qe_ForcedNightCool_OFF(u));
+    for (std::int16_t v : parts.x.Partdesk) // 30
+        i(v);
+    f(p.Qe_CoolFactor(u)); // 31
+    f(p.Qe_FreeCoolTemp(u));
+    f(p.Qe_VOLYM);
+    i(p.Bl_VolChange);
+    f(9998.0f); // 33
+    i(p.Ll_diff_area_m2);
+    f(p.Ll_Max_rumstyper);
+    for (int I = 1; I <= n; ++I) { // 36
+        f(p.Lv_diff_area(I));
+        s(p.Ps_Typename(I));
+        for (int j = 1; j <= 3; ++j) {
+            i(p.LI_Different_in_Year(u, j, I));
+            for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                f(p.Lv_Load(u, j, pr.first, pr.second, I));
+            for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                f(p.Lv_SamEne(u, j, pr.first, pr.second, I));
+            for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                f(p.Lv_SamEff(u, j, pr.first, pr.second, I));
+        }
+    }
+    f(9999.0f); // 37
+    f(p.Lv_InternalShade);
+    i(p.Pv_BrytPunkt(u)); // 39
+    i(p.Qe_NUTEK);
+    i(p.Qe_NightFan(u));
+    i(p.Bl_FreeCool(u));
+    s(std::to_string(parts.x.ClimateSiteNr)); // 40
+    for (int k = 0; k < 3; ++k)               // 41
+        s(parts.x.ClimateName);
+    i(vb::CInt(parts.x.ClimateSiteNr < 7 ? parts.x.ClimateSiteNr : 6)); // 42
+    i(0);                                                               // 43
+    f(9999.0f);                                                         // 44
+    f(9999.0f);
+    out.writeDouble(p.Pv_ChangeTime); // 45
+    p.DataChanged = 0;
+    i(p.Qe_NightOnlyLowFlow(u)); // 46
+    f(p.Qe_CoolingDimTemp(u));
+    for (auto *a : {&p.Qe_ShadeOnTemp, &p.Qe_ShadeFaktorDir, &p.Qe_ShadeFaktorDiff}) { // 48
+        f((*a)(1, 0));
+        f((*a)(1, 1));
+    }
+    i(p.Qe_Ene_Eff);
+    i(p.Qe_A_Sam);
+    if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
+        throw std::runtime_error("the number of extra-electricity users is outside 0 to 101");
+    i(p.Qe_Antal_ExtraEl);
+    for (int k = 0; k < p.Qe_Antal_ExtraEl; ++k) {
+        const ExtraElEntry &e = p.Qe_ExtraEl(k);
+        s(e.Beskriv);
+        f(e.Antal);
+        f(e.Drifttid);
+        i(e.typ);
+        f(e.Data_1);
+        f(e.Data_2);
+        f(e.Data_3);
+        f(e.Effekt);
+    }
+    f(9932.0f); // 52
+    f(p.Lv_BörTemp(u, 1));
+    f(p.Lv_BörTemp(u, 2));
+    i(p.Bl_DetaljFan(u).Set);
+    i(p.Bl_DetaljFan(u).nr);
+    // 55: the text without its length is stored empty (see the project file).
+    i(p.Bl_ACnight(u));
+    for (int k = 0; k <= 2; ++k) { // 57
+        f(p.QVV.Eff(k));
+        f(p.QVV.Ene(k));
+    }
+    hotWaterBlock(
+        p.QVV, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, true);
+    designBlock(
+        p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
+    for (int I = 1; I <= n; ++I) // 60
+        for (int j = 0; j <= 3; ++j)
+            for (int k = 1; k <= 2; ++k) {
+                i(99);
+                const std::int16_t e = parts.GS.ExistShema(u, j, k, I);
+                const Shema *sched =
+                    e > 0 && e <= ShemaGrupp::kLastSlot ? parts.GS.slotSchedule(u, e).get() : nullptr;
+                if (e > 0 && sched) {
+                    i(e);
+                    sched->ShemaPut(out);
+                } else {
+                    i(0);
+                }
+            }
+    for (int m = 1; m <= 5; ++m) { // 61
+        f(p.IndoorTempPairs(u, 1, m));
+        f(p.IndoorTempPairs(u, 2, m));
+    }
+    i(p.Qe_FlowSort(4));     // 62
+    f(kProjectFileVersionF); // 63
+    i(p.CoolLimitOn(u));     // 64
+    f(p.MaxCoolPercent(u));
+    for (int d = 0; d <= 3; ++d) { // 65
+        f(p.Qe_PortArea(d));
+        f(p.Qe_PortUVal(d));
+        i(p.Qe_PortFlag(d));
+    }
+    economyBlock(
+        p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, [&](std::string &t) { s(t); });
+    airingAndNightCooling(
+        p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
+    f(kProjectFileVersionF); // 69
+}
+
+int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx) {
+    const size_t bodyStart = in.position();
+    auto message = [&](const std::string &text, const std::string &title) {
+        if (ctx.services.message)
+            ctx.services.message(text, title);
+    };
+    float x = 0;
+    for (int attempt = 1;; ++attempt) {
+        Project &p = *doc.model;
+        ProjectOutside &o = doc.outside;
+        const int u = o.USERDAY_I;
+        auto f = [&](float &v) { v = in.readFloat(kStrict); };
+        auto i = [&](std::int16_t &v) { v = in.readInt16(kStrict); };
+        auto s = [&](std::string &t) { t = ReadStringField(in); };
+        auto F = [&]() { return in.readFloat(kStrict); };
+        auto I = [&]() { return in.readInt16(kStrict); };
+        double sumA = 0, sumB = 0;
+        s(p.ProjectTitle); // 1
+        for (int k = 0; k <= 2; ++k) {
+            const int last = k == 2 ? 3 : k;
+            for (int kk = k; kk <= last; ++kk)
+                for (int d = 0; d <= 3; ++d) {
+                    f(p.Qe_Wall(d, kk));
+                    if (kk == 0)
+                        sumA += p.Qe_Wall(d, kk);
+                    if (kk >= 2)
+                        sumB += p.Qe_Wall(d, kk);
+                }
+            i(p.Bl_Wall(k));
+            if (p.Bl_Wall(k) == 0)
+                p.Bl_Wall(k) = 1;
+        }
+        for (int k = 0; k <= 3; ++k) {
+            for (int d = 0; d <= 3; ++d) {
+                f(p.Qe_Window(d, k));
+                if (k == 0)
+                    sumA += p.Qe_Window(d, k);
+                if (k == 2)
+                    sumB += p.Qe_Window(d, k);
+            }
+            if (k <= 2) {
+                i(p.Bl_Window(k));
+                if (p.Bl_Window(k) == 0)
+                    p.Bl_Window(k) = 1;
+            }
+        }
+        for (int k = 0; k <= 3; ++k)
+            i(p.Bl_Avskuggning(k));
+        for (int k = 0; k <= 3; ++k)
+            f(p.Qe_Roof(k));
+        sumA += p.Qe_Roof(0);
+        sumB += p.Qe_Roof(2);
+        for (int k = 0; k <= 4; ++k)
+            f(p.Qe_Base(k));
+        for (int k = 0; k <= 4; ++k)
+            f(p.Qe_Floor(k));
+        f(p.Lv_FlyttTemp);
+        f(p.Lv_MinTillatenTemp(u, 1));
+        f(p.Lv_MinTillatenTemp(u, 1));
+        f(p.Lv_MaxTillatenTemp(u, 1));
+        f(p.Lv_MaxTillatenTemp(u, 1));
+        (void)ReadStringField(in); // 10
+        i(o.SolarLoadOn);
+        f(p.Qe_Totalyta);
+        f(p.Omgivning.ByggnadsVinkel);
+        if (I() != 0)
+            throw plat::ReadError(in.name() + ": a value of a type the template never holds");
+        f(p.Qe_TotalOmgivningsyta);
+        f(p.Qe_Totalyta);
+        if (p.Qe_Totalyta == 0) {
+            message(languageText(1259), languageText(1260));
+            p.Qe_Totalyta = 1.0f;
+        }
+        i(p.Bl_BaseArea);
+        for (int k = 0; k <= 4; ++k)
+            i(p.Pl_stdkomp(k));
+        i(p.Bl_UserFlowSel(u));
+        i(p.Qe_Systemval(u));
+        for (float *v :
+             {&p.Qe_Verkningsgrad(u), &p.Qe_SupplyAirTemp_low(u), &p.Qe_SupplyAirTemp_high(u),
+              &p.Qe_MinFlow(u, 0), &p.Qe_MinFlow(u, 1), &p.Qe_SupplyAirFlow_Max(u), &p.Lv_MaxStoreEffekt})
+            f(*v);
+        i(p.Pl_NoSimp);
+        i(p.Pv_SimpVal);
+        i(p.Bl_TwoFlow(u));
+        for (float *v : {&p.Qe_SupplyAirFlow_Dim(u), &p.Qe_DFlowBreak(u, 0), &p.Qe_DFlowBreak(u, 1),
+                         &p.Qe_Max_int_Belastning(u), &p.Kv_MarkReflektion, &p.Qe_UteTempMax_inblås(u),
+                         &p.Qe_UteTempMin_inblås(u), &p.Qe_HygienFlow(u, 1), &p.Qe_HygienFlow(u, 2)})
+            f(*v);
+        i(p.Qe_FlowSort(2));
+        i(p.Qe_FlowSort(1));
+        for (int k = 0; k <= 5; ++k)
+            i(p.Qe_FlowSort(k));
+        i(p.Qe_CoolRegen(u));
+        f(p.Qe_Fantal(u));
+        i(p.Qe_FreqContr(u));
+        for (float *v : {&p.Qe_Wallalfa, &p.Qe_Flooralfa, &p.Qe_Roofalfa, &p.Qe_Basealfa})
+            f(*v);
+        i(p.Bl_AC(u));
+        for (float *v : {&p.Qe_Leaking, &p.Qe_Leakfakt, &p.Qe_Walldeep, &p.Qe_Wallsunheat, &p.Qe_Roofdeep,
+                         &p.Qe_Roofsunheat})
+            f(*v);
+        p.Bl_CoolLimit = static_cast<float>(in.readInt32(kStrict));
+        f(p.Bl_ForcedNightCool(u));
+        f(p.Qe_ForcedNightCool_ON(u));
+        f(p.Qe_ForcedNightCool_OFF(u));
+        if (p.Qe_Systemval(u) == 3)
+            p.Bl_ForcedNightCool(u) = 0;
+        for (std::int16_t &v : o.Partdesk)
+            i(v);
+        f(p.Qe_CoolFactor(u));
+        f(p.Qe_FreeCoolTemp(u));
+        f(p.Qe_VOLYM);
+        i(p.Bl_VolChange);
+        const float marker = F();
+        if (marker != 9998.0f)
+            message(languageText(1264) + vb::Str(marker), {});
+        i(p.Ll_diff_area_m2);
+        f(p.Ll_Max_rumstyper);
+        const float nf = p.Ll_Max_rumstyper;
+        if (!(nf >= 0 && nf <= kLastRoomType) || nf != std::floor(nf))
+            throw plat::ReadError(in.name() + ": the number of room types (" + vb::CStr(nf) +
+                                  ") is not a whole number from 0 to 100");
+        const int n = static_cast<int>(nf);
+        for (int r = 1; r <= n; ++r) {
+            f(p.Lv_diff_area(r));
+            s(p.Ps_Typename(r));
+            for (int j = 1; j <= 3; ++j) {
+                i(p.LI_Different_in_Year(u, j, r));
+                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                    f(p.Lv_Load(u, j, pr.first, pr.second, r));
+                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                    f(p.Lv_SamEne(u, j, pr.first, pr.second, r));
+                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                    f(p.Lv_SamEff(u, j, pr.first, pr.second, r));
+            }
+        }
+        const float endMarker = F();
+        if (endMarker != 9999.0f)
+            message(languageText(1265) + vb::Str(endMarker), {});
+        f(p.Lv_InternalShade);
+        i(p.Pv_BrytPunkt(u));
+        i(p.Qe_NUTEK);
+        i(p.Qe_NightFan(u));
+        i(p.Bl_FreeCool(u));
+        if (static_cast<double>(version) >= 200201) {
+            s(p.SiteIdText);
+            s(p.SiteNameText1);
+            s(p.SiteNameText2);
+            s(p.SiteNameText3);
+            const std::int16_t t = I();
+            o.ChosenSiteNr = t >= 6 ? vb::CLng(NumValueOf(p.SiteIdText)) : t;
+        } else {
+            o.ChosenSiteNr = I();
+        }
+        (void)I();
+        (void)F();
+        (void)F();
+        p.Pv_ChangeTime = in.readDouble(kStrict);
+        p.SavedChangeTime = p.Pv_ChangeTime;
+        p.DataChanged = 0;
+        i(p.Qe_NightOnlyLowFlow(u));
+        f(p.Qe_CoolingDimTemp(u));
+        for (auto *a : {&p.Qe_ShadeOnTemp, &p.Qe_ShadeFaktorDir, &p.Qe_ShadeFaktorDiff}) {
+            f((*a)(1, 0));
+            f((*a)(1, 1));
+        }
+        i(p.Qe_Ene_Eff);
+        i(p.Qe_A_Sam);
+        i(p.Qe_Antal_ExtraEl);
+        if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
+            throw plat::ReadError(in.name() + ": the number of extra-electricity users is outside 0 to 101");
+        for (int k = 0; k < p.Qe_Antal_ExtraEl; ++k) {
+            ExtraElEntry &e = p.Qe_ExtraEl(k);
+            s(e.Beskriv);
+            f(e.Antal);
+            f(e.Drifttid);
+            i(e.typ);
+            f(e.Data_1);
+            f(e.Data_2);
+            f(e.Data_3);
+            f(e.Effekt);
+        }
+        if (static_cast<double>(version) > 199900) {
+            if (F() != 9932.0f)
+                message(languageText(1272), {});
+            f(p.Lv_BörTemp(u, 1));
+            f(p.Lv_BörTemp(u, 2));
+            p.SetpointOn(u, 1) = p.Lv_BörTemp(u, 1);
+            p.SetpointOn(u, 2) = p.Lv_BörTemp(u, 2);
+            i(p.Bl_DetaljFan(u).Set);
+            i(p.Bl_DetaljFan(u).nr);
+            p.Bl_DetaljFan(u).Text.clear();
+            i(p.Bl_ACnight(u));
+            for (int k = 0; k <= 2; ++k) {
+                f(p.QVV.Eff(k));
+                f(p.QVV.Ene(k));
+            }
+            const bool withFord = static_cast<double>(version) >= 200201;
+            hotWaterBlock(p.QVV, f, i, withFord);
+            if (!withFord)
+                p.QVV.HotWaterFord = 41.67f;
+            designBlock(p, f, i);
+        } else {
+            p.Lv_BörTemp(u, 1) = p.Lv_MaxTillatenTemp(u, 1);
+            p.Lv_BörTemp(u, 2) = p.Lv_MaxTillatenTemp(u, 2);
+            p.SetpointOn(u, 1) = p.SetpointOn(u, 2) = -999.0f;
+            p.Bl_DetaljFan(u).Set = 0;
+            p.Bl_ACnight(u) = 1;
+            p.QVV.Eff.fill(0);
+            p.QVV.Ene.fill(0);
+            p.QVV.Utnytj = 0;
+        }
+        p.DimEffektManual = 0;
+        ShemaGrupp &gs = *doc.GS;
+        for (int j = 0; j <= 3; ++j)
+            for (int k = 1; k <= 2; ++k)
+                for (int r = 0; r <= 100; ++r)
+                    gs.setExistShema(u, j, k, r, 0);
+        gs.L_Antal(u) = 0;
+        if (static_cast<double>(version) > 199900) {
+            const int m = vb::CInt(p.Ll_Max_rumstyper);
+            for (int r = 1; r <= m; ++r)
+                for (int j = 0; j <= 3; ++j)
+                    for (int k = 1; k <= 2; ++k) {
+                        if (I() != 99 && ctx.services.beep)
+                            ctx.services.beep();
+                        const std::int16_t e = I();
+                        if (e > 0) {
+                            const std::shared_ptr<Shema> sched = gs.LShema(u, j, k, r);
+                            if (!sched)
+                                throw plat::ReadError(in.name() +
+                                                      ": no free schedule slot for the template's schedules");
+                            sched->ShemaGet(in);
+                        }
+                    }
+        }
+        if (static_cast<double>(version) > 200001) {
+            for (int m = 1; m <= 5; ++m) {
+                f(p.IndoorTempPairs(u, 1, m));
+                f(p.IndoorTempPairs(u, 2, m));
+            }
+            if (attempt == 1)
+                i(p.Qe_FlowSort(4));
+        } else {
+            for (int m = 1; m <= 5; ++m)
+                p.IndoorTempPairs(u, 1, m) = p.IndoorTempPairs(u, 2, m) = 0;
+            p.Qe_FlowSort(4) = 0;
+        }
+        if (p.Qe_FlowSort(4) > 1)
+            p.Qe_FlowSort(4) = 0;
+        x = F();
+        if (x != version && attempt == 1) {
+            in.seek(bodyStart);
+            continue;
+        }
+        if (x != version) {
+            if (static_cast<double>(version) <= 199900)
+                message(languageText(1273) + vb::Str(std::floor(x / 100.0)) + ") ->" + vb::Str(x), {});
+            else
+                message(languageText(1274) + vb::Str(x), {});
+        }
+        if (static_cast<double>(version) >= 200201) {
+            i(p.CoolLimitOn(u));
+            f(p.MaxCoolPercent(u));
+            for (int d = 0; d <= 3; ++d) {
+                f(p.Qe_PortArea(d));
+                f(p.Qe_PortUVal(d));
+                i(p.Qe_PortFlag(d));
+            }
+            economyBlock(p, f, i, s);
+            airingAndNightCooling(p, f, i);
+        } else {
+            p.Qe_FlowSort(4) = 0;
+            p.CoolLimitOn(u) = 0;
+            p.MaxCoolPercent(u) = 0;
+            for (int d = 0; d <= 3; ++d) {
+                p.Qe_PortArea(d) = 0;
+                p.Qe_PortUVal(d) = 1.0f;
+                p.Qe_PortFlag(d) = d == 0 ? 0 : 1;
+            }
+            p.EnergyCost0 = p.EnergyCost1 = p.EnergyCost2 = 0.5f;
+            p.EnergyPriceIncrease0 = p.EnergyPriceIncrease1 = p.EnergyPriceIncrease2 =
+                p.EnergyPriceIncrease3 = 0;
+            p.Kostnadt = p.InvestCost = 0;
+            p.InterestRate = p.Kalkylperiod = 5;
+            p.Prisfix = p.Ökningsfix = p.Rentfix = p.Periodfix = 0;
+            p.EkonomiKomentar = languageText(1275);
+            p.RefEnergy0 = p.RefEnergy1 = p.RefEnergy2 = 0;
+            p.RefFlag = 0;
+            p.RefEnergyCost0 = p.RefEnergyCost1 = p.RefEnergyCost2 = 0.5f;
+            p.RefPriceIncrease0 = p.RefPriceIncrease1 = p.RefPriceIncrease2 = p.RefPriceIncrease3 = 0;
+            p.RefKostnad0 = p.RefKostnad1 = p.RefKostnad2 = p.RefKostnad3 = 0;
+            p.RefKalkylperiod = p.RefInterestRate = 5;
+            p.RefLock1 = p.RefLock2 = p.RefLock3 = p.RefLock4 = 0;
+            p.RefKomentar = languageText(1275);
+            p.WinOpenMode = 0;
+            p.WinOpenTempHigh = 23;
+            p.WinOpenTempLow = 21;
+            p.WinOpening1 = p.WinOpening2 = p.WinOpening3 = p.WinOpening4 = 0;
+            p.NightCoolIndoorMinTemp = 20;
+            p.NightCoolIndoorMinAuto = 1;
+            p.NightCoolIndoorStartTemp = 10;
+            p.NightCoolStartMode = 3;
+            p.NightCoolMaxTempUte = 17;
+            p.NightCoolMinInAirTemp = 16;
+            p.NightCoolMinInAirAuto = 1;
+            p.NightCoolMaxInAirTemp = 16;
+            p.NightCoolMaxInAirAuto = 1;
+            p.NightCoolMinTempUte = 10;
+            p.NightCoolUseChiller = 0;
+            p.NightCoolLowTempAction = 0;
+        }
+        if (sumB == 0) {
+            message(languageText(1261), languageText(1260));
+            p.Qe_Roof(2) = 1.0f;
+        }
+        if (sumA == 0) {
+            message(languageText(1262), languageText(1260));
+            p.Qe_Roof(0) = 1.0f;
+        }
+        if (x != version) {
+            message(languageText(1263) + vb::Str(version) + " - " + vb::Str(x) + "\n", languageText(1260));
+            return 2;
+        }
+        return 0;
+    }
+}
+
+bool ArchSaveFile() {
+    ProjectGlobals &g = projectGlobals();
+    const std::string target = project().Ps_AktuelProjectFile;
+    ProjectOutside x = CaptureOutside();
+    try {
+        plat::BinaryWriter out;
+        WriteArchFile(out, OpenProjectParts(x));
+        const plat::WriteResult written = out.saveTo(target);
+        if (!written)
+            throw std::runtime_error(written.error);
+    } catch (const std::exception &e) {
+        const std::string text = std::string(e.what()) + " (" + target + ")";
+        if (projectFileServices().warning)
+            projectFileServices().warning(text + "\n" + text, languageText(1727));
+        g.ProjectReadFailed = vb::vbTrue;
+        return false;
+    }
+    g.ProjectReadFailed = 0;
+    return true;
+}
+
+std::int16_t ArchLoadTemplate(const std::string &path) {
+    ProjectGlobals &g = projectGlobals();
+    ProjectFileServices &svc = projectFileServices();
+    g.ProjectReadFailed = 0;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (svc.read.message)
+            svc.read.message(languageText(1445) + " !", languageText(1446));
+        return 1;
+    }
+    ProjectOutside x = CaptureOutside();
+    std::unique_ptr<ProjectDocument> doc;
+    ReadContext ctx;
+    ctx.services = svc.read;
+    try {
+        plat::BinaryReader in = plat::BinaryReader::fromFile(path);
+        doc = CopyOfProject(OpenProjectParts(x));
+        if (ReadCodedString(in) != kArchHeaderText)
+            throw plat::ReadError(path + " does not begin as a template does");
+        if (doc->objects->ArchFile.Load(in) != 0)
+            throw plat::ReadError(path + ": its drawing is not a drawing of this program");
+        doc->model->DrawingInUse = 1;
+        const float version = in.readFloat(kStrict);
+        if (ReadArchBody(in, version, *doc, ctx) != 0)
+            throw plat::ReadError(path + ": the checks inside the file do not match its version");
+    } catch (const std::exception &e) {
+        // A template that cannot be read is refused; the program and the open project go on.
+        if (svc.read.message)
+            svc.read.message("Kan ej tolka detta som en mallfil!\n\n" + std::string(e.what()), {});
+        g.ProjectReadFailed = vb::vbTrue;
+        return 1;
+    }
+    for (const std::string &notice : doc->objects->ArchFile.Notices)
+        if (svc.read.message)
+            svc.read.message(notice, {});
+    CommitProject(*doc);
+    ClimateGlobals &c = climate();
+    if (c.ProjectClimate && c.ProjectClimate->SiteNr != c.ChosenSiteNr) {
+        try {
+            ReadProjectClimate(c.ChosenSiteNr);
+        } catch (const std::exception &e) {
+            if (svc.warning)
+                svc.warning(e.what(), {});
+        }
+    }
+    g.ProjectReadFailed = 0;
+    return 1;
+}
+
+} // namespace qel

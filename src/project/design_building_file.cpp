@@ -1,0 +1,408 @@
+#include "project/design_building_file.h"
+
+#include "common/clock.h"
+#include "common/helper_services.h"
+#include "common/program_state.h"
+#include "common/string_field.h"
+#include "loads/shema_grupp.h"
+#include "platform/vb.h"
+#include "project/project_document.h"
+#include "project/project_files.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr plat::ReadMode kZero = plat::ReadMode::ZeroFill;
+constexpr const char *kModuleTitle = "Modul: Videru Zararura";
+
+std::int16_t truth(std::int16_t v) {
+    return v != 0 ? -1 : 0;
+}
+
+void leakageFactor(Project &p) {
+    if (std::fabs(p.Qe_Leaking) <= 0.01f)
+        p.Qe_Leakfakt = 0;
+    else
+        p.Qe_Leakfakt = vb::toSingle((p.Qe_Leaking2 / p.Qe_Leaking - 1) / std::sqrt(20.0) * 100);
+}
+
+void designFlow(Project &p, int d, const DesignBuildingServices &s) {
+    if (s.designAirFlow)
+        p.CalculatedAirFlow(d) = s.designAirFlow(static_cast<std::int16_t>(d));
+}
+
+void flowSelection(Project &p, int d, const DesignBuildingServices &s, bool withMessage) {
+    switch (p.Bl_UserFlowSel(d)) {
+    case -1:
+        p.Qe_SupplyAirFlow_Dim(d) = p.CalculatedAirFlow(d);
+        break;
+    case 0:
+        p.Qe_SupplyAirFlow_Dim(d) = p.CalculatedAirFlow(d);
+        if (p.Qe_SupplyAirFlow_Dim(d) > p.Qe_SupplyAirFlow_Max(d))
+            p.Qe_SupplyAirFlow_Dim(d) = p.Qe_SupplyAirFlow_Max(d);
+        break;
+    case 1:
+        p.Qe_SupplyAirFlow_Dim(d) = p.Qe_SupplyAirFlow_Max(d);
+        break;
+    default:
+        if (withMessage && s.message)
+            s.message(languageText(1194), kModuleTitle);
+    }
+}
+
+void sfpBySystem(Project &p, int d) {
+    const int s = p.Qe_Systemval(d);
+    if (s >= 0 && s <= 3) {
+        p.Qe_Sfp_HygDay(d) = p.Qe_SFP_HygNight(d) = p.Qe_Fantal(d) / 2;
+    } else if (s == 4 || s == 5) {
+        p.Qe_Sfp_HygDay(d) = 0;
+        p.Qe_SFP_HygNight(d) = p.Qe_Fantal(d);
+    }
+}
+
+} // namespace
+
+void CopyHotWaterArrays(Project &p) {
+    auto one = [&](auto &a) { a(2) = a(1); };
+    for (auto *a : {&p.Qe_SupplyAirTemp_low,
+                    &p.Qe_SupplyAirTemp_high,
+                    &p.MaxCoolPercent,
+                    &p.Qe_FreeCoolTemp,
+                    &p.Qe_CoolFactor,
+                    &p.Qe_Verkningsgrad,
+                    &p.HxEffData,
+                    &p.AirSysArr1,
+                    &p.Qe_SupplyAirFlow_Max,
+                    &p.Qe_SupplyAirFlow_Dim,
+                    &p.Qe_Max_int_Belastning,
+                    &p.Qe_UteTempMax_inblås,
+                    &p.Qe_UteTempMin_inblås,
+                    &p.Qe_Fantal,
+                    &p.Bl_ForcedNightCool,
+                    &p.Qe_ForcedNightCool_OFF,
+                    &p.Qe_Sfp_HygDay,
+                    &p.Qe_SFP_HygNight,
+                    &p.Qe_SFP_ZeroFlow,
+                    &p.Qe_SFP_Exponent,
+                    &p.AirSysPair2,
+                    &p.SfpFlowData1,
+                    &p.SfpFlowData2,
+                    &p.SfpFlowData3})
+        one(*a);
+    for (auto *a : {&p.CoolLimitOn, &p.Qe_CoolRegen, &p.Bl_UserFlowSel, &p.Qe_Systemval, &p.Pv_BrytPunkt,
+                    &p.Bl_AC, &p.Bl_ACnight, &p.Bl_FreeCool, &p.Bl_TwoFlow, &p.Qe_NightOnlyLowFlow,
+                    &p.Qe_FreqContr, &p.Qe_NightFan, &p.HygienFlowSwitch, &p.Qe_SFP_ExponentType})
+        one(*a);
+    for (int a = 1; a <= 2; ++a)
+        for (int i = 1; i <= 5; ++i)
+            p.IndoorTempPairs(2, a, i) = p.IndoorTempPairs(1, a, i);
+    p.HeatExchAdvancedUse(2, 1) = p.HeatExchAdvancedUse(1, 1);
+    for (int a = 1; a <= 2; ++a)
+        for (int i = 1; i <= 4; ++i)
+            p.HeatExchAdvancedValue(2, a, i) = p.HeatExchAdvancedValue(1, a, i);
+    for (int k = 0; k <= 1; ++k) {
+        p.Qe_MinFlow(2, k) = p.Qe_MinFlow(1, k);
+        p.Qe_DFlowBreak(2, k) = p.Qe_DFlowBreak(1, k);
+    }
+    for (int k = 1; k <= 2; ++k)
+        p.Qe_HygienFlow(2, k) = p.Qe_HygienFlow(1, k);
+    for (int m = 0; m <= 12; ++m) {
+        p.AirSysPair1(2, m) = p.AirSysPair1(1, m);
+        p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
+        p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
+    }
+}
+
+void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
+                            const DesignBuildingServices &services) {
+    auto F = [&] { return in.readFloat(kZero); };
+    auto I = [&] { return in.readInt16(kZero); };
+    auto S = [&] { return ReadStringField(in); };
+    (void)I();
+    const std::int16_t split = I();
+    p.AirWeekdayHolidaySplit = split;
+    const bool copy = split == 0;
+    const std::int16_t weekday = I();
+    const std::int16_t holiday = I();
+    if (weekday == 1)
+        if (const auto s = gs.LShema(1, 0, 1, 1))
+            s->ShemaGet(in);
+    if (holiday == 1)
+        if (const auto s = gs.LShema(2, 0, 1, 1))
+            s->ShemaGet(in);
+    // A pair: day type 1, then day type 2; with the split off, day type 2 then takes day type 1's value.
+    auto pairF = [&](float &a1, float &a2, bool copied = true) {
+        a1 = F();
+        a2 = F();
+        if (copy && copied)
+            a2 = a1;
+    };
+    auto pairI = [&](std::int16_t &a1, std::int16_t &a2, bool copied = true) {
+        a1 = I();
+        a2 = I();
+        if (copy && copied)
+            a2 = a1;
+    };
+    (void)F(); // 7
+    for (int k = 1; k <= 4; ++k) {
+        p.SpecialFlag(1, k) = I();
+        p.SpecialFlag(2, k) = I();
+        if (split != 1)
+            p.SpecialFlag(2, k) = p.SpecialFlag(1, k);
+    }
+    (void)F(); // 9
+    for (int m = 0; m <= 12; ++m)
+        pairF(p.SpecialValue(1, m), p.SpecialValue(2, m));
+    (void)F(); // 11
+    pairI(p.Qe_Systemval(1), p.Qe_Systemval(2));
+    p.Qe_DiffrentInAirTemp(0, 1) = truth(I());
+    p.Qe_DiffrentInAirTempValue(1) = F();
+    p.Qe_DiffrentInAirTemp(0, 2) = truth(I());
+    p.Qe_DiffrentInAirTempValue(2) = F();
+    if (copy) {
+        p.Qe_DiffrentInAirTemp(0, 2) = p.Qe_DiffrentInAirTemp(0, 1);
+        p.Qe_DiffrentInAirTempValue(2) = p.Qe_DiffrentInAirTempValue(1);
+    }
+    (void)F(); // 14
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            pairF(p.ComponentEnergyByDayType(1, i, j), p.ComponentEnergyByDayType(2, i, j));
+    for (int m = 0; m <= 12; ++m) {
+        for (int d = 1; d <= 2; ++d) {
+            std::string t = S();
+            std::replace(t.begin(), t.end(), ',', '.');
+            p.Qe_FlowExcData(d, m) = t;
+        }
+        pairI(p.Qe_FlowExcSort(1, m), p.Qe_FlowExcSort(2, m));
+        if (copy)
+            p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
+    }
+    const float marker17 = F();
+    pairF(p.Qe_Fantal(1), p.Qe_Fantal(2), false);
+    p.Qe_Leaking = F();
+    p.Qe_Leaking2 = F();
+    pairI(p.Bl_DetaljFan(1).Set, p.Bl_DetaljFan(2).Set);
+    pairI(p.Bl_DetaljFan(1).nr, p.Bl_DetaljFan(2).nr);
+    p.Bl_DetaljFan(1).Text = S();
+    p.Bl_DetaljFan(2).Text = S();
+    if (copy)
+        p.Bl_DetaljFan(2).Text = p.Bl_DetaljFan(1).Text;
+    pairI(p.Bl_AC(1), p.Bl_AC(2));
+    pairI(p.Bl_ACnight(1), p.Bl_ACnight(2));
+    for (int k = 1; k <= 5; ++k)
+        for (int d = 1; d <= 2; ++d) {
+            p.IndoorTempPairs(d, 1, k) = F();
+            p.IndoorTempPairs(d, 2, k) = F();
+        }
+    pairI(p.HygienFlowSwitch(1), p.HygienFlowSwitch(2));
+    pairF(p.Lv_MinTillatenTemp(1, 1), p.Lv_MinTillatenTemp(2, 1));
+    pairF(p.Lv_MaxTillatenTemp(1, 1), p.Lv_MaxTillatenTemp(2, 1));
+    pairF(p.Lv_BörTemp(1, 1), p.Lv_BörTemp(2, 1));
+    for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_BörTemp, &p.Lv_MaxTillatenTemp}) {
+        (*a)(1, 2) = F();
+        if (marker17 < 1.4f)
+            (*a)(1, 2) = (*a)(1, 1);
+        (*a)(2, 2) = F();
+        if (copy)
+            (*a)(2, 2) = (*a)(1, 2);
+    }
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 2; ++j)
+            p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
+    pairF(p.CoolOnValue(1), p.CoolOnValue(2));
+    pairF(p.Qe_SupplyAirFlow_Dim(1), p.Qe_SupplyAirFlow_Dim(2));
+    pairF(p.Qe_SupplyAirTemp_low(1), p.Qe_SupplyAirTemp_low(2));
+    float marker = 0;
+    for (int d = 1; d <= 2; ++d) {
+        p.Qe_SupplyAirTemp_low(d) = F(); // 1
+        p.CoolLimitOn(d) = I();
+        p.MaxCoolPercent(d) = F();
+        (void)I();
+        p.Qe_CoolRegen(d) = I();
+        p.Qe_SupplyAirTemp_low(d) = F();
+        p.Bl_UserFlowSel(d) = I();
+        for (int k = 1; k <= 5; ++k) {
+            p.IndoorTempPairs(d, 1, k) = F();
+            p.IndoorTempPairs(d, 2, k) = F();
+        }
+        (void)I(); // 9
+        p.CoolLimitOn(d) = I();
+        p.MaxCoolPercent(d) = F();
+        p.Qe_FreeCoolTemp(d) = F();
+        p.Pv_BrytPunkt(d) = I();
+        p.Bl_AC(d) = I();
+        p.Bl_ACnight(d) = I();
+        p.Qe_CoolFactor(d) = F();
+        p.Bl_FreeCool(d) = I();
+        p.Qe_FlowExcSort(d, 4) = I();
+        p.Bl_UserFlowSel(d) = I();
+        p.Qe_Systemval(d) = I(); // 20
+        p.Qe_Verkningsgrad(d) = F();
+        p.HxEffData(d) = F();
+        p.HeatExchAdvancedUse(d, 1) = F();
+        p.AirSysArr1(d) = F();
+        for (int t : {2, 1, 3, 4}) {
+            p.HeatExchAdvancedValue(d, 1, t) = F();
+            p.HeatExchAdvancedValue(d, 2, t) = F();
+        }
+        p.Qe_SupplyAirTemp_low(d) = F(); // 26
+        p.Qe_SupplyAirTemp_high(d) = F();
+        p.Qe_MinFlow(d, 0) = F();
+        p.Qe_MinFlow(d, 1) = F();
+        p.Bl_TwoFlow(d) = I();
+        p.Qe_DFlowBreak(d, 0) = F();
+        p.Qe_DFlowBreak(d, 1) = F();
+        p.Qe_FlowExcSort(d, 5) = I();
+        p.Qe_NightOnlyLowFlow(d) = I();
+        p.Qe_SupplyAirFlow_Max(d) = F();
+        p.Qe_SupplyAirFlow_Dim(d) = F();
+        p.Qe_Max_int_Belastning(d) = F();
+        p.Qe_UteTempMax_inblås(d) = F();
+        p.Qe_UteTempMin_inblås(d) = F();
+        p.Qe_HygienFlow(d, 1) = F();
+        p.Qe_HygienFlow(d, 2) = F();
+        p.Qe_FlowExcSort(d, 2) = I();
+        p.Qe_FlowExcSort(d, 1) = I();
+        p.Qe_CoolRegen(d) = I();
+        p.Qe_Systemval(d) = I(); // 41
+        p.Qe_Fantal(d) = F();
+        for (int m = 0; m <= 12; ++m)
+            p.AirSysPair1(d, m) = F();
+        p.Qe_FreqContr(d) = I();
+        p.Qe_NightFan(d) = I();
+        p.Bl_ForcedNightCool(d) = F();
+        p.Qe_ForcedNightCool_OFF(d) = F();
+        p.HygienFlowSwitch(d) = I();
+        p.SfpMode = I();
+        p.Qe_Sfp_HygDay(d) = F();
+        p.Qe_SFP_HygNight(d) = F();
+        p.Qe_SFP_ZeroFlow(d) = F();
+        // The file holds the exponent type as a Single and the exponent as an Integer: taken as stored.
+        p.Qe_SFP_ExponentType(d) = vb::CInt(F());
+        p.Qe_SFP_Exponent(d) = I();
+        p.AirSysPair2(d) = F();
+        p.Qe_Sfp_HygDay(d) = F();
+        p.Qe_SFP_HygNight(d) = F();
+        p.SfpFlowData1(d) = F();
+        p.SfpFlowData2(d) = F();
+        p.SfpFlowData3(d) = F();
+        p.Bl_UserFlowSel(d) = I(); // 58
+        p.SystemValOption(d) = I();
+        p.Bl_UserFlowSel(d) = I();
+        p.Qe_SupplyAirFlow_Dim(d) = F();
+        p.Qe_HygienFlow(d, 1) = F();
+        p.Qe_HygienFlow(d, 2) = F();
+        // 63: bare characters without a length, stored empty; field 64 carries the texts.
+        for (int m = 0; m <= 12; ++m) {
+            p.Qe_FlowExcData(d, m) = S();
+            p.Qe_FlowExcSort(d, m) = I();
+        }
+        p.Bl_ForcedNightCool(d) = F();
+        p.Qe_ForcedNightCool_OFF(d) = F();
+        marker = F(); // 66
+        if (copy)
+            CopyHotWaterArrays(p);
+    }
+    if (marker > 1.1f) {
+        for (int k = 0; k <= 2; ++k)
+            p.CavCoilData(k) = F();
+    } else {
+        p.CavCoilData.fill(0);
+    }
+    if (marker > 1.2f) {
+        for (int t = 2; t <= 4; ++t) {
+            p.HeatExchAdvancedUse(1, t) = F();
+            p.HeatExchAdvancedUse(2, t) = F();
+            if (copy)
+                p.HeatExchAdvancedUse(2, t) = p.HeatExchAdvancedUse(1, t);
+        }
+        pairI(p.CoolSwitchDay(1), p.CoolSwitchDay(2));
+    } else {
+        for (int t = 2; t <= 4; ++t)
+            p.HeatExchAdvancedUse(1, t) = p.HeatExchAdvancedUse(2, t) = 0;
+        p.CoolSwitchDay(1) = p.CoolSwitchDay(2) = 0;
+    }
+    leakageFactor(p);
+    for (int f = 1; f <= 2; ++f) {
+        if (f == 2 && split != 1) {
+            p.Qe_SupplyAirFlow_Max(2) = p.Qe_SupplyAirFlow_Max(1);
+            p.CalculatedAirFlow(2) = p.CalculatedAirFlow(1);
+            p.Qe_SupplyAirFlow_Dim(2) = p.Qe_SupplyAirFlow_Dim(1);
+            p.Bl_UserFlowSel(2) = p.Bl_UserFlowSel(1);
+            for (int m = 0; m <= 12; ++m) {
+                p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
+                p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
+            }
+            break;
+        }
+        if (p.Qe_SupplyAirFlow_Max(f) < 0.01f)
+            p.Qe_SupplyAirFlow_Max(f) = 0.01f;
+        designFlow(p, f, services);
+        flowSelection(p, f, services, true);
+        const int s = p.Qe_Systemval(f);
+        if (s >= 3 && s <= 5) {
+            p.Bl_UserFlowSel(f) = 1;
+            p.Qe_SupplyAirFlow_Dim(f) = std::max(p.Qe_HygienFlow(f, 1), p.Qe_HygienFlow(f, 2));
+        }
+    }
+    p.Qe_DiffrentInAirTemp(1, 2) = truth(I());
+    if (copy)
+        p.Qe_DiffrentInAirTemp(1, 2) = p.Qe_DiffrentInAirTemp(1, 1);
+    (void)USERDAY_I;
+}
+
+void ReadDesignBuildingFile(const std::string &path, const DesignBuildingServices &services) {
+    Project &p = project();
+    std::int16_t &U = USERDAY_I();
+    {
+        plat::BinaryReader in = plat::BinaryReader::fromFile(path);
+        (void)ReadStringField(in);
+        ReadDesignBuildingBody(in, p, popt().GS(), U, services);
+    }
+    for (U = 1; U <= 2; ++U) {
+        const int d = U;
+        projectGlobals().ResultsRefresh = 1;
+        p.Bl_ACnight(d) = 1;
+        if (p.Qe_CoolRegen(d) != -1)
+            designFlow(p, d, services);
+        flowSelection(p, d, services, true);
+        if (p.SfpMode == 0)
+            sfpBySystem(p, d);
+        if (p.Qe_Systemval(d) == 5)
+            leakageFactor(p);
+        if (p.DataChanged != 0) {
+            leakageFactor(p);
+            // A new change stamp; DataChanged stays as it is, so the next day type is stamped too.
+            if (services.changeStampNow) {
+                p.Pv_ChangeTime = services.changeStampNow();
+            } else {
+                const LocalTime t = state().clock->localNow();
+                double stamp = t.year % 100;
+                for (int part : {t.month, t.day, t.hour, t.minute, t.second})
+                    stamp = stamp * 100 + part;
+                p.Pv_ChangeTime = stamp;
+            }
+            if (p.Qe_SupplyAirFlow_Max(d) < 0.01f)
+                p.Qe_SupplyAirFlow_Max(d) = 0.01f;
+            designFlow(p, d, services);
+            flowSelection(p, d, services, false);
+            const int s = p.Qe_Systemval(d);
+            if (s >= 3 && s <= 5) {
+                p.Bl_UserFlowSel(d) = 1;
+                p.Qe_SupplyAirFlow_Dim(d) = std::max(p.Qe_HygienFlow(d, 1), p.Qe_HygienFlow(d, 2));
+            }
+            if (services.setSortIndexExc)
+                for (int m = 0; m <= 12; ++m)
+                    services.setSortIndexExc(m, std::to_string(p.Qe_FlowExcSort(d, m)));
+        }
+    }
+    U = 1;
+}
+
+} // namespace qel

@@ -1,0 +1,72 @@
+#include "project/notes_file.h"
+
+#include "platform/atomic_file.h"
+#include "platform/binary_io.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+std::string NotesFilePathFor(const std::string &path, const std::string &extension) {
+    for (size_t i = path.size(); i >= 2; --i)
+        if (path[i - 1] == '.')
+            return path.substr(0, i) + extension;
+    return {};
+}
+
+namespace {
+
+bool cannotStore(const std::string &path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return true;
+    const fs::perms p = fs::status(path, ec).permissions();
+    return !ec && (p & fs::perms::owner_write) == fs::perms::none;
+}
+
+} // namespace
+
+void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
+                   const std::string &extension, const NotesServices &services) {
+    (void)extension; // the dialog's file type follows the destination's name
+    std::error_code ec;
+    if (destination.empty())
+        return; // a project path without a "." gives no notes path; nothing to store
+    if (fs::is_regular_file(source, ec)) {
+        for (;;) {
+            if (fs::exists(destination, ec) && cannotStore(destination)) {
+                const bool rename =
+                    services.askYesNo &&
+                    services.askYesNo("Filen " + destination + " kan ej lagras, vill du byta namn?",
+                                      "Kan inte lagra " + kindText + "!");
+                if (!rename)
+                    return;
+                const std::optional<std::string> chosen =
+                    services.chooseFile ? services.chooseFile(services.projectFolder, "Välj " + kindText)
+                                        : std::nullopt;
+                if (!chosen || chosen->empty())
+                    return;
+                destination = *chosen;
+                continue;
+            }
+            // The new notes replace the old ones only once they are complete.
+            const plat::WriteResult written =
+                plat::replaceFileAtomically(destination, plat::readFileBytes(source));
+            if (!written)
+                throw std::runtime_error("the notes file " + destination +
+                                         " could not be stored: " + written.error);
+            return;
+        }
+    }
+    if (!fs::exists(destination, ec)) {
+        const plat::WriteResult written = plat::replaceFileAtomically(destination, "");
+        if (!written)
+            throw std::runtime_error("the notes file " + destination +
+                                     " could not be created: " + written.error);
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,66 @@
+#pragma once
+// Reading the body of a project file (everything after the 4-byte version) of every generation from
+// 1998 on, with the holiday block and the copy of the weekday into the holiday for older files.
+//
+// The body is read into a ProjectDocument that starts as a copy of the open project: a value an older
+// file does not hold keeps what the open project had, as it always has. Nothing of the open project
+// changes here; the caller swaps the document in when the whole file was read.
+#include "platform/binary_io.h"
+#include "project/project_document.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qel {
+
+// What the readers need of the windows and of other areas. Every member may be left empty: messages are
+// then dropped, questions answered Yes (keep the file's values), and the other areas' steps skipped.
+struct ReadServices {
+    // A message box with an OK button; title empty for the program's default.
+    std::function<void(const std::string &text, const std::string &title)> message;
+    // A Yes/No question; true for Yes.
+    std::function<bool(const std::string &text, const std::string &title)> askYesNo;
+    std::function<void()> beep;
+    // A message that quiet mode leaves out.
+    std::function<void(const std::string &text)> showMessageUnlessQuiet;
+    // The main window's menu items that follow the weekday's system type (only while StartState is 0).
+    std::function<void(std::int16_t systemType)> setMenusBySystem;
+    // Copies the project's notes file to the notes editor's temporary file.
+    std::function<void(const std::string &from, const std::string &to)> copyNotes;
+    // The regulation climate zone from the chosen site (when BbrVersion is 0).
+    std::function<void(std::int16_t bbrVersion, std::int32_t siteNr)> setClimateZoneBySite;
+    // Re-initialises the air-handling blocks of both day types after a read.
+    std::function<void(Project &p)> setFromOld;
+};
+
+struct ReadContext {
+    ReadServices services;
+    std::int16_t ScenarioLoadMode = 0;
+    std::int16_t StartState = 1;
+    std::string FileDecimalSign; // in: kept when ScenarioLoadMode is 2 or more; out: the file's sign
+    std::string NotesTempFile;   // the temporary notes file this read names
+    // out
+    std::int16_t ResultsRefresh = 1;
+    std::vector<std::string> notices; // what the embedded records reported
+};
+
+// A copy of a project's parts, to read into.
+std::unique_ptr<ProjectDocument> CopyOfProject(ProjectParts parts);
+
+// Reads the body. version is the header's value and takes the in-file copies as they are read. Returns
+// 0 for success, 2 when a late position check failed (the message is shown); throws plat::ReadError,
+// vb::RuntimeError or std::runtime_error for a body that does not have the expected shape.
+int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx);
+
+// The holiday block of files from 200910 on, into day type d.
+void ReadSecondDayType(plat::BinaryReader &in, std::int16_t d, float &I, float &version, ProjectParts parts,
+                       ReadContext &ctx);
+// The weekday copied into day type d, for older files.
+void CopyFirstDayType(ProjectParts parts, std::int16_t d);
+
+// The message text of a failed late check: language text 1263, the version, " - ", the counter, a line
+// feed.
+std::string lateCheckMessage(float version, float counter);
+
+} // namespace qel

@@ -1,0 +1,322 @@
+#include "project/project_files.h"
+
+#include "climate/climate_file_reader.h"
+#include "climate/climate_globals.h"
+#include "climate/program_climate_host.h"
+#include "common/date_text_utils.h"
+#include "common/helper_services.h"
+#include "common/string_field.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "platform/atomic_file.h"
+#include "platform/read_error.h"
+#include "platform/vb.h"
+#include "project/notes_file.h"
+#include "project/reader_1996.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+namespace qel {
+
+namespace {
+
+std::string lang(int n) {
+    return languageText(n);
+}
+
+void warn(const std::string &text, const std::string &title) {
+    ProjectFileServices &s = projectFileServices();
+    if (s.warning)
+        s.warning(text, title);
+    else if (s.read.message)
+        s.read.message(text, title);
+}
+
+std::string fileDateText(const std::string &path) {
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(path, ec);
+    if (ec)
+        return {};
+    const auto sys = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        t - std::filesystem::file_time_type::clock::now() + std::chrono::system_clock::now());
+    const std::time_t tt = std::chrono::system_clock::to_time_t(sys);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M:%S", &tm);
+    return buf;
+}
+
+} // namespace
+
+ProjectFileGlobals &projectFileGlobals() {
+    return state().get<ProjectFileGlobals>();
+}
+
+void ReadProjectClimate(std::int32_t siteNr) {
+    const auto &service = projectFileServices().readClimateFile;
+    if (service) {
+        service(siteNr);
+        return;
+    }
+    if (!ReadClimateFile(climate(), climateHost(), siteNr))
+        throw std::runtime_error("the climate of site " + std::to_string(siteNr) + " could not be read");
+}
+
+ProjectOutside CaptureOutside() {
+    ProjectOutside x;
+    ClimateGlobals &c = climate();
+    x.ChosenSiteNr = c.ChosenSiteNr;
+    x.SvebySiteNr = c.SvebySiteNr;
+    x.SvebySiteName = c.SvebySiteName;
+    x.SolarLoadOn = c.SolarLoadOn;
+    x.BbrVersion = c.BbrVersion;
+    if (c.ProjectClimate) {
+        x.ClimateSiteNr = c.ProjectClimate->SiteNr;
+        x.ClimateName = c.ProjectClimate->Name;
+    }
+    ProgramSettings &s = popt();
+    for (int i = 0; i <= 5; ++i)
+        x.Partdesk[static_cast<size_t>(i)] = s.Partdesk(i);
+    x.StaplesPropNrOfCol = s.StaplesPropNrOfCol;
+    x.SDECIMAL = s.SDECIMAL.empty() ? "." : s.SDECIMAL;
+    x.FileVersion = s.FileVersion;
+    x.USERDAY_I = USERDAY_I() == 2 ? 2 : 1;
+    return x;
+}
+
+void ApplyOutside(const ProjectOutside &x) {
+    ClimateGlobals &c = climate();
+    c.ChosenSiteNr = x.ChosenSiteNr;
+    c.SvebySiteNr = x.SvebySiteNr;
+    c.SvebySiteName = x.SvebySiteName;
+    c.SolarLoadOn = x.SolarLoadOn;
+    c.BbrVersion = x.BbrVersion;
+    ProgramSettings &s = popt();
+    for (int i = 0; i <= 5; ++i)
+        s.Partdesk(i) = x.Partdesk[static_cast<size_t>(i)];
+    s.StaplesPropNrOfCol = x.StaplesPropNrOfCol;
+    s.FileVersion = x.FileVersion;
+    if (c.ProjectClimate)
+        c.ProjectClimate->SiteNr = x.ClimateSiteNr;
+}
+
+ProjectParts OpenProjectParts(ProjectOutside &x) {
+    ProgramSettings &s = popt();
+    return {project(), projectObjects(), s.GS(), heat::HeatSupply(), x};
+}
+
+void CommitProject(ProjectDocument &doc) {
+    projectGlobals().open = std::move(doc.model);
+    doc.model = std::make_unique<Project>();
+    projectObjects() = *doc.objects;
+    popt().setGS(doc.GS);
+    heat::HeatSupply().CopyOf(*doc.HeatSupply);
+    ApplyOutside(doc.outside);
+}
+
+int VersionBand(float version) {
+    const double v = version;
+    if (std::isnan(v) || v < 199500 || v > 300000)
+        return 0;
+    const float limits[] = {199601.0f, 199801.0f, 199901.0f, 200101.0f, 200301.0f, 210001.0f, 220001.0f};
+    for (int b = 0; b < 7; ++b)
+        if (version < limits[b])
+            return b + 1;
+    return 8;
+}
+
+std::string GenerationText(int band) {
+    static const char *texts[] = {"",          " QEL-1995", " QEL-1996", " QEL-1998",
+                                  " QEL-2000", " QEL-2002", " QEL-2007", " QEL-2200"};
+    return band >= 1 && band <= 7 ? texts[band] : "";
+}
+
+std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
+    ProjectGlobals &g = projectGlobals();
+    ProjectFileServices &svc = projectFileServices();
+    g.StoredRunColumn = -1;
+    g.ProjectReadFailed = 0;
+    ClimateGlobals &c = climate();
+    const std::int16_t svebyBefore = c.SvebySiteNr;
+    if (c.ProjectClimate)
+        c.ProjectClimate->NrOfRead = 1;
+
+    auto failure = [&](const std::string &why) -> std::int16_t {
+        // The open project is as it was: the read went into a separate project.
+        if (g.AutoCalcActive != 1)
+            warn(lang(1462) + "\n" + lang(1463) + "\n\n" + path + "\n" + why, lang(1464));
+        if (svc.yieldOnce)
+            svc.yieldOnce();
+        g.ProjectReadFailed = vb::vbTrue;
+        return 1;
+    };
+
+    std::string bytes;
+    try {
+        bytes = plat::readFileBytes(path);
+    } catch (const std::exception &e) {
+        return failure(e.what());
+    }
+    plat::BinaryReader in(std::move(bytes), path);
+    float version = in.readFloat(plat::ReadMode::ZeroFill); // a file under 4 bytes reads as version 0
+    const int band = VersionBand(version);
+    g.ProjectFileVersion = band == 0 ? 0 : vb::CLng(version);
+    if (band == 0) {
+        if (svc.read.message)
+            svc.read.message("Kan ej tolka " + path + " som en QEL projektfil!", {});
+        g.TotalAnalysCancel = vb::vbTrue;
+        return 0;
+    }
+    // The notice about the file's generation.
+    if (g.TotalAnalysAuto == 0 && svc.fileNotice) {
+        const std::string v = vb::CStr(version);
+        if (static_cast<double>(version) >= 200201) {
+            std::string text = lang(1448) + "\n" + lang(1449) + v + "\n" + lang(1450) + fileDateText(path);
+            if (band >= 2 && band <= 7)
+                text += "\n" + lang(5105) + GenerationText(band);
+            svc.fileNotice(text, false);
+        } else {
+            const std::string text = lang(1452) + v.substr(0, 4) + ")\n\n" + lang(1453) + "\n\n" +
+                                     lang(1454) + "\n\n" + lang(1455) + "\n\n" + lang(1456) + "\n\n" +
+                                     lang(1449) + v + "\n\n\n" + lang(1450) + fileDateText(path);
+            if (callerKind == 1)
+                svc.fileNotice(text, true);
+            if (band >= 2 && band <= 7)
+                svc.fileNotice("Visa information\n" + lang(5105) + GenerationText(band), false);
+        }
+    }
+    if (band == 8) {
+        if (g.TotalAnalysAuto == 0 && svc.read.message)
+            svc.read.message(lang(1459), {});
+        if (svc.read.beep)
+            svc.read.beep();
+    }
+    if (band == 1) {
+        const bool ok =
+            svc.ask1995 ? svc.ask1995(lang(1457) + vb::CStr(version) + "\n" + lang(1458), lang(192)) : false;
+        if (!ok) {
+            g.ProjectReadFailed = vb::vbTrue;
+            return 1;
+        }
+        g.ProjectReadFailed = 0;
+        return 1; // nothing is read: the project in memory stays
+    }
+
+    ProjectOutside x = CaptureOutside();
+    std::unique_ptr<ProjectDocument> doc;
+    ReadContext ctx;
+    ctx.services = svc.read;
+    ctx.ScenarioLoadMode = g.ScenarioLoadMode;
+    ctx.StartState = g.StartState;
+    ctx.FileDecimalSign = g.FileDecimalSign;
+    ctx.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    try {
+        doc = CopyOfProject(OpenProjectParts(x));
+        x.FileVersion = vb::CLng(version);
+        int result = 0;
+        if (band == 2)
+            result = LoadProjectBody1996(in, version, *doc, ctx);
+        else
+            result = LoadProjectBody(in, version, *doc, ctx);
+        if (result != 0)
+            return failure(result == 2 ? "the positions checks inside the file do not match its version"
+                                       : "the file is not laid out as its version says");
+    } catch (const std::exception &e) {
+        return failure(e.what());
+    }
+    for (const std::string &notice : ctx.notices)
+        if (svc.read.message)
+            svc.read.message(notice, {});
+    doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
+    CommitProject(*doc);
+    g.FileDecimalSign = ctx.FileDecimalSign;
+    g.ResultsRefresh = ctx.ResultsRefresh;
+    // The climate follows the site the file names.
+    const std::int32_t siteNow = c.ProjectClimate ? c.ProjectClimate->SiteNr : 0;
+    if (siteNow != c.ChosenSiteNr || c.SvebySiteNr != svebyBefore) {
+        try {
+            ReadProjectClimate(c.ChosenSiteNr);
+        } catch (const std::exception &e) {
+            warn(e.what(), lang(1464));
+        }
+    }
+    g.ProjectReadFailed = 0;
+    return 1;
+}
+
+std::int16_t OpenProjectFile(std::int16_t callerKind) {
+    ProjectGlobals &g = projectGlobals();
+    g.StoredRunColumn = -1;
+    g.ProjectReadFailed = 0;
+    const std::string path = project().Ps_AktuelProjectFile;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+        if (projectFileServices().read.message)
+            projectFileServices().read.message(lang(1445) + "\r" + path + " !", lang(1446));
+        g.TotalAnalysCancel = vb::vbTrue;
+        return 1;
+    }
+    ReadProjectFile(path, callerKind);
+    return 1;
+}
+
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath) {
+    plat::BinaryWriter out;
+    WriteProjectFile(out, parts, targetPath);
+    return out.bytes();
+}
+
+bool SaveProjectFile() {
+    ProjectGlobals &g = projectGlobals();
+    Project &p = project();
+    const std::string target = g.SavingBackup != 0 ? g.BackupProjectPath
+                               : g.SaveMode == 1   ? g.AnalysisSavePath
+                                                   : p.Ps_AktuelProjectFile;
+    ProjectOutside x = CaptureOutside();
+    try {
+        plat::BinaryWriter out;
+        SaveHooks hooks;
+        hooks.notesStep = projectFileGlobals().notesStep;
+        if (!hooks.notesStep)
+            hooks.notesStep = [&](const std::string &targetPath) {
+                std::string destination = NotesFilePathFor(targetPath, "rtf");
+                NotesServices notes;
+                notes.askYesNo = projectFileServices().read.askYesNo;
+                notes.projectFolder = popt().GetAdress().Project().Dir;
+                notes.chooseFile = [](const std::string &folder, const std::string &title) {
+                    const auto &dialog = projectFileServices().saveDialog;
+                    if (!dialog)
+                        return std::optional<std::string>();
+                    SaveDialogRequest r;
+                    r.initDir = folder;
+                    r.fileName = "*.rtf";
+                    r.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+                    r.defaultExt = "rtf";
+                    r.title = title;
+                    return dialog(r);
+                };
+                SaveNotesFile(p.NotesTempFile, destination, "Anteckningsfil", "rtf", notes);
+                return destination;
+            };
+        WriteProjectFile(out, OpenProjectParts(x), target, hooks);
+        const plat::WriteResult written = out.saveTo(target);
+        if (!written)
+            throw std::runtime_error(written.error);
+    } catch (const std::exception &e) {
+        const std::string text = std::string(e.what()) + " (" + target + ")";
+        warn(text + "\n" + text, lang(1727));
+        g.ProjectReadFailed = vb::vbTrue;
+        return false;
+    }
+    popt().FileVersion = kProjectFileVersion;
+    g.ProjectFileVersion = kProjectFileVersion;
+    g.ProjectReadFailed = 0;
+    return true;
+}
+
+} // namespace qel

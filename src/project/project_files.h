@@ -1,0 +1,92 @@
+#pragma once
+// Opening and saving project files: the header and its format generations, the read into a separate
+// project that replaces the open one only when the whole file was read, and the save through a temporary
+// file beside the target. The questions and messages go through ProjectFileServices, which the windows
+// (or a test) install.
+#include "project/project_body_reader.h"
+#include "project/project_document.h"
+#include "project/project_file_writer.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qel {
+
+// A save dialog's request, with the original's properties.
+struct SaveDialogRequest {
+    std::string initDir;
+    std::string fileName;
+    std::string filter;
+    std::string defaultExt;
+    std::string title;
+    bool confirmOverwrite = true;
+};
+
+struct ProjectFileServices {
+    ReadServices read;
+    // A message box with a warning (exclamation) icon.
+    std::function<void(const std::string &text, const std::string &title)> warning;
+    // The notice about the file being read: its text, and whether the window waits for OK (older files
+    // opened from the main window).
+    std::function<void(const std::string &text, bool waitForOk)> fileNotice;
+    // The question before a 1995 file is taken over (OK: true).
+    std::function<bool(const std::string &info, const std::string &rtext)> ask1995;
+    // Reloads the project climate of a site number; throws when it cannot be read.
+    std::function<void(std::int32_t siteNr)> readClimateFile;
+    // The save and open dialogs; nothing when cancelled.
+    std::function<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
+    std::function<std::optional<std::string>(const SaveDialogRequest &)> openDialog;
+    // A Yes/No/Cancel question: 6 Yes, 7 No, 2 Cancel.
+    std::function<int(const std::string &text, const std::string &title)> askYesNoCancel;
+    // Activates the project just read or saved (recalculation and captions).
+    std::function<void(bool titlesFromFile, bool interactive)> activate;
+    std::function<void()> yieldOnce;
+};
+
+struct ProjectFileGlobals {
+    ProjectObjects objects; // the open project's records of other areas
+    ProjectFileServices services;
+    // The notes step of a save (see SaveNotesFile); empty: the notes file name is kept as it is.
+    std::function<std::string(const std::string &targetPath)> notesStep;
+};
+ProjectFileGlobals &projectFileGlobals();
+inline ProjectObjects &projectObjects() {
+    return projectFileGlobals().objects;
+}
+inline ProjectFileServices &projectFileServices() {
+    return projectFileGlobals().services;
+}
+
+// Loads the project climate of a site: through the installed service, else through the climate area's
+// reader. Throws when the climate cannot be read.
+void ReadProjectClimate(std::int32_t siteNr);
+
+// The open project's values kept in other areas (climate, settings, day type), and back.
+ProjectOutside CaptureOutside();
+void ApplyOutside(const ProjectOutside &x);
+// The open project's parts; x is the captured outside values.
+ProjectParts OpenProjectParts(ProjectOutside &x);
+// Makes the document the open project (model, records, schedule group, heat supply, outside values).
+void CommitProject(ProjectDocument &doc);
+
+// The format generation of a version: 0 not a project file (also NaN), 1 to 8 the bands, in the order
+// 1995, 1996, 1998, 2000, 2002, 2007, 2200 and newer.
+int VersionBand(float version);
+// " QEL-1995" ... " QEL-2200"; empty for band 8 and refused versions.
+std::string GenerationText(int band);
+
+// Reads a project file into the open project. callerKind 1 waits on the old-file notice. Returns 1 when
+// the version was accepted (the outcome of the body is in ProjectReadFailed), 0 when refused.
+std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind);
+// Reads Ps_AktuelProjectFile after testing that it exists; always 1.
+std::int16_t OpenProjectFile(std::int16_t callerKind);
+
+// Writes the open project to its target (backup, analysis file or Ps_AktuelProjectFile). True on
+// success; after a failure the old file is intact, the user has been told and ProjectReadFailed is True.
+bool SaveProjectFile();
+// The bytes SaveProjectFile would write for a path, without the notes step; for tests and backups.
+std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath);
+
+} // namespace qel

@@ -1,0 +1,225 @@
+#include "project/system_file_body.h"
+
+#include "common/string_field.h"
+
+namespace qel {
+
+namespace {
+
+constexpr plat::ReadMode kZero = plat::ReadMode::ZeroFill;
+
+struct Z {
+    plat::BinaryReader &in;
+    float f() { return in.readFloat(kZero); }
+    std::int16_t i() { return in.readInt16(kZero); }
+    std::string s() { return ReadStringField(in); }
+    // A pair: day type 1, then day type 2.
+    template <typename T, typename Read> void pair(T &a1, T &a2, Read read) {
+        a1 = read();
+        a2 = read();
+    }
+};
+
+std::int16_t truth(std::int16_t v) {
+    return v != 0 ? -1 : 0;
+}
+
+void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker) {
+    c.SupplyAirTempLowForm[d] = z.f();
+    c.CoolLimitOnForm[d] = z.i();
+    c.MaxCoolPercentForm[d] = z.f();
+    c.iMemory_CoolOn[d] = z.i();
+    c.CoolRegenForm[d] = z.i();
+    c.SupplyAirTempLowForm[d] = z.f();
+    c.AutoFlow[d] = z.i();
+    for (int k = 1; k <= 5; ++k) {
+        c.IndoorTempPairsForm[d][k][0] = z.f();
+        c.IndoorTempPairsForm[d][k][1] = z.f();
+    }
+    c.iMemory_CoolOn[d] = z.i();
+    c.CoolLimitOnForm[d] = z.i();
+    c.MaxCoolPercentForm[d] = z.f();
+    c.FreeCoolTempForm[d] = z.f();
+    c.BrytPunktForm[d] = z.i();
+    c.ACForm[d] = z.i();
+    c.ACnightForm[d] = z.i();
+    c.KylfaktorCav[d] = z.f();
+    c.FreeCoolForm[d] = z.i();
+    c.FlowExcSwitch[d][4] = z.i();
+    c.AutoFlow[d] = z.i();
+    p.SystemValOption(d) = z.i();
+    c.ReturnAirByDayType[d] = z.f();
+    c.AirSysFormSingle[d] = z.f();
+    c.AdvancedVVXValue[d][1] = z.f();
+    c.AdvancedVVXLong[d] = z.f();
+    for (int t : {2, 1, 3, 4}) {
+        c.AirSysFormLong2[d][1][t] = z.f();
+        c.AirSysFormLong2[d][2][t] = z.f();
+    }
+    c.SupplyAirTempLowForm[d] = z.f();
+    c.SupplyAirTempHighForm[d] = z.f();
+    c.MinFlowForm[d][0] = z.f();
+    c.MinFlowForm[d][1] = z.f();
+    c.MinFlowExc[d] = z.i();
+    c.DFlowBreakForm[d][0] = z.f();
+    c.DFlowBreakForm[d][1] = z.f();
+    c.FlowExcSwitch[d][5] = z.i();
+    c.NightOnlyLowFlowForm[d] = z.i();
+    c.SupplyAirFlowMaxForm[d] = z.f();
+    c.SupplyAirFlowDimForm[d] = z.f();
+    c.MaxIntBelastningForm[d] = z.f();
+    c.UteTempMaxInblåsForm[d] = z.f();
+    c.UteTempMinInblåsForm[d] = z.f();
+    c.InvalueHyg[d][1] = z.f();
+    c.InvalueHyg[d][2] = z.f();
+    c.FlowExcSwitch[d][2] = z.i();
+    c.FlowExcSwitch[d][1] = z.i();
+    c.CoolRegenForm[d] = z.i();
+    p.Qe_Systemval(d) = z.i();
+    c.FantalCav[d] = z.f();
+    for (int m = 0; m <= 12; ++m)
+        c.AirSysPair1Form[d][m] = z.f();
+    c.FreqContrCav[d] = z.i();
+    c.NightFanForm[d] = z.i();
+    c.ForcedNightCoolForm[d] = z.f();
+    c.ForcedNightCoolOffForm[d] = z.f();
+    c.HygienExist[d] = z.i();
+    c.SfpModeForm = z.i();
+    c.SfpHygDayForm[d] = z.f();
+    c.SfpHygNightForm[d] = z.f();
+    c.SfpZeroFlowForm[d] = z.f();
+    c.SfpExponentTypeForm[d] = z.f();
+    c.SfpExponentForm[d] = z.i();
+    c.AirSysPair2Form[d] = z.f();
+    c.SfpHygDayForm[d] = z.f();
+    c.SfpHygNightForm[d] = z.f();
+    c.SfpFlowData1Form[d] = z.f();
+    c.SfpFlowData2Form[d] = z.f();
+    c.SfpFlowData3Form[d] = z.f();
+    p.Bl_UserFlowSel(d) = z.i();
+    p.Qe_Systemval(d) = z.i();
+    p.Bl_UserFlowSel(d) = z.i();
+    p.Qe_SupplyAirFlow_Dim(d) = z.f();
+    p.Qe_HygienFlow(d, 1) = z.f();
+    p.Qe_HygienFlow(d, 2) = z.f();
+    // Three texts as bare characters: the program stores them empty (they have no length), and field 64
+    // carries them again as string fields.
+    for (int m = 1; m <= 3; ++m)
+        c.FlowExcText[d][m].clear();
+    for (int m = 0; m <= 12; ++m) {
+        c.FlowExcText[d][m] = z.s();
+        c.FlowExcSwitch[d][m] = z.i();
+    }
+    c.ForcedNightCoolForm[d] = z.f();
+    c.ForcedNightCoolOffForm[d] = z.f();
+    marker = z.f();
+}
+
+} // namespace
+
+void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &c, Project &p) {
+    Z z{in};
+    float marker = 0;
+    (void)z.i(); // 1
+    const std::int16_t split = z.i();
+    if (setSplitBox != 0)
+        c.workholi = split;
+    const std::int16_t weekdaySchedule = z.i();
+    const std::int16_t holidaySchedule = z.i();
+
+    for (int d = 1; d <= 2; ++d) {
+        if ((d == 1 ? weekdaySchedule : holidaySchedule) == 1) {
+            const std::shared_ptr<Shema> s = c.SystemShemaGrupp.LShema(d, 0, 1, 1);
+            if (s)
+                s->ShemaGet(in);
+        } else {
+            c.SystemShemaGrupp.RemoveShema(d, 0, 1, 1);
+        }
+    }
+    marker = z.f(); // 7
+    for (int k = 1; k <= 4; ++k)
+        z.pair(c.SpecialFlagForm[1][k], c.SpecialFlagForm[2][k], [&] { return z.i(); });
+    marker = z.f(); // 9
+    for (int m = 0; m <= 12; ++m)
+        z.pair(c.SpecialValueForm[1][m], c.SpecialValueForm[2][m], [&] { return z.f(); });
+    marker = z.f(); // 11
+    z.pair(p.SystemValOption(1), p.SystemValOption(2), [&] { return z.i(); });
+    c.DiffrentInAirTempForm[0][1] = truth(z.i());
+    c.DiffrentInAirTempValueForm[1] = z.f();
+    c.DiffrentInAirTempForm[0][2] = truth(z.i());
+    c.DiffrentInAirTempValueForm[2] = z.f();
+    marker = z.f(); // 14
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            z.pair(c.ComponentEnergyByDayTypeForm[1][i][j], c.ComponentEnergyByDayTypeForm[2][i][j],
+                   [&] { return z.f(); });
+    for (int m = 0; m <= 12; ++m) {
+        z.pair(c.FlowExcText[1][m], c.FlowExcText[2][m], [&] { return z.s(); });
+        z.pair(c.FlowExcSwitch[1][m], c.FlowExcSwitch[2][m], [&] { return z.i(); });
+    }
+    const float marker17 = z.f();
+    z.pair(c.FantalCav[1], c.FantalCav[2], [&] { return z.f(); });
+    c.CavLeaking = z.f();
+    c.CavLeakfakt = z.f();
+    z.pair(c.DetaljFanSet[1], c.DetaljFanSet[2], [&] { return z.i(); });
+    z.pair(c.DetaljFanNr[1], c.DetaljFanNr[2], [&] { return z.i(); });
+    z.pair(c.DetaljFanText[1], c.DetaljFanText[2], [&] { return z.s(); });
+    z.pair(c.ACForm[1], c.ACForm[2], [&] { return z.i(); });
+    z.pair(c.ACnightForm[1], c.ACnightForm[2], [&] { return z.i(); });
+    for (int k = 1; k <= 5; ++k)
+        for (int d = 1; d <= 2; ++d) {
+            c.IndoorTempPairsForm[d][k][0] = z.f();
+            c.IndoorTempPairsForm[d][k][1] = z.f();
+        }
+    z.pair(c.HygienExist[1], c.HygienExist[2], [&] { return z.i(); });
+    z.pair(c.MinTillatenTempForm[1][1], c.MinTillatenTempForm[2][1], [&] { return z.f(); });
+    z.pair(c.MaxTillatenTempForm[1][1], c.MaxTillatenTempForm[2][1], [&] { return z.f(); });
+    z.pair(p.SetpointOn(1, 1), p.SetpointOn(2, 1), [&] { return z.f(); });
+    // Fields 27 to 29; a file from before the second set points repeats the first.
+    const bool oneSetPoint = marker17 < kSystemFileMarker;
+    for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_BörTemp, &p.Lv_MaxTillatenTemp}) {
+        (*a)(1, 2) = z.f();
+        (*a)(2, 2) = z.f();
+        if (oneSetPoint)
+            (*a)(1, 2) = (*a)(1, 1);
+    }
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 2; ++j) {
+            c.MinTillatenTempForm[d][j] = p.Lv_MinTillatenTemp(d, j);
+            c.MaxTillatenTempForm[d][j] = p.Lv_MaxTillatenTemp(d, j);
+            p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
+        }
+    z.pair(c.CoolOnValueForm[1], c.CoolOnValueForm[2], [&] { return z.f(); });
+    z.pair(c.SupplyAirFlowDimForm[1], c.SupplyAirFlowDimForm[2], [&] { return z.f(); });
+    z.pair(c.SupplyAirTempLowForm[1], c.SupplyAirTempLowForm[2], [&] { return z.f(); });
+    readBlock(z, 1, c, p, marker);
+    readBlock(z, 2, c, p, marker);
+    // The version rules use the second block's marker, compared as the Single it is stored as.
+    if (marker > 1.1f) {
+        for (float &v : c.CavCoilDataForm)
+            v = z.f();
+    } else {
+        c.CavCoilDataForm.fill(0);
+    }
+    if (marker > 1.2f) {
+        for (int t = 2; t <= 4; ++t) {
+            c.AdvancedVVXValue[1][t] = z.f();
+            c.AdvancedVVXValue[2][t] = z.f();
+        }
+        z.pair(c.CoolSwitchDayForm[1], c.CoolSwitchDayForm[2], [&] { return z.i(); });
+    } else {
+        for (int t = 2; t <= 4; ++t)
+            c.AdvancedVVXValue[1][t] = c.AdvancedVVXValue[2][t] = 0;
+        c.CoolSwitchDayForm[1] = c.CoolSwitchDayForm[2] = 0;
+    }
+    c.DiffrentInAirTempForm[1][1] = truth(z.i());
+    c.DiffrentInAirTempForm[1][2] = truth(z.i());
+}
+
+void LoadSystemFile(const std::string &path, SystemFileCopies &copies, Project &p) {
+    plat::BinaryReader in = plat::BinaryReader::fromFile(path);
+    (void)ReadStringField(in);
+    ReadSystemFileBody(in, 1, copies, p);
+}
+
+} // namespace qel

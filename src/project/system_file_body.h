@@ -1,0 +1,25 @@
+#pragma once
+// The body of a climate-control system file (*.qes, binary): both day types' air-handling settings, read
+// into the system dialog's working copies (and a few project variables the dialog sets directly); and
+// the same file read as a design-building module straight into the project.
+#include "hvac/system_file_copies.h"
+#include "platform/binary_io.h"
+#include "project/project_model.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qel {
+
+// The marker every system file body of today carries.
+inline constexpr float kSystemFileMarker = 1.4f;
+
+// Reads the body (the leading string field already read). setSplitBox not 0 puts field 2 into the
+// weekday/holiday check box. The end of the data yields zeros; a schedule record cut short throws.
+void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &copies,
+                        Project &p);
+
+// Opens the file, drops its leading string field, reads the body and closes it.
+void LoadSystemFile(const std::string &path, SystemFileCopies &copies, Project &p);
+
+} // namespace qel

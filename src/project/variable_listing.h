@@ -1,0 +1,20 @@
+#pragma once
+// A developer's listing of the open project's main variables, one "name=value" line each, in about the
+// order the project file stores them: "prfil.txt" in the program's temporary folder.
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct Project;
+struct ProjectOutside;
+
+// The lines of the listing, without line ends. decimalSign is the machine's.
+std::vector<std::string> ProjectVariableLines(const Project &p, const ProjectOutside &x,
+                                              const std::string &decimalSign);
+
+// Writes the listing of the open project (Windows-1252, CR LF), replacing an earlier one. Throws when the
+// file cannot be written.
+void DumpProjectVariables();
+
+} // namespace qel

@@ -1,0 +1,219 @@
+// Older generations of the project file, read from fixtures written from the layout tables: every value a
+// table puts in arrives where it belongs, and what a generation lacks gets the defaults of its reader.
+#include "legacy_fixtures.h"
+#include "platform/vb.h"
+#include "project/default_projects.h"
+#include "project/project_files.h"
+#include "project_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace qel;
+using qeltest::LegacyValues;
+using qeltest::ProjectFileTest;
+
+class LegacyGenerations : public ProjectFileTest {
+protected:
+    // Reads the bytes as a project file; fails the test when the read fails.
+    void read(const std::string &bytes) {
+        qeltest::writeAll(path("old.qel"), bytes);
+        ASSERT_EQ(ReadProjectFile(path("old.qel"), 0), 1);
+        ASSERT_EQ(projectGlobals().ProjectReadFailed, 0) << (warnings.empty() ? "" : warnings.back());
+    }
+    // The values every generation from 1998 on carries the same way.
+    void expectCommon(const LegacyValues &v) {
+        const Project &p = project();
+        EXPECT_EQ(p.Qe_Wall(0, 0), v.wallSouthArea);
+        EXPECT_EQ(p.Bl_Wall(0), 1); // stored as 0
+        EXPECT_EQ(p.Bl_Wall(1), 2);
+        EXPECT_EQ(p.Qe_Window(1, 0), v.windowEastArea);
+        EXPECT_EQ(p.Qe_Roof(0), v.roofArea);
+        EXPECT_EQ(p.Qe_Totalyta, v.floorArea);
+        EXPECT_EQ(p.Qe_VOLYM, v.volume);
+        EXPECT_EQ(p.Qe_Systemval(1), v.systemType);
+        EXPECT_EQ(p.Qe_Leaking, v.leaking);
+        EXPECT_EQ(p.Ll_Max_rumstyper, 2);
+        EXPECT_EQ(p.Ps_Typename(2), v.roomName);
+        EXPECT_EQ(p.Lv_Load(1, 1, 2, 1, 2), v.roomLoad);
+        EXPECT_EQ(p.Pv_ChangeTime, v.changeTime);
+        EXPECT_EQ(p.SavedChangeTime, v.changeTime);
+        EXPECT_EQ(p.Qe_Antal_ExtraEl, 1);
+        EXPECT_EQ(p.Qe_ExtraEl(0).Effekt, 150);
+        EXPECT_EQ(p.Lv_MinTillatenTemp(1, 1), 20);
+        EXPECT_EQ(p.Lv_MaxTillatenTemp(2, 1), 24); // the holiday takes the weekday's limits
+    }
+};
+
+TEST_F(LegacyGenerations, Generation1998HasNoSetPointsSchedulesOrFlowTexts) {
+    const LegacyValues v;
+    read(qeltest::legacyProjectFile(199801.0f, v));
+    expectCommon(v);
+    const Project &p = project();
+    EXPECT_EQ(p.ProjectTitle, "Gammalt projekt");
+    EXPECT_EQ(projectGlobals().FileDecimalSign, ".");
+    // Before 200400 the ten texts went elsewhere.
+    EXPECT_EQ(p.Bs_beskriv(4), "T4");
+    EXPECT_EQ(p.Bs_beskriv(5), "T7");
+    EXPECT_EQ(p.Bs_beskriv(6), "T9");
+    EXPECT_EQ(p.Bs_beskriv(7), "");
+    // One set of six shading values spread over all groups.
+    EXPECT_EQ(p.Qe_ShadeOnTemp(4, 1), 16);
+    EXPECT_EQ(p.ShadeGroupMode, 1);
+    // No set points: the highest allowed temperatures stand in.
+    EXPECT_EQ(p.Lv_BörTemp(1, 1), 24);
+    EXPECT_EQ(p.SetpointOn(1, 1), -999);
+    EXPECT_EQ(p.Bl_ACnight(1), 1);
+    // Flow texts built from the flows; no indoor-temperature pairs.
+    EXPECT_EQ(p.Qe_FlowExcData(1, 1), "3.5");
+    EXPECT_EQ(p.Qe_FlowExcData(1, 3), "0.35");
+    EXPECT_EQ(p.Qe_FlowExcData(1, 12), "0");
+    EXPECT_EQ(p.IndoorTempPairs(1, 1, 3), 0);
+    // No economy block: the fixed defaults.
+    EXPECT_EQ(p.EnergyCost0, 0.5f);
+    EXPECT_EQ(p.InterestRate, 5);
+    EXPECT_EQ(p.Qe_PortUVal(2), 1);
+    EXPECT_EQ(p.Qe_PortFlag(0), 0);
+    EXPECT_EQ(p.WinOpenTempLow, 21);
+    EXPECT_EQ(p.NightCoolStartMode, 3);
+    // No roof windows: the defaults, the old roof-window area dropped, the second leakage derived.
+    EXPECT_EQ(p.Qe_Roof(3), 0);
+    EXPECT_EQ(p.Qe_Roof(4), 100);
+    EXPECT_FLOAT_EQ(p.Qe_Leaking2,
+                    static_cast<float>(v.leaking * (1 + v.leakFactor * std::sqrt(20.0) / 100)));
+    // No fan-power record: frequency control on gives exponent type 2.
+    EXPECT_EQ(p.Qe_SFP_ZeroFlow(1), 0.3f);
+    EXPECT_EQ(p.Qe_SFP_ExponentType(1), 2);
+    EXPECT_EQ(p.Qe_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(p.ProjectStamp.Text, "Stamp");
+    EXPECT_EQ(p.ProjectStamp.Value1, -1);
+    // The air-system table from the system type; the holiday a copy of the weekday.
+    EXPECT_EQ(p.ComponentEnergyByDayType(1, 3, 1), p.SystemTypeTable(v.systemType, 3, 1));
+    EXPECT_EQ(p.Qe_Systemval(2), v.systemType);
+    EXPECT_EQ(p.Lv_Load(2, 1, 2, 1, 2), v.roomLoad);
+    EXPECT_EQ(p.DayTypeFactor(1), 5);
+    EXPECT_EQ(p.FreePerson, 99);
+    // Hot water converted from the simple model; person heat by default.
+    EXPECT_EQ(projectObjects().HotWaterData.Menu, 1);
+    EXPECT_EQ(p.PersonHeat, 80);
+    EXPECT_EQ(chosenSite(), 7);
+}
+
+TEST_F(LegacyGenerations, Generation2002InEitherOfItsTwoForms) {
+    const LegacyValues v;
+    for (bool longer : {true, false}) {
+        messages.clear();
+        read(qeltest::legacyProjectFile(200201.0f, v, longer));
+        expectCommon(v);
+        const Project &p = project();
+        EXPECT_TRUE(messages.empty()) << "the shorter form is read on the second attempt, silently";
+        EXPECT_EQ(p.IndoorTempPairs(1, 2, 5), 22);
+        EXPECT_EQ(p.QVV.HotWaterFord, 40);
+        EXPECT_EQ(p.QVV.HotWaterText, "Hotwater");
+        EXPECT_EQ(p.Lv_BörTemp(1, 1), 21);
+        EXPECT_EQ(p.Lv_BörTemp(1, 2), 21); // before 201203 part 2 follows part 1
+        EXPECT_EQ(p.SetpointOn(2, 1), 21);
+        EXPECT_EQ(p.EkonomiKomentar, "Ekonomi");
+        EXPECT_EQ(p.EnergyCost2, 0.7f);
+        EXPECT_EQ(p.SiteIdText, v.siteText);
+        EXPECT_EQ(chosenSite(), 12345); // a short number above 5 takes the site text
+        // The weekday's schedule, read into the group, and copied into the holiday.
+        EXPECT_EQ(scheduleName(1, 2, 1, 1), v.scheduleName);
+        EXPECT_EQ(scheduleName(2, 2, 1, 1), v.scheduleName);
+    }
+}
+
+TEST_F(LegacyGenerations, Generation2004HasTheDrawingAndFanPowerButNoHoliday) {
+    const LegacyValues v;
+    read(qeltest::legacyProjectFile(200401.0f, v));
+    expectCommon(v);
+    const Project &p = project();
+    EXPECT_EQ(p.Bs_beskriv(5), "T5");
+    EXPECT_EQ(p.Bs_beskriv(10), "T10");
+    EXPECT_EQ(p.Qe_ShadeOnTemp(3, 0), 11);
+    EXPECT_EQ(p.ShadeGroupMode, 2);
+    EXPECT_EQ(p.Qe_Roof(4), 1);
+    EXPECT_EQ(p.Qe_SFP_ZeroFlow(1), 0.4f);
+    EXPECT_EQ(p.Qe_Sfp_HygDay(1), p.Qe_Fantal(1)); // before 200702 the fan figure stands in
+    EXPECT_EQ(p.ProjectStamp.Value1, 7);
+    EXPECT_DOUBLE_EQ(p.ProjectStamp.Number, 3.25);
+    EXPECT_EQ(p.HxEffData(1), 0);
+    EXPECT_EQ(p.HeatExchAdvancedValue(1, 1, 1), -10);
+    EXPECT_EQ(p.Qe_Systemval(2), v.systemType);
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 0);
+}
+
+TEST_F(LegacyGenerations, Generation2009ReadsTheHolidayBlockAndTheHorizons) {
+    const LegacyValues v;
+    read(qeltest::legacyProjectFile(200910.0f, v));
+    expectCommon(v);
+    const Project &p = project();
+    EXPECT_EQ(p.ProjectTitle, "Gammalt projekt"); // the "," before it is the file's decimal sign
+    EXPECT_EQ(projectGlobals().FileDecimalSign, ",");
+    EXPECT_EQ(p.Qe_FlowExcData(1, 1), "3.5"); // the file's "," becomes the machine's "."
+    EXPECT_EQ(p.Qe_SupplyAirFlow_Max(1), 3.5f);
+    EXPECT_EQ(p.ComponentEnergyByDayType(1, 2, 2), 3);
+    EXPECT_EQ(p.HxEffData(1), 70);
+    EXPECT_EQ(p.UserWeekdayHolidaySplit, 1);
+    EXPECT_NE(p.WeekdayHolidaySplit, 0);
+    EXPECT_EQ(p.Qe_Systemval(2), v.holidaySystem);
+    EXPECT_EQ(p.Lv_Load(2, 1, 2, 1, 2), 2 * v.roomLoad); // the users' split keeps the holiday's loads
+    EXPECT_EQ(p.Lv_BörTemp(2, 1), 18);
+    EXPECT_EQ(p.Qe_Sfp_HygDay(2), p.Qe_Fantal(2));
+    EXPECT_EQ(scheduleName(2, 2, 1, 1), "Helg");
+    EXPECT_EQ(projectObjects().ShadingWindow.Name, "Horisont");
+    EXPECT_EQ(p.DayTypeFactor(2), 2);
+    EXPECT_EQ(p.CavCoilData(0), 0);
+}
+
+TEST_F(LegacyGenerations, Generation2200IsReadWithTodaysLayout) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("p.qel");
+    project().Qe_Totalyta = 555;
+    ASSERT_TRUE(SaveProjectFile());
+    std::string bytes = qeltest::readAll(path("p.qel"));
+    const float v2200 = 210001.0f;
+    bytes.replace(0, 4, std::string(reinterpret_cast<const char *>(&v2200), 4));
+    project().Qe_Totalyta = 1;
+    read(bytes);
+    EXPECT_EQ(project().Qe_Totalyta, 555);
+}
+
+TEST_F(LegacyGenerations, Generation1996OneDayTypeFiveRoomTypesAndFixedDefaults) {
+    const LegacyValues v;
+    for (float version : {199601.0f, 199603.0f}) {
+        read(qeltest::projectFile1996(version, v));
+        const Project &p = project();
+        EXPECT_EQ(p.ProjectTitle, "Projekt 1996");
+        EXPECT_EQ(p.Qe_Wall(0, 0), v.wallSouthArea);
+        EXPECT_EQ(p.Bl_Wall(0), 1);
+        EXPECT_EQ(p.Qe_Window(1, 0), v.windowEastArea);
+        EXPECT_EQ(p.Qe_Roof(4), 100); // the roof-window defaults
+        EXPECT_EQ(p.Qe_Roof(5), 0.67f);
+        EXPECT_EQ(p.Omgivning.ByggnadsVinkel, 15);
+        EXPECT_EQ(p.Qe_Totalyta, v.floorArea);
+        EXPECT_EQ(p.Bl_UserFlowSel(1), 0); // -1 becomes 0
+        EXPECT_EQ(p.Qe_Systemval(1), v.systemType);
+        EXPECT_EQ(p.Qe_FlowSort(0), 3); // the whole array replaces the two values before it
+        EXPECT_EQ(p.OldFormatRoomTypeWord, 3);
+        EXPECT_EQ(p.Ll_Max_rumstyper, 5);
+        EXPECT_EQ(p.Ps_Typename(2), v.roomName);
+        EXPECT_EQ(p.Lv_Load(1, 1, 1, 2, 2), v.roomLoad);
+        EXPECT_EQ(p.Lv_Load(1, 2, 1, 2, 2), p.Lv_Load(1, 2, 1, 1, 2));
+        EXPECT_EQ(p.Lv_SamEff(1, 3, 2, 2, 4), 0.8f);
+        EXPECT_EQ(p.Bs_beskriv(9), "T9");
+        EXPECT_EQ(p.Pv_ChangeTime, v.changeTime);
+        EXPECT_EQ(p.Qe_Antal_ExtraEl, 6);
+        EXPECT_EQ(p.Qe_ExtraEl(5).Drifttid, 8760);
+        EXPECT_EQ(p.Qe_ShadeOnTemp(0, 0), -99);
+        EXPECT_EQ(p.Qe_CoolingDimTemp(1), 24);
+        EXPECT_EQ(p.Lv_BörTemp(1, 2), 26);
+        EXPECT_EQ(p.Qe_HeatHotWaterDrifttid, 8760);
+        EXPECT_EQ(projectClimateSite(), 4); // site index 5 becomes 4
+    }
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The open and save commands, the building-drawing template file and the notes file.
+#include "legacy_fixtures.h"
+#include "platform/vb.h"
+#include "project/arch_file.h"
+#include "project/default_projects.h"
+#include "project/notes_file.h"
+#include "project/project_commands.h"
+#include "project/project_files.h"
+#include "project_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace qel;
+using qeltest::ProjectFileTest;
+
+std::uint8_t codedQ() {
+    return qeltest::codedByte('Q');
+}
+std::uint8_t codedE() {
+    return qeltest::codedByte('E');
+}
+std::uint8_t codedL() {
+    return qeltest::codedByte('L');
+}
+
+TEST(NotesFile, PathBesideTheProject) {
+    EXPECT_EQ(NotesFilePathFor("C:\\p\\hus.qel", "rtf"), "C:\\p\\hus.rtf");
+    EXPECT_EQ(NotesFilePathFor("/a.b/hus", "rtf"), "/a.rtf");
+    EXPECT_EQ(NotesFilePathFor("hus", "rtf"), "");
+    EXPECT_EQ(NotesFilePathFor(".qel", "rtf"), ""); // the first character is not looked at
+}
+
+class NotesFileCopy : public ::testing::Test {
+protected:
+    qeltest::TempDir dir;
+    NotesServices services;
+};
+
+TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
+    const std::string source = (dir / "temp.rtf").string();
+    std::string dest = (dir / "p.rtf").string();
+    qeltest::writeAll(dest, "old");
+    qeltest::writeAll(source, "new notes");
+    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services);
+    EXPECT_EQ(qeltest::readAll(dest), "new notes");
+
+    std::string fresh = (dir / "q.rtf").string();
+    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services);
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_EQ(qeltest::readAll(fresh), "");
+    qeltest::writeAll(fresh, "kept");
+    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services);
+    EXPECT_EQ(qeltest::readAll(fresh), "kept");
+}
+
+TEST_F(NotesFileCopy, AFolderInTheWayAsksForAnotherNameAndTestsItAgain) {
+    const std::string source = (dir / "temp.rtf").string();
+    qeltest::writeAll(source, "notes");
+    std::filesystem::create_directory(dir / "p.rtf");
+    std::filesystem::create_directory(dir / "also.rtf");
+    std::vector<std::string> asked;
+    int choice = 0;
+    services.askYesNo = [&](const std::string &text, const std::string &) {
+        asked.push_back(text);
+        return true;
+    };
+    services.chooseFile = [&](const std::string &, const std::string &) -> std::optional<std::string> {
+        return (dir / (choice++ == 0 ? "also.rtf" : "other.rtf")).string();
+    };
+    std::string dest = (dir / "p.rtf").string();
+    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "Filen " + (dir / "p.rtf").string() + " kan ej lagras, vill du byta namn?");
+    EXPECT_EQ(dest, (dir / "other.rtf").string());
+    EXPECT_EQ(qeltest::readAll(dest), "notes");
+
+    // No: nothing is copied, and the proposed path stays.
+    services.askYesNo = [](const std::string &, const std::string &) { return false; };
+    std::string declined = (dir / "p.rtf").string();
+    SaveNotesFile(source, declined, "Anteckningsfil", "rtf", services);
+    EXPECT_EQ(declined, (dir / "p.rtf").string());
+}
+
+class Templates : public ProjectFileTest {};
+
+TEST_F(Templates, SavedAndReadBackForTheCurrentDayType) {
+    NewProject(1);
+    qeltest::setDayType(1);
+    Project &p = project();
+    p.Ps_AktuelProjectFile = path("hus.mall");
+    p.Qe_Totalyta = 812;
+    p.Ps_Typename(1) = "Kontorsrum";
+    p.DimEffektManual = -1;
+    const Project built = p;
+    ASSERT_TRUE(ArchSaveFile());
+    const std::string bytes = qeltest::readAll(path("hus.mall"));
+    const std::string header{static_cast<char>(codedQ()), static_cast<char>(codedE()),
+                             static_cast<char>(codedL())};
+    EXPECT_EQ(bytes.substr(0, 3), header);
+
+    NewProject(2);
+    qeltest::setDayType(1);
+    project().Qe_Systemval(2) = 5;
+    ArchLoadTemplate(path("hus.mall"));
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0) << (messages.empty() ? "" : messages.back());
+    const Project &r = project();
+    EXPECT_EQ(r.Qe_Totalyta, 812);
+    EXPECT_EQ(r.Ps_Typename(1), "Kontorsrum");
+    EXPECT_EQ(r.ProjectTitle, path("hus.mall")); // the stored path
+    EXPECT_EQ(r.Qe_Systemval(1), built.Qe_Systemval(1));
+    EXPECT_EQ(r.Lv_Load(1, 1, 1, 1, 1), built.Lv_Load(1, 1, 1, 1, 1));
+    EXPECT_EQ(r.QVV, built.QVV);
+    EXPECT_EQ(r.DimEffektManual, 0); // a template always gives the design power back to the program
+    EXPECT_EQ(r.DrawingInUse, 1);
+    EXPECT_EQ(r.Qe_Systemval(2), 5); // the other day type keeps what it had
+}
+
+TEST_F(Templates, AFileThatIsNotATemplateIsRefusedAndTheProgramGoesOn) {
+    NewProject(0);
+    project().Qe_Totalyta = 4321;
+    const Project before = project();
+    qeltest::writeAll(path("junk.mall"), "this is not a template at all");
+    ArchLoadTemplate(path("junk.mall"));
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, vb::vbTrue);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().rfind("Kan ej tolka detta som en mallfil!", 0), 0u);
+    EXPECT_TRUE(project() == before);
+
+    messages.clear();
+    ArchLoadTemplate(path("missing.mall"));
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+class Commands : public ProjectFileTest {
+protected:
+    void SetUp() override {
+        ProjectFileTest::SetUp();
+        projectFileServices().saveDialog = [this](const SaveDialogRequest &r) -> std::optional<std::string> {
+            dialogs.push_back(r);
+            return dialogAnswer;
+        };
+        projectFileServices().askYesNoCancel = [this](const std::string &, const std::string &) {
+            ++questions;
+            return answer;
+        };
+        projectFileServices().activate = [this](bool, bool) { ++activations; };
+    }
+    std::vector<SaveDialogRequest> dialogs;
+    std::optional<std::string> dialogAnswer;
+    int questions = 0;
+    int answer = 6;
+    int activations = 0;
+};
+
+TEST_F(Commands, NoUnsavedChangesAsksNothing) {
+    NewProject(0);
+    EXPECT_TRUE(SaveProjectCommand("", 1));
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(Commands, YesForANewProjectOpensTheDialogAndCancelStopsTheCaller) {
+    NewProject(0);
+    qeltest::setLanguageText(222, "Nytt projekt");
+    project().ProjectTitle = "Nytt projekt";
+    project().NewProjectText = "förslag";
+    project().Pv_ChangeTime = 1;
+    EXPECT_FALSE(SaveProjectCommand("", 1));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].fileName, "förslag");
+    EXPECT_EQ(dialogs[0].defaultExt, "qel");
+
+    dialogAnswer = path("ny.QEL");
+    EXPECT_TRUE(SaveProjectCommand("", 1));
+    EXPECT_TRUE(std::filesystem::exists(path("ny.QEL")));
+    EXPECT_EQ(project().Ps_AktuelProjectFile, path("ny.QEL"));
+    EXPECT_EQ(project().SavedChangeTime, project().Pv_ChangeTime);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(Commands, NoLeavesTheFileAloneAndCancelStops) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("p.qel");
+    project().Pv_ChangeTime = 1;
+    answer = 7;
+    EXPECT_TRUE(SaveProjectCommand("", 1));
+    EXPECT_FALSE(std::filesystem::exists(path("p.qel")));
+    answer = 2;
+    EXPECT_FALSE(SaveProjectCommand("", 1));
+}
+
+TEST_F(Commands, AFailedSaveStopsTheCallerAndKeepsTheChangesUnsaved) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("nofolder/p.qel");
+    project().ProjectTitle = "p";
+    project().Pv_ChangeTime = 1;
+    EXPECT_FALSE(SaveProjectCommand("", 1, 6));
+    EXPECT_NE(project().SavedChangeTime, project().Pv_ChangeTime);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(Commands, SaveAsWritesByTheNameEndingAndKeepsTheOldNameWhenItFails) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("old.qel");
+    dialogAnswer = path("hus.mall");
+    EXPECT_EQ(SaveProjectAs("*.qel", 1), vb::vbTrue);
+    EXPECT_EQ(qeltest::readAll(path("hus.mall")).substr(0, 1), std::string(1, static_cast<char>(codedQ())));
+    dialogAnswer = path("missing/folder.qel");
+    EXPECT_EQ(SaveProjectAs("*.qel", 1), 0);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, path("hus.mall"));
+}
+
+TEST_F(Commands, OpeningAFailedFileKeepsTheOldProjectAndItsName) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("current.qel");
+    project().Qe_Totalyta = 314;
+    qeltest::writeAll(path("bad.qel"), std::string("\x80\x7D\x44\x48", 4) + std::string(50, '\x01'));
+    OpenProjectByPath(path("bad.qel"), true, 1);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, path("current.qel"));
+    EXPECT_EQ(project().Qe_Totalyta, 314);
+    EXPECT_EQ(activations, 0);
+
+    ASSERT_TRUE(SaveProjectFile());
+    project().Qe_Totalyta = 1;
+    std::filesystem::copy_file(path("current.qel"), path("copy.qel"));
+    OpenProjectByPath(path("copy.qel"), true, 1);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, path("copy.qel"));
+    EXPECT_EQ(project().Qe_Totalyta, 314);
+    EXPECT_EQ(activations, 1);
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+// Saving and reading project files of today's generation: round trips of the built-in projects, the
+// header's version bands, damaged files and failed saves.
+#include "platform/vb.h"
+#include "project/default_projects.h"
+#include "project/project_files.h"
+#include "project_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+using namespace qel;
+using qeltest::ProjectFileTest;
+
+std::string floatBytes(float v) {
+    std::string s(4, '\0');
+    std::memcpy(s.data(), &v, 4);
+    return s;
+}
+
+class DefaultProjectRoundTrip : public ProjectFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DefaultProjectRoundTrip, SavedReadAndSavedAgainGivesTheSameBytes) {
+    NewProject(static_cast<std::int16_t>(GetParam()));
+    const std::string file = path("project.qel");
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile()) << (warnings.empty() ? "" : warnings.back());
+    const std::string first = qeltest::readAll(file);
+    ASSERT_EQ(first.substr(0, 4), floatBytes(201206.0f));
+
+    const Project built = project();
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0) << (warnings.empty() ? "" : warnings.back());
+    ASSERT_TRUE(SaveProjectFile());
+    const std::string second = qeltest::readAll(file);
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+    ASSERT_TRUE(SaveProjectFile());
+    const std::string third = qeltest::readAll(file);
+    EXPECT_EQ(second, third);
+
+    // The first save differs from the later ones only where a save changes the project itself: the
+    // holiday's hygiene fan power becomes its fan figure (two Singles) and the drawing becomes locked
+    // (one byte of its lock flag).
+    size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at])
+        ++at;
+    ASSERT_EQ(first.size(), second.size()) << "first difference at byte " << at;
+    size_t differing = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        differing += first[i] != second[i];
+    EXPECT_LE(differing, 9u);
+    EXPECT_EQ(project().Qe_Sfp_HygDay(2), built.Qe_Fantal(2));
+    EXPECT_EQ(project().Qe_Totalyta, built.Qe_Totalyta);
+    EXPECT_EQ(project().Lv_Load, built.Lv_Load);
+    EXPECT_EQ(project().QVV, built.QVV);
+    EXPECT_EQ(project().Qe_FlowExcData, built.Qe_FlowExcData);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DefaultProjectRoundTrip, ::testing::Values(0, 1, 2, 3));
+
+} // namespace
+
+namespace {
+
+std::string hex(std::initializer_list<int> bytes) {
+    std::string s;
+    for (int b : bytes)
+        s += static_cast<char>(b);
+    return s;
+}
+
+TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
+    ProjectDocument doc;
+    Project &p = *doc.model;
+    p.Ps_AktuelProjectFile = "Å.qel";
+    p.Bl_CoolLimit = 2.5f; // stored as a Long, halves to even
+    p.NotesFileKind = 0;
+    p.NotesFileName = "a\r\nb";
+    p.AverageYearMode = 3;
+    p.AverageYearValue = 1.5f;
+    p.AverageYearFlag = -1;
+    doc.outside.SolarLoadOn = vb::vbTrue;
+    doc.outside.SDECIMAL = ".";
+    const std::string b = ProjectFileBytes(doc.parts(), "unused.qel");
+
+    EXPECT_EQ(b.substr(0, 4), hex({0x80, 0x7D, 0x44, 0x48})); // 201206.0
+    // The title: the decimal sign, then the path; Å is code 29.
+    EXPECT_EQ(b.substr(4, 14), hex({0x2E, 0, 0x1D, 0, 0x2E, 0, 0x71, 0, 0x65, 0, 0x6C, 0, 0, 0}));
+    // The envelope takes 204 bytes; then temperatures (20) and the stamp text "QEL 2012".
+    EXPECT_EQ(b.substr(242, 18), hex({'Q', 0, 'E', 0, 'L', 0, ' ', 0, '2', 0, '0', 0, '1', 0, '2', 0, 0, 0}));
+    EXPECT_EQ(b.substr(260, 2), hex({0xFF, 0xFF})); // SolarLoadOn True
+    EXPECT_EQ(b.substr(270, 2), hex({0, 0}));       // the empty value's type tag alone
+    EXPECT_EQ(b.substr(422, 4), hex({2, 0, 0, 0})); // Bl_CoolLimit as a Long
+    // No room types: the two markers with only the two counts between them.
+    EXPECT_EQ(b.substr(464, 4), hex({0x00, 0x38, 0x1C, 0x46})); // 9998.0
+    EXPECT_EQ(b.substr(470, 4), hex({0, 0, 0, 0}));             // N = 0
+    EXPECT_EQ(b.substr(474, 4), hex({0x00, 0x3C, 0x1C, 0x46})); // 9999.0
+    // The drawing block opens with its coded identifier "A1" after a version copy.
+    const std::string drawing = hex({0x80, 0x7D, 0x44, 0x48, 0x59, 0x43, 0x00});
+    EXPECT_NE(b.find(drawing), std::string::npos);
+    // The tail: the notes file name with its line break as a marker, then the average-year fields.
+    const std::string notes = hex({'a', 0, '<', 0, '/', 0, 'b', 0, 'r', 0, '>', 0, 'b', 0, 0, 0});
+    EXPECT_EQ(b.substr(b.size() - 8 - notes.size(), notes.size()), notes);
+    EXPECT_EQ(b.substr(b.size() - 8), hex({3, 0, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF}));
+}
+
+TEST(ProjectFileHeader, VersionBands) {
+    struct Case {
+        float version;
+        int band;
+    } cases[] = {
+        {199500.0f, 1},
+        {std::nextafter(199500.0f, 0.0f), 0},
+        {199601.0f, 2},
+        {std::nextafter(199601.0f, 0.0f), 1},
+        {199801.0f, 3},
+        {199901.0f, 4},
+        {200101.0f, 5},
+        {200301.0f, 6},
+        {201206.0f, 6},
+        {210001.0f, 7},
+        {220001.0f, 8},
+        {300000.0f, 8},
+        {std::nextafter(300000.0f, 1e9f), 0},
+        {0.0f, 0},
+        {-201206.0f, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {std::numeric_limits<float>::infinity(), 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(VersionBand(c.version), c.band) << c.version;
+    EXPECT_EQ(GenerationText(2), " QEL-1996");
+    EXPECT_EQ(GenerationText(7), " QEL-2200");
+    EXPECT_EQ(GenerationText(8), "");
+}
+
+class RefusedFiles : public ProjectFileTest {};
+
+TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
+    project().Qe_Totalyta = 1234.5f;
+    project().Ps_AktuelProjectFile = "kept.qel";
+    const Project before = project();
+    struct Case {
+        const char *name;
+        std::string bytes;
+    } cases[] = {
+        {"short.qel", std::string("\x80\x7D", 2)},
+        {"nan.qel", floatBytes(std::numeric_limits<float>::quiet_NaN()) + std::string(100, '\0')},
+        {"old.qel", floatBytes(199499.0f) + std::string(100, '\0')},
+        {"new.qel", floatBytes(300001.0f) + std::string(100, '\0')},
+    };
+    for (const Case &c : cases) {
+        messages.clear();
+        projectGlobals().TotalAnalysCancel = 0;
+        qeltest::writeAll(path(c.name), c.bytes);
+        EXPECT_EQ(ReadProjectFile(path(c.name), 1), 0) << c.name;
+        EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+        EXPECT_EQ(projectGlobals().TotalAnalysCancel, vb::vbTrue);
+        ASSERT_EQ(messages.size(), 1u) << c.name;
+        EXPECT_EQ(messages[0], "Kan ej tolka " + path(c.name) + " som en QEL projektfil!");
+        EXPECT_TRUE(project() == before) << c.name;
+    }
+}
+
+TEST_F(RefusedFiles, The1995GenerationNeedsTheUsersConsentAndReadsNothing) {
+    qeltest::writeAll(path("1995.qel"), floatBytes(199550.0f) + std::string(100, '\x55'));
+    project().Qe_Totalyta = 77;
+    bool answer = false;
+    projectFileServices().ask1995 = [&](const std::string &, const std::string &) { return answer; };
+    EXPECT_EQ(ReadProjectFile(path("1995.qel"), 0), 1);
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, vb::vbTrue);
+    answer = true;
+    EXPECT_EQ(ReadProjectFile(path("1995.qel"), 0), 1);
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_EQ(project().Qe_Totalyta, 77);
+}
+
+TEST_F(RefusedFiles, NewerThan2200IsReadAfterAWarningAndABeep) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("p.qel");
+    project().Qe_Totalyta = 432;
+    ASSERT_TRUE(SaveProjectFile());
+    std::string bytes = qeltest::readAll(path("p.qel"));
+    bytes.replace(0, 4, floatBytes(250000.0f));
+    qeltest::writeAll(path("future.qel"), bytes);
+    int beeps = 0;
+    projectFileServices().read.beep = [&] { ++beeps; };
+    qeltest::setLanguageText(1459, "newer");
+    project().Qe_Totalyta = 1;
+    EXPECT_EQ(ReadProjectFile(path("future.qel"), 0), 1);
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "newer"), messages.end());
+    EXPECT_EQ(project().Qe_Totalyta, 432);
+}
+
+} // namespace
+
+namespace {
+
+class DamagedFiles : public ProjectFileTest {
+protected:
+    void SetUp() override {
+        ProjectFileTest::SetUp();
+        NewProject(1);
+        project().Ps_AktuelProjectFile = path("good.qel");
+        ASSERT_TRUE(SaveProjectFile());
+        good = qeltest::readAll(path("good.qel"));
+        // A different open project, to see that a failed read leaves it alone.
+        NewProject(2);
+        project().Ps_AktuelProjectFile = "open.qel";
+        project().Qe_Totalyta = 4321;
+        before = project();
+    }
+
+    // Reads the bytes; true when the read failed. A failure must have said so, naming the file, and left
+    // the open project as it was.
+    bool readFails(const std::string &bytes, const std::string &what) {
+        qeltest::writeAll(path("damaged.qel"), bytes);
+        warnings.clear();
+        messages.clear();
+        const std::int16_t result = ReadProjectFile(path("damaged.qel"), 0);
+        const bool refused = result == 0;
+        const bool failed = projectGlobals().ProjectReadFailed != 0;
+        if (refused || failed) {
+            EXPECT_TRUE(project() == before) << what;
+            const std::vector<std::string> &said = refused ? messages : warnings;
+            EXPECT_FALSE(said.empty()) << what;
+            if (!said.empty()) {
+                EXPECT_NE(said.back().find(path("damaged.qel")), std::string::npos)
+                    << what << ": " << said.back();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    std::string good;
+    Project before;
+};
+
+TEST_F(DamagedFiles, EveryCutIsRefusedWithAMessage) {
+    const size_t step = good.size() / 150 + 1;
+    for (size_t cut = 0; cut < good.size(); cut += step)
+        EXPECT_TRUE(readFails(good.substr(0, cut), "cut at " + std::to_string(cut)));
+    EXPECT_TRUE(readFails(good.substr(0, good.size() - 1), "last byte missing"));
+    EXPECT_TRUE(readFails(good + std::string(2, '\0'), "two bytes too many"));
+}
+
+TEST_F(DamagedFiles, BitFlipsNeverCrashAndFailuresLeaveTheProject) {
+    // Flips in structural places (counts, markers, version copies, tags, text codes) must be caught; a
+    // flip inside a plain number cannot be told from a real value, since the format has no checksum. So:
+    // every flip is either read as a whole or refused, never half-read.
+    // Densely over the first part of the file, where the model and most records lie, then sparsely over
+    // the rest (mostly the horizons' tables of numbers).
+    std::vector<size_t> offsets;
+    for (size_t at = 0; at < std::min<size_t>(good.size(), 12000); at += 41)
+        offsets.push_back(at);
+    for (size_t at = 12000; at < good.size(); at += good.size() / 100 + 1)
+        offsets.push_back(at);
+    int refused = 0;
+    for (size_t at : offsets)
+        for (int bit : {0, 7}) {
+            std::string bytes = good;
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+            if (readFails(bytes, "flip at " + std::to_string(at) + " bit " + std::to_string(bit))) {
+                ++refused;
+            } else {
+                // A file read as a whole; put the project under test back for the next round.
+                projectGlobals().open = std::make_unique<Project>(before);
+            }
+        }
+    EXPECT_GT(refused, 0);
+    // The structural fields the layout checks.
+    for (size_t at : {size_t{1}, size_t{3}, good.find(std::string("\x00\x38\x1C\x46", 4)) + 2}) {
+        std::string bytes = good;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x40);
+        EXPECT_TRUE(readFails(bytes, "structural flip at " + std::to_string(at)));
+    }
+}
+
+class FailedSaves : public ProjectFileTest {};
+
+TEST_F(FailedSaves, AFailureHalfWayLeavesTheOldFileAndSaysSo) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("keep.qel");
+    ASSERT_TRUE(SaveProjectFile());
+    const std::string old = qeltest::readAll(path("keep.qel"));
+    // A value that cannot be stored, met after much of the file has been written.
+    project().Qe_Antal_ExtraEl = 500;
+    project().Qe_Totalyta = 999;
+    EXPECT_FALSE(SaveProjectFile());
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, vb::vbTrue);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("extra-electricity"), std::string::npos);
+    EXPECT_EQ(qeltest::readAll(path("keep.qel")), old);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+    // The changes are still in memory for the next try.
+    EXPECT_EQ(project().Qe_Totalyta, 999);
+    project().Qe_Antal_ExtraEl = 6;
+    EXPECT_TRUE(SaveProjectFile());
+    EXPECT_NE(qeltest::readAll(path("keep.qel")), old);
+}
+
+TEST_F(FailedSaves, AFolderThatCannotBeWrittenLeavesTheOldFile) {
+    NewProject(0);
+    std::filesystem::create_directory(dir.path() / "locked");
+    const std::string file = (dir.path() / "locked" / "p.qel").string();
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    const std::string old = qeltest::readAll(file);
+    std::filesystem::permissions(dir.path() / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    project().Qe_Totalyta = 1;
+    const bool saved = SaveProjectFile();
+    std::filesystem::permissions(dir.path() / "locked", std::filesystem::perms::owner_all);
+    if (saved)
+        GTEST_SKIP() << "this user may write into read-only folders";
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, vb::vbTrue);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(qeltest::readAll(file), old);
+}
+
+} // namespace
