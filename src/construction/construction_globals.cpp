@@ -3,6 +3,7 @@
 #include "common/main_window_state.h"
 #include "common/program_state.h"
 #include "construction/uvalue_class.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 
 namespace qel {
@@ -22,6 +23,10 @@ ConstructionGlobals::ConstructionGlobals() {
 }
 
 ConstructionGlobals::~ConstructionGlobals() = default;
+
+UmClass &UmData() {
+    return projectObjects().UmData;
+}
 
 ConstructionGlobals &constructionGlobals() {
     return state().get<ConstructionGlobals>();

@@ -1,7 +1,7 @@
 #pragma once
-// The globals of the construction area: the project's envelope summary UmData, the run's material
-// library, the drawn-wall calculator's stored wall, the building dialog's working copies of the envelope
-// values, and what the calculators ask of the rest of the program. One set per program state.
+// The globals of the construction area: the run's material library, the drawn-wall calculator's stored wall,
+// the building dialog's working copies of the envelope values, and what the calculators ask of the rest of
+// the program. One set per program state.
 #include "construction/envelope_values.h"
 #include "construction/material.h"
 #include "construction/transmission.h"
@@ -21,9 +21,6 @@ struct ConstructionGlobals {
     ConstructionGlobals(const ConstructionGlobals &) = delete;
     ConstructionGlobals &operator=(const ConstructionGlobals &) = delete;
 
-    // The project's envelope summary; the building dialog and the bridge editor replace it by their
-    // accepted working copy.
-    std::shared_ptr<UmClass> UmData = std::make_shared<UmClass>();
     Material MaterialLib;
     // The drawn-wall calculator's wall, kept for the rest of the run once made.
     std::shared_ptr<UValue_Class> StoredWall;
@@ -47,9 +44,9 @@ struct ConstructionGlobals {
 
 ConstructionGlobals &constructionGlobals();
 
-inline UmClass &UmData() {
-    return *constructionGlobals().UmData;
-}
+// The project's envelope summary: the one the project file reads and writes. The building dialog and the
+// bridge editor replace it by their accepted working copy.
+UmClass &UmData();
 inline Material &MaterialLib() {
     return constructionGlobals().MaterialLib;
 }

@@ -908,7 +908,7 @@ void UmItegated::ok_Click() {
         holder->setLocalCooldbrige(nullptr);
         holder->setLocalCooldbrige(copy);
     } else {
-        constructionGlobals().UmData = copy;
+        UmData() = *copy;
     }
     state_.LocalCooldbrige = std::make_shared<UmClass>();
     Unload();

@@ -85,7 +85,7 @@ TEST_F(BridgeEditor, SummaryWithoutBridgesOpensSmallAndOkKeepsThemIncluded) {
 }
 
 TEST_F(BridgeEditor, AddChangeDeleteAndCancelLeaveTheListsAndSumsRight) {
-    const auto before = qel::constructionGlobals().UmData;
+    qel::UmData().LegacyUm = 0.5f; // marks the project's own summary
     UmItegated &w = openSeparate();
     qel::UmClass &u = w.working();
 
@@ -161,7 +161,7 @@ TEST_F(BridgeEditor, AddChangeDeleteAndCancelLeaveTheListsAndSumsRight) {
     EXPECT_EQ(u.Area_Bridge_Nr(), 1);
     w.find<plat::CommandButton>("Cancel")->click();
     EXPECT_FALSE(loaded());
-    EXPECT_EQ(qel::constructionGlobals().UmData, before);
+    EXPECT_EQ(qel::UmData().LegacyUm, 0.5f);
     EXPECT_EQ(qel::UmData().TotalNrBridge(), 0);
 }
 
