@@ -95,6 +95,7 @@ TEST_F(EnvelopeSummaryBlock, MeasureModesAndDetailNumbersSurviveSaveAndReload) {
         EXPECT_EQ(back.Point_Bridge_Uvalue(2), 0.02f);
         EXPECT_EQ(back.LegacyUm, 0.4f);
         EXPECT_EQ(back.LegacyTotalArea, 12);
+        EXPECT_EQ(back, u) << "the record reads back equal";
     }
 }
 
