@@ -1,9 +1,14 @@
 #pragma once
 // The envelope summary of a project: the three thermal-bridge lists (area, linear and point bridges, each
 // entry with a quantity per envelope part) and the transmission figures per part after a calculation.
-// Part index 0 roof, 1..4 the facades (facade index + 1), 5 the base. Areas m², lengths m, U-values
-// W/(m²·°C), UA values W/°C. This holds the data and the project-file block; the calculation and the list
-// upkeep belong to the construction area's own files.
+// Part index ("direction") 0 roof, 1..4 the facades south, east, west, north (facade index + 1), 5 the base.
+// Areas m², lengths m, U-values W/(m²·°C), UA values W/°C, all single precision.
+//
+// Each list has a count and tables with an upper bound of their own: entries 1..count are the bridges,
+// entry 0 exists but is neither calculated nor stored, and the tables may reach beyond the count (a list
+// check grows them before the count is set). Reads and writes beyond the tables follow each property's
+// rule: some read "EmpyValue" or 0, some are ignored, some raise vb::SubscriptOutOfRange.
+#include "construction/envelope_values.h"
 #include "platform/binary_io.h"
 
 #include <array>
@@ -16,58 +21,199 @@ namespace qel {
 class UmClass {
 public:
     using PerPart = std::array<float, 6>;
+    static constexpr int kParts = 6;
+    // What a name beyond the tables reads as.
+    static constexpr const char *kEmptyName = "EmpyValue";
 
-    // One bridge of a list. Length is the bridge length (linear), the area (area bridges) or unused
-    // (point bridges).
+    // One entry of a list. Size is the length (linear bridges, m) or the area (area bridges, m²); point
+    // bridges have none.
     struct Bridge {
         std::string Name;
         float Uvalue = 0;
         float Size = 0;
-        std::int16_t Meas = 0;   // 0 absolute quantities, 1 per m² of the part's net area
+        std::int16_t Meas = 0;   // 0 quantities are numbers of occurrences, 1 numbers per m² of net area
         std::int16_t Detalj = 0; // detail number
         PerPart NumberPerDirection{};
         bool operator==(const Bridge &) const = default;
     };
 
-    std::int16_t Aktuell = 0; // Boolean
-    std::int16_t Mode = 0;
-    std::int16_t Exist = 1;
+    // ---- Public variables
+    std::int16_t Aktuell = 0; // Boolean: the legacy summary is up to date
+    std::int16_t Mode = 0;    // areas of GetFasadDirection: 0 project model, 1 building dialog values
+    std::int16_t Exist = 1;   // 1: entered U-values include the bridges; 0: bridges entered separately
 
-    // Entries 1..count; entry 0 exists but is neither calculated nor stored.
-    std::vector<Bridge> AreaBridges{1};
-    std::vector<Bridge> LengthBridges{1};
-    std::vector<Bridge> PointBridges{1};
-    std::int16_t Area_Bridge_Nr() const { return static_cast<std::int16_t>(AreaBridges.size() - 1); }
-    std::int16_t Length_Bridge_Nr() const { return static_cast<std::int16_t>(LengthBridges.size() - 1); }
-    std::int16_t Point_Bridge_Nr() const { return static_cast<std::int16_t>(PointBridges.size() - 1); }
+    // ---- Area bridges
+    std::int16_t Area_Bridge_Nr() const { return area_.count; }
+    // Grows the tables (Area_Bridge_Check) and sets the count.
+    void setArea_Bridge_Nr(std::int16_t v);
+    void Area_Bridge_Check(std::int16_t v);
+    std::string Area_Bridge_Name(int b) const;
+    void setArea_Bridge_Name(int b, const std::string &name);
+    float Area_Bridge_Uvalue(int b) const;
+    void setArea_Bridge_Uvalue(int b, float v);
+    float Area_Bridge_Area(int b) const;
+    void setArea_Bridge_Area(int b, float v);
+    std::int16_t Area_Bridge_Detalj(int b) const;
+    void setArea_Bridge_Detalj(int b, std::int16_t v);
+    std::int16_t Area_Bridge_Meas(int b) const;
+    void setArea_Bridge_Meas(int b, std::int16_t v);
+    float Area_Bridge_NumberPerDirection(int d, int b) const;
+    void setArea_Bridge_NumberPerDirection(int d, int b, float v);
+    float Area_Bridge_NumberPerDirectionC(int d, int b) const;
+    // Removes entry p (1..count): 1 when removed, 0 otherwise.
+    std::int16_t yk_Delete(int p);
 
-    // Held and stored, filled by no calculation of today.
+    // ---- Linear bridges
+    std::int16_t Length_Bridge_Nr() const { return length_.count; }
+    void setLength_Bridge_Nr(std::int16_t v) { Length_Bridge_Check(v); }
+    // Resizes the tables to v and sets the count; v below 0 raises vb::SubscriptOutOfRange.
+    void Length_Bridge_Check(std::int16_t v);
+    std::string Length_Bridge_Name(int b) const;
+    void setLength_Bridge_Name(int b, const std::string &name);
+    float Length_Bridge_Uvalue(int b) const;
+    void setLength_Bridge_Uvalue(int b, float v);
+    float Length_Bridge_Length(int b) const;
+    void setLength_Bridge_Length(int b, float v);
+    std::int16_t Length_Bridge_Detalj(int b) const;
+    void setLength_Bridge_Detalj(int b, std::int16_t v);
+    std::int16_t Length_Bridge_Meas(int b) const;
+    void setLength_Bridge_Meas(int b, std::int16_t v);
+    float Length_Bridge_NumberPerDirection(int d, int b) const;
+    void setLength_Bridge_NumberPerDirection(int d, int b, float v);
+    float Length_Bridge_NumberPerDirectionC(int d, int b) const;
+    std::int16_t Length_Bridge_Delete(int p);
+
+    // ---- Point bridges. A write to an entry within the tables first runs Point_Bridge_Check with its
+    // number, so writing an entry above the count extends the list with default entries. Reads change
+    // nothing.
+    std::int16_t Point_Bridge_Nr() const { return point_.count; }
+    void setPoint_Bridge_Nr(std::int16_t v);
+    void Point_Bridge_SetAntal(std::int16_t v) { setPoint_Bridge_Nr(v); }
+    // Above the count: new entries named language text 4157 and the number, value 1, detail 1, measure 1
+    // (per m²), quantity 1 for each part; the count becomes v.
+    void Point_Bridge_Check(std::int16_t v);
+    std::string Point_Bridge_Name(int b) const;
+    void setPoint_Bridge_Name(int b, const std::string &name);
+    float Point_Bridge_Uvalue(int b) const;
+    void setPoint_Bridge_Uvalue(int b, float v);
+    std::int16_t Point_Bridge_Detalj(int b) const;
+    void setPoint_Bridge_Detalj(int b, std::int16_t v);
+    std::int16_t Point_Bridge_Meas(int b) const;
+    void setPoint_Bridge_Meas(int b, std::int16_t v);
+    float Point_Bridge_NumberPerDirection(int d, int b) const;
+    void setPoint_Bridge_NumberPerDirection(int d, int b, float v);
+    float Point_Bridge_NumberPerDirectionC(int d, int b) const;
+    std::int16_t Point_Bridge_Delete(int p);
+
+    // Linear + area + point count; vb::Overflow beyond 32767.
+    std::int16_t TotalNrBridge() const;
+
+    // The upper bound of a list's tables (for tests and the fills that page through entries).
+    int areaTableBound() const { return static_cast<int>(area_.table.size()) - 1; }
+    int lengthTableBound() const { return static_cast<int>(length_.table.size()) - 1; }
+    int pointTableBound() const { return static_cast<int>(point_.table.size()) - 1; }
+
+    // ---- Results of the last calculation, by part index 0..5 (vb::SubscriptOutOfRange otherwise).
+    float Total_Area(int d) const { return at(totalArea_, d); }
+    float NetArea(int d) const { return at(netArea_, d); }
+    float NetArea_UA(int d) const { return at(netAreaUA_, d); }
+    float Window_Area(int d) const { return at(windowArea_, d); }
+    float Window_UA(int d) const { return at(windowUA_, d); }
+    float Port_Area(int d) const { return at(portArea_, d); }
+    float Port_UA(int d) const { return at(portUA_, d); }
+    float All_NoCoolBridge_Direction_UA(int d) const { return at(noBridgeUA_, d); }
+    float AllCoolBridge_Direction_UA(int d) const { return at(bridgeUA_, d); }
+    float Total_UA(int d) const { return at(totalUA_, d); }
+    float Total_Uvalue(int d) const { return at(totalU_, d); }
+    float Net_Direction_UA(int d) const { return at(netDirectionUA_, d); }
+    float Length_Bridge_Direction_UA(int d) const { return at(lengthUA_, d); }
+    float Area_Bridge_Direction_UA(int d) const { return at(areaUA_, d); }
+    float Area_Bridge_Direction_Area(int d) const { return at(areaArea_, d); }
+    float Point_Bridge_Direction_UA(int d) const { return at(pointUA_, d); }
+    float Area_Bridge_Direction_Uvalue(int d) const { return at(areaU_, d); }
+    // Second names of the same tables.
+    float All_Direction_Area(int d) const { return Total_Area(d); }
+    float All_Direction_NetArea_Area(int d) const { return NetArea(d); }
+    float All_Direction_NetArea_UA(int d) const { return NetArea_UA(d); }
+    float All_Direction_Window_Area(int d) const { return Window_Area(d); }
+    float All_Direction_Window_UA(int d) const { return Window_UA(d); }
+    float All_Direction_Port_Area(int d) const { return Port_Area(d); }
+    float All_Direction_Port_UA(int d) const { return Port_UA(d); }
+    float All_Direction_UA(int d) const { return Total_UA(d); }
+    float All_Direction_Uvalue(int d) const { return Total_Uvalue(d); }
+    float AllCoolBridge_ToFTemp_UA() const { return toFTempUA_; }
+    float AllCoolBridge_ToUnderBuildingTemp_UA() const { return toUnderBuildingUA_; }
+
+    // ---- Calculation
+    // Net area of a part for per-m² bridge quantities, from the set named by Mode (gross − windows −
+    // doors; the base its gross area). A bad index or Mode is reported, Mode becomes 0 and the result 0.
+    float GetFasadDirection(int index);
+    // The whole calculation from the envelope set of mode (0 project model, 1 building dialog values).
+    // Returns 1 when the parts toward the outdoor air have bridge UA, else 0 and Exist becomes 1.
+    std::int16_t IntegratedCalc(std::int16_t mode);
+    std::int16_t IntegratedCalc(std::int16_t mode, const EnvelopeValues &values);
+    void Area_Bridge_IntegratedCalc();
+    void Length_Bridge_IntegratedCalc();
+    void Point_Bridge_IntegratedCalc();
+    // Exist becomes 1 when all three lists are empty.
+    void CheckData();
+
+    // ---- Legacy summary: held and stored, filled by no calculation of today.
+    std::string Value();
+    std::string SumAreaS();
+    void Calc();
     float LegacyTotalArea = 0;
     float LegacyUm = 0;
     float LegacySurfaceUA = 0;
     float LegacyAreaBridgeUA = 0;
     float LegacyLengthBridgeUA = 0;
     float LegacyPointBridgeUA = 0;
-    float LegacyGroupCount1 = 0;
-    float LegacyGroupCount2 = 0;
 
-    // Results of the last calculation, per part.
-    PerPart Total_Area{}, NetArea{}, NetArea_UA{}, Window_Area{}, Window_UA{}, Port_Area{}, Port_UA{};
-    PerPart All_NoCoolBridge_Direction_UA{}, AllCoolBridge_Direction_UA{}, Total_UA{}, Total_Uvalue{};
-    PerPart Net_Direction_UA{}, Length_Bridge_Direction_UA{}, Area_Bridge_Direction_UA{};
-    PerPart Area_Bridge_Direction_Area{}, Point_Bridge_Direction_UA{}, Area_Bridge_Direction_Uvalue{};
-    float AllCoolBridge_ToFTemp_UA = 0;
-    float AllCoolBridge_ToUnderBuildingTemp_UA = 0;
-
+    // ---- Copy and storage
+    // This instance becomes a copy of the source's lists, results and public variables; the legacy
+    // summary is kept.
+    void CopyOf(const UmClass &source);
     // The block of the project file for the given format version: direction "save" writes, "load" reads
-    // (case ignored). A damaged block (a wrong version stamp, a negative count, legacy groups this
-    // version cannot hold, or data that ends early) throws plat::ReadError naming the position; reading
-    // then leaves this object as it was.
+    // (case ignored). A damaged block (a wrong version stamp, a negative count, data that ends early)
+    // throws plat::ReadError naming the position; reading then leaves this object as it was.
     void filing(const std::string &direction, plat::BinaryWriter *out, plat::BinaryReader *in, float version);
     void save(plat::BinaryWriter &out, float version) const;
     void load(plat::BinaryReader &in, float version);
 
     bool operator==(const UmClass &) const = default;
+
+private:
+    struct List {
+        std::int16_t count = 0;
+        std::vector<Bridge> table = std::vector<Bridge>(2); // entries 0..upper bound
+        int bound() const { return static_cast<int>(table.size()) - 1; }
+        bool operator==(const List &) const = default;
+    };
+
+    static float at(const PerPart &t, int d);
+    static void checkPart(int d);
+    static void checkEntry(int b);
+    // Stores value in field when it differs, clearing Aktuell.
+    template <class T> void store(T &field, const T &value) {
+        if (!(field == value)) {
+            field = value;
+            Aktuell = 0;
+        }
+    }
+    static std::int16_t deleteEntry(List &list, int p);
+    // Net area of a part for per-m² quantities; sourceMode as Mode.
+    float netAreaFor(int index, int sourceMode, const EnvelopeValues *values);
+    void sumArea(const std::int16_t &mode, const EnvelopeValues &v);
+    void sumLength(const std::int16_t &mode, const EnvelopeValues &v);
+    void sumPoint(const std::int16_t &mode, const EnvelopeValues &v);
+
+    List area_, length_, point_;
+
+    PerPart totalArea_{}, netArea_{}, netAreaUA_{}, windowArea_{}, windowUA_{}, portArea_{}, portUA_{};
+    PerPart noBridgeUA_{}, bridgeUA_{}, totalUA_{}, totalU_{}, netDirectionUA_{};
+    PerPart lengthUA_{}, areaUA_{}, areaArea_{}, pointUA_{}, areaU_{};
+    float toFTempUA_ = 0;
+    float toUnderBuildingUA_ = 0;
 };
 
 } // namespace qel

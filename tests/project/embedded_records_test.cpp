@@ -1,5 +1,6 @@
 // The records other areas keep inside the project file: sizes the layouts fix, round trips, and damage.
 #include "analysis/total_analys_class.h"
+#include "common/program_state.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "engine/external_building_part.h"
@@ -84,11 +85,18 @@ TEST(EnvelopeSummary, EmptyBlockAtTodaysVersionIsSeventyFourBytes) {
     EXPECT_EQ(w.size(), 74u);
 }
 
-TEST(EnvelopeSummary, BridgeListsReadBackWithoutMeasureModes) {
+TEST(EnvelopeSummary, BridgeListsReadBackWithTheirMeasureModes) {
+    ScopedProgramState state; // a new point entry takes its name from the language table
     UmClass u;
-    u.AreaBridges.push_back({"Balkong", 0.3f, 2, 1, 4, {1, 2, 3, 4, 5, 6}});
-    u.LengthBridges.push_back({"Bjälklag", 0.1f, 40, 0, 0, {0, 1, 1, 1, 1, 0}});
-    u.PointBridges.push_back({"Infästning", 0.02f, 0, 0, 0, {0, 10, 0, 10, 0, 0}});
+    u.setArea_Bridge_Nr(1);
+    u.setArea_Bridge_Name(1, "Balkong");
+    u.setArea_Bridge_Uvalue(1, 0.3f);
+    u.setArea_Bridge_Area(1, 2);
+    u.setArea_Bridge_Meas(1, 1);
+    u.setLength_Bridge_Nr(1);
+    u.setLength_Bridge_Length(1, 40);
+    u.setPoint_Bridge_Nr(1);
+    u.setPoint_Bridge_NumberPerDirection(3, 1, 10);
     u.LegacyUm = 0.4f;
     plat::BinaryWriter w;
     u.save(w, 201206);
@@ -97,16 +105,16 @@ TEST(EnvelopeSummary, BridgeListsReadBackWithoutMeasureModes) {
     back.load(r, 201206);
     EXPECT_TRUE(r.atEnd());
     ASSERT_EQ(back.Area_Bridge_Nr(), 1);
-    EXPECT_EQ(back.AreaBridges[1].Name, "Balkong");
-    EXPECT_EQ(back.AreaBridges[1].Meas, 0); // modes are not part of the block
-    EXPECT_EQ(back.LengthBridges[1].Size, 40);
-    EXPECT_EQ(back.PointBridges[1].NumberPerDirection[3], 10);
+    EXPECT_EQ(back.Area_Bridge_Name(1), "Balkong");
+    EXPECT_EQ(back.Area_Bridge_Meas(1), 1);
+    EXPECT_EQ(back.Length_Bridge_Length(1), 40);
+    EXPECT_EQ(back.Point_Bridge_NumberPerDirection(3, 1), 10);
     EXPECT_EQ(back.LegacyUm, 0.4f);
 }
 
 TEST(EnvelopeSummary, WrongStampIsDamageAndChangesNothing) {
     UmClass u;
-    u.PointBridges.push_back({"x", 1, 0, 0, 0, {}});
+    u.setLength_Bridge_Nr(1);
     plat::BinaryWriter w;
     u.save(w, 201206);
     std::string bytes = w.bytes();

@@ -1,0 +1,74 @@
+#pragma once
+// What the windows of the construction area share: activation that fires only when the user comes back
+// from another window (never after one of our own message boxes or file and colour dialogs, so a box
+// never resets a dialog's unaccepted edits), message boxes through the program's prompt, and the file
+// and colour dialogs, which tests replace through ConstructionDialogHooks.
+#include "common/canvas.h"
+#include "common/prompt.h"
+#include "platform/qt/form.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qel {
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string folder;
+    std::string filter;           // "konstruktion (*.qem)|*.qem|Alla filer (*.*)|*.*"
+    std::string defaultExtension; // "qem"
+};
+
+// The common dialogs, one set per program state. Left empty, the Qt dialogs answer.
+struct ConstructionDialogHooks {
+    // Where printouts go when no printer is used; empty: "QEL print.pdf" in the temporary folder.
+    std::string printPdfPath;
+    // Print to that PDF even when a printer exists.
+    bool printToPdfOnly = false;
+    // The chosen file, or "" when the user cancelled.
+    std::function<std::string(const FileDialogRequest &)> fileDialog;
+    // The chosen colour, or the preset one when the user cancelled.
+    std::function<RgbColor(RgbColor preset)> colourDialog;
+};
+ConstructionDialogHooks &constructionDialogHooks();
+
+class ConstructionForm : public plat::Form {
+    Q_OBJECT
+public:
+    explicit ConstructionForm(const QString &name, QWidget *parent = nullptr);
+
+    // A message box over this window. The activation that follows its closing is not a return of the
+    // user.
+    MsgResult ask(const std::string &text, MsgButtons buttons = MsgButtons::OK,
+                  const std::string &title = {});
+    std::string fileDialog(const FileDialogRequest &request);
+    RgbColor colourDialog(RgbColor preset);
+
+    // Runs when the user comes back to this window from another one (and when it is first shown).
+    virtual void Form_Activate() {}
+
+    // The next activation is one the program caused (it showed the window and ran Form_Activate itself,
+    // or one of its own boxes closes); it is not the user coming back.
+    void ignoreNextActivation() { swallowActivation_ = true; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool swallowActivation_ = false;
+};
+
+// "&Avbryt" style captions: the text of a control as a std::string, and back.
+inline std::string str(const QString &s) {
+    return s.toStdString();
+}
+inline QString qs(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace qel

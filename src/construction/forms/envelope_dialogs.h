@@ -1,0 +1,37 @@
+#pragma once
+// The open envelope dialogs (building, facade, roof and slab dialogs) as the U-value calculators reach
+// them: by their form names "Kon_wall", "Kon_roof", "Kon_base", and their controls by name and index
+// (the U-value row is element 2: rvarde, vs0, vo0, vv0, vn0, vns0, vov0, v0, Panel1, Panel2, Panel4, and
+// the slab dialog's value boxes bvarde). A dialog that is not open is left alone.
+#include "construction/uvalue_transfer.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+namespace plat {
+class Form;
+}
+
+namespace qel {
+
+// The open top-level window of that form name, or nullptr.
+plat::Form *openForm(const QString &name);
+
+class QtEnvelopeDialogBoxes : public EnvelopeDialogBoxes {
+public:
+    std::string facadeBoxText(FacadeBox box) const override;
+    void setFacadeBoxText(FacadeBox box, const std::string &text) override;
+    void showFacadePanel(int panel) override;
+    void setRoofBoxText(const std::string &text) override;
+    void setSlabBoxText(const std::string &text) override;
+};
+
+// Hands text to the window that opened a calculator for a value: its public SetUVal(QString) is called
+// by name when the window's name is "ConstructSpec". The calculator then forgets that window, so a later
+// use never writes into it. Returns whether the window took the value.
+bool deliverToSender(QPointer<QWidget> &sender, const std::string &text);
+
+} // namespace qel

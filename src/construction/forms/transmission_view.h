@@ -1,0 +1,29 @@
+#pragma once
+// The transmission view "Beräkna transmission": the yearly transmission loss in kWh per m² of floor area
+// for facades and roof, windows and doors, the slab and air leakage, by day part, night part and total,
+// from typed UA values or (with "Använd data från qel") from the project and the last calculation run.
+// It only displays; nothing is stored.
+#include "construction/forms/construction_form.h"
+#include "construction/transmission.h"
+
+namespace qel {
+
+class TransmissionView : public ConstructionForm {
+    Q_OBJECT
+public:
+    struct State {};
+
+    explicit TransmissionView(State &state);
+
+    void ADV_Click();
+    void Calc();
+    const TransResultTable &TransResult() const { return result_; }
+
+private:
+    TransResultTable result_{};
+    bool loading_ = true;
+};
+
+TransmissionView &showTransmissionView();
+
+} // namespace qel

@@ -1,0 +1,37 @@
+#pragma once
+// The older list view "Um" of an envelope summary: area groups, U-value groups, linear and point bridges
+// on four tabs, and the summary's legacy Um. It works on a private summary of its own, made when it loads;
+// nothing it does reaches the project.
+#include "construction/forms/construction_form.h"
+#include "construction/um_class.h"
+
+#include <memory>
+
+namespace qel {
+
+class UM : public ConstructionForm {
+    Q_OBJECT
+public:
+    struct State {};
+
+    explicit UM(State &state);
+
+    UmClass &LocalSummary() { return *summary_; }
+    void Area_Nr_Change();
+    void LK_Nr_Change();
+    void PK_Nr_Change();
+    void UvalEdit_Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unique_ptr<UmClass> summary_ = std::make_unique<UmClass>();
+    std::string ClickedList = "unset";
+    std::int16_t ChosenUvalNr = 0;
+};
+
+UM &showUM();
+
+} // namespace qel

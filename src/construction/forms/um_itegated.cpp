@@ -1,0 +1,956 @@
+#include "construction/forms/um_itegated.h"
+
+#include "common/forms/form_translation.h"
+#include "common/main_module_globals.h"
+#include "common/program_state.h"
+#include "construction/bridge_summary_table.h"
+#include "construction/construction_globals.h"
+#include "construction/number_texts.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "settings/form_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr int kMaxListed = 1000;
+
+// The editor's texts and their built-in defaults.
+const std::pair<int, const char *> kDefaults[] = {
+    {4132, "Köldbryggor är inräknade i de data som finns övriga menyer"},
+    {4133, "Beskrivning"},
+    {4134, "Punktformiga köldbryggor"},
+    {4135, "Linjära köldbryggor"},
+    {4136, "Köldbryggor med yta"},
+    {4137, "Sammanfattning"},
+    {4138, "Skrivut Indata"},
+    {4139, "Skrivut sammanfattning"},
+    {4140, "Antal grupper av punkformiga köldbryggor"},
+    {4141, "Namn"},
+    {4142, "Värmegenomgångskoefficient per brygga"},
+    {4143, "   Namn ''"},
+    {4144, "Värmegenomgångskoefficient per meter brygga"},
+    {4145, "Längd per brygga i meter"},
+    {4146, "Antal linjära köldbryggor för tak"},
+    {4147, "[St]"},
+    {4148, "Antal linjära köldbryggor på söder fasad"},
+    {4149, "Antal linjära köldbryggor på öster fasad"},
+    {4150, "Antal linjära köldbryggor på väster fasad"},
+    {4151, "Antal linjära köldbryggor på norr fasad"},
+    {4152, "Antal linjära köldbryggor på bottenplatta"},
+    {4153, "Vill du ta bort spec nr"},
+    {4154, "Du måste välja någon att ta bort"},
+    {4155, "kunde inte ta bort den!"},
+    {4156, "Du måste välja någon att ändra i"},
+    {4157, "Ny punktformig köldbrygga som nr"},
+    {4158, "LÄGG TILL EN NY PUNKTFORMIG KÖLDBRYGGA"},
+    {4159, "Uvärde"},
+    {4160, "Antal punktformiga köldbryggor för tak per yta"},
+    {4161, "Antal punktformiga köldbryggor på söder fasad per yta"},
+    {4162, "Antal punktformiga köldbryggor på öster fasad per yta"},
+    {4163, "Antal punktformiga köldbryggor på väster fasad  per yta"},
+    {4164, "Antal punktformiga köldbryggor på norr fasad per yta"},
+    {4165, "Antal punktformiga köldbryggor på bottenplatta  per yta"},
+    {4166, "[st/m²]"},
+    {4167, "Ny ytformad köldbrygga som nr"},
+    {4168, "Värmegenomgångskoefficientper m² brygga"},
+    {4169, "Yta per brygga"},
+    {4170, "Antal ytformade köldbryggor för tak"},
+    {4171, "Antal ytformade köldbryggor på söder fasad"},
+    {4172, "Antal ytformade köldbryggor på öster fasad"},
+    {4173, "Antal ytformade köldbryggor på väster fasad"},
+    {4174, "Antal ytformade köldbryggor på norr fasad"},
+    {4175, "Antal ytformade köldbryggor på bottenplatta"},
+    {4176, "Lägg till"},
+    {4177, "Ta bort"},
+    {4178, "Ändra"},
+    {4179, "Ta bort"},
+    {4180, "Tak"},
+    {4181, "Söder"},
+    {4182, "Öster"},
+    {4183, "Väster"},
+    {4184, "Norr"},
+    {4185, "Bottenplatta"},
+    {4186, "Antal per m² för olika fasader"},
+    {4187, "Antal per fasad"},
+    {4188, "Väster"},
+    {4189, "indata enligt"},
+    {4190, "Exportera Köldbryggedata"},
+    {4191, "Importera Köldbryggedata"},
+    {4192, "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!"},
+    {4193, "Lägg till en ny linjär köldbrygga som nr "},
+    {4194, "Antal grupper av längdformiga köldbryggor"},
+    {4195, "Längd per brygga [m]"},
+    {4196, "Yta per brygga [m²]"},
+    {4197, "Antal grupper av längdformiga köldbryggor"},
+    {4198, "Del som består av baskonstruktion [m²]"},
+    {4199, "U-värde"},
+    {4200, "Del som består av fönster [m²]"},
+    {4201, "Antal grupper av längdformiga köldbryggor"},
+    {4202, "Uvärde fönster [W/m²·°C]"},
+    {4369, "Del som består av portar [m²]"},
+    {4370, "Uvärde portar [W/m²·°C]"},
+    {4371, "medel  Uvärde exl.köldbryggor   [W/m²·°C]"},
+    {4372, "UAvärde (utan köldbryggor)  [W/°C]"},
+    {4373, "UA för punktformiga köldbryggor  [W/°C]"},
+    {4374, "UA för linjära köldbryggor  [W/°C]"},
+    {4375, "del som består av köldbryggor med yta  [m²]"},
+    {4376, "UA för köldbryggor MED YTA  [W/°C]"},
+    {4377, "Summa UA  [W/°C]"},
+    {4378, "Um  [W/m²·°C]"},
+    {4379, "summa areor [m²]"},
+    {4380, "Söder vägg"},
+    {4381, "Öster vägg"},
+    {4382, "Väster vägg"},
+    {4383, "Norr vägg"},
+    {4384, "Botten platta"},
+    {4385, "Skrivut indata"},
+    {4386, "Skrivut sammanfattning"},
+    {4387, "Summa"},
+};
+
+const char *const kPartHeads[6] = {"Tak", "söder", "öster", "väster", "norr", "bottenpl."};
+
+// Summary rows A..O: label array, caption text number.
+const std::pair<const char *, int> kSummaryRows[15] = {
+    {"SVaArea", 4198},    {"SVaUval", 4199},   {"SVaWin", 4200},   {"SVUvalWin", 4202}, {"SVaPort", 4369},
+    {"SVUvalPort", 4370}, {"SVAvgUval", 4371}, {"SVaUAval", 4372}, {"SVaPK", 4373},     {"SVaLK", 4374},
+    {"SVa_YK", 4375},     {"SVaYK", 4376},     {"SVa", 4377},      {"SV", 4378},        {"SVaAreaT", 4379}};
+const int kSummaryHeads[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
+
+std::string text(int n) {
+    return popt().Language().Strings(n);
+}
+
+QString defaultText(int n) {
+    for (const auto &[number, value] : kDefaults)
+        if (number == n)
+            return QString::fromUtf8(value);
+    return QString::number(n);
+}
+
+} // namespace
+
+struct UmItegated::KindControls {
+    const char *name, *value, *size, *fasad, *numbering, *count, *scroll, *add, *edit, *del, *panel, *frames;
+    int newNameText;
+};
+
+const UmItegated::KindControls &UmItegated::controlsOf(BridgeKind kind) const {
+    static const KindControls kinds[3] = {
+        {"PK_VName", "PK_VUval", nullptr, "PK_Fasadspec", "NumreringPK", "PK_Nr", "PKScroll", "PK_NrAdd",
+         "PK_NrEdit", "PK_NrDelete", "PointSc", "SelShapePK", 4157},
+        {"LK_VName", "LK_VUval", "LK_VLength", "LK_Fasadspec", "NumreringLK", "LK_Nr", "LKScroll", "LK_NrAdd",
+         "LK_NrEdit", "LK_NrDelete", "LengthSc", "SelShapeLK", 4142},
+        {"YK_VName", "YK_VUval", "YK_VArea", "YK_Fasadspec", "NumreringYK", "YK_Nr", "YKScroll", "YK_NrAdd",
+         "YK_NrEdit", "YK_NrDelete", "AreaSc", "SelShapeYK", 4167},
+    };
+    return kinds[static_cast<int>(kind)];
+}
+
+void registerBridgeEditorTexts() {
+    Language &lang = popt().Language();
+    for (const auto &[n, value] : kDefaults)
+        DefaultLanguageString(lang, static_cast<std::int16_t>(n), value);
+}
+
+// ---- Building the window -----------------------------------------------------------------------------
+
+UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(state) {
+    setTag("4132");
+    setCaption(QString::fromUtf8(kDefaults[0].second));
+
+    auto *exist = add<plat::CheckBox>("Exist");
+    exist->setCaption(QString::fromUtf8(kDefaults[0].second));
+    exist->Move(120, 60, 5300, 375);
+    auto *tabs = add<plat::TabControl>("VISNINGSDATA");
+    tabs->Move(120, 480, 12300, 6000);
+    const char *pageTags[4] = {"4134", "4135", "4136", "4137"};
+    for (int p = 0; p < 4; ++p) {
+        auto *page = new QWidget;
+        page->setObjectName("VISNINGSDATA_page" + QString::number(p));
+        tabs->addTab(page, QString::fromUtf8(kDefaults[2 + p].second));
+        (void)pageTags;
+        if (p < 3) {
+            buildListPage(static_cast<BridgeKind>(p), page);
+            buildEntryPanel(p, page);
+        } else {
+            buildSummaryPage(page);
+        }
+        auto *help = addAt<plat::CommandButton>("HelpG" + QString::number(p + 1), 0, page);
+        help->setCaption("?");
+        help->Move(11700, 60, 300, 300);
+        connect(help, &QPushButton::clicked, this, [this] { find<plat::PictureBox>("Helpruta")->show(); });
+    }
+
+    auto button = [this](const char *name, const char *caption, QWidget *in = nullptr, int index = -1) {
+        auto *b = add<plat::CommandButton>(QString::fromUtf8(name), in, index);
+        b->setCaption(QString::fromUtf8(caption));
+        return b;
+    };
+    button("ok", "Ok")->Move(9600, 6600, 1400, 495);
+    button("Cancel", "Cancel")->Move(11100, 6600, 1400, 495);
+    button("DescriptionV", "Beskrivning")->Move(9000, 60, 1600, 375);
+    button("Administera", "Administera")->Move(9000, 60, 1600, 375);
+    auto *hints = button("Hints1", "Vanliga värden på köldbryggor");
+    hints->Move(5600, 60, 3300, 375);
+    auto *print = button("PrinHole", "Skrivut indata");
+    print->setTag("4385");
+    print->Move(120, 6600, 2000, 495);
+    auto *printSummary = button("UMPrint", "Skrivut sammanfattning");
+    printSummary->setTag("4386");
+    printSummary->Move(2200, 6600, 2400, 495);
+
+    auto panel = [this](const char *name) {
+        auto *p = add<plat::PictureBox>(QString::fromUtf8(name));
+        p->setAutoFillBackground(true);
+        p->setFrameShape(QFrame::Box);
+        p->Move(1200, 600, 9000, 5400);
+        p->hide();
+        return p;
+    };
+    auto *descript = panel("Descript");
+    add<plat::Image>("Descriptp", descript)->Move(60, 60, 8800, 4700);
+    button("DescriptCancel", "Avbryt", descript)->Move(7400, 4850, 1400, 375);
+    auto *typical = panel("TypicalValues");
+    add<plat::Image>("Image1", typical)->Move(60, 60, 8800, 4700);
+    button("Command1", "Avbryt", typical)->Move(7400, 4850, 1400, 375);
+    auto *helpBox = panel("Helpruta");
+    auto *helpText = add<plat::Label>("HelprutaText", helpBox);
+    helpText->setWordWrap(true);
+    helpText->setCaption(QString::fromUtf8(
+        "Punktformiga köldbryggor anges med ett värde i W/°C per brygga, linjära med ett värde i W/(m·°C) "
+        "och "
+        "en längd, köldbryggor med yta med ett värde i W/(m²·°C) och en yta. Antalet anges per del av "
+        "klimatskärmen."));
+    helpText->Move(120, 120, 8700, 4500);
+    button("HelprutaCancel", "Återgå", helpBox)->Move(7400, 4850, 1400, 375);
+    auto *admin = panel("Adminstratorpanel");
+    admin->Move(6000, 480, 4600, 1800);
+    button("Export", "Exportera värden för köldbryggor till fil", admin, 0)->Move(120, 120, 4300, 375);
+    button("Export", "Importera värden för köldbryggor från fil", admin, 1)->Move(120, 600, 4300, 375);
+    button("CancelPryrt", "Avbryt", admin)->Move(3000, 1200, 1400, 375);
+    find<plat::CommandButton>("Administera")->raise();
+
+    // Frame handlers.
+    connect(exist, &QCheckBox::clicked, this, [this] { Exist_Click(); });
+    connect(tabs, &plat::TabControl::Click, this, [this](int previous) { VISNINGSDATA_Click(previous); });
+    connect(find<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(find<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(find<plat::CommandButton>("DescriptionV"), &QPushButton::clicked, this, [this, descript] {
+        descript->Move(0, 0);
+        descript->show();
+        descript->raise();
+    });
+    connect(find<plat::CommandButton>("DescriptCancel"), &QPushButton::clicked, descript, &QWidget::hide);
+    connect(hints, &QPushButton::clicked, typical, [typical] {
+        typical->show();
+        typical->raise();
+    });
+    connect(find<plat::CommandButton>("Command1"), &QPushButton::clicked, typical, &QWidget::hide);
+    connect(find<plat::CommandButton>("HelprutaCancel"), &QPushButton::clicked, helpBox, &QWidget::hide);
+    connect(find<plat::CommandButton>("Administera"), &QPushButton::clicked, this, [this, admin] {
+        admin->show();
+        admin->raise();
+        find<plat::CommandButton>("Administera")->hide();
+    });
+    connect(find<plat::CommandButton>("CancelPryrt"), &QPushButton::clicked, this, [this, admin] {
+        admin->hide();
+        find<plat::CommandButton>("Administera")->show();
+    });
+    array<plat::CommandButton>("Export").on(&QPushButton::clicked,
+                                            [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
+    connect(print, &QPushButton::clicked, this, [this] { PrinHole_Click(); });
+    connect(printSummary, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
+
+    // Loading.
+    registerBridgeEditorTexts();
+    for (const char *name : {"PointSc", "LengthSc", "AreaSc"})
+        find<plat::PictureBox>(name)->setTop(0);
+    exist->setValue(0);
+    for (int k = 0; k < 3; ++k) {
+        const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
+        find<plat::CommandButton>(c.add)->setCaption(qs(text(4176)));
+        find<plat::CommandButton>(c.del)->setCaption(qs(text(4179)));
+        find<plat::CommandButton>(c.edit)->setCaption(qs(text(4178)));
+    }
+    state_.RowsShown = 17;
+    setCountLabel(BridgeKind::Linear, working().Length_Bridge_Nr());
+    setCountLabel(BridgeKind::Point, working().Point_Bridge_Nr());
+    state_.CurrentLK = 0;
+    if (working().Exist == 1)
+        exist->setValue(1);
+    applyLayout();
+    state_.PartMarked.fill(0);
+    const QString opener = state_.Supervice ? state_.Supervice->objectName() : QString();
+    if (opener == "Kon_roof")
+        state_.PartMarked[0] = 1;
+    else if (opener == "Kon_wall")
+        for (int d = 1; d <= 4; ++d)
+            state_.PartMarked[static_cast<size_t>(d)] = 1;
+    else if (opener == "Kon_base")
+        state_.PartMarked[5] = 1;
+    MarkRect();
+    setCountLabel(BridgeKind::Area, working().Area_Bridge_Nr());
+    setCountLabel(BridgeKind::Linear, working().Length_Bridge_Nr());
+    setCountLabel(BridgeKind::Point, working().Point_Bridge_Nr());
+    for (BridgeKind kind : {BridgeKind::Point, BridgeKind::Linear, BridgeKind::Area}) {
+        const int n = countOf(kind);
+        if (n < 1)
+            continue;
+        current(kind) = static_cast<std::int16_t>(n);
+        select(kind, std::min<int>(n, state_.RowsShown) - 1);
+    }
+    VISNINGSDATA_Click(0);
+}
+
+void UmItegated::buildListPage(BridgeKind kind, QWidget *page) {
+    const KindControls &c = controlsOf(kind);
+    const int k = static_cast<int>(kind);
+    const bool hasSize = c.size != nullptr;
+    auto label = [this, page](const char *name, const QString &caption, int index = -1) {
+        auto *l = add<plat::Label>(QString::fromUtf8(name), page, index);
+        l->setCaption(caption);
+        return l;
+    };
+    const char *groupHeads[3] = {"Antal grupper av punkformiga köldbryggor",
+                                 "Antal grupper av längdformiga köldbryggor",
+                                 "Antal grupper av längdformiga köldbryggor"};
+    const char *valueHeads[3] = {"Värmegenomgångskoefficient per brygga",
+                                 "Värmegenomgångskoefficient per meter brygga",
+                                 "Värmegenomgångskoefficientper m²  brygga"};
+    const char *sizeHeads[3] = {"", "Längd per brygga [m]", "Yta per brygga [m²]"};
+    const char *partHead = k == 0 ? "Antal per m² för olika fasader" : "Antal per fasad";
+    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(groupHeads[k]), 0)
+        ->Move(120, 120, 4000, 255);
+    auto *count = label(c.count, "-1");
+    count->Move(4200, 120, 800, 255);
+    const double top = 900, height = 17 * 225 + 60;
+    label(("Heading" + std::to_string(k)).c_str(), "Namn", 1)->Move(600, 600, 2200, 255);
+    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(valueHeads[k]), 2)
+        ->Move(2850, 420, 1500, 450);
+    if (hasSize)
+        label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(sizeHeads[k]), 3)
+            ->Move(4400, 420, 1200, 450);
+    const double partsLeft = hasSize ? 5650 : 4400;
+    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(partHead), 4)
+        ->Move(partsLeft, 420, 5000, 255);
+    auto *numbering = label(c.numbering, "0");
+    numbering->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    numbering->Move(60, top, 500, height);
+    auto column = [this, page, kind, top, height](const char *name, double left, double width,
+                                                  int index = -1) {
+        auto *list = add<plat::ListBox>(QString::fromUtf8(name), page, index);
+        list->Move(left, top, width, height);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(list, &QListWidget::itemPressed, this,
+                [this, kind, list] { select(kind, list->currentRow()); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, kind] { Edit_Click(kind); });
+        list->installEventFilter(this);
+        list->setProperty("bridgeKind", static_cast<int>(kind));
+        return list;
+    };
+    column(c.name, 600, 2200);
+    column(c.value, 2850, 1500);
+    if (hasSize)
+        column(c.size, 4400, 1200);
+    for (int d = 0; d < 6; ++d) {
+        auto *frame = addAt<plat::Frame>(QString::fromUtf8(c.frames), d, page);
+        frame->Move(partsLeft + d * 850 - 30, top - 330, 880, height + 360);
+        frame->setStyleSheet("QGroupBox { border: 2px solid rgb(0, 0, 192); }");
+        frame->hide();
+        label(("PartHead" + std::to_string(k)).c_str(), QString::fromUtf8(kPartHeads[d]), d)
+            ->Move(partsLeft + d * 850, top - 270, 800, 255);
+        column(c.fasad, partsLeft + d * 850, 800, d);
+    }
+    auto *scroll = add<BridgeScrollBar>(QString::fromUtf8(c.scroll), page);
+    scroll->Move(partsLeft + 6 * 850 + 30, top, 255, height);
+    scroll->hide();
+    connect(scroll, &QScrollBar::valueChanged, this, [this, kind](int p) { scrollList(kind, p); });
+    const double buttons = top + height + 120;
+    auto add3 = [this, page, buttons](const char *name, double left) {
+        auto *b = add<plat::CommandButton>(QString::fromUtf8(name), page);
+        b->Move(left, buttons, 1400, 375);
+        return b;
+    };
+    connect(add3(c.add, 600), &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
+    connect(add3(c.edit, 2100), &QPushButton::clicked, this, [this, kind] { Edit_Click(kind); });
+    connect(add3(c.del, 3600), &QPushButton::clicked, this, [this, kind] { Delete_Click(kind); });
+}
+
+void UmItegated::buildEntryPanel(int k, QWidget *page) {
+    const char *names[3] = {"PointSc", "LengthSc", "AreaSc"};
+    auto *panel = add<plat::PictureBox>(names[k], page);
+    panel->setAutoFillBackground(true);
+    panel->setFrameShape(QFrame::Box);
+    panel->Move(600, 0, 10000, 5000);
+    panel->hide();
+    double top = 120;
+    auto row = [this, panel, k, &top](const QString &base) {
+        addAt<plat::Label>(base + "L", k, panel)->Move(120, top, 5800, 285);
+        addAt<plat::TextBox>(base + "T", k, panel)->Move(6000, top, 2200, 285);
+        addAt<plat::Label>(base + "A", k, panel)->Move(8300, top, 1500, 285);
+        top += 360;
+    };
+    row("MM_Name");
+    row("MM_Uval");
+    if (k == 1)
+        row("MM_Length");
+    if (k == 2)
+        row("MM_Area");
+    for (int d = 0; d < 6; ++d) {
+        const QString i = QString::number(d);
+        addAt<plat::Label>("MM_FasadeL" + i, k, panel)->Move(120, top, 5800, 285);
+        addAt<plat::TextBox>("MM_FasadeT" + i, k, panel)->Move(6000, top, 2200, 285);
+        addAt<plat::Label>("MM_FasadeA" + i, k, panel)->Move(8300, top, 1500, 285);
+        top += 360;
+    }
+    auto *newData = addAt<plat::OptionButton>("NewData", k, panel);
+    newData->setAutoExclusive(false);
+    newData->setEnabled(false);
+    newData->Move(120, top, 300, 285);
+    auto *ok = addAt<plat::CommandButton>("PointOK", k, panel);
+    ok->setCaption("ok");
+    ok->Move(6000, top + 120, 1000, 375);
+    auto *cancel = addAt<plat::CommandButton>("PointCancel", k, panel);
+    cancel->setCaption("cancel");
+    cancel->Move(7100, top + 120, 1000, 375);
+    connect(ok, &QPushButton::clicked, this, [this, k] { PointOK_Click(k); });
+    connect(cancel, &QPushButton::clicked, this, [this, k] { PointCancel_Click(k); });
+}
+
+void UmItegated::buildSummaryPage(QWidget *page) {
+    const double captionLeft = 400, captionWidth = 3800, cell = 1100, left0 = 4300;
+    for (int p = 0; p < 7; ++p) {
+        auto *head = addAt<plat::Label>("SumHead", p, page);
+        head->setCaption(defaultText(kSummaryHeads[p]));
+        head->setTag(QString::number(kSummaryHeads[p]));
+        head->Move(left0 + p * cell, 120, cell - 60, 255);
+    }
+    for (int r = 0; r < 15; ++r) {
+        const double top = 480 + r * 330;
+        auto *id = addAt<plat::Label>("ID", r, page);
+        id->setCaption(QString(QChar('A' + r)));
+        id->Move(120, top, 250, 255);
+        auto *caption = addAt<plat::Label>("RowCaption", r, page);
+        caption->setCaption(defaultText(kSummaryRows[r].second));
+        caption->setTag(QString::number(kSummaryRows[r].second));
+        caption->Move(captionLeft, top, captionWidth, 255);
+        for (int p = 0; p < 7; ++p) {
+            auto *value = addAt<plat::Label>(QString::fromUtf8(kSummaryRows[r].first), p, page);
+            value->setCaption("0");
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            value->Move(left0 + p * cell, top, cell - 60, 255);
+        }
+    }
+}
+
+// ---- Lists -----------------------------------------------------------------------------------------
+
+std::int16_t &UmItegated::current(BridgeKind kind) {
+    switch (kind) {
+    case BridgeKind::Point:
+        return state_.CurrentPK;
+    case BridgeKind::Linear:
+        return state_.CurrentLK;
+    case BridgeKind::Area:
+        break;
+    }
+    return state_.CurrentYK;
+}
+
+std::int16_t UmItegated::countOf(BridgeKind kind) {
+    switch (kind) {
+    case BridgeKind::Point:
+        return working().Point_Bridge_Nr();
+    case BridgeKind::Linear:
+        return working().Length_Bridge_Nr();
+    case BridgeKind::Area:
+        break;
+    }
+    return working().Area_Bridge_Nr();
+}
+
+void UmItegated::setCountLabel(BridgeKind kind, int count) {
+    find<plat::Label>(QString::fromUtf8(controlsOf(kind).count))->setCaption(QString::number(count));
+    fillList(kind);
+}
+
+void UmItegated::clearList(BridgeKind kind) {
+    const KindControls &c = controlsOf(kind);
+    for (const char *name : {c.name, c.value, c.size})
+        if (name)
+            find<plat::ListBox>(QString::fromUtf8(name))->Clear();
+    for (int d = 0; d < 6; ++d)
+        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->Clear();
+    find<plat::Label>(QString::fromUtf8(c.numbering))->setCaption("");
+}
+
+void UmItegated::addRow(BridgeKind kind, int b) {
+    const KindControls &c = controlsOf(kind);
+    BridgeRowTexts row;
+    try {
+        row = bridgeRowTexts(working(), kind, b, {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
+    } catch (const vb::SubscriptOutOfRange &) {
+        return; // a point entry beyond the tables is not listed
+    }
+    auto *numbering = find<plat::Label>(QString::fromUtf8(c.numbering));
+    numbering->setCaption(numbering->Caption() + QString::number(b) + "\n\r");
+    find<plat::ListBox>(QString::fromUtf8(c.name))->AddItem(qs(row.name));
+    find<plat::ListBox>(QString::fromUtf8(c.value))->AddItem(qs(row.value));
+    if (c.size)
+        find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(qs(row.size));
+    for (int d = 0; d < 6; ++d)
+        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->AddItem(
+            qs(row.quantity[static_cast<size_t>(d)]));
+}
+
+void UmItegated::fillList(BridgeKind kind) {
+    const KindControls &c = controlsOf(kind);
+    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    const int rows = state_.RowsShown;
+    const double label = textValue(str(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
+    const int n = std::clamp<int>(vb::CInt(std::clamp(label, -32768.0, 32767.0)), 0,
+                                  kind == BridgeKind::Point ? 32767 : kMaxListed);
+    const QSignalBlocker quiet(scroll);
+    clearList(kind);
+    if (kind == BridgeKind::Point) {
+        const int count = working().Point_Bridge_Nr();
+        if (count > rows) {
+            scroll->setRange(0, count - rows);
+            scroll->setValue(count - rows);
+            scroll->show();
+            scrollList(kind, count - rows);
+        } else {
+            scroll->hide();
+            for (int b = 1; b <= n; ++b)
+                addRow(kind, b);
+        }
+        return;
+    }
+    find<plat::CommandButton>(QString::fromUtf8(c.del))->hide();
+    find<plat::CommandButton>(QString::fromUtf8(c.edit))->hide();
+    find<plat::CommandButton>(QString::fromUtf8(c.add))->show();
+    int last = n;
+    if (n > rows) {
+        scroll->setRange(0, n - rows);
+        scroll->setValue(0);
+        scroll->show();
+        last = rows;
+    } else {
+        scroll->hide();
+    }
+    for (int b = 1; b <= last; ++b)
+        addRow(kind, b);
+}
+
+void UmItegated::scrollList(BridgeKind kind, int p) {
+    clearList(kind);
+    for (int b = p + 1; b <= p + state_.RowsShown; ++b)
+        addRow(kind, b);
+}
+
+void UmItegated::select(BridgeKind kind, int row) {
+    if (listFilling_)
+        return;
+    const KindControls &c = controlsOf(kind);
+    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    const int p = scroll->isHidden() ? 0 : scroll->value();
+    current(kind) = row >= 0 ? static_cast<std::int16_t>(p + row + 1) : std::int16_t{0};
+    if (row < 0)
+        return;
+    auto *name = find<plat::ListBox>(QString::fromUtf8(c.name));
+    listFilling_ = true;
+    name->setListIndex(row);
+    const int same = std::min(row, state_.RowsShown - 1);
+    for (const char *other : {c.value, c.size})
+        if (other)
+            find<plat::ListBox>(QString::fromUtf8(other))->setListIndex(same);
+    for (int d = 0; d < 6; ++d)
+        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->setListIndex(same);
+    find<plat::CommandButton>(QString::fromUtf8(c.del))->show();
+    find<plat::CommandButton>(QString::fromUtf8(c.edit))->show();
+    listFilling_ = false;
+}
+
+void UmItegated::setPK(int row) {
+    select(BridgeKind::Point, row);
+}
+void UmItegated::setLK(int row) {
+    select(BridgeKind::Linear, row);
+}
+void UmItegated::setyk(int row) {
+    select(BridgeKind::Area, row);
+}
+
+int UmItegated::selectedEntry(BridgeKind kind) const {
+    const KindControls &c = controlsOf(kind);
+    const int row = find<plat::ListBox>(QString::fromUtf8(c.name))->ListIndex();
+    if (row < 0)
+        return 0;
+    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    const int p = scroll->isHidden() ? 0 : scroll->value();
+    return p + row + 1;
+}
+
+// ---- Entry commands ----------------------------------------------------------------------------------
+
+void UmItegated::Add_Click(BridgeKind kind) {
+    const KindControls &c = controlsOf(kind);
+    const int k = static_cast<int>(kind);
+    array<plat::OptionButton>("NewData")(k)->setValue(true);
+    const std::int16_t before = countOf(kind);
+    if (state_.pendingAddCount[static_cast<size_t>(k)] < 0)
+        state_.pendingAddCount[static_cast<size_t>(k)] = before;
+    const std::int16_t n = static_cast<std::int16_t>(before + 1);
+    current(kind) = n;
+    UmClass &u = working();
+    switch (kind) {
+    case BridgeKind::Linear:
+        u.Length_Bridge_Check(n);
+        u.setLength_Bridge_Uvalue(n, 1.0f);
+        u.setLength_Bridge_Length(n, 1.0f);
+        for (int d = 0; d < 6; ++d)
+            u.setLength_Bridge_NumberPerDirection(d, n, 0);
+        u.setLength_Bridge_Name(n, text(c.newNameText) + std::to_string(n));
+        SkrivLinje(n);
+        break;
+    case BridgeKind::Point:
+        u.Point_Bridge_Check(n);
+        u.setPoint_Bridge_Uvalue(n, 1.0f);
+        for (int d = 0; d < 6; ++d)
+            u.setPoint_Bridge_NumberPerDirection(d, n, 0);
+        u.setPoint_Bridge_Name(n, text(c.newNameText) + std::to_string(n));
+        SkrivPunkt(n);
+        break;
+    case BridgeKind::Area:
+        u.Area_Bridge_Check(n);
+        u.setArea_Bridge_Uvalue(n, 1.0f);
+        u.setArea_Bridge_Area(n, 1.0f);
+        for (int d = 0; d < 6; ++d)
+            u.setArea_Bridge_NumberPerDirection(d, n, 0);
+        u.setArea_Bridge_Name(n, text(c.newNameText) + std::to_string(n));
+        SkrivArea(n);
+        break;
+    }
+    auto *panel = find<plat::PictureBox>(QString::fromUtf8(c.panel));
+    panel->show();
+    panel->raise();
+}
+
+void UmItegated::Edit_Click(BridgeKind kind) {
+    const KindControls &c = controlsOf(kind);
+    const int k = static_cast<int>(kind);
+    const int e = selectedEntry(kind);
+    // Without a selected row there is no entry to change: entry 0 is never calculated or stored.
+    if (e < 1) {
+        ask(text(4156));
+        return;
+    }
+    array<plat::OptionButton>("NewData")(k)->setValue(false);
+    current(kind) = static_cast<std::int16_t>(e);
+    auto *panel = find<plat::PictureBox>(QString::fromUtf8(c.panel));
+    panel->show();
+    panel->raise();
+    const std::int16_t n = static_cast<std::int16_t>(e);
+    if (kind == BridgeKind::Point)
+        SkrivPunkt(n);
+    else if (kind == BridgeKind::Linear)
+        SkrivLinje(n);
+    else
+        SkrivArea(n);
+}
+
+void UmItegated::Delete_Click(BridgeKind kind) {
+    UmClass &u = working();
+    const int p = selectedEntry(kind);
+    if (p < 1) {
+        ask(text(4154));
+    } else {
+        const std::string name = kind == BridgeKind::Point    ? u.Point_Bridge_Name(p)
+                                 : kind == BridgeKind::Linear ? u.Length_Bridge_Name(p)
+                                                              : u.Area_Bridge_Name(p);
+        if (ask(text(4153) + std::to_string(p) + text(4189) + name, MsgButtons::YesNo) != MsgResult::Yes)
+            return;
+        const std::int16_t removed = kind == BridgeKind::Point    ? u.Point_Bridge_Delete(p)
+                                     : kind == BridgeKind::Linear ? u.Length_Bridge_Delete(p)
+                                                                  : u.yk_Delete(p);
+        if (removed == 0)
+            ask(text(4155));
+    }
+    setCountLabel(kind, countOf(kind));
+}
+
+void UmItegated::PointOK_Click(int k) {
+    if (k < 0 || k > 2)
+        return;
+    const BridgeKind kind = static_cast<BridgeKind>(k);
+    UmClass &u = working();
+    const std::int16_t e = current(kind);
+    if (array<plat::OptionButton>("NewData")(k)->Value()) {
+        if (kind == BridgeKind::Point)
+            u.setPoint_Bridge_Nr(e);
+        else if (kind == BridgeKind::Linear)
+            u.setLength_Bridge_Nr(e);
+        else
+            u.setArea_Bridge_Nr(e);
+        find<plat::Label>(QString::fromUtf8(controlsOf(kind).count))->setCaption(QString::number(e));
+        array<plat::OptionButton>("NewData")(k)->setValue(false);
+    }
+    state_.pendingAddCount[static_cast<size_t>(k)] = -1;
+    auto field = [this, k](const QString &name) { return str(array<plat::TextBox>(name)(k)->text()); };
+    auto number = [&field](const QString &name) { return static_cast<float>(textValue(field(name))); };
+    if (kind == BridgeKind::Point) {
+        u.setPoint_Bridge_Name(e, field("MM_NameT"));
+        u.setPoint_Bridge_Uvalue(e, number("MM_UvalT"));
+        for (int d = 0; d < 6; ++d)
+            u.setPoint_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+    } else if (kind == BridgeKind::Linear) {
+        u.setLength_Bridge_Name(e, field("MM_NameT"));
+        u.setLength_Bridge_Uvalue(e, number("MM_UvalT"));
+        u.setLength_Bridge_Length(e, number("MM_LengthT"));
+        for (int d = 0; d < 6; ++d)
+            u.setLength_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+    } else {
+        u.setArea_Bridge_Name(e, field("MM_NameT"));
+        u.setArea_Bridge_Uvalue(e, number("MM_UvalT"));
+        u.setArea_Bridge_Area(e, number("MM_AreaT"));
+        for (int d = 0; d < 6; ++d)
+            u.setArea_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+    }
+    fillList(kind);
+    find<plat::PictureBox>(QString::fromUtf8(controlsOf(kind).panel))->hide();
+}
+
+// Cancel hides every panel and writes nothing. An entry that Add prepared and that was never accepted
+// leaves the list again, so the summary holds no default entry the user did not ask for.
+void UmItegated::PointCancel_Click(int) {
+    UmClass &u = working();
+    for (int k = 0; k < 3; ++k) {
+        const std::int16_t before = state_.pendingAddCount[static_cast<size_t>(k)];
+        if (before >= 0) {
+            if (k == 0)
+                u.setPoint_Bridge_Nr(before);
+            else if (k == 1)
+                u.Length_Bridge_Check(before);
+            state_.pendingAddCount[static_cast<size_t>(k)] = -1;
+            current(static_cast<BridgeKind>(k)) = before > 0 ? before : std::int16_t{0};
+        }
+        array<plat::OptionButton>("NewData")(k)->setValue(false);
+        find<plat::PictureBox>(QString::fromUtf8(controlsOf(static_cast<BridgeKind>(k)).panel))->hide();
+    }
+}
+
+void UmItegated::SkrivPunkt(std::int16_t n) {
+    const int k = 0;
+    UmClass &u = working();
+    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Point_Bridge_Name(n)));
+    array<plat::Label>("MM_NameA")(k)->setCaption("");
+    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4159)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Point_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C]");
+    const int captions[6] = {4160, 4161, 4162, 4163, 4164, 4165};
+    for (int d = 0; d < 6; ++d) {
+        const QString i = QString::number(d);
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
+        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
+            qs(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4166)));
+    }
+}
+
+void UmItegated::SkrivLinje(std::int16_t n) {
+    const int k = 1;
+    UmClass &u = working();
+    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Length_Bridge_Name(n)));
+    array<plat::Label>("MM_NameA")(k)->setCaption("");
+    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4144)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Length_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m]");
+    array<plat::Label>("MM_LengthL")(k)->setCaption(qs(text(4145)));
+    array<plat::TextBox>("MM_LengthT")(k)->setText(qs(singleText(u.Length_Bridge_Length(n))));
+    array<plat::Label>("MM_LengthA")(k)->setCaption("[m]");
+    const int captions[6] = {4146, 4148, 4149, 4150, 4151, 4152};
+    for (int d = 0; d < 6; ++d) {
+        const QString i = QString::number(d);
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
+        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
+            qs(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
+    }
+}
+
+void UmItegated::SkrivArea(std::int16_t n) {
+    const int k = 2;
+    UmClass &u = working();
+    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Area_Bridge_Name(n)));
+    array<plat::Label>("MM_NameA")(k)->setCaption("");
+    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4168)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Area_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m²]");
+    array<plat::Label>("MM_AreaL")(k)->setCaption(qs(text(4169)));
+    array<plat::TextBox>("MM_AreaT")(k)->setText(qs(singleText(u.Area_Bridge_Area(n))));
+    array<plat::Label>("MM_AreaA")(k)->setCaption("[m²]");
+    for (int d = 0; d < 6; ++d) {
+        const QString i = QString::number(d);
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(4170 + d)));
+        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
+            qs(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
+    }
+}
+
+// ---- Frame -------------------------------------------------------------------------------------------
+
+plat::TabControl *UmItegated::tabs() const {
+    return find<plat::TabControl>("VISNINGSDATA");
+}
+
+void UmItegated::applyLayout() {
+    const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
+    tabs()->setVisible(!included);
+    for (const char *name : {"PrinHole", "UMPrint", "DescriptionV", "Administera", "Hints1"})
+        find<plat::CommandButton>(name)->setVisible(
+            !included && (std::string(name) != "UMPrint" || tabs()->Tab() == 3) &&
+            (std::string(name) != "Hints1" || projectGlobals().ProgramYear > 2010));
+    auto *ok = find<plat::CommandButton>("ok");
+    auto *cancel = find<plat::CommandButton>("Cancel");
+    if (included)
+        ok->Move(2160, 480);
+    else
+        ok->Move(9600, 6600);
+    cancel->Move(ok->Left() + 1500, ok->Top());
+    const double w = included ? 5565 : 12720, h = included ? 1545 : 7620;
+    resize(plat::twipsToPixels(w), plat::twipsToPixels(h));
+}
+
+void UmItegated::Exist_Click() {
+    applyLayout();
+}
+
+void UmItegated::MarkRect() {
+    for (int k = 0; k < 3; ++k)
+        for (int d = 0; d < 6; ++d)
+            array<plat::Frame>(QString::fromUtf8(controlsOf(static_cast<BridgeKind>(k)).frames))(d)
+                ->setVisible(state_.PartMarked[static_cast<size_t>(d)] == 1);
+}
+
+void UmItegated::Form_Activate() {
+    find<plat::CommandButton>("Hints1")->setVisible(projectGlobals().ProgramYear > 2010 &&
+                                                    !tabs()->isHidden());
+    TranslateFormTexts(*this, popt().Language());
+    // Selecting the pages in turn leaves the summary page current; the summary is worked out once.
+    cyclingTabs_ = true;
+    for (int p = 0; p < 4; ++p) {
+        tabs()->setTab(p);
+        tabs()->setTabCaption(p, qs(text(4134 + p)));
+    }
+    cyclingTabs_ = false;
+    VISNINGSDATA_Click(2);
+    applyLayout();
+    const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
+    // Centred on the main window when there is one (a run without it keeps the size only).
+    if (formGlobals().Grunden)
+        CenterFormOnMain(*this, included ? 5565 : 12720, included ? 1545 : 7620);
+}
+
+void UmItegated::VISNINGSDATA_Click(int) {
+    if (cyclingTabs_)
+        return;
+    find<plat::CommandButton>("UMPrint")->setVisible(tabs()->Tab() == 3 && !tabs()->isHidden());
+    refreshSummary();
+}
+
+void UmItegated::refreshSummary() {
+    UmClass &u = working();
+    u.IntegratedCalc(1);
+    const BridgeSummaryTable t =
+        makeBridgeSummaryTable(constructionGlobals().envelopeValues(kBuildingDialog), u);
+    const std::string sign = userDecimalSign();
+    for (int r = 0; r < 15; ++r) {
+        auto &labels = array<plat::Label>(QString::fromUtf8(kSummaryRows[r].first));
+        for (int p = 0; p < 7; ++p) {
+            plat::Label *l = labels(p);
+            l->setCaption(qs(summaryCellText(t.value[static_cast<size_t>(r)][static_cast<size_t>(p)], sign)));
+            bool shown = true;
+            if (r == BridgeSummaryTable::B)
+                shown = t.showU[static_cast<size_t>(p)];
+            else if (r == BridgeSummaryTable::C || r == BridgeSummaryTable::D)
+                shown = t.showWindows[static_cast<size_t>(p)];
+            else if (r == BridgeSummaryTable::E || r == BridgeSummaryTable::F)
+                shown = t.showDoors[static_cast<size_t>(p)];
+            l->setVisible(shown);
+        }
+    }
+    if (t.negativeArea)
+        ask(text(4192));
+}
+
+void UmItegated::ok_Click() {
+    UmClass &u = working();
+    u.Exist = find<plat::CheckBox>("Exist")->Value() == 1 ? 1 : 0;
+    u.CheckData();
+    std::shared_ptr<UmClass> copy = state_.LocalCooldbrige;
+    auto *holder = dynamic_cast<BridgeSummaryHolder *>(state_.Supervice.data());
+    if (!state_.superviceIsMain && holder) {
+        holder->setLocalCooldbrige(nullptr);
+        holder->setLocalCooldbrige(copy);
+    } else {
+        UmData() = *copy;
+    }
+    state_.LocalCooldbrige = std::make_shared<UmClass>();
+    Unload();
+}
+
+void UmItegated::Cancel_Click() {
+    state_.LocalCooldbrige = std::make_shared<UmClass>();
+    Unload();
+}
+
+// The key and mouse events of the list columns make the row under them current.
+bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyRelease)
+        if (auto *list = dynamic_cast<plat::ListBox *>(watched);
+            list && list->property("bridgeKind").isValid())
+            select(static_cast<BridgeKind>(list->property("bridgeKind").toInt()), list->currentRow());
+    return ConstructionForm::eventFilter(watched, event);
+}
+
+UmItegated &openBridgeEditor(QWidget *supervice) {
+    auto &slot = state().get<plat::FormSlot<UmItegated>>();
+    if (slot.isLoaded()) {
+        UmItegated &open = *slot.form();
+        open.show();
+        open.raise();
+        return open;
+    }
+    UmItegated::State &s = slot.state;
+    s.Supervice = supervice;
+    auto *holder = dynamic_cast<BridgeSummaryHolder *>(supervice);
+    s.superviceIsMain = !supervice || supervice->objectName() == QLatin1String("Grunden") || !holder;
+    s.LocalCooldbrige = std::make_shared<UmClass>();
+    if (!s.superviceIsMain && holder && holder->LocalCooldbrige())
+        s.LocalCooldbrige->CopyOf(*holder->LocalCooldbrige());
+    else
+        s.LocalCooldbrige->CopyOf(UmData());
+    s.pendingAddCount = {-1, -1, -1};
+    UmItegated &form = slot.load();
+    form.show();
+    form.Form_Activate();
+    form.ignoreNextActivation();
+    return form;
+}
+
+} // namespace qel

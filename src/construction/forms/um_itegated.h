@@ -1,0 +1,129 @@
+#pragma once
+// The thermal-bridge editor: point, linear and area bridges of an envelope summary, each with a name, a
+// value, a size and a quantity per envelope part, listed on three pages, edited through quick entry
+// panels, and summed up per part on a fourth page. It works on a private copy of the summary of the
+// window that opened it (the project's, when that is the main window) and hands the copy back only on
+// OK. Printouts of the input and of the summary go to the printer (a PDF where there is none).
+#include "construction/bridge_list_rows.h"
+#include "construction/forms/construction_form.h"
+#include "construction/um_class.h"
+
+#include <QPointer>
+#include <QScrollBar>
+
+#include <array>
+#include <memory>
+
+namespace plat {
+class CheckBox;
+class CommandButton;
+class Label;
+class ListBox;
+class TabControl;
+} // namespace plat
+
+namespace qel {
+
+// A window that keeps its own working envelope summary (the building dialog and its roof, wall and base
+// dialogs) offers it to the bridge editor through this.
+class BridgeSummaryHolder {
+public:
+    virtual ~BridgeSummaryHolder() = default;
+    virtual std::shared_ptr<UmClass> LocalCooldbrige() = 0;
+    virtual void setLocalCooldbrige(std::shared_ptr<UmClass> summary) = 0;
+};
+
+// A vertical scroll bar: Change is valueChanged.
+class BridgeScrollBar : public plat::ControlBase<QScrollBar> {
+public:
+    explicit BridgeScrollBar(QWidget *parent = nullptr) : ControlBase(parent) {
+        setOrientation(Qt::Vertical);
+    }
+    QString vbTypeName() const override { return QStringLiteral("BridgeScrollBar"); }
+};
+
+class UmItegated : public ConstructionForm {
+    Q_OBJECT
+public:
+    struct State {
+        QPointer<QWidget> Supervice;              // the window that opened the editor
+        bool superviceIsMain = true;              // it was the main window (or none)
+        std::shared_ptr<UmClass> LocalCooldbrige; // the working copy
+        std::array<std::int16_t, 6> PartMarked{}; // parts the opening dialog edits
+        std::int16_t CurrentPK = 0, CurrentLK = 0, CurrentYK = 0;
+        std::int16_t RowsShown = 17;
+        // Before an added entry's panel is accepted: the count to go back to on the panel's Cancel (-1 none).
+        std::array<std::int16_t, 3> pendingAddCount{-1, -1, -1};
+    };
+
+    explicit UmItegated(State &state);
+
+    UmClass &working() { return *state_.LocalCooldbrige; }
+
+    // ---- Lists (page 0 points, 1 linear, 2 area)
+    // Sets the count label of a kind and refills its list.
+    void setCountLabel(BridgeKind kind, int count);
+    void fillList(BridgeKind kind);
+    void scrollList(BridgeKind kind, int position);
+    void setPK(int row);
+    void setLK(int row);
+    void setyk(int row);
+    void select(BridgeKind kind, int row);
+    // The entry of the row selected in a list's name column; 0 when none.
+    int selectedEntry(BridgeKind kind) const;
+    std::int16_t &current(BridgeKind kind);
+
+    // ---- Entry commands and quick entry panels (k: 0 point, 1 linear, 2 area)
+    void Add_Click(BridgeKind kind);
+    void Edit_Click(BridgeKind kind);
+    void Delete_Click(BridgeKind kind);
+    void PointOK_Click(int k);
+    void PointCancel_Click(int k);
+    void SkrivPunkt(std::int16_t n);
+    void SkrivLinje(std::int16_t n);
+    void SkrivArea(std::int16_t n);
+
+    // ---- Frame
+    void Exist_Click();
+    void applyLayout();
+    void MarkRect();
+    void DrawRes() {}
+    void ok_Click();
+    void Cancel_Click();
+    void VISNINGSDATA_Click(int previousTab);
+    void Form_Activate() override;
+
+    // ---- Printouts
+    void PrinHole_Click();
+    void UMPrint_Click();
+
+    plat::TabControl *tabs() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct KindControls;
+    const KindControls &controlsOf(BridgeKind kind) const;
+    void buildListPage(BridgeKind kind, QWidget *page);
+    void buildEntryPanel(int k, QWidget *page);
+    void buildSummaryPage(QWidget *page);
+    void addRow(BridgeKind kind, int entry);
+    void clearList(BridgeKind kind);
+    std::int16_t countOf(BridgeKind kind);
+    void refreshSummary();
+
+    State &state_;
+    bool listFilling_ = false;
+    bool cyclingTabs_ = false;
+};
+
+// Opens the editor for a window (the main window, or a dialog that is a BridgeSummaryHolder; nullptr
+// counts as the main window). While the editor is open a second request only brings it forward, so its
+// unaccepted edits are never replaced.
+UmItegated &openBridgeEditor(QWidget *supervice);
+
+// The language texts of the editor with their built-in defaults, registered when it loads.
+void registerBridgeEditorTexts();
+
+} // namespace qel

@@ -1,0 +1,590 @@
+#include "construction/forms/uval_calc.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/main_window_controls.h"
+#include "common/main_module_globals.h"
+#include "common/program_state.h"
+#include "construction/construction_file.h"
+#include "construction/construction_globals.h"
+#include "construction/forms/envelope_dialogs.h"
+#include "construction/forms/uval_calc_ii.h"
+#include "construction/number_texts.h"
+#include "construction/uvalue_transfer.h"
+#include "platform/atomic_file.h"
+#include "platform/paths.h"
+#include "platform/qt/form_controls.h"
+#include "platform/read_error.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+
+#include <QMenuBar>
+
+namespace qel {
+
+namespace {
+
+constexpr int kRows = 12;
+const char *const kFilter = "konstruktion (*.qem)|*.qem|Alla filer (*.*)|*.*";
+
+LagerMaterialTyp &work(int i) {
+    return popt().LagerMaterial_T(i);
+}
+
+LayerSlots workingSlots() {
+    LayerSlots s{};
+    for (int i = -1; i <= 12; ++i)
+        s.at(i) = work(i);
+    return s;
+}
+
+const MaterialSpec &materialOf(const LagerMaterialTyp &slot) {
+    static const MaterialSpec none{};
+    if (slot.nr < Material::kFirst || slot.nr > Material::kLast)
+        return none;
+    return std::as_const(MaterialLib()).Lists(slot.nr);
+}
+
+void setRow(plat::ListBox *list, int row, const QString &text) {
+    if (QListWidgetItem *it = list->item(row))
+        it->setText(text);
+}
+
+} // namespace
+
+Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state) {
+    setCaption("Beräkna U värde ");
+    resize(plat::twipsToPixels(9600), plat::twipsToPixels(6900));
+
+    auto *menuBar = new QMenuBar(this);
+    auto *arkiv = add<plat::MenuItem>("MNUArkiv");
+    arkiv->setCaption("Arkiv");
+    auto *menu = new QMenu(this);
+    arkiv->setMenu(menu);
+    menuBar->addAction(arkiv);
+    auto *load = add<plat::MenuItem>("MNULoad");
+    load->setCaption(QString::fromUtf8("Hämta konstruktion"));
+    menu->addAction(load);
+    auto *save = add<plat::MenuItem>("MNUSave");
+    save->setCaption("Spara konstruktion");
+    menu->addAction(save);
+    menuBar->setGeometry(0, 0, plat::twipsToPixels(9600), plat::twipsToPixels(300));
+
+    auto label = [this](const char *name, const char *text, const char *tag, QWidget *in = nullptr) {
+        auto *l = add<plat::Label>(QString::fromUtf8(name), in);
+        l->setCaption(QString::fromUtf8(text));
+        l->setTag(tag);
+        return l;
+    };
+    label("Label1", "Utomhus", "3218")->Move(120, 360, 2000, 255);
+    auto *ry = add<plat::CheckBox>("Ry_chk");
+    ry->setCaption("Rse (Yttre övergångsmots)");
+    ry->setTag("3473");
+    ry->setValue(1);
+    ry->Move(120, 660, 3300, 285);
+    add<plat::TextBox>("Ry_value")->Move(3500, 660, 900, 285);
+    auto *f0 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 0);
+    f0->setCaption("Beskrivning");
+    f0->setTag("4133"); // 983 is the program's "Date"
+    f0->Move(120, 1020, 3300, 255);
+    auto *f1 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 1);
+    f1->setCaption("Tjocklek");
+    f1->setTag("659");
+    f1->Move(3500, 1020, 1000, 255);
+    add<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"))->Move(120, 1290, 3360, 3000);
+    add<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Tjock"))->Move(3500, 1290, 1000, 3000);
+    auto button = [this](const char *name, const char *caption, const char *tag) {
+        auto *b = add<plat::CommandButton>(QString::fromUtf8(name));
+        b->setCaption(QString::fromUtf8(caption));
+        b->setTag(tag);
+        return b;
+    };
+    button("insert", "&Infoga", "50")->Move(120, 4350, 1400, 375);
+    button("clearone", "Ta bort &ett", "3209")->Move(1560, 4350, 1400, 375);
+    button("clearall", "Ta bort &alla", "3208")->Move(3000, 4350, 1500, 375);
+    auto *ri = add<plat::CheckBox>("Ri_chk");
+    ri->setCaption("Rsi (Inre övergångsmots)");
+    ri->setTag("3472");
+    ri->setValue(1);
+    ri->Move(120, 4800, 3300, 285);
+    add<plat::TextBox>("Ri_value")->Move(3500, 4800, 900, 285);
+    label("Label2", "Inomhus", "2755")->Move(120, 5160, 2000, 255);
+
+    const double x = 4700;
+    auto frame = [this](const char *name, const char *caption, const char *tag) {
+        auto *f = add<plat::Frame>(QString::fromUtf8(name));
+        f->setCaption(QString::fromUtf8(caption));
+        f->setTag(tag);
+        return f;
+    };
+    auto *materialFrame = frame("Frame3D1", "&Material", "3212");
+    materialFrame->Move(x, 360, 4700, 700);
+    add<plat::ComboBox>("mat_lista", materialFrame)->Move(120, 280, 4450, 315);
+    label("Label3", "Luftspalt", "675")->Move(x + 120, 1380, 2200, 255);
+    auto *lambdaFrame = frame("Lambda_frame", "&Lambda [W/m,°C]", "3215");
+    lambdaFrame->Move(x, 1120, 2300, 700);
+    label("Aktuell_Lambda", "", "", lambdaFrame)->Move(120, 300, 2000, 285);
+    auto *thicknessFrame = frame("Tjockleks_frame", "T&jocklek [mm]", "3213");
+    thicknessFrame->Move(x + 2400, 1120, 2300, 700);
+    auto *thickness = add<plat::TextBox>("Aktuell_Tjocklek", thicknessFrame);
+    thickness->setText("0.0");
+    thickness->Move(120, 300, 2000, 285);
+    auto *resultFrame = frame("Resultat_frame", "Summa Uvärde [W/m²,°C]", "3214");
+    resultFrame->Move(x, 1900, 4700, 700);
+    label("resultat", "-------", "", resultFrame)->Move(120, 300, 4400, 285);
+    auto *targets = frame("Chois_frame", "Ändra Uvärde i byggnad", "3217");
+    targets->Move(x, 2680, 4700, 1300);
+    const char *varCaptions[6] = {"&Tak",          "&Söder fasad", "&Öster fasad",
+                                  "&Väster fasad", "&Norr fasad",  "&Bottenplatta"};
+    const char *varTags[6] = {"3474", "3475", "3013", "3012", "3492", "3477"};
+    for (int i = 0; i < 6; ++i) {
+        auto *v = addAt<plat::CheckBox>("Var", i, targets);
+        v->setCaption(QString::fromUtf8(varCaptions[i]));
+        v->setTag(varTags[i]);
+        v->Move(120 + (i % 2) * 2300, 280 + (i / 2) * 320, 2200, 285);
+    }
+    auto *fixed = add<plat::CheckBox>("Editerad");
+    fixed->setCaption("Fixera tjocklek");
+    fixed->setTag("3471");
+    fixed->Move(x, 4060, 2300, 285);
+    button("edits", "&Redigera materiallista", "3216")->Move(x, 4420, 2300, 375);
+    button("Altmenu", "Alternativ meny", "")->Move(x + 2400, 4420, 2300, 375);
+    button("buidquit", "&OK", "286")->Move(x, 5200, 2300, 495);
+    button("quit", "&Avbryt", "287")->Move(x + 2400, 5200, 2300, 495);
+
+    // Handlers: the user's events only, so the dialog's own settings of these controls start nothing.
+    connect(names(), &QListWidget::clicked, this, [this](const QModelIndex &i) { selectRow(i.row()); });
+    connect(thicknesses(), &QListWidget::clicked, this, [this](const QModelIndex &i) { selectRow(i.row()); });
+    connect(find<plat::ComboBox>("mat_lista"), &QComboBox::activated, this,
+            [this](int i) { chooseMaterial(i); });
+    connect(thickness, &QLineEdit::textEdited, this, [this](const QString &t) { typeThickness(t); });
+    connect(find<plat::TextBox>("Ry_value"), &QLineEdit::textEdited, this,
+            [this](const QString &t) { typeSurfaceValue(true, t); });
+    connect(find<plat::TextBox>("Ri_value"), &QLineEdit::textEdited, this,
+            [this](const QString &t) { typeSurfaceValue(false, t); });
+    // Check boxes act on every change of their value, also when the dialog sets it.
+    connect(ry, &QCheckBox::stateChanged, this, [this] { surfaceBoxChanged(true); });
+    connect(ri, &QCheckBox::stateChanged, this, [this] { surfaceBoxChanged(false); });
+    connect(fixed, &QCheckBox::stateChanged, this, [this, fixed] {
+        work(currentRow_).Editerad = fixed->Value() != 0 ? std::int16_t{-1} : std::int16_t{0};
+    });
+    connect(find<plat::CommandButton>("insert"), &QPushButton::clicked, this, [this] { insert_Click(); });
+    connect(find<plat::CommandButton>("clearone"), &QPushButton::clicked, this, [this] { clearone_Click(); });
+    connect(find<plat::CommandButton>("clearall"), &QPushButton::clicked, this, [this] { clearall_Click(); });
+    connect(find<plat::CommandButton>("edits"), &QPushButton::clicked, this, [this] { edits_Click(); });
+    connect(find<plat::CommandButton>("Altmenu"), &QPushButton::clicked, this, [this] { Altmenu_Click(); });
+    connect(find<plat::CommandButton>("buidquit"), &QPushButton::clicked, this, [this] { buidquit_Click(); });
+    connect(find<plat::CommandButton>("quit"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(load, &QAction::triggered, this, [this] { MNULoad_Click(); });
+    connect(save, &QAction::triggered, this, [this] { MNUSave_Click(); });
+
+    // Opening.
+    const bool newer = projectGlobals().ProgramYear > 2010;
+    menuBar->setVisible(newer);
+    arkiv->setVisible(newer);
+    find<plat::CommandButton>("Altmenu")->setVisible(newer);
+    find<plat::CommandButton>("edits")->setEnabled(static_cast<bool>(state_.editMaterialTable));
+    TranslateFormTexts(*this, popt().Language());
+    setWindowState(0);
+    Move(1200, 800);
+    find<plat::TextBox>("Ry_value")->setText(qs(singleText(0.04f)));
+    find<plat::TextBox>("Ri_value")->setText(qs(singleText(0.13f)));
+    for (plat::ListBox *list : {names(), thicknesses()}) {
+        list->Clear();
+        for (int r = 0; r < kRows; ++r)
+            list->AddItem(" ");
+    }
+    refillMaterialList();
+    presetTargets();
+    for (int i = -1; i <= 12; ++i)
+        popt().LagerMaterial_T(i) = popt().LagerMaterial(i);
+    // The boxes and texts of the surface resistances follow the committed set.
+    for (bool outside : {true, false}) {
+        const LagerMaterialTyp &slot = work(outside ? -1 : 12);
+        auto *box = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
+        if (vb::isOn(slot.Exist))
+            box->setText(qs(singleText(slot.Tjocklek)));
+        find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk")->setValue(vb::isOn(slot.Exist) ? 1 : 0);
+        box->setVisible(vb::isOn(slot.Exist));
+    }
+    rewriteRows();
+    CalcUvalue();
+}
+
+plat::ListBox *Uval_calc::names() const {
+    return find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
+}
+
+plat::ListBox *Uval_calc::thicknesses() const {
+    return find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Tjock"));
+}
+
+void Uval_calc::refillMaterialList() {
+    auto *combo = find<plat::ComboBox>("mat_lista");
+    const QSignalBlocker quiet(combo);
+    combo->Clear();
+    const Material &lib = MaterialLib();
+    for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
+        combo->AddItem(qs(lib.Lists(p).Name));
+    combo->setListIndex(0);
+}
+
+void Uval_calc::rewriteRows() {
+    int firstUsed = -1;
+    for (int r = 0; r < kRows; ++r) {
+        const LagerMaterialTyp &slot = work(r);
+        if (!vb::isOn(slot.Exist)) {
+            setRow(names(), r, "-");
+            setRow(thicknesses(), r, "-");
+            continue;
+        }
+        setRow(names(), r, qs(materialOf(slot).Name));
+        setRow(thicknesses(), r, qs(singleText(slot.Tjocklek)));
+        if (firstUsed < 0)
+            firstUsed = r;
+    }
+    if (firstUsed >= 0) {
+        auto *combo = find<plat::ComboBox>("mat_lista");
+        const QSignalBlocker quiet(combo);
+        const int item = work(firstUsed).nr + 1;
+        combo->setListIndex(item >= 0 && item < combo->ListCount() ? item : 0);
+    }
+}
+
+void Uval_calc::presetTargets() {
+    std::array<bool, 6> tick{};
+    switch (mainModule().Bygg_konActive) {
+    case 2:
+        if (plat::Form *wall = openForm("Kon_wall")) {
+            auto option = [wall](const char *name) {
+                auto *o = wall->find<plat::OptionButton>(QString::fromUtf8(name), 2);
+                return o && o->Value();
+            };
+            // The control that has or last had the focus in the facade dialog.
+            QString active;
+            if (QWidget *focus = wall->focusWidget())
+                for (plat::Control *c : wall->controls())
+                    if (c->asWidget() == focus)
+                        active = c->Name().toLower();
+            if (option("a_val_1")) {
+                tick = {false, true, true, true, true, false};
+            } else if (option("a_val_2")) {
+                if (active == "vns0")
+                    tick[1] = tick[4] = true;
+                else if (active == "vov0")
+                    tick[2] = tick[3] = true;
+            } else if (option("a_val_4")) {
+                const char *single[4] = {"vs0", "vo0", "vv0", "vn0"};
+                for (int d = 0; d < 4; ++d)
+                    if (active == single[d])
+                        tick[static_cast<size_t>(d) + 1] = true;
+            }
+        }
+        break;
+    case 3:
+        tick[0] = true;
+        break;
+    case 4:
+        tick[5] = true;
+        break;
+    default:
+        break;
+    }
+    for (int i = 0; i < 6; ++i)
+        array<plat::CheckBox>("Var")(i)->setValue(tick[static_cast<size_t>(i)] ? 1 : 0);
+}
+
+void Uval_calc::Form_Activate() {
+    SetCurrentForm(this);
+    setWindowState(0);
+    Move(1200, 800);
+}
+
+void Uval_calc::selectRow(int k) {
+    if (k < 0 || k >= kRows)
+        return;
+    currentRow_ = k;
+    {
+        const QSignalBlocker a(names()), b(thicknesses());
+        names()->setListIndex(k);
+        thicknesses()->setListIndex(k);
+    }
+    LagerMaterialTyp &slot = work(k);
+    if (vb::isOn(slot.Exist)) {
+        const MaterialSpec &m = materialOf(slot);
+        find<plat::Label>("Aktuell_Lambda")->setCaption(qs(singleText(m.Lambda)));
+        setRow(names(), k, QString::fromStdString(m.Name).left(22));
+        find<plat::CheckBox>("Editerad")->setValue(vb::isOn(slot.Editerad) ? 1 : 0);
+        const QString t = qs(singleText(slot.Tjocklek));
+        find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
+        setRow(thicknesses(), k, t);
+        visa(k);
+    }
+    auto *combo = find<plat::ComboBox>("mat_lista");
+    const QSignalBlocker quiet(combo);
+    const int item = slot.nr + 1;
+    combo->setListIndex(item >= 0 && item <= MaterialLib().NrOfMaterial ? item : 0);
+}
+
+void Uval_calc::chooseMaterial(int i) {
+    const int k = currentRow_;
+    LagerMaterialTyp &slot = work(k);
+    slot.Exist = -1;
+    if (i < 0)
+        return;
+    const int m = i - 1;
+    const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
+    setRow(names(), k, qs(spec.Name));
+    find<plat::Label>("Aktuell_Lambda")->setCaption(qs(singleText(spec.Lambda)));
+    slot.nr = static_cast<std::int16_t>(m);
+    visa(k);
+    if (!vb::isOn(slot.Editerad)) {
+        const QString t = qs(singleText(spec.Thickness));
+        find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
+        slot.Tjocklek = spec.Thickness;
+        setRow(thicknesses(), k, t);
+    }
+    CalcUvalue();
+}
+
+void Uval_calc::typeThickness(const QString &text) {
+    const int k = currentRow_;
+    LagerMaterialTyp &slot = work(k);
+    const bool wasEmpty = !vb::isOn(slot.Exist);
+    slot.Exist = -1;
+    slot.Tjocklek = static_cast<float>(textValue(str(text)));
+    setRow(thicknesses(), k, text);
+    // A row that now counts shows what it counts.
+    if (wasEmpty)
+        setRow(names(), k, qs(materialOf(slot).Name));
+    CalcUvalue();
+}
+
+void Uval_calc::surfaceBoxChanged(bool outside) {
+    auto *box = find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk");
+    auto *value = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
+    LagerMaterialTyp &slot = work(outside ? -1 : 12);
+    if (box->Value() == 1) {
+        slot.Exist = -1;
+        slot.Tjocklek = static_cast<float>(textValue(str(value->text())));
+        value->setVisible(true);
+    } else {
+        slot.Exist = 0;
+        slot.Tjocklek = 0;
+        value->setVisible(false);
+    }
+    CalcUvalue();
+}
+
+void Uval_calc::typeSurfaceValue(bool outside, const QString &text) {
+    LagerMaterialTyp &slot = work(outside ? -1 : 12);
+    slot.Exist = -1;
+    slot.Tjocklek = static_cast<float>(textValue(str(text)));
+    CalcUvalue();
+}
+
+void Uval_calc::insert_Click() {
+    const int k = names()->ListIndex();
+    if (k < 0 || k > 10)
+        return;
+    for (int r = 11; r >= k + 1; --r) {
+        setRow(names(), r, names()->List(r - 1));
+        setRow(thicknesses(), r, thicknesses()->List(r - 1));
+        work(r) = work(r - 1);
+    }
+    setRow(names(), k, "-");
+    setRow(thicknesses(), k, "-");
+    work(k).Initialize();
+    CalcUvalue();
+}
+
+void Uval_calc::clearone_Click() {
+    const int k = currentRow_;
+    if (k <= 10)
+        for (int r = k; r <= 10; ++r) {
+            setRow(names(), r, names()->List(r + 1));
+            setRow(thicknesses(), r, thicknesses()->List(r + 1));
+            work(r) = work(r + 1);
+        }
+    setRow(names(), 11, "-");
+    setRow(thicknesses(), 11, "-");
+    work(11).Initialize();
+    CalcUvalue();
+}
+
+void Uval_calc::clearall_Click() {
+    for (int r = 0; r < kRows; ++r) {
+        setRow(names(), r, "-");
+        setRow(thicknesses(), r, "-");
+        work(r).Initialize();
+    }
+    CalcUvalue();
+}
+
+void Uval_calc::visa(int row) {
+    if (row < -1 || row > 12)
+        return;
+    const MaterialSpec &m = materialOf(work(row));
+    auto *lambdaFrame = find<plat::Frame>("Lambda_frame");
+    auto *thicknessFrame = find<plat::Frame>("Tjockleks_frame");
+    const Language &lang = popt().Language();
+    switch (m.Types) {
+    case kConductive:
+        lambdaFrame->setVisible(true);
+        lambdaFrame->setCaption(qs(lang.Strings(685) + " [W/m,°C]"));
+        thicknessFrame->setVisible(true);
+        thicknessFrame->setCaption(qs(lang.Strings(3220)));
+        break;
+    case kAirGap:
+        lambdaFrame->setVisible(false);
+        thicknessFrame->setVisible(true);
+        thicknessFrame->setCaption(qs(lang.Strings(3220)));
+        break;
+    case kFixedResistance:
+        lambdaFrame->setVisible(true);
+        lambdaFrame->setCaption(qs(lang.Strings(676)));
+        thicknessFrame->setVisible(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Uval_calc::CalcUvalue() {
+    result_ = qel::CalcUvalue(workingSlots(), MaterialLib(), userDecimalSign());
+    find<plat::Label>("resultat")->setCaption(qs(result_.text));
+}
+
+void Uval_calc::edits_Click() {
+    const int k = names()->ListIndex();
+    if (state_.editMaterialTable)
+        state_.editMaterialTable(*this);
+    visa(k);
+}
+
+void Uval_calc::Altmenu_Click() {
+    showUval_calc_II();
+    hide();
+}
+
+void Uval_calc::buidquit_Click() {
+    CalcUvalue();
+    // A construction without a U-value hands nothing on; the user is told why and can go on editing.
+    if (!result_.hasResult()) {
+        ask(noResultMessage(result_.noResult));
+        return;
+    }
+    const std::string caption = str(find<plat::Label>("resultat")->Caption());
+    UValueTransferInput in;
+    in.v = static_cast<float>(textValue(caption));
+    for (int i = 0; i < 6; ++i)
+        in.Var[static_cast<size_t>(i)] = array<plat::CheckBox>("Var")(i)->Value() == 1;
+    in.hasSender = !state_.SenderForm.isNull();
+    in.senderIsConstructSpec =
+        in.hasSender && state_.SenderForm->objectName() == QLatin1String("ConstructSpec");
+    in.Bygg_konActive = mainModule().Bygg_konActive;
+    EnvelopeValues &working = constructionGlobals().BuildingDialogValues;
+    Project &p = project();
+    QtEnvelopeDialogBoxes dialogs;
+    for (int d = 0; d < 4; ++d) {
+        in.projectWallU[static_cast<size_t>(d)] = p.Qe_Wall(d, 2);
+        in.workingWallU[static_cast<size_t>(d)] = working.Wall(d, 2);
+        in.facadeBoxTexts[static_cast<size_t>(d)] = dialogs.facadeBoxText(static_cast<FacadeBox>(d));
+    }
+    const UValueTransferPlan plan = planUValueTransfer(in);
+    if (plan.resultsRefresh)
+        constructionGlobals().requestResultsRefresh();
+    if (in.hasSender)
+        deliverToSender(state_.SenderForm, caption);
+    else
+        applyUValueTransfer(plan, in.v, p, working, &dialogs, userDecimalSign());
+    for (int i = -1; i <= 12; ++i)
+        popt().LagerMaterial(i) = popt().LagerMaterial_T(i);
+    if (plan.changed)
+        constructionGlobals().recalculateProject("Uvärdes beräkning");
+    Unload();
+}
+
+void Uval_calc::SaveToFile(const std::string &path) {
+    ConstructionRecord r;
+    r.rseState = static_cast<std::int16_t>(find<plat::CheckBox>("Ry_chk")->Value());
+    r.rseValue = static_cast<float>(textValue(str(find<plat::TextBox>("Ry_value")->text())));
+    r.rsiState = static_cast<std::int16_t>(find<plat::CheckBox>("Ri_chk")->Value());
+    r.rsiValue = static_cast<float>(textValue(str(find<plat::TextBox>("Ri_value")->text())));
+    for (int m = 0; m < kRows; ++m) {
+        ConstructionRow row;
+        row.name = str(names()->List(m));
+        row.thickness = static_cast<float>(textValue(str(thicknesses()->List(m))));
+        const LagerMaterialTyp &slot = work(m + 1);
+        row.nr = slot.nr;
+        row.exist = slot.Exist;
+        row.editerad = slot.Editerad;
+        row.tjocklek = slot.Tjocklek;
+        r.rows.push_back(row);
+    }
+    plat::BinaryWriter out;
+    writeConstructionRecord(out, r);
+    const plat::WriteResult written = plat::replaceFileAtomically(path, out.bytes());
+    if (!written)
+        ask("The construction could not be saved: " + written.error);
+}
+
+void Uval_calc::LoadFromFile(const std::string &path) {
+    ConstructionRecord r;
+    try {
+        plat::BinaryReader in = plat::BinaryReader::fromFile(path);
+        r = readConstructionRecord(in);
+    } catch (const plat::ReadError &e) {
+        ask(std::string("The construction was not read, nothing was changed: ") + e.what());
+        return;
+    }
+    find<plat::TextBox>("Ry_value")->setText(qs(singleText(r.rseValue)));
+    find<plat::TextBox>("Ri_value")->setText(qs(singleText(r.rsiValue)));
+    find<plat::CheckBox>("Ry_chk")->setValue(r.rseState);
+    find<plat::CheckBox>("Ri_chk")->setValue(r.rsiState);
+    for (size_t m = 0; m < r.rows.size(); ++m) {
+        setRow(names(), static_cast<int>(m), qs(r.rows[m].name));
+        setRow(thicknesses(), static_cast<int>(m), qs(singleText(r.rows[m].thickness)));
+    }
+    LayerSlots layers = workingSlots();
+    const std::string problem = loadIntoLayerSet(r, layers, MaterialLib());
+    for (int i = -1; i <= 12; ++i)
+        work(i) = layers.at(i);
+    if (!problem.empty())
+        setRow(names(), 0, "-");
+    CalcUvalue();
+    if (!problem.empty())
+        ask(problem);
+}
+
+void Uval_calc::MNUSave_Click() {
+    FileDialogRequest request{true, "Spara konstruktion",
+                              plat::toLocalPath(popt().GetAdress().Material().Dir), kFilter, "qem"};
+    const std::string file = fileDialog(request);
+    if (!file.empty())
+        SaveToFile(file);
+}
+
+void Uval_calc::MNULoad_Click() {
+    FileDialogRequest request{false, "Hämta konstruktion",
+                              plat::toLocalPath(popt().GetAdress().Material().Dir), kFilter, "qem"};
+    const std::string file = fileDialog(request);
+    if (!file.empty())
+        LoadFromFile(file);
+}
+
+Uval_calc &showUval_calc(QWidget *sender, std::int16_t senderIndex) {
+    auto &slot = state().get<plat::FormSlot<Uval_calc>>();
+    if (sender) {
+        slot.state.SenderForm = sender;
+        slot.state.SenderIndex = senderIndex;
+    }
+    Uval_calc &form = slot.load();
+    if (sender)
+        form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    form.raise();
+    return form;
+}
+
+} // namespace qel

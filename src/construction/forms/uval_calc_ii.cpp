@@ -1,0 +1,512 @@
+#include "construction/forms/uval_calc_ii.h"
+
+#include "common/program_state.h"
+#include "construction/construction_globals.h"
+#include "construction/number_texts.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/vb.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+const char *const kPatterns[8] = {"Enfärgat",
+                                  "Transparant",
+                                  "Horisontella linjer",
+                                  "Vertikala linjer",
+                                  "Uppåtgående diagonal",
+                                  "Nedåtgående diagonal",
+                                  "Kors",
+                                  "Diagonalt kors"};
+
+QColor qcolour(RgbColor c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+Qt::BrushStyle brushOf(int fillStyle) {
+    switch (fillStyle) {
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern; // rising to the right
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
+    }
+}
+
+// A count typed by the user, as a 16-bit number limited to what the wall holds.
+std::int16_t countOf(const QString &text, int most) {
+    double v = textValue(text.toStdString());
+    v = std::clamp(v, -32768.0, 32767.0);
+    return static_cast<std::int16_t>(std::clamp<int>(vb::CInt(v), 0, most));
+}
+
+} // namespace
+
+// ---- Drawing widgets -------------------------------------------------------------------------------
+
+WallPicture::WallPicture(QWidget *parent) : ControlBase(parent) {
+    setMouseTracking(true);
+}
+
+void WallPicture::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!image.isNull())
+        p.drawImage(0, 0, image);
+}
+
+void WallPicture::mousePressEvent(QMouseEvent *event) {
+    emit pressed(event->position(), event->buttons());
+}
+
+void WallPicture::mouseMoveEvent(QMouseEvent *event) {
+    emit moved(event->position(), event->buttons());
+}
+
+void HatchPreview::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.fillRect(r, qcolour(BackColor));
+    p.setBrush(QBrush(qcolour(FillColor), brushOf(FillStyle)));
+    p.setPen(Qt::black);
+    p.drawRect(r);
+}
+
+// ---- The dialog ------------------------------------------------------------------------------------
+
+Uval_calc_II::~Uval_calc_II() = default;
+
+Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), state_(state) {
+    setCaption("Beräkna U värde ");
+    resize(plat::twipsToPixels(9000), plat::twipsToPixels(6600));
+
+    auto label = [this](const char *name, const char *text, QWidget *in = nullptr, int index = -1) {
+        auto *l = add<plat::Label>(QString::fromUtf8(name), in, index);
+        l->setCaption(QString::fromUtf8(text));
+        return l;
+    };
+    label("AntOmr_Caption", "Antal områden")->Move(120, 120, 1500, 285);
+    add<plat::TextBox>("AntOmr")->Move(1700, 120, 700, 285);
+    auto *delval = add<plat::ComboBox>("Delval");
+    delval->Move(2500, 120, 2000, 315);
+    delval->hide();
+    auto *descr = add<plat::Frame>("DelValFrame");
+    descr->setCaption("Beskrivning");
+    descr->Move(120, 480, 2600, 5400);
+    label("AntLag_Caption", "Antal lager", descr)->Move(120, 280, 1300, 285);
+    auto *antLag = add<plat::TextBox>("AntLag", descr);
+    antLag->setText("0");
+    antLag->Move(1450, 280, 700, 285);
+    label("SkiktBeskrivning", "-", descr, 0)->Move(120, 640, 2400, 255);
+
+    auto *pic = add<WallPicture>("WallPic");
+    pic->Move(2800, 480, 6000, 5400);
+    auto *ok = add<plat::CommandButton>("ok");
+    ok->setCaption("Ok");
+    ok->Move(120, 6000, 1200, 375);
+    auto *addLayer = add<plat::CommandButton>("ADD_2");
+    addLayer->setCaption("Lägg till ett lager");
+    addLayer->Move(1400, 6000, 2000, 375);
+    auto *delLayer = add<plat::CommandButton>("DEl_2");
+    delLayer->setCaption("Ta bort till ett lager");
+    delLayer->Move(3500, 6000, 2200, 375);
+    add<plat::PictureBox>("Icons")->hide();
+
+    // Layer panel.
+    auto *panel = add<plat::PictureBox>("SkiktEgenskaper");
+    panel->setAutoFillBackground(true);
+    panel->setFrameShape(QFrame::Box);
+    label("SkiktDescript", "Skikt", panel)->Move(120, 120, 3000, 285);
+    const char *descriptions[5] = {"Bakgrundsfärg", "Mönsterfärg", "Mönster", "Tjocklek", "Lamda"};
+    for (int i = 0; i < 5; ++i)
+        label("Description", descriptions[i], panel, i)->Move(120, 480 + i * 400, 1500, 285);
+    for (int k = 0; k < 2; ++k)
+        addAt<plat::CommandButton>("Colur", k, panel)->Move(1700, 480 + k * 400, 900, 285);
+    auto *pattern = add<plat::ComboBox>(QString::fromUtf8("Mönsterval"), panel);
+    pattern->Move(1700, 1280, 2400, 315);
+    for (int k = 0; k < 2; ++k) {
+        auto *t = addAt<plat::TextBox>("DataIn", k, panel);
+        t->setText("0");
+        t->Move(1700, 1680 + k * 400, 1200, 285);
+    }
+    label("SortLabel", "[mm]", panel, 0)->Move(3000, 1680, 1200, 285);
+    label("SortLabel", "[W/m,°C]", panel, 1)->Move(3000, 2080, 1200, 285);
+    add<HatchPreview>("Test", panel)->Move(4400, 480, 1200, 1100);
+    label("Skiktresultat", "Res", panel)->Move(120, 2560, 5600, 285);
+    auto *choose = add<plat::CommandButton>("MaterialCom", panel);
+    choose->setCaption(QString::fromUtf8("Välj material"));
+    choose->Move(120, 3000, 1800, 375);
+    const char *okCancel[2] = {"Ok", "Avbryt"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = addAt<plat::CommandButton>("SkiktOk", i, panel);
+        b->setCaption(okCancel[i]);
+        b->Move(2100 + i * 1300, 3000, 1200, 375);
+    }
+
+    // Material panel.
+    auto *mat = add<plat::PictureBox>("MaterialValFrame");
+    mat->setAutoFillBackground(true);
+    mat->setFrameShape(QFrame::Box);
+    const char *matLabels[8] = {"Välj material", "Nr",      "Namn",          "Standard tjocklek",
+                                "Lambda",        "Mönster", "Bakgrundsfärg", "MönsterFärg"};
+    for (int i = 0; i < 8; ++i)
+        label("MatLabel", matLabels[i], mat, i)->Move(120, 120 + i * 360, 1800, 285);
+    add<plat::ComboBox>("MatLista", mat)->Move(2000, 120, 3600, 315);
+    for (int i : {0, 1, 2, 3, 5, 6}) {
+        auto *t = addAt<plat::TextBox>("MatData", i, mat);
+        t->setText("-");
+        const int row = i <= 3 ? i + 1 : i + 1;
+        t->Move(2000, 120 + row * 360, i == 1 ? 3600 : 1200, 285);
+        if (i >= 5) {
+            t->setReadOnly(true);
+            t->installEventFilter(this);
+        }
+    }
+    add<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"), mat)->Move(2000, 1920, 2400, 315);
+    auto *shapeBox = add<plat::PictureBox>("Picture1", mat);
+    shapeBox->Move(4500, 1920, 1100, 1000);
+    add<HatchPreview>("Shape1", shapeBox)->setGeometry(4, 4, 60, 56);
+    const char *commands[5] = {"Ändra", "Ta bort", "Lägg till", "Ok", "Avbryt"};
+    for (int i = 0; i < 5; ++i) {
+        auto *b = addAt<plat::CommandButton>("MaterialValCommand", i, mat);
+        b->setCaption(QString::fromUtf8(commands[i]));
+        b->Move(120 + i * 1150, 3200, 1100, 375);
+    }
+    mat->hide();
+    panel->hide();
+
+    // Handlers.
+    connect(find<plat::TextBox>("AntLag"), &QLineEdit::textChanged, this, [this] { AntLag_Change(); });
+    connect(find<plat::TextBox>("AntOmr"), &QLineEdit::textChanged, this, [this] { AntOmr_Change(); });
+    connect(delval, &QComboBox::activated, this, [this](int i) { Delval_Click(i); });
+    connect(pic, &WallPicture::pressed, this, [this](QPointF px, Qt::MouseButtons buttons) {
+        if (buttons != Qt::LeftButton || !drawn_)
+            return;
+        pressAt(canvas_->fromPixelX(px.x()), canvas_->fromPixelY(px.y()));
+    });
+    connect(pic, &WallPicture::moved, this, [this, pic](QPointF px, Qt::MouseButtons buttons) {
+        bool near = buttons == Qt::RightButton;
+        if (!near && drawn_) {
+            const double x = canvas_->fromPixelX(px.x());
+            double left = 0;
+            for (int i = 0; i < wall().NrOfLayer(state_.CurrentPart); ++i) {
+                near = near || std::fabs(x - left) < 10;
+                left += wall().LayerThickness(state_.CurrentPart, i);
+            }
+        }
+        pic->setCursor(near ? Qt::SplitHCursor : Qt::ArrowCursor);
+    });
+    array<plat::CommandButton>("Colur").on(&QPushButton::clicked, [this](int k) { Colur_Click(k); });
+    connect(pattern, &QComboBox::activated, this, [this](int i) {
+        find<HatchPreview>("Test")->FillStyle = i;
+        find<HatchPreview>("Test")->update();
+    });
+    array<plat::TextBox>("DataIn").on(&QLineEdit::textChanged, [this](int) { layerResult(); });
+    array<plat::CommandButton>("SkiktOk").on(&QPushButton::clicked, [this](int i) { SkiktOk_Click(i); });
+    connect(choose, &QPushButton::clicked, this, [this] { MaterialCom_Click(); });
+    connect(find<plat::ComboBox>("MatLista"), &QComboBox::currentIndexChanged, this,
+            [this](int i) { MatLista_Click(i); });
+    connect(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD")), &QComboBox::activated, this,
+            [this](int i) {
+                find<HatchPreview>("Shape1")->FillStyle = i;
+                find<HatchPreview>("Shape1")->update();
+            });
+    array<plat::CommandButton>("MaterialValCommand").on(&QPushButton::clicked, [this](int i) {
+        MaterialValCommand_Click(i);
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+
+    // Opening.
+    state_.LoadScaleHeight = static_cast<float>(height());
+    if (!state_.WorkWall)
+        state_.WorkWall = std::make_shared<UValue_Class>();
+    auto &stored = constructionGlobals().StoredWall;
+    if (!stored)
+        stored = std::make_shared<UValue_Class>();
+    state_.WorkWall->CopyOf(*stored);
+    loaded_ = true;
+    find<plat::TextBox>("AntOmr")->setText("1");
+    find<plat::TextBox>("AntLag")->setText("8");
+    for (const char *name : {"Mönsterval", "Mönsterval_STD"}) {
+        auto *list = find<plat::ComboBox>(QString::fromUtf8(name));
+        list->Clear();
+        for (const char *p : kPatterns)
+            list->AddItem(QString::fromUtf8(p));
+    }
+    auto *matLista = find<plat::ComboBox>("MatLista");
+    {
+        const QSignalBlocker quiet(matLista);
+        matLista->Clear();
+        const Material &lib = MaterialLib();
+        for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
+            matLista->AddItem(qs(lib.Lists(p).Name));
+    }
+    matLista->setCurrentIndex(-1);
+    matLista->setListIndex(0);
+    ShowSegment(0, 0);
+    placePanels();
+}
+
+const QImage &Uval_calc_II::picture() const {
+    return find<WallPicture>("WallPic")->image;
+}
+
+void Uval_calc_II::placePanels() {
+    for (const char *name : {"MaterialValFrame", "SkiktEgenskaper"}) {
+        auto *p = find<plat::PictureBox>(name);
+        p->setGeometry(10, 10, std::max(width() - 20, 1), std::max(height() - 20, 1));
+        p->raise();
+    }
+}
+
+void Uval_calc_II::resizeEvent(QResizeEvent *event) {
+    ConstructionForm::resizeEvent(event);
+    if (!loaded_)
+        return;
+    auto *pic = find<WallPicture>("WallPic");
+    pic->resize(pic->width(), std::max(height() - pic->y() - pic->x(), 1));
+    placePanels();
+    DrawWall();
+}
+
+// The two colour fields of the material panel open the colour dialog on a mouse press.
+bool Uval_calc_II::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress && loaded_)
+        for (int i : {5, 6})
+            if (watched == array<plat::TextBox>("MatData")(i)) {
+                const bool handled = ConstructionForm::eventFilter(watched, event);
+                MatData_MouseDown(i);
+                return handled;
+            }
+    return ConstructionForm::eventFilter(watched, event);
+}
+
+void Uval_calc_II::DrawWall() {
+    auto *pic = find<WallPicture>("WallPic");
+    canvas_ = std::make_unique<plat::ImageCanvas>(std::max(pic->width(), 1), std::max(pic->height(), 1));
+    drawn_ = qel::DrawWall(*canvas_, wall(), state_.CurrentPart, state_.LoadScaleHeight, height());
+    if (!drawn_) {
+        // A part whose layers have no thickness has no width to draw: say so on the picture.
+        canvas_->scale(0, 0, 100, 100);
+        canvas_->setCurrentX(2);
+        canvas_->setCurrentY(45);
+        canvas_->setForeColor(rgbColor(192, 0, 0));
+        canvas_->printText("The part's layers have no thickness: there is no wall to draw.");
+    }
+    pic->image = canvas_->image();
+    pic->update();
+}
+
+void Uval_calc_II::AntLag_Change() {
+    const int part = state_.CurrentPart;
+    state_.WorkWall->setNrOfLayer(
+        part, countOf(find<plat::TextBox>("AntLag")->text(), UValue_Class::kMaxIndex + 1));
+    if (state_.WorkWall->NrOfPart <= 1)
+        state_.WorkWall->NrOfPart = 1;
+    const int n = wall().NrOfLayer(part);
+    auto &captions = array<plat::Label>("SkiktBeskrivning");
+    for (int i = 0; i < n; ++i) {
+        plat::Label *c = captions.find(i);
+        if (!c)
+            c = captions.load(i);
+        if (i >= 1) {
+            plat::Label *before = captions(i - 1);
+            c->Move(before->Left(), before->Top() + before->Height());
+        }
+        c->setVisible(true);
+    }
+    for (int i : captions.indexes())
+        if (i >= n)
+            captions(i)->setVisible(false);
+    for (int i = 0; i < n; ++i)
+        captions(i)->setCaption(qs("Skikt " + std::to_string(i + 1) + " " + wall().LayerName(part, i)));
+    DrawWall();
+}
+
+void Uval_calc_II::AntOmr_Change() {
+    const int c = countOf(find<plat::TextBox>("AntOmr")->text(), UValue_Class::kMaxIndex + 1);
+    auto *delval = find<plat::ComboBox>("Delval");
+    UValue_Class &w = *state_.WorkWall;
+    if (c > 1) {
+        delval->setVisible(true);
+        delval->Clear();
+        for (int k = std::max(w.NrOfPart - 1, 0); k <= c - 1; ++k)
+            w.setPartName(k, "FasadDel " + std::to_string(k + 1));
+        w.NrOfPart = static_cast<std::int16_t>(c);
+        for (int k = 0; k < c; ++k)
+            delval->AddItem(qs(w.PartName(k)));
+    } else {
+        w.NrOfPart = 1;
+        state_.CurrentPart = 0;
+        delval->setVisible(false);
+    }
+}
+
+void Uval_calc_II::Delval_Click(int index) {
+    if (index >= 0 && index < wall().NrOfPart)
+        state_.CurrentPart = static_cast<std::int16_t>(index);
+}
+
+void Uval_calc_II::pressAt(double x, double y) {
+    const int layer = layerAt(wall(), state_.CurrentPart, x, y);
+    if (layer >= 0)
+        ShowSegment(state_.CurrentPart, layer);
+}
+
+void Uval_calc_II::setSwatch(plat::Control *swatch, RgbColor colour) {
+    QWidget *w = swatch->asWidget();
+    w->setProperty("colour", colour);
+    const QColor c = qcolour(colour);
+    w->setStyleSheet(QString("background-color: %1").arg(c.name()));
+}
+
+RgbColor Uval_calc_II::swatchColour(const plat::Control *swatch) const {
+    return swatch->asWidget()->property("colour").toInt();
+}
+
+void Uval_calc_II::ShowSegment(int part, int layer) {
+    find<plat::PictureBox>("SkiktEgenskaper")->setVisible(true);
+    find<plat::Label>("SkiktDescript")->setCaption(qs("Skikt nr " + std::to_string(layer + 1)));
+    state_.CurrentLayer = static_cast<std::int16_t>(layer);
+    const UValue_Class::Layer &l = wall().layer(part, layer);
+    setSwatch(array<plat::CommandButton>("Colur")(0), l.BaseColor);
+    setSwatch(array<plat::CommandButton>("Colur")(1), l.FrontColor);
+    find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->setListIndex(l.Pattern);
+    array<plat::TextBox>("DataIn")(0)->setText(qs(singleText(l.Thickness)));
+    array<plat::TextBox>("DataIn")(1)->setText(qs(singleText(l.Lambda)));
+    auto *test = find<HatchPreview>("Test");
+    test->FillStyle = l.Pattern;
+    test->BackColor = l.BaseColor;
+    test->FillColor = l.FrontColor;
+    test->update();
+    layerResult();
+}
+
+void Uval_calc_II::layerResult() {
+    const double d = textValue(str(array<plat::TextBox>("DataIn")(0)->text()));
+    const double lambda = textValue(str(array<plat::TextBox>("DataIn")(1)->text()));
+    find<plat::Label>("Skiktresultat")
+        ->setCaption(qs("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
+}
+
+void Uval_calc_II::Colur_Click(int k) {
+    plat::CommandButton *swatch = array<plat::CommandButton>("Colur")(k);
+    const RgbColor c = colourDialog(swatchColour(swatch));
+    setSwatch(swatch, c);
+    auto *test = find<HatchPreview>("Test");
+    (k == 0 ? test->BackColor : test->FillColor) = c;
+    test->update();
+}
+
+void Uval_calc_II::SkiktOk_Click(int index) {
+    if (index == 0) {
+        UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
+        l.BaseColor = swatchColour(array<plat::CommandButton>("Colur")(0));
+        l.FrontColor = swatchColour(array<plat::CommandButton>("Colur")(1));
+        l.Pattern =
+            static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->ListIndex());
+        l.Thickness = static_cast<float>(textValue(str(array<plat::TextBox>("DataIn")(0)->text())));
+        l.Lambda = static_cast<float>(textValue(str(array<plat::TextBox>("DataIn")(1)->text())));
+        DrawWall();
+    }
+    find<plat::PictureBox>("SkiktEgenskaper")->setVisible(false);
+}
+
+void Uval_calc_II::MaterialCom_Click() {
+    const int nr = wall().LayerStdNr(state_.CurrentPart, state_.CurrentLayer);
+    auto *list = find<plat::ComboBox>("MatLista");
+    const int entry = nr == UValue_Class::kNoMaterial ? 0 : nr + 1;
+    // A number the list does not hold selects the first entry.
+    const int index = entry >= 0 && entry < list->ListCount() ? entry : 0;
+    if (list->ListIndex() == index)
+        MatLista_Click(index);
+    else
+        list->setListIndex(index);
+    find<plat::PictureBox>("MaterialValFrame")->setVisible(true);
+    find<plat::PictureBox>("MaterialValFrame")->raise();
+}
+
+void Uval_calc_II::MatLista_Click(int k) {
+    if (k < 0)
+        return;
+    const int m = k - 1;
+    const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
+    auto &data = array<plat::TextBox>("MatData");
+    data(1)->setText(qs(spec.Name));
+    find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->setListIndex(spec.Pattern);
+    setSwatch(data(5), spec.BaseColor);
+    setSwatch(data(6), spec.FrontColor);
+    data(2)->setText(qs(singleText(spec.Thickness)));
+    data(3)->setText(qs(singleText(spec.Lambda)));
+    data(0)->setText(QString::number(m));
+    auto *shape = find<HatchPreview>("Shape1");
+    shape->BackColor = spec.BaseColor;
+    shape->FillColor = spec.FrontColor;
+    shape->FillStyle = spec.Pattern;
+    shape->update();
+}
+
+void Uval_calc_II::MatData_MouseDown(int index) {
+    if (index != 5 && index != 6)
+        return;
+    plat::TextBox *field = array<plat::TextBox>("MatData")(index);
+    const RgbColor c = colourDialog(swatchColour(field));
+    setSwatch(field, c);
+    auto *shape = find<HatchPreview>("Shape1");
+    (index == 5 ? shape->BackColor : shape->FillColor) = c;
+    shape->update();
+}
+
+void Uval_calc_II::MaterialValCommand_Click(int index) {
+    if (index != 3)
+        return;
+    auto &data = array<plat::TextBox>("MatData");
+    UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
+    l.Name = str(data(1)->text());
+    l.Pattern =
+        static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->ListIndex());
+    l.BaseColor = swatchColour(data(5));
+    l.FrontColor = swatchColour(data(6));
+    l.Thickness = static_cast<float>(textValue(str(data(2)->text())));
+    l.Lambda = static_cast<float>(textValue(str(data(3)->text())));
+    const double nr = std::clamp(textValue(str(data(0)->text())), -32768.0, 32767.0);
+    l.StdNr = vb::CInt(nr);
+    find<plat::PictureBox>("MaterialValFrame")->setVisible(false);
+    ShowSegment(state_.CurrentPart, state_.CurrentLayer);
+}
+
+void Uval_calc_II::ok_Click() {
+    auto &stored = constructionGlobals().StoredWall;
+    if (!stored)
+        stored = std::make_shared<UValue_Class>();
+    stored->CopyOf(wall());
+    Unload();
+}
+
+Uval_calc_II &showUval_calc_II() {
+    auto &slot = state().get<plat::FormSlot<Uval_calc_II>>();
+    Uval_calc_II &form = slot.load();
+    form.show();
+    form.raise();
+    return form;
+}
+
+} // namespace qel

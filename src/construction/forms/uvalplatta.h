@@ -1,0 +1,52 @@
+#pragma once
+// The slab-on-ground calculator "Beräkning av U-värde för platta på mark": floor area, perimeter, ground
+// conductivity and the slab's resistances (or its own U-value) give the U-value of slab and ground, which
+// "Lägg detta värde i indata för bottenplattans uvärde" puts into the slab's U-value input. The inputs go
+// back into the settings' slab input set whenever the window closes.
+#include "construction/forms/construction_form.h"
+#include "construction/slab_on_ground.h"
+
+#include <QPointer>
+
+namespace plat {
+class Label;
+class TextBox;
+class OptionButton;
+} // namespace plat
+
+namespace qel {
+
+class Uvalplatta : public ConstructionForm {
+    Q_OBJECT
+public:
+    struct State {
+        std::int16_t Mode = 0;        // 0 opened from the main menu, 1 from the slab dialog; not read here
+        QPointer<QWidget> SenderForm; // the window that opened the calculator for a value
+        std::int16_t SenderIndex = 0;
+    };
+
+    explicit Uvalplatta(State &state);
+
+    // The computation behind every change of the inputs.
+    void golvyta_Change();
+    // The input mode: 0 resistances given, 1 the slab's U-value given.
+    void Rfinval_Click(int mode);
+    void store_Click();
+    const SlabResult &result() const { return result_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    SlabInputs inputs() const;
+    void saveInputs();
+
+    State &state_;
+    SlabResult result_;
+    bool computing_ = false;
+};
+
+// Shows the calculator (loading it when needed), modal when a sender opens it for a value.
+Uvalplatta &showUvalplatta(std::int16_t mode, QWidget *sender = nullptr, std::int16_t senderIndex = 0);
+
+} // namespace qel

@@ -1,0 +1,320 @@
+// The thermal-bridge editor driven headless: its working copy, lists, entry commands, summary page,
+// activation and printouts.
+#include "common/helper_services.h"
+#include "common/program_state.h"
+#include "construction/construction_globals.h"
+#include "construction/forms/um_itegated.h"
+#include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qel::BridgeKind;
+using qel::MsgResult;
+using qel::UmItegated;
+
+const fs::path languageFolder =
+    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+
+// An envelope dialog that keeps its own working summary.
+class FakeEnvelopeDialog : public QWidget, public qel::BridgeSummaryHolder {
+public:
+    explicit FakeEnvelopeDialog(const char *name) { setObjectName(name); }
+    std::shared_ptr<qel::UmClass> LocalCooldbrige() override { return summary; }
+    void setLocalCooldbrige(std::shared_ptr<qel::UmClass> s) override { summary = std::move(s); }
+    std::shared_ptr<qel::UmClass> summary = std::make_shared<qel::UmClass>();
+};
+
+class BridgeEditor : public ::testing::Test {
+protected:
+    BridgeEditor() {
+        state->prompt = &prompt;
+        qel::createProgramSettings();
+        qel::popt().GetAdress().Language().Dir = languageFolder.string();
+        qel::popt().setDefinedLanguageProperty("English");
+        qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{".", ","}; };
+        // The building dialog's values: a south facade of 100 m² with U 0.2.
+        qel::EnvelopeValues &v = qel::constructionGlobals().BuildingDialogValues;
+        v.Wall(0, 0) = 100;
+        v.Wall(0, 2) = 0.2f;
+    }
+    ~BridgeEditor() override {
+        if (auto *f = qel::state().get<plat::FormSlot<UmItegated>>().form())
+            f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // An editor on a summary whose bridges are entered separately.
+    UmItegated &openSeparate(QWidget *opener = nullptr) {
+        qel::UmData().Exist = 0;
+        return qel::openBridgeEditor(opener);
+    }
+    static plat::ListBox *column(UmItegated &w, const char *name) { return w.find<plat::ListBox>(name); }
+    static void type(UmItegated &w, const char *field, int k, const char *text) {
+        w.array<plat::TextBox>(field)(k)->setText(text);
+    }
+    bool loaded() { return qel::state().get<plat::FormSlot<UmItegated>>().isLoaded(); }
+
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+};
+
+TEST_F(BridgeEditor, SummaryWithoutBridgesOpensSmallAndOkKeepsThemIncluded) {
+    UmItegated &w = qel::openBridgeEditor(nullptr);
+    auto *exist = w.find<plat::CheckBox>("Exist");
+    EXPECT_EQ(exist->Value(), 1);
+    EXPECT_TRUE(w.tabs()->isHidden());
+    EXPECT_EQ(w.width(), plat::twipsToPixels(5565));
+    exist->click();
+    EXPECT_FALSE(w.tabs()->isHidden());
+    EXPECT_EQ(w.width(), plat::twipsToPixels(12720));
+    EXPECT_EQ(w.tabs()->Tab(), 3) << "the summary page after activation";
+    w.find<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(qel::UmData().Exist, 1) << "no bridges at all: they count as included";
+}
+
+TEST_F(BridgeEditor, AddChangeDeleteAndCancelLeaveTheListsAndSumsRight) {
+    qel::UmData().LegacyUm = 0.5f; // marks the project's own summary
+    UmItegated &w = openSeparate();
+    qel::UmClass &u = w.working();
+
+    // Add a linear bridge: counted at once, named by text 4142 and its number.
+    w.Add_Click(BridgeKind::Linear);
+    EXPECT_EQ(u.Length_Bridge_Nr(), 1);
+    EXPECT_FALSE(w.find<plat::PictureBox>("LengthSc")->isHidden());
+    EXPECT_EQ(w.array<plat::TextBox>("MM_NameT")(1)->text(), "Heat transfer coefficient per bridge1");
+    EXPECT_EQ(w.array<plat::TextBox>("MM_FasadeT1")(1)->text(), "0");
+    type(w, "MM_NameT", 1, "Bjälklag");
+    type(w, "MM_UvalT", 1, "0,1");
+    type(w, "MM_LengthT", 1, "10");
+    type(w, "MM_FasadeT1", 1, "2");
+    w.PointOK_Click(1);
+    EXPECT_TRUE(w.find<plat::PictureBox>("LengthSc")->isHidden());
+    EXPECT_EQ(w.find<plat::Label>("LK_Nr")->Caption(), "1");
+    ASSERT_EQ(column(w, "LK_VName")->ListCount(), 1);
+    EXPECT_EQ(column(w, "LK_VName")->List(0), QString::fromUtf8("Bjälklag"));
+    EXPECT_EQ(w.array<plat::ListBox>("LK_Fasadspec")(1)->List(0), "2");
+    EXPECT_EQ(w.array<plat::ListBox>("LK_Fasadspec")(0)->List(0), " ");
+
+    w.tabs()->setTab(1);
+    w.tabs()->setTab(3);
+    EXPECT_EQ(w.array<plat::Label>("SVaLK")(1)->Caption(), "2") << "0.1 × 10 × 2 on the south facade";
+    EXPECT_EQ(w.array<plat::Label>("SVaArea")(1)->Caption(), "100");
+
+    // Add and Cancel change nothing, for every kind.
+    for (BridgeKind kind : {BridgeKind::Point, BridgeKind::Linear, BridgeKind::Area}) {
+        w.Add_Click(kind);
+        w.PointCancel_Click(static_cast<int>(kind));
+    }
+    EXPECT_EQ(u.Point_Bridge_Nr(), 0);
+    EXPECT_EQ(u.Length_Bridge_Nr(), 1);
+    EXPECT_EQ(u.Area_Bridge_Nr(), 0);
+
+    // Change the entry of the selected row.
+    w.setLK(0);
+    w.Edit_Click(BridgeKind::Linear);
+    EXPECT_EQ(w.array<plat::TextBox>("MM_UvalT")(1)->text(), "0.1");
+    type(w, "MM_UvalT", 1, "0.2");
+    w.PointOK_Click(1);
+    EXPECT_EQ(u.Length_Bridge_Nr(), 1);
+    EXPECT_EQ(column(w, "LK_VUval")->List(0), "0.2");
+    w.tabs()->setTab(1);
+    w.tabs()->setTab(3);
+    EXPECT_EQ(w.array<plat::Label>("SVaLK")(1)->Caption(), "4");
+
+    // Change and Delete without a selected row only say so.
+    prompt.answer(MsgResult::OK).answer(MsgResult::OK);
+    w.Edit_Click(BridgeKind::Linear);
+    w.Delete_Click(BridgeKind::Linear);
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(prompt.asked()[0].text, "You must choose an entry to change");
+    EXPECT_EQ(prompt.asked()[1].text, "You must choose an entry to remove");
+    EXPECT_EQ(u.Length_Bridge_Nr(), 1);
+
+    // Delete asks; No keeps the entry, Yes removes it.
+    w.setLK(0);
+    prompt.answer(MsgResult::No);
+    w.Delete_Click(BridgeKind::Linear);
+    EXPECT_EQ(prompt.asked().back().text, "Do you want to remove entry no. 1 of the input for Bjälklag");
+    EXPECT_EQ(prompt.asked().back().buttons, qel::MsgButtons::YesNo);
+    EXPECT_EQ(u.Length_Bridge_Nr(), 1);
+    prompt.answer(MsgResult::Yes);
+    w.Delete_Click(BridgeKind::Linear);
+    EXPECT_EQ(u.Length_Bridge_Nr(), 0);
+    EXPECT_EQ(column(w, "LK_VName")->ListCount(), 0);
+    EXPECT_EQ(w.find<plat::Label>("LK_Nr")->Caption(), "0");
+
+    // Cancel: the project's summary is the one it was.
+    w.Add_Click(BridgeKind::Area);
+    w.PointOK_Click(2);
+    EXPECT_EQ(u.Area_Bridge_Nr(), 1);
+    w.find<plat::CommandButton>("Cancel")->click();
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(qel::UmData().LegacyUm, 0.5f);
+    EXPECT_EQ(qel::UmData().TotalNrBridge(), 0);
+}
+
+TEST_F(BridgeEditor, OkHandsTheWorkingCopyOver) {
+    UmItegated &w = openSeparate();
+    w.Add_Click(BridgeKind::Point);
+    type(w, "MM_FasadeT2", 0, "0.5");
+    w.PointOK_Click(0);
+    w.find<plat::CommandButton>("ok")->click();
+    ASSERT_EQ(qel::UmData().Point_Bridge_Nr(), 1);
+    EXPECT_EQ(qel::UmData().Point_Bridge_Meas(1), 1) << "a new point entry counts per m²";
+    EXPECT_EQ(qel::UmData().Point_Bridge_NumberPerDirection(2, 1), 0.5f);
+    EXPECT_EQ(qel::UmData().Exist, 0);
+}
+
+TEST_F(BridgeEditor, OpenedFromAnEnvelopeDialogWorksOnThatDialogsSummary) {
+    FakeEnvelopeDialog wall("Kon_wall");
+    wall.summary->Exist = 0;
+    wall.summary->setLength_Bridge_Nr(2);
+    UmItegated &w = qel::openBridgeEditor(&wall);
+    EXPECT_EQ(w.working().Length_Bridge_Nr(), 2);
+    for (int d = 0; d < 6; ++d)
+        EXPECT_EQ(!w.array<plat::Frame>("SelShapeLK")(d)->isHidden(), d >= 1 && d <= 4) << d;
+    EXPECT_EQ(qel::openBridgeEditor(nullptr).working().Length_Bridge_Nr(), 2)
+        << "a second opening brings the open editor, its edits kept";
+    w.setLK(1);
+    prompt.answer(MsgResult::Yes);
+    w.Delete_Click(BridgeKind::Linear);
+    EXPECT_EQ(wall.summary->Length_Bridge_Nr(), 2) << "nothing reaches the dialog before OK";
+    w.find<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(wall.summary->Length_Bridge_Nr(), 1);
+    EXPECT_EQ(qel::UmData().Length_Bridge_Nr(), 0) << "the project's summary is untouched";
+}
+
+TEST_F(BridgeEditor, ListsPageThroughMoreEntriesThanTheyShow) {
+    qel::UmClass &u = qel::UmData();
+    u.Exist = 0;
+    u.setLength_Bridge_Nr(20);
+    for (int b = 1; b <= 20; ++b)
+        u.setLength_Bridge_Name(b, "L" + std::to_string(b));
+    u.Point_Bridge_Check(20);
+    UmItegated &w = qel::openBridgeEditor(nullptr);
+    auto *lk = w.find<QScrollBar>("LKScroll");
+    EXPECT_FALSE(lk->isHidden());
+    EXPECT_EQ(lk->maximum(), 3);
+    EXPECT_EQ(column(w, "LK_VName")->ListCount(), 17);
+    EXPECT_EQ(column(w, "LK_VName")->List(0), "L1");
+    EXPECT_EQ(w.current(BridgeKind::Linear), 17);
+    EXPECT_EQ(w.current(BridgeKind::Point), 20) << "the point list shows its last entries";
+    EXPECT_EQ(w.find<QScrollBar>("PKScroll")->value(), 3);
+    EXPECT_EQ(column(w, "PK_VName")->List(16), "New point thermal bridge no. 20");
+
+    lk->setValue(3);
+    EXPECT_EQ(column(w, "LK_VName")->List(0), "L4");
+    EXPECT_TRUE(w.find<plat::Label>("NumreringLK")->Caption().startsWith("4\n\r5"));
+    w.setLK(0);
+    EXPECT_EQ(w.current(BridgeKind::Linear), 4);
+    prompt.answer(MsgResult::Yes);
+    w.Delete_Click(BridgeKind::Linear);
+    EXPECT_NE(prompt.asked().back().text.find("no. 4 of the input for L4"), std::string::npos);
+    EXPECT_EQ(w.working().Length_Bridge_Name(4), "L5");
+    EXPECT_EQ(w.working().Length_Bridge_Nr(), 19);
+}
+
+TEST_F(BridgeEditor, SummaryPageFollowsTheBuildingDialogsValues) {
+    qel::EnvelopeValues &v = qel::constructionGlobals().BuildingDialogValues;
+    v.Window(0, 0) = 30;
+    v.Window(0, 2) = 1.2f;
+    v.PortArea(0) = 10;
+    v.PortUVal(0) = 1.5f;
+    UmItegated &w = openSeparate();
+    EXPECT_EQ(w.array<plat::Label>("SVaArea")(1)->Caption(), "60");
+    EXPECT_EQ(w.array<plat::Label>("SVaUAval")(1)->Caption(), "63.00");
+    EXPECT_EQ(w.array<plat::Label>("SVAvgUval")(1)->Caption(), "0.6300");
+    EXPECT_TRUE(w.array<plat::Label>("SVaWin")(1)->isVisibleTo(&w));
+    EXPECT_FALSE(w.array<plat::Label>("SVaWin")(5)->isVisibleTo(&w)) << "no windows on the slab";
+    EXPECT_FALSE(w.find<plat::CommandButton>("UMPrint")->isHidden());
+    w.tabs()->setTab(0);
+    EXPECT_TRUE(w.find<plat::CommandButton>("UMPrint")->isHidden());
+
+    // Openings larger than the facade: the table is filled, then the user is told.
+    v.Window(0, 0) = 120;
+    prompt.answer(MsgResult::OK);
+    w.tabs()->setTab(3);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "For one of the parts, windows, doors and the area of thermal bridges "
+                                      "are larger than the whole part!");
+    EXPECT_EQ(w.array<plat::Label>("SVaArea")(1)->Caption(), "-30");
+}
+
+// A message box closes and the window is activated again: that is not the user coming back, and the
+// dialog keeps its page and the panel's unaccepted input.
+TEST_F(BridgeEditor, MessageBoxesDoNotResetUnacceptedEdits) {
+    UmItegated &w = openSeparate();
+    QApplication::setActiveWindow(&w);
+    w.tabs()->setTab(1);
+    w.Add_Click(BridgeKind::Linear);
+    type(w, "MM_NameT", 1, "typed, not accepted");
+    prompt.answer(MsgResult::OK);
+    w.Delete_Click(BridgeKind::Area); // no selection: a message box
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.tabs()->Tab(), 1);
+    EXPECT_EQ(w.array<plat::TextBox>("MM_NameT")(1)->text(), "typed, not accepted");
+    EXPECT_TRUE(w.find<plat::PictureBox>("LengthSc")->isVisibleTo(&w));
+
+    // Coming back from another window brings the summary page, as it always did.
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.tabs()->Tab(), 3);
+}
+
+TEST_F(BridgeEditor, PrintoutsGoToThePrinterOrAPdf) {
+    qeltest::TempDir dir;
+    qel::constructionDialogHooks().printPdfPath = (dir / "bridges.pdf").string();
+    qel::constructionDialogHooks().printToPdfOnly = true;
+    UmItegated &w = openSeparate();
+
+    // Nothing to print: No prints nothing, Yes a framed page.
+    prompt.answer(MsgResult::No);
+    w.PrinHole_Click();
+    EXPECT_FALSE(fs::exists(dir / "bridges.pdf"));
+    EXPECT_EQ(prompt.asked().back().buttons, qel::MsgButtons::YesNo);
+    EXPECT_EQ(prompt.asked().back().title, "Print thermal bridges");
+    prompt.answer(MsgResult::Yes);
+    w.PrinHole_Click();
+    EXPECT_TRUE(fs::exists(dir / "bridges.pdf"));
+    fs::remove(dir / "bridges.pdf");
+
+    w.Add_Click(BridgeKind::Linear);
+    w.PointOK_Click(1);
+    w.PrinHole_Click();
+    ASSERT_TRUE(fs::exists(dir / "bridges.pdf"));
+    EXPECT_EQ(qeltest::readAll(dir / "bridges.pdf").substr(0, 4), "%PDF");
+    fs::remove(dir / "bridges.pdf");
+    w.UMPrint_Click();
+    EXPECT_TRUE(fs::exists(dir / "bridges.pdf"));
+}
+
+TEST_F(BridgeEditor, AdministrationButtonsOnlyTell) {
+    UmItegated &w = openSeparate();
+    w.find<plat::CommandButton>("Administera")->click();
+    EXPECT_TRUE(w.find<plat::PictureBox>("Adminstratorpanel")->isVisibleTo(&w));
+    prompt.answer(MsgResult::OK).answer(MsgResult::OK);
+    w.array<plat::CommandButton>("Export")(0)->click();
+    w.array<plat::CommandButton>("Export")(1)->click();
+    EXPECT_EQ(prompt.asked()[0].text, "Export thermal bridge data");
+    EXPECT_EQ(prompt.asked()[1].text, "Import thermal bridge data");
+    EXPECT_EQ(w.working().TotalNrBridge(), 0);
+}
+
+} // namespace

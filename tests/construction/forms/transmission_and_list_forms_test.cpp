@@ -1,0 +1,101 @@
+// The transmission view and the older bridge list form, driven headless.
+#include "common/helper_services.h"
+#include "common/program_state.h"
+#include "construction/construction_globals.h"
+#include "construction/forms/transmission_view.h"
+#include "construction/forms/um_form.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "settings/settings_globals.h"
+#include "support/scripted_prompt.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SmallWindows : public ::testing::Test {
+protected:
+    SmallWindows() {
+        state->prompt = &prompt;
+        qel::createProgramSettings();
+        qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{",", " "}; };
+        // One class of -10 °C with 1000 day hours, the day part 2 °C warmer.
+        qel::constructionGlobals().lastRunTables = [] {
+            qel::LastRunClassTables t;
+            t.MonthClassHours[1][-20] = 1000;
+            t.TempOfClass[1][-20] = -8;
+            t.TempOfClass[2][-20] = -12;
+            for (int col = 6; col <= 9; ++col)
+                t.IndoorTempTable[col][-20] = 20;
+            t.IndoorTempByClass[1][0] = 10;
+            return t;
+        };
+    }
+    ~SmallWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+};
+
+TEST_F(SmallWindows, TransmissionFromTypedValues) {
+    qel::project().Qe_Totalyta = 100;
+    qel::TransmissionView &w = qel::showTransmissionView();
+    EXPECT_EQ(w.array<plat::TextBox>("UA")(3)->text(), "10,0")
+        << "the temperature under the slab of the last run";
+    auto &ua = w.array<plat::TextBox>("UA");
+    ua(1)->setText("0,5");
+    ua(0)->setText("1");
+    ua(2)->setText("0");
+    ua(4)->setText("0");
+    // Facades: 1000 h × 30 K × 0.5 = 15 kWh; windows: 1000 h × 28 K × 1 = 28 kWh.
+    EXPECT_EQ(w.array<plat::Label>("Trans_1")(1)->Caption(), QString::fromUtf8("15,0 kWh/m².år"));
+    EXPECT_EQ(w.array<plat::Label>("Trans_2")(1)->Caption(), QString::fromUtf8("28,0 kWh/m².år"));
+    EXPECT_EQ(w.array<plat::Label>("Trans_1")(2)->Caption(), QString::fromUtf8("0,0 kWh/m².år"));
+    EXPECT_EQ(w.array<plat::Label>("Trans_s")(0)->Caption(), "43,0 kWh/m2");
+    EXPECT_TRUE(w.find<plat::Label>("Problem")->isHidden());
+
+    w.find<plat::CheckBox>("ADV")->setValue(1);
+    EXPECT_TRUE(w.find<plat::TextBox>("Temp")->isHidden());
+    EXPECT_TRUE(ua(0)->isHidden());
+    EXPECT_FALSE(w.array<plat::Label>("Label2")(0)->isHidden()) << "the row captions stay";
+    w.find<plat::CheckBox>("ADV")->setValue(0);
+    EXPECT_EQ(w.array<plat::Label>("Trans_s")(0)->Caption(), "43,0 kWh/m2") << "typed values again";
+}
+
+TEST_F(SmallWindows, TransmissionWithoutAFloorAreaSaysSoAndShowsNoNumberFromIt) {
+    qel::project().Qe_Totalyta = 0;
+    qel::TransmissionView &w = qel::showTransmissionView();
+    EXPECT_FALSE(w.find<plat::Label>("Problem")->isHidden());
+    EXPECT_EQ(w.array<plat::TextBox>("UA")(1)->text(), "0") << "the design value stays";
+    w.find<plat::CheckBox>("ADV")->setValue(1);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(w.array<plat::Label>("Trans_s")(k)->Caption(), "0,0 kWh/m2");
+    EXPECT_FALSE(w.find<plat::Label>("Problem")->isHidden());
+}
+
+TEST_F(SmallWindows, ListFormWorksOnItsOwnSummary) {
+    qel::UmData().setLength_Bridge_Nr(4);
+    qel::UM &w = qel::showUM();
+    EXPECT_EQ(w.find<plat::Label>("Umres")->Caption(), "UNDEF");
+    EXPECT_EQ(w.find<plat::ListBox>("LK_VName")->ListCount(), 0);
+    w.find<plat::TextBox>("LK_Nr")->setText("3");
+    auto *names = w.find<plat::ListBox>("LK_VName");
+    ASSERT_EQ(names->ListCount(), 3);
+    EXPECT_EQ(names->List(0), "");
+    EXPECT_EQ(names->List(1), "EmpyValue");
+    EXPECT_EQ(w.find<plat::ListBox>("LK_VUval")->List(2), "0");
+    w.find<plat::TextBox>("LK_Nr")->setText("-1");
+    EXPECT_EQ(names->ListCount(), 0);
+    w.find<plat::TextBox>("PK_Nr")->setText("5");
+    EXPECT_EQ(w.find<plat::ListBox>("PK_VName")->ListCount(), 1) << "only the entries its tables hold";
+    EXPECT_EQ(w.LocalSummary().Point_Bridge_Nr(), 0) << "listing makes no entries";
+    prompt.answer(qel::MsgResult::OK);
+    w.UvalEdit_Click();
+    EXPECT_EQ(prompt.asked().back().text, "Du måste välja någon att ändra i");
+    w.find<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(qel::UmData().Length_Bridge_Nr(), 4) << "the project is untouched";
+}
+
+} // namespace
