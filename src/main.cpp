@@ -2,6 +2,7 @@
 #include "common/helper_services.h"
 #include "common/init_program.h"
 #include "common/program_state.h"
+#include "construction/material.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_message_loop.h"
@@ -67,5 +68,10 @@ int main(int argc, char **argv) {
     qel::Grunden mainWindow;
     qel::installProgramWindows(&mainWindow);
     mainWindow.show();
-    return app.exec();
+    const int status = app.exec();
+
+    // Material edits are kept under the name the next start reads.
+    if (auto stored = qel::storeMaterialLibrary(); !stored)
+        tellProblems({stored.error});
+    return status;
 }

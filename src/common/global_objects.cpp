@@ -1,4 +1,5 @@
 #include "common/global_objects.h"
+#include "project/project_files.h"
 
 #include "analysis/total_analys_class.h"
 #include "common/helper_services.h"
@@ -38,10 +39,7 @@ GlobalObjects &globalObjects() {
 }
 
 HotWater_Class &HotWaterData() {
-    GlobalObjects &g = globalObjects();
-    if (!g.hotWater)
-        g.hotWater = std::make_unique<HotWater_Class>();
-    return *g.hotWater;
+    return projectObjects().HotWaterData;
 }
 
 void SetHotWaterStartValues() {
@@ -72,7 +70,7 @@ void SetHotWaterStartValues() {
 
 void CreateGlobalAnalysisObjects() {
     GlobalObjects &g = globalObjects();
-    g.CurrentTotalAnalys = std::make_unique<TotalAnalysClass>();
+    projectObjects().CurrentTotalAnalys = TotalAnalysClass();
     for (int i = 0; i <= 2; ++i) {
         g.HvacDataSet1[i] = std::make_unique<QEL_2012_HVAC>();
         g.HvacDataSet2[i] = std::make_unique<QEL_2012_HVAC>();
@@ -96,11 +94,11 @@ void CreateAirFlowSet() {
 }
 
 void CreateControlledAreas() {
-    globalObjects().ControlledAreas = std::make_unique<ExternalBuildingPart>();
+    projectObjects().ControlledAreas = ExternalBuildingPart();
 }
 
 void CreateUmData() {
-    globalObjects().UmData = std::make_unique<UmClass>();
+    projectObjects().UmData = UmClass();
 }
 
 void CreateReportData() {
@@ -121,7 +119,7 @@ void CreateMultiCalkylData() {
 }
 
 void CreateArchFile() {
-    globalObjects().ArchFile = std::make_unique<QELArchFile>();
+    projectObjects().ArchFile = QELArchFile();
 }
 
 void CreateEconomy() {

@@ -23,25 +23,22 @@ class ResultStore;
 class TotalAnalysClass;
 class UmClass;
 
+// The program-wide objects of start-up. The project's own objects (hot water, envelope summary,
+// controlled areas, measures analysis, drawing) live with the open project (projectObjects()).
 struct GlobalObjects {
     GlobalObjects();
     ~GlobalObjects();
     GlobalObjects(const GlobalObjects &) = delete;
     GlobalObjects &operator=(const GlobalObjects &) = delete;
 
-    std::unique_ptr<TotalAnalysClass> CurrentTotalAnalys;
     vb::OffsetArray<std::unique_ptr<QEL_2012_HVAC>, 0, 2> HvacData;
     vb::OffsetArray<std::unique_ptr<QEL_2012_HVAC>, 0, 2> HvacDataSet1;
     vb::OffsetArray<std::unique_ptr<QEL_2012_HVAC>, 0, 2> HvacDataSet2;
-    std::unique_ptr<HotWater_Class> hotWater; // reach it through HotWaterData()
     vb::OffsetArray<std::unique_ptr<AirFlowClass>, 0, 3> AirFlowSet;
-    std::unique_ptr<ExternalBuildingPart> ControlledAreas;
-    std::unique_ptr<UmClass> UmData;
     std::unique_ptr<DataContainer> ReportData;
     // Resultat (the day type being calculated) and ResultSum (the accumulator of combined runs).
     std::unique_ptr<ResultStore> results;
     std::unique_ptr<MultiCalkyl> MultiCalkylData;
-    std::unique_ptr<QELArchFile> ArchFile;
     std::unique_ptr<EconomiClass> Economy;
     std::unique_ptr<EconomiClass> EconomyRef;
 };

@@ -1,4 +1,6 @@
 #include "common/init_program.h"
+#include "construction/construction_globals.h"
+#include "construction/material.h"
 #include "project/default_projects.h"
 #include "shading/sol_last_data.h"
 
@@ -264,6 +266,11 @@ void InitProgram() {
         p.Lv_FlyttTemp = 25;
     });
     run(Handling::C, [] { progress(TextNo(1423)); });
+    run(Handling::C, [] {
+        // The built-in materials take their names from the language; the library file then adds to them.
+        MaterialLib().Initialize(popt().Language());
+        installMaterialLibraryReader();
+    });
     for (void (*load)() : {LoadWindowLibrary, LoadPeopleLibrary, LoadAuthorityLibrary, LoadMaterialLibrary,
                            LoadHeatPlantData}) {
         run(Handling::C, load);

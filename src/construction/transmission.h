@@ -17,14 +17,14 @@ namespace qel {
 class UmClass;
 struct Project;
 
-using ByClass = vb::OffsetArray<float, -100, 100>;
+using TemperatureClassRow = vb::OffsetArray<float, -100, 100>;
 
 // What the last calculation run left per class.
 struct LastRunClassTables {
-    vb::OffsetArray<ByClass, 0, 9> IndoorTempTable{};   // indoor temperature, °C; columns 6..9 read
-    vb::OffsetArray<ByClass, 0, 2> IndoorTempByClass{}; // 1 day, 2 night: temperature under the slab, °C
-    vb::OffsetArray<ByClass, 0, 2> TempOfClass{};       // outdoor temperature as used, 1 day, 2 night, °C
-    vb::OffsetArray<ByClass, 0, 2> MonthClassHours{};   // hours, 1 day part, 2 night part
+    vb::OffsetArray<TemperatureClassRow, 0, 9> IndoorTempTable{};   // indoor temperature, °C; columns 6..9 read
+    vb::OffsetArray<TemperatureClassRow, 0, 2> IndoorTempByClass{}; // 1 day, 2 night: temperature under the slab, °C
+    vb::OffsetArray<TemperatureClassRow, 0, 2> TempOfClass{};       // outdoor temperature as used, 1 day, 2 night, °C
+    vb::OffsetArray<TemperatureClassRow, 0, 2> MonthClassHours{};   // hours, 1 day part, 2 night part
 };
 
 // The project's UA values per m² of floor area, W/(m²·°C).

@@ -9,8 +9,10 @@
 #include "common/helper_services.h"
 #include "common/main_module_globals.h"
 #include "common/pending_model_objects.h"
+#include "construction/construction_globals.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_class.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/register.h"
 
@@ -68,8 +70,8 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
     EXPECT_TRUE(g.problems.empty()) << g.problems.front();
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_EQ(loop.waits(), 0) << "nothing waited for an answer";
-    // What this build cannot do yet: the material library and the solar-load table have no area here.
-    EXPECT_EQ(g.notAvailable, (std::vector<std::string>{"LoadMaterialLibrary"}));
+    EXPECT_TRUE(g.notAvailable.empty()) << g.notAvailable.front();
+    EXPECT_GT(qel::MaterialLib().NrOfMaterial, 10) << "the shipped material library was read";
     EXPECT_EQ(newProjectKinds, std::vector<int>{0});
 
     // Libraries and reference climates.
@@ -86,10 +88,10 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
 
     // Objects.
     qel::GlobalObjects &objects = qel::globalObjects();
-    EXPECT_TRUE(objects.CurrentTotalAnalys && objects.HvacData[2] && objects.HvacDataSet1[0] &&
-                objects.HvacDataSet2[1]);
-    EXPECT_TRUE(objects.ControlledAreas && objects.UmData && objects.ReportData && objects.results &&
-                objects.MultiCalkylData && objects.ArchFile && objects.Economy && objects.EconomyRef);
+    EXPECT_TRUE(objects.HvacData[2] && objects.HvacDataSet1[0] && objects.HvacDataSet2[1]);
+    EXPECT_TRUE(objects.ReportData && objects.results && objects.MultiCalkylData && objects.Economy &&
+                objects.EconomyRef);
+    EXPECT_EQ(&qel::HotWaterData(), &qel::projectObjects().HotWaterData) << "one hot-water model";
     EXPECT_EQ(objects.AirFlowSet[2]->Disp, "1");
     EXPECT_TRUE(qel::climate().ProjectClimate);
 
@@ -240,13 +242,10 @@ TEST(GlobalObjects, ReleasedAirHandlingBlocksComeBackFresh) {
     qel::ScopedProgramState state;
     qel::CreateGlobalAnalysisObjects();
     qel::GlobalObjects &g = qel::globalObjects();
-    const qel::TotalAnalysClass *analysis = g.CurrentTotalAnalys.get();
     qel::ReleaseGlobalHvacObjects();
     EXPECT_FALSE(g.HvacData[0] || g.HvacDataSet1[1] || g.HvacDataSet2[2]);
-    EXPECT_EQ(g.CurrentTotalAnalys.get(), analysis) << "the measures analysis is kept";
     qel::CreateGlobalAnalysisObjects();
     EXPECT_TRUE(g.HvacData[0] && g.HvacDataSet1[1] && g.HvacDataSet2[2]);
-    EXPECT_NE(g.CurrentTotalAnalys.get(), nullptr);
 }
 
 } // namespace

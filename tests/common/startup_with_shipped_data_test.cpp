@@ -31,7 +31,8 @@ protected:
         ASSERT_TRUE(fs::exists(shipped / "Climate" / "37405 Synthetic default.clm"))
             << "the build generates the climate set into " << shipped;
         fs::copy(shipped, root.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        qel::settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
+        qel::settingsGlobals().setRegistry(
+            std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
         qel::dataFileSearch().window = std::make_shared<NobodyMayAskForAFile>();
     }
 };
@@ -45,6 +46,7 @@ TEST_F(StartWithShippedData, FindsEveryFileAsksNothingAndBuildsTheDefaultProject
         ADD_FAILURE() << p;
     EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
     EXPECT_EQ(loop.waits(), 0);
+    EXPECT_TRUE(g.notAvailable.empty()) << g.notAvailable.front();
     ASSERT_TRUE(qel::climate().ProjectClimate);
     EXPECT_EQ(qel::climate().ProjectClimate->SiteNr, 37405);
     EXPECT_GT(qel::project().Qe_Totalyta, 0.0f);
