@@ -542,6 +542,25 @@ TEST(SyntheticClimateData, PositionsReproduceTheCataloguesReferences) {
     EXPECT_EQ(exceptions, 2);
 }
 
+TEST(SyntheticClimateData, CatalogueTakesTheTablesPositions) {
+    // The program's catalogue and the generator's table hold the same positions; only the exceptions are
+    // moved in the catalogue so that its rule serves them from their assigned reference.
+    const qel::SVEBY16_DataClass catalogue(dataRoot().string());
+    int moved = 0;
+    for (const auto &row : tableRows(sourceDir() / "datagen/inputs/site-coordinates.tsv")) {
+        const int i = std::stoi(row.at(0));
+        const float lat = std::stof(row.at(4)), lon = std::stof(row.at(5));
+        if (row.size() > 6 && row[6].rfind("exception", 0) == 0) {
+            ++moved;
+            EXPECT_TRUE(catalogue.Latitude(i) != lat || catalogue.Longitud(i) != lon) << row.at(1);
+        } else {
+            EXPECT_EQ(catalogue.Latitude(i), lat) << row.at(1);
+            EXPECT_EQ(catalogue.Longitud(i), lon) << row.at(1);
+        }
+    }
+    EXPECT_EQ(moved, 2);
+}
+
 TEST(SyntheticClimateData, DataFolderSaysTheClimatesAreSynthetic) {
     const std::string readme = qeltest::readAll(dataRoot() / "Climate/README.md");
     EXPECT_NE(readme.find("synthetic"), std::string::npos);
