@@ -2,6 +2,7 @@
 // English.cod. The numbers are found by scanning the sources for the forms in which code asks for a text:
 //   Strings(123)                      a text read directly (Strings(-4) needs text 711)
 //   TextNo(123)                       a text number kept in a table (common/text_no.h)
+//   languageText(123), lang(123), text(123)  the short-hand lookups some areas use
 //   setTag("123"), setTabTag(i, "123"), setHeaderTag(i, "123"), setToolTipText("123"), setCaption("123")
 //                                     a text number a window carries for form translation
 // plus the texts the language table reads itself (711, 735). A number given to JoinLanguageTexts as a
@@ -30,7 +31,7 @@ const fs::path languageFolder = sourceRoot / "data" / "Language";
 
 // Text number -> "file:line" of its first use.
 std::map<int, std::string> textNumbersUsedByTheCode() {
-    static const std::regex direct(R"re(\b(?:Strings|TextNo)\((-?\d+)\))re");
+    static const std::regex direct(R"re(\b(?:Strings|TextNo|languageText|lang|text)\((-?\d+)\))re");
     static const std::regex carried(
         R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?(?:QStringLiteral\()?"(-?\d+)"\)?\))re");
     std::map<int, std::string> used = {{711, "settings/language.cpp"}, {735, "settings/language.cpp"}};
@@ -43,6 +44,7 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
         for (int lineNo = 1; std::getline(in, line); ++lineNo) {
             // std::regex is slow: look only at lines that can hold a use.
             if (line.find("Strings(") == std::string::npos && line.find("TextNo(") == std::string::npos &&
+                line.find("lang") == std::string::npos && line.find("text(") == std::string::npos &&
                 line.find("Tag(") == std::string::npos &&
                 line.find("ToolTipText(") == std::string::npos && line.find("Caption(") == std::string::npos)
                 continue;
