@@ -45,17 +45,13 @@ TEST_P(DefaultProjectRoundTrip, SavedReadAndSavedAgainGivesTheSameBytes) {
     const std::string third = qeltest::readAll(file);
     EXPECT_EQ(second, third);
 
-    // The first save differs from the later ones only where a save changes the project itself: the
-    // holiday's hygiene fan power becomes its fan figure (two Singles) and the drawing becomes locked
-    // (one byte of its lock flag).
+    // The first file is already the one every later save gives.
+    ASSERT_EQ(first.size(), second.size());
     size_t at = 0;
-    while (at < first.size() && at < second.size() && first[at] == second[at])
+    while (at < first.size() && first[at] == second[at])
         ++at;
-    ASSERT_EQ(first.size(), second.size()) << "first difference at byte " << at;
-    size_t differing = 0;
-    for (size_t i = 0; i < first.size(); ++i)
-        differing += first[i] != second[i];
-    EXPECT_LE(differing, 9u);
+    EXPECT_EQ(at, first.size()) << "first difference at byte " << at;
+    EXPECT_EQ(projectObjects().ArchFile.LockMall, 1);
     EXPECT_EQ(project().Qe_Sfp_HygDay(2), built.Qe_Fantal(2));
     EXPECT_EQ(project().Qe_Totalyta, built.Qe_Totalyta);
     EXPECT_EQ(project().Lv_Load, built.Lv_Load);
