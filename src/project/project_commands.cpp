@@ -1,10 +1,12 @@
 #include "project/project_commands.h"
 
 #include "common/file_helpers.h"
+#include "common/global_objects.h"
 #include "common/helper_services.h"
 #include "platform/vb.h"
 #include "project/arch_file.h"
 #include "project/project_files.h"
+#include "results/result_store.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -66,7 +68,12 @@ std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::i
     p.ProjectTitle = path;
     p.Ps_AktuelProjectFile = path;
     markSaved(path);
+    // The last run's results belong to the project that was open; a failed read keeps both.
+    if (globalObjects().results)
+        globalObjects().results->Resultat().SetNew();
     activate(true, interactive);
+    if (interactive && projectFileServices().refreshResults)
+        projectFileServices().refreshResults();
     if (projectFolder.Update == 1)
         projectFolder.Dir = folder;
     return 0;
