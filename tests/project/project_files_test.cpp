@@ -4,6 +4,8 @@
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,34 @@ std::string hex(std::initializer_list<int> bytes) {
     for (int b : bytes)
         s += static_cast<char>(b);
     return s;
+}
+
+class ScheduleSlots : public ProjectFileTest {};
+
+TEST_F(ScheduleSlots, SlotsReadFromAFileAreNotGivenToTheNextNewSchedule) {
+    NewProject(0);
+    ShemaGrupp &gs = popt().GS();
+    Shema a, b;
+    a.Namn = "A";
+    b.Namn = "B";
+    gs.Tilldela_PShema(1, 2, 1, 1, a);
+    gs.Tilldela_PShema(1, 3, 1, 1, b);
+    gs.RemoveShema_(1, 2, 1, 1); // slot 1 free, B stays in slot 2
+    ASSERT_EQ(gs.ExistShema(1, 3, 1, 1), 2);
+    const std::string file = path("slots.qel");
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+
+    ShemaGrupp &read = popt().GS();
+    const std::int16_t kept = read.ExistShema(1, 3, 1, 1);
+    ASSERT_GT(kept, 0);
+    for (int season = 1; season <= 2; ++season) {
+        read.LShema(1, 1, season, 50)->Namn = "new";
+        EXPECT_NE(read.ExistShema(1, 1, season, 50), kept) << season;
+    }
+    EXPECT_EQ(scheduleName(1, 3, 1, 1), "B");
 }
 
 TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
