@@ -32,7 +32,8 @@ std::string nameOf(const std::string &path) {
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-// Recent list and change stamps once the project and its file agree.
+// Recent list and change stamps once the project and its file agree. The recent list marks the project
+// saved itself, but not when the list is switched off; the file agrees with the project either way.
 void markSaved(const std::string &path) {
     popt().SetMemory(path);
     project().SavedChangeTime = project().Pv_ChangeTime;
