@@ -99,6 +99,10 @@ void ShemaGrupp::setLShema(int day, int kind, int season, int room, std::shared_
         if (n == 0)
             return;
     }
+    // A slot given by number (a project file names its slots) is taken from now on, so that a later
+    // new schedule does not land on it.
+    if (s)
+        mvarLShemaS_.at(day).at(n) = 1;
     mvarLShema_.at(day).at(n) = std::move(s);
 }
 

@@ -30,7 +30,8 @@ public:
 
     // The key's schedule; a key without one gets a new schedule in the first free slot.
     std::shared_ptr<Shema> LShema(int day, int kind, int season, int room);
-    // Puts the schedule object itself behind the key (taking a slot when the key has none).
+    // Puts the schedule object itself behind the key (taking a slot when the key has none); the key's
+    // slot is in use afterwards.
     void setLShema(int day, int kind, int season, int room, std::shared_ptr<Shema> s);
     std::int16_t ShemaIndex(int day, int kind, int season, int room) const;
     std::int16_t ExistShema(int day, int kind, int season, int room) const;

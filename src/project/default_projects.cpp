@@ -624,6 +624,9 @@ void NewProject(std::int16_t kind) {
     o.ShadingWindow = ShadingFactor{};
     o.ShadingCollector = ShadingFactor{};
     o.ArchFile = QELArchFile{};
+    // Every write or read of the drawing leaves its template lock at 1; a new project's drawing starts
+    // there, so its first save already holds what the file reads back as.
+    o.ArchFile.LockMall = 1;
     o.UmData = UmClass{};
     o.CurrentTotalAnalys = TotalAnalysClass{};
     for (int d = 1; d <= 2; ++d) {
@@ -662,6 +665,11 @@ void NewProject(std::int16_t kind) {
     p.Qe_DiffrentInAirTemp(0, d) = 0;
     p.Qe_DiffrentInAirTemp(1, d) = 0;
     CopyWeekdayToHoliday();
+    // Saving and reading both replace the holiday's hygiene fan power by its fan figure; a new project
+    // holds those values from the start, so saving it changes nothing in the project and its first file
+    // is the one every later save of it gives.
+    p.Qe_Sfp_HygDay(2) = p.Qe_Fantal(2);
+    p.Qe_SFP_HygNight(2) = p.Qe_Fantal(2);
     p.BuildingDialogValue = 0;
     for (int k = 1; k <= 20; ++k)
         p.MonthRunMode(k) = 0;

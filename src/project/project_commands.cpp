@@ -1,10 +1,12 @@
 #include "project/project_commands.h"
 
 #include "common/file_helpers.h"
+#include "common/global_objects.h"
 #include "common/helper_services.h"
 #include "platform/vb.h"
 #include "project/arch_file.h"
 #include "project/project_files.h"
+#include "results/result_store.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -30,7 +32,8 @@ std::string nameOf(const std::string &path) {
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-// Recent list and change stamps once the project and its file agree.
+// Recent list and change stamps once the project and its file agree. The recent list marks the project
+// saved itself, but not when the list is switched off; the file agrees with the project either way.
 void markSaved(const std::string &path) {
     popt().SetMemory(path);
     project().SavedChangeTime = project().Pv_ChangeTime;
@@ -66,7 +69,12 @@ std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::i
     p.ProjectTitle = path;
     p.Ps_AktuelProjectFile = path;
     markSaved(path);
+    // The last run's results belong to the project that was open; a failed read keeps both.
+    if (globalObjects().results)
+        globalObjects().results->Resultat().SetNew();
     activate(true, interactive);
+    if (interactive && projectFileServices().refreshResults)
+        projectFileServices().refreshResults();
     if (projectFolder.Update == 1)
         projectFolder.Dir = folder;
     return 0;

@@ -9,7 +9,8 @@ namespace qel {
 // Reads the chosen path (a project file when its last three characters are "QEL" in any case, a
 // building-drawing template otherwise) and activates it. The path becomes the project's file, the recent
 // list's first entry and (with the folder's Update flag) the project folder only when the read
-// succeeded. Returns 0.
+// succeeded; the run's results are then cleared, the project activated and, for an interactive call,
+// the results window shown again. Returns 0.
 std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::int16_t callerKind);
 
 // The save dialog, then the project (or a template, by the name's ending) written to the chosen file.

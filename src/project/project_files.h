@@ -42,6 +42,8 @@ struct ProjectFileServices {
     std::function<int(const std::string &text, const std::string &title)> askYesNoCancel;
     // Activates the project just read or saved (recalculation and captions).
     std::function<void(bool titlesFromFile, bool interactive)> activate;
+    // Closes the results window and shows the current results again, with its caption.
+    std::function<void()> refreshResults;
     std::function<void()> yieldOnce;
 };
 

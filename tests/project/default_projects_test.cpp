@@ -23,6 +23,8 @@ TEST_F(DefaultProjects, GenericBuildingWithTheHolidayAsACopyOfTheWeekday) {
     EXPECT_EQ(p.Qe_Systemval(2), 2);
     EXPECT_EQ(p.Qe_SFP_ExponentType(1), 1); // frequency control is on
     EXPECT_EQ(p.Qe_Sfp_HygDay(1), 1.25f);
+    EXPECT_EQ(p.Qe_Sfp_HygDay(2), 2.5f); // the holiday's as a save and a read leave it: its fan figure
+    EXPECT_EQ(p.Qe_SFP_HygNight(2), 2.5f);
     EXPECT_EQ(p.Lv_Load(2, 1, 1, 1, 7), 3);
     EXPECT_EQ(p.DayTypeFactor(0), 0);
     EXPECT_EQ(p.DayTypeFactor(1), 5);

@@ -1,4 +1,5 @@
 // The open and save commands, the building-drawing template file and the notes file.
+#include "common/global_objects.h"
 #include "legacy_fixtures.h"
 #include "platform/vb.h"
 #include "project/arch_file.h"
@@ -7,6 +8,8 @@
 #include "project/project_commands.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "results/result_store.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +234,35 @@ TEST_F(Commands, OpeningAFailedFileKeepsTheOldProjectAndItsName) {
     EXPECT_EQ(project().Ps_AktuelProjectFile, path("copy.qel"));
     EXPECT_EQ(project().Qe_Totalyta, 314);
     EXPECT_EQ(activations, 1);
+}
+
+TEST_F(Commands, OpeningClearsTheRunsResultsAndShowsThemAgainOnlyAfterASuccessfulRead) {
+    qeltest::ScriptedPrompt prompt;
+    state->prompt = &prompt;
+    CreateResultSets();
+    ResultatClass &run = globalObjects().results->Resultat();
+    int refreshes = 0;
+    projectFileServices().refreshResults = [&] { ++refreshes; };
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("current.qel");
+    ASSERT_TRUE(SaveProjectFile());
+
+    run.FanPart().setEne(1, 7);
+    qeltest::writeAll(path("bad.qel"), qeltest::readAll(path("current.qel")).substr(0, 300));
+    OpenProjectByPath(path("bad.qel"), true, 1);
+    EXPECT_EQ(run.FanPart().Ene(1), 7) << "a failed read keeps the open project's results";
+    EXPECT_EQ(refreshes, 0);
+
+    OpenProjectByPath(path("current.qel"), false, 1);
+    EXPECT_EQ(run.FanPart().Ene(1), 0);
+    EXPECT_EQ(refreshes, 0) << "only an interactive open shows the results window again";
+
+    run.FanPart().setEne(1, 7);
+    OpenProjectByPath(path("current.qel"), true, 1);
+    EXPECT_EQ(run.FanPart().Ene(1), 0);
+    EXPECT_EQ(refreshes, 1);
+    globalObjects().results.reset();
+    state->prompt = nullptr;
 }
 
 } // namespace

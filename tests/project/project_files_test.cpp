@@ -4,6 +4,8 @@
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -45,17 +47,13 @@ TEST_P(DefaultProjectRoundTrip, SavedReadAndSavedAgainGivesTheSameBytes) {
     const std::string third = qeltest::readAll(file);
     EXPECT_EQ(second, third);
 
-    // The first save differs from the later ones only where a save changes the project itself: the
-    // holiday's hygiene fan power becomes its fan figure (two Singles) and the drawing becomes locked
-    // (one byte of its lock flag).
+    // The first file is already the one every later save gives.
+    ASSERT_EQ(first.size(), second.size());
     size_t at = 0;
-    while (at < first.size() && at < second.size() && first[at] == second[at])
+    while (at < first.size() && first[at] == second[at])
         ++at;
-    ASSERT_EQ(first.size(), second.size()) << "first difference at byte " << at;
-    size_t differing = 0;
-    for (size_t i = 0; i < first.size(); ++i)
-        differing += first[i] != second[i];
-    EXPECT_LE(differing, 9u);
+    EXPECT_EQ(at, first.size()) << "first difference at byte " << at;
+    EXPECT_EQ(projectObjects().ArchFile.LockMall, 1);
     EXPECT_EQ(project().Qe_Sfp_HygDay(2), built.Qe_Fantal(2));
     EXPECT_EQ(project().Qe_Totalyta, built.Qe_Totalyta);
     EXPECT_EQ(project().Lv_Load, built.Lv_Load);
@@ -74,6 +72,34 @@ std::string hex(std::initializer_list<int> bytes) {
     for (int b : bytes)
         s += static_cast<char>(b);
     return s;
+}
+
+class ScheduleSlots : public ProjectFileTest {};
+
+TEST_F(ScheduleSlots, SlotsReadFromAFileAreNotGivenToTheNextNewSchedule) {
+    NewProject(0);
+    ShemaGrupp &gs = popt().GS();
+    Shema a, b;
+    a.Namn = "A";
+    b.Namn = "B";
+    gs.Tilldela_PShema(1, 2, 1, 1, a);
+    gs.Tilldela_PShema(1, 3, 1, 1, b);
+    gs.RemoveShema_(1, 2, 1, 1); // slot 1 free, B stays in slot 2
+    ASSERT_EQ(gs.ExistShema(1, 3, 1, 1), 2);
+    const std::string file = path("slots.qel");
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(SaveProjectFile());
+    ASSERT_EQ(ReadProjectFile(file, 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+
+    ShemaGrupp &read = popt().GS();
+    const std::int16_t kept = read.ExistShema(1, 3, 1, 1);
+    ASSERT_GT(kept, 0);
+    for (int season = 1; season <= 2; ++season) {
+        read.LShema(1, 1, season, 50)->Namn = "new";
+        EXPECT_NE(read.ExistShema(1, 1, season, 50), kept) << season;
+    }
+    EXPECT_EQ(scheduleName(1, 3, 1, 1), "B");
 }
 
 TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {

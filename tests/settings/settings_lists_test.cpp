@@ -2,6 +2,7 @@
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/vb.h"
+#include "project/project_model.h"
 #include "settings_fixture.h"
 
 #include <map>
@@ -136,8 +137,28 @@ TEST_F(SettingsLists, SetMemoryPutsTheFileFirst) {
     qel::KeyValueFile in = qel::KeyValueFile::forReading(plat::LineReader::fromBytes(bytes));
     ASSERT_EQ(off.filing(in, qel::kRead, name), 1);
     EXPECT_EQ(off.ProjectFileMemoryNrAct, 0);
+    qel::project().Pv_ChangeTime = 250101120000;
+    qel::project().SavedChangeTime = 1;
     EXPECT_EQ(off.SetMemory("B"), 0);
     EXPECT_EQ(off.ProjectFileMemoryNrAct, 0);
+    EXPECT_EQ(qel::project().SavedChangeTime, 1) << "a list that is off does not mark the project saved";
+}
+
+TEST_F(SettingsLists, SetMemoryMarksTheProjectSaved) {
+    qel::Project &p = qel::project();
+    ProgramSettings &s = qel::createProgramSettings();
+    p.Pv_ChangeTime = 250101120000;
+    p.SavedChangeTime = 1;
+    s.SetMemory("A");
+    EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
+    p.Pv_ChangeTime = 250101120001;
+    s.SetMemory("A"); // already first
+    EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
+
+    s.setProjectFileMemoryNrMax(1);
+    p.Pv_ChangeTime = 250101120002;
+    s.SetMemory("B");
+    EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
 }
 
 struct RecordingMenu : qel::RecentProjectsMenu {
