@@ -141,6 +141,21 @@ public:
     float All_Direction_Port_UA(int d) const { return Port_UA(d); }
     float All_Direction_UA(int d) const { return Total_UA(d); }
     float All_Direction_Uvalue(int d) const { return Total_Uvalue(d); }
+    // Members without a function: kept so that callers of the old interface read 0.
+    float Area_Direction_UA(int d) const {
+        checkPart(d);
+        return 0;
+    }
+    float Uval_Direction_UA(int d) const {
+        checkPart(d);
+        return 0;
+    }
+    float Um_Direction_UA(int d) const {
+        checkPart(d);
+        return 0;
+    }
+    float Uval_NumberPerDirection(int, int) const { return 0; }
+    void setUval_NumberPerDirection(int, int, float) {}
     float AllCoolBridge_ToFTemp_UA() const { return toFTempUA_; }
     float AllCoolBridge_ToUnderBuildingTemp_UA() const { return toUnderBuildingUA_; }
 

@@ -210,6 +210,23 @@ TEST_F(EnvelopeSummary, MeanUValueRules) {
     EXPECT_EQ(u.Total_Uvalue(2), 0);
 }
 
+TEST_F(EnvelopeSummary, MembersWithoutAFunctionReadZero) {
+    UmClass u;
+    u.setPoint_Bridge_Nr(1);
+    u.setPoint_Bridge_Meas(1, 0);
+    u.setPoint_Bridge_NumberPerDirection(1, 1, 2);
+    u.IntegratedCalc(0, building());
+    u.setUval_NumberPerDirection(1, 1, 5);
+    for (int d = 0; d < 6; ++d) {
+        EXPECT_EQ(u.Area_Direction_UA(d), 0);
+        EXPECT_EQ(u.Uval_Direction_UA(d), 0);
+        EXPECT_EQ(u.Um_Direction_UA(d), 0);
+        EXPECT_EQ(u.Uval_NumberPerDirection(d, 1), 0);
+    }
+    EXPECT_THROW(u.Um_Direction_UA(6), vb::SubscriptOutOfRange);
+    EXPECT_THROW(u.Area_Direction_UA(-1), vb::SubscriptOutOfRange);
+}
+
 TEST_F(EnvelopeSummary, InvalidMeasureModeAddsNothing) {
     UmClass u;
     u.setArea_Bridge_Nr(2);

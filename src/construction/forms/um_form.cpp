@@ -219,13 +219,15 @@ void UM::LK_Nr_Change() {
     find<plat::Label>("Umres")->setCaption(qs(u.Value()));
 }
 
-// Only the entries the summary holds are listed; reading never makes entries.
+// Only the entries the summary's tables hold are listed. Touching a point entry checks the list up to it,
+// so a row above the count becomes a default point entry of this form's own summary.
 void UM::PK_Nr_Change() {
     for (const char *name : {"PK_VName", "PK_VNr", "PK_VUval"})
         find<plat::ListBox>(name)->Clear();
     UmClass &u = LocalSummary();
     const int n = std::min(rowsOf(find<plat::TextBox>("PK_Nr")->text()), u.pointTableBound());
     for (int i = 1; i <= n; ++i) {
+        u.Point_Bridge_Check(static_cast<std::int16_t>(i));
         find<plat::ListBox>("PK_VName")->AddItem(qs(u.Point_Bridge_Name(i)));
         find<plat::ListBox>("PK_VUval")->AddItem(qs(singleText(u.Point_Bridge_Uvalue(i))));
     }

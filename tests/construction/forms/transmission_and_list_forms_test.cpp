@@ -89,8 +89,13 @@ TEST_F(SmallWindows, ListFormWorksOnItsOwnSummary) {
     w.find<plat::TextBox>("LK_Nr")->setText("-1");
     EXPECT_EQ(names->ListCount(), 0);
     w.find<plat::TextBox>("PK_Nr")->setText("5");
-    EXPECT_EQ(w.find<plat::ListBox>("PK_VName")->ListCount(), 1) << "only the entries its tables hold";
-    EXPECT_EQ(w.LocalSummary().Point_Bridge_Nr(), 0) << "listing makes no entries";
+    auto *points = w.find<plat::ListBox>("PK_VName");
+    ASSERT_EQ(points->ListCount(), 1) << "only the entries its tables hold";
+    // Entry 1 of a new summary is touched, so it becomes a default point entry of the form's own summary.
+    EXPECT_EQ(points->List(0), QString::fromStdString(qel::languageText(4157)) + "1");
+    EXPECT_EQ(w.find<plat::ListBox>("PK_VUval")->List(0), "1");
+    EXPECT_EQ(w.LocalSummary().Point_Bridge_Nr(), 1);
+    EXPECT_EQ(qel::UmData().Point_Bridge_Nr(), 0);
     prompt.answer(qel::MsgResult::OK);
     w.UvalEdit_Click();
     EXPECT_EQ(prompt.asked().back().text, "Du måste välja någon att ändra i");
