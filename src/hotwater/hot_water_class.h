@@ -37,6 +37,12 @@ struct LossDiagramOutcome {
     bool shown = false;         // the picture box Lossisgraph is shown (false: hidden, nothing drawn)
 };
 
+// Loss factors (W/°C) of the loss diagram's third and fourth curves.
+struct FurtherLossFactors {
+    float tankToUnheated = 0; // the storage tank towards the unheated zone
+    float circulation = 0;    // the circulation
+};
+
 // The heater types of Ackumlatorberäkning.
 inline constexpr std::int16_t kDirectHeater = 0;
 inline constexpr std::int16_t kPowerFromStore = 4;
@@ -185,9 +191,12 @@ public:
 
     // ---- Diagrams (hot_water_diagrams.cpp), x the outdoor temperature
     void Draw_WaterTemp(Canvas &picture) const;
-    // uaToHeatedSpace: the value of the check box "UA_OfAcumulatorToHeatedSpace".
+    // uaToHeatedSpace: the value of the check box "UA_OfAcumulatorToHeatedSpace". The curves of the
+    // tank's and the circulation's losses stack on the first two; their factors are 0 until it is settled
+    // which of the model's values they take, so the dialog's diagram never shows them.
     LossDiagramOutcome Draw_Lossis(Canvas &picture, std::int16_t uaToHeatedSpace,
-                                   const HotWaterSurroundings &env) const;
+                                   const HotWaterSurroundings &env,
+                                   const FurtherLossFactors &extra = {}) const;
     // Returns false when it left the picture as it was.
     bool Draw_Distrub(Canvas &picture, const HotWaterSurroundings &env) const;
     void DrawMyText(Canvas &object, const std::string &text, RgbColor color, float x, float y, float value1,

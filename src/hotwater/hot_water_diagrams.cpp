@@ -143,7 +143,8 @@ void HotWater_Class::Draw_WaterTemp(Canvas &c) const {
 }
 
 LossDiagramOutcome HotWater_Class::Draw_Lossis(Canvas &c, std::int16_t uaToHeatedSpace,
-                                               const HotWaterSurroundings &env) const {
+                                               const HotWaterSurroundings &env,
+                                               const FurtherLossFactors &extra) const {
     LossDiagramOutcome out;
     auto caption = [&env](float ua) {
         return ua == 0 ? std::string()
@@ -155,14 +156,35 @@ LossDiagramOutcome HotWater_Class::Draw_Lossis(Canvas &c, std::int16_t uaToHeate
     static const HotWaterClimateTables noClimate{};
     const HotWaterClimateTables &climate = env.climate ? *env.climate : noClimate;
     const int kMin = lowestClass(climate), kMax = highestClass(climate);
-    auto c1 = [&](int k) { return GetLoss_1(HotWatertemp, static_cast<float>(k / 2.0), HeatBalance_i, env); };
-    auto c2 = [&](int k) { return c1(k) + GetLoss_2(HotWatertemp, k, HeatBalance_o, env); };
-    double m1 = 0, m2 = 0;
-    for (int k = kMin; k <= kMax; ++k) {
-        m1 = std::max(m1, static_cast<double>(c1(k)));
-        m2 = std::max(m2, static_cast<double>(GetLoss_2(HotWatertemp, k, HeatBalance_o, env)));
+    // The four losses of class k, each stacked on the ones before it: towards the unheated zone, towards
+    // the heated zone, the tank's towards the unheated zone and the circulation's.
+    auto loss = [&](int curve, int k) -> double {
+        switch (curve) {
+        case 0:
+            return GetLoss_1(HotWatertemp, static_cast<float>(k / 2.0), HeatBalance_i, env);
+        case 1:
+            return GetLoss_2(HotWatertemp, k, HeatBalance_o, env);
+        case 2:
+            return GetLoss_3(HotWatertemp - static_cast<float>(k / 2.0), 5.0f / 7, 10.0f / 24, 14.0 / 24,
+                             extra.tankToUnheated, env);
+        default:
+            return GetLoss_4(HotWatertemp, k, extra.circulation, env);
+        }
+    };
+    constexpr int kCurves = 4;
+    auto stacked = [&](int curve, int k) {
+        double sum = 0;
+        for (int i = 0; i <= curve; ++i)
+            sum += loss(i, k);
+        return sum;
+    };
+    double total = 0;
+    for (int curve = 0; curve < kCurves; ++curve) {
+        double largest = 0;
+        for (int k = kMin; k <= kMax; ++k)
+            largest = std::max(largest, loss(curve, k));
+        total += largest;
     }
-    const double total = m1 + m2;
     if (!(total > 0))
         return out;
 
@@ -200,28 +222,39 @@ LossDiagramOutcome HotWater_Class::Draw_Lossis(Canvas &c, std::int16_t uaToHeate
     f.y5Base = step;
     drawFrame(c, *this, f);
 
+    static const struct {
+        RgbColor color;
+        const char *legend;
+    } curves[kCurves] = {{rgbColor(255, 0, 0), "Förluster mot ouppvärmd zon"},
+                         {kBlack, "Förluster mot uppvärmd zon"},
+                         {rgbColor(0, 0, 255), "Förluster mot ouppvärmd zon"},
+                         {rgbColor(0, 255, 0), "VVC Förluster mot ouppvärmd zon"}};
     c.setDrawWidth(3);
-    bool drewCurve1 = false, drewCurve2 = false;
+    bool drawn[kCurves] = {};
     for (int k = kMin + 1; k <= kMax; ++k) {
         const double x0 = (k - 1) / 2.0, x1 = k / 2.0;
-        const double a0 = c1(k - 1), a1 = c1(k), b0 = c2(k - 1), b1 = c2(k);
+        const double a0 = stacked(0, k - 1), a1 = stacked(0, k);
         if (a0 > 0 || a1 > 0) {
-            c.line(x0, a0, x1, a1, rgbColor(255, 0, 0));
-            drewCurve1 = true;
+            c.line(x0, a0, x1, a1, curves[0].color);
+            drawn[0] = true;
         }
-        if (!(a0 + tolerance >= b0 && a1 + tolerance >= b1)) {
-            c.line(x0, b0, x1, b1, kBlack);
-            drewCurve2 = true;
+        // A curve that lies on the one below it is left out.
+        for (int curve = 1; curve < kCurves; ++curve) {
+            const double below0 = stacked(curve - 1, k - 1), below1 = stacked(curve - 1, k);
+            const double b0 = stacked(curve, k - 1), b1 = stacked(curve, k);
+            if (!(below0 + tolerance >= b0 && below1 + tolerance >= b1)) {
+                c.line(x0, b0, x1, b1, curves[curve].color);
+                drawn[curve] = true;
+            }
         }
     }
-    const int n = drewCurve1 + drewCurve2;
+    const int n = static_cast<int>(std::count(std::begin(drawn), std::end(drawn), true));
     double y = top * (1 - 0.1 * n);
-    if (drewCurve1) {
-        DrawMyText_2(c, "Förluster mot ouppvärmd zon", rgbColor(255, 0, 0), 30, static_cast<float>(y), 0, 0);
-        y += 0.1 * top;
-    }
-    if (drewCurve2)
-        DrawMyText_2(c, "Förluster mot uppvärmd zon", kBlack, 30, static_cast<float>(y), 0, 0);
+    for (int curve = 0; curve < kCurves; ++curve)
+        if (drawn[curve]) {
+            DrawMyText_2(c, curves[curve].legend, curves[curve].color, 30, static_cast<float>(y), 0, 0);
+            y += 0.1 * top;
+        }
     return out;
 }
 

@@ -12,7 +12,10 @@ HotWater_Class &projectHotWater() {
 }
 
 HotWaterSurroundings hotWaterSurroundings() {
-    const Project &p = project();
+    return hotWaterSurroundings(project());
+}
+
+HotWaterSurroundings hotWaterSurroundings(const Project &p) {
     HotWaterSurroundings env;
     env.Qe_Totalyta = p.Qe_Totalyta;
     env.BuildingType = p.BuildingInfo(0);
@@ -31,6 +34,10 @@ OldHotWaterInputs oldHotWaterInputs(const Project &p) {
     old.ColdTemp = p.QVV.TempKallvatten;
     old.TapTemp = p.QVV.TempVarmvatten;
     return old;
+}
+
+void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p) {
+    model.load(in, fileVersion, oldHotWaterInputs(p), hotWaterSurroundings(p));
 }
 
 void RunHotWaterCalculation(const std::string &startedFrom) {

@@ -37,8 +37,16 @@ HotWater_Class &projectHotWater();
 
 // What the model reads of the open project and the last run, with the user's decimal sign.
 HotWaterSurroundings hotWaterSurroundings();
+// The same of the project p (the one being read, which need not be the open one yet).
+HotWaterSurroundings hotWaterSurroundings(const Project &p);
 // The simple model's values that the conversion of a project older than 201201 takes.
 OldHotWaterInputs oldHotWaterInputs(const Project &p);
+
+// The project reader's call at the hot-water position of the body: reads the record of a file of the
+// given version into model and calculates it with p's floor area and building, so a loaded model carries
+// its tables. p must already hold what the conversion of the oldest files takes (the simple model's
+// values, the floor area and the building records).
+void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p);
 
 // CalcStartedFrom := startedFrom, then one run with the solar gains recomputed and the heat supply.
 void RunHotWaterCalculation(const std::string &startedFrom);

@@ -116,6 +116,36 @@ TEST(HotWaterDiagrams, OnlyTheLossToTheHeatedZone) {
         }
 }
 
+TEST(HotWaterDiagrams, FurtherLossCurvesStackOnTheFirstTwo) {
+    HotWaterClimateTables climate;
+    climate.TempClassMin = -20;
+    climate.TempClassMax = 20;
+    HotWater_Class h;
+    h.HotWatertemp = 60;
+    h.HeatBalance_i = 10;
+    const HotWaterSurroundings env = building(1000, 2, 0, &climate);
+    const RgbColor blue = rgbColor(0, 0, 255), green = rgbColor(0, 255, 0);
+
+    // As the dialog draws it: both factors 0, so neither curve nor legend appears.
+    RecordingCanvas plain(500, 300);
+    ASSERT_TRUE(h.Draw_Lossis(plain, 0, env).shown);
+    EXPECT_TRUE(lines(plain, blue, 3).empty());
+    EXPECT_TRUE(lines(plain, green, 3).empty());
+    EXPECT_FALSE(hasText(plain, "VVC Förluster mot ouppvärmd zon"));
+
+    // A circulation of 2000 W/°C over 1000 m² lies 2 W/m² above the first curve at every class.
+    RecordingCanvas canvas(500, 300);
+    ASSERT_TRUE(h.Draw_Lossis(canvas, 0, env, {0, 2000}).shown);
+    EXPECT_TRUE(lines(canvas, blue, 3).empty());
+    const auto circulation = lines(canvas, green, 3);
+    ASSERT_EQ(circulation.size(), 40u);
+    const double first = (60 - (-10)) * 10 / 1000.0; // the loss towards the unheated zone at -10 °C
+    EXPECT_NEAR(circulation.front()[1], first + 2, 1E-5);
+    // The largest losses add up to 0.7 + 2 W/m², so the axis ends at 5.
+    EXPECT_DOUBLE_EQ(canvas.scaleTop(), 5.5);
+    EXPECT_TRUE(hasText(canvas, "VVC Förluster mot ouppvärmd zon"));
+}
+
 TEST(HotWaterDiagrams, ShareAxisInStepsOfTen) {
     const HotWaterClimateTables climate = hotwatertest::evenClimate();
     const HotWaterSurroundings env = building(1000, 2, 0, &climate);

@@ -7,6 +7,7 @@
 #include "common/number_input.h"
 #include "common/text_no.h"
 #include "hotwater/forms/hot_water_controls.h"
+#include "hotwater/forms/nci_box.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
@@ -853,14 +854,12 @@ void HotWater::hlp_Click(int index) {
                                                  {TextNo(3504), TextNo(3505), TextNo(3506), 0},
                                                  {TextNo(3507), 0, 0, 0}};
     std::string message;
-    for (std::int16_t n : texts[index]) {
-        if (n == 0)
-            break;
-        if (!message.empty())
+    for (int i = 0; i < 4 && texts[index][i] != 0; ++i) {
+        if (i > 0)
             message += '\n';
-        message += Strings(n);
+        message += Strings(texts[index][i]);
     }
-    currentPrompt().messageBox(message, MsgButtons::OK, MsgIcon::Information);
+    ShowNciBox(message);
 }
 
 void HotWater::mousePressEvent(QMouseEvent *event) {

@@ -5,10 +5,14 @@
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/hot_water_form.h"
 #include "hotwater/forms/hot_water_ii_form.h"
+#include "hotwater/forms/nci_box.h"
 #include "hotwater/forms/show_hotwaterenergy.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 
@@ -276,6 +280,33 @@ TEST_F(HotWaterDialogs, SimpleDialogEnergyWizardAndDaySplit) {
     EXPECT_NEAR(p.QVV.Ene(0), 23.5, 1E-5);
     EXPECT_FLOAT_EQ(p.QVV.HotWaterHelpValue, 100.45f);
     EXPECT_FLOAT_EQ(p.QVV.HotWaterFord, 41.67f);
+}
+
+TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
+    officeProject();
+    for (int n = 3500; n <= 3507; ++n)
+        popt().Language().setStrings(n, "help " + std::to_string(n));
+    popt().Language().setStrings(3505, ""); // an empty text still keeps its line
+    HotWater &f = showHotWater();
+    auto text = [](int n) { return popt().Language().Strings(n); };
+    const struct {
+        int button;
+        std::string expected;
+    } cases[] = {{0, text(3500) + "\n" + text(3501) + "\n" + text(3502) + "\n" + text(3503)},
+                 {1, text(3504) + "\n" + text(3505) + "\n" + text(3506)},
+                 {2, text(3507)}};
+    for (const auto &c : cases) {
+        click(f, "hlp", c.button);
+        nci_box *box = state().get<plat::FormSlot<nci_box>>().form();
+        ASSERT_NE(box, nullptr) << c.button;
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->isModal());
+        EXPECT_EQ(box->Ifotxt->Caption().toStdString(), c.expected) << c.button;
+        click(*box, "Cancel");
+        EXPECT_FALSE(state().get<plat::FormSlot<nci_box>>().isLoaded()) << c.button;
+    }
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_TRUE(loaded("simple"));
 }
 
 // ---- The detailed dialog ----------------------------------------------------------------------------

@@ -1,0 +1,28 @@
+#pragma once
+// The information box: a help text in a framed label, shown modally until the user closes it.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <string>
+
+namespace qel {
+
+class nci_box : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    explicit nci_box(State &state);
+
+    plat::Label *Ifotxt;
+    plat::CommandButton *Cancel;
+
+private:
+    void Cancel_Click();
+};
+
+// The information box, made on first use.
+nci_box &loadNciBox();
+// Puts text into the box's label and shows the box modally (the call returns at once; Cancel ends it).
+void ShowNciBox(const std::string &text);
+
+} // namespace qel
