@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/string_field.h"
+#include "hotwater/hot_water_globals.h"
 #include "hvac/air_flow_units.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
@@ -1372,9 +1373,8 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
                 p.BuildingInfo(y) = 0;
     }
     // 28. hot water, notes and the last additions
-    obj.HotWaterData.load(in, version,
-                          {p.QVV.Ene(0), p.QVV.Ene(2), p.QVV.Eff(0), p.Qe_Totalyta, p.QVV.TempKallvatten,
-                           p.QVV.TempVarmvatten});
+    // Loaded and calculated with the floor area and buildings of the project being read.
+    LoadProjectHotWater(obj.HotWaterData, in, version, p);
     if (from(version, 201011)) {
         version = r.f();
         p.Qe_DiffrentInAirTemp(1, 1) = r.i();
