@@ -8,6 +8,19 @@
 
 namespace qel {
 
+std::string listKey(const char *name, std::initializer_list<int> indexes, const char *tail) {
+    std::string key = name;
+    bool first = true;
+    for (int i : indexes) {
+        if (!first)
+            key += ',';
+        key += std::to_string(i);
+        first = false;
+    }
+    key += tail;
+    return key;
+}
+
 namespace {
 
 bool isKnownTypeWord(std::string_view typeWord) {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,10 @@
 #include <vector>
 
 namespace qel {
+
+// The name of a list element in a record: the list name, the indexes joined by ",", then the tail
+// ("L_Antal(" with 2, 3 gives "L_Antal(2,3)").
+std::string listKey(const char *name, std::initializer_list<int> indexes, const char *tail = ")");
 
 // The user's answer codes that travel back through the record routines.
 inline constexpr std::int16_t kRecordGoesOn = 1;

@@ -1,24 +1,13 @@
 #include "loads/loads_globals.h"
 
+#include "common/date_text_utils.h"
 #include "common/program_state.h"
 #include "loads/program_loads_host.h"
 
 namespace qel {
 
 std::int16_t LoadsHost::DaysInMonth(int m) {
-    switch (m) {
-    case 0:
-        return 365;
-    case 2:
-        return 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    default:
-        return 31;
-    }
+    return qel::DaysInMonth(static_cast<std::int16_t>(m));
 }
 
 LoadsTables::LoadsTables() {

@@ -1,5 +1,6 @@
 #include "loads/shema.h"
 
+#include "common/key_value_lines.h"
 #include "common/string_field.h"
 #include "platform/vb.h"
 
@@ -22,19 +23,6 @@ void foldMax(float &m, float level) {
 void foldMin(float &m, float level) {
     if (level < m)
         m = level;
-}
-
-std::string indexKey(const char *name, std::initializer_list<int> indexes) {
-    std::string key = name;
-    bool first = true;
-    for (int i : indexes) {
-        if (!first)
-            key += ',';
-        key += std::to_string(i);
-        first = false;
-    }
-    key += ')';
-    return key;
 }
 
 } // namespace
@@ -418,13 +406,13 @@ std::int16_t Shema::filing(KeyValueFile &file, std::int16_t direction, std::stri
     const int last = endRow();
     for (int i = kFirstRow; i <= last; ++i)
         for (int j = 0; j <= 1; ++j)
-            line(Mat(i, j), "Single", indexKey("mvarMat(", {i, j}));
+            line(Mat(i, j), "Single", listKey("mvarMat(", {i, j}));
     for (int p = 1; p <= 2; ++p)
-        line(Avg(p), "Single", indexKey("mvarAvg(", {p}));
+        line(Avg(p), "Single", listKey("mvarAvg(", {p}));
     for (int p = 0; p <= 2; ++p)
-        line(max(p), "Single", indexKey("mvarMax(", {p}));
+        line(max(p), "Single", listKey("mvarMax(", {p}));
     for (int p = 0; p <= 2; ++p)
-        line(min(p), "Single", indexKey("mvarMin(", {p}));
+        line(min(p), "Single", listKey("mvarMin(", {p}));
     line(ScaleVärde, "Single", "ScaleVärde");
     return r;
 }

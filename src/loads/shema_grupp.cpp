@@ -1,6 +1,7 @@
 #include "loads/shema_grupp.h"
 
 #include "common/helper_services.h"
+#include "common/key_value_lines.h"
 #include "platform/vb.h"
 #include "settings/user_messages.h"
 
@@ -10,19 +11,6 @@ namespace {
 
 std::string Strings(int n) {
     return languageText(n);
-}
-
-std::string indexKey(const char *name, std::initializer_list<int> indexes) {
-    std::string key = name;
-    bool first = true;
-    for (int i : indexes) {
-        if (!first)
-            key += ',';
-        key += std::to_string(i);
-        first = false;
-    }
-    key += ')';
-    return key;
 }
 
 } // namespace
@@ -380,23 +368,23 @@ std::int16_t ShemaGrupp::filing(KeyValueFile &file, std::int16_t direction, std:
     for (int k = 0; k <= 3 && r == kRecordGoesOn; ++k)
         for (int s = 1; s <= 2 && r == kRecordGoesOn; ++s)
             for (int room = 0; room <= b && r == kRecordGoesOn; ++room)
-                line(index(day, k, s, room), "Integer", indexKey("mvarLShemaI(USERDAY_I,", {k, s, room}));
+                line(index(day, k, s, room), "Integer", listKey("mvarLShemaI(USERDAY_I,", {k, s, room}));
 
     for (int n = 1; n <= v && r == kRecordGoesOn; ++n) {
-        line(mvarLShemaS_.at(day).at(n), "Integer", indexKey("mvarLShemaS(USERDAY_I,", {n}));
+        line(mvarLShemaS_.at(day).at(n), "Integer", listKey("mvarLShemaS(USERDAY_I,", {n}));
         auto &slot = mvarLShema_.at(day).at(n);
         if (!slot)
             slot = std::make_shared<Shema>();
-        std::string name = indexKey("mvarLShema(USERDAY_I,", {n});
+        std::string name = listKey("mvarLShema(USERDAY_I,", {n});
         if (r == kRecordGoesOn)
             r = slot->filing(file, direction, name);
     }
     for (int n = 1; n <= G_Antal && r == kRecordGoesOn; ++n) {
-        line(mvarGShemaS_.at(n), "Integer", indexKey("mvarGShemaS(", {n}));
+        line(mvarGShemaS_.at(n), "Integer", listKey("mvarGShemaS(", {n}));
         auto &entry = mvarGShema_.at(n);
         if (!entry)
             entry = std::make_shared<Shema>();
-        std::string name = indexKey("mvarGShema(", {n});
+        std::string name = listKey("mvarGShema(", {n});
         if (r == kRecordGoesOn)
             r = entry->filing(file, direction, name);
     }

@@ -1,5 +1,6 @@
 // The settings record: every setting that outlives a run, written and read line by line in one fixed
 // order, and the values the settings object takes from the system.
+#include "common/key_value_lines.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/vb.h"
@@ -15,19 +16,6 @@
 namespace qel {
 
 namespace {
-
-std::string listKey(const char *name, std::initializer_list<int> indexes, const char *tail = ")") {
-    std::string key = name;
-    bool first = true;
-    for (int i : indexes) {
-        if (!first)
-            key += ',';
-        key += std::to_string(i);
-        first = false;
-    }
-    key += tail;
-    return key;
-}
 
 bool startsWithNoCase(std::string_view text, std::string_view part, size_t at) {
     if (at + part.size() > text.size())
