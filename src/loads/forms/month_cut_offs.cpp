@@ -1,5 +1,6 @@
 #include "loads/forms/month_cut_offs.h"
 
+#include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/vb.h"
@@ -15,21 +16,9 @@ namespace qel {
 
 namespace {
 
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
-
-std::string str(const QString &s) {
-    return s.toStdString();
-}
-
-template <class T>
-T *make(plat::Form &form, const char *name, QWidget *parent, int index, double left, double top, double width,
-        double height) {
-    T *c = form.add<T>(QString::fromUtf8(name), parent, index);
-    c->Move(left, top, width, height);
-    return c;
-}
+using loadsforms::make;
+using loadsforms::qs;
+using loadsforms::str;
 
 constexpr RgbColor kPercentColor = kWhite;
 constexpr RgbColor kDaysColor = rgbColor(255, 224, 192);

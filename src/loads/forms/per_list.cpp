@@ -1,6 +1,7 @@
 #include "loads/forms/per_list.h"
 
 #include "common/forms/form_translation.h"
+#include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/vb.h"
@@ -14,13 +15,9 @@ namespace qel {
 
 namespace {
 
-template <class T>
-T *make(plat::Form &form, const char *name, QWidget *parent, int index, double left, double top, double width,
-        double height) {
-    T *c = form.add<T>(QString::fromUtf8(name), parent, index);
-    c->Move(left, top, width, height);
-    return c;
-}
+using loadsforms::make;
+using loadsforms::qs;
+using loadsforms::str;
 
 constexpr int kShownRows = 8;
 

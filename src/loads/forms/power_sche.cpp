@@ -3,6 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/program_state.h"
+#include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_graph.h"
 #include "loads/schedule_points.h"
@@ -23,27 +24,15 @@ namespace qel {
 
 namespace {
 
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
-
-std::string str(const QString &s) {
-    return s.toStdString();
-}
+using loadsforms::make;
+using loadsforms::qs;
+using loadsforms::str;
 
 constexpr RgbColor kYellow = rgbColor(255, 255, 0);
 constexpr RgbColor kRed = rgbColor(255, 0, 0);
 constexpr RgbColor kWarningGrey = rgbColor(192, 192, 192);
 constexpr RgbColor kGraphBack = rgbColor(255, 192, 128);
 constexpr RgbColor kBubble = rgbColor(255, 255, 192);
-
-template <class T>
-T *make(plat::Form &form, const char *name, QWidget *parent, int index, double left, double top, double width,
-        double height) {
-    T *c = form.add<T>(QString::fromUtf8(name), parent, index);
-    c->Move(left, top, width, height);
-    return c;
-}
 
 // Sets a window background or the given colour on a text box.
 void paintBox(QWidget *box, std::optional<RgbColor> color) {

@@ -2,6 +2,7 @@
 // the pattern generator, the template archive and the schedule files.
 #include "common/helper_services.h"
 #include "common/program_state.h"
+#include "loads/forms/form_build.h"
 #include "loads/forms/power_sche.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_file.h"
@@ -21,21 +22,9 @@ namespace qel {
 
 namespace {
 
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
-
-std::string str(const QString &s) {
-    return s.toStdString();
-}
-
-template <class T>
-T *make(plat::Form &form, const char *name, QWidget *parent, int index, double left, double top, double width,
-        double height) {
-    T *c = form.add<T>(QString::fromUtf8(name), parent, index);
-    c->Move(left, top, width, height);
-    return c;
-}
+using loadsforms::make;
+using loadsforms::qs;
+using loadsforms::str;
 
 template <class T> T *captioned(T *c, const char *tag, const char *caption) {
     if (tag)
