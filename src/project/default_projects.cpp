@@ -385,20 +385,7 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.Qe_PortFlag(0) = 0;
     p.Qe_PortFlag(1) = 1;
     // 21. economy
-    p.EnergyCost0 = p.EnergyCost1 = p.EnergyCost2 = 0.5f;
-    p.EnergyPriceIncrease0 = p.EnergyPriceIncrease1 = p.EnergyPriceIncrease2 = p.EnergyPriceIncrease3 = 0;
-    p.Kostnadt = p.InvestCost = 0;
-    p.InterestRate = p.Kalkylperiod = 5;
-    p.Prisfix = p.Ökningsfix = p.Rentfix = p.Periodfix = 0;
-    p.EkonomiKomentar = languageText(723);
-    p.RefEnergy0 = p.RefEnergy1 = p.RefEnergy2 = 0;
-    p.RefFlag = 0;
-    p.RefEnergyCost0 = p.RefEnergyCost1 = p.RefEnergyCost2 = 0.5f;
-    p.RefPriceIncrease0 = p.RefPriceIncrease1 = p.RefPriceIncrease2 = p.RefPriceIncrease3 = 0;
-    p.RefKostnad0 = p.RefKostnad1 = p.RefKostnad2 = p.RefKostnad3 = 0;
-    p.RefKalkylperiod = p.RefInterestRate = 5;
-    p.RefLock1 = p.RefLock2 = p.RefLock3 = p.RefLock4 = 0;
-    p.RefKomentar = languageText(723);
+    EconomyDefaults(p, languageText(723));
     // 22. night cooling and window airing
     p.NightCoolIndoorMinTemp = 20;
     p.NightCoolIndoorMinAuto = 1;

@@ -840,22 +840,6 @@ Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadCont
     return sums;
 }
 
-void economyDefaults(Project &p) {
-    p.EnergyCost0 = p.EnergyCost1 = p.EnergyCost2 = 0.5f;
-    p.EnergyPriceIncrease0 = p.EnergyPriceIncrease1 = p.EnergyPriceIncrease2 = p.EnergyPriceIncrease3 = 0;
-    p.Kostnadt = p.InvestCost = 0;
-    p.InterestRate = p.Kalkylperiod = 5.0f;
-    p.Prisfix = p.Ökningsfix = p.Rentfix = p.Periodfix = 0;
-    p.EkonomiKomentar = lang(1275);
-    p.RefEnergy0 = p.RefEnergy1 = p.RefEnergy2 = 0;
-    p.RefFlag = 0;
-    p.RefEnergyCost0 = p.RefEnergyCost1 = p.RefEnergyCost2 = 0.5f;
-    p.RefPriceIncrease0 = p.RefPriceIncrease1 = p.RefPriceIncrease2 = p.RefPriceIncrease3 = 0;
-    p.RefKostnad0 = p.RefKostnad1 = p.RefKostnad2 = p.RefKostnad3 = 0;
-    p.RefKalkylperiod = p.RefInterestRate = 5.0f;
-    p.RefLock1 = p.RefLock2 = p.RefLock3 = p.RefLock4 = 0;
-    p.RefKomentar = lang(1275);
-}
 
 } // namespace
 
@@ -971,7 +955,7 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
             p.Qe_PortUVal(i) = 1.0f;
             p.Qe_PortFlag(i) = i == 0 ? 0 : 1;
         }
-        economyDefaults(p);
+        EconomyDefaults(p, lang(1275));
         p.WinOpenMode = 0;
         p.WinOpenTempHigh = 23.0f;
         p.WinOpenTempLow = 21.0f;

@@ -443,6 +443,9 @@ struct Project {
 
 // The table of standard air-system values per system type (its values are ours; see the definition).
 void FillSystemTypeTable(Project &p);
+// The economy inputs of a project that has none of its own (prices 0.5 per kWh, 5 % over 5 years), with
+// the given comment in both comment boxes.
+void EconomyDefaults(Project &p, const std::string &comment);
 
 // Program-wide state of the project area that is not stored with the project.
 struct ProjectGlobals {
