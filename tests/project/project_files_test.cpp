@@ -312,6 +312,17 @@ TEST_F(DamagedFiles, BitFlipsNeverCrashAndFailuresLeaveTheProject) {
     }
 }
 
+TEST_F(DamagedFiles, RoomTypeCountsThatAreNoWholeNumberUpTo100AreRefused) {
+    const size_t count = good.find(std::string("\x00\x38\x1C\x46", 4)) + 6; // after 9998.0 and an Integer
+    ASSERT_EQ(good.substr(count, 4), floatBytes(1.0f));
+    for (float n : {std::numeric_limits<float>::quiet_NaN(), 101.0f, 2.5f, -1.0f, 1e30f}) {
+        std::string bytes = good;
+        bytes.replace(count, 4, floatBytes(n));
+        ASSERT_TRUE(readFails(bytes, "room-type count " + std::to_string(n)));
+        EXPECT_NE(warnings.back().find("number of room types"), std::string::npos) << warnings.back();
+    }
+}
+
 class FailedSaves : public ProjectFileTest {};
 
 TEST_F(FailedSaves, AFailureHalfWayLeavesTheOldFileAndSaysSo) {
