@@ -990,7 +990,7 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
         p.NightCoolLowTempAction = 0;
     }
     // 17. roof windows, leakage and texts
-    const int n = roomCount(in, p.Ll_Max_rumstyper);
+    int n = roomCount(in, p.Ll_Max_rumstyper);
     check = r.f();
     if (from(version, 200401)) {
         for (int k = 4; k <= 8; ++k)
@@ -1205,6 +1205,8 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
         for (int k = 0; k <= 12; ++k)
             p.SpecialValue(1, k) = r.f();
         ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
+        // The holiday block carries the room types again; its count holds for the rest of the file.
+        n = roomCount(in, p.Ll_Max_rumstyper);
         if (r.i() < 2010) {
             const std::string text = lateCheckMessage(version, counter);
             if (ctx.services.showMessageUnlessQuiet)

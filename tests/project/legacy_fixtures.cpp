@@ -82,15 +82,16 @@ void schedule(Bytes &o, const std::string &name) {
     o.i16(0);
 }
 
-// Schedule slots of N room types: room 1, kind 2, part 1 holds a schedule numbered 3.
-void schedules(Bytes &o, int n, const std::string &name) {
+// Schedule slots of N room types: room 1, kind 2, part 1 holds a schedule numbered slot (the record follows
+// only when the number is above 0).
+void schedules(Bytes &o, int n, const std::string &name, std::int16_t slot = 3) {
     for (int r = 1; r <= n; ++r)
         for (int p = 0; p <= 3; ++p)
             for (int k = 1; k <= 2; ++k) {
                 o.i16(99);
                 const bool holds = r == 1 && p == 2 && k == 1;
-                o.i16(holds ? 3 : 0);
-                if (holds)
+                o.i16(holds ? slot : 0);
+                if (holds && slot > 0)
                     schedule(o, name);
             }
 }
@@ -311,7 +312,7 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         o.f32s(4);
         o.i16(0);
         o.f32s(4);
-        schedules(o, n, v.scheduleName);
+        schedules(o, n, v.scheduleName, v.scheduleSlot);
     }
     // flows
     if (after(V, 200700)) {
@@ -481,15 +482,17 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         o.f32s(5);
         o.f32(9998);
         o.i16(0);
-        o.f32(n);
+        o.f32(static_cast<float>(v.holidayRoomTypes));
         room(o, 60, "Rum", 1);
         room(o, 40, v.roomName, 2 * v.roomLoad);
+        for (int r = 3; r <= v.holidayRoomTypes; ++r)
+            room(o, 10, "Extra", 3 * v.roomLoad);
         o.f32(9999);
         o.i16s(4);
         o.f32s(3, 18);
         o.i16s(2);
         o.i16(1);
-        schedules(o, n, "Helg");
+        schedules(o, v.holidayRoomTypes, "Helg");
         o.f32(V);
         for (int k = 0; k <= 12; ++k) {
             o.sf("0");

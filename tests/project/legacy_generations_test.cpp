@@ -169,6 +169,18 @@ TEST_F(LegacyGenerations, Generation2009ReadsTheHolidayBlockAndTheHorizons) {
     EXPECT_EQ(p.CavCoilData(0), 0);
 }
 
+TEST_F(LegacyGenerations, TheHolidaysRoomTypeCountHoldsForTheRestOfTheFile) {
+    LegacyValues v;
+    v.holidayRoomTypes = 3;
+    read(qeltest::legacyProjectFile(200910.0f, v));
+    const Project &p = project();
+    EXPECT_EQ(p.Ll_Max_rumstyper, 3);
+    EXPECT_EQ(p.Ps_Typename(3), "Extra");
+    // Before 201201 period 5 takes period 1, for every room type of the count now in force.
+    EXPECT_EQ(p.Lv_Load(2, 5, 2, 1, 3), 3 * v.roomLoad);
+    EXPECT_EQ(p.Lv_Load(1, 5, 2, 1, 2), v.roomLoad);
+}
+
 TEST_F(LegacyGenerations, Generation2200IsReadWithTodaysLayout) {
     NewProject(0);
     project().Ps_AktuelProjectFile = path("p.qel");
