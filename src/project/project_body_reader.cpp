@@ -80,8 +80,9 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
     if (r.i() != 99 && ctx.services.beep)
         ctx.services.beep();
     const std::int16_t n = r.i();
-    if (n > ShemaGrupp::kLastSlot)
-        damaged(r.in, "a schedule number (" + std::to_string(n) + ") beyond the schedule slots");
+    // The number names a slot of the group; a negative one would later be taken as a slot index.
+    if (n < 0 || n > ShemaGrupp::kLastSlot)
+        damaged(r.in, "a schedule number (" + std::to_string(n) + ") outside the schedule slots");
     if (!keep) {
         gs.setExistShema(d, p, k, room, 0);
         if (n > 0) {

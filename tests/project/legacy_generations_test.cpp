@@ -181,6 +181,21 @@ TEST_F(LegacyGenerations, TheHolidaysRoomTypeCountHoldsForTheRestOfTheFile) {
     EXPECT_EQ(p.Lv_Load(1, 5, 2, 1, 2), v.roomLoad);
 }
 
+TEST_F(LegacyGenerations, ScheduleNumbersOutsideTheSlotsAreDamage) {
+    for (std::int16_t slot : {std::int16_t{-1}, std::int16_t{101}, std::int16_t{-32768}}) {
+        LegacyValues v;
+        v.scheduleSlot = slot;
+        qeltest::writeAll(path("old.qel"), qeltest::legacyProjectFile(200910.0f, v));
+        warnings.clear();
+        project().Qe_Totalyta = 321;
+        ASSERT_EQ(ReadProjectFile(path("old.qel"), 0), 1);
+        EXPECT_NE(projectGlobals().ProjectReadFailed, 0) << slot;
+        ASSERT_FALSE(warnings.empty()) << slot;
+        EXPECT_NE(warnings.back().find("schedule number"), std::string::npos) << warnings.back();
+        EXPECT_EQ(project().Qe_Totalyta, 321);
+    }
+}
+
 TEST_F(LegacyGenerations, Generation2200IsReadWithTodaysLayout) {
     NewProject(0);
     project().Ps_AktuelProjectFile = path("p.qel");
