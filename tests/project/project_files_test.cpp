@@ -137,6 +137,68 @@ TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
     EXPECT_EQ(b.substr(b.size() - 8), hex({3, 0, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF}));
 }
 
+std::string i16Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) {
+        const std::int16_t x = static_cast<std::int16_t>(v);
+        s.append(reinterpret_cast<const char *>(&x), 2);
+    }
+    return s;
+}
+
+std::string f32Bytes(std::initializer_list<float> values) {
+    std::string s;
+    for (float v : values)
+        s += floatBytes(v);
+    return s;
+}
+
+// The fields whose order in the file differs from their index order, or that are stored twice.
+TEST(ProjectFileBytes, FieldsStoredOutOfIndexOrderOrTwice) {
+    ProjectDocument doc;
+    Project &p = *doc.model;
+    p.Ll_Max_rumstyper = 1;
+    for (int k = 0; k <= 5; ++k)
+        p.Qe_FlowSort(k) = static_cast<std::int16_t>(10 + k);
+    p.FlowSortSpare = 77;
+    for (int k = 0; k <= 3; ++k) {
+        p.DimEffValues(k) = 1001.0f + static_cast<float>(k);
+        p.DimEffValues5(k) = 5001.0f + static_cast<float>(k);
+    }
+    p.RefLock1 = 1;
+    p.RefLock2 = 2;
+    p.RefLock3 = 3;
+    p.RefLock4 = 4;
+    p.RefKomentar = "RK";
+    for (int k = 0; k <= 20; ++k)
+        p.MonthRunMode(k) = static_cast<std::int16_t>(100 + k);
+    for (int d = 1; d <= 2; ++d)
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b)
+                p.Lv_Load(d, 5, a, b, 1) = static_cast<float>(500 + 100 * d + 10 * a + b);
+    const std::string b = ProjectFileBytes(doc.parts(), "unused.qel");
+
+    // Flow kinds 2 and 1 before the spare in the air-handling block; all six later in the order 2,1,3,4,0,5.
+    EXPECT_NE(b.find(i16Bytes({12, 11, 77})), std::string::npos);
+    EXPECT_NE(b.find(i16Bytes({12, 11, 13, 14, 10, 15}) + floatBytes(201206.0f)), std::string::npos);
+    // Design power values in the element order 0, 2, 1, 3.
+    EXPECT_NE(b.find(f32Bytes({1001, 1003, 1002, 1004})), std::string::npos);
+    EXPECT_NE(b.find(f32Bytes({5001, 5003, 5002, 5004})), std::string::npos);
+    // The reference locks in the order 2, 4, 1, 3, then the comment.
+    EXPECT_NE(b.find(i16Bytes({2, 4, 1, 3, 'R', 'K', 0})), std::string::npos);
+    // The monthly modes 1..20 once, and 0..10 again after the marker 3434, each before its 13 months.
+    std::string modes;
+    for (int k = 1; k <= 20; ++k)
+        modes += i16Bytes({100 + k});
+    EXPECT_NE(b.find(modes), std::string::npos);
+    const size_t marker = b.find(floatBytes(3434.0f) + i16Bytes({100}));
+    ASSERT_NE(marker, std::string::npos);
+    EXPECT_EQ(b.substr(marker + 6 + 13 * 5 * 4, 2), i16Bytes({101}));
+    EXPECT_EQ(b.substr(marker + 4 + 10 * (2 + 13 * 5 * 4), 2), i16Bytes({110}));
+    // Period 5 loads of both day types, a outer and b inner, the order the reader takes them in.
+    EXPECT_NE(b.find(f32Bytes({611, 711, 612, 712, 621, 721, 622, 722})), std::string::npos);
+}
+
 TEST(ProjectFileHeader, VersionBands) {
     struct Case {
         float version;
