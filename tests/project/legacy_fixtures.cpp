@@ -522,7 +522,58 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         o.f32(99);
         o.f32(99);
         o.i16s(2);
+        if (after(V, 201002)) {
+            o.f32(19.5f); // Lv_MinTillatenTemp(1, 1), (1, 2)
+            o.f32(20.5f);
+            o.f32(25.5f); // Lv_MaxTillatenTemp(1, 1), (1, 2)
+            o.f32(26.5f);
+            o.f32(4); // CavCoilData(0..2)
+            o.f32(26);
+            o.f32(1);
+        }
     }
+    // The later additions (files up to 201009; from 201010 on the embedded records change).
+    if (after(V, 201003)) {
+        for (int k = 1; k <= 15; ++k)
+            o.f32(k == 6 ? 2.0f : static_cast<float>(k)); // BbrRequirement(6) 2 gives BbrVersion 1
+        o.f32(0.7f);
+        o.f32(0.8f);
+        o.i16(1);
+        o.i16(2);
+        o.i16(3);
+    }
+    if (after(V, 201004)) {
+        o.i16(0); // UserDialogSwitch three times, the last counts
+        o.i16(0);
+        o.i16(5);
+    }
+    if (after(V, 201005))
+        o.f32(42); // BuildingDialogValue
+    if (after(V, 201006)) {
+        o.f32s(3, 1); // HeatExchAdvancedUse(1, 2..4)
+        o.i16(1);     // CoolSwitchDay(1)
+        o.f32(0);     // HeatExchAdvancedUse(2, 2..4)
+        o.f32(1);
+        o.f32(0);
+        o.i16(-1); // CoolSwitchDay(2)
+    }
+    if (after(V, 201007)) {
+        o.i16(3); // ClimateFileFlag
+        for (int k = 1; k <= 20; ++k)
+            o.i16(k); // MonthRunMode(1..20)
+        for (int part = 1; part <= 10; ++part)
+            for (int m = 1; m <= 12; ++m) {
+                o.f32(static_cast<float>(part * 100 + m)); // MonthRunFactor
+                o.f32(0.5f);                               // MonthRunLink(1, ·, ·)
+                o.f32(0.25f);                              // MonthRunLink(2, ·, ·)
+            }
+    }
+    if (after(V, 201008)) {
+        o.i16(2); // MassModel, MassModelValue
+        o.i16(7);
+    }
+    if (after(V, 201009))
+        o.f32s(36, 1);
     return o.b;
 }
 
