@@ -238,11 +238,13 @@ TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
     struct Case {
         const char *name;
         std::string bytes;
+        std::int32_t version; // ProjectFileVersion afterwards
     } cases[] = {
-        {"short.qel", std::string("\x80\x7D", 2)},
-        {"nan.qel", floatBytes(std::numeric_limits<float>::quiet_NaN()) + std::string(100, '\0')},
-        {"old.qel", floatBytes(199499.0f) + std::string(100, '\0')},
-        {"new.qel", floatBytes(300001.0f) + std::string(100, '\0')},
+        {"short.qel", std::string("\x80\x7D", 2), 0},
+        {"nan.qel", floatBytes(std::numeric_limits<float>::quiet_NaN()) + std::string(100, '\0'), 0},
+        {"old.qel", floatBytes(199499.0f) + std::string(100, '\0'), 199499},
+        {"new.qel", floatBytes(300001.0f) + std::string(100, '\0'), 300001},
+        {"huge.qel", floatBytes(1e30f) + std::string(100, '\0'), 0},
     };
     for (const Case &c : cases) {
         messages.clear();
@@ -251,6 +253,7 @@ TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
         EXPECT_EQ(ReadProjectFile(path(c.name), 1), 0) << c.name;
         EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
         EXPECT_EQ(projectGlobals().TotalAnalysCancel, vb::vbTrue);
+        EXPECT_EQ(projectGlobals().ProjectFileVersion, c.version) << c.name;
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_EQ(messages[0], "Kan ej tolka " + path(c.name) + " som en QEL projektfil!");
         EXPECT_TRUE(project() == before) << c.name;
