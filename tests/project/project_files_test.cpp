@@ -2,6 +2,7 @@
 // header's version bands, damaged files and failed saves.
 #include "platform/vb.h"
 #include "project/default_projects.h"
+#include "project/notes_file.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
 #include "settings/program_settings.h"
@@ -100,6 +101,44 @@ TEST_F(ScheduleSlots, SlotsReadFromAFileAreNotGivenToTheNextNewSchedule) {
         EXPECT_NE(read.ExistShema(1, 1, season, 50), kept) << season;
     }
     EXPECT_EQ(scheduleName(1, 3, 1, 1), "B");
+}
+
+TEST_F(ScheduleSlots, ABackupNamesTheProjectAndASlotWithoutItsScheduleIsStoredEmpty) {
+    NewProject(0);
+    const std::string main = path("main.qel");
+    project().Ps_AktuelProjectFile = main;
+    project().NotesFileKind = 1;
+    project().NotesFileName = "old.rtf";
+    std::string notesTarget;
+    projectFileGlobals().notesStep = [&](const std::string &target) {
+        notesTarget = target;
+        return NotesFilePathFor(target, "rtf");
+    };
+    popt().GS().setExistShema(1, 2, 1, 1, 5); // names slot 5, which holds no schedule
+    ProjectGlobals &g = projectGlobals();
+    g.SavingBackup = vb::vbTrue;
+    g.BackupProjectPath = path("backup.qel");
+    const bool saved = SaveProjectFile();
+    g.SavingBackup = 0;
+    ASSERT_TRUE(saved) << (warnings.empty() ? "" : warnings.back());
+    EXPECT_FALSE(std::filesystem::exists(main));
+    EXPECT_EQ(notesTarget, path("backup.qel"));
+    EXPECT_EQ(project().NotesFileName, path("backup.rtf"));
+    EXPECT_EQ(popt().GS().ExistShema(1, 2, 1, 1), 0);
+
+    // The title is the decimal sign and the project's own path, not the backup's.
+    const std::string b = qeltest::readAll(path("backup.qel"));
+    std::string title;
+    for (unsigned char c : CaptureOutside().SDECIMAL + main) {
+        title += static_cast<char>(c);
+        title += '\0';
+    }
+    title += std::string(2, '\0');
+    EXPECT_EQ(b.substr(4, title.size()), title);
+
+    ASSERT_EQ(ReadProjectFile(path("backup.qel"), 0), 1);
+    ASSERT_EQ(g.ProjectReadFailed, 0);
+    EXPECT_EQ(popt().GS().ExistShema(1, 2, 1, 1), 0);
 }
 
 TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
