@@ -1,5 +1,6 @@
 // Saving and reading project files of today's generation: round trips of the built-in projects, the
 // header's version bands, damaged files and failed saves.
+#include "climate/climate_globals.h"
 #include "platform/vb.h"
 #include "project/default_projects.h"
 #include "project/notes_file.h"
@@ -266,6 +267,28 @@ TEST(ProjectFileHeader, VersionBands) {
     EXPECT_EQ(GenerationText(2), " QEL-1996");
     EXPECT_EQ(GenerationText(7), " QEL-2200");
     EXPECT_EQ(GenerationText(8), "");
+}
+
+class ClimateAfterRead : public ProjectFileTest {};
+
+TEST_F(ClimateAfterRead, ReloadedOnlyWhenTheFilesSiteDiffersFromTheLoadedOne) {
+    NewProject(0);
+    ClimateGlobals &c = climate();
+    ASSERT_TRUE(c.ProjectClimate);
+    c.ProjectClimate->SiteNr = 37405;
+    project().Ps_AktuelProjectFile = path("site.qel");
+    ASSERT_TRUE(SaveProjectFile());
+
+    climatesRead.clear();
+    ASSERT_EQ(ReadProjectFile(path("site.qel"), 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_EQ(c.ChosenSiteNr, 37405);
+    EXPECT_TRUE(climatesRead.empty()) << "the loaded climate is already the file's site";
+
+    c.ProjectClimate->SiteNr = 1;
+    ASSERT_EQ(ReadProjectFile(path("site.qel"), 0), 1);
+    ASSERT_EQ(climatesRead.size(), 1u);
+    EXPECT_EQ(climatesRead[0], 37405);
 }
 
 class RefusedFiles : public ProjectFileTest {};
