@@ -291,6 +291,30 @@ TEST_F(ClimateAfterRead, ReloadedOnlyWhenTheFilesSiteDiffersFromTheLoadedOne) {
     EXPECT_EQ(climatesRead[0], 37405);
 }
 
+class SaveSideEffects : public ProjectFileTest {};
+
+TEST_F(SaveSideEffects, SavingChangesTheHolidayValuesItHasWrittenAlready) {
+    NewProject(0);
+    Project &p = project();
+    p.Qe_FlowSort(1) = 3;
+    p.Qe_FlowSort(2) = 4;
+    p.Qe_Systemval(2) = 3;
+    p.Bl_ForcedNightCool(2) = 1;
+    p.Qe_Fantal(2) = 1.75f;
+    p.Qe_Sfp_HygDay(2) = 9;
+    const std::string b = bytesOfOpenProject("unused.qel");
+    EXPECT_EQ(p.Qe_FlowSort(1), 0);
+    EXPECT_EQ(p.Qe_FlowSort(2), 0);
+    EXPECT_EQ(p.Bl_ForcedNightCool(2), 0);
+    EXPECT_EQ(p.Qe_Sfp_HygDay(2), 1.75f);
+    EXPECT_EQ(p.Qe_SFP_HygNight(2), 1.75f);
+    // The file holds the values from before: the flow kinds in the order 2, 1 ahead of the spare.
+    std::string kinds(4, '\0');
+    kinds[0] = 4;
+    kinds[2] = 3;
+    EXPECT_NE(b.find(kinds), std::string::npos);
+}
+
 class RefusedFiles : public ProjectFileTest {};
 
 TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
