@@ -80,8 +80,9 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
     if (r.i() != 99 && ctx.services.beep)
         ctx.services.beep();
     const std::int16_t n = r.i();
-    if (n > ShemaGrupp::kLastSlot)
-        damaged(r.in, "a schedule number (" + std::to_string(n) + ") beyond the schedule slots");
+    // The number names a slot of the group; a negative one would later be taken as a slot index.
+    if (n < 0 || n > ShemaGrupp::kLastSlot)
+        damaged(r.in, "a schedule number (" + std::to_string(n) + ") outside the schedule slots");
     if (!keep) {
         gs.setExistShema(d, p, k, room, 0);
         if (n > 0) {
@@ -974,7 +975,7 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
         p.NightCoolLowTempAction = 0;
     }
     // 17. roof windows, leakage and texts
-    const int n = roomCount(in, p.Ll_Max_rumstyper);
+    int n = roomCount(in, p.Ll_Max_rumstyper);
     check = r.f();
     if (from(version, 200401)) {
         for (int k = 4; k <= 8; ++k)
@@ -1189,6 +1190,8 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
         for (int k = 0; k <= 12; ++k)
             p.SpecialValue(1, k) = r.f();
         ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
+        // The holiday block carries the room types again; its count holds for the rest of the file.
+        n = roomCount(in, p.Ll_Max_rumstyper);
         if (r.i() < 2010) {
             const std::string text = lateCheckMessage(version, counter);
             if (ctx.services.showMessageUnlessQuiet)

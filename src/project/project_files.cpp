@@ -165,7 +165,9 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     plat::BinaryReader in(std::move(bytes), path);
     float version = in.readFloat(plat::ReadMode::ZeroFill); // a file under 4 bytes reads as version 0
     const int band = VersionBand(version);
-    g.ProjectFileVersion = band == 0 ? 0 : vb::CLng(version);
+    // Kept for refused files too; a value no Long can hold (or NaN) is kept as 0.
+    const double whole = static_cast<double>(version);
+    g.ProjectFileVersion = std::isfinite(whole) && std::fabs(whole) < 2.0e9 ? vb::CLng(whole) : 0;
     if (band == 0) {
         if (svc.read.message)
             svc.read.message("Kan ej tolka " + path + " som en QEL projektfil!", {});

@@ -2,6 +2,8 @@
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,23 @@ TEST_F(DefaultProjects, GenericBuildingWithTheHolidayAsACopyOfTheWeekday) {
     EXPECT_EQ(p.ProjectStamp, ProgramStamp());
     ASSERT_EQ(climatesRead.size(), 2u);
     EXPECT_EQ(climatesRead[0], 37405);
+}
+
+TEST_F(DefaultProjects, EstonianInAnyCaseTakesTheEstonianClimateAndLaterRoomTypesAreKept) {
+    popt().Language().DefinedLanguage = "eEsTi";
+    project().Ps_Typename(6) = "Sexan";
+    project().Lv_diff_area(6) = 66;
+    NewProject(0);
+    ASSERT_FALSE(climatesRead.empty());
+    EXPECT_EQ(climatesRead[0], 337418);
+    const Project &p = project();
+    EXPECT_EQ(p.Ll_Max_rumstyper, 1);
+    EXPECT_EQ(p.Lv_diff_area(1), 100);
+    EXPECT_EQ(p.Lv_diff_area(5), 0);
+    EXPECT_EQ(p.Ps_Typename(6), "Sexan");
+    EXPECT_EQ(p.Lv_diff_area(6), 66);
+    EXPECT_EQ(p.Qe_SFP_Exponent(1), 2);
+    EXPECT_EQ(p.Qe_SFP_HygNight(1), 1.25f);
 }
 
 TEST_F(DefaultProjects, TemplatesDifferWhereTheirTablesSay) {

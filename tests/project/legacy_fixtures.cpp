@@ -82,15 +82,16 @@ void schedule(Bytes &o, const std::string &name) {
     o.i16(0);
 }
 
-// Schedule slots of N room types: room 1, kind 2, part 1 holds a schedule numbered 3.
-void schedules(Bytes &o, int n, const std::string &name) {
+// Schedule slots of N room types: room 1, kind 2, part 1 holds a schedule numbered slot (the record follows
+// only when the number is above 0).
+void schedules(Bytes &o, int n, const std::string &name, std::int16_t slot = 3) {
     for (int r = 1; r <= n; ++r)
         for (int p = 0; p <= 3; ++p)
             for (int k = 1; k <= 2; ++k) {
                 o.i16(99);
                 const bool holds = r == 1 && p == 2 && k == 1;
-                o.i16(holds ? 3 : 0);
-                if (holds)
+                o.i16(holds ? slot : 0);
+                if (holds && slot > 0)
                     schedule(o, name);
             }
 }
@@ -311,7 +312,7 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         o.f32s(4);
         o.i16(0);
         o.f32s(4);
-        schedules(o, n, v.scheduleName);
+        schedules(o, n, v.scheduleName, v.scheduleSlot);
     }
     // flows
     if (after(V, 200700)) {
@@ -481,15 +482,17 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         o.f32s(5);
         o.f32(9998);
         o.i16(0);
-        o.f32(n);
+        o.f32(static_cast<float>(v.holidayRoomTypes));
         room(o, 60, "Rum", 1);
         room(o, 40, v.roomName, 2 * v.roomLoad);
+        for (int r = 3; r <= v.holidayRoomTypes; ++r)
+            room(o, 10, "Extra", 3 * v.roomLoad);
         o.f32(9999);
         o.i16s(4);
         o.f32s(3, 18);
         o.i16s(2);
         o.i16(1);
-        schedules(o, n, "Helg");
+        schedules(o, v.holidayRoomTypes, "Helg");
         o.f32(V);
         for (int k = 0; k <= 12; ++k) {
             o.sf("0");
@@ -519,7 +522,58 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         o.f32(99);
         o.f32(99);
         o.i16s(2);
+        if (after(V, 201002)) {
+            o.f32(19.5f); // Lv_MinTillatenTemp(1, 1), (1, 2)
+            o.f32(20.5f);
+            o.f32(25.5f); // Lv_MaxTillatenTemp(1, 1), (1, 2)
+            o.f32(26.5f);
+            o.f32(4); // CavCoilData(0..2)
+            o.f32(26);
+            o.f32(1);
+        }
     }
+    // The later additions (files up to 201009; from 201010 on the embedded records change).
+    if (after(V, 201003)) {
+        for (int k = 1; k <= 15; ++k)
+            o.f32(k == 6 ? 2.0f : static_cast<float>(k)); // BbrRequirement(6) 2 gives BbrVersion 1
+        o.f32(0.7f);
+        o.f32(0.8f);
+        o.i16(1);
+        o.i16(2);
+        o.i16(3);
+    }
+    if (after(V, 201004)) {
+        o.i16(0); // UserDialogSwitch three times, the last counts
+        o.i16(0);
+        o.i16(5);
+    }
+    if (after(V, 201005))
+        o.f32(42); // BuildingDialogValue
+    if (after(V, 201006)) {
+        o.f32s(3, 1); // HeatExchAdvancedUse(1, 2..4)
+        o.i16(1);     // CoolSwitchDay(1)
+        o.f32(0);     // HeatExchAdvancedUse(2, 2..4)
+        o.f32(1);
+        o.f32(0);
+        o.i16(-1); // CoolSwitchDay(2)
+    }
+    if (after(V, 201007)) {
+        o.i16(3); // ClimateFileFlag
+        for (int k = 1; k <= 20; ++k)
+            o.i16(k); // MonthRunMode(1..20)
+        for (int part = 1; part <= 10; ++part)
+            for (int m = 1; m <= 12; ++m) {
+                o.f32(static_cast<float>(part * 100 + m)); // MonthRunFactor
+                o.f32(0.5f);                               // MonthRunLink(1, ·, ·)
+                o.f32(0.25f);                              // MonthRunLink(2, ·, ·)
+            }
+    }
+    if (after(V, 201008)) {
+        o.i16(2); // MassModel, MassModelValue
+        o.i16(7);
+    }
+    if (after(V, 201009))
+        o.f32s(36, 1);
     return o.b;
 }
 

@@ -23,6 +23,8 @@ struct LegacyValues {
     float roomLoad = 7.5f;           // Lv_Load(1, 1, 2, 1, 2)
     std::string roomName = "Kontor"; // Ps_Typename(2)
     std::string scheduleName = "Vardag";
+    std::int16_t scheduleSlot = 3;      // the slot number stored for that weekday schedule
+    int holidayRoomTypes = 2;           // the room-type count of the holiday block (from 200910 on)
     double changeTime = 120315101112.0; // Pv_ChangeTime
     std::int16_t siteIndex = 7;         // the short site number
     std::string siteText = "12345";     // the site number as text

@@ -1,5 +1,6 @@
 // Older generations of the project file, read from fixtures written from the layout tables: every value a
 // table puts in arrives where it belongs, and what a generation lacks gets the defaults of its reader.
+#include "climate/climate_globals.h"
 #include "legacy_fixtures.h"
 #include "platform/vb.h"
 #include "project/default_projects.h"
@@ -167,6 +168,70 @@ TEST_F(LegacyGenerations, Generation2009ReadsTheHolidayBlockAndTheHorizons) {
     EXPECT_EQ(projectObjects().ShadingWindow.Name, "Horisont");
     EXPECT_EQ(p.DayTypeFactor(2), 2);
     EXPECT_EQ(p.CavCoilData(0), 0);
+}
+
+TEST_F(LegacyGenerations, Generation2010AddsTheBuildingDialogAndMonthlyPeriodsStepByStep) {
+    const LegacyValues v;
+    read(qeltest::legacyProjectFile(201009.0f, v));
+    const Project &p = project();
+    EXPECT_EQ(p.Qe_Totalyta, v.floorArea);
+    EXPECT_EQ(p.Ps_Typename(2), v.roomName);
+    EXPECT_EQ(p.Qe_ExtraEl(0).Effekt, 150);
+    EXPECT_EQ(p.Lv_MaxTillatenTemp(2, 1), 20); // the holiday block holds its own limits after 201001
+    // Read again after the building dialog, each part on its own.
+    EXPECT_EQ(p.Lv_MinTillatenTemp(1, 1), 19.5f);
+    EXPECT_EQ(p.Lv_MinTillatenTemp(1, 2), 20.5f);
+    EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 2), 26.5f);
+    EXPECT_EQ(p.CavCoilData(1), 26);
+    EXPECT_EQ(p.BbrRequirement(15), 15);
+    EXPECT_EQ(climate().BbrVersion, 1);
+    EXPECT_EQ(p.BbrPartValue(1), 0.8f);
+    EXPECT_EQ(p.BbrTable(2), 3);
+    EXPECT_EQ(p.UserDialogSwitch, 5);
+    EXPECT_EQ(p.BuildingDialogValue, 42);
+    EXPECT_EQ(p.HeatExchAdvancedUse(1, 4), 1);
+    EXPECT_EQ(p.HeatExchAdvancedUse(2, 3), 1);
+    EXPECT_EQ(p.CoolSwitchDay(1), 1);
+    EXPECT_EQ(p.CoolSwitchDay(2), -1);
+    EXPECT_EQ(p.ClimateFileFlag, 3);
+    EXPECT_EQ(p.MonthRunMode(20), 20);
+    EXPECT_EQ(p.MonthRunFactor(10, 12), 1012);
+    EXPECT_EQ(p.MonthRunLink(2, 3, 4), 0.25f);
+    EXPECT_EQ(p.MassModel, 2);
+    EXPECT_EQ(p.MassModelValue, 7);
+    // Not yet in this generation.
+    EXPECT_EQ(p.HeatExchAdvancedUse(2, 10), 0);
+    EXPECT_EQ(p.Lv_Load(1, 5, 2, 1, 2), v.roomLoad); // period 5 follows period 1
+    EXPECT_EQ(p.PersonHeat, 80);
+    EXPECT_EQ(p.NotesFileKind, 0);
+    EXPECT_EQ(p.AverageYearMode, 0);
+}
+
+TEST_F(LegacyGenerations, TheHolidaysRoomTypeCountHoldsForTheRestOfTheFile) {
+    LegacyValues v;
+    v.holidayRoomTypes = 3;
+    read(qeltest::legacyProjectFile(200910.0f, v));
+    const Project &p = project();
+    EXPECT_EQ(p.Ll_Max_rumstyper, 3);
+    EXPECT_EQ(p.Ps_Typename(3), "Extra");
+    // Before 201201 period 5 takes period 1, for every room type of the count now in force.
+    EXPECT_EQ(p.Lv_Load(2, 5, 2, 1, 3), 3 * v.roomLoad);
+    EXPECT_EQ(p.Lv_Load(1, 5, 2, 1, 2), v.roomLoad);
+}
+
+TEST_F(LegacyGenerations, ScheduleNumbersOutsideTheSlotsAreDamage) {
+    for (std::int16_t slot : {std::int16_t{-1}, std::int16_t{101}, std::int16_t{-32768}}) {
+        LegacyValues v;
+        v.scheduleSlot = slot;
+        qeltest::writeAll(path("old.qel"), qeltest::legacyProjectFile(200910.0f, v));
+        warnings.clear();
+        project().Qe_Totalyta = 321;
+        ASSERT_EQ(ReadProjectFile(path("old.qel"), 0), 1);
+        EXPECT_NE(projectGlobals().ProjectReadFailed, 0) << slot;
+        ASSERT_FALSE(warnings.empty()) << slot;
+        EXPECT_NE(warnings.back().find("schedule number"), std::string::npos) << warnings.back();
+        EXPECT_EQ(project().Qe_Totalyta, 321);
+    }
 }
 
 TEST_F(LegacyGenerations, Generation2200IsReadWithTodaysLayout) {

@@ -1,7 +1,9 @@
 // Saving and reading project files of today's generation: round trips of the built-in projects, the
 // header's version bands, damaged files and failed saves.
+#include "climate/climate_globals.h"
 #include "platform/vb.h"
 #include "project/default_projects.h"
+#include "project/notes_file.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
 #include "settings/program_settings.h"
@@ -102,6 +104,44 @@ TEST_F(ScheduleSlots, SlotsReadFromAFileAreNotGivenToTheNextNewSchedule) {
     EXPECT_EQ(scheduleName(1, 3, 1, 1), "B");
 }
 
+TEST_F(ScheduleSlots, ABackupNamesTheProjectAndASlotWithoutItsScheduleIsStoredEmpty) {
+    NewProject(0);
+    const std::string main = path("main.qel");
+    project().Ps_AktuelProjectFile = main;
+    project().NotesFileKind = 1;
+    project().NotesFileName = "old.rtf";
+    std::string notesTarget;
+    projectFileGlobals().notesStep = [&](const std::string &target) {
+        notesTarget = target;
+        return NotesFilePathFor(target, "rtf");
+    };
+    popt().GS().setExistShema(1, 2, 1, 1, 5); // names slot 5, which holds no schedule
+    ProjectGlobals &g = projectGlobals();
+    g.SavingBackup = vb::vbTrue;
+    g.BackupProjectPath = path("backup.qel");
+    const bool saved = SaveProjectFile();
+    g.SavingBackup = 0;
+    ASSERT_TRUE(saved) << (warnings.empty() ? "" : warnings.back());
+    EXPECT_FALSE(std::filesystem::exists(main));
+    EXPECT_EQ(notesTarget, path("backup.qel"));
+    EXPECT_EQ(project().NotesFileName, path("backup.rtf"));
+    EXPECT_EQ(popt().GS().ExistShema(1, 2, 1, 1), 0);
+
+    // The title is the decimal sign and the project's own path, not the backup's.
+    const std::string b = qeltest::readAll(path("backup.qel"));
+    std::string title;
+    for (unsigned char c : CaptureOutside().SDECIMAL + main) {
+        title += static_cast<char>(c);
+        title += '\0';
+    }
+    title += std::string(2, '\0');
+    EXPECT_EQ(b.substr(4, title.size()), title);
+
+    ASSERT_EQ(ReadProjectFile(path("backup.qel"), 0), 1);
+    ASSERT_EQ(g.ProjectReadFailed, 0);
+    EXPECT_EQ(popt().GS().ExistShema(1, 2, 1, 1), 0);
+}
+
 TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
     ProjectDocument doc;
     Project &p = *doc.model;
@@ -137,6 +177,68 @@ TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
     EXPECT_EQ(b.substr(b.size() - 8), hex({3, 0, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF}));
 }
 
+std::string i16Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) {
+        const std::int16_t x = static_cast<std::int16_t>(v);
+        s.append(reinterpret_cast<const char *>(&x), 2);
+    }
+    return s;
+}
+
+std::string f32Bytes(std::initializer_list<float> values) {
+    std::string s;
+    for (float v : values)
+        s += floatBytes(v);
+    return s;
+}
+
+// The fields whose order in the file differs from their index order, or that are stored twice.
+TEST(ProjectFileBytes, FieldsStoredOutOfIndexOrderOrTwice) {
+    ProjectDocument doc;
+    Project &p = *doc.model;
+    p.Ll_Max_rumstyper = 1;
+    for (int k = 0; k <= 5; ++k)
+        p.Qe_FlowSort(k) = static_cast<std::int16_t>(10 + k);
+    p.FlowSortSpare = 77;
+    for (int k = 0; k <= 3; ++k) {
+        p.DimEffValues(k) = 1001.0f + static_cast<float>(k);
+        p.DimEffValues5(k) = 5001.0f + static_cast<float>(k);
+    }
+    p.RefLock1 = 1;
+    p.RefLock2 = 2;
+    p.RefLock3 = 3;
+    p.RefLock4 = 4;
+    p.RefKomentar = "RK";
+    for (int k = 0; k <= 20; ++k)
+        p.MonthRunMode(k) = static_cast<std::int16_t>(100 + k);
+    for (int d = 1; d <= 2; ++d)
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b)
+                p.Lv_Load(d, 5, a, b, 1) = static_cast<float>(500 + 100 * d + 10 * a + b);
+    const std::string b = ProjectFileBytes(doc.parts(), "unused.qel");
+
+    // Flow kinds 2 and 1 before the spare in the air-handling block; all six later in the order 2,1,3,4,0,5.
+    EXPECT_NE(b.find(i16Bytes({12, 11, 77})), std::string::npos);
+    EXPECT_NE(b.find(i16Bytes({12, 11, 13, 14, 10, 15}) + floatBytes(201206.0f)), std::string::npos);
+    // Design power values in the element order 0, 2, 1, 3.
+    EXPECT_NE(b.find(f32Bytes({1001, 1003, 1002, 1004})), std::string::npos);
+    EXPECT_NE(b.find(f32Bytes({5001, 5003, 5002, 5004})), std::string::npos);
+    // The reference locks in the order 2, 4, 1, 3, then the comment.
+    EXPECT_NE(b.find(i16Bytes({2, 4, 1, 3, 'R', 'K', 0})), std::string::npos);
+    // The monthly modes 1..20 once, and 0..10 again after the marker 3434, each before its 13 months.
+    std::string modes;
+    for (int k = 1; k <= 20; ++k)
+        modes += i16Bytes({100 + k});
+    EXPECT_NE(b.find(modes), std::string::npos);
+    const size_t marker = b.find(floatBytes(3434.0f) + i16Bytes({100}));
+    ASSERT_NE(marker, std::string::npos);
+    EXPECT_EQ(b.substr(marker + 6 + 13 * 5 * 4, 2), i16Bytes({101}));
+    EXPECT_EQ(b.substr(marker + 4 + 10 * (2 + 13 * 5 * 4), 2), i16Bytes({110}));
+    // Period 5 loads of both day types, a outer and b inner, the order the reader takes them in.
+    EXPECT_NE(b.find(f32Bytes({611, 711, 612, 712, 621, 721, 622, 722})), std::string::npos);
+}
+
 TEST(ProjectFileHeader, VersionBands) {
     struct Case {
         float version;
@@ -167,6 +269,52 @@ TEST(ProjectFileHeader, VersionBands) {
     EXPECT_EQ(GenerationText(8), "");
 }
 
+class ClimateAfterRead : public ProjectFileTest {};
+
+TEST_F(ClimateAfterRead, ReloadedOnlyWhenTheFilesSiteDiffersFromTheLoadedOne) {
+    NewProject(0);
+    ClimateGlobals &c = climate();
+    ASSERT_TRUE(c.ProjectClimate);
+    c.ProjectClimate->SiteNr = 37405;
+    project().Ps_AktuelProjectFile = path("site.qel");
+    ASSERT_TRUE(SaveProjectFile());
+
+    climatesRead.clear();
+    ASSERT_EQ(ReadProjectFile(path("site.qel"), 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_EQ(c.ChosenSiteNr, 37405);
+    EXPECT_TRUE(climatesRead.empty()) << "the loaded climate is already the file's site";
+
+    c.ProjectClimate->SiteNr = 1;
+    ASSERT_EQ(ReadProjectFile(path("site.qel"), 0), 1);
+    ASSERT_EQ(climatesRead.size(), 1u);
+    EXPECT_EQ(climatesRead[0], 37405);
+}
+
+class SaveSideEffects : public ProjectFileTest {};
+
+TEST_F(SaveSideEffects, SavingChangesTheHolidayValuesItHasWrittenAlready) {
+    NewProject(0);
+    Project &p = project();
+    p.Qe_FlowSort(1) = 3;
+    p.Qe_FlowSort(2) = 4;
+    p.Qe_Systemval(2) = 3;
+    p.Bl_ForcedNightCool(2) = 1;
+    p.Qe_Fantal(2) = 1.75f;
+    p.Qe_Sfp_HygDay(2) = 9;
+    const std::string b = bytesOfOpenProject("unused.qel");
+    EXPECT_EQ(p.Qe_FlowSort(1), 0);
+    EXPECT_EQ(p.Qe_FlowSort(2), 0);
+    EXPECT_EQ(p.Bl_ForcedNightCool(2), 0);
+    EXPECT_EQ(p.Qe_Sfp_HygDay(2), 1.75f);
+    EXPECT_EQ(p.Qe_SFP_HygNight(2), 1.75f);
+    // The file holds the values from before: the flow kinds in the order 2, 1 ahead of the spare.
+    std::string kinds(4, '\0');
+    kinds[0] = 4;
+    kinds[2] = 3;
+    EXPECT_NE(b.find(kinds), std::string::npos);
+}
+
 class RefusedFiles : public ProjectFileTest {};
 
 TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
@@ -176,11 +324,13 @@ TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
     struct Case {
         const char *name;
         std::string bytes;
+        std::int32_t version; // ProjectFileVersion afterwards
     } cases[] = {
-        {"short.qel", std::string("\x80\x7D", 2)},
-        {"nan.qel", floatBytes(std::numeric_limits<float>::quiet_NaN()) + std::string(100, '\0')},
-        {"old.qel", floatBytes(199499.0f) + std::string(100, '\0')},
-        {"new.qel", floatBytes(300001.0f) + std::string(100, '\0')},
+        {"short.qel", std::string("\x80\x7D", 2), 0},
+        {"nan.qel", floatBytes(std::numeric_limits<float>::quiet_NaN()) + std::string(100, '\0'), 0},
+        {"old.qel", floatBytes(199499.0f) + std::string(100, '\0'), 199499},
+        {"new.qel", floatBytes(300001.0f) + std::string(100, '\0'), 300001},
+        {"huge.qel", floatBytes(1e30f) + std::string(100, '\0'), 0},
     };
     for (const Case &c : cases) {
         messages.clear();
@@ -189,6 +339,7 @@ TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
         EXPECT_EQ(ReadProjectFile(path(c.name), 1), 0) << c.name;
         EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
         EXPECT_EQ(projectGlobals().TotalAnalysCancel, vb::vbTrue);
+        EXPECT_EQ(projectGlobals().ProjectFileVersion, c.version) << c.name;
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_EQ(messages[0], "Kan ej tolka " + path(c.name) + " som en QEL projektfil!");
         EXPECT_TRUE(project() == before) << c.name;
@@ -309,6 +460,17 @@ TEST_F(DamagedFiles, BitFlipsNeverCrashAndFailuresLeaveTheProject) {
         std::string bytes = good;
         bytes[at] = static_cast<char>(bytes[at] ^ 0x40);
         EXPECT_TRUE(readFails(bytes, "structural flip at " + std::to_string(at)));
+    }
+}
+
+TEST_F(DamagedFiles, RoomTypeCountsThatAreNoWholeNumberUpTo100AreRefused) {
+    const size_t count = good.find(std::string("\x00\x38\x1C\x46", 4)) + 6; // after 9998.0 and an Integer
+    ASSERT_EQ(good.substr(count, 4), floatBytes(1.0f));
+    for (float n : {std::numeric_limits<float>::quiet_NaN(), 101.0f, 2.5f, -1.0f, 1e30f}) {
+        std::string bytes = good;
+        bytes.replace(count, 4, floatBytes(n));
+        ASSERT_TRUE(readFails(bytes, "room-type count " + std::to_string(n)));
+        EXPECT_NE(warnings.back().find("number of room types"), std::string::npos) << warnings.back();
     }
 }
 
