@@ -56,6 +56,14 @@ void flowSelection(Project &p, int d, const DesignBuildingServices &s, bool with
     }
 }
 
+// The settings object's flow-unit choice of a field: through the installed service, else straight.
+void setSortIndex(const DesignBuildingServices &s, int field, const std::string &text) {
+    if (s.setSortIndexExc)
+        s.setSortIndexExc(field, text);
+    else
+        popt().setSortIndexExc(field, text);
+}
+
 void sfpBySystem(Project &p, int d) {
     const int s = p.Qe_Systemval(d);
     if (s >= 0 && s <= 3) {
@@ -339,6 +347,7 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
                 p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
                 p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
             }
+            setSortIndex(services, 2, popt().SortIndexExc(1));
             break;
         }
         if (p.Qe_SupplyAirFlow_Max(f) < 0.01f)
@@ -397,9 +406,8 @@ void ReadDesignBuildingFile(const std::string &path, const DesignBuildingService
                 p.Bl_UserFlowSel(d) = 1;
                 p.Qe_SupplyAirFlow_Dim(d) = std::max(p.Qe_HygienFlow(d, 1), p.Qe_HygienFlow(d, 2));
             }
-            if (services.setSortIndexExc)
-                for (int m = 0; m <= 12; ++m)
-                    services.setSortIndexExc(m, std::to_string(p.Qe_FlowExcSort(d, m)));
+            for (int m = 0; m <= 12; ++m)
+                setSortIndex(services, m, std::to_string(p.Qe_FlowExcSort(d, m)));
         }
     }
     U = 1;

@@ -5,6 +5,8 @@
 #include "project/project_files.h"
 #include "project/system_file_body.h"
 #include "project_test_support.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,33 @@ TEST_F(DesignBuilding, SplitOffGivesTheHolidayTheWeekdaysAirHandling) {
     EXPECT_FALSE(asked.empty());
     EXPECT_EQ(qeltest::dayType(), 1);
     EXPECT_EQ(p.Qe_DiffrentInAirTemp(1, 2), p.Qe_DiffrentInAirTemp(1, 1)); // the file ends before it
+}
+
+} // namespace
+
+namespace {
+
+class DesignBuildingFlowUnits : public qeltest::ProjectFileTest {};
+
+// With the split off the holiday takes the weekday's flow-unit choice; a project with unsaved changes
+// stores the module's flow kinds as the choices, also without an installed service.
+TEST_F(DesignBuildingFlowUnits, FollowTheWeekdayAndTheModulesKinds) {
+    qel::Project &p = qel::project();
+    plat::BinaryWriter lead;
+    WriteStringField(lead, "C:\\System.qes");
+    qeltest::writeAll(path("module.qes"), lead.bytes() + qeltest::climateSystemFile(1.4f, 1.4f, true, 0));
+    qel::ProgramSettings &s = qel::popt();
+    s.setSortIndexExc(1, "3");
+    s.setSortIndexExc(2, "0");
+    p.DataChanged = 0;
+    DesignBuildingServices services;
+    ReadDesignBuildingFile(path("module.qes"), services);
+    EXPECT_EQ(s.SortIndexExc(2), "3");
+
+    p.DataChanged = -1;
+    ReadDesignBuildingFile(path("module.qes"), services);
+    for (int m = 0; m <= 12; ++m)
+        EXPECT_EQ(s.SortIndexExc(m), std::to_string(p.Qe_FlowExcSort(2, m))) << m;
 }
 
 } // namespace
