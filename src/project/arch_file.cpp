@@ -647,6 +647,7 @@ bool ArchSaveFile() {
     ProjectGlobals &g = projectGlobals();
     const std::string target = project().Ps_AktuelProjectFile;
     ProjectOutside x = CaptureOutside();
+    const std::int16_t changedBefore = project().DataChanged;
     try {
         plat::BinaryWriter out;
         WriteArchFile(out, OpenProjectParts(x));
@@ -654,6 +655,8 @@ bool ArchSaveFile() {
         if (!written)
             throw std::runtime_error(written.error);
     } catch (const std::exception &e) {
+        // The writer cleared the flag on its way; the changes are not on disk.
+        project().DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
         if (projectFileServices().warning)
             projectFileServices().warning(text + "\n" + text, languageText(1727));

@@ -280,6 +280,7 @@ bool SaveProjectFile() {
                                : g.SaveMode == 1   ? g.AnalysisSavePath
                                                    : p.Ps_AktuelProjectFile;
     ProjectOutside x = CaptureOutside();
+    const std::int16_t changedBefore = project().DataChanged;
     try {
         plat::BinaryWriter out;
         SaveHooks hooks;
@@ -310,6 +311,8 @@ bool SaveProjectFile() {
         if (!written)
             throw std::runtime_error(written.error);
     } catch (const std::exception &e) {
+        // The writer cleared the flag on its way; the changes are not on disk.
+        project().DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
         warn(text + "\n" + text, lang(1727));
         g.ProjectReadFailed = vb::vbTrue;

@@ -2,6 +2,7 @@
 // header's version bands, damaged files and failed saves.
 #include "climate/climate_globals.h"
 #include "platform/vb.h"
+#include "project/arch_file.h"
 #include "project/default_projects.h"
 #include "project/notes_file.h"
 #include "project/project_files.h"
@@ -517,6 +518,21 @@ TEST_F(FailedSaves, AFolderThatCannotBeWrittenLeavesTheOldFile) {
     EXPECT_EQ(projectGlobals().ProjectReadFailed, vb::vbTrue);
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(qeltest::readAll(file), old);
+}
+
+// The unsaved-changes flag is cleared while the file is written; a save that fails must keep it.
+TEST_F(FailedSaves, KeepTheUnsavedChangesFlag) {
+    for (const char *name : {"p.qel", "p.mall"}) {
+        NewProject(0);
+        project().DataChanged = vb::vbTrue;
+        project().Ps_AktuelProjectFile = path("missing-folder") + "/" + name;
+        const bool saved = std::string(name).ends_with(".qel") ? SaveProjectFile() : ArchSaveFile();
+        EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(project().DataChanged, vb::vbTrue) << name;
+        project().Ps_AktuelProjectFile = path(name);
+        EXPECT_TRUE(std::string(name).ends_with(".qel") ? SaveProjectFile() : ArchSaveFile()) << name;
+        EXPECT_EQ(project().DataChanged, 0) << name;
+    }
 }
 
 } // namespace
