@@ -496,4 +496,25 @@ TEST_F(LegacyGenerations, Generation201205HasEveryLaterField) {
     EXPECT_EQ(p.HotWaterDistOption, v.hotWaterDistOption);
 }
 
+TEST_F(LegacyGenerations, EachTailFieldStartsAtItsOwnVersion) {
+    const LegacyValues v;
+    for (float version : {201202.0f, 201203.0f, 201204.0f, 201205.0f}) {
+        SCOPED_TRACE(version);
+        messages.clear();
+        read(qeltest::legacyProjectFile(version, v));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        const Project &p = project();
+        const double V = version;
+        EXPECT_EQ(p.PersonHeat, v.personHeat);
+        EXPECT_EQ(p.Lv_BörTemp(1, 2), V >= 201203 ? 22 : 21);
+        EXPECT_EQ(p.NotesFileKind, V > 201203 ? v.notesKind : 0);
+        EXPECT_EQ(p.NotesFileName, V > 201203 ? v.notesName : "");
+        EXPECT_EQ(p.AverageYearMode, V > 201204 ? v.averageYearMode : 0);
+        EXPECT_EQ(p.AverageYearValue, V > 201204 ? v.averageYearValue : 0);
+        EXPECT_EQ(climate().SvebySiteNr, V >= 201205 ? v.svebySite : 0);
+        EXPECT_EQ(p.HotWaterDistOption, V >= 201205 ? v.hotWaterDistOption : 0);
+        EXPECT_EQ(projectObjects().HotWaterData.Volume, v.hotWaterVolume);
+    }
+}
+
 } // namespace
