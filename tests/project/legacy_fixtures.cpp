@@ -115,6 +115,231 @@ void horizon(Bytes &o) {
     o.f32s(9);
 }
 
+// A measure record, field by field; the measure numbered one carries the distinctive values.
+void measure(Bytes &o, const LegacyValues &v, int i) {
+    const bool one = i == 1;
+    o.sf("");                         // GlobalString
+    o.i16(i);                         // nr
+    o.sf(one ? v.measureName : "Ny"); // Namn
+    o.f64(40000.5);                   // Datum
+    o.i16(one ? 4 : 0);               // typ
+    o.i16(one ? 2 : 0);               // UnderTyp
+    o.i16(1);                         // Version
+    for (int f = 0; f <= 4; ++f)      // fasad
+        o.f32(one && f == 2 ? 0.25f : 1.0f);
+    o.f32(1);                           // ROOF
+    o.f32(0);                           // Ground
+    o.sf(one ? "Beskriven" : "");       // Beskrivning
+    o.i16(0);                           // EfterAnnanÅtgärd
+    o.f32(one ? v.measureCost : 10.0f); // kostnad
+    o.i16(1);                           // KostnadSort
+    o.i16(11);                          // KostnadSortAntal
+    o.i16(one ? 4 : 1);                 // Brukstid
+    o.f32(0);                           // Prioritet
+    o.i32(one ? 0x00ff00 : 0);          // Färg
+    o.f32(one ? 0.6f : 1.0f);           // Andel
+    o.i16s(4);                          // SkallGrupp, KombinationsIndex, EjKombinationsIndex, UseHorisont
+    o.sf(one ? "horisont.hor" : "");    // UseHorisontFile
+    o.i16s(4);                          // WorkDayAction, WeekEndAction, PartOfRoom, PartOfBatch
+    o.f32(one ? 33 : 0);                // ÅtgärdadArea
+    o.i16(0);                           // ÅtgärdadAreaLock
+    o.i16(5);                           // a value without meaning
+    o.i16(one ? 2 : 0);                 // DataAntal
+    if (one) {
+        o.sf("10");
+        o.sf(v.measureData);
+    }
+    for (int k = 0; k < 70; ++k) // the zone table
+        o.f32(one && k == 69 ? 7.0f : 0.0f);
+    for (int k = 1; k <= 255; ++k) // RumVal
+        o.f32(one && k == 255 ? 1.0f : 0.0f);
+    o.i16(one ? 1 : 0); // HelpAntal
+    if (one) {
+        o.sf("H0");
+        o.sf("H1");
+    }
+    for (int k = 0; k <= 25; ++k) { // details: value and text
+        o.f32(one && k == 3 ? -20.0f : 0.0f);
+        o.sf(one && k == 6 ? "ingen" : "");
+    }
+    o.f32(0);                    // DayAction
+    o.f32(one ? 1.0f : 0.0f);    // NightAction
+    o.f32(one ? -150.0f : 0.0f); // DriftKostnad
+    o.i16(3);                    // DriftKostnadSort
+    o.i16(24);                   // DriftKostnadSortAntal
+    o.i16(one ? 1 : 0);          // Detajed_indata
+    o.i16(one ? 1 : 0);          // Detajed_indata_enabled
+    o.i16(one ? 2 : 0);          // OrdningsPlats
+}
+
+// The measures-analysis record with one measure (records 0 to 2), as a file before 201400 holds it.
+void analysis(Bytes &o, const LegacyValues &v) {
+    const int n = 1;
+    o.i16s(4, 1); // ValKod, Combine, AntalSimulations, ActualSimulations
+    o.sf(v.analysisName);
+    o.f64(40100.25); // Datum
+    o.i16(2);        // typ
+    o.i16(1);        // Version
+    o.i16(16);       // ÅtgärdsTypAntal
+    o.i16(0);        // KombineraÅtgärder
+    o.i16(1);        // ProcessSimulation
+    for (int i = 0; i <= 255; ++i)
+        o.sf(i == 1 ? "Steg 1" : "");
+    o.f32s(3, 20);     // MedelBrukstid, TotalInvestering, TotalBesparing
+    o.i16(-1);         // CombinedBuilding
+    o.sf("batch.txt"); // BatchRunDescriptionFile
+    o.i16(0);          // BATCH_UseFile
+    o.f32(0.8f);       // PrisVärme
+    o.i16(1);
+    o.f32(v.analysisElPrice);
+    o.i16(2);
+    o.f32(1.5f); // PrisKyla
+    o.i16(3);
+    o.i16(0);         // EfterAnnanÅtgärd
+    o.sf("mall.tot"); // SparaMall_filnamn
+    o.f32s(6, 0.5f);  // the step widths
+    o.i32(12);        // StepCombineNrOf
+    o.f64(40100.5);   // Starttid
+    o.f32(1000);      // ElBehov
+    o.i16s(3, 4);     // ProgressCount
+    o.i32(5);
+    o.i32(6);                       // TimeCounter1 and 2
+    o.f32(0);                       // ReservedSingle
+    o.f32s(3, 9);                   // AnalyticTime_1..3
+    o.f32s(4, 0.1f);                // the lowest profitabilities
+    o.i16(1);                       // TaVärmeSist
+    for (int t = 0; t <= 25; ++t) { // the sub-type table (before 201400)
+        o.i16(t == 2 ? 4 : 0);
+        for (int k = 0; k <= 25; ++k)
+            o.sf(t == 2 && k == 3 ? "Sub23" : "");
+    }
+    o.i16(1); // DrawBruksLines
+    o.i16(0); // AnvändBrukstidsfärg
+    o.i16(3); // AntalBrukstider
+    for (int i = 0; i <= 25; ++i) {
+        o.f32(i == 4 ? 40.0f : 0.0f); // BrukstidsTid
+        o.i32(i == 4 ? 255 : 0);      // BrukstidsFärg
+    }
+    o.i16(n); // AntalÅtgärder
+    o.i16(3); // AntalÅtgärderValda: cleared by a read
+    for (int i = 0; i <= n + 1; ++i)
+        measure(o, v, i);
+    o.i16(5);                          // MaxTal
+    for (int i = 0; i <= n + 1; ++i) { // the per-case values: all cleared by a read
+        o.f32s(16, 8);
+        o.sf("Fall");
+        o.i16(1);
+        o.i16(1);
+        o.f32s(4, 8);
+        o.i16(1);
+        o.i16(1);
+        o.f32s(70, 8);
+    }
+    o.f32(44);                     // SolarArea
+    o.i16(1);                      // SolarAreaRoof
+    o.f32(2);                      // Fob
+    o.i16(1);                      // AntalImplementeringar
+    for (int g = 0; g < 81; ++g) { // the memory block: cleared by a read
+        for (int k = 1; k <= n + 1; ++k)
+            o.sf("m");
+        o.i16(1);
+    }
+    o.f32(5000);            // BasKostnad
+    o.f32s(3 * (n + 2), 6); // SolarAreaPerCase
+    for (int j = 1; j <= 3; ++j)
+        for (int g = 0; g <= 25; ++g) {
+            o.sf("");
+            o.sf(j == 2 && g == 5 ? "Grupp25" : "");
+            o.f32(j == 2 && g == 5 ? 300.0f : 0.0f);
+            o.i16(0);
+        }
+    o.i16(1); // AutoOrderCount
+    for (int i = 0; i <= 1; ++i) {
+        o.i16(1 - i);
+        o.i16(i);
+    }
+    for (int i = 0; i <= 255; ++i)
+        o.i16(i == 255 ? 9 : 0); // CalcPart
+}
+
+// The hot-water record of files of version 201201 exactly: 98 bytes.
+void hotWater201201(Bytes &o, const LegacyValues &v) {
+    const size_t start = o.b.size();
+    o.i16(0);                   // ColdWatertempAuto
+    o.f32(v.hotWaterTemp);      // HotWatertemp
+    o.i16(0);                   // PartNightTimeAuto
+    o.f32(v.hotWaterDayShare);  // the day share
+    o.i16(0);                   // PartSummerTimeAuto, replaced
+    o.f32(35);                  // PartSummerTime, replaced
+    o.f32(v.hotWaterVolume);    // Volume
+    o.f32(4);                   // UA
+    o.i16(0);                   // UA_Int
+    o.f32(12);                  // MaxFlow
+    o.f32(20);                  // MaxFlowDuration
+    o.f32(0.5f);                // HeatBalance
+    o.f32(0.1f);                // HeatBalance_i
+    o.f32(0.2f);                // HeatBalance_o
+    o.i16(0);                   // HeatBalance_inc
+    o.f32(9);                   // DimEffekt
+    o.i16(0);                   // DimEffektAuto
+    for (int k = 0; k < 9; ++k) // VarmWaterRecy
+        o.f32(k == 4 ? 0.3f : 0.0f);
+    o.i16(3);                  // Ackumlatorberäkning
+    o.f32(v.hotWaterToIndoor); // ToIndoor
+    if (o.b.size() - start != 98)
+        o.b.clear(); // a wrong fixture shows at once
+}
+
+// The newest hot-water record: 424 bytes.
+void hotWaterNewest(Bytes &o, const LegacyValues &v) {
+    const size_t start = o.b.size();
+    o.i16(2);                        // record mark
+    o.i16(0);                        // VVC_Exist
+    o.f32s(2);                       // VVC_Power, VVC_PowerToWater
+    o.f32(14);                       // SommerTemp
+    o.f32(0);                        // WinterTemp
+    o.f32s(5);                       // the shares and parts
+    o.f32s(2, 1000);                 // SommerPartInv, WinterPartInv
+    o.i16(0);                        // MenuTab
+    o.i16(0);                        // DurationOfMaxflow
+    o.i16(0);                        // DetaledInputs
+    o.i16(2);                        // Menu
+    o.f32(100);                      // Consume
+    o.i16(0);                        // ConsumeSort
+    o.f32(15);                       // ColdWaterTempSummer
+    o.f32(5);                        // ColdWaterTempWinter
+    o.i16(0);                        // ColdWatertempAuto
+    o.f32(v.hotWaterTemp);           // HotWatertemp
+    o.f32(50);                       // PartSummerTime
+    o.i16(1);                        // PartSummerTimeAuto
+    o.f32(200.0f / 7);               // PartWeekendTime
+    o.i16(1);                        // PartWeekendTimeAuto
+    o.f32(100 - v.hotWaterDayShare); // PartNightTime
+    o.i16(0);                        // PartNightTimeAuto
+    o.f32(0);                        // VolumeAuto
+    o.f32(v.hotWaterVolume);         // Volume
+    o.f32(0);                        // PartDaytime
+    o.i16(0);                        // PartDaytimeAuto
+    o.f32(4);                        // UA
+    o.i16(0);                        // UA_Int
+    o.f32(12);                       // MaxFlow
+    o.i16(0);                        // MaxFlowAuto
+    o.f32(20);                       // MaxFlowDuration
+    o.f32s(4);                       // HeatBalance, _i, _o, _re
+    o.i16(0);                        // HeatBalance_inc
+    o.f32s(9);                       // VarmWaterRecy
+    o.f32(9);                        // DimEffekt
+    o.i16(0);                        // DimEffektAuto
+    o.i16(3);                        // Ackumlatorberäkning
+    o.f32(v.hotWaterToIndoor);       // ToIndoor
+    o.f32s(4);                       // q
+    o.f32s(13 * 4);                  // Qm
+    o.i16(0);                        // Distrub_Sort
+    o.f32s(2, 1);                    // SommerCorr, WinterCorr
+    if (o.b.size() - start != 424)
+        o.b.clear();
+}
+
 } // namespace
 
 std::uint8_t codedByte(std::uint8_t code) {
@@ -220,9 +445,9 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
     o.i16(-1);
     o.i16(0);
     if (from(V, 201205)) {
-        o.i16(0);
-        o.sf("");
-        o.i16(0);
+        o.i16(v.svebySite);
+        o.sf(v.svebyName);
+        o.i16(v.hotWaterDistOption);
     }
     if (from(V, 200201)) {
         o.sf(v.siteText);
@@ -397,26 +622,57 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
         o.f32(V);
         o.b.append(2108, '\0');
         o.f32(V);
-        o.i16(0); // heat supply: MaxType, no units, Advanced
-        o.i16(0);
-        o.i16(0);
+        // heat supply: a version word from 201011 on; in 201010 either the version word (whose first byte is
+        // "2") or the old form, whose first field is MaxType
+        const bool oldHeat = static_cast<double>(V) == 201010 && v.oldHeatSupplyByte >= 0;
+        if (static_cast<double>(V) == 201010 && !oldHeat)
+            o.i32(201010);
+        if (after(V, 201010))
+            o.i32(static_cast<std::int32_t>(V));
+        o.i16(oldHeat ? v.oldHeatSupplyByte : v.heatMaxType);
+        o.i16(0); // no units
+        o.i16(0); // Advanced
+        if (after(V, 201200))
+            o.i32(static_cast<std::int32_t>(V));
         o.i16(1); // two Integers after the heat supply, the first not 0
         o.i16(1);
-        if (from(V, 201010))
+        // the envelope summary; the old heat-supply form leaves the reader at a version without stamps
+        const bool stamps = from(V, 201010) && !oldHeat;
+        if (stamps)
+            o.f32(V); // the project's own check value
+        const bool late = after(V, 201200);
+        if (stamps) {
+            o.f32(V); // the summary's first stamp; the second from 201200 on, and in some files of 201010
+            if (static_cast<double>(V) == 201010 ? v.envelopeSecondStamp : from(V, 201200))
+                o.f32(V);
+        }
+        o.f32(0); // legacy group count 1
+        if (late)
             o.f32(V);
-        // envelope summary of a file before 201010: no stamps
+        o.f32(0); // legacy total area
+        o.f32(0); // legacy group count 2
+        if (late)
+            o.f32(V);
+        o.f32(0); // legacy surface UA
+        o.i16(1); // one area bridge
+        o.coded(v.bridgeName);
+        o.f32(v.bridgeValue);
+        o.f32(v.bridgeArea);
+        for (int d = 0; d <= 5; ++d)
+            o.f32(d == 2 ? v.bridgeNorth : 0);
+        if (late)
+            o.f32(V);
         o.f32(0);
+        o.i16(0); // no linear bridges
+        if (late)
+            o.f32(V);
         o.f32(0);
-        o.f32(0);
-        o.f32(0);
-        o.i16(0);
-        o.f32(0);
-        o.i16(0);
-        o.f32(0);
-        o.i16(0);
+        o.i16(0); // no point bridges
         o.f32(0);
         o.f32(0);
         o.coded("BreakUm");
+        if (late)
+            o.f32(V);
         o.f32(V);
         // fan power and stamp
         o.i16(0);
@@ -574,7 +830,54 @@ std::string legacyProjectFile(float V, const LegacyValues &v, bool extraInteger)
     }
     if (after(V, 201009))
         o.f32s(36, 1);
+    if (from(V, 201201)) {
+        o.f32(3434);
+        for (int p = 0; p <= 10; ++p) {
+            o.i16(30 + p); // MonthRunMode
+            for (int m = 0; m <= 12; ++m) {
+                o.f32(static_cast<float>(p * 100 + m));        // MonthRunDays
+                o.f32(static_cast<float>(2000 + p * 100 + m)); // MonthRunFactor
+                o.f32(0.125f);                                 // MonthRunLink(1, ·, ·)
+                o.f32(0.375f);                                 // MonthRunLink(2, ·, ·)
+                o.f32(static_cast<float>(-m));                 // MonthRunExtra
+            }
+        }
+        analysis(o, v);
+        for (int I = 1; I <= v.holidayRoomTypes; ++I)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b) {
+                    o.f32(period5Load(1, b, a, I));
+                    o.f32(period5Load(2, b, a, I));
+                }
+        o.i16(-1); // PersonAntalPerZon
+        for (int k = 0; k <= 25; ++k)
+            o.i16(k == 7 ? v.buildingInfo7 : 0);
+        if (after(V, 201201))
+            hotWaterNewest(o, v);
+        else
+            hotWater201201(o, v);
+    }
+    if (from(V, 201011)) {
+        o.f32(V);
+        o.i16(v.diffInAir1);
+        o.i16(v.diffInAir2);
+    }
+    if (from(V, 201202))
+        o.f32(v.personHeat);
+    if (after(V, 201203)) {
+        o.i16(v.notesKind);
+        o.sf(v.notesName);
+    }
+    if (after(V, 201204)) {
+        o.i16(v.averageYearMode);
+        o.f32(v.averageYearValue);
+        o.i16(1);
+    }
     return o.b;
+}
+
+float period5Load(int d, int x, int y, int I) {
+    return static_cast<float>(d * 1000 + I * 100 + x * 10 + y);
 }
 
 std::string projectFile1996(float V, const LegacyValues &v) {

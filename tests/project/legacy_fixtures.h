@@ -28,7 +28,41 @@ struct LegacyValues {
     double changeTime = 120315101112.0; // Pv_ChangeTime
     std::int16_t siteIndex = 7;         // the short site number
     std::string siteText = "12345";     // the site number as text
+
+    // From 201010 on.
+    int oldHeatSupplyByte = -1; // 0..255: a 201010 file whose heat supply starts with this old first field
+    bool envelopeSecondStamp = true;    // a 201010 envelope summary with its second head stamp
+    std::int16_t heatMaxType = 3;       // the heat supply's MaxType
+    std::string bridgeName = "Balkong"; // area bridge 1 of the envelope summary
+    float bridgeValue = 0.45f;
+    float bridgeArea = 12;
+    float bridgeNorth = 3;        // its quantity in direction 2
+    std::int16_t diffInAir1 = 1;  // Qe_DiffrentInAirTemp(1, 1), from 201011
+    std::int16_t diffInAir2 = -1; // Qe_DiffrentInAirTemp(1, 2)
+    // From 201201 on.
+    std::string analysisName = "Analys";
+    float analysisElPrice = 1.25f;         // PrisEl
+    std::string measureName = "Isolering"; // measure 1
+    float measureCost = 1234;
+    std::string measureData = "0,12"; // data entry 2 of measure 1
+    float hotWaterTemp = 55;          // HotWatertemp
+    float hotWaterDayShare = 30;      // the day share: PartNightTime becomes 100 minus it
+    float hotWaterVolume = 750;
+    float hotWaterToIndoor = 0.25f;
+    std::int16_t buildingInfo7 = 11; // BuildingInfo(7)
+    // From 201202 on.
+    float personHeat = 95;
+    std::int16_t notesKind = 2; // after 201203
+    std::string notesName = "Anteckningar";
+    std::int16_t averageYearMode = 3; // after 201204
+    float averageYearValue = 1.5f;
+    std::int16_t svebySite = 17; // from 201205
+    std::string svebyName = "Sveby";
+    std::int16_t hotWaterDistOption = 2;
 };
+
+// The period-5 load of day type d, indices (x, y) and room type I that the fixtures of 201201 on carry.
+float period5Load(int d, int x, int y, int I);
 
 // A body of the generation of version (199801 and later), the version first. extraInteger writes the
 // longer of the two forms that files between 200001 and 200599 exist in.

@@ -1,6 +1,10 @@
 // Older generations of the project file, read from fixtures written from the layout tables: every value a
 // table puts in arrives where it belongs, and what a generation lacks gets the defaults of its reader.
+#include "analysis/total_analys_class.h"
 #include "climate/climate_globals.h"
+#include "construction/um_class.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "hotwater/hot_water_class.h"
 #include "legacy_fixtures.h"
 #include "platform/vb.h"
 #include "project/default_projects.h"
@@ -26,7 +30,8 @@ protected:
         ASSERT_EQ(projectGlobals().ProjectReadFailed, 0) << (warnings.empty() ? "" : warnings.back());
     }
     // The values every generation from 1998 on carries the same way.
-    void expectCommon(const LegacyValues &v) {
+    // Files after 201002 read the temperature limits again later (firstLimits false).
+    void expectCommon(const LegacyValues &v, bool firstLimits = true) {
         const Project &p = project();
         EXPECT_EQ(p.Qe_Wall(0, 0), v.wallSouthArea);
         EXPECT_EQ(p.Bl_Wall(0), 1); // stored as 0
@@ -44,8 +49,10 @@ protected:
         EXPECT_EQ(p.SavedChangeTime, v.changeTime);
         EXPECT_EQ(p.Qe_Antal_ExtraEl, 1);
         EXPECT_EQ(p.Qe_ExtraEl(0).Effekt, 150);
-        EXPECT_EQ(p.Lv_MinTillatenTemp(1, 1), 20);
-        EXPECT_EQ(p.Lv_MaxTillatenTemp(2, 1), 24); // the holiday takes the weekday's limits
+        if (firstLimits) {
+            EXPECT_EQ(p.Lv_MinTillatenTemp(1, 1), 20);
+            EXPECT_EQ(p.Lv_MaxTillatenTemp(2, 1), 24); // the holiday takes the weekday's limits
+        }
     }
 };
 
@@ -278,6 +285,235 @@ TEST_F(LegacyGenerations, Generation1996OneDayTypeFiveRoomTypesAndFixedDefaults)
         EXPECT_EQ(p.Lv_BörTemp(1, 2), 26);
         EXPECT_EQ(p.Qe_HeatHotWaterDrifttid, 8760);
         EXPECT_EQ(projectClimateSite(), 4); // site index 5 becomes 4
+    }
+}
+
+// The envelope summary's area bridge and the heat supply's MaxType, as every fixture from 200401 on holds
+// them.
+void expectEmbedded(const LegacyValues &v, std::int16_t maxType) {
+    const UmClass &um = projectObjects().UmData;
+    ASSERT_EQ(um.Area_Bridge_Nr(), 1);
+    EXPECT_EQ(um.Area_Bridge_Name(1), v.bridgeName);
+    EXPECT_EQ(um.Area_Bridge_Uvalue(1), v.bridgeValue);
+    EXPECT_EQ(um.Area_Bridge_Area(1), v.bridgeArea);
+    EXPECT_EQ(um.Area_Bridge_NumberPerDirection(2, 1), v.bridgeNorth);
+    EXPECT_EQ(um.Area_Bridge_NumberPerDirection(1, 1), 0);
+    EXPECT_EQ(heat::HeatSupply().MaxType, maxType);
+    EXPECT_EQ(heat::HeatSupply().UnitNr, 0);
+}
+
+// What a file before 201201 lacks: the full monthly periods, the measures analysis, the period-5 loads and
+// the hot-water record; and what a file before 201202 lacks.
+void expectBefore201201(const LegacyValues &v) {
+    const Project &p = project();
+    EXPECT_EQ(p.Lv_Load(1, 5, 2, 1, 2), v.roomLoad); // period 5 follows period 1
+    EXPECT_EQ(p.Lv_Load(2, 5, 2, 1, 2), 2 * v.roomLoad);
+    EXPECT_EQ(p.PersonAntalPerZon, 0);
+    EXPECT_EQ(p.BuildingInfo(7), 0);
+    EXPECT_EQ(p.MonthRunFactor(10, 12), 1012); // from the additions after 201007
+    EXPECT_EQ(projectObjects().CurrentTotalAnalys.AntalÅtgärder, 0);
+    EXPECT_EQ(projectObjects().HotWaterData.Menu, 1); // converted from the simple model
+    EXPECT_EQ(projectObjects().HotWaterData.Volume, 0);
+}
+
+void expectBefore201202() {
+    const Project &p = project();
+    EXPECT_EQ(p.PersonHeat, 80);
+    EXPECT_EQ(p.NotesFileKind, 0);
+    EXPECT_EQ(p.NotesFileName, "");
+    EXPECT_EQ(p.AverageYearMode, 0);
+    EXPECT_EQ(p.AverageYearValue, 0);
+    EXPECT_EQ(climate().SvebySiteNr, 0);
+    EXPECT_EQ(climate().SvebySiteName, "");
+    EXPECT_EQ(p.HotWaterDistOption, 0);
+    EXPECT_EQ(p.Lv_BörTemp(1, 2), p.Lv_BörTemp(1, 1)); // before 201203 part 2 follows part 1
+}
+
+TEST_F(LegacyGenerations, Generation201010InEachFormOfItsHeatSupplyAndEnvelopeSummary) {
+    struct Case {
+        int oldHeatByte;
+        bool secondStamp;
+        std::int16_t maxType;
+    };
+    // The version word (first byte "2") with or without the summary's second stamp; the old heat supply,
+    // whose first field is MaxType and after which the summary has no stamps.
+    for (const Case c : {Case{-1, true, 3}, Case{-1, false, 3}, Case{9, true, 9}, Case{0, true, 0}}) {
+        SCOPED_TRACE(c.oldHeatByte);
+        SCOPED_TRACE(c.secondStamp);
+        LegacyValues v;
+        v.oldHeatSupplyByte = c.oldHeatByte;
+        v.envelopeSecondStamp = c.secondStamp;
+        messages.clear();
+        read(qeltest::legacyProjectFile(201010.0f, v));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        expectCommon(v, false);
+        expectEmbedded(v, c.maxType);
+        const Project &p = project();
+        EXPECT_EQ(p.HeatExchAdvancedUse(2, 10), 1); // the additions up to 201009 are read
+        EXPECT_EQ(p.MassModelValue, 7);
+        EXPECT_EQ(p.Qe_DiffrentInAirTemp(1, 1), 0); // from 201011 on only
+        EXPECT_EQ(p.Qe_DiffrentInAirTemp(1, 2), 0);
+        expectBefore201201(v);
+        expectBefore201202();
+    }
+}
+
+TEST_F(LegacyGenerations, Generation201011AddsTheSecondSupplyAirSwitches) {
+    const LegacyValues v;
+    read(qeltest::legacyProjectFile(201011.0f, v));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    expectCommon(v, false);
+    expectEmbedded(v, v.heatMaxType);
+    const Project &p = project();
+    EXPECT_EQ(p.Qe_DiffrentInAirTemp(1, 1), v.diffInAir1);
+    EXPECT_EQ(p.Qe_DiffrentInAirTemp(1, 2), v.diffInAir2);
+    expectBefore201201(v);
+    expectBefore201202();
+}
+
+TEST_F(LegacyGenerations, Generation201201AddsMeasuresAnalysisPeriodFiveAndTheShortHotWaterRecord) {
+    const LegacyValues v;
+    read(qeltest::legacyProjectFile(201201.0f, v));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    expectCommon(v, false);
+    expectEmbedded(v, v.heatMaxType);
+    const Project &p = project();
+    EXPECT_EQ(p.Qe_DiffrentInAirTemp(1, 2), v.diffInAir2);
+    // The full monthly periods replace the ones read after 201007.
+    EXPECT_EQ(p.MonthRunMode(0), 30);
+    EXPECT_EQ(p.MonthRunMode(10), 40);
+    EXPECT_EQ(p.MonthRunMode(11), 11); // beyond part 10: from the earlier block
+    EXPECT_EQ(p.MonthRunDays(3, 0), 300);
+    EXPECT_EQ(p.MonthRunFactor(10, 12), 3012);
+    EXPECT_EQ(p.MonthRunFactor(0, 5), 2005);
+    EXPECT_EQ(p.MonthRunLink(1, 4, 7), 0.125f);
+    EXPECT_EQ(p.MonthRunLink(2, 10, 12), 0.375f);
+    EXPECT_EQ(p.MonthRunExtra(7, 12), -12);
+    // The period-5 loads of both day types, each room type.
+    for (int I = 1; I <= v.holidayRoomTypes; ++I)
+        for (int d = 1; d <= 2; ++d)
+            for (int x = 1; x <= 2; ++x)
+                EXPECT_EQ(p.Lv_Load(d, 5, x, x, I), qeltest::period5Load(d, x, x, I)) << d << x << I;
+    EXPECT_EQ(p.PersonAntalPerZon, -1);
+    EXPECT_EQ(p.BuildingInfo(7), v.buildingInfo7);
+    EXPECT_EQ(p.BuildingInfo(25), 0);
+    // The measures analysis: its own values kept, its results cleared.
+    const TotalAnalysClass &a = projectObjects().CurrentTotalAnalys;
+    EXPECT_EQ(a.Namn, v.analysisName);
+    EXPECT_EQ(a.Datum, 40100.25);
+    EXPECT_EQ(a.ProcessSimulationText[1], "Steg 1");
+    EXPECT_EQ(a.CombinedBuilding, -1);
+    EXPECT_EQ(a.BatchRunDescriptionFile, "batch.txt");
+    EXPECT_EQ(a.PrisEl, v.analysisElPrice);
+    EXPECT_EQ(a.PrisKylaVal, 3);
+    EXPECT_EQ(a.SparaMall_filnamn, "mall.tot");
+    EXPECT_EQ(a.StepCombineNrOf, 12);
+    EXPECT_EQ(a.TimeCounter2, 6);
+    EXPECT_EQ(a.TaVärmeSist, 1);
+    EXPECT_EQ(a.ÅtgärdsSubTypAntal[2], 4);
+    EXPECT_EQ(a.ÅtgärdsSubTypNamn[2][3], "Sub23");
+    EXPECT_EQ(a.BrukstidsTid[4], 40);
+    EXPECT_EQ(a.BrukstidsFärg[4], 255);
+    EXPECT_EQ(a.AntalÅtgärder, 1);
+    EXPECT_EQ(a.AntalÅtgärderValda, 0);
+    EXPECT_EQ(a.MaxTal, 5);
+    EXPECT_EQ(a.SolarArea, 44);
+    EXPECT_EQ(a.BasKostnad, 5000);
+    EXPECT_EQ(a.AutoOrderCount, 1);
+    EXPECT_EQ(a.CalcPart[255], 9);
+    ASSERT_EQ(a.Cases.size(), 3u);
+    EXPECT_EQ(a.Cases[1].Beskrivning, "0");
+    EXPECT_EQ(a.Cases[1].values[0], 0);
+    EXPECT_EQ(a.Cases[2].perKind[4][13], 0);
+    ASSERT_GE(a.Åtgärd.size(), 3u);
+    const TotalAnalysÅtgärdClass &m = *a.Åtgärd[1];
+    EXPECT_EQ(m.nr, 1);
+    EXPECT_EQ(m.Namn, v.measureName);
+    EXPECT_EQ(m.typ, 4);
+    EXPECT_EQ(m.UnderTyp, 2);
+    EXPECT_EQ(m.fasad[2], 0.25f);
+    EXPECT_EQ(m.Beskrivning, "Beskriven");
+    EXPECT_EQ(m.kostnad, v.measureCost);
+    EXPECT_EQ(m.Brukstid, 4);
+    EXPECT_EQ(m.Färg, 0x00ff00);
+    EXPECT_EQ(m.Andel, 0.6f);
+    EXPECT_EQ(m.UseHorisontFile, "horisont.hor");
+    EXPECT_EQ(m.ÅtgärdadArea, 33);
+    ASSERT_EQ(m.DataAntal(), 2);
+    EXPECT_EQ(m.Data[1], v.measureData);
+    EXPECT_EQ(m.Zones[69], 7);
+    EXPECT_EQ(m.RumVal[254], 1);
+    EXPECT_EQ(m.HelpAntal, 1);
+    EXPECT_EQ(m.Detalj[3], -20);
+    EXPECT_EQ(m.DetaljText[6], "ingen");
+    EXPECT_EQ(m.NightAction, 1);
+    EXPECT_EQ(m.DriftKostnad, -150);
+    EXPECT_EQ(m.DriftKostnadSortAntal, 24);
+    EXPECT_EQ(m.Detajed_indata_enabled, 1);
+    EXPECT_EQ(m.OrdningsPlats, 2);
+    EXPECT_EQ(a.Åtgärd[2]->Namn, "Ny");
+    // The short hot-water record, and the fixed settings of its reader.
+    const HotWater_Class &hw = projectObjects().HotWaterData;
+    EXPECT_EQ(hw.HotWatertemp, v.hotWaterTemp);
+    EXPECT_EQ(hw.PartNightTimeAuto, 0);
+    EXPECT_EQ(hw.PartNightTime, 100 - v.hotWaterDayShare);
+    EXPECT_EQ(hw.PartSummerTime, 50);
+    EXPECT_EQ(hw.PartSummerTimeAuto, 1);
+    EXPECT_EQ(hw.SommerTemp, 14);
+    EXPECT_EQ(hw.Volume, v.hotWaterVolume);
+    EXPECT_EQ(hw.UA, 4);
+    EXPECT_EQ(hw.MaxFlowDuration, 20);
+    EXPECT_EQ(hw.Ackumlatorberäkning, 3);
+    EXPECT_EQ(hw.ToIndoor, v.hotWaterToIndoor);
+    expectBefore201202();
+}
+
+TEST_F(LegacyGenerations, Generation201205HasEveryLaterField) {
+    const LegacyValues v;
+    read(qeltest::legacyProjectFile(201205.0f, v));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    expectCommon(v, false);
+    expectEmbedded(v, v.heatMaxType);
+    const Project &p = project();
+    EXPECT_EQ(p.Lv_BörTemp(1, 2), 22); // part 2 of its own from 201203 on
+    EXPECT_EQ(p.Lv_Load(2, 5, 1, 1, 2), qeltest::period5Load(2, 1, 1, 2));
+    EXPECT_EQ(projectObjects().CurrentTotalAnalys.Åtgärd[1]->Namn, v.measureName);
+    const HotWater_Class &hw = projectObjects().HotWaterData;
+    EXPECT_EQ(hw.Menu, 2);
+    EXPECT_EQ(hw.HotWatertemp, v.hotWaterTemp);
+    EXPECT_EQ(hw.PartNightTime, 100 - v.hotWaterDayShare);
+    EXPECT_EQ(hw.Volume, v.hotWaterVolume);
+    EXPECT_EQ(hw.ToIndoor, v.hotWaterToIndoor);
+    EXPECT_EQ(p.Qe_DiffrentInAirTemp(1, 1), v.diffInAir1);
+    EXPECT_EQ(p.PersonHeat, v.personHeat);
+    EXPECT_EQ(p.NotesFileKind, v.notesKind);
+    EXPECT_EQ(p.NotesFileName, v.notesName);
+    EXPECT_EQ(p.AverageYearMode, v.averageYearMode);
+    EXPECT_EQ(p.AverageYearValue, v.averageYearValue);
+    EXPECT_EQ(p.AverageYearFlag, 1);
+    EXPECT_EQ(climate().SvebySiteNr, v.svebySite);
+    EXPECT_EQ(climate().SvebySiteName, v.svebyName);
+    EXPECT_EQ(p.HotWaterDistOption, v.hotWaterDistOption);
+}
+
+TEST_F(LegacyGenerations, EachTailFieldStartsAtItsOwnVersion) {
+    const LegacyValues v;
+    for (float version : {201202.0f, 201203.0f, 201204.0f, 201205.0f}) {
+        SCOPED_TRACE(version);
+        messages.clear();
+        read(qeltest::legacyProjectFile(version, v));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        const Project &p = project();
+        const double V = version;
+        EXPECT_EQ(p.PersonHeat, v.personHeat);
+        EXPECT_EQ(p.Lv_BörTemp(1, 2), V >= 201203 ? 22 : 21);
+        EXPECT_EQ(p.NotesFileKind, V > 201203 ? v.notesKind : 0);
+        EXPECT_EQ(p.NotesFileName, V > 201203 ? v.notesName : "");
+        EXPECT_EQ(p.AverageYearMode, V > 201204 ? v.averageYearMode : 0);
+        EXPECT_EQ(p.AverageYearValue, V > 201204 ? v.averageYearValue : 0);
+        EXPECT_EQ(climate().SvebySiteNr, V >= 201205 ? v.svebySite : 0);
+        EXPECT_EQ(p.HotWaterDistOption, V >= 201205 ? v.hotWaterDistOption : 0);
+        EXPECT_EQ(projectObjects().HotWaterData.Volume, v.hotWaterVolume);
     }
 }
 
