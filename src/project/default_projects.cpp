@@ -269,7 +269,10 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
         break;
     }
     case Kind::School:
-        p.Qe_CoolingDimTemp(D) = p.Lv_InDoorTemp_Max(D, 0, 1);
+        // The school has no upper indoor limit (999) to design for, and the highest indoor temperature of
+        // a last calculation would make the template depend on whatever ran before. Classrooms are
+        // commonly held below 25 °C in summer; cooling added later is sized for that.
+        p.Qe_CoolingDimTemp(D) = kSchoolCoolingDimTemp;
         break;
     default:
         p.Qe_CoolingDimTemp(D) = p.Lv_MaxTillatenTemp(1, 1);

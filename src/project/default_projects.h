@@ -17,6 +17,8 @@ enum class DefaultProjectKind : std::int16_t { Generic = 0, Office = 1, Dwelling
 inline constexpr float SfpFlowDataDefault1 = -50.0f;
 inline constexpr float SfpFlowDataDefault2 = 0.0f;
 inline constexpr float SfpFlowDataDefault3 = 0.0f;
+// The school template's design cooling temperature, °C (see BuildDefaultProject3).
+inline constexpr float kSchoolCoolingDimTemp = 25.0f;
 
 // Fills the open project with a built-in project. The climate of site 37405 (337418 for the Estonian
 // language) is read through projectFileServices().readClimateFile; when that fails, the user is offered

@@ -257,7 +257,15 @@ std::int16_t OpenProjectFile(std::int16_t callerKind) {
     g.ProjectReadFailed = 0;
     const std::string path = project().Ps_AktuelProjectFile;
     std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    const bool exists = !path.empty() && std::filesystem::is_regular_file(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        // The test itself failed (a name too long, a folder that may not be listed): say so, and leave
+        // the caller's batch to go on.
+        if (projectFileServices().read.message)
+            projectFileServices().read.message(lang(1447) + path, lang(1446));
+        return 1;
+    }
+    if (!exists) {
         if (projectFileServices().read.message)
             projectFileServices().read.message(lang(1445) + "\r" + path + " !", lang(1446));
         g.TotalAnalysCancel = vb::vbTrue;

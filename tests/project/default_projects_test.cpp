@@ -95,4 +95,123 @@ TEST_F(DefaultProjects, AClimateThatCannotBeReadAndACancelledDialogKeepWhatWasBu
     EXPECT_EQ(messages.back(), "1472 text");
 }
 
+// Each template called by itself writes the day type that is current and nothing of the other; its loads
+// follow its own table in full.
+TEST_F(DefaultProjects, ATemplateByItselfFillsOnlyTheCurrentDayTypeWithItsTable) {
+    struct Case {
+        void (*build)();
+        std::int16_t system;
+        float loads[3][4]; // load periods 1, 3, 2; pairs (1, 1), (2, 1), (1, 2), (2, 2)
+        std::int16_t differentInYear;
+        float minTemp, maxTemp, setPoint, coolingDim, hygiene2;
+        bool lastBatchZoneKept;
+    } cases[] = {
+        {BuildDefaultProject1, 3, {{5, 1, 5, 1}, {3, 1, 3, 1}, {4, 0, 4, 0}}, 0, 21, 25, 23, 23, 0.25f, true},
+        {BuildDefaultProject2, 4, {{1, 2, 1, 2}, {1, 2, 1, 2}, {1, 4, 1, 4}}, 0, 21, 99, 20, 99, 0.5f, false},
+        {BuildDefaultProject3,
+         1,
+         {{2, 0, 4, 1}, {2, 1, 2, 1}, {3, 0, 5, 1}},
+         -1,
+         20,
+         999,
+         21,
+         kSchoolCoolingDimTemp,
+         0.5f,
+         true},
+    };
+    const int periods[3] = {1, 3, 2};
+    const int pairs[4][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.system);
+        Project &p = project();
+        p.Qe_Systemval(1) = 9;
+        p.Lv_Load(1, 1, 1, 1, 5) = 42;
+        p.Qe_BatchFiler(7, 0).Time = 3;
+        p.MonthRunMode(5) = 1;
+        p.Lv_InDoorTemp_Max(2, 0, 1) = 31; // a last calculation's result does not reach the template
+        popt().GS().L_Antal(1) = 7;
+        popt().GS().L_Antal(2) = 7;
+        qeltest::setDayType(2);
+        c.build();
+        EXPECT_EQ(qeltest::dayType(), 2);
+        EXPECT_EQ(p.Qe_Systemval(2), c.system);
+        EXPECT_EQ(p.Qe_Systemval(1), 9);
+        EXPECT_EQ(p.Lv_Load(1, 1, 1, 1, 5), 42);
+        for (int I : {1, 100}) {
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_EQ(p.Lv_Load(2, periods[r], pairs[k][0], pairs[k][1], I), c.loads[r][k])
+                        << "period " << periods[r] << " pair " << k << " room " << I;
+            EXPECT_EQ(p.LI_Different_in_Year(2, 1, I), c.differentInYear);
+            EXPECT_EQ(p.LI_Different_in_Year(2, 2, I), c.differentInYear);
+            EXPECT_EQ(p.LI_Different_in_Year(2, 3, I), 0);
+            EXPECT_EQ(p.Lv_Load(2, -1, 2, 2, I), 0);
+            EXPECT_EQ(p.Lv_SamEff(2, 2, 1, 2, I), 1);
+        }
+        for (int j = 1; j <= 2; ++j) {
+            EXPECT_EQ(p.Lv_MinTillatenTemp(2, j), c.minTemp);
+            EXPECT_EQ(p.Lv_MaxTillatenTemp(2, j), c.maxTemp);
+            EXPECT_EQ(p.Lv_BörTemp(2, j), c.setPoint);
+            EXPECT_EQ(p.SetpointOn(2, j), c.setPoint);
+        }
+        EXPECT_EQ(p.Qe_CoolingDimTemp(2), c.coolingDim);
+        EXPECT_EQ(p.Qe_HygienFlow(2, 1), 0.5f);
+        EXPECT_EQ(p.Qe_HygienFlow(2, 2), c.hygiene2);
+        EXPECT_EQ(p.CavCoilData(0), 4);
+        EXPECT_EQ(p.CavCoilData(1), 25);
+        EXPECT_EQ(p.CavCoilData(2), 0);
+        EXPECT_EQ(p.Qe_BatchFiler(7, 0).Time, c.lastBatchZoneKept ? 3 : 0);
+        EXPECT_EQ(p.Qe_BatchFiler(1, 0).Time, 5);
+        EXPECT_EQ(p.Qe_BatchFiler(2, 0).Time, 2);
+        EXPECT_EQ(p.MonthRunMode(5), 1);
+        EXPECT_EQ(popt().GS().L_Antal(1), 7);
+        EXPECT_EQ(popt().GS().L_Antal(2), 0);
+    }
+}
+
+TEST_F(DefaultProjects, SchoolAirHandlingAndDwellingHotWaterAndAiring) {
+    NewProject(3);
+    const Project &s = project();
+    EXPECT_EQ(s.Bl_UserFlowSel(1), 1);
+    EXPECT_EQ(s.Qe_SupplyAirFlow_Max(1), 2.5f);
+    EXPECT_EQ(s.Qe_SupplyAirFlow_Dim(1), 2.5f);
+    EXPECT_EQ(s.Qe_NightFan(1), 0);
+    EXPECT_EQ(s.Bl_AC(1), 0);
+    EXPECT_EQ(s.Qe_SFP_ExponentType(1), 1);
+    EXPECT_EQ(s.Qe_Sfp_HygDay(1), 1.25f);
+    EXPECT_EQ(s.Qe_CoolingDimTemp(2), kSchoolCoolingDimTemp);
+
+    NewProject(2);
+    const Project &d = project();
+    const float windows[] = {20, 10, 10, 20};
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(d.Qe_Window(i, 0), windows[i]);
+    EXPECT_EQ(d.Qe_Sfp_HygDay(1), 0);
+    EXPECT_EQ(d.Qe_SFP_HygNight(1), 2.5f);
+    EXPECT_EQ(d.QVV.HotWaterDimMethodCopy, 1);
+    EXPECT_EQ(d.QVV.Normfl, 1.6f);
+    EXPECT_EQ(d.QVV.Normflper, 0.2f);
+    EXPECT_EQ(d.QVV.Sannofl, 0.349f);
+    EXPECT_EQ(d.QVV.Utnytj, 457);
+    EXPECT_EQ(d.QVV.HotWaterBuildingType, 0);
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_EQ(d.QVV.Eff(i), 109.35f);
+    EXPECT_EQ(d.QVV.Ene(0), 30);
+    EXPECT_EQ(d.QVV.Ene(2), 17.5f);
+    EXPECT_EQ(d.WinOpenTempHigh, 28);
+    EXPECT_EQ(d.WinOpenTempLow, 23);
+    EXPECT_EQ(d.WinOpening1, 0.7f);
+    EXPECT_EQ(d.WinOpening2, 0.7f);
+    EXPECT_EQ(d.WinOpening3, 0);
+}
+
+TEST_F(DefaultProjects, KindsOutsideOneToThreeBuildTheGenericProject) {
+    for (std::int16_t kind : {0, 4, -1}) {
+        NewProject(kind);
+        EXPECT_EQ(project().Qe_Systemval(1), 2) << kind;
+        EXPECT_EQ(project().Lv_MaxTillatenTemp(2, 1), 22) << kind;
+        EXPECT_EQ(project().CavCoilData(1), 0) << kind;
+    }
+}
+
 } // namespace

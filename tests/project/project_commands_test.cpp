@@ -9,6 +9,9 @@
 #include "project/project_files.h"
 #include "project_test_support.h"
 #include "results/result_store.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +266,50 @@ TEST_F(Commands, OpeningClearsTheRunsResultsAndShowsThemAgainOnlyAfterASuccessfu
     EXPECT_EQ(refreshes, 1);
     globalObjects().results.reset();
     state->prompt = nullptr;
+}
+
+TEST_F(Commands, OpeningAMissingOrUnnameableFileSaysWhichAndReturnsOne) {
+    qeltest::setLanguageText(1445, "Saknas:");
+    qeltest::setLanguageText(1447, "Inget filnamn: ");
+    NewProject(0);
+    project().Qe_Totalyta = 314;
+    project().Ps_AktuelProjectFile = path("gone.qel");
+    EXPECT_EQ(OpenProjectFile(1), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Saknas:\r" + path("gone.qel") + " !");
+    EXPECT_EQ(projectGlobals().TotalAnalysCancel, vb::vbTrue);
+
+    // A name no folder can hold: the test of the name fails, not the file.
+    projectGlobals().TotalAnalysCancel = 0;
+    const std::string tooLong = path(std::string(300, 'x') + ".qel");
+    project().Ps_AktuelProjectFile = tooLong;
+    EXPECT_EQ(OpenProjectFile(1), 1);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "Inget filnamn: " + tooLong);
+    EXPECT_EQ(projectGlobals().TotalAnalysCancel, 0);
+    EXPECT_EQ(project().Qe_Totalyta, 314);
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+}
+
+TEST_F(Commands, TheProjectFolderFollowsTheOpenedFileByItsUpdateFlag) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("current.qel");
+    ASSERT_TRUE(SaveProjectFile());
+    qeltest::writeAll(path("bad.qel"), std::string("\x80\x7D\x44\x48", 4) + std::string(50, '\x01'));
+    const std::string folder = dir.path().string();
+    AdressSpec &projectFolder = popt().GetAdress().Project();
+    struct Case {
+        std::int16_t update;
+        const char *file;
+        bool followed;
+    } cases[] = {
+        {0, "current.qel", false}, {1, "current.qel", true}, {2, "bad.qel", true}, {1, "none.qel", false}};
+    for (const Case &c : cases) {
+        projectFolder.Update = c.update;
+        projectFolder.Dir = "elsewhere";
+        OpenProjectByPath(path(c.file), false, 1);
+        EXPECT_EQ(projectFolder.Dir, c.followed ? folder : "elsewhere") << c.update << " " << c.file;
+    }
 }
 
 } // namespace
