@@ -58,6 +58,9 @@ std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::i
         projectFolder.Dir = folder;
     if (!found)
         return 0;
+    // The flag tells of this read only: one left over from an earlier refused file must not keep a good
+    // file from taking the project's name (a later save would write it over the old file).
+    projectGlobals().TotalAnalysCancel = 0;
     if (endsWithQel(path))
         ReadProjectFile(path, callerKind);
     else

@@ -312,4 +312,15 @@ TEST_F(Commands, TheProjectFolderFollowsTheOpenedFileByItsUpdateFlag) {
     }
 }
 
+TEST_F(Commands, AnEarlierRefusedFileDoesNotKeepAGoodOneFromTakingTheName) {
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("current.qel");
+    ASSERT_TRUE(SaveProjectFile());
+    project().Ps_AktuelProjectFile = path("old.qel");
+    projectGlobals().TotalAnalysCancel = vb::vbTrue; // left by a batch that met a missing file
+    OpenProjectByPath(path("current.qel"), true, 1);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, path("current.qel"));
+    EXPECT_EQ(activations, 1);
+}
+
 } // namespace
