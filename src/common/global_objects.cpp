@@ -1,5 +1,6 @@
 #include "common/global_objects.h"
 #include "project/project_files.h"
+#include "settings/settings_globals.h"
 
 #include "analysis/total_analys_class.h"
 #include "common/helper_services.h"
@@ -128,6 +129,17 @@ void CreateEconomy() {
 
 void CreateEconomyRef() {
     globalObjects().EconomyRef = std::make_unique<EconomiClass>();
+}
+
+void ReinitialiseAirHandlingBlocks() {
+    GlobalObjects &g = globalObjects();
+    const Project &p = project();
+    const std::int16_t systemType = p.Qe_Systemval(USERDAY_I() == 2 ? 2 : 1);
+    for (int d = 1; d <= 2; ++d) {
+        if (!g.HvacDataSet1[d])
+            g.HvacDataSet1[d] = std::make_unique<QEL_2012_HVAC>();
+        g.HvacDataSet1[d]->SetFromOld(d, p.Bl_TwoFlow(d), systemType);
+    }
 }
 
 } // namespace qel

@@ -44,6 +44,10 @@ struct GlobalObjects {
 };
 GlobalObjects &globalObjects();
 
+// The air-handling blocks of day types 1 and 2 started afresh from the open project (a new project and
+// every project read do this).
+void ReinitialiseAirHandlingBlocks();
+
 // The hot-water system, created on first use.
 HotWater_Class &HotWaterData();
 // The hot-water values a program start begins with.

@@ -2,13 +2,28 @@
 // Objects that start-up creates for areas not built yet: the air-handling data blocks and air-flow values
 // of the air-handling dialogs, the report generator's variable catalogue and the economy objects. Each
 // holds what is known of it so far, in its initial state; its area completes it.
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace qel {
 
-// The air-handling data block of a day type.
-class QEL_2012_HVAC {};
+// The air-handling data block of a day type: its switch times, flows, day/night difference, the two
+// control curves and the fan type. Its dialogs (the air-handling area) fill in the rest.
+class QEL_2012_HVAC {
+public:
+    static constexpr int kTimes = 6;
+    std::array<float, kTimes> Times{};                   // switch times, minutes after midnight
+    std::array<float, kTimes> Flows{};                   // flows at those times, l/s m²
+    std::int16_t DayNightDifference = 0;                 // 0 off
+    std::array<std::array<float, 2>, 2> ControlPoints{}; // [curve][point], outdoor temperature °C
+    std::int16_t FanType = 0;                            // 0 none, 1 constant flow, 2 variable flow
+
+    // Starts the block afresh for day type 1 or 2: day from 08:00, night from 18:00, no flows, no further
+    // times, no day/night difference, control points -20 and 20 °C on both curves, and the fan type that
+    // the day type's two-flow switch and the current day type's system type give.
+    void SetFromOld(int dayType, std::int16_t twoFlow, std::int16_t systemType);
+};
 
 // One air flow, as a norm value (l/s per m² of floor area) and as a display text in one of twelve units.
 // A new object is not converted: Norm 0 and Disp "1" until its first write.

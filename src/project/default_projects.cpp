@@ -2,6 +2,7 @@
 
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
+#include "common/global_objects.h"
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hvac/air_flow_units.h"
@@ -675,6 +676,7 @@ void NewProject(std::int16_t kind) {
             p.HeatExchAdvancedValue(day, 1, m) = 0;
             p.HeatExchAdvancedValue(day, 2, m) = 0;
         }
+    ReinitialiseAirHandlingBlocks();
     p.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
     p.NotesFileKind = 0;
     p.NotesFileName.clear();

@@ -4,6 +4,7 @@
 #include "climate/climate_globals.h"
 #include "climate/program_climate_host.h"
 #include "common/date_text_utils.h"
+#include "common/global_objects.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -236,6 +237,9 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
             svc.read.message(notice, {});
     doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
     CommitProject(*doc);
+    // The air-handling blocks start afresh from the project just taken over (never from a failed read).
+    if (!ctx.services.setFromOld)
+        ReinitialiseAirHandlingBlocks();
     g.FileDecimalSign = ctx.FileDecimalSign;
     g.ResultsRefresh = ctx.ResultsRefresh;
     // The climate follows the site the file names.
