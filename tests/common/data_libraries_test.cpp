@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -179,6 +182,57 @@ TEST(ShippedLibraries, EveryLanguageReadsWithinItsLimits) {
     }
 }
 
+// The heat the people list offers is what the heat balance takes as a person's gain: the sensible part
+// only. Pinned against the handbook's sensible column (W per person, normal mix of people); both languages
+// list the same values row by row.
+TEST(ShippedLibraries, PeopleListSensibleHeatOnly) {
+    std::vector<std::pair<std::string, double>> rows[2];
+    const char *languages[2] = {"English", "Svenska"};
+    for (int l = 0; l < 2; ++l) {
+        plat::LineReader file = plat::LineReader::open(shippedData / "People_Descript" /
+                                                       (std::string("People [") + languages[l] + "].QEI"));
+        const qel::PeopleLibraryTable p = qel::readPeopleLibrary(file);
+        for (int i = 0; p[i].Name != "end"; ++i)
+            if (!p[i].Value.empty())
+                rows[l].emplace_back(p[i].Name, vb::Val(p[i].Value));
+    }
+    ASSERT_EQ(rows[0].size(), rows[1].size());
+    for (size_t i = 0; i < rows[0].size(); ++i) {
+        EXPECT_EQ(rows[0][i].second, rows[1][i].second) << rows[0][i].first << " / " << rows[1][i].first;
+        // 65 W seated at rest up to 210 W for athletics is the whole range of the sensible column.
+        EXPECT_GE(rows[0][i].second, 65) << rows[0][i].first;
+        EXPECT_LE(rows[0][i].second, 210) << rows[0][i].first;
+    }
+    const std::map<std::string, double> pinned = {{"Seated, very light work", 70},
+                                                  {"Moderately active office work", 75},
+                                                  {"Sedentary work (restaurant)", 80},
+                                                  {"Heavy work", 170},
+                                                  {"Athletics", 210}};
+    for (const auto &[activity, watts] : pinned) {
+        auto row = std::find_if(rows[0].begin(), rows[0].end(), [&](auto &r) { return r.first == activity; });
+        ASSERT_NE(row, rows[0].end()) << activity;
+        EXPECT_EQ(row->second, watts) << activity;
+    }
+}
+
+// The library lists whole windows, frame included: a single pane in an ordinary frame is well below the
+// 5.8 W/m²K of the glass alone.
+TEST(ShippedLibraries, TheOnePaneWindowIsAWholeWindow) {
+    for (const char *language : {"English", "Svenska"}) {
+        plat::LineReader file = plat::LineReader::open(shippedData / "Window_Descript" /
+                                                       (std::string("Window [") + language + "].QEI"));
+        const qel::WindowLibraryTable w = qel::readWindowLibrary(file, "end");
+        int onePane = 0;
+        for (int i = 0; w[i].Name != "end"; ++i) {
+            if (w[i].Name.rfind("1-", 0) != 0)
+                continue;
+            ++onePane;
+            EXPECT_NEAR(vb::Val(w[i].UValue), 4.7, 1e-9) << language << ": " << w[i].Name;
+        }
+        EXPECT_EQ(onePane, 1) << language;
+    }
+}
+
 class LibraryLoaders : public qeltest::DataRootTest {};
 
 TEST_F(LibraryLoaders, ShippedLibrariesLoadThroughTheFolderTable) {
@@ -188,7 +242,7 @@ TEST_F(LibraryLoaders, ShippedLibrariesLoadThroughTheFolderTable) {
     qel::LoadAuthorityLibrary();
     qel::DataLibraryGlobals &g = qel::dataLibraries();
     EXPECT_EQ(g.WindowLibrary[0].Name, "Clear glazing");
-    EXPECT_EQ(g.WindowLibrary[1].UValue, "5.8");
+    EXPECT_EQ(g.WindowLibrary[1].UValue, "4.7");
     EXPECT_EQ(g.PeopleLibrary[0].Name, "Seated");
     EXPECT_EQ(g.AuthorityLibrary[1][0], "Energy management in the building regulations");
     EXPECT_TRUE(prompt.asked().empty());
