@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -194,6 +195,31 @@ TEST_F(MaterialLibrary, ShippedLibrariesRead) {
         }
         EXPECT_GE(gaps, 1);
         EXPECT_GE(fixed, 1);
+    }
+}
+
+// Plain concrete of 2300 kg/m³ conducts less than the 2400 kg/m³ grade (2.0 W/(m K)) and more than the
+// 2200 kg/m³ one (1.65); the reinforced grade keeps its own 2.3.
+TEST_F(MaterialLibrary, ShippedConcreteConductivitiesFollowTheirDensity) {
+    const fs::path folder =
+        fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "Material_Descript";
+    struct Case {
+        const char *file, *plain, *reinforced;
+    };
+    const Case cases[] = {
+        {"Material II [English].QEI", "Concrete, plain 2300 kg/m³", "Concrete, reinforced (1 % steel)"},
+        {"Material II [Svenska].QEI", "Betong, oarmerad 2300 kg/m³", "Betong, armerad (1 % stål)"},
+    };
+    for (const Case &c : cases) {
+        Material m;
+        auto in = plat::LineReader::open(folder / c.file);
+        ASSERT_TRUE(m.load2012(in, dot));
+        std::map<std::string, float> lambda;
+        for (int p = 0; p < m.NrOfMaterial; ++p)
+            lambda[m.Lists(p).Name] = m.Lists(p).Lambda;
+        ASSERT_EQ(lambda.count(c.plain), 1u) << c.file;
+        EXPECT_NEAR(lambda[c.plain], 1.8f, 1e-6f) << c.file;
+        EXPECT_NEAR(lambda[c.reinforced], 2.3f, 1e-6f) << c.file;
     }
 }
 
