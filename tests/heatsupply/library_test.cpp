@@ -88,6 +88,55 @@ TEST(ShippedLibrary, ANewProjectGetsTheStandardHeaterWithItsFuel) {
     EXPECT_GT(unit.Efficiency * unit.Energy, 0.5f);
 }
 
+// The shipped heat pumps over their operating range, against the Carnot scaling of their rating points
+// that the library's notes give: COP = rating x Carnot(T) / Carnot(rating point), with Carnot =
+// (Tw + 5 + 273.15) / (Tw - Tb + 10). The table is a straight line between two source corners, so it may
+// run a little above the scaled COP between the cold corner and the rating point and below it on the
+// warm side, but it must meet the cold end and the rating point.
+TEST(ShippedLibrary, HeatPumpCopsFollowTheirRatingOverTheOperatingRange) {
+    auto result = shipped("English");
+    ASSERT_TRUE(result) << result.error;
+    auto carnot = [](double source, double circuit) {
+        return (circuit + 278.15) / (circuit - source + 10.0);
+    };
+    struct Case {
+        int heater;
+        double ratingCop, ratingSource;
+        float source, circuit; // °C
+        double lowestRatio, highestRatio;
+    };
+    const Case cases[] = {
+        {6, 3.1, 2, -20, 55, 0.99, 1.01}, // air/water at -20 °C: 1.67, no longer the -7 °C value 1.97
+        {6, 3.1, 2, -20, 35, 0.99, 1.01}, {6, 3.1, 2, 2, 35, 0.99, 1.01}, // the rating point A2/W35
+        {6, 3.1, 2, -10, 45, 1.0, 1.06},  {6, 3.1, 2, 10, 35, 0.8, 1.0},
+        {1, 4.3, 0, -5, 55, 0.99, 1.01}, // brine/water at -5 °C
+        {1, 4.3, 0, 0, 35, 0.99, 1.01},  // the rating point B0/W35
+        {1, 4.3, 0, -3, 45, 1.0, 1.05},   {1, 4.3, 0, 8, 35, 0.85, 1.0},
+    };
+    for (const Case &c : cases) {
+        PrimärEnergiUnits unit;
+        unit.SetStandardValues(*result.library, c.heater);
+        // Brine equal to the outdoor temperature and one circuit temperature for every kind.
+        unit.OutdoorTempMin = -50, unit.OutdoorTempMax = 50;
+        unit.OutdoorTempLow = -20, unit.OutdoorTempHigh = 20;
+        unit.SysTempBrineLow = -20, unit.SysTempBrineHigh = 20;
+        for (int k = 1; k <= 3; ++k) {
+            unit.SysTempHeatCircLow(k, c.circuit);
+            unit.SysTempHeatCircHigh(k, c.circuit);
+        }
+        auto run = heattest::plainRun();
+        run->in.TempOfClass(1, 0) = c.source;
+        run->in.TempOfClass(2, 0) = c.source;
+        unit.CalcHeatPumpCOPAll(0, 0, PowerTable(), *run);
+        const double scaled = c.ratingCop * carnot(c.source, c.circuit) / carnot(c.ratingSource, 35.0);
+        const double ratio = unit.COPResAll(1, 1) / scaled;
+        EXPECT_GE(ratio, c.lowestRatio) << "heater " << c.heater << " at " << c.source << "/" << c.circuit
+                                        << ": COP " << unit.COPResAll(1, 1) << ", scaled " << scaled;
+        EXPECT_LE(ratio, c.highestRatio) << "heater " << c.heater << " at " << c.source << "/" << c.circuit
+                                         << ": COP " << unit.COPResAll(1, 1) << ", scaled " << scaled;
+    }
+}
+
 // ---- Field splitting and keywords ----------------------------------------------------------------
 
 TEST(LibraryReader, SplitsFieldsAsTheFileFormatHasThem) {
