@@ -4,6 +4,7 @@
 #include "climate/postnr.h"
 #include "common/forms/form_translation.h"
 #include "common/program_state.h"
+#include "platform/qt/image_canvas.h"
 #include "settings/language.h"
 
 #include <QCoreApplication>
@@ -68,17 +69,10 @@ QPointF PlaceMap::toMap(QPointF pixel) const {
 }
 
 void PlaceMap::paintEvent(QPaintEvent *) {
-    if (background_.size() != size()) {
-        // The map without marks: pale ground with the degree grid of the map's projection.
-        background_ = QImage(size(), QImage::Format_RGB32);
-        background_.fill(QColor(236, 242, 248));
-        QPainter bg(&background_);
-        bg.setPen(QColor(200, 210, 220));
-        for (int lat = 55; lat <= 69; ++lat)
-            bg.drawLine(toPixel(kLeft, lat), toPixel(kRight, lat));
-        for (int lon = 8; lon <= 24; ++lon)
-            bg.drawLine(toPixel(lon - (kTop - 15) / 50.0, kTop),
-                        toPixel(lon - (kBottom - 15) / 50.0, kBottom));
+    if (background_.size() != size() && width() > 0 && height() > 0) {
+        plat::ImageCanvas canvas(width(), height());
+        drawPlaceMapBackground(canvas, outlines_.countries.empty() ? nullptr : &outlines_);
+        background_ = canvas.image();
     }
     QPainter p(this);
     p.drawImage(0, 0, background_);
@@ -129,6 +123,8 @@ StandardClimateFiles::StandardClimateFiles(State &state, const Language &languag
     Picture1 = add<PlaceMap>("Picture1");
     Picture1->Move(9120, 480, 4215, 7935);
     Picture1->mouseDown = [this](double x, double y) { Picture1_MouseDown(x, y); };
+    MapOutlinesLoad outlines = loadMapOutlines(shippedMapOutlinesFile());
+    Picture1->setOutlines(std::move(outlines.outlines));
 
     // Form_Load: the database is read once for the program run.
     TranslateFormTexts(*this, language);
@@ -147,9 +143,13 @@ StandardClimateFiles::StandardClimateFiles(State &state, const Language &languag
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     Combo1_Click();
     Picture1->clearMarks();
-    // A damaged database is said where the information text goes; the lists hold what is left.
-    if (!db_->LoadError.empty())
-        Label1->setCaption(QString::fromStdString(db_->LoadError));
+    // A damaged database or map file is said where the information text goes; the lists hold what is left
+    // and the map its degree grid.
+    std::string problems = db_->LoadError;
+    if (!outlines.error.empty())
+        problems += (problems.empty() ? "" : "\n") + outlines.error;
+    if (!problems.empty())
+        Label1->setCaption(QString::fromStdString(problems));
 }
 
 StandardClimateFiles::~StandardClimateFiles() = default;

@@ -2,6 +2,7 @@
 // The place lookup window: finds where a place lies by a list in one of four arrangements, by typing the
 // beginning of its name or postal number, or by a click on the map of Sweden, and shows the postal
 // record's county, town, position and postal number. It changes nothing in the project. Modeless.
+#include "climate/map_outlines.h"
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
@@ -34,6 +35,12 @@ public:
         update();
     }
     std::optional<QPointF> marker() const { return marker_; }
+    // The coast drawn under the marks; without outlines the map shows its degree grid.
+    void setOutlines(MapOutlines outlines) {
+        outlines_ = std::move(outlines);
+        background_ = QImage();
+        update();
+    }
     QPointF toPixel(double x, double y) const;
     QPointF toMap(QPointF pixel) const;
 
@@ -43,6 +50,7 @@ protected:
 
 private:
     QImage background_;
+    MapOutlines outlines_;
     std::optional<QPointF> marker_;
 };
 

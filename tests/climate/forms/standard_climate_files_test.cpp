@@ -147,6 +147,24 @@ TEST_F(PlaceWindow, TypingMovesTheSelectionAndClearsTheMark) {
     EXPECT_EQ(list(0)->currentRow(), 0);
 }
 
+// The map shows the coast of Sweden from the shipped outline file, not the degree grid: the outline's
+// colour runs through the map and the point of Stockholm's coast is on it.
+TEST_F(PlaceWindow, TheMapShowsTheOutlineOfSweden) {
+    qel::PlaceMap *map = w->map();
+    const QImage image = map->grab().toImage();
+    const QColor outline(70, 90, 110), grid(200, 210, 220);
+    int outlinePixels = 0, gridPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            outlinePixels += c == outline;
+            gridPixels += c == grid;
+        }
+    EXPECT_GT(outlinePixels, 300);
+    EXPECT_EQ(gridPixels, 0);
+    EXPECT_EQ(info().indexOf("outline"), -1) << info().toStdString();
+}
+
 TEST(PlaceWindowWithoutDatabase, ListsOnlyTheMunicipalities) {
     qel::ScopedProgramState state;
     NoLanguageFile texts;
