@@ -45,7 +45,7 @@ NotesWorkingFiles &notesWorkingFiles() {
     return state().get<NotesWorkingFiles>();
 }
 
-plat::WriteResult WriteNotesWorkingFile(const std::string &path, std::string_view notes) {
+plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes) {
     auto &written = notesWorkingFiles().written;
     written.erase(path);
     plat::WriteResult r = plat::replaceFileAtomically(path, notes);
@@ -54,12 +54,12 @@ plat::WriteResult WriteNotesWorkingFile(const std::string &path, std::string_vie
     return r;
 }
 
-void CopyNotesToWorkingFile(const std::string &from, const std::string &to) {
+void copyNotesToWorkingFile(const std::string &from, const std::string &to) {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec))
         return;
     try {
-        (void)WriteNotesWorkingFile(to, plat::readFileBytes(from));
+        (void)writeNotesWorkingFile(to, plat::readFileBytes(from));
     } catch (const std::exception &) {
         // Notes that cannot be read are not shown; the file beside the project stays as it is.
     }

@@ -32,17 +32,17 @@ struct NotesWorkingFiles {
 NotesWorkingFiles &notesWorkingFiles();
 
 // Writes the notes to a temporary notes file and remembers it as the program's own.
-plat::WriteResult WriteNotesWorkingFile(const std::string &path, std::string_view notes);
+plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes);
 // The read's copy of a project's notes file to its temporary notes file; nothing is copied when from is not
 // a readable file.
-void CopyNotesToWorkingFile(const std::string &from, const std::string &to);
+void copyNotesToWorkingFile(const std::string &from, const std::string &to);
 
 // Copies source, when it is a temporary notes file the program wrote (see NotesWorkingFiles), to
-// destination. A destination that is a folder or read-only leads to the question
-// whether to choose another name (the dialog then proposes one, and it is tested again). The copy goes
-// through a temporary file beside the destination, so the old notes stay until the new ones are
-// complete. With no source, an empty notes file is created when none exists. destination holds the path
-// finally used or proposed. Throws when the copy itself fails.
+// destination. A destination that is a folder or read-only leads to the question whether to choose another
+// name (the dialog then proposes one, and it is tested again). The copy goes through a temporary file beside
+// the destination, so the old notes stay until the new ones are complete. Without such a source, an empty
+// notes file is created when none exists. destination holds the path finally used or proposed. Throws when
+// the copy itself fails.
 void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
                    const std::string &extension, const NotesServices &services);
 

@@ -215,7 +215,7 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     ReadContext ctx;
     ctx.services = svc.read;
     if (!ctx.services.copyNotes)
-        ctx.services.copyNotes = CopyNotesToWorkingFile;
+        ctx.services.copyNotes = copyNotesToWorkingFile;
     ctx.ScenarioLoadMode = g.ScenarioLoadMode;
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;

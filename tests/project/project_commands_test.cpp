@@ -52,7 +52,7 @@ TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
     const std::string source = (dir / "temp.rtf").string();
     std::string dest = (dir / "p.rtf").string();
     qeltest::writeAll(dest, "old");
-    ASSERT_TRUE(WriteNotesWorkingFile(source, "new notes"));
+    ASSERT_TRUE(writeNotesWorkingFile(source, "new notes"));
     SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services);
     EXPECT_EQ(qeltest::readAll(dest), "new notes");
 
@@ -67,7 +67,7 @@ TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
 
 TEST_F(NotesFileCopy, AFolderInTheWayAsksForAnotherNameAndTestsItAgain) {
     const std::string source = (dir / "temp.rtf").string();
-    ASSERT_TRUE(WriteNotesWorkingFile(source, "notes"));
+    ASSERT_TRUE(writeNotesWorkingFile(source, "notes"));
     std::filesystem::create_directory(dir / "p.rtf");
     std::filesystem::create_directory(dir / "also.rtf");
     std::vector<std::string> asked;
@@ -102,24 +102,24 @@ TEST_F(NotesFileCopy, OnlyATemporaryTheProgramWroteAndLeftUnchangedIsCopied) {
         const char *copied; // nullptr: the notes file is left as it was
     };
     const Case cases[] = {
-        {"written by the program", [&] { ASSERT_TRUE(WriteNotesWorkingFile(source, "ours")); }, "ours"},
+        {"written by the program", [&] { ASSERT_TRUE(writeNotesWorkingFile(source, "ours")); }, "ours"},
         {"planted under the expected name", [&] { qeltest::writeAll(source, "planted"); }, nullptr},
         {"replaced after the program wrote it",
          [&] {
-             ASSERT_TRUE(WriteNotesWorkingFile(source, "ours"));
+             ASSERT_TRUE(writeNotesWorkingFile(source, "ours"));
              qeltest::writeAll(dir / "other.rtf", "planted");
              fs::rename(dir / "other.rtf", source);
          },
          nullptr},
         {"changed after the program wrote it",
          [&] {
-             ASSERT_TRUE(WriteNotesWorkingFile(source, "ours"));
+             ASSERT_TRUE(writeNotesWorkingFile(source, "ours"));
              qeltest::writeAll(source, "changed");
          },
          nullptr},
         {"a link to a file the program wrote",
          [&] {
-             ASSERT_TRUE(WriteNotesWorkingFile((dir / "real.rtf").string(), "ours"));
+             ASSERT_TRUE(writeNotesWorkingFile((dir / "real.rtf").string(), "ours"));
              fs::create_symlink(dir / "real.rtf", source);
          },
          nullptr},
@@ -166,7 +166,7 @@ TEST_F(ProjectNotes, APlantedNotesFileIsIgnoredAndTheProgramsOwnNotesAreSaved) {
     EXPECT_TRUE(std::filesystem::exists(path("hus.rtf")));
     EXPECT_EQ(qeltest::readAll(path("hus.rtf")), "");
 
-    ASSERT_TRUE(WriteNotesWorkingFile(p.NotesTempFile, "{\\rtf1 ours}"));
+    ASSERT_TRUE(writeNotesWorkingFile(p.NotesTempFile, "{\\rtf1 ours}"));
     ASSERT_TRUE(save(path("hus.qel")));
     EXPECT_EQ(qeltest::readAll(path("hus.rtf")), "{\\rtf1 ours}");
 }
