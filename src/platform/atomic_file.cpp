@@ -116,11 +116,17 @@ int createTemporary(const fs::path &folder, const std::string &prefix, fs::path 
                 continue;
             return -1;
         }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::flock(fd, LOCK_EX) != 0) {
-            const int err = errno;
+        // Another save's clean-up that got to it first removes it: take another name. A file system
+        // without locks leaves it unlocked, and there no clean-up can lock and remove it either.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             ::close(fd);
+            continue;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+            const int err = errno;
             ::unlink(temp.c_str());
+            ::close(fd);
             errno = err;
             return -1;
         }
