@@ -48,7 +48,9 @@ int main(int argc, char **argv) {
 
     // The backup folder and its clean-up, then the program's own temporary folder.
     tellProblems(qel::prepareBackupFolderAtStart(qel::backupFolder(), *state->clock).problems);
-    if (auto work = plat::folders::workFolder("QEL"))
+    const plat::folders::FolderResult work = plat::folders::workFolder("QEL");
+    const plat::folders::RunFolderRemoval removeWorkFolderAtEnd(work);
+    if (work)
         qel::TempDir() = work.path.string() + "/";
     else
         tellProblems({work.error});

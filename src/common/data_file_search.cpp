@@ -71,6 +71,14 @@ std::string joined(const std::string &folder, const std::string &name) {
     return isSeparator(folder.back()) ? folder + name : folder + "/" + name;
 }
 
+// The name alone, without any folder part: names come from the settings file, and a library is read
+// only from its own folder. "." and ".." name no file.
+std::string plainFileName(const std::string &name) {
+    const size_t separator = name.find_last_of("\\/");
+    std::string plain = separator == std::string::npos ? name : name.substr(separator + 1);
+    return plain == "." || plain == ".." ? std::string() : plain;
+}
+
 // The first file a directory search for path (its name may hold wildcards) returns, as its real path.
 std::optional<fs::path> firstFileOf(const std::string &path) {
     const plat::PathParts parts = plat::splitPath(path);
@@ -127,7 +135,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
     std::string Folder;
     if (kind == Kind::Library) {
         for (int pass = 1;; ++pass) {
-            FileName = table.Filename(What);
+            FileName = plainFileName(table.Filename(What));
             Folder = table.DirName(What);
             if (firstFileOf(joined(Folder, FileName)))
                 break;
@@ -159,7 +167,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
                 break;
         }
     } else {
-        FileName = identifier + "*.clm";
+        FileName = plainFileName(identifier + "*.clm");
         Folder = table.DirName("Climate");
         if (kind == Kind::OneMissingClm)
             Description = "The climate file with idnr=" + identifier +
@@ -167,16 +175,8 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
     }
 
     // 2. Path and pattern.
-    std::string ShortName;
-    std::string Path;
-    const size_t lastSeparator = FileName.find_last_of("\\/");
-    if (lastSeparator == std::string::npos) {
-        ShortName = FileName;
-        Path = joined(Folder, FileName);
-    } else {
-        ShortName = FileName.substr(lastSeparator + 1);
-        Path = FileName;
-    }
+    const std::string ShortName = FileName;
+    std::string Path = joined(Folder, FileName);
     const size_t dot = Path.rfind('.');
     const std::string Pattern = "*." + (dot == std::string::npos ? std::string() : Path.substr(dot + 1));
 

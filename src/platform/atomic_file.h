@@ -1,20 +1,41 @@
 #pragma once
-// Every file we write goes to a temporary file beside the target and is renamed over it,
-// so a failed write never leaves a damaged file behind.
+// Every file we write goes to a temporary file beside the target and is renamed over it, so a failed write
+// never leaves a damaged file behind.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace plat {
 
+// Which file a name led to, and the state it was in: a file replaced or changed since has another identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0; // last change of the contents, ns since 1970
+    bool operator==(const FileIdentity &) const = default;
+};
+
 struct WriteResult {
     bool ok = false;
     std::string error; // a plain description of what failed, empty on success
+    // The file as it was written (set on success), for callers that must later know it is still theirs.
+    FileIdentity written{};
     explicit operator bool() const { return ok; }
 };
 
-// Writes bytes to "<target>.tmp-XXXXXX" in the same folder, flushes it to disk, then renames it over target.
-// On any failure the old file is untouched and the temporary file is removed.
+// Replaces target with bytes: a temporary file with a short name of our own pattern in the target's folder
+// is written, flushed to disk and renamed over target, and the folder is flushed after it. A target that is
+// a symbolic link has its link target replaced and stays a link. An existing file keeps its permission bits;
+// a new one gets 0666 less the umask. Our temporaries that an interrupted save of the same file left behind
+// are removed. On any failure the old file is untouched and the temporary file is removed.
 WriteResult replaceFileAtomically(const std::filesystem::path &target, std::string_view bytes);
+
+// The whole file, but only when it is a regular file (not reached through a symbolic link) whose identity is
+// still the one given; nothing otherwise.
+std::optional<std::string> readFileIfUnchanged(const std::filesystem::path &file,
+                                               const FileIdentity &expected);
 
 } // namespace plat

@@ -1,7 +1,10 @@
 #include "platform/folders.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -106,13 +109,49 @@ FolderResult ensureFolder(const fs::path &folder) {
 }
 
 FolderResult workFolder(std::string_view name) {
+    FolderResult r;
     if (name.empty() || name == "." || name == ".." ||
         name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
-        FolderResult r;
         r.error = "\"" + std::string(name) + "\" is not a plain folder name";
         return r;
     }
-    return ensureFolder(tempFolder() / std::string(name));
+    // The runtime folder is the user's alone and emptied at log-out, so a folder there can be kept.
+    const std::string runtime = envText("XDG_RUNTIME_DIR");
+    struct stat st {};
+    if (!runtime.empty() && runtime.front() == '/' && ::stat(runtime.c_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0) {
+        const fs::path kept = withoutTrailingSeparator(runtime) / std::string(name);
+        if (::mkdir(kept.c_str(), 0700) == 0)
+            (void)::chmod(kept.c_str(), 0700); // whatever the umask
+        // Not followed if it is a link: a folder someone else made or opened up is not used.
+        if (::lstat(kept.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 07777) == 0700) {
+            r.path = kept;
+            return r;
+        }
+    }
+    // A fresh folder under a name nobody had before, 0700 whatever the umask.
+    std::string pattern = (tempFolder() / (std::string(name) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) {
+        const int err = errno;
+        r.error = "Cannot create a work folder in \"" + tempFolder().string() + "\": " + std::strerror(err);
+        return r;
+    }
+    (void)::chmod(pattern.c_str(), 0700);
+    r.path = pattern;
+    r.madeForRun = true;
+    return r;
+}
+
+RunFolderRemoval::RunFolderRemoval(const FolderResult &work) {
+    if (work.ok() && work.madeForRun)
+        folder_ = work.path;
+}
+
+RunFolderRemoval::~RunFolderRemoval() {
+    std::error_code ec;
+    if (!folder_.empty())
+        fs::remove_all(folder_, ec);
 }
 
 } // namespace plat::folders

@@ -11,7 +11,8 @@ namespace plat::folders {
 // A folder that was made ready for use, or the reason it could not be.
 struct FolderResult {
     std::filesystem::path path;
-    std::string error; // empty on success
+    std::string error;       // empty on success
+    bool madeForRun = false; // a work folder of this run only, to be removed when it ends
     bool ok() const { return error.empty(); }
     explicit operator bool() const { return ok(); }
 };
@@ -37,8 +38,24 @@ std::string tempFolderText();
 // Creates the folder and its parents when missing. Fails when something that is not a folder is in the way.
 FolderResult ensureFolder(const std::filesystem::path &folder);
 
-// A folder of the program's own under tempFolder(), created when missing. The name must be one plain
-// folder name: no separator, not "." or "..".
+// The program's private work folder, where it writes files and reads them back: owned by the user and
+// open to nobody else (mode 0700). $XDG_RUNTIME_DIR/<name> when that variable names a private folder of the
+// user's, kept between runs; otherwise, or when <name> there is not ours or not 0700, a fresh folder
+// "<name>-XXXXXX" under tempFolder() made for this run. The name must be one plain folder name: no
+// separator, not "." or "..".
 FolderResult workFolder(std::string_view name);
+
+// Removes a work folder made for the run, with everything in it, when the run ends; a folder kept between
+// runs is left alone.
+class RunFolderRemoval {
+public:
+    explicit RunFolderRemoval(const FolderResult &work);
+    ~RunFolderRemoval();
+    RunFolderRemoval(const RunFolderRemoval &) = delete;
+    RunFolderRemoval &operator=(const RunFolderRemoval &) = delete;
+
+private:
+    std::filesystem::path folder_; // empty: nothing to remove
+};
 
 } // namespace plat::folders

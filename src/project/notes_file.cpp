@@ -1,5 +1,6 @@
 #include "project/notes_file.h"
 
+#include "common/program_state.h"
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
 
@@ -27,7 +28,42 @@ bool cannotStore(const std::string &path) {
     return !ec && (p & fs::perms::owner_write) == fs::perms::none;
 }
 
+// The notes in source when the program wrote that file and it is unchanged since; nothing otherwise.
+std::optional<std::string> ownNotes(const std::string &source) {
+    if (!hasState())
+        return std::nullopt;
+    const auto &written = notesWorkingFiles().written;
+    const auto it = written.find(source);
+    if (it == written.end())
+        return std::nullopt;
+    return plat::readFileIfUnchanged(source, it->second);
+}
+
 } // namespace
+
+NotesWorkingFiles &notesWorkingFiles() {
+    return state().get<NotesWorkingFiles>();
+}
+
+plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes) {
+    auto &written = notesWorkingFiles().written;
+    written.erase(path);
+    plat::WriteResult r = plat::replaceFileAtomically(path, notes);
+    if (r)
+        written[path] = r.written;
+    return r;
+}
+
+void copyNotesToWorkingFile(const std::string &from, const std::string &to) {
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec))
+        return;
+    try {
+        (void)writeNotesWorkingFile(to, plat::readFileBytes(from));
+    } catch (const std::exception &) {
+        // Notes that cannot be read are not shown; the file beside the project stays as it is.
+    }
+}
 
 void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
                    const std::string &extension, const NotesServices &services) {
@@ -35,7 +71,7 @@ void SaveNotesFile(const std::string &source, std::string &destination, const st
     std::error_code ec;
     if (destination.empty())
         return; // a project path without a "." gives no notes path; nothing to store
-    if (fs::is_regular_file(source, ec)) {
+    if (const std::optional<std::string> notes = ownNotes(source)) {
         for (;;) {
             if (fs::exists(destination, ec) && cannotStore(destination)) {
                 const bool rename =
@@ -53,8 +89,7 @@ void SaveNotesFile(const std::string &source, std::string &destination, const st
                 continue;
             }
             // The new notes replace the old ones only once they are complete.
-            const plat::WriteResult written =
-                plat::replaceFileAtomically(destination, plat::readFileBytes(source));
+            const plat::WriteResult written = plat::replaceFileAtomically(destination, *notes);
             if (!written)
                 throw std::runtime_error("the notes file " + destination +
                                          " could not be stored: " + written.error);

@@ -1,9 +1,13 @@
 #pragma once
 // The project's notes file beside the project file: its name, and the copy of the notes editor's
 // temporary file to it when the project is saved.
+#include "platform/atomic_file.h"
+
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qel {
 
@@ -19,11 +23,26 @@ struct NotesServices {
     std::string projectFolder; // where the save dialog starts
 };
 
-// Copies source to destination. A destination that is a folder or read-only leads to the question
-// whether to choose another name (the dialog then proposes one, and it is tested again). The copy goes
-// through a temporary file beside the destination, so the old notes stay until the new ones are
-// complete. With no source, an empty notes file is created when none exists. destination holds the path
-// finally used or proposed. Throws when the copy itself fails.
+// The notes editor's temporary files that the program wrote in this run, each with the identity it had when
+// written. Only such a file counts as the project's notes when the project is saved: a file that turns up
+// under the expected name by other means is not taken, nor one changed since.
+struct NotesWorkingFiles {
+    std::map<std::string, plat::FileIdentity> written;
+};
+NotesWorkingFiles &notesWorkingFiles();
+
+// Writes the notes to a temporary notes file and remembers it as the program's own.
+plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes);
+// The read's copy of a project's notes file to its temporary notes file; nothing is copied when from is not
+// a readable file.
+void copyNotesToWorkingFile(const std::string &from, const std::string &to);
+
+// Copies source, when it is a temporary notes file the program wrote (see NotesWorkingFiles), to
+// destination. A destination that is a folder or read-only leads to the question whether to choose another
+// name (the dialog then proposes one, and it is tested again). The copy goes through a temporary file beside
+// the destination, so the old notes stay until the new ones are complete. Without such a source, an empty
+// notes file is created when none exists. destination holds the path finally used or proposed. Throws when
+// the copy itself fails.
 void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
                    const std::string &extension, const NotesServices &services);
 

@@ -214,6 +214,8 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     std::unique_ptr<ProjectDocument> doc;
     ReadContext ctx;
     ctx.services = svc.read;
+    if (!ctx.services.copyNotes)
+        ctx.services.copyNotes = copyNotesToWorkingFile;
     ctx.ScenarioLoadMode = g.ScenarioLoadMode;
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;

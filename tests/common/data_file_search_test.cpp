@@ -90,6 +90,54 @@ TEST_F(DataFileSearch, BracketTextThatCouldLeaveTheFolderIsNotTakenAsALanguage) 
     }
 }
 
+TEST_F(DataFileSearch, ALibraryNameWithAFolderPartIsReadFromTheLibrarysOwnFolderOnly) {
+    // A settings file names a library; whatever folder its name holds, only the library's folder is read.
+    qel::dataFileSearch().window.reset();
+    qel::Adress &table = qel::popt().GetAdress();
+    const fs::path own = table.DirName("Ashrae");
+    writeLines(fs::path(own) / "Ashrae_SW.QEI", {"library"});
+    writeLines(root.path() / "secret" / "Ashrae_SW.QEI", {"secret"});
+    writeLines(root.path() / "secret" / "Other.QEI", {"secret"});
+    struct Case {
+        std::string stored;
+        bool opened; // the library's own Ashrae_SW.QEI; otherwise nothing is read
+    };
+    const Case cases[] = {
+        {"../secret/Ashrae_SW.QEI", true},
+        {(root.path() / "secret" / "Ashrae_SW.QEI").string(), true},
+        {"..\\secret\\Ashrae_SW.QEI", true},
+        {"sub/Ashrae_SW.QEI", true},
+        {"../secret/Other.QEI", false},
+        {(root.path() / "secret" / "Other.QEI").string(), false},
+        {"..", false},
+        {"../secret/..", false},
+        {"/", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        table.Ashrae().Filename = c.stored;
+        qel::dataFileSearch().unresolvedFiles.clear();
+        file = {};
+        EXPECT_EQ(open("Ashrae"), c.opened ? 1 : 0);
+        if (c.opened) {
+            ASSERT_TRUE(file.input.has_value());
+            EXPECT_EQ(file.path.parent_path(), own);
+            EXPECT_EQ(file.input->nextLine(), "library");
+        } else {
+            EXPECT_FALSE(file.input.has_value());
+            ASSERT_EQ(qel::dataFileSearch().unresolvedFiles.size(), 1u);
+            EXPECT_EQ(qel::dataFileSearch().unresolvedFiles[0].find("Ashrae: " + own.string()), 0u)
+                << qel::dataFileSearch().unresolvedFiles[0];
+        }
+    }
+    // Libraries whose names carry the language are read from their folder the same way.
+    writeLines(folder("People_Descript") / "People [English].QEI", {"Sittande\t70"});
+    writeLines(root.path() / "secret" / "People [English].QEI", {"secret"});
+    table.People().Filename = "../secret/People [Selected language].QEI";
+    ASSERT_EQ(open("People"), 1);
+    EXPECT_EQ(file.input->nextLine(), "Sittande\t70");
+}
+
 TEST_F(DataFileSearch, AMissingFileIsAskedForAndATickedChoiceIsStored) {
     const fs::path elsewhere = folder("elsewhere");
     writeLines(elsewhere / "My windows.QEI", {"Mine\t1.0\t0.4"});

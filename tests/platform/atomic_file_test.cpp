@@ -2,8 +2,17 @@
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,6 +56,260 @@ TEST(AtomicFile, MissingFolderIsReportedNotCreated) {
     auto r = plat::replaceFileAtomically(dir / "no" / "such" / "file.txt", "x");
     EXPECT_FALSE(r);
     EXPECT_NE(r.error.find("temporary"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> entriesOf(const fs::path &folder) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t modeOf(const fs::path &p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+}
+
+// Sets the umask for one test and puts the old one back.
+class UmaskOverride {
+public:
+    explicit UmaskOverride(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskOverride() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+// Saves target in a child process that the file-size limit kills half-way through writing, as a crash or
+// a kill would, so its temporary file stays behind.
+void saveKilledHalfWay(const fs::path &target) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        (void)plat::replaceFileAtomically(target, std::string(1 << 20, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+}
+
+TEST(AtomicFile, KeepsTheModeOfAnExistingFileAndGivesANewOneTheUmasksMode) {
+    qeltest::TempDir dir;
+    UmaskOverride mask(022);
+    for (mode_t mode : {0600, 0640, 0604, 0755, 0400}) {
+        SCOPED_TRACE(mode);
+        const auto target = dir / "kept.qel";
+        qeltest::writeAll(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(plat::replaceFileAtomically(target, "new"));
+        EXPECT_EQ(modeOf(target), mode);
+        EXPECT_EQ(qeltest::readAll(target), "new");
+        fs::remove(target);
+    }
+    struct Case {
+        mode_t umask;
+        mode_t mode;
+    };
+    for (const Case c : {Case{022, 0644}, Case{027, 0640}, Case{077, 0600}, Case{0, 0666}}) {
+        SCOPED_TRACE(c.umask);
+        UmaskOverride inner(c.umask);
+        const auto target = dir / "fresh.qel";
+        ASSERT_TRUE(plat::replaceFileAtomically(target, "new"));
+        EXPECT_EQ(modeOf(target), c.mode);
+        fs::remove(target);
+    }
+}
+
+TEST(AtomicFile, TheTemporaryIsPrivateWhileItIsWritten) {
+    // A project readable only by its owner must not be readable by others half-way through a save.
+    qeltest::TempDir dir;
+    UmaskOverride mask(0);
+    const auto target = dir / "secret.qel";
+    qeltest::writeAll(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    saveKilledHalfWay(target);
+    int temporaries = 0;
+    for (const auto &name : entriesOf(dir.path())) {
+        if (name == "secret.qel")
+            continue;
+        ++temporaries;
+        EXPECT_EQ(modeOf(dir / name) & 077, 0u) << name;
+    }
+    EXPECT_EQ(temporaries, 1);
+    EXPECT_EQ(qeltest::readAll(target), "old");
+}
+
+TEST(AtomicFile, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
+    qeltest::TempDir dir;
+    fs::create_directory(dir / "real");
+    fs::create_directory(dir / "links");
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> links; // link below dir, what it holds
+        const char *saved;                                      // the file below dir that must get the bytes
+        bool existing;
+    };
+    const Case cases[] = {
+        {"relative", {{"links/a.qel", "../real/a.qel"}}, "real/a.qel", true},
+        {"absolute", {{"links/b.qel", (dir / "real/b.qel").string()}}, "real/b.qel", true},
+        {"chain", {{"links/c.qel", "c2.qel"}, {"links/c2.qel", "../real/c.qel"}}, "real/c.qel", true},
+        {"dangling", {{"links/d.qel", "../real/d.qel"}}, "real/d.qel", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.existing) {
+            qeltest::writeAll(dir / c.saved, "old");
+            ASSERT_EQ(::chmod((dir / c.saved).c_str(), 0600), 0);
+        }
+        for (const auto &[link, to] : c.links)
+            fs::create_symlink(to, dir / link);
+        const fs::path through = dir / c.links.front().first;
+        auto r = plat::replaceFileAtomically(through, "new");
+        ASSERT_TRUE(r) << r.error;
+        for (const auto &[link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+            EXPECT_EQ(fs::read_symlink(dir / link), fs::path(to)) << link;
+        }
+        EXPECT_EQ(qeltest::readAll(dir / c.saved), "new");
+        if (c.existing) {
+            EXPECT_EQ(modeOf(dir / c.saved), 0600u);
+        }
+    }
+    // No temporary is left in either folder.
+    EXPECT_EQ(entriesOf(dir / "real"), (std::vector<std::string>{"a.qel", "b.qel", "c.qel", "d.qel"}));
+    EXPECT_EQ(entriesOf(dir / "links").size(), 5u);
+}
+
+TEST(AtomicFile, ALinkLoopIsReportedAndNothingIsWritten) {
+    qeltest::TempDir dir;
+    fs::create_symlink("b", dir / "a");
+    fs::create_symlink("a", dir / "b");
+    auto r = plat::replaceFileAtomically(dir / "a", "x");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find((dir / "a").string()), std::string::npos) << r.error;
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(AtomicFile, NamesUpToTheSystemsLimitCanBeSaved) {
+    qeltest::TempDir dir;
+    for (size_t length : {250, 255}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".qel";
+        const auto target = dir / name;
+        auto r = plat::replaceFileAtomically(target, "first");
+        ASSERT_TRUE(r) << r.error;
+        r = plat::replaceFileAtomically(target, "second");
+        ASSERT_TRUE(r) << r.error;
+        EXPECT_EQ(qeltest::readAll(target), "second");
+    }
+    EXPECT_EQ(entriesOf(dir.path()).size(), 2u);
+}
+
+TEST(AtomicFile, LeftoversOfAnInterruptedSaveGoWithTheNextSaveOfThatFile) {
+    qeltest::TempDir dir;
+    const auto target = dir / "project.qel";
+    const auto other = dir / "other.qel";
+    qeltest::writeAll(target, "old");
+    qeltest::writeAll(other, "other");
+    auto newEntry = [&](const std::vector<std::string> &before) {
+        for (const auto &name : entriesOf(dir.path()))
+            if (std::find(before.begin(), before.end(), name) == before.end())
+                return name;
+        return std::string();
+    };
+    auto before = entriesOf(dir.path());
+    saveKilledHalfWay(target);
+    const std::string leftover = newEntry(before);
+    ASSERT_FALSE(leftover.empty());
+    EXPECT_LT(leftover.size(), 30u);
+    before = entriesOf(dir.path());
+    saveKilledHalfWay(other);
+    const std::string otherLeftover = newEntry(before);
+    ASSERT_FALSE(otherLeftover.empty());
+
+    // Names that only look like ours, something that is not a file under our name, and an earlier
+    // version's leftover, which is ours.
+    const std::string ourPrefix = leftover.substr(0, leftover.size() - 10); // ".qel-<tag>-"
+    std::vector<std::string> kept = {
+        "project.qel.tmp-abc",       "project.qel.tmp-abcdefg", "project.qel~",
+        ".qel-project.qel.tmp",      ourPrefix + "ZZZZZZ.tmp",  ourPrefix + "YYYYYY.tmp",
+        ourPrefix + "XXXXXX.tmp.bak"};
+    for (const auto &name : {kept[0], kept[1], kept[2], kept[3], kept[6]})
+        qeltest::writeAll(dir / name, "not ours");
+    fs::create_directory(dir / kept[4]);
+    fs::create_symlink("project.qel", dir / kept[5]);
+    qeltest::writeAll(dir / "project.qel.tmp-Ab12Cd", "earlier version");
+    if (::geteuid() == 0) { // only root can give a file away
+        kept.push_back(ourPrefix + "WWWWWW.tmp");
+        qeltest::writeAll(dir / kept.back(), "another user's");
+        ASSERT_EQ(::chown((dir / kept.back()).c_str(), 65534, 65534), 0);
+    }
+
+    ASSERT_TRUE(plat::replaceFileAtomically(target, "new"));
+    EXPECT_EQ(qeltest::readAll(target), "new");
+    kept.insert(kept.end(), {"project.qel", "other.qel", otherLeftover});
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entriesOf(dir.path()), kept);
+
+    // The other file's leftover stays until that file is saved.
+    ASSERT_TRUE(plat::replaceFileAtomically(other, "new other"));
+    EXPECT_FALSE(fs::exists(dir / otherLeftover));
+}
+
+TEST(AtomicFile, ATemporaryStillBeingWrittenIsLeftAlone) {
+    // A save of the same file running at the same time holds a lock on its temporary.
+    qeltest::TempDir dir;
+    const auto target = dir / "shared.qel";
+    saveKilledHalfWay(target);
+    fs::path leftover;
+    for (const auto &e : fs::directory_iterator(dir.path()))
+        leftover = e.path();
+    ASSERT_FALSE(leftover.empty());
+    const int fd = ::open(leftover.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(plat::replaceFileAtomically(target, "one"));
+    EXPECT_TRUE(fs::exists(leftover));
+    ::close(fd);
+    ASSERT_TRUE(plat::replaceFileAtomically(target, "two"));
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"shared.qel"});
+}
+
+TEST(AtomicFile, AFileIsReadBackOnlyWhileItIsTheOneWritten) {
+    qeltest::TempDir dir;
+    const auto file = dir / "notes.rtf";
+    const auto written = plat::replaceFileAtomically(file, "ours");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(plat::readFileIfUnchanged(file, written.written), std::optional<std::string>("ours"));
+
+    fs::create_symlink(file, dir / "link.rtf");
+    EXPECT_FALSE(plat::readFileIfUnchanged(dir / "link.rtf", written.written));
+    EXPECT_FALSE(plat::readFileIfUnchanged(dir / "missing.rtf", written.written));
+
+    // Replaced by another file of the same contents, or changed in place.
+    qeltest::writeAll(dir / "planted.rtf", "ours");
+    fs::rename(dir / "planted.rtf", file);
+    EXPECT_FALSE(plat::readFileIfUnchanged(file, written.written));
+    const auto again = plat::replaceFileAtomically(file, "ours");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.written, written.written);
+    qeltest::writeAll(file, "ours, and more");
+    EXPECT_FALSE(plat::readFileIfUnchanged(file, again.written));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(NotesFile, PathBesideTheProject) {
 
 class NotesFileCopy : public ::testing::Test {
 protected:
+    ScopedProgramState state;
     qeltest::TempDir dir;
     NotesServices services;
 };
@@ -50,7 +52,7 @@ TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
     const std::string source = (dir / "temp.rtf").string();
     std::string dest = (dir / "p.rtf").string();
     qeltest::writeAll(dest, "old");
-    qeltest::writeAll(source, "new notes");
+    ASSERT_TRUE(writeNotesWorkingFile(source, "new notes"));
     SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services);
     EXPECT_EQ(qeltest::readAll(dest), "new notes");
 
@@ -65,7 +67,7 @@ TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
 
 TEST_F(NotesFileCopy, AFolderInTheWayAsksForAnotherNameAndTestsItAgain) {
     const std::string source = (dir / "temp.rtf").string();
-    qeltest::writeAll(source, "notes");
+    ASSERT_TRUE(writeNotesWorkingFile(source, "notes"));
     std::filesystem::create_directory(dir / "p.rtf");
     std::filesystem::create_directory(dir / "also.rtf");
     std::vector<std::string> asked;
@@ -89,6 +91,101 @@ TEST_F(NotesFileCopy, AFolderInTheWayAsksForAnotherNameAndTestsItAgain) {
     std::string declined = (dir / "p.rtf").string();
     SaveNotesFile(source, declined, "Anteckningsfil", "rtf", services);
     EXPECT_EQ(declined, (dir / "p.rtf").string());
+}
+
+TEST_F(NotesFileCopy, OnlyATemporaryTheProgramWroteAndLeftUnchangedIsCopied) {
+    namespace fs = std::filesystem;
+    const std::string source = (dir / "QEL_Notes_Temp20240101120000.rtf").string();
+    struct Case {
+        const char *name;
+        std::function<void()> prepare;
+        const char *copied; // nullptr: the notes file is left as it was
+    };
+    const Case cases[] = {
+        {"written by the program", [&] { ASSERT_TRUE(writeNotesWorkingFile(source, "ours")); }, "ours"},
+        {"planted under the expected name", [&] { qeltest::writeAll(source, "planted"); }, nullptr},
+        {"replaced after the program wrote it",
+         [&] {
+             ASSERT_TRUE(writeNotesWorkingFile(source, "ours"));
+             qeltest::writeAll(dir / "other.rtf", "planted");
+             fs::rename(dir / "other.rtf", source);
+         },
+         nullptr},
+        {"changed after the program wrote it",
+         [&] {
+             ASSERT_TRUE(writeNotesWorkingFile(source, "ours"));
+             qeltest::writeAll(source, "changed");
+         },
+         nullptr},
+        {"a link to a file the program wrote",
+         [&] {
+             ASSERT_TRUE(writeNotesWorkingFile((dir / "real.rtf").string(), "ours"));
+             fs::create_symlink(dir / "real.rtf", source);
+         },
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedProgramState fresh;
+        for (const char *name : {"QEL_Notes_Temp20240101120000.rtf", "real.rtf", "p.rtf", "q.rtf"})
+            fs::remove(dir / name);
+        c.prepare();
+        std::string existing = (dir / "p.rtf").string();
+        qeltest::writeAll(existing, "old notes");
+        SaveNotesFile(source, existing, "Anteckningsfil", "rtf", services);
+        EXPECT_EQ(qeltest::readAll(existing), c.copied ? c.copied : "old notes");
+        std::string created = (dir / "q.rtf").string();
+        SaveNotesFile(source, created, "Anteckningsfil", "rtf", services);
+        EXPECT_TRUE(fs::exists(created));
+        EXPECT_EQ(qeltest::readAll(created), c.copied ? c.copied : "");
+    }
+}
+
+class ProjectNotes : public ProjectFileTest {
+protected:
+    void SetUp() override {
+        ProjectFileTest::SetUp();
+        std::filesystem::create_directory(dir / "work");
+        qeltest::setTempDir((dir / "work").string() + "/");
+    }
+    bool save(const std::string &target) {
+        project().Ps_AktuelProjectFile = target;
+        return SaveProjectFile();
+    }
+};
+
+TEST_F(ProjectNotes, APlantedNotesFileIsIgnoredAndTheProgramsOwnNotesAreSaved) {
+    NewProject(0);
+    Project &p = project();
+    ASSERT_EQ(p.NotesTempFile.rfind((dir / "work").string() + "/QEL_Notes_Temp", 0), 0u) << p.NotesTempFile;
+    p.NotesFileKind = 1;
+    p.NotesFileName = "notes";
+    qeltest::writeAll(p.NotesTempFile, "{\\rtf1 planted}");
+    ASSERT_TRUE(save(path("hus.qel"))) << (warnings.empty() ? "" : warnings.back());
+    EXPECT_EQ(p.NotesFileName, path("hus.rtf"));
+    EXPECT_TRUE(std::filesystem::exists(path("hus.rtf")));
+    EXPECT_EQ(qeltest::readAll(path("hus.rtf")), "");
+
+    ASSERT_TRUE(writeNotesWorkingFile(p.NotesTempFile, "{\\rtf1 ours}"));
+    ASSERT_TRUE(save(path("hus.qel")));
+    EXPECT_EQ(qeltest::readAll(path("hus.rtf")), "{\\rtf1 ours}");
+}
+
+TEST_F(ProjectNotes, NotesReadWithAProjectAreSavedWithItUnderANewName) {
+    NewProject(0);
+    project().NotesFileKind = 1;
+    project().NotesFileName = "notes";
+    ASSERT_TRUE(save(path("a.qel")));
+    ASSERT_EQ(project().NotesFileName, path("a.rtf"));
+    qeltest::writeAll(path("a.rtf"), "{\\rtf1 read}");
+
+    ASSERT_EQ(ReadProjectFile(path("a.qel"), 0), 1);
+    ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+    const std::string working = project().NotesTempFile;
+    EXPECT_EQ(qeltest::readAll(working), "{\\rtf1 read}");
+    ASSERT_TRUE(save(path("b.qel")));
+    EXPECT_EQ(project().NotesFileName, path("b.rtf"));
+    EXPECT_EQ(qeltest::readAll(path("b.rtf")), "{\\rtf1 read}");
 }
 
 class Templates : public ProjectFileTest {};
