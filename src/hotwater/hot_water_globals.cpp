@@ -4,10 +4,15 @@
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_climate.h"
+#include "project/air_system_day_types.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 
 namespace qel {
+
+HotWaterGlobals::HotWaterGlobals() {
+    CopyHotWaterArrays = [] { CopyAirSystemWeekdayToHoliday(project()); };
+}
 
 HotWater_Class &projectHotWater() {
     return projectObjects().HotWaterData;

@@ -16,6 +16,8 @@ class Primärenergi;
 }
 
 struct HotWaterGlobals {
+    HotWaterGlobals();
+
     // The outdoor-temperature classes the model reads. The run's climate step fills them with its own
     // hours and sets climateFromRun; until then they are made afresh from the climate in use whenever
     // they are asked for (hotWaterClimate()).
@@ -27,7 +29,8 @@ struct HotWaterGlobals {
     // heat supply by reference. Installed by the calculation driver; without it no run is made.
     std::function<void(bool recomputeSolar, heat::Primärenergi &heatSupply)> runCalculation;
     // When the weekday/holiday split comes on: the weekday values of the project's per-day-type arrays and
-    // of its schedules are copied to the holiday ones. Installed by the owners of those values.
+    // of its schedules are copied to the holiday ones. The arrays' copy is the open project's air-handling
+    // settings; the schedules' is installed by their owner.
     std::function<void()> CopyHotWaterArrays;
     std::function<void()> CopyHotWaterSchedule;
 };
