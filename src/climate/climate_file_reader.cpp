@@ -42,6 +42,17 @@ void readSunTable(plat::BinaryReader &file, ClimateTables &t, int table) {
                 t.SunTable[table][a][b][c] = file.readFloat(plat::ReadMode::Strict);
 }
 
+// A climate without a statistics file has no monthly shares of its own: the tables are emptied, so no
+// month takes the previous climate's split, and the flag tells the calculation that there is none.
+void clearStatistics(ClimateTables &t) {
+    t.ClimateFileFlag = 0;
+    for (auto *block : {&t.ClimateFileHours, &t.ClimateFileDayHours, &t.ClimateFileNightHours})
+        for (auto &column : *block)
+            column.fill(0);
+    for (auto &column : t.ClimateFileTable)
+        column.fill(0.0f);
+}
+
 std::string sideFile(const std::string &clmPath, const char *extension) {
     return climtext::replaceNoCase(clmPath, ".clm", extension);
 }
@@ -67,7 +78,7 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
         if (p.statisticsFound)
             ReadStatisticsFile(sta, *p.tables);
         else
-            p.tables->ClimateFileFlag = 0;
+            clearStatistics(*p.tables);
         std::string hum = sideFile(full, ".hum");
         p.humidityFound = climfiles::existsNoCase(hum);
         p.tables->HumFlag = p.humidityFound ? 1 : 0;
@@ -79,7 +90,7 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
         if (climfiles::existsNoCase(stf))
             p.detailed = readDetailedTempFile(climfiles::resolveNoCase(stf)->string());
     } else {
-        p.tables->ClimateFileFlag = 0;
+        clearStatistics(*p.tables);
         p.tables->HumFlag = 0;
         for (auto &row : p.tables->HumTable)
             row.fill(0);

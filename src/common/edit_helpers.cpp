@@ -38,11 +38,8 @@ float ShadingLimitInterpolation(float x, float valueLow, float valueHigh) {
     return ShadingLimitInterpolation(x, valueLow, valueHigh, low, high);
 }
 
-void SetClimateZoneBySite(std::int16_t &keep) {
-    if (keep != 0)
-        return;
-    ClimateGlobals &c = climate();
-    switch (c.ChosenSiteNr) {
+std::optional<std::int16_t> ClimateZoneOfSite(std::int32_t siteNr) {
+    switch (siteNr) {
     case 37411:
     case 37417:
     case 37419:
@@ -52,8 +49,7 @@ void SetClimateZoneBySite(std::int16_t &keep) {
     case 37437:
     case 37444:
     case 37445:
-        c.BbrVersion = 1;
-        break;
+        return 1;
     case 37403:
     case 37410:
     case 37434:
@@ -61,8 +57,7 @@ void SetClimateZoneBySite(std::int16_t &keep) {
     case 37439:
     case 37440:
     case 37441:
-        c.BbrVersion = 2;
-        break;
+        return 2;
     case 37405:
     case 37412:
     case 37413:
@@ -82,14 +77,29 @@ void SetClimateZoneBySite(std::int16_t &keep) {
     case 37447:
     case 37448:
     case 37449:
-        c.BbrVersion = 3;
-        break;
+        return 3;
     case 37443:
-        c.BbrVersion = 0;
-        break;
+        return 0;
     default:
-        break;
+        return std::nullopt;
     }
+}
+
+void ClimateZoneBySite(std::int16_t keep, std::int16_t &bbrVersion, std::int32_t siteNr, float &zoneChoice) {
+    if (keep != 0)
+        return;
+    if (const auto zone = ClimateZoneOfSite(siteNr))
+        bbrVersion = *zone;
+    if (bbrVersion >= 1 && bbrVersion <= 3)
+        zoneChoice = static_cast<float>(3 - bbrVersion);
+}
+
+void SetClimateZoneBySite(std::int16_t &keep) {
+    if (keep != 0)
+        return;
+    ClimateGlobals &c = climate();
+    if (const auto zone = ClimateZoneOfSite(c.ChosenSiteNr))
+        c.BbrVersion = *zone;
     const EditHelperGlobals &g = editHelpers();
     if (c.BbrVersion >= 1 && c.BbrVersion <= 3 && g.setBbrClimateZoneChoice)
         g.setBbrClimateZoneChoice(static_cast<float>(3 - c.BbrVersion));

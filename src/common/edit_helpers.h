@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,11 @@ float ShadingLimitInterpolation(float x, float valueLow, float valueHigh, float 
 // The same with the limits of the solar shading.
 float ShadingLimitInterpolation(float x, float valueLow, float valueHigh);
 
+// The building-regulation climate zone (0..3) of a climate site; nothing for a site the table leaves out.
+std::optional<std::int16_t> ClimateZoneOfSite(std::int32_t siteNr);
+// Unless keep is non-zero, bbrVersion becomes the zone of the site (a site the table leaves out keeps it),
+// and a zone 1..3 sets zoneChoice, the compliance settings' form of it: 2, 1 or 0.
+void ClimateZoneBySite(std::int16_t keep, std::int16_t &bbrVersion, std::int32_t siteNr, float &zoneChoice);
 // Unless keep is non-zero, BbrVersion becomes the building-regulation climate zone of ChosenSiteNr
 // (sites the table does not name keep it) and a zone 1..3 sets the compliance window's choice.
 void SetClimateZoneBySite(std::int16_t &keep);

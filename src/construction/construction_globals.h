@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qel {
 
 class UValue_Class;
+struct Project;
 
 struct ConstructionGlobals {
     ConstructionGlobals();
@@ -36,13 +38,20 @@ struct ConstructionGlobals {
     std::function<void(const std::string &startedFrom)> recalculateProject;
     // The results window resets its diagram choice at its next refresh (ResultsRefresh = 1).
     std::function<void()> requestResultsRefresh;
-    // What the last calculation run left per outdoor-temperature class. Default: all zeros.
+    // The per-class tables of the last calculation run, which the run leaves here; nothing before a run.
+    std::optional<LastRunClassTables> runClassTables;
+    // What the last calculation run left per outdoor-temperature class. Default: runClassTables, or
+    // before a run the outdoor air of the climate in use.
     std::function<LastRunClassTables()> lastRunTables;
-    // AirHeatFlowBySqrtDT(1, Ti, To) of the project, W/°C. Default: 0.
+    // AirHeatFlowBySqrtDT(1, Ti, To) of the open project on the current day type, W/°C.
     std::function<double(double Ti, double To)> leakageFlow;
 };
 
 ConstructionGlobals &constructionGlobals();
+
+// The air-leakage heat-loss coefficient of project p on day type d (1 weekday, 2 holiday) for the indoor
+// and outdoor temperatures Ti and To, °C: AirHeatFlowBySqrtDT of day part 1, W/°C.
+double ProjectLeakageFlow(const Project &p, int d, double Ti, double To);
 
 // The project's envelope summary: the one the project file reads and writes. The building dialog and the
 // bridge editor replace it by their accepted working copy.

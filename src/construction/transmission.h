@@ -19,13 +19,29 @@ struct Project;
 
 using TemperatureClassRow = vb::OffsetArray<float, -100, 100>;
 
-// What the last calculation run left per class.
+// What the last calculation run left per class. Before a run only the climate's part is known: the hours
+// and temperatures of the outdoor air (fromRun false, indoor temperatures 0).
 struct LastRunClassTables {
-    vb::OffsetArray<TemperatureClassRow, 0, 9> IndoorTempTable{};   // indoor temperature, °C; columns 6..9 read
-    vb::OffsetArray<TemperatureClassRow, 0, 2> IndoorTempByClass{}; // 1 day, 2 night: temperature under the slab, °C
-    vb::OffsetArray<TemperatureClassRow, 0, 2> TempOfClass{};       // outdoor temperature as used, 1 day, 2 night, °C
-    vb::OffsetArray<TemperatureClassRow, 0, 2> MonthClassHours{};   // hours, 1 day part, 2 night part
+    bool fromRun = false;
+    vb::OffsetArray<TemperatureClassRow, 0, 9> IndoorTempTable{}; // indoor temperature, °C; columns 6..9 read
+    vb::OffsetArray<TemperatureClassRow, 0, 2>
+        IndoorTempByClass{}; // 1 day, 2 night: temperature under the slab, °C
+    vb::OffsetArray<TemperatureClassRow, 0, 2>
+        TempOfClass{}; // outdoor temperature as used, 1 day, 2 night, °C
+    vb::OffsetArray<TemperatureClassRow, 0, 2> MonthClassHours{}; // hours, 1 day part, 2 night part
 };
+
+// The climate's share of the tables: hours per class of the outdoor air by day part (level 1 of the
+// climate's hour table), each class at its own temperature.
+template <typename HourTable> LastRunClassTables ClimateClassTables(const HourTable &hours) {
+    LastRunClassTables t;
+    for (int c = -100; c <= 100; ++c)
+        for (int d = 1; d <= 2; ++d) {
+            t.MonthClassHours[d][c] = hours[d][1][c];
+            t.TempOfClass[d][c] = static_cast<float>(c / 2.0);
+        }
+    return t;
+}
 
 // The project's UA values per m² of floor area, W/(m²·°C).
 struct ProjectTransmissionUA {

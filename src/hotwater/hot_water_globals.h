@@ -16,15 +16,21 @@ class Primärenergi;
 }
 
 struct HotWaterGlobals {
-    // The outdoor-temperature classes of the last run; the run's climate step fills them.
+    HotWaterGlobals();
+
+    // The outdoor-temperature classes the model reads. The run's climate step fills them with its own
+    // hours and sets climateFromRun; until then they are made afresh from the climate in use whenever
+    // they are asked for (hotWaterClimate()).
     HotWaterClimateTables climate;
+    bool climateFromRun = false;
     // The command or dialog that starts the next run ("Varmvatten", "Varmvatten II").
     std::string CalcStartedFrom;
     // One calculation run (D____M_A_I_N with the solar gains recomputed when asked), given the project's
     // heat supply by reference. Installed by the calculation driver; without it no run is made.
     std::function<void(bool recomputeSolar, heat::Primärenergi &heatSupply)> runCalculation;
     // When the weekday/holiday split comes on: the weekday values of the project's per-day-type arrays and
-    // of its schedules are copied to the holiday ones. Installed by the owners of those values.
+    // of its schedules are copied to the holiday ones. The arrays' copy is the open project's air-handling
+    // settings; the schedules' is installed by their owner.
     std::function<void()> CopyHotWaterArrays;
     std::function<void()> CopyHotWaterSchedule;
 };
@@ -34,6 +40,9 @@ inline HotWaterGlobals &hotWaterGlobals() {
 }
 // The open project's hot-water model, HotWaterData of the project's records.
 HotWater_Class &projectHotWater();
+
+// The class tables the model reads: the run's, or those of the outdoor air of the climate in use.
+const HotWaterClimateTables &hotWaterClimate();
 
 // What the model reads of the open project and the last run, with the user's decimal sign.
 HotWaterSurroundings hotWaterSurroundings();

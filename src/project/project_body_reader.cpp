@@ -1,5 +1,6 @@
 #include "project/project_body_reader.h"
 
+#include "common/edit_helpers.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "hotwater/hot_water_globals.h"
@@ -1370,8 +1371,8 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
         p.Qe_DiffrentInAirTemp(1, 1) = 0;
         p.Qe_DiffrentInAirTemp(1, 2) = 0;
     }
-    if (ctx.services.setClimateZoneBySite)
-        ctx.services.setClimateZoneBySite(x.BbrVersion, x.ChosenSiteNr);
+    // A project without a climate zone takes its site's.
+    ClimateZoneBySite(x.BbrVersion, x.BbrVersion, x.ChosenSiteNr, p.BbrRequirement(6));
     p.PersonHeat = from(version, 201202) ? r.f() : 80.0f;
     p.NotesTempFile = ctx.NotesTempFile;
     if (after(version, 201203)) {

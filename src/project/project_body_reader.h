@@ -28,8 +28,6 @@ struct ReadServices {
     std::function<void(std::int16_t systemType)> setMenusBySystem;
     // Copies the project's notes file to the notes editor's temporary file.
     std::function<void(const std::string &from, const std::string &to)> copyNotes;
-    // The regulation climate zone from the chosen site (when BbrVersion is 0).
-    std::function<void(std::int16_t bbrVersion, std::int32_t siteNr)> setClimateZoneBySite;
     // Re-initialises the air-handling blocks of both day types after a read.
     std::function<void(Project &p)> setFromOld;
 };

@@ -103,6 +103,32 @@ TEST_F(ReaderFixture, ReadsAClimateFileWithItsSideFiles) {
     EXPECT_FALSE(pc.DetaljedTemp);
 }
 
+TEST_F(ReaderFixture, AClimateWithoutStatisticsKeepsNoMonthlySharesOfThePreviousOne) {
+    writeFile(climateDir() / "37416 Stockholm Bromma.CLM", clmFile());
+    writeFile(climateDir() / "37416 Stockholm Bromma.sta", staFile());
+    g.ChosenSiteNr = 37416;
+    ASSERT_TRUE(qel::ReadClimateFile(g, host, 37416));
+    ASSERT_FLOAT_EQ(g.ClimateFileTable[3][10], 0.3f);
+
+    // Another site whose climate file has no statistics file beside it.
+    std::string other = clmFile(5);
+    writeFile(climateDir() / "37403 Kiruna.CLM", other);
+    g.ChosenSiteNr = 37403;
+    ASSERT_TRUE(qel::ReadClimateFile(g, host, 37403));
+    EXPECT_EQ(g.ProjectClimate->SiteNr, 37403);
+    EXPECT_EQ(g.ClimateFileFlag, 0);
+    EXPECT_EQ(host.noStatisticsMenu, 1);
+    for (int m = 0; m <= 12; ++m)
+        for (int c = -100; c <= 101; ++c) {
+            ASSERT_EQ(g.ClimateFileTable[m][c], 0.0f) << m << " " << c;
+            ASSERT_EQ(g.ClimateFileHours[m][c], 0) << m << " " << c;
+            ASSERT_EQ(g.ClimateFileDayHours[m][c], 0) << m << " " << c;
+            ASSERT_EQ(g.ClimateFileNightHours[m][c], 0) << m << " " << c;
+        }
+    // The new climate's own hours are in place.
+    EXPECT_EQ(g.TempLevelHours[1][1][0], defaultHours(1, 1, 0) + 5);
+}
+
 TEST_F(ReaderFixture, SameSiteAgainReadsNothing) {
     g.ProjectClimate->SiteNr = 37416;
     g.ClimateMonthAverage[4] = 3;

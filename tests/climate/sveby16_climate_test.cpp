@@ -271,6 +271,31 @@ TEST_F(StatisticsFixture, MonthShareOfAFullYear) {
     EXPECT_FLOAT_EQ(t.ClimateFileTable[1][10], 0.7f);
 }
 
+// A file that covers only part of each month (24·m hours in month m) still spreads a class over the
+// calendar: a month's share is scaled by its days in the year and by the file's hours over the month's.
+TEST_F(StatisticsFixture, MonthShareOfAPartialYearFollowsTheCalendar) {
+    qel::ClimateTables t;
+    std::string path = write("s.sta", file([](int block, int c) -> std::string {
+                                 if (c == 10 && block == 0)
+                                     return "\t12\t12\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0";
+                                 if (c == 20 && block == 0) {
+                                     std::string s = "\t1860\t12";
+                                     for (int m = 2; m <= 12; ++m)
+                                         s += "\t" + std::to_string(24 * m);
+                                     return s;
+                                 }
+                                 return fullYearClass20(1, 0);
+                             }));
+    qel::ReadStatisticsFile(path, t);
+    ASSERT_EQ(t.ClimateFileHours[0][101], 1872);
+    EXPECT_EQ(t.ClimateFileHours[2][101], 48);
+    // All of class 10 in January: 31 of 365 days, and January holds 24 of the file's 1872 hours.
+    EXPECT_NEAR(t.ClimateFileTable[1][10], 31.0 / 365 * 1872 / 24, 1e-5);
+    EXPECT_EQ(t.ClimateFileTable[2][10], 0.0f);
+    EXPECT_NEAR(t.ClimateFileTable[2][20], 48.0 / 1860 * 28 / 365 * 1872 / 48, 1e-6);
+    EXPECT_NEAR(t.ClimateFileTable[12][20], 288.0 / 1860 * 31 / 365 * 1872 / 288, 1e-6);
+}
+
 TEST_F(StatisticsFixture, DamagedFilesFailNamingTheFile) {
     const std::pair<std::string, std::string> cases[] = {
         {file(fullYearClass20, 602), "line 603"},

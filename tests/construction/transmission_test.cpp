@@ -1,8 +1,12 @@
 // The transmission estimate per m² of floor area: typed and project values, and a floor area of 0.
 #include "construction/transmission.h"
 
+#include "climate/climate_globals.h"
+#include "construction/construction_globals.h"
 #include "construction/um_class.h"
 #include "construction_fixture.h"
+#include "project/project_model.h"
+#include "settings/settings_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,69 @@ TEST_F(TransmissionProject, FloorAreaZeroGivesNoProjectValues) {
     const auto ua = qel::projectTransmissionUA(summary, qel::project());
     ASSERT_TRUE(ua);
     EXPECT_NEAR(ua->openings, (12 + 2 + 8) / 200.0, 1e-7);
+}
+
+// The view's inputs before and after a run: the climate's outdoor air until the run leaves its tables.
+TEST_F(TransmissionProject, ClassTablesFromTheClimateUntilARunLeavesItsOwn) {
+    qel::ClimateTables &c = qel::climate();
+    c.TempLevelHours[1][1][-20] = 1000;
+    c.TempLevelHours[2][1][-20] = 1400;
+    c.TempLevelHours[1][2][-20] = 7; // a smoothed level, not the outdoor air
+    qel::ConstructionGlobals &g = qel::constructionGlobals();
+    LastRunClassTables t = g.lastRunTables();
+    EXPECT_FALSE(t.fromRun);
+    EXPECT_EQ(t.MonthClassHours[1][-20], 1000);
+    EXPECT_EQ(t.MonthClassHours[2][-20], 1400);
+    EXPECT_EQ(t.TempOfClass[1][-20], -10);
+    EXPECT_EQ(t.TempOfClass[2][31], 15.5f);
+
+    // Typed values over the climate's hours: 1000 h and 1400 h at 30 K below 20 °C.
+    TransmissionTyped typed;
+    typed.uaDamp = 1;
+    typed.uaLeak = 0;
+    const auto r = qel::CalcTransmission(typed, nullptr, t);
+    EXPECT_FLOAT_EQ(r[1][0], 30000);
+    EXPECT_FLOAT_EQ(r[2][0], 42000);
+
+    LastRunClassTables run;
+    run.fromRun = true;
+    run.MonthClassHours[1][0] = 5;
+    g.runClassTables = run;
+    t = g.lastRunTables();
+    EXPECT_TRUE(t.fromRun);
+    EXPECT_EQ(t.MonthClassHours[1][0], 5);
+    EXPECT_EQ(t.MonthClassHours[1][-20], 0);
+}
+
+TEST_F(TransmissionProject, LeakageOfTheOpenProjectOnItsDayType) {
+    qel::Project &p = qel::project();
+    p.Qe_VOLYM = 1000;
+    p.Qe_Leaking = 0.5f;
+    p.Qe_Leakfakt = 10;
+    p.Qe_Systemval(1) = 1;
+    // Holidays: exhaust air whose table sets the air change, 0.3 and 0.6 per hour over 0..20 K.
+    p.Qe_Systemval(2) = 4;
+    p.ComponentEnergyByDayType(2, 5, 6) = 1;
+    p.ComponentEnergyByDayType(2, 6, 1) = 0;
+    p.ComponentEnergyByDayType(2, 6, 2) = 20;
+    p.ComponentEnergyByDayType(2, 6, 3) = 0.3f;
+    p.ComponentEnergyByDayType(2, 6, 5) = 0.6f;
+    struct Case {
+        std::int16_t day;
+        double Ti, To;
+        double airChange; // per hour
+    };
+    const Case cases[] = {
+        {1, 20, 4, 0.5 * (1 + 10 * 4 / 100.0)}, // rises with the root of the difference
+        {1, 20, 20, 0.5},
+        {2, 20, 10, 0.45}, // halfway along the table
+    };
+    for (const Case &c : cases) {
+        const double expected = c.airChange * 1000 / 3600 * 1215.6; // W/°C
+        EXPECT_NEAR(qel::ProjectLeakageFlow(p, c.day, c.Ti, c.To), expected, 1E-3 * expected) << c.day;
+        qel::USERDAY_I() = c.day;
+        EXPECT_NEAR(qel::constructionGlobals().leakageFlow(c.Ti, c.To), expected, 1E-3 * expected) << c.day;
+    }
 }
 
 } // namespace

@@ -206,3 +206,42 @@ TEST(Accounts, ASolarCollectorsSurplusReplacesHotWaterOfLaterUnits) {
     EXPECT_EQ(s.system.ToMuch(1), 0.0f);
     EXPECT_EQ(s.run->problems.noSunData, 1); // the second class had no sun data
 }
+
+// Whole-building operating periods of less than a month in the year weigh the months by the period's class
+// hours and each month's operating factor instead of the class's hours of the run.
+TEST(Accounts, MonthlyOperatingPeriodsWeighTheMonths) {
+    struct Case {
+        const char *what;
+        std::int16_t mode;  // MonthRunMode(1)
+        float yearFactor;   // MonthRunFactor(0, 0)
+        float day1, night1; // offered need of January, kWh, by day and by night
+        float day2;         // of February
+    };
+    // Need 1 kW by day and 2 kW by night; the run's hours 10 and 14, the period's 40 and 30; January runs
+    // at half, February not at all; the climate puts the class half in each of the two months.
+    const Case cases[] = {
+        {"periods in force", 1, 0.5f, 1 * 40 * 0.5f * 0.5f, 2 * 30 * 0.5f * 0.5f, 0},
+        {"periods switched off", 0, 0.5f, 1 * 10 * 0.5f, 2 * 14 * 0.5f, 1 * 10 * 0.5f},
+        {"a month or more of operation", 1, 1.0f, 1 * 10 * 0.5f, 2 * 14 * 0.5f, 1 * 10 * 0.5f},
+    };
+    for (const Case &c : cases) {
+        Supply s(units(boiler(0)));
+        auto &in = s.run->in;
+        in.MonthRunMode[1] = c.mode;
+        in.MonthRunFactor(0, 0) = c.yearFactor;
+        in.MonthRunFactor(0, 1) = 0.5f;
+        in.MonthRunFactor(0, 2) = 0.0f;
+        in.MonthClassHours(1, 0) = 40.0f;
+        in.MonthClassHours(2, 0) = 30.0f;
+        in.ClimateFileTable(1, 0) = 0.5f;
+        in.ClimateFileTable(2, 0) = 0.5f;
+        PowerTable need = table({1, 0, 0}, {2, 0, 0});
+        s.add(need);
+        EXPECT_FLOAT_EQ(s.system.EnergyMonth(1, 1, 1, 1, 1), c.day1) << c.what;
+        EXPECT_FLOAT_EQ(s.system.EnergyMonth(2, 1, 1, 1, 1), c.night1) << c.what;
+        EXPECT_FLOAT_EQ(s.system.EnergyMonth(0, 1, 1, 1, 1), c.day1 + c.night1) << c.what;
+        EXPECT_FLOAT_EQ(s.system.EnergyMonth(1, 1, 1, 1, 2), c.day2) << c.what;
+        // The year's account is the run's hours either way.
+        EXPECT_FLOAT_EQ(s.system.Energy(0, 1, 1, 1), 1 * 10 + 2 * 14) << c.what;
+    }
+}

@@ -113,6 +113,31 @@ TEST(HotWaterEnergy, StandingLossIsAddedOrTakenFromTheUse) {
     EXPECT_EQ(h.HotWaterEnergy(0, 0), 0);
 }
 
+TEST(HotWaterEnergy, StandingLossCountsTankAndBothPipeZones) {
+    const HotWaterSurroundings env = building(1000, 2, 0);
+    struct Case {
+        float pipesHeated, tank, pipesUnheated; // W/°C
+        double lossKWh;                         // 40 K above the room for 8760 h
+    };
+    const Case cases[] = {
+        {0, 0, 10, 3504}, // the unheated zone's pipes alone
+        {10, 0, 0, 3504},
+        {0, 10, 0, 3504},
+        {2, 3, 5, 3504},
+    };
+    for (const Case &c : cases) {
+        HotWater_Class h = plainModel();
+        h.ConsumeSort = 2;
+        h.Consume = 10000;
+        h.Volume = 500;
+        h.HeatBalance_i = c.pipesHeated;
+        h.UA = c.tank;
+        h.HeatBalance_o = c.pipesUnheated;
+        EXPECT_NEAR(h.Calc(env).Ls, c.lossKWh, 1E-3)
+            << c.pipesHeated << " " << c.tank << " " << c.pipesUnheated;
+    }
+}
+
 TEST(HotWaterYearParts, SharesFromTheClimateClasses) {
     const HotWaterClimateTables climate = evenClimate();
     const HotWaterSurroundings env = building(1000, 2, 0, &climate);
@@ -139,6 +164,49 @@ TEST(HotWaterYearParts, SharesFromTheClimateClasses) {
     EXPECT_EQ(h.WinterTemp, -49);
     EXPECT_NEAR(h.SommerTempAndel, 0, 1E-6);
     EXPECT_NEAR(h.WinterTempAndel, 0, 1E-6);
+}
+
+// Four classes, 0 °C to 1.5 °C, each more often than the one below: 10, 20, 30 and 40 % of the year. A
+// temperature between two class centres takes part of a neighbouring class, and which neighbour it is
+// shows in the share.
+HotWaterClimateTables risingClimate() {
+    HotWaterClimateTables t;
+    t.TempClassMin = 0;
+    t.TempClassMax = 3;
+    const float share[4] = {10, 20, 30, 40};
+    float sum = 0;
+    for (int c = 0; c <= 3; ++c) {
+        t.ClassShare[c] = share[c];
+        sum += share[c];
+        t.ClassCumulativeShare[c] = sum;
+    }
+    for (int c = 4; c <= qel::kHotWaterClassMax; ++c)
+        t.ClassCumulativeShare[c] = 100;
+    return t;
+}
+
+TEST(HotWaterYearParts, HalfClassTakesTheNeighbourOnEachSide) {
+    const HotWaterClimateTables climate = risingClimate();
+    const HotWaterSurroundings env = building(1000, 2, 0, &climate);
+    struct Case {
+        float temp;        // °C, set as both the summer and the winter temperature
+        double summerPart; // SommerTempAndel
+        double winterPart; // WinterTempAndel
+    };
+    const Case cases[] = {
+        {0.25f, 1 - 0.10 - 0.5 * 0.20, 0.10 + 0.5 * 0.10},  // summer the class above, winter its own
+        {-0.25f, 1 - 0.10 + 0.5 * 0.10, 0.10 - 0.5 * 0.20}, // the other way round below the centre
+        {1.25f, 1 - 0.60 - 0.5 * 0.40, 0.60 + 0.5 * 0.30},
+        {1.0f, 1 - 0.60, 0.60}, // on a class centre no neighbour
+    };
+    for (const Case &c : cases) {
+        HotWater_Class h = plainModel();
+        h.SommerTemp = c.temp;
+        h.WinterTemp = c.temp;
+        h.GetSommerPart(env);
+        EXPECT_NEAR(h.SommerTempAndel, c.summerPart, 1E-6) << c.temp;
+        EXPECT_NEAR(h.WinterTempAndel, c.winterPart, 1E-6) << c.temp;
+    }
 }
 
 TEST(HotWaterYearParts, UnsetTemperatureOrClimateLeavesTheShares) {

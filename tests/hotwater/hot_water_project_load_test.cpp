@@ -14,6 +14,7 @@ using namespace qel;
 TEST(HotWaterProjectLoad, LoadedModelIsCalculatedWithTheProjectsFloorArea) {
     ScopedProgramState scoped;
     hotWaterGlobals().climate = hotwatertest::evenClimate();
+    hotWaterGlobals().climateFromRun = true;
     HotWater_Class stored;
     stored.SetStartupDefaults();
     plat::BinaryWriter w;

@@ -14,6 +14,9 @@ namespace {
 const char *const kNoFloorArea =
     "The project's heated floor area is 0, so nothing can be given per m² of floor "
     "area. Enter the floor area, or type the values below.";
+const char *const kNoRun =
+    "The project's indoor temperatures per outdoor temperature come from a calculation: "
+    "calculate the project first, or type the values.";
 
 } // namespace
 
@@ -92,9 +95,14 @@ TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
         fields(1)->setText(qs(formatValue(ua->facades, "0.00")));
         fields(0)->setText(qs(formatValue(ua->openings, "0.00")));
         fields(2)->setText(qs(formatValue(ua->slab, "0.00")));
-        fields(3)->setText(qs(formatValue(t.IndoorTempByClass[1][0], "0.0")));
+        // Before a run the temperature under the slab is unknown and the typed indoor temperature stands
+        // for the run's.
+        if (t.fromRun)
+            fields(3)->setText(qs(formatValue(t.IndoorTempByClass[1][0], "0.0")));
         const int dayType = USERDAY_I() == 2 ? 2 : 1;
-        const double leak = constructionGlobals().leakageFlow(t.IndoorTempTable[5 + dayType][0], 0) / A;
+        const double indoor = t.fromRun ? t.IndoorTempTable[5 + dayType][0]
+                                        : textValue(str(find<plat::TextBox>("Temp")->text()));
+        const double leak = constructionGlobals().leakageFlow(indoor, 0) / A;
         fields(4)->setText(qs(formatValue(leak, "0.00")));
         Calc();
     } else {
@@ -134,6 +142,10 @@ void TransmissionView::Calc() {
         if (!projectUA) {
             result_ = {};
             problem->setCaption(QString::fromUtf8(kNoFloorArea));
+            problem->show();
+        } else if (!tables.fromRun) {
+            result_ = {};
+            problem->setCaption(QString::fromUtf8(kNoRun));
             problem->show();
         } else {
             TransmissionFromProject fromProject;

@@ -803,7 +803,7 @@ void HotWater_II_Form::Draw_Temp() {
     HotWaterPicture *pic = picture("OutDoorTemp");
     pic->setVisible(true);
     const OutdoorDurationOutcome out =
-        DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &hotWaterGlobals().climate);
+        DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &hotWaterClimate());
     pic->refresh();
     widget("ErrorPic").setVisible(out.inputError);
     for (int i = 0; i < 2; ++i) {

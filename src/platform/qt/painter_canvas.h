@@ -17,6 +17,9 @@ class PainterCanvas : public qel::Canvas {
 public:
     // The canvas font as Qt resolves it (names pass through the font substitutions).
     QFont qfont() const;
+    // Draws with a painter on the device, in device pixels: for what the canvas's own calls cannot draw,
+    // such as a laid-out rich text.
+    void drawWithPainter(const std::function<void(QPainter &)> &draw) { paint(draw); }
 
 protected:
     // Runs draw with a painter on the device, in device pixels.

@@ -1,4 +1,5 @@
 // The transmission view and the older bridge list form, driven headless.
+#include "climate/climate_globals.h"
 #include "common/helper_services.h"
 #include "common/program_state.h"
 #include "construction/construction_globals.h"
@@ -24,6 +25,7 @@ protected:
         // One class of -10 °C with 1000 day hours, the day part 2 °C warmer.
         qel::constructionGlobals().lastRunTables = [] {
             qel::LastRunClassTables t;
+            t.fromRun = true;
             t.MonthClassHours[1][-20] = 1000;
             t.TempOfClass[1][-20] = -8;
             t.TempOfClass[2][-20] = -12;
@@ -73,6 +75,50 @@ TEST_F(SmallWindows, TransmissionWithoutAFloorAreaSaysSoAndShowsNoNumberFromIt) 
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(w.array<plat::Label>("Trans_s")(k)->Caption(), "0,0 kWh/m2");
     EXPECT_FALSE(w.find<plat::Label>("Problem")->isHidden());
+}
+
+// Before any run: the climate's hours for typed values, the project's leakage, and no project-mode figures
+// without the run's indoor temperatures.
+class TransmissionBeforeARun : public ::testing::Test {
+protected:
+    TransmissionBeforeARun() {
+        state->prompt = &prompt;
+        qel::createProgramSettings();
+        qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{",", " "}; };
+        qel::climate().TempLevelHours[1][1][-20] = 1000; // -10 °C
+    }
+    ~TransmissionBeforeARun() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+};
+
+TEST_F(TransmissionBeforeARun, ClimateHoursAndTheProjectsLeakage) {
+    qel::Project &p = qel::project();
+    p.Qe_Totalyta = 100;
+    p.Qe_VOLYM = 360;
+    p.Qe_Leaking = 1;
+    p.Qe_Leakfakt = 0;
+    p.Qe_Systemval(1) = 1;
+    qel::TransmissionView &w = qel::showTransmissionView();
+    auto &ua = w.array<plat::TextBox>("UA");
+    // 1 air change of 360 m³: 121.56 W/°C over 100 m².
+    EXPECT_EQ(ua(4)->text(), "1,22");
+    EXPECT_EQ(ua(3)->text(), "8") << "no run: the design temperature under the slab stays";
+    ua(0)->setText("0");
+    ua(1)->setText("0,5");
+    ua(2)->setText("0");
+    ua(4)->setText("0");
+    // 1000 day hours × 30 K × 0.5 W/(m²·°C).
+    EXPECT_EQ(w.array<plat::Label>("Trans_1")(1)->Caption(), QString::fromUtf8("15,0 kWh/m².år"));
+    EXPECT_TRUE(w.find<plat::Label>("Problem")->isHidden());
+
+    w.find<plat::CheckBox>("ADV")->setValue(1);
+    EXPECT_FALSE(w.find<plat::Label>("Problem")->isHidden());
+    EXPECT_TRUE(w.find<plat::Label>("Problem")->Caption().contains("calculate the project first"));
+    EXPECT_EQ(w.array<plat::Label>("Trans_s")(0)->Caption(), "0,0 kWh/m2");
 }
 
 TEST_F(SmallWindows, ListFormWorksOnItsOwnSummary) {
