@@ -49,13 +49,11 @@ void NewProjectClimate(ClimateGlobals &g, ClimateHost &host);
 
 } // namespace qel
 
-#include "common/program_state.h"
+#include "common/program_services.h"
 
 namespace qel {
 
 // The climate globals of the installed program state.
-inline ClimateGlobals &climate() {
-    return state().get<ClimateGlobals>();
-}
+ClimateGlobals &climate();
 
 } // namespace qel

@@ -2,10 +2,10 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
-#include "common/data_file_search.h"
-#include "common/main_module_globals.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/data_file_search.h"
+#include "startup/main_module_globals.h"
 
 namespace qel {
 

@@ -1,10 +1,10 @@
 #include "construction/construction_globals.h"
 
-#include "common/main_window_state.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "construction/uvalue_class.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "startup/main_window_state.h"
 
 namespace qel {
 
@@ -26,10 +26,6 @@ ConstructionGlobals::~ConstructionGlobals() = default;
 
 UmClass &UmData() {
     return projectObjects().UmData;
-}
-
-ConstructionGlobals &constructionGlobals() {
-    return state().get<ConstructionGlobals>();
 }
 
 } // namespace qel

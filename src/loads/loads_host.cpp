@@ -1,7 +1,7 @@
 #include "loads/loads_globals.h"
 
 #include "common/date_text_utils.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "loads/program_loads_host.h"
 
 namespace qel {
@@ -23,9 +23,5 @@ PersonActivity LoadsTables::PersonActivityTable(int i) const {
 }
 
 LoadsGlobals::LoadsGlobals() : host(std::make_shared<ProgramLoadsHost>()) {}
-
-LoadsGlobals &loadsGlobals() {
-    return state().get<LoadsGlobals>();
-}
 
 } // namespace qel

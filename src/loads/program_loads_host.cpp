@@ -1,9 +1,9 @@
 #include "loads/program_loads_host.h"
 
-#include "common/data_libraries.h"
-#include "common/main_module_globals.h"
-#include "common/main_window_state.h"
 #include "project/project_model.h"
+#include "startup/data_libraries.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 
 namespace qel {
 

@@ -1,15 +1,16 @@
 #include "climate/program_climate_host.h"
+#include "startup/program_state.h"
 
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
 #include "climate_test_support.h"
-#include "common/data_file_search.h"
-#include "common/main_module_globals.h"
 #include "platform/text_file.h"
 #include "settings/missing_file.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/data_file_search.h"
+#include "startup/main_module_globals.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 
