@@ -2,7 +2,6 @@
 
 #include "common/date_text_utils.h"
 #include "common/program_services.h"
-#include "loads/program_loads_host.h"
 
 namespace qel {
 
@@ -21,7 +20,5 @@ PersonActivity LoadsTables::PersonActivityTable(int i) const {
         return activities[static_cast<size_t>(i)];
     return {};
 }
-
-LoadsGlobals::LoadsGlobals() : host(std::make_shared<ProgramLoadsHost>()) {}
 
 } // namespace qel

@@ -2,7 +2,6 @@
 
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
-#include "climate/program_climate_host.h"
 #include "common/date_text_utils.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"

@@ -6,7 +6,6 @@
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
-#include "climate/program_climate_host.h"
 #include "common/date_text_utils.h"
 #include "common/helper_services.h"
 #include "common/text_no.h"
@@ -22,6 +21,7 @@
 #include "startup/heat_plant_start.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_climate_host.h"
 
 #include <exception>
 

@@ -9,7 +9,9 @@ namespace {
 ProgramState *g_current = nullptr;
 } // namespace
 
-ProgramState::ProgramState() : windows(project.project) {}
+ProgramState::ProgramState() : windows(project.project) {
+    project.loads.host = std::make_shared<ProgramLoadsHost>();
+}
 
 ProgramState &state() {
     if (!g_current)
@@ -84,6 +86,9 @@ DefaultProjectGlobals &defaultProjectGlobals() {
 }
 ClimateGlobals &climate() {
     return state().project.climate;
+}
+ClimateHost &climateHost() {
+    return state().project.climateHost;
 }
 ConstructionGlobals &constructionGlobals() {
     return state().project.construction;

@@ -26,6 +26,8 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_climate_host.h"
+#include "startup/program_loads_host.h"
 #include "startup/result_diagrams.h"
 
 #include <memory>
@@ -98,6 +100,7 @@ struct ProgramState {
         ProjectGlobals project;
         ProjectFileGlobals files;
         DefaultProjectGlobals defaults;
+        ProgramClimateHost climateHost; // before the climate, whose project climate keeps it
         ClimateGlobals climate;
         ConstructionGlobals construction;
         LoadsGlobals loads;

@@ -1,10 +1,10 @@
-#include "climate/program_climate_host.h"
+#include "startup/program_climate_host.h"
 #include "startup/program_state.h"
 
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
-#include "climate_test_support.h"
+#include "climate/climate_test_support.h"
 #include "platform/text_file.h"
 #include "settings/missing_file.h"
 #include "settings/program_settings.h"
@@ -74,7 +74,7 @@ protected:
 TEST_F(ProgramHost, FoldersTextsAndRootComeFromTheSettings) {
     qel::ProgramSettings &s = qel::popt();
     qel::ClimateHost &host = qel::climateHost();
-    EXPECT_EQ(&host, &qel::climate().host);
+    EXPECT_EQ(&host, &qel::state().project.climateHost);
 
     EXPECT_EQ(host.folderDir("Climate"), (root.path() / "Climate").string());
     EXPECT_EQ(host.folderDir("Program"), root.path().string());
@@ -167,10 +167,10 @@ TEST_F(ProgramHost, AClimateFileChosenInTheFinderIsRead) {
     writeFile(elsewhere / "37416 Stockholm.clm", clmFile());
     finder->userAnswer = [&] { qel::answerAccepted(answers(), elsewhere.string(), 1); };
     qel::ClimateGlobals &g = qel::climate();
-    qel::NewProjectClimate(g, g.host);
+    qel::NewProjectClimate(g, qel::climateHost());
     g.ChosenSiteNr = 37416;
 
-    ASSERT_TRUE(qel::ReadClimateFile(g, g.host, 37416));
+    ASSERT_TRUE(qel::ReadClimateFile(g, qel::climateHost(), 37416));
 
     ASSERT_EQ(finder->shown.size(), 1u);
     EXPECT_NE(finder->shown[0].Description.find("idnr=37416"), std::string::npos);
@@ -195,10 +195,10 @@ TEST_F(ProgramHost, NoClimateFileFromTheFinderKeepsTheClimateAndNamesWhatWasLook
         qel::dataFileSearch().window = finder;
         finder->userAnswer = answer;
         qel::ClimateGlobals &g = qel::climate();
-        qel::NewProjectClimate(g, g.host);
+        qel::NewProjectClimate(g, qel::climateHost());
         const std::string pattern = qel::popt().GetAdress().DirName("Climate") + "/37416*.CLM";
 
-        EXPECT_FALSE(qel::ReadClimateFile(g, g.host, 37416)) << what;
+        EXPECT_FALSE(qel::ReadClimateFile(g, qel::climateHost(), 37416)) << what;
 
         EXPECT_EQ(finder->shown.size(), 1u) << what;
         EXPECT_EQ(g.ProjectClimate->SiteNr, -1) << what;

@@ -1,4 +1,4 @@
-#include "climate/program_climate_host.h"
+#include "startup/program_climate_host.h"
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
@@ -109,19 +109,16 @@ std::int16_t ProgramClimateHost::GetBBRZone() {
     return popt().GetBBRZone;
 }
 
-ClimateHost &climateHost() {
-    return climate().host;
-}
-
 void InitClimateData() {
     ClimateGlobals &g = climate();
-    NewProjectClimate(g, g.host);
+    ClimateHost &host = climateHost();
+    NewProjectClimate(g, host);
     ClimateLibClass *library = popt().Climate();
     if (!library)
         return;
-    library->LoadAshraeFromFile(g.host);
-    library->LoadEnergyFromFile(g.host);
-    library->LoadAverageYearFromFile(g.host);
+    library->LoadAshraeFromFile(host);
+    library->LoadEnergyFromFile(host);
+    library->LoadAverageYearFromFile(host);
 }
 
 } // namespace qel

@@ -1,4 +1,4 @@
-#include "loads/program_loads_host.h"
+#include "startup/program_loads_host.h"
 
 #include "project/project_model.h"
 #include "startup/data_libraries.h"

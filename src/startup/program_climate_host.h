@@ -2,7 +2,7 @@
 // The climate host of the running program: texts from the settings' language table, folders and file
 // names from the settings' folder table, the data root and the climate-set information of the settings,
 // the data-file search for library and climate files, and the start window's progress label. The one
-// instance lives in the climate globals, beside the project climate that keeps a reference to it.
+// instance lives in the program state, before the project climate that keeps a reference to it.
 #include "climate/prompt_climate_host.h"
 
 namespace qel {
@@ -38,9 +38,6 @@ public:
 
     std::int16_t GetBBRZone() override;
 };
-
-// The host of the installed program state's climate globals.
-ClimateHost &climateHost();
 
 // The climate part of start-up: a fresh project climate, then the reference-climate libraries of the
 // settings read in the order Ashrae, energy, average year. A library that is missing and skipped stays

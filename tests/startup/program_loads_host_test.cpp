@@ -1,9 +1,9 @@
 // The dialogs' binding to the open project: the tables it reaches, and the change stamp a dialog renews.
 #include "loads/loads_globals.h"
 #include "loads/month_run_periods.h"
-#include "loads/program_loads_host.h"
 #include "project/project_model.h"
 #include "startup/data_libraries.h"
+#include "startup/program_loads_host.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
 
