@@ -1,7 +1,5 @@
 #include "common/forms/program_windows.h"
 #include "common/helper_services.h"
-#include "common/init_program.h"
-#include "common/program_state.h"
 #include "construction/material.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
@@ -10,6 +8,8 @@
 #include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/init_program.h"
+#include "startup/program_state.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/startup_windows_qt.h"
 

@@ -4,7 +4,6 @@
 // calculation's working climate. One instance lives in the program state.
 #include "climate/climate_class.h"
 #include "climate/climate_tables.h"
-#include "climate/program_climate_host.h"
 #include "climate/working_climate.h"
 
 #include <cstdint>
@@ -18,7 +17,6 @@ class ClimateHost;
 struct ClimateGlobals : ClimateTables {
     // What the climate code reaches of the rest of the program. Declared before the project climate,
     // which keeps a reference to it, so it ends after it.
-    ProgramClimateHost host;
 
     // The project's climate; created at start-up by NewProjectClimate.
     std::unique_ptr<ClimateClass> ProjectClimate;
@@ -47,15 +45,9 @@ struct ClimateGlobals : ClimateTables {
 // without an hourly file are reported once per run, in one message, and stay unavailable.
 void NewProjectClimate(ClimateGlobals &g, ClimateHost &host);
 
-} // namespace qel
-
-#include "common/program_state.h"
-
-namespace qel {
-
 // The climate globals of the installed program state.
-inline ClimateGlobals &climate() {
-    return state().get<ClimateGlobals>();
-}
+ClimateGlobals &climate();
+// The climate area's view of the running program (start-up's host), which the project climate keeps.
+ClimateHost &climateHost();
 
 } // namespace qel

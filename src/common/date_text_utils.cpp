@@ -1,7 +1,7 @@
 #include "common/date_text_utils.h"
 
 #include "common/helper_services.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 
 #include <cstdio>
 
@@ -40,7 +40,7 @@ std::string TimestampText(const LocalTime &t) {
 }
 
 std::string TimestampText() {
-    return TimestampText(state().clock->localNow());
+    return TimestampText(currentClock().localNow());
 }
 
 std::string TrimAtNull(std::string_view text) {

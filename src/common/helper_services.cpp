@@ -1,9 +1,5 @@
 #include "common/helper_services.h"
 
-#include "common/program_state.h"
-
-#include <stdexcept>
-
 namespace qel {
 
 DecimalSettings decimalSettingsOf(const NumberFormat &format) {
@@ -16,8 +12,7 @@ DecimalSettings decimalSettingsOf(const NumberFormat &format) {
     return s;
 }
 
-HelperServices &helperServices() {
-    HelperServices &s = state().get<HelperServices>();
+HelperServices &withDefaults(HelperServices &s) {
     if (!s.machineNumberFormat)
         s.machineNumberFormat = [] { return NumberFormat{}; };
     if (!s.decimalSettings)
@@ -31,13 +26,6 @@ HelperServices &helperServices() {
     if (!s.endProgramNow)
         s.endProgramNow = [&s] { s.endRequested = true; };
     return s;
-}
-
-Prompt &currentPrompt() {
-    Prompt *p = state().prompt;
-    if (!p)
-        throw std::logic_error("no prompt is installed in the program state");
-    return *p;
 }
 
 NumberFormat machineNumberFormat() {

@@ -3,9 +3,9 @@
 // separators the settings object holds, the language texts, the system beep, the automatic-calculation
 // flag and the sudden end of the program. The subsystems that own these install them at start-up; until
 // then the defaults below answer, so the helpers work (and are tested) on their own.
-// Reached through the program state, one set per state.
+// One set per program state.
 #include "common/number_locale.h"
-#include "common/prompt.h"
+#include "common/program_services.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,9 +48,8 @@ struct HelperServices {
 
 // The installed services of the current program state, every missing one filled with its default.
 HelperServices &helperServices();
-
-// The current program state's prompt; std::logic_error when none is installed.
-Prompt &currentPrompt();
+// Fills every missing service of s with its default.
+HelperServices &withDefaults(HelperServices &s);
 
 // Convenience readers of the services.
 NumberFormat machineNumberFormat();

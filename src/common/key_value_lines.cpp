@@ -1,6 +1,6 @@
 #include "common/key_value_lines.h"
 
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 
@@ -120,20 +120,17 @@ const std::string &KeyValueFile::name() const {
 std::int16_t KeyValueFile::askEndOfFile() const {
     if (question_)
         return question_() == kAnswerYes ? kAnswerYes : kAnswerNo;
-    if (hasState() && state().prompt) {
-        const MsgResult a =
-            state().prompt->messageBox("Corrupt inifile. Do you whant to recreate it?", MsgButtons::YesNo,
-                                       MsgIcon::None, "Error in reading inifile");
-        return a == MsgResult::Yes ? kAnswerYes : kAnswerNo;
-    }
-    return kAnswerNo;
+    const MsgResult a =
+        currentPrompt().messageBox("Corrupt inifile. Do you whant to recreate it?", MsgButtons::YesNo,
+                                   MsgIcon::None, "Error in reading inifile");
+    return a == MsgResult::Yes ? kAnswerYes : kAnswerNo;
 }
 
 void KeyValueFile::showMessage(const std::string &text) const {
     if (message_)
         message_(text);
-    else if (hasState() && state().prompt)
-        state().prompt->messageBox(text);
+    else
+        currentPrompt().messageBox(text);
 }
 
 // ---- InfoOf

@@ -87,4 +87,29 @@ public:
     virtual void waitUntil(const std::function<bool()> &done) = 0;
 };
 
+// Answers as a user who does nothing would: the last button of the set (No, Cancel, Ignore) and a
+// cancelled input box.
+class UnattendedPrompt : public Prompt {
+public:
+    MsgResult ask(const MessageBoxRequest &request) override { return buttonsOf(request.buttons).back(); }
+    std::optional<std::string> ask(const InputBoxRequest &) override { return std::nullopt; }
+};
+
+// The prompt of a program state while no window is shown (at start, in a batch, in a test): it keeps every
+// request and answers unattended.
+class RecordingPrompt : public UnattendedPrompt {
+public:
+    MsgResult ask(const MessageBoxRequest &request) override {
+        messages.push_back(request);
+        return UnattendedPrompt::ask(request);
+    }
+    std::optional<std::string> ask(const InputBoxRequest &request) override {
+        inputs.push_back(request);
+        return UnattendedPrompt::ask(request);
+    }
+
+    std::vector<MessageBoxRequest> messages;
+    std::vector<InputBoxRequest> inputs;
+};
+
 } // namespace qel

@@ -1,13 +1,13 @@
 #include "construction/construction_globals.h"
 
 #include "climate/climate_globals.h"
-#include "common/main_window_state.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "construction/uvalue_class.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/air_heat_flow.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 
 namespace qel {
 
@@ -47,10 +47,6 @@ double ProjectLeakageFlow(const Project &p, int d, double Ti, double To) {
 
 UmClass &UmData() {
     return projectObjects().UmData;
-}
-
-ConstructionGlobals &constructionGlobals() {
-    return state().get<ConstructionGlobals>();
 }
 
 } // namespace qel

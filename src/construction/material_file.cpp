@@ -1,5 +1,4 @@
 // The built-in material table and the library's file at start and exit.
-#include "common/data_libraries.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/material.h"
@@ -7,6 +6,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
 
 #include <iterator>
 

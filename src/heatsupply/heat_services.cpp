@@ -2,7 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/number_locale.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "common/tagged_value.h"
 #include "heatsupply/heat_run.h"
 
@@ -15,7 +15,7 @@ const HeatTextSource &settingsTextSource();
 
 const HeatTextSource &heatTexts() {
     if (hasState()) {
-        const auto &services = state().get<HeatServices>();
+        const auto &services = heatServices();
         if (services.texts)
             return *services.texts;
     }
@@ -29,8 +29,7 @@ std::string heatDecimalSign() {
 }
 
 void heatNotice(const std::string &text, const std::string &title) {
-    if (hasState() && state().prompt)
-        state().prompt->messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+    currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
 }
 
 void reportRunProblems(const HeatRunProblems &problems) {

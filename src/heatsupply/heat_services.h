@@ -26,12 +26,12 @@ struct HeatServices {
     const HeatTextSource *texts = nullptr;
 };
 
+HeatServices &heatServices();
 const HeatTextSource &heatTexts();
 // The decimal sign of the settings (SDECIMAL).
 std::string heatDecimalSign();
 
-// An OK box of a heat-supply operation (never called inside a run). Goes to the installed prompt; without
-// one the text is dropped.
+// An OK box of a heat-supply operation (never called inside a run), through the program's prompt.
 void heatNotice(const std::string &text, const std::string &title = {});
 
 struct HeatRunProblems;

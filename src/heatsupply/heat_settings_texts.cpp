@@ -1,5 +1,5 @@
 // The heat supply's texts from the settings object: its language table and its CurrencyName.
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "heatsupply/heat_services.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"

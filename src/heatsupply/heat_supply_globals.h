@@ -2,7 +2,7 @@
 // The heat supply's program-wide objects: the fuel and heater library PrimEnergy, made first and empty,
 // the heat supply HeatSupply of the open project, whose first unit copies the library's standard unit, and
 // the tables a calculation run shares with the driver. Start-up reads the library file afterwards.
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "heatsupply/heat_run.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
@@ -18,9 +18,7 @@ struct HeatSupplyGlobals {
     std::unique_ptr<HeatRun> run = std::make_unique<HeatRun>();
 };
 
-inline HeatSupplyGlobals &heatGlobals() {
-    return state().get<HeatSupplyGlobals>();
-}
+HeatSupplyGlobals &heatGlobals();
 inline PrimEnergyData &PrimEnergy() {
     return heatGlobals().PrimEnergy;
 }

@@ -2,7 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/number_locale.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "common/tagged_value.h"
 #include "common/text_no.h"
 #include "heatsupply/heat_services.h"

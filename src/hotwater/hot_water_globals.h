@@ -2,7 +2,7 @@
 // The hot-water area's program-wide values: the climate's class tables the model reads, and the hand-over
 // to a calculation run that both hot-water dialogs use when they are accepted. The project's hot-water
 // model HotWaterData is read and saved with the project and lives with its other records.
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "hotwater/hot_water_class.h"
 
 #include <functional>
@@ -35,9 +35,7 @@ struct HotWaterGlobals {
     std::function<void()> CopyHotWaterSchedule;
 };
 
-inline HotWaterGlobals &hotWaterGlobals() {
-    return state().get<HotWaterGlobals>();
-}
+HotWaterGlobals &hotWaterGlobals();
 // The open project's hot-water model, HotWaterData of the project's records.
 HotWater_Class &projectHotWater();
 

@@ -9,13 +9,11 @@
 namespace qel {
 
 struct LoadsGlobals {
-    LoadsGlobals();
-
     // The group the schedule editor and the forms that open it work on; its global list is the editor's
     // template library. The opener sets it before it shows the editor; while it is empty the editor works
     // on the program-wide group (popt().GS()).
     std::shared_ptr<ShemaGrupp> EditShemaGrupp;
-    // The project and calculation side of the dialogs: a ProgramLoadsHost unless a test installs another.
+    // The project and calculation side of the dialogs: start-up installs its own, a test may install another.
     std::shared_ptr<LoadsHost> host;
 };
 

@@ -1,8 +1,7 @@
 #include "loads/loads_globals.h"
 
 #include "common/date_text_utils.h"
-#include "common/program_state.h"
-#include "loads/program_loads_host.h"
+#include "common/program_services.h"
 
 namespace qel {
 
@@ -20,12 +19,6 @@ PersonActivity LoadsTables::PersonActivityTable(int i) const {
     if (static_cast<size_t>(i) < activities.size())
         return activities[static_cast<size_t>(i)];
     return {};
-}
-
-LoadsGlobals::LoadsGlobals() : host(std::make_shared<ProgramLoadsHost>()) {}
-
-LoadsGlobals &loadsGlobals() {
-    return state().get<LoadsGlobals>();
 }
 
 } // namespace qel

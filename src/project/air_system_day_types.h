@@ -1,7 +1,7 @@
 #pragma once
 // The project's air-handling settings kept per day type, reached by name so the weekday-to-holiday copy
 // can run over them.
-#include "common/edit_helpers.h"
+#include "hvac/air_system_day_types.h"
 
 namespace qel {
 

@@ -2,7 +2,6 @@
 
 #include "climate/climate_globals.h"
 #include "common/date_text_utils.h"
-#include "common/global_objects.h"
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hvac/air_flow_units.h"
@@ -11,6 +10,7 @@
 #include "project/project_files.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/global_objects.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,10 +19,6 @@
 namespace qel {
 
 namespace {
-
-struct DefaultProjectGlobals {
-    DefaultProjectServices services;
-};
 
 using Kind = DefaultProjectKind;
 
@@ -497,7 +493,7 @@ void build(Kind kind) {
 } // namespace
 
 DefaultProjectServices &defaultProjectServices() {
-    return state().get<DefaultProjectGlobals>().services;
+    return defaultProjectGlobals().services;
 }
 
 void BuildGenericDefaultProject() {

@@ -41,5 +41,9 @@ struct DefaultProjectServices {
     std::function<std::optional<std::string>()> openClimateFile;
 };
 DefaultProjectServices &defaultProjectServices();
+struct DefaultProjectGlobals {
+    DefaultProjectServices services;
+};
+DefaultProjectGlobals &defaultProjectGlobals();
 
 } // namespace qel

@@ -2,7 +2,7 @@
 
 #include "common/clock.h"
 #include "common/helper_services.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "common/string_field.h"
 #include "loads/shema_grupp.h"
 #include "platform/vb.h"
@@ -391,7 +391,7 @@ void ReadDesignBuildingFile(const std::string &path, const DesignBuildingService
             if (services.changeStampNow) {
                 p.Pv_ChangeTime = services.changeStampNow();
             } else {
-                const LocalTime t = state().clock->localNow();
+                const LocalTime t = currentClock().localNow();
                 double stamp = t.year % 100;
                 for (int part : {t.month, t.day, t.hour, t.minute, t.second})
                     stamp = stamp * 100 + part;

@@ -1,6 +1,6 @@
 #include "project/notes_file.h"
 
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
 
@@ -40,10 +40,6 @@ std::optional<std::string> ownNotes(const std::string &source) {
 }
 
 } // namespace
-
-NotesWorkingFiles &notesWorkingFiles() {
-    return state().get<NotesWorkingFiles>();
-}
 
 plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_view notes) {
     auto &written = notesWorkingFiles().written;

@@ -1,6 +1,6 @@
 #include "project/project_body_reader.h"
 
-#include "common/edit_helpers.h"
+#include "climate/climate_zone.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "hotwater/hot_water_globals.h"

@@ -1,7 +1,6 @@
 #include "project/project_commands.h"
 
 #include "common/file_helpers.h"
-#include "common/global_objects.h"
 #include "common/helper_services.h"
 #include "platform/vb.h"
 #include "project/arch_file.h"
@@ -10,6 +9,7 @@
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/global_objects.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,9 +2,7 @@
 
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
-#include "climate/program_climate_host.h"
 #include "common/date_text_utils.h"
-#include "common/global_objects.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -15,6 +13,7 @@
 #include "project/reader_1996.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/global_objects.h"
 
 #include <chrono>
 #include <cmath>
@@ -53,10 +52,6 @@ std::string fileDateText(const std::string &path) {
 }
 
 } // namespace
-
-ProjectFileGlobals &projectFileGlobals() {
-    return state().get<ProjectFileGlobals>();
-}
 
 void ReadProjectClimate(std::int32_t siteNr) {
     const auto &service = projectFileServices().readClimateFile;

@@ -1,6 +1,6 @@
 #include "project/project_model.h"
 
-#include "common/program_state.h"
+#include "common/program_services.h"
 
 namespace qel {
 
@@ -41,10 +41,6 @@ void FillSystemTypeTable(Project &p) {
 
 ProjectGlobals::ProjectGlobals() : open(std::make_unique<Project>()) {}
 ProjectGlobals::~ProjectGlobals() = default;
-
-ProjectGlobals &projectGlobals() {
-    return state().get<ProjectGlobals>();
-}
 
 Project &project() {
     return *projectGlobals().open;

@@ -1,6 +1,6 @@
 #include "settings/language.h"
 
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
@@ -249,10 +249,6 @@ void replaceAll(std::string &s, std::string_view from, std::string_view to) {
 
 } // namespace
 
-LanguageGlobals &languageGlobals() {
-    return state().get<LanguageGlobals>();
-}
-
 bool isSafeLanguageName(std::string_view name) {
     if (name.empty())
         return false;
@@ -456,12 +452,12 @@ void Language::expandEscapes(const std::string &fileName) {
 }
 
 void Language::reportProblems() {
-    if (loadProblems_.empty() || !hasState() || !state().prompt)
+    if (loadProblems_.empty())
         return;
     std::string message;
     for (const std::string &p : loadProblems_)
         message += (message.empty() ? "" : "\r\n") + p;
-    state().prompt->messageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
+    currentPrompt().messageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 std::int16_t Language::filing(KeyValueFile &file, std::int16_t direction, std::string &recordName) {

@@ -1,6 +1,6 @@
 // The settings file "QEL.INI": where it lies, its header line, reading and writing it, the defaults, the
 // registry mirror and the recent-projects list.
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "platform/binary_io.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
@@ -32,7 +32,7 @@ fs::path iniFileIn(const std::string &folder) {
 }
 
 std::string today() {
-    const LocalTime t = state().clock->localNow();
+    const LocalTime t = currentClock().localNow();
     char text[16];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", t.year, t.month, t.day);
     return text;

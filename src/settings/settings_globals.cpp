@@ -1,7 +1,7 @@
 #include "settings/settings_globals.h"
 
 #include "common/helper_services.h"
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "settings/program_settings.h"
 
 namespace qel {
@@ -13,10 +13,6 @@ plat::RegistryStore &SettingsGlobals::registry() {
     if (!registry_)
         registry_ = std::make_unique<plat::RegistryStore>(plat::RegistryStore::defaultPath());
     return *registry_;
-}
-
-SettingsGlobals &settingsGlobals() {
-    return state().get<SettingsGlobals>();
 }
 
 ProgramSettings &createProgramSettings() {

@@ -1,6 +1,6 @@
 // The settings start-up: first-start detection and the first-start window, the choice of the settings
 // folder, reading or creating the settings file, and loading the language file.
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "platform/binary_io.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -33,7 +33,7 @@ std::string dateTimeText(const LocalTime &t) {
 }
 
 std::string todayText() {
-    const LocalTime t = state().clock->localNow();
+    const LocalTime t = currentClock().localNow();
     char text[16];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", t.year, t.month, t.day);
     return text;
@@ -102,7 +102,7 @@ StartOutcome ProgramSettings::Initialize(const std::string &InString, StartupWin
             bytes = plat::readFileBytes(log);
         } catch (const plat::ReadError &) {
         }
-        bytes += plat::encodeTextLines({"Date" + dateTimeText(state().clock->localNow()) +
+        bytes += plat::encodeTextLines({"Date" + dateTimeText(currentClock().localNow()) +
                                         " No knowledge of you language:" + lower(SLANGUAGE)});
         (void)plat::replaceFileAtomically(log, bytes);
     }

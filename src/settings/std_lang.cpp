@@ -1,6 +1,6 @@
 #include "settings/std_lang.h"
 
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -93,8 +93,7 @@ void replaceAll(std::string &s, std::string_view from, std::string_view to) {
 }
 
 void message(const std::string &text) {
-    if (hasState() && state().prompt)
-        state().prompt->messageBox(text);
+    currentPrompt().messageBox(text);
 }
 
 constexpr std::string_view capitalMarker = "**FCU*";
@@ -114,14 +113,8 @@ int letterCount(std::string_view text) {
 
 } // namespace
 
-namespace {
-struct StdLangGlobals {
-    std::unique_ptr<StdLang_Class> StdLang;
-};
-} // namespace
-
 StdLang_Class &StdLang(LanguageParent &settings) {
-    auto &g = state().get<StdLangGlobals>();
+    auto &g = stdLangGlobals();
     if (!g.StdLang)
         g.StdLang = std::make_unique<StdLang_Class>(settings);
     return *g.StdLang;

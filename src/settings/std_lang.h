@@ -52,6 +52,12 @@ private:
 // The one instance of the run, made on first use with the settings object and kept in the program state.
 StdLang_Class &StdLang(LanguageParent &settings);
 
+// The form-text table of the program state, made on first use by StdLang.
+struct StdLangGlobals {
+    std::unique_ptr<StdLang_Class> StdLang;
+};
+StdLangGlobals &stdLangGlobals();
+
 // Letter case of the Windows-1252 letters in UTF-8 text (other characters stay).
 std::string lowerCase1252(std::string_view text);
 std::string upperCase1252(std::string_view text);

@@ -1,13 +1,11 @@
 #include "settings/user_messages.h"
 
-#include "common/program_state.h"
+#include "common/program_services.h"
 
 namespace qel {
 
 MsgResult askUser(const std::string &text, MsgButtons buttons, MsgIcon icon, const std::string &title) {
-    if (hasState() && state().prompt)
-        return state().prompt->messageBox(text, buttons, icon, title);
-    return buttonsOf(buttons).back();
+    return currentPrompt().messageBox(text, buttons, icon, title);
 }
 
 bool speaksSwedish(const std::string &languageName) {

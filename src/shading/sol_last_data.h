@@ -2,7 +2,7 @@
 // The solar-load tables: which share of the solar heat absorbed indoors loads the day part, by radiation
 // kind, facade direction, season, storage class and latitude, and the factor for storing solar heat from
 // one day to the next. Start-up fills both with their defaults; the project file carries the day shares.
-#include "common/program_state.h"
+#include "common/program_services.h"
 #include "platform/offset_array.h"
 
 #include <array>
@@ -40,8 +40,6 @@ struct SolLastData {
     SolLastStorageTable SolLastArray{};
 };
 
-inline SolLastData &solLastData() {
-    return state().get<SolLastData>();
-}
+SolLastData &solLastData();
 
 } // namespace qel

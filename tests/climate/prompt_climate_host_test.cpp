@@ -1,5 +1,6 @@
 #include "climate/climate_globals.h"
 #include "climate/prompt_climate_host.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(PromptClimateHost, MessagesGoThroughThePrompt) {
 TEST(PromptClimateHost, ClimateGlobalsLiveInTheProgramState) {
     qel::ScopedProgramState state;
     qel::climate().ChosenSiteNr = 37416;
-    EXPECT_EQ(qel::state().get<qel::ClimateGlobals>().ChosenSiteNr, 37416);
+    EXPECT_EQ(qel::state().project.climate.ChosenSiteNr, 37416);
     qel::ScopedProgramState fresh;
     EXPECT_EQ(qel::climate().ChosenSiteNr, 0);
 }

@@ -1,7 +1,7 @@
 #include "common/binary_fields.h"
 
-#include "common/program_state.h"
 #include "common/string_field.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "common/date_text_utils.h"
 
 #include "common/helper_services.h"
-#include "common/program_state.h"
+#include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 

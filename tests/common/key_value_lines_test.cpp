@@ -1,6 +1,6 @@
 #include "common/key_value_lines.h"
-#include "common/program_state.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 

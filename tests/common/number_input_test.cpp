@@ -1,7 +1,7 @@
 #include "common/number_input.h"
 
 #include "common/helper_services.h"
-#include "common/program_state.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 // A program state of its own for each construction test: a scripted prompt, the settings object (for the
 // language texts) and the open project.
-#include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The material library: the built-in table, both file generations, writing and the shipped files.
 #include "construction/material.h"
 
-#include "common/data_libraries.h"
 #include "construction_fixture.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
+#include "startup/data_libraries.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

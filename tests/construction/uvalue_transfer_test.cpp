@@ -1,8 +1,8 @@
 // Where the layered-construction calculator's value goes, by opener, open envelope dialog and ticked parts.
 #include "construction/uvalue_transfer.h"
 
-#include "common/program_state.h"
 #include "project/project_model.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/program_state.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

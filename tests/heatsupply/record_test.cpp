@@ -5,7 +5,7 @@
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
-#include "common/program_state.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "heatsupply/primar_energi.h"
 #include "support/scripted_prompt.h"
 
-#include "common/program_state.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

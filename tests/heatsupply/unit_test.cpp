@@ -4,8 +4,8 @@
 #include "heatsupply/primar_energi_units.h"
 #include "support/scripted_prompt.h"
 
-#include "common/program_state.h"
 #include "common/tagged_value.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ public:
 TEST(Unit, ParameterTextsFollowTheLanguageAndTheSort) {
     qel::ScopedProgramState state;
     Texts texts;
-    state->get<HeatServices>().texts = &texts;
+    state->settings.heatServices.texts = &texts;
     PrimärEnergiUnits u;
     u.sort = "m³";
     u.SetPreText();

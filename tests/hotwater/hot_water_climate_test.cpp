@@ -1,7 +1,7 @@
 // The hot-water model's class tables from the climate in use: the year parts, the duration curve and the
 // power per class work on the site's hours until a run puts its own in their place.
 #include "climate/climate_globals.h"
-#include "common/program_state.h"
+#include "startup/program_state.h"
 #include "hotwater/hot_water_climate.h"
 #include "hotwater/hot_water_globals.h"
 #include "project/project_model.h"

@@ -1,6 +1,6 @@
 // What the hot-water dialogs reach outside the model: the weekday-to-holiday copy they ask for when the
 // split comes on.
-#include "common/program_state.h"
+#include "startup/program_state.h"
 #include "hotwater/hot_water_globals.h"
 #include "project/project_model.h"
 

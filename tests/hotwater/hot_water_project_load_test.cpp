@@ -1,7 +1,7 @@
 // The project reader's call: the loaded model is calculated with the floor area of the project being read.
-#include "common/program_state.h"
 #include "hotwater/hot_water_globals.h"
 #include "project/project_model.h"
+#include "startup/program_state.h"
 
 #include "hot_water_test_support.h"
 

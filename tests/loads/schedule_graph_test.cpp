@@ -1,7 +1,7 @@
 // The editor graph's axes and the pattern preview, recorded.
-#include "common/program_state.h"
 #include "common/recording_canvas.h"
 #include "loads/schedule_graph.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

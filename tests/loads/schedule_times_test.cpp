@@ -1,7 +1,7 @@
 #include "common/helper_services.h"
 #include "common/number_locale.h"
-#include "common/program_state.h"
 #include "loads/schedule_times.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "loads/shema_grupp.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Reading a project: a project without a building-regulation climate zone takes the zone of its site, and
 // one with a zone keeps it.
 #include "climate/climate_globals.h"
-#include "common/edit_helpers.h"
+#include "climate/climate_zone.h"
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project/project_model.h"

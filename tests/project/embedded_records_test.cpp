@@ -1,6 +1,5 @@
 // The records other areas keep inside the project file: sizes the layouts fix, round trips, and damage.
 #include "analysis/total_analys_class.h"
-#include "common/program_state.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "engine/external_building_part.h"
@@ -8,6 +7,7 @@
 #include "platform/read_error.h"
 #include "platform/vb.h"
 #include "project/coded_string.h"
+#include "startup/program_state.h"
 
 #include "shading/shading_factor.h"
 #include <cstring>

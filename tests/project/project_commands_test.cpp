@@ -1,5 +1,4 @@
 // The open and save commands, the building-drawing template file and the notes file.
-#include "common/global_objects.h"
 #include "legacy_fixtures.h"
 #include "platform/vb.h"
 #include "project/arch_file.h"
@@ -12,6 +11,7 @@
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/global_objects.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "common/program_state.h"
 #include "project/identification_texts.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

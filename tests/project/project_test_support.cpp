@@ -42,9 +42,11 @@ public:
     }
 };
 
-struct TestClimateHost {
-    QuietClimateHost host;
-};
+// Holds nothing, so one serves every state.
+QuietClimateHost &quietClimateHost() {
+    static QuietClimateHost host;
+    return host;
+}
 
 } // namespace
 
@@ -70,7 +72,7 @@ void ProjectFileTest::SetUp() {
     // A project climate, as start-up makes one.
     qel::ClimateGlobals &c = qel::climate();
     if (!c.ProjectClimate)
-        c.ProjectClimate = std::make_unique<qel::ClimateClass>(qel::state().get<TestClimateHost>().host);
+        c.ProjectClimate = std::make_unique<qel::ClimateClass>(quietClimateHost());
     qel::ProjectFileServices &s = qel::projectFileServices();
     s.read.message = [this](const std::string &text, const std::string &) { messages.push_back(text); };
     s.read.askYesNo = [](const std::string &, const std::string &) { return true; };

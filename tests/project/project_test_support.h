@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the project tests.
-#include "common/program_state.h"
 #include "project/project_files.h"
+#include "startup/program_state.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

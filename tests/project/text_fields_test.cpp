@@ -1,10 +1,10 @@
-#include "common/program_state.h"
 #include "common/string_field.h"
 #include "platform/vb.h"
 #include "project/coded_string.h"
 #include "project/number_texts.h"
 #include "project_test_support.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 

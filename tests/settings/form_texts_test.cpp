@@ -1,8 +1,8 @@
 #include "settings/form_texts.h"
 
-#include "common/program_state.h"
 #include "platform/vb.h"
 #include "settings/language_fixture.h"
+#include "startup/program_state.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 //                                     a text number a window carries for form translation
 // plus the texts the language table reads itself (711, 735). A number given to JoinLanguageTexts as a
 // number is not found: write such a part as Strings(123) when it is a plain number.
-#include "common/program_state.h"
 #include "platform/text_file.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +45,8 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
             // std::regex is slow: look only at lines that can hold a use.
             if (line.find("Strings(") == std::string::npos && line.find("TextNo(") == std::string::npos &&
                 line.find("lang") == std::string::npos && line.find("text(") == std::string::npos &&
-                line.find("Tag(") == std::string::npos &&
-                line.find("ToolTipText(") == std::string::npos && line.find("Caption(") == std::string::npos)
+                line.find("Tag(") == std::string::npos && line.find("ToolTipText(") == std::string::npos &&
+                line.find("Caption(") == std::string::npos)
                 continue;
             for (const std::regex *pattern : {&direct, &carried}) {
                 for (std::sregex_iterator it(line.begin(), line.end(), *pattern), end; it != end; ++it) {

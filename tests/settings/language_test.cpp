@@ -1,8 +1,8 @@
 #include "settings/language.h"
 
-#include "common/program_state.h"
 #include "platform/vb.h"
 #include "settings/language_fixture.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 

@@ -2,13 +2,13 @@
 // A program folder of its own for each test: a temporary data root holding language files, the program
 // file that the registry's App Paths entry points at, a registry store, a work folder as the current
 // folder, a scripted prompt and a clock.
-#include "common/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/registry_store.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
 #include "settings/startup_windows.h"
+#include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"

@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 #include "settings_fixture.h"
+#include "startup/program_state.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "settings/std_lang.h"
 
-#include "common/program_state.h"
 #include "settings/language_fixture.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 

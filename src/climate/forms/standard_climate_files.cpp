@@ -3,9 +3,10 @@
 #include "climate/place_list.h"
 #include "climate/postnr.h"
 #include "common/forms/form_translation.h"
-#include "common/program_state.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/window_slot.h"
 #include "settings/language.h"
+#include "startup/program_state.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -231,7 +232,7 @@ void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
 }
 
 StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
-    StandardClimateFiles &form = state().get<plat::FormSlot<StandardClimateFiles>>().load(language, dataRoot);
+    StandardClimateFiles &form = plat::windowSlot<StandardClimateFiles>().load(language, dataRoot);
     form.show();
     form.raise();
     form.activateWindow();

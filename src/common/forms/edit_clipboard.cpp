@@ -3,12 +3,12 @@
 #include "common/forms/canvas_picture_box.h"
 #include "common/forms/chart_control.h"
 #include "common/forms/form_translation.h"
-#include "common/program_state.h"
 #include "platform/qt/form.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_state.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,8 @@
 #include "common/forms/form_translation.h"
 
-#include "common/program_state.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
+#include "startup/program_state.h"
 
 #include <QAction>
 
@@ -122,7 +123,7 @@ TwipsRect twipsRectOf(const QWidget &w) {
 } // namespace
 
 FormGlobals &formGlobals() {
-    return state().get<FormGlobals>();
+    return plat::windowObject<FormGlobals>();
 }
 
 void TranslateFormTexts(plat::Form &form, const Language &language) {
@@ -152,8 +153,7 @@ QString ControlDisplayText(plat::Control &control) {
         return control.BoxText();
     if (type == "Label" || type == "CommandButton" || type == "Frame" || type == "OptionButton")
         return control.Caption();
-    if (hasState() && state().prompt)
-        state().prompt->messageBox("Typename " + type.toStdString() + " is not implemented yet!");
+    currentPrompt().messageBox("Typename " + type.toStdString() + " is not implemented yet!");
     return {};
 }
 

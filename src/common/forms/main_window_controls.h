@@ -1,7 +1,7 @@
 #pragma once
 // The main-window procedures on Qt: menus are the main window's actions and menus found by object name;
 // the results window and the start window are reached through the functions their windows install.
-#include "common/main_window_state.h"
+#include "startup/main_window_state.h"
 
 #include <QMainWindow>
 #include <QPointer>

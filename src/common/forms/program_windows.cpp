@@ -1,11 +1,12 @@
 #include "common/forms/program_windows.h"
+#include "platform/qt/window_slot.h"
 
 #include "common/forms/main_window_controls.h"
 #include "common/helper_services.h"
-#include "common/init_program.h"
-#include "common/main_window_state.h"
 #include "platform/qt/form.h"
 #include "settings/forms/missing_file_window.h"
+#include "startup/init_program.h"
+#include "startup/main_window_state.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -35,7 +36,7 @@ PrinterEnumeration installedPrinters() {
 } // namespace
 
 void QtMissingFileWindow::show(const MissingFileRequest &r) {
-    plat::FormSlot<StartSelectFile> &slot = state().get<MissingFileWindowSlot>().slot;
+    plat::FormSlot<StartSelectFile> &slot = plat::windowObject<MissingFileWindowSlot>().slot;
     StartSelectFile::Context context = programMissingFileContext();
     // The window's end button asks the program to end; the window goes, so the search stops waiting.
     context.endProgram = [&slot] {

@@ -2,7 +2,7 @@
 // Connects the shared helpers and the start-up to the windows: the missing data-file window that the
 // data-file search shows, the installed printers, the main window's menus, and the end of the program as
 // a request to close the main window normally.
-#include "common/data_file_search.h"
+#include "startup/data_file_search.h"
 
 #include <QMainWindow>
 

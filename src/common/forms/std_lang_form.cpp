@@ -1,7 +1,7 @@
 #include "common/forms/std_lang_form.h"
 
-#include "common/program_state.h"
 #include "platform/qt/form_controls.h"
+#include "startup/program_state.h"
 
 #include <QAction>
 
@@ -61,8 +61,7 @@ void SetForm(StdLang_Class &stdLang, plat::Form &myForm, const std::string &, st
             for (int column = 0; column < view.columnCount(); ++column)
                 attempt([&] { view.headerItem()->setText(column, tr(view.headerItem()->text(column))); });
         } else if (!textless.contains(type)) {
-            if (hasState() && state().prompt)
-                state().prompt->messageBox("No handling of " + type.toStdString());
+            currentPrompt().messageBox("No handling of " + type.toStdString());
         }
     }
 }

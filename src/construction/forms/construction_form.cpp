@@ -1,7 +1,8 @@
 #include "construction/forms/construction_form.h"
 
 #include "common/helper_services.h"
-#include "common/program_state.h"
+#include "platform/qt/window_slot.h"
+#include "startup/program_state.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -12,7 +13,7 @@
 namespace qel {
 
 ConstructionDialogHooks &constructionDialogHooks() {
-    return state().get<ConstructionDialogHooks>();
+    return plat::windowObject<ConstructionDialogHooks>();
 }
 
 namespace {

@@ -1,11 +1,12 @@
 #include "construction/forms/transmission_view.h"
 
-#include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 namespace qel {
 
@@ -173,7 +174,7 @@ void TransmissionView::Calc() {
 }
 
 TransmissionView &showTransmissionView() {
-    auto &slot = state().get<plat::FormSlot<TransmissionView>>();
+    auto &slot = plat::windowSlot<TransmissionView>();
     TransmissionView &form = slot.load();
     form.show();
     form.raise();

@@ -1,9 +1,10 @@
 #include "construction/forms/um_form.h"
 
-#include "common/program_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 
 #include <QKeyEvent>
 
@@ -240,7 +241,7 @@ void UM::UvalEdit_Click() {
 }
 
 UM &showUM() {
-    auto &slot = state().get<plat::FormSlot<UM>>();
+    auto &slot = plat::windowSlot<UM>();
     UM &form = slot.load();
     form.show();
     form.raise();

@@ -1,16 +1,17 @@
 #include "construction/forms/um_itegated.h"
 
 #include "common/forms/form_translation.h"
-#include "common/main_module_globals.h"
-#include "common/program_state.h"
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -929,7 +930,7 @@ bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
 }
 
 UmItegated &openBridgeEditor(QWidget *supervice) {
-    auto &slot = state().get<plat::FormSlot<UmItegated>>();
+    auto &slot = plat::windowSlot<UmItegated>();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
         open.show();

@@ -2,8 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
-#include "common/main_module_globals.h"
-#include "common/program_state.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
@@ -13,10 +11,13 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
 #include "platform/read_error.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 
 #include <QMenuBar>
 
@@ -574,7 +575,7 @@ void Uval_calc::MNULoad_Click() {
 }
 
 Uval_calc &showUval_calc(QWidget *sender, std::int16_t senderIndex) {
-    auto &slot = state().get<plat::FormSlot<Uval_calc>>();
+    auto &slot = plat::windowSlot<Uval_calc>();
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;

@@ -1,11 +1,12 @@
 #include "construction/forms/uval_calc_ii.h"
 
-#include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/window_slot.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -502,7 +503,7 @@ void Uval_calc_II::ok_Click() {
 }
 
 Uval_calc_II &showUval_calc_II() {
-    auto &slot = state().get<plat::FormSlot<Uval_calc_II>>();
+    auto &slot = plat::windowSlot<Uval_calc_II>();
     Uval_calc_II &form = slot.load();
     form.show();
     form.raise();

@@ -1,15 +1,16 @@
 #include "construction/forms/uvalplatta.h"
 
 #include "common/forms/form_translation.h"
-#include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/number_texts.h"
 #include "construction/uval_base_type.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 #include <QCloseEvent>
 #include <QPalette>
@@ -303,7 +304,7 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
 }
 
 Uvalplatta &showUvalplatta(std::int16_t mode, QWidget *sender, std::int16_t senderIndex) {
-    auto &slot = state().get<plat::FormSlot<Uvalplatta>>();
+    auto &slot = plat::windowSlot<Uvalplatta>();
     slot.state.Mode = mode;
     if (sender) {
         slot.state.SenderForm = sender;

@@ -1,9 +1,9 @@
 #include "hotwater/forms/hot_water_form.h"
+#include "platform/qt/window_slot.h"
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
-#include "common/main_window_state.h"
 #include "common/number_input.h"
 #include "common/text_no.h"
 #include "hotwater/forms/hot_water_controls.h"
@@ -15,6 +15,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -1048,7 +1049,7 @@ void HotWater::Cancel_Click() {
 }
 
 HotWater &showHotWater() {
-    HotWater &form = state().get<plat::FormSlot<HotWater>>().load();
+    HotWater &form = plat::windowSlot<HotWater>().load();
     form.Form_Load();
     form.show();
     form.raise();

@@ -1,9 +1,9 @@
 #include "hotwater/forms/hot_water_ii_form.h"
+#include "platform/qt/window_slot.h"
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
-#include "common/main_window_state.h"
 #include "common/number_format.h"
 #include "common/number_input.h"
 #include "hotwater/forms/hot_water_controls.h"
@@ -14,6 +14,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "startup/main_window_state.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -1115,7 +1116,7 @@ void HotWater_II_Form::Menu_Click() {
 }
 
 HotWater_II_Form *showHotWater_II() {
-    auto &slot = state().get<plat::FormSlot<HotWater_II_Form>>();
+    auto &slot = plat::windowSlot<HotWater_II_Form>();
     HotWater_II_Form &form = slot.load();
     if (!form.Form_Load())
         return nullptr;

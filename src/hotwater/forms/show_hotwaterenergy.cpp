@@ -1,10 +1,11 @@
 #include "hotwater/forms/show_hotwaterenergy.h"
 
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "common/prompt.h"
 #include "hotwater/forms/hot_water_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/window_slot.h"
+#include "startup/program_state.h"
 
 namespace qel {
 
@@ -142,7 +143,7 @@ void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, doubl
 }
 
 ShowHotwaterenergy &loadShowHotwaterenergy() {
-    return state().get<plat::FormSlot<ShowHotwaterenergy>>().load();
+    return plat::windowSlot<ShowHotwaterenergy>().load();
 }
 
 } // namespace qel

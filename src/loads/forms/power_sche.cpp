@@ -2,7 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_graph.h"
@@ -12,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_state.h"
 
 #include <QCloseEvent>
 #include <QEvent>

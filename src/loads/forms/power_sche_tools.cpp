@@ -1,7 +1,6 @@
 // The schedule editor's tool panels: adding and dropping points, removing a chosen point, rescaling,
 // the pattern generator, the template archive and the schedule files.
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "loads/forms/form_build.h"
 #include "loads/forms/power_sche.h"
 #include "loads/loads_globals.h"
@@ -13,6 +12,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_state.h"
 
 #include <QFileDialog>
 

@@ -2,11 +2,11 @@
 
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -64,7 +64,7 @@ QString qtFilter(const std::string &filter) {
 }
 
 Prompt *statePrompt() {
-    return hasState() ? state().prompt : nullptr;
+    return hasState() ? &currentPrompt() : nullptr;
 }
 
 const Clock &stateClock() {

@@ -1,8 +1,9 @@
 #include "settings/forms/spcialesign.h"
 
 #include "common/forms/form_translation.h"
-#include "common/program_state.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
+#include "startup/program_state.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,7 +55,7 @@ void Spcialesign::specsignz_Click(int index) {
 }
 
 Spcialesign &showSpcialesign(const Language &language) {
-    Spcialesign &form = state().get<plat::FormSlot<Spcialesign>>().load(language);
+    Spcialesign &form = plat::windowSlot<Spcialesign>().load(language);
     form.show();
     form.raise();
     form.activateWindow();

@@ -1,10 +1,10 @@
 #include "ui/forms/startup_windows_qt.h"
 
-#include "common/program_state.h"
 #include "platform/qt/qt_message_loop.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 namespace qel {
 

@@ -1,10 +1,11 @@
 #include "climate/climate_test_support.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/postnr.h"
-#include "common/program_state.h"
 #include "platform/cp1252.h"
+#include "platform/qt/window_slot.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "startup/program_state.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -200,7 +201,7 @@ TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
     qeltest::TempDir dir;
     writeFile(dir.path() / "as.bin", database());
     qel::StandardClimateFiles &first = qel::showStandardClimateFiles(texts.language, dir.path().string());
-    auto &slot = qel::state().get<plat::FormSlot<qel::StandardClimateFiles>>();
+    auto &slot = plat::windowSlot<qel::StandardClimateFiles>();
     const qel::PostNr_Class *db = slot.state.database.get();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(first.Caption(), "StandardClimateFiles") << "the window has no text numbers";

@@ -3,9 +3,9 @@
 #include "common/forms/canvas_picture_box.h"
 #include "common/forms/chart_control.h"
 #include "common/forms/main_window_controls.h"
-#include "common/program_state.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <QApplication>

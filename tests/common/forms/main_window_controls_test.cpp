@@ -1,7 +1,7 @@
 #include "common/forms/main_window_controls.h"
 
 #include "common/forms/form_translation.h"
-#include "common/program_state.h"
+#include "startup/program_state.h"
 
 #include <QAction>
 #include <QMenu>

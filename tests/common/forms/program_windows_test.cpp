@@ -1,12 +1,12 @@
 #include "common/forms/program_windows.h"
 
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/text_file.h"
 #include "settings/forms/missing_file_window.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 

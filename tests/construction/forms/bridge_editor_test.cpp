@@ -1,12 +1,13 @@
 // The thermal-bridge editor driven headless: its working copy, lists, entry commands, summary page,
 // activation and printouts.
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -50,7 +51,7 @@ protected:
         v.Wall(0, 2) = 0.2f;
     }
     ~BridgeEditor() override {
-        if (auto *f = qel::state().get<plat::FormSlot<UmItegated>>().form())
+        if (auto *f = plat::windowSlot<UmItegated>().form())
             f->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -64,7 +65,7 @@ protected:
     static void type(UmItegated &w, const char *field, int k, const char *text) {
         w.array<plat::TextBox>(field)(k)->setText(text);
     }
-    bool loaded() { return qel::state().get<plat::FormSlot<UmItegated>>().isLoaded(); }
+    bool loaded() { return plat::windowSlot<UmItegated>().isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;

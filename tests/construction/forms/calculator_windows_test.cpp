@@ -1,16 +1,17 @@
 // The U-value calculators' windows driven headless: slab on ground, layered construction, drawn wall.
 #include "common/helper_services.h"
-#include "common/main_module_globals.h"
-#include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uval_calc_ii.h"
 #include "construction/forms/uvalplatta.h"
 #include "construction/uval_base_type.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/window_slot.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -48,7 +49,7 @@ protected:
     }
     ~CalculatorWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    template <class F> bool loaded() { return qel::state().get<plat::FormSlot<F>>().isLoaded(); }
+    template <class F> bool loaded() { return plat::windowSlot<F>().isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;

@@ -1,13 +1,13 @@
 // The transmission view and the older bridge list form, driven headless.
 #include "climate/climate_globals.h"
 #include "common/helper_services.h"
-#include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/transmission_view.h"
 #include "construction/forms/um_form.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The schedule editor driven without a display: opening on a stored or a default schedule, the input
 // lines, the point tools, the pattern panel, the archive and its files, and acceptance into the group.
 #include "common/forms/form_translation.h"
-#include "common/program_state.h"
 #include "loads/forms/power_sche.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_file.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 

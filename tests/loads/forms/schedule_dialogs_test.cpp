@@ -1,10 +1,10 @@
 // The three dialogs of the main window driven without a display: monthly operating periods, indoor
 // temperatures and the heat emission of people.
-#include "common/program_state.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
 #include "loads/loads_globals.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "common/program_state.h"
 #include "platform/qt/qt_message_loop.h"
 #include "settings/forms/missing_file_window.h"
+#include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"

@@ -1,8 +1,8 @@
 #include "common/forms/std_lang_form.h"
 
-#include "common/program_state.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language_fixture.h"
+#include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 

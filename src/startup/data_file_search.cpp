@@ -1,0 +1,284 @@
+#include "startup/data_file_search.h"
+
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "platform/paths.h"
+#include "settings/language.h"
+#include "settings/missing_file.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "settings/user_messages.h"
+#include "startup/program_state.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kLibraryKinds = {
+    "Window", "People", "Authority", "Material", "HeatPlant", "Energy", "AverageYear", "Ashrae", "Climate"};
+
+enum class Kind { Library, OneMissingClm, Clm, Unknown };
+
+Kind kindOf(const std::string &What, std::string &identifier) {
+    if (std::find(kLibraryKinds.begin(), kLibraryKinds.end(), What) != kLibraryKinds.end())
+        return Kind::Library;
+    constexpr std::string_view oneMissing = "OneMissingCLM";
+    if (What.rfind(oneMissing, 0) == 0) {
+        identifier = What.substr(oneMissing.size());
+        return Kind::OneMissingClm;
+    }
+    if (What.find("CLM") != std::string::npos) {
+        identifier = What.size() > 3 ? What.substr(3) : std::string();
+        return Kind::Clm;
+    }
+    return Kind::Unknown;
+}
+
+AdressSpec &entryOf(Adress &table, const std::string &What) {
+    if (What == "Window")
+        return table.Window();
+    if (What == "People")
+        return table.People();
+    if (What == "Authority")
+        return table.Authority();
+    if (What == "Material")
+        return table.Material();
+    if (What == "HeatPlant")
+        return table.HeatPlant();
+    if (What == "Energy")
+        return table.Energy();
+    if (What == "AverageYear")
+        return table.AverageYear();
+    if (What == "Ashrae")
+        return table.Ashrae();
+    return table.Climate();
+}
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// Folder and name joined as the program stores paths.
+std::string joined(const std::string &folder, const std::string &name) {
+    if (folder.empty())
+        return name;
+    return isSeparator(folder.back()) ? folder + name : folder + "/" + name;
+}
+
+// The name alone, without any folder part: names come from the settings file, and a library is read
+// only from its own folder. "." and ".." name no file.
+std::string plainFileName(const std::string &name) {
+    const size_t separator = name.find_last_of("\\/");
+    std::string plain = separator == std::string::npos ? name : name.substr(separator + 1);
+    return plain == "." || plain == ".." ? std::string() : plain;
+}
+
+// The first file a directory search for path (its name may hold wildcards) returns, as its real path.
+std::optional<fs::path> firstFileOf(const std::string &path) {
+    const plat::PathParts parts = plat::splitPath(path);
+    if (parts.name.empty())
+        return std::nullopt;
+    const fs::path folder = plat::toLocalPath(parts.folder.empty() ? "." : parts.folder);
+    const std::vector<std::string> names = plat::listFiles(folder, parts.name);
+    if (names.empty())
+        return std::nullopt;
+    return folder / names.front();
+}
+
+// The text between the first "[" and the first "]" of a file name in a data folder, when it can name a
+// language: it becomes part of file names, so separators and ".." are refused.
+std::optional<std::string> bracketLanguage(const std::string &name) {
+    const size_t open = name.find('[');
+    const size_t close = name.find(']');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return std::nullopt;
+    std::string language = name.substr(open + 1, close - open - 1);
+    if (!isSafeLanguageName(language))
+        return std::nullopt;
+    return language;
+}
+
+std::string startText(int n) {
+    return popt().Language().LStrings(n);
+}
+
+} // namespace
+
+void ShowFileMessage(const std::string &Text) {
+    tellUser(Text);
+}
+
+std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std::string &Mode,
+                            std::string &Description) {
+    ProgramSettings &s = popt();
+    Adress &table = s.GetAdress();
+    std::string identifier;
+    const Kind kind = kindOf(What, identifier);
+    if (kind == Kind::Unknown) {
+        ShowFileMessage("Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Before),FileToRead:" +
+                        What);
+        return 0;
+    }
+
+    // 1. Locate.
+    std::string FileName;
+    std::string Folder;
+    if (kind == Kind::Library) {
+        for (int pass = 1;; ++pass) {
+            FileName = plainFileName(table.Filename(What));
+            Folder = table.DirName(What);
+            if (firstFileOf(joined(Folder, FileName)))
+                break;
+            // The file of the chosen language is missing: take the language of a file that is there.
+            bool nextPass = false;
+            std::string searchFolder = Folder;
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                const std::optional<fs::path> entry = firstFileOf(joined(searchFolder, "*.*"));
+                if (!entry)
+                    break;
+                const std::optional<std::string> language = bracketLanguage(entry->filename().string());
+                if (!language)
+                    break;
+                s.Language().DefinedLanguage = *language;
+                if (pass == 1) {
+                    nextPass = true;
+                    break;
+                }
+                if (FileName == "Skola.QEL" && attempt == 0) {
+                    FileName = "AverageYear_SW.QEI";
+                    Folder = table.DirName("Ashrae");
+                    searchFolder = Folder;
+                    continue;
+                }
+                tellUser("Kan inte hitta " + joined(Folder, FileName));
+                break;
+            }
+            if (!nextPass)
+                break;
+        }
+    } else {
+        FileName = plainFileName(identifier + "*.clm");
+        Folder = table.DirName("Climate");
+        if (kind == Kind::OneMissingClm)
+            Description = "The climate file with idnr=" + identifier +
+                          " is missing. Find the file or use another climatefile";
+    }
+
+    // 2. Path and pattern.
+    const std::string ShortName = FileName;
+    std::string Path = joined(Folder, FileName);
+    const size_t dot = Path.rfind('.');
+    const std::string Pattern = "*." + (dot == std::string::npos ? std::string() : Path.substr(dot + 1));
+
+    if (!firstFileOf(Path)) {
+        // 3. Ask.
+        DataFileSearchGlobals &g = dataFileSearch();
+        MessageLoop *loop = currentMessageLoop();
+        // After the user chose to end the program nobody is asked any more.
+        if (programEndRequested())
+            return 0;
+        if (!g.window || !loop) {
+            g.unresolvedFiles.push_back(What + ": " + Path);
+            return 0;
+        }
+        s.AnserString2 = Folder;
+        MissingFileRequest request;
+        request.ShortName = ShortName;
+        request.Folder = Folder;
+        request.Pattern = Pattern;
+        request.Description = Description;
+        request.defaultDirection = startText(14);
+        request.skipCaption = startText(20);
+        request.missingFileFor = startText(17);
+        request.descript = startText(21) + "\r" + Description;
+        request.okCaption = startText(5);
+        request.endCaption = startText(15);
+        request.changeCaption = startText(8);
+        request.selectFile = startText(19) + "(" + Pattern + ")";
+        request.standardFolder = startText(16);
+        request.dialogTitle = startText(13) + Description;
+        request.dialogFilter = Description + "(" + Pattern + ")|" + Pattern + "|" + startText(18);
+
+        std::int16_t &chosen = IniDirChosen();
+        chosen = 0;
+        g.window->show(request);
+        s.AnserString = std::string(kAnswerSeek);
+        loop->waitUntil([&] { return s.AnserString != kAnswerSeek || chosen == 1 || programEndRequested(); });
+
+        // 4. Answer.
+        if (programEndRequested() || s.AnserString == kAnswerSkip)
+            return 0;
+        if (s.AnserString3.empty())
+            s.AnserString3 = ShortName;
+        if (s.AnserLogical == 1) {
+            Folder = s.AnserString2;
+            FileName = s.AnserString3;
+        }
+        Path = joined(s.AnserString2, FileName);
+        if (kind == Kind::Library) {
+            AdressSpec &entry = entryOf(table, What);
+            entry.Filename = FileName;
+            entry.Dir = Folder;
+        } else {
+            table.Climate().Dir = Folder;
+        }
+    }
+
+    // 5. Open. Only the climate-identifier kinds stop at the name: a library whose folder happens to
+    // hold "clm" in its name is still opened.
+    if (kind != Kind::Library) {
+        const std::optional<fs::path> found = firstFileOf(Path);
+        climate().ChosenSiteName = found ? found->filename().string() : std::string();
+        return 1;
+    }
+    if (plat::equalsNoCase(Mode, "input")) {
+        const std::optional<fs::path> found = firstFileOf(Path);
+        if (found) {
+            try {
+                FileNo.input = plat::LineReader::open(*found);
+                FileNo.path = *found;
+                return 1;
+            } catch (const plat::ReadError &) {
+                // reported below like a missing file
+            }
+        }
+        tellUser("No File: " + Path);
+        return 0;
+    }
+    if (plat::equalsNoCase(Mode, "binary")) {
+        const std::optional<fs::path> found = firstFileOf(Path);
+        FileNo.input.reset();
+        FileNo.path = found ? *found : fs::path(plat::toLocalPath(Path));
+        return 1;
+    }
+    return 0;
+}
+
+std::string FolderOrCurrentDir(std::string &Folder) {
+    std::string withSeparator = Folder;
+    if (withSeparator.empty() || !isSeparator(withSeparator.back()))
+        withSeparator += "/";
+    std::error_code ec;
+    if (!Folder.empty() && fs::is_directory(plat::toLocalPath(Folder), ec))
+        return withSeparator;
+    Folder = fs::current_path(ec).string();
+    return Folder;
+}
+
+std::string FolderOfPath(const std::string &Path) {
+    const size_t separator = Path.find_last_of("\\/");
+    if (separator != std::string::npos)
+        return Path.substr(0, separator);
+    const size_t colon = Path.find(':');
+    if (colon != std::string::npos)
+        return Path.substr(0, colon + 1);
+    return {};
+}
+
+} // namespace qel

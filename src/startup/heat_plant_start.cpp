@@ -1,0 +1,33 @@
+#include "startup/heat_plant_start.h"
+
+#include "common/helper_services.h"
+#include "heatsupply/heat_services.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
+
+namespace qel {
+
+void readHeatPlantLibrary(DataFile &file) {
+    heat::LibraryReadOptions options;
+    options.configuredFileName = popt().GetAdress().HeatPlant().Filename;
+    options.decimalComma = machineNumberFormat().decimalSign == ",";
+    heat::LibraryReadResult read = heat::readLibraryFile(file.path, heat::PrimEnergyData{}, options);
+    file.close();
+    if (!read)
+        throw LibraryReadError(read.error + " (" + file.path.string() + ")");
+    heat::PrimEnergy() = std::move(*read.library);
+    if (!read.warnings.empty()) {
+        std::string text;
+        for (const std::string &w : read.warnings)
+            text += w + "\n";
+        heat::heatNotice(text);
+    }
+}
+
+void SetDefaultHeater() {
+    heat::HeatSupply().TypeNr = heat::PrimEnergy().Heaters().StandardNr;
+}
+
+} // namespace qel

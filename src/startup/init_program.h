@@ -1,0 +1,38 @@
+#pragma once
+// The program initialisation: once per run, after the settings object and its language exist and before
+// the first project is read or calculated. It gives the main module's variables their first values,
+// creates the shared model objects, lists the printers, checks the machine's decimal sign, reads the data
+// libraries and the reference climates, copies the settings into the registry, fills the fixed default
+// tables and builds the default project.
+//
+// A step that fails is reported and the rest of the start-up still runs; only a failure while the
+// objects are created (or the user's own choice to end at the decimal-sign question) stops it early.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct PrinterEnumeration {
+    std::vector<std::string> deviceNames; // in the system's order
+    std::string defaultDeviceName;
+};
+
+struct InitProgramGlobals {
+    // The installed printers; without it none are listed.
+    std::function<PrinterEnumeration()> enumeratePrinters;
+    // Builds the default project of the kind (0 the general one); unset, the built-in NewProject.
+    std::function<void(int kind)> newProject;
+
+    // The last run: every problem reported, the steps this build could not do yet, and whether the last
+    // step was reached.
+    std::vector<std::string> problems;
+    std::vector<std::string> notAvailable;
+    bool completed = false;
+};
+InitProgramGlobals &initProgram();
+
+void InitProgram();
+
+} // namespace qel

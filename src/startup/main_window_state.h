@@ -1,0 +1,70 @@
+#pragma once
+// The main window's state as the input dialogs, the start window and the file commands keep it: menus
+// locked while a large input dialog is open, menus shown once a project is active, the record that input
+// changed and when, the results window's last chosen view, and the end of the program after a fatal
+// error. The windows themselves are reached through MainWindowControls, so the procedures run headless.
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "startup/main_module_globals.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace qel {
+
+// The results window's view commands.
+enum class ResultsView { EnergyBars, PowerBars, Duration, System };
+
+// What the procedures do to the main window, the results window and the start window.
+class MainWindowControls {
+public:
+    virtual ~MainWindowControls() = default;
+    // The results window `res`, created when needed.
+    virtual void setResultsWindowEnabled(bool enabled) = 0;
+    virtual void runResultsView(ResultsView view) = 0;
+    // The main window `Grunden`: mouse pointer (0 default, 11 hourglass), visibility and menus by name.
+    virtual void setMousePointer(int pointer) = 0;
+    virtual void setMainWindowVisible(bool visible) = 0;
+    virtual void setMenuEnabled(const std::string &name, bool enabled) = 0;
+    virtual void setMenuVisible(const std::string &name, bool visible) = 0;
+    virtual bool menuChecked(const std::string &name) const = 0;
+    // Unloads the start window `Present`; nothing when it is not loaded.
+    virtual void unloadStartWindow() = 0;
+};
+
+struct MainWindowStateGlobals {
+    // Installed by the window side; without it the procedures change only the program's own state.
+    std::shared_ptr<MainWindowControls> controls;
+};
+MainWindowStateGlobals &mainWindowState();
+
+// Locks the main window while a large input dialog is open; SetMenusEnabled frees it. Locks do not nest.
+void SetMenusBusy();
+void SetMenusEnabled();
+void SetMainMenuVisibility(bool show = true);
+// Switches the results window to the view of the setting Precentation_Mode_G (1 energy bars, 2 power
+// bars, 3 duration diagrams, 6 system view; any other value keeps its view).
+void ApplyPresentationMode();
+// Pv_ChangeTime becomes the present date and time as the number YYMMDDhhnnss; DataChanged is cleared.
+void StampDateTime();
+// While the program starts (StartState 0): ends it. Later calls do nothing.
+void EndProgram();
+// Shows the error (text 1335, the description and a line feed; title 1336), then EndProgram.
+void ReportErrorAndEnd(const std::string &errorDescription);
+
+// Assigns value when it differs from target and then records that input changed. Numbers compare by
+// value whatever their widths, texts by their characters.
+template <class T, class V> void AssignIfChanged(T &target, const V &value) {
+    bool differ;
+    if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<V>)
+        differ = static_cast<double>(target) != static_cast<double>(value);
+    else
+        differ = !(target == value);
+    if (!differ)
+        return;
+    project().DataChanged = vb::vbTrue;
+    target = static_cast<T>(value);
+}
+
+} // namespace qel

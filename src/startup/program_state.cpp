@@ -1,0 +1,129 @@
+#include "startup/program_state.h"
+
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+// The anchor of the one accessor; everything else hangs off the object it points to.
+ProgramState *g_current = nullptr;
+} // namespace
+
+ProgramState::ProgramState() : windows(project.project) {
+    project.loads.host = std::make_shared<ProgramLoadsHost>();
+}
+
+ProgramState &state() {
+    if (!g_current)
+        throw std::logic_error("no program state installed");
+    return *g_current;
+}
+
+bool hasState() {
+    return g_current != nullptr;
+}
+
+ScopedProgramState::ScopedProgramState() : state_(std::make_unique<ProgramState>()), previous_(g_current) {
+    g_current = state_.get();
+}
+
+ScopedProgramState::~ScopedProgramState() {
+    g_current = previous_;
+}
+
+// ---- What every area may ask of the running program
+
+Prompt &currentPrompt() {
+    // Keeps nothing, so one serves every caller.
+    static UnattendedPrompt unattended;
+    return hasState() ? state().currentPrompt() : unattended;
+}
+
+MessageLoop *currentMessageLoop() {
+    return hasState() ? state().messageLoop : nullptr;
+}
+
+const Clock &currentClock() {
+    return hasState() && state().clock ? *state().clock : systemClock();
+}
+
+// ---- The areas' accessors
+
+HelperServices &helperServices() {
+    return withDefaults(state().helpers);
+}
+
+SettingsGlobals &settingsGlobals() {
+    return state().settings.settings;
+}
+LanguageGlobals &languageGlobals() {
+    return state().settings.language;
+}
+StdLangGlobals &stdLangGlobals() {
+    return state().settings.stdLang;
+}
+DataFileSearchGlobals &dataFileSearch() {
+    return state().settings.dataFiles;
+}
+DataLibraryGlobals &dataLibraries() {
+    return state().settings.libraries;
+}
+heat::HeatServices &heat::heatServices() {
+    return state().settings.heatServices;
+}
+InitProgramGlobals &initProgram() {
+    return state().settings.init;
+}
+
+ProjectGlobals &projectGlobals() {
+    return state().project.project;
+}
+ProjectFileGlobals &projectFileGlobals() {
+    return state().project.files;
+}
+DefaultProjectGlobals &defaultProjectGlobals() {
+    return state().project.defaults;
+}
+NotesWorkingFiles &notesWorkingFiles() {
+    return state().project.notes;
+}
+
+ClimateGlobals &climate() {
+    return state().project.climate;
+}
+ClimateHost &climateHost() {
+    return state().project.climateHost;
+}
+ConstructionGlobals &constructionGlobals() {
+    return state().project.construction;
+}
+LoadsGlobals &loadsGlobals() {
+    return state().project.loads;
+}
+heat::HeatSupplyGlobals &heat::heatGlobals() {
+    return state().project.heatSupply;
+}
+HotWaterGlobals &hotWaterGlobals() {
+    return state().project.hotWater;
+}
+SolLastData &solLastData() {
+    return state().project.solarLoad;
+}
+GlobalObjects &globalObjects() {
+    return state().project.objects;
+}
+
+MainModuleGlobals &mainModule() {
+    return state().windows.mainModule;
+}
+MainWindowStateGlobals &mainWindowState() {
+    return state().windows.mainWindow;
+}
+ResultDiagramGlobals &resultDiagrams() {
+    return state().windows.resultDiagrams;
+}
+EditHelperGlobals &editHelpers() {
+    return state().windows.editHelpers;
+}
+
+} // namespace qel

@@ -1,0 +1,149 @@
+#pragma once
+// The program's state: what the original kept in globals, in three groups with named members. Start-up (or
+// a test) creates one and installs it; the areas reach their part through the accessor each declares
+// (settingsGlobals(), projectGlobals(), climate(), ...), which start-up defines against this state. Members
+// are built in declaration order and destroyed in reverse, so a later member may refer to an earlier one.
+#include "climate/climate_globals.h"
+#include "common/clock.h"
+#include "common/helper_services.h"
+#include "common/prompt.h"
+#include "construction/construction_globals.h"
+#include "heatsupply/heat_services.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "hotwater/hot_water_globals.h"
+#include "loads/loads_globals.h"
+#include "project/default_projects.h"
+#include "project/notes_file.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/settings_globals.h"
+#include "settings/std_lang.h"
+#include "shading/sol_last_data.h"
+#include "startup/data_file_search.h"
+#include "startup/data_libraries.h"
+#include "startup/edit_helpers.h"
+#include "startup/global_objects.h"
+#include "startup/init_program.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
+#include "startup/program_climate_host.h"
+#include "startup/program_loads_host.h"
+#include "startup/result_diagrams.h"
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace qel {
+
+// The objects of the windows (Qt, so unknown here), one of each type, kept for the windows' side and
+// destroyed latest first. Only the windows' layer uses it.
+class WindowObjects {
+public:
+    WindowObjects() = default;
+    WindowObjects(const WindowObjects &) = delete;
+    WindowObjects &operator=(const WindowObjects &) = delete;
+    ~WindowObjects() {
+        // A later window may refer to an earlier one.
+        while (!objects_.empty())
+            objects_.pop_back();
+    }
+
+    template <class T> T &get() {
+        const std::type_index key(typeid(T));
+        for (auto &o : objects_)
+            if (o.type == key)
+                return *static_cast<T *>(o.object.get());
+        // Construct before registering: a window's constructor may reach other window objects.
+        auto object = std::make_unique<T>();
+        T &ref = *object;
+        objects_.push_back(Entry{key, Owned(object.release(), [](void *p) { delete static_cast<T *>(p); })});
+        return ref;
+    }
+
+private:
+    using Owned = std::unique_ptr<void, void (*)(void *)>;
+    struct Entry {
+        std::type_index type;
+        Owned object;
+    };
+    std::vector<Entry> objects_;
+};
+
+struct ProgramState {
+    ProgramState();
+    ProgramState(const ProgramState &) = delete;
+    ProgramState &operator=(const ProgramState &) = delete;
+
+    // ---- How the program talks to the user and the machine. Start-up installs the windows' prompt and
+    // message loop, a test its scripted doubles; until then (and whenever prompt is reset to nullptr) the
+    // recording prompt answers, so no message is lost.
+    RecordingPrompt recordingPrompt;
+    Prompt *prompt = nullptr;
+    MessageLoop *messageLoop = nullptr;
+    const Clock *clock = &systemClock();
+    HelperServices helpers;
+
+    // ---- The program's settings and its read-only libraries
+    struct Settings {
+        SettingsGlobals settings; // popt, the registry store, the current day type
+        LanguageGlobals language;
+        StdLangGlobals stdLang;
+        DataFileSearchGlobals dataFiles;
+        DataLibraryGlobals libraries; // windows, people
+        heat::HeatServices heatServices;
+        InitProgramGlobals init;
+    } settings;
+
+    // ---- The open project and the model objects built from it
+    struct OpenProject {
+        ProjectGlobals project;
+        ProjectFileGlobals files;
+        NotesWorkingFiles notes; // the temporary notes files this run wrote
+        DefaultProjectGlobals defaults;
+        ProgramClimateHost climateHost; // before the climate, whose project climate keeps it
+        ClimateGlobals climate;
+        ConstructionGlobals construction;
+        LoadsGlobals loads;
+        heat::HeatSupplyGlobals heatSupply;
+        HotWaterGlobals hotWater;
+        SolLastData solarLoad;
+        GlobalObjects objects;
+    } project;
+
+    // ---- The windows' state
+    struct Windows {
+        explicit Windows(ProjectGlobals &project) : mainModule(project) {}
+        MainModuleGlobals mainModule;
+        MainWindowStateGlobals mainWindow;
+        ResultDiagramGlobals resultDiagrams;
+        EditHelperGlobals editHelpers;
+        WindowObjects forms; // last: a window may hold on to anything above
+    } windows;
+
+    // The installed prompt, else the recording one.
+    Prompt &currentPrompt() { return prompt ? *prompt : recordingPrompt; }
+};
+
+// The installed state. Throws std::logic_error when none is installed.
+ProgramState &state();
+
+// Installs a fresh state for its lifetime and puts the previous one back afterwards.
+// Start-up holds one for the whole run; each test that touches the state holds its own.
+class ScopedProgramState {
+public:
+    ScopedProgramState();
+    ~ScopedProgramState();
+    ScopedProgramState(const ScopedProgramState &) = delete;
+    ScopedProgramState &operator=(const ScopedProgramState &) = delete;
+
+    ProgramState &operator*() { return *state_; }
+    ProgramState *operator->() { return state_.get(); }
+
+private:
+    std::unique_ptr<ProgramState> state_;
+    ProgramState *previous_;
+};
+
+} // namespace qel

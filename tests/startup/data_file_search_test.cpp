@@ -1,0 +1,236 @@
+#include "startup/data_file_search.h"
+
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "settings/missing_file.h"
+#include "startup/data_root_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The missing-file window as a script: records what it was filled with and, when shown, lets the user's
+// answer happen at the next turn of the message loop.
+class ScriptedMissingFileWindow : public qel::MissingFileWindow {
+public:
+    explicit ScriptedMissingFileWindow(qeltest::ScriptedMessageLoop &loop) : loop_(loop) {}
+
+    std::function<void()> userAnswer;
+    std::vector<qel::MissingFileRequest> shown;
+
+    void show(const qel::MissingFileRequest &request) override {
+        shown.push_back(request);
+        ASSERT_TRUE(userAnswer) << "the missing-file window was not expected";
+        loop_.post(userAnswer);
+    }
+
+private:
+    qeltest::ScriptedMessageLoop &loop_;
+};
+
+class DataFileSearch : public qeltest::DataRootTest {
+protected:
+    void SetUp() override {
+        DataRootTest::SetUp();
+        window = std::make_shared<ScriptedMissingFileWindow>(loop);
+        qel::dataFileSearch().window = window;
+    }
+
+    qel::MissingFileAnswerFields answers() {
+        qel::ProgramSettings &s = qel::popt();
+        return {s.AnserString, s.AnserString2, s.AnserString3, s.AnserLogical, qel::IniDirChosen()};
+    }
+
+    std::int16_t open(const std::string &what, const std::string &mode = "input") {
+        description = "the window library";
+        return qel::OpenFileAtNear(file, what, mode, description);
+    }
+
+    std::shared_ptr<ScriptedMissingFileWindow> window;
+    qel::DataFile file;
+    std::string description;
+};
+
+TEST_F(DataFileSearch, FindsTheLibraryOfTheChosenLanguageWithoutAsking) {
+    writeLines(folder("Window_Descript") / "Window [English].QEI", {"A\t1\t0.5"});
+    ASSERT_EQ(open("Window"), 1);
+    ASSERT_TRUE(file.input.has_value());
+    EXPECT_EQ(file.input->nextLine(), "A\t1\t0.5");
+    EXPECT_TRUE(window->shown.empty());
+}
+
+TEST_F(DataFileSearch, NamesMatchWithoutRegardToLetterCase) {
+    writeLines(folder("Window_Descript") / "WINDOW [english].qei", {"upper"});
+    ASSERT_EQ(open("Window"), 1);
+    EXPECT_EQ(file.path.filename(), "WINDOW [english].qei");
+    EXPECT_TRUE(window->shown.empty());
+}
+
+TEST_F(DataFileSearch, AMissingLanguageFallsBackToTheLanguageOfTheFileThere) {
+    qel::popt().Language().DefinedLanguage = "Deutsch";
+    writeLines(folder("People_Descript") / "People [Svenska].QEI", {"Sittande\t105"});
+    ASSERT_EQ(open("People"), 1);
+    EXPECT_EQ(qel::popt().Language().DefinedLanguage, "Svenska");
+    EXPECT_EQ(file.input->nextLine(), "Sittande\t105");
+    EXPECT_TRUE(window->shown.empty());
+}
+
+TEST_F(DataFileSearch, BracketTextThatCouldLeaveTheFolderIsNotTakenAsALanguage) {
+    qel::dataFileSearch().window.reset();
+    for (const char *name : {"People [..].QEI", "People [a\\b].QEI", "People [].QEI"}) {
+        fs::remove_all(folder("People_Descript"));
+        writeLines(folder("People_Descript") / name, {"x"});
+        qel::dataFileSearch().unresolvedFiles.clear();
+        EXPECT_EQ(open("People"), 0) << name;
+        EXPECT_EQ(qel::popt().Language().DefinedLanguage, "English") << name;
+        ASSERT_EQ(qel::dataFileSearch().unresolvedFiles.size(), 1u) << name;
+        EXPECT_NE(qel::dataFileSearch().unresolvedFiles[0].find("People [English].QEI"), std::string::npos);
+    }
+}
+
+TEST_F(DataFileSearch, ALibraryNameWithAFolderPartIsReadFromTheLibrarysOwnFolderOnly) {
+    // A settings file names a library; whatever folder its name holds, only the library's folder is read.
+    qel::dataFileSearch().window.reset();
+    qel::Adress &table = qel::popt().GetAdress();
+    const fs::path own = table.DirName("Ashrae");
+    writeLines(fs::path(own) / "Ashrae_SW.QEI", {"library"});
+    writeLines(root.path() / "secret" / "Ashrae_SW.QEI", {"secret"});
+    writeLines(root.path() / "secret" / "Other.QEI", {"secret"});
+    struct Case {
+        std::string stored;
+        bool opened; // the library's own Ashrae_SW.QEI; otherwise nothing is read
+    };
+    const Case cases[] = {
+        {"../secret/Ashrae_SW.QEI", true},
+        {(root.path() / "secret" / "Ashrae_SW.QEI").string(), true},
+        {"..\\secret\\Ashrae_SW.QEI", true},
+        {"sub/Ashrae_SW.QEI", true},
+        {"../secret/Other.QEI", false},
+        {(root.path() / "secret" / "Other.QEI").string(), false},
+        {"..", false},
+        {"../secret/..", false},
+        {"/", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        table.Ashrae().Filename = c.stored;
+        qel::dataFileSearch().unresolvedFiles.clear();
+        file = {};
+        EXPECT_EQ(open("Ashrae"), c.opened ? 1 : 0);
+        if (c.opened) {
+            ASSERT_TRUE(file.input.has_value());
+            EXPECT_EQ(file.path.parent_path(), own);
+            EXPECT_EQ(file.input->nextLine(), "library");
+        } else {
+            EXPECT_FALSE(file.input.has_value());
+            ASSERT_EQ(qel::dataFileSearch().unresolvedFiles.size(), 1u);
+            EXPECT_EQ(qel::dataFileSearch().unresolvedFiles[0].find("Ashrae: " + own.string()), 0u)
+                << qel::dataFileSearch().unresolvedFiles[0];
+        }
+    }
+    // Libraries whose names carry the language are read from their folder the same way.
+    writeLines(folder("People_Descript") / "People [English].QEI", {"Sittande\t70"});
+    writeLines(root.path() / "secret" / "People [English].QEI", {"secret"});
+    table.People().Filename = "../secret/People [Selected language].QEI";
+    ASSERT_EQ(open("People"), 1);
+    EXPECT_EQ(file.input->nextLine(), "Sittande\t70");
+}
+
+TEST_F(DataFileSearch, AMissingFileIsAskedForAndATickedChoiceIsStored) {
+    const fs::path elsewhere = folder("elsewhere");
+    writeLines(elsewhere / "My windows.QEI", {"Mine\t1.0\t0.4"});
+    window->userAnswer = [&] {
+        qel::ProgramSettings &s = qel::popt();
+        s.AnserString3 = "My windows.QEI";
+        qel::answerAccepted(answers(), elsewhere.string(), 1);
+    };
+    ASSERT_EQ(open("Window"), 1);
+    ASSERT_EQ(window->shown.size(), 1u);
+    const qel::MissingFileRequest &r = window->shown[0];
+    EXPECT_EQ(r.ShortName, "Window [English].QEI");
+    EXPECT_EQ(r.Pattern, "*.QEI");
+    EXPECT_EQ(r.Folder, folder("Window_Descript").string());
+    EXPECT_NE(r.descript.find("the window library"), std::string::npos);
+    EXPECT_NE(r.dialogFilter.find("the window library(*.QEI)|*.QEI|"), std::string::npos);
+    EXPECT_EQ(file.input->nextLine(), "Mine\t1.0\t0.4");
+    qel::AdressSpec &entry = qel::popt().GetAdress().Window();
+    EXPECT_EQ(entry.Filename, "My windows.QEI");
+    EXPECT_EQ(entry.Dir, elsewhere.string());
+}
+
+TEST_F(DataFileSearch, SkippingOpensNothingAndKeepsTheFolderTable) {
+    window->userAnswer = [&] { qel::answerSkipped(answers()); };
+    const std::string before = qel::popt().GetAdress().Window().Dir;
+    EXPECT_EQ(open("Window"), 0);
+    EXPECT_FALSE(file.input.has_value());
+    EXPECT_EQ(qel::popt().GetAdress().Window().Dir, before);
+    EXPECT_TRUE(prompt.asked().empty());
+}
+
+TEST_F(DataFileSearch, AnUntickedChoiceLooksForTheMissingNameInTheChosenFolder) {
+    const fs::path elsewhere = folder("elsewhere");
+    writeLines(elsewhere / "Other.QEI", {"x"});
+    window->userAnswer = [&] {
+        qel::popt().AnserString3 = "Other.QEI";
+        qel::answerAccepted(answers(), elsewhere.string(), 0);
+    };
+    prompt.answer(qel::MsgResult::OK);
+    EXPECT_EQ(open("Window"), 0);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "No File: " + (elsewhere / "Window [English].QEI").string());
+}
+
+TEST_F(DataFileSearch, TheEndButtonEndsTheSearch) {
+    window->userAnswer = [] { qel::requestProgramEnd(); };
+    EXPECT_EQ(open("Window"), 0);
+    EXPECT_TRUE(qel::programEndRequested());
+    EXPECT_EQ(open("People"), 0);
+    EXPECT_EQ(window->shown.size(), 1u) << "after the end request nobody is asked again";
+}
+
+TEST_F(DataFileSearch, AMissingClimateIdentifierFindsTheFirstMatchingFileWithoutOpeningIt) {
+    writeLines(folder("Climate") / "37416 Stockholm.clm", {"x"});
+    writeLines(folder("Climate") / "37416 Stockholm B.CLM", {"x"});
+    ASSERT_EQ(open("OneMissingCLM37416"), 1);
+    EXPECT_EQ(qel::climate().ChosenSiteName, "37416 Stockholm B.CLM");
+    EXPECT_EQ(description,
+              "The climate file with idnr=37416 is missing. Find the file or use another climatefile");
+    EXPECT_FALSE(file.input.has_value());
+}
+
+TEST_F(DataFileSearch, BinaryModeNamesTheFileForItsReader) {
+    writeLines(folder("Climate/InfoFiles") / "Ashrae_SW.QEI", {"x"});
+    ASSERT_EQ(open("Ashrae", "BINARY"), 1);
+    EXPECT_EQ(file.path.filename(), "Ashrae_SW.QEI");
+    EXPECT_FALSE(file.input.has_value());
+}
+
+TEST_F(DataFileSearch, AnUnknownKindIsReported) {
+    prompt.answer(qel::MsgResult::OK);
+    EXPECT_EQ(open("Furniture"), 0);
+    EXPECT_EQ(prompt.asked().at(0).text,
+              "Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Before),FileToRead:Furniture");
+}
+
+TEST(FolderOfPath, FolderDriveOrNothing) {
+    EXPECT_EQ(qel::FolderOfPath("C:\\QEL\\Batch\\run.qel"), "C:\\QEL\\Batch");
+    EXPECT_EQ(qel::FolderOfPath("/home/u/run.qel"), "/home/u");
+    EXPECT_EQ(qel::FolderOfPath("C:run.qel"), "C:");
+    EXPECT_EQ(qel::FolderOfPath("run.qel"), "");
+}
+
+TEST(FolderOrCurrentDir, AnExistingFolderGetsASeparatorAndAMissingOneTheCurrentFolder) {
+    qeltest::TempDir dir;
+    std::string existing = dir.path().string();
+    EXPECT_EQ(qel::FolderOrCurrentDir(existing), dir.path().string() + "/");
+    EXPECT_EQ(existing, dir.path().string());
+
+    std::string missing = (dir.path() / "gone").string();
+    const std::string current = fs::current_path().string();
+    EXPECT_EQ(qel::FolderOrCurrentDir(missing), current);
+    EXPECT_EQ(missing, current);
+}
+
+} // namespace
