@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <vector>
+
 #include <filesystem>
 
 namespace {
@@ -304,6 +307,85 @@ TEST_F(BridgeEditor, PrintoutsGoToThePrinterOrAPdf) {
     fs::remove(dir / "bridges.pdf");
     w.UMPrint_Click();
     EXPECT_TRUE(fs::exists(dir / "bridges.pdf"));
+}
+
+// The PDF's streams, the compressed ones (zlib) inflated.
+std::string inflatedStreams(const std::string &pdf) {
+    std::string all;
+    for (size_t at = pdf.find("stream\n"); at != std::string::npos; at = pdf.find("stream\n", at + 1)) {
+        const size_t start = at + 7;
+        const size_t end = pdf.find("endstream", start);
+        if (end == std::string::npos)
+            break;
+        const std::string raw = pdf.substr(start, end - start);
+        if (raw.empty() || static_cast<unsigned char>(raw[0]) != 0x78)
+            all += raw;
+        else
+            all +=
+                qUncompress(QByteArray("\x01\x00\x00\x00", 4) + QByteArray::fromStdString(raw)).toStdString();
+        at = end + 9; // past "endstream", whose own "stream" is no start
+    }
+    return all;
+}
+
+// Where the printed page puts its pictures: their top-left corners in the page content, in cm from the
+// printer's 1 cm page margin (the PDF is drawn at 600 dpi).
+std::vector<std::pair<double, double>> placedPictures(const std::string &pdf) {
+    static const std::regex picture(
+        R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm\n\d+ 0 0 -\d+ 0 \d+ cm /Im\d+\s+Do)");
+    const std::string content = inflatedStreams(pdf);
+    std::vector<std::pair<double, double>> placed;
+    constexpr double pixelsPerCm = 600 / 2.54;
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), picture);
+         it != std::sregex_iterator(); ++it)
+        placed.emplace_back(std::stod((*it)[3]) / pixelsPerCm - 1, std::stod((*it)[4]) / pixelsPerCm - 1);
+    return placed;
+}
+
+TEST_F(BridgeEditor, PrintedTablesStackWithTheirGapAndTheSummaryAtItsPlace) {
+    qeltest::TempDir dir;
+    const fs::path pdf = dir / "bridges.pdf";
+    qel::constructionDialogHooks().printPdfPath = pdf.string();
+    qel::constructionDialogHooks().printToPdfOnly = true;
+    UmItegated &w = openSeparate();
+    for (int i = 0; i < 2; ++i) {
+        w.Add_Click(BridgeKind::Point);
+        w.PointOK_Click(0);
+    }
+    w.Add_Click(BridgeKind::Area);
+    w.PointOK_Click(2);
+    w.PrinHole_Click();
+    ASSERT_TRUE(fs::exists(pdf));
+    auto placed = placedPictures(qeltest::readAll(pdf));
+    // Points from 5 cm, 975 + 2 × 240 twips high; the areas 0.3 cm below them; the summary at 18 cm.
+    const double pointsEnd = 5 + (975 + 2 * 240) / 567.0;
+    const std::pair<double, double> expected[] = {{1.6, 5}, {1.6, pointsEnd + 0.3}, {1.6, 18}};
+    ASSERT_EQ(placed.size(), std::size(expected));
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(placed[i].first, expected[i].first, 0.01) << i;
+        EXPECT_NEAR(placed[i].second, expected[i].second, 0.01) << i;
+    }
+
+    // The summary page: the summary alone at 5 cm.
+    fs::remove(pdf);
+    w.UMPrint_Click();
+    placed = placedPictures(qeltest::readAll(pdf));
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NEAR(placed[0].first, 1.6, 0.01);
+    EXPECT_NEAR(placed[0].second, 5, 0.01);
+
+    // Linear bridges reaching past 18 cm leave no room for the summary on the input page.
+    fs::remove(pdf);
+    for (int i = 0; i < 45; ++i) {
+        w.Add_Click(BridgeKind::Linear);
+        w.PointOK_Click(1);
+    }
+    w.PrinHole_Click();
+    placed = placedPictures(qeltest::readAll(pdf));
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_NEAR(placed[1].second, pointsEnd + 0.3, 0.01) << "the linears after the points";
+    EXPECT_NEAR(placed[2].second, pointsEnd + 0.3 + (975 + 45 * 240) / 567.0 + 0.3, 0.01)
+        << "the areas after the linears";
 }
 
 TEST_F(BridgeEditor, AdministrationButtonsOnlyTell) {
