@@ -131,14 +131,16 @@ SiteSeries derivedSeries(const Inputs &in, const SunTimes &times, const OwnWeath
     std::vector<double> weight = monthlyCurve(model.winterWeight);
     for (double &w : weight)
         w = std::clamp(w, 0.0, 1.0);
+    const std::vector<double> shifted = shiftedTemperature(ref.temperature, shift, s.targets);
     auto series = [&](double scale) {
-        std::vector<double> t = ref.temperature;
+        std::vector<double> t = shifted;
         for (size_t i = 0; i < t.size(); ++i)
             t[i] += (scale - 1.0) * weight[i] * anomaly[i];
-        return roundToTenths(shiftedTemperature(t, shift, s.targets), s.targets);
+        recentre(t, s.targets);
+        return roundToTenths(t, s.targets);
     };
     double lo = 0.0, hi = 4.0;
-    for (int it = 0; it < 24; ++it) {
+    for (int it = 0; it < 16; ++it) {
         const double mid = 0.5 * (lo + hi);
         if (coldestDayMean(series(mid)) > pos.design)
             lo = mid;

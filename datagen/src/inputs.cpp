@@ -174,7 +174,11 @@ Inputs readInputs(const std::filesystem::path &folder) {
                   "a row needs place, place number, latitude, longitude and the 1-day value");
         if (row.fields[0] == "Ort")
             continue; // the published column names
-        designOf[row.fields[1]] = number(dvutFile, row, 4);
+        const double design = number(dvutFile, row, 4);
+        if (design > 0.0 || design < -45.0)
+            fault(dvutFile, row.line,
+                  "the 1-day design temperature of " + row.fields[0] + " is out of range");
+        designOf[row.fields[1]] = design;
     }
 
     const auto positionsFile = folder / "site-coordinates.tsv";
@@ -194,8 +198,6 @@ Inputs readInputs(const std::filesystem::path &folder) {
             fault(positionsFile, row.line,
                   "the place number " + row.fields[3] + " is not in dvut-places.csv");
         p.design = design->second;
-        if (p.design > 0.0 || p.design < -45.0)
-            fault(dvutFile, 0, "the design temperature of " + p.place + " is out of range");
         if (p.latitude < 55.0 || p.latitude > 69.2 || p.longitude < 10.9 || p.longitude > 24.2)
             fault(positionsFile, row.line, "the position lies outside Sweden");
         in.positions.push_back(std::move(p));

@@ -78,16 +78,6 @@ std::array<double, 12> monthMeans(const std::vector<double> &hourly) {
     return means;
 }
 
-void recentre(std::vector<double> &hourly, const Monthly &targets) {
-    const auto means = monthMeans(hourly);
-    for (int m = 0; m < 12; ++m) {
-        const double r = means[static_cast<size_t>(m)] - targets[static_cast<size_t>(m)];
-        const int first = firstDayOfMonth(m) * 24;
-        for (int i = first; i < first + daysInMonth(m) * 24; ++i)
-            hourly[static_cast<size_t>(i)] -= r;
-    }
-}
-
 } // namespace
 
 int monthOfDay(int day) {
@@ -539,6 +529,16 @@ std::vector<double> ownTemperature(const SiteNormals &normals, const Model &mode
     }
     recentre(t, normals.tmean);
     return t;
+}
+
+void recentre(std::vector<double> &hourly, const Monthly &targets) {
+    const auto means = monthMeans(hourly);
+    for (int m = 0; m < 12; ++m) {
+        const double r = means[static_cast<size_t>(m)] - targets[static_cast<size_t>(m)];
+        const int first = firstDayOfMonth(m) * 24;
+        for (int i = first; i < first + daysInMonth(m) * 24; ++i)
+            hourly[static_cast<size_t>(i)] -= r;
+    }
 }
 
 std::vector<double> shiftedTemperature(const std::vector<double> &reference, const Monthly &shift,

@@ -99,6 +99,9 @@ int coldestDay(const std::vector<int> &tenths);
 // The middle day of the coldest five days running of December to February.
 int coldestWinterSpell(const std::vector<int> &tenths);
 
+// Moves each month by a constant so that its mean is the target.
+void recentre(std::vector<double> &hourly, const Monthly &targets);
+
 // Adds a smooth shift with the given monthly means and re-centres on targets exactly.
 std::vector<double> shiftedTemperature(const std::vector<double> &reference, const Monthly &shift,
                                        const Monthly &targets);

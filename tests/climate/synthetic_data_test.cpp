@@ -246,6 +246,46 @@ TEST(SyntheticClimateData, GenerationIsQuickAndRepeatsByteForByte) {
     EXPECT_EQ(std::system(verify.c_str()), 0) << qeltest::readAll(out / "verify");
 }
 
+TEST(SyntheticClimateData, DamagedInputsStopTheGeneratorWithTheFileAndWriteNothing) {
+    struct Case {
+        const char *file;
+        std::string from, to; // the first occurrence of from is replaced by to
+        const char *message;
+    };
+    const Case cases[] = {
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7\n", "",
+         "the place number 102023 is not in dvut-places.csv"},
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7", "Abisko;102023;68.3557;18.8206;cold",
+         "\"cold\" in column 5 is not a number"},
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7", "Abisko;102023;68.3557;18.8206;24.7",
+         "the 1-day design temperature of Abisko is out of range"},
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7", "Abisko;102023;68.3557;18.8206",
+         "a row needs place, place number, latitude, longitude and the 1-day value"},
+        {"model.tsv", "\nweather_persistence\t", "\n# weather_persistence\t",
+         "needs all twelve quantities once"},
+        {"model.tsv", "winter_weight\t1.0", "winter_weight\tx", "\"x\" in column 2 is not a number"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        qeltest::TempDir dir;
+        fs::copy(sourceDir() / "datagen/inputs", dir / "inputs");
+        const fs::path file = dir / "inputs" / c.file;
+        std::string text = qeltest::readAll(file);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(file, std::ios::binary) << text;
+        const std::string command = "'" + (binDir() / "qel_climgen").string() + "' --inputs '" +
+                                    (dir / "inputs").string() + "' --out '" + (dir / "data").string() +
+                                    "' > '" + (dir / "log").string() + "' 2>&1";
+        EXPECT_NE(std::system(command.c_str()), 0);
+        const std::string log = qeltest::readAll(dir / "log");
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        EXPECT_NE(log.find(c.file), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(dir / "data")) << "a file was written";
+    }
+}
+
 TEST(SyntheticClimateData, SitesWithNormalsMeetTheirInputs) {
     // The references and every other catalogue site with normals of its own (Borlänge): the catalogue's
     // file of each is made from its own inputs.
