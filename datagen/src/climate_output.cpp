@@ -445,7 +445,7 @@ std::string climateHeaderBytes(const ClimateHeader &h) {
     appendStringField(out, kGeneratorVersion);
     appendStringField(out, "seed " + hex64(h.seed));
     appendStringField(out, "inputs: datagen/inputs");
-    appendStringField(out, "");
+    appendStringField(out, "extremes of one synthetic year, not design data");
     return out.bytes();
 }
 
@@ -469,7 +469,8 @@ std::string energyLibraryBytes(const std::vector<LibrarySite> &sites) {
     std::string text =
         std::string("' Energy reference climates of QEL: SYNTHETIC values, not measured.") + kCrLf +
         "' Made by " + kGeneratorVersion + " from published monthly normals; see Climate/README.md." + kCrLf +
-        "' name, annual mean, four empty fields, highest and lowest hourly temperature of the year" + kCrLf;
+        "' name, annual mean, four empty fields, highest and lowest hourly temperature of the year" + kCrLf +
+        "' The highest and lowest are those of one synthetic year: not design data." + kCrLf;
     for (const LibrarySite &s : sites)
         text += s.name + '\t' + fixed(annualMean(*s.tenths), 1) + "\t\t\t\t\t" +
                 fixed(extremeTenths(*s.tenths, true) / 10.0, 1) + '\t' +
@@ -480,7 +481,9 @@ std::string energyLibraryBytes(const std::vector<LibrarySite> &sites) {
 }
 
 std::string ashraeLibraryBytes(const std::vector<LibrarySite> &sites) {
-    std::string text = std::string("1\tSweden (synthetic values)\t") + kCrLf;
+    // The file has no room for comments: the country line says that the percentiles are those of one
+    // synthetic year.
+    std::string text = std::string("1\t") + kAshraeCountry + "\t" + kCrLf;
     for (const LibrarySite &s : sites) {
         std::vector<std::string> field(47, "0");
         field[0] = "2";

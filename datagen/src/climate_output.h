@@ -13,7 +13,10 @@
 
 namespace climgen {
 
-inline constexpr const char *kGeneratorVersion = "qel_climgen 1";
+inline constexpr const char *kGeneratorVersion = "qel_climgen 2";
+
+// The design-condition library's country line.
+inline constexpr const char *kAshraeCountry = "Sweden (percentiles of one synthetic year, not design data)";
 
 // One generated hourly series and what its texts say about it.
 struct SiteSeries {

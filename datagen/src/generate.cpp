@@ -46,6 +46,7 @@ std::unique_ptr<OwnWeather> makeOwnWeather(const Inputs &in, const SunTimes &tim
     RandomStream clearStream(w->seed, "clearness");
     RandomStream anomalyStream(w->seed, "anomaly");
     RandomStream noiseStream(w->seed, "noise");
+    RandomStream weatherStream(w->seed, "weather");
 
     w->sun = siteSun(times, w->position.latitude, w->position.longitude, true);
     const std::vector<double> scores = clearnessScores(clearStream, in.model.clearnessPersistence);
@@ -53,20 +54,21 @@ std::unique_ptr<OwnWeather> makeOwnWeather(const Inputs &in, const SunTimes &tim
     const Radiation radiation = splitRadiation(w->sun, hourlyGlobal(w->sun, w->clearness));
 
     // The coldest day of the year has the site's one-day design temperature as its mean. Normally the
-    // coldest day of December to February is deepened into a cold spell; should the year already have a
-    // day colder than the design value, the spread of the anomalies is narrowed instead.
-    const TemperatureDraws draws = drawTemperature(anomalyStream, noiseStream);
+    // coldest spell of December to February is deepened; should the year already have a day colder than
+    // the design value, the spread of the anomalies is narrowed instead.
+    const TemperatureDraws draws = drawTemperature(anomalyStream, noiseStream, weatherStream);
+    const Monthly sun = sunShare(w->sun);
     auto coldest = [&](double scale, ColdSpell spell) {
-        return coldestDayMean(
-            roundToTenths(ownTemperature(*w->normals, in.model, draws, scores, w->clearness, scale, spell),
-                          w->normals->tmean));
+        return coldestDayMean(roundToTenths(
+            ownTemperature(*w->normals, in.model, draws, scores, w->clearness, sun, scale, spell),
+            w->normals->tmean));
     };
     const double design = w->normals->design;
     const std::vector<int> natural = roundToTenths(
-        ownTemperature(*w->normals, in.model, draws, scores, w->clearness, 1.0), w->normals->tmean);
+        ownTemperature(*w->normals, in.model, draws, scores, w->clearness, sun, 1.0), w->normals->tmean);
     double lo, hi;
     if (coldestDayMean(natural) > design) {
-        w->spell.day = coldestWinterDay(natural);
+        w->spell.day = coldestWinterSpell(natural);
         lo = 0.0;
         hi = 60.0;
         for (int it = 0; it < 40; ++it) {
@@ -90,7 +92,7 @@ std::unique_ptr<OwnWeather> makeOwnWeather(const Inputs &in, const SunTimes &tim
         w->anomalyScale = 0.5 * (lo + hi);
     }
     w->temperature =
-        ownTemperature(*w->normals, in.model, draws, scores, w->clearness, w->anomalyScale, w->spell);
+        ownTemperature(*w->normals, in.model, draws, scores, w->clearness, sun, w->anomalyScale, w->spell);
 
     SiteSeries &s = w->series;
     s.name = name;
@@ -105,8 +107,10 @@ std::unique_ptr<OwnWeather> makeOwnWeather(const Inputs &in, const SunTimes &tim
     return w;
 }
 
-// A site that takes a reference's weather sequence, moved to its own latitude: monthly means change by the
-// latitude gradient, radiation follows the site's own sun with the reference's daily clearness.
+// A site that takes a reference's weather sequence. Its summer means move from the reference's by the
+// latitude gradient, its winter means by the design gradient times the difference of the two design
+// temperatures; the winter weather is then widened or narrowed until the site's coldest day is its own
+// design temperature. Radiation follows the site's own sun with the reference's daily clearness.
 SiteSeries derivedSeries(const Inputs &in, const SunTimes &times, const OwnWeather &ref,
                          const SitePosition &pos) {
     SiteSeries s;
@@ -115,12 +119,35 @@ SiteSeries derivedSeries(const Inputs &in, const SunTimes &times, const OwnWeath
     s.longitude = pos.longitude;
     s.weatherOf = ref.series.name;
     s.seed = ref.seed;
+    const Model &model = in.model;
     Monthly shift{};
     for (size_t m = 0; m < 12; ++m) {
-        shift[m] = in.model.latitudeGradient[m] * (pos.latitude - ref.position.latitude);
+        const double w = model.winterWeight[m];
+        shift[m] = (1.0 - w) * model.latitudeGradient[m] * (pos.latitude - ref.position.latitude) +
+                   w * model.designGradient * (pos.design - ref.normals->design);
         s.targets[m] = ref.normals->tmean[m] + shift[m];
     }
-    s.tenths = roundToTenths(shiftedTemperature(ref.temperature, shift, s.targets), s.targets);
+    const std::vector<double> anomaly = dailyAnomaly(ref.temperature, ref.normals->tmean);
+    std::vector<double> weight = monthlyCurve(model.winterWeight);
+    for (double &w : weight)
+        w = std::clamp(w, 0.0, 1.0);
+    const std::vector<double> shifted = shiftedTemperature(ref.temperature, shift, s.targets);
+    auto series = [&](double scale) {
+        std::vector<double> t = shifted;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] += (scale - 1.0) * weight[i] * anomaly[i];
+        recentre(t, s.targets);
+        return roundToTenths(t, s.targets);
+    };
+    double lo = 0.0, hi = 4.0;
+    for (int it = 0; it < 16; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        if (coldestDayMean(series(mid)) > pos.design)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    s.tenths = series(0.5 * (lo + hi));
     const SiteSun sun = siteSun(times, pos.latitude, pos.longitude, false);
     s.radiation = splitRadiation(sun, hourlyGlobal(sun, ref.clearness));
     return s;
@@ -213,9 +240,12 @@ GenerationSummary generateClimateSet(const std::filesystem::path &inputsFolder,
     std::vector<std::string> ownNames;
     for (int k = 1; k <= catalogue.NrOfRef; ++k)
         ownNames.push_back(catalogue.SiteName(-k));
+    for (const SiteNormals &n : in.normals)
+        if (std::find(ownNames.begin(), ownNames.end(), n.name) == ownNames.end())
+            ownNames.push_back(n.name);
     for (const OldSite &o : in.oldSites)
         if (std::find(ownNames.begin(), ownNames.end(), o.normalsOf) == ownNames.end())
-            ownNames.push_back(o.normalsOf);
+            throw std::runtime_error("old-sites.tsv: no normals for " + o.normalsOf);
     {
         std::vector<std::unique_ptr<OwnWeather>> made(ownNames.size());
         std::vector<std::thread> pool;
@@ -252,17 +282,23 @@ GenerationSummary generateClimateSet(const std::filesystem::path &inputsFolder,
     const std::string sveby = "Climate/Sveby16/";
 
     // Hourly files and statistics of every catalogue site. Names that the catalogue's search cannot tell
-    // apart (Habo and Håbo, the two Österåker) share the file of the first of them.
+    // apart (Habo and Håbo, the two Österåker) share the file of the first of them, its winter shaped to the
+    // mean of their design temperatures so that it serves both.
     struct Job {
         int site;
         std::string file;
+        double designSum = 0;
+        int sharers = 0;
     };
     std::vector<Job> jobs;
     for (int i = 1; i <= catalogue.NrOfSite; ++i) {
         const std::string file =
             qel::SVEBY16_DataClass::RemoveSwedSign(catalogue.SiteName(i)) + " synthetic.csv";
-        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job &j) { return j.file == file; }))
-            jobs.push_back({i, file});
+        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const Job &j) { return j.file == file; });
+        if (job == jobs.end())
+            job = jobs.insert(jobs.end(), Job{i, file});
+        job->designSum += in.positions[static_cast<size_t>(i - 1)].design;
+        ++job->sharers;
     }
     std::vector<std::string> csv(jobs.size()), sta(jobs.size()), errors(jobs.size());
     {
@@ -273,11 +309,19 @@ GenerationSummary generateClimateSet(const std::filesystem::path &inputsFolder,
                 for (size_t j = t; j < jobs.size(); j += threads) {
                     try {
                         const int i = jobs[j].site;
-                        const OwnWeather &ref = *own.at(catalogue.SiteName(-catalogue.NearestReference(i)));
-                        const SiteSeries s =
-                            ref.series.name == catalogue.SiteName(i)
-                                ? ref.series
-                                : derivedSeries(in, times, ref, in.positions[static_cast<size_t>(i - 1)]);
+                        // A site with normals of its own has its own weather; the others take their
+                        // reference's.
+                        const auto mine = own.find(catalogue.SiteName(i));
+                        SiteSeries s;
+                        if (mine != own.end()) {
+                            s = mine->second->series;
+                        } else {
+                            const OwnWeather &ref =
+                                *own.at(catalogue.SiteName(-catalogue.NearestReference(i)));
+                            SitePosition pos = in.positions[static_cast<size_t>(i - 1)];
+                            pos.design = jobs[j].designSum / jobs[j].sharers;
+                            s = derivedSeries(in, times, ref, pos);
+                        }
                         csv[j] = hourlyFileBytes(s);
                         sta[j] = statisticsFileBytes(s.tenths);
                     } catch (const std::exception &e) {

@@ -16,7 +16,7 @@ struct Row {
     size_t line = 0;
 };
 
-std::vector<Row> readTable(const std::filesystem::path &file) {
+std::vector<Row> readTable(const std::filesystem::path &file, char separator = '\t') {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw std::runtime_error("Cannot read " + file.string());
@@ -33,9 +33,9 @@ std::vector<Row> readTable(const std::filesystem::path &file) {
         row.line = line;
         std::string field;
         std::istringstream split(text);
-        while (std::getline(split, field, '\t'))
+        while (std::getline(split, field, separator))
             row.fields.push_back(field);
-        if (!text.empty() && text.back() == '\t')
+        if (!text.empty() && text.back() == separator)
             row.fields.emplace_back();
         rows.push_back(std::move(row));
     }
@@ -137,6 +137,12 @@ Inputs readInputs(const std::filesystem::path &folder) {
             m.anomalyClearness = months(modelFile, row, 1);
         else if (q == "latitude_gradient")
             m.latitudeGradient = months(modelFile, row, 1);
+        else if (q == "winter_weight")
+            m.winterWeight = months(modelFile, row, 1);
+        else if (q == "design_gradient")
+            m.designGradient = number(modelFile, row, 1);
+        else if (q == "weather_persistence")
+            m.weatherPersistence = number(modelFile, row, 1);
         else if (q == "anomaly_persistence")
             m.anomalyPersistence = number(modelFile, row, 1);
         else if (q == "hourly_noise_sd")
@@ -153,11 +159,27 @@ Inputs readInputs(const std::filesystem::path &folder) {
             fault(modelFile, row.line, "unknown quantity \"" + q + "\"");
         ++modelSeen[q];
     }
-    if (modelSeen.size() != 9)
-        throw std::runtime_error(modelFile.string() + " needs all nine quantities once");
+    if (modelSeen.size() != 12)
+        throw std::runtime_error(modelFile.string() + " needs all twelve quantities once");
     for (const auto &[q, count] : modelSeen)
         if (count != 1)
             throw std::runtime_error(modelFile.string() + ": " + q + " is given more than once");
+
+    // The one-day design temperature of every DVUT place, by place number.
+    const auto dvutFile = folder / "dvut-places.csv";
+    std::map<std::string, double> designOf;
+    for (const Row &row : readTable(dvutFile, ';')) {
+        if (row.fields.size() < 5)
+            fault(dvutFile, row.line,
+                  "a row needs place, place number, latitude, longitude and the 1-day value");
+        if (row.fields[0] == "Ort")
+            continue; // the published column names
+        const double design = number(dvutFile, row, 4);
+        if (design > 0.0 || design < -45.0)
+            fault(dvutFile, row.line,
+                  "the 1-day design temperature of " + row.fields[0] + " is out of range");
+        designOf[row.fields[1]] = design;
+    }
 
     const auto positionsFile = folder / "site-coordinates.tsv";
     for (const Row &row : readTable(positionsFile)) {
@@ -171,6 +193,11 @@ Inputs readInputs(const std::filesystem::path &folder) {
         p.place = row.fields[2];
         p.latitude = number(positionsFile, row, 4);
         p.longitude = number(positionsFile, row, 5);
+        const auto design = designOf.find(row.fields[3]);
+        if (design == designOf.end())
+            fault(positionsFile, row.line,
+                  "the place number " + row.fields[3] + " is not in dvut-places.csv");
+        p.design = design->second;
         if (p.latitude < 55.0 || p.latitude > 69.2 || p.longitude < 10.9 || p.longitude > 24.2)
             fault(positionsFile, row.line, "the position lies outside Sweden");
         in.positions.push_back(std::move(p));

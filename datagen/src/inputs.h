@@ -24,12 +24,15 @@ struct Model {
     Monthly anomalySd{};
     Monthly anomalyClearness{};
     Monthly latitudeGradient{};
+    Monthly winterWeight{}; // 0..1: how far a month follows a site's design temperature, not its latitude
+    double designGradient = 0;
     double anomalyPersistence = 0;
     double hourlyNoiseSd = 0;
     double hourlyNoisePersistence = 0;
     double clearnessPersistence = 0;
     double clearnessSpread = 0;
     double rangeClearnessGain = 0;
+    double weatherPersistence = 0;
 };
 
 struct SitePosition {
@@ -38,6 +41,7 @@ struct SitePosition {
     std::string place;
     double latitude = 0;  // degrees north
     double longitude = 0; // degrees east
+    double design = 0;    // one-day design temperature of its place, °C
 };
 
 struct OldSite {
@@ -59,7 +63,8 @@ struct Inputs {
     const SitePosition &positionOf(const std::string &name) const; // first site of that name
 };
 
-// Reads climate-normals.tsv, model.tsv, site-coordinates.tsv and old-sites.tsv of the folder.
+// Reads climate-normals.tsv, model.tsv, site-coordinates.tsv, dvut-places.csv and old-sites.tsv of the
+// folder.
 // Throws std::runtime_error naming the file and line.
 Inputs readInputs(const std::filesystem::path &folder);
 

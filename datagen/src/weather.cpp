@@ -78,16 +78,6 @@ std::array<double, 12> monthMeans(const std::vector<double> &hourly) {
     return means;
 }
 
-void recentre(std::vector<double> &hourly, const Monthly &targets) {
-    const auto means = monthMeans(hourly);
-    for (int m = 0; m < 12; ++m) {
-        const double r = means[static_cast<size_t>(m)] - targets[static_cast<size_t>(m)];
-        const int first = firstDayOfMonth(m) * 24;
-        for (int i = first; i < first + daysInMonth(m) * 24; ++i)
-            hourly[static_cast<size_t>(i)] -= r;
-    }
-}
-
 } // namespace
 
 int monthOfDay(int day) {
@@ -340,7 +330,8 @@ std::vector<double> monthlyCurve(const Monthly &means) {
     return curve;
 }
 
-TemperatureDraws drawTemperature(RandomStream &anomalyStream, RandomStream &noiseStream) {
+TemperatureDraws drawTemperature(RandomStream &anomalyStream, RandomStream &noiseStream,
+                                 RandomStream &weatherStream) {
     TemperatureDraws d;
     d.anomaly.resize(kAnomalyLeadIn + kDays);
     for (double &v : d.anomaly)
@@ -348,13 +339,51 @@ TemperatureDraws drawTemperature(RandomStream &anomalyStream, RandomStream &nois
     d.noise.resize(kNoiseLeadIn + kHours);
     for (double &v : d.noise)
         v = noiseStream.normal();
+    d.weather.resize(kNoiseLeadIn + kHours);
+    for (double &v : d.weather)
+        v = weatherStream.normal();
     return d;
+}
+
+Monthly sunShare(const SiteSun &sun) {
+    Monthly share{};
+    double most = 0;
+    for (int m = 0; m < 12; ++m) {
+        double sum = 0;
+        for (int i = firstDayOfMonth(m) * 24; i < (firstDayOfMonth(m) + daysInMonth(m)) * 24; ++i)
+            sum += sun.clearSky[static_cast<size_t>(i)];
+        share[static_cast<size_t>(m)] = sum / daysInMonth(m);
+        most = std::max(most, share[static_cast<size_t>(m)]);
+    }
+    for (double &s : share)
+        s = most > 0.0 ? s / most : 0.0;
+    return share;
+}
+
+std::vector<double> dailyAnomaly(const std::vector<double> &hourly, const Monthly &means) {
+    const std::vector<double> base = monthlyCurve(means);
+    std::vector<double> day(kDays);
+    for (int d = 0; d < kDays; ++d) {
+        double sum = 0;
+        for (int h = 0; h < 24; ++h)
+            sum += hourly[static_cast<size_t>(d * 24 + h)] - base[static_cast<size_t>(d * 24 + h)];
+        day[static_cast<size_t>(d)] = sum / 24.0;
+    }
+    std::vector<double> out(kHours);
+    for (int i = 0; i < kHours; ++i) {
+        const double p = (i + 0.5 - 12.0) / 24.0;
+        const int d0 = static_cast<int>(std::floor(p));
+        const double w = p - d0;
+        out[static_cast<size_t>(i)] = (1.0 - w) * day[static_cast<size_t>((d0 + kDays) % kDays)] +
+                                      w * day[static_cast<size_t>((d0 + 1) % kDays)];
+    }
+    return out;
 }
 
 std::vector<double> ownTemperature(const SiteNormals &normals, const Model &model,
                                    const TemperatureDraws &draws, const std::vector<double> &scores,
-                                   const std::vector<double> &clearness, double anomalyScale,
-                                   ColdSpell spell) {
+                                   const std::vector<double> &clearness, const Monthly &sun,
+                                   double anomalyScale, ColdSpell spell) {
     std::vector<double> t = monthlyCurve(normals.tmean);
 
     // Day-to-day anomalies of the daily mean, AR(1), partly driven by the day's clearness.
@@ -374,9 +403,9 @@ std::vector<double> ownTemperature(const SiteNormals &normals, const Model &mode
         anomaly[static_cast<size_t>(d)] = a;
     }
     if (spell.day >= 0)
-        for (int k = -7; k <= 7; ++k) {
+        for (int k = -10; k <= 10; ++k) {
             const int d = (spell.day + k + kDays) % kDays;
-            anomaly[static_cast<size_t>(d)] -= spell.depth * dm::exp(-0.5 * (k / 2.5) * (k / 2.5));
+            anomaly[static_cast<size_t>(d)] -= spell.depth * dm::exp(-0.5 * (k / 3.5) * (k / 3.5));
         }
 
     // Daily range: larger on clear days, the month's mean range kept.
@@ -407,8 +436,15 @@ std::vector<double> ownTemperature(const SiteNormals &normals, const Model &mode
     double noise = 0;
     for (int k = 0; k < kNoiseLeadIn; ++k)
         noise = phiH * noise + innovationH * draws.noise[static_cast<size_t>(k)];
+    // Weather that is not tied to the clock (fronts, clouds coming and going), unit spread, scaled per
+    // month below.
+    const double phiW = model.weatherPersistence;
+    const double innovationW = std::sqrt(1.0 - phiW * phiW);
+    double weatherState = 0;
+    for (int k = 0; k < kNoiseLeadIn; ++k)
+        weatherState = phiW * weatherState + innovationW * draws.weather[static_cast<size_t>(k)];
 
-    std::vector<double> daily(kHours);
+    std::vector<double> daily(kHours), weather(kHours);
     for (int i = 0; i < kHours; ++i) {
         // The anomaly moves linearly between the middles of the days.
         const double p = (i + 0.5 - 12.0) / 24.0;
@@ -417,20 +453,41 @@ std::vector<double> ownTemperature(const SiteNormals &normals, const Model &mode
         const double a0 = anomaly[static_cast<size_t>((d0 + kDays) % kDays)];
         const double a1 = anomaly[static_cast<size_t>((d0 + 1) % kDays)];
         noise = phiH * noise + innovationH * draws.noise[static_cast<size_t>(kNoiseLeadIn + i)];
+        weatherState =
+            phiW * weatherState + innovationW * draws.weather[static_cast<size_t>(kNoiseLeadIn + i)];
         t[static_cast<size_t>(i)] += (1.0 - w) * a0 + w * a1 + noise;
-        daily[static_cast<size_t>(i)] = 0.5 * range[static_cast<size_t>(i / 24)] * cycle[i % 24];
+        const size_t m = static_cast<size_t>(monthOfDay(i / 24));
+        daily[static_cast<size_t>(i)] = 0.5 * range[static_cast<size_t>(i / 24)] * sun[m] * cycle[i % 24];
+        weather[static_cast<size_t>(i)] = weatherState;
     }
-    // The anomalies and the noise widen each day's span too: the daily cycle is scaled per month so that
-    // the mean of the days' maximum minus minimum is the month's range.
+    // The weather changes the hours within a day, not the day's mean: the day-to-day anomalies already
+    // carry that. Less its centred 24-hour mean, it moves the hours without making a day colder.
+    {
+        std::vector<double> prefix(kHours + 1, 0.0);
+        for (int i = 0; i < kHours; ++i)
+            prefix[static_cast<size_t>(i + 1)] =
+                prefix[static_cast<size_t>(i)] + weather[static_cast<size_t>(i)];
+        std::vector<double> highPass(kHours);
+        for (int i = 0; i < kHours; ++i) {
+            const int from = std::max(0, i - 12), to = std::min(kHours, i + 12);
+            highPass[static_cast<size_t>(i)] =
+                weather[static_cast<size_t>(i)] -
+                (prefix[static_cast<size_t>(to)] - prefix[static_cast<size_t>(from)]) / (to - from);
+        }
+        weather = std::move(highPass);
+    }
+    // The clock-tied cycle has the month's sun's share of the range; weather at any hour gives the rest, so
+    // that the mean of the days' maximum minus minimum is the month's range. Where anomalies, noise and the
+    // cycle already give more, the cycle is narrowed instead.
     for (int m = 0; m < 12; ++m) {
         const int first = firstDayOfMonth(m), n = daysInMonth(m);
-        auto meanRange = [&](double scale) {
+        auto meanRange = [&](double cycleScale, double weatherSd) {
             double sum = 0;
             for (int d = first; d < first + n; ++d) {
                 double hi = -1e9, lo = 1e9;
                 for (int h = 0; h < 24; ++h) {
                     const size_t i = static_cast<size_t>(d * 24 + h);
-                    const double v = t[i] + scale * daily[i];
+                    const double v = t[i] + cycleScale * daily[i] + weatherSd * weather[i];
                     hi = std::max(hi, v);
                     lo = std::min(lo, v);
                 }
@@ -438,17 +495,25 @@ std::vector<double> ownTemperature(const SiteNormals &normals, const Model &mode
             }
             return sum / n;
         };
-        double lo = 0.0, hi = 3.0;
-        for (int it = 0; it < 30; ++it) {
-            const double mid = 0.5 * (lo + hi);
-            if (meanRange(mid) < normals.trange[static_cast<size_t>(m)])
-                lo = mid;
-            else
-                hi = mid;
+        const double want = normals.trange[static_cast<size_t>(m)];
+        double cycleScale = 1.0, weatherSd = 0.0;
+        double lo = 0.0, hi = 1.0;
+        double *x = &cycleScale;
+        if (meanRange(1.0, 0.0) < want) {
+            hi = want;
+            x = &weatherSd;
         }
-        const double scale = 0.5 * (lo + hi);
+        for (int it = 0; it < 40; ++it) {
+            *x = 0.5 * (lo + hi);
+            if (meanRange(cycleScale, weatherSd) < want)
+                lo = *x;
+            else
+                hi = *x;
+        }
+        *x = 0.5 * (lo + hi);
         for (int i = first * 24; i < (first + n) * 24; ++i)
-            t[static_cast<size_t>(i)] += scale * daily[static_cast<size_t>(i)];
+            t[static_cast<size_t>(i)] +=
+                cycleScale * daily[static_cast<size_t>(i)] + weatherSd * weather[static_cast<size_t>(i)];
     }
 
     // Back onto the monthly means: smooth corrections first, so that no step appears between months, then
@@ -464,6 +529,16 @@ std::vector<double> ownTemperature(const SiteNormals &normals, const Model &mode
     }
     recentre(t, normals.tmean);
     return t;
+}
+
+void recentre(std::vector<double> &hourly, const Monthly &targets) {
+    const auto means = monthMeans(hourly);
+    for (int m = 0; m < 12; ++m) {
+        const double r = means[static_cast<size_t>(m)] - targets[static_cast<size_t>(m)];
+        const int first = firstDayOfMonth(m) * 24;
+        for (int i = first; i < first + daysInMonth(m) * 24; ++i)
+            hourly[static_cast<size_t>(i)] -= r;
+    }
 }
 
 std::vector<double> shiftedTemperature(const std::vector<double> &reference, const Monthly &shift,
@@ -520,12 +595,20 @@ int coldestDay(const std::vector<int> &tenths) {
     return best;
 }
 
-int coldestWinterDay(const std::vector<int> &tenths) {
-    int best = 0;
-    for (int d = 1; d < kDays; ++d) {
+int coldestWinterSpell(const std::vector<int> &tenths) {
+    int best = -1;
+    long long bestSum = 0;
+    for (int d = 0; d < kDays; ++d) {
         const int m = monthOfDay(d);
-        if ((m <= 1 || m == 11) && daySum(tenths, d) < daySum(tenths, best))
+        if (m > 1 && m != 11)
+            continue;
+        long long sum = 0;
+        for (int k = -2; k <= 2; ++k)
+            sum += daySum(tenths, (d + k + kDays) % kDays);
+        if (best < 0 || sum < bestSum) {
             best = d;
+            bestSum = sum;
+        }
     }
     return best;
 }

@@ -66,26 +66,41 @@ std::vector<double> monthlyCurve(const Monthly &means);
 struct TemperatureDraws {
     std::vector<double> anomaly; // daily, with a lead-in
     std::vector<double> noise;   // hourly, with a lead-in
+    std::vector<double> weather; // hourly, with a lead-in: the part of the daily range not tied to the clock
 };
-TemperatureDraws drawTemperature(RandomStream &anomalyStream, RandomStream &noiseStream);
+TemperatureDraws drawTemperature(RandomStream &anomalyStream, RandomStream &noiseStream,
+                                 RandomStream &weatherStream);
 
-// A cold spell: the daily anomalies around a day lowered by up to depth K, bell-shaped over two weeks.
+// How much sun each month has at a site, 0..1: its mean daily clear-sky radiation over that of the sunniest
+// month. The daily cycle tied to the clock takes this share of the month's daily range.
+Monthly sunShare(const SiteSun &sun);
+
+// A cold spell: the daily anomalies around a day lowered by up to depth K, bell-shaped over three weeks.
 struct ColdSpell {
     int day = -1; // none
     double depth = 0;
 };
 
 // Hourly temperature of a site with its own weather, before rounding: base curve, daily anomalies (their
-// spread scaled by anomalyScale) with an optional cold spell, daily cycle and hourly noise, re-centred on the
+// spread scaled by anomalyScale) with an optional cold spell, a daily cycle tied to the clock in proportion
+// to the month's sun, weather that widens the daily range at any hour, and hourly noise, re-centred on the
 // monthly means.
 std::vector<double> ownTemperature(const SiteNormals &normals, const Model &model,
                                    const TemperatureDraws &draws, const std::vector<double> &scores,
-                                   const std::vector<double> &clearness, double anomalyScale,
-                                   ColdSpell spell = {});
+                                   const std::vector<double> &clearness, const Monthly &sun,
+                                   double anomalyScale, ColdSpell spell = {});
 
-// The coldest calendar day (0..364) of an hourly series, and the coldest of December to February.
+// The day-to-day part of an hourly series: each day's mean less the mean of the smooth curve through the
+// monthly means, moving linearly between the middles of the days.
+std::vector<double> dailyAnomaly(const std::vector<double> &hourly, const Monthly &means);
+
+// The coldest calendar day (0..364) of an hourly series.
 int coldestDay(const std::vector<int> &tenths);
-int coldestWinterDay(const std::vector<int> &tenths);
+// The middle day of the coldest five days running of December to February.
+int coldestWinterSpell(const std::vector<int> &tenths);
+
+// Moves each month by a constant so that its mean is the target.
+void recentre(std::vector<double> &hourly, const Monthly &targets);
 
 // Adds a smooth shift with the given monthly means and re-centres on targets exactly.
 std::vector<double> shiftedTemperature(const std::vector<double> &reference, const Monthly &shift,

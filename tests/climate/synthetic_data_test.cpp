@@ -61,6 +61,7 @@ std::vector<std::vector<std::string>> tableRows(const fs::path &file) {
 
 struct SiteInput {
     std::array<double, 12> tmean{};
+    std::array<double, 12> trange{};
     double ghiYear = 0;
     double design = 0;
 };
@@ -73,12 +74,36 @@ std::map<std::string, SiteInput> readNormals() {
         if (row.at(1) == "tmean")
             for (size_t m = 0; m < 12; ++m)
                 s.tmean[m] = std::stod(row.at(2 + m));
+        else if (row.at(1) == "trange")
+            for (size_t m = 0; m < 12; ++m)
+                s.trange[m] = std::stod(row.at(2 + m));
         else if (row.at(1) == "ghi")
             s.ghiYear = std::stod(row.at(14));
         else if (row.at(1) == "design")
             s.design = std::stod(row.at(14));
     }
     return sites;
+}
+
+// The one-day design temperature of every catalogue site, in catalogue order: its DVUT place's value.
+std::vector<double> readDesignTemperatures() {
+    std::map<std::string, double> byPlace;
+    std::istringstream in(qeltest::readAll(sourceDir() / "datagen/inputs/dvut-places.csv"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.rfind("Ort;", 0) == 0)
+            continue;
+        std::vector<std::string> f;
+        std::istringstream split(line);
+        std::string field;
+        while (std::getline(split, field, ';'))
+            f.push_back(field);
+        byPlace[f.at(1)] = std::stod(f.at(4));
+    }
+    std::vector<double> design;
+    for (const auto &row : tableRows(sourceDir() / "datagen/inputs/site-coordinates.tsv"))
+        design.push_back(byPlace.at(row.at(3)));
+    return design;
 }
 
 // An hourly file as its text says: the monthly means its second header line states, and per hour the
@@ -133,6 +158,30 @@ std::array<double, 12> monthlyMeans(const HourlyText &h) {
         sum[static_cast<size_t>(h.month[i] - 1)] += h.temperature[i];
     for (size_t m = 0; m < 12; ++m)
         sum[m] /= 24.0 * kMonthDays[m];
+    return sum;
+}
+
+double coldestDayMean(const HourlyText &h) {
+    double coldest = 1e9;
+    for (size_t d = 0; d < 365; ++d) {
+        double sum = 0;
+        for (size_t i = 24 * d; i < 24 * d + 24; ++i)
+            sum += h.temperature[i];
+        coldest = std::min(coldest, sum / 24.0);
+    }
+    return coldest;
+}
+
+// The mean of the days' highest minus lowest hour, per month.
+std::array<double, 12> meanDailyRanges(const HourlyText &h) {
+    std::array<double, 12> sum{};
+    for (size_t d = 0; d < 365; ++d) {
+        const auto [lo, hi] = std::minmax_element(h.temperature.begin() + static_cast<long>(24 * d),
+                                                  h.temperature.begin() + static_cast<long>(24 * d + 24));
+        sum[static_cast<size_t>(h.month[24 * d] - 1)] += *hi - *lo;
+    }
+    for (size_t m = 0; m < 12; ++m)
+        sum[m] /= kMonthDays[m];
     return sum;
 }
 
@@ -197,20 +246,73 @@ TEST(SyntheticClimateData, GenerationIsQuickAndRepeatsByteForByte) {
     EXPECT_EQ(std::system(verify.c_str()), 0) << qeltest::readAll(out / "verify");
 }
 
-TEST(SyntheticClimateData, ReferenceSitesMeetTheirInputs) {
+TEST(SyntheticClimateData, DamagedInputsStopTheGeneratorWithTheFileAndWriteNothing) {
+    struct Case {
+        const char *file;
+        std::string from, to; // the first occurrence of from is replaced by to
+        const char *message;
+    };
+    const Case cases[] = {
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7\n", "",
+         "the place number 102023 is not in dvut-places.csv"},
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7", "Abisko;102023;68.3557;18.8206;cold",
+         "\"cold\" in column 5 is not a number"},
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7", "Abisko;102023;68.3557;18.8206;24.7",
+         "the 1-day design temperature of Abisko is out of range"},
+        {"dvut-places.csv", "Abisko;102023;68.3557;18.8206;-24.7", "Abisko;102023;68.3557;18.8206",
+         "a row needs place, place number, latitude, longitude and the 1-day value"},
+        {"model.tsv", "\nweather_persistence\t", "\n# weather_persistence\t",
+         "needs all twelve quantities once"},
+        {"model.tsv", "winter_weight\t1.0", "winter_weight\tx", "\"x\" in column 2 is not a number"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        qeltest::TempDir dir;
+        fs::copy(sourceDir() / "datagen/inputs", dir / "inputs");
+        const fs::path file = dir / "inputs" / c.file;
+        std::string text = qeltest::readAll(file);
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(file, std::ios::binary) << text;
+        const std::string command = "'" + (binDir() / "qel_climgen").string() + "' --inputs '" +
+                                    (dir / "inputs").string() + "' --out '" + (dir / "data").string() +
+                                    "' > '" + (dir / "log").string() + "' 2>&1";
+        EXPECT_NE(std::system(command.c_str()), 0);
+        const std::string log = qeltest::readAll(dir / "log");
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        EXPECT_NE(log.find(c.file), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(dir / "data")) << "a file was written";
+    }
+}
+
+TEST(SyntheticClimateData, SitesWithNormalsMeetTheirInputs) {
+    // The references and every other catalogue site with normals of its own (Borlänge): the catalogue's
+    // file of each is made from its own inputs.
     const auto inputs = readNormals();
     const qel::SVEBY16_DataClass catalogue(dataRoot().string());
     ASSERT_EQ(catalogue.NrOfRef, 11);
-    for (int k = 1; k <= catalogue.NrOfRef; ++k) {
-        const std::string name = catalogue.SiteName(-k);
+    int checked = 0, references = 0;
+    for (int i = 1; i <= catalogue.NrOfSite; ++i) {
+        const std::string name = catalogue.SiteName(i);
+        const auto found = inputs.find(name);
+        if (found == inputs.end())
+            continue;
         SCOPED_TRACE(name);
-        const SiteInput &in = inputs.at(name);
-        const HourlyText h = parseHourly(svebyDir() / catalogue.SVEBY_Name(-k));
+        ++checked;
+        const bool reference = name == catalogue.SiteName(-catalogue.NearestReference(i));
+        references += reference;
+        const SiteInput &in = found->second;
+        const HourlyText h =
+            parseHourly(svebyDir() / (reference ? catalogue.SVEBY_Name(i) : catalogue.Filename(i)));
         ASSERT_EQ(h.temperature.size(), 8760u);
 
         const auto means = monthlyMeans(h);
-        for (size_t m = 0; m < 12; ++m)
+        const auto ranges = meanDailyRanges(h);
+        for (size_t m = 0; m < 12; ++m) {
             EXPECT_NEAR(means[m], in.tmean[m], 0.01) << "month " << m + 1;
+            EXPECT_NEAR(ranges[m], in.trange[m], 0.15) << "the mean daily range of month " << m + 1;
+        }
 
         double global = 0;
         for (double g : h.global)
@@ -219,17 +321,60 @@ TEST(SyntheticClimateData, ReferenceSitesMeetTheirInputs) {
 
         // The design temperature is a one-day value: the mean of the year's coldest day; the coldest
         // 0.4 % of the hours reach it too.
-        double coldest = 1e9;
-        for (size_t d = 0; d < 365; ++d) {
-            double sum = 0;
-            for (size_t i = 24 * d; i < 24 * d + 24; ++i)
-                sum += h.temperature[i];
-            coldest = std::min(coldest, sum / 24.0);
-        }
-        EXPECT_NEAR(coldest, in.design, 3.0);
+        EXPECT_NEAR(coldestDayMean(h), in.design, 0.1);
         std::vector<double> sorted = h.temperature;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_NEAR(sorted[35], in.design, 3.0) << "the temperature exceeded during 99.6 % of the hours";
+    }
+    EXPECT_EQ(references, 11);
+    EXPECT_EQ(checked, static_cast<int>(inputs.size()))
+        << "a site with normals is missing from the catalogue";
+}
+
+TEST(SyntheticClimateData, EveryCatalogueSitesColdestDayIsNearItsOwnDesignTemperature) {
+    // Each site's winter is shaped from its own one-day design temperature, not only moved from its
+    // reference's by latitude. Sites that share a file (Habo and Håbo) both stay within the bound.
+    const std::vector<double> design = readDesignTemperatures();
+    const qel::SVEBY16_DataClass catalogue(dataRoot().string());
+    ASSERT_EQ(design.size(), static_cast<size_t>(catalogue.NrOfSite));
+    std::map<std::string, double> coldest; // per file
+    for (int i = 1; i <= catalogue.NrOfSite; ++i) {
+        const std::string file = catalogue.Filename(i);
+        if (!coldest.count(file))
+            coldest[file] = coldestDayMean(parseHourly(svebyDir() / file));
+        EXPECT_NEAR(coldest[file], design[static_cast<size_t>(i - 1)], 2.0)
+            << catalogue.SiteName(i) << " (" << file << ")";
+    }
+}
+
+TEST(SyntheticClimateData, WinterDaysHaveAlmostNoDailyCycle) {
+    // In the dark months the daily range is weather, not a cycle tied to the clock: averaged over December
+    // and January the hours of the day barely differ, and from November to January the day part (08-18) is
+    // hardly warmer than the night. North of 60 degrees the bound is tighter: there is little or no sun.
+    const qel::SVEBY16_DataClass catalogue(dataRoot().string());
+    std::map<std::string, bool> north; // per file
+    for (int i = 1; i <= catalogue.NrOfSite; ++i)
+        north[catalogue.Filename(i)] = north[catalogue.Filename(i)] || catalogue.Latitude(i) > 60.0f;
+    for (const auto &[file, isNorth] : north) {
+        SCOPED_TRACE(file);
+        const HourlyText h = parseHourly(svebyDir() / file);
+        std::array<double, 24> profile{};
+        std::map<int, std::array<double, 4>> parts; // month: day sum, day hours, night sum, night hours
+        for (size_t i = 0; i < h.temperature.size(); ++i) {
+            const int m = h.month[i];
+            if (m == 12 || m == 1)
+                profile[static_cast<size_t>(h.hour[i])] += h.temperature[i] / 62.0;
+            if (m == 11 || m == 12 || m == 1) {
+                const bool day = h.hour[i] > 7 && h.hour[i] < 18;
+                parts[m][day ? 0 : 2] += h.temperature[i];
+                parts[m][day ? 1 : 3] += 1;
+            }
+        }
+        const auto [lo, hi] = std::minmax_element(profile.begin(), profile.end());
+        EXPECT_LE(*hi - *lo, 1.5) << "December-January: the warmest hour of the mean day above the coldest";
+        for (const auto &[m, p] : parts)
+            EXPECT_LE(std::fabs(p[0] / p[1] - p[2] / p[3]), isNorth ? 0.6 : 0.8)
+                << "month " << m << ": the day part against the night";
     }
 }
 
@@ -484,7 +629,10 @@ TEST(SyntheticClimateData, LibrariesLoadEveryReferenceSite) {
     EXPECT_EQ(lib.EnergyNr, 11);
     EXPECT_EQ(lib.AshraeNr, 12); // the country line and the eleven sites
     EXPECT_EQ(lib.AverageYearNr, 11);
-    EXPECT_EQ(lib.Ashrae(0).Land, "Sweden (synthetic values)");
+    // The percentiles and extremes are those of one synthetic year; both libraries say so.
+    EXPECT_EQ(lib.Ashrae(0).Land, "Sweden (percentiles of one synthetic year, not design data)");
+    EXPECT_NE(qeltest::readAll(dataRoot() / "Climate/InfoFiles/Energy_SW.QEI").find("not design data"),
+              std::string::npos);
     for (int i = 1; i <= 11; ++i) {
         const qel::ClimateRefEnergyClass &e = lib.Energy(i);
         SCOPED_TRACE(e.Name);
