@@ -1,12 +1,12 @@
 #include "settings/missing_file.h"
 
+#include "common/clock.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "settings/versions.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -128,11 +128,8 @@ int languageFlagIndex(std::string_view definedLanguage) {
 }
 
 bool logUnknownLanguage(const fs::path &tempFolder, std::string_view languageName, const LocalTime &now) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
-                  now.hour, now.minute, now.second);
-    const std::string line =
-        "Date" + std::string(stamp) + " No knowledge of you language:" + upperAscii(languageName);
+    const std::string line = "Date" + DateStamp(now, StampForm::DateTime) +
+                             " No knowledge of you language:" + upperAscii(languageName);
     const fs::path file = tempFolder / "Language_Error.Err";
     std::string bytes;
     std::error_code ec;
