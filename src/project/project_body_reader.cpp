@@ -6,6 +6,8 @@
 #include "hvac/air_flow_units.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/day_type_copy.h"
+#include "project/fan_schedule_names.h"
 #include "project/identification_texts.h"
 #include "project/number_reading.h"
 #include "settings/settings_globals.h"
@@ -260,7 +262,7 @@ void ReadSecondDayType(plat::BinaryReader &in, std::int16_t D, float &I, float &
     p.SetpointOn(D, 2) = p.Lv_BörTemp(D, 2);
     p.Bl_DetaljFan(D).Set = r.i();
     p.Bl_DetaljFan(D).nr = r.i();
-    p.Bl_DetaljFan(D).Text.clear(); // stored empty: a text without its length cannot be read back
+    p.Bl_DetaljFan(D).Text.clear(); // its name comes with the stamp text (fan_schedule_names.h)
     p.Bl_ACnight(D) = r.i();
     ShemaGrupp &gs = parts.GS;
     for (int pp = 0; pp <= 3; ++pp)
@@ -321,54 +323,10 @@ void ReadSecondDayType(plat::BinaryReader &in, std::int16_t D, float &I, float &
 
 void CopyFirstDayType(ProjectParts parts, std::int16_t D) {
     Project &p = parts.p;
-    auto one = [&](auto &a) { a(D) = a(1); };
-    auto two = [&](auto &a, int lo, int hi) {
-        for (int k = lo; k <= hi; ++k)
-            a(D, k) = a(1, k);
-    };
-    one(p.Bl_UserFlowSel);
-    one(p.Qe_Systemval);
-    one(p.Qe_Verkningsgrad);
-    one(p.Qe_SupplyAirTemp_low);
-    one(p.Qe_SupplyAirTemp_high);
-    two(p.Qe_MinFlow, 0, 1);
-    one(p.Qe_SupplyAirFlow_Max);
-    one(p.Bl_TwoFlow);
-    one(p.Qe_SupplyAirFlow_Dim);
-    two(p.Qe_DFlowBreak, 0, 1);
-    one(p.Qe_Max_int_Belastning);
-    one(p.Qe_UteTempMax_inblås);
-    one(p.Qe_UteTempMin_inblås);
-    two(p.Qe_HygienFlow, 1, 2);
-    one(p.Qe_CoolRegen);
-    one(p.Qe_Fantal);
-    one(p.Qe_FreqContr);
-    one(p.Bl_AC);
-    one(p.Bl_ForcedNightCool);
-    one(p.Qe_ForcedNightCool_ON);
-    one(p.Qe_ForcedNightCool_OFF);
-    one(p.Qe_CoolFactor);
-    one(p.Qe_FreeCoolTemp);
-    const int n = static_cast<int>(vb::CInt(p.Ll_Max_rumstyper));
-    for (int I = 1; I <= n; ++I)
-        for (int j = 1; j <= 3; ++j) {
-            p.LI_Different_in_Year(D, j, I) = p.LI_Different_in_Year(1, j, I);
-            for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b) {
-                    p.Lv_Load(D, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
-                    p.Lv_SamEne(D, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
-                    p.Lv_SamEff(D, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
-                }
-        }
-    one(p.Pv_BrytPunkt);
-    one(p.Qe_NightFan);
-    one(p.Bl_FreeCool);
-    one(p.Qe_NightOnlyLowFlow);
-    one(p.Qe_CoolingDimTemp);
-    two(p.Lv_BörTemp, 1, 2);
-    two(p.SetpointOn, 1, 2);
+    CopyWeekdayInputs(p, D);
+    p.Pv_BrytPunkt(D) = p.Pv_BrytPunkt(1);
     p.Bl_DetaljFan(D) = p.Bl_DetaljFan(1);
-    one(p.Bl_ACnight);
+    const int n = static_cast<int>(vb::CInt(p.Ll_Max_rumstyper));
     ShemaGrupp &gs = parts.GS;
     for (int r = 1; r <= n; ++r)
         for (int pp = 0; pp <= 3; ++pp)
@@ -387,43 +345,18 @@ void CopyFirstDayType(ProjectParts parts, std::int16_t D) {
                     gs.setLShema(D, pp, k, r, copy);
                 }
             }
-    for (int k = 0; k <= 12; ++k) {
-        p.Qe_FlowExcData(D, k) = p.Qe_FlowExcData(1, k);
-        p.Qe_FlowExcSort(D, k) = p.Qe_FlowExcSort(1, k);
-    }
-    one(p.Qe_SupplyAirFlow_Max);
-    p.Qe_MinFlow(D, 0) = p.Qe_MinFlow(1, 0);
-    two(p.Qe_HygienFlow, 1, 2);
-    for (int i = 1; i <= 5; ++i) {
-        p.IndoorTempPairs(D, 1, i) = p.IndoorTempPairs(1, 1, i);
-        p.IndoorTempPairs(D, 2, i) = p.IndoorTempPairs(1, 2, i);
-    }
-    one(p.CoolLimitOn);
-    one(p.MaxCoolPercent);
-    one(p.Qe_SFP_ZeroFlow);
-    one(p.Qe_SFP_Exponent);
-    one(p.Qe_SFP_ExponentType);
-    one(p.Qe_Sfp_HygDay);
-    one(p.Qe_SFP_HygNight);
-    one(p.Qe_Fantal);
-    one(p.SfpFlowData1);
-    one(p.SfpFlowData2);
-    one(p.SfpFlowData3);
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 0; j <= 6; ++j)
-            p.ComponentEnergyByDayType(D, i, j) = p.ComponentEnergyByDayType(1, i, j);
     p.Qe_DiffrentInAirTemp(0, D) = p.Qe_DiffrentInAirTemp(0, 1);
     p.Qe_DiffrentInAirTemp(1, D) = p.Qe_DiffrentInAirTemp(1, 1);
-    one(p.Qe_DiffrentInAirTempValue);
     for (int i = 1; i <= 4; ++i) {
         p.HeatExchAdvancedValue(D, 1, i) = p.HeatExchAdvancedValue(1, 1, i);
         p.HeatExchAdvancedValue(D, 2, i) = p.HeatExchAdvancedValue(1, 2, i);
+        p.HeatExchAdvancedUse(D, i) = p.HeatExchAdvancedUse(1, i);
+        p.SpecialFlag(D, i) = p.SpecialFlag(1, i);
     }
-    two(p.HeatExchAdvancedUse, 1, 4);
-    one(p.CoolSwitchDay);
-    one(p.HxEffData);
-    two(p.SpecialFlag, 1, 4);
-    two(p.SpecialValue, 0, 12);
+    p.CoolSwitchDay(D) = p.CoolSwitchDay(1);
+    p.HxEffData(D) = p.HxEffData(1);
+    for (int k = 0; k <= 12; ++k)
+        p.SpecialValue(D, k) = p.SpecialValue(1, k);
 }
 
 namespace {
@@ -433,6 +366,7 @@ struct Sums {
     double area = 0;
     double second = 0;
     bool newLayout = false;
+    std::optional<FanScheduleNames> fanNames;
 };
 
 Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadContext &ctx, bool firstAttempt) {
@@ -508,6 +442,7 @@ Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadCont
     }
     // 5. stamp name
     const std::string stampName = r.s();
+    sums.fanNames = FanNamesOfStampText(stampName);
     // 6. building totals
     x.SolarLoadOn = r.i();
     p.Qe_Totalyta = r.f();
@@ -840,7 +775,6 @@ Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadCont
     p.ProjectStamp.Text = stampName; // replaced by the stamp record in files that hold one
     return sums;
 }
-
 
 } // namespace
 
@@ -1396,6 +1330,9 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
     // wrong places.
     if (static_cast<double>(headerVersion) == kProjectFileVersion && !in.atEnd())
         damaged(in, "the file goes on after its last field");
+    if (sums.fanNames)
+        for (int d = 1; d <= 2; ++d)
+            p.Bl_DetaljFan(d).Text = (*sums.fanNames)[d - 1];
     return 0;
 }
 

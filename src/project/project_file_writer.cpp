@@ -4,6 +4,7 @@
 #include "hvac/air_flow_units.h"
 #include "platform/cp1252.h"
 #include "platform/vb.h"
+#include "project/fan_schedule_names.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -20,9 +21,6 @@ struct Writer {
     void l(std::int32_t v) { w.writeInt32(v); }
     void d(double v) { w.writeDouble(v); }
     void s(const std::string &v) { WriteStringField(w, v); }
-    // A text stored as its bare characters, with no length: a reader cannot know where it ends, so the
-    // program stores these texts empty (the field takes no bytes) and readers clear them.
-    void raw(const std::string &) {}
 };
 
 // The room-type count as a loop bound; anything but a whole number 0..100 cannot be stored.
@@ -168,7 +166,7 @@ void WriteDayTypeBlock(plat::BinaryWriter &out, ProjectParts &parts, std::int16_
     o.f(p.Lv_BörTemp(d, 2));
     o.i(p.Bl_DetaljFan(d).Set);
     o.i(p.Bl_DetaljFan(d).nr);
-    o.raw(p.Bl_DetaljFan(d).Text);
+    // The schedule's name goes with the stamp text (fan_schedule_names.h); its place here stays empty.
     o.i(p.Bl_ACnight(d));
     writeSchedules(o, parts.GS, d, n);
     o.f(V);
@@ -271,7 +269,7 @@ void WriteProjectFile(plat::BinaryWriter &out, ProjectParts parts, const std::st
     o.f(p.Lv_MinTillatenTemp(1, 2));
     o.f(p.Lv_MaxTillatenTemp(1, 1));
     o.f(p.Lv_MaxTillatenTemp(1, 2));
-    o.s(kProgramStampText);
+    o.s(StampTextWithFanNames(kProgramStampText, {p.Bl_DetaljFan(1).Text, p.Bl_DetaljFan(2).Text}));
     o.i(x.SolarLoadOn);
     o.f(p.Qe_Totalyta);
     o.f(p.Omgivning.ByggnadsVinkel);
@@ -392,7 +390,6 @@ void WriteProjectFile(plat::BinaryWriter &out, ProjectParts parts, const std::st
     o.f(p.Lv_BörTemp(1, 2));
     o.i(p.Bl_DetaljFan(1).Set);
     o.i(p.Bl_DetaljFan(1).nr);
-    o.raw(p.Bl_DetaljFan(1).Text);
     o.i(p.Bl_ACnight(1));
     const HotWaterRecord &q = p.QVV;
     for (int k = 0; k <= 2; ++k) {
