@@ -59,4 +59,13 @@ void CopyWeekdayInputs(Project &p, std::int16_t to) {
             p.ComponentEnergyByDayType(to, i, j) = p.ComponentEnergyByDayType(1, i, j);
 }
 
+void DefaultDayTypeWeek(Project &p) {
+    p.DayTypeFactor.fill(0);
+    p.DayTypeMatrix.fill(0);
+    p.DayTypeFactor(1) = 5;
+    p.DayTypeFactor(2) = 2;
+    p.FreeSolar = 99;
+    p.FreePerson = 99;
+}
+
 } // namespace qel

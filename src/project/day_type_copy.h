@@ -12,4 +12,8 @@ namespace qel {
 // component energies, from day type 1 into day type `to`.
 void CopyWeekdayInputs(Project &p, std::int16_t to);
 
+// The day types of a project that has no calendar of its own: five weekdays and two holidays a week, no
+// other day type, and 99 in FreeSolar and FreePerson.
+void DefaultDayTypeWeek(Project &p);
+
 } // namespace qel

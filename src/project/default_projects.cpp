@@ -530,12 +530,7 @@ std::int16_t CopyWeekdayToHoliday() {
             for (int a = 1; a <= 2; ++a)
                 for (int b = 1; b <= 2; ++b)
                     p.Lv_Load(2, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
-    p.DayTypeFactor.fill(0);
-    p.DayTypeMatrix.fill(0);
-    p.DayTypeFactor(1) = 5;
-    p.DayTypeFactor(2) = 2;
-    p.FreeSolar = 99;
-    p.FreePerson = 99;
+    DefaultDayTypeWeek(p);
     return 1;
 }
 

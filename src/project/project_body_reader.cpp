@@ -1166,12 +1166,7 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
         for (int k = 0; k <= 12; ++k)
             p.SpecialValue(1, k) = 0;
         CopyFirstDayType(doc.parts(), 2);
-        p.DayTypeFactor.fill(0);
-        p.DayTypeMatrix.fill(0);
-        p.DayTypeFactor(1) = 5.0f;
-        p.DayTypeFactor(2) = 2.0f;
-        p.FreeSolar = 99.0f;
-        p.FreePerson = 99.0f;
+        DefaultDayTypeWeek(p);
     }
     // 26. later additions
     if (after(version, 201003)) {
