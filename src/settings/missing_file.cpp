@@ -2,13 +2,12 @@
 
 #include "common/clock.h"
 #include "platform/atomic_file.h"
+#include "platform/binary_io.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "settings/versions.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace qel {
@@ -134,10 +133,11 @@ bool logUnknownLanguage(const fs::path &tempFolder, std::string_view languageNam
     std::string bytes;
     std::error_code ec;
     if (fs::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
+        try {
+            bytes = plat::readFileBytes(file);
+        } catch (const plat::ReadError &) {
             return false;
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
     }
     bytes += plat::encodeTextLines({line});
     return static_cast<bool>(plat::replaceFileAtomically(file, bytes));
