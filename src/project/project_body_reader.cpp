@@ -361,7 +361,8 @@ void CopyFirstDayType(ProjectParts parts, std::int16_t D) {
 
 namespace {
 
-// Steps 1 to 14 of one attempt; returns the area sums for the envelope guards.
+// What the first sections leave for the later ones: the area sums for the envelope guards, the layout
+// and the fan schedules' names.
 struct Sums {
     double area = 0;
     double second = 0;
@@ -369,411 +370,476 @@ struct Sums {
     std::optional<FanScheduleNames> fanNames;
 };
 
-Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadContext &ctx, bool firstAttempt) {
+// Steps 2 to 14 of one attempt, one section at a time, in file order.
+struct FirstSections {
+    Reader &r;
+    float &version;
+    ProjectDocument &doc;
+    ReadContext &ctx;
+    bool firstAttempt;
     Project &p = *doc.model;
     ProjectOutside &x = doc.outside;
     ShemaGrupp &gs = *doc.GS;
-    Sums sums;
-    x.FileVersion = vb::CLng(version);
+    Sums sums{};
+    std::string stampName{};
+    int n = 0;
 
-    // 2. title
-    const std::string title = r.s();
-    if (ctx.ScenarioLoadMode < 2) {
-        ctx.FileDecimalSign.clear();
-        p.ProjectTitle = title;
-        if (!title.empty()) {
-            const char c = title[0];
-            if (from(version, 200700) && (c == ',' || c == '.')) {
-                ctx.FileDecimalSign = std::string(1, c);
-                p.ProjectTitle = title.substr(1);
-            } else {
-                ctx.FileDecimalSign = x.SDECIMAL == "." ? "." : ",";
+    void title() {
+        // 2. title
+        const std::string title = r.s();
+        if (ctx.ScenarioLoadMode < 2) {
+            ctx.FileDecimalSign.clear();
+            p.ProjectTitle = title;
+            if (!title.empty()) {
+                const char c = title[0];
+                if (from(version, 200700) && (c == ',' || c == '.')) {
+                    ctx.FileDecimalSign = std::string(1, c);
+                    p.ProjectTitle = title.substr(1);
+                } else {
+                    ctx.FileDecimalSign = x.SDECIMAL == "." ? "." : ",";
+                }
             }
         }
     }
-    // 3. envelope
-    for (int k = 0; k <= 2; ++k) {
-        const int last = k == 2 ? 3 : k;
-        for (int kk = k; kk <= last; ++kk)
-            for (int i = 0; i <= 3; ++i) {
-                p.Qe_Wall(i, kk) = r.f();
-                if (kk == 0)
-                    sums.area += p.Qe_Wall(i, kk);
-                if (kk >= 2)
-                    sums.second += p.Qe_Wall(i, kk);
-            }
-        p.Bl_Wall(k) = r.i();
-        if (p.Bl_Wall(k) == 0)
-            p.Bl_Wall(k) = 1;
-    }
-    for (int k = 0; k <= 2; ++k) {
-        for (int i = 0; i <= 3; ++i) {
-            p.Qe_Window(i, k) = r.f();
-            if (k == 0)
-                sums.area += p.Qe_Window(i, k);
-            if (k == 2)
-                sums.second += p.Qe_Window(i, k);
-        }
-        p.Bl_Window(k) = r.i();
-        if (p.Bl_Window(k) == 0)
-            p.Bl_Window(k) = 1;
-    }
-    for (int i = 0; i <= 3; ++i)
-        p.Qe_Window(i, 3) = r.f();
-    for (int k = 0; k <= 3; ++k)
-        p.Bl_Avskuggning(k) = r.i();
-    for (int k = 0; k <= 3; ++k)
-        p.Qe_Roof(k) = r.f();
-    sums.area += p.Qe_Roof(0);
-    sums.second += p.Qe_Roof(2);
-    for (int k = 0; k <= 4; ++k)
-        p.Qe_Base(k) = r.f();
-    for (int k = 0; k <= 4; ++k)
-        p.Qe_Floor(k) = r.f();
-    // 4. indoor temperature limits
-    p.Lv_FlyttTemp = r.f();
-    for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_MaxTillatenTemp}) {
-        (*a)(1, 1) = r.f();
-        (*a)(1, 2) = r.f();
-        if (!from(version, 201203))
-            (*a)(1, 2) = (*a)(1, 1);
-        (*a)(2, 1) = (*a)(1, 1);
-        (*a)(2, 2) = (*a)(1, 2);
-    }
-    // 5. stamp name
-    const std::string stampName = r.s();
-    sums.fanNames = FanNamesOfStampText(stampName);
-    // 6. building totals
-    x.SolarLoadOn = r.i();
-    p.Qe_Totalyta = r.f();
-    p.Omgivning.ByggnadsVinkel = r.f();
-    skipVariant(r);
-    p.Qe_TotalOmgivningsyta = r.f();
-    p.Qe_Totalyta = r.f();
-    if (p.Qe_Totalyta == 0)
-        p.Qe_Totalyta = 1.0f;
-    p.Bl_BaseArea = r.i();
-    for (int k = 0; k <= 4; ++k)
-        p.Pl_stdkomp(k) = r.i();
-    // 7. air system of the weekday
-    p.Bl_UserFlowSel(1) = r.i();
-    p.Qe_Systemval(1) = r.i();
-    if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
-        ctx.services.setMenusBySystem(p.Qe_Systemval(1));
-    p.Qe_Verkningsgrad(1) = r.f();
-    p.Qe_SupplyAirTemp_low(1) = r.f();
-    p.Qe_SupplyAirTemp_high(1) = r.f();
-    p.Qe_MinFlow(1, 0) = r.f();
-    p.Qe_MinFlow(1, 1) = r.f();
-    p.Qe_SupplyAirFlow_Max(1) = r.f();
-    p.Lv_MaxStoreEffekt = r.f();
-    p.Pl_NoSimp = r.i();
-    p.Pv_SimpVal = r.i();
-    p.Bl_TwoFlow(1) = r.i();
-    p.Qe_SupplyAirFlow_Dim(1) = r.f();
-    p.Qe_DFlowBreak(1, 0) = r.f();
-    p.Qe_DFlowBreak(1, 1) = r.f();
-    p.Qe_Max_int_Belastning(1) = r.f();
-    p.Kv_MarkReflektion = r.f();
-    p.Qe_UteTempMax_inblås(1) = r.f();
-    p.Qe_UteTempMin_inblås(1) = r.f();
-    p.Qe_HygienFlow(1, 1) = r.f();
-    p.Qe_HygienFlow(1, 2) = r.f();
-    (void)r.i();
-    (void)r.i();
-    (void)r.i();
-    p.Qe_FlowSort(1) = 0;
-    p.Qe_FlowSort(2) = 0;
-    p.Qe_CoolRegen(1) = r.i();
-    p.Qe_Fantal(1) = r.f();
-    p.Qe_FreqContr(1) = r.i();
-    p.Qe_Wallalfa = r.f();
-    p.Qe_Flooralfa = r.f();
-    p.Qe_Roofalfa = r.f();
-    p.Qe_Basealfa = r.f();
-    p.Bl_AC(1) = r.i();
-    p.Qe_Leaking = r.f();
-    p.Qe_Leakfakt = r.f();
-    p.Qe_Walldeep = r.f();
-    p.Qe_Wallsunheat = r.f();
-    p.Qe_Roofdeep = r.f();
-    p.Qe_Roofsunheat = r.f();
-    p.Bl_CoolLimit = static_cast<float>(r.l());
-    p.Bl_ForcedNightCool(1) = r.f();
-    p.Qe_ForcedNightCool_ON(1) = r.f();
-    p.Qe_ForcedNightCool_OFF(1) = r.f();
-    if (p.Qe_Systemval(1) == 3)
-        p.Bl_ForcedNightCool(1) = 0;
-    // 8. presentation choices
-    for (std::int16_t &v : x.Partdesk)
-        v = r.i();
-    p.Qe_CoolFactor(1) = r.f();
-    p.Qe_FreeCoolTemp(1) = r.f();
-    p.Qe_VOLYM = r.f();
-    p.Bl_VolChange = r.i();
-    // 9. room types
-    if (r.f() != 9998.0f)
-        damaged(r.in, "the room-type section does not begin where it should");
-    p.Ll_diff_area_m2 = r.i();
-    p.Ll_Max_rumstyper = r.f();
-    const int n = roomCount(r.in, p.Ll_Max_rumstyper);
-    readRoomTypes(r, p, 1, n);
-    if (r.f() != 9999.0f)
-        damaged(r.in, "the room-type section does not end where it should");
-    // 10. project texts and site
-    p.Lv_InternalShade = r.f();
-    p.Pv_BrytPunkt(1) = r.i();
-    p.Qe_NUTEK = r.i();
-    SetDefaultIdLabels(p);
-    std::array<std::string, 10> t;
-    for (std::string &s : t)
-        s = r.s();
-    if (after(version, 200399)) {
-        for (int k = 0; k <= 9; ++k)
-            p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
-    } else {
-        for (int k = 0; k <= 4; ++k)
-            p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
-        p.Bs_beskriv(5) = t[7];
-        p.Bs_beskriv(6) = t[9];
-        for (int k = 7; k <= 10; ++k)
-            p.Bs_beskriv(k).clear();
-    }
-    p.Qe_NightFan(1) = r.i();
-    p.Bl_FreeCool(1) = r.i();
-    if (from(version, 201205)) {
-        x.SvebySiteNr = r.i();
-        x.SvebySiteName = r.s();
-        p.HotWaterDistOption = r.i();
-    } else {
-        x.SvebySiteNr = 0;
-        x.SvebySiteName.clear();
-        p.HotWaterDistOption = 0;
-    }
-    if (from(version, 200201)) {
-        p.SiteIdText = r.s();
-        p.SiteNameText1 = r.s();
-        p.SiteNameText2 = r.s();
-        p.SiteNameText3 = r.s();
-    }
-    const std::int16_t site = r.i();
-    if (ctx.ScenarioLoadMode < 2)
-        x.ChosenSiteNr = site > 5 && from(version, 200201) ? vb::CLng(NumValueOf(p.SiteIdText)) : site;
-    (void)r.i();
-    (void)r.f();
-    (void)r.f();
-    p.Pv_ChangeTime = r.d();
-    p.SavedChangeTime = p.Pv_ChangeTime;
-    p.DataChanged = 0;
-    // 11. window shading and extra users
-    p.Qe_NightOnlyLowFlow(1) = r.i();
-    p.Qe_CoolingDimTemp(1) = r.f();
-    if (after(version, 200399)) {
-        p.ShadeGroupMode = r.i();
-        for (int g = 0; g <= 4; ++g) {
-            p.Qe_ShadeOnTemp(g, 0) = r.f();
-            p.Qe_ShadeOnTemp(g, 1) = r.f();
-            p.Qe_ShadeFaktorDir(g, 0) = r.f();
-            p.Qe_ShadeFaktorDir(g, 1) = r.f();
-            p.Qe_ShadeFaktorDiff(g, 0) = r.f();
-            p.Qe_ShadeFaktorDiff(g, 1) = r.f();
-        }
-    } else {
-        std::array<float, 6> six{};
-        for (float &v : six)
-            v = r.f();
-        for (int g = 0; g <= 4; ++g) {
-            p.Qe_ShadeOnTemp(g, 0) = six[0];
-            p.Qe_ShadeOnTemp(g, 1) = six[1];
-            p.Qe_ShadeFaktorDir(g, 0) = six[2];
-            p.Qe_ShadeFaktorDir(g, 1) = six[3];
-            p.Qe_ShadeFaktorDiff(g, 0) = six[4];
-            p.Qe_ShadeFaktorDiff(g, 1) = six[5];
-        }
-        p.ShadeGroupMode = 1;
-    }
-    p.Qe_Ene_Eff = r.i();
-    p.Qe_A_Sam = r.i();
-    p.Qe_Antal_ExtraEl = r.i();
-    if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
-        damaged(r.in, "the number of extra-electricity users (" + std::to_string(p.Qe_Antal_ExtraEl) +
-                          ") is outside 0 to 101");
-    for (int u = 0; u < p.Qe_Antal_ExtraEl; ++u) {
-        ExtraElEntry &e = p.Qe_ExtraEl(u);
-        e.Beskriv = r.s();
-        e.Antal = r.f();
-        e.Drifttid = r.f();
-        e.typ = r.i();
-        e.Data_1 = r.f();
-        e.Data_2 = r.f();
-        e.Data_3 = r.f();
-        e.Effekt = r.f();
-    }
-    // 12. set points, hot water and design power
-    HotWaterRecord &q = p.QVV;
-    if (after(version, 199900)) {
-        sums.newLayout = true;
-        if (r.f() != 9932.0f)
-            message(ctx, lang(1272));
-        p.Lv_BörTemp(1, 1) = r.f();
-        p.Lv_BörTemp(1, 2) = r.f();
-        if (!from(version, 201203))
-            p.Lv_BörTemp(1, 2) = p.Lv_BörTemp(1, 1);
-        p.Lv_BörTemp(2, 1) = p.Lv_BörTemp(1, 1);
-        p.Lv_BörTemp(2, 2) = p.Lv_BörTemp(1, 2);
-        for (int d = 1; d <= 2; ++d)
-            for (int j = 1; j <= 2; ++j)
-                p.SetpointOn(d, j) = p.Lv_BörTemp(1, j);
-        p.Bl_DetaljFan(1).Set = r.i();
-        p.Bl_DetaljFan(1).nr = r.i();
-        p.Bl_DetaljFan(1).Text.clear();
-        p.Bl_ACnight(1) = r.i();
+
+    void envelope() {
+        // 3. envelope
         for (int k = 0; k <= 2; ++k) {
-            q.Eff(k) = r.f();
-            q.Ene(k) = r.f();
+            const int last = k == 2 ? 3 : k;
+            for (int kk = k; kk <= last; ++kk)
+                for (int i = 0; i <= 3; ++i) {
+                    p.Qe_Wall(i, kk) = r.f();
+                    if (kk == 0)
+                        sums.area += p.Qe_Wall(i, kk);
+                    if (kk >= 2)
+                        sums.second += p.Qe_Wall(i, kk);
+                }
+            p.Bl_Wall(k) = r.i();
+            if (p.Bl_Wall(k) == 0)
+                p.Bl_Wall(k) = 1;
         }
-        q.Utnytj = r.f();
-        q.Utnytj = r.f();
-        q.HotWaterA = r.f();
-        q.HotWaterFloorArea = r.f();
-        q.HotWaterEntered = r.i();
-        q.HotWaterDimMethodCopy = r.i();
-        q.HotWaterDimMethod = r.i();
-        q.HotWaterFi = r.f();
-        q.HotWaterGm = r.f();
-        q.Lagenh = r.f();
-        q.LagenhAuto = r.i();
-        q.Normfl = r.f();
-        q.NormflAuto = r.i();
-        q.Normflper = r.f();
-        q.HotWaterQm = r.f();
-        q.QtvvPowAuto = r.i();
-        q.HotWaterRaCp = r.f();
-        q.Sannofl = r.f();
-        q.SannoflAuto = r.i();
-        q.YtaPerlagenh = r.f();
-        q.TempKallvatten = r.f();
-        q.TempVarmvatten = r.f();
-        q.HotWaterHelpValue = r.f();
-        q.HotWaterWholeBuilding = r.i();
-        q.HotWaterEnergyAuto = r.i();
-        q.HotWaterBuildingType = r.i();
-        q.Utnytj = r.f();
-        q.UtnytjAuto = r.i();
-        q.HotWaterFord = from(version, 200201) ? r.f() : 41.67f;
-        if (from(version, 200999)) {
-            for (int k = 0; k <= 3; ++k)
-                q.HotWaterSpare(k) = r.f();
-            q.HotWaterText = r.s();
+        for (int k = 0; k <= 2; ++k) {
+            for (int i = 0; i <= 3; ++i) {
+                p.Qe_Window(i, k) = r.f();
+                if (k == 0)
+                    sums.area += p.Qe_Window(i, k);
+                if (k == 2)
+                    sums.second += p.Qe_Window(i, k);
+            }
+            p.Bl_Window(k) = r.i();
+            if (p.Bl_Window(k) == 0)
+                p.Bl_Window(k) = 1;
+        }
+        for (int i = 0; i <= 3; ++i)
+            p.Qe_Window(i, 3) = r.f();
+        for (int k = 0; k <= 3; ++k)
+            p.Bl_Avskuggning(k) = r.i();
+        for (int k = 0; k <= 3; ++k)
+            p.Qe_Roof(k) = r.f();
+        sums.area += p.Qe_Roof(0);
+        sums.second += p.Qe_Roof(2);
+        for (int k = 0; k <= 4; ++k)
+            p.Qe_Base(k) = r.f();
+        for (int k = 0; k <= 4; ++k)
+            p.Qe_Floor(k) = r.f();
+    }
+
+    void indoorTemperatureLimits() {
+        // 4. indoor temperature limits
+        p.Lv_FlyttTemp = r.f();
+        for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_MaxTillatenTemp}) {
+            (*a)(1, 1) = r.f();
+            (*a)(1, 2) = r.f();
+            if (!from(version, 201203))
+                (*a)(1, 2) = (*a)(1, 1);
+            (*a)(2, 1) = (*a)(1, 1);
+            (*a)(2, 2) = (*a)(1, 2);
+        }
+    }
+
+    void stamp() {
+        // 5. stamp name
+        stampName = r.s();
+        sums.fanNames = FanNamesOfStampText(stampName);
+    }
+
+    void buildingTotals() {
+        // 6. building totals
+        x.SolarLoadOn = r.i();
+        p.Qe_Totalyta = r.f();
+        p.Omgivning.ByggnadsVinkel = r.f();
+        skipVariant(r);
+        p.Qe_TotalOmgivningsyta = r.f();
+        p.Qe_Totalyta = r.f();
+        if (p.Qe_Totalyta == 0)
+            p.Qe_Totalyta = 1.0f;
+        p.Bl_BaseArea = r.i();
+        for (int k = 0; k <= 4; ++k)
+            p.Pl_stdkomp(k) = r.i();
+    }
+
+    void weekdayAirSystem() {
+        // 7. air system of the weekday
+        p.Bl_UserFlowSel(1) = r.i();
+        p.Qe_Systemval(1) = r.i();
+        if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
+            ctx.services.setMenusBySystem(p.Qe_Systemval(1));
+        p.Qe_Verkningsgrad(1) = r.f();
+        p.Qe_SupplyAirTemp_low(1) = r.f();
+        p.Qe_SupplyAirTemp_high(1) = r.f();
+        p.Qe_MinFlow(1, 0) = r.f();
+        p.Qe_MinFlow(1, 1) = r.f();
+        p.Qe_SupplyAirFlow_Max(1) = r.f();
+        p.Lv_MaxStoreEffekt = r.f();
+        p.Pl_NoSimp = r.i();
+        p.Pv_SimpVal = r.i();
+        p.Bl_TwoFlow(1) = r.i();
+        p.Qe_SupplyAirFlow_Dim(1) = r.f();
+        p.Qe_DFlowBreak(1, 0) = r.f();
+        p.Qe_DFlowBreak(1, 1) = r.f();
+        p.Qe_Max_int_Belastning(1) = r.f();
+        p.Kv_MarkReflektion = r.f();
+        p.Qe_UteTempMax_inblås(1) = r.f();
+        p.Qe_UteTempMin_inblås(1) = r.f();
+        p.Qe_HygienFlow(1, 1) = r.f();
+        p.Qe_HygienFlow(1, 2) = r.f();
+        (void)r.i();
+        (void)r.i();
+        (void)r.i();
+        p.Qe_FlowSort(1) = 0;
+        p.Qe_FlowSort(2) = 0;
+        p.Qe_CoolRegen(1) = r.i();
+        p.Qe_Fantal(1) = r.f();
+        p.Qe_FreqContr(1) = r.i();
+        p.Qe_Wallalfa = r.f();
+        p.Qe_Flooralfa = r.f();
+        p.Qe_Roofalfa = r.f();
+        p.Qe_Basealfa = r.f();
+        p.Bl_AC(1) = r.i();
+        p.Qe_Leaking = r.f();
+        p.Qe_Leakfakt = r.f();
+        p.Qe_Walldeep = r.f();
+        p.Qe_Wallsunheat = r.f();
+        p.Qe_Roofdeep = r.f();
+        p.Qe_Roofsunheat = r.f();
+        p.Bl_CoolLimit = static_cast<float>(r.l());
+        p.Bl_ForcedNightCool(1) = r.f();
+        p.Qe_ForcedNightCool_ON(1) = r.f();
+        p.Qe_ForcedNightCool_OFF(1) = r.f();
+        if (p.Qe_Systemval(1) == 3)
+            p.Bl_ForcedNightCool(1) = 0;
+    }
+
+    void presentationChoices() {
+        // 8. presentation choices
+        for (std::int16_t &v : x.Partdesk)
+            v = r.i();
+        p.Qe_CoolFactor(1) = r.f();
+        p.Qe_FreeCoolTemp(1) = r.f();
+        p.Qe_VOLYM = r.f();
+        p.Bl_VolChange = r.i();
+    }
+
+    void roomTypes() {
+        // 9. room types
+        if (r.f() != 9998.0f)
+            damaged(r.in, "the room-type section does not begin where it should");
+        p.Ll_diff_area_m2 = r.i();
+        p.Ll_Max_rumstyper = r.f();
+        n = roomCount(r.in, p.Ll_Max_rumstyper);
+        readRoomTypes(r, p, 1, n);
+        if (r.f() != 9999.0f)
+            damaged(r.in, "the room-type section does not end where it should");
+    }
+
+    void projectTextsAndSite() {
+        // 10. project texts and site
+        p.Lv_InternalShade = r.f();
+        p.Pv_BrytPunkt(1) = r.i();
+        p.Qe_NUTEK = r.i();
+        SetDefaultIdLabels(p);
+        std::array<std::string, 10> t;
+        for (std::string &s : t)
+            s = r.s();
+        if (after(version, 200399)) {
+            for (int k = 0; k <= 9; ++k)
+                p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
         } else {
-            q.HotWaterSpare.fill(0);
-            q.HotWaterText = "Hotwater";
+            for (int k = 0; k <= 4; ++k)
+                p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
+            p.Bs_beskriv(5) = t[7];
+            p.Bs_beskriv(6) = t[9];
+            for (int k = 7; k <= 10; ++k)
+                p.Bs_beskriv(k).clear();
         }
-        p.DimDiffDay = r.i();
-        p.DimDUTChoice = r.i();
-        for (int k = 0; k <= 1; ++k) {
-            p.DimTempDUTUsed(k) = r.f();
-            p.DimTempDUT(k) = r.f();
+        p.Qe_NightFan(1) = r.i();
+        p.Bl_FreeCool(1) = r.i();
+        if (from(version, 201205)) {
+            x.SvebySiteNr = r.i();
+            x.SvebySiteName = r.s();
+            p.HotWaterDistOption = r.i();
+        } else {
+            x.SvebySiteNr = 0;
+            x.SvebySiteName.clear();
+            p.HotWaterDistOption = 0;
         }
-        auto four = [&](BoundedArray<float, 0, 3> &a) {
-            a(0) = r.f();
-            a(2) = r.f();
-            a(1) = r.f();
-            a(3) = r.f();
-        };
-        four(p.DimEffValues);
-        p.DimDUTChoice = r.i();
-        four(p.DimEffValues2);
-        p.DimFreeEffChoice = r.i();
-        four(p.DimEffValues3);
-        p.DimEffektManual = r.i();
-        p.DimITemp = r.f();
-        p.DimITempAuto = r.i();
-        p.DimWholeBuilding = r.i();
-        p.DimReserved1 = r.i();
-        p.DimStaticOutTemp = r.i();
-        p.DimUA = r.f();
-        p.DimUAAuto = r.i();
-        p.DimEUTChoice = r.i();
-        for (int k = 0; k <= 1; ++k) {
-            p.DimTempEUTUsed(k) = r.f();
-            p.DimTempEUT(k) = r.f();
+        if (from(version, 200201)) {
+            p.SiteIdText = r.s();
+            p.SiteNameText1 = r.s();
+            p.SiteNameText2 = r.s();
+            p.SiteNameText3 = r.s();
         }
-        p.DimEUTChoice = r.i();
-        four(p.DimEffValues4);
-        p.DimReserved2 = r.i();
-        four(p.DimEffValues5);
-    } else {
-        sums.newLayout = false;
-        p.Lv_BörTemp(1, 1) = p.Lv_MaxTillatenTemp(1, 1);
-        p.Lv_BörTemp(1, 2) = p.Lv_MaxTillatenTemp(1, 2);
-        p.SetpointOn(1, 1) = -999.0f;
-        p.SetpointOn(1, 2) = -999.0f;
-        p.Bl_DetaljFan(1).Set = 0;
-        p.Bl_ACnight(1) = 1;
-        q.Eff.fill(0);
-        q.Ene.fill(0);
-        q.Utnytj = 0;
-        p.DimDiffDay = p.DimDUTChoice = p.DimFreeEffChoice = p.DimEffektManual = 0;
-        p.DimITempAuto = p.DimWholeBuilding = p.DimReserved1 = p.DimStaticOutTemp = 0;
-        p.DimUAAuto = p.DimEUTChoice = p.DimReserved2 = 0;
-        p.DimITemp = p.DimUA = 0;
-        for (auto *a : {&p.DimTempDUTUsed, &p.DimTempDUT, &p.DimTempEUTUsed, &p.DimTempEUT})
-            a->fill(0);
-        for (auto *a :
-             {&p.DimEffValues, &p.DimEffValues2, &p.DimEffValues3, &p.DimEffValues4, &p.DimEffValues5})
-            a->fill(0);
+        const std::int16_t site = r.i();
+        if (ctx.ScenarioLoadMode < 2)
+            x.ChosenSiteNr = site > 5 && from(version, 200201) ? vb::CLng(NumValueOf(p.SiteIdText)) : site;
+        (void)r.i();
+        (void)r.f();
+        (void)r.f();
+        p.Pv_ChangeTime = r.d();
+        p.SavedChangeTime = p.Pv_ChangeTime;
+        p.DataChanged = 0;
     }
-    // 13. schedules of the weekday
-    for (int i = 0; i <= 100; ++i)
-        gs.RemoveIndex_(1, i);
-    for (int pp = 0; pp <= 3; ++pp)
-        for (int k = 1; k <= 2; ++k)
-            for (int i = 0; i <= 100; ++i)
-                gs.RemoveShema_(1, pp, k, i);
-    gs.L_Antal(1) = 0;
-    if (after(version, 199900))
-        for (int room = 1; room <= n; ++room)
-            for (int pp = 0; pp <= 3; ++pp)
-                for (int k = 1; k <= 2; ++k)
-                    readScheduleSlot(r, gs, 1, pp, k, room, true, ctx, true);
-    // 14. flows and flow choices
-    if (after(version, 200700)) {
-        version = r.f();
-        for (int k = 0; k <= 12; ++k) {
-            p.Qe_FlowExcData(1, k) = ReadNumberStringField(r.in, ctx.FileDecimalSign, x.SDECIMAL);
-            p.Qe_FlowExcSort(1, k) = r.i();
+
+    void shadingAndExtraUsers() {
+        // 11. window shading and extra users
+        p.Qe_NightOnlyLowFlow(1) = r.i();
+        p.Qe_CoolingDimTemp(1) = r.f();
+        if (after(version, 200399)) {
+            p.ShadeGroupMode = r.i();
+            for (int g = 0; g <= 4; ++g) {
+                p.Qe_ShadeOnTemp(g, 0) = r.f();
+                p.Qe_ShadeOnTemp(g, 1) = r.f();
+                p.Qe_ShadeFaktorDir(g, 0) = r.f();
+                p.Qe_ShadeFaktorDir(g, 1) = r.f();
+                p.Qe_ShadeFaktorDiff(g, 0) = r.f();
+                p.Qe_ShadeFaktorDiff(g, 1) = r.f();
+            }
+        } else {
+            std::array<float, 6> six{};
+            for (float &v : six)
+                v = r.f();
+            for (int g = 0; g <= 4; ++g) {
+                p.Qe_ShadeOnTemp(g, 0) = six[0];
+                p.Qe_ShadeOnTemp(g, 1) = six[1];
+                p.Qe_ShadeFaktorDir(g, 0) = six[2];
+                p.Qe_ShadeFaktorDir(g, 1) = six[3];
+                p.Qe_ShadeFaktorDiff(g, 0) = six[4];
+                p.Qe_ShadeFaktorDiff(g, 1) = six[5];
+            }
+            p.ShadeGroupMode = 1;
         }
-        flowsFromTexts(p, 1);
-    } else {
-        for (int k = 0; k <= 12; ++k)
-            p.Qe_FlowExcSort(1, k) = 0;
-        p.Qe_FlowExcData(1, 0) = p.Qe_FlowExcData(1, 1) = FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(1), 2);
-        p.Qe_FlowExcData(1, 2) = FormatAirFlowValue(p.Qe_MinFlow(1, 0), 2);
-        p.Qe_FlowExcData(1, 3) = p.Qe_FlowExcData(1, 5) = FormatAirFlowValue(p.Qe_HygienFlow(1, 1), 2);
-        p.Qe_FlowExcData(1, 4) = p.Qe_FlowExcData(1, 6) = FormatAirFlowValue(p.Qe_HygienFlow(1, 2), 2);
-        for (int k = 7; k <= 12; ++k)
-            p.Qe_FlowExcData(1, k) = "0";
-    }
-    if (after(version, 200001)) {
-        for (int k = 1; k <= 5; ++k) {
-            p.IndoorTempPairs(1, 1, k) = r.f();
-            p.IndoorTempPairs(1, 2, k) = r.f();
-        }
-        if (after(version, 200599)) {
-            for (int k : {2, 1, 3, 4, 0, 5})
-                p.Qe_FlowSort(k) = r.i();
-        } else if (firstAttempt) {
-            (void)r.i(); // files of these versions exist in two forms; the first attempt takes the longer
-        }
-    } else {
-        for (int k = 1; k <= 5; ++k) {
-            p.IndoorTempPairs(1, 1, k) = 0;
-            p.IndoorTempPairs(1, 2, k) = 0;
+        p.Qe_Ene_Eff = r.i();
+        p.Qe_A_Sam = r.i();
+        p.Qe_Antal_ExtraEl = r.i();
+        if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
+            damaged(r.in, "the number of extra-electricity users (" + std::to_string(p.Qe_Antal_ExtraEl) +
+                              ") is outside 0 to 101");
+        for (int u = 0; u < p.Qe_Antal_ExtraEl; ++u) {
+            ExtraElEntry &e = p.Qe_ExtraEl(u);
+            e.Beskriv = r.s();
+            e.Antal = r.f();
+            e.Drifttid = r.f();
+            e.typ = r.i();
+            e.Data_1 = r.f();
+            e.Data_2 = r.f();
+            e.Data_3 = r.f();
+            e.Effekt = r.f();
         }
     }
-    p.ProjectStamp.Text = stampName; // replaced by the stamp record in files that hold one
-    return sums;
+
+    void setPointsHotWaterAndDesignPower() {
+        // 12. set points, hot water and design power
+        HotWaterRecord &q = p.QVV;
+        if (after(version, 199900)) {
+            sums.newLayout = true;
+            if (r.f() != 9932.0f)
+                message(ctx, lang(1272));
+            p.Lv_BörTemp(1, 1) = r.f();
+            p.Lv_BörTemp(1, 2) = r.f();
+            if (!from(version, 201203))
+                p.Lv_BörTemp(1, 2) = p.Lv_BörTemp(1, 1);
+            p.Lv_BörTemp(2, 1) = p.Lv_BörTemp(1, 1);
+            p.Lv_BörTemp(2, 2) = p.Lv_BörTemp(1, 2);
+            for (int d = 1; d <= 2; ++d)
+                for (int j = 1; j <= 2; ++j)
+                    p.SetpointOn(d, j) = p.Lv_BörTemp(1, j);
+            p.Bl_DetaljFan(1).Set = r.i();
+            p.Bl_DetaljFan(1).nr = r.i();
+            p.Bl_DetaljFan(1).Text.clear();
+            p.Bl_ACnight(1) = r.i();
+            for (int k = 0; k <= 2; ++k) {
+                q.Eff(k) = r.f();
+                q.Ene(k) = r.f();
+            }
+            q.Utnytj = r.f();
+            q.Utnytj = r.f();
+            q.HotWaterA = r.f();
+            q.HotWaterFloorArea = r.f();
+            q.HotWaterEntered = r.i();
+            q.HotWaterDimMethodCopy = r.i();
+            q.HotWaterDimMethod = r.i();
+            q.HotWaterFi = r.f();
+            q.HotWaterGm = r.f();
+            q.Lagenh = r.f();
+            q.LagenhAuto = r.i();
+            q.Normfl = r.f();
+            q.NormflAuto = r.i();
+            q.Normflper = r.f();
+            q.HotWaterQm = r.f();
+            q.QtvvPowAuto = r.i();
+            q.HotWaterRaCp = r.f();
+            q.Sannofl = r.f();
+            q.SannoflAuto = r.i();
+            q.YtaPerlagenh = r.f();
+            q.TempKallvatten = r.f();
+            q.TempVarmvatten = r.f();
+            q.HotWaterHelpValue = r.f();
+            q.HotWaterWholeBuilding = r.i();
+            q.HotWaterEnergyAuto = r.i();
+            q.HotWaterBuildingType = r.i();
+            q.Utnytj = r.f();
+            q.UtnytjAuto = r.i();
+            q.HotWaterFord = from(version, 200201) ? r.f() : 41.67f;
+            if (from(version, 200999)) {
+                for (int k = 0; k <= 3; ++k)
+                    q.HotWaterSpare(k) = r.f();
+                q.HotWaterText = r.s();
+            } else {
+                q.HotWaterSpare.fill(0);
+                q.HotWaterText = "Hotwater";
+            }
+            p.DimDiffDay = r.i();
+            p.DimDUTChoice = r.i();
+            for (int k = 0; k <= 1; ++k) {
+                p.DimTempDUTUsed(k) = r.f();
+                p.DimTempDUT(k) = r.f();
+            }
+            auto four = [&](BoundedArray<float, 0, 3> &a) {
+                a(0) = r.f();
+                a(2) = r.f();
+                a(1) = r.f();
+                a(3) = r.f();
+            };
+            four(p.DimEffValues);
+            p.DimDUTChoice = r.i();
+            four(p.DimEffValues2);
+            p.DimFreeEffChoice = r.i();
+            four(p.DimEffValues3);
+            p.DimEffektManual = r.i();
+            p.DimITemp = r.f();
+            p.DimITempAuto = r.i();
+            p.DimWholeBuilding = r.i();
+            p.DimReserved1 = r.i();
+            p.DimStaticOutTemp = r.i();
+            p.DimUA = r.f();
+            p.DimUAAuto = r.i();
+            p.DimEUTChoice = r.i();
+            for (int k = 0; k <= 1; ++k) {
+                p.DimTempEUTUsed(k) = r.f();
+                p.DimTempEUT(k) = r.f();
+            }
+            p.DimEUTChoice = r.i();
+            four(p.DimEffValues4);
+            p.DimReserved2 = r.i();
+            four(p.DimEffValues5);
+        } else {
+            sums.newLayout = false;
+            p.Lv_BörTemp(1, 1) = p.Lv_MaxTillatenTemp(1, 1);
+            p.Lv_BörTemp(1, 2) = p.Lv_MaxTillatenTemp(1, 2);
+            p.SetpointOn(1, 1) = -999.0f;
+            p.SetpointOn(1, 2) = -999.0f;
+            p.Bl_DetaljFan(1).Set = 0;
+            p.Bl_ACnight(1) = 1;
+            q.Eff.fill(0);
+            q.Ene.fill(0);
+            q.Utnytj = 0;
+            p.DimDiffDay = p.DimDUTChoice = p.DimFreeEffChoice = p.DimEffektManual = 0;
+            p.DimITempAuto = p.DimWholeBuilding = p.DimReserved1 = p.DimStaticOutTemp = 0;
+            p.DimUAAuto = p.DimEUTChoice = p.DimReserved2 = 0;
+            p.DimITemp = p.DimUA = 0;
+            for (auto *a : {&p.DimTempDUTUsed, &p.DimTempDUT, &p.DimTempEUTUsed, &p.DimTempEUT})
+                a->fill(0);
+            for (auto *a :
+                 {&p.DimEffValues, &p.DimEffValues2, &p.DimEffValues3, &p.DimEffValues4, &p.DimEffValues5})
+                a->fill(0);
+        }
+    }
+
+    void weekdaySchedules() {
+        // 13. schedules of the weekday
+        for (int i = 0; i <= 100; ++i)
+            gs.RemoveIndex_(1, i);
+        for (int pp = 0; pp <= 3; ++pp)
+            for (int k = 1; k <= 2; ++k)
+                for (int i = 0; i <= 100; ++i)
+                    gs.RemoveShema_(1, pp, k, i);
+        gs.L_Antal(1) = 0;
+        if (after(version, 199900))
+            for (int room = 1; room <= n; ++room)
+                for (int pp = 0; pp <= 3; ++pp)
+                    for (int k = 1; k <= 2; ++k)
+                        readScheduleSlot(r, gs, 1, pp, k, room, true, ctx, true);
+    }
+
+    void flows() {
+        // 14. flows and flow choices
+        if (after(version, 200700)) {
+            version = r.f();
+            for (int k = 0; k <= 12; ++k) {
+                p.Qe_FlowExcData(1, k) = ReadNumberStringField(r.in, ctx.FileDecimalSign, x.SDECIMAL);
+                p.Qe_FlowExcSort(1, k) = r.i();
+            }
+            flowsFromTexts(p, 1);
+        } else {
+            for (int k = 0; k <= 12; ++k)
+                p.Qe_FlowExcSort(1, k) = 0;
+            p.Qe_FlowExcData(1, 0) = p.Qe_FlowExcData(1, 1) =
+                FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(1), 2);
+            p.Qe_FlowExcData(1, 2) = FormatAirFlowValue(p.Qe_MinFlow(1, 0), 2);
+            p.Qe_FlowExcData(1, 3) = p.Qe_FlowExcData(1, 5) = FormatAirFlowValue(p.Qe_HygienFlow(1, 1), 2);
+            p.Qe_FlowExcData(1, 4) = p.Qe_FlowExcData(1, 6) = FormatAirFlowValue(p.Qe_HygienFlow(1, 2), 2);
+            for (int k = 7; k <= 12; ++k)
+                p.Qe_FlowExcData(1, k) = "0";
+        }
+        if (after(version, 200001)) {
+            for (int k = 1; k <= 5; ++k) {
+                p.IndoorTempPairs(1, 1, k) = r.f();
+                p.IndoorTempPairs(1, 2, k) = r.f();
+            }
+            if (after(version, 200599)) {
+                for (int k : {2, 1, 3, 4, 0, 5})
+                    p.Qe_FlowSort(k) = r.i();
+            } else if (firstAttempt) {
+                (void)r.i(); // files of these versions exist in two forms; the first attempt takes the longer
+            }
+        } else {
+            for (int k = 1; k <= 5; ++k) {
+                p.IndoorTempPairs(1, 1, k) = 0;
+                p.IndoorTempPairs(1, 2, k) = 0;
+            }
+        }
+    }
+};
+
+// Steps 1 to 14 of one attempt.
+Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadContext &ctx, bool firstAttempt) {
+    FirstSections s{r, version, doc, ctx, firstAttempt};
+    s.x.FileVersion = vb::CLng(version);
+    s.title();
+    s.envelope();
+    s.indoorTemperatureLimits();
+    s.stamp();
+    s.buildingTotals();
+    s.weekdayAirSystem();
+    s.presentationChoices();
+    s.roomTypes();
+    s.projectTextsAndSite();
+    s.shadingAndExtraUsers();
+    s.setPointsHotWaterAndDesignPower();
+    s.weekdaySchedules();
+    s.flows();
+    s.p.ProjectStamp.Text = s.stampName; // replaced by the stamp record in files that hold one
+    return s.sums;
 }
 
 } // namespace
