@@ -842,6 +842,569 @@ Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadCont
     return s.sums;
 }
 
+// Steps 16 to 28, one section at a time, in file order, after the first sections have been read.
+struct LaterSections {
+    plat::BinaryReader &in;
+    Reader &r;
+    float &version;
+    ProjectDocument &doc;
+    ReadContext &ctx;
+    const Sums &sums;
+    const float headerVersion;
+    float check;
+    Project &p = *doc.model;
+    ProjectObjects &obj = *doc.objects;
+    ProjectOutside &x = doc.outside;
+    int n = 0;
+    float counter = 0;
+
+    void coolingDoorsEconomyAiring() {
+        // 16. cooling limit, doors, economy, window airing, night cooling
+        if (from(version, 200201)) {
+            p.CoolLimitOn(1) = r.i();
+            p.MaxCoolPercent(1) = r.f();
+            for (int i = 0; i <= 3; ++i) {
+                p.Qe_PortArea(i) = r.f();
+                p.Qe_PortUVal(i) = r.f();
+                p.Qe_PortFlag(i) = r.i();
+            }
+            p.EnergyCost0 = r.f();
+            p.EnergyCost1 = r.f();
+            p.EnergyCost2 = r.f();
+            p.EnergyPriceIncrease0 = r.f();
+            p.EnergyPriceIncrease1 = r.f();
+            p.EnergyPriceIncrease2 = r.f();
+            p.EnergyPriceIncrease3 = r.f();
+            p.Kostnadt = r.f();
+            p.InvestCost = r.f();
+            p.InterestRate = r.f();
+            p.Kalkylperiod = r.f();
+            p.Prisfix = r.i();
+            p.Ökningsfix = r.i();
+            p.Rentfix = r.i();
+            p.Periodfix = r.i();
+            p.EkonomiKomentar = r.s();
+            p.RefEnergy0 = r.f();
+            p.RefEnergy1 = r.f();
+            p.RefEnergy2 = r.f();
+            p.RefFlag = r.i();
+            p.RefEnergyCost0 = r.f();
+            p.RefEnergyCost1 = r.f();
+            p.RefEnergyCost2 = r.f();
+            p.RefPriceIncrease0 = r.f();
+            p.RefPriceIncrease1 = r.f();
+            p.RefPriceIncrease2 = r.f();
+            p.RefPriceIncrease3 = r.f();
+            p.RefKostnad0 = r.f();
+            p.RefKostnad1 = r.f();
+            p.RefKostnad2 = r.f();
+            p.RefKostnad3 = r.f();
+            p.RefKalkylperiod = r.f();
+            p.RefInterestRate = r.f();
+            p.RefLock2 = r.i();
+            p.RefLock4 = r.i();
+            p.RefLock1 = r.i();
+            p.RefLock3 = r.i();
+            p.RefKomentar = r.s();
+            p.WinOpenMode = r.i();
+            p.WinOpenTempHigh = r.f();
+            p.WinOpenTempLow = r.f();
+            p.WinOpening1 = r.f();
+            p.WinOpening2 = r.f();
+            p.WinOpening3 = r.f();
+            p.WinOpening4 = r.f();
+            p.NightCoolIndoorMinTemp = r.f();
+            p.NightCoolIndoorMinAuto = r.i();
+            p.NightCoolIndoorStartTemp = r.f();
+            p.NightCoolStartMode = r.i();
+            p.NightCoolLowTempAction = r.i();
+            p.NightCoolMaxInAirTemp = r.f();
+            p.NightCoolMaxInAirAuto = r.i();
+            p.NightCoolMaxTempUte = r.f();
+            p.NightCoolMinInAirTemp = r.f();
+            p.NightCoolMinInAirAuto = r.i();
+            p.NightCoolMinTempUte = r.f();
+            p.NightCoolUseChiller = r.f();
+        } else {
+            p.Qe_FlowSort(4) = 0;
+            p.CoolLimitOn(1) = 0;
+            p.MaxCoolPercent(1) = 0;
+            for (int i = 0; i <= 3; ++i) {
+                p.Qe_PortArea(i) = 0;
+                p.Qe_PortUVal(i) = 1.0f;
+                p.Qe_PortFlag(i) = i == 0 ? 0 : 1;
+            }
+            EconomyDefaults(p, lang(1275));
+            p.WinOpenMode = 0;
+            p.WinOpenTempHigh = 23.0f;
+            p.WinOpenTempLow = 21.0f;
+            p.WinOpening1 = p.WinOpening2 = p.WinOpening3 = p.WinOpening4 = 0;
+            p.NightCoolIndoorMinTemp = 20.0f;
+            p.NightCoolIndoorMinAuto = 1;
+            p.NightCoolIndoorStartTemp = 10.0f;
+            p.NightCoolStartMode = 3;
+            p.NightCoolMaxTempUte = 17.0f;
+            p.NightCoolMinInAirTemp = 16.0f;
+            p.NightCoolMinInAirAuto = 1;
+            p.NightCoolMaxInAirTemp = 16.0f;
+            p.NightCoolMaxInAirAuto = 1;
+            p.NightCoolMinTempUte = 10.0f;
+            p.NightCoolUseChiller = 0;
+            p.NightCoolLowTempAction = 0;
+        }
+    }
+
+    void roofWindowsLeakageAndTexts() {
+        // 17. roof windows, leakage and texts
+        n = roomCount(in, p.Ll_Max_rumstyper);
+        check = r.f();
+        if (from(version, 200401)) {
+            for (int k = 4; k <= 8; ++k)
+                p.Qe_Roof(k) = r.f();
+            p.Qe_Leaking2 = r.f();
+            if (p.Qe_Leaking > p.Qe_Leaking2) {
+                const bool keep = ctx.services.askYesNo
+                                      ? ctx.services.askYesNo(lang(388) + "\r\nVill du ändå använda dessa?",
+                                                              "Suspect värde!")
+                                      : true;
+                if (!keep)
+                    p.Qe_Leaking2 = p.Qe_Leaking;
+            }
+            p.Bs_beskriv(10) = r.s();
+            for (int k = 0; k <= 10; ++k)
+                p.IdTextDontChange(k) = r.i();
+            p.ExtraLoadSwitch = r.i();
+            if (p.ExtraLoadSwitch == 0)
+                for (int I = 1; I <= n; ++I)
+                    for (int j : {0, -1}) {
+                        p.Lv_Load(1, j, 1, 1, I) = r.f();
+                        p.Lv_Load(1, j, 2, 1, I) = r.f();
+                        p.Lv_Load(1, j, 1, 2, I) = r.f();
+                        p.Lv_Load(1, j, 2, 2, I) = r.f();
+                    }
+            check = r.f();
+        } else {
+            p.Qe_Roof(3) = 0;
+            p.Qe_Roof(4) = 100.0f;
+            p.Qe_Roof(5) = 0.67f;
+            p.Qe_Roof(6) = 2.0f;
+            p.Qe_Roof(7) = 1.0f;
+            p.Qe_Roof(8) = 0;
+            p.Qe_Leaking2 = vb::toSingle(p.Qe_Leaking * (1 + p.Qe_Leakfakt * std::sqrt(20.0) / 100));
+            p.Bs_beskriv(10).clear();
+            p.IdTextDontChange.fill(0);
+        }
+    }
+
+    void embeddedRecords() {
+        // 18-20. drawing, result columns, controlled areas, heat supply, envelope summary, fan power, stamp
+        if (from(version, 200401)) {
+            (void)r.l();
+            (void)r.l();
+            (void)r.l();
+            p.BuildingInputGraphic = r.l();
+            p.DrawingInUse = r.l();
+            check = r.f();
+            obj.ArchFile.Load(in);
+            for (const std::string &notice : obj.ArchFile.Notices)
+                ctx.notices.push_back(notice);
+            check = r.f();
+            x.StaplesPropNrOfCol = r.i();
+            for (int k = 1; k <= 12; ++k) {
+                obj.res.SetStaplename(k, r.s());
+                obj.res.SetFilename(k, r.s());
+                for (int m = 1; m <= 12; ++m)
+                    obj.res.SetStoredData(k, m, r.f());
+            }
+            ctx.ResultsRefresh = 0;
+            check = r.f();
+            obj.ControlledAreas.load(in);
+            check = r.f();
+            std::int32_t fileVersion = x.FileVersion;
+            if (static_cast<double>(version) == 201010) {
+                const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
+                if (b == '2') {
+                    (void)in.readBytes(3, plat::ReadMode::Strict);
+                    doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
+                } else {
+                    x.FileVersion = 200999;
+                    (void)in.readByte(plat::ReadMode::Strict);
+                    std::int32_t old = b;
+                    doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr);
+                }
+            } else {
+                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
+            }
+            if (r.i() == 0)
+                (void)r.i();
+            (void)r.i();
+            if (x.FileVersion == 200999) {
+                x.FileVersion = 201010;
+                version = 200999.0f;
+            }
+            if (from(version, 201010)) {
+                check = r.f();
+                if (check != version)
+                    message(ctx, "Unlink in filereading before UMREAD");
+            }
+            obj.UmData.load(in, version);
+            version = r.f();
+            if (!from(version, 200700))
+                message(ctx, "Error in reasinf file");
+            p.SfpMode = r.i();
+            p.Qe_SFP_ZeroFlow(1) = r.f();
+            p.Qe_SFP_Exponent(1) = r.f();
+            p.Qe_SFP_ExponentType(1) = r.i();
+            p.Qe_Sfp_HygDay(1) = r.f();
+            p.Qe_SFP_HygNight(1) = r.f();
+            if (!from(version, 200702)) {
+                p.Qe_Sfp_HygDay(1) = p.Qe_Fantal(1);
+                p.Qe_SFP_HygNight(1) = p.Qe_Fantal(1);
+            }
+            p.SfpFlowData1(1) = r.f();
+            p.SfpFlowData2(1) = r.f();
+            p.SfpFlowData3(1) = r.f();
+            version = r.f();
+            if (!from(version, 200700))
+                message(ctx, "Error in reasinf file");
+            p.ProjectStamp.Text = r.s();
+            p.ProjectStamp.Value1 = r.i();
+            p.ProjectStamp.Number = vb::Val(r.s());
+            p.ProjectStamp.Value2 = r.i();
+            p.ProjectStamp.Value3 = r.i();
+            version = r.f();
+        } else {
+            p.SfpMode = 0;
+            p.Qe_SFP_ZeroFlow(1) = 0.3f;
+            if (p.Qe_FreqContr(1) == 1) {
+                p.Qe_SFP_ExponentType(1) = 2;
+                p.Qe_SFP_Exponent(1) = 2.5f;
+            } else {
+                p.Qe_SFP_ExponentType(1) = 1;
+                p.Qe_SFP_Exponent(1) = 2.0f;
+            }
+            p.Qe_Sfp_HygDay(1) = -999.0f;
+            p.Qe_SFP_HygNight(1) = -999.0f;
+            p.SfpFlowData1(1) = -99.0f;
+            p.SfpFlowData2(1) = 0;
+            p.SfpFlowData3(1) = 0;
+            p.ProjectStamp.Value1 = -1;
+            p.ProjectStamp.Number = -1;
+            p.ProjectStamp.Value2 = -1;
+            p.ProjectStamp.Value3 = -1;
+        }
+    }
+
+    void dayTypeTables() {
+        // 21. per-day-type tables
+        if (from(version, 200702)) {
+            for (int a = 1; a <= 6; ++a)
+                for (int b = 0; b <= 6; ++b)
+                    p.ComponentEnergyByDayType(1, a, b) = r.f();
+            for (int k = 0; k <= 5; ++k)
+                p.SunPositions(k) = r.f();
+            for (int d = 1; d <= 2; ++d)
+                for (int s = 0; s <= 5; ++s) {
+                    for (int t = 0; t <= 2; ++t)
+                        p.SolLastTableA(d, s, t) = r.f();
+                    for (int u = 0; u <= 3; ++u) {
+                        p.SolLastTableB(d, s, 1, u) = r.f();
+                        p.SolLastTableB(d, s, 2, u) = r.f();
+                        for (int w = 0; w <= 9; ++w) {
+                            p.SolLastTableC(d, s, 1, u, w) = r.i();
+                            p.SolLastTableC(d, s, 2, u, w) = r.i();
+                        }
+                    }
+                }
+            p.Qe_DiffrentInAirTemp(0, 1) = r.i();
+            p.Qe_DiffrentInAirTempValue(1) = r.f();
+        } else {
+            const int s = p.Qe_Systemval(1);
+            for (int a = 1; a <= 6; ++a)
+                for (int b = 0; b <= 6; ++b)
+                    p.ComponentEnergyByDayType(1, a, b) = p.SystemTypeTable(s, a, b);
+            p.Qe_DiffrentInAirTemp(0, 1) = 0;
+            p.Qe_DiffrentInAirTempValue(1) = 0;
+        }
+    }
+
+    void heatExchangerDetails() {
+        // 22. heat-exchanger details
+        if (from(version, 200703)) {
+            for (int k = 1; k <= 4; ++k) {
+                p.HeatExchAdvancedValue(1, 1, k) = r.f();
+                p.HeatExchAdvancedValue(1, 2, k) = r.f();
+            }
+            p.HeatExchAdvancedUse(1, 1) = r.f();
+            p.HxEffData(1) = r.f();
+            p.HxEffData(1) = r.f();
+        } else {
+            p.HxEffData(1) = 0;
+            p.HeatExchAdvancedUse(1, 1) = 0;
+            p.HeatExchAdvancedValue(1, 1, 1) = -10.0f;
+            p.HeatExchAdvancedValue(1, 2, 1) = -5.0f;
+            p.HeatExchAdvancedValue(1, 1, 2) = p.Qe_Verkningsgrad(1);
+            p.HeatExchAdvancedValue(1, 2, 2) = p.Qe_Verkningsgrad(1);
+            p.HeatExchAdvancedValue(1, 1, 3) = 0;
+            p.HeatExchAdvancedValue(1, 2, 3) = 0;
+            p.HeatExchAdvancedValue(1, 1, 4) = 0;
+        }
+    }
+
+    void envelopeGuards() {
+        // 23. envelope guards
+        if (sums.area == 0)
+            p.Qe_Roof(0) = 1.0f;
+        if (sums.second == 0)
+            p.Qe_Roof(2) = 1.0f;
+    }
+
+    // A failed late check is shown (unless quiet) and ends the read with result 2.
+    bool lateCheckFailed() {
+        const std::string text = lateCheckMessage(version, counter);
+        if (ctx.services.showMessageUnlessQuiet)
+            ctx.services.showMessageUnlessQuiet(text);
+        return false;
+    }
+
+    bool lateCheckHolds() {
+        // 24. late check
+        counter = static_cast<float>(n + 1);
+        return check == version || lateCheckFailed();
+    }
+
+    bool holiday() {
+        // 25. day-type splits, horizons and the holiday
+        p.WeekdayHolidaySplit = 0;
+        if (from(version, 200910)) {
+            p.UserWeekdayHolidaySplit = r.i();
+            p.AirWeekdayHolidaySplit = r.i();
+            if (p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
+                p.UserWeekdayHolidaySplit == 1)
+                p.WeekdayHolidaySplit = vb::vbTrue;
+            version = r.f();
+            obj.ShadingWindow.load(in);
+            version = r.f();
+            obj.ShadingCollector.load(in);
+            version = r.f();
+            for (int k = 1; k <= 4; ++k)
+                p.SpecialFlag(1, k) = r.i();
+            for (int k = 0; k <= 12; ++k)
+                p.SpecialValue(1, k) = r.f();
+            ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
+            // The holiday block carries the room types again; its count holds for the rest of the file.
+            n = roomCount(in, p.Ll_Max_rumstyper);
+            if (r.i() < 2010)
+                return lateCheckFailed();
+            p.AreaPerPlaneChoice = r.i();
+            for (int k = 0; k <= 4; ++k)
+                p.AreaPerPlaneValue(k) = r.f();
+            for (int a = 0; a <= 3; ++a) {
+                p.DayTypeFactor(a) = r.f();
+                for (int b = 0; b <= 3; ++b)
+                    p.DayTypeMatrix(a, b) = r.i();
+            }
+            p.FreeSolar = r.f();
+            p.FreePerson = r.f();
+            (void)r.i();
+            (void)r.i();
+            if (after(version, 201002)) {
+                p.Lv_MinTillatenTemp(1, 1) = r.f();
+                p.Lv_MinTillatenTemp(1, 2) = r.f();
+                p.Lv_MaxTillatenTemp(1, 1) = r.f();
+                p.Lv_MaxTillatenTemp(1, 2) = r.f();
+                for (int k = 0; k <= 2; ++k)
+                    p.CavCoilData(k) = r.f();
+            } else {
+                p.CavCoilData.fill(0);
+            }
+        } else {
+            p.UserWeekdayHolidaySplit = 0;
+            p.AirWeekdayHolidaySplit = 0;
+            p.AreaPerPlaneChoice = 1;
+            for (int k = 0; k <= 4; ++k)
+                p.AreaPerPlaneValue(k) = 0;
+            obj.ShadingWindow.Reset(lang(7594) + " - 0");
+            for (int k = 1; k <= 4; ++k)
+                p.SpecialFlag(1, k) = 0;
+            for (int k = 0; k <= 12; ++k)
+                p.SpecialValue(1, k) = 0;
+            CopyFirstDayType(doc.parts(), 2);
+            DefaultDayTypeWeek(p);
+        }
+        return true;
+    }
+
+    void laterAdditions() {
+        // 26. later additions
+        if (after(version, 201003)) {
+            for (int k = 1; k <= 15; ++k)
+                p.BbrRequirement(k) = r.f();
+            if (p.BbrRequirement(6) == 2.0f)
+                x.BbrVersion = 1;
+            else if (p.BbrRequirement(6) == 1.0f)
+                x.BbrVersion = 2;
+            else if (p.BbrRequirement(6) == 0)
+                x.BbrVersion = 3;
+            p.BbrPartValue(0) = r.f();
+            p.BbrPartValue(1) = r.f();
+            for (int k = 0; k <= 2; ++k)
+                p.BbrTable(k) = r.i();
+        }
+        if (after(version, 201004)) {
+            p.UserDialogSwitch = r.i();
+            p.UserDialogSwitch = r.i();
+            p.UserDialogSwitch = r.i();
+        } else {
+            p.UserDialogSwitch = 1;
+        }
+        p.BuildingDialogValue = after(version, 201005) ? r.f() : 0.0f;
+        if (after(version, 201006)) {
+            for (int k = 2; k <= 4; ++k)
+                p.HeatExchAdvancedUse(1, k) = r.f();
+            p.CoolSwitchDay(1) = r.i();
+            for (int k = 2; k <= 4; ++k)
+                p.HeatExchAdvancedUse(2, k) = r.f();
+            p.CoolSwitchDay(2) = r.i();
+        } else {
+            for (int d = 1; d <= 2; ++d) {
+                for (int k = 2; k <= 4; ++k)
+                    p.HeatExchAdvancedUse(d, k) = 0;
+                p.CoolSwitchDay(d) = 0;
+            }
+        }
+        if (after(version, 201007)) {
+            p.ClimateFileFlag = r.i();
+            for (int k = 1; k <= 20; ++k)
+                p.MonthRunMode(k) = r.i();
+            for (int e = 1; e <= 10; ++e)
+                for (int m = 1; m <= 12; ++m) {
+                    p.MonthRunFactor(e, m) = r.f();
+                    p.MonthRunLink(1, e, m) = r.f();
+                    p.MonthRunLink(2, e, m) = r.f();
+                }
+        } else {
+            p.MonthRunMode.fill(0);
+            for (int e = 0; e <= 10; ++e)
+                for (int m = 1; m <= 12; ++m) {
+                    p.MonthRunFactor(e, m) = 0;
+                    p.MonthRunLink(1, e, m) = 0;
+                    p.MonthRunLink(2, e, m) = 0;
+                }
+        }
+        if (after(version, 201008)) {
+            p.MassModel = r.i();
+            p.MassModelValue = r.i();
+        } else {
+            p.MassModel = 0;
+            p.MassModelValue = 0;
+        }
+        for (int d = 1; d <= 2; ++d)
+            for (int k = 5; k <= 10; ++k)
+                if (after(version, 201009)) {
+                    p.HeatExchAdvancedUse(d, k) = r.f();
+                    p.HeatExchAdvancedValue(d, 1, k) = r.f();
+                    p.HeatExchAdvancedValue(d, 2, k) = r.f();
+                } else {
+                    p.HeatExchAdvancedUse(d, k) = 0;
+                    p.HeatExchAdvancedValue(d, 1, k) = 0;
+                    p.HeatExchAdvancedValue(d, 2, k) = 0;
+                }
+        if (ctx.services.setFromOld)
+            ctx.services.setFromOld(p);
+    }
+
+    void holidayLoadsAndPeriods() {
+        // 27. holiday loads and monthly periods
+        if (p.UserWeekdayHolidaySplit == 0)
+            for (int I = 1; I <= n; ++I)
+                for (int j = 1; j <= 3; ++j)
+                    for (int a = 1; a <= 2; ++a)
+                        for (int b = 1; b <= 2; ++b) {
+                            p.Lv_Load(2, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
+                            p.Lv_SamEne(2, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
+                            p.Lv_SamEff(2, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
+                        }
+        if (from(version, 201201)) {
+            (void)r.f();
+            for (int e = 0; e <= 10; ++e) {
+                p.MonthRunMode(e) = r.i();
+                for (int m = 0; m <= 12; ++m) {
+                    p.MonthRunDays(e, m) = r.f();
+                    p.MonthRunFactor(e, m) = r.f();
+                    p.MonthRunLink(1, e, m) = r.f();
+                    p.MonthRunLink(2, e, m) = r.f();
+                    p.MonthRunExtra(e, m) = r.f();
+                }
+            }
+            obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion);
+            for (int I = 1; I <= n; ++I)
+                for (int a = 1; a <= 2; ++a)
+                    for (int b = 1; b <= 2; ++b) {
+                        p.Lv_Load(1, 5, a, b, I) = r.f();
+                        p.Lv_Load(2, 5, a, b, I) = r.f();
+                    }
+            p.PersonAntalPerZon = r.i();
+            for (int k = 0; k <= 25; ++k)
+                p.BuildingInfo(k) = r.i();
+        } else {
+            for (int d = 1; d <= 2; ++d)
+                for (int I = 1; I <= n; ++I)
+                    for (int a = 1; a <= 2; ++a)
+                        for (int b = 1; b <= 2; ++b)
+                            p.Lv_Load(d, 5, a, b, I) = p.Lv_Load(d, 1, a, b, I);
+            p.PersonAntalPerZon = 0;
+            const std::int16_t last = p.BuildingInfo(25);
+            for (int y = 0; y <= 25; ++y)
+                if (y > 1 || last == 0)
+                    p.BuildingInfo(y) = 0;
+        }
+    }
+
+    void hotWaterNotesAndLast() {
+        // 28. hot water, notes and the last additions
+        // Loaded and calculated with the floor area and buildings of the project being read.
+        LoadProjectHotWater(obj.HotWaterData, in, version, p);
+        if (from(version, 201011)) {
+            version = r.f();
+            p.Qe_DiffrentInAirTemp(1, 1) = r.i();
+            p.Qe_DiffrentInAirTemp(1, 2) = r.i();
+        } else {
+            p.Qe_DiffrentInAirTemp(1, 1) = 0;
+            p.Qe_DiffrentInAirTemp(1, 2) = 0;
+        }
+        if (ctx.services.setClimateZoneBySite)
+            ctx.services.setClimateZoneBySite(x.BbrVersion, x.ChosenSiteNr);
+        p.PersonHeat = from(version, 201202) ? r.f() : 80.0f;
+        p.NotesTempFile = ctx.NotesTempFile;
+        if (after(version, 201203)) {
+            p.NotesFileKind = r.i();
+            p.NotesFileName = ReadTextStringField(in);
+            if (p.NotesFileKind == 1 && ctx.services.copyNotes)
+                ctx.services.copyNotes(p.NotesFileName, p.NotesTempFile);
+        } else {
+            p.NotesFileKind = 0;
+            p.NotesFileName.clear();
+        }
+        if (after(version, 201204)) {
+            p.AverageYearMode = r.i();
+            p.AverageYearValue = r.f();
+            p.AverageYearFlag = r.i();
+        } else {
+            p.AverageYearMode = 0;
+            p.AverageYearValue = 0;
+            p.AverageYearFlag = 0;
+        }
+        // A file of today's generation ends here; anything after it means the fields were read from the
+        // wrong places.
+        if (static_cast<double>(headerVersion) == kProjectFileVersion && !in.atEnd())
+            damaged(in, "the file goes on after its last field");
+        if (sums.fanNames)
+            for (int d = 1; d <= 2; ++d)
+                p.Bl_DetaljFan(d).Text = (*sums.fanNames)[d - 1];
+    }
+};
+
 } // namespace
 
 int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx) {
@@ -877,523 +1440,18 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
             message(ctx, lang(1274) + vb::CStr(check));
         break;
     }
-    Project &p = *doc.model;
-    ProjectObjects &obj = *doc.objects;
-    ProjectOutside &x = doc.outside;
-
-    // 16. cooling limit, doors, economy, window airing, night cooling
-    if (from(version, 200201)) {
-        p.CoolLimitOn(1) = r.i();
-        p.MaxCoolPercent(1) = r.f();
-        for (int i = 0; i <= 3; ++i) {
-            p.Qe_PortArea(i) = r.f();
-            p.Qe_PortUVal(i) = r.f();
-            p.Qe_PortFlag(i) = r.i();
-        }
-        p.EnergyCost0 = r.f();
-        p.EnergyCost1 = r.f();
-        p.EnergyCost2 = r.f();
-        p.EnergyPriceIncrease0 = r.f();
-        p.EnergyPriceIncrease1 = r.f();
-        p.EnergyPriceIncrease2 = r.f();
-        p.EnergyPriceIncrease3 = r.f();
-        p.Kostnadt = r.f();
-        p.InvestCost = r.f();
-        p.InterestRate = r.f();
-        p.Kalkylperiod = r.f();
-        p.Prisfix = r.i();
-        p.Ökningsfix = r.i();
-        p.Rentfix = r.i();
-        p.Periodfix = r.i();
-        p.EkonomiKomentar = r.s();
-        p.RefEnergy0 = r.f();
-        p.RefEnergy1 = r.f();
-        p.RefEnergy2 = r.f();
-        p.RefFlag = r.i();
-        p.RefEnergyCost0 = r.f();
-        p.RefEnergyCost1 = r.f();
-        p.RefEnergyCost2 = r.f();
-        p.RefPriceIncrease0 = r.f();
-        p.RefPriceIncrease1 = r.f();
-        p.RefPriceIncrease2 = r.f();
-        p.RefPriceIncrease3 = r.f();
-        p.RefKostnad0 = r.f();
-        p.RefKostnad1 = r.f();
-        p.RefKostnad2 = r.f();
-        p.RefKostnad3 = r.f();
-        p.RefKalkylperiod = r.f();
-        p.RefInterestRate = r.f();
-        p.RefLock2 = r.i();
-        p.RefLock4 = r.i();
-        p.RefLock1 = r.i();
-        p.RefLock3 = r.i();
-        p.RefKomentar = r.s();
-        p.WinOpenMode = r.i();
-        p.WinOpenTempHigh = r.f();
-        p.WinOpenTempLow = r.f();
-        p.WinOpening1 = r.f();
-        p.WinOpening2 = r.f();
-        p.WinOpening3 = r.f();
-        p.WinOpening4 = r.f();
-        p.NightCoolIndoorMinTemp = r.f();
-        p.NightCoolIndoorMinAuto = r.i();
-        p.NightCoolIndoorStartTemp = r.f();
-        p.NightCoolStartMode = r.i();
-        p.NightCoolLowTempAction = r.i();
-        p.NightCoolMaxInAirTemp = r.f();
-        p.NightCoolMaxInAirAuto = r.i();
-        p.NightCoolMaxTempUte = r.f();
-        p.NightCoolMinInAirTemp = r.f();
-        p.NightCoolMinInAirAuto = r.i();
-        p.NightCoolMinTempUte = r.f();
-        p.NightCoolUseChiller = r.f();
-    } else {
-        p.Qe_FlowSort(4) = 0;
-        p.CoolLimitOn(1) = 0;
-        p.MaxCoolPercent(1) = 0;
-        for (int i = 0; i <= 3; ++i) {
-            p.Qe_PortArea(i) = 0;
-            p.Qe_PortUVal(i) = 1.0f;
-            p.Qe_PortFlag(i) = i == 0 ? 0 : 1;
-        }
-        EconomyDefaults(p, lang(1275));
-        p.WinOpenMode = 0;
-        p.WinOpenTempHigh = 23.0f;
-        p.WinOpenTempLow = 21.0f;
-        p.WinOpening1 = p.WinOpening2 = p.WinOpening3 = p.WinOpening4 = 0;
-        p.NightCoolIndoorMinTemp = 20.0f;
-        p.NightCoolIndoorMinAuto = 1;
-        p.NightCoolIndoorStartTemp = 10.0f;
-        p.NightCoolStartMode = 3;
-        p.NightCoolMaxTempUte = 17.0f;
-        p.NightCoolMinInAirTemp = 16.0f;
-        p.NightCoolMinInAirAuto = 1;
-        p.NightCoolMaxInAirTemp = 16.0f;
-        p.NightCoolMaxInAirAuto = 1;
-        p.NightCoolMinTempUte = 10.0f;
-        p.NightCoolUseChiller = 0;
-        p.NightCoolLowTempAction = 0;
-    }
-    // 17. roof windows, leakage and texts
-    int n = roomCount(in, p.Ll_Max_rumstyper);
-    check = r.f();
-    if (from(version, 200401)) {
-        for (int k = 4; k <= 8; ++k)
-            p.Qe_Roof(k) = r.f();
-        p.Qe_Leaking2 = r.f();
-        if (p.Qe_Leaking > p.Qe_Leaking2) {
-            const bool keep =
-                ctx.services.askYesNo
-                    ? ctx.services.askYesNo(lang(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!")
-                    : true;
-            if (!keep)
-                p.Qe_Leaking2 = p.Qe_Leaking;
-        }
-        p.Bs_beskriv(10) = r.s();
-        for (int k = 0; k <= 10; ++k)
-            p.IdTextDontChange(k) = r.i();
-        p.ExtraLoadSwitch = r.i();
-        if (p.ExtraLoadSwitch == 0)
-            for (int I = 1; I <= n; ++I)
-                for (int j : {0, -1}) {
-                    p.Lv_Load(1, j, 1, 1, I) = r.f();
-                    p.Lv_Load(1, j, 2, 1, I) = r.f();
-                    p.Lv_Load(1, j, 1, 2, I) = r.f();
-                    p.Lv_Load(1, j, 2, 2, I) = r.f();
-                }
-        check = r.f();
-    } else {
-        p.Qe_Roof(3) = 0;
-        p.Qe_Roof(4) = 100.0f;
-        p.Qe_Roof(5) = 0.67f;
-        p.Qe_Roof(6) = 2.0f;
-        p.Qe_Roof(7) = 1.0f;
-        p.Qe_Roof(8) = 0;
-        p.Qe_Leaking2 = vb::toSingle(p.Qe_Leaking * (1 + p.Qe_Leakfakt * std::sqrt(20.0) / 100));
-        p.Bs_beskriv(10).clear();
-        p.IdTextDontChange.fill(0);
-    }
-    // 18-20. drawing, result columns, controlled areas, heat supply, envelope summary, fan power, stamp
-    if (from(version, 200401)) {
-        (void)r.l();
-        (void)r.l();
-        (void)r.l();
-        p.BuildingInputGraphic = r.l();
-        p.DrawingInUse = r.l();
-        check = r.f();
-        obj.ArchFile.Load(in);
-        for (const std::string &notice : obj.ArchFile.Notices)
-            ctx.notices.push_back(notice);
-        check = r.f();
-        x.StaplesPropNrOfCol = r.i();
-        for (int k = 1; k <= 12; ++k) {
-            obj.res.SetStaplename(k, r.s());
-            obj.res.SetFilename(k, r.s());
-            for (int m = 1; m <= 12; ++m)
-                obj.res.SetStoredData(k, m, r.f());
-        }
-        ctx.ResultsRefresh = 0;
-        check = r.f();
-        obj.ControlledAreas.load(in);
-        check = r.f();
-        std::int32_t fileVersion = x.FileVersion;
-        if (static_cast<double>(version) == 201010) {
-            const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
-            if (b == '2') {
-                (void)in.readBytes(3, plat::ReadMode::Strict);
-                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
-            } else {
-                x.FileVersion = 200999;
-                (void)in.readByte(plat::ReadMode::Strict);
-                std::int32_t old = b;
-                doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr);
-            }
-        } else {
-            doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
-        }
-        if (r.i() == 0)
-            (void)r.i();
-        (void)r.i();
-        if (x.FileVersion == 200999) {
-            x.FileVersion = 201010;
-            version = 200999.0f;
-        }
-        if (from(version, 201010)) {
-            check = r.f();
-            if (check != version)
-                message(ctx, "Unlink in filereading before UMREAD");
-        }
-        obj.UmData.load(in, version);
-        version = r.f();
-        if (!from(version, 200700))
-            message(ctx, "Error in reasinf file");
-        p.SfpMode = r.i();
-        p.Qe_SFP_ZeroFlow(1) = r.f();
-        p.Qe_SFP_Exponent(1) = r.f();
-        p.Qe_SFP_ExponentType(1) = r.i();
-        p.Qe_Sfp_HygDay(1) = r.f();
-        p.Qe_SFP_HygNight(1) = r.f();
-        if (!from(version, 200702)) {
-            p.Qe_Sfp_HygDay(1) = p.Qe_Fantal(1);
-            p.Qe_SFP_HygNight(1) = p.Qe_Fantal(1);
-        }
-        p.SfpFlowData1(1) = r.f();
-        p.SfpFlowData2(1) = r.f();
-        p.SfpFlowData3(1) = r.f();
-        version = r.f();
-        if (!from(version, 200700))
-            message(ctx, "Error in reasinf file");
-        p.ProjectStamp.Text = r.s();
-        p.ProjectStamp.Value1 = r.i();
-        p.ProjectStamp.Number = vb::Val(r.s());
-        p.ProjectStamp.Value2 = r.i();
-        p.ProjectStamp.Value3 = r.i();
-        version = r.f();
-    } else {
-        p.SfpMode = 0;
-        p.Qe_SFP_ZeroFlow(1) = 0.3f;
-        if (p.Qe_FreqContr(1) == 1) {
-            p.Qe_SFP_ExponentType(1) = 2;
-            p.Qe_SFP_Exponent(1) = 2.5f;
-        } else {
-            p.Qe_SFP_ExponentType(1) = 1;
-            p.Qe_SFP_Exponent(1) = 2.0f;
-        }
-        p.Qe_Sfp_HygDay(1) = -999.0f;
-        p.Qe_SFP_HygNight(1) = -999.0f;
-        p.SfpFlowData1(1) = -99.0f;
-        p.SfpFlowData2(1) = 0;
-        p.SfpFlowData3(1) = 0;
-        p.ProjectStamp.Value1 = -1;
-        p.ProjectStamp.Number = -1;
-        p.ProjectStamp.Value2 = -1;
-        p.ProjectStamp.Value3 = -1;
-    }
-    // 21. per-day-type tables
-    if (from(version, 200702)) {
-        for (int a = 1; a <= 6; ++a)
-            for (int b = 0; b <= 6; ++b)
-                p.ComponentEnergyByDayType(1, a, b) = r.f();
-        for (int k = 0; k <= 5; ++k)
-            p.SunPositions(k) = r.f();
-        for (int d = 1; d <= 2; ++d)
-            for (int s = 0; s <= 5; ++s) {
-                for (int t = 0; t <= 2; ++t)
-                    p.SolLastTableA(d, s, t) = r.f();
-                for (int u = 0; u <= 3; ++u) {
-                    p.SolLastTableB(d, s, 1, u) = r.f();
-                    p.SolLastTableB(d, s, 2, u) = r.f();
-                    for (int w = 0; w <= 9; ++w) {
-                        p.SolLastTableC(d, s, 1, u, w) = r.i();
-                        p.SolLastTableC(d, s, 2, u, w) = r.i();
-                    }
-                }
-            }
-        p.Qe_DiffrentInAirTemp(0, 1) = r.i();
-        p.Qe_DiffrentInAirTempValue(1) = r.f();
-    } else {
-        const int s = p.Qe_Systemval(1);
-        for (int a = 1; a <= 6; ++a)
-            for (int b = 0; b <= 6; ++b)
-                p.ComponentEnergyByDayType(1, a, b) = p.SystemTypeTable(s, a, b);
-        p.Qe_DiffrentInAirTemp(0, 1) = 0;
-        p.Qe_DiffrentInAirTempValue(1) = 0;
-    }
-    // 22. heat-exchanger details
-    if (from(version, 200703)) {
-        for (int k = 1; k <= 4; ++k) {
-            p.HeatExchAdvancedValue(1, 1, k) = r.f();
-            p.HeatExchAdvancedValue(1, 2, k) = r.f();
-        }
-        p.HeatExchAdvancedUse(1, 1) = r.f();
-        p.HxEffData(1) = r.f();
-        p.HxEffData(1) = r.f();
-    } else {
-        p.HxEffData(1) = 0;
-        p.HeatExchAdvancedUse(1, 1) = 0;
-        p.HeatExchAdvancedValue(1, 1, 1) = -10.0f;
-        p.HeatExchAdvancedValue(1, 2, 1) = -5.0f;
-        p.HeatExchAdvancedValue(1, 1, 2) = p.Qe_Verkningsgrad(1);
-        p.HeatExchAdvancedValue(1, 2, 2) = p.Qe_Verkningsgrad(1);
-        p.HeatExchAdvancedValue(1, 1, 3) = 0;
-        p.HeatExchAdvancedValue(1, 2, 3) = 0;
-        p.HeatExchAdvancedValue(1, 1, 4) = 0;
-    }
-    // 23. envelope guards
-    if (sums.area == 0)
-        p.Qe_Roof(0) = 1.0f;
-    if (sums.second == 0)
-        p.Qe_Roof(2) = 1.0f;
-    // 24. late check
-    float counter = static_cast<float>(n + 1);
-    if (check != version) {
-        const std::string text = lateCheckMessage(version, counter);
-        if (ctx.services.showMessageUnlessQuiet)
-            ctx.services.showMessageUnlessQuiet(text);
+    LaterSections s{in, r, version, doc, ctx, sums, headerVersion, check};
+    s.coolingDoorsEconomyAiring();
+    s.roofWindowsLeakageAndTexts();
+    s.embeddedRecords();
+    s.dayTypeTables();
+    s.heatExchangerDetails();
+    s.envelopeGuards();
+    if (!s.lateCheckHolds() || !s.holiday())
         return 2;
-    }
-    // 25. day-type splits, horizons and the holiday
-    p.WeekdayHolidaySplit = 0;
-    if (from(version, 200910)) {
-        p.UserWeekdayHolidaySplit = r.i();
-        p.AirWeekdayHolidaySplit = r.i();
-        if (p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
-            p.UserWeekdayHolidaySplit == 1)
-            p.WeekdayHolidaySplit = vb::vbTrue;
-        version = r.f();
-        obj.ShadingWindow.load(in);
-        version = r.f();
-        obj.ShadingCollector.load(in);
-        version = r.f();
-        for (int k = 1; k <= 4; ++k)
-            p.SpecialFlag(1, k) = r.i();
-        for (int k = 0; k <= 12; ++k)
-            p.SpecialValue(1, k) = r.f();
-        ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
-        // The holiday block carries the room types again; its count holds for the rest of the file.
-        n = roomCount(in, p.Ll_Max_rumstyper);
-        if (r.i() < 2010) {
-            const std::string text = lateCheckMessage(version, counter);
-            if (ctx.services.showMessageUnlessQuiet)
-                ctx.services.showMessageUnlessQuiet(text);
-            return 2;
-        }
-        p.AreaPerPlaneChoice = r.i();
-        for (int k = 0; k <= 4; ++k)
-            p.AreaPerPlaneValue(k) = r.f();
-        for (int a = 0; a <= 3; ++a) {
-            p.DayTypeFactor(a) = r.f();
-            for (int b = 0; b <= 3; ++b)
-                p.DayTypeMatrix(a, b) = r.i();
-        }
-        p.FreeSolar = r.f();
-        p.FreePerson = r.f();
-        (void)r.i();
-        (void)r.i();
-        if (after(version, 201002)) {
-            p.Lv_MinTillatenTemp(1, 1) = r.f();
-            p.Lv_MinTillatenTemp(1, 2) = r.f();
-            p.Lv_MaxTillatenTemp(1, 1) = r.f();
-            p.Lv_MaxTillatenTemp(1, 2) = r.f();
-            for (int k = 0; k <= 2; ++k)
-                p.CavCoilData(k) = r.f();
-        } else {
-            p.CavCoilData.fill(0);
-        }
-    } else {
-        p.UserWeekdayHolidaySplit = 0;
-        p.AirWeekdayHolidaySplit = 0;
-        p.AreaPerPlaneChoice = 1;
-        for (int k = 0; k <= 4; ++k)
-            p.AreaPerPlaneValue(k) = 0;
-        obj.ShadingWindow.Reset(lang(7594) + " - 0");
-        for (int k = 1; k <= 4; ++k)
-            p.SpecialFlag(1, k) = 0;
-        for (int k = 0; k <= 12; ++k)
-            p.SpecialValue(1, k) = 0;
-        CopyFirstDayType(doc.parts(), 2);
-        DefaultDayTypeWeek(p);
-    }
-    // 26. later additions
-    if (after(version, 201003)) {
-        for (int k = 1; k <= 15; ++k)
-            p.BbrRequirement(k) = r.f();
-        if (p.BbrRequirement(6) == 2.0f)
-            x.BbrVersion = 1;
-        else if (p.BbrRequirement(6) == 1.0f)
-            x.BbrVersion = 2;
-        else if (p.BbrRequirement(6) == 0)
-            x.BbrVersion = 3;
-        p.BbrPartValue(0) = r.f();
-        p.BbrPartValue(1) = r.f();
-        for (int k = 0; k <= 2; ++k)
-            p.BbrTable(k) = r.i();
-    }
-    if (after(version, 201004)) {
-        p.UserDialogSwitch = r.i();
-        p.UserDialogSwitch = r.i();
-        p.UserDialogSwitch = r.i();
-    } else {
-        p.UserDialogSwitch = 1;
-    }
-    p.BuildingDialogValue = after(version, 201005) ? r.f() : 0.0f;
-    if (after(version, 201006)) {
-        for (int k = 2; k <= 4; ++k)
-            p.HeatExchAdvancedUse(1, k) = r.f();
-        p.CoolSwitchDay(1) = r.i();
-        for (int k = 2; k <= 4; ++k)
-            p.HeatExchAdvancedUse(2, k) = r.f();
-        p.CoolSwitchDay(2) = r.i();
-    } else {
-        for (int d = 1; d <= 2; ++d) {
-            for (int k = 2; k <= 4; ++k)
-                p.HeatExchAdvancedUse(d, k) = 0;
-            p.CoolSwitchDay(d) = 0;
-        }
-    }
-    if (after(version, 201007)) {
-        p.ClimateFileFlag = r.i();
-        for (int k = 1; k <= 20; ++k)
-            p.MonthRunMode(k) = r.i();
-        for (int e = 1; e <= 10; ++e)
-            for (int m = 1; m <= 12; ++m) {
-                p.MonthRunFactor(e, m) = r.f();
-                p.MonthRunLink(1, e, m) = r.f();
-                p.MonthRunLink(2, e, m) = r.f();
-            }
-    } else {
-        p.MonthRunMode.fill(0);
-        for (int e = 0; e <= 10; ++e)
-            for (int m = 1; m <= 12; ++m) {
-                p.MonthRunFactor(e, m) = 0;
-                p.MonthRunLink(1, e, m) = 0;
-                p.MonthRunLink(2, e, m) = 0;
-            }
-    }
-    if (after(version, 201008)) {
-        p.MassModel = r.i();
-        p.MassModelValue = r.i();
-    } else {
-        p.MassModel = 0;
-        p.MassModelValue = 0;
-    }
-    for (int d = 1; d <= 2; ++d)
-        for (int k = 5; k <= 10; ++k)
-            if (after(version, 201009)) {
-                p.HeatExchAdvancedUse(d, k) = r.f();
-                p.HeatExchAdvancedValue(d, 1, k) = r.f();
-                p.HeatExchAdvancedValue(d, 2, k) = r.f();
-            } else {
-                p.HeatExchAdvancedUse(d, k) = 0;
-                p.HeatExchAdvancedValue(d, 1, k) = 0;
-                p.HeatExchAdvancedValue(d, 2, k) = 0;
-            }
-    if (ctx.services.setFromOld)
-        ctx.services.setFromOld(p);
-    // 27. holiday loads and monthly periods
-    if (p.UserWeekdayHolidaySplit == 0)
-        for (int I = 1; I <= n; ++I)
-            for (int j = 1; j <= 3; ++j)
-                for (int a = 1; a <= 2; ++a)
-                    for (int b = 1; b <= 2; ++b) {
-                        p.Lv_Load(2, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
-                        p.Lv_SamEne(2, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
-                        p.Lv_SamEff(2, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
-                    }
-    if (from(version, 201201)) {
-        (void)r.f();
-        for (int e = 0; e <= 10; ++e) {
-            p.MonthRunMode(e) = r.i();
-            for (int m = 0; m <= 12; ++m) {
-                p.MonthRunDays(e, m) = r.f();
-                p.MonthRunFactor(e, m) = r.f();
-                p.MonthRunLink(1, e, m) = r.f();
-                p.MonthRunLink(2, e, m) = r.f();
-                p.MonthRunExtra(e, m) = r.f();
-            }
-        }
-        obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion);
-        for (int I = 1; I <= n; ++I)
-            for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b) {
-                    p.Lv_Load(1, 5, a, b, I) = r.f();
-                    p.Lv_Load(2, 5, a, b, I) = r.f();
-                }
-        p.PersonAntalPerZon = r.i();
-        for (int k = 0; k <= 25; ++k)
-            p.BuildingInfo(k) = r.i();
-    } else {
-        for (int d = 1; d <= 2; ++d)
-            for (int I = 1; I <= n; ++I)
-                for (int a = 1; a <= 2; ++a)
-                    for (int b = 1; b <= 2; ++b)
-                        p.Lv_Load(d, 5, a, b, I) = p.Lv_Load(d, 1, a, b, I);
-        p.PersonAntalPerZon = 0;
-        const std::int16_t last = p.BuildingInfo(25);
-        for (int y = 0; y <= 25; ++y)
-            if (y > 1 || last == 0)
-                p.BuildingInfo(y) = 0;
-    }
-    // 28. hot water, notes and the last additions
-    // Loaded and calculated with the floor area and buildings of the project being read.
-    LoadProjectHotWater(obj.HotWaterData, in, version, p);
-    if (from(version, 201011)) {
-        version = r.f();
-        p.Qe_DiffrentInAirTemp(1, 1) = r.i();
-        p.Qe_DiffrentInAirTemp(1, 2) = r.i();
-    } else {
-        p.Qe_DiffrentInAirTemp(1, 1) = 0;
-        p.Qe_DiffrentInAirTemp(1, 2) = 0;
-    }
-    if (ctx.services.setClimateZoneBySite)
-        ctx.services.setClimateZoneBySite(x.BbrVersion, x.ChosenSiteNr);
-    p.PersonHeat = from(version, 201202) ? r.f() : 80.0f;
-    p.NotesTempFile = ctx.NotesTempFile;
-    if (after(version, 201203)) {
-        p.NotesFileKind = r.i();
-        p.NotesFileName = ReadTextStringField(in);
-        if (p.NotesFileKind == 1 && ctx.services.copyNotes)
-            ctx.services.copyNotes(p.NotesFileName, p.NotesTempFile);
-    } else {
-        p.NotesFileKind = 0;
-        p.NotesFileName.clear();
-    }
-    if (after(version, 201204)) {
-        p.AverageYearMode = r.i();
-        p.AverageYearValue = r.f();
-        p.AverageYearFlag = r.i();
-    } else {
-        p.AverageYearMode = 0;
-        p.AverageYearValue = 0;
-        p.AverageYearFlag = 0;
-    }
-    // A file of today's generation ends here; anything after it means the fields were read from the
-    // wrong places.
-    if (static_cast<double>(headerVersion) == kProjectFileVersion && !in.atEnd())
-        damaged(in, "the file goes on after its last field");
-    if (sums.fanNames)
-        for (int d = 1; d <= 2; ++d)
-            p.Bl_DetaljFan(d).Text = (*sums.fanNames)[d - 1];
+    s.laterAdditions();
+    s.holidayLoadsAndPeriods();
+    s.hotWaterNotesAndLast();
     return 0;
 }
 
