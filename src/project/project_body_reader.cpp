@@ -647,6 +647,88 @@ struct FirstSections {
         }
     }
 
+    void hotWaterDialogValues() {
+        HotWaterRecord &q = p.QVV;
+        for (int k = 0; k <= 2; ++k) {
+            q.Eff(k) = r.f();
+            q.Ene(k) = r.f();
+        }
+        q.Utnytj = r.f();
+        q.Utnytj = r.f();
+        q.HotWaterA = r.f();
+        q.HotWaterFloorArea = r.f();
+        q.HotWaterEntered = r.i();
+        q.HotWaterDimMethodCopy = r.i();
+        q.HotWaterDimMethod = r.i();
+        q.HotWaterFi = r.f();
+        q.HotWaterGm = r.f();
+        q.Lagenh = r.f();
+        q.LagenhAuto = r.i();
+        q.Normfl = r.f();
+        q.NormflAuto = r.i();
+        q.Normflper = r.f();
+        q.HotWaterQm = r.f();
+        q.QtvvPowAuto = r.i();
+        q.HotWaterRaCp = r.f();
+        q.Sannofl = r.f();
+        q.SannoflAuto = r.i();
+        q.YtaPerlagenh = r.f();
+        q.TempKallvatten = r.f();
+        q.TempVarmvatten = r.f();
+        q.HotWaterHelpValue = r.f();
+        q.HotWaterWholeBuilding = r.i();
+        q.HotWaterEnergyAuto = r.i();
+        q.HotWaterBuildingType = r.i();
+        q.Utnytj = r.f();
+        q.UtnytjAuto = r.i();
+        q.HotWaterFord = from(version, 200201) ? r.f() : 41.67f;
+        if (from(version, 200999)) {
+            for (int k = 0; k <= 3; ++k)
+                q.HotWaterSpare(k) = r.f();
+            q.HotWaterText = r.s();
+        } else {
+            q.HotWaterSpare.fill(0);
+            q.HotWaterText = "Hotwater";
+        }
+    }
+
+    void designHeatingPower() {
+        p.DimDiffDay = r.i();
+        p.DimDUTChoice = r.i();
+        for (int k = 0; k <= 1; ++k) {
+            p.DimTempDUTUsed(k) = r.f();
+            p.DimTempDUT(k) = r.f();
+        }
+        auto four = [&](BoundedArray<float, 0, 3> &a) {
+            a(0) = r.f();
+            a(2) = r.f();
+            a(1) = r.f();
+            a(3) = r.f();
+        };
+        four(p.DimEffValues);
+        p.DimDUTChoice = r.i();
+        four(p.DimEffValues2);
+        p.DimFreeEffChoice = r.i();
+        four(p.DimEffValues3);
+        p.DimEffektManual = r.i();
+        p.DimITemp = r.f();
+        p.DimITempAuto = r.i();
+        p.DimWholeBuilding = r.i();
+        p.DimReserved1 = r.i();
+        p.DimStaticOutTemp = r.i();
+        p.DimUA = r.f();
+        p.DimUAAuto = r.i();
+        p.DimEUTChoice = r.i();
+        for (int k = 0; k <= 1; ++k) {
+            p.DimTempEUTUsed(k) = r.f();
+            p.DimTempEUT(k) = r.f();
+        }
+        p.DimEUTChoice = r.i();
+        four(p.DimEffValues4);
+        p.DimReserved2 = r.i();
+        four(p.DimEffValues5);
+    }
+
     void setPointsHotWaterAndDesignPower() {
         // 12. set points, hot water and design power
         HotWaterRecord &q = p.QVV;
@@ -667,81 +749,8 @@ struct FirstSections {
             p.Bl_DetaljFan(1).nr = r.i();
             p.Bl_DetaljFan(1).Text.clear();
             p.Bl_ACnight(1) = r.i();
-            for (int k = 0; k <= 2; ++k) {
-                q.Eff(k) = r.f();
-                q.Ene(k) = r.f();
-            }
-            q.Utnytj = r.f();
-            q.Utnytj = r.f();
-            q.HotWaterA = r.f();
-            q.HotWaterFloorArea = r.f();
-            q.HotWaterEntered = r.i();
-            q.HotWaterDimMethodCopy = r.i();
-            q.HotWaterDimMethod = r.i();
-            q.HotWaterFi = r.f();
-            q.HotWaterGm = r.f();
-            q.Lagenh = r.f();
-            q.LagenhAuto = r.i();
-            q.Normfl = r.f();
-            q.NormflAuto = r.i();
-            q.Normflper = r.f();
-            q.HotWaterQm = r.f();
-            q.QtvvPowAuto = r.i();
-            q.HotWaterRaCp = r.f();
-            q.Sannofl = r.f();
-            q.SannoflAuto = r.i();
-            q.YtaPerlagenh = r.f();
-            q.TempKallvatten = r.f();
-            q.TempVarmvatten = r.f();
-            q.HotWaterHelpValue = r.f();
-            q.HotWaterWholeBuilding = r.i();
-            q.HotWaterEnergyAuto = r.i();
-            q.HotWaterBuildingType = r.i();
-            q.Utnytj = r.f();
-            q.UtnytjAuto = r.i();
-            q.HotWaterFord = from(version, 200201) ? r.f() : 41.67f;
-            if (from(version, 200999)) {
-                for (int k = 0; k <= 3; ++k)
-                    q.HotWaterSpare(k) = r.f();
-                q.HotWaterText = r.s();
-            } else {
-                q.HotWaterSpare.fill(0);
-                q.HotWaterText = "Hotwater";
-            }
-            p.DimDiffDay = r.i();
-            p.DimDUTChoice = r.i();
-            for (int k = 0; k <= 1; ++k) {
-                p.DimTempDUTUsed(k) = r.f();
-                p.DimTempDUT(k) = r.f();
-            }
-            auto four = [&](BoundedArray<float, 0, 3> &a) {
-                a(0) = r.f();
-                a(2) = r.f();
-                a(1) = r.f();
-                a(3) = r.f();
-            };
-            four(p.DimEffValues);
-            p.DimDUTChoice = r.i();
-            four(p.DimEffValues2);
-            p.DimFreeEffChoice = r.i();
-            four(p.DimEffValues3);
-            p.DimEffektManual = r.i();
-            p.DimITemp = r.f();
-            p.DimITempAuto = r.i();
-            p.DimWholeBuilding = r.i();
-            p.DimReserved1 = r.i();
-            p.DimStaticOutTemp = r.i();
-            p.DimUA = r.f();
-            p.DimUAAuto = r.i();
-            p.DimEUTChoice = r.i();
-            for (int k = 0; k <= 1; ++k) {
-                p.DimTempEUTUsed(k) = r.f();
-                p.DimTempEUT(k) = r.f();
-            }
-            p.DimEUTChoice = r.i();
-            four(p.DimEffValues4);
-            p.DimReserved2 = r.i();
-            four(p.DimEffValues5);
+            hotWaterDialogValues();
+            designHeatingPower();
         } else {
             sums.newLayout = false;
             p.Lv_BörTemp(1, 1) = p.Lv_MaxTillatenTemp(1, 1);
