@@ -6,6 +6,7 @@
 #include "hvac/air_flow_units.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 #include "project/day_type_copy.h"
 #include "project/fan_schedule_names.h"
 #include "project/identification_texts.h"
@@ -20,30 +21,15 @@ namespace {
 
 constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
 
-struct Reader {
-    plat::BinaryReader &in;
-    float f() { return in.readFloat(kStrict); }
-    std::int16_t i() { return in.readInt16(kStrict); }
-    std::int32_t l() { return in.readInt32(kStrict); }
-    double d() { return in.readDouble(kStrict); }
-    std::string s() { return ReadStringField(in); }
-};
+using Reader = BodyFieldReader;
 
 [[noreturn]] void damaged(const plat::BinaryReader &in, const std::string &what) {
-    throw plat::ReadError(in.name() + ": " + what + " (near byte " + std::to_string(in.position()) + ")");
+    damagedBody(in, what);
 }
 
 void message(ReadContext &ctx, const std::string &text, const std::string &title = {}) {
     if (ctx.services.message)
         ctx.services.message(text, title);
-}
-
-// A version test: the version widened to double against a whole number.
-bool from(float v, double n) {
-    return static_cast<double>(v) >= n;
-}
-bool after(float v, double n) {
-    return static_cast<double>(v) > n;
 }
 
 // The room-type count read from a file: a whole number 0..100, or the file is damaged.
@@ -104,39 +90,6 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
 }
 
 // A variant value: its 2-byte type tag and the value in that type's width.
-void skipVariant(Reader &r) {
-    const std::int16_t tag = r.i();
-    switch (tag) {
-    case 0: // empty
-    case 1: // null
-        return;
-    case 2:  // Integer
-    case 11: // Boolean
-        (void)r.i();
-        return;
-    case 3: // Long
-    case 4: // Single
-        (void)r.l();
-        return;
-    case 5: // Double
-    case 6: // Currency
-    case 7: // Date
-        (void)r.d();
-        return;
-    case 8: { // String: a 2-byte length and the characters
-        const std::int16_t n = r.i();
-        if (n < 0)
-            damaged(r.in, "a damaged text value");
-        (void)r.in.readBytes(static_cast<size_t>(n), kStrict);
-        return;
-    }
-    case 17: // Byte
-        (void)r.in.readByte(kStrict);
-        return;
-    default:
-        damaged(r.in, "a value of unknown type " + std::to_string(tag));
-    }
-}
 
 float flowOf(const Project &p, int d, int entry) {
     const float reference =

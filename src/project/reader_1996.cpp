@@ -4,6 +4,7 @@
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 #include "settings/settings_globals.h"
 
 namespace qel {
@@ -12,38 +13,7 @@ namespace {
 
 constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
 
-struct Reader {
-    plat::BinaryReader &in;
-    float f() { return in.readFloat(kStrict); }
-    std::int16_t i() { return in.readInt16(kStrict); }
-    double d() { return in.readDouble(kStrict); }
-    std::string s() { return ReadStringField(in); }
-};
-
-void skipVariant(Reader &r) {
-    const std::int16_t tag = r.i();
-    switch (tag) {
-    case 0:
-    case 1:
-        return;
-    case 2:
-    case 11:
-        (void)r.i();
-        return;
-    case 3:
-    case 4:
-        (void)r.f();
-        return;
-    case 5:
-    case 6:
-    case 7:
-        (void)r.d();
-        return;
-    default:
-        throw plat::ReadError(r.in.name() + ": a value of unknown type " + std::to_string(tag) +
-                              " near byte " + std::to_string(r.in.position()));
-    }
-}
+using Reader = BodyFieldReader;
 
 float variantAsSingle(Reader &r) {
     const std::int16_t tag = r.i();
