@@ -5,6 +5,7 @@
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 #include "project/coded_string.h"
 #include "project/number_reading.h"
 #include "project/project_files.h"
@@ -601,31 +602,7 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
             economyBlock(p, f, i, s);
             airingAndNightCooling(p, f, i);
         } else {
-            p.Qe_FlowSort(4) = 0;
-            p.CoolLimitOn(u) = 0;
-            p.MaxCoolPercent(u) = 0;
-            for (int d = 0; d <= 3; ++d) {
-                p.Qe_PortArea(d) = 0;
-                p.Qe_PortUVal(d) = 1.0f;
-                p.Qe_PortFlag(d) = d == 0 ? 0 : 1;
-            }
-            EconomyDefaults(p, languageText(1275));
-            p.WinOpenMode = 0;
-            p.WinOpenTempHigh = 23;
-            p.WinOpenTempLow = 21;
-            p.WinOpening1 = p.WinOpening2 = p.WinOpening3 = p.WinOpening4 = 0;
-            p.NightCoolIndoorMinTemp = 20;
-            p.NightCoolIndoorMinAuto = 1;
-            p.NightCoolIndoorStartTemp = 10;
-            p.NightCoolStartMode = 3;
-            p.NightCoolMaxTempUte = 17;
-            p.NightCoolMinInAirTemp = 16;
-            p.NightCoolMinInAirAuto = 1;
-            p.NightCoolMaxInAirTemp = 16;
-            p.NightCoolMaxInAirAuto = 1;
-            p.NightCoolMinTempUte = 10;
-            p.NightCoolUseChiller = 0;
-            p.NightCoolLowTempAction = 0;
+            DefaultsWithoutCoolingSection(p, u);
         }
         if (sumB == 0) {
             message(languageText(1261), languageText(1260));

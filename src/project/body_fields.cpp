@@ -1,5 +1,6 @@
 #include "project/body_fields.h"
 
+#include "common/helper_services.h"
 #include "platform/read_error.h"
 
 namespace qel {
@@ -40,6 +41,34 @@ void skipVariant(BodyFieldReader &r) {
     default:
         damagedBody(r.in, "a value of unknown type " + std::to_string(tag));
     }
+}
+
+void DefaultsWithoutCoolingSection(Project &p, int d) {
+    p.Qe_FlowSort(4) = 0;
+    p.CoolLimitOn(d) = 0;
+    p.MaxCoolPercent(d) = 0;
+    for (int i = 0; i <= 3; ++i) {
+        p.Qe_PortArea(i) = 0;
+        p.Qe_PortUVal(i) = 1.0f;
+        p.Qe_PortFlag(i) = i == 0 ? 0 : 1;
+    }
+    EconomyDefaults(p, languageText(1275));
+    p.WinOpenMode = 0;
+    p.WinOpenTempHigh = 23.0f;
+    p.WinOpenTempLow = 21.0f;
+    p.WinOpening1 = p.WinOpening2 = p.WinOpening3 = p.WinOpening4 = 0;
+    p.NightCoolIndoorMinTemp = 20.0f;
+    p.NightCoolIndoorMinAuto = 1;
+    p.NightCoolIndoorStartTemp = 10.0f;
+    p.NightCoolStartMode = 3;
+    p.NightCoolMaxTempUte = 17.0f;
+    p.NightCoolMinInAirTemp = 16.0f;
+    p.NightCoolMinInAirAuto = 1;
+    p.NightCoolMaxInAirTemp = 16.0f;
+    p.NightCoolMaxInAirAuto = 1;
+    p.NightCoolMinTempUte = 10.0f;
+    p.NightCoolUseChiller = 0;
+    p.NightCoolLowTempAction = 0;
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // damaged (plat::ReadError naming the position).
 #include "common/string_field.h"
 #include "platform/binary_io.h"
+#include "project/project_model.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,10 @@ struct BodyFieldReader {
 // Reads past a variant field: its 2-byte type tag and the value of that type. A tag of no stored type is
 // damage.
 void skipVariant(BodyFieldReader &r);
+
+// What a file without the section of cooling limit, doors, economy, window airing and night cooling
+// gets instead, for day type d.
+void DefaultsWithoutCoolingSection(Project &p, int d);
 
 // Version tests: the version widened to double against a whole number.
 inline bool from(float v, double n) {
