@@ -135,143 +135,179 @@ std::unique_ptr<ProjectDocument> CopyOfProject(ProjectParts parts) {
     return doc;
 }
 
-void ReadSecondDayType(plat::BinaryReader &in, std::int16_t D, float &I, float &version, ProjectParts parts,
-                       ReadContext &ctx) {
+namespace {
+
+// The holiday block (files from 200910 on), in file order. Each marker that does not match ends the
+// block where it stands.
+struct SecondDayType {
+    plat::BinaryReader &in;
+    std::int16_t D;
+    float &I;
+    float &version;
+    ProjectParts parts;
+    ReadContext &ctx;
     Project &p = parts.p;
     Reader r{in};
-    if (after(version, 201001)) {
-        p.Lv_MinTillatenTemp(D, 1) = r.f();
-        p.Lv_MaxTillatenTemp(D, 1) = r.f();
+    int n = 0;
+
+    void airHandling() {
+        if (after(version, 201001)) {
+            p.Lv_MinTillatenTemp(D, 1) = r.f();
+            p.Lv_MaxTillatenTemp(D, 1) = r.f();
+            p.Lv_BörTemp(D, 1) = r.f();
+        }
+        if (from(version, 201203)) {
+            p.Lv_MinTillatenTemp(D, 2) = r.f();
+            p.Lv_MaxTillatenTemp(D, 2) = r.f();
+            p.Lv_BörTemp(D, 2) = r.f();
+        } else {
+            p.Lv_MinTillatenTemp(D, 2) = p.Lv_MinTillatenTemp(D, 1);
+            p.Lv_MaxTillatenTemp(D, 2) = p.Lv_MaxTillatenTemp(D, 1);
+            p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
+        }
+        p.Bl_UserFlowSel(D) = r.i();
+        p.Qe_Systemval(D) = r.i();
+        p.Qe_Verkningsgrad(D) = r.f();
+        p.Qe_SupplyAirTemp_low(D) = r.f();
+        p.Qe_SupplyAirTemp_high(D) = r.f();
+        p.Qe_MinFlow(D, 0) = r.f();
+        p.Qe_MinFlow(D, 1) = r.f();
+        p.Qe_SupplyAirFlow_Max(D) = r.f();
+        p.Bl_TwoFlow(D) = r.i();
+        p.Qe_SupplyAirFlow_Dim(D) = r.f();
+        p.Qe_DFlowBreak(D, 0) = r.f();
+        p.Qe_DFlowBreak(D, 1) = r.f();
+        p.Qe_Max_int_Belastning(D) = r.f();
+        p.Qe_UteTempMax_inblås(D) = r.f();
+        p.Qe_UteTempMin_inblås(D) = r.f();
+        p.Qe_HygienFlow(D, 1) = r.f();
+        p.Qe_HygienFlow(D, 2) = r.f();
+        (void)r.i();
+        (void)r.i();
+        (void)r.i();
+        p.Qe_FlowSort(1) = 0;
+        p.Qe_FlowSort(2) = 0;
+    }
+
+    bool markedSections() {
+        I = r.f();
+        if (I != 9998.0f)
+            return false;
+        p.Qe_CoolRegen(D) = r.i();
+        p.Qe_Fantal(D) = r.f();
+        p.Qe_FreqContr(D) = r.i();
+        p.Bl_AC(D) = r.i();
+        I = r.f();
+        if (I != 9998.0f)
+            return false;
+        p.Bl_ForcedNightCool(D) = r.f();
+        p.Qe_ForcedNightCool_ON(D) = r.f();
+        p.Qe_ForcedNightCool_OFF(D) = r.f();
+        if (p.Qe_Systemval(D) == 3)
+            p.Bl_ForcedNightCool(D) = 0;
+        p.Qe_CoolFactor(D) = r.f();
+        p.Qe_FreeCoolTemp(D) = r.f();
+        I = r.f();
+        if (I != 9998.0f)
+            return false;
+        p.Ll_diff_area_m2 = r.i();
+        p.Ll_Max_rumstyper = r.f();
+        n = roomCount(in, p.Ll_Max_rumstyper);
+        readRoomTypes(r, p, D, n);
+        I = r.f();
+        if (I != 9999.0f)
+            return false;
+        return true;
+    }
+
+    void daySettingsAndSchedules() {
+        p.Pv_BrytPunkt(D) = r.i();
+        p.Qe_NightFan(D) = r.i();
+        p.Bl_FreeCool(D) = r.i();
+        p.Qe_NightOnlyLowFlow(D) = r.i();
+        p.Qe_CoolingDimTemp(D) = r.f();
         p.Lv_BörTemp(D, 1) = r.f();
-    }
-    if (from(version, 201203)) {
-        p.Lv_MinTillatenTemp(D, 2) = r.f();
-        p.Lv_MaxTillatenTemp(D, 2) = r.f();
         p.Lv_BörTemp(D, 2) = r.f();
-    } else {
-        p.Lv_MinTillatenTemp(D, 2) = p.Lv_MinTillatenTemp(D, 1);
-        p.Lv_MaxTillatenTemp(D, 2) = p.Lv_MaxTillatenTemp(D, 1);
-        p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
-    }
-    p.Bl_UserFlowSel(D) = r.i();
-    p.Qe_Systemval(D) = r.i();
-    p.Qe_Verkningsgrad(D) = r.f();
-    p.Qe_SupplyAirTemp_low(D) = r.f();
-    p.Qe_SupplyAirTemp_high(D) = r.f();
-    p.Qe_MinFlow(D, 0) = r.f();
-    p.Qe_MinFlow(D, 1) = r.f();
-    p.Qe_SupplyAirFlow_Max(D) = r.f();
-    p.Bl_TwoFlow(D) = r.i();
-    p.Qe_SupplyAirFlow_Dim(D) = r.f();
-    p.Qe_DFlowBreak(D, 0) = r.f();
-    p.Qe_DFlowBreak(D, 1) = r.f();
-    p.Qe_Max_int_Belastning(D) = r.f();
-    p.Qe_UteTempMax_inblås(D) = r.f();
-    p.Qe_UteTempMin_inblås(D) = r.f();
-    p.Qe_HygienFlow(D, 1) = r.f();
-    p.Qe_HygienFlow(D, 2) = r.f();
-    (void)r.i();
-    (void)r.i();
-    (void)r.i();
-    p.Qe_FlowSort(1) = 0;
-    p.Qe_FlowSort(2) = 0;
-    I = r.f();
-    if (I != 9998.0f)
-        return;
-    p.Qe_CoolRegen(D) = r.i();
-    p.Qe_Fantal(D) = r.f();
-    p.Qe_FreqContr(D) = r.i();
-    p.Bl_AC(D) = r.i();
-    I = r.f();
-    if (I != 9998.0f)
-        return;
-    p.Bl_ForcedNightCool(D) = r.f();
-    p.Qe_ForcedNightCool_ON(D) = r.f();
-    p.Qe_ForcedNightCool_OFF(D) = r.f();
-    if (p.Qe_Systemval(D) == 3)
-        p.Bl_ForcedNightCool(D) = 0;
-    p.Qe_CoolFactor(D) = r.f();
-    p.Qe_FreeCoolTemp(D) = r.f();
-    I = r.f();
-    if (I != 9998.0f)
-        return;
-    p.Ll_diff_area_m2 = r.i();
-    p.Ll_Max_rumstyper = r.f();
-    const int n = roomCount(in, p.Ll_Max_rumstyper);
-    readRoomTypes(r, p, D, n);
-    I = r.f();
-    if (I != 9999.0f)
-        return;
-    p.Pv_BrytPunkt(D) = r.i();
-    p.Qe_NightFan(D) = r.i();
-    p.Bl_FreeCool(D) = r.i();
-    p.Qe_NightOnlyLowFlow(D) = r.i();
-    p.Qe_CoolingDimTemp(D) = r.f();
-    p.Lv_BörTemp(D, 1) = r.f();
-    p.Lv_BörTemp(D, 2) = r.f();
-    if (!from(version, 201203))
-        p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
-    p.SetpointOn(D, 1) = p.Lv_BörTemp(D, 1);
-    p.SetpointOn(D, 2) = p.Lv_BörTemp(D, 2);
-    p.Bl_DetaljFan(D).Set = r.i();
-    p.Bl_DetaljFan(D).nr = r.i();
-    p.Bl_DetaljFan(D).Text.clear(); // its name comes with the stamp text (fan_schedule_names.h)
-    p.Bl_ACnight(D) = r.i();
-    ShemaGrupp &gs = parts.GS;
-    for (int pp = 0; pp <= 3; ++pp)
-        for (int k = 1; k <= 2; ++k)
-            for (int i = 0; i <= 100; ++i)
-                gs.RemoveShema_(D, pp, k, i);
-    for (int room = 1; room <= n; ++room)
+        if (!from(version, 201203))
+            p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
+        p.SetpointOn(D, 1) = p.Lv_BörTemp(D, 1);
+        p.SetpointOn(D, 2) = p.Lv_BörTemp(D, 2);
+        p.Bl_DetaljFan(D).Set = r.i();
+        p.Bl_DetaljFan(D).nr = r.i();
+        p.Bl_DetaljFan(D).Text.clear(); // its name comes with the stamp text (fan_schedule_names.h)
+        p.Bl_ACnight(D) = r.i();
+        ShemaGrupp &gs = parts.GS;
         for (int pp = 0; pp <= 3; ++pp)
-            for (int k = 1; k <= 2; ++k) {
-                const bool keep = p.WeekdayHolidaySplit != 0 || (pp == 0 && p.AirWeekdayHolidaySplit == 1);
-                readScheduleSlot(r, gs, D, pp, k, room, keep, ctx, false);
-            }
-    version = r.f();
-    for (int k = 0; k <= 12; ++k) {
-        p.Qe_FlowExcData(D, k) = ReadNumberStringField(in, ctx.FileDecimalSign, parts.x.SDECIMAL);
-        p.Qe_FlowExcSort(D, k) = r.i();
+            for (int k = 1; k <= 2; ++k)
+                for (int i = 0; i <= 100; ++i)
+                    gs.RemoveShema_(D, pp, k, i);
+        for (int room = 1; room <= n; ++room)
+            for (int pp = 0; pp <= 3; ++pp)
+                for (int k = 1; k <= 2; ++k) {
+                    const bool keep =
+                        p.WeekdayHolidaySplit != 0 || (pp == 0 && p.AirWeekdayHolidaySplit == 1);
+                    readScheduleSlot(r, gs, D, pp, k, room, keep, ctx, false);
+                }
     }
-    flowsFromTexts(p, D);
-    for (int k = 1; k <= 5; ++k) {
-        p.IndoorTempPairs(D, 1, k) = r.f();
-        p.IndoorTempPairs(D, 2, k) = r.f();
+
+    void flowsFanPowerAndSpecials() {
+        version = r.f();
+        for (int k = 0; k <= 12; ++k) {
+            p.Qe_FlowExcData(D, k) = ReadNumberStringField(in, ctx.FileDecimalSign, parts.x.SDECIMAL);
+            p.Qe_FlowExcSort(D, k) = r.i();
+        }
+        flowsFromTexts(p, D);
+        for (int k = 1; k <= 5; ++k) {
+            p.IndoorTempPairs(D, 1, k) = r.f();
+            p.IndoorTempPairs(D, 2, k) = r.f();
+        }
+        p.CoolLimitOn(D) = r.i();
+        p.MaxCoolPercent(D) = r.f();
+        p.Qe_SFP_ZeroFlow(D) = r.f();
+        p.Qe_SFP_Exponent(D) = r.f();
+        p.Qe_SFP_ExponentType(D) = r.i();
+        p.Qe_Sfp_HygDay(D) = r.f();
+        p.Qe_SFP_HygNight(D) = r.f();
+        p.Qe_Sfp_HygDay(D) = p.Qe_Fantal(D);
+        p.Qe_SFP_HygNight(D) = p.Qe_Fantal(D);
+        p.SfpFlowData1(D) = r.f();
+        p.SfpFlowData2(D) = r.f();
+        p.SfpFlowData3(D) = r.f();
+        version = r.f();
+        if (!from(version, 200700))
+            message(ctx, "Error in reasinf file");
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 0; b <= 6; ++b)
+                p.ComponentEnergyByDayType(D, a, b) = r.f();
+        p.Qe_DiffrentInAirTemp(0, D) = r.i();
+        p.Qe_DiffrentInAirTempValue(D) = r.f();
+        for (int k = 1; k <= 4; ++k) {
+            p.HeatExchAdvancedValue(D, 1, k) = r.f();
+            p.HeatExchAdvancedValue(D, 2, k) = r.f();
+        }
+        p.HeatExchAdvancedUse(D, 1) = r.f();
+        p.HxEffData(D) = r.f();
+        p.HxEffData(D) = r.f();
+        for (int k = 1; k <= 4; ++k)
+            p.SpecialFlag(D, k) = r.i();
+        for (int k = 0; k <= 12; ++k)
+            p.SpecialValue(D, k) = r.f();
+        version = r.f();
+        if (!from(version, 200700))
+            message(ctx, "Error in reasinf file");
     }
-    p.CoolLimitOn(D) = r.i();
-    p.MaxCoolPercent(D) = r.f();
-    p.Qe_SFP_ZeroFlow(D) = r.f();
-    p.Qe_SFP_Exponent(D) = r.f();
-    p.Qe_SFP_ExponentType(D) = r.i();
-    p.Qe_Sfp_HygDay(D) = r.f();
-    p.Qe_SFP_HygNight(D) = r.f();
-    p.Qe_Sfp_HygDay(D) = p.Qe_Fantal(D);
-    p.Qe_SFP_HygNight(D) = p.Qe_Fantal(D);
-    p.SfpFlowData1(D) = r.f();
-    p.SfpFlowData2(D) = r.f();
-    p.SfpFlowData3(D) = r.f();
-    version = r.f();
-    if (!from(version, 200700))
-        message(ctx, "Error in reasinf file");
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 0; b <= 6; ++b)
-            p.ComponentEnergyByDayType(D, a, b) = r.f();
-    p.Qe_DiffrentInAirTemp(0, D) = r.i();
-    p.Qe_DiffrentInAirTempValue(D) = r.f();
-    for (int k = 1; k <= 4; ++k) {
-        p.HeatExchAdvancedValue(D, 1, k) = r.f();
-        p.HeatExchAdvancedValue(D, 2, k) = r.f();
-    }
-    p.HeatExchAdvancedUse(D, 1) = r.f();
-    p.HxEffData(D) = r.f();
-    p.HxEffData(D) = r.f();
-    for (int k = 1; k <= 4; ++k)
-        p.SpecialFlag(D, k) = r.i();
-    for (int k = 0; k <= 12; ++k)
-        p.SpecialValue(D, k) = r.f();
-    version = r.f();
-    if (!from(version, 200700))
-        message(ctx, "Error in reasinf file");
+};
+
+} // namespace
+
+void ReadSecondDayType(plat::BinaryReader &in, std::int16_t D, float &I, float &version, ProjectParts parts,
+                       ReadContext &ctx) {
+    SecondDayType s{in, D, I, version, parts, ctx};
+    s.airHandling();
+    if (!s.markedSections())
+        return;
+    s.daySettingsAndSchedules();
+    s.flowsFanPowerAndSpecials();
 }
 
 void CopyFirstDayType(ProjectParts parts, std::int16_t D) {
