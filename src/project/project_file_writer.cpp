@@ -101,125 +101,151 @@ ProjectStampRecord ProgramStamp() {
     return s;
 }
 
-void WriteDayTypeBlock(plat::BinaryWriter &out, ProjectParts &parts, std::int16_t d, float &I, float V) {
+namespace {
+
+// A day type's block, in file order.
+struct DayTypeBlock {
+    plat::BinaryWriter &out;
+    ProjectParts &parts;
+    std::int16_t d;
+    float &I;
+    float V;
     Project &p = parts.p;
     Writer o{out};
     const int n = roomTypes(p);
-    I = 9998.0f;
-    if (static_cast<double>(V) > 201001) {
-        o.f(p.Lv_MinTillatenTemp(d, 1));
-        o.f(p.Lv_MaxTillatenTemp(d, 1));
-        o.f(p.Lv_BörTemp(d, 1));
-    }
-    if (static_cast<double>(V) > 201202) {
-        o.f(p.Lv_MinTillatenTemp(d, 2));
-        o.f(p.Lv_MaxTillatenTemp(d, 2));
-        o.f(p.Lv_BörTemp(d, 2));
-    }
-    o.i(p.Bl_UserFlowSel(d));
-    o.i(p.Qe_Systemval(d));
-    o.f(p.Qe_Verkningsgrad(d));
-    o.f(p.Qe_SupplyAirTemp_low(d));
-    o.f(p.Qe_SupplyAirTemp_high(d));
-    o.f(p.Qe_MinFlow(d, 0));
-    o.f(p.Qe_MinFlow(d, 1));
-    o.f(p.Qe_SupplyAirFlow_Max(d));
-    o.i(p.Bl_TwoFlow(d));
-    o.f(p.Qe_SupplyAirFlow_Dim(d));
-    o.f(p.Qe_DFlowBreak(d, 0));
-    o.f(p.Qe_DFlowBreak(d, 1));
-    o.f(p.Qe_Max_int_Belastning(d));
-    o.f(p.Qe_UteTempMax_inblås(d));
-    o.f(p.Qe_UteTempMin_inblås(d));
-    o.f(p.Qe_HygienFlow(d, 1));
-    o.f(p.Qe_HygienFlow(d, 2));
-    o.i(p.FlowSortSpare);
-    o.i(p.FlowSortSpare2);
-    o.i(p.FlowSortSpare2);
-    p.Qe_FlowSort(2) = 0;
-    p.Qe_FlowSort(1) = 0;
-    o.f(I);
-    o.i(p.Qe_CoolRegen(d));
-    o.f(p.Qe_Fantal(d));
-    o.i(p.Qe_FreqContr(d));
-    o.i(p.Bl_AC(d));
-    o.f(I);
-    o.f(p.Bl_ForcedNightCool(d));
-    o.f(p.Qe_ForcedNightCool_ON(d));
-    o.f(p.Qe_ForcedNightCool_OFF(d));
-    if (p.Qe_Systemval(d) == 3)
-        p.Bl_ForcedNightCool(d) = 0;
-    o.f(p.Qe_CoolFactor(d));
-    o.f(p.Qe_FreeCoolTemp(d));
-    o.f(I);
-    o.i(p.Ll_diff_area_m2);
-    o.f(p.Ll_Max_rumstyper);
-    writeRoomTypes(o, p, d, n);
-    I = 9999.0f;
-    o.f(I);
-    o.i(p.Pv_BrytPunkt(d));
-    o.i(p.Qe_NightFan(d));
-    o.i(p.Bl_FreeCool(d));
-    o.i(p.Qe_NightOnlyLowFlow(d));
-    o.f(p.Qe_CoolingDimTemp(d));
-    o.f(p.Lv_BörTemp(d, 1));
-    o.f(p.Lv_BörTemp(d, 2));
-    o.i(p.Bl_DetaljFan(d).Set);
-    o.i(p.Bl_DetaljFan(d).nr);
-    // The schedule's name goes with the stamp text (fan_schedule_names.h); its place here stays empty.
-    o.i(p.Bl_ACnight(d));
-    writeSchedules(o, parts.GS, d, n);
-    o.f(V);
-    writeFlowTexts(o, p, d);
-    I = 13;
-    p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1);
-    p.Qe_MinFlow(d, 0) = flowOf(p, d, 2);
-    if (p.Qe_Systemval(d) == 5) {
-        if (p.HygienFlowSwitch(parts.x.USERDAY_I) == 1) {
-            p.Qe_HygienFlow(d, 1) = flowOf(p, d, 5);
-            p.Qe_HygienFlow(d, 2) = flowOf(p, d, 6);
-        } else {
-            p.Qe_HygienFlow(d, 1) = 0;
-            p.Qe_HygienFlow(d, 2) = 0;
+
+    void airHandling() {
+        I = 9998.0f;
+        if (static_cast<double>(V) > 201001) {
+            o.f(p.Lv_MinTillatenTemp(d, 1));
+            o.f(p.Lv_MaxTillatenTemp(d, 1));
+            o.f(p.Lv_BörTemp(d, 1));
         }
-    } else {
-        p.Qe_HygienFlow(d, 1) = flowOf(p, d, 3);
-        p.Qe_HygienFlow(d, 2) = flowOf(p, d, 4);
+        if (static_cast<double>(V) > 201202) {
+            o.f(p.Lv_MinTillatenTemp(d, 2));
+            o.f(p.Lv_MaxTillatenTemp(d, 2));
+            o.f(p.Lv_BörTemp(d, 2));
+        }
+        o.i(p.Bl_UserFlowSel(d));
+        o.i(p.Qe_Systemval(d));
+        o.f(p.Qe_Verkningsgrad(d));
+        o.f(p.Qe_SupplyAirTemp_low(d));
+        o.f(p.Qe_SupplyAirTemp_high(d));
+        o.f(p.Qe_MinFlow(d, 0));
+        o.f(p.Qe_MinFlow(d, 1));
+        o.f(p.Qe_SupplyAirFlow_Max(d));
+        o.i(p.Bl_TwoFlow(d));
+        o.f(p.Qe_SupplyAirFlow_Dim(d));
+        o.f(p.Qe_DFlowBreak(d, 0));
+        o.f(p.Qe_DFlowBreak(d, 1));
+        o.f(p.Qe_Max_int_Belastning(d));
+        o.f(p.Qe_UteTempMax_inblås(d));
+        o.f(p.Qe_UteTempMin_inblås(d));
+        o.f(p.Qe_HygienFlow(d, 1));
+        o.f(p.Qe_HygienFlow(d, 2));
+        o.i(p.FlowSortSpare);
+        o.i(p.FlowSortSpare2);
+        o.i(p.FlowSortSpare2);
+        p.Qe_FlowSort(2) = 0;
+        p.Qe_FlowSort(1) = 0;
+        o.f(I);
+        o.i(p.Qe_CoolRegen(d));
+        o.f(p.Qe_Fantal(d));
+        o.i(p.Qe_FreqContr(d));
+        o.i(p.Bl_AC(d));
+        o.f(I);
+        o.f(p.Bl_ForcedNightCool(d));
+        o.f(p.Qe_ForcedNightCool_ON(d));
+        o.f(p.Qe_ForcedNightCool_OFF(d));
+        if (p.Qe_Systemval(d) == 3)
+            p.Bl_ForcedNightCool(d) = 0;
+        o.f(p.Qe_CoolFactor(d));
+        o.f(p.Qe_FreeCoolTemp(d));
+        o.f(I);
     }
-    for (int k = 1; k <= 5; ++k) {
-        o.f(p.IndoorTempPairs(d, 1, k));
-        o.f(p.IndoorTempPairs(d, 2, k));
+
+    void roomTypesDaySettingsAndSchedules() {
+        o.i(p.Ll_diff_area_m2);
+        o.f(p.Ll_Max_rumstyper);
+        writeRoomTypes(o, p, d, n);
+        I = 9999.0f;
+        o.f(I);
+        o.i(p.Pv_BrytPunkt(d));
+        o.i(p.Qe_NightFan(d));
+        o.i(p.Bl_FreeCool(d));
+        o.i(p.Qe_NightOnlyLowFlow(d));
+        o.f(p.Qe_CoolingDimTemp(d));
+        o.f(p.Lv_BörTemp(d, 1));
+        o.f(p.Lv_BörTemp(d, 2));
+        o.i(p.Bl_DetaljFan(d).Set);
+        o.i(p.Bl_DetaljFan(d).nr);
+        // The schedule's name goes with the stamp text (fan_schedule_names.h); its place here stays empty.
+        o.i(p.Bl_ACnight(d));
+        writeSchedules(o, parts.GS, d, n);
+        o.f(V);
+        writeFlowTexts(o, p, d);
     }
-    o.i(p.CoolLimitOn(d));
-    o.f(p.MaxCoolPercent(d));
-    o.f(p.Qe_SFP_ZeroFlow(d));
-    o.f(p.Qe_SFP_Exponent(d));
-    o.i(p.Qe_SFP_ExponentType(d));
-    o.f(p.Qe_Sfp_HygDay(d));
-    o.f(p.Qe_SFP_HygNight(d));
-    p.Qe_Sfp_HygDay(d) = p.Qe_Fantal(d);
-    p.Qe_SFP_HygNight(d) = p.Qe_Fantal(d);
-    o.f(p.SfpFlowData1(d));
-    o.f(p.SfpFlowData2(d));
-    o.f(p.SfpFlowData3(d));
-    o.f(V);
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 0; b <= 6; ++b)
-            o.f(p.ComponentEnergyByDayType(d, a, b));
-    o.i(p.Qe_DiffrentInAirTemp(0, d));
-    o.f(p.Qe_DiffrentInAirTempValue(d));
-    for (int k = 1; k <= 4; ++k) {
-        o.f(p.HeatExchAdvancedValue(d, 1, k));
-        o.f(p.HeatExchAdvancedValue(d, 2, k));
+
+    void flowsFanPowerAndSpecials() {
+        I = 13;
+        p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1);
+        p.Qe_MinFlow(d, 0) = flowOf(p, d, 2);
+        if (p.Qe_Systemval(d) == 5) {
+            if (p.HygienFlowSwitch(parts.x.USERDAY_I) == 1) {
+                p.Qe_HygienFlow(d, 1) = flowOf(p, d, 5);
+                p.Qe_HygienFlow(d, 2) = flowOf(p, d, 6);
+            } else {
+                p.Qe_HygienFlow(d, 1) = 0;
+                p.Qe_HygienFlow(d, 2) = 0;
+            }
+        } else {
+            p.Qe_HygienFlow(d, 1) = flowOf(p, d, 3);
+            p.Qe_HygienFlow(d, 2) = flowOf(p, d, 4);
+        }
+        for (int k = 1; k <= 5; ++k) {
+            o.f(p.IndoorTempPairs(d, 1, k));
+            o.f(p.IndoorTempPairs(d, 2, k));
+        }
+        o.i(p.CoolLimitOn(d));
+        o.f(p.MaxCoolPercent(d));
+        o.f(p.Qe_SFP_ZeroFlow(d));
+        o.f(p.Qe_SFP_Exponent(d));
+        o.i(p.Qe_SFP_ExponentType(d));
+        o.f(p.Qe_Sfp_HygDay(d));
+        o.f(p.Qe_SFP_HygNight(d));
+        p.Qe_Sfp_HygDay(d) = p.Qe_Fantal(d);
+        p.Qe_SFP_HygNight(d) = p.Qe_Fantal(d);
+        o.f(p.SfpFlowData1(d));
+        o.f(p.SfpFlowData2(d));
+        o.f(p.SfpFlowData3(d));
+        o.f(V);
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 0; b <= 6; ++b)
+                o.f(p.ComponentEnergyByDayType(d, a, b));
+        o.i(p.Qe_DiffrentInAirTemp(0, d));
+        o.f(p.Qe_DiffrentInAirTempValue(d));
+        for (int k = 1; k <= 4; ++k) {
+            o.f(p.HeatExchAdvancedValue(d, 1, k));
+            o.f(p.HeatExchAdvancedValue(d, 2, k));
+        }
+        o.f(p.HeatExchAdvancedUse(d, 1));
+        o.f(p.HxEffData(d));
+        o.f(p.HxEffData(d));
+        for (int k = 1; k <= 4; ++k)
+            o.i(p.SpecialFlag(d, k));
+        for (int k = 0; k <= 12; ++k)
+            o.f(p.SpecialValue(d, k));
+        o.f(V);
     }
-    o.f(p.HeatExchAdvancedUse(d, 1));
-    o.f(p.HxEffData(d));
-    o.f(p.HxEffData(d));
-    for (int k = 1; k <= 4; ++k)
-        o.i(p.SpecialFlag(d, k));
-    for (int k = 0; k <= 12; ++k)
-        o.f(p.SpecialValue(d, k));
-    o.f(V);
+};
+
+} // namespace
+
+void WriteDayTypeBlock(plat::BinaryWriter &out, ProjectParts &parts, std::int16_t d, float &I, float V) {
+    DayTypeBlock b{out, parts, d, I, V};
+    b.airHandling();
+    b.roomTypesDaySettingsAndSchedules();
+    b.flowsFanPowerAndSpecials();
 }
 
 namespace {
