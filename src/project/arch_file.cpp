@@ -7,6 +7,7 @@
 #include "platform/vb.h"
 #include "project/body_fields.h"
 #include "project/coded_string.h"
+#include "project/fan_schedule_names.h"
 #include "project/number_reading.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace qel {
@@ -182,9 +184,9 @@ void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
     f(p.Lv_MinTillatenTemp(u, 1));
     f(p.Lv_MaxTillatenTemp(u, 1));
     f(p.Lv_MaxTillatenTemp(u, 1));
-    s(kProgramStampText);   // 10
-    i(parts.x.SolarLoadOn); // 11
-    f(p.Qe_Totalyta);       // 12
+    s(StampTextWithFanNames(kProgramStampText, {p.Bl_DetaljFan(u).Text, ""})); // 10
+    i(parts.x.SolarLoadOn);                                                    // 11
+    f(p.Qe_Totalyta);                                                          // 12
     f(p.Omgivning.ByggnadsVinkel);
     i(0); // 14
     f(p.Qe_TotalOmgivningsyta);
@@ -285,7 +287,7 @@ void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
     f(p.Lv_BörTemp(u, 2));
     i(p.Bl_DetaljFan(u).Set);
     i(p.Bl_DetaljFan(u).nr);
-    // 55: the text without its length is stored empty (see the project file).
+    // 55: the schedule's name goes with the stamp text of field 10, as in the project file.
     i(p.Bl_ACnight(u));
     for (int k = 0; k <= 2; ++k) { // 57
         f(p.QVV.Eff(k));
@@ -390,7 +392,7 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         f(p.Lv_MinTillatenTemp(u, 1));
         f(p.Lv_MaxTillatenTemp(u, 1));
         f(p.Lv_MaxTillatenTemp(u, 1));
-        (void)ReadStringField(in); // 10
+        const std::optional<FanScheduleNames> fanNames = FanNamesOfStampText(ReadStringField(in)); // 10
         i(o.SolarLoadOn);
         f(p.Qe_Totalyta);
         f(p.Omgivning.ByggnadsVinkel);
@@ -521,7 +523,7 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
             p.SetpointOn(u, 2) = p.Lv_BörTemp(u, 2);
             i(p.Bl_DetaljFan(u).Set);
             i(p.Bl_DetaljFan(u).nr);
-            p.Bl_DetaljFan(u).Text.clear();
+            p.Bl_DetaljFan(u).Text = fanNames ? (*fanNames)[0] : std::string();
             i(p.Bl_ACnight(u));
             for (int k = 0; k <= 2; ++k) {
                 f(p.QVV.Eff(k));
