@@ -364,23 +364,42 @@ void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
     a.coolingEconomyAndTheRest();
 }
 
-int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx) {
-    const size_t bodyStart = in.position();
-    auto message = [&](const std::string &text, const std::string &title) {
+namespace {
+
+// One attempt at the template's body, a group of fields at a time.
+struct ArchBody {
+    plat::BinaryReader &in;
+    float version;
+    ProjectDocument &doc;
+    ReadContext &ctx;
+    int attempt;
+    Project &p = *doc.model;
+    ProjectOutside &o = doc.outside;
+    const int u = o.USERDAY_I;
+    double sumA = 0, sumB = 0;
+    std::optional<FanScheduleNames> fanNames{};
+
+    void f(float &v) { v = in.readFloat(kStrict); }
+    void i(std::int16_t &v) { v = in.readInt16(kStrict); }
+    void s(std::string &t) { t = ReadStringField(in); }
+    float F() { return in.readFloat(kStrict); }
+    std::int16_t I() { return in.readInt16(kStrict); }
+    // The readers above as callables, for the blocks the writer shares.
+    auto reals() {
+        return [this](float &v) { f(v); };
+    }
+    auto whole() {
+        return [this](std::int16_t &v) { i(v); };
+    }
+    auto texts() {
+        return [this](std::string &t) { s(t); };
+    }
+    void message(const std::string &text, const std::string &title) {
         if (ctx.services.message)
             ctx.services.message(text, title);
-    };
-    float x = 0;
-    for (int attempt = 1;; ++attempt) {
-        Project &p = *doc.model;
-        ProjectOutside &o = doc.outside;
-        const int u = o.USERDAY_I;
-        auto f = [&](float &v) { v = in.readFloat(kStrict); };
-        auto i = [&](std::int16_t &v) { v = in.readInt16(kStrict); };
-        auto s = [&](std::string &t) { t = ReadStringField(in); };
-        auto F = [&]() { return in.readFloat(kStrict); };
-        auto I = [&]() { return in.readInt16(kStrict); };
-        double sumA = 0, sumB = 0;
+    }
+
+    void titleAndEnvelope() {
         s(p.ProjectTitle); // 1
         for (int k = 0; k <= 2; ++k) {
             const int last = k == 2 ? 3 : k;
@@ -425,7 +444,10 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         f(p.Lv_MinTillatenTemp(u, 1));
         f(p.Lv_MaxTillatenTemp(u, 1));
         f(p.Lv_MaxTillatenTemp(u, 1));
-        const std::optional<FanScheduleNames> fanNames = FanNamesOfStampText(ReadStringField(in)); // 10
+    }
+
+    void totalsAndAirSystem() {
+        fanNames = FanNamesOfStampText(ReadStringField(in)); // 10
         i(o.SolarLoadOn);
         f(p.Qe_Totalyta);
         f(p.Omgivning.ByggnadsVinkel);
@@ -478,6 +500,9 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         f(p.Qe_FreeCoolTemp(u));
         f(p.Qe_VOLYM);
         i(p.Bl_VolChange);
+    }
+
+    void roomTypes() {
         const float marker = F();
         if (marker != 9998.0f)
             message(languageText(1264) + vb::Str(marker), {});
@@ -504,6 +529,9 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         const float endMarker = F();
         if (endMarker != 9999.0f)
             message(languageText(1265) + vb::Str(endMarker), {});
+    }
+
+    void textsSiteShadingAndUsers() {
         f(p.Lv_InternalShade);
         i(p.Pv_BrytPunkt(u));
         i(p.Qe_NUTEK);
@@ -547,6 +575,9 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
             f(e.Data_3);
             f(e.Effekt);
         }
+    }
+
+    void setPointsHotWaterAndSchedules() {
         if (static_cast<double>(version) > 199900) {
             if (F() != 9932.0f)
                 message(languageText(1272), {});
@@ -563,10 +594,10 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
                 f(p.QVV.Ene(k));
             }
             const bool withFord = static_cast<double>(version) >= 200201;
-            hotWaterBlock(p.QVV, f, i, withFord);
+            hotWaterBlock(p.QVV, reals(), whole(), withFord);
             if (!withFord)
                 p.QVV.HotWaterFord = 41.67f;
-            designBlock(p, f, i);
+            designBlock(p, reals(), whole());
         } else {
             p.Lv_BörTemp(u, 1) = p.Lv_MaxTillatenTemp(u, 1);
             p.Lv_BörTemp(u, 2) = p.Lv_MaxTillatenTemp(u, 2);
@@ -615,11 +646,10 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         }
         if (p.Qe_FlowSort(4) > 1)
             p.Qe_FlowSort(4) = 0;
-        x = F();
-        if (x != version && attempt == 1) {
-            in.seek(bodyStart);
-            continue;
-        }
+    }
+
+    // The rest, after the position check x.
+    int finish(float x) {
         if (x != version) {
             if (static_cast<double>(version) <= 199900)
                 message(languageText(1273) + vb::Str(std::floor(x / 100.0)) + ") ->" + vb::Str(x), {});
@@ -634,8 +664,8 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
                 f(p.Qe_PortUVal(d));
                 i(p.Qe_PortFlag(d));
             }
-            economyBlock(p, f, i, s);
-            airingAndNightCooling(p, f, i);
+            economyBlock(p, reals(), whole(), texts());
+            airingAndNightCooling(p, reals(), whole());
         } else {
             DefaultsWithoutCoolingSection(p, u);
         }
@@ -652,6 +682,26 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
             return 2;
         }
         return 0;
+    }
+};
+
+} // namespace
+
+int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx) {
+    const size_t bodyStart = in.position();
+    for (int attempt = 1;; ++attempt) {
+        ArchBody b{in, version, doc, ctx, attempt};
+        b.titleAndEnvelope();
+        b.totalsAndAirSystem();
+        b.roomTypes();
+        b.textsSiteShadingAndUsers();
+        b.setPointsHotWaterAndSchedules();
+        const float x = b.F();
+        if (x != version && attempt == 1) {
+            in.seek(bodyStart);
+            continue;
+        }
+        return b.finish(x);
     }
 }
 
