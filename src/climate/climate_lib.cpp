@@ -263,7 +263,7 @@ void ClimateLibClass::CreateTempFactor_AverageYear(float AverageYearTemp, const 
     const double hi = 2 * T + 40;
     ByClass<float> A{};
     for (double i = lo; i <= hi; i += 1) {
-        double cls = std::nearbyint(i);
+        double cls = vb::roundHalfEven(i);
         if (cls < -100 || cls > 100)
             continue;
         A[static_cast<int>(cls)] = static_cast<float>(std::sin((i - lo) * 6.28 / 80));

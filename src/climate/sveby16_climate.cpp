@@ -185,7 +185,7 @@ void ReadStatisticsFile(const std::string &FileName, ClimateTables &tables) {
             auto store = [&](int col, std::string_view text) {
                 if (col > 12)
                     lineFault(FileName, lineNr, "more than 13 values");
-                double v = std::nearbyint(climtext::leadingNumber(text));
+                double v = vb::roundHalfEven(climtext::leadingNumber(text));
                 if (!(v >= -32768 && v <= 32767))
                     lineFault(FileName, lineNr, "a value outside -32768 to 32767");
                 (*block)[col][c] = static_cast<std::int16_t>(v);

@@ -98,7 +98,7 @@ std::optional<int> levelCount(const std::string &text) {
     double v = climtext::leadingNumber(text);
     if (!(v > -1e9 && v < 1e9))
         return std::nullopt;
-    double n = std::nearbyint(v);
+    double n = vb::roundHalfEven(v);
     if (n < 2 || n > 999)
         return std::nullopt;
     return static_cast<int>(n);

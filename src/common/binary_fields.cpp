@@ -3,21 +3,42 @@
 #include "common/helper_services.h"
 #include "common/string_field.h"
 
+#include <type_traits>
+
 namespace qel {
 
 namespace {
-
-using plat::ReadMode;
 
 bool reads(std::string_view direction) {
     return direction == "Read";
 }
 
-std::int16_t booleanWord(std::int16_t v) {
-    return v != 0 ? std::int16_t(-1) : std::int16_t(0);
+// Runs fileIt with the record reader or writer of the direction.
+template <class F> void filed(FieldFile &file, bool reading, F fileIt) {
+    if (reading) {
+        RecordReader io(file.reader());
+        fileIt(io);
+    } else {
+        RecordWriter io(file.writer());
+        fileIt(io);
+    }
+}
+
+// The measures-analysis direction: 0 writes, 1 reads, any other files nothing.
+template <class F> void filedIn(std::int16_t direction, FieldFile &file, F fileIt) {
+    if (direction == 0 || direction == 1)
+        filed(file, direction == 1, fileIt);
 }
 
 } // namespace
+
+void RecordReader::io(std::string &v) {
+    v = ReadStringField(in_);
+}
+
+void RecordWriter::io(const std::string &v) {
+    WriteStringField(out_, v);
+}
 
 plat::BinaryWriter &FieldFile::writer() {
     if (!writer_)
@@ -34,31 +55,25 @@ plat::BinaryReader &FieldFile::reader() {
 // ---- ReadWriteTypedValue ----
 
 void ReadWriteTypedValue(FieldFile &file, std::string_view direction, std::int16_t &value) {
-    if (reads(direction))
-        value = file.reader().readInt16(ReadMode::Strict);
-    else
-        file.writer().writeInt16(value);
+    filed(file, reads(direction), [&](auto &io) { io.io(value); });
 }
 
 void ReadWriteTypedValue(FieldFile &file, std::string_view direction, BooleanField value) {
-    if (reads(direction))
-        value.value = file.reader().readInt16(ReadMode::Strict);
-    else
-        file.writer().writeInt16(booleanWord(value.value));
+    // Read back as the plain value that was stored.
+    filed(file, reads(direction), [&](auto &io) {
+        if constexpr (std::remove_reference_t<decltype(io)>::reading)
+            io.io(value.value);
+        else
+            io.flag(value.value);
+    });
 }
 
 void ReadWriteTypedValue(FieldFile &file, std::string_view direction, float &value) {
-    if (reads(direction))
-        value = file.reader().readFloat(ReadMode::Strict);
-    else
-        file.writer().writeFloat(value);
+    filed(file, reads(direction), [&](auto &io) { io.io(value); });
 }
 
 void ReadWriteTypedValue(FieldFile &file, std::string_view direction, std::string &value) {
-    if (reads(direction))
-        value = ReadStringField(file.reader());
-    else
-        WriteStringField(file.writer(), value);
+    filed(file, reads(direction), [&](auto &io) { io.io(value); });
 }
 
 void ReadWriteTypedValue(FieldFile &file, std::string_view direction, TaggedValue &value) {
@@ -82,45 +97,27 @@ void ReadWriteTypedValue(FieldFile &file, std::string_view direction, TaggedValu
 // ---- ReadWriteTypedField ----
 
 void ReadWriteTypedField(std::int16_t direction, FieldFile &file, std::int16_t &value) {
-    if (direction == 0)
-        file.writer().writeInt16(value);
-    else if (direction == 1)
-        value = file.reader().readInt16(ReadMode::Strict);
+    filedIn(direction, file, [&](auto &io) { io.io(value); });
 }
 
 void ReadWriteTypedField(std::int16_t direction, FieldFile &file, std::int32_t &value) {
-    if (direction == 0)
-        file.writer().writeInt32(value);
-    else if (direction == 1)
-        value = file.reader().readInt32(ReadMode::Strict);
+    filedIn(direction, file, [&](auto &io) { io.io(value); });
 }
 
 void ReadWriteTypedField(std::int16_t direction, FieldFile &file, float &value) {
-    if (direction == 0)
-        file.writer().writeFloat(value);
-    else if (direction == 1)
-        value = file.reader().readFloat(ReadMode::Strict);
+    filedIn(direction, file, [&](auto &io) { io.io(value); });
 }
 
 void ReadWriteTypedField(std::int16_t direction, FieldFile &file, std::string &value) {
-    if (direction == 0)
-        WriteStringField(file.writer(), value);
-    else if (direction == 1)
-        value = ReadStringField(file.reader());
+    filedIn(direction, file, [&](auto &io) { io.io(value); });
 }
 
 void ReadWriteTypedField(std::int16_t direction, FieldFile &file, BooleanField value) {
-    if (direction == 0)
-        file.writer().writeInt16(booleanWord(value.value));
-    else if (direction == 1)
-        value.value = booleanWord(file.reader().readInt16(ReadMode::Strict));
+    filedIn(direction, file, [&](auto &io) { io.flag(value.value); });
 }
 
 void ReadWriteTypedField(std::int16_t direction, FieldFile &file, DateField value) {
-    if (direction == 0)
-        file.writer().writeDate(value.days);
-    else if (direction == 1)
-        value.days = file.reader().readDate(ReadMode::Strict);
+    filedIn(direction, file, [&](auto &io) { io.date(value.days); });
 }
 
 void ReadWriteTypedField(std::int16_t direction, FieldFile &file, TypedFieldFiler &object) {

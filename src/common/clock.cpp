@@ -1,8 +1,31 @@
 #include "common/clock.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace qel {
+
+std::string DateStamp(const LocalTime &t, StampForm form) {
+    char text[80];
+    switch (form) {
+    case StampForm::Digits:
+        std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                      t.second);
+        break;
+    case StampForm::DigitsDashed:
+        std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                      t.minute, t.second);
+        break;
+    case StampForm::DateTime:
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                      t.minute, t.second);
+        break;
+    case StampForm::SlashedDate:
+        std::snprintf(text, sizeof text, "%04d/%02d/%02d", t.year, t.month, t.day);
+        break;
+    }
+    return text;
+}
 
 LocalTime toLocalTime(std::chrono::system_clock::time_point t) {
     using namespace std::chrono;

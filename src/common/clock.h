@@ -1,6 +1,7 @@
 #pragma once
 // The program's view of the date and time, replaceable in tests.
 #include <chrono>
+#include <string>
 
 namespace qel {
 
@@ -16,6 +17,16 @@ struct LocalTime {
     int weekday = 4; // 0 = Sunday .. 6 = Saturday; derived, ignored by fromLocalTime
     bool operator==(const LocalTime &) const = default;
 };
+
+// A date and time as the stamps in file names, logs and settings write it; fields are zero-padded
+// (year to four digits).
+enum class StampForm {
+    Digits,       // "YYYYMMDDhhmmss"
+    DigitsDashed, // "YYYYMMDD-hhmmss"
+    DateTime,     // "YYYY-MM-DD hh:mm:ss"
+    SlashedDate,  // "YYYY/MM/DD"
+};
+std::string DateStamp(const LocalTime &t, StampForm form);
 
 // Conversions in the process's local time zone.
 LocalTime toLocalTime(std::chrono::system_clock::time_point t);

@@ -33,10 +33,7 @@ std::string MonthName(std::int16_t m) {
 }
 
 std::string TimestampText(const LocalTime &t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return buf;
+    return DateStamp(t, StampForm::Digits);
 }
 
 std::string TimestampText() {

@@ -64,7 +64,7 @@ double numValueFallback(std::string_view original) {
 
 // A locale value as the narrowest of Integer, Long and Double that holds it.
 TaggedValue narrowest(double x) {
-    const double r = std::nearbyint(x);
+    const double r = vb::roundHalfEven(x);
     if (r >= -32768.0 && r <= 32767.0)
         return vb::CInt(x);
     if (r >= -2147483648.0 && r <= 2147483647.0)

@@ -1,5 +1,6 @@
 #include "construction/qel_arch_file.h"
 
+#include "common/clock.h"
 #include "platform/cp1252.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
@@ -63,10 +64,14 @@ std::string dateText(double days) {
     const long d = doy - (153 * mp + 2) / 5 + 1;
     const long m = mp < 10 ? mp + 3 : mp - 9;
     const long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%04ld-%02ld-%02ld %02ld:%02ld:%02ld", y, m, d, secs / 3600,
-                  secs / 60 % 60, secs % 60);
-    return buf;
+    LocalTime t;
+    t.year = static_cast<int>(y);
+    t.month = static_cast<int>(m);
+    t.day = static_cast<int>(d);
+    t.hour = static_cast<int>(secs / 3600);
+    t.minute = static_cast<int>(secs / 60 % 60);
+    t.second = static_cast<int>(secs % 60);
+    return DateStamp(t, StampForm::DateTime);
 }
 
 double dateOfText(const std::string &t) {

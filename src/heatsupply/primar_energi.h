@@ -44,10 +44,11 @@ public:
     std::int16_t FrMode = 0;
     float FrWaterFram = 60.0f, FrWaterTemp = 50.0f, FrWaterRetur = 50.0f; // °C
 
+    // Index 1: the solar-cell production, kW, of the units of the last AddEnergy call.
     float Solarcell(int Index) const { return SolarcellTable_.at(Index); }
     std::int16_t UpToDate() const { return UpToDateFlag_; }
     std::int16_t Sufficient() const { return SufficientFlag_; }
-    // Curve points: Index 1 outdoor, 2 supply, 3 return temperature; Jndex 0 the coldest point, 1..n the
+    // Curve points, °C: Index 1 outdoor, 2 supply, 3 return temperature; Jndex 0 the coldest point, 1..n the
     // break points, -1 the warmest point.
     float FrRadCurv(int Index, int Jndex) const { return FrRadCurvTable_.at(Index, Jndex); }
     void FrRadCurv(int Index, int Jndex, float v) { FrRadCurvTable_.at(Index, Jndex) = v; }
@@ -66,6 +67,7 @@ public:
     float EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const;
     void EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month, float value);
     float EnergyMonth_CAL(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const;
+    // The hot-water heat surplus of the unit over the run.
     float ToMuch(int unit) const { return ToMuchTable_.at(0, 3, unit); }
 
     // ---- List operations

@@ -39,19 +39,19 @@ public:
     float BrineLow = 0, BrineHigh = 0, HeatCircLow = 0, HeatCircHigh = 0;
     float COPBrineHighHeatCircHigh = 0, COPBrineLowHeatCircHigh = 0, COPBrineHighHeatCircLow = 0,
           COPBrineLowHeatCircLow = 0;
-    float BrineTemp = 0; // brine temperature of the current calculation
+    float BrineTemp = 0; // °C, the brine temperature of the current calculation
 
     std::int16_t UseHorisont = 0; // 0 or less none, 1 the windows' horizon, other positive the collectors'
     std::int16_t Solarcell_1 = 0, Solarcell_2 = 0;
     float FuelCO2 = 0; // kg CO2 per sort unit of consumed energy
     std::int16_t DoRad = 1, DoVent = 1, DoWater = 1, DoEl = 0;
-    float DeTemp = 0;
+    float DeTemp = 0; // °C, set by the heat-pump test
 
-    // ---- Outdoor-temperature limits, °C
+    // ---- Outdoor-temperature limits and the system temperatures that go with them, all °C
     float OutdoorTempMin = 99.0f, OutdoorTempMax = 0;
     float OutdoorTempLow = 0, OutdoorTempHigh = 0;
-    float SysTempBrineHigh = 0, SysTempBrineLow = 0;
-    float HeatCircTempMaxCOPRes = 0, HeatCircTempMinCOPRes = 0;
+    float SysTempBrineHigh = 0, SysTempBrineLow = 0;            // brine at OutdoorTempHigh / Low
+    float HeatCircTempMaxCOPRes = 0, HeatCircTempMinCOPRes = 0; // working values of the COP model
 
     // ---- Fuel, sort and library choices
     std::int16_t FuelsMenyNr = 0, FuelNr = 0, SortNr = 0;
@@ -63,64 +63,67 @@ public:
     std::int16_t ShowAllSort = 0, UseEnergy = 0;
     float Energy = 9960.0f; // kWh per sort unit of the fuel
     std::int16_t Advance = 0;
-    float Efficiency = 0; // delivered heat per energy of fuel
+    float Efficiency = 0; // delivered heat per energy of fuel, a fraction (not %)
     std::int16_t AckTank = 0;
 
-    // ---- Power limits, kW
+    // ---- Power limits
     std::int16_t Limited = 0;
-    float LimitedPower = 0;
-    float LimitedPowerTemp = 0; // a heat pump's compressor power, derived before a run
+    float LimitedPower = 0;     // kW
+    float LimitedPowerTemp = 0; // kW, a heat pump's compressor power, derived before a run
     std::int16_t LimitedPowerType = 0;
-    float LimitedPowerTypeData = 0;
+    float LimitedPowerTypeData = 0; // the COP that goes with LimitedPowerType (no unit)
     float LimitedPowerSource = 0;
-    float CapitalCost = 0, LifeTime = 0;
+    float CapitalCost = 0; // investment, in the currency of the prices
+    float LifeTime = 0;    // years
 
     std::int16_t Heater_Nr = 0, Heater_FuelNr = 0;
     std::int16_t Heater_TypeNr = 1; // 0 or 1 ordinary heater, 2 heat pump, 3 solar collector
     std::int16_t TestFlag = 0;
 
     // ---- Solar collector and solar cells
-    float SolarCirkPumpCap = 0, SolarCirkPumpEff = 1.0f; // circulation pump, kW and efficiency
-    float SolarEfficiencyDiffuse = 0.8f, SolarEfficiencyDirect = 0.8f;
-    float SolarMediaTemp = 0;         // °C
-    float SolarUValue = 0;            // W/(m²·K)
-    float SolarMediaMass = 0;         // Wh/K
+    float SolarCirkPumpCap = 0, SolarCirkPumpEff = 1.0f;               // circulation pump, kW and efficiency
+    float SolarEfficiencyDiffuse = 0.8f, SolarEfficiencyDirect = 0.8f; // optical, fractions
+    float SolarMediaTemp = 0;                                          // °C
+    float SolarUValue = 0;                                             // W/(m²·K)
+    float SolarMediaMass = 0;                                          // Wh/K
     float SolarOptimation = 0;        // exactly 1.0: hot water only, surplus passed on
     float SolarArea = 1.0f;           // m²
     std::int16_t SolarDirection = 15; // degrees: 0 south, 90 west, -90 east
     std::int16_t SolarInClin = 45;    // degrees from horizontal
     float SolarVariation = 0;
     std::int16_t SolarModes = 0;
-    float SolarOutTempLowLimit = 0;
+    float SolarOutTempLowLimit = 0; // °C
 
     std::int16_t UseOwnHeater = 0, UseOwnFuel = 0, UseOwnSort = 0;
     std::int16_t Use = 1, UseDispName = 0;
     std::string DispName;
     std::int16_t Complexity = 1;
 
-    // ---- Power and efficiency curves
+    // ---- Power and efficiency curves: powers kW, efficiencies fractions, temperatures °C
     std::int16_t PowerType = 0, EffiType = 0;
     std::int16_t MaxPowerCH = 0;
-    float MaxPower = 1.0f;
-    float MaxXPower = 9.999999562023526e24f; // the Single nearest 1e25
+    float MaxPower = 1.0f;                   // kW
+    float MaxXPower = 9.999999562023526e24f; // kW; the Single nearest 1e25
     std::int16_t MinPowerCH = 0;
-    float MinPower = 1.0f;
+    float MinPower = 1.0f; // kW
     std::int16_t MaxPowerTempCH = 0, MinPowerTempCH = 0, MaxEffiCH = 0;
     float MaxEffi = 1.0f;
     std::int16_t MinEffiCH = 0;
     float MinEffi = 1.0f;
     std::int16_t MaxEffiTempCH = 0, MinEffiTempCH = 0;
-    float SPower = 1.0f, SEffi = 0; // SEffi is also the rating COP of the Carnot model
+    float SPower = 1.0f, SEffi = 0; // kW and a fraction; SEffi is also the rating COP of the Carnot model
     std::int16_t NrOfSetPointP = 0, NrOfSetPointE = 0, NrOfSetPointV = 0, NrOfSetPointPW = 0,
                  NrOfSetPointEf = 0;
     float MinCOP = 0.8f;
-    float MaxTempP = 20.0f, MaxTempE = 20.0f, MinTempP = -20.0f, MinTempE = -20.0f;
-    float MaxTempPP = 1.0f, MaxTempEE = 1.0f, MinTempPP = 1.0f, MinTempEE = 0;
-    float MaxTempHP = 65.0f, DeadTime = 60.0f;
+    float MaxTempP = 20.0f, MaxTempE = 20.0f, MinTempP = -20.0f, MinTempE = -20.0f; // °C; -999 an end not set
+    float MaxTempPP = 1.0f, MaxTempEE = 1.0f, MinTempPP = 1.0f, MinTempEE = 0;      // the dialog's values
+    float MaxTempHP = 65.0f;   // °C, the heat pump's highest temperature
+    float DeadTime = 60.0f;    // of the heat-pump test
     std::int16_t Connect = 12; // 1 kinds apart, 12 radiators and ventilation joined, 123 all; heat pump 0 off
     std::int16_t HighPointOfPowerCurve = 0, LowPointOfPowerCurve = 0, NrPointsOfPowerCurve = 0;
     std::int16_t HighPointOfEffiCurve = 0, LowPointOfEffiCurve = 0, NrPointsOfEffiCurve = 0;
-    float AcumulatedEnergyLimit = 0, AcumulatedEnergy = 0;
+    float AcumulatedEnergyLimit = 0, AcumulatedEnergy = 0; // kWh
+    // Derived before a run: the angles in degrees 0..360, their cosine and sine, and the quarter factor.
     float InclinationPart2 = 0, InclinationPart3 = 0, InclinationFak5s = 0, InclinationWork = 0,
           DirectionWork = 0;
     std::int16_t ReadMax = 0;
@@ -132,7 +135,7 @@ public:
     std::int32_t PicWc = 0;
     float IntegradPower = 0, IntegradCool = 0;
     std::int16_t LimetedSourcePower = 0;
-    float LimetedSourcePowerValue = 0, LimetedSourcePowerValue_v = 0, LimetedSourcePowerValue_s = 0;
+    float LimetedSourcePowerValue = 0, LimetedSourcePowerValue_v = 0, LimetedSourcePowerValue_s = 0; // kW
     std::int16_t EfficencyMode = 0; // 0: the second COP axis is the circuit temperature, else the power
 
     // ---- Table properties; every index outside its table raises SubscriptOutOfRange

@@ -18,7 +18,7 @@ std::optional<int> RepresentativeClass(const HotWater_Class &m, int yearPart) {
         c = 2.0 * m.WinterTemp - 2;
     else
         c = 2.0 * m.SommerTemp + 2;
-    const double rounded = std::nearbyint(c);
+    const double rounded = vb::roundHalfEven(c);
     if (rounded < kHotWaterClassMin || rounded > kHotWaterClassMax)
         return std::nullopt;
     return static_cast<int>(rounded);

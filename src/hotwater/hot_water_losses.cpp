@@ -68,7 +68,7 @@ std::string HotWater_Class::MyFormat(double value, int ns, const NumberFormat &f
         return Format(value, "0.0", format);
     if (ns <= 1)
         return Format(value, "0", format);
-    double b = std::nearbyint(std::pow(10.0, ns - 2));
+    double b = vb::roundHalfEven(std::pow(10.0, ns - 2));
     if (b < 1)
         b = 1;
     return Format(std::floor(value / b) * b, "0", format);

@@ -17,7 +17,7 @@ double ProbableFlow(double n, double qm, double theta, double a) {
 std::optional<double> FlatsOfArea(double area, double areaPerFlat) {
     if (!(areaPerFlat > 0))
         return std::nullopt;
-    return std::nearbyint(area / areaPerFlat);
+    return vb::roundHalfEven(area / areaPerFlat);
 }
 
 double DesignPower(double flowLps, double dT, double rhoCp) {
@@ -56,7 +56,7 @@ std::optional<double> StorageNeedLitres(double energyShown, bool wholeBuilding, 
     if (!(heatPerLitre > 0) || !(kWhPerYear >= 0) || !std::isfinite(kWhPerYear))
         return std::nullopt;
     const double litres = kWhPerYear / 365 * 3600 / heatPerLitre;
-    const double tens = std::nearbyint(litres / 10);
+    const double tens = vb::roundHalfEven(litres / 10);
     if (!(tens < 1E12))
         return std::nullopt;
     return 10 * (tens + 1);

@@ -1,7 +1,9 @@
 #pragma once
-// A fixed array indexed Lo..Hi inclusive, as the original declares its arrays (classes -100..100,
-// months 0..12). Counts read from files index such arrays, so checked access raises the original's
-// "Subscript out of range" instead of touching memory outside the array.
+// Fixed arrays of one or more dimensions, each with its own lower and upper bound, as the original
+// declares its arrays: classes -100..100, months 0..12, Lv_Load(1 To 2, -2 To 5, 1 To 2, 1 To 2,
+// 0 To 100). Counts read from files index such arrays, so checked access raises the original's
+// "Subscript out of range" instead of touching memory outside the array. The last index varies fastest
+// in storage.
 #include "platform/vb.h"
 
 #include <array>
@@ -12,39 +14,65 @@
 
 namespace vb {
 
-template <typename T, int Lo, int Hi> class OffsetArray {
-    static_assert(Lo <= Hi, "an OffsetArray needs at least one element");
+// Bounds are given as pairs: BoundedArray<float, 1, 2, 0, 12> is (1 To 2, 0 To 12). Take whole-number
+// indices only; a Single or Double index must be rounded by the caller with the rule that place needs.
+template <typename T, int... Bounds> class BoundedArray {
+    static_assert(sizeof...(Bounds) >= 2 && sizeof...(Bounds) % 2 == 0, "bounds come in lower/upper pairs");
+    static constexpr std::array<int, sizeof...(Bounds)> bounds_{Bounds...};
+    static constexpr std::size_t rank_ = sizeof...(Bounds) / 2;
+
+    static constexpr bool ordered() {
+        for (std::size_t d = 0; d < rank_; ++d)
+            if (bounds_[2 * d] > bounds_[2 * d + 1])
+                return false;
+        return true;
+    }
+    static_assert(ordered(), "each lower bound must not exceed its upper bound");
+
+    static constexpr std::size_t count() {
+        std::size_t n = 1;
+        for (std::size_t d = 0; d < rank_; ++d)
+            n *= static_cast<std::size_t>(bounds_[2 * d + 1] - bounds_[2 * d] + 1);
+        return n;
+    }
 
 public:
-    static constexpr int lower = Lo;
-    static constexpr int upper = Hi;
-    static constexpr std::size_t size() { return static_cast<std::size_t>(Hi - Lo + 1); }
+    // The bounds of the first dimension, the only one of a one-dimensional array.
+    static constexpr int lower = bounds_[0];
+    static constexpr int upper = bounds_[1];
+    static constexpr std::size_t rank() { return rank_; }
+    static constexpr std::size_t size() { return count(); }
+    static constexpr int lowerBound(std::size_t dim) { return bounds_[2 * dim]; }
+    static constexpr int upperBound(std::size_t dim) { return bounds_[2 * dim + 1]; }
 
-    template <std::integral I> static constexpr bool contains(I i) {
-        return std::cmp_greater_equal(i, Lo) && std::cmp_less_equal(i, Hi);
+    template <std::integral... I>
+    requires(sizeof...(I) == rank_) static constexpr bool contains(I... index) {
+        std::size_t d = 0;
+        return ((std::cmp_greater_equal(index, bounds_[2 * d]) &&
+                 std::cmp_less_equal(index, bounds_[2 * d + 1]) && (++d, true)) &&
+                ...);
     }
 
-    // Checked: throws vb::SubscriptOutOfRange. Take a whole-number index only; a Single or Double index
-    // must be rounded by the caller with the rule that place needs.
-    template <std::integral I> T &at(I i) {
-        if (!contains(i))
-            throw vb::SubscriptOutOfRange();
-        return items_[static_cast<std::size_t>(static_cast<long long>(i) - Lo)];
-    }
-    template <std::integral I> const T &at(I i) const {
-        if (!contains(i))
-            throw vb::SubscriptOutOfRange();
-        return items_[static_cast<std::size_t>(static_cast<long long>(i) - Lo)];
-    }
+    // Checked: throws vb::SubscriptOutOfRange.
+    template <std::integral... I>
+    requires(sizeof...(I) == rank_) T &operator()(I... index) { return items_[offset(index...)]; }
+    template <std::integral... I>
+    requires(sizeof...(I) == rank_) const T &operator()(I... index) const { return items_[offset(index...)]; }
+    template <std::integral... I>
+    requires(sizeof...(I) == rank_) T &at(I... index) { return items_[offset(index...)]; }
+    template <std::integral... I>
+    requires(sizeof...(I) == rank_) const T &at(I... index) const { return items_[offset(index...)]; }
 
-    // Unchecked in release builds, for inner loops whose bounds are known.
-    template <std::integral I> T &operator[](I i) {
+    // One dimension, unchecked in release builds, for inner loops whose bounds are known.
+    template <std::integral I>
+    requires(rank_ == 1) T &operator[](I i) {
         assert(contains(i));
-        return items_[static_cast<std::size_t>(static_cast<long long>(i) - Lo)];
+        return items_[static_cast<std::size_t>(static_cast<long long>(i) - lower)];
     }
-    template <std::integral I> const T &operator[](I i) const {
+    template <std::integral I>
+    requires(rank_ == 1) const T &operator[](I i) const {
         assert(contains(i));
-        return items_[static_cast<std::size_t>(static_cast<long long>(i) - Lo)];
+        return items_[static_cast<std::size_t>(static_cast<long long>(i) - lower)];
     }
 
     void fill(const T &value) { items_.fill(value); }
@@ -55,10 +83,24 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-    bool operator==(const OffsetArray &) const = default;
+    bool operator==(const BoundedArray &) const = default;
 
 private:
-    std::array<T, size()> items_{};
+    template <std::integral... I> static std::size_t offset(I... index) {
+        if (!contains(index...))
+            throw vb::SubscriptOutOfRange();
+        const long long idx[] = {static_cast<long long>(index)...};
+        std::size_t flat = 0;
+        for (std::size_t d = 0; d < rank_; ++d)
+            flat = flat * static_cast<std::size_t>(bounds_[2 * d + 1] - bounds_[2 * d] + 1) +
+                   static_cast<std::size_t>(idx[d] - bounds_[2 * d]);
+        return flat;
+    }
+
+    std::array<T, count()> items_{};
 };
+
+// The one-dimensional spelling: OffsetArray<float, -100, 100> is (-100 To 100).
+template <typename T, int Lo, int Hi> using OffsetArray = BoundedArray<T, Lo, Hi>;
 
 } // namespace vb

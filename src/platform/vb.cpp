@@ -11,13 +11,6 @@ namespace vb {
 
 namespace {
 
-// Halves to the even one, independent of the floating-point rounding mode. x - trunc(x) is exact.
-double roundHalfEven(double x) {
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
-    return std::round(x);
-}
-
 // 10^n for n >= 0, exact up to 10^22.
 double powerOfTen(int n) {
     if (n > 22)
@@ -153,6 +146,13 @@ std::string generalText(double x, int significant, std::string_view decimalSign)
 }
 
 } // namespace
+
+// Independent of the floating-point rounding mode. x - trunc(x) is exact.
+double roundHalfEven(double x) {
+    if (std::fabs(x - std::trunc(x)) == 0.5)
+        return 2.0 * std::round(x / 2.0);
+    return std::round(x);
+}
 
 double Int(double x) {
     return std::floor(x);

@@ -72,6 +72,10 @@ float Int(float x);
 double Fix(double x);
 float Fix(float x);
 
+// The nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4), as CInt rounds but without its
+// range check: for places that check the range themselves. NaN and infinity pass through.
+double roundHalfEven(double x);
+
 // CInt / CLng: nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4); Overflow when the
 // rounded value does not fit, and for NaN or infinity. Every implicit store of a Single or Double into an
 // Integer or Long follows the same rule, hence the toInt16 / toInt32 names for those places.

@@ -5,7 +5,9 @@
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 #include "project/coded_string.h"
+#include "project/fan_schedule_names.h"
 #include "project/number_reading.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace qel {
@@ -139,212 +142,264 @@ template <typename F, typename I> void airingAndNightCooling(Project &p, F &&f, 
     f(p.NightCoolUseChiller);
 }
 
-} // namespace
-
-void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
+// The template's fields in file order, a group at a time.
+struct ArchFields {
+    plat::BinaryWriter &out;
+    ProjectParts parts;
     Project &p = parts.p;
     const int u = parts.x.USERDAY_I;
     const int n = roomTypes(p.Ll_Max_rumstyper);
-    auto f = [&](float v) { out.writeFloat(v); };
-    auto i = [&](std::int16_t v) { out.writeInt16(v); };
-    auto s = [&](const std::string &t) { WriteStringField(out, t); };
-    WriteCodedString(out, kArchHeaderText);
-    parts.o.ArchFile.Save(out);
-    f(kProjectFileVersionF);
-    s(p.Ps_AktuelProjectFile);     // 1
-    for (int k = 0; k <= 2; ++k) { // 2
-        if (k == 2)
-            for (int kk = 2; kk <= 3; ++kk)
+
+    void f(float v) { out.writeFloat(v); }
+    void i(std::int16_t v) { out.writeInt16(v); }
+    void s(const std::string &t) { WriteStringField(out, t); }
+
+    void headerEnvelopeAndTotals() {
+        WriteCodedString(out, kArchHeaderText);
+        parts.o.ArchFile.Save(out);
+        f(kProjectFileVersionF);
+        s(p.Ps_AktuelProjectFile);     // 1
+        for (int k = 0; k <= 2; ++k) { // 2
+            if (k == 2)
+                for (int kk = 2; kk <= 3; ++kk)
+                    for (int d = 0; d <= 3; ++d)
+                        f(p.Qe_Wall(d, kk));
+            else
                 for (int d = 0; d <= 3; ++d)
-                    f(p.Qe_Wall(d, kk));
-        else
+                    f(p.Qe_Wall(d, k));
+            i(p.Bl_Wall(k));
+        }
+        for (int k = 0; k <= 3; ++k) { // 3
             for (int d = 0; d <= 3; ++d)
-                f(p.Qe_Wall(d, k));
-        i(p.Bl_Wall(k));
+                f(p.Qe_Window(d, k));
+            if (k <= 2)
+                i(p.Bl_Window(k));
+        }
+        for (int k = 0; k <= 3; ++k) // 4
+            i(p.Bl_Avskuggning(k));
+        for (int k = 0; k <= 3; ++k) // 5
+            f(p.Qe_Roof(k));
+        for (int k = 0; k <= 4; ++k) // 6
+            f(p.Qe_Base(k));
+        for (int k = 0; k <= 4; ++k) // 7
+            f(p.Qe_Floor(k));
+        f(p.Lv_FlyttTemp);             // 8
+        f(p.Lv_MinTillatenTemp(u, 1)); // 9
+        f(p.Lv_MinTillatenTemp(u, 1));
+        f(p.Lv_MaxTillatenTemp(u, 1));
+        f(p.Lv_MaxTillatenTemp(u, 1));
+        s(StampTextWithFanNames(kProgramStampText, {p.Bl_DetaljFan(u).Text, ""})); // 10
+        i(parts.x.SolarLoadOn);                                                    // 11
+        f(p.Qe_Totalyta);                                                          // 12
+        f(p.Omgivning.ByggnadsVinkel);
+        i(0); // 14
+        f(p.Qe_TotalOmgivningsyta);
+        f(p.Qe_Totalyta);
+        i(p.Bl_BaseArea);
+        for (int k = 0; k <= 4; ++k)
+            i(p.Pl_stdkomp(k));
     }
-    for (int k = 0; k <= 3; ++k) { // 3
-        for (int d = 0; d <= 3; ++d)
-            f(p.Qe_Window(d, k));
-        if (k <= 2)
-            i(p.Bl_Window(k));
+
+    void airSystem() {
+        i(p.Bl_UserFlowSel(u)); // 18
+        i(p.Qe_Systemval(u));
+        for (float v :
+             {p.Qe_Verkningsgrad(u), p.Qe_SupplyAirTemp_low(u), p.Qe_SupplyAirTemp_high(u),
+              p.Qe_MinFlow(u, 0), p.Qe_MinFlow(u, 1), p.Qe_SupplyAirFlow_Max(u), p.Lv_MaxStoreEffekt})
+            f(v);
+        i(p.Pl_NoSimp); // 20
+        i(p.Pv_SimpVal);
+        i(p.Bl_TwoFlow(u));
+        for (float v : {p.Qe_SupplyAirFlow_Dim(u), p.Qe_DFlowBreak(u, 0), p.Qe_DFlowBreak(u, 1),
+                        p.Qe_Max_int_Belastning(u), p.Kv_MarkReflektion, p.Qe_UteTempMax_inblås(u),
+                        p.Qe_UteTempMin_inblås(u), p.Qe_HygienFlow(u, 1), p.Qe_HygienFlow(u, 2)})
+            f(v);
+        i(p.Qe_FlowSort(2)); // 22
+        i(p.Qe_FlowSort(1));
+        for (int k = 0; k <= 5; ++k) // 23
+            i(p.Qe_FlowSort(k));
+        i(p.Qe_CoolRegen(u)); // 24
+        f(p.Qe_Fantal(u));
+        i(p.Qe_FreqContr(u));
+        for (float v : {p.Qe_Wallalfa, p.Qe_Flooralfa, p.Qe_Roofalfa, p.Qe_Basealfa})
+            f(v);
+        i(p.Bl_AC(u)); // 26
+        for (float v :
+             {p.Qe_Leaking, p.Qe_Leakfakt, p.Qe_Walldeep, p.Qe_Wallsunheat, p.Qe_Roofdeep, p.Qe_Roofsunheat})
+            f(v);
+        out.writeInt32(vb::CLng(p.Bl_CoolLimit)); // 28
+        f(p.Bl_ForcedNightCool(u));               // 29
+        f(p.Qe_ForcedNightCool_ON(u));
+        f(p.Qe_ForcedNightCool_OFF(u));
+        for (std::int16_t v : parts.x.Partdesk) // 30
+            i(v);
+        f(p.Qe_CoolFactor(u)); // 31
+        f(p.Qe_FreeCoolTemp(u));
+        f(p.Qe_VOLYM);
+        i(p.Bl_VolChange);
     }
-    for (int k = 0; k <= 3; ++k) // 4
-        i(p.Bl_Avskuggning(k));
-    for (int k = 0; k <= 3; ++k) // 5
-        f(p.Qe_Roof(k));
-    for (int k = 0; k <= 4; ++k) // 6
-        f(p.Qe_Base(k));
-    for (int k = 0; k <= 4; ++k) // 7
-        f(p.Qe_Floor(k));
-    f(p.Lv_FlyttTemp);             // 8
-    f(p.Lv_MinTillatenTemp(u, 1)); // 9
-    f(p.Lv_MinTillatenTemp(u, 1));
-    f(p.Lv_MaxTillatenTemp(u, 1));
-    f(p.Lv_MaxTillatenTemp(u, 1));
-    s(kProgramStampText);   // 10
-    i(parts.x.SolarLoadOn); // 11
-    f(p.Qe_Totalyta);       // 12
-    f(p.Omgivning.ByggnadsVinkel);
-    i(0); // 14
-    f(p.Qe_TotalOmgivningsyta);
-    f(p.Qe_Totalyta);
-    i(p.Bl_BaseArea);
-    for (int k = 0; k <= 4; ++k)
-        i(p.Pl_stdkomp(k));
-    i(p.Bl_UserFlowSel(u)); // 18
-    i(p.Qe_Systemval(u));
-    for (float v : {p.Qe_Verkningsgrad(u), p.Qe_SupplyAirTemp_low(u), p.Qe_SupplyAirTemp_high(u),
-                    p.Qe_MinFlow(u, 0), p.Qe_MinFlow(u, 1), p.Qe_SupplyAirFlow_Max(u), p.Lv_MaxStoreEffekt})
-        f(v);
-    i(p.Pl_NoSimp); // 20
-    i(p.Pv_SimpVal);
-    i(p.Bl_TwoFlow(u));
-    for (float v : {p.Qe_SupplyAirFlow_Dim(u), p.Qe_DFlowBreak(u, 0), p.Qe_DFlowBreak(u, 1),
-                    p.Qe_Max_int_Belastning(u), p.Kv_MarkReflektion, p.Qe_UteTempMax_inblås(u),
-                    p.Qe_UteTempMin_inblås(u), p.Qe_HygienFlow(u, 1), p.Qe_HygienFlow(u, 2)})
-        f(v);
-    i(p.Qe_FlowSort(2)); // 22
-    i(p.Qe_FlowSort(1));
-    for (int k = 0; k <= 5; ++k) // 23
-        i(p.Qe_FlowSort(k));
-    i(p.Qe_CoolRegen(u)); // 24
-    f(p.Qe_Fantal(u));
-    i(p.Qe_FreqContr(u));
-    for (float v : {p.Qe_Wallalfa, p.Qe_Flooralfa, p.Qe_Roofalfa, p.Qe_Basealfa})
-        f(v);
-    i(p.Bl_AC(u)); // 26
-    for (float v :
-         {p.Qe_Leaking, p.Qe_Leakfakt, p.Qe_Walldeep, p.Qe_Wallsunheat, p.Qe_Roofdeep, p.Qe_Roofsunheat})
-        f(v);
-    out.writeInt32(vb::CLng(p.Bl_CoolLimit)); // 28
-    f(p.Bl_ForcedNightCool(u));               // 29
-    f(p.Qe_ForcedNightCool_ON(u));
-    f(p.Qe_ForcedNightCool_OFF(u));
-    for (std::int16_t v : parts.x.Partdesk) // 30
-        i(v);
-    f(p.Qe_CoolFactor(u)); // 31
-    f(p.Qe_FreeCoolTemp(u));
-    f(p.Qe_VOLYM);
-    i(p.Bl_VolChange);
-    f(9998.0f); // 33
-    i(p.Ll_diff_area_m2);
-    f(p.Ll_Max_rumstyper);
-    for (int I = 1; I <= n; ++I) { // 36
-        f(p.Lv_diff_area(I));
-        s(p.Ps_Typename(I));
-        for (int j = 1; j <= 3; ++j) {
-            i(p.LI_Different_in_Year(u, j, I));
-            for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                f(p.Lv_Load(u, j, pr.first, pr.second, I));
-            for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                f(p.Lv_SamEne(u, j, pr.first, pr.second, I));
-            for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                f(p.Lv_SamEff(u, j, pr.first, pr.second, I));
+
+    void roomTypesTextsAndSite() {
+        f(9998.0f); // 33
+        i(p.Ll_diff_area_m2);
+        f(p.Ll_Max_rumstyper);
+        for (int I = 1; I <= n; ++I) { // 36
+            f(p.Lv_diff_area(I));
+            s(p.Ps_Typename(I));
+            for (int j = 1; j <= 3; ++j) {
+                i(p.LI_Different_in_Year(u, j, I));
+                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                    f(p.Lv_Load(u, j, pr.first, pr.second, I));
+                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                    f(p.Lv_SamEne(u, j, pr.first, pr.second, I));
+                for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+                    f(p.Lv_SamEff(u, j, pr.first, pr.second, I));
+            }
+        }
+        f(9999.0f); // 37
+        f(p.Lv_InternalShade);
+        i(p.Pv_BrytPunkt(u)); // 39
+        i(p.Qe_NUTEK);
+        i(p.Qe_NightFan(u));
+        i(p.Bl_FreeCool(u));
+        s(std::to_string(parts.x.ClimateSiteNr)); // 40
+        for (int k = 0; k < 3; ++k)               // 41
+            s(parts.x.ClimateName);
+        i(vb::CInt(parts.x.ClimateSiteNr < 7 ? parts.x.ClimateSiteNr : 6)); // 42
+        i(0);                                                               // 43
+        f(9999.0f);                                                         // 44
+        f(9999.0f);
+        out.writeDouble(p.Pv_ChangeTime); // 45
+        p.DataChanged = 0;
+    }
+
+    void shadingAndExtraUsers() {
+        i(p.Qe_NightOnlyLowFlow(u)); // 46
+        f(p.Qe_CoolingDimTemp(u));
+        for (auto *a : {&p.Qe_ShadeOnTemp, &p.Qe_ShadeFaktorDir, &p.Qe_ShadeFaktorDiff}) { // 48
+            f((*a)(1, 0));
+            f((*a)(1, 1));
+        }
+        i(p.Qe_Ene_Eff);
+        i(p.Qe_A_Sam);
+        if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
+            throw std::runtime_error("the number of extra-electricity users is outside 0 to 101");
+        i(p.Qe_Antal_ExtraEl);
+        for (int k = 0; k < p.Qe_Antal_ExtraEl; ++k) {
+            const ExtraElEntry &e = p.Qe_ExtraEl(k);
+            s(e.Beskriv);
+            f(e.Antal);
+            f(e.Drifttid);
+            i(e.typ);
+            f(e.Data_1);
+            f(e.Data_2);
+            f(e.Data_3);
+            f(e.Effekt);
         }
     }
-    f(9999.0f); // 37
-    f(p.Lv_InternalShade);
-    i(p.Pv_BrytPunkt(u)); // 39
-    i(p.Qe_NUTEK);
-    i(p.Qe_NightFan(u));
-    i(p.Bl_FreeCool(u));
-    s(std::to_string(parts.x.ClimateSiteNr)); // 40
-    for (int k = 0; k < 3; ++k)               // 41
-        s(parts.x.ClimateName);
-    i(vb::CInt(parts.x.ClimateSiteNr < 7 ? parts.x.ClimateSiteNr : 6)); // 42
-    i(0);                                                               // 43
-    f(9999.0f);                                                         // 44
-    f(9999.0f);
-    out.writeDouble(p.Pv_ChangeTime); // 45
-    p.DataChanged = 0;
-    i(p.Qe_NightOnlyLowFlow(u)); // 46
-    f(p.Qe_CoolingDimTemp(u));
-    for (auto *a : {&p.Qe_ShadeOnTemp, &p.Qe_ShadeFaktorDir, &p.Qe_ShadeFaktorDiff}) { // 48
-        f((*a)(1, 0));
-        f((*a)(1, 1));
-    }
-    i(p.Qe_Ene_Eff);
-    i(p.Qe_A_Sam);
-    if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
-        throw std::runtime_error("the number of extra-electricity users is outside 0 to 101");
-    i(p.Qe_Antal_ExtraEl);
-    for (int k = 0; k < p.Qe_Antal_ExtraEl; ++k) {
-        const ExtraElEntry &e = p.Qe_ExtraEl(k);
-        s(e.Beskriv);
-        f(e.Antal);
-        f(e.Drifttid);
-        i(e.typ);
-        f(e.Data_1);
-        f(e.Data_2);
-        f(e.Data_3);
-        f(e.Effekt);
-    }
-    f(9932.0f); // 52
-    f(p.Lv_BörTemp(u, 1));
-    f(p.Lv_BörTemp(u, 2));
-    i(p.Bl_DetaljFan(u).Set);
-    i(p.Bl_DetaljFan(u).nr);
-    // 55: the text without its length is stored empty (see the project file).
-    i(p.Bl_ACnight(u));
-    for (int k = 0; k <= 2; ++k) { // 57
-        f(p.QVV.Eff(k));
-        f(p.QVV.Ene(k));
-    }
-    hotWaterBlock(
-        p.QVV, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, true);
-    designBlock(
-        p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
-    for (int I = 1; I <= n; ++I) // 60
-        for (int j = 0; j <= 3; ++j)
-            for (int k = 1; k <= 2; ++k) {
-                i(99);
-                const std::int16_t e = parts.GS.ExistShema(u, j, k, I);
-                const Shema *sched =
-                    e > 0 && e <= ShemaGrupp::kLastSlot ? parts.GS.slotSchedule(u, e).get() : nullptr;
-                if (e > 0 && sched) {
-                    i(e);
-                    sched->ShemaPut(out);
-                } else {
-                    i(0);
+
+    void setPointsHotWaterAndSchedules() {
+        f(9932.0f); // 52
+        f(p.Lv_BörTemp(u, 1));
+        f(p.Lv_BörTemp(u, 2));
+        i(p.Bl_DetaljFan(u).Set);
+        i(p.Bl_DetaljFan(u).nr);
+        // 55: the schedule's name goes with the stamp text of field 10, as in the project file.
+        i(p.Bl_ACnight(u));
+        for (int k = 0; k <= 2; ++k) { // 57
+            f(p.QVV.Eff(k));
+            f(p.QVV.Ene(k));
+        }
+        hotWaterBlock(
+            p.QVV, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, true);
+        designBlock(
+            p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
+        for (int I = 1; I <= n; ++I) // 60
+            for (int j = 0; j <= 3; ++j)
+                for (int k = 1; k <= 2; ++k) {
+                    i(99);
+                    const std::int16_t e = parts.GS.ExistShema(u, j, k, I);
+                    const Shema *sched =
+                        e > 0 && e <= ShemaGrupp::kLastSlot ? parts.GS.slotSchedule(u, e).get() : nullptr;
+                    if (e > 0 && sched) {
+                        i(e);
+                        sched->ShemaPut(out);
+                    } else {
+                        i(0);
+                    }
                 }
-            }
-    for (int m = 1; m <= 5; ++m) { // 61
-        f(p.IndoorTempPairs(u, 1, m));
-        f(p.IndoorTempPairs(u, 2, m));
+        for (int m = 1; m <= 5; ++m) { // 61
+            f(p.IndoorTempPairs(u, 1, m));
+            f(p.IndoorTempPairs(u, 2, m));
+        }
     }
-    i(p.Qe_FlowSort(4));     // 62
-    f(kProjectFileVersionF); // 63
-    i(p.CoolLimitOn(u));     // 64
-    f(p.MaxCoolPercent(u));
-    for (int d = 0; d <= 3; ++d) { // 65
-        f(p.Qe_PortArea(d));
-        f(p.Qe_PortUVal(d));
-        i(p.Qe_PortFlag(d));
+
+    void coolingEconomyAndTheRest() {
+        i(p.Qe_FlowSort(4));     // 62
+        f(kProjectFileVersionF); // 63
+        i(p.CoolLimitOn(u));     // 64
+        f(p.MaxCoolPercent(u));
+        for (int d = 0; d <= 3; ++d) { // 65
+            f(p.Qe_PortArea(d));
+            f(p.Qe_PortUVal(d));
+            i(p.Qe_PortFlag(d));
+        }
+        economyBlock(
+            p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, [&](std::string &t) { s(t); });
+        airingAndNightCooling(
+            p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
+        f(kProjectFileVersionF); // 69
     }
-    economyBlock(
-        p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, [&](std::string &t) { s(t); });
-    airingAndNightCooling(
-        p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
-    f(kProjectFileVersionF); // 69
+};
+
+} // namespace
+
+void WriteArchFile(plat::BinaryWriter &out, ProjectParts parts) {
+    ArchFields a{out, parts};
+    a.headerEnvelopeAndTotals();
+    a.airSystem();
+    a.roomTypesTextsAndSite();
+    a.shadingAndExtraUsers();
+    a.setPointsHotWaterAndSchedules();
+    a.coolingEconomyAndTheRest();
 }
 
-int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx) {
-    const size_t bodyStart = in.position();
-    auto message = [&](const std::string &text, const std::string &title) {
+namespace {
+
+// One attempt at the template's body, a group of fields at a time.
+struct ArchBody {
+    plat::BinaryReader &in;
+    float version;
+    ProjectDocument &doc;
+    ReadContext &ctx;
+    int attempt;
+    Project &p = *doc.model;
+    ProjectOutside &o = doc.outside;
+    const int u = o.USERDAY_I;
+    double sumA = 0, sumB = 0;
+    std::optional<FanScheduleNames> fanNames{};
+
+    void f(float &v) { v = in.readFloat(kStrict); }
+    void i(std::int16_t &v) { v = in.readInt16(kStrict); }
+    void s(std::string &t) { t = ReadStringField(in); }
+    float F() { return in.readFloat(kStrict); }
+    std::int16_t I() { return in.readInt16(kStrict); }
+    // The readers above as callables, for the blocks the writer shares.
+    auto reals() {
+        return [this](float &v) { f(v); };
+    }
+    auto whole() {
+        return [this](std::int16_t &v) { i(v); };
+    }
+    auto texts() {
+        return [this](std::string &t) { s(t); };
+    }
+    void message(const std::string &text, const std::string &title) {
         if (ctx.services.message)
             ctx.services.message(text, title);
-    };
-    float x = 0;
-    for (int attempt = 1;; ++attempt) {
-        Project &p = *doc.model;
-        ProjectOutside &o = doc.outside;
-        const int u = o.USERDAY_I;
-        auto f = [&](float &v) { v = in.readFloat(kStrict); };
-        auto i = [&](std::int16_t &v) { v = in.readInt16(kStrict); };
-        auto s = [&](std::string &t) { t = ReadStringField(in); };
-        auto F = [&]() { return in.readFloat(kStrict); };
-        auto I = [&]() { return in.readInt16(kStrict); };
-        double sumA = 0, sumB = 0;
+    }
+
+    void titleAndEnvelope() {
         s(p.ProjectTitle); // 1
         for (int k = 0; k <= 2; ++k) {
             const int last = k == 2 ? 3 : k;
@@ -389,7 +444,10 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         f(p.Lv_MinTillatenTemp(u, 1));
         f(p.Lv_MaxTillatenTemp(u, 1));
         f(p.Lv_MaxTillatenTemp(u, 1));
-        (void)ReadStringField(in); // 10
+    }
+
+    void totalsAndAirSystem() {
+        fanNames = FanNamesOfStampText(ReadStringField(in)); // 10
         i(o.SolarLoadOn);
         f(p.Qe_Totalyta);
         f(p.Omgivning.ByggnadsVinkel);
@@ -442,6 +500,9 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         f(p.Qe_FreeCoolTemp(u));
         f(p.Qe_VOLYM);
         i(p.Bl_VolChange);
+    }
+
+    void roomTypes() {
         const float marker = F();
         if (marker != 9998.0f)
             message(languageText(1264) + vb::Str(marker), {});
@@ -468,6 +529,9 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         const float endMarker = F();
         if (endMarker != 9999.0f)
             message(languageText(1265) + vb::Str(endMarker), {});
+    }
+
+    void textsSiteShadingAndUsers() {
         f(p.Lv_InternalShade);
         i(p.Pv_BrytPunkt(u));
         i(p.Qe_NUTEK);
@@ -511,6 +575,9 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
             f(e.Data_3);
             f(e.Effekt);
         }
+    }
+
+    void setPointsHotWaterAndSchedules() {
         if (static_cast<double>(version) > 199900) {
             if (F() != 9932.0f)
                 message(languageText(1272), {});
@@ -520,17 +587,17 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
             p.SetpointOn(u, 2) = p.Lv_BörTemp(u, 2);
             i(p.Bl_DetaljFan(u).Set);
             i(p.Bl_DetaljFan(u).nr);
-            p.Bl_DetaljFan(u).Text.clear();
+            p.Bl_DetaljFan(u).Text = fanNames ? (*fanNames)[0] : std::string();
             i(p.Bl_ACnight(u));
             for (int k = 0; k <= 2; ++k) {
                 f(p.QVV.Eff(k));
                 f(p.QVV.Ene(k));
             }
             const bool withFord = static_cast<double>(version) >= 200201;
-            hotWaterBlock(p.QVV, f, i, withFord);
+            hotWaterBlock(p.QVV, reals(), whole(), withFord);
             if (!withFord)
                 p.QVV.HotWaterFord = 41.67f;
-            designBlock(p, f, i);
+            designBlock(p, reals(), whole());
         } else {
             p.Lv_BörTemp(u, 1) = p.Lv_MaxTillatenTemp(u, 1);
             p.Lv_BörTemp(u, 2) = p.Lv_MaxTillatenTemp(u, 2);
@@ -579,11 +646,10 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
         }
         if (p.Qe_FlowSort(4) > 1)
             p.Qe_FlowSort(4) = 0;
-        x = F();
-        if (x != version && attempt == 1) {
-            in.seek(bodyStart);
-            continue;
-        }
+    }
+
+    // The rest, after the position check x.
+    int finish(float x) {
         if (x != version) {
             if (static_cast<double>(version) <= 199900)
                 message(languageText(1273) + vb::Str(std::floor(x / 100.0)) + ") ->" + vb::Str(x), {});
@@ -598,34 +664,10 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
                 f(p.Qe_PortUVal(d));
                 i(p.Qe_PortFlag(d));
             }
-            economyBlock(p, f, i, s);
-            airingAndNightCooling(p, f, i);
+            economyBlock(p, reals(), whole(), texts());
+            airingAndNightCooling(p, reals(), whole());
         } else {
-            p.Qe_FlowSort(4) = 0;
-            p.CoolLimitOn(u) = 0;
-            p.MaxCoolPercent(u) = 0;
-            for (int d = 0; d <= 3; ++d) {
-                p.Qe_PortArea(d) = 0;
-                p.Qe_PortUVal(d) = 1.0f;
-                p.Qe_PortFlag(d) = d == 0 ? 0 : 1;
-            }
-            EconomyDefaults(p, languageText(1275));
-            p.WinOpenMode = 0;
-            p.WinOpenTempHigh = 23;
-            p.WinOpenTempLow = 21;
-            p.WinOpening1 = p.WinOpening2 = p.WinOpening3 = p.WinOpening4 = 0;
-            p.NightCoolIndoorMinTemp = 20;
-            p.NightCoolIndoorMinAuto = 1;
-            p.NightCoolIndoorStartTemp = 10;
-            p.NightCoolStartMode = 3;
-            p.NightCoolMaxTempUte = 17;
-            p.NightCoolMinInAirTemp = 16;
-            p.NightCoolMinInAirAuto = 1;
-            p.NightCoolMaxInAirTemp = 16;
-            p.NightCoolMaxInAirAuto = 1;
-            p.NightCoolMinTempUte = 10;
-            p.NightCoolUseChiller = 0;
-            p.NightCoolLowTempAction = 0;
+            DefaultsWithoutCoolingSection(p, u);
         }
         if (sumB == 0) {
             message(languageText(1261), languageText(1260));
@@ -640,6 +682,26 @@ int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, Re
             return 2;
         }
         return 0;
+    }
+};
+
+} // namespace
+
+int ReadArchBody(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx) {
+    const size_t bodyStart = in.position();
+    for (int attempt = 1;; ++attempt) {
+        ArchBody b{in, version, doc, ctx, attempt};
+        b.titleAndEnvelope();
+        b.totalsAndAirSystem();
+        b.roomTypes();
+        b.textsSiteShadingAndUsers();
+        b.setPointsHotWaterAndSchedules();
+        const float x = b.F();
+        if (x != version && attempt == 1) {
+            in.seek(bodyStart);
+            continue;
+        }
+        return b.finish(x);
     }
 }
 

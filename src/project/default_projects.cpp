@@ -6,6 +6,7 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "hvac/air_flow_units.h"
 #include "platform/vb.h"
+#include "project/day_type_copy.h"
 #include "project/identification_texts.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
@@ -512,73 +513,20 @@ void BuildDefaultProject3() {
 std::int16_t CopyWeekdayToHoliday() {
     Project &p = project();
     USERDAY_I() = 2;
-    auto one = [&](auto &a) { a(2) = a(1); };
-    auto two = [&](auto &a, int lo, int hi) {
-        for (int k = lo; k <= hi; ++k)
-            a(2, k) = a(1, k);
-    };
-    two(p.Lv_MinTillatenTemp, 1, 2);
-    two(p.Lv_MaxTillatenTemp, 1, 2);
-    one(p.Bl_UserFlowSel);
-    one(p.Qe_Systemval);
-    one(p.Qe_Verkningsgrad);
-    one(p.Qe_SupplyAirTemp_low);
-    one(p.Qe_SupplyAirTemp_high);
-    two(p.Qe_MinFlow, 0, 1);
-    one(p.Qe_SupplyAirFlow_Max);
-    one(p.Bl_TwoFlow);
-    one(p.Qe_SupplyAirFlow_Dim);
-    two(p.Qe_DFlowBreak, 0, 1);
-    one(p.Qe_Max_int_Belastning);
-    one(p.Qe_UteTempMax_inblås);
-    one(p.Qe_UteTempMin_inblås);
-    two(p.Qe_HygienFlow, 1, 2);
-    for (auto *a : {&p.Qe_Fantal, &p.Qe_ForcedNightCool_ON, &p.Qe_ForcedNightCool_OFF, &p.Qe_CoolFactor,
-                    &p.Qe_FreeCoolTemp, &p.Bl_ForcedNightCool})
-        one(*a);
-    for (auto *a : {&p.Qe_CoolRegen, &p.Qe_FreqContr, &p.Bl_AC})
-        one(*a);
+    CopyWeekdayInputs(p, 2);
+    // A new project's holiday also takes the allowed temperature band and the loads of the two design
+    // days (year parts -1 and 0).
+    for (int k = 1; k <= 2; ++k) {
+        p.Lv_MinTillatenTemp(2, k) = p.Lv_MinTillatenTemp(1, k);
+        p.Lv_MaxTillatenTemp(2, k) = p.Lv_MaxTillatenTemp(1, k);
+    }
     const int n = vb::CInt(p.Ll_Max_rumstyper);
-    for (int I = 1; I <= n; ++I) {
-        for (int j = 1; j <= 3; ++j)
-            p.LI_Different_in_Year(2, j, I) = p.LI_Different_in_Year(1, j, I);
-        for (int j = -1; j <= 3; ++j)
+    for (int I = 1; I <= n; ++I)
+        for (int j = -1; j <= 0; ++j)
             for (int a = 1; a <= 2; ++a)
                 for (int b = 1; b <= 2; ++b)
                     p.Lv_Load(2, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
-        for (int j = 1; j <= 3; ++j)
-            for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b) {
-                    p.Lv_SamEne(2, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
-                    p.Lv_SamEff(2, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
-                }
-    }
-    for (auto *a : {&p.Qe_NightFan, &p.Bl_FreeCool, &p.Qe_NightOnlyLowFlow})
-        one(*a);
-    one(p.Qe_CoolingDimTemp);
-    two(p.Lv_BörTemp, 1, 2);
-    two(p.SetpointOn, 1, 2);
-    one(p.Bl_ACnight);
-    two(p.Qe_FlowExcData, 0, 12);
-    two(p.Qe_FlowExcSort, 0, 12);
-    for (int a = 1; a <= 2; ++a)
-        for (int k = 1; k <= 5; ++k)
-            p.IndoorTempPairs(2, a, k) = p.IndoorTempPairs(1, a, k);
-    one(p.CoolLimitOn);
-    for (auto *a :
-         {&p.MaxCoolPercent, &p.Qe_SFP_ZeroFlow, &p.Qe_SFP_Exponent, &p.Qe_Sfp_HygDay, &p.Qe_SFP_HygNight,
-          &p.SfpFlowData1, &p.SfpFlowData2, &p.SfpFlowData3, &p.Qe_DiffrentInAirTempValue})
-        one(*a);
-    one(p.Qe_SFP_ExponentType);
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 0; j <= 6; ++j)
-            p.ComponentEnergyByDayType(2, i, j) = p.ComponentEnergyByDayType(1, i, j);
-    p.DayTypeFactor.fill(0);
-    p.DayTypeMatrix.fill(0);
-    p.DayTypeFactor(1) = 5;
-    p.DayTypeFactor(2) = 2;
-    p.FreeSolar = 99;
-    p.FreePerson = 99;
+    DefaultDayTypeWeek(p);
     return 1;
 }
 

@@ -7,6 +7,9 @@
 #include "hvac/air_flow_units.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
+#include "project/day_type_copy.h"
+#include "project/fan_schedule_names.h"
 #include "project/identification_texts.h"
 #include "project/number_reading.h"
 #include "settings/settings_globals.h"
@@ -19,30 +22,15 @@ namespace {
 
 constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
 
-struct Reader {
-    plat::BinaryReader &in;
-    float f() { return in.readFloat(kStrict); }
-    std::int16_t i() { return in.readInt16(kStrict); }
-    std::int32_t l() { return in.readInt32(kStrict); }
-    double d() { return in.readDouble(kStrict); }
-    std::string s() { return ReadStringField(in); }
-};
+using Reader = BodyFieldReader;
 
 [[noreturn]] void damaged(const plat::BinaryReader &in, const std::string &what) {
-    throw plat::ReadError(in.name() + ": " + what + " (near byte " + std::to_string(in.position()) + ")");
+    damagedBody(in, what);
 }
 
 void message(ReadContext &ctx, const std::string &text, const std::string &title = {}) {
     if (ctx.services.message)
         ctx.services.message(text, title);
-}
-
-// A version test: the version widened to double against a whole number.
-bool from(float v, double n) {
-    return static_cast<double>(v) >= n;
-}
-bool after(float v, double n) {
-    return static_cast<double>(v) > n;
 }
 
 // The room-type count read from a file: a whole number 0..100, or the file is damaged.
@@ -103,39 +91,6 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
 }
 
 // A variant value: its 2-byte type tag and the value in that type's width.
-void skipVariant(Reader &r) {
-    const std::int16_t tag = r.i();
-    switch (tag) {
-    case 0: // empty
-    case 1: // null
-        return;
-    case 2:  // Integer
-    case 11: // Boolean
-        (void)r.i();
-        return;
-    case 3: // Long
-    case 4: // Single
-        (void)r.l();
-        return;
-    case 5: // Double
-    case 6: // Currency
-    case 7: // Date
-        (void)r.d();
-        return;
-    case 8: { // String: a 2-byte length and the characters
-        const std::int16_t n = r.i();
-        if (n < 0)
-            damaged(r.in, "a damaged text value");
-        (void)r.in.readBytes(static_cast<size_t>(n), kStrict);
-        return;
-    }
-    case 17: // Byte
-        (void)r.in.readByte(kStrict);
-        return;
-    default:
-        damaged(r.in, "a value of unknown type " + std::to_string(tag));
-    }
-}
 
 float flowOf(const Project &p, int d, int entry) {
     const float reference =
@@ -181,195 +136,187 @@ std::unique_ptr<ProjectDocument> CopyOfProject(ProjectParts parts) {
     return doc;
 }
 
-void ReadSecondDayType(plat::BinaryReader &in, std::int16_t D, float &I, float &version, ProjectParts parts,
-                       ReadContext &ctx) {
+namespace {
+
+// The holiday block (files from 200910 on), in file order. Each marker that does not match ends the
+// block where it stands.
+struct SecondDayType {
+    plat::BinaryReader &in;
+    std::int16_t D;
+    float &I;
+    float &version;
+    ProjectParts parts;
+    ReadContext &ctx;
     Project &p = parts.p;
     Reader r{in};
-    if (after(version, 201001)) {
-        p.Lv_MinTillatenTemp(D, 1) = r.f();
-        p.Lv_MaxTillatenTemp(D, 1) = r.f();
+    int n = 0;
+
+    void airHandling() {
+        if (after(version, 201001)) {
+            p.Lv_MinTillatenTemp(D, 1) = r.f();
+            p.Lv_MaxTillatenTemp(D, 1) = r.f();
+            p.Lv_BörTemp(D, 1) = r.f();
+        }
+        if (from(version, 201203)) {
+            p.Lv_MinTillatenTemp(D, 2) = r.f();
+            p.Lv_MaxTillatenTemp(D, 2) = r.f();
+            p.Lv_BörTemp(D, 2) = r.f();
+        } else {
+            p.Lv_MinTillatenTemp(D, 2) = p.Lv_MinTillatenTemp(D, 1);
+            p.Lv_MaxTillatenTemp(D, 2) = p.Lv_MaxTillatenTemp(D, 1);
+            p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
+        }
+        p.Bl_UserFlowSel(D) = r.i();
+        p.Qe_Systemval(D) = r.i();
+        p.Qe_Verkningsgrad(D) = r.f();
+        p.Qe_SupplyAirTemp_low(D) = r.f();
+        p.Qe_SupplyAirTemp_high(D) = r.f();
+        p.Qe_MinFlow(D, 0) = r.f();
+        p.Qe_MinFlow(D, 1) = r.f();
+        p.Qe_SupplyAirFlow_Max(D) = r.f();
+        p.Bl_TwoFlow(D) = r.i();
+        p.Qe_SupplyAirFlow_Dim(D) = r.f();
+        p.Qe_DFlowBreak(D, 0) = r.f();
+        p.Qe_DFlowBreak(D, 1) = r.f();
+        p.Qe_Max_int_Belastning(D) = r.f();
+        p.Qe_UteTempMax_inblås(D) = r.f();
+        p.Qe_UteTempMin_inblås(D) = r.f();
+        p.Qe_HygienFlow(D, 1) = r.f();
+        p.Qe_HygienFlow(D, 2) = r.f();
+        (void)r.i();
+        (void)r.i();
+        (void)r.i();
+        p.Qe_FlowSort(1) = 0;
+        p.Qe_FlowSort(2) = 0;
+    }
+
+    bool markedSections() {
+        I = r.f();
+        if (I != 9998.0f)
+            return false;
+        p.Qe_CoolRegen(D) = r.i();
+        p.Qe_Fantal(D) = r.f();
+        p.Qe_FreqContr(D) = r.i();
+        p.Bl_AC(D) = r.i();
+        I = r.f();
+        if (I != 9998.0f)
+            return false;
+        p.Bl_ForcedNightCool(D) = r.f();
+        p.Qe_ForcedNightCool_ON(D) = r.f();
+        p.Qe_ForcedNightCool_OFF(D) = r.f();
+        if (p.Qe_Systemval(D) == 3)
+            p.Bl_ForcedNightCool(D) = 0;
+        p.Qe_CoolFactor(D) = r.f();
+        p.Qe_FreeCoolTemp(D) = r.f();
+        I = r.f();
+        if (I != 9998.0f)
+            return false;
+        p.Ll_diff_area_m2 = r.i();
+        p.Ll_Max_rumstyper = r.f();
+        n = roomCount(in, p.Ll_Max_rumstyper);
+        readRoomTypes(r, p, D, n);
+        I = r.f();
+        if (I != 9999.0f)
+            return false;
+        return true;
+    }
+
+    void daySettingsAndSchedules() {
+        p.Pv_BrytPunkt(D) = r.i();
+        p.Qe_NightFan(D) = r.i();
+        p.Bl_FreeCool(D) = r.i();
+        p.Qe_NightOnlyLowFlow(D) = r.i();
+        p.Qe_CoolingDimTemp(D) = r.f();
         p.Lv_BörTemp(D, 1) = r.f();
-    }
-    if (from(version, 201203)) {
-        p.Lv_MinTillatenTemp(D, 2) = r.f();
-        p.Lv_MaxTillatenTemp(D, 2) = r.f();
         p.Lv_BörTemp(D, 2) = r.f();
-    } else {
-        p.Lv_MinTillatenTemp(D, 2) = p.Lv_MinTillatenTemp(D, 1);
-        p.Lv_MaxTillatenTemp(D, 2) = p.Lv_MaxTillatenTemp(D, 1);
-        p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
-    }
-    p.Bl_UserFlowSel(D) = r.i();
-    p.Qe_Systemval(D) = r.i();
-    p.Qe_Verkningsgrad(D) = r.f();
-    p.Qe_SupplyAirTemp_low(D) = r.f();
-    p.Qe_SupplyAirTemp_high(D) = r.f();
-    p.Qe_MinFlow(D, 0) = r.f();
-    p.Qe_MinFlow(D, 1) = r.f();
-    p.Qe_SupplyAirFlow_Max(D) = r.f();
-    p.Bl_TwoFlow(D) = r.i();
-    p.Qe_SupplyAirFlow_Dim(D) = r.f();
-    p.Qe_DFlowBreak(D, 0) = r.f();
-    p.Qe_DFlowBreak(D, 1) = r.f();
-    p.Qe_Max_int_Belastning(D) = r.f();
-    p.Qe_UteTempMax_inblås(D) = r.f();
-    p.Qe_UteTempMin_inblås(D) = r.f();
-    p.Qe_HygienFlow(D, 1) = r.f();
-    p.Qe_HygienFlow(D, 2) = r.f();
-    (void)r.i();
-    (void)r.i();
-    (void)r.i();
-    p.Qe_FlowSort(1) = 0;
-    p.Qe_FlowSort(2) = 0;
-    I = r.f();
-    if (I != 9998.0f)
-        return;
-    p.Qe_CoolRegen(D) = r.i();
-    p.Qe_Fantal(D) = r.f();
-    p.Qe_FreqContr(D) = r.i();
-    p.Bl_AC(D) = r.i();
-    I = r.f();
-    if (I != 9998.0f)
-        return;
-    p.Bl_ForcedNightCool(D) = r.f();
-    p.Qe_ForcedNightCool_ON(D) = r.f();
-    p.Qe_ForcedNightCool_OFF(D) = r.f();
-    if (p.Qe_Systemval(D) == 3)
-        p.Bl_ForcedNightCool(D) = 0;
-    p.Qe_CoolFactor(D) = r.f();
-    p.Qe_FreeCoolTemp(D) = r.f();
-    I = r.f();
-    if (I != 9998.0f)
-        return;
-    p.Ll_diff_area_m2 = r.i();
-    p.Ll_Max_rumstyper = r.f();
-    const int n = roomCount(in, p.Ll_Max_rumstyper);
-    readRoomTypes(r, p, D, n);
-    I = r.f();
-    if (I != 9999.0f)
-        return;
-    p.Pv_BrytPunkt(D) = r.i();
-    p.Qe_NightFan(D) = r.i();
-    p.Bl_FreeCool(D) = r.i();
-    p.Qe_NightOnlyLowFlow(D) = r.i();
-    p.Qe_CoolingDimTemp(D) = r.f();
-    p.Lv_BörTemp(D, 1) = r.f();
-    p.Lv_BörTemp(D, 2) = r.f();
-    if (!from(version, 201203))
-        p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
-    p.SetpointOn(D, 1) = p.Lv_BörTemp(D, 1);
-    p.SetpointOn(D, 2) = p.Lv_BörTemp(D, 2);
-    p.Bl_DetaljFan(D).Set = r.i();
-    p.Bl_DetaljFan(D).nr = r.i();
-    p.Bl_DetaljFan(D).Text.clear(); // stored empty: a text without its length cannot be read back
-    p.Bl_ACnight(D) = r.i();
-    ShemaGrupp &gs = parts.GS;
-    for (int pp = 0; pp <= 3; ++pp)
-        for (int k = 1; k <= 2; ++k)
-            for (int i = 0; i <= 100; ++i)
-                gs.RemoveShema_(D, pp, k, i);
-    for (int room = 1; room <= n; ++room)
+        if (!from(version, 201203))
+            p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
+        p.SetpointOn(D, 1) = p.Lv_BörTemp(D, 1);
+        p.SetpointOn(D, 2) = p.Lv_BörTemp(D, 2);
+        p.Bl_DetaljFan(D).Set = r.i();
+        p.Bl_DetaljFan(D).nr = r.i();
+        p.Bl_DetaljFan(D).Text.clear(); // its name comes with the stamp text (fan_schedule_names.h)
+        p.Bl_ACnight(D) = r.i();
+        ShemaGrupp &gs = parts.GS;
         for (int pp = 0; pp <= 3; ++pp)
-            for (int k = 1; k <= 2; ++k) {
-                const bool keep = p.WeekdayHolidaySplit != 0 || (pp == 0 && p.AirWeekdayHolidaySplit == 1);
-                readScheduleSlot(r, gs, D, pp, k, room, keep, ctx, false);
-            }
-    version = r.f();
-    for (int k = 0; k <= 12; ++k) {
-        p.Qe_FlowExcData(D, k) = ReadNumberStringField(in, ctx.FileDecimalSign, parts.x.SDECIMAL);
-        p.Qe_FlowExcSort(D, k) = r.i();
+            for (int k = 1; k <= 2; ++k)
+                for (int i = 0; i <= 100; ++i)
+                    gs.RemoveShema_(D, pp, k, i);
+        for (int room = 1; room <= n; ++room)
+            for (int pp = 0; pp <= 3; ++pp)
+                for (int k = 1; k <= 2; ++k) {
+                    const bool keep =
+                        p.WeekdayHolidaySplit != 0 || (pp == 0 && p.AirWeekdayHolidaySplit == 1);
+                    readScheduleSlot(r, gs, D, pp, k, room, keep, ctx, false);
+                }
     }
-    flowsFromTexts(p, D);
-    for (int k = 1; k <= 5; ++k) {
-        p.IndoorTempPairs(D, 1, k) = r.f();
-        p.IndoorTempPairs(D, 2, k) = r.f();
+
+    void flowsFanPowerAndSpecials() {
+        version = r.f();
+        for (int k = 0; k <= 12; ++k) {
+            p.Qe_FlowExcData(D, k) = ReadNumberStringField(in, ctx.FileDecimalSign, parts.x.SDECIMAL);
+            p.Qe_FlowExcSort(D, k) = r.i();
+        }
+        flowsFromTexts(p, D);
+        for (int k = 1; k <= 5; ++k) {
+            p.IndoorTempPairs(D, 1, k) = r.f();
+            p.IndoorTempPairs(D, 2, k) = r.f();
+        }
+        p.CoolLimitOn(D) = r.i();
+        p.MaxCoolPercent(D) = r.f();
+        p.Qe_SFP_ZeroFlow(D) = r.f();
+        p.Qe_SFP_Exponent(D) = r.f();
+        p.Qe_SFP_ExponentType(D) = r.i();
+        p.Qe_Sfp_HygDay(D) = r.f();
+        p.Qe_SFP_HygNight(D) = r.f();
+        p.Qe_Sfp_HygDay(D) = p.Qe_Fantal(D);
+        p.Qe_SFP_HygNight(D) = p.Qe_Fantal(D);
+        p.SfpFlowData1(D) = r.f();
+        p.SfpFlowData2(D) = r.f();
+        p.SfpFlowData3(D) = r.f();
+        version = r.f();
+        if (!from(version, 200700))
+            message(ctx, "Error in reasinf file");
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 0; b <= 6; ++b)
+                p.ComponentEnergyByDayType(D, a, b) = r.f();
+        p.Qe_DiffrentInAirTemp(0, D) = r.i();
+        p.Qe_DiffrentInAirTempValue(D) = r.f();
+        for (int k = 1; k <= 4; ++k) {
+            p.HeatExchAdvancedValue(D, 1, k) = r.f();
+            p.HeatExchAdvancedValue(D, 2, k) = r.f();
+        }
+        p.HeatExchAdvancedUse(D, 1) = r.f();
+        p.HxEffData(D) = r.f();
+        p.HxEffData(D) = r.f();
+        for (int k = 1; k <= 4; ++k)
+            p.SpecialFlag(D, k) = r.i();
+        for (int k = 0; k <= 12; ++k)
+            p.SpecialValue(D, k) = r.f();
+        version = r.f();
+        if (!from(version, 200700))
+            message(ctx, "Error in reasinf file");
     }
-    p.CoolLimitOn(D) = r.i();
-    p.MaxCoolPercent(D) = r.f();
-    p.Qe_SFP_ZeroFlow(D) = r.f();
-    p.Qe_SFP_Exponent(D) = r.f();
-    p.Qe_SFP_ExponentType(D) = r.i();
-    p.Qe_Sfp_HygDay(D) = r.f();
-    p.Qe_SFP_HygNight(D) = r.f();
-    p.Qe_Sfp_HygDay(D) = p.Qe_Fantal(D);
-    p.Qe_SFP_HygNight(D) = p.Qe_Fantal(D);
-    p.SfpFlowData1(D) = r.f();
-    p.SfpFlowData2(D) = r.f();
-    p.SfpFlowData3(D) = r.f();
-    version = r.f();
-    if (!from(version, 200700))
-        message(ctx, "Error in reasinf file");
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 0; b <= 6; ++b)
-            p.ComponentEnergyByDayType(D, a, b) = r.f();
-    p.Qe_DiffrentInAirTemp(0, D) = r.i();
-    p.Qe_DiffrentInAirTempValue(D) = r.f();
-    for (int k = 1; k <= 4; ++k) {
-        p.HeatExchAdvancedValue(D, 1, k) = r.f();
-        p.HeatExchAdvancedValue(D, 2, k) = r.f();
-    }
-    p.HeatExchAdvancedUse(D, 1) = r.f();
-    p.HxEffData(D) = r.f();
-    p.HxEffData(D) = r.f();
-    for (int k = 1; k <= 4; ++k)
-        p.SpecialFlag(D, k) = r.i();
-    for (int k = 0; k <= 12; ++k)
-        p.SpecialValue(D, k) = r.f();
-    version = r.f();
-    if (!from(version, 200700))
-        message(ctx, "Error in reasinf file");
+};
+
+} // namespace
+
+void ReadSecondDayType(plat::BinaryReader &in, std::int16_t D, float &I, float &version, ProjectParts parts,
+                       ReadContext &ctx) {
+    SecondDayType s{in, D, I, version, parts, ctx};
+    s.airHandling();
+    if (!s.markedSections())
+        return;
+    s.daySettingsAndSchedules();
+    s.flowsFanPowerAndSpecials();
 }
 
 void CopyFirstDayType(ProjectParts parts, std::int16_t D) {
     Project &p = parts.p;
-    auto one = [&](auto &a) { a(D) = a(1); };
-    auto two = [&](auto &a, int lo, int hi) {
-        for (int k = lo; k <= hi; ++k)
-            a(D, k) = a(1, k);
-    };
-    one(p.Bl_UserFlowSel);
-    one(p.Qe_Systemval);
-    one(p.Qe_Verkningsgrad);
-    one(p.Qe_SupplyAirTemp_low);
-    one(p.Qe_SupplyAirTemp_high);
-    two(p.Qe_MinFlow, 0, 1);
-    one(p.Qe_SupplyAirFlow_Max);
-    one(p.Bl_TwoFlow);
-    one(p.Qe_SupplyAirFlow_Dim);
-    two(p.Qe_DFlowBreak, 0, 1);
-    one(p.Qe_Max_int_Belastning);
-    one(p.Qe_UteTempMax_inblås);
-    one(p.Qe_UteTempMin_inblås);
-    two(p.Qe_HygienFlow, 1, 2);
-    one(p.Qe_CoolRegen);
-    one(p.Qe_Fantal);
-    one(p.Qe_FreqContr);
-    one(p.Bl_AC);
-    one(p.Bl_ForcedNightCool);
-    one(p.Qe_ForcedNightCool_ON);
-    one(p.Qe_ForcedNightCool_OFF);
-    one(p.Qe_CoolFactor);
-    one(p.Qe_FreeCoolTemp);
-    const int n = static_cast<int>(vb::CInt(p.Ll_Max_rumstyper));
-    for (int I = 1; I <= n; ++I)
-        for (int j = 1; j <= 3; ++j) {
-            p.LI_Different_in_Year(D, j, I) = p.LI_Different_in_Year(1, j, I);
-            for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b) {
-                    p.Lv_Load(D, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
-                    p.Lv_SamEne(D, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
-                    p.Lv_SamEff(D, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
-                }
-        }
-    one(p.Pv_BrytPunkt);
-    one(p.Qe_NightFan);
-    one(p.Bl_FreeCool);
-    one(p.Qe_NightOnlyLowFlow);
-    one(p.Qe_CoolingDimTemp);
-    two(p.Lv_BörTemp, 1, 2);
-    two(p.SetpointOn, 1, 2);
+    CopyWeekdayInputs(p, D);
+    p.Pv_BrytPunkt(D) = p.Pv_BrytPunkt(1);
     p.Bl_DetaljFan(D) = p.Bl_DetaljFan(1);
-    one(p.Bl_ACnight);
+    const int n = static_cast<int>(vb::CInt(p.Ll_Max_rumstyper));
     ShemaGrupp &gs = parts.GS;
     for (int r = 1; r <= n; ++r)
         for (int pp = 0; pp <= 3; ++pp)
@@ -388,312 +335,310 @@ void CopyFirstDayType(ProjectParts parts, std::int16_t D) {
                     gs.setLShema(D, pp, k, r, copy);
                 }
             }
-    for (int k = 0; k <= 12; ++k) {
-        p.Qe_FlowExcData(D, k) = p.Qe_FlowExcData(1, k);
-        p.Qe_FlowExcSort(D, k) = p.Qe_FlowExcSort(1, k);
-    }
-    one(p.Qe_SupplyAirFlow_Max);
-    p.Qe_MinFlow(D, 0) = p.Qe_MinFlow(1, 0);
-    two(p.Qe_HygienFlow, 1, 2);
-    for (int i = 1; i <= 5; ++i) {
-        p.IndoorTempPairs(D, 1, i) = p.IndoorTempPairs(1, 1, i);
-        p.IndoorTempPairs(D, 2, i) = p.IndoorTempPairs(1, 2, i);
-    }
-    one(p.CoolLimitOn);
-    one(p.MaxCoolPercent);
-    one(p.Qe_SFP_ZeroFlow);
-    one(p.Qe_SFP_Exponent);
-    one(p.Qe_SFP_ExponentType);
-    one(p.Qe_Sfp_HygDay);
-    one(p.Qe_SFP_HygNight);
-    one(p.Qe_Fantal);
-    one(p.SfpFlowData1);
-    one(p.SfpFlowData2);
-    one(p.SfpFlowData3);
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 0; j <= 6; ++j)
-            p.ComponentEnergyByDayType(D, i, j) = p.ComponentEnergyByDayType(1, i, j);
     p.Qe_DiffrentInAirTemp(0, D) = p.Qe_DiffrentInAirTemp(0, 1);
     p.Qe_DiffrentInAirTemp(1, D) = p.Qe_DiffrentInAirTemp(1, 1);
-    one(p.Qe_DiffrentInAirTempValue);
     for (int i = 1; i <= 4; ++i) {
         p.HeatExchAdvancedValue(D, 1, i) = p.HeatExchAdvancedValue(1, 1, i);
         p.HeatExchAdvancedValue(D, 2, i) = p.HeatExchAdvancedValue(1, 2, i);
+        p.HeatExchAdvancedUse(D, i) = p.HeatExchAdvancedUse(1, i);
+        p.SpecialFlag(D, i) = p.SpecialFlag(1, i);
     }
-    two(p.HeatExchAdvancedUse, 1, 4);
-    one(p.CoolSwitchDay);
-    one(p.HxEffData);
-    two(p.SpecialFlag, 1, 4);
-    two(p.SpecialValue, 0, 12);
+    p.CoolSwitchDay(D) = p.CoolSwitchDay(1);
+    p.HxEffData(D) = p.HxEffData(1);
+    for (int k = 0; k <= 12; ++k)
+        p.SpecialValue(D, k) = p.SpecialValue(1, k);
 }
 
 namespace {
 
-// Steps 1 to 14 of one attempt; returns the area sums for the envelope guards.
+// What the first sections leave for the later ones: the area sums for the envelope guards, the layout
+// and the fan schedules' names.
 struct Sums {
     double area = 0;
     double second = 0;
     bool newLayout = false;
+    std::optional<FanScheduleNames> fanNames;
 };
 
-Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadContext &ctx, bool firstAttempt) {
+// Steps 2 to 14 of one attempt, one section at a time, in file order.
+struct FirstSections {
+    Reader &r;
+    float &version;
+    ProjectDocument &doc;
+    ReadContext &ctx;
+    bool firstAttempt;
     Project &p = *doc.model;
     ProjectOutside &x = doc.outside;
     ShemaGrupp &gs = *doc.GS;
-    Sums sums;
-    x.FileVersion = vb::CLng(version);
+    Sums sums{};
+    std::string stampName{};
+    int n = 0;
 
-    // 2. title
-    const std::string title = r.s();
-    if (ctx.ScenarioLoadMode < 2) {
-        ctx.FileDecimalSign.clear();
-        p.ProjectTitle = title;
-        if (!title.empty()) {
-            const char c = title[0];
-            if (from(version, 200700) && (c == ',' || c == '.')) {
-                ctx.FileDecimalSign = std::string(1, c);
-                p.ProjectTitle = title.substr(1);
-            } else {
-                ctx.FileDecimalSign = x.SDECIMAL == "." ? "." : ",";
+    void title() {
+        // 2. title
+        const std::string title = r.s();
+        if (ctx.ScenarioLoadMode < 2) {
+            ctx.FileDecimalSign.clear();
+            p.ProjectTitle = title;
+            if (!title.empty()) {
+                const char c = title[0];
+                if (from(version, 200700) && (c == ',' || c == '.')) {
+                    ctx.FileDecimalSign = std::string(1, c);
+                    p.ProjectTitle = title.substr(1);
+                } else {
+                    ctx.FileDecimalSign = x.SDECIMAL == "." ? "." : ",";
+                }
             }
         }
     }
-    // 3. envelope
-    for (int k = 0; k <= 2; ++k) {
-        const int last = k == 2 ? 3 : k;
-        for (int kk = k; kk <= last; ++kk)
+
+    void envelope() {
+        // 3. envelope
+        for (int k = 0; k <= 2; ++k) {
+            const int last = k == 2 ? 3 : k;
+            for (int kk = k; kk <= last; ++kk)
+                for (int i = 0; i <= 3; ++i) {
+                    p.Qe_Wall(i, kk) = r.f();
+                    if (kk == 0)
+                        sums.area += p.Qe_Wall(i, kk);
+                    if (kk >= 2)
+                        sums.second += p.Qe_Wall(i, kk);
+                }
+            p.Bl_Wall(k) = r.i();
+            if (p.Bl_Wall(k) == 0)
+                p.Bl_Wall(k) = 1;
+        }
+        for (int k = 0; k <= 2; ++k) {
             for (int i = 0; i <= 3; ++i) {
-                p.Qe_Wall(i, kk) = r.f();
-                if (kk == 0)
-                    sums.area += p.Qe_Wall(i, kk);
-                if (kk >= 2)
-                    sums.second += p.Qe_Wall(i, kk);
+                p.Qe_Window(i, k) = r.f();
+                if (k == 0)
+                    sums.area += p.Qe_Window(i, k);
+                if (k == 2)
+                    sums.second += p.Qe_Window(i, k);
             }
-        p.Bl_Wall(k) = r.i();
-        if (p.Bl_Wall(k) == 0)
-            p.Bl_Wall(k) = 1;
-    }
-    for (int k = 0; k <= 2; ++k) {
-        for (int i = 0; i <= 3; ++i) {
-            p.Qe_Window(i, k) = r.f();
-            if (k == 0)
-                sums.area += p.Qe_Window(i, k);
-            if (k == 2)
-                sums.second += p.Qe_Window(i, k);
+            p.Bl_Window(k) = r.i();
+            if (p.Bl_Window(k) == 0)
+                p.Bl_Window(k) = 1;
         }
-        p.Bl_Window(k) = r.i();
-        if (p.Bl_Window(k) == 0)
-            p.Bl_Window(k) = 1;
-    }
-    for (int i = 0; i <= 3; ++i)
-        p.Qe_Window(i, 3) = r.f();
-    for (int k = 0; k <= 3; ++k)
-        p.Bl_Avskuggning(k) = r.i();
-    for (int k = 0; k <= 3; ++k)
-        p.Qe_Roof(k) = r.f();
-    sums.area += p.Qe_Roof(0);
-    sums.second += p.Qe_Roof(2);
-    for (int k = 0; k <= 4; ++k)
-        p.Qe_Base(k) = r.f();
-    for (int k = 0; k <= 4; ++k)
-        p.Qe_Floor(k) = r.f();
-    // 4. indoor temperature limits
-    p.Lv_FlyttTemp = r.f();
-    for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_MaxTillatenTemp}) {
-        (*a)(1, 1) = r.f();
-        (*a)(1, 2) = r.f();
-        if (!from(version, 201203))
-            (*a)(1, 2) = (*a)(1, 1);
-        (*a)(2, 1) = (*a)(1, 1);
-        (*a)(2, 2) = (*a)(1, 2);
-    }
-    // 5. stamp name
-    const std::string stampName = r.s();
-    // 6. building totals
-    x.SolarLoadOn = r.i();
-    p.Qe_Totalyta = r.f();
-    p.Omgivning.ByggnadsVinkel = r.f();
-    skipVariant(r);
-    p.Qe_TotalOmgivningsyta = r.f();
-    p.Qe_Totalyta = r.f();
-    if (p.Qe_Totalyta == 0)
-        p.Qe_Totalyta = 1.0f;
-    p.Bl_BaseArea = r.i();
-    for (int k = 0; k <= 4; ++k)
-        p.Pl_stdkomp(k) = r.i();
-    // 7. air system of the weekday
-    p.Bl_UserFlowSel(1) = r.i();
-    p.Qe_Systemval(1) = r.i();
-    if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
-        ctx.services.setMenusBySystem(p.Qe_Systemval(1));
-    p.Qe_Verkningsgrad(1) = r.f();
-    p.Qe_SupplyAirTemp_low(1) = r.f();
-    p.Qe_SupplyAirTemp_high(1) = r.f();
-    p.Qe_MinFlow(1, 0) = r.f();
-    p.Qe_MinFlow(1, 1) = r.f();
-    p.Qe_SupplyAirFlow_Max(1) = r.f();
-    p.Lv_MaxStoreEffekt = r.f();
-    p.Pl_NoSimp = r.i();
-    p.Pv_SimpVal = r.i();
-    p.Bl_TwoFlow(1) = r.i();
-    p.Qe_SupplyAirFlow_Dim(1) = r.f();
-    p.Qe_DFlowBreak(1, 0) = r.f();
-    p.Qe_DFlowBreak(1, 1) = r.f();
-    p.Qe_Max_int_Belastning(1) = r.f();
-    p.Kv_MarkReflektion = r.f();
-    p.Qe_UteTempMax_inblås(1) = r.f();
-    p.Qe_UteTempMin_inblås(1) = r.f();
-    p.Qe_HygienFlow(1, 1) = r.f();
-    p.Qe_HygienFlow(1, 2) = r.f();
-    (void)r.i();
-    (void)r.i();
-    (void)r.i();
-    p.Qe_FlowSort(1) = 0;
-    p.Qe_FlowSort(2) = 0;
-    p.Qe_CoolRegen(1) = r.i();
-    p.Qe_Fantal(1) = r.f();
-    p.Qe_FreqContr(1) = r.i();
-    p.Qe_Wallalfa = r.f();
-    p.Qe_Flooralfa = r.f();
-    p.Qe_Roofalfa = r.f();
-    p.Qe_Basealfa = r.f();
-    p.Bl_AC(1) = r.i();
-    p.Qe_Leaking = r.f();
-    p.Qe_Leakfakt = r.f();
-    p.Qe_Walldeep = r.f();
-    p.Qe_Wallsunheat = r.f();
-    p.Qe_Roofdeep = r.f();
-    p.Qe_Roofsunheat = r.f();
-    p.Bl_CoolLimit = static_cast<float>(r.l());
-    p.Bl_ForcedNightCool(1) = r.f();
-    p.Qe_ForcedNightCool_ON(1) = r.f();
-    p.Qe_ForcedNightCool_OFF(1) = r.f();
-    if (p.Qe_Systemval(1) == 3)
-        p.Bl_ForcedNightCool(1) = 0;
-    // 8. presentation choices
-    for (std::int16_t &v : x.Partdesk)
-        v = r.i();
-    p.Qe_CoolFactor(1) = r.f();
-    p.Qe_FreeCoolTemp(1) = r.f();
-    p.Qe_VOLYM = r.f();
-    p.Bl_VolChange = r.i();
-    // 9. room types
-    if (r.f() != 9998.0f)
-        damaged(r.in, "the room-type section does not begin where it should");
-    p.Ll_diff_area_m2 = r.i();
-    p.Ll_Max_rumstyper = r.f();
-    const int n = roomCount(r.in, p.Ll_Max_rumstyper);
-    readRoomTypes(r, p, 1, n);
-    if (r.f() != 9999.0f)
-        damaged(r.in, "the room-type section does not end where it should");
-    // 10. project texts and site
-    p.Lv_InternalShade = r.f();
-    p.Pv_BrytPunkt(1) = r.i();
-    p.Qe_NUTEK = r.i();
-    SetDefaultIdLabels(p);
-    std::array<std::string, 10> t;
-    for (std::string &s : t)
-        s = r.s();
-    if (after(version, 200399)) {
-        for (int k = 0; k <= 9; ++k)
-            p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
-    } else {
+        for (int i = 0; i <= 3; ++i)
+            p.Qe_Window(i, 3) = r.f();
+        for (int k = 0; k <= 3; ++k)
+            p.Bl_Avskuggning(k) = r.i();
+        for (int k = 0; k <= 3; ++k)
+            p.Qe_Roof(k) = r.f();
+        sums.area += p.Qe_Roof(0);
+        sums.second += p.Qe_Roof(2);
         for (int k = 0; k <= 4; ++k)
-            p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
-        p.Bs_beskriv(5) = t[7];
-        p.Bs_beskriv(6) = t[9];
-        for (int k = 7; k <= 10; ++k)
-            p.Bs_beskriv(k).clear();
+            p.Qe_Base(k) = r.f();
+        for (int k = 0; k <= 4; ++k)
+            p.Qe_Floor(k) = r.f();
     }
-    p.Qe_NightFan(1) = r.i();
-    p.Bl_FreeCool(1) = r.i();
-    if (from(version, 201205)) {
-        x.SvebySiteNr = r.i();
-        x.SvebySiteName = r.s();
-        p.HotWaterDistOption = r.i();
-    } else {
-        x.SvebySiteNr = 0;
-        x.SvebySiteName.clear();
-        p.HotWaterDistOption = 0;
-    }
-    if (from(version, 200201)) {
-        p.SiteIdText = r.s();
-        p.SiteNameText1 = r.s();
-        p.SiteNameText2 = r.s();
-        p.SiteNameText3 = r.s();
-    }
-    const std::int16_t site = r.i();
-    if (ctx.ScenarioLoadMode < 2)
-        x.ChosenSiteNr = site > 5 && from(version, 200201) ? vb::CLng(NumValueOf(p.SiteIdText)) : site;
-    (void)r.i();
-    (void)r.f();
-    (void)r.f();
-    p.Pv_ChangeTime = r.d();
-    p.SavedChangeTime = p.Pv_ChangeTime;
-    p.DataChanged = 0;
-    // 11. window shading and extra users
-    p.Qe_NightOnlyLowFlow(1) = r.i();
-    p.Qe_CoolingDimTemp(1) = r.f();
-    if (after(version, 200399)) {
-        p.ShadeGroupMode = r.i();
-        for (int g = 0; g <= 4; ++g) {
-            p.Qe_ShadeOnTemp(g, 0) = r.f();
-            p.Qe_ShadeOnTemp(g, 1) = r.f();
-            p.Qe_ShadeFaktorDir(g, 0) = r.f();
-            p.Qe_ShadeFaktorDir(g, 1) = r.f();
-            p.Qe_ShadeFaktorDiff(g, 0) = r.f();
-            p.Qe_ShadeFaktorDiff(g, 1) = r.f();
+
+    void indoorTemperatureLimits() {
+        // 4. indoor temperature limits
+        p.Lv_FlyttTemp = r.f();
+        for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_MaxTillatenTemp}) {
+            (*a)(1, 1) = r.f();
+            (*a)(1, 2) = r.f();
+            if (!from(version, 201203))
+                (*a)(1, 2) = (*a)(1, 1);
+            (*a)(2, 1) = (*a)(1, 1);
+            (*a)(2, 2) = (*a)(1, 2);
         }
-    } else {
-        std::array<float, 6> six{};
-        for (float &v : six)
-            v = r.f();
-        for (int g = 0; g <= 4; ++g) {
-            p.Qe_ShadeOnTemp(g, 0) = six[0];
-            p.Qe_ShadeOnTemp(g, 1) = six[1];
-            p.Qe_ShadeFaktorDir(g, 0) = six[2];
-            p.Qe_ShadeFaktorDir(g, 1) = six[3];
-            p.Qe_ShadeFaktorDiff(g, 0) = six[4];
-            p.Qe_ShadeFaktorDiff(g, 1) = six[5];
+    }
+
+    void stamp() {
+        // 5. stamp name
+        stampName = r.s();
+        sums.fanNames = FanNamesOfStampText(stampName);
+    }
+
+    void buildingTotals() {
+        // 6. building totals
+        x.SolarLoadOn = r.i();
+        p.Qe_Totalyta = r.f();
+        p.Omgivning.ByggnadsVinkel = r.f();
+        skipVariant(r);
+        p.Qe_TotalOmgivningsyta = r.f();
+        p.Qe_Totalyta = r.f();
+        if (p.Qe_Totalyta == 0)
+            p.Qe_Totalyta = 1.0f;
+        p.Bl_BaseArea = r.i();
+        for (int k = 0; k <= 4; ++k)
+            p.Pl_stdkomp(k) = r.i();
+    }
+
+    void weekdayAirSystem() {
+        // 7. air system of the weekday
+        p.Bl_UserFlowSel(1) = r.i();
+        p.Qe_Systemval(1) = r.i();
+        if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
+            ctx.services.setMenusBySystem(p.Qe_Systemval(1));
+        p.Qe_Verkningsgrad(1) = r.f();
+        p.Qe_SupplyAirTemp_low(1) = r.f();
+        p.Qe_SupplyAirTemp_high(1) = r.f();
+        p.Qe_MinFlow(1, 0) = r.f();
+        p.Qe_MinFlow(1, 1) = r.f();
+        p.Qe_SupplyAirFlow_Max(1) = r.f();
+        p.Lv_MaxStoreEffekt = r.f();
+        p.Pl_NoSimp = r.i();
+        p.Pv_SimpVal = r.i();
+        p.Bl_TwoFlow(1) = r.i();
+        p.Qe_SupplyAirFlow_Dim(1) = r.f();
+        p.Qe_DFlowBreak(1, 0) = r.f();
+        p.Qe_DFlowBreak(1, 1) = r.f();
+        p.Qe_Max_int_Belastning(1) = r.f();
+        p.Kv_MarkReflektion = r.f();
+        p.Qe_UteTempMax_inblås(1) = r.f();
+        p.Qe_UteTempMin_inblås(1) = r.f();
+        p.Qe_HygienFlow(1, 1) = r.f();
+        p.Qe_HygienFlow(1, 2) = r.f();
+        (void)r.i();
+        (void)r.i();
+        (void)r.i();
+        p.Qe_FlowSort(1) = 0;
+        p.Qe_FlowSort(2) = 0;
+        p.Qe_CoolRegen(1) = r.i();
+        p.Qe_Fantal(1) = r.f();
+        p.Qe_FreqContr(1) = r.i();
+        p.Qe_Wallalfa = r.f();
+        p.Qe_Flooralfa = r.f();
+        p.Qe_Roofalfa = r.f();
+        p.Qe_Basealfa = r.f();
+        p.Bl_AC(1) = r.i();
+        p.Qe_Leaking = r.f();
+        p.Qe_Leakfakt = r.f();
+        p.Qe_Walldeep = r.f();
+        p.Qe_Wallsunheat = r.f();
+        p.Qe_Roofdeep = r.f();
+        p.Qe_Roofsunheat = r.f();
+        p.Bl_CoolLimit = static_cast<float>(r.l());
+        p.Bl_ForcedNightCool(1) = r.f();
+        p.Qe_ForcedNightCool_ON(1) = r.f();
+        p.Qe_ForcedNightCool_OFF(1) = r.f();
+        if (p.Qe_Systemval(1) == 3)
+            p.Bl_ForcedNightCool(1) = 0;
+    }
+
+    void presentationChoices() {
+        // 8. presentation choices
+        for (std::int16_t &v : x.Partdesk)
+            v = r.i();
+        p.Qe_CoolFactor(1) = r.f();
+        p.Qe_FreeCoolTemp(1) = r.f();
+        p.Qe_VOLYM = r.f();
+        p.Bl_VolChange = r.i();
+    }
+
+    void roomTypes() {
+        // 9. room types
+        if (r.f() != 9998.0f)
+            damaged(r.in, "the room-type section does not begin where it should");
+        p.Ll_diff_area_m2 = r.i();
+        p.Ll_Max_rumstyper = r.f();
+        n = roomCount(r.in, p.Ll_Max_rumstyper);
+        readRoomTypes(r, p, 1, n);
+        if (r.f() != 9999.0f)
+            damaged(r.in, "the room-type section does not end where it should");
+    }
+
+    void projectTextsAndSite() {
+        // 10. project texts and site
+        p.Lv_InternalShade = r.f();
+        p.Pv_BrytPunkt(1) = r.i();
+        p.Qe_NUTEK = r.i();
+        SetDefaultIdLabels(p);
+        std::array<std::string, 10> t;
+        for (std::string &s : t)
+            s = r.s();
+        if (after(version, 200399)) {
+            for (int k = 0; k <= 9; ++k)
+                p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
+        } else {
+            for (int k = 0; k <= 4; ++k)
+                p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
+            p.Bs_beskriv(5) = t[7];
+            p.Bs_beskriv(6) = t[9];
+            for (int k = 7; k <= 10; ++k)
+                p.Bs_beskriv(k).clear();
         }
-        p.ShadeGroupMode = 1;
+        p.Qe_NightFan(1) = r.i();
+        p.Bl_FreeCool(1) = r.i();
+        if (from(version, 201205)) {
+            x.SvebySiteNr = r.i();
+            x.SvebySiteName = r.s();
+            p.HotWaterDistOption = r.i();
+        } else {
+            x.SvebySiteNr = 0;
+            x.SvebySiteName.clear();
+            p.HotWaterDistOption = 0;
+        }
+        if (from(version, 200201)) {
+            p.SiteIdText = r.s();
+            p.SiteNameText1 = r.s();
+            p.SiteNameText2 = r.s();
+            p.SiteNameText3 = r.s();
+        }
+        const std::int16_t site = r.i();
+        if (ctx.ScenarioLoadMode < 2)
+            x.ChosenSiteNr = site > 5 && from(version, 200201) ? vb::CLng(NumValueOf(p.SiteIdText)) : site;
+        (void)r.i();
+        (void)r.f();
+        (void)r.f();
+        p.Pv_ChangeTime = r.d();
+        p.SavedChangeTime = p.Pv_ChangeTime;
+        p.DataChanged = 0;
     }
-    p.Qe_Ene_Eff = r.i();
-    p.Qe_A_Sam = r.i();
-    p.Qe_Antal_ExtraEl = r.i();
-    if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
-        damaged(r.in, "the number of extra-electricity users (" + std::to_string(p.Qe_Antal_ExtraEl) +
-                          ") is outside 0 to 101");
-    for (int u = 0; u < p.Qe_Antal_ExtraEl; ++u) {
-        ExtraElEntry &e = p.Qe_ExtraEl(u);
-        e.Beskriv = r.s();
-        e.Antal = r.f();
-        e.Drifttid = r.f();
-        e.typ = r.i();
-        e.Data_1 = r.f();
-        e.Data_2 = r.f();
-        e.Data_3 = r.f();
-        e.Effekt = r.f();
+
+    void shadingAndExtraUsers() {
+        // 11. window shading and extra users
+        p.Qe_NightOnlyLowFlow(1) = r.i();
+        p.Qe_CoolingDimTemp(1) = r.f();
+        if (after(version, 200399)) {
+            p.ShadeGroupMode = r.i();
+            for (int g = 0; g <= 4; ++g) {
+                p.Qe_ShadeOnTemp(g, 0) = r.f();
+                p.Qe_ShadeOnTemp(g, 1) = r.f();
+                p.Qe_ShadeFaktorDir(g, 0) = r.f();
+                p.Qe_ShadeFaktorDir(g, 1) = r.f();
+                p.Qe_ShadeFaktorDiff(g, 0) = r.f();
+                p.Qe_ShadeFaktorDiff(g, 1) = r.f();
+            }
+        } else {
+            std::array<float, 6> six{};
+            for (float &v : six)
+                v = r.f();
+            for (int g = 0; g <= 4; ++g) {
+                p.Qe_ShadeOnTemp(g, 0) = six[0];
+                p.Qe_ShadeOnTemp(g, 1) = six[1];
+                p.Qe_ShadeFaktorDir(g, 0) = six[2];
+                p.Qe_ShadeFaktorDir(g, 1) = six[3];
+                p.Qe_ShadeFaktorDiff(g, 0) = six[4];
+                p.Qe_ShadeFaktorDiff(g, 1) = six[5];
+            }
+            p.ShadeGroupMode = 1;
+        }
+        p.Qe_Ene_Eff = r.i();
+        p.Qe_A_Sam = r.i();
+        p.Qe_Antal_ExtraEl = r.i();
+        if (p.Qe_Antal_ExtraEl < 0 || p.Qe_Antal_ExtraEl > kLastExtraEl + 1)
+            damaged(r.in, "the number of extra-electricity users (" + std::to_string(p.Qe_Antal_ExtraEl) +
+                              ") is outside 0 to 101");
+        for (int u = 0; u < p.Qe_Antal_ExtraEl; ++u) {
+            ExtraElEntry &e = p.Qe_ExtraEl(u);
+            e.Beskriv = r.s();
+            e.Antal = r.f();
+            e.Drifttid = r.f();
+            e.typ = r.i();
+            e.Data_1 = r.f();
+            e.Data_2 = r.f();
+            e.Data_3 = r.f();
+            e.Effekt = r.f();
+        }
     }
-    // 12. set points, hot water and design power
-    HotWaterRecord &q = p.QVV;
-    if (after(version, 199900)) {
-        sums.newLayout = true;
-        if (r.f() != 9932.0f)
-            message(ctx, lang(1272));
-        p.Lv_BörTemp(1, 1) = r.f();
-        p.Lv_BörTemp(1, 2) = r.f();
-        if (!from(version, 201203))
-            p.Lv_BörTemp(1, 2) = p.Lv_BörTemp(1, 1);
-        p.Lv_BörTemp(2, 1) = p.Lv_BörTemp(1, 1);
-        p.Lv_BörTemp(2, 2) = p.Lv_BörTemp(1, 2);
-        for (int d = 1; d <= 2; ++d)
-            for (int j = 1; j <= 2; ++j)
-                p.SetpointOn(d, j) = p.Lv_BörTemp(1, j);
-        p.Bl_DetaljFan(1).Set = r.i();
-        p.Bl_DetaljFan(1).nr = r.i();
-        p.Bl_DetaljFan(1).Text.clear();
-        p.Bl_ACnight(1) = r.i();
+
+    void hotWaterDialogValues() {
+        HotWaterRecord &q = p.QVV;
         for (int k = 0; k <= 2; ++k) {
             q.Eff(k) = r.f();
             q.Ene(k) = r.f();
@@ -735,6 +680,9 @@ Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadCont
             q.HotWaterSpare.fill(0);
             q.HotWaterText = "Hotwater";
         }
+    }
+
+    void designHeatingPower() {
         p.DimDiffDay = r.i();
         p.DimDUTChoice = r.i();
         for (int k = 0; k <= 1; ++k) {
@@ -769,79 +717,668 @@ Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadCont
         four(p.DimEffValues4);
         p.DimReserved2 = r.i();
         four(p.DimEffValues5);
-    } else {
-        sums.newLayout = false;
-        p.Lv_BörTemp(1, 1) = p.Lv_MaxTillatenTemp(1, 1);
-        p.Lv_BörTemp(1, 2) = p.Lv_MaxTillatenTemp(1, 2);
-        p.SetpointOn(1, 1) = -999.0f;
-        p.SetpointOn(1, 2) = -999.0f;
-        p.Bl_DetaljFan(1).Set = 0;
-        p.Bl_ACnight(1) = 1;
-        q.Eff.fill(0);
-        q.Ene.fill(0);
-        q.Utnytj = 0;
-        p.DimDiffDay = p.DimDUTChoice = p.DimFreeEffChoice = p.DimEffektManual = 0;
-        p.DimITempAuto = p.DimWholeBuilding = p.DimReserved1 = p.DimStaticOutTemp = 0;
-        p.DimUAAuto = p.DimEUTChoice = p.DimReserved2 = 0;
-        p.DimITemp = p.DimUA = 0;
-        for (auto *a : {&p.DimTempDUTUsed, &p.DimTempDUT, &p.DimTempEUTUsed, &p.DimTempEUT})
-            a->fill(0);
-        for (auto *a :
-             {&p.DimEffValues, &p.DimEffValues2, &p.DimEffValues3, &p.DimEffValues4, &p.DimEffValues5})
-            a->fill(0);
     }
-    // 13. schedules of the weekday
-    for (int i = 0; i <= 100; ++i)
-        gs.RemoveIndex_(1, i);
-    for (int pp = 0; pp <= 3; ++pp)
-        for (int k = 1; k <= 2; ++k)
-            for (int i = 0; i <= 100; ++i)
-                gs.RemoveShema_(1, pp, k, i);
-    gs.L_Antal(1) = 0;
-    if (after(version, 199900))
-        for (int room = 1; room <= n; ++room)
-            for (int pp = 0; pp <= 3; ++pp)
-                for (int k = 1; k <= 2; ++k)
-                    readScheduleSlot(r, gs, 1, pp, k, room, true, ctx, true);
-    // 14. flows and flow choices
-    if (after(version, 200700)) {
-        version = r.f();
-        for (int k = 0; k <= 12; ++k) {
-            p.Qe_FlowExcData(1, k) = ReadNumberStringField(r.in, ctx.FileDecimalSign, x.SDECIMAL);
-            p.Qe_FlowExcSort(1, k) = r.i();
-        }
-        flowsFromTexts(p, 1);
-    } else {
-        for (int k = 0; k <= 12; ++k)
-            p.Qe_FlowExcSort(1, k) = 0;
-        p.Qe_FlowExcData(1, 0) = p.Qe_FlowExcData(1, 1) = FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(1), 2);
-        p.Qe_FlowExcData(1, 2) = FormatAirFlowValue(p.Qe_MinFlow(1, 0), 2);
-        p.Qe_FlowExcData(1, 3) = p.Qe_FlowExcData(1, 5) = FormatAirFlowValue(p.Qe_HygienFlow(1, 1), 2);
-        p.Qe_FlowExcData(1, 4) = p.Qe_FlowExcData(1, 6) = FormatAirFlowValue(p.Qe_HygienFlow(1, 2), 2);
-        for (int k = 7; k <= 12; ++k)
-            p.Qe_FlowExcData(1, k) = "0";
-    }
-    if (after(version, 200001)) {
-        for (int k = 1; k <= 5; ++k) {
-            p.IndoorTempPairs(1, 1, k) = r.f();
-            p.IndoorTempPairs(1, 2, k) = r.f();
-        }
-        if (after(version, 200599)) {
-            for (int k : {2, 1, 3, 4, 0, 5})
-                p.Qe_FlowSort(k) = r.i();
-        } else if (firstAttempt) {
-            (void)r.i(); // files of these versions exist in two forms; the first attempt takes the longer
-        }
-    } else {
-        for (int k = 1; k <= 5; ++k) {
-            p.IndoorTempPairs(1, 1, k) = 0;
-            p.IndoorTempPairs(1, 2, k) = 0;
+
+    void setPointsHotWaterAndDesignPower() {
+        // 12. set points, hot water and design power
+        HotWaterRecord &q = p.QVV;
+        if (after(version, 199900)) {
+            sums.newLayout = true;
+            if (r.f() != 9932.0f)
+                message(ctx, lang(1272));
+            p.Lv_BörTemp(1, 1) = r.f();
+            p.Lv_BörTemp(1, 2) = r.f();
+            if (!from(version, 201203))
+                p.Lv_BörTemp(1, 2) = p.Lv_BörTemp(1, 1);
+            p.Lv_BörTemp(2, 1) = p.Lv_BörTemp(1, 1);
+            p.Lv_BörTemp(2, 2) = p.Lv_BörTemp(1, 2);
+            for (int d = 1; d <= 2; ++d)
+                for (int j = 1; j <= 2; ++j)
+                    p.SetpointOn(d, j) = p.Lv_BörTemp(1, j);
+            p.Bl_DetaljFan(1).Set = r.i();
+            p.Bl_DetaljFan(1).nr = r.i();
+            p.Bl_DetaljFan(1).Text.clear();
+            p.Bl_ACnight(1) = r.i();
+            hotWaterDialogValues();
+            designHeatingPower();
+        } else {
+            sums.newLayout = false;
+            p.Lv_BörTemp(1, 1) = p.Lv_MaxTillatenTemp(1, 1);
+            p.Lv_BörTemp(1, 2) = p.Lv_MaxTillatenTemp(1, 2);
+            p.SetpointOn(1, 1) = -999.0f;
+            p.SetpointOn(1, 2) = -999.0f;
+            p.Bl_DetaljFan(1).Set = 0;
+            p.Bl_ACnight(1) = 1;
+            q.Eff.fill(0);
+            q.Ene.fill(0);
+            q.Utnytj = 0;
+            p.DimDiffDay = p.DimDUTChoice = p.DimFreeEffChoice = p.DimEffektManual = 0;
+            p.DimITempAuto = p.DimWholeBuilding = p.DimReserved1 = p.DimStaticOutTemp = 0;
+            p.DimUAAuto = p.DimEUTChoice = p.DimReserved2 = 0;
+            p.DimITemp = p.DimUA = 0;
+            for (auto *a : {&p.DimTempDUTUsed, &p.DimTempDUT, &p.DimTempEUTUsed, &p.DimTempEUT})
+                a->fill(0);
+            for (auto *a :
+                 {&p.DimEffValues, &p.DimEffValues2, &p.DimEffValues3, &p.DimEffValues4, &p.DimEffValues5})
+                a->fill(0);
         }
     }
-    p.ProjectStamp.Text = stampName; // replaced by the stamp record in files that hold one
-    return sums;
+
+    void weekdaySchedules() {
+        // 13. schedules of the weekday
+        for (int i = 0; i <= 100; ++i)
+            gs.RemoveIndex_(1, i);
+        for (int pp = 0; pp <= 3; ++pp)
+            for (int k = 1; k <= 2; ++k)
+                for (int i = 0; i <= 100; ++i)
+                    gs.RemoveShema_(1, pp, k, i);
+        gs.L_Antal(1) = 0;
+        if (after(version, 199900))
+            for (int room = 1; room <= n; ++room)
+                for (int pp = 0; pp <= 3; ++pp)
+                    for (int k = 1; k <= 2; ++k)
+                        readScheduleSlot(r, gs, 1, pp, k, room, true, ctx, true);
+    }
+
+    void flows() {
+        // 14. flows and flow choices
+        if (after(version, 200700)) {
+            version = r.f();
+            for (int k = 0; k <= 12; ++k) {
+                p.Qe_FlowExcData(1, k) = ReadNumberStringField(r.in, ctx.FileDecimalSign, x.SDECIMAL);
+                p.Qe_FlowExcSort(1, k) = r.i();
+            }
+            flowsFromTexts(p, 1);
+        } else {
+            for (int k = 0; k <= 12; ++k)
+                p.Qe_FlowExcSort(1, k) = 0;
+            p.Qe_FlowExcData(1, 0) = p.Qe_FlowExcData(1, 1) =
+                FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(1), 2);
+            p.Qe_FlowExcData(1, 2) = FormatAirFlowValue(p.Qe_MinFlow(1, 0), 2);
+            p.Qe_FlowExcData(1, 3) = p.Qe_FlowExcData(1, 5) = FormatAirFlowValue(p.Qe_HygienFlow(1, 1), 2);
+            p.Qe_FlowExcData(1, 4) = p.Qe_FlowExcData(1, 6) = FormatAirFlowValue(p.Qe_HygienFlow(1, 2), 2);
+            for (int k = 7; k <= 12; ++k)
+                p.Qe_FlowExcData(1, k) = "0";
+        }
+        if (after(version, 200001)) {
+            for (int k = 1; k <= 5; ++k) {
+                p.IndoorTempPairs(1, 1, k) = r.f();
+                p.IndoorTempPairs(1, 2, k) = r.f();
+            }
+            if (after(version, 200599)) {
+                for (int k : {2, 1, 3, 4, 0, 5})
+                    p.Qe_FlowSort(k) = r.i();
+            } else if (firstAttempt) {
+                (void)r.i(); // files of these versions exist in two forms; the first attempt takes the longer
+            }
+        } else {
+            for (int k = 1; k <= 5; ++k) {
+                p.IndoorTempPairs(1, 1, k) = 0;
+                p.IndoorTempPairs(1, 2, k) = 0;
+            }
+        }
+    }
+};
+
+// Steps 1 to 14 of one attempt.
+Sums readFirstSections(Reader &r, float &version, ProjectDocument &doc, ReadContext &ctx, bool firstAttempt) {
+    FirstSections s{r, version, doc, ctx, firstAttempt};
+    s.x.FileVersion = vb::CLng(version);
+    s.title();
+    s.envelope();
+    s.indoorTemperatureLimits();
+    s.stamp();
+    s.buildingTotals();
+    s.weekdayAirSystem();
+    s.presentationChoices();
+    s.roomTypes();
+    s.projectTextsAndSite();
+    s.shadingAndExtraUsers();
+    s.setPointsHotWaterAndDesignPower();
+    s.weekdaySchedules();
+    s.flows();
+    s.p.ProjectStamp.Text = s.stampName; // replaced by the stamp record in files that hold one
+    return s.sums;
 }
 
+// Steps 16 to 28, one section at a time, in file order, after the first sections have been read.
+struct LaterSections {
+    plat::BinaryReader &in;
+    Reader &r;
+    float &version;
+    ProjectDocument &doc;
+    ReadContext &ctx;
+    const Sums &sums;
+    const float headerVersion;
+    float check;
+    Project &p = *doc.model;
+    ProjectObjects &obj = *doc.objects;
+    ProjectOutside &x = doc.outside;
+    int n = 0;
+    float counter = 0;
+
+    void coolingDoorsEconomyAiring() {
+        // 16. cooling limit, doors, economy, window airing, night cooling
+        if (from(version, 200201)) {
+            p.CoolLimitOn(1) = r.i();
+            p.MaxCoolPercent(1) = r.f();
+            for (int i = 0; i <= 3; ++i) {
+                p.Qe_PortArea(i) = r.f();
+                p.Qe_PortUVal(i) = r.f();
+                p.Qe_PortFlag(i) = r.i();
+            }
+            p.EnergyCost0 = r.f();
+            p.EnergyCost1 = r.f();
+            p.EnergyCost2 = r.f();
+            p.EnergyPriceIncrease0 = r.f();
+            p.EnergyPriceIncrease1 = r.f();
+            p.EnergyPriceIncrease2 = r.f();
+            p.EnergyPriceIncrease3 = r.f();
+            p.Kostnadt = r.f();
+            p.InvestCost = r.f();
+            p.InterestRate = r.f();
+            p.Kalkylperiod = r.f();
+            p.Prisfix = r.i();
+            p.Ökningsfix = r.i();
+            p.Rentfix = r.i();
+            p.Periodfix = r.i();
+            p.EkonomiKomentar = r.s();
+            p.RefEnergy0 = r.f();
+            p.RefEnergy1 = r.f();
+            p.RefEnergy2 = r.f();
+            p.RefFlag = r.i();
+            p.RefEnergyCost0 = r.f();
+            p.RefEnergyCost1 = r.f();
+            p.RefEnergyCost2 = r.f();
+            p.RefPriceIncrease0 = r.f();
+            p.RefPriceIncrease1 = r.f();
+            p.RefPriceIncrease2 = r.f();
+            p.RefPriceIncrease3 = r.f();
+            p.RefKostnad0 = r.f();
+            p.RefKostnad1 = r.f();
+            p.RefKostnad2 = r.f();
+            p.RefKostnad3 = r.f();
+            p.RefKalkylperiod = r.f();
+            p.RefInterestRate = r.f();
+            p.RefLock2 = r.i();
+            p.RefLock4 = r.i();
+            p.RefLock1 = r.i();
+            p.RefLock3 = r.i();
+            p.RefKomentar = r.s();
+            p.WinOpenMode = r.i();
+            p.WinOpenTempHigh = r.f();
+            p.WinOpenTempLow = r.f();
+            p.WinOpening1 = r.f();
+            p.WinOpening2 = r.f();
+            p.WinOpening3 = r.f();
+            p.WinOpening4 = r.f();
+            p.NightCoolIndoorMinTemp = r.f();
+            p.NightCoolIndoorMinAuto = r.i();
+            p.NightCoolIndoorStartTemp = r.f();
+            p.NightCoolStartMode = r.i();
+            p.NightCoolLowTempAction = r.i();
+            p.NightCoolMaxInAirTemp = r.f();
+            p.NightCoolMaxInAirAuto = r.i();
+            p.NightCoolMaxTempUte = r.f();
+            p.NightCoolMinInAirTemp = r.f();
+            p.NightCoolMinInAirAuto = r.i();
+            p.NightCoolMinTempUte = r.f();
+            p.NightCoolUseChiller = r.f();
+        } else {
+            DefaultsWithoutCoolingSection(p, 1);
+        }
+    }
+
+    void roofWindowsLeakageAndTexts() {
+        // 17. roof windows, leakage and texts
+        n = roomCount(in, p.Ll_Max_rumstyper);
+        check = r.f();
+        if (from(version, 200401)) {
+            for (int k = 4; k <= 8; ++k)
+                p.Qe_Roof(k) = r.f();
+            p.Qe_Leaking2 = r.f();
+            if (p.Qe_Leaking > p.Qe_Leaking2) {
+                const bool keep = ctx.services.askYesNo
+                                      ? ctx.services.askYesNo(lang(388) + "\r\nVill du ändå använda dessa?",
+                                                              "Suspect värde!")
+                                      : true;
+                if (!keep)
+                    p.Qe_Leaking2 = p.Qe_Leaking;
+            }
+            p.Bs_beskriv(10) = r.s();
+            for (int k = 0; k <= 10; ++k)
+                p.IdTextDontChange(k) = r.i();
+            p.ExtraLoadSwitch = r.i();
+            if (p.ExtraLoadSwitch == 0)
+                for (int I = 1; I <= n; ++I)
+                    for (int j : {0, -1}) {
+                        p.Lv_Load(1, j, 1, 1, I) = r.f();
+                        p.Lv_Load(1, j, 2, 1, I) = r.f();
+                        p.Lv_Load(1, j, 1, 2, I) = r.f();
+                        p.Lv_Load(1, j, 2, 2, I) = r.f();
+                    }
+            check = r.f();
+        } else {
+            p.Qe_Roof(3) = 0;
+            p.Qe_Roof(4) = 100.0f;
+            p.Qe_Roof(5) = 0.67f;
+            p.Qe_Roof(6) = 2.0f;
+            p.Qe_Roof(7) = 1.0f;
+            p.Qe_Roof(8) = 0;
+            p.Qe_Leaking2 = vb::toSingle(p.Qe_Leaking * (1 + p.Qe_Leakfakt * std::sqrt(20.0) / 100));
+            p.Bs_beskriv(10).clear();
+            p.IdTextDontChange.fill(0);
+        }
+    }
+
+    void embeddedRecords() {
+        // 18-20. drawing, result columns, controlled areas, heat supply, envelope summary, fan power, stamp
+        if (from(version, 200401)) {
+            (void)r.l();
+            (void)r.l();
+            (void)r.l();
+            p.BuildingInputGraphic = r.l();
+            p.DrawingInUse = r.l();
+            check = r.f();
+            obj.ArchFile.Load(in);
+            for (const std::string &notice : obj.ArchFile.Notices)
+                ctx.notices.push_back(notice);
+            check = r.f();
+            x.StaplesPropNrOfCol = r.i();
+            for (int k = 1; k <= 12; ++k) {
+                obj.res.SetStaplename(k, r.s());
+                obj.res.SetFilename(k, r.s());
+                for (int m = 1; m <= 12; ++m)
+                    obj.res.SetStoredData(k, m, r.f());
+            }
+            ctx.ResultsRefresh = 0;
+            check = r.f();
+            obj.ControlledAreas.load(in);
+            check = r.f();
+            std::int32_t fileVersion = x.FileVersion;
+            if (static_cast<double>(version) == 201010) {
+                const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
+                if (b == '2') {
+                    (void)in.readBytes(3, plat::ReadMode::Strict);
+                    doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
+                } else {
+                    x.FileVersion = 200999;
+                    (void)in.readByte(plat::ReadMode::Strict);
+                    std::int32_t old = b;
+                    doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr);
+                }
+            } else {
+                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
+            }
+            if (r.i() == 0)
+                (void)r.i();
+            (void)r.i();
+            if (x.FileVersion == 200999) {
+                x.FileVersion = 201010;
+                version = 200999.0f;
+            }
+            if (from(version, 201010)) {
+                check = r.f();
+                if (check != version)
+                    message(ctx, "Unlink in filereading before UMREAD");
+            }
+            obj.UmData.load(in, version);
+            version = r.f();
+            if (!from(version, 200700))
+                message(ctx, "Error in reasinf file");
+            p.SfpMode = r.i();
+            p.Qe_SFP_ZeroFlow(1) = r.f();
+            p.Qe_SFP_Exponent(1) = r.f();
+            p.Qe_SFP_ExponentType(1) = r.i();
+            p.Qe_Sfp_HygDay(1) = r.f();
+            p.Qe_SFP_HygNight(1) = r.f();
+            if (!from(version, 200702)) {
+                p.Qe_Sfp_HygDay(1) = p.Qe_Fantal(1);
+                p.Qe_SFP_HygNight(1) = p.Qe_Fantal(1);
+            }
+            p.SfpFlowData1(1) = r.f();
+            p.SfpFlowData2(1) = r.f();
+            p.SfpFlowData3(1) = r.f();
+            version = r.f();
+            if (!from(version, 200700))
+                message(ctx, "Error in reasinf file");
+            p.ProjectStamp.Text = r.s();
+            p.ProjectStamp.Value1 = r.i();
+            p.ProjectStamp.Number = vb::Val(r.s());
+            p.ProjectStamp.Value2 = r.i();
+            p.ProjectStamp.Value3 = r.i();
+            version = r.f();
+        } else {
+            p.SfpMode = 0;
+            p.Qe_SFP_ZeroFlow(1) = 0.3f;
+            if (p.Qe_FreqContr(1) == 1) {
+                p.Qe_SFP_ExponentType(1) = 2;
+                p.Qe_SFP_Exponent(1) = 2.5f;
+            } else {
+                p.Qe_SFP_ExponentType(1) = 1;
+                p.Qe_SFP_Exponent(1) = 2.0f;
+            }
+            p.Qe_Sfp_HygDay(1) = -999.0f;
+            p.Qe_SFP_HygNight(1) = -999.0f;
+            p.SfpFlowData1(1) = -99.0f;
+            p.SfpFlowData2(1) = 0;
+            p.SfpFlowData3(1) = 0;
+            p.ProjectStamp.Value1 = -1;
+            p.ProjectStamp.Number = -1;
+            p.ProjectStamp.Value2 = -1;
+            p.ProjectStamp.Value3 = -1;
+        }
+    }
+
+    void dayTypeTables() {
+        // 21. per-day-type tables
+        if (from(version, 200702)) {
+            for (int a = 1; a <= 6; ++a)
+                for (int b = 0; b <= 6; ++b)
+                    p.ComponentEnergyByDayType(1, a, b) = r.f();
+            for (int k = 0; k <= 5; ++k)
+                p.SunPositions(k) = r.f();
+            for (int d = 1; d <= 2; ++d)
+                for (int s = 0; s <= 5; ++s) {
+                    for (int t = 0; t <= 2; ++t)
+                        p.SolLastTableA(d, s, t) = r.f();
+                    for (int u = 0; u <= 3; ++u) {
+                        p.SolLastTableB(d, s, 1, u) = r.f();
+                        p.SolLastTableB(d, s, 2, u) = r.f();
+                        for (int w = 0; w <= 9; ++w) {
+                            p.SolLastTableC(d, s, 1, u, w) = r.i();
+                            p.SolLastTableC(d, s, 2, u, w) = r.i();
+                        }
+                    }
+                }
+            p.Qe_DiffrentInAirTemp(0, 1) = r.i();
+            p.Qe_DiffrentInAirTempValue(1) = r.f();
+        } else {
+            const int s = p.Qe_Systemval(1);
+            for (int a = 1; a <= 6; ++a)
+                for (int b = 0; b <= 6; ++b)
+                    p.ComponentEnergyByDayType(1, a, b) = p.SystemTypeTable(s, a, b);
+            p.Qe_DiffrentInAirTemp(0, 1) = 0;
+            p.Qe_DiffrentInAirTempValue(1) = 0;
+        }
+    }
+
+    void heatExchangerDetails() {
+        // 22. heat-exchanger details
+        if (from(version, 200703)) {
+            for (int k = 1; k <= 4; ++k) {
+                p.HeatExchAdvancedValue(1, 1, k) = r.f();
+                p.HeatExchAdvancedValue(1, 2, k) = r.f();
+            }
+            p.HeatExchAdvancedUse(1, 1) = r.f();
+            p.HxEffData(1) = r.f();
+            p.HxEffData(1) = r.f();
+        } else {
+            p.HxEffData(1) = 0;
+            p.HeatExchAdvancedUse(1, 1) = 0;
+            p.HeatExchAdvancedValue(1, 1, 1) = -10.0f;
+            p.HeatExchAdvancedValue(1, 2, 1) = -5.0f;
+            p.HeatExchAdvancedValue(1, 1, 2) = p.Qe_Verkningsgrad(1);
+            p.HeatExchAdvancedValue(1, 2, 2) = p.Qe_Verkningsgrad(1);
+            p.HeatExchAdvancedValue(1, 1, 3) = 0;
+            p.HeatExchAdvancedValue(1, 2, 3) = 0;
+            p.HeatExchAdvancedValue(1, 1, 4) = 0;
+        }
+    }
+
+    void envelopeGuards() {
+        // 23. envelope guards
+        if (sums.area == 0)
+            p.Qe_Roof(0) = 1.0f;
+        if (sums.second == 0)
+            p.Qe_Roof(2) = 1.0f;
+    }
+
+    // A failed late check is shown (unless quiet) and ends the read with result 2.
+    bool lateCheckFailed() {
+        const std::string text = lateCheckMessage(version, counter);
+        if (ctx.services.showMessageUnlessQuiet)
+            ctx.services.showMessageUnlessQuiet(text);
+        return false;
+    }
+
+    bool lateCheckHolds() {
+        // 24. late check
+        counter = static_cast<float>(n + 1);
+        return check == version || lateCheckFailed();
+    }
+
+    bool holiday() {
+        // 25. day-type splits, horizons and the holiday
+        p.WeekdayHolidaySplit = 0;
+        if (from(version, 200910)) {
+            p.UserWeekdayHolidaySplit = r.i();
+            p.AirWeekdayHolidaySplit = r.i();
+            if (p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
+                p.UserWeekdayHolidaySplit == 1)
+                p.WeekdayHolidaySplit = vb::vbTrue;
+            version = r.f();
+            obj.ShadingWindow.load(in);
+            version = r.f();
+            obj.ShadingCollector.load(in);
+            version = r.f();
+            for (int k = 1; k <= 4; ++k)
+                p.SpecialFlag(1, k) = r.i();
+            for (int k = 0; k <= 12; ++k)
+                p.SpecialValue(1, k) = r.f();
+            ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
+            // The holiday block carries the room types again; its count holds for the rest of the file.
+            n = roomCount(in, p.Ll_Max_rumstyper);
+            if (r.i() < 2010)
+                return lateCheckFailed();
+            p.AreaPerPlaneChoice = r.i();
+            for (int k = 0; k <= 4; ++k)
+                p.AreaPerPlaneValue(k) = r.f();
+            for (int a = 0; a <= 3; ++a) {
+                p.DayTypeFactor(a) = r.f();
+                for (int b = 0; b <= 3; ++b)
+                    p.DayTypeMatrix(a, b) = r.i();
+            }
+            p.FreeSolar = r.f();
+            p.FreePerson = r.f();
+            (void)r.i();
+            (void)r.i();
+            if (after(version, 201002)) {
+                p.Lv_MinTillatenTemp(1, 1) = r.f();
+                p.Lv_MinTillatenTemp(1, 2) = r.f();
+                p.Lv_MaxTillatenTemp(1, 1) = r.f();
+                p.Lv_MaxTillatenTemp(1, 2) = r.f();
+                for (int k = 0; k <= 2; ++k)
+                    p.CavCoilData(k) = r.f();
+            } else {
+                p.CavCoilData.fill(0);
+            }
+        } else {
+            p.UserWeekdayHolidaySplit = 0;
+            p.AirWeekdayHolidaySplit = 0;
+            p.AreaPerPlaneChoice = 1;
+            for (int k = 0; k <= 4; ++k)
+                p.AreaPerPlaneValue(k) = 0;
+            obj.ShadingWindow.Reset(lang(7594) + " - 0");
+            for (int k = 1; k <= 4; ++k)
+                p.SpecialFlag(1, k) = 0;
+            for (int k = 0; k <= 12; ++k)
+                p.SpecialValue(1, k) = 0;
+            CopyFirstDayType(doc.parts(), 2);
+            DefaultDayTypeWeek(p);
+        }
+        return true;
+    }
+
+    void laterAdditions() {
+        // 26. later additions
+        if (after(version, 201003)) {
+            for (int k = 1; k <= 15; ++k)
+                p.BbrRequirement(k) = r.f();
+            if (p.BbrRequirement(6) == 2.0f)
+                x.BbrVersion = 1;
+            else if (p.BbrRequirement(6) == 1.0f)
+                x.BbrVersion = 2;
+            else if (p.BbrRequirement(6) == 0)
+                x.BbrVersion = 3;
+            p.BbrPartValue(0) = r.f();
+            p.BbrPartValue(1) = r.f();
+            for (int k = 0; k <= 2; ++k)
+                p.BbrTable(k) = r.i();
+        }
+        if (after(version, 201004)) {
+            p.UserDialogSwitch = r.i();
+            p.UserDialogSwitch = r.i();
+            p.UserDialogSwitch = r.i();
+        } else {
+            p.UserDialogSwitch = 1;
+        }
+        p.BuildingDialogValue = after(version, 201005) ? r.f() : 0.0f;
+        if (after(version, 201006)) {
+            for (int k = 2; k <= 4; ++k)
+                p.HeatExchAdvancedUse(1, k) = r.f();
+            p.CoolSwitchDay(1) = r.i();
+            for (int k = 2; k <= 4; ++k)
+                p.HeatExchAdvancedUse(2, k) = r.f();
+            p.CoolSwitchDay(2) = r.i();
+        } else {
+            for (int d = 1; d <= 2; ++d) {
+                for (int k = 2; k <= 4; ++k)
+                    p.HeatExchAdvancedUse(d, k) = 0;
+                p.CoolSwitchDay(d) = 0;
+            }
+        }
+        if (after(version, 201007)) {
+            p.ClimateFileFlag = r.i();
+            for (int k = 1; k <= 20; ++k)
+                p.MonthRunMode(k) = r.i();
+            for (int e = 1; e <= 10; ++e)
+                for (int m = 1; m <= 12; ++m) {
+                    p.MonthRunFactor(e, m) = r.f();
+                    p.MonthRunLink(1, e, m) = r.f();
+                    p.MonthRunLink(2, e, m) = r.f();
+                }
+        } else {
+            p.MonthRunMode.fill(0);
+            for (int e = 0; e <= 10; ++e)
+                for (int m = 1; m <= 12; ++m) {
+                    p.MonthRunFactor(e, m) = 0;
+                    p.MonthRunLink(1, e, m) = 0;
+                    p.MonthRunLink(2, e, m) = 0;
+                }
+        }
+        if (after(version, 201008)) {
+            p.MassModel = r.i();
+            p.MassModelValue = r.i();
+        } else {
+            p.MassModel = 0;
+            p.MassModelValue = 0;
+        }
+        for (int d = 1; d <= 2; ++d)
+            for (int k = 5; k <= 10; ++k)
+                if (after(version, 201009)) {
+                    p.HeatExchAdvancedUse(d, k) = r.f();
+                    p.HeatExchAdvancedValue(d, 1, k) = r.f();
+                    p.HeatExchAdvancedValue(d, 2, k) = r.f();
+                } else {
+                    p.HeatExchAdvancedUse(d, k) = 0;
+                    p.HeatExchAdvancedValue(d, 1, k) = 0;
+                    p.HeatExchAdvancedValue(d, 2, k) = 0;
+                }
+        if (ctx.services.setFromOld)
+            ctx.services.setFromOld(p);
+    }
+
+    void holidayLoadsAndPeriods() {
+        // 27. holiday loads and monthly periods
+        if (p.UserWeekdayHolidaySplit == 0)
+            for (int I = 1; I <= n; ++I)
+                for (int j = 1; j <= 3; ++j)
+                    for (int a = 1; a <= 2; ++a)
+                        for (int b = 1; b <= 2; ++b) {
+                            p.Lv_Load(2, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
+                            p.Lv_SamEne(2, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
+                            p.Lv_SamEff(2, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
+                        }
+        if (from(version, 201201)) {
+            (void)r.f();
+            for (int e = 0; e <= 10; ++e) {
+                p.MonthRunMode(e) = r.i();
+                for (int m = 0; m <= 12; ++m) {
+                    p.MonthRunDays(e, m) = r.f();
+                    p.MonthRunFactor(e, m) = r.f();
+                    p.MonthRunLink(1, e, m) = r.f();
+                    p.MonthRunLink(2, e, m) = r.f();
+                    p.MonthRunExtra(e, m) = r.f();
+                }
+            }
+            obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion);
+            for (int I = 1; I <= n; ++I)
+                for (int a = 1; a <= 2; ++a)
+                    for (int b = 1; b <= 2; ++b) {
+                        p.Lv_Load(1, 5, a, b, I) = r.f();
+                        p.Lv_Load(2, 5, a, b, I) = r.f();
+                    }
+            p.PersonAntalPerZon = r.i();
+            for (int k = 0; k <= 25; ++k)
+                p.BuildingInfo(k) = r.i();
+        } else {
+            for (int d = 1; d <= 2; ++d)
+                for (int I = 1; I <= n; ++I)
+                    for (int a = 1; a <= 2; ++a)
+                        for (int b = 1; b <= 2; ++b)
+                            p.Lv_Load(d, 5, a, b, I) = p.Lv_Load(d, 1, a, b, I);
+            p.PersonAntalPerZon = 0;
+            const std::int16_t last = p.BuildingInfo(25);
+            for (int y = 0; y <= 25; ++y)
+                if (y > 1 || last == 0)
+                    p.BuildingInfo(y) = 0;
+        }
+    }
+
+    void hotWaterNotesAndLast() {
+        // 28. hot water, notes and the last additions
+        // Loaded and calculated with the floor area and buildings of the project being read.
+        LoadProjectHotWater(obj.HotWaterData, in, version, p);
+        if (from(version, 201011)) {
+            version = r.f();
+            p.Qe_DiffrentInAirTemp(1, 1) = r.i();
+            p.Qe_DiffrentInAirTemp(1, 2) = r.i();
+        } else {
+            p.Qe_DiffrentInAirTemp(1, 1) = 0;
+            p.Qe_DiffrentInAirTemp(1, 2) = 0;
+        }
+        // A project without a climate zone takes its site's.
+        ClimateZoneBySite(x.BbrVersion, x.BbrVersion, x.ChosenSiteNr, p.BbrRequirement(6));
+        p.PersonHeat = from(version, 201202) ? r.f() : 80.0f;
+        p.NotesTempFile = ctx.NotesTempFile;
+        if (after(version, 201203)) {
+            p.NotesFileKind = r.i();
+            p.NotesFileName = ReadTextStringField(in);
+            if (p.NotesFileKind == 1 && ctx.services.copyNotes)
+                ctx.services.copyNotes(p.NotesFileName, p.NotesTempFile);
+        } else {
+            p.NotesFileKind = 0;
+            p.NotesFileName.clear();
+        }
+        if (after(version, 201204)) {
+            p.AverageYearMode = r.i();
+            p.AverageYearValue = r.f();
+            p.AverageYearFlag = r.i();
+        } else {
+            p.AverageYearMode = 0;
+            p.AverageYearValue = 0;
+            p.AverageYearFlag = 0;
+        }
+        // A file of today's generation ends here; anything after it means the fields were read from the
+        // wrong places.
+        if (static_cast<double>(headerVersion) == kProjectFileVersion && !in.atEnd())
+            damaged(in, "the file goes on after its last field");
+        if (sums.fanNames)
+            for (int d = 1; d <= 2; ++d)
+                p.Bl_DetaljFan(d).Text = (*sums.fanNames)[d - 1];
+    }
+};
 
 } // namespace
 
@@ -878,525 +1415,18 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
             message(ctx, lang(1274) + vb::CStr(check));
         break;
     }
-    Project &p = *doc.model;
-    ProjectObjects &obj = *doc.objects;
-    ProjectOutside &x = doc.outside;
-
-    // 16. cooling limit, doors, economy, window airing, night cooling
-    if (from(version, 200201)) {
-        p.CoolLimitOn(1) = r.i();
-        p.MaxCoolPercent(1) = r.f();
-        for (int i = 0; i <= 3; ++i) {
-            p.Qe_PortArea(i) = r.f();
-            p.Qe_PortUVal(i) = r.f();
-            p.Qe_PortFlag(i) = r.i();
-        }
-        p.EnergyCost0 = r.f();
-        p.EnergyCost1 = r.f();
-        p.EnergyCost2 = r.f();
-        p.EnergyPriceIncrease0 = r.f();
-        p.EnergyPriceIncrease1 = r.f();
-        p.EnergyPriceIncrease2 = r.f();
-        p.EnergyPriceIncrease3 = r.f();
-        p.Kostnadt = r.f();
-        p.InvestCost = r.f();
-        p.InterestRate = r.f();
-        p.Kalkylperiod = r.f();
-        p.Prisfix = r.i();
-        p.Ökningsfix = r.i();
-        p.Rentfix = r.i();
-        p.Periodfix = r.i();
-        p.EkonomiKomentar = r.s();
-        p.RefEnergy0 = r.f();
-        p.RefEnergy1 = r.f();
-        p.RefEnergy2 = r.f();
-        p.RefFlag = r.i();
-        p.RefEnergyCost0 = r.f();
-        p.RefEnergyCost1 = r.f();
-        p.RefEnergyCost2 = r.f();
-        p.RefPriceIncrease0 = r.f();
-        p.RefPriceIncrease1 = r.f();
-        p.RefPriceIncrease2 = r.f();
-        p.RefPriceIncrease3 = r.f();
-        p.RefKostnad0 = r.f();
-        p.RefKostnad1 = r.f();
-        p.RefKostnad2 = r.f();
-        p.RefKostnad3 = r.f();
-        p.RefKalkylperiod = r.f();
-        p.RefInterestRate = r.f();
-        p.RefLock2 = r.i();
-        p.RefLock4 = r.i();
-        p.RefLock1 = r.i();
-        p.RefLock3 = r.i();
-        p.RefKomentar = r.s();
-        p.WinOpenMode = r.i();
-        p.WinOpenTempHigh = r.f();
-        p.WinOpenTempLow = r.f();
-        p.WinOpening1 = r.f();
-        p.WinOpening2 = r.f();
-        p.WinOpening3 = r.f();
-        p.WinOpening4 = r.f();
-        p.NightCoolIndoorMinTemp = r.f();
-        p.NightCoolIndoorMinAuto = r.i();
-        p.NightCoolIndoorStartTemp = r.f();
-        p.NightCoolStartMode = r.i();
-        p.NightCoolLowTempAction = r.i();
-        p.NightCoolMaxInAirTemp = r.f();
-        p.NightCoolMaxInAirAuto = r.i();
-        p.NightCoolMaxTempUte = r.f();
-        p.NightCoolMinInAirTemp = r.f();
-        p.NightCoolMinInAirAuto = r.i();
-        p.NightCoolMinTempUte = r.f();
-        p.NightCoolUseChiller = r.f();
-    } else {
-        p.Qe_FlowSort(4) = 0;
-        p.CoolLimitOn(1) = 0;
-        p.MaxCoolPercent(1) = 0;
-        for (int i = 0; i <= 3; ++i) {
-            p.Qe_PortArea(i) = 0;
-            p.Qe_PortUVal(i) = 1.0f;
-            p.Qe_PortFlag(i) = i == 0 ? 0 : 1;
-        }
-        EconomyDefaults(p, lang(1275));
-        p.WinOpenMode = 0;
-        p.WinOpenTempHigh = 23.0f;
-        p.WinOpenTempLow = 21.0f;
-        p.WinOpening1 = p.WinOpening2 = p.WinOpening3 = p.WinOpening4 = 0;
-        p.NightCoolIndoorMinTemp = 20.0f;
-        p.NightCoolIndoorMinAuto = 1;
-        p.NightCoolIndoorStartTemp = 10.0f;
-        p.NightCoolStartMode = 3;
-        p.NightCoolMaxTempUte = 17.0f;
-        p.NightCoolMinInAirTemp = 16.0f;
-        p.NightCoolMinInAirAuto = 1;
-        p.NightCoolMaxInAirTemp = 16.0f;
-        p.NightCoolMaxInAirAuto = 1;
-        p.NightCoolMinTempUte = 10.0f;
-        p.NightCoolUseChiller = 0;
-        p.NightCoolLowTempAction = 0;
-    }
-    // 17. roof windows, leakage and texts
-    int n = roomCount(in, p.Ll_Max_rumstyper);
-    check = r.f();
-    if (from(version, 200401)) {
-        for (int k = 4; k <= 8; ++k)
-            p.Qe_Roof(k) = r.f();
-        p.Qe_Leaking2 = r.f();
-        if (p.Qe_Leaking > p.Qe_Leaking2) {
-            const bool keep =
-                ctx.services.askYesNo
-                    ? ctx.services.askYesNo(lang(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!")
-                    : true;
-            if (!keep)
-                p.Qe_Leaking2 = p.Qe_Leaking;
-        }
-        p.Bs_beskriv(10) = r.s();
-        for (int k = 0; k <= 10; ++k)
-            p.IdTextDontChange(k) = r.i();
-        p.ExtraLoadSwitch = r.i();
-        if (p.ExtraLoadSwitch == 0)
-            for (int I = 1; I <= n; ++I)
-                for (int j : {0, -1}) {
-                    p.Lv_Load(1, j, 1, 1, I) = r.f();
-                    p.Lv_Load(1, j, 2, 1, I) = r.f();
-                    p.Lv_Load(1, j, 1, 2, I) = r.f();
-                    p.Lv_Load(1, j, 2, 2, I) = r.f();
-                }
-        check = r.f();
-    } else {
-        p.Qe_Roof(3) = 0;
-        p.Qe_Roof(4) = 100.0f;
-        p.Qe_Roof(5) = 0.67f;
-        p.Qe_Roof(6) = 2.0f;
-        p.Qe_Roof(7) = 1.0f;
-        p.Qe_Roof(8) = 0;
-        p.Qe_Leaking2 = vb::toSingle(p.Qe_Leaking * (1 + p.Qe_Leakfakt * std::sqrt(20.0) / 100));
-        p.Bs_beskriv(10).clear();
-        p.IdTextDontChange.fill(0);
-    }
-    // 18-20. drawing, result columns, controlled areas, heat supply, envelope summary, fan power, stamp
-    if (from(version, 200401)) {
-        (void)r.l();
-        (void)r.l();
-        (void)r.l();
-        p.BuildingInputGraphic = r.l();
-        p.DrawingInUse = r.l();
-        check = r.f();
-        obj.ArchFile.Load(in);
-        for (const std::string &notice : obj.ArchFile.Notices)
-            ctx.notices.push_back(notice);
-        check = r.f();
-        x.StaplesPropNrOfCol = r.i();
-        for (int k = 1; k <= 12; ++k) {
-            obj.res.SetStaplename(k, r.s());
-            obj.res.SetFilename(k, r.s());
-            for (int m = 1; m <= 12; ++m)
-                obj.res.SetStoredData(k, m, r.f());
-        }
-        ctx.ResultsRefresh = 0;
-        check = r.f();
-        obj.ControlledAreas.load(in);
-        check = r.f();
-        std::int32_t fileVersion = x.FileVersion;
-        if (static_cast<double>(version) == 201010) {
-            const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
-            if (b == '2') {
-                (void)in.readBytes(3, plat::ReadMode::Strict);
-                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
-            } else {
-                x.FileVersion = 200999;
-                (void)in.readByte(plat::ReadMode::Strict);
-                std::int32_t old = b;
-                doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr);
-            }
-        } else {
-            doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
-        }
-        if (r.i() == 0)
-            (void)r.i();
-        (void)r.i();
-        if (x.FileVersion == 200999) {
-            x.FileVersion = 201010;
-            version = 200999.0f;
-        }
-        if (from(version, 201010)) {
-            check = r.f();
-            if (check != version)
-                message(ctx, "Unlink in filereading before UMREAD");
-        }
-        obj.UmData.load(in, version);
-        version = r.f();
-        if (!from(version, 200700))
-            message(ctx, "Error in reasinf file");
-        p.SfpMode = r.i();
-        p.Qe_SFP_ZeroFlow(1) = r.f();
-        p.Qe_SFP_Exponent(1) = r.f();
-        p.Qe_SFP_ExponentType(1) = r.i();
-        p.Qe_Sfp_HygDay(1) = r.f();
-        p.Qe_SFP_HygNight(1) = r.f();
-        if (!from(version, 200702)) {
-            p.Qe_Sfp_HygDay(1) = p.Qe_Fantal(1);
-            p.Qe_SFP_HygNight(1) = p.Qe_Fantal(1);
-        }
-        p.SfpFlowData1(1) = r.f();
-        p.SfpFlowData2(1) = r.f();
-        p.SfpFlowData3(1) = r.f();
-        version = r.f();
-        if (!from(version, 200700))
-            message(ctx, "Error in reasinf file");
-        p.ProjectStamp.Text = r.s();
-        p.ProjectStamp.Value1 = r.i();
-        p.ProjectStamp.Number = vb::Val(r.s());
-        p.ProjectStamp.Value2 = r.i();
-        p.ProjectStamp.Value3 = r.i();
-        version = r.f();
-    } else {
-        p.SfpMode = 0;
-        p.Qe_SFP_ZeroFlow(1) = 0.3f;
-        if (p.Qe_FreqContr(1) == 1) {
-            p.Qe_SFP_ExponentType(1) = 2;
-            p.Qe_SFP_Exponent(1) = 2.5f;
-        } else {
-            p.Qe_SFP_ExponentType(1) = 1;
-            p.Qe_SFP_Exponent(1) = 2.0f;
-        }
-        p.Qe_Sfp_HygDay(1) = -999.0f;
-        p.Qe_SFP_HygNight(1) = -999.0f;
-        p.SfpFlowData1(1) = -99.0f;
-        p.SfpFlowData2(1) = 0;
-        p.SfpFlowData3(1) = 0;
-        p.ProjectStamp.Value1 = -1;
-        p.ProjectStamp.Number = -1;
-        p.ProjectStamp.Value2 = -1;
-        p.ProjectStamp.Value3 = -1;
-    }
-    // 21. per-day-type tables
-    if (from(version, 200702)) {
-        for (int a = 1; a <= 6; ++a)
-            for (int b = 0; b <= 6; ++b)
-                p.ComponentEnergyByDayType(1, a, b) = r.f();
-        for (int k = 0; k <= 5; ++k)
-            p.SunPositions(k) = r.f();
-        for (int d = 1; d <= 2; ++d)
-            for (int s = 0; s <= 5; ++s) {
-                for (int t = 0; t <= 2; ++t)
-                    p.SolLastTableA(d, s, t) = r.f();
-                for (int u = 0; u <= 3; ++u) {
-                    p.SolLastTableB(d, s, 1, u) = r.f();
-                    p.SolLastTableB(d, s, 2, u) = r.f();
-                    for (int w = 0; w <= 9; ++w) {
-                        p.SolLastTableC(d, s, 1, u, w) = r.i();
-                        p.SolLastTableC(d, s, 2, u, w) = r.i();
-                    }
-                }
-            }
-        p.Qe_DiffrentInAirTemp(0, 1) = r.i();
-        p.Qe_DiffrentInAirTempValue(1) = r.f();
-    } else {
-        const int s = p.Qe_Systemval(1);
-        for (int a = 1; a <= 6; ++a)
-            for (int b = 0; b <= 6; ++b)
-                p.ComponentEnergyByDayType(1, a, b) = p.SystemTypeTable(s, a, b);
-        p.Qe_DiffrentInAirTemp(0, 1) = 0;
-        p.Qe_DiffrentInAirTempValue(1) = 0;
-    }
-    // 22. heat-exchanger details
-    if (from(version, 200703)) {
-        for (int k = 1; k <= 4; ++k) {
-            p.HeatExchAdvancedValue(1, 1, k) = r.f();
-            p.HeatExchAdvancedValue(1, 2, k) = r.f();
-        }
-        p.HeatExchAdvancedUse(1, 1) = r.f();
-        p.HxEffData(1) = r.f();
-        p.HxEffData(1) = r.f();
-    } else {
-        p.HxEffData(1) = 0;
-        p.HeatExchAdvancedUse(1, 1) = 0;
-        p.HeatExchAdvancedValue(1, 1, 1) = -10.0f;
-        p.HeatExchAdvancedValue(1, 2, 1) = -5.0f;
-        p.HeatExchAdvancedValue(1, 1, 2) = p.Qe_Verkningsgrad(1);
-        p.HeatExchAdvancedValue(1, 2, 2) = p.Qe_Verkningsgrad(1);
-        p.HeatExchAdvancedValue(1, 1, 3) = 0;
-        p.HeatExchAdvancedValue(1, 2, 3) = 0;
-        p.HeatExchAdvancedValue(1, 1, 4) = 0;
-    }
-    // 23. envelope guards
-    if (sums.area == 0)
-        p.Qe_Roof(0) = 1.0f;
-    if (sums.second == 0)
-        p.Qe_Roof(2) = 1.0f;
-    // 24. late check
-    float counter = static_cast<float>(n + 1);
-    if (check != version) {
-        const std::string text = lateCheckMessage(version, counter);
-        if (ctx.services.showMessageUnlessQuiet)
-            ctx.services.showMessageUnlessQuiet(text);
+    LaterSections s{in, r, version, doc, ctx, sums, headerVersion, check};
+    s.coolingDoorsEconomyAiring();
+    s.roofWindowsLeakageAndTexts();
+    s.embeddedRecords();
+    s.dayTypeTables();
+    s.heatExchangerDetails();
+    s.envelopeGuards();
+    if (!s.lateCheckHolds() || !s.holiday())
         return 2;
-    }
-    // 25. day-type splits, horizons and the holiday
-    p.WeekdayHolidaySplit = 0;
-    if (from(version, 200910)) {
-        p.UserWeekdayHolidaySplit = r.i();
-        p.AirWeekdayHolidaySplit = r.i();
-        if (p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
-            p.UserWeekdayHolidaySplit == 1)
-            p.WeekdayHolidaySplit = vb::vbTrue;
-        version = r.f();
-        obj.ShadingWindow.load(in);
-        version = r.f();
-        obj.ShadingCollector.load(in);
-        version = r.f();
-        for (int k = 1; k <= 4; ++k)
-            p.SpecialFlag(1, k) = r.i();
-        for (int k = 0; k <= 12; ++k)
-            p.SpecialValue(1, k) = r.f();
-        ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
-        // The holiday block carries the room types again; its count holds for the rest of the file.
-        n = roomCount(in, p.Ll_Max_rumstyper);
-        if (r.i() < 2010) {
-            const std::string text = lateCheckMessage(version, counter);
-            if (ctx.services.showMessageUnlessQuiet)
-                ctx.services.showMessageUnlessQuiet(text);
-            return 2;
-        }
-        p.AreaPerPlaneChoice = r.i();
-        for (int k = 0; k <= 4; ++k)
-            p.AreaPerPlaneValue(k) = r.f();
-        for (int a = 0; a <= 3; ++a) {
-            p.DayTypeFactor(a) = r.f();
-            for (int b = 0; b <= 3; ++b)
-                p.DayTypeMatrix(a, b) = r.i();
-        }
-        p.FreeSolar = r.f();
-        p.FreePerson = r.f();
-        (void)r.i();
-        (void)r.i();
-        if (after(version, 201002)) {
-            p.Lv_MinTillatenTemp(1, 1) = r.f();
-            p.Lv_MinTillatenTemp(1, 2) = r.f();
-            p.Lv_MaxTillatenTemp(1, 1) = r.f();
-            p.Lv_MaxTillatenTemp(1, 2) = r.f();
-            for (int k = 0; k <= 2; ++k)
-                p.CavCoilData(k) = r.f();
-        } else {
-            p.CavCoilData.fill(0);
-        }
-    } else {
-        p.UserWeekdayHolidaySplit = 0;
-        p.AirWeekdayHolidaySplit = 0;
-        p.AreaPerPlaneChoice = 1;
-        for (int k = 0; k <= 4; ++k)
-            p.AreaPerPlaneValue(k) = 0;
-        obj.ShadingWindow.Reset(lang(7594) + " - 0");
-        for (int k = 1; k <= 4; ++k)
-            p.SpecialFlag(1, k) = 0;
-        for (int k = 0; k <= 12; ++k)
-            p.SpecialValue(1, k) = 0;
-        CopyFirstDayType(doc.parts(), 2);
-        p.DayTypeFactor.fill(0);
-        p.DayTypeMatrix.fill(0);
-        p.DayTypeFactor(1) = 5.0f;
-        p.DayTypeFactor(2) = 2.0f;
-        p.FreeSolar = 99.0f;
-        p.FreePerson = 99.0f;
-    }
-    // 26. later additions
-    if (after(version, 201003)) {
-        for (int k = 1; k <= 15; ++k)
-            p.BbrRequirement(k) = r.f();
-        if (p.BbrRequirement(6) == 2.0f)
-            x.BbrVersion = 1;
-        else if (p.BbrRequirement(6) == 1.0f)
-            x.BbrVersion = 2;
-        else if (p.BbrRequirement(6) == 0)
-            x.BbrVersion = 3;
-        p.BbrPartValue(0) = r.f();
-        p.BbrPartValue(1) = r.f();
-        for (int k = 0; k <= 2; ++k)
-            p.BbrTable(k) = r.i();
-    }
-    if (after(version, 201004)) {
-        p.UserDialogSwitch = r.i();
-        p.UserDialogSwitch = r.i();
-        p.UserDialogSwitch = r.i();
-    } else {
-        p.UserDialogSwitch = 1;
-    }
-    p.BuildingDialogValue = after(version, 201005) ? r.f() : 0.0f;
-    if (after(version, 201006)) {
-        for (int k = 2; k <= 4; ++k)
-            p.HeatExchAdvancedUse(1, k) = r.f();
-        p.CoolSwitchDay(1) = r.i();
-        for (int k = 2; k <= 4; ++k)
-            p.HeatExchAdvancedUse(2, k) = r.f();
-        p.CoolSwitchDay(2) = r.i();
-    } else {
-        for (int d = 1; d <= 2; ++d) {
-            for (int k = 2; k <= 4; ++k)
-                p.HeatExchAdvancedUse(d, k) = 0;
-            p.CoolSwitchDay(d) = 0;
-        }
-    }
-    if (after(version, 201007)) {
-        p.ClimateFileFlag = r.i();
-        for (int k = 1; k <= 20; ++k)
-            p.MonthRunMode(k) = r.i();
-        for (int e = 1; e <= 10; ++e)
-            for (int m = 1; m <= 12; ++m) {
-                p.MonthRunFactor(e, m) = r.f();
-                p.MonthRunLink(1, e, m) = r.f();
-                p.MonthRunLink(2, e, m) = r.f();
-            }
-    } else {
-        p.MonthRunMode.fill(0);
-        for (int e = 0; e <= 10; ++e)
-            for (int m = 1; m <= 12; ++m) {
-                p.MonthRunFactor(e, m) = 0;
-                p.MonthRunLink(1, e, m) = 0;
-                p.MonthRunLink(2, e, m) = 0;
-            }
-    }
-    if (after(version, 201008)) {
-        p.MassModel = r.i();
-        p.MassModelValue = r.i();
-    } else {
-        p.MassModel = 0;
-        p.MassModelValue = 0;
-    }
-    for (int d = 1; d <= 2; ++d)
-        for (int k = 5; k <= 10; ++k)
-            if (after(version, 201009)) {
-                p.HeatExchAdvancedUse(d, k) = r.f();
-                p.HeatExchAdvancedValue(d, 1, k) = r.f();
-                p.HeatExchAdvancedValue(d, 2, k) = r.f();
-            } else {
-                p.HeatExchAdvancedUse(d, k) = 0;
-                p.HeatExchAdvancedValue(d, 1, k) = 0;
-                p.HeatExchAdvancedValue(d, 2, k) = 0;
-            }
-    if (ctx.services.setFromOld)
-        ctx.services.setFromOld(p);
-    // 27. holiday loads and monthly periods
-    if (p.UserWeekdayHolidaySplit == 0)
-        for (int I = 1; I <= n; ++I)
-            for (int j = 1; j <= 3; ++j)
-                for (int a = 1; a <= 2; ++a)
-                    for (int b = 1; b <= 2; ++b) {
-                        p.Lv_Load(2, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
-                        p.Lv_SamEne(2, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
-                        p.Lv_SamEff(2, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
-                    }
-    if (from(version, 201201)) {
-        (void)r.f();
-        for (int e = 0; e <= 10; ++e) {
-            p.MonthRunMode(e) = r.i();
-            for (int m = 0; m <= 12; ++m) {
-                p.MonthRunDays(e, m) = r.f();
-                p.MonthRunFactor(e, m) = r.f();
-                p.MonthRunLink(1, e, m) = r.f();
-                p.MonthRunLink(2, e, m) = r.f();
-                p.MonthRunExtra(e, m) = r.f();
-            }
-        }
-        obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion);
-        for (int I = 1; I <= n; ++I)
-            for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b) {
-                    p.Lv_Load(1, 5, a, b, I) = r.f();
-                    p.Lv_Load(2, 5, a, b, I) = r.f();
-                }
-        p.PersonAntalPerZon = r.i();
-        for (int k = 0; k <= 25; ++k)
-            p.BuildingInfo(k) = r.i();
-    } else {
-        for (int d = 1; d <= 2; ++d)
-            for (int I = 1; I <= n; ++I)
-                for (int a = 1; a <= 2; ++a)
-                    for (int b = 1; b <= 2; ++b)
-                        p.Lv_Load(d, 5, a, b, I) = p.Lv_Load(d, 1, a, b, I);
-        p.PersonAntalPerZon = 0;
-        const std::int16_t last = p.BuildingInfo(25);
-        for (int y = 0; y <= 25; ++y)
-            if (y > 1 || last == 0)
-                p.BuildingInfo(y) = 0;
-    }
-    // 28. hot water, notes and the last additions
-    // Loaded and calculated with the floor area and buildings of the project being read.
-    LoadProjectHotWater(obj.HotWaterData, in, version, p);
-    if (from(version, 201011)) {
-        version = r.f();
-        p.Qe_DiffrentInAirTemp(1, 1) = r.i();
-        p.Qe_DiffrentInAirTemp(1, 2) = r.i();
-    } else {
-        p.Qe_DiffrentInAirTemp(1, 1) = 0;
-        p.Qe_DiffrentInAirTemp(1, 2) = 0;
-    }
-    // A project without a climate zone takes its site's.
-    ClimateZoneBySite(x.BbrVersion, x.BbrVersion, x.ChosenSiteNr, p.BbrRequirement(6));
-    p.PersonHeat = from(version, 201202) ? r.f() : 80.0f;
-    p.NotesTempFile = ctx.NotesTempFile;
-    if (after(version, 201203)) {
-        p.NotesFileKind = r.i();
-        p.NotesFileName = ReadTextStringField(in);
-        if (p.NotesFileKind == 1 && ctx.services.copyNotes)
-            ctx.services.copyNotes(p.NotesFileName, p.NotesTempFile);
-    } else {
-        p.NotesFileKind = 0;
-        p.NotesFileName.clear();
-    }
-    if (after(version, 201204)) {
-        p.AverageYearMode = r.i();
-        p.AverageYearValue = r.f();
-        p.AverageYearFlag = r.i();
-    } else {
-        p.AverageYearMode = 0;
-        p.AverageYearValue = 0;
-        p.AverageYearFlag = 0;
-    }
-    // A file of today's generation ends here; anything after it means the fields were read from the
-    // wrong places.
-    if (static_cast<double>(headerVersion) == kProjectFileVersion && !in.atEnd())
-        damaged(in, "the file goes on after its last field");
+    s.laterAdditions();
+    s.holidayLoadsAndPeriods();
+    s.hotWaterNotesAndLast();
     return 0;
 }
 

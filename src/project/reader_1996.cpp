@@ -4,6 +4,7 @@
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 #include "settings/settings_globals.h"
 
 namespace qel {
@@ -12,38 +13,7 @@ namespace {
 
 constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
 
-struct Reader {
-    plat::BinaryReader &in;
-    float f() { return in.readFloat(kStrict); }
-    std::int16_t i() { return in.readInt16(kStrict); }
-    double d() { return in.readDouble(kStrict); }
-    std::string s() { return ReadStringField(in); }
-};
-
-void skipVariant(Reader &r) {
-    const std::int16_t tag = r.i();
-    switch (tag) {
-    case 0:
-    case 1:
-        return;
-    case 2:
-    case 11:
-        (void)r.i();
-        return;
-    case 3:
-    case 4:
-        (void)r.f();
-        return;
-    case 5:
-    case 6:
-    case 7:
-        (void)r.d();
-        return;
-    default:
-        throw plat::ReadError(r.in.name() + ": a value of unknown type " + std::to_string(tag) +
-                              " near byte " + std::to_string(r.in.position()));
-    }
-}
+using Reader = BodyFieldReader;
 
 float variantAsSingle(Reader &r) {
     const std::int16_t tag = r.i();
@@ -67,240 +37,279 @@ float variantAsSingle(Reader &r) {
     }
 }
 
-} // namespace
-
-int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx) {
+// The fields of the 1996 generation in file order, a group at a time.
+struct Body1996 {
+    plat::BinaryReader &in;
+    float &version;
+    ProjectDocument &doc;
+    ReadContext &ctx;
     Project &p = *doc.model;
     ProjectOutside &x = doc.outside;
     const int U = x.USERDAY_I;
     Reader r{in};
-    auto message = [&](const std::string &text, const std::string &title) {
+    double sumA = 0, sumB = 0;
+
+    void message(const std::string &text, const std::string &title) {
         if (ctx.services.message)
             ctx.services.message(text, title);
-    };
-    for (int k = 1; k <= 5; ++k) {
-        p.IndoorTempPairs(U, 1, k) = 0;
-        p.IndoorTempPairs(U, 2, k) = 0;
     }
-    double sumA = 0, sumB = 0;
-    p.ProjectTitle = r.s(); // 1
-    for (int i = 0; i <= 3; ++i)
-        sumA += p.Qe_Wall(i, 0) = r.f(); // 2
-    auto choice = [&](std::int16_t &c) {
-        c = r.i();
-        if (c == 0)
-            c = 1;
-    };
-    choice(p.Bl_Wall(0)); // 3
-    for (int i = 0; i <= 3; ++i)
-        p.Qe_Wall(i, 1) = r.f(); // 4
-    choice(p.Bl_Wall(1));        // 5
-    for (int k = 2; k <= 3; ++k)
-        for (int i = 0; i <= 3; ++i)
-            sumB += p.Qe_Wall(i, k) = r.f(); // 6
-    choice(p.Bl_Wall(2));                    // 7
-    for (int i = 0; i <= 3; ++i)
-        sumA += p.Qe_Window(i, 0) = r.f(); // 8
-    choice(p.Bl_Window(0));                // 9
-    for (int i = 0; i <= 3; ++i)
-        p.Qe_Window(i, 1) = r.f(); // 10
-    choice(p.Bl_Window(1));        // 11
-    for (int i = 0; i <= 3; ++i)
-        sumB += p.Qe_Window(i, 2) = r.f(); // 12
-    choice(p.Bl_Window(2));                // 13
-    for (int i = 0; i <= 3; ++i)
-        p.Qe_Window(i, 3) = r.f(); // 14
-    for (int k = 0; k <= 3; ++k)
-        p.Bl_Avskuggning(k) = r.i(); // 15
-    sumA += p.Qe_Roof(0) = r.f();    // 16
-    p.Qe_Roof(1) = r.f();
-    sumB += p.Qe_Roof(2) = r.f();
-    (void)r.f();
-    const float roofDefaults[] = {0, 100, 0.67f, 2, 1, 0};
-    for (int k = 3; k <= 8; ++k)
-        p.Qe_Roof(k) = roofDefaults[k - 3];
-    for (int k = 0; k <= 4; ++k)
-        p.Qe_Base(k) = r.f(); // 17
-    for (int k = 0; k <= 4; ++k)
-        p.Qe_Floor(k) = r.f(); // 18
-    p.Lv_FlyttTemp = r.f();    // 19
-    p.Lv_MinTillatenTemp(U, 1) = r.f();
-    p.Lv_MinTillatenTemp(U, 2) = r.f();
-    p.Lv_MaxTillatenTemp(U, 1) = r.f();
-    p.Lv_MaxTillatenTemp(U, 2) = r.f();
-    (void)r.s();                                     // 22
-    x.SolarLoadOn = r.i();                           // 23
-    p.Qe_Totalyta = r.f();                           // 24
-    p.Omgivning.ByggnadsVinkel = variantAsSingle(r); // 25
-    (void)r.f();                                     // 26
-    p.Qe_TotalOmgivningsyta = r.f();                 // 27
-    p.Qe_Totalyta = r.f();
-    if (p.Qe_Totalyta == 0) {
-        message(languageText(1259), languageText(1260));
-        p.Qe_Totalyta = 1.0f;
-    }
-    p.Bl_BaseArea = r.i(); // 28
-    for (int k = 0; k <= 4; ++k)
-        p.Pl_stdkomp(k) = r.i();  // 29
-    std::int16_t flowSel = r.i(); // 30
-    if (flowSel == -1)
-        flowSel = 0;
-    else if (flowSel == 0)
-        flowSel = 1;
-    else if (flowSel == 1)
-        flowSel = 0;
-    p.Bl_UserFlowSel(U) = flowSel;
-    p.Qe_Systemval(U) = r.i(); // 31
-    if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
-        ctx.services.setMenusBySystem(p.Qe_Systemval(U));
-    p.Qe_Verkningsgrad(U) = r.f(); // 32
-    p.Qe_SupplyAirTemp_low(U) = r.f();
-    p.Qe_SupplyAirTemp_high(U) = r.f();
-    p.Qe_MinFlow(U, 0) = r.f();
-    p.Qe_MinFlow(U, 1) = r.f();
-    p.Qe_SupplyAirFlow_Max(U) = r.f();
-    p.Lv_MaxStoreEffekt = r.f(); // 33
-    p.Pl_NoSimp = r.i();         // 34
-    p.Pv_SimpVal = r.i();
-    p.Bl_TwoFlow(U) = r.i();           // 35
-    p.Qe_SupplyAirFlow_Dim(U) = r.f(); // 36
-    p.Qe_DFlowBreak(U, 0) = r.f();
-    p.Qe_DFlowBreak(U, 1) = r.f();
-    p.Qe_Max_int_Belastning(U) = r.f();
-    p.Kv_MarkReflektion = r.f();
-    p.Qe_UteTempMax_inblås(U) = r.f();
-    p.Qe_UteTempMin_inblås(U) = r.f();
-    p.Qe_HygienFlow(U, 1) = r.f();
-    p.Qe_HygienFlow(U, 2) = r.f();
-    p.Qe_FlowSort(2) = r.i(); // 37
-    p.Qe_FlowSort(1) = r.i();
-    for (int k = 0; k <= 5; ++k)
-        p.Qe_FlowSort(k) = r.i(); // 38
-    p.Qe_CoolRegen(U) = r.i();    // 39
-    p.Qe_Fantal(U) = r.f();
-    p.Qe_FreqContr(U) = r.i();
-    p.Qe_Wallalfa = r.f(); // 40
-    p.Qe_Flooralfa = r.f();
-    p.Qe_Roofalfa = r.f();
-    p.Qe_Basealfa = r.f();
-    p.Bl_AC(U) = r.i(); // 41
-    p.Bl_ACnight(U) = 1;
-    p.Bl_DetaljFan(U).Set = 0;
-    p.Qe_Leaking = r.f(); // 42
-    p.Qe_Leakfakt = r.f();
-    p.Qe_Walldeep = r.f();
-    p.Qe_Wallsunheat = r.f();
-    p.Qe_Roofdeep = r.f();
-    p.Qe_Roofsunheat = r.f();
-    p.Bl_CoolLimit = static_cast<float>(in.readInt32(kStrict)); // 43
-    p.Bl_ForcedNightCool(U) = r.f();                            // 44
-    p.Qe_ForcedNightCool_ON(U) = r.f();
-    p.Qe_ForcedNightCool_OFF(U) = r.f();
-    for (std::int16_t &v : x.Partdesk)
-        v = r.i();              // 45
-    p.Qe_CoolFactor(U) = r.f(); // 46
-    p.Qe_FreeCoolTemp(U) = r.f();
-    p.Qe_VOLYM = r.f();
-    p.Bl_VolChange = r.i(); // 47
-    p.OldFormatRoomTypeWord = r.i();
-    p.Ll_diff_area_m2 = r.i();
-    p.Ll_Max_rumstyper = 5; // 48
-    for (int I = 1; I <= 5; ++I) {
-        p.Lv_diff_area(I) = r.f();
-        p.LI_Different_in_Year(U, 1, I) = r.i();
-        p.LI_Different_in_Year(U, 2, I) = 0;
-        p.LI_Different_in_Year(U, 3, I) = 0;
-        for (auto *table : {&p.Lv_Load}) {
-            auto &t = *table;
-            t(U, 1, 1, 2, I) = r.f();
-            t(U, 1, 2, 2, I) = r.f();
-            t(U, 1, 1, 1, I) = r.f();
-            t(U, 1, 2, 1, I) = r.f();
-            t(U, 2, 1, 1, I) = r.f();
-            t(U, 2, 2, 1, I) = r.f();
-            t(U, 2, 1, 2, I) = t(U, 2, 1, 1, I);
-            t(U, 2, 2, 2, I) = t(U, 2, 2, 1, I);
-            t(U, 3, 1, 1, I) = r.f();
-            t(U, 3, 2, 1, I) = r.f();
-            t(U, 3, 1, 2, I) = t(U, 3, 1, 1, I);
-            t(U, 3, 2, 2, I) = t(U, 3, 2, 1, I);
+
+    void titleAndEnvelope() {
+        for (int k = 1; k <= 5; ++k) {
+            p.IndoorTempPairs(U, 1, k) = 0;
+            p.IndoorTempPairs(U, 2, k) = 0;
         }
-        p.Ps_Typename(I) = r.s();
-        auto &e = p.Lv_SamEne;
-        e(U, 1, 1, 2, I) = r.f();
-        e(U, 1, 2, 2, I) = r.f();
-        e(U, 1, 1, 1, I) = r.f();
-        e(U, 1, 2, 1, I) = r.f();
-        e(U, 2, 1, 1, I) = r.f();
-        e(U, 2, 2, 1, I) = r.f();
-        e(U, 2, 1, 2, I) = e(U, 2, 1, 1, I);
-        e(U, 2, 2, 2, I) = e(U, 2, 2, 1, I);
-        e(U, 3, 1, 1, I) = r.f();
-        e(U, 3, 2, 1, I) = r.f();
-        e(U, 3, 1, 2, I) = e(U, 3, 1, 1, I);
-        e(U, 3, 2, 2, I) = e(U, 3, 2, 1, I);
-        for (int j = 1; j <= 3; ++j)
-            for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b)
-                    p.Lv_SamEff(U, j, a, b, I) = e(U, j, a, b, I);
+        p.ProjectTitle = r.s(); // 1
+        for (int i = 0; i <= 3; ++i)
+            sumA += p.Qe_Wall(i, 0) = r.f(); // 2
+        auto choice = [&](std::int16_t &c) {
+            c = r.i();
+            if (c == 0)
+                c = 1;
+        };
+        choice(p.Bl_Wall(0)); // 3
+        for (int i = 0; i <= 3; ++i)
+            p.Qe_Wall(i, 1) = r.f(); // 4
+        choice(p.Bl_Wall(1));        // 5
+        for (int k = 2; k <= 3; ++k)
+            for (int i = 0; i <= 3; ++i)
+                sumB += p.Qe_Wall(i, k) = r.f(); // 6
+        choice(p.Bl_Wall(2));                    // 7
+        for (int i = 0; i <= 3; ++i)
+            sumA += p.Qe_Window(i, 0) = r.f(); // 8
+        choice(p.Bl_Window(0));                // 9
+        for (int i = 0; i <= 3; ++i)
+            p.Qe_Window(i, 1) = r.f(); // 10
+        choice(p.Bl_Window(1));        // 11
+        for (int i = 0; i <= 3; ++i)
+            sumB += p.Qe_Window(i, 2) = r.f(); // 12
+        choice(p.Bl_Window(2));                // 13
+        for (int i = 0; i <= 3; ++i)
+            p.Qe_Window(i, 3) = r.f(); // 14
+        for (int k = 0; k <= 3; ++k)
+            p.Bl_Avskuggning(k) = r.i(); // 15
+        sumA += p.Qe_Roof(0) = r.f();    // 16
+        p.Qe_Roof(1) = r.f();
+        sumB += p.Qe_Roof(2) = r.f();
+        (void)r.f();
+        const float roofDefaults[] = {0, 100, 0.67f, 2, 1, 0};
+        for (int k = 3; k <= 8; ++k)
+            p.Qe_Roof(k) = roofDefaults[k - 3];
+        for (int k = 0; k <= 4; ++k)
+            p.Qe_Base(k) = r.f(); // 17
+        for (int k = 0; k <= 4; ++k)
+            p.Qe_Floor(k) = r.f(); // 18
     }
-    p.Lv_InternalShade = r.f(); // 49
-    p.Pv_BrytPunkt(U) = r.i();  // 50
-    p.Qe_NUTEK = r.i();
-    for (int k = 0; k <= 9; ++k)
-        p.Bs_beskriv(k) = r.s(); // 51
-    p.Qe_NightFan(U) = r.i();    // 52
-    p.Bl_FreeCool(U) = r.i();
-    std::int16_t site = r.i(); // 53
-    if (site >= 4 && site <= 9)
-        site = site == 4 ? 3 : static_cast<std::int16_t>(site - 1);
-    x.ClimateSiteNr = site;
-    skipVariant(r); // 54
-    (void)r.f();    // 55
-    (void)r.f();
-    p.Pv_ChangeTime = r.d(); // 56
-    p.SavedChangeTime = p.Pv_ChangeTime;
-    p.DataChanged = 0;
-    if (static_cast<double>(version) > 199602) { // 57: an Integer and six Singles, all replaced below
-        (void)r.i();
-        for (int k = 0; k < 6; ++k)
-            (void)r.f();
+
+    void limitsAndTotals() {
+        p.Lv_FlyttTemp = r.f(); // 19
+        p.Lv_MinTillatenTemp(U, 1) = r.f();
+        p.Lv_MinTillatenTemp(U, 2) = r.f();
+        p.Lv_MaxTillatenTemp(U, 1) = r.f();
+        p.Lv_MaxTillatenTemp(U, 2) = r.f();
+        (void)r.s();                                     // 22
+        x.SolarLoadOn = r.i();                           // 23
+        p.Qe_Totalyta = r.f();                           // 24
+        p.Omgivning.ByggnadsVinkel = variantAsSingle(r); // 25
+        (void)r.f();                                     // 26
+        p.Qe_TotalOmgivningsyta = r.f();                 // 27
+        p.Qe_Totalyta = r.f();
+        if (p.Qe_Totalyta == 0) {
+            message(languageText(1259), languageText(1260));
+            p.Qe_Totalyta = 1.0f;
+        }
+        p.Bl_BaseArea = r.i(); // 28
+        for (int k = 0; k <= 4; ++k)
+            p.Pl_stdkomp(k) = r.i(); // 29
     }
-    p.Qe_NightOnlyLowFlow(U) = 0;
-    p.Qe_CoolingDimTemp(U) = p.Lv_MaxTillatenTemp(U, 1);
-    p.Qe_ShadeOnTemp(0, 0) = -99;
-    p.Qe_ShadeOnTemp(0, 1) = -98;
-    p.Qe_ShadeFaktorDir(0, 0) = 1;
-    p.Qe_ShadeFaktorDir(0, 1) = 0;
-    p.Qe_ShadeFaktorDiff(0, 0) = 1;
-    p.Qe_ShadeFaktorDiff(0, 1) = 1;
-    p.Qe_Ene_Eff = 1;
-    p.Qe_A_Sam = 1;
-    p.Qe_Antal_ExtraEl = 6;
-    for (int u = 0; u <= 5; ++u)
-        p.Qe_ExtraEl(u) = ExtraElEntry{"", 1, 8760, 0, 0, 0, 0, 0};
-    p.Lv_BörTemp(U, 1) = p.Lv_MaxTillatenTemp(U, 1);
-    p.Lv_BörTemp(U, 2) = p.Lv_MaxTillatenTemp(U, 2);
-    p.SetpointOn(U, 1) = -999;
-    p.SetpointOn(U, 2) = -999;
-    p.QVV.Eff.fill(0);
-    p.QVV.Ene.fill(0);
-    p.Qe_HotWaterSamman = 1.0f;
-    p.Qe_HeatHotWaterDrifttid = 8760;
-    const float check = r.f(); // 58
-    if (sumB == 0) {
-        message(languageText(1261), languageText(1260));
-        p.Qe_Roof(2) = 1.0f;
+
+    void airSystem() {
+        std::int16_t flowSel = r.i(); // 30
+        if (flowSel == -1)
+            flowSel = 0;
+        else if (flowSel == 0)
+            flowSel = 1;
+        else if (flowSel == 1)
+            flowSel = 0;
+        p.Bl_UserFlowSel(U) = flowSel;
+        p.Qe_Systemval(U) = r.i(); // 31
+        if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
+            ctx.services.setMenusBySystem(p.Qe_Systemval(U));
+        p.Qe_Verkningsgrad(U) = r.f(); // 32
+        p.Qe_SupplyAirTemp_low(U) = r.f();
+        p.Qe_SupplyAirTemp_high(U) = r.f();
+        p.Qe_MinFlow(U, 0) = r.f();
+        p.Qe_MinFlow(U, 1) = r.f();
+        p.Qe_SupplyAirFlow_Max(U) = r.f();
+        p.Lv_MaxStoreEffekt = r.f(); // 33
+        p.Pl_NoSimp = r.i();         // 34
+        p.Pv_SimpVal = r.i();
+        p.Bl_TwoFlow(U) = r.i();           // 35
+        p.Qe_SupplyAirFlow_Dim(U) = r.f(); // 36
+        p.Qe_DFlowBreak(U, 0) = r.f();
+        p.Qe_DFlowBreak(U, 1) = r.f();
+        p.Qe_Max_int_Belastning(U) = r.f();
+        p.Kv_MarkReflektion = r.f();
+        p.Qe_UteTempMax_inblås(U) = r.f();
+        p.Qe_UteTempMin_inblås(U) = r.f();
+        p.Qe_HygienFlow(U, 1) = r.f();
+        p.Qe_HygienFlow(U, 2) = r.f();
+        p.Qe_FlowSort(2) = r.i(); // 37
+        p.Qe_FlowSort(1) = r.i();
+        for (int k = 0; k <= 5; ++k)
+            p.Qe_FlowSort(k) = r.i(); // 38
+        p.Qe_CoolRegen(U) = r.i();    // 39
+        p.Qe_Fantal(U) = r.f();
+        p.Qe_FreqContr(U) = r.i();
+        p.Qe_Wallalfa = r.f(); // 40
+        p.Qe_Flooralfa = r.f();
+        p.Qe_Roofalfa = r.f();
+        p.Qe_Basealfa = r.f();
+        p.Bl_AC(U) = r.i(); // 41
+        p.Bl_ACnight(U) = 1;
+        p.Bl_DetaljFan(U).Set = 0;
+        p.Qe_Leaking = r.f(); // 42
+        p.Qe_Leakfakt = r.f();
+        p.Qe_Walldeep = r.f();
+        p.Qe_Wallsunheat = r.f();
+        p.Qe_Roofdeep = r.f();
+        p.Qe_Roofsunheat = r.f();
+        p.Bl_CoolLimit = static_cast<float>(in.readInt32(kStrict)); // 43
+        p.Bl_ForcedNightCool(U) = r.f();                            // 44
+        p.Qe_ForcedNightCool_ON(U) = r.f();
+        p.Qe_ForcedNightCool_OFF(U) = r.f();
+        for (std::int16_t &v : x.Partdesk)
+            v = r.i();              // 45
+        p.Qe_CoolFactor(U) = r.f(); // 46
+        p.Qe_FreeCoolTemp(U) = r.f();
+        p.Qe_VOLYM = r.f();
+        p.Bl_VolChange = r.i(); // 47
+        p.OldFormatRoomTypeWord = r.i();
     }
-    if (sumA == 0) {
-        message(languageText(1262), languageText(1260));
-        p.Qe_Roof(0) = 1.0f;
+
+    void roomTypes() {
+        p.Ll_diff_area_m2 = r.i();
+        p.Ll_Max_rumstyper = 5; // 48
+        for (int I = 1; I <= 5; ++I) {
+            p.Lv_diff_area(I) = r.f();
+            p.LI_Different_in_Year(U, 1, I) = r.i();
+            p.LI_Different_in_Year(U, 2, I) = 0;
+            p.LI_Different_in_Year(U, 3, I) = 0;
+            for (auto *table : {&p.Lv_Load}) {
+                auto &t = *table;
+                t(U, 1, 1, 2, I) = r.f();
+                t(U, 1, 2, 2, I) = r.f();
+                t(U, 1, 1, 1, I) = r.f();
+                t(U, 1, 2, 1, I) = r.f();
+                t(U, 2, 1, 1, I) = r.f();
+                t(U, 2, 2, 1, I) = r.f();
+                t(U, 2, 1, 2, I) = t(U, 2, 1, 1, I);
+                t(U, 2, 2, 2, I) = t(U, 2, 2, 1, I);
+                t(U, 3, 1, 1, I) = r.f();
+                t(U, 3, 2, 1, I) = r.f();
+                t(U, 3, 1, 2, I) = t(U, 3, 1, 1, I);
+                t(U, 3, 2, 2, I) = t(U, 3, 2, 1, I);
+            }
+            p.Ps_Typename(I) = r.s();
+            auto &e = p.Lv_SamEne;
+            e(U, 1, 1, 2, I) = r.f();
+            e(U, 1, 2, 2, I) = r.f();
+            e(U, 1, 1, 1, I) = r.f();
+            e(U, 1, 2, 1, I) = r.f();
+            e(U, 2, 1, 1, I) = r.f();
+            e(U, 2, 2, 1, I) = r.f();
+            e(U, 2, 1, 2, I) = e(U, 2, 1, 1, I);
+            e(U, 2, 2, 2, I) = e(U, 2, 2, 1, I);
+            e(U, 3, 1, 1, I) = r.f();
+            e(U, 3, 2, 1, I) = r.f();
+            e(U, 3, 1, 2, I) = e(U, 3, 1, 1, I);
+            e(U, 3, 2, 2, I) = e(U, 3, 2, 1, I);
+            for (int j = 1; j <= 3; ++j)
+                for (int a = 1; a <= 2; ++a)
+                    for (int b = 1; b <= 2; ++b)
+                        p.Lv_SamEff(U, j, a, b, I) = e(U, j, a, b, I);
+        }
     }
-    if (check != version) {
-        message(languageText(1263) + vb::CStr(version) + " - " + vb::CStr(check) + "\n", languageText(1260));
-        return 2;
+
+    void textsSiteAndChangeTime() {
+        p.Lv_InternalShade = r.f(); // 49
+        p.Pv_BrytPunkt(U) = r.i();  // 50
+        p.Qe_NUTEK = r.i();
+        for (int k = 0; k <= 9; ++k)
+            p.Bs_beskriv(k) = r.s(); // 51
+        p.Qe_NightFan(U) = r.i();    // 52
+        p.Bl_FreeCool(U) = r.i();
+        std::int16_t site = r.i(); // 53
+        if (site >= 4 && site <= 9)
+            site = site == 4 ? 3 : static_cast<std::int16_t>(site - 1);
+        x.ClimateSiteNr = site;
+        skipVariant(r); // 54
+        (void)r.f();    // 55
+        (void)r.f();
+        p.Pv_ChangeTime = r.d(); // 56
+        p.SavedChangeTime = p.Pv_ChangeTime;
+        p.DataChanged = 0;
     }
-    return 0;
+
+    void laterFields() {
+        if (static_cast<double>(version) > 199602) { // 57: an Integer and six Singles, all replaced below
+            (void)r.i();
+            for (int k = 0; k < 6; ++k)
+                (void)r.f();
+        }
+        p.Qe_NightOnlyLowFlow(U) = 0;
+        p.Qe_CoolingDimTemp(U) = p.Lv_MaxTillatenTemp(U, 1);
+        p.Qe_ShadeOnTemp(0, 0) = -99;
+        p.Qe_ShadeOnTemp(0, 1) = -98;
+        p.Qe_ShadeFaktorDir(0, 0) = 1;
+        p.Qe_ShadeFaktorDir(0, 1) = 0;
+        p.Qe_ShadeFaktorDiff(0, 0) = 1;
+        p.Qe_ShadeFaktorDiff(0, 1) = 1;
+        p.Qe_Ene_Eff = 1;
+        p.Qe_A_Sam = 1;
+        p.Qe_Antal_ExtraEl = 6;
+        for (int u = 0; u <= 5; ++u)
+            p.Qe_ExtraEl(u) = ExtraElEntry{"", 1, 8760, 0, 0, 0, 0, 0};
+        p.Lv_BörTemp(U, 1) = p.Lv_MaxTillatenTemp(U, 1);
+        p.Lv_BörTemp(U, 2) = p.Lv_MaxTillatenTemp(U, 2);
+        p.SetpointOn(U, 1) = -999;
+        p.SetpointOn(U, 2) = -999;
+        p.QVV.Eff.fill(0);
+        p.QVV.Ene.fill(0);
+        p.Qe_HotWaterSamman = 1.0f;
+        p.Qe_HeatHotWaterDrifttid = 8760;
+    }
+
+    bool checksHold() {
+        const float check = r.f(); // 58
+        if (sumB == 0) {
+            message(languageText(1261), languageText(1260));
+            p.Qe_Roof(2) = 1.0f;
+        }
+        if (sumA == 0) {
+            message(languageText(1262), languageText(1260));
+            p.Qe_Roof(0) = 1.0f;
+        }
+        if (check != version) {
+            message(languageText(1263) + vb::CStr(version) + " - " + vb::CStr(check) + "\n",
+                    languageText(1260));
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx) {
+    Body1996 b{in, version, doc, ctx};
+    b.titleAndEnvelope();
+    b.limitsAndTotals();
+    b.airSystem();
+    b.roomTypes();
+    b.textsSiteAndChangeTime();
+    b.laterFields();
+    return b.checksHold() ? 0 : 2;
 }
 
 } // namespace qel

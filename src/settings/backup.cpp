@@ -1,5 +1,6 @@
 #include "settings/backup.h"
 
+#include "common/clock.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/read_error.h"
@@ -8,7 +9,6 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <system_error>
 
 namespace qel {
@@ -85,10 +85,7 @@ fs::path backupProjectPath() {
 }
 
 std::string backupCopyName(const LocalTime &t) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return "QEL_" + std::string(stamp) + std::string(kBackupCopyExtension);
+    return "QEL_" + DateStamp(t, StampForm::DigitsDashed) + std::string(kBackupCopyExtension);
 }
 
 bool isBackupCopyName(std::string_view name) {

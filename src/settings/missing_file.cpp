@@ -1,14 +1,13 @@
 #include "settings/missing_file.h"
 
+#include "common/clock.h"
 #include "platform/atomic_file.h"
+#include "platform/binary_io.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "settings/versions.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace qel {
@@ -128,19 +127,17 @@ int languageFlagIndex(std::string_view definedLanguage) {
 }
 
 bool logUnknownLanguage(const fs::path &tempFolder, std::string_view languageName, const LocalTime &now) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
-                  now.hour, now.minute, now.second);
-    const std::string line =
-        "Date" + std::string(stamp) + " No knowledge of you language:" + upperAscii(languageName);
+    const std::string line = "Date" + DateStamp(now, StampForm::DateTime) +
+                             " No knowledge of you language:" + upperAscii(languageName);
     const fs::path file = tempFolder / "Language_Error.Err";
     std::string bytes;
     std::error_code ec;
     if (fs::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
+        try {
+            bytes = plat::readFileBytes(file);
+        } catch (const plat::ReadError &) {
             return false;
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
     }
     bytes += plat::encodeTextLines({line});
     return static_cast<bool>(plat::replaceFileAtomically(file, bytes));

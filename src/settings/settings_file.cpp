@@ -1,5 +1,6 @@
 // The settings file "QEL.INI": where it lies, its header line, reading and writing it, the defaults, the
 // registry mirror and the recent-projects list.
+#include "common/clock.h"
 #include "common/program_services.h"
 #include "platform/binary_io.h"
 #include "platform/folders.h"
@@ -11,7 +12,6 @@
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace qel {
@@ -32,10 +32,7 @@ fs::path iniFileIn(const std::string &folder) {
 }
 
 std::string today() {
-    const LocalTime t = currentClock().localNow();
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d", t.year, t.month, t.day);
-    return text;
+    return DateStamp(currentClock().localNow(), StampForm::SlashedDate);
 }
 
 // The folder part of a settings-file name: the text before "\QEL.INI" (either separator, any case).

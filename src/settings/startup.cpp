@@ -1,5 +1,6 @@
 // The settings start-up: first-start detection and the first-start window, the choice of the settings
 // folder, reading or creating the settings file, and loading the language file.
+#include "common/clock.h"
 #include "common/program_services.h"
 #include "platform/binary_io.h"
 #include "platform/paths.h"
@@ -11,7 +12,6 @@
 #include "settings/user_messages.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 
 namespace qel {
@@ -26,17 +26,11 @@ std::string currentFolder() {
 }
 
 std::string dateTimeText(const LocalTime &t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
-    return text;
+    return DateStamp(t, StampForm::DateTime);
 }
 
 std::string todayText() {
-    const LocalTime t = currentClock().localNow();
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d", t.year, t.month, t.day);
-    return text;
+    return DateStamp(currentClock().localNow(), StampForm::SlashedDate);
 }
 
 std::string lower(std::string s) {

@@ -50,4 +50,25 @@ TEST(Clock, SystemClockFollowsTheSystem) {
     EXPECT_LE(now, system_clock::now());
 }
 
+TEST(Clock, DateStampsPadEveryFieldInEachForm) {
+    using qel::StampForm;
+    const qel::LocalTime early{987, 3, 4, 5, 6, 7, 0, 0};
+    const qel::LocalTime late{2026, 12, 31, 23, 59, 58, 0, 0};
+    struct Case {
+        StampForm form;
+        const char *early;
+        const char *late;
+    };
+    const Case cases[] = {
+        {StampForm::Digits, "09870304050607", "20261231235958"},
+        {StampForm::DigitsDashed, "09870304-050607", "20261231-235958"},
+        {StampForm::DateTime, "0987-03-04 05:06:07", "2026-12-31 23:59:58"},
+        {StampForm::SlashedDate, "0987/03/04", "2026/12/31"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(qel::DateStamp(early, c.form), c.early);
+        EXPECT_EQ(qel::DateStamp(late, c.form), c.late);
+    }
+}
+
 } // namespace

@@ -71,4 +71,26 @@ TEST(OffsetArrayDeathTest, UncheckedAccessAssertsInDebugBuilds) {
 }
 #endif
 
+TEST(BoundedArray, EveryDimensionKeepsItsOwnBounds) {
+    vb::BoundedArray<int, 1, 2, -2, 5, 0, 3> a; // (1 To 2, -2 To 5, 0 To 3)
+    static_assert(decltype(a)::rank() == 3 && decltype(a)::size() == 2 * 8 * 4);
+    static_assert(decltype(a)::lowerBound(1) == -2 && decltype(a)::upperBound(2) == 3);
+    a(1, -2, 0) = 1;
+    a(2, 5, 3) = 2;
+    a.at(1, -1, 0) = 3;
+    EXPECT_EQ(a.data()[0], 1);
+    EXPECT_EQ(a.data()[decltype(a)::size() - 1], 2);
+    EXPECT_EQ(a.data()[4], 3); // the last index varies fastest
+    struct Bad {
+        long long i, j, k;
+    };
+    const Bad bad[] = {{0, 0, 0}, {3, 0, 0}, {1, -3, 0}, {1, 6, 0}, {1, 0, -1}, {1, 0, 4}};
+    for (const auto &b : bad) {
+        EXPECT_FALSE(a.contains(b.i, b.j, b.k));
+        EXPECT_THROW(a(b.i, b.j, b.k), vb::SubscriptOutOfRange) << b.i << " " << b.j << " " << b.k;
+    }
+    EXPECT_THROW(a(1, std::numeric_limits<std::uint64_t>::max(), 0), vb::SubscriptOutOfRange);
+    EXPECT_TRUE(a.contains(2u, std::int16_t{5}, 3LL));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -108,6 +109,26 @@ TEST(VbCInt, OverflowsOutOfRangeAndForNaN) {
     const double cases[] = {32767.5, 32768.0, -32769.5, -32768.6, 40000, 1e300, nan, inf, -inf};
     for (double x : cases)
         EXPECT_THROW(vb::CInt(x), vb::Overflow) << x;
+}
+
+TEST(VbRoundHalfEven, RoundsLikeCIntWithoutItsRangeAndInAnyRoundingMode) {
+    struct Case {
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {2.5, 2},   {3.5, 4},     {-2.5, -2},       {-3.5, -4},     {0.49999999999999994, 0},
+        {2.4, 2},   {-2.6, -3},   {40000.5, 40000}, {1e300, 1e300}, {4503599627370497.0, 4503599627370497.0},
+        {inf, inf}, {-inf, -inf},
+    };
+    const int mode = std::fegetround();
+    for (int m : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(m);
+        for (const auto &c : cases)
+            EXPECT_EQ(vb::roundHalfEven(c.x), c.expected) << c.x << " mode " << m;
+        EXPECT_TRUE(std::isnan(vb::roundHalfEven(nan)));
+    }
+    std::fesetround(mode);
 }
 
 TEST(VbCLng, RoundsHalvesToEvenAndOverflows) {

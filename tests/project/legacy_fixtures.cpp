@@ -977,8 +977,14 @@ std::string projectFile1996(float V, const LegacyValues &v) {
         o.sf("T" + std::to_string(k));
     o.i16(-1); // 52
     o.i16(0);
-    o.i16(5);               // 53: site index 5 becomes 4
-    o.i16(0);               // 54: an empty variant
+    o.i16(5); // 53: site index 5 becomes 4
+    if (v.droppedVariantText.empty()) {
+        o.i16(0); // 54: an empty variant
+    } else {
+        o.i16(8); // 54: a String variant, its length and its characters
+        o.i16(static_cast<int>(v.droppedVariantText.size()));
+        o.raw(v.droppedVariantText.data(), v.droppedVariantText.size());
+    }
     o.f32s(2);              // 55
     o.f64(v.changeTime);    // 56
     if (after(V, 199602)) { // 57

@@ -28,6 +28,7 @@ struct LegacyValues {
     double changeTime = 120315101112.0; // Pv_ChangeTime
     std::int16_t siteIndex = 7;         // the short site number
     std::string siteText = "12345";     // the site number as text
+    std::string droppedVariantText;     // 1996: field 54 as a String variant when not empty
 
     // From 201010 on.
     int oldHeatSupplyByte = -1; // 0..255: a 201010 file whose heat supply starts with this old first field

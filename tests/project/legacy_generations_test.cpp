@@ -254,6 +254,14 @@ TEST_F(LegacyGenerations, Generation2200IsReadWithTodaysLayout) {
     EXPECT_EQ(project().Qe_Totalyta, 555);
 }
 
+TEST_F(LegacyGenerations, Generation1996SkipsATextInTheDroppedVariant) {
+    LegacyValues v;
+    v.droppedVariantText = "Ritning";
+    read(qeltest::projectFile1996(199603.0f, v));
+    EXPECT_EQ(project().Pv_ChangeTime, v.changeTime); // the field after it
+    EXPECT_EQ(project().Ll_Max_rumstyper, 5);
+}
+
 TEST_F(LegacyGenerations, Generation1996OneDayTypeFiveRoomTypesAndFixedDefaults) {
     const LegacyValues v;
     for (float version : {199601.0f, 199603.0f}) {

@@ -198,6 +198,7 @@ TEST_F(Templates, SavedAndReadBackForTheCurrentDayType) {
     p.Qe_Totalyta = 812;
     p.Ps_Typename(1) = "Kontorsrum";
     p.DimEffektManual = -1;
+    p.Bl_DetaljFan(1) = {1, 2, "Kontor; kväll"};
     const Project built = p;
     ASSERT_TRUE(ArchSaveFile());
     const std::string bytes = qeltest::readAll(path("hus.mall"));
@@ -220,6 +221,7 @@ TEST_F(Templates, SavedAndReadBackForTheCurrentDayType) {
     EXPECT_EQ(r.DimEffektManual, 0); // a template always gives the design power back to the program
     EXPECT_EQ(r.DrawingInUse, 1);
     EXPECT_EQ(r.Qe_Systemval(2), 5); // the other day type keeps what it had
+    EXPECT_EQ(r.Bl_DetaljFan(1), built.Bl_DetaljFan(1));
 }
 
 TEST_F(Templates, AFileThatIsNotATemplateIsRefusedAndTheProgramGoesOn) {

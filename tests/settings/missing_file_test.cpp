@@ -121,6 +121,13 @@ TEST(MissingFileLanguage, UnknownLanguagesAreLoggedLineByLine) {
               "Date2012-03-05 14:07:33 No knowledge of you language:KLINGON\r\n");
 }
 
+TEST(MissingFileLanguage, ALogThatCannotBeReadIsLeftAsItIs) {
+    qeltest::TempDir dir;
+    fs::create_directories(dir / "Language_Error.Err" / "inside");
+    EXPECT_FALSE(qel::logUnknownLanguage(dir.path(), "Eesti", qel::LocalTime{}));
+    EXPECT_TRUE(fs::is_directory(dir / "Language_Error.Err" / "inside"));
+}
+
 TEST(MissingFileReset, SettingsFilesGoInAnyLetterCase) {
     qeltest::TempDir dir;
     fs::create_directories(dir / "a");

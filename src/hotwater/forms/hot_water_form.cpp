@@ -816,7 +816,7 @@ void HotWater::HelpTT_Change(int index) {
     auto h = [&rows](int i) { return NumValue(boxText(rows(i))); };
     switch (index) {
     case 1:
-        wizard_.waterUsePerFlat = std::nearbyint(h(1));
+        wizard_.waterUsePerFlat = vb::roundHalfEven(h(1));
         [[fallthrough]];
     case 0:
         rows(2)->setText(toQString(formatted(wizard_.waterUsePerFlat * h(0), "0.0")));

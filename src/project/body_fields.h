@@ -1,0 +1,41 @@
+#pragma once
+// The fields of a project-file body, read strictly one after the other: a file that ends inside a field is
+// damaged (plat::ReadError naming the position).
+#include "common/string_field.h"
+#include "platform/binary_io.h"
+#include "project/project_model.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qel {
+
+struct BodyFieldReader {
+    plat::BinaryReader &in;
+    float f() { return in.readFloat(plat::ReadMode::Strict); }
+    std::int16_t i() { return in.readInt16(plat::ReadMode::Strict); }
+    std::int32_t l() { return in.readInt32(plat::ReadMode::Strict); }
+    double d() { return in.readDouble(plat::ReadMode::Strict); }
+    std::string s() { return ReadStringField(in); }
+};
+
+// plat::ReadError naming the file, what is wrong and the position.
+[[noreturn]] void damagedBody(const plat::BinaryReader &in, const std::string &what);
+
+// Reads past a variant field: its 2-byte type tag and the value of that type. A tag of no stored type is
+// damage.
+void skipVariant(BodyFieldReader &r);
+
+// What a file without the section of cooling limit, doors, economy, window airing and night cooling
+// gets instead, for day type d.
+void DefaultsWithoutCoolingSection(Project &p, int d);
+
+// Version tests: the version widened to double against a whole number.
+inline bool from(float v, double n) {
+    return static_cast<double>(v) >= n;
+}
+inline bool after(float v, double n) {
+    return static_cast<double>(v) > n;
+}
+
+} // namespace qel
