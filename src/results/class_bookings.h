@@ -8,7 +8,7 @@
 // allocated once; spreadOverMonths() then does the monthly work once per day type: for each quantity and
 // day part, the class totals times the class-to-month shares. The month sets receive what the one-by-one
 // procedures would have given them: the same powers and months, the energies to single precision (the
-// sums are formed in double and in another order).
+// sums over the classes are formed in double, in another order).
 #include "results/result_store.h"
 
 #include <array>
