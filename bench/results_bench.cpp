@@ -1,5 +1,7 @@
 // Booking a year of results: every component the flow calculation books, for all 201 outdoor-temperature
-// classes and both day parts of a day type, spread over the months, then the day type's totals.
+// classes and both day parts of a day type, spread over the months, then the day type's totals; once
+// value by value, once through the class table that the months receive at the end of the day type.
+#include "results/class_bookings.h"
 #include "results/monthly_results.h"
 #include "results/result_store.h"
 
@@ -103,19 +105,23 @@ struct Year {
 
     ResultContext ctx() { return {*store, *run, *climate, *periods, *project, *hotWater, options}; }
 
+    void startDayType() {
+        R().SetNew();
+        for (int m = 0; m <= 12; ++m)
+            store->ResultatByMonth(run->USERDAY_I, m).SetNew();
+    }
+
+    ResultatClass &R() { return store->Resultat(); }
+
     void bookDayType() {
         ResultContext c = ctx();
-        const int d = run->USERDAY_I;
-        ResultatClass &R = store->Resultat();
-        R.SetNew();
-        for (int m = 0; m <= 12; ++m)
-            store->ResultatByMonth(d, m).SetNew();
+        startDayType();
         for (int t = kClassMin; t <= kClassMax; ++t)
             for (int dayPart = 1; dayPart <= 2; ++dayPart) {
                 const float hours = dayPart == 1 ? 18.0f : 25.0f;
                 const float power = 10.0f + 0.1f * static_cast<float>(t);
                 for (const UnitKey &key : booked) {
-                    R.get(key).AddSimpX(power, hours, dayPart);
+                    R().get(key).AddSimpX(power, hours, dayPart);
                     AddResultPart(c, key, power, hours, t, dayPart);
                 }
                 for (const UnitKey &key : maxima)
@@ -123,6 +129,36 @@ struct Year {
                 for (const UnitKey &key : priced)
                     CalcResultCost(c, key, 1.0f, t, dayPart);
             }
+        finishDayType();
+    }
+
+    // The same bookings in each of the passes, of which the last one reaches the months.
+    void bookDayTypeInTable(ClassBookings &bookings, int passes) {
+        ResultContext c = ctx();
+        for (int pass = 0; pass < passes; ++pass) {
+            startDayType();
+            bookings.clear();
+            for (int t = kClassMin; t <= kClassMax; ++t)
+                for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+                    const float hours = dayPart == 1 ? 18.0f : 25.0f;
+                    const float power = 10.0f + 0.1f * static_cast<float>(t);
+                    for (const UnitKey &key : booked) {
+                        R().get(key).AddSimpX(power, hours, dayPart);
+                        bookings.add(key, t, dayPart, power, hours);
+                    }
+                    for (const UnitKey &key : maxima)
+                        bookings.setMax(key, t, dayPart, power);
+                    for (const UnitKey &key : priced)
+                        bookings.calcCost(key, t, dayPart, 1.0f);
+                }
+        }
+        bookings.spreadOverMonths(c);
+        finishDayType();
+    }
+
+    void finishDayType() {
+        const int d = run->USERDAY_I;
+        ResultatClass &R = store->Resultat();
         R.Sum1(tariffs);
         R.Sum2(1, run->ClassHourScale, run->ClimateHourScale);
         for (int m = 1; m <= 12; ++m) {
@@ -147,5 +183,22 @@ void BM_BookYearOfResults(benchmark::State &state) {
     state.counters["bookings/iter"] = static_cast<double>(201 * 2 * year.booked.size());
 }
 BENCHMARK(BM_BookYearOfResults)->Unit(benchmark::kMillisecond);
+
+// The argument is the number of flow passes of the day type.
+void BM_BookYearOfResultsInClassTable(benchmark::State &state) {
+    Year year;
+    ClassBookings bookings;
+    const int passes = static_cast<int>(state.range(0));
+    year.bookDayTypeInTable(bookings, passes);
+    const long long before = g_allocations;
+    for (auto _ : state) {
+        year.bookDayTypeInTable(bookings, passes);
+        benchmark::DoNotOptimize(year.store->ResultatByMonth(1, 6).HeatBatt().Ene(1));
+    }
+    state.counters["allocations/iter"] = benchmark::Counter(static_cast<double>(g_allocations - before) /
+                                                            static_cast<double>(state.iterations()));
+    state.counters["bookings/iter"] = static_cast<double>(passes * 201 * 2 * year.booked.size());
+}
+BENCHMARK(BM_BookYearOfResultsInClassTable)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 } // namespace

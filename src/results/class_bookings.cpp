@@ -1,0 +1,196 @@
+#include "results/class_bookings.h"
+
+#include "results/monthly_results.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qel {
+
+namespace {
+
+template <typename T> std::unique_ptr<T[]> table(int n) {
+    return std::make_unique<T[]>(static_cast<std::size_t>(n));
+}
+
+} // namespace
+
+ClassBookings::ClassBookings()
+    : addCells_(table<AddCell>(kRows * kClasses)), maxCells_(table<float>(kRows * kClasses)),
+      priceCells_(table<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
+      maxMarks_(table<ClassMarks>(kClasses)), priceMarks_(table<ClassMarks>(kClasses)),
+      rowPass_(table<std::uint32_t>(kRows)), rowPlace_(table<std::uint16_t>(kRows)),
+      touched_(table<std::uint16_t>(kRows)), energySums_(table<double>(kMonthEntries)),
+      priceProducts_(table<double>(kMonthEntries)), powerMaxima_(table<float>(kMonthEntries)),
+      monthKinds_(table<std::uint8_t>(kMonthEntries)), classEnergy_(table<double>(kPlaces)),
+      classPrice_(table<double>(kPlaces)), classPower_(table<float>(kPlaces)),
+      classKinds_(table<std::uint8_t>(kPlaces)), monthEntries_(table<MonthEntry>(kMonthEntries)) {}
+
+ClassBookings::~ClassBookings() = default;
+
+void ClassBookings::clear() {
+    touchedCount_ = 0;
+    if (++pass_ == 0) {
+        // The stamps have gone all the way round: an old cell could pass for a new one.
+        for (ClassMarks *marks : {addMarks_.get(), maxMarks_.get(), priceMarks_.get()})
+            std::fill_n(marks, kClasses, ClassMarks{});
+        std::fill_n(rowPass_.get(), kRows, 0u);
+        pass_ = 1;
+    }
+}
+
+UnitKey ClassBookings::keyOfQuantity(int quantity) {
+    using C = ComponentId;
+    if (quantity < 34)
+        return UnitKey{static_cast<C>(quantity), 0, 0};
+    if (quantity < 52)
+        return UnitKey::of(C::User, (quantity - 34) / 3, (quantity - 34) % 3);
+    if (quantity < 70)
+        return UnitKey::of(C::Exch, (quantity - 52) / 3, (quantity - 52) % 3);
+    if (quantity < 145)
+        return UnitKey::of(C::Transmission, (quantity - 70) / 25, (quantity - 70) % 25);
+    if (quantity < 151)
+        return UnitKey::of(C::Vent, quantity - 145);
+    return UnitKey::of(C::OfriVent, quantity - 151);
+}
+
+void ClassBookings::spreadOverMonths(ResultContext &ctx) {
+    const int d = ctx.run.USERDAY_I;
+    const auto &share = ctx.climate.ClimateFileTable;
+    const auto &yearHours = ctx.climate.ClimateFileHours.at(0);
+    const OperatingPeriodInputs &periods = ctx.periods;
+    const bool inPeriods = periods.MonthRunMode.at(1) >= 1;
+    const auto &factor = periods.MonthRunFactor;
+    // Below one full month of operation in the year the class hours of the whole building are used.
+    const bool buildingHours = inPeriods && factor[0][0] < 0.9999f;
+
+    const int n = touchedCount_;
+    std::fill_n(energySums_.get(), kMonthEntries, 0.0);
+    std::fill_n(priceProducts_.get(), kMonthEntries, 1.0);
+    std::fill_n(powerMaxima_.get(), kMonthEntries, kNoPower);
+    std::fill_n(monthKinds_.get(), kMonthEntries, std::uint8_t{0});
+    const auto sumsAt = [](int m) { return static_cast<std::size_t>((m - 1) * kPlaces); };
+
+    // Class by class, as the cells lie: the class's values of every touched row, then for each month in
+    // which the class occurs, those values times the month's share added to the rows' month sums.
+    double *const energy = classEnergy_.get();
+    double *const price = classPrice_.get();
+    float *const power = classPower_.get();
+    std::uint8_t *const kinds = classKinds_.get();
+    // The places beyond the last row, up to a multiple of four, add nothing.
+    const int n4 = (n + 3) / 4 * 4;
+    for (int i = n; i < n4; ++i) {
+        energy[i] = 0.0;
+        price[i] = 1.0;
+        power[i] = kNoPower;
+        kinds[i] = 0;
+    }
+    for (int t = kClassMin; t <= kClassMax; ++t) {
+        std::array<int, 12> months;
+        int monthCount = 0;
+        for (int m = 1; m <= 12; ++m)
+            if (share[m][t] > 0.0f)
+                months[static_cast<std::size_t>(monthCount++)] = m;
+        if (monthCount == 0)
+            continue;
+        // The maximum and the price only reach the months of a class that occurs in the year.
+        const bool inYear = yearHours[t] > 0;
+        const std::array<double, 3> classHours = {
+            ctx.run.MonthClassHours[0][t], ctx.run.MonthClassHours[1][t], ctx.run.MonthClassHours[2][t]};
+        const auto first = static_cast<std::size_t>((t - kClassMin) * kRows);
+        const AddCell *adds = &addCells_[first];
+        const float *maxima = &maxCells_[first];
+        const float *prices = &priceCells_[first];
+        const ClassMarks &addMarks = addMarks_[static_cast<std::size_t>(t - kClassMin)];
+        const ClassMarks &maxMarks = maxMarks_[static_cast<std::size_t>(t - kClassMin)];
+        const ClassMarks &priceMarks = priceMarks_[static_cast<std::size_t>(t - kClassMin)];
+        bool anyPrice = false;
+        for (int i = 0; i < n; ++i) {
+            const bool added = marked(addMarks, pass_, i);
+            const bool maxed = inYear && marked(maxMarks, pass_, i);
+            const bool priced = inYear && marked(priceMarks, pass_, i);
+            const auto dayPart =
+                static_cast<std::size_t>(touched_[static_cast<std::size_t>(i)] / kQuantities);
+            energy[i] = !added          ? 0.0
+                        : buildingHours ? static_cast<double>(adds[i].power) * classHours[dayPart]
+                                        : static_cast<double>(adds[i].energy);
+            float p = added ? adds[i].maxPower : kNoPower;
+            if (maxed && maxima[i] > p)
+                p = maxima[i];
+            power[i] = p;
+            price[i] = priced ? prices[i] : 1.0f;
+            kinds[i] = static_cast<std::uint8_t>((added ? kAdded : 0) | (maxed ? kMaxed : 0) |
+                                                 (priced ? kPriced : 0));
+            anyPrice = anyPrice || priced;
+        }
+        for (int k = 0; k < monthCount; ++k) {
+            const int m = months[static_cast<std::size_t>(k)];
+            const double s = share[m][t];
+            const std::size_t at = sumsAt(m);
+            double *energySum = &energySums_[at];
+            float *maxPower = &powerMaxima_[at];
+            std::uint8_t *monthKinds = &monthKinds_[at];
+            for (int b = 0; b < n4; b += 4)
+                for (int i = b; i < b + 4; ++i) {
+                    energySum[i] += energy[i] * s;
+                    maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
+                    monthKinds[i] |= kinds[i];
+                }
+            if (anyPrice) {
+                double *priceProduct = &priceProducts_[at];
+                for (int i = 0; i < n; ++i)
+                    priceProduct[i] *= price[i];
+            }
+        }
+    }
+
+    // Everything is checked before anything is written.
+    int entries = 0;
+    for (int i = 0; i < n; ++i) {
+        const int row = touched_[static_cast<std::size_t>(i)];
+        const int dayPart = row / kQuantities;
+        const UnitKey key = keyOfQuantity(row % kQuantities);
+        const int column = inPeriods ? operatingPeriodColumn(key.id) : 0;
+        for (int m = 1; m <= 12; ++m) {
+            const std::size_t at = sumsAt(m) + static_cast<std::size_t>(i);
+            const std::uint8_t monthKinds = monthKinds_[at];
+            if (!monthKinds)
+                continue;
+            double e = energySums_[at];
+            if (inPeriods) {
+                double weight = column > 0 ? factor[column][m] : 1.0f;
+                if (buildingHours)
+                    weight *= factor[0][m];
+                e *= weight;
+            }
+            FysikalClass *q = ctx.store.ResultatByMonth(d, m).stored(key);
+            if (!q)
+                throw ObjectNotSet();
+            const double monthPrice = priceProducts_[at];
+            const float monthEnergy = checkedSingle(e);
+            if (monthKinds & kAdded)
+                checkedSingle(q->Ene(dayPart) + monthEnergy);
+            if (monthKinds & kPriced) {
+                checkedSingle(static_cast<double>(q->KostEff(dayPart)) * monthPrice);
+                checkedSingle(static_cast<double>(q->KostEne(dayPart)) * monthPrice);
+            }
+            monthEntries_[static_cast<std::size_t>(entries++)] = {
+                q, monthPrice, monthEnergy, powerMaxima_[at], static_cast<std::uint8_t>(dayPart), monthKinds};
+        }
+    }
+
+    for (int i = 0; i < entries; ++i) {
+        const MonthEntry &w = monthEntries_[static_cast<std::size_t>(i)];
+        if (w.kinds & kAdded)
+            w.quantity->AddSimp(w.energy, w.dayPart);
+        if (w.kinds & (kAdded | kMaxed))
+            w.quantity->SetMax(w.power, w.dayPart);
+        if (w.kinds & kPriced) {
+            w.quantity->setKostEff(w.dayPart, static_cast<double>(w.quantity->KostEff(w.dayPart)) * w.price);
+            w.quantity->setKostEne(w.dayPart, static_cast<double>(w.quantity->KostEne(w.dayPart)) * w.price);
+        }
+    }
+    clear();
+}
+
+} // namespace qel

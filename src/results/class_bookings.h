@@ -1,0 +1,217 @@
+#pragma once
+// The flow calculation's bookings of one day type, kept per quantity, day part and outdoor-temperature
+// class, and spread over the month result sets once.
+//
+// Booking a value straight into the month sets (AddResultPart and its neighbours) walks the twelve
+// months of its class on every call, and the flow calculation books every component of every class in
+// each of its passes, of which only the last one counts. Here a booking is a plain store into a table
+// allocated once; spreadOverMonths() then does the monthly work once per day type: for each quantity and
+// day part, the class totals times the class-to-month shares. The month sets receive what the one-by-one
+// procedures would have given them: the same powers and months, the energies to single precision (the
+// sums over the classes are formed in double, in another order).
+#include "results/result_store.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace qel {
+
+// Where the quantities of a component start in ClassBookings' order of all quantities (the 34 component
+// slots, then User, Exch, Transmission, Vent and OfriVent element by element), and how its indices step
+// through them; an index a component ignores has no limit.
+struct BookingLayout {
+    int first;
+    std::uint32_t step1, step2;
+    std::uint32_t limit1, limit2;
+};
+
+constexpr std::array<BookingLayout, kComponentCount> bookingLayouts() {
+    constexpr std::uint32_t any = 0xffffffffu;
+    std::array<BookingLayout, kComponentCount> layouts{};
+    for (std::size_t i = 0; i < kComponentCount; ++i)
+        switch (static_cast<ComponentId>(i)) {
+        case ComponentId::User:
+            layouts[i] = {34, 3, 1, 5, 2};
+            break;
+        case ComponentId::Exch:
+            layouts[i] = {52, 3, 1, 5, 2};
+            break;
+        case ComponentId::Transmission:
+            layouts[i] = {70, 25, 1, 2, 24};
+            break;
+        case ComponentId::Vent:
+            layouts[i] = {145, 1, 0, 5, any};
+            break;
+        case ComponentId::OfriVent:
+            layouts[i] = {151, 1, 0, 2, any};
+            break;
+        default:
+            layouts[i] = {static_cast<int>(i), 0, 0, any, any};
+        }
+    return layouts;
+}
+
+class ClassBookings {
+public:
+    ClassBookings();
+    ~ClassBookings();
+    ClassBookings(const ClassBookings &) = delete;
+    ClassBookings &operator=(const ClassBookings &) = delete;
+
+    // Forgets every booking, as the start of a pass empties the month sets. Costs nothing per entry.
+    void clear();
+
+    // What AddResultPart books: power (W) over the hours of class t in the day part (0 to 2). A class or
+    // day part out of range is the subscript error. Bookings of one cell add up.
+    void add(const UnitKey &component, int t, int dayPart, float power, float hours) {
+        const Slot at = slot(addMarks_.get(), component, t, dayPart);
+        AddCell &c = addCells_[at.cell];
+        if (*at.word & at.bit) {
+            c.energy += power * hours;
+            c.power += power;
+            if (power > c.maxPower)
+                c.maxPower = power;
+        } else {
+            *at.word |= at.bit;
+            c = {power * hours, power, power};
+        }
+    }
+    // What SetResultMax books.
+    void setMax(const UnitKey &component, int t, int dayPart, float power) {
+        const Slot at = slot(maxMarks_.get(), component, t, dayPart);
+        float &c = maxCells_[at.cell];
+        if (!(*at.word & at.bit)) {
+            *at.word |= at.bit;
+            c = kNoPower;
+        }
+        if (power > c)
+            c = power;
+    }
+    // What CalcResultCost books: the cost of power and of energy multiplied by the price.
+    void calcCost(const UnitKey &component, int t, int dayPart, float price) {
+        const Slot at = slot(priceMarks_.get(), component, t, dayPart);
+        float &c = priceCells_[at.cell];
+        if (*at.word & at.bit) {
+            c *= price;
+        } else {
+            *at.word |= at.bit;
+            c = price;
+        }
+    }
+
+    // Adds the bookings into the month sets 1 to 12 of the current day type (ctx.run.USERDAY_I), with the
+    // climate's month shares and the operating periods as they are now, then forgets them. A month in
+    // which no booked class occurs is left alone and not created. All or nothing: when a booked quantity
+    // is missing from a month set (ObjectNotSet) or a sum overflows, no value of a month set has changed
+    // and the bookings stay.
+    void spreadOverMonths(ResultContext &ctx);
+
+    bool empty() const { return touchedCount_ == 0; }
+
+private:
+    static constexpr int kClasses = kClassMax - kClassMin + 1;
+    // Every quantity a result set can hold, in the order of bookingLayouts() (the five arrays' own
+    // component slots unused).
+    static constexpr int kQuantities = 34 + 18 + 18 + 75 + 6 + 3;
+    static constexpr int kRows = kQuantities * 3;
+    // The spread works on rows four at a time.
+    static constexpr int kPlaces = (kRows + 3) / 4 * 4;
+    static constexpr int kMonthEntries = kPlaces * 12;
+    static constexpr float kNoPower = -std::numeric_limits<float>::infinity();
+
+    enum : std::uint8_t { kAdded = 1, kMaxed = 2, kPriced = 4 };
+
+    // The cells of one class lie together, a row (quantity and day part) at the place it took when the
+    // pass first booked it: in booking order, as the flow calculation books them. Which cells of a class
+    // hold a booking of this pass, its marks tell; the marks of an earlier pass count as none. The three
+    // kinds of booking have their own cells, so that the frequent one stays small.
+    struct AddCell {
+        float energy; // power x hours
+        float power;  // the sum of the powers, for the building's own class hours
+        float maxPower;
+    };
+    static constexpr int kMarkWords = (kRows + 63) / 64;
+    struct ClassMarks {
+        std::uint32_t pass = 0;
+        std::array<std::uint64_t, kMarkWords> bits{};
+    };
+    struct Slot {
+        std::size_t cell;
+        std::uint64_t *word;
+        std::uint64_t bit;
+    };
+
+    // One month of one row, checked before anything is written.
+    struct MonthEntry {
+        FysikalClass *quantity;
+        double price;
+        float energy;
+        float power;
+        std::uint8_t dayPart;
+        std::uint8_t kinds;
+    };
+
+    static constexpr auto kLayouts = bookingLayouts();
+    static int quantityOf(const UnitKey &key) {
+        const std::size_t id = indexOf(key.id);
+        if (id >= kComponentCount)
+            throw vb::SubscriptOutOfRange();
+        const BookingLayout &l = kLayouts[id];
+        // A negative index turns into a large one and fails the same test.
+        const auto i1 = static_cast<std::uint32_t>(static_cast<std::int32_t>(key.index1));
+        const auto i2 = static_cast<std::uint32_t>(static_cast<std::int32_t>(key.index2));
+        if (i1 > l.limit1 || i2 > l.limit2)
+            throw vb::SubscriptOutOfRange();
+        return l.first + static_cast<int>(i1 * l.step1 + i2 * l.step2);
+    }
+    static UnitKey keyOfQuantity(int quantity);
+
+    Slot slot(ClassMarks *marks, const UnitKey &key, int t, int dayPart) {
+        if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
+            throw vb::SubscriptOutOfRange();
+        const auto row = static_cast<std::size_t>(dayPart * kQuantities + quantityOf(key));
+        if (rowPass_[row] != pass_) {
+            rowPass_[row] = pass_;
+            rowPlace_[row] = static_cast<std::uint16_t>(touchedCount_);
+            touched_[static_cast<std::size_t>(touchedCount_++)] = static_cast<std::uint16_t>(row);
+        }
+        const int place = rowPlace_[row];
+        ClassMarks &m = marks[t - kClassMin];
+        if (m.pass != pass_) {
+            m.pass = pass_;
+            m.bits = {};
+        }
+        return {static_cast<std::size_t>((t - kClassMin) * kRows + place),
+                &m.bits[static_cast<std::size_t>(place / 64)], std::uint64_t{1} << (place % 64)};
+    }
+    static bool marked(const ClassMarks &m, std::uint32_t pass, int place) {
+        return m.pass == pass && (m.bits[static_cast<std::size_t>(place / 64)] >> (place % 64) & 1u);
+    }
+
+    std::unique_ptr<AddCell[]> addCells_; // by class and place
+    std::unique_ptr<float[]> maxCells_;
+    std::unique_ptr<float[]> priceCells_;
+    std::unique_ptr<ClassMarks[]> addMarks_; // by class
+    std::unique_ptr<ClassMarks[]> maxMarks_;
+    std::unique_ptr<ClassMarks[]> priceMarks_;
+    std::unique_ptr<std::uint32_t[]> rowPass_;  // the pass that last wrote a row (day part, quantity)
+    std::unique_ptr<std::uint16_t[]> rowPlace_; // its place in this pass
+    std::unique_ptr<std::uint16_t[]> touched_;  // the rows written in this pass, by place
+    // The spread's month sums by month and place; the values of one class gathered from its cells; and
+    // the checked work before it is written.
+    std::unique_ptr<double[]> energySums_;
+    std::unique_ptr<double[]> priceProducts_;
+    std::unique_ptr<float[]> powerMaxima_;
+    std::unique_ptr<std::uint8_t[]> monthKinds_;
+    std::unique_ptr<double[]> classEnergy_;
+    std::unique_ptr<double[]> classPrice_;
+    std::unique_ptr<float[]> classPower_;
+    std::unique_ptr<std::uint8_t[]> classKinds_;
+    std::unique_ptr<MonthEntry[]> monthEntries_;
+    int touchedCount_ = 0;
+    std::uint32_t pass_ = 1;
+};
+
+} // namespace qel
