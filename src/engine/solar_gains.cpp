@@ -1,0 +1,215 @@
+#include "engine/solar_gains.h"
+
+#include "common/interpolation.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "shading/shading_factor.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+float finite(double v) {
+    if (!std::isfinite(v))
+        throw vb::Overflow();
+    return vb::toSingle(v);
+}
+
+// Winter value below the day hours' 20 % temperature xA, summer value above the 80 % temperature xB,
+// linear between; the summer value everywhere when the two lie less than 0.1 K apart.
+float bySeasonTemperature(float T, float winter, float summer, float xA, float xB) {
+    if (T > xB || std::fabs(static_cast<double>(xA) - xB) < 0.1)
+        return summer;
+    if (T < xA)
+        return winter;
+    return finite(winter +
+                  (static_cast<double>(T) - xA) * (summer - winter) / (static_cast<double>(xB) - xA));
+}
+
+// Per quadrant of the building angle and facade: the compass index that gets (quadrant + 1 - r) and the
+// one that gets (r - quadrant), r = angle / 90. Turning clockwise, a facade moves south, west, north, east.
+struct FacadePair {
+    int first;
+    int second;
+};
+constexpr FacadePair kFacadePairs[4][4] = {
+    {{0, 2}, {1, 0}, {2, 3}, {3, 1}},
+    {{2, 3}, {0, 2}, {3, 1}, {1, 0}},
+    {{3, 1}, {2, 3}, {1, 0}, {0, 2}},
+    {{1, 0}, {3, 1}, {0, 2}, {2, 3}},
+};
+
+} // namespace
+
+float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T) {
+    const auto &row = curve.SunTable.at(curve.SunTableChoice).at(kind).at(direction);
+    const float x = T - curve.ClimateMonthAverage0 / 2;
+    const auto item = [&row](int i) { return row[i - 4]; }; // items 0..8 are stored -4..4
+    double value;
+    if (x < item(0))
+        value = item(1);
+    else if (x > item(2))
+        value = item(3);
+    else {
+        const double xd = x;
+        value =
+            item(4) + item(5) * xd + item(6) * xd * xd + item(7) * xd * xd * xd + item(8) * xd * xd * xd * xd;
+    }
+    const float m = curve.SolLastArray.at(curve.SolarStorageClass).at(direction);
+    double result;
+    if (static_cast<double>(m) > 0.0001) {
+        // Stored heat evens the curve out towards the ends of the climate's range; T itself, not x.
+        const double dT = static_cast<double>(T) - curve.ClimateTempRangeMid;
+        result = value * 0.086 * (1 - dT * dT * m / 1000);
+    } else {
+        result = vb::isOn(curve.SolarLoadOn) ? value * 0.086 : 0.0;
+    }
+    return finite(result);
+}
+
+WindowHorizon windowHorizonOf(ShadingFactor &ShadingWindow) {
+    WindowHorizon h;
+    h.EditData = ShadingWindow.EditData;
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int d = 0; d <= 4; ++d)
+            for (int season = 1; season <= 2; ++season)
+                h.ShadingFactors(kind, d, season) = ShadingWindow.ShadingFactors(kind, d, season);
+    return h;
+}
+
+float NormalisedBuildingAngle(float angleDeg) {
+    if (!std::isfinite(angleDeg))
+        throw vb::Overflow();
+    float a = angleDeg;
+    while (a < 0) {
+        const float next = a + 360;
+        if (next == a) // too large to turn back by whole turns
+            throw vb::Overflow();
+        a = next;
+    }
+    a = vb::toSingle(RealMod(a + 360.0f, 360));
+    if (a == 360)
+        a = 0;
+    return a;
+}
+
+void SolarGainsBuildingAngle(float ByggnadsVinkel, SolarGainState &state) {
+    const float a = NormalisedBuildingAngle(ByggnadsVinkel);
+    const float r = a / 90;
+    const int quadrant = a < 90 ? 0 : a < 180 ? 1 : a < 270 ? 2 : 3;
+    FacadeShareTable share;
+    share.fill(0);
+    for (int f = 0; f <= 3; ++f) {
+        const FacadePair &pair = kFacadePairs[quadrant][f];
+        share(pair.first, f) = static_cast<float>(quadrant + 1) - r;
+        share(pair.second, f) = r - static_cast<float>(quadrant);
+    }
+    state.BuildingAngle = a;
+    state.FacadeOrientationShare = share;
+}
+
+float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int p, int d, float T) {
+    if (p < 1 || p > 2 || d < 0 || d > 4)
+        throw vb::SubscriptOutOfRange();
+    const Project &pr = in.p;
+    auto &record = state.SolarByDirection.at(vb::CInt(2.0 * T));
+
+    // Solar protection drawn by outdoor temperature: up (0) at or below lo, down (1) above hi.
+    float fDir = 1;
+    float fDiff = 1;
+    const bool shaded = d == 0 ? vb::isOn(pr.Qe_Roof(7)) : vb::isOn(pr.Bl_Avskuggning(d - 1));
+    if (shaded) {
+        const int g = d;
+        const float lo = pr.Qe_ShadeOnTemp(g, 0);
+        const float hi = pr.Qe_ShadeOnTemp(g, 1);
+        fDir = pr.Qe_ShadeFaktorDir(g, 0);
+        fDiff = pr.Qe_ShadeFaktorDiff(g, 0);
+        if (vb::toSingle(lo + 0.01) < hi && lo < T && T <= hi) {
+            const float t = (T - lo) / (hi - lo);
+            fDir = fDir + (pr.Qe_ShadeFaktorDir(g, 1) - fDir) * t;
+            fDiff = fDiff + (pr.Qe_ShadeFaktorDiff(g, 1) - fDiff) * t;
+        }
+        if (T > hi) {
+            fDir = pr.Qe_ShadeFaktorDir(g, 1);
+            fDiff = pr.Qe_ShadeFaktorDiff(g, 1);
+        }
+    }
+
+    const float xA = in.SolSkParA1;
+    const float xB = in.SolSkParB1;
+    float sDir = bySeasonTemperature(T, in.SolarDayShare(1, d, 2), in.SolarDayShare(1, d, 1), xA, xB);
+    float sDiff = bySeasonTemperature(T, in.SolarDayShare(2, d, 2), in.SolarDayShare(2, d, 1), xA, xB);
+    if (p != 1) {
+        sDir = 1 - sDir;
+        sDiff = 1 - sDiff;
+    }
+
+    float hDir = 1;
+    float hDiff = 1;
+    if (in.horizon.EditData == 1) {
+        const auto &h = in.horizon.ShadingFactors;
+        hDiff = bySeasonTemperature(T, h(2, d, 2), h(2, d, 1), xA, xB);
+        hDir = bySeasonTemperature(T, h(1, d, 2), h(1, d, 1), xA, xB);
+    }
+
+    const float r1 = CalcSunAngleFactor(in.curve, d, 1, T);
+    const float r2 = CalcSunAngleFactor(in.curve, d, 2, T);
+    const float reflection = (r1 + r2) * pr.Kv_MarkReflektion;
+    float diffuse = (r2 * fDiff + reflection) * hDiff;
+    float direct = r1 * fDir * hDir;
+    if (in.SvebySiteNr > 0) {
+        direct *= in.RadCorrectionDirect;
+        diffuse *= in.RadCorrectionDiffuse;
+    }
+    record[d + 6 + 18 * (p - 1)] = direct;
+    record[d + 12 + 18 * (p - 1)] = diffuse;
+
+    const float S = sDir * direct + sDiff * diffuse;
+    float glazing; // effective glass area, m²
+    if (d == 0) {
+        glazing = pr.Qe_Roof(3) * pr.Qe_Roof(4) * pr.Qe_Roof(5) / 100;
+    } else {
+        glazing = 0;
+        for (int f = 0; f <= 3; ++f)
+            glazing += state.FacadeOrientationShare(d - 1, f) * pr.Qe_Window(f, 1) * pr.Qe_Window(f, 0) *
+                       pr.Qe_Window(f, 3) / 100;
+    }
+    return finite(static_cast<double>(S * glazing));
+}
+
+void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
+    const Project &pr = in.p;
+    if (pr.Qe_Totalyta == 0)
+        throw vb::DivisionByZero();
+    SolarGainsBuildingAngle(pr.Omgivning.ByggnadsVinkel, state);
+    const bool specialClimate = pr.SpecialFlag(1, 4) == 1;
+    for (int n = -100; n <= 100; ++n) {
+        float T = static_cast<float>(n / 2.0);
+        if (specialClimate)
+            T = Clamp(-50.0f, vb::toSingle(n / 2.0 - pr.SpecialValue(1, 12)), 50.0f);
+        auto &record = state.SolarByDirection[n];
+        for (int p = 1; p <= 2; ++p) {
+            const int base = 18 * (p - 1);
+            float gains = 0;
+            for (int d = 0; d <= 4; ++d) {
+                const float g = SolarGainsDirection(in, state, p, d, T);
+                record[d + base] = g;
+                gains += g;
+            }
+            record[5 + base] = gains;
+            record[11 + base] =
+                record[6 + base] + record[7 + base] + record[8 + base] + record[9 + base] + record[10 + base];
+            record[17 + base] = record[12 + base] + record[13 + base] + record[14 + base] +
+                                record[15 + base] + record[16 + base];
+            state.SolarLoad[p][n] = finite(gains / pr.Qe_Totalyta);
+        }
+        if (in.ParamStudyActive == 1)
+            for (int p = 1; p <= 2; ++p)
+                state.SolarLoad[p][n] =
+                    finite(static_cast<double>(state.SolarLoad[p][n] * in.ParamSolarFactor));
+    }
+}
+
+} // namespace qel
