@@ -56,9 +56,10 @@ TEST(MonthShares, ClassIndependentPowerFollowsTheDaysOfTheMonths) {
             double year = 0;
             for (int c = s->TempClassMin[0]; c <= s->TempClassMax[0]; ++c) {
                 const double hours = static_cast<double>(s->MonthClassHours[1][c]) + s->MonthClassHours[2][c];
-                if (hours > 0)
+                if (hours > 0) {
                     ASSERT_GT(climate->ClimateFileHours[0][c], 0)
                         << "class " << c << " missing in the statistics";
+                }
                 year += power * hours;
                 for (int m = 1; m <= 12; ++m)
                     month[m] += power * hours * s->ClimateFileTable[m][c];
