@@ -410,7 +410,7 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
     }
     T[0][101] = single(weight[0]);
     for (int m = 1; m <= 12; ++m)
-        T[m][101] = single(checked(weight[m] / weight[0]) * 365);
+        T[m][101] = single(vb::Divide(weight[m], weight[0]) * 365);
     pos.marker = 81;
     for (int c = lo; c <= hi; ++c)
         for (int m = 1; m <= 12; ++m)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -479,6 +480,42 @@ TEST(ClimateStep, MonthlySharesOnlyWithMonthlyTables) {
     EXPECT_FLOAT_EQ(r.s->ClimateFileTable[4][0], 0);
     // The climate's own table is not written.
     EXPECT_FLOAT_EQ(r.climate->ClimateFileTable[3][0], 0.25f);
+}
+
+TEST(ClimateStep, TwoProjectsAtOnceGiveWhatTheyGiveOneAfterTheOther) {
+    // The step reads only what it is given: two projects on two threads, each with its own state.
+    auto setUp = [](StepRun &r, float ratio, float shift) {
+        fiveSeries(r);
+        setRatio(r.p, ratio);
+        r.p.SpecialFlag(1, 4) = 1;
+        r.p.SpecialValue(1, 12) = shift;
+        r.p.AverageYearFlag = 1;
+        r.p.AverageYearValue = 2;
+    };
+    StepRun a, b, aAlone, bAlone;
+    setUp(a, 0.05f, 1.5f);
+    setUp(aAlone, 0.05f, 1.5f);
+    setUp(b, 0.01f, -2);
+    setUp(bAlone, 0.01f, -2);
+    ASSERT_TRUE(aAlone.run());
+    ASSERT_TRUE(bAlone.run());
+    bool okA = false, okB = false;
+    std::thread ta([&] {
+        for (int i = 0; i < 20; ++i)
+            okA = a.run();
+    });
+    std::thread tb([&] {
+        for (int i = 0; i < 20; ++i)
+            okB = b.run();
+    });
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(okA && okB);
+    EXPECT_TRUE(a.s->MonthClassHours == aAlone.s->MonthClassHours);
+    EXPECT_TRUE(a.s->TempOfClass == aAlone.s->TempOfClass);
+    EXPECT_TRUE(b.s->Kv_FikPartOfYear == bAlone.s->Kv_FikPartOfYear);
+    EXPECT_TRUE(b.s->ClimateHours == bAlone.s->ClimateHours);
+    EXPECT_FALSE(a.s->MonthClassHours == b.s->MonthClassHours);
 }
 
 } // namespace
