@@ -1,0 +1,552 @@
+#include "engine/climate_step.h"
+
+#include "climate/climate_lib.h"
+#include "common/date_text_utils.h"
+#include "common/format_pattern.h"
+#include "common/interpolation.h"
+#include "common/number_format.h"
+#include "engine/checked_math.h"
+#include "hotwater/hot_water_class.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qel {
+
+namespace {
+
+constexpr const char *kStep = "CalcClimateTempFactors";
+constexpr char kLineFeed[] = "\n";
+
+MessagePiece text(std::int16_t n) {
+    return MessagePiece{n, {}};
+}
+MessagePiece lit(std::string s) {
+    return MessagePiece{0, std::move(s)};
+}
+
+void report(DiagnosticSink &sink, Severity severity, std::vector<MessagePiece> pieces) {
+    sink.report(Diagnostic{severity, kStep, std::move(pieces)});
+}
+
+// Where the first half stands, for its error message.
+struct FirstHalfPosition {
+    int dayPart = -1;
+    std::optional<int> baseRow;
+    std::optional<int> heavinessRow;
+    std::optional<double> stretch;
+};
+
+// Where the second half stands: its progress marker, the class of the class loops of the temperature
+// and range steps, and the last class the share loops reached.
+struct SecondHalfPosition {
+    int marker = 56;
+    std::optional<int> loopClass;
+    int lastClass = -100;
+};
+
+std::string optionalText(const std::optional<int> &v) {
+    return v ? vb::CStr(static_cast<std::int32_t>(*v)) : std::string();
+}
+
+// The stored hours of column k, day part dp, with the class checked: a stretch that reaches beyond
+// the class range is the step's subscript error.
+std::int16_t storedHours(const ClimateStepState &s, int dp, int k, int c) {
+    return s.ClimateHours[dp][k].at(c);
+}
+
+// ---- First half: the effective distribution ----
+
+// Stretches base column k about 0 °C so that its extremes become those of the heaviness row, for
+// both day parts, and restores each day part's total.
+void stretchDistribution(ClimateStepState &s, const ClimateTempRows &extremes, int k, int baseRow,
+                         int heavinessRow, FirstHalfPosition &pos, DiagnosticSink &sink) {
+    double f = 0;
+    double scale = 0;
+    for (int dp = 1; dp <= 2; ++dp) {
+        pos.dayPart = dp;
+        double total = 0;
+        for (int c = -100; c <= 100; ++c)
+            total += s.ClimateHours[dp][k][c];
+        s.MonthClassHours[dp].fill(0.0f);
+
+        const double warm = extremes[dp].at(baseRow);
+        if (warm != 0) {
+            f = checked(extremes[dp].at(heavinessRow) / warm);
+            pos.stretch = f;
+        } else {
+            report(sink, Severity::Warning, {text(1348), lit(vb::CStr(static_cast<std::int32_t>(dp)))});
+        }
+        for (int c = classIndex(vb::Int(2 * warm)); c >= 0; --c)
+            s.MonthClassHours[dp].at(classIndex(vb::Fix(f * c + 0.5))) = storedHours(s, dp, k, c);
+
+        const double cold = extremes[dp + 2].at(baseRow);
+        if (cold != 0) {
+            f = checked(extremes[dp + 2].at(heavinessRow) / cold);
+            pos.stretch = f;
+        } else {
+            report(sink, Severity::Warning, {text(1350), lit(vb::CStr(static_cast<std::int32_t>(dp)))});
+        }
+        for (int c = classIndex(vb::Int(2 * cold)); c <= -1; ++c)
+            s.MonthClassHours[dp].at(classIndex(vb::Fix(f * c - 0.5))) = storedHours(s, dp, k, c);
+
+        double stretched = 0;
+        for (int c = -100; c <= 100; ++c)
+            stretched += s.MonthClassHours[dp][c];
+        if (stretched != 0) {
+            scale = total / stretched;
+        } else {
+            report(sink, Severity::Warning, {text(1350), lit(vb::CStr(static_cast<std::int32_t>(dp)))});
+        }
+        for (int c = -100; c <= 100; ++c)
+            s.MonthClassHours[dp][c] = single(s.MonthClassHours[dp][c] * scale);
+    }
+}
+
+void applyAverageYear(const Project &p, ClimateStepState &s) {
+    // The climate library reads the hours from a working climate; only these two tables matter to it.
+    auto work = std::make_unique<WorkingClimate>();
+    work->MonthClassHours = s.MonthClassHours;
+    work->ClimateHours = s.ClimateHours;
+    ClimateLibClass::CreateTempFactor_AverageYear(p.AverageYearValue, *work, s.AverageYearFactor);
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int c = -100; c <= 100; ++c) {
+            s.MonthClassHours[dp][c] =
+                single(static_cast<double>(s.AverageYearFactor[dp - 1][c]) * s.MonthClassHours[dp][c]);
+            s.ClimateHours[dp][1][c] =
+                vb::CInt(static_cast<double>(s.ClimateHours[dp][1][c]) * s.AverageYearFactor[dp + 1][c]);
+        }
+}
+
+// Moves the classes by shift; hours pushed beyond an end are summed in the end class.
+template <typename T, typename Add> void shiftClasses(ByClass<T> &row, int shift, Add add) {
+    ByClass<T> moved{};
+    for (int c = -100; c <= 100; ++c) {
+        const int target = shift > 0 ? std::min(c + shift, 100) : std::max(c + shift, -100);
+        moved[target] = add(moved[target], row[c]);
+    }
+    row = moved;
+}
+
+void applySpecialClimate(const Project &p, ClimateStepState &s) {
+    const int shift = vb::CInt(vb::Int(2 * static_cast<double>(p.SpecialValue(1, 12))));
+    if (shift == 0)
+        return;
+    for (int dp = 1; dp <= 2; ++dp) {
+        shiftClasses(s.MonthClassHours[dp], shift,
+                     [](float a, float b) { return single(static_cast<double>(a) + b); });
+        shiftClasses(s.ClimateHours[dp][1], shift, [](std::int16_t a, std::int16_t b) {
+            return vb::toInt16(static_cast<std::int32_t>(a) + b);
+        });
+    }
+}
+
+// The two outer heaviness bands take an unstretched column and skip the stretch and the corrections;
+// the class tables are still formed from that column.
+void firstHalf(const ClimateStepInputs &in, ClimateStepState &s, FirstHalfPosition &pos,
+               DiagnosticSink &sink) {
+    const Project &p = in.project;
+    for (int dp = 1; dp <= 2; ++dp) {
+        s.MonthClassHours[dp].fill(0.0f);
+        s.ClimateHours[dp] = in.climate.TempLevelHours[dp];
+    }
+
+    const double r = EnvelopeHeavinessRatio(p);
+    s.HeavinessRatio = r;
+    const auto ratioText = [&] { return Format(r, "##.###"); };
+
+    auto takeColumn = [&](int k) {
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int c = -100; c <= 100; ++c)
+                s.MonthClassHours[dp][c] = s.ClimateHours[dp][k][c];
+    };
+    if (r > 0.2) {
+        report(sink, Severity::Warning,
+               {text(1337), lit(ratioText() + ") "), lit(kLineFeed), text(1338), lit(kLineFeed), text(1339),
+                lit(Format(0.2, "##.###"))});
+        takeColumn(1);
+        s.ShowDayNr = 0;
+        return;
+    }
+    if (r <= 0.0029) {
+        takeColumn(5);
+        s.ShowDayNr = 40;
+        return;
+    }
+
+    struct Band {
+        double lower, upper;
+        int column, baseRow;
+    };
+    static constexpr Band bands[] = {
+        {0.069, 0.2, 1, 0}, {0.024, 0.069, 2, 10}, {0.0083, 0.024, 3, 20}, {0.0029, 0.0083, 4, 30}};
+    const Band *band = &bands[3];
+    for (const Band &b : bands)
+        if (r > b.lower) {
+            band = &b;
+            break;
+        }
+    int row = vb::CInt(band->baseRow + 9 * (1 - (r - band->lower) / (band->upper - band->lower)));
+    if (row < 0)
+        row = 0;
+    pos.baseRow = band->baseRow;
+    pos.heavinessRow = row;
+    if (band->column == 1)
+        report(sink, Severity::Warning,
+               {text(1341), lit(ratioText() + ")"), lit(kLineFeed), text(1342), lit(kLineFeed), text(1343)});
+    s.ShowDayNr = static_cast<std::int16_t>(row);
+
+    stretchDistribution(s, in.climate.ClimateTempTable, band->column, band->baseRow, row, pos, sink);
+    pos.dayPart = -1;
+    if (p.AverageYearFlag == 1)
+        applyAverageYear(p, s);
+    if (p.SpecialFlag(1, 4) == 1)
+        applySpecialClimate(p, s);
+}
+
+// ---- Second half: bounds, shares, class temperatures, monthly shares ----
+
+void classBounds(ClimateStepState &s) {
+    auto lowest = [](auto hasHours) {
+        for (int c = -100; c <= 100; ++c)
+            if (hasHours(c))
+                return c / 2.0f;
+        return 50.0f;
+    };
+    auto highest = [](auto hasHours) {
+        for (int c = 100; c >= -100; --c)
+            if (hasHours(c))
+                return c / 2.0f;
+        return -50.0f;
+    };
+    for (int j = 1; j <= 2; ++j) {
+        auto climateHas = [&](int c) { return s.ClimateHours[j][1][c] != 0; };
+        auto effectiveHas = [&](int c) { return s.MonthClassHours[j][c] != 0; };
+        s.ClimateMinTempClass[j] = lowest(climateHas);
+        s.ClimateMaxTempClass[j] = highest(climateHas);
+        s.ClimateMinTempDayPart[j] = lowest(effectiveHas);
+        s.ClimateMaxTempDayPart[j] = highest(effectiveHas);
+    }
+    s.ClimateMinTempClass[0] = std::min(s.ClimateMinTempClass[1], s.ClimateMinTempClass[2]);
+    s.ClimateMaxTempClass[0] = std::max(s.ClimateMaxTempClass[1], s.ClimateMaxTempClass[2]);
+    s.ClimateMinTempDayPart[0] = std::min(s.ClimateMinTempDayPart[1], s.ClimateMinTempDayPart[2]);
+    s.ClimateMaxTempDayPart[0] = std::max(s.ClimateMaxTempDayPart[1], s.ClimateMaxTempDayPart[2]);
+    s.ClimateLowestTemp = std::min(s.ClimateMinTempClass[0], s.ClimateMinTempDayPart[0]);
+    s.ClimateHighestTemp = std::max(s.ClimateMaxTempClass[0], s.ClimateMaxTempDayPart[0]);
+
+    s.ClassRangeMin[0] = vb::CInt(2.0 * s.ClimateLowestTemp);
+    s.ClassRangeMax[0] = vb::CInt(2.0 * s.ClimateHighestTemp);
+    for (int j = 0; j <= 2; ++j) {
+        if (j > 0) {
+            s.ClassRangeMin[j] = vb::CInt(2.0 * s.ClimateMinTempClass[j]);
+            s.ClassRangeMax[j] = vb::CInt(2.0 * s.ClimateMaxTempClass[j]);
+        }
+        s.HourClassMin[j] = vb::CInt(2.0 * s.ClimateMinTempClass[j]);
+        s.HourClassMax[j] = vb::CInt(2.0 * s.ClimateMaxTempClass[j]);
+        s.TempClassMin[j] = vb::CInt(2.0 * s.ClimateMinTempDayPart[j]);
+        s.TempClassMax[j] = vb::CInt(2.0 * s.ClimateMaxTempDayPart[j]);
+    }
+}
+
+void shareStartValues(ClimateStepState &s) {
+    for (int j = 0; j <= 2; ++j)
+        for (int c = -100; c <= 100; ++c) {
+            const float start = c <= 19 ? 0.0f : 100.0f;
+            s.Kv_FikPartOfYear[j][c] = start;
+            s.ClimateCumShare[j][c] = start;
+            s.EffClassShare[j][c] = 0;
+            s.ClimateClassShare[j][c] = 0;
+        }
+}
+
+void percentileStartValues(ClimateStepState &s) {
+    for (int j = 0; j <= 2; ++j) {
+        s.SolSkParA[j] = -999;
+        s.SolSkParB[j] = -999;
+    }
+    s.ClimateTemp20 = -999;
+    s.ClimateTemp80 = -999;
+}
+
+// The temperature below which the level's share of the hours lies, once the running sum passes it.
+void percentile(float &target, double S, double P, double level, int c) {
+    if (S > level && target == -999)
+        target = single(c / 2.0 - vb::Divide(S - level, S - P) / 2);
+}
+
+void sharesAndPercentiles(ClimateStepState &s, SecondHalfPosition &pos) {
+    percentileStartValues(s);
+    double S[3] = {0, 0, 0};
+    double Q[3] = {0, 0, 0};
+    for (int c = s.ClassRangeMin[0]; c <= s.ClassRangeMax[0]; ++c) {
+        pos.lastClass = c;
+        s.MonthClassHours[0].at(c) =
+            single(static_cast<double>(s.MonthClassHours[2][c]) + s.MonthClassHours[1][c]);
+        s.EffClassShare[0][c] = single(s.MonthClassHours[0][c] / 87.6);
+        for (int j = 1; j <= 2; ++j)
+            s.EffClassShare[j][c] =
+                single(checked(s.MonthClassHours[j][c] / static_cast<double>(s.ExtremeValues[j])) * 100);
+        for (int j = 0; j <= 2; ++j) {
+            S[j] += s.EffClassShare[j][c];
+            s.Kv_FikPartOfYear[j][c] = single(S[j]);
+        }
+
+        s.ClimateHours[0][1][c] =
+            vb::toInt16(static_cast<std::int32_t>(s.ClimateHours[2][1][c]) + s.ClimateHours[1][1][c]);
+        s.ClimateClassShare[0][c] = single(s.ClimateHours[0][1][c] / 87.6);
+        for (int j = 1; j <= 2; ++j)
+            s.ClimateClassShare[j][c] =
+                single(checked(s.ClimateHours[j][1][c] / static_cast<double>(s.ClimateHoursTotal[j])) * 100);
+        for (int j = 0; j <= 2; ++j) {
+            Q[j] += s.ClimateClassShare[j][c];
+            s.ClimateCumShare[j][c] = single(Q[j]);
+        }
+
+        // Below the first class the cumulative share has its start value, which is 0 there.
+        auto before = [&](const ByDayPart<ByClass<float>> &cum, int j) -> double {
+            return c - 1 >= -100 ? cum[j][c - 1] : 0.0;
+        };
+        for (int j = 0; j <= 2; ++j) {
+            percentile(s.SolSkParA[j], S[j], before(s.Kv_FikPartOfYear, j), 20, c);
+            percentile(s.SolSkParB[j], S[j], before(s.Kv_FikPartOfYear, j), 80, c);
+        }
+        percentile(s.ClimateTemp20, Q[0], before(s.ClimateCumShare, 0), 20, c);
+        percentile(s.ClimateTemp80, Q[0], before(s.ClimateCumShare, 0), 80, c);
+    }
+}
+
+// Matches the effective shares of the classes, in ascending order, with equal slices of the climate's
+// own shares; each class gets the mean temperature of its slice.
+void classTemperatures(ClimateStepState &s, SecondHalfPosition &pos) {
+    for (int j = 1; j <= 2; ++j) {
+        double share = 0, weighted = 0, q = 0;
+        int p = s.ClassRangeMin[0];
+        for (int c = s.TempClassMin[0]; c <= s.TempClassMax[0]; ++c) {
+            pos.loopClass = c;
+            while (q < s.Kv_FikPartOfYear[j].at(c) && p < 100 && share < 100) {
+                const double add = s.ClimateClassShare[j].at(p);
+                share += add;
+                q += add;
+                weighted += p * add;
+                ++p;
+            }
+            const double own = s.EffClassShare[j][c];
+            if (own > 0) {
+                const double overshoot = share - own;
+                share = own;
+                weighted -= (p - 1) * overshoot;
+                s.TempOfClass[j][c] = single(weighted / share / 2);
+                share = overshoot;
+                weighted = (p - 1) * overshoot;
+            } else if (c > -100) {
+                // The lowest class has no class below it; it keeps its start value.
+                s.TempOfClass[j][c] = s.TempOfClass[j][c - 1];
+            }
+        }
+        pos.marker = 61;
+        s.TempOfClass[j].at(s.TempClassMax[0]) = s.ClassRangeMax[0] / 2.0f;
+    }
+}
+
+void temperatureRange(ClimateStepState &s, SecondHalfPosition &pos, DiagnosticSink &sink) {
+    auto &range = s.ClimateTempRange;
+    range.Low = -999;
+    bool any = false;
+    for (int c = s.ClassRangeMin[0]; c <= s.ClassRangeMax[0]; ++c) {
+        pos.loopClass = c;
+        const double H = static_cast<double>(s.MonthClassHours[1].at(c)) + s.MonthClassHours[2][c];
+        if (H > 0) {
+            if (range.Low < -990)
+                range.Low = c / 2.0f;
+            range.High = c / 2.0f;
+            any = true;
+        }
+    }
+    if (!any)
+        report(sink, Severity::Warning, {lit("Inga timmar")});
+}
+
+void movingFactorCheck(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink) {
+    auto &range = s.ClimateTempRange;
+    range.Mid = single((static_cast<double>(range.High) + range.Low) / 2);
+    const double low2 = std::pow(static_cast<double>(range.Low) - range.Mid, 2);
+    const double high2 = std::pow(static_cast<double>(range.High) - range.Mid, 2);
+    for (int d = 0; d <= 4; ++d) {
+        const double MF = in.SolLastArray[s.SolarStorageClass][d];
+        if (low2 * MF > 1000 || high2 * MF > 1000) {
+            const double limit = SmallerOf(checked(1000 / low2), checked(1000 / high2));
+            report(sink, Severity::Warning,
+                   {lit("To lagre value on MOVINGFACTOR! cant be greater than " + Format(limit, "0.0"))});
+            return;
+        }
+    }
+}
+
+void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, SecondHalfPosition &pos) {
+    auto &T = s.ClimateFileTable;
+    const int lo = s.ClassRangeMin[0];
+    const int hi = s.ClassRangeMax[0];
+    pos.marker = 79;
+    for (int c = lo; c <= hi; ++c) {
+        const std::int16_t year = climate.ClimateFileHours[0][c];
+        T[0][c] = year;
+        for (int m = 1; m <= 12; ++m)
+            T[m][c] = year > 0 ? single(static_cast<double>(climate.ClimateFileHours[m][c]) / year) : 0.0f;
+    }
+    pos.marker = 80;
+    double weight[13] = {};
+    for (int c = lo; c <= hi; ++c) {
+        if (!(T[0][c] > 0))
+            continue;
+        const double H = static_cast<double>(s.MonthClassHours[2][c]) + s.MonthClassHours[1][c];
+        weight[0] += H;
+        for (int m = 1; m <= 12; ++m)
+            weight[m] += H * T[m][c];
+    }
+    T[0][101] = single(weight[0]);
+    for (int m = 1; m <= 12; ++m)
+        T[m][101] = single(vb::Divide(weight[m], weight[0]) * 365);
+    pos.marker = 81;
+    for (int c = lo; c <= hi; ++c)
+        for (int m = 1; m <= 12; ++m)
+            if (T[m][101] > 0)
+                T[m][c] = single(static_cast<double>(T[m][c]) / T[m][101] *
+                                 DaysInMonth(static_cast<std::int16_t>(m)));
+}
+
+void secondHalf(const ClimateStepInputs &in, ClimateStepState &s, SecondHalfPosition &pos,
+                DiagnosticSink &sink) {
+    pos.marker = 56;
+    classBounds(s);
+    for (int j = 1; j <= 2; ++j)
+        for (int c = -100; c <= 100; ++c)
+            s.TempOfClass[j][c] = c <= 19 ? s.ClimateMinTempClass[j] : s.ClimateMaxTempClass[j];
+
+    pos.marker = 57;
+    const int lo = LargerOf(s.ClassRangeMin[0] - 1, -100);
+    const int hi = SmallerOf(s.ClassRangeMax[0] + 1, 100);
+    s.ExtremeValues.fill(0.0f);
+    s.ClimateHoursTotal.fill(0.0f);
+    double day = 0, night = 0, climateDay = 0, climateNight = 0;
+    for (int c = lo; c <= hi; ++c) {
+        pos.lastClass = c;
+        day += s.MonthClassHours[1][c];
+        night += s.MonthClassHours[2][c];
+        climateDay += s.ClimateHours[1][1][c];
+        climateNight += s.ClimateHours[2][1][c];
+    }
+    s.ExtremeValues[1] = single(day);
+    s.ExtremeValues[2] = single(night);
+    s.ClimateHoursTotal[1] = single(climateDay);
+    s.ClimateHoursTotal[2] = single(climateNight);
+    s.YearHoursFactor[1] = single(vb::Divide(3650, s.ExtremeValues[1]));
+    s.YearHoursFactor[2] = single(vb::Divide(5110, s.ExtremeValues[2]));
+    s.ClimateYearHoursFactor[1] = single(vb::Divide(3650, s.ClimateHoursTotal[1]));
+    s.ClimateYearHoursFactor[2] = single(vb::Divide(5110, s.ClimateHoursTotal[2]));
+
+    pos.marker = 58;
+    shareStartValues(s);
+    pos.marker = 59;
+    sharesAndPercentiles(s, pos);
+
+    if (in.HotWaterData) {
+        HotWater_Class &hw = *in.HotWaterData;
+        if (hw.SommerTemp == -999)
+            hw.SommerTemp = single(TruncateSmallDecimals(s.ClimateTemp80));
+        if (hw.WinterTemp == -999)
+            hw.WinterTemp = single(TruncateSmallDecimals(s.ClimateTemp20));
+    }
+
+    pos.marker = 60;
+    classTemperatures(s, pos);
+
+    const float store = in.project.Lv_MaxStoreEffekt;
+    s.SolarStorageClass = store < 300000 ? 1 : store <= 1250000 ? 2 : 3;
+
+    pos.marker = 65;
+    temperatureRange(s, pos, sink);
+    pos.marker = 67;
+    movingFactorCheck(in, s, sink);
+
+    if (in.climate.ClimateFileFlag == 1)
+        monthlyClassShares(in.climate, s, pos);
+    pos.marker = 82;
+}
+
+// After a failure: the tables as a climate without hours leaves them, so every class loop is empty.
+void emptyClassTables(ClimateStepState &s) {
+    for (auto &column : s.MonthClassHours)
+        column.fill(0.0f);
+    for (int j = 0; j <= 2; ++j) {
+        s.ClimateMinTempClass[j] = s.ClimateMinTempDayPart[j] = 50;
+        s.ClimateMaxTempClass[j] = s.ClimateMaxTempDayPart[j] = -50;
+        s.ClassRangeMin[j] = s.HourClassMin[j] = s.TempClassMin[j] = 100;
+        s.ClassRangeMax[j] = s.HourClassMax[j] = s.TempClassMax[j] = -100;
+    }
+    s.ClimateLowestTemp = 50;
+    s.ClimateHighestTemp = -50;
+    s.ExtremeValues.fill(0.0f);
+    s.ClimateHoursTotal.fill(0.0f);
+    s.YearHoursFactor.fill(0.0f);
+    s.ClimateYearHoursFactor.fill(0.0f);
+    shareStartValues(s);
+    percentileStartValues(s);
+    for (auto &column : s.TempOfClass)
+        column.fill(0.0f);
+    s.ClimateTempRange = {};
+}
+
+} // namespace
+
+double EnvelopeHeavinessRatio(const Project &p) {
+    double heavy = static_cast<double>(p.Qe_Roof(1)) * (static_cast<double>(p.Qe_Roof(0)) - p.Qe_Roof(3));
+    double light = p.Qe_Roof(3);
+    double doors = 0;
+    double area = p.Qe_Roof(0);
+    for (int i = 0; i <= 3; ++i) {
+        heavy += static_cast<double>(p.Qe_Wall(i, 1)) *
+                 (static_cast<double>(p.Qe_Wall(i, 0)) - p.Qe_Window(i, 0) - p.Qe_PortArea(i));
+        light += p.Qe_Window(i, 0);
+        doors += p.Qe_PortArea(i);
+        area += p.Qe_Wall(i, 0);
+    }
+    return checked(vb::Divide(heavy + 0.069 * light + 0.069 * doors, area));
+}
+
+bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink) {
+    s.ClimateFileTable = in.climate.ClimateFileTable;
+    FirstHalfPosition first;
+    try {
+        firstHalf(in, s, first, sink);
+    } catch (const vb::RuntimeError &e) {
+        report(sink, Severity::Error,
+               {lit(e.what()), lit(" in loop Pv_DayPart "),
+                lit(vb::CStr(static_cast<std::int32_t>(first.dayPart))), lit(" q0="),
+                lit(optionalText(first.baseRow)), lit(" q1="), lit(optionalText(first.heavinessRow)),
+                text(1354), lit(first.stretch ? vb::CStr(*first.stretch) : std::string())});
+        emptyClassTables(s);
+        return false;
+    }
+    SecondHalfPosition second;
+    try {
+        secondHalf(in, s, second, sink);
+    } catch (const vb::RuntimeError &e) {
+        const float hours =
+            s.MonthClassHours[1].contains(second.lastClass) ? s.MonthClassHours[1][second.lastClass] : 0.0f;
+        report(sink, Severity::Error,
+               {lit(e.what()), lit(kLineFeed), lit(" in loop Pv_DayPart "),
+                lit(vb::CStr(static_cast<std::int32_t>(second.marker))), lit(" MTempI = "), lit(" FTempI = "),
+                lit(optionalText(second.loopClass)), text(1357), lit(vb::CStr(hours))});
+        s.ClimateFileTable = in.climate.ClimateFileTable;
+        emptyClassTables(s);
+        return false;
+    }
+    return true;
+}
+
+} // namespace qel

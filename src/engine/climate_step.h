@@ -1,0 +1,103 @@
+#pragma once
+// The climate step of a run: the effective outdoor-temperature distribution of the building (the
+// climate's hour distributions chosen and stretched for the envelope's heaviness, corrected for an
+// average year and a special-climate shift) and what every later step derives from it: the class
+// bounds of all class loops, the shares of the year per class, the class temperatures and the monthly
+// class shares. Class c stands for c/2 °C; day part 1 is the day (3650 h a year), 2 the night (5110 h).
+#include "climate/climate_tables.h"
+#include "climate/working_climate.h"
+#include "engine/diagnostics.h"
+#include "platform/offset_array.h"
+#include "shading/sol_last_data.h"
+
+#include <cstdint>
+
+namespace qel {
+
+struct Project;
+class HotWater_Class;
+
+template <typename T> using ByDayPart = vb::OffsetArray<T, 0, 2>;
+
+// What the climate step keeps from one call to the next. Column j of a (0..2) array is the whole day
+// (0), day part 1 or day part 2.
+struct ClimateStepState {
+    // The run's working copy of TempLevelHours (day part, series 0..12, class), h. Series 1 of day
+    // parts 1 and 2 carries the average-year and special-climate corrections; (0, 1, c) their sum.
+    TempLevelTable ClimateHours{};
+    // Effective hours per day part and class, h; column 0 their sum over the class range.
+    ByDayPart<ByClass<float>> MonthClassHours{};
+    // The heaviness row 0..40 of ClimateTempTable chosen for the run.
+    std::int16_t ShowDayNr = 0;
+    // Envelope heaviness ratio of the last call.
+    double HeavinessRatio = 0;
+
+    // °C: lowest and highest half degree with hours, of the climate's own series (Class) and of the
+    // effective distribution (DayPart); element 0 over both day parts.
+    ByDayPart<float> ClimateMinTempClass{};
+    ByDayPart<float> ClimateMaxTempClass{};
+    ByDayPart<float> ClimateMinTempDayPart{};
+    ByDayPart<float> ClimateMaxTempDayPart{};
+    float ClimateLowestTemp = 0;  // °C, the lower of the two element-0 minima
+    float ClimateHighestTemp = 0; // °C, the higher of the two element-0 maxima
+    // Class bounds: ClassRange the union of both distributions (element 0), HourClass the climate's own
+    // series, TempClass the effective distribution: the bounds of the later class loops.
+    ByDayPart<std::int16_t> ClassRangeMin{};
+    ByDayPart<std::int16_t> ClassRangeMax{};
+    ByDayPart<std::int16_t> HourClassMin{};
+    ByDayPart<std::int16_t> HourClassMax{};
+    ByDayPart<std::int16_t> TempClassMin{};
+    ByDayPart<std::int16_t> TempClassMax{};
+
+    // h: elements 1 and 2 the effective hours of the day parts (element 0 stays 0).
+    ByDayPart<float> ExtremeValues{};
+    // h: elements 1 and 2 the hours of the climate's own series (element 0 stays 0).
+    ByDayPart<float> ClimateHoursTotal{};
+    // 3650 and 5110 over the totals above (elements 1 and 2).
+    ByDayPart<float> YearHoursFactor{};
+    ByDayPart<float> ClimateYearHoursFactor{};
+    // %: share of the year per class and its sum from the lowest class, of the effective distribution
+    // and of the climate's own series.
+    ByDayPart<ByClass<float>> EffClassShare{};
+    ByDayPart<ByClass<float>> Kv_FikPartOfYear{};
+    ByDayPart<ByClass<float>> ClimateClassShare{};
+    ByDayPart<ByClass<float>> ClimateCumShare{};
+    // °C below which 20 % (A) and 80 % (B) of the effective hours lie; -999 while not found.
+    ByDayPart<float> SolSkParA{};
+    ByDayPart<float> SolSkParB{};
+    float ClimateTemp20 = 0; // °C, the same for the whole day of the climate's own series
+    float ClimateTemp80 = 0;
+    // °C: mean outdoor temperature of the hours that make up an effective class (columns 1 and 2).
+    ByDayPart<ByClass<float>> TempOfClass{};
+    std::int16_t SolarStorageClass = 1; // 1..3 by the indoor heaviness
+    struct TempRange {
+        float Mid = 0; // °C
+        float Low = 0;
+        float High = 0;
+    } ClimateTempRange;
+    // Share of each class's hours in month m scaled to the calendar; class 101 the month weights. The
+    // run's copy of the climate's table.
+    MonthClassTable<float> ClimateFileTable{};
+    AverageYearFactorTable AverageYearFactor{};
+};
+
+// What the climate step reads besides the project.
+struct ClimateStepInputs {
+    const Project &project;
+    const ClimateTables &climate;
+    const SolLastStorageTable &SolLastArray; // moving factors by storage class and direction
+    // Its summer and winter temperatures are filled from the climate when they are -999 (not given);
+    // nullptr: no hot-water object.
+    HotWater_Class *HotWaterData = nullptr;
+};
+
+// Runs the whole step. False when it failed; the reason is in the sink. Whatever happens, the class
+// bounds, shares and tables are left set: from this call, or (after a failure) as for a climate
+// without hours, which gives empty class loops.
+bool CalcClimateTempFactors(const ClimateStepInputs &in, ClimateStepState &s, DiagnosticSink &sink);
+
+// The envelope heaviness ratio: the area-weighted heaviness of roof and walls, windows and doors
+// counting 0.069. A zero envelope area raises vb::DivisionByZero (or vb::Overflow for 0/0).
+double EnvelopeHeavinessRatio(const Project &p);
+
+} // namespace qel

@@ -1,0 +1,62 @@
+#include "engine/month_factors.h"
+
+#include "engine/checked_math.h"
+#include "project/project_model.h"
+
+namespace qel {
+
+void CalcMonthRunRelFactors(const Project &p, MonthFactorState &s) {
+    for (int i = 1; i <= 6; ++i) {
+        double sum = 0;
+        for (int m = 1; m <= 12; ++m) {
+            float v = single(1 - static_cast<double>(p.MonthRunFactor(0, m)) + p.MonthRunFactor(i, m));
+            if (v > 1)
+                v = 1;
+            s.MonthRunRelFactor[i][m] = v;
+            sum += v;
+        }
+        s.MonthRunRelFactor[i][0] = single(sum / 12);
+    }
+}
+
+void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &ClimateFileTable,
+                             MonthFactorState &s) {
+    for (int k = 0; k <= 6; ++k) {
+        auto &factor1 = s.ClassRunFactor[1][k];
+        auto &factor2 = s.ClassRunFactor[2][k];
+        auto &hours1 = s.ClassRunHours[1][k];
+        auto &hours2 = s.ClassRunHours[2][k];
+        // Sums in Double, one Single store per class after the month loop.
+        double f[201] = {};
+        double h[201] = {};
+        double yearHours = 0;
+        double yearFactor = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const double building = p.MonthRunFactor(0, m);
+            const double extra = p.MonthRunFactor(6, m);
+            double monthHours = 0;
+            for (int c = -100; c <= 100; ++c) {
+                const double share = ClimateFileTable[m][c];
+                f[c + 100] += share * building;
+                h[c + 100] += share;
+                monthHours += share * extra;
+            }
+            s.MonthRunHours[k][m] = single(monthHours);
+            yearHours += s.MonthRunHours[k][m];
+            yearFactor += p.MonthRunFactor(k, m);
+        }
+        s.MonthRunHours[k][0] = single(yearHours);
+        s.MonthRunFactorYear[k] = single(yearFactor / 12);
+        for (int c = -100; c <= 100; ++c) {
+            const float weight = single(h[c + 100]);
+            const float sum = single(f[c + 100]);
+            hours1[c] = hours2[c] = weight;
+            // Both day parts divide by the day part 1 weight; they are equal here.
+            factor1[c] = static_cast<double>(weight) > 0.01 ? single(sum / static_cast<double>(weight)) : sum;
+            factor2[c] =
+                static_cast<double>(hours2[c]) > 0.01 ? single(sum / static_cast<double>(hours1[c])) : sum;
+        }
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,97 @@
+// The monthly operating periods as running shares relative to the whole building and as operating
+// factors per outdoor-temperature class.
+#include "engine/month_factors.h"
+#include "project/project_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(MonthRunRelFactors, RelativeToTheWholeBuilding) {
+    struct Case {
+        float building, part, expected;
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, 1.0f},                      // runs like the building
+        {0.5f, 1.0f, 1.0f},                      // 1.5 lowered to 1
+        {1.0f, 0.0f, 0.0f},                      // never runs while the building runs fully
+        {0.0f, 0.0f, 1.0f},                      // the building does not run at all
+        {0.8f, 0.5f, 0.7f}, {2.0f, 0.5f, -0.5f}, // no lower limit
+    };
+    for (const auto &c : cases) {
+        qel::Project p;
+        auto s = std::make_unique<qel::MonthFactorState>();
+        for (int m = 1; m <= 12; ++m) {
+            p.MonthRunFactor(0, m) = c.building;
+            p.MonthRunFactor(3, m) = c.part;
+        }
+        qel::CalcMonthRunRelFactors(p, *s);
+        EXPECT_NEAR(s->MonthRunRelFactor[3][7], c.expected, 1e-6) << c.building << " " << c.part;
+        EXPECT_NEAR(s->MonthRunRelFactor[3][0], c.expected, 1e-6);
+    }
+}
+
+TEST(MonthRunRelFactors, TheMeanCountsEveryMonthTheSame) {
+    qel::Project p;
+    auto s = std::make_unique<qel::MonthFactorState>();
+    for (int m = 1; m <= 12; ++m) {
+        p.MonthRunFactor(0, m) = 1;
+        p.MonthRunFactor(1, m) = m <= 3 ? 0.0f : 1.0f; // three months off
+    }
+    s->MonthRunRelFactor[0][0] = 42; // part 0 is not touched
+    qel::CalcMonthRunRelFactors(p, *s);
+    EXPECT_FLOAT_EQ(s->MonthRunRelFactor[1][0], 0.75f);
+    EXPECT_FLOAT_EQ(s->MonthRunRelFactor[0][0], 42.0f);
+}
+
+TEST(MonthFactorsByClass, WeightedByTheMonthsOfEachClass) {
+    qel::Project p;
+    auto table = std::make_unique<qel::MonthClassTable<float>>();
+    auto s = std::make_unique<qel::MonthFactorState>();
+    for (int m = 1; m <= 12; ++m) {
+        p.MonthRunFactor(0, m) = m == 1 ? 1.0f : 0.0f; // the building runs in January only
+        p.MonthRunFactor(6, m) = 2.0f;
+    }
+    (*table)[1][-20] = 3.0f; // only in January
+    (*table)[1][0] = 1.0f;   // half in January, half in July
+    (*table)[7][0] = 1.0f;
+    (*table)[7][40] = 2.0f;  // only in July
+    (*table)[3][60] = 0.01f; // a weight of 0.01 or less stays undivided
+    qel::CalcMonthFactorsByClass(p, *table, *s);
+    for (int k = 0; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        for (int j = 1; j <= 2; ++j) {
+            EXPECT_FLOAT_EQ(s->ClassRunFactor[j][k][-20], 1.0f);
+            EXPECT_FLOAT_EQ(s->ClassRunFactor[j][k][0], 0.5f);
+            EXPECT_FLOAT_EQ(s->ClassRunFactor[j][k][40], 0.0f);
+            EXPECT_FLOAT_EQ(s->ClassRunFactor[j][k][-50], 0.0f); // never occurs
+            EXPECT_FLOAT_EQ(s->ClassRunFactor[j][k][60], 0.0f);
+            EXPECT_FLOAT_EQ(s->ClassRunHours[j][k][0], 2.0f);
+        }
+        EXPECT_FLOAT_EQ(s->MonthRunHours[k][1], 8.0f); // (3 + 1) x 2
+        EXPECT_FLOAT_EQ(s->MonthRunHours[k][7], 6.0f);
+        EXPECT_FLOAT_EQ(s->MonthRunHours[k][0], 14.02f);
+    }
+    // The yearly mean of the monthly factors is the plain mean, whatever the hours.
+    EXPECT_FLOAT_EQ(s->MonthRunFactorYear[0], 1.0f / 12);
+    EXPECT_FLOAT_EQ(s->MonthRunFactorYear[6], 2.0f);
+    // and the project's periods stay as given.
+    EXPECT_FLOAT_EQ(p.MonthRunFactor(0, 0), 0.0f);
+}
+
+TEST(MonthFactorsByClass, UndividedSumAtTheWeightThreshold) {
+    qel::Project p;
+    auto table = std::make_unique<qel::MonthClassTable<float>>();
+    auto s = std::make_unique<qel::MonthFactorState>();
+    for (int m = 1; m <= 12; ++m)
+        p.MonthRunFactor(0, m) = 0.5f;
+    (*table)[2][10] = 0.01f;  // at most 0.01 as a Double: kept as the sum 0.005
+    (*table)[2][12] = 0.011f; // above: divided
+    qel::CalcMonthFactorsByClass(p, *table, *s);
+    EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][10], 0.005f);
+    EXPECT_FLOAT_EQ(s->ClassRunFactor[1][0][12], 0.5f);
+}
+
+} // namespace
