@@ -3,6 +3,7 @@
 #include "climate/place_list.h"
 #include "climate/postnr.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "settings/language.h"
 
@@ -231,7 +232,7 @@ void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
 }
 
 StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
-    StandardClimateFiles &form = state().get<plat::FormSlot<StandardClimateFiles>>().load(language, dataRoot);
+    StandardClimateFiles &form = windowSlot<StandardClimateFiles>().load(language, dataRoot);
     form.show();
     form.raise();
     form.activateWindow();

@@ -4,6 +4,7 @@
 #include "climate/climate_text.h"
 #include "climate/user_climate.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "settings/language.h"
 
@@ -353,7 +354,7 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
 }
 
 UserClimate &showUserClimate(ClimateGlobals &g, const Language &language) {
-    UserClimate &form = state().get<plat::FormSlot<UserClimate>>().load(g, language);
+    UserClimate &form = windowSlot<UserClimate>().load(g, language);
     form.show();
     form.raise();
     form.activateWindow();

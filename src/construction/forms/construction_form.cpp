@@ -28,13 +28,10 @@ QString qtFilter(const std::string &filter) {
 
 } // namespace
 
-ConstructionForm::ConstructionForm(const QString &name, QWidget *parent) : plat::Form(name, parent) {
-    qApp->installEventFilter(this);
-}
+ConstructionForm::ConstructionForm(const QString &name, QWidget *parent) : plat::Form(name, parent) {}
 
 MsgResult ConstructionForm::ask(const std::string &text, MsgButtons buttons, const std::string &title) {
-    ignoreNextActivation();
-    return currentPrompt().messageBox(text, buttons, MsgIcon::None, title);
+    return besideBox([&] { return currentPrompt().messageBox(text, buttons, MsgIcon::None, title); });
 }
 
 std::string ConstructionForm::fileDialog(const FileDialogRequest &r) {
@@ -59,29 +56,6 @@ RgbColor ConstructionForm::colourDialog(RgbColor preset) {
     if (!chosen.isValid())
         return preset;
     return rgbColor(chosen.red(), chosen.green(), chosen.blue());
-}
-
-void ConstructionForm::changeEvent(QEvent *event) {
-    plat::Form::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
-        return;
-    if (swallowActivation_) {
-        swallowActivation_ = false;
-        return;
-    }
-    Form_Activate();
-}
-
-// Input in the window means the user is back; an activation our own box owed us may never come (a
-// platform without window activation), so it stops being expected.
-bool ConstructionForm::eventFilter(QObject *watched, QEvent *event) {
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) &&
-        watched->isWidgetType()) {
-        auto *w = static_cast<QWidget *>(watched);
-        if (w == this || isAncestorOf(w))
-            swallowActivation_ = false;
-    }
-    return plat::Form::eventFilter(watched, event);
 }
 
 } // namespace qel

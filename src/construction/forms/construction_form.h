@@ -51,16 +51,8 @@ public:
     // Runs when the user comes back to this window from another one (and when it is first shown).
     virtual void Form_Activate() {}
 
-    // The next activation is one the program caused (it showed the window and ran Form_Activate itself,
-    // or one of its own boxes closes); it is not the user coming back.
-    void ignoreNextActivation() { swallowActivation_ = true; }
-
 protected:
-    void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool swallowActivation_ = false;
+    void userActivated() override { Form_Activate(); }
 };
 
 // "&Avbryt" style captions: the text of a control as a std::string, and back.

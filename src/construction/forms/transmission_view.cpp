@@ -1,5 +1,6 @@
 #include "construction/forms/transmission_view.h"
 
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
@@ -161,7 +162,7 @@ void TransmissionView::Calc() {
 }
 
 TransmissionView &showTransmissionView() {
-    auto &slot = state().get<plat::FormSlot<TransmissionView>>();
+    auto &slot = windowSlot<TransmissionView>();
     TransmissionView &form = slot.load();
     form.show();
     form.raise();

@@ -1,5 +1,6 @@
 #include "construction/forms/um_form.h"
 
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
@@ -240,7 +241,7 @@ void UM::UvalEdit_Click() {
 }
 
 UM &showUM() {
-    auto &slot = state().get<plat::FormSlot<UM>>();
+    auto &slot = windowSlot<UM>();
     UM &form = slot.load();
     form.show();
     form.raise();

@@ -1,6 +1,7 @@
 #include "construction/forms/um_itegated.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/main_module_globals.h"
 #include "common/program_state.h"
 #include "construction/bridge_summary_table.h"
@@ -929,7 +930,7 @@ bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
 }
 
 UmItegated &openBridgeEditor(QWidget *supervice) {
-    auto &slot = state().get<plat::FormSlot<UmItegated>>();
+    auto &slot = windowSlot<UmItegated>();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
         open.show();

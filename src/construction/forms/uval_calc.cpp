@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/window_slot.h"
 #include "common/main_module_globals.h"
 #include "common/program_state.h"
 #include "construction/construction_file.h"
@@ -574,7 +575,7 @@ void Uval_calc::MNULoad_Click() {
 }
 
 Uval_calc &showUval_calc(QWidget *sender, std::int16_t senderIndex) {
-    auto &slot = state().get<plat::FormSlot<Uval_calc>>();
+    auto &slot = windowSlot<Uval_calc>();
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;

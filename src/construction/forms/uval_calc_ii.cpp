@@ -1,5 +1,6 @@
 #include "construction/forms/uval_calc_ii.h"
 
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
@@ -502,7 +503,7 @@ void Uval_calc_II::ok_Click() {
 }
 
 Uval_calc_II &showUval_calc_II() {
-    auto &slot = state().get<plat::FormSlot<Uval_calc_II>>();
+    auto &slot = windowSlot<Uval_calc_II>();
     Uval_calc_II &form = slot.load();
     form.show();
     form.raise();

@@ -1,6 +1,7 @@
 #include "construction/forms/uvalplatta.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
@@ -303,7 +304,7 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
 }
 
 Uvalplatta &showUvalplatta(std::int16_t mode, QWidget *sender, std::int16_t senderIndex) {
-    auto &slot = state().get<plat::FormSlot<Uvalplatta>>();
+    auto &slot = windowSlot<Uvalplatta>();
     slot.state.Mode = mode;
     if (sender) {
         slot.state.SenderForm = sender;

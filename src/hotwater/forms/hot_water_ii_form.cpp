@@ -2,6 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/main_window_state.h"
 #include "common/number_format.h"
@@ -1115,7 +1116,7 @@ void HotWater_II_Form::Menu_Click() {
 }
 
 HotWater_II_Form *showHotWater_II() {
-    auto &slot = state().get<plat::FormSlot<HotWater_II_Form>>();
+    auto &slot = windowSlot<HotWater_II_Form>();
     HotWater_II_Form &form = slot.load();
     if (!form.Form_Load())
         return nullptr;

@@ -1,5 +1,6 @@
 #include "hotwater/forms/nci_box.h"
 
+#include "common/forms/window_slot.h"
 #include "common/main_window_state.h"
 #include "common/program_state.h"
 #include "platform/qt/qt_convert.h"
@@ -44,7 +45,7 @@ void nci_box::Cancel_Click() {
 }
 
 nci_box &loadNciBox() {
-    return state().get<plat::FormSlot<nci_box>>().load();
+    return windowSlot<nci_box>().load();
 }
 
 void ShowNciBox(const std::string &text) {

@@ -1,5 +1,6 @@
 #include "hotwater/forms/show_hotwaterenergy.h"
 
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_state.h"
 #include "common/prompt.h"
@@ -142,7 +143,7 @@ void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, doubl
 }
 
 ShowHotwaterenergy &loadShowHotwaterenergy() {
-    return state().get<plat::FormSlot<ShowHotwaterenergy>>().load();
+    return windowSlot<ShowHotwaterenergy>().load();
 }
 
 } // namespace qel

@@ -42,6 +42,13 @@ public:
         setText(displayCaption(caption));
     }
 
+protected:
+    // A caption the form gave as plain text is shown as written.
+    void designed() override {
+        if (caption_.isEmpty())
+            caption_ = text();
+    }
+
 private:
     QString caption_;
 };

@@ -1,6 +1,7 @@
 #include "settings/forms/spcialesign.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "platform/qt/form_controls.h"
 
@@ -54,7 +55,7 @@ void Spcialesign::specsignz_Click(int index) {
 }
 
 Spcialesign &showSpcialesign(const Language &language) {
-    Spcialesign &form = state().get<plat::FormSlot<Spcialesign>>().load(language);
+    Spcialesign &form = windowSlot<Spcialesign>().load(language);
     form.show();
     form.raise();
     form.activateWindow();
