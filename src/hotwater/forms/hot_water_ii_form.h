@@ -80,8 +80,7 @@ private:
     // A box whose text is copied into its label, the label's change storing the number.
     void mirror(const QString &box, int boxIndex, const QString &label, int labelIndex,
                 std::function<void(const QString &)> store);
-    plat::Control &ctl(const QString &name, int index = -1);
-    QWidget &widget(const QString &name, int index = -1) { return *ctl(name, index).asWidget(); }
+    QWidget &widget(const QString &name, int index = -1) { return *ctl(name, index)->asWidget(); }
     plat::TextBox *box(const QString &name, int index = -1) { return find<plat::TextBox>(name, index); }
     plat::CheckBox *check(const QString &name, int index = -1) { return find<plat::CheckBox>(name, index); }
     plat::Label *label(const QString &name, int index = -1) { return find<plat::Label>(name, index); }

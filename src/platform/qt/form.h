@@ -209,7 +209,7 @@ public:
     }
     // The control, which must be there with that kind: a missing one is a fault of the window's own
     // description, not of the user's input.
-    template <class T> T *ctl(const QString &name, int index = -1) const {
+    template <class T = Control> T *ctl(const QString &name, int index = -1) const {
         T *c = find<T>(name, index);
         if (!c)
             throw std::logic_error("no control " + name.toStdString() + " of that kind on " +
