@@ -7,6 +7,7 @@
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
+#include "ui_transmission_view.h"
 
 namespace qel {
 
@@ -19,68 +20,12 @@ const char *const kNoFloorArea =
 } // namespace
 
 TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
-    setCaption(QString::fromUtf8("Beräkna transmission"));
-    resize(plat::twipsToPixels(10200), plat::twipsToPixels(5200));
+    Ui::Transmission().setupUi(this);
+    adoptControls();
 
-    auto label = [this](const char *name, const char *text, int index = -1) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), nullptr, index);
-        l->setCaption(QString::fromUtf8(text));
-        return l;
-    };
-    label("Label1", "Inumhustemperatur")->Move(120, 120, 2400, 285);
-    auto *temp = add<plat::TextBox>("Temp");
-    temp->setText("20");
-    temp->Move(2600, 120, 800, 285);
-    label("Sort", "° C", 0)->Move(3450, 120, 800, 285);
-    auto *adv = add<plat::CheckBox>("ADV");
-    adv->setCaption(QString::fromUtf8("Använd data från qel"));
-    adv->Move(4400, 120, 3000, 285);
-    const char *heads[3] = {"Dag", "Natt", "Totalt"};
-    for (int k = 0; k < 3; ++k)
-        label("head", heads[k], k)->Move(5400 + k * 1600, 600, 1500, 285);
-
-    struct Row {
-        const char *caption;
-        const char *value;
-        const char *unit;
-        const char *results; // the result array beside it, or nullptr
-    };
-    const Row rows[5] = {
-        {"UA mot odämpad temp (fönster,portar)", "0", "W/° C", "Trans_2"},
-        {"UA mot dämpad temp (fasader,tak)", "0", "W/° C", "Trans_1"},
-        {"UA mot fast temp (bottenplatta)", "0", "W/° C", "Trans_3"},
-        {"Temperatur under bottenplatta", "8", "° C", nullptr},
-        {"Transmission pga luftläckage", "8", "W/° C", "Trans_4"},
-    };
-    for (int i = 0; i < 5; ++i) {
-        const double top = 960 + i * 420;
-        label("Label2", rows[i].caption, i)->Move(120, top, 3000, 285);
-        auto *ua = addAt<plat::TextBox>("UA", i);
-        ua->setText(rows[i].value);
-        ua->Move(3200, top, 900, 285);
-        label("Sort", rows[i].unit, i + 1)->Move(4150, top, 900, 285);
-        if (rows[i].results)
-            for (int k = 0; k < 3; ++k) {
-                // Element 1 under "Dag", 2 under "Natt", 0 under "Totalt".
-                const int column = k == 0 ? 2 : k - 1;
-                label(rows[i].results, "0", k)->Move(5400 + column * 1600, top, 1550, 285);
-            }
-    }
-    label("Label2", "Summa", 5)->Move(120, 3100, 3000, 285);
-    for (int k = 0; k < 3; ++k)
-        label("Trans_s", "0", k)->Move(5400 + (k == 0 ? 2 : k - 1) * 1600, 3100, 1550, 285);
-    auto *problem = label("Problem", "");
-    problem->setWordWrap(true);
-    problem->setStyleSheet("color: rgb(192, 0, 0)");
-    problem->Move(120, 3600, 6000, 600);
-    problem->hide();
-    auto *calc = add<plat::CommandButton>("Calc");
-    calc->setCaption(QString::fromUtf8("Beräkna"));
-    calc->Move(8400, 3600, 1400, 495);
-
-    connect(adv, &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
-    connect(calc, &QPushButton::clicked, this, [this] { Calc(); });
-    connect(temp, &QLineEdit::textChanged, this, [this] { Calc(); });
+    connect(ctl<plat::CheckBox>("ADV"), &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
+    connect(ctl<plat::CommandButton>("Calc"), &QPushButton::clicked, this, [this] { Calc(); });
+    connect(ctl<plat::TextBox>("Temp"), &QLineEdit::textChanged, this, [this] { Calc(); });
     array<plat::TextBox>("UA").on(&QLineEdit::textChanged, [this](int) { Calc(); });
 
     // Opening: the typed fields take the project's values.
@@ -100,6 +45,7 @@ TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
         Calc();
     } else {
         Calc();
+        auto *problem = ctl<plat::Label>("Problem");
         problem->setCaption(QString::fromUtf8(kNoFloorArea));
         problem->show();
     }
@@ -164,8 +110,7 @@ void TransmissionView::Calc() {
 TransmissionView &showTransmissionView() {
     auto &slot = windowSlot<TransmissionView>();
     TransmissionView &form = slot.load();
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 
