@@ -75,9 +75,6 @@ public:
     std::int16_t FocusCode() const { return focusCode_; }
     QTimer &ErrorViewShTimer() { return errorTimer_; }
 
-    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
-        return find<T>(QString::fromUtf8(name), index);
-    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -106,9 +106,39 @@ void Control::Move(double left, double top, std::optional<double> width, std::op
 
 // ---- Form ----------------------------------------------------------------------------------------
 
+namespace {
+
+// Input in the window means the user is back; an activation the form's own box owed it may never come
+// (a platform without window activation), so it stops being expected. A helper of its own watches the
+// program's input, so that the windows' own event filters see only what they are installed on.
+class InputWatch : public QObject {
+public:
+    InputWatch(Form &form, std::function<void()> userInput)
+        : QObject(&form), form_(form), input_(std::move(userInput)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) &&
+            watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w == &form_ || form_.isAncestorOf(w))
+                input_();
+        }
+        return false;
+    }
+
+private:
+    Form &form_;
+    std::function<void()> input_;
+};
+
+} // namespace
+
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
-    qApp->installEventFilter(this);
+    new InputWatch(*this, [this] { swallowActivation_ = false; });
 }
 
 Form::~Form() {
@@ -299,18 +329,6 @@ void Form::changeEvent(QEvent *event) {
         return;
     }
     userActivated();
-}
-
-// Input in the window means the user is back; an activation our own box owed us may never come (a
-// platform without window activation), so it stops being expected.
-bool Form::eventFilter(QObject *watched, QEvent *event) {
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) &&
-        watched->isWidgetType()) {
-        auto *w = static_cast<QWidget *>(watched);
-        if (w == this || isAncestorOf(w))
-            swallowActivation_ = false;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form::showEvent(QShowEvent *event) {
