@@ -38,7 +38,6 @@ protected:
 
 private:
     std::string Strings(int n) const;
-    void build();
     bool Form_Load();
     void Form_Activate();
     void Scroll_Scroll();
