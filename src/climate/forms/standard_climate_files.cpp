@@ -233,9 +233,7 @@ void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
 
 StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
     StandardClimateFiles &form = windowSlot<StandardClimateFiles>().load(language, dataRoot);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    form.showInFront();
     return form;
 }
 

@@ -355,9 +355,7 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
 
 UserClimate &showUserClimate(ClimateGlobals &g, const Language &language) {
     UserClimate &form = windowSlot<UserClimate>().load(g, language);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    form.showInFront();
     return form;
 }
 

@@ -933,8 +933,7 @@ UmItegated &openBridgeEditor(QWidget *supervice) {
     auto &slot = windowSlot<UmItegated>();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
-        open.show();
-        open.raise();
+        open.showInFront();
         return open;
     }
     UmItegated::State &s = slot.state;

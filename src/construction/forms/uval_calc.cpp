@@ -583,8 +583,7 @@ Uval_calc &showUval_calc(QWidget *sender, std::int16_t senderIndex) {
     Uval_calc &form = slot.load();
     if (sender)
         form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 

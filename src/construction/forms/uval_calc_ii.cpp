@@ -505,8 +505,7 @@ void Uval_calc_II::ok_Click() {
 Uval_calc_II &showUval_calc_II() {
     auto &slot = windowSlot<Uval_calc_II>();
     Uval_calc_II &form = slot.load();
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 

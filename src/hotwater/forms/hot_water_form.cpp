@@ -760,8 +760,7 @@ void HotWater::Cancel_Click() {
 HotWater &showHotWater() {
     HotWater &form = windowSlot<HotWater>().load();
     form.Form_Load();
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 

@@ -586,8 +586,7 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
 void HotWater_II_Form::ShowCop_Click() {
     ShowHotwaterenergy &table = loadShowHotwaterenergy();
     FillHotWaterDetailTable(table, MyHotWater_II(), project().Qe_Totalyta, machineNumberFormat());
-    table.show();
-    table.raise();
+    table.showInFront();
 }
 
 // ---- Help panel ------------------------------------------------------------------------------------
@@ -875,8 +874,7 @@ HotWater_II_Form *showHotWater_II() {
     HotWater_II_Form &form = slot.load();
     if (!form.Form_Load())
         return nullptr;
-    form.show();
-    form.raise();
+    form.showInFront();
     return &form;
 }
 
