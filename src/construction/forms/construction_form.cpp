@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/program_state.h"
+#include "platform/qt/qt_convert.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,6 +12,9 @@
 
 namespace qel {
 
+using plat::toQString;
+using plat::toStdString;
+
 ConstructionDialogHooks &constructionDialogHooks() {
     return state().get<ConstructionDialogHooks>();
 }
@@ -19,7 +23,7 @@ namespace {
 
 // "name (*.x)|*.x|All (*.*)|*.*" as Qt writes filters: "name (*.x);;All (*.*)".
 QString qtFilter(const std::string &filter) {
-    const QStringList parts = qs(filter).split('|');
+    const QStringList parts = toQString(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2)
         out << parts[i];
@@ -38,13 +42,13 @@ std::string ConstructionForm::fileDialog(const FileDialogRequest &r) {
     ignoreNextActivation();
     if (auto &hook = constructionDialogHooks().fileDialog)
         return hook(r);
-    QFileDialog dialog(this, qs(r.title), qs(r.folder), qtFilter(r.filter));
+    QFileDialog dialog(this, toQString(r.title), toQString(r.folder), qtFilter(r.filter));
     dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(qs(r.defaultExtension));
+    dialog.setDefaultSuffix(toQString(r.defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return str(dialog.selectedFiles().front());
+    return toStdString(dialog.selectedFiles().front());
 }
 
 RgbColor ConstructionForm::colourDialog(RgbColor preset) {

@@ -55,12 +55,4 @@ protected:
     void userActivated() override { Form_Activate(); }
 };
 
-// "&Avbryt" style captions: the text of a control as a std::string, and back.
-inline std::string str(const QString &s) {
-    return s.toStdString();
-}
-inline QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
-
 } // namespace qel

@@ -5,11 +5,15 @@
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "ui_transmission_view.h"
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -35,13 +39,13 @@ TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
         const double A = p.Qe_Totalyta;
         const LastRunClassTables t = constructionGlobals().lastRunTables();
         auto &fields = array<plat::TextBox>("UA");
-        fields(1)->setText(qs(formatValue(ua->facades, "0.00")));
-        fields(0)->setText(qs(formatValue(ua->openings, "0.00")));
-        fields(2)->setText(qs(formatValue(ua->slab, "0.00")));
-        fields(3)->setText(qs(formatValue(t.IndoorTempByClass[1][0], "0.0")));
+        fields(1)->setText(toQString(formatValue(ua->facades, "0.00")));
+        fields(0)->setText(toQString(formatValue(ua->openings, "0.00")));
+        fields(2)->setText(toQString(formatValue(ua->slab, "0.00")));
+        fields(3)->setText(toQString(formatValue(t.IndoorTempByClass[1][0], "0.0")));
         const int dayType = USERDAY_I() == 2 ? 2 : 1;
         const double leak = constructionGlobals().leakageFlow(t.IndoorTempTable[5 + dayType][0], 0) / A;
-        fields(4)->setText(qs(formatValue(leak, "0.00")));
+        fields(4)->setText(toQString(formatValue(leak, "0.00")));
         Calc();
     } else {
         Calc();
@@ -66,7 +70,7 @@ void TransmissionView::Calc() {
         return;
     TransmissionTyped typed;
     auto &ua = array<plat::TextBox>("UA");
-    auto value = [](plat::TextBox *t) { return textValue(str(t->text())); };
+    auto value = [](plat::TextBox *t) { return textValue(toStdString(t->text())); };
     typed.Tin = value(find<plat::TextBox>("Temp"));
     typed.uaOpen = value(ua(0));
     typed.uaDamp = value(ua(1));
@@ -101,9 +105,10 @@ void TransmissionView::Calc() {
         for (int r = 0; r < 4; ++r) {
             const double v = result_[static_cast<size_t>(k)][static_cast<size_t>(r)];
             sum += v;
-            array<plat::Label>(rows[r])(k)->setCaption(qs(formatValue(v / 1000, "0.0") + " kWh/m².år"));
+            array<plat::Label>(rows[r])(k)->setCaption(
+                toQString(formatValue(v / 1000, "0.0") + " kWh/m².år"));
         }
-        array<plat::Label>("Trans_s")(k)->setCaption(qs(formatValue(sum / 1000, "0.0") + " kWh/m2"));
+        array<plat::Label>("Trans_s")(k)->setCaption(toQString(formatValue(sum / 1000, "0.0") + " kWh/m2"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/program_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "ui_um_form.h"
 
@@ -12,6 +13,9 @@
 #include <algorithm>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -42,7 +46,7 @@ UM::UM(State &) : ConstructionForm("UM") {
     connect(ctl<plat::TextBox>("LK_Nr"), &QLineEdit::textChanged, this, [this] { LK_Nr_Change(); });
     connect(find<plat::TextBox>("PK_Nr"), &QLineEdit::textChanged, this, [this] { PK_Nr_Change(); });
     connect(find<plat::TextBox>("Uval_Nr"), &QLineEdit::textChanged, this,
-            [this] { find<plat::Label>("Umres")->setCaption(qs(LocalSummary().Value())); });
+            [this] { find<plat::Label>("Umres")->setCaption(toQString(LocalSummary().Value())); });
     for (const char *name : {"Area_VArea", "Area_VName", "Area_VNr"}) {
         auto *l = find<plat::ListBox>(name);
         connect(l, &QListWidget::itemPressed, this, [this, name, l] {
@@ -67,7 +71,7 @@ UM::UM(State &) : ConstructionForm("UM") {
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
 
-    find<plat::Label>("Umres")->setCaption(qs(LocalSummary().Value()));
+    find<plat::Label>("Umres")->setCaption(toQString(LocalSummary().Value()));
 }
 
 void UM::resizeEvent(QResizeEvent *event) {
@@ -89,8 +93,9 @@ bool UM::eventFilter(QObject *watched, QEvent *event) {
         auto *l = find<plat::ListBox>("Area_VArea");
         const int row = l->currentRow();
         if (row >= 0) {
-            LocalSummary().setArea_Bridge_Area(row + 1, static_cast<float>(textValue(str(l->List(row)))));
-            find<plat::Label>("Umres")->setCaption(qs(LocalSummary().Value()));
+            LocalSummary().setArea_Bridge_Area(row + 1,
+                                               static_cast<float>(textValue(toStdString(l->List(row)))));
+            find<plat::Label>("Umres")->setCaption(toQString(LocalSummary().Value()));
         }
     }
     if (event->type() == QEvent::FocusOut && watched == find<plat::ListBox>("Area_VArea"))
@@ -103,10 +108,10 @@ void UM::Area_Nr_Change() {
         find<plat::ListBox>(name)->Clear();
     UmClass &u = LocalSummary();
     for (int b = 1; b <= u.Area_Bridge_Nr(); ++b) {
-        find<plat::ListBox>("Area_VName")->AddItem(qs(u.Area_Bridge_Name(b)));
-        find<plat::ListBox>("Area_VArea")->AddItem(qs(singleText(u.Area_Bridge_Area(b))));
+        find<plat::ListBox>("Area_VName")->AddItem(toQString(u.Area_Bridge_Name(b)));
+        find<plat::ListBox>("Area_VArea")->AddItem(toQString(singleText(u.Area_Bridge_Area(b))));
     }
-    find<plat::Label>("Umres")->setCaption(qs(u.Value()));
+    find<plat::Label>("Umres")->setCaption(toQString(u.Value()));
 }
 
 void UM::LK_Nr_Change() {
@@ -115,11 +120,11 @@ void UM::LK_Nr_Change() {
     UmClass &u = LocalSummary();
     const int n = rowsOf(find<plat::TextBox>("LK_Nr")->text());
     for (int i = 1; i <= n; ++i) {
-        find<plat::ListBox>("LK_VName")->AddItem(qs(u.Length_Bridge_Name(i)));
-        find<plat::ListBox>("LK_VUval")->AddItem(qs(singleText(u.Length_Bridge_Uvalue(i))));
-        find<plat::ListBox>("LK_VLength")->AddItem(qs(singleText(u.Length_Bridge_Length(i))));
+        find<plat::ListBox>("LK_VName")->AddItem(toQString(u.Length_Bridge_Name(i)));
+        find<plat::ListBox>("LK_VUval")->AddItem(toQString(singleText(u.Length_Bridge_Uvalue(i))));
+        find<plat::ListBox>("LK_VLength")->AddItem(toQString(singleText(u.Length_Bridge_Length(i))));
     }
-    find<plat::Label>("Umres")->setCaption(qs(u.Value()));
+    find<plat::Label>("Umres")->setCaption(toQString(u.Value()));
 }
 
 // Only the entries the summary's tables hold are listed. Touching a point entry checks the list up to it,
@@ -131,10 +136,10 @@ void UM::PK_Nr_Change() {
     const int n = std::min(rowsOf(find<plat::TextBox>("PK_Nr")->text()), u.pointTableBound());
     for (int i = 1; i <= n; ++i) {
         u.Point_Bridge_Check(static_cast<std::int16_t>(i));
-        find<plat::ListBox>("PK_VName")->AddItem(qs(u.Point_Bridge_Name(i)));
-        find<plat::ListBox>("PK_VUval")->AddItem(qs(singleText(u.Point_Bridge_Uvalue(i))));
+        find<plat::ListBox>("PK_VName")->AddItem(toQString(u.Point_Bridge_Name(i)));
+        find<plat::ListBox>("PK_VUval")->AddItem(toQString(singleText(u.Point_Bridge_Uvalue(i))));
     }
-    find<plat::Label>("Umres")->setCaption(qs(u.Value()));
+    find<plat::Label>("Umres")->setCaption(toQString(u.Value()));
 }
 
 void UM::UvalEdit_Click() {

@@ -8,6 +8,7 @@
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
@@ -20,6 +21,9 @@
 #include <cmath>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -280,9 +284,9 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     exist->setValue(0);
     for (int k = 0; k < 3; ++k) {
         const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
-        find<plat::CommandButton>(c.add)->setCaption(qs(text(4176)));
-        find<plat::CommandButton>(c.del)->setCaption(qs(text(4179)));
-        find<plat::CommandButton>(c.edit)->setCaption(qs(text(4178)));
+        find<plat::CommandButton>(c.add)->setCaption(toQString(text(4176)));
+        find<plat::CommandButton>(c.del)->setCaption(toQString(text(4179)));
+        find<plat::CommandButton>(c.edit)->setCaption(toQString(text(4178)));
     }
     state_.RowsShown = 17;
     setCountLabel(BridgeKind::Linear, working().Length_Bridge_Nr());
@@ -506,20 +510,20 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     }
     auto *numbering = find<plat::Label>(QString::fromUtf8(c.numbering));
     numbering->setCaption(numbering->Caption() + QString::number(b) + "\n\r");
-    find<plat::ListBox>(QString::fromUtf8(c.name))->AddItem(qs(row.name));
-    find<plat::ListBox>(QString::fromUtf8(c.value))->AddItem(qs(row.value));
+    find<plat::ListBox>(QString::fromUtf8(c.name))->AddItem(toQString(row.name));
+    find<plat::ListBox>(QString::fromUtf8(c.value))->AddItem(toQString(row.value));
     if (c.size)
-        find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(qs(row.size));
+        find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(toQString(row.size));
     for (int d = 0; d < 6; ++d)
         array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->AddItem(
-            qs(row.quantity[static_cast<size_t>(d)]));
+            toQString(row.quantity[static_cast<size_t>(d)]));
 }
 
 void UmItegated::fillList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
     auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
     const int rows = state_.RowsShown;
-    const double label = textValue(str(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
+    const double label = textValue(toStdString(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
     const int n = std::clamp<int>(vb::CInt(std::clamp(label, -32768.0, 32767.0)), 0,
                                   kind == BridgeKind::Point ? 32767 : kMaxListed);
     const QSignalBlocker quiet(scroll);
@@ -708,7 +712,9 @@ void UmItegated::PointOK_Click(int k) {
         array<plat::OptionButton>("NewData")(k)->setValue(false);
     }
     state_.pendingAddCount[static_cast<size_t>(k)] = -1;
-    auto field = [this, k](const QString &name) { return str(array<plat::TextBox>(name)(k)->text()); };
+    auto field = [this, k](const QString &name) {
+        return toStdString(array<plat::TextBox>(name)(k)->text());
+    };
     auto number = [&field](const QString &name) { return static_cast<float>(textValue(field(name))); };
     if (kind == BridgeKind::Point) {
         u.setPoint_Bridge_Name(e, field("MM_NameT"));
@@ -754,62 +760,62 @@ void UmItegated::PointCancel_Click(int) {
 void UmItegated::SkrivPunkt(std::int16_t n) {
     const int k = 0;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Point_Bridge_Name(n)));
+    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Point_Bridge_Name(n)));
     array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4159)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Point_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4159)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
     array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C]");
     const int captions[6] = {4160, 4161, 4162, 4163, 4164, 4165};
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
         array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            qs(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4166)));
+            toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4166)));
     }
 }
 
 void UmItegated::SkrivLinje(std::int16_t n) {
     const int k = 1;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Length_Bridge_Name(n)));
+    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Length_Bridge_Name(n)));
     array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4144)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Length_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4144)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
     array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m]");
-    array<plat::Label>("MM_LengthL")(k)->setCaption(qs(text(4145)));
-    array<plat::TextBox>("MM_LengthT")(k)->setText(qs(singleText(u.Length_Bridge_Length(n))));
+    array<plat::Label>("MM_LengthL")(k)->setCaption(toQString(text(4145)));
+    array<plat::TextBox>("MM_LengthT")(k)->setText(toQString(singleText(u.Length_Bridge_Length(n))));
     array<plat::Label>("MM_LengthA")(k)->setCaption("[m]");
     const int captions[6] = {4146, 4148, 4149, 4150, 4151, 4152};
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
         array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            qs(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
+            toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
     }
 }
 
 void UmItegated::SkrivArea(std::int16_t n) {
     const int k = 2;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Area_Bridge_Name(n)));
+    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Area_Bridge_Name(n)));
     array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4168)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Area_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4168)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
     array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m²]");
-    array<plat::Label>("MM_AreaL")(k)->setCaption(qs(text(4169)));
-    array<plat::TextBox>("MM_AreaT")(k)->setText(qs(singleText(u.Area_Bridge_Area(n))));
+    array<plat::Label>("MM_AreaL")(k)->setCaption(toQString(text(4169)));
+    array<plat::TextBox>("MM_AreaT")(k)->setText(toQString(singleText(u.Area_Bridge_Area(n))));
     array<plat::Label>("MM_AreaA")(k)->setCaption("[m²]");
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(4170 + d)));
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(4170 + d)));
         array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            qs(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
+            toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
     }
 }
 
@@ -856,7 +862,7 @@ void UmItegated::Form_Activate() {
     cyclingTabs_ = true;
     for (int p = 0; p < 4; ++p) {
         tabs()->setTab(p);
-        tabs()->setTabCaption(p, qs(text(4134 + p)));
+        tabs()->setTabCaption(p, toQString(text(4134 + p)));
     }
     cyclingTabs_ = false;
     VISNINGSDATA_Click(2);
@@ -884,7 +890,8 @@ void UmItegated::refreshSummary() {
         auto &labels = array<plat::Label>(QString::fromUtf8(kSummaryRows[r].first));
         for (int p = 0; p < 7; ++p) {
             plat::Label *l = labels(p);
-            l->setCaption(qs(summaryCellText(t.value[static_cast<size_t>(r)][static_cast<size_t>(p)], sign)));
+            l->setCaption(
+                toQString(summaryCellText(t.value[static_cast<size_t>(r)][static_cast<size_t>(p)], sign)));
             bool shown = true;
             if (r == BridgeSummaryTable::B)
                 shown = t.showU[static_cast<size_t>(p)];

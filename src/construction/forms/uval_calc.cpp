@@ -14,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/read_error.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -22,6 +23,9 @@
 #include <QMenuBar>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -188,8 +192,8 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     TranslateFormTexts(*this, popt().Language());
     setWindowState(0);
     Move(1200, 800);
-    find<plat::TextBox>("Ry_value")->setText(qs(singleText(0.04f)));
-    find<plat::TextBox>("Ri_value")->setText(qs(singleText(0.13f)));
+    find<plat::TextBox>("Ry_value")->setText(toQString(singleText(0.04f)));
+    find<plat::TextBox>("Ri_value")->setText(toQString(singleText(0.13f)));
     for (plat::ListBox *list : {names(), thicknesses()}) {
         list->Clear();
         for (int r = 0; r < kRows; ++r)
@@ -204,7 +208,7 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
         const LagerMaterialTyp &slot = work(outside ? -1 : 12);
         auto *box = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
         if (vb::isOn(slot.Exist))
-            box->setText(qs(singleText(slot.Tjocklek)));
+            box->setText(toQString(singleText(slot.Tjocklek)));
         find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk")->setValue(vb::isOn(slot.Exist) ? 1 : 0);
         box->setVisible(vb::isOn(slot.Exist));
     }
@@ -226,7 +230,7 @@ void Uval_calc::refillMaterialList() {
     combo->Clear();
     const Material &lib = MaterialLib();
     for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
-        combo->AddItem(qs(lib.Lists(p).Name));
+        combo->AddItem(toQString(lib.Lists(p).Name));
     combo->setListIndex(0);
 }
 
@@ -239,8 +243,8 @@ void Uval_calc::rewriteRows() {
             setRow(thicknesses(), r, "-");
             continue;
         }
-        setRow(names(), r, qs(materialOf(slot).Name));
-        setRow(thicknesses(), r, qs(singleText(slot.Tjocklek)));
+        setRow(names(), r, toQString(materialOf(slot).Name));
+        setRow(thicknesses(), r, toQString(singleText(slot.Tjocklek)));
         if (firstUsed < 0)
             firstUsed = r;
     }
@@ -313,10 +317,10 @@ void Uval_calc::selectRow(int k) {
     LagerMaterialTyp &slot = work(k);
     if (vb::isOn(slot.Exist)) {
         const MaterialSpec &m = materialOf(slot);
-        find<plat::Label>("Aktuell_Lambda")->setCaption(qs(singleText(m.Lambda)));
+        find<plat::Label>("Aktuell_Lambda")->setCaption(toQString(singleText(m.Lambda)));
         setRow(names(), k, QString::fromStdString(m.Name).left(22));
         find<plat::CheckBox>("Editerad")->setValue(vb::isOn(slot.Editerad) ? 1 : 0);
-        const QString t = qs(singleText(slot.Tjocklek));
+        const QString t = toQString(singleText(slot.Tjocklek));
         find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
         setRow(thicknesses(), k, t);
         visa(k);
@@ -335,12 +339,12 @@ void Uval_calc::chooseMaterial(int i) {
         return;
     const int m = i - 1;
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
-    setRow(names(), k, qs(spec.Name));
-    find<plat::Label>("Aktuell_Lambda")->setCaption(qs(singleText(spec.Lambda)));
+    setRow(names(), k, toQString(spec.Name));
+    find<plat::Label>("Aktuell_Lambda")->setCaption(toQString(singleText(spec.Lambda)));
     slot.nr = static_cast<std::int16_t>(m);
     visa(k);
     if (!vb::isOn(slot.Editerad)) {
-        const QString t = qs(singleText(spec.Thickness));
+        const QString t = toQString(singleText(spec.Thickness));
         find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
         slot.Tjocklek = spec.Thickness;
         setRow(thicknesses(), k, t);
@@ -353,11 +357,11 @@ void Uval_calc::typeThickness(const QString &text) {
     LagerMaterialTyp &slot = work(k);
     const bool wasEmpty = !vb::isOn(slot.Exist);
     slot.Exist = -1;
-    slot.Tjocklek = static_cast<float>(textValue(str(text)));
+    slot.Tjocklek = static_cast<float>(textValue(toStdString(text)));
     setRow(thicknesses(), k, text);
     // A row that now counts shows what it counts.
     if (wasEmpty)
-        setRow(names(), k, qs(materialOf(slot).Name));
+        setRow(names(), k, toQString(materialOf(slot).Name));
     CalcUvalue();
 }
 
@@ -367,7 +371,7 @@ void Uval_calc::surfaceBoxChanged(bool outside) {
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     if (box->Value() == 1) {
         slot.Exist = -1;
-        slot.Tjocklek = static_cast<float>(textValue(str(value->text())));
+        slot.Tjocklek = static_cast<float>(textValue(toStdString(value->text())));
         value->setVisible(true);
     } else {
         slot.Exist = 0;
@@ -380,7 +384,7 @@ void Uval_calc::surfaceBoxChanged(bool outside) {
 void Uval_calc::typeSurfaceValue(bool outside, const QString &text) {
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     slot.Exist = -1;
-    slot.Tjocklek = static_cast<float>(textValue(str(text)));
+    slot.Tjocklek = static_cast<float>(textValue(toStdString(text)));
     CalcUvalue();
 }
 
@@ -432,18 +436,18 @@ void Uval_calc::visa(int row) {
     switch (m.Types) {
     case kConductive:
         lambdaFrame->setVisible(true);
-        lambdaFrame->setCaption(qs(lang.Strings(685) + " [W/m,°C]"));
+        lambdaFrame->setCaption(toQString(lang.Strings(685) + " [W/m,°C]"));
         thicknessFrame->setVisible(true);
-        thicknessFrame->setCaption(qs(lang.Strings(3220)));
+        thicknessFrame->setCaption(toQString(lang.Strings(3220)));
         break;
     case kAirGap:
         lambdaFrame->setVisible(false);
         thicknessFrame->setVisible(true);
-        thicknessFrame->setCaption(qs(lang.Strings(3220)));
+        thicknessFrame->setCaption(toQString(lang.Strings(3220)));
         break;
     case kFixedResistance:
         lambdaFrame->setVisible(true);
-        lambdaFrame->setCaption(qs(lang.Strings(676)));
+        lambdaFrame->setCaption(toQString(lang.Strings(676)));
         thicknessFrame->setVisible(false);
         break;
     default:
@@ -453,7 +457,7 @@ void Uval_calc::visa(int row) {
 
 void Uval_calc::CalcUvalue() {
     result_ = qel::CalcUvalue(workingSlots(), MaterialLib(), userDecimalSign());
-    find<plat::Label>("resultat")->setCaption(qs(result_.text));
+    find<plat::Label>("resultat")->setCaption(toQString(result_.text));
 }
 
 void Uval_calc::edits_Click() {
@@ -475,7 +479,7 @@ void Uval_calc::buidquit_Click() {
         ask(noResultMessage(result_.noResult));
         return;
     }
-    const std::string caption = str(find<plat::Label>("resultat")->Caption());
+    const std::string caption = toStdString(find<plat::Label>("resultat")->Caption());
     UValueTransferInput in;
     in.v = static_cast<float>(textValue(caption));
     for (int i = 0; i < 6; ++i)
@@ -509,13 +513,13 @@ void Uval_calc::buidquit_Click() {
 void Uval_calc::SaveToFile(const std::string &path) {
     ConstructionRecord r;
     r.rseState = static_cast<std::int16_t>(find<plat::CheckBox>("Ry_chk")->Value());
-    r.rseValue = static_cast<float>(textValue(str(find<plat::TextBox>("Ry_value")->text())));
+    r.rseValue = static_cast<float>(textValue(toStdString(find<plat::TextBox>("Ry_value")->text())));
     r.rsiState = static_cast<std::int16_t>(find<plat::CheckBox>("Ri_chk")->Value());
-    r.rsiValue = static_cast<float>(textValue(str(find<plat::TextBox>("Ri_value")->text())));
+    r.rsiValue = static_cast<float>(textValue(toStdString(find<plat::TextBox>("Ri_value")->text())));
     for (int m = 0; m < kRows; ++m) {
         ConstructionRow row;
-        row.name = str(names()->List(m));
-        row.thickness = static_cast<float>(textValue(str(thicknesses()->List(m))));
+        row.name = toStdString(names()->List(m));
+        row.thickness = static_cast<float>(textValue(toStdString(thicknesses()->List(m))));
         const LagerMaterialTyp &slot = work(m + 1);
         row.nr = slot.nr;
         row.exist = slot.Exist;
@@ -539,13 +543,13 @@ void Uval_calc::LoadFromFile(const std::string &path) {
         ask(std::string("The construction was not read, nothing was changed: ") + e.what());
         return;
     }
-    find<plat::TextBox>("Ry_value")->setText(qs(singleText(r.rseValue)));
-    find<plat::TextBox>("Ri_value")->setText(qs(singleText(r.rsiValue)));
+    find<plat::TextBox>("Ry_value")->setText(toQString(singleText(r.rseValue)));
+    find<plat::TextBox>("Ri_value")->setText(toQString(singleText(r.rsiValue)));
     find<plat::CheckBox>("Ry_chk")->setValue(r.rseState);
     find<plat::CheckBox>("Ri_chk")->setValue(r.rsiState);
     for (size_t m = 0; m < r.rows.size(); ++m) {
-        setRow(names(), static_cast<int>(m), qs(r.rows[m].name));
-        setRow(thicknesses(), static_cast<int>(m), qs(singleText(r.rows[m].thickness)));
+        setRow(names(), static_cast<int>(m), toQString(r.rows[m].name));
+        setRow(thicknesses(), static_cast<int>(m), toQString(singleText(r.rows[m].thickness)));
     }
     LayerSlots layers = workingSlots();
     const std::string problem = loadIntoLayerSet(r, layers, MaterialLib());

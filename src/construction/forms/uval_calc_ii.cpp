@@ -6,6 +6,7 @@
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 
 #include <QMouseEvent>
@@ -15,6 +16,9 @@
 #include <cmath>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -258,7 +262,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
         matLista->Clear();
         const Material &lib = MaterialLib();
         for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
-            matLista->AddItem(qs(lib.Lists(p).Name));
+            matLista->AddItem(toQString(lib.Lists(p).Name));
     }
     matLista->setCurrentIndex(-1);
     matLista->setListIndex(0);
@@ -338,7 +342,8 @@ void Uval_calc_II::AntLag_Change() {
         if (i >= n)
             captions(i)->setVisible(false);
     for (int i = 0; i < n; ++i)
-        captions(i)->setCaption(qs("Skikt " + std::to_string(i + 1) + " " + wall().LayerName(part, i)));
+        captions(i)->setCaption(
+            toQString("Skikt " + std::to_string(i + 1) + " " + wall().LayerName(part, i)));
     DrawWall();
 }
 
@@ -353,7 +358,7 @@ void Uval_calc_II::AntOmr_Change() {
             w.setPartName(k, "FasadDel " + std::to_string(k + 1));
         w.NrOfPart = static_cast<std::int16_t>(c);
         for (int k = 0; k < c; ++k)
-            delval->AddItem(qs(w.PartName(k)));
+            delval->AddItem(toQString(w.PartName(k)));
     } else {
         w.NrOfPart = 1;
         state_.CurrentPart = 0;
@@ -385,14 +390,14 @@ RgbColor Uval_calc_II::swatchColour(const plat::Control *swatch) const {
 
 void Uval_calc_II::ShowSegment(int part, int layer) {
     find<plat::PictureBox>("SkiktEgenskaper")->setVisible(true);
-    find<plat::Label>("SkiktDescript")->setCaption(qs("Skikt nr " + std::to_string(layer + 1)));
+    find<plat::Label>("SkiktDescript")->setCaption(toQString("Skikt nr " + std::to_string(layer + 1)));
     state_.CurrentLayer = static_cast<std::int16_t>(layer);
     const UValue_Class::Layer &l = wall().layer(part, layer);
     setSwatch(array<plat::CommandButton>("Colur")(0), l.BaseColor);
     setSwatch(array<plat::CommandButton>("Colur")(1), l.FrontColor);
     find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->setListIndex(l.Pattern);
-    array<plat::TextBox>("DataIn")(0)->setText(qs(singleText(l.Thickness)));
-    array<plat::TextBox>("DataIn")(1)->setText(qs(singleText(l.Lambda)));
+    array<plat::TextBox>("DataIn")(0)->setText(toQString(singleText(l.Thickness)));
+    array<plat::TextBox>("DataIn")(1)->setText(toQString(singleText(l.Lambda)));
     auto *test = find<HatchPreview>("Test");
     test->FillStyle = l.Pattern;
     test->BackColor = l.BaseColor;
@@ -402,10 +407,11 @@ void Uval_calc_II::ShowSegment(int part, int layer) {
 }
 
 void Uval_calc_II::layerResult() {
-    const double d = textValue(str(array<plat::TextBox>("DataIn")(0)->text()));
-    const double lambda = textValue(str(array<plat::TextBox>("DataIn")(1)->text()));
+    const double d = textValue(toStdString(array<plat::TextBox>("DataIn")(0)->text()));
+    const double lambda = textValue(toStdString(array<plat::TextBox>("DataIn")(1)->text()));
     find<plat::Label>("Skiktresultat")
-        ->setCaption(qs("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
+        ->setCaption(
+            toQString("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
 }
 
 void Uval_calc_II::Colur_Click(int k) {
@@ -424,8 +430,8 @@ void Uval_calc_II::SkiktOk_Click(int index) {
         l.FrontColor = swatchColour(array<plat::CommandButton>("Colur")(1));
         l.Pattern =
             static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->ListIndex());
-        l.Thickness = static_cast<float>(textValue(str(array<plat::TextBox>("DataIn")(0)->text())));
-        l.Lambda = static_cast<float>(textValue(str(array<plat::TextBox>("DataIn")(1)->text())));
+        l.Thickness = static_cast<float>(textValue(toStdString(array<plat::TextBox>("DataIn")(0)->text())));
+        l.Lambda = static_cast<float>(textValue(toStdString(array<plat::TextBox>("DataIn")(1)->text())));
         DrawWall();
     }
     find<plat::PictureBox>("SkiktEgenskaper")->setVisible(false);
@@ -451,12 +457,12 @@ void Uval_calc_II::MatLista_Click(int k) {
     const int m = k - 1;
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
     auto &data = array<plat::TextBox>("MatData");
-    data(1)->setText(qs(spec.Name));
+    data(1)->setText(toQString(spec.Name));
     find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->setListIndex(spec.Pattern);
     setSwatch(data(5), spec.BaseColor);
     setSwatch(data(6), spec.FrontColor);
-    data(2)->setText(qs(singleText(spec.Thickness)));
-    data(3)->setText(qs(singleText(spec.Lambda)));
+    data(2)->setText(toQString(singleText(spec.Thickness)));
+    data(3)->setText(toQString(singleText(spec.Lambda)));
     data(0)->setText(QString::number(m));
     auto *shape = find<HatchPreview>("Shape1");
     shape->BackColor = spec.BaseColor;
@@ -481,14 +487,14 @@ void Uval_calc_II::MaterialValCommand_Click(int index) {
         return;
     auto &data = array<plat::TextBox>("MatData");
     UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
-    l.Name = str(data(1)->text());
+    l.Name = toStdString(data(1)->text());
     l.Pattern =
         static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->ListIndex());
     l.BaseColor = swatchColour(data(5));
     l.FrontColor = swatchColour(data(6));
-    l.Thickness = static_cast<float>(textValue(str(data(2)->text())));
-    l.Lambda = static_cast<float>(textValue(str(data(3)->text())));
-    const double nr = std::clamp(textValue(str(data(0)->text())), -32768.0, 32767.0);
+    l.Thickness = static_cast<float>(textValue(toStdString(data(2)->text())));
+    l.Lambda = static_cast<float>(textValue(toStdString(data(3)->text())));
+    const double nr = std::clamp(textValue(toStdString(data(0)->text())), -32768.0, 32767.0);
     l.StdNr = vb::CInt(nr);
     find<plat::PictureBox>("MaterialValFrame")->setVisible(false);
     ShowSegment(state_.CurrentPart, state_.CurrentLayer);

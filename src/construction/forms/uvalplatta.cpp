@@ -8,6 +8,7 @@
 #include "construction/number_texts.h"
 #include "construction/uval_base_type.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -17,6 +18,9 @@
 #include <QPalette>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -47,17 +51,17 @@ Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(st
     // Opening.
     TranslateFormTexts(*this, popt().Language());
     const UvalBaseType &set = popt().UvalBase();
-    find<plat::TextBox>("golvyta")->setText(qs(singleText(set.golvyta)));
-    find<plat::TextBox>("golvomkrets")->setText(qs(singleText(set.golvomkrets)));
-    find<plat::TextBox>("ri")->setText(qs(singleText(set.ri)));
-    find<plat::TextBox>("ry")->setText(qs(singleText(set.ry)));
-    find<plat::TextBox>("rf")->setText(qs(singleText(set.rf)));
+    find<plat::TextBox>("golvyta")->setText(toQString(singleText(set.golvyta)));
+    find<plat::TextBox>("golvomkrets")->setText(toQString(singleText(set.golvomkrets)));
+    find<plat::TextBox>("ri")->setText(toQString(singleText(set.ri)));
+    find<plat::TextBox>("ry")->setText(toQString(singleText(set.ry)));
+    find<plat::TextBox>("rf")->setText(toQString(singleText(set.rf)));
     if (set.Rfval >= 0 && set.Rfval <= 3)
         array<plat::OptionButton>("Rfval")(set.Rfval)->setValue(true);
-    find<plat::TextBox>("lamdaval")->setText(qs(singleText(set.lamdaval)));
+    find<plat::TextBox>("lamdaval")->setText(toQString(singleText(set.lamdaval)));
     if (set.lamda >= 0 && set.lamda <= 3)
         array<plat::OptionButton>("lamda")(set.lamda)->setValue(true);
-    find<plat::TextBox>("u")->setText(qs(singleText(set.u)));
+    find<plat::TextBox>("u")->setText(toQString(singleText(set.u)));
     const int mode = set.Rfinval == 1 ? 1 : 0;
     array<plat::OptionButton>("Rfinval")(mode)->setValue(true);
     Rfinval_Click(mode);
@@ -65,7 +69,8 @@ Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(st
 
 SlabInputs Uvalplatta::inputs() const {
     auto value = [this](const char *name) {
-        return static_cast<float>(textValue(str(find<plat::TextBox>(QString::fromUtf8(name))->text())));
+        return static_cast<float>(
+            textValue(toStdString(find<plat::TextBox>(QString::fromUtf8(name))->text())));
     };
     SlabInputs in;
     in.golvyta = value("golvyta");
@@ -89,13 +94,13 @@ void Uvalplatta::golvyta_Change() {
     const SlabInputs in = inputs();
     result_ = CalcSlabUValue(in);
     const SlabTexts t = slabTexts(result_, {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
-    find<plat::Label>("bv")->setCaption(qs(t.B));
+    find<plat::Label>("bv")->setCaption(toQString(t.B));
     if (in.Rfinval == 0)
-        find<plat::TextBox>("u")->setText(qs(t.u));
-    find<plat::Label>("dv")->setCaption(qs(t.d));
-    find<plat::TextBox>("Uval")->setText(qs(t.U));
+        find<plat::TextBox>("u")->setText(toQString(t.u));
+    find<plat::Label>("dv")->setCaption(toQString(t.d));
+    find<plat::TextBox>("Uval")->setText(toQString(t.U));
     auto *problem = find<plat::Label>("Problem");
-    problem->setCaption(qs(result_.problem));
+    problem->setCaption(toQString(result_.problem));
     problem->setVisible(!result_.hasResult());
     computing_ = false;
 }
@@ -121,7 +126,7 @@ void Uvalplatta::Rfinval_Click(int mode) {
         array<plat::OptionButton>("Rfval")(i)->setEnabled(!byU);
     for (int n = 17; n <= 22; ++n)
         colour(find<plat::Label>("Label" + QString::number(n)), byU ? grey : textColour);
-    find<plat::Label>("Label27")->setCaption(qs(popt().Language().Strings(byU ? 3174 : 3206)));
+    find<plat::Label>("Label27")->setCaption(toQString(popt().Language().Strings(byU ? 3174 : 3206)));
 }
 
 void Uvalplatta::store_Click() {
@@ -137,7 +142,7 @@ void Uvalplatta::store_Click() {
             "conductivity and the resistances. Nothing was changed.");
         return;
     }
-    const std::string U = str(find<plat::TextBox>("Uval")->text());
+    const std::string U = toStdString(find<plat::TextBox>("Uval")->text());
     if (state_.SenderForm) {
         deliverToSender(state_.SenderForm, U);
     } else {

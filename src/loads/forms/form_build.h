@@ -8,13 +8,6 @@
 
 namespace qel::loadsforms {
 
-inline QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
-inline std::string str(const QString &s) {
-    return s.toStdString();
-}
-
 // A control added to the form under its name (and index) and placed in twips.
 template <class T>
 T *make(plat::Form &form, const char *name, QWidget *parent, int index, double left, double top, double width,

@@ -3,6 +3,7 @@
 #include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -17,8 +18,8 @@ namespace qel {
 
 namespace {
 
-using loadsforms::qs;
-using loadsforms::str;
+using plat::toQString;
+using plat::toStdString;
 
 constexpr RgbColor kPercentColor = kWhite;
 constexpr RgbColor kDaysColor = rgbColor(255, 224, 192);
@@ -29,7 +30,7 @@ const char *const kLinks[8] = {"Unikt värde",  "Som hela byggnaden", "Som belys
                                "Som maskiner", "Som solinstrålning", "Som varmvatten", "Som externa brukare"};
 
 QString wholeNumber(double v) {
-    return qs(formatNumber(v, "0"));
+    return toQString(formatNumber(v, "0"));
 }
 
 } // namespace
@@ -130,7 +131,7 @@ void MonthCutOffs::Form_Load() {
             list->setListIndex(link);
         } else {
             for (int m = 1; m <= 12; ++m)
-                setBox(row, m, qs(vb::CStr(workValues_.at(kind - 1).at(row).at(m))));
+                setBox(row, m, toQString(vb::CStr(workValues_.at(kind - 1).at(row).at(m))));
             list->setListIndex(0);
             Kopia_Click(row); // the list may already show entry 0
         }
@@ -156,12 +157,12 @@ void MonthCutOffs::setBox(int row, int month, const QString &text) {
 MonthValues MonthCutOffs::shownValues(int row) const {
     MonthValues v{};
     for (int m = 1; m <= 12; ++m)
-        v[static_cast<size_t>(m)] = numberOfText(str(TextArea(row, m)->text()));
+        v[static_cast<size_t>(m)] = numberOfText(toStdString(TextArea(row, m)->text()));
     return v;
 }
 
 void MonthCutOffs::ChckTpart(int row, int month) {
-    const double v = numberOfText(str(TextArea(row, month)->text()));
+    const double v = numberOfText(toStdString(TextArea(row, month)->text()));
     const int kind = percentSelected() ? 1 : 2;
     workValues_.at(kind - 1).at(row).at(month) = v;
     DrawShape(row, kind);
@@ -260,7 +261,7 @@ void MonthCutOffs::openPeriodPanel(int mode) {
 }
 
 void MonthCutOffs::Ok_u_Click() {
-    auto date = [this](int i) { return numberOfText(str(ctl<plat::TextBox>("Dates", i)->text())); };
+    auto date = [this](int i) { return numberOfText(toStdString(ctl<plat::TextBox>("Dates", i)->text())); };
     const MonthPeriod period = limitMonthPeriod(date(0), date(1), date(2), date(3));
     const PeriodKind kind = periodMode_ == 1 ? PeriodKind::Break : PeriodKind::Operating;
     for (int row = 0; row < kMonthRunRows; ++row) {
@@ -286,7 +287,7 @@ void MonthCutOffs::Print_Click() {
     for (int row = 0; row < kMonthRunRows; ++row) {
         std::vector<std::string> texts;
         for (int m = 0; m <= 12; ++m)
-            texts.push_back(str(TextArea(row, m)->text()));
+            texts.push_back(toStdString(TextArea(row, m)->text()));
         values.push_back(std::move(texts));
     }
     host.printMonthOperationPage(percentSelected() ? 1 : 2, values);

@@ -4,6 +4,7 @@
 #include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -16,8 +17,8 @@ namespace qel {
 
 namespace {
 
-using loadsforms::qs;
-using loadsforms::str;
+using plat::toQString;
+using plat::toStdString;
 
 constexpr int kShownRows = 8;
 

@@ -8,6 +8,7 @@
 #include "loads/schedule_graph.h"
 #include "loads/schedule_points.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -25,8 +26,8 @@ namespace qel {
 namespace {
 
 using loadsforms::make;
-using loadsforms::qs;
-using loadsforms::str;
+using plat::toQString;
+using plat::toStdString;
 
 constexpr RgbColor kYellow = rgbColor(255, 255, 0);
 constexpr RgbColor kRed = rgbColor(255, 0, 0);
@@ -96,7 +97,7 @@ void PowerSche::build() {
     auto *namn = make<plat::TextBox>(*this, "Namn", client, -1, 720, 30, 3000, 300);
     connect(namn, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (Loaded == 1)
-            editShema_->Namn = str(text);
+            editShema_->Namn = toStdString(text);
     });
     auto *beskrivning = make<plat::Label>(*this, "Beskrivning", client, -1, 3840, 60, 5400, 255);
     beskrivning->setTag(QStringLiteral("983"));
@@ -262,8 +263,8 @@ void PowerSche::buildZonePanel(QWidget *client) {
     frrum->setText(QStringLiteral("0"));
     connect(frrum, &QLineEdit::textChanged, this, [this] { zoneLookup(); });
     connect(frrum, &QLineEdit::editingFinished, this, [this, frrum] {
-        const double r = std::clamp(numberOfText(str(frrum->text())), 0.0, 99.0);
-        frrum->setText(qs(vb::CStr(static_cast<double>(vb::CInt(r)))));
+        const double r = std::clamp(numberOfText(toStdString(frrum->text())), 0.0, 99.0);
+        frrum->setText(toQString(vb::CStr(static_cast<double>(vb::CInt(r)))));
     });
     auto *up = make<plat::CommandButton>(*this, "frrum_Up", room, -1, 900, 300, 400, 240);
     up->setCaption(QStringLiteral("▲"));
@@ -354,7 +355,7 @@ void PowerSche::enableArchiveEntries() {
 }
 
 void PowerSche::openSchedule(const std::string &code) {
-    ctl<plat::TextBox>("ID")->setText(qs(code));
+    ctl<plat::TextBox>("ID")->setText(toQString(code));
     show();
     raise();
     Form_Activate();
@@ -363,7 +364,7 @@ void PowerSche::openSchedule(const std::string &code) {
 void PowerSche::Form_Activate() {
     season_ = 0;
     loadKind_ = 0;
-    const std::string code = str(ctl<plat::TextBox>("ID")->text());
+    const std::string code = toStdString(ctl<plat::TextBox>("ID")->text());
     int loadCode = -1;
     if (code == "9") {
         setUpFanSchedule();
@@ -378,7 +379,7 @@ void PowerSche::Form_Activate() {
     list->Clear();
     ShemaGrupp &g = group();
     for (int n = 1; n <= g.G_Antal; ++n)
-        list->AddItem(qs(g.GShema(n)->Namn));
+        list->AddItem(toQString(g.GShema(n)->Namn));
     if (g.G_Antal == 0) {
         const std::int16_t language = popt().MenyLanguageNr;
         if (language == 0)
@@ -419,7 +420,7 @@ void PowerSche::Form_Activate() {
         break; // local cooling keeps the text it was given at load
     }
     if (description)
-        ctl<plat::Label>("Beskrivning")->setCaption(qs(Strings(description) + suffix));
+        ctl<plat::Label>("Beskrivning")->setCaption(toQString(Strings(description) + suffix));
     DraGrafFolder(4695, 7800);
     ctl<plat::Label>("Nrl")->setCaption(QString::number(state_.ScheNr));
 }
@@ -427,7 +428,7 @@ void PowerSche::Form_Activate() {
 void PowerSche::setUpFanSchedule() {
     ScheduleEditorOpener &o = *context_.opener;
     ctl<plat::MenuItem>("MNU_tools_scal")->setVisible(false);
-    setWindowTitle(qs(Strings(2297)));
+    setWindowTitle(toQString(Strings(2297)));
     roomType_ = 1;
     loadKind_ = 0;
     season_ = 1;
@@ -435,8 +436,8 @@ void PowerSche::setUpFanSchedule() {
     ShemaGrupp &g = group();
     editShema_ =
         g.ExistShema(day, 0, 1, 1) > 0 ? g.LShema(day, 0, 1, 1)->Tilldela_shema() : defaultFanSchedule();
-    ctl<plat::TextBox>("Namn")->setText(qs(editShema_->Namn));
-    ctl<plat::TextBox>("EffekttypText")->setText(qs(editShema_->Namn));
+    ctl<plat::TextBox>("Namn")->setText(toQString(editShema_->Namn));
+    ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
     Shema &s = *editShema_;
     s.Vag = True;
     auto flow = [&](const char *box) { return numberOfText(o.airText(box)); };
@@ -456,8 +457,8 @@ void PowerSche::setUpFanSchedule() {
     if (s.VagHel == 0)
         askUser(Strings(2361));
     s.UppEVärde = 1.0f;
-    ctl<plat::Label>("caple", 3)->setCaption(qs(Strings(2299)));
-    ctl<plat::Label>("caple", 2)->setCaption(qs(Strings(2302)));
+    ctl<plat::Label>("caple", 3)->setCaption(toQString(Strings(2299)));
+    ctl<plat::Label>("caple", 2)->setCaption(toQString(Strings(2302)));
     ctl("caple", 1)->asWidget()->hide();
     for (int k = 0; k <= 6; ++k)
         ctl("halvfart", k)->asWidget()->hide();
@@ -478,10 +479,10 @@ void PowerSche::setUpLoadSchedule(int code) {
     static constexpr int kCaptions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
     static constexpr int kKinds[] = {1, 1, 2, 2, 3, 3, -1, -1};
     if (code <= 5)
-        caple->setCaption(qs(Strings(2233)));
+        caple->setCaption(toQString(Strings(2233)));
     if (code == 2 && o.PersonsAsCount() == 1)
         caple->setCaption(QStringLiteral("Personer"));
-    setWindowTitle(qs(Strings(kCaptions[code]) + suffix));
+    setWindowTitle(toQString(Strings(kCaptions[code]) + suffix));
     loadKind_ = static_cast<std::int16_t>(kKinds[code]);
     season_ = static_cast<std::int16_t>(code % 2 == 0 ? 1 : 2);
 
@@ -496,8 +497,8 @@ void PowerSche::setUpLoadSchedule(int code) {
         editShema_ = defaultLoadSchedule(name, cooling ? "" : o.loadValue(loadKind_, first),
                                          cooling ? "" : o.loadValue(loadKind_, first + 1), cooling);
     }
-    ctl<plat::TextBox>("Namn")->setText(qs(editShema_->Namn));
-    ctl<plat::TextBox>("EffekttypText")->setText(qs(editShema_->Namn));
+    ctl<plat::TextBox>("Namn")->setText(toQString(editShema_->Namn));
+    ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
     editShema_->MaxEVärdeAuto = 1;
     editShema_->Vag = False;
     ctl("input_o", 0)->asWidget()->show();
@@ -607,14 +608,14 @@ void PowerSche::refreshInputLines() {
     };
     auto showLevel = [&](int k, int row, const char *pattern) {
         const float level = s.Mat(row, 1);
-        ctl<plat::TextBox>("eff_l", k)->setText(qs(Format_Level(level, pattern)));
+        ctl<plat::TextBox>("eff_l", k)->setText(toQString(Format_Level(level, pattern)));
         ctl<plat::CheckBox>("helfart", k)->setChecked(level == 1.0f);
         ctl<plat::CheckBox>("halvfart", k)->setChecked(level == 0.5f);
         ctl<plat::CheckBox>("hygien", k)->setChecked(level == 0.0f);
     };
     const bool half = s.UppEVärde == 0.5f;
 
-    ctl<plat::TextBox>("Namn")->setText(qs(s.Namn));
+    ctl<plat::TextBox>("Namn")->setText(toQString(s.Namn));
     visible("Sub_l", -1, s.Ntal != 0);
     visible("sorteraf", -1, s.Ntal >= 2);
     redrawing_ = true;
@@ -641,7 +642,7 @@ void PowerSche::refreshInputLines() {
         if (s.Ntal <= 5)
             visible("time_l", 7, false);
         for (int k = 0; k <= end; ++k) {
-            time(k)->setText(qs(Klockslag(s.Mat(k, 0))));
+            time(k)->setText(toQString(Klockslag(s.Mat(k, 0))));
             if (k <= 6)
                 showLevel(k, k, "0.00");
         }
@@ -651,7 +652,7 @@ void PowerSche::refreshInputLines() {
         const int first = scroll->Value();
         for (int k = 0; k <= 6; ++k) {
             const int r = first + k;
-            time(k)->setText(qs(Klockslag(s.Mat(r, 0))));
+            time(k)->setText(toQString(Klockslag(s.Mat(r, 0))));
             visible("time_l", k, true);
             showLevel(k, r, "00.00");
             for (const char *name : {"eff_l", "helfart", "hygien"})
@@ -660,7 +661,7 @@ void PowerSche::refreshInputLines() {
                 visible("halvfart", k, true);
             editable(k);
         }
-        time(7)->setText(qs(Klockslag(s.Mat(first + 7, 0))));
+        time(7)->setText(toQString(Klockslag(s.Mat(first + 7, 0))));
         visible("time_l", 7, true);
         if (first != 0)
             editable(0);
@@ -707,7 +708,7 @@ void PowerSche::eff_l_Change(int k) {
     TypingGuard typing(focusCode_, 9701);
     Shema &s = *editShema_;
     const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
-    double v = numberOfText(str(ctl<plat::TextBox>("eff_l", k)->text()));
+    double v = numberOfText(toStdString(ctl<plat::TextBox>("eff_l", k)->text()));
     // The level must stay a single-precision number.
     constexpr double kLargest = std::numeric_limits<float>::max();
     v = std::clamp(v, -kLargest, kLargest);
@@ -721,7 +722,7 @@ void PowerSche::eff_l_Change(int k) {
 void PowerSche::time_l_Change(int k) {
     TypingGuard typing(focusCode_, 9702);
     const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
-    editShema_->Mat(r, 0) = Klockslag_till_minuter(str(ctl<plat::TextBox>("time_l", k)->text()));
+    editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("time_l", k)->text()));
     DraGrafFolder(4695, 7800);
 }
 
@@ -775,7 +776,8 @@ void PowerSche::zoneLookup() {
         return;
     auto *none = ctl("Fr_no_gr")->asWidget();
     auto *ok = ctl("fr_ok")->asWidget();
-    const double typed = std::clamp(numberOfText(str(ctl<plat::TextBox>("Frrum")->text())), 0.0, 99.0);
+    const double typed =
+        std::clamp(numberOfText(toStdString(ctl<plat::TextBox>("Frrum")->text())), 0.0, 99.0);
     const int r = vb::CInt(typed);
     if (r < 1 || r > roomType_) {
         none->show();
@@ -799,13 +801,13 @@ void PowerSche::zoneLookup() {
         none->hide();
         ok->setEnabled(true);
         previewShema_ = g.LShema(day, k, s, r);
-        ctl<plat::Label>("Fr_g_text")->setCaption(qs(previewShema_->Namn));
+        ctl<plat::Label>("Fr_g_text")->setCaption(toQString(previewShema_->Namn));
         auto *example = ctl<CanvasBox>("exempel");
         previewShema_->DrawShema(example->canvas());
         example->refresh();
         for (int i = 0; i <= 10; ++i)
-            ctl<plat::Label>("Yex", i)->setCaption(
-                qs(formatNumber(static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0")));
+            ctl<plat::Label>("Yex", i)->setCaption(toQString(
+                formatNumber(static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0")));
     } else {
         none->show();
         none->raise();
@@ -815,16 +817,16 @@ void PowerSche::zoneLookup() {
 
 void PowerSche::frrum_Up_Click() {
     auto *box = ctl<plat::TextBox>("Frrum");
-    double v = numberOfText(str(box->text())) + 1;
+    double v = numberOfText(toStdString(box->text())) + 1;
     if (v > roomType_)
         v = roomType_;
-    box->setText(qs(vb::CStr(v)));
+    box->setText(toQString(vb::CStr(v)));
 }
 
 void PowerSche::frrum_Ned_Click() {
     auto *box = ctl<plat::TextBox>("Frrum");
-    const double v = numberOfText(str(box->text())) - 1;
-    box->setText(v < 1 ? QStringLiteral("1") : qs(vb::CStr(v)));
+    const double v = numberOfText(toStdString(box->text())) - 1;
+    box->setText(v < 1 ? QStringLiteral("1") : toQString(vb::CStr(v)));
 }
 
 void PowerSche::FrType_Click(int index) {

@@ -9,6 +9,7 @@
 #include "loads/schedule_graph.h"
 #include "loads/schedule_points.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -23,8 +24,8 @@ namespace qel {
 namespace {
 
 using loadsforms::make;
-using loadsforms::qs;
-using loadsforms::str;
+using plat::toQString;
+using plat::toStdString;
 
 template <class T> T *captioned(T *c, const char *tag, const char *caption) {
     if (tag)
@@ -257,11 +258,11 @@ void PowerSche::MNU_tools_insert_Click() {
         ctl("Fan")->asWidget()->hide();
     } else {
         const bool twoSpeed = context_.opener->TwoFS() == 1;
-        ctl<plat::Label>("Label10", 0)->setCaption(qs(Strings(2299)));
-        ctl<plat::Label>("Label10", 1)->setCaption(qs(twoSpeed ? Strings(2301) : Strings(2302)));
+        ctl<plat::Label>("Label10", 0)->setCaption(toQString(Strings(2299)));
+        ctl<plat::Label>("Label10", 1)->setCaption(toQString(twoSpeed ? Strings(2301) : Strings(2302)));
         auto *half = ctl<plat::Label>("Label10", 2);
         if (twoSpeed)
-            half->setCaption(qs(Strings(2300)));
+            half->setCaption(toQString(Strings(2300)));
         half->setVisible(twoSpeed);
         ctl("Fan_a_1", 1)->asWidget()->setVisible(twoSpeed);
         ctl("Fan_a_2", 1)->asWidget()->setVisible(twoSpeed);
@@ -284,7 +285,7 @@ void PowerSche::fanPatternBox_MouseUp(const char *row, int index) {
 
 float PowerSche::patternLevel(int part) const {
     if (ctl<plat::TextBox>("ID")->text() != QStringLiteral("9"))
-        return vb::toSingle(numberOfText(str(ctl<plat::TextBox>("Mönster_Eff", part)->text())));
+        return vb::toSingle(numberOfText(toStdString(ctl<plat::TextBox>("Mönster_Eff", part)->text())));
     const char *row = part == 0 ? "Fan_a_1" : "Fan_a_2";
     static constexpr float kLevels[] = {0.0f, 0.5f, 1.0f};
     for (int i = 0; i <= 2; ++i)
@@ -297,12 +298,12 @@ void PowerSche::Draw_pattern_preview() {
     if (!ctl("mönster") || !ctl("mönstergraf"))
         return; // still being built
     PatternPreview p;
-    p.count = numberOfText(str(ctl<plat::TextBox>("påsl")->text()));
-    p.start = Klockslag_till_minuter(str(ctl<plat::TextBox>("Kl1")->text()));
-    p.part1 = numberOfText(str(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text()));
-    p.part2 = numberOfText(str(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text()));
-    p.part1Text = str(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text());
-    p.part2Text = str(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text());
+    p.count = numberOfText(toStdString(ctl<plat::TextBox>("påsl")->text()));
+    p.start = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("Kl1")->text()));
+    p.part1 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text()));
+    p.part2 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text()));
+    p.part1Text = toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text());
+    p.part2Text = toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text());
     p.level1 = patternLevel(0);
     p.level2 = patternLevel(1);
     if (ctl<plat::TextBox>("ID")->text() != QStringLiteral("9")) {
@@ -331,12 +332,12 @@ void PowerSche::Draw_pattern_preview() {
 
 void PowerSche::m_ok_Click() {
     PatternInput p;
-    p.count = numberOfText(str(ctl<plat::TextBox>("påsl")->text()));
+    p.count = numberOfText(toStdString(ctl<plat::TextBox>("påsl")->text()));
     if (!(p.count > 0))
         return;
-    p.start = Klockslag_till_minuter(str(ctl<plat::TextBox>("Kl1")->text()));
-    p.part1 = numberOfText(str(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text()));
-    p.part2 = numberOfText(str(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text()));
+    p.start = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("Kl1")->text()));
+    p.part1 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text()));
+    p.part2 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text()));
     p.level1 = patternLevel(0);
     p.level2 = patternLevel(1);
     p.mergeWithPoints = ctl<plat::CheckBox>("Mönster_integrera")->Value() == 1;
@@ -347,7 +348,7 @@ void PowerSche::m_ok_Click() {
 // ---- Adding and dropping points ------------------------------------------------------------------
 
 void PowerSche::Add_po_Click() {
-    ctl<plat::TextBox>("AdFoEff_0")->setText(qs(levelTextOf(editShema_->Mat(0, 1))));
+    ctl<plat::TextBox>("AdFoEff_0")->setText(toQString(levelTextOf(editShema_->Mat(0, 1))));
     auto *p = ctl("AdFo")->asWidget();
     p->show();
     p->raise();
@@ -362,7 +363,7 @@ void PowerSche::AdFoEff_Change() {
     const Shema &s = *editShema_;
     if (s.Ntal < 1 || ctl<plat::CheckBox>("AdFo_samma", 0)->Value() != 1)
         return;
-    const std::string text = str(ctl<plat::TextBox>("AdFoTime")->text());
+    const std::string text = toStdString(ctl<plat::TextBox>("AdFoTime")->text());
     const size_t colon = text.find(':');
     const double t = colon == std::string::npos
                          ? 60 * numberOfText(text)
@@ -379,12 +380,13 @@ void PowerSche::AdFoOk_Click() {
     float level = 0;
     std::optional<float> midnight;
     if (!fan) {
-        level = vb::toSingle(numberOfText(str(ctl<plat::TextBox>("AdFoEff")->text())));
+        level = vb::toSingle(numberOfText(toStdString(ctl<plat::TextBox>("AdFoEff")->text())));
         if (level < 0) {
             ShowErrorView(true, 0);
             return;
         }
-        const float afterMidnight = vb::toSingle(numberOfText(str(ctl<plat::TextBox>("AdFoEff_0")->text())));
+        const float afterMidnight =
+            vb::toSingle(numberOfText(toStdString(ctl<plat::TextBox>("AdFoEff_0")->text())));
         if (afterMidnight < 0) {
             ShowErrorView(true, 1);
             return;
@@ -396,7 +398,7 @@ void PowerSche::AdFoOk_Click() {
             if (ctl<plat::OptionButton>("AdFo_fan", i)->isChecked())
                 level = kLevels[i];
     }
-    const int t = Klockslag_till_minuter(str(ctl<plat::TextBox>("AdFoTime")->text()));
+    const int t = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("AdFoTime")->text()));
     if (t < 0 || t > 1440) {
         ShowErrorView(true, 6);
         return;
@@ -448,15 +450,15 @@ void PowerSche::openArchive(std::int16_t mode) {
         break;
     }
     ctl<plat::Label>("Arkiv_info")
-        ->setCaption(qs(Strings(2337) + std::to_string(g.G_Antal) + Strings(countText)));
-    ctl<plat::Label>("Arkiv_text")->setCaption(qs(Strings(instruction)));
+        ->setCaption(toQString(Strings(2337) + std::to_string(g.G_Antal) + Strings(countText)));
+    ctl<plat::Label>("Arkiv_text")->setCaption(toQString(Strings(instruction)));
     auto *p = ctl("Arkiv")->asWidget();
     p->show();
     p->raise();
     auto *ok = ctl("Arkiv_ok")->asWidget();
     if (mode == 1) {
-        ctl<plat::TextBox>("EffekttypText")->setText(qs(editShema_->Namn));
-        ctl<plat::Label>("exempel2_namn")->setCaption(qs(editShema_->Namn));
+        ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
+        ctl<plat::Label>("exempel2_namn")->setCaption(toQString(editShema_->Namn));
         ok->setEnabled(true);
         example->show();
         editShema_->DrawShema(example->canvas());
@@ -467,7 +469,7 @@ void PowerSche::openArchive(std::int16_t mode) {
         const QSignalBlocker quiet(list);
         list->Clear();
         for (int n = 1; n <= g.G_Antal; ++n)
-            list->AddItem(qs(g.GShema(n)->Namn));
+            list->AddItem(toQString(g.GShema(n)->Namn));
         list->setCurrentRow(-1);
     }
     list->show();
@@ -483,7 +485,7 @@ void PowerSche::Effekttyp_Click() {
         return;
     ctl<plat::Label>("mall_nr")->setCaption(QString::number(r + 1));
     previewShema_ = group().GShema(r + 1);
-    ctl<plat::Label>("exempel2_namn")->setCaption(qs(previewShema_->Namn));
+    ctl<plat::Label>("exempel2_namn")->setCaption(toQString(previewShema_->Namn));
     auto *example = ctl<CanvasBox>("exempel2");
     example->show();
     previewShema_->DrawShema(example->canvas());
@@ -494,7 +496,7 @@ void PowerSche::Effekttyp_Click() {
 void PowerSche::Arkiv_ok_Click() {
     ShemaGrupp &g = group();
     const int k = ctl<plat::ListBox>("Effekttyp")->ListIndex() + 1;
-    const std::string name = str(ctl<plat::TextBox>("EffekttypText")->text());
+    const std::string name = toStdString(ctl<plat::TextBox>("EffekttypText")->text());
     switch (archiveMode_) {
     case 1: {
         if (g.G_Antal >= ShemaGrupp::kLastSlot) {
@@ -535,7 +537,7 @@ void PowerSche::Arkiv_ok_Click() {
         auto template_ = g.GShema(k);
         editShema_ = template_->Tilldela_shema();
         auto *box = ctl<plat::TextBox>("Namn");
-        box->setText(box->text() + QStringLiteral(" (") + qs(template_->Namn) + QStringLiteral(")"));
+        box->setText(box->text() + QStringLiteral(" (") + toQString(template_->Namn) + QStringLiteral(")"));
         break;
     }
     default:
@@ -558,12 +560,13 @@ std::optional<std::string> PowerSche::chooseFile(bool save) {
     if (context_.fileDialog) {
         chosen = context_.fileDialog(dialog);
     } else {
-        const QString title = qs(dialog.title);
-        const QString filter = qs(dialog.filter);
-        const QString path = save ? QFileDialog::getSaveFileName(this, title, qs(dialog.folder), filter)
-                                  : QFileDialog::getOpenFileName(this, title, qs(dialog.folder), filter);
+        const QString title = toQString(dialog.title);
+        const QString filter = toQString(dialog.filter);
+        const QString path =
+            save ? QFileDialog::getSaveFileName(this, title, toQString(dialog.folder), filter)
+                 : QFileDialog::getOpenFileName(this, title, toQString(dialog.folder), filter);
         if (!path.isEmpty())
-            chosen = str(path);
+            chosen = toStdString(path);
     }
     if (!chosen || chosen->empty())
         return std::nullopt;
@@ -584,7 +587,8 @@ void PowerSche::storeToFile() {
     if (std::filesystem::exists(*file) && askUser(Strings(2359), MsgButtons::YesNo) != MsgResult::Yes)
         return;
     auto *list = ctl<plat::ListBox>("Effekttyp");
-    const std::string name = list->ListIndex() >= 0 ? str(list->List(list->ListIndex())) : std::string();
+    const std::string name =
+        list->ListIndex() >= 0 ? toStdString(list->List(list->ListIndex())) : std::string();
     const plat::WriteResult written = writeScheduleFile(*file, name, *editShema_);
     if (!written)
         askUser(Strings(2369) + "\n" + *file + "\n" + written.error);
@@ -619,7 +623,7 @@ void PowerSche::loadFromFile() {
     auto *list = ctl<plat::ListBox>("Effekttyp");
     int found = -1;
     for (int i = 0; i < list->ListCount(); ++i)
-        if (str(list->List(i)) == read.file.templateName) {
+        if (toStdString(list->List(i)) == read.file.templateName) {
             found = i;
             break;
         }
@@ -643,10 +647,10 @@ void PowerSche::Rem_po_Click() {
     const Shema &s = *editShema_;
     auto *list = ctl<plat::ListBox>("RPo_List");
     list->Clear();
-    list->AddItem(qs(Strings(2363) + formatNumber(s.Mat(0, 1), "0.00")));
+    list->AddItem(toQString(Strings(2363) + formatNumber(s.Mat(0, 1), "0.00")));
     for (int i = 1; i <= s.Ntal; ++i)
-        list->AddItem(
-            qs(Strings(2364) + Klockslag(s.Mat(i, 0)) + Strings(2365) + formatNumber(s.Mat(i, 1), "00.00")));
+        list->AddItem(toQString(Strings(2364) + Klockslag(s.Mat(i, 0)) + Strings(2365) +
+                                formatNumber(s.Mat(i, 1), "00.00")));
     ctl("RPo_Ok")->asWidget()->setEnabled(false);
 }
 
@@ -661,8 +665,8 @@ void PowerSche::RPo_Ok_Click() {
 
 void PowerSche::MNU_tools_scal_Click() {
     const LevelRange present = presentLevels(*editShema_);
-    const QString maxText = qs(formatNumber(present.max, "0.000"));
-    const QString minText = qs(formatNumber(present.min, "0.000"));
+    const QString maxText = toQString(formatNumber(present.max, "0.000"));
+    const QString minText = toQString(formatNumber(present.min, "0.000"));
     for (int i = 0; i <= 1; ++i) {
         ctl<plat::TextBox>("scalMaxAkt", i)->setText(maxText);
         ctl<plat::TextBox>("scalMaxNew", i)->setText(maxText);
@@ -679,7 +683,7 @@ void PowerSche::MNU_tools_scal_Click() {
 
 void PowerSche::scal_ok_Click() {
     auto value = [this](const char *name, int index = -1) {
-        return numberOfText(str(ctl<plat::TextBox>(name, index)->text()));
+        return numberOfText(toStdString(ctl<plat::TextBox>(name, index)->text()));
     };
     const bool oneLevel =
         ctl<plat::TextBox>("scalMinAkt")->text() == ctl<plat::TextBox>("scalMaxAkt", 0)->text();

@@ -5,6 +5,7 @@
 #include "common/program_state.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -21,13 +22,12 @@
 
 namespace qel {
 
+using plat::toQString;
+using plat::toStdString;
+
 namespace fs = std::filesystem;
 
 namespace {
-
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 std::string local(const QString &text) {
     return plat::toLocalPath(text.toStdString());
@@ -55,7 +55,7 @@ QPixmap flagPicture(int index) {
 
 // "Language files|*.cod|All|*.*" as a Qt file dialog filter.
 QString qtFilter(const std::string &filter) {
-    const QStringList parts = qs(filter).split(QLatin1Char('|'));
+    const QStringList parts = toQString(filter).split(QLatin1Char('|'));
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         out << parts[i] + QStringLiteral(" (") +
@@ -121,7 +121,7 @@ void FileListBox::refresh() {
     std::sort(names.begin(), names.end(),
               [](const std::string &a, const std::string &b) { return plat::fileNameLess(a, b); });
     for (const std::string &name : names)
-        addItem(qs(name));
+        addItem(toQString(name));
     setCurrentRow(-1);
 }
 
@@ -298,10 +298,10 @@ void StartSelectFile::Change_Click() {
     if (context_.showOpenDialog) {
         chosen = context_.showOpenDialog(CommonDialog1);
     } else {
-        const QString start =
-            qs(CommonDialog1.InitDir.empty() ? CommonDialog1.FileName
-                                             : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName));
-        const QString file = QFileDialog::getOpenFileName(this, qs(CommonDialog1.DialogTitle), start,
+        const QString start = toQString(CommonDialog1.InitDir.empty()
+                                            ? CommonDialog1.FileName
+                                            : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName));
+        const QString file = QFileDialog::getOpenFileName(this, toQString(CommonDialog1.DialogTitle), start,
                                                           qtFilter(CommonDialog1.Filter));
         if (!file.isEmpty())
             chosen = file.toStdString();
@@ -311,13 +311,13 @@ void StartSelectFile::Change_Click() {
         CommonDialog1.FileName = *chosen;
 
     const std::string name = CommonDialog1.FileName;
-    Dirnamn()->setCaption(qs(name));
+    Dirnamn()->setCaption(toQString(name));
     const plat::PathParts parts = plat::splitPath(name);
     std::error_code ec;
     if (parts.folder.empty() || !fs::is_regular_file(plat::toLocalPath(name), ec))
         return;
-    Dirnamn()->setCaption(qs(parts.folder));
-    DirPath()->setText(qs(parts.folder));
+    Dirnamn()->setCaption(toQString(parts.folder));
+    DirPath()->setText(toQString(parts.folder));
     context_.answers.AnserString3 = parts.name;
     veka();
 }

@@ -1,6 +1,7 @@
 #include "ui/forms/first_window.h"
 
 #include "platform/paths.h"
+#include "platform/qt/qt_convert.h"
 #include "settings/language.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,9 @@
 
 namespace qel {
 
+using plat::toQString;
+using plat::toStdString;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,10 +27,6 @@ namespace {
 constexpr int kQuestionText = 29, kNoText = 30, kYesText = 31, kRootLabelText = 32, kStandardText = 33,
               kBrowseText = 34, kDefaultPlaceText = 35, kOkText = 36, kEndText = 37, kDriveText = 38,
               kDirText = 39, kWrongFolderText = 40;
-
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 std::string local(const QString &text) {
     return plat::toLocalPath(text.toStdString());
@@ -141,14 +141,14 @@ void FirstWindow::build() {
     setCaption(QStringLiteral("QEL"));
     setFixedSize(twipsToPixels(7000), twipsToPixels(4400));
     auto button = [this](const char *name, QWidget *in, const char *caption, double l, double t, double w) {
-        auto *b = add<CommandButton>(QString::fromLatin1(name), in);
+        auto *b = add<CommandButton>(QString::fromUtf8(name), in);
         b->setCaption(QString::fromUtf8(caption));
         b->Move(l, t, w, 400);
         return b;
     };
     auto label = [this](const char *name, int index, QWidget *in, const char *caption, double l, double t,
                         double w, double h) {
-        auto *b = add<Label>(QString::fromLatin1(name), in, index);
+        auto *b = add<Label>(QString::fromUtf8(name), in, index);
         b->setCaption(QString::fromUtf8(caption));
         b->setWordWrap(true);
         b->Move(l, t, w, h);
@@ -236,7 +236,7 @@ void FirstWindow::build() {
     });
     connect(ChangeWindowOk(), &QPushButton::clicked, this, [this] { ChangeWindow()->hide(); });
     connect(Change_to_standard(), &QPushButton::clicked, this,
-            [this] { RootDir()->setText(qs(settings_.SROOTDIR)); });
+            [this] { RootDir()->setText(toQString(settings_.SROOTDIR)); });
     connect(ShowDir(), &FolderListBox::MouseUp, this, [this] {
         const int index = ShowDir()->ListIndex();
         RootDir()->setText(index >= 0 ? ShowDir()->List(index) : ShowDir()->Path());
@@ -264,7 +264,7 @@ void FirstWindow::Form_Load() {
     SelectLanguage(0)->setVisible(!swedish);
 
     const Language &lang = settings_.language;
-    auto text = [&lang](int n) { return qs(lang.LStrings(n)); };
+    auto text = [&lang](int n) { return toQString(lang.LStrings(n)); };
     DefaultWindowInfo(0)->setCaption(text(kQuestionText));
     DefaultWindowOk()->setCaption(text(kYesText));
     DefaultWindowNo()->setCaption(text(kNoText));
@@ -354,13 +354,13 @@ void FirstWindow::ShowDrive_KeyUp() {
 void FirstWindow::confirm_Click() {
     const QString share = ShowDrive()->text();
     if (!folderListable(share)) {
-        confirmInfo()->setCaption(qs(settings_.language.LStrings(kWrongFolderText)));
+        confirmInfo()->setCaption(toQString(settings_.language.LStrings(kWrongFolderText)));
         return;
     }
     try {
         ShowDir()->setPath(share);
     } catch (const vb::RuntimeError &) {
-        confirmInfo()->setCaption(qs(settings_.language.LStrings(kWrongFolderText)));
+        confirmInfo()->setCaption(toQString(settings_.language.LStrings(kWrongFolderText)));
         return;
     }
     NetAdress()->hide();
