@@ -3,12 +3,12 @@
 #include "climate/climate_globals.h"
 #include "climate/climate_text.h"
 #include "climate/user_climate.h"
+#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "settings/language.h"
 
-#include <QFileDialog>
 #include <QPainter>
 
 #include <algorithm>
@@ -212,8 +212,12 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, const Language &language)
     connect(ExpK, &QPushButton::clicked, this, [this] { showImportExport(true); });
     connect(ImpExportOk, &QPushButton::clicked, this, [this] { showImportExport(false); });
     connect(ImpExportCancel, &QPushButton::clicked, this, [this] { showImportExport(false); });
-    connect(load, &QPushButton::clicked, this, [this] { QFileDialog::getOpenFileName(this); });
-    connect(store, &QPushButton::clicked, this, [this] { QFileDialog::getSaveFileName(this); });
+    connect(load, &QPushButton::clicked, this, [this] { askFile(this, {}); });
+    connect(store, &QPushButton::clicked, this, [this] {
+        FileDialogRequest request;
+        request.save = true;
+        askFile(this, request);
+    });
     connect(Aktivate, &QPushButton::clicked, this, [this] { Unload(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 

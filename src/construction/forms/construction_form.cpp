@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
-#include <QFileDialog>
-#include <QStringList>
 
 namespace qel {
 
@@ -19,19 +17,6 @@ ConstructionDialogHooks &constructionDialogHooks() {
     return state().get<ConstructionDialogHooks>();
 }
 
-namespace {
-
-// "name (*.x)|*.x|All (*.*)|*.*" as Qt writes filters: "name (*.x);;All (*.*)".
-QString qtFilter(const std::string &filter) {
-    const QStringList parts = toQString(filter).split('|');
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i];
-    return out.join(";;");
-}
-
-} // namespace
-
 ConstructionForm::ConstructionForm(const QString &name, QWidget *parent) : plat::Form(name, parent) {}
 
 MsgResult ConstructionForm::ask(const std::string &text, MsgButtons buttons, const std::string &title) {
@@ -39,16 +24,7 @@ MsgResult ConstructionForm::ask(const std::string &text, MsgButtons buttons, con
 }
 
 std::string ConstructionForm::fileDialog(const FileDialogRequest &r) {
-    ignoreNextActivation();
-    if (auto &hook = constructionDialogHooks().fileDialog)
-        return hook(r);
-    QFileDialog dialog(this, toQString(r.title), toQString(r.folder), qtFilter(r.filter));
-    dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(toQString(r.defaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return toStdString(dialog.selectedFiles().front());
+    return besideBox([&] { return askFile(this, r); });
 }
 
 RgbColor ConstructionForm::colourDialog(RgbColor preset) {

@@ -1,5 +1,6 @@
 // The schedule editor's tool panels: adding and dropping points, removing a chosen point, rescaling,
 // the pattern generator, the template archive and the schedule files.
+#include "common/forms/file_dialog.h"
 #include "common/helper_services.h"
 #include "common/program_state.h"
 #include "loads/forms/form_build.h"
@@ -14,8 +15,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
-
-#include <QFileDialog>
 
 #include <filesystem>
 
@@ -560,13 +559,12 @@ std::optional<std::string> PowerSche::chooseFile(bool save) {
     if (context_.fileDialog) {
         chosen = context_.fileDialog(dialog);
     } else {
-        const QString title = toQString(dialog.title);
-        const QString filter = toQString(dialog.filter);
-        const QString path =
-            save ? QFileDialog::getSaveFileName(this, title, toQString(dialog.folder), filter)
-                 : QFileDialog::getOpenFileName(this, title, toQString(dialog.folder), filter);
-        if (!path.isEmpty())
-            chosen = toStdString(path);
+        FileDialogRequest request;
+        request.save = save;
+        request.title = dialog.title;
+        request.folder = dialog.folder;
+        request.filter = dialog.filter + "|*.bsm";
+        chosen = askFile(this, request);
     }
     if (!chosen || chosen->empty())
         return std::nullopt;

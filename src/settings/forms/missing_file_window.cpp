@@ -1,5 +1,6 @@
 #include "settings/forms/missing_file_window.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/program_state.h"
@@ -10,7 +11,6 @@
 #include "settings/settings_globals.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -54,15 +54,6 @@ QPixmap flagPicture(int index) {
 }
 
 // "Language files|*.cod|All|*.*" as a Qt file dialog filter.
-QString qtFilter(const std::string &filter) {
-    const QStringList parts = toQString(filter).split(QLatin1Char('|'));
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + QStringLiteral(" (") +
-                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-    return out.join(QStringLiteral(";;"));
-}
-
 Prompt *statePrompt() {
     return hasState() ? state().prompt : nullptr;
 }
@@ -298,13 +289,14 @@ void StartSelectFile::Change_Click() {
     if (context_.showOpenDialog) {
         chosen = context_.showOpenDialog(CommonDialog1);
     } else {
-        const QString start = toQString(CommonDialog1.InitDir.empty()
-                                            ? CommonDialog1.FileName
-                                            : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName));
-        const QString file = QFileDialog::getOpenFileName(this, toQString(CommonDialog1.DialogTitle), start,
-                                                          qtFilter(CommonDialog1.Filter));
-        if (!file.isEmpty())
-            chosen = file.toStdString();
+        FileDialogRequest request;
+        request.title = CommonDialog1.DialogTitle;
+        request.folder = CommonDialog1.InitDir.empty()
+                             ? CommonDialog1.FileName
+                             : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName);
+        request.filter = CommonDialog1.Filter;
+        if (std::string file = askFile(this, request); !file.empty())
+            chosen = file;
     }
     ownDialogOpen_ = false;
     if (chosen)

@@ -228,7 +228,7 @@ TEST_F(CalculatorWindows, LayeredRoofDialogPresetsTheRoofBox) {
 TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
-    qel::constructionDialogHooks().fileDialog = [&file](const qel::FileDialogRequest &) { return file; };
+    qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
     qel::Uval_calc &w = qel::showUval_calc();
     w.selectRow(0);
     w.chooseMaterial(2);
