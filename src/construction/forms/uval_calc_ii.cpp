@@ -8,6 +8,7 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "ui_uval_calc_ii.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,103 +101,14 @@ void HatchPreview::paintEvent(QPaintEvent *) {
 Uval_calc_II::~Uval_calc_II() = default;
 
 Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), state_(state) {
-    setCaption("Beräkna U värde ");
-    resize(plat::twipsToPixels(9000), plat::twipsToPixels(6600));
-
-    auto label = [this](const char *name, const char *text, QWidget *in = nullptr, int index = -1) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), in, index);
-        l->setCaption(QString::fromUtf8(text));
-        return l;
-    };
-    label("AntOmr_Caption", "Antal områden")->Move(120, 120, 1500, 285);
-    add<plat::TextBox>("AntOmr")->Move(1700, 120, 700, 285);
-    auto *delval = add<plat::ComboBox>("Delval");
-    delval->Move(2500, 120, 2000, 315);
-    delval->hide();
-    auto *descr = add<plat::Frame>("DelValFrame");
-    descr->setCaption("Beskrivning");
-    descr->Move(120, 480, 2600, 5400);
-    label("AntLag_Caption", "Antal lager", descr)->Move(120, 280, 1300, 285);
-    auto *antLag = add<plat::TextBox>("AntLag", descr);
-    antLag->setText("0");
-    antLag->Move(1450, 280, 700, 285);
-    label("SkiktBeskrivning", "-", descr, 0)->Move(120, 640, 2400, 255);
-
-    auto *pic = add<WallPicture>("WallPic");
-    pic->Move(2800, 480, 6000, 5400);
-    auto *ok = add<plat::CommandButton>("ok");
-    ok->setCaption("Ok");
-    ok->Move(120, 6000, 1200, 375);
-    auto *addLayer = add<plat::CommandButton>("ADD_2");
-    addLayer->setCaption("Lägg till ett lager");
-    addLayer->Move(1400, 6000, 2000, 375);
-    auto *delLayer = add<plat::CommandButton>("DEl_2");
-    delLayer->setCaption("Ta bort till ett lager");
-    delLayer->Move(3500, 6000, 2200, 375);
-    add<plat::PictureBox>("Icons")->hide();
-
-    // Layer panel.
-    auto *panel = add<plat::PictureBox>("SkiktEgenskaper");
-    panel->setAutoFillBackground(true);
-    panel->setFrameShape(QFrame::Box);
-    label("SkiktDescript", "Skikt", panel)->Move(120, 120, 3000, 285);
-    const char *descriptions[5] = {"Bakgrundsfärg", "Mönsterfärg", "Mönster", "Tjocklek", "Lamda"};
-    for (int i = 0; i < 5; ++i)
-        label("Description", descriptions[i], panel, i)->Move(120, 480 + i * 400, 1500, 285);
-    for (int k = 0; k < 2; ++k)
-        addAt<plat::CommandButton>("Colur", k, panel)->Move(1700, 480 + k * 400, 900, 285);
-    auto *pattern = add<plat::ComboBox>(QString::fromUtf8("Mönsterval"), panel);
-    pattern->Move(1700, 1280, 2400, 315);
-    for (int k = 0; k < 2; ++k) {
-        auto *t = addAt<plat::TextBox>("DataIn", k, panel);
-        t->setText("0");
-        t->Move(1700, 1680 + k * 400, 1200, 285);
-    }
-    label("SortLabel", "[mm]", panel, 0)->Move(3000, 1680, 1200, 285);
-    label("SortLabel", "[W/m,°C]", panel, 1)->Move(3000, 2080, 1200, 285);
-    add<HatchPreview>("Test", panel)->Move(4400, 480, 1200, 1100);
-    label("Skiktresultat", "Res", panel)->Move(120, 2560, 5600, 285);
-    auto *choose = add<plat::CommandButton>("MaterialCom", panel);
-    choose->setCaption(QString::fromUtf8("Välj material"));
-    choose->Move(120, 3000, 1800, 375);
-    const char *okCancel[2] = {"Ok", "Avbryt"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = addAt<plat::CommandButton>("SkiktOk", i, panel);
-        b->setCaption(okCancel[i]);
-        b->Move(2100 + i * 1300, 3000, 1200, 375);
-    }
-
-    // Material panel.
-    auto *mat = add<plat::PictureBox>("MaterialValFrame");
-    mat->setAutoFillBackground(true);
-    mat->setFrameShape(QFrame::Box);
-    const char *matLabels[8] = {"Välj material", "Nr",      "Namn",          "Standard tjocklek",
-                                "Lambda",        "Mönster", "Bakgrundsfärg", "MönsterFärg"};
-    for (int i = 0; i < 8; ++i)
-        label("MatLabel", matLabels[i], mat, i)->Move(120, 120 + i * 360, 1800, 285);
-    add<plat::ComboBox>("MatLista", mat)->Move(2000, 120, 3600, 315);
-    for (int i : {0, 1, 2, 3, 5, 6}) {
-        auto *t = addAt<plat::TextBox>("MatData", i, mat);
-        t->setText("-");
-        const int row = i <= 3 ? i + 1 : i + 1;
-        t->Move(2000, 120 + row * 360, i == 1 ? 3600 : 1200, 285);
-        if (i >= 5) {
-            t->setReadOnly(true);
-            t->installEventFilter(this);
-        }
-    }
-    add<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"), mat)->Move(2000, 1920, 2400, 315);
-    auto *shapeBox = add<plat::PictureBox>("Picture1", mat);
-    shapeBox->Move(4500, 1920, 1100, 1000);
-    add<HatchPreview>("Shape1", shapeBox)->setGeometry(4, 4, 60, 56);
-    const char *commands[5] = {"Ändra", "Ta bort", "Lägg till", "Ok", "Avbryt"};
-    for (int i = 0; i < 5; ++i) {
-        auto *b = addAt<plat::CommandButton>("MaterialValCommand", i, mat);
-        b->setCaption(QString::fromUtf8(commands[i]));
-        b->Move(120 + i * 1150, 3200, 1100, 375);
-    }
-    mat->hide();
-    panel->hide();
+    Ui::Uval_calc_II().setupUi(this);
+    adoptControls();
+    auto *delval = ctl<plat::ComboBox>("Delval");
+    auto *pic = ctl<WallPicture>("WallPic");
+    auto *pattern = ctl<plat::ComboBox>(QString::fromUtf8("Mönsterval"));
+    // The stored colours answer a click of their own.
+    for (int i : {5, 6})
+        ctl("MatData", i)->qobject()->installEventFilter(this);
 
     // Handlers.
     connect(find<plat::TextBox>("AntLag"), &QLineEdit::textChanged, this, [this] { AntLag_Change(); });
@@ -226,7 +138,8 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     });
     array<plat::TextBox>("DataIn").on(&QLineEdit::textChanged, [this](int) { layerResult(); });
     array<plat::CommandButton>("SkiktOk").on(&QPushButton::clicked, [this](int i) { SkiktOk_Click(i); });
-    connect(choose, &QPushButton::clicked, this, [this] { MaterialCom_Click(); });
+    connect(ctl<plat::CommandButton>("MaterialCom"), &QPushButton::clicked, this,
+            [this] { MaterialCom_Click(); });
     connect(find<plat::ComboBox>("MatLista"), &QComboBox::currentIndexChanged, this,
             [this](int i) { MatLista_Click(i); });
     connect(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD")), &QComboBox::activated, this,
@@ -237,7 +150,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     array<plat::CommandButton>("MaterialValCommand").on(&QPushButton::clicked, [this](int i) {
         MaterialValCommand_Click(i);
     });
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
 
     // Opening.
     state_.LoadScaleHeight = static_cast<float>(height());
