@@ -19,6 +19,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "ui_uval_calc.h"
 
 #include <QMenuBar>
 
@@ -58,9 +59,7 @@ void setRow(plat::ListBox *list, int row, const QString &text) {
 } // namespace
 
 Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state) {
-    setCaption("Beräkna U värde ");
-    resize(plat::twipsToPixels(9600), plat::twipsToPixels(6900));
-
+    // The menu items are controls of the window; they are made here, before the form's controls.
     auto *menuBar = new QMenuBar(this);
     auto *arkiv = add<plat::MenuItem>("MNUArkiv");
     arkiv->setCaption("Arkiv");
@@ -75,87 +74,12 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     menu->addAction(save);
     menuBar->setGeometry(0, 0, plat::twipsToPixels(9600), plat::twipsToPixels(300));
 
-    auto label = [this](const char *name, const char *text, const char *tag, QWidget *in = nullptr) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), in);
-        l->setCaption(QString::fromUtf8(text));
-        l->setTag(tag);
-        return l;
-    };
-    label("Label1", "Utomhus", "3218")->Move(120, 360, 2000, 255);
-    auto *ry = add<plat::CheckBox>("Ry_chk");
-    ry->setCaption("Rse (Yttre övergångsmots)");
-    ry->setTag("3473");
-    ry->setValue(1);
-    ry->Move(120, 660, 3300, 285);
-    add<plat::TextBox>("Ry_value")->Move(3500, 660, 900, 285);
-    auto *f0 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 0);
-    f0->setCaption("Beskrivning");
-    f0->setTag("4133"); // 983 is the program's "Date"
-    f0->Move(120, 1020, 3300, 255);
-    auto *f1 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 1);
-    f1->setCaption("Tjocklek");
-    f1->setTag("659");
-    f1->Move(3500, 1020, 1000, 255);
-    add<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"))->Move(120, 1290, 3360, 3000);
-    add<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Tjock"))->Move(3500, 1290, 1000, 3000);
-    auto button = [this](const char *name, const char *caption, const char *tag) {
-        auto *b = add<plat::CommandButton>(QString::fromUtf8(name));
-        b->setCaption(QString::fromUtf8(caption));
-        b->setTag(tag);
-        return b;
-    };
-    button("insert", "&Infoga", "50")->Move(120, 4350, 1400, 375);
-    button("clearone", "Ta bort &ett", "3209")->Move(1560, 4350, 1400, 375);
-    button("clearall", "Ta bort &alla", "3208")->Move(3000, 4350, 1500, 375);
-    auto *ri = add<plat::CheckBox>("Ri_chk");
-    ri->setCaption("Rsi (Inre övergångsmots)");
-    ri->setTag("3472");
-    ri->setValue(1);
-    ri->Move(120, 4800, 3300, 285);
-    add<plat::TextBox>("Ri_value")->Move(3500, 4800, 900, 285);
-    label("Label2", "Inomhus", "2755")->Move(120, 5160, 2000, 255);
-
-    const double x = 4700;
-    auto frame = [this](const char *name, const char *caption, const char *tag) {
-        auto *f = add<plat::Frame>(QString::fromUtf8(name));
-        f->setCaption(QString::fromUtf8(caption));
-        f->setTag(tag);
-        return f;
-    };
-    auto *materialFrame = frame("Frame3D1", "&Material", "3212");
-    materialFrame->Move(x, 360, 4700, 700);
-    add<plat::ComboBox>("mat_lista", materialFrame)->Move(120, 280, 4450, 315);
-    label("Label3", "Luftspalt", "675")->Move(x + 120, 1380, 2200, 255);
-    auto *lambdaFrame = frame("Lambda_frame", "&Lambda [W/m,°C]", "3215");
-    lambdaFrame->Move(x, 1120, 2300, 700);
-    label("Aktuell_Lambda", "", "", lambdaFrame)->Move(120, 300, 2000, 285);
-    auto *thicknessFrame = frame("Tjockleks_frame", "T&jocklek [mm]", "3213");
-    thicknessFrame->Move(x + 2400, 1120, 2300, 700);
-    auto *thickness = add<plat::TextBox>("Aktuell_Tjocklek", thicknessFrame);
-    thickness->setText("0.0");
-    thickness->Move(120, 300, 2000, 285);
-    auto *resultFrame = frame("Resultat_frame", "Summa Uvärde [W/m²,°C]", "3214");
-    resultFrame->Move(x, 1900, 4700, 700);
-    label("resultat", "-------", "", resultFrame)->Move(120, 300, 4400, 285);
-    auto *targets = frame("Chois_frame", "Ändra Uvärde i byggnad", "3217");
-    targets->Move(x, 2680, 4700, 1300);
-    const char *varCaptions[6] = {"&Tak",          "&Söder fasad", "&Öster fasad",
-                                  "&Väster fasad", "&Norr fasad",  "&Bottenplatta"};
-    const char *varTags[6] = {"3474", "3475", "3013", "3012", "3492", "3477"};
-    for (int i = 0; i < 6; ++i) {
-        auto *v = addAt<plat::CheckBox>("Var", i, targets);
-        v->setCaption(QString::fromUtf8(varCaptions[i]));
-        v->setTag(varTags[i]);
-        v->Move(120 + (i % 2) * 2300, 280 + (i / 2) * 320, 2200, 285);
-    }
-    auto *fixed = add<plat::CheckBox>("Editerad");
-    fixed->setCaption("Fixera tjocklek");
-    fixed->setTag("3471");
-    fixed->Move(x, 4060, 2300, 285);
-    button("edits", "&Redigera materiallista", "3216")->Move(x, 4420, 2300, 375);
-    button("Altmenu", "Alternativ meny", "")->Move(x + 2400, 4420, 2300, 375);
-    button("buidquit", "&OK", "286")->Move(x, 5200, 2300, 495);
-    button("quit", "&Avbryt", "287")->Move(x + 2400, 5200, 2300, 495);
+    Ui::Uval_calc().setupUi(this);
+    adoptControls();
+    auto *thickness = ctl<plat::TextBox>("Aktuell_Tjocklek");
+    auto *ry = ctl<plat::CheckBox>("Ry_chk");
+    auto *ri = ctl<plat::CheckBox>("Ri_chk");
+    auto *fixed = ctl<plat::CheckBox>("Editerad");
 
     // Handlers: the user's events only, so the dialog's own settings of these controls start nothing.
     connect(names(), &QListWidget::clicked, this, [this](const QModelIndex &i) { selectRow(i.row()); });
