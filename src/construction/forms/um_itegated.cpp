@@ -13,6 +13,7 @@
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "ui_um_itegated.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -123,24 +124,14 @@ const std::pair<int, const char *> kDefaults[] = {
     {4387, "Summa"},
 };
 
-const char *const kPartHeads[6] = {"Tak", "söder", "öster", "väster", "norr", "bottenpl."};
-
 // Summary rows A..O: label array, caption text number.
 const std::pair<const char *, int> kSummaryRows[15] = {
     {"SVaArea", 4198},    {"SVaUval", 4199},   {"SVaWin", 4200},   {"SVUvalWin", 4202}, {"SVaPort", 4369},
     {"SVUvalPort", 4370}, {"SVAvgUval", 4371}, {"SVaUAval", 4372}, {"SVaPK", 4373},     {"SVaLK", 4374},
     {"SVa_YK", 4375},     {"SVaYK", 4376},     {"SVa", 4377},      {"SV", 4378},        {"SVaAreaT", 4379}};
-const int kSummaryHeads[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
 
 std::string text(int n) {
     return popt().Language().Strings(n);
-}
-
-QString defaultText(int n) {
-    for (const auto &[number, value] : kDefaults)
-        if (number == n)
-            return QString::fromUtf8(value);
-    return QString::number(n);
 }
 
 } // namespace
@@ -171,80 +162,24 @@ void registerBridgeEditorTexts() {
 // ---- Building the window -----------------------------------------------------------------------------
 
 UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(state) {
-    setTag("4132");
-    setCaption(QString::fromUtf8(kDefaults[0].second));
-
-    auto *exist = add<plat::CheckBox>("Exist");
-    exist->setCaption(QString::fromUtf8(kDefaults[0].second));
-    exist->Move(120, 60, 5300, 375);
-    auto *tabs = add<plat::TabControl>("VISNINGSDATA");
-    tabs->Move(120, 480, 12300, 6000);
-    const char *pageTags[4] = {"4134", "4135", "4136", "4137"};
-    for (int p = 0; p < 4; ++p) {
-        auto *page = new QWidget;
-        page->setObjectName("VISNINGSDATA_page" + QString::number(p));
-        tabs->addTab(page, QString::fromUtf8(kDefaults[2 + p].second));
-        (void)pageTags;
-        if (p < 3) {
-            buildListPage(static_cast<BridgeKind>(p), page);
-            buildEntryPanel(p, page);
-        } else {
-            buildSummaryPage(page);
-        }
-        auto *help = addAt<plat::CommandButton>("HelpG" + QString::number(p + 1), 0, page);
-        help->setCaption("?");
-        help->Move(11700, 60, 300, 300);
-        connect(help, &QPushButton::clicked, this, [this] { find<plat::PictureBox>("Helpruta")->show(); });
+    Ui::UmItegated().setupUi(this);
+    adoptControls();
+    for (int p = 0; p < 4; ++p)
+        connect(ctl<plat::CommandButton>("HelpG" + QString::number(p + 1), 0), &QPushButton::clicked, this,
+                [this] { find<plat::PictureBox>("Helpruta")->show(); });
+    for (int k = 0; k < 3; ++k) {
+        connectListPage(static_cast<BridgeKind>(k));
+        connect(ctl<plat::CommandButton>("PointOK", k), &QPushButton::clicked, this,
+                [this, k] { PointOK_Click(k); });
+        connect(ctl<plat::CommandButton>("PointCancel", k), &QPushButton::clicked, this,
+                [this, k] { PointCancel_Click(k); });
     }
-
-    auto button = [this](const char *name, const char *caption, QWidget *in = nullptr, int index = -1) {
-        auto *b = add<plat::CommandButton>(QString::fromUtf8(name), in, index);
-        b->setCaption(QString::fromUtf8(caption));
-        return b;
-    };
-    button("ok", "Ok")->Move(9600, 6600, 1400, 495);
-    button("Cancel", "Cancel")->Move(11100, 6600, 1400, 495);
-    button("DescriptionV", "Beskrivning")->Move(9000, 60, 1600, 375);
-    button("Administera", "Administera")->Move(9000, 60, 1600, 375);
-    auto *hints = button("Hints1", "Vanliga värden på köldbryggor");
-    hints->Move(5600, 60, 3300, 375);
-    auto *print = button("PrinHole", "Skrivut indata");
-    print->setTag("4385");
-    print->Move(120, 6600, 2000, 495);
-    auto *printSummary = button("UMPrint", "Skrivut sammanfattning");
-    printSummary->setTag("4386");
-    printSummary->Move(2200, 6600, 2400, 495);
-
-    auto panel = [this](const char *name) {
-        auto *p = add<plat::PictureBox>(QString::fromUtf8(name));
-        p->setAutoFillBackground(true);
-        p->setFrameShape(QFrame::Box);
-        p->Move(1200, 600, 9000, 5400);
-        p->hide();
-        return p;
-    };
-    auto *descript = panel("Descript");
-    add<plat::Image>("Descriptp", descript)->Move(60, 60, 8800, 4700);
-    button("DescriptCancel", "Avbryt", descript)->Move(7400, 4850, 1400, 375);
-    auto *typical = panel("TypicalValues");
-    add<plat::Image>("Image1", typical)->Move(60, 60, 8800, 4700);
-    button("Command1", "Avbryt", typical)->Move(7400, 4850, 1400, 375);
-    auto *helpBox = panel("Helpruta");
-    auto *helpText = add<plat::Label>("HelprutaText", helpBox);
-    helpText->setWordWrap(true);
-    helpText->setCaption(QString::fromUtf8(
-        "Punktformiga köldbryggor anges med ett värde i W/°C per brygga, linjära med ett värde i W/(m·°C) "
-        "och "
-        "en längd, köldbryggor med yta med ett värde i W/(m²·°C) och en yta. Antalet anges per del av "
-        "klimatskärmen."));
-    helpText->Move(120, 120, 8700, 4500);
-    button("HelprutaCancel", "Återgå", helpBox)->Move(7400, 4850, 1400, 375);
-    auto *admin = panel("Adminstratorpanel");
-    admin->Move(6000, 480, 4600, 1800);
-    button("Export", "Exportera värden för köldbryggor till fil", admin, 0)->Move(120, 120, 4300, 375);
-    button("Export", "Importera värden för köldbryggor från fil", admin, 1)->Move(120, 600, 4300, 375);
-    button("CancelPryrt", "Avbryt", admin)->Move(3000, 1200, 1400, 375);
-    find<plat::CommandButton>("Administera")->raise();
+    auto *exist = ctl<plat::CheckBox>("Exist");
+    auto *tabs = ctl<plat::TabControl>("VISNINGSDATA");
+    auto *descript = ctl<plat::PictureBox>("Descript");
+    auto *typical = ctl<plat::PictureBox>("TypicalValues");
+    auto *helpBox = ctl<plat::PictureBox>("Helpruta");
+    auto *admin = ctl<plat::PictureBox>("Adminstratorpanel");
 
     // Frame handlers.
     connect(exist, &QCheckBox::clicked, this, [this] { Exist_Click(); });
@@ -257,7 +192,7 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
         descript->raise();
     });
     connect(find<plat::CommandButton>("DescriptCancel"), &QPushButton::clicked, descript, &QWidget::hide);
-    connect(hints, &QPushButton::clicked, typical, [typical] {
+    connect(ctl<plat::CommandButton>("Hints1"), &QPushButton::clicked, typical, [typical] {
         typical->show();
         typical->raise();
     });
@@ -274,8 +209,8 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     });
     array<plat::CommandButton>("Export").on(&QPushButton::clicked,
                                             [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
-    connect(print, &QPushButton::clicked, this, [this] { PrinHole_Click(); });
-    connect(printSummary, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
+    connect(ctl<plat::CommandButton>("PrinHole"), &QPushButton::clicked, this, [this] { PrinHole_Click(); });
+    connect(ctl<plat::CommandButton>("UMPrint"), &QPushButton::clicked, this, [this] { UMPrint_Click(); });
 
     // Loading.
     registerBridgeEditorTexts();
@@ -318,145 +253,29 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     VISNINGSDATA_Click(0);
 }
 
-void UmItegated::buildListPage(BridgeKind kind, QWidget *page) {
+void UmItegated::connectListPage(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    const int k = static_cast<int>(kind);
-    const bool hasSize = c.size != nullptr;
-    auto label = [this, page](const char *name, const QString &caption, int index = -1) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), page, index);
-        l->setCaption(caption);
-        return l;
-    };
-    const char *groupHeads[3] = {"Antal grupper av punkformiga köldbryggor",
-                                 "Antal grupper av längdformiga köldbryggor",
-                                 "Antal grupper av längdformiga köldbryggor"};
-    const char *valueHeads[3] = {"Värmegenomgångskoefficient per brygga",
-                                 "Värmegenomgångskoefficient per meter brygga",
-                                 "Värmegenomgångskoefficientper m²  brygga"};
-    const char *sizeHeads[3] = {"", "Längd per brygga [m]", "Yta per brygga [m²]"};
-    const char *partHead = k == 0 ? "Antal per m² för olika fasader" : "Antal per fasad";
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(groupHeads[k]), 0)
-        ->Move(120, 120, 4000, 255);
-    auto *count = label(c.count, "-1");
-    count->Move(4200, 120, 800, 255);
-    const double top = 900, height = 17 * 225 + 60;
-    label(("Heading" + std::to_string(k)).c_str(), "Namn", 1)->Move(600, 600, 2200, 255);
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(valueHeads[k]), 2)
-        ->Move(2850, 420, 1500, 450);
-    if (hasSize)
-        label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(sizeHeads[k]), 3)
-            ->Move(4400, 420, 1200, 450);
-    const double partsLeft = hasSize ? 5650 : 4400;
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(partHead), 4)
-        ->Move(partsLeft, 420, 5000, 255);
-    auto *numbering = label(c.numbering, "0");
-    numbering->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    numbering->Move(60, top, 500, height);
-    auto column = [this, page, kind, top, height](const char *name, double left, double width,
-                                                  int index = -1) {
-        auto *list = add<plat::ListBox>(QString::fromUtf8(name), page, index);
-        list->Move(left, top, width, height);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto column = [this, kind](const char *name, int index = -1) {
+        auto *list = ctl<plat::ListBox>(QString::fromUtf8(name), index);
         connect(list, &QListWidget::itemPressed, this,
                 [this, kind, list] { select(kind, list->currentRow()); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, kind] { Edit_Click(kind); });
         list->installEventFilter(this);
         list->setProperty("bridgeKind", static_cast<int>(kind));
-        return list;
     };
-    column(c.name, 600, 2200);
-    column(c.value, 2850, 1500);
-    if (hasSize)
-        column(c.size, 4400, 1200);
-    for (int d = 0; d < 6; ++d) {
-        auto *frame = addAt<plat::Frame>(QString::fromUtf8(c.frames), d, page);
-        frame->Move(partsLeft + d * 850 - 30, top - 330, 880, height + 360);
-        frame->setStyleSheet("QGroupBox { border: 2px solid rgb(0, 0, 192); }");
-        frame->hide();
-        label(("PartHead" + std::to_string(k)).c_str(), QString::fromUtf8(kPartHeads[d]), d)
-            ->Move(partsLeft + d * 850, top - 270, 800, 255);
-        column(c.fasad, partsLeft + d * 850, 800, d);
-    }
-    auto *scroll = add<BridgeScrollBar>(QString::fromUtf8(c.scroll), page);
-    scroll->Move(partsLeft + 6 * 850 + 30, top, 255, height);
-    scroll->hide();
-    connect(scroll, &QScrollBar::valueChanged, this, [this, kind](int p) { scrollList(kind, p); });
-    const double buttons = top + height + 120;
-    auto add3 = [this, page, buttons](const char *name, double left) {
-        auto *b = add<plat::CommandButton>(QString::fromUtf8(name), page);
-        b->Move(left, buttons, 1400, 375);
-        return b;
-    };
-    connect(add3(c.add, 600), &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
-    connect(add3(c.edit, 2100), &QPushButton::clicked, this, [this, kind] { Edit_Click(kind); });
-    connect(add3(c.del, 3600), &QPushButton::clicked, this, [this, kind] { Delete_Click(kind); });
-}
-
-void UmItegated::buildEntryPanel(int k, QWidget *page) {
-    const char *names[3] = {"PointSc", "LengthSc", "AreaSc"};
-    auto *panel = add<plat::PictureBox>(names[k], page);
-    panel->setAutoFillBackground(true);
-    panel->setFrameShape(QFrame::Box);
-    panel->Move(600, 0, 10000, 5000);
-    panel->hide();
-    double top = 120;
-    auto row = [this, panel, k, &top](const QString &base) {
-        addAt<plat::Label>(base + "L", k, panel)->Move(120, top, 5800, 285);
-        addAt<plat::TextBox>(base + "T", k, panel)->Move(6000, top, 2200, 285);
-        addAt<plat::Label>(base + "A", k, panel)->Move(8300, top, 1500, 285);
-        top += 360;
-    };
-    row("MM_Name");
-    row("MM_Uval");
-    if (k == 1)
-        row("MM_Length");
-    if (k == 2)
-        row("MM_Area");
-    for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        addAt<plat::Label>("MM_FasadeL" + i, k, panel)->Move(120, top, 5800, 285);
-        addAt<plat::TextBox>("MM_FasadeT" + i, k, panel)->Move(6000, top, 2200, 285);
-        addAt<plat::Label>("MM_FasadeA" + i, k, panel)->Move(8300, top, 1500, 285);
-        top += 360;
-    }
-    auto *newData = addAt<plat::OptionButton>("NewData", k, panel);
-    newData->setAutoExclusive(false);
-    newData->setEnabled(false);
-    newData->Move(120, top, 300, 285);
-    auto *ok = addAt<plat::CommandButton>("PointOK", k, panel);
-    ok->setCaption("ok");
-    ok->Move(6000, top + 120, 1000, 375);
-    auto *cancel = addAt<plat::CommandButton>("PointCancel", k, panel);
-    cancel->setCaption("cancel");
-    cancel->Move(7100, top + 120, 1000, 375);
-    connect(ok, &QPushButton::clicked, this, [this, k] { PointOK_Click(k); });
-    connect(cancel, &QPushButton::clicked, this, [this, k] { PointCancel_Click(k); });
-}
-
-void UmItegated::buildSummaryPage(QWidget *page) {
-    const double captionLeft = 400, captionWidth = 3800, cell = 1100, left0 = 4300;
-    for (int p = 0; p < 7; ++p) {
-        auto *head = addAt<plat::Label>("SumHead", p, page);
-        head->setCaption(defaultText(kSummaryHeads[p]));
-        head->setTag(QString::number(kSummaryHeads[p]));
-        head->Move(left0 + p * cell, 120, cell - 60, 255);
-    }
-    for (int r = 0; r < 15; ++r) {
-        const double top = 480 + r * 330;
-        auto *id = addAt<plat::Label>("ID", r, page);
-        id->setCaption(QString(QChar('A' + r)));
-        id->Move(120, top, 250, 255);
-        auto *caption = addAt<plat::Label>("RowCaption", r, page);
-        caption->setCaption(defaultText(kSummaryRows[r].second));
-        caption->setTag(QString::number(kSummaryRows[r].second));
-        caption->Move(captionLeft, top, captionWidth, 255);
-        for (int p = 0; p < 7; ++p) {
-            auto *value = addAt<plat::Label>(QString::fromUtf8(kSummaryRows[r].first), p, page);
-            value->setCaption("0");
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            value->Move(left0 + p * cell, top, cell - 60, 255);
-        }
-    }
+    column(c.name);
+    column(c.value);
+    if (c.size)
+        column(c.size);
+    for (int d = 0; d < 6; ++d)
+        column(c.fasad, d);
+    connect(ctl<BridgeScrollBar>(QString::fromUtf8(c.scroll)), &QScrollBar::valueChanged, this,
+            [this, kind](int p) { scrollList(kind, p); });
+    connect(ctl<plat::CommandButton>(c.add), &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
+    connect(ctl<plat::CommandButton>(c.edit), &QPushButton::clicked, this,
+            [this, kind] { Edit_Click(kind); });
+    connect(ctl<plat::CommandButton>(c.del), &QPushButton::clicked, this,
+            [this, kind] { Delete_Click(kind); });
 }
 
 // ---- Lists -----------------------------------------------------------------------------------------
