@@ -1,6 +1,5 @@
 #include "loads/forms/month_cut_offs.h"
 
-#include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/qt/qt_convert.h"

@@ -1,7 +1,6 @@
 #include "loads/forms/per_list.h"
 
 #include "common/forms/form_translation.h"
-#include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/qt/qt_convert.h"

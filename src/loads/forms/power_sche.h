@@ -75,7 +75,6 @@ public:
     std::int16_t FocusCode() const { return focusCode_; }
     QTimer &ErrorViewShTimer() { return errorTimer_; }
 
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -83,14 +82,11 @@ protected:
 private:
     std::string Strings(int n) const;
     void build();
-    void buildInputLines(QWidget *client);
+    void connectInputLines();
     void buildMenus();
-    void buildZonePanel(QWidget *client);
-    void buildAddPanel(QWidget *client);
-    void buildRemovePanel(QWidget *client);
-    void buildScalePanel(QWidget *client);
-    void buildPatternPanel(QWidget *client);
-    void buildArchivePanel(QWidget *client);
+    void connectZonePanel();
+    // The handlers of the add, remove, rescale, pattern and archive panels.
+    void connectPanels();
     void Form_Load();
 
     // Opening and acceptance.
