@@ -122,7 +122,11 @@ HotWater::HotWater(State &) : Form("HotWater") {
     array<plat::TextBox>("ford").on(&QLineEdit::textChanged, [this](int i) { ford_Change(i); });
     Same = ctl<plat::CheckBox>("Same");
     connect(Same, &QCheckBox::clicked, this, [this] { Same_MouseUp(); });
-    Visu = ctl<HotWaterPicture>("Visu");
+    Visu = ctl<plat::PictureBox>("Visu");
+    // The drawings show white until they are drawn.
+    Visu->setBlankWhite(true);
+    for (int i = 0; i < 2; ++i)
+        ctl<plat::PictureBox>("DistSTAR_Pic", i)->setBlankWhite(true);
 
     // ---- Building type and result unit
     array<plat::OptionButton>("typval").on(&QRadioButton::clicked, [this](int i) {
@@ -491,7 +495,7 @@ void HotWater::DrawYearDistribution() {
     for (int m = 0; m <= 13; ++m)
         monthFactor[m] = factors(m);
     for (int i = 0; i < 2; ++i) {
-        auto *pic = array<HotWaterPicture>("DistSTAR_Pic")(i);
+        auto *pic = array<plat::PictureBox>("DistSTAR_Pic")(i);
         qel::DrawYearDistribution(pic->canvas(), i == 1, monthFactor);
         pic->refresh();
     }

@@ -14,7 +14,6 @@
 
 namespace qel {
 
-class HotWaterPicture;
 class Language;
 
 class HotWater : public plat::Form {
@@ -108,7 +107,7 @@ private:
     QWidget *Detalj = nullptr, *RithButton = nullptr, *WizardVV = nullptr;
     plat::Label *Selec = nullptr, *DayNeed = nullptr;
     plat::CheckBox *Same = nullptr;
-    HotWaterPicture *Visu = nullptr;
+    plat::PictureBox *Visu = nullptr;
 
     // Working constants of the detail panel.
     double areaPerFlat_ = 0, cold_ = 0, tap_ = 0, Qm_ = 0, qm_ = 0, theta_ = 0, A_ = 0, rhoCp_ = 0, dT_ = 0;

@@ -162,8 +162,8 @@ HotWater_Class &HotWater_II_Form::MyHotWater_II() {
     return *state_.MyHotWater_II;
 }
 
-HotWaterPicture *HotWater_II_Form::picture(const QString &name) {
-    return find<HotWaterPicture>(name);
+plat::PictureBox *HotWater_II_Form::picture(const QString &name) {
+    return find<plat::PictureBox>(name);
 }
 
 void HotWater_II_Form::recalc() {
@@ -188,6 +188,9 @@ void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QStrin
 void HotWater_II_Form::build() {
     Ui::HotWater_II_Form().setupUi(this);
     adoptControls();
+    // The drawings show white until they are drawn.
+    for (const char *name : {"Distrub_graph", "OutDoorTemp", "Lossisgraph", "Watertempgraph"})
+        picture(name)->setBlankWhite(true);
 
     // ---- Sammanfattning
     connect(ctl<plat::CommandButton>("ShowCop"), &QPushButton::clicked, this, [this] { ShowCop_Click(); });
@@ -411,17 +414,17 @@ void HotWater_II_Form::applyResult(const HotWaterResult &r) {
 void HotWater_II_Form::drawDiagrams() {
     const HotWaterSurroundings env = hotWaterSurroundings();
     const HotWater_Class &m = MyHotWater_II();
-    HotWaterPicture *water = picture("Watertempgraph");
+    plat::PictureBox *water = picture("Watertempgraph");
     m.Draw_WaterTemp(water->canvas());
     water->refresh();
-    HotWaterPicture *loss = picture("Lossisgraph");
+    plat::PictureBox *loss = picture("Lossisgraph");
     const LossDiagramOutcome outcome = m.Draw_Lossis(
         loss->canvas(), static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value()), env);
     label("Additional_Loss_from_ack", 0)->setCaption(toQString(outcome.lossToUnheated));
     label("Additional_Loss_from_ack", 1)->setCaption(toQString(outcome.lossToHeated));
     loss->setVisible(outcome.shown);
     loss->refresh();
-    HotWaterPicture *use = picture("Distrub_graph");
+    plat::PictureBox *use = picture("Distrub_graph");
     if (m.Draw_Distrub(use->canvas(), env))
         use->refresh();
 }
@@ -554,7 +557,7 @@ void HotWater_II_Form::TempDef_Change(int index) {
 }
 
 void HotWater_II_Form::Draw_Temp() {
-    HotWaterPicture *pic = picture("OutDoorTemp");
+    plat::PictureBox *pic = picture("OutDoorTemp");
     pic->setVisible(true);
     const OutdoorDurationOutcome out =
         DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &hotWaterGlobals().climate);

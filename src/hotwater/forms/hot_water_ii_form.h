@@ -14,8 +14,6 @@
 
 namespace qel {
 
-class HotWaterPicture;
-
 class HotWater_II_Form : public plat::Form {
     Q_OBJECT
 public:
@@ -67,7 +65,7 @@ public:
     // The switch button "Menu" and heater type 6: to the simple dialog, asking whether to keep the edits.
     void Menu_Click();
 
-    HotWaterPicture *picture(const QString &name);
+    plat::PictureBox *picture(const QString &name);
 
 protected:
     // A click on a share box.
