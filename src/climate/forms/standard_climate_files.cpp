@@ -3,10 +3,10 @@
 #include "climate/place_list.h"
 #include "climate/postnr.h"
 #include "common/forms/form_translation.h"
-#include "platform/qt/image_canvas.h"
-#include "platform/qt/window_slot.h"
-#include "settings/language.h"
+#include "common/forms/window_slot.h"
 #include "startup/program_state.h"
+#include "settings/language.h"
+#include "ui_standard_climate_files.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -98,31 +98,18 @@ void PlaceMap::mousePressEvent(QMouseEvent *event) {
 StandardClimateFiles::StandardClimateFiles(State &state, const Language &language,
                                            const std::string &databaseFolder)
     : Form("StandardClimateFiles") {
-    setCaption("StandardClimateFiles");
-    resize(plat::twipsToPixels(13485), plat::twipsToPixels(8520));
-
-    auto *Label0 = add<plat::Label>("Label0");
-    Label0->setCaption("Location of building");
-    Label0->Move(120, 360, 4695, 255);
-    Combo1 = add<plat::ComboBox>("Combo1");
-    Combo1->Move(120, 600, 4695, 315);
-    Label1 = add<plat::Label>("Label1");
-    Label1->setCaption("Label1");
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->Move(5040, 600, 3855, 1575);
-    const double textPlaces[2][4] = {{120, 1440, 4695, 285}, {120, 4440, 4575, 285}};
-    const double listPlaces[2][4] = {{120, 1800, 4575, 2400}, {120, 4800, 4575, 3570}};
+    Ui::StandardClimateFiles().setupUi(this);
+    adoptControls();
+    Combo1 = ctl<plat::ComboBox>("Combo1");
+    Label1 = ctl<plat::Label>("Label1");
     for (int i = 0; i < 2; ++i) {
-        Text3[i] = addAt<plat::TextBox>("Text3", i);
-        Text3[i]->Move(textPlaces[i][0], textPlaces[i][1], textPlaces[i][2], textPlaces[i][3]);
-        List1[i] = addAt<plat::ListBox>("List1", i);
-        List1[i]->Move(listPlaces[i][0], listPlaces[i][1], listPlaces[i][2], listPlaces[i][3]);
+        Text3[i] = ctl<plat::TextBox>("Text3", i);
+        List1[i] = ctl<plat::ListBox>("List1", i);
         lists_[i] = std::make_unique<QtPlaceList>(List1[i], [this, i] { List1_Click(i); });
     }
     array<plat::ListBox>("List1").on(&QListWidget::currentRowChanged, [this](int i) { List1_Click(i); });
     array<plat::TextBox>("Text3").on(&QLineEdit::textChanged, [this](int i) { Text3_Change(i); });
-    Picture1 = add<PlaceMap>("Picture1");
-    Picture1->Move(9120, 480, 4215, 7935);
+    Picture1 = ctl<PlaceMap>("Picture1");
     Picture1->mouseDown = [this](double x, double y) { Picture1_MouseDown(x, y); };
     MapOutlinesLoad outlines = loadMapOutlines(shippedMapOutlinesFile());
     Picture1->setOutlines(std::move(outlines.outlines));
@@ -232,10 +219,8 @@ void StandardClimateFiles::Picture1_MouseDown(double x, double y) {
 }
 
 StandardClimateFiles &showStandardClimateFiles(const Language &language, const std::string &dataRoot) {
-    StandardClimateFiles &form = plat::windowSlot<StandardClimateFiles>().load(language, dataRoot);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    StandardClimateFiles &form = windowSlot<StandardClimateFiles>().load(language, dataRoot);
+    form.showInFront();
     return form;
 }
 

@@ -1,7 +1,7 @@
 #include "common/forms/form_translation.h"
 
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 #include "startup/program_state.h"
 
 #include <QAction>
@@ -123,7 +123,7 @@ TwipsRect twipsRectOf(const QWidget &w) {
 } // namespace
 
 FormGlobals &formGlobals() {
-    return plat::windowObject<FormGlobals>();
+    return qel::windowObject<FormGlobals>();
 }
 
 void TranslateFormTexts(plat::Form &form, const Language &language) {

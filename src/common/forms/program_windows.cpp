@@ -1,9 +1,10 @@
 #include "common/forms/program_windows.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 
 #include "common/forms/main_window_controls.h"
 #include "common/helper_services.h"
 #include "platform/qt/form.h"
+#include "platform/qt/qt_convert.h"
 #include "settings/forms/missing_file_window.h"
 #include "startup/init_program.h"
 #include "startup/main_window_state.h"
@@ -14,16 +15,15 @@
 
 namespace qel {
 
+using plat::toQString;
+using plat::toStdString;
+
 namespace {
 
 // The window's slot lives as long as the program state, so the window is made once and reused.
 struct MissingFileWindowSlot {
     plat::FormSlot<StartSelectFile> slot;
 };
-
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 PrinterEnumeration installedPrinters() {
     PrinterEnumeration printers;
@@ -36,7 +36,7 @@ PrinterEnumeration installedPrinters() {
 } // namespace
 
 void QtMissingFileWindow::show(const MissingFileRequest &r) {
-    plat::FormSlot<StartSelectFile> &slot = plat::windowObject<MissingFileWindowSlot>().slot;
+    plat::FormSlot<StartSelectFile> &slot = qel::windowObject<MissingFileWindowSlot>().slot;
     StartSelectFile::Context context = programMissingFileContext();
     // The window's end button asks the program to end; the window goes, so the search stops waiting.
     context.endProgram = [&slot] {
@@ -45,24 +45,24 @@ void QtMissingFileWindow::show(const MissingFileRequest &r) {
     };
     StartSelectFile &w = slot.load(std::move(context));
     w.Use_this_as_the_default_directory()->setValue(1);
-    w.Use_this_as_the_default_directory()->setCaption(qs(r.defaultDirection));
-    w.Skip_this_search_Run_QEL_without_the_file()->setCaption(qs(r.skipCaption));
+    w.Use_this_as_the_default_directory()->setCaption(toQString(r.defaultDirection));
+    w.Skip_this_search_Run_QEL_without_the_file()->setCaption(toQString(r.skipCaption));
     w.Skip_this_search_Run_QEL_without_the_file()->setVisible(true);
-    w.FileNameT()->setCaption(qs(r.ShortName));
-    w.DirPath()->setText(qs(r.Folder));
-    w.File1()->setPattern(qs(r.Pattern));
+    w.FileNameT()->setCaption(toQString(r.ShortName));
+    w.DirPath()->setText(toQString(r.Folder));
+    w.File1()->setPattern(toQString(r.Pattern));
     try {
-        w.File1()->setPath(qs(r.Folder));
+        w.File1()->setPath(toQString(r.Folder));
     } catch (const std::exception &) {
         // A folder that does not exist leaves the list empty; the user picks another.
     }
-    w.Missing_file_for()->setCaption(qs(r.missingFileFor));
-    w.Descript()->setCaption(qs(r.descript));
-    w.ok()->setCaption(qs(r.okCaption));
-    w.end_program()->setCaption(qs(r.endCaption));
-    w.Change()->setCaption(qs(r.changeCaption));
-    w.SELECT_FILE()->setCaption(qs(r.selectFile));
-    w.Standard_plats_för_filer()->setCaption(qs(r.standardFolder));
+    w.Missing_file_for()->setCaption(toQString(r.missingFileFor));
+    w.Descript()->setCaption(toQString(r.descript));
+    w.ok()->setCaption(toQString(r.okCaption));
+    w.end_program()->setCaption(toQString(r.endCaption));
+    w.Change()->setCaption(toQString(r.changeCaption));
+    w.SELECT_FILE()->setCaption(toQString(r.selectFile));
+    w.Standard_plats_för_filer()->setCaption(toQString(r.standardFolder));
     w.CommonDialog1.DialogTitle = r.dialogTitle;
     w.CommonDialog1.FileName = r.ShortName;
     w.CommonDialog1.Filter = r.dialogFilter;

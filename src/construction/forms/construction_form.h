@@ -1,9 +1,11 @@
 #pragma once
 // What the windows of the construction area share: activation that fires only when the user comes back
 // from another window (never after one of our own message boxes or file and colour dialogs, so a box
-// never resets a dialog's unaccepted edits), message boxes through the program's prompt, and the file
-// and colour dialogs, which tests replace through ConstructionDialogHooks.
+// never resets a dialog's unaccepted edits), message boxes through the program's prompt, the file dialogs
+// through the program's file-dialog hook, and the colour dialog, which tests replace through
+// ConstructionDialogHooks.
 #include "common/canvas.h"
+#include "common/forms/file_dialog.h"
 #include "common/prompt.h"
 #include "platform/qt/form.h"
 
@@ -15,22 +17,12 @@
 
 namespace qel {
 
-struct FileDialogRequest {
-    bool save = false;
-    std::string title;
-    std::string folder;
-    std::string filter;           // "konstruktion (*.qem)|*.qem|Alla filer (*.*)|*.*"
-    std::string defaultExtension; // "qem"
-};
-
 // The common dialogs, one set per program state. Left empty, the Qt dialogs answer.
 struct ConstructionDialogHooks {
     // Where printouts go when no printer is used; empty: "QEL print.pdf" in the temporary folder.
     std::string printPdfPath;
     // Print to that PDF even when a printer exists.
     bool printToPdfOnly = false;
-    // The chosen file, or "" when the user cancelled.
-    std::function<std::string(const FileDialogRequest &)> fileDialog;
     // The chosen colour, or the preset one when the user cancelled.
     std::function<RgbColor(RgbColor preset)> colourDialog;
 };
@@ -51,24 +43,8 @@ public:
     // Runs when the user comes back to this window from another one (and when it is first shown).
     virtual void Form_Activate() {}
 
-    // The next activation is one the program caused (it showed the window and ran Form_Activate itself,
-    // or one of its own boxes closes); it is not the user coming back.
-    void ignoreNextActivation() { swallowActivation_ = true; }
-
 protected:
-    void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool swallowActivation_ = false;
+    void userActivated() override { Form_Activate(); }
 };
-
-// "&Avbryt" style captions: the text of a control as a std::string, and back.
-inline std::string str(const QString &s) {
-    return s.toStdString();
-}
-inline QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 } // namespace qel

@@ -1,14 +1,19 @@
 #include "construction/forms/transmission_view.h"
 
+#include "common/forms/window_slot.h"
+#include "startup/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
+#include "ui_transmission_view.h"
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -22,68 +27,12 @@ const char *const kNoRun =
 } // namespace
 
 TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
-    setCaption(QString::fromUtf8("Beräkna transmission"));
-    resize(plat::twipsToPixels(10200), plat::twipsToPixels(5200));
+    Ui::Transmission().setupUi(this);
+    adoptControls();
 
-    auto label = [this](const char *name, const char *text, int index = -1) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), nullptr, index);
-        l->setCaption(QString::fromUtf8(text));
-        return l;
-    };
-    label("Label1", "Inumhustemperatur")->Move(120, 120, 2400, 285);
-    auto *temp = add<plat::TextBox>("Temp");
-    temp->setText("20");
-    temp->Move(2600, 120, 800, 285);
-    label("Sort", "° C", 0)->Move(3450, 120, 800, 285);
-    auto *adv = add<plat::CheckBox>("ADV");
-    adv->setCaption(QString::fromUtf8("Använd data från qel"));
-    adv->Move(4400, 120, 3000, 285);
-    const char *heads[3] = {"Dag", "Natt", "Totalt"};
-    for (int k = 0; k < 3; ++k)
-        label("head", heads[k], k)->Move(5400 + k * 1600, 600, 1500, 285);
-
-    struct Row {
-        const char *caption;
-        const char *value;
-        const char *unit;
-        const char *results; // the result array beside it, or nullptr
-    };
-    const Row rows[5] = {
-        {"UA mot odämpad temp (fönster,portar)", "0", "W/° C", "Trans_2"},
-        {"UA mot dämpad temp (fasader,tak)", "0", "W/° C", "Trans_1"},
-        {"UA mot fast temp (bottenplatta)", "0", "W/° C", "Trans_3"},
-        {"Temperatur under bottenplatta", "8", "° C", nullptr},
-        {"Transmission pga luftläckage", "8", "W/° C", "Trans_4"},
-    };
-    for (int i = 0; i < 5; ++i) {
-        const double top = 960 + i * 420;
-        label("Label2", rows[i].caption, i)->Move(120, top, 3000, 285);
-        auto *ua = addAt<plat::TextBox>("UA", i);
-        ua->setText(rows[i].value);
-        ua->Move(3200, top, 900, 285);
-        label("Sort", rows[i].unit, i + 1)->Move(4150, top, 900, 285);
-        if (rows[i].results)
-            for (int k = 0; k < 3; ++k) {
-                // Element 1 under "Dag", 2 under "Natt", 0 under "Totalt".
-                const int column = k == 0 ? 2 : k - 1;
-                label(rows[i].results, "0", k)->Move(5400 + column * 1600, top, 1550, 285);
-            }
-    }
-    label("Label2", "Summa", 5)->Move(120, 3100, 3000, 285);
-    for (int k = 0; k < 3; ++k)
-        label("Trans_s", "0", k)->Move(5400 + (k == 0 ? 2 : k - 1) * 1600, 3100, 1550, 285);
-    auto *problem = label("Problem", "");
-    problem->setWordWrap(true);
-    problem->setStyleSheet("color: rgb(192, 0, 0)");
-    problem->Move(120, 3600, 6000, 600);
-    problem->hide();
-    auto *calc = add<plat::CommandButton>("Calc");
-    calc->setCaption(QString::fromUtf8("Beräkna"));
-    calc->Move(8400, 3600, 1400, 495);
-
-    connect(adv, &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
-    connect(calc, &QPushButton::clicked, this, [this] { Calc(); });
-    connect(temp, &QLineEdit::textChanged, this, [this] { Calc(); });
+    connect(ctl<plat::CheckBox>("ADV"), &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
+    connect(ctl<plat::CommandButton>("Calc"), &QPushButton::clicked, this, [this] { Calc(); });
+    connect(ctl<plat::TextBox>("Temp"), &QLineEdit::textChanged, this, [this] { Calc(); });
     array<plat::TextBox>("UA").on(&QLineEdit::textChanged, [this](int) { Calc(); });
 
     // Opening: the typed fields take the project's values.
@@ -93,21 +42,22 @@ TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
         const double A = p.Qe_Totalyta;
         const LastRunClassTables t = constructionGlobals().lastRunTables();
         auto &fields = array<plat::TextBox>("UA");
-        fields(1)->setText(qs(formatValue(ua->facades, "0.00")));
-        fields(0)->setText(qs(formatValue(ua->openings, "0.00")));
-        fields(2)->setText(qs(formatValue(ua->slab, "0.00")));
+        fields(1)->setText(toQString(formatValue(ua->facades, "0.00")));
+        fields(0)->setText(toQString(formatValue(ua->openings, "0.00")));
+        fields(2)->setText(toQString(formatValue(ua->slab, "0.00")));
         // Before a run the temperature under the slab is unknown and the typed indoor temperature stands
         // for the run's.
         if (t.fromRun)
-            fields(3)->setText(qs(formatValue(t.IndoorTempByClass[1][0], "0.0")));
+            fields(3)->setText(toQString(formatValue(t.IndoorTempByClass[1][0], "0.0")));
         const int dayType = USERDAY_I() == 2 ? 2 : 1;
         const double indoor = t.fromRun ? t.IndoorTempTable[5 + dayType][0]
-                                        : textValue(str(find<plat::TextBox>("Temp")->text()));
+                                        : textValue(toStdString(find<plat::TextBox>("Temp")->text()));
         const double leak = constructionGlobals().leakageFlow(indoor, 0) / A;
-        fields(4)->setText(qs(formatValue(leak, "0.00")));
+        fields(4)->setText(toQString(formatValue(leak, "0.00")));
         Calc();
     } else {
         Calc();
+        auto *problem = ctl<plat::Label>("Problem");
         problem->setCaption(QString::fromUtf8(kNoFloorArea));
         problem->show();
     }
@@ -128,7 +78,7 @@ void TransmissionView::Calc() {
         return;
     TransmissionTyped typed;
     auto &ua = array<plat::TextBox>("UA");
-    auto value = [](plat::TextBox *t) { return textValue(str(t->text())); };
+    auto value = [](plat::TextBox *t) { return textValue(toStdString(t->text())); };
     typed.Tin = value(find<plat::TextBox>("Temp"));
     typed.uaOpen = value(ua(0));
     typed.uaDamp = value(ua(1));
@@ -167,17 +117,17 @@ void TransmissionView::Calc() {
         for (int r = 0; r < 4; ++r) {
             const double v = result_[static_cast<size_t>(k)][static_cast<size_t>(r)];
             sum += v;
-            array<plat::Label>(rows[r])(k)->setCaption(qs(formatValue(v / 1000, "0.0") + " kWh/m².år"));
+            array<plat::Label>(rows[r])(k)->setCaption(
+                toQString(formatValue(v / 1000, "0.0") + " kWh/m².år"));
         }
-        array<plat::Label>("Trans_s")(k)->setCaption(qs(formatValue(sum / 1000, "0.0") + " kWh/m2"));
+        array<plat::Label>("Trans_s")(k)->setCaption(toQString(formatValue(sum / 1000, "0.0") + " kWh/m2"));
     }
 }
 
 TransmissionView &showTransmissionView() {
-    auto &slot = plat::windowSlot<TransmissionView>();
+    auto &slot = windowSlot<TransmissionView>();
     TransmissionView &form = slot.load();
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 

@@ -1,17 +1,19 @@
 #include "construction/forms/um_itegated.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
+#include "ui_um_itegated.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -20,6 +22,9 @@
 #include <cmath>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -119,24 +124,14 @@ const std::pair<int, const char *> kDefaults[] = {
     {4387, "Summa"},
 };
 
-const char *const kPartHeads[6] = {"Tak", "söder", "öster", "väster", "norr", "bottenpl."};
-
 // Summary rows A..O: label array, caption text number.
 const std::pair<const char *, int> kSummaryRows[15] = {
     {"SVaArea", 4198},    {"SVaUval", 4199},   {"SVaWin", 4200},   {"SVUvalWin", 4202}, {"SVaPort", 4369},
     {"SVUvalPort", 4370}, {"SVAvgUval", 4371}, {"SVaUAval", 4372}, {"SVaPK", 4373},     {"SVaLK", 4374},
     {"SVa_YK", 4375},     {"SVaYK", 4376},     {"SVa", 4377},      {"SV", 4378},        {"SVaAreaT", 4379}};
-const int kSummaryHeads[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
 
 std::string text(int n) {
     return popt().Language().Strings(n);
-}
-
-QString defaultText(int n) {
-    for (const auto &[number, value] : kDefaults)
-        if (number == n)
-            return QString::fromUtf8(value);
-    return QString::number(n);
 }
 
 } // namespace
@@ -167,80 +162,24 @@ void registerBridgeEditorTexts() {
 // ---- Building the window -----------------------------------------------------------------------------
 
 UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(state) {
-    setTag("4132");
-    setCaption(QString::fromUtf8(kDefaults[0].second));
-
-    auto *exist = add<plat::CheckBox>("Exist");
-    exist->setCaption(QString::fromUtf8(kDefaults[0].second));
-    exist->Move(120, 60, 5300, 375);
-    auto *tabs = add<plat::TabControl>("VISNINGSDATA");
-    tabs->Move(120, 480, 12300, 6000);
-    const char *pageTags[4] = {"4134", "4135", "4136", "4137"};
-    for (int p = 0; p < 4; ++p) {
-        auto *page = new QWidget;
-        page->setObjectName("VISNINGSDATA_page" + QString::number(p));
-        tabs->addTab(page, QString::fromUtf8(kDefaults[2 + p].second));
-        (void)pageTags;
-        if (p < 3) {
-            buildListPage(static_cast<BridgeKind>(p), page);
-            buildEntryPanel(p, page);
-        } else {
-            buildSummaryPage(page);
-        }
-        auto *help = addAt<plat::CommandButton>("HelpG" + QString::number(p + 1), 0, page);
-        help->setCaption("?");
-        help->Move(11700, 60, 300, 300);
-        connect(help, &QPushButton::clicked, this, [this] { find<plat::PictureBox>("Helpruta")->show(); });
+    Ui::UmItegated().setupUi(this);
+    adoptControls();
+    for (int p = 0; p < 4; ++p)
+        connect(ctl<plat::CommandButton>("HelpG" + QString::number(p + 1), 0), &QPushButton::clicked, this,
+                [this] { find<plat::PictureBox>("Helpruta")->show(); });
+    for (int k = 0; k < 3; ++k) {
+        connectListPage(static_cast<BridgeKind>(k));
+        connect(ctl<plat::CommandButton>("PointOK", k), &QPushButton::clicked, this,
+                [this, k] { PointOK_Click(k); });
+        connect(ctl<plat::CommandButton>("PointCancel", k), &QPushButton::clicked, this,
+                [this, k] { PointCancel_Click(k); });
     }
-
-    auto button = [this](const char *name, const char *caption, QWidget *in = nullptr, int index = -1) {
-        auto *b = add<plat::CommandButton>(QString::fromUtf8(name), in, index);
-        b->setCaption(QString::fromUtf8(caption));
-        return b;
-    };
-    button("ok", "Ok")->Move(9600, 6600, 1400, 495);
-    button("Cancel", "Cancel")->Move(11100, 6600, 1400, 495);
-    button("DescriptionV", "Beskrivning")->Move(9000, 60, 1600, 375);
-    button("Administera", "Administera")->Move(9000, 60, 1600, 375);
-    auto *hints = button("Hints1", "Vanliga värden på köldbryggor");
-    hints->Move(5600, 60, 3300, 375);
-    auto *print = button("PrinHole", "Skrivut indata");
-    print->setTag("4385");
-    print->Move(120, 6600, 2000, 495);
-    auto *printSummary = button("UMPrint", "Skrivut sammanfattning");
-    printSummary->setTag("4386");
-    printSummary->Move(2200, 6600, 2400, 495);
-
-    auto panel = [this](const char *name) {
-        auto *p = add<plat::PictureBox>(QString::fromUtf8(name));
-        p->setAutoFillBackground(true);
-        p->setFrameShape(QFrame::Box);
-        p->Move(1200, 600, 9000, 5400);
-        p->hide();
-        return p;
-    };
-    auto *descript = panel("Descript");
-    add<plat::Image>("Descriptp", descript)->Move(60, 60, 8800, 4700);
-    button("DescriptCancel", "Avbryt", descript)->Move(7400, 4850, 1400, 375);
-    auto *typical = panel("TypicalValues");
-    add<plat::Image>("Image1", typical)->Move(60, 60, 8800, 4700);
-    button("Command1", "Avbryt", typical)->Move(7400, 4850, 1400, 375);
-    auto *helpBox = panel("Helpruta");
-    auto *helpText = add<plat::Label>("HelprutaText", helpBox);
-    helpText->setWordWrap(true);
-    helpText->setCaption(QString::fromUtf8(
-        "Punktformiga köldbryggor anges med ett värde i W/°C per brygga, linjära med ett värde i W/(m·°C) "
-        "och "
-        "en längd, köldbryggor med yta med ett värde i W/(m²·°C) och en yta. Antalet anges per del av "
-        "klimatskärmen."));
-    helpText->Move(120, 120, 8700, 4500);
-    button("HelprutaCancel", "Återgå", helpBox)->Move(7400, 4850, 1400, 375);
-    auto *admin = panel("Adminstratorpanel");
-    admin->Move(6000, 480, 4600, 1800);
-    button("Export", "Exportera värden för köldbryggor till fil", admin, 0)->Move(120, 120, 4300, 375);
-    button("Export", "Importera värden för köldbryggor från fil", admin, 1)->Move(120, 600, 4300, 375);
-    button("CancelPryrt", "Avbryt", admin)->Move(3000, 1200, 1400, 375);
-    find<plat::CommandButton>("Administera")->raise();
+    auto *exist = ctl<plat::CheckBox>("Exist");
+    auto *tabs = ctl<plat::TabControl>("VISNINGSDATA");
+    auto *descript = ctl<plat::PictureBox>("Descript");
+    auto *typical = ctl<plat::PictureBox>("TypicalValues");
+    auto *helpBox = ctl<plat::PictureBox>("Helpruta");
+    auto *admin = ctl<plat::PictureBox>("Adminstratorpanel");
 
     // Frame handlers.
     connect(exist, &QCheckBox::clicked, this, [this] { Exist_Click(); });
@@ -253,7 +192,7 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
         descript->raise();
     });
     connect(find<plat::CommandButton>("DescriptCancel"), &QPushButton::clicked, descript, &QWidget::hide);
-    connect(hints, &QPushButton::clicked, typical, [typical] {
+    connect(ctl<plat::CommandButton>("Hints1"), &QPushButton::clicked, typical, [typical] {
         typical->show();
         typical->raise();
     });
@@ -270,8 +209,8 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     });
     array<plat::CommandButton>("Export").on(&QPushButton::clicked,
                                             [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
-    connect(print, &QPushButton::clicked, this, [this] { PrinHole_Click(); });
-    connect(printSummary, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
+    connect(ctl<plat::CommandButton>("PrinHole"), &QPushButton::clicked, this, [this] { PrinHole_Click(); });
+    connect(ctl<plat::CommandButton>("UMPrint"), &QPushButton::clicked, this, [this] { UMPrint_Click(); });
 
     // Loading.
     registerBridgeEditorTexts();
@@ -280,9 +219,9 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     exist->setValue(0);
     for (int k = 0; k < 3; ++k) {
         const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
-        find<plat::CommandButton>(c.add)->setCaption(qs(text(4176)));
-        find<plat::CommandButton>(c.del)->setCaption(qs(text(4179)));
-        find<plat::CommandButton>(c.edit)->setCaption(qs(text(4178)));
+        find<plat::CommandButton>(c.add)->setCaption(toQString(text(4176)));
+        find<plat::CommandButton>(c.del)->setCaption(toQString(text(4179)));
+        find<plat::CommandButton>(c.edit)->setCaption(toQString(text(4178)));
     }
     state_.RowsShown = 17;
     setCountLabel(BridgeKind::Linear, working().Length_Bridge_Nr());
@@ -314,145 +253,29 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     VISNINGSDATA_Click(0);
 }
 
-void UmItegated::buildListPage(BridgeKind kind, QWidget *page) {
+void UmItegated::connectListPage(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    const int k = static_cast<int>(kind);
-    const bool hasSize = c.size != nullptr;
-    auto label = [this, page](const char *name, const QString &caption, int index = -1) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), page, index);
-        l->setCaption(caption);
-        return l;
-    };
-    const char *groupHeads[3] = {"Antal grupper av punkformiga köldbryggor",
-                                 "Antal grupper av längdformiga köldbryggor",
-                                 "Antal grupper av längdformiga köldbryggor"};
-    const char *valueHeads[3] = {"Värmegenomgångskoefficient per brygga",
-                                 "Värmegenomgångskoefficient per meter brygga",
-                                 "Värmegenomgångskoefficientper m²  brygga"};
-    const char *sizeHeads[3] = {"", "Längd per brygga [m]", "Yta per brygga [m²]"};
-    const char *partHead = k == 0 ? "Antal per m² för olika fasader" : "Antal per fasad";
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(groupHeads[k]), 0)
-        ->Move(120, 120, 4000, 255);
-    auto *count = label(c.count, "-1");
-    count->Move(4200, 120, 800, 255);
-    const double top = 900, height = 17 * 225 + 60;
-    label(("Heading" + std::to_string(k)).c_str(), "Namn", 1)->Move(600, 600, 2200, 255);
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(valueHeads[k]), 2)
-        ->Move(2850, 420, 1500, 450);
-    if (hasSize)
-        label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(sizeHeads[k]), 3)
-            ->Move(4400, 420, 1200, 450);
-    const double partsLeft = hasSize ? 5650 : 4400;
-    label(("Heading" + std::to_string(k)).c_str(), QString::fromUtf8(partHead), 4)
-        ->Move(partsLeft, 420, 5000, 255);
-    auto *numbering = label(c.numbering, "0");
-    numbering->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    numbering->Move(60, top, 500, height);
-    auto column = [this, page, kind, top, height](const char *name, double left, double width,
-                                                  int index = -1) {
-        auto *list = add<plat::ListBox>(QString::fromUtf8(name), page, index);
-        list->Move(left, top, width, height);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto column = [this, kind](const char *name, int index = -1) {
+        auto *list = ctl<plat::ListBox>(QString::fromUtf8(name), index);
         connect(list, &QListWidget::itemPressed, this,
                 [this, kind, list] { select(kind, list->currentRow()); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, kind] { Edit_Click(kind); });
         list->installEventFilter(this);
         list->setProperty("bridgeKind", static_cast<int>(kind));
-        return list;
     };
-    column(c.name, 600, 2200);
-    column(c.value, 2850, 1500);
-    if (hasSize)
-        column(c.size, 4400, 1200);
-    for (int d = 0; d < 6; ++d) {
-        auto *frame = addAt<plat::Frame>(QString::fromUtf8(c.frames), d, page);
-        frame->Move(partsLeft + d * 850 - 30, top - 330, 880, height + 360);
-        frame->setStyleSheet("QGroupBox { border: 2px solid rgb(0, 0, 192); }");
-        frame->hide();
-        label(("PartHead" + std::to_string(k)).c_str(), QString::fromUtf8(kPartHeads[d]), d)
-            ->Move(partsLeft + d * 850, top - 270, 800, 255);
-        column(c.fasad, partsLeft + d * 850, 800, d);
-    }
-    auto *scroll = add<BridgeScrollBar>(QString::fromUtf8(c.scroll), page);
-    scroll->Move(partsLeft + 6 * 850 + 30, top, 255, height);
-    scroll->hide();
-    connect(scroll, &QScrollBar::valueChanged, this, [this, kind](int p) { scrollList(kind, p); });
-    const double buttons = top + height + 120;
-    auto add3 = [this, page, buttons](const char *name, double left) {
-        auto *b = add<plat::CommandButton>(QString::fromUtf8(name), page);
-        b->Move(left, buttons, 1400, 375);
-        return b;
-    };
-    connect(add3(c.add, 600), &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
-    connect(add3(c.edit, 2100), &QPushButton::clicked, this, [this, kind] { Edit_Click(kind); });
-    connect(add3(c.del, 3600), &QPushButton::clicked, this, [this, kind] { Delete_Click(kind); });
-}
-
-void UmItegated::buildEntryPanel(int k, QWidget *page) {
-    const char *names[3] = {"PointSc", "LengthSc", "AreaSc"};
-    auto *panel = add<plat::PictureBox>(names[k], page);
-    panel->setAutoFillBackground(true);
-    panel->setFrameShape(QFrame::Box);
-    panel->Move(600, 0, 10000, 5000);
-    panel->hide();
-    double top = 120;
-    auto row = [this, panel, k, &top](const QString &base) {
-        addAt<plat::Label>(base + "L", k, panel)->Move(120, top, 5800, 285);
-        addAt<plat::TextBox>(base + "T", k, panel)->Move(6000, top, 2200, 285);
-        addAt<plat::Label>(base + "A", k, panel)->Move(8300, top, 1500, 285);
-        top += 360;
-    };
-    row("MM_Name");
-    row("MM_Uval");
-    if (k == 1)
-        row("MM_Length");
-    if (k == 2)
-        row("MM_Area");
-    for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        addAt<plat::Label>("MM_FasadeL" + i, k, panel)->Move(120, top, 5800, 285);
-        addAt<plat::TextBox>("MM_FasadeT" + i, k, panel)->Move(6000, top, 2200, 285);
-        addAt<plat::Label>("MM_FasadeA" + i, k, panel)->Move(8300, top, 1500, 285);
-        top += 360;
-    }
-    auto *newData = addAt<plat::OptionButton>("NewData", k, panel);
-    newData->setAutoExclusive(false);
-    newData->setEnabled(false);
-    newData->Move(120, top, 300, 285);
-    auto *ok = addAt<plat::CommandButton>("PointOK", k, panel);
-    ok->setCaption("ok");
-    ok->Move(6000, top + 120, 1000, 375);
-    auto *cancel = addAt<plat::CommandButton>("PointCancel", k, panel);
-    cancel->setCaption("cancel");
-    cancel->Move(7100, top + 120, 1000, 375);
-    connect(ok, &QPushButton::clicked, this, [this, k] { PointOK_Click(k); });
-    connect(cancel, &QPushButton::clicked, this, [this, k] { PointCancel_Click(k); });
-}
-
-void UmItegated::buildSummaryPage(QWidget *page) {
-    const double captionLeft = 400, captionWidth = 3800, cell = 1100, left0 = 4300;
-    for (int p = 0; p < 7; ++p) {
-        auto *head = addAt<plat::Label>("SumHead", p, page);
-        head->setCaption(defaultText(kSummaryHeads[p]));
-        head->setTag(QString::number(kSummaryHeads[p]));
-        head->Move(left0 + p * cell, 120, cell - 60, 255);
-    }
-    for (int r = 0; r < 15; ++r) {
-        const double top = 480 + r * 330;
-        auto *id = addAt<plat::Label>("ID", r, page);
-        id->setCaption(QString(QChar('A' + r)));
-        id->Move(120, top, 250, 255);
-        auto *caption = addAt<plat::Label>("RowCaption", r, page);
-        caption->setCaption(defaultText(kSummaryRows[r].second));
-        caption->setTag(QString::number(kSummaryRows[r].second));
-        caption->Move(captionLeft, top, captionWidth, 255);
-        for (int p = 0; p < 7; ++p) {
-            auto *value = addAt<plat::Label>(QString::fromUtf8(kSummaryRows[r].first), p, page);
-            value->setCaption("0");
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            value->Move(left0 + p * cell, top, cell - 60, 255);
-        }
-    }
+    column(c.name);
+    column(c.value);
+    if (c.size)
+        column(c.size);
+    for (int d = 0; d < 6; ++d)
+        column(c.fasad, d);
+    connect(ctl<BridgeScrollBar>(QString::fromUtf8(c.scroll)), &QScrollBar::valueChanged, this,
+            [this, kind](int p) { scrollList(kind, p); });
+    connect(ctl<plat::CommandButton>(c.add), &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
+    connect(ctl<plat::CommandButton>(c.edit), &QPushButton::clicked, this,
+            [this, kind] { Edit_Click(kind); });
+    connect(ctl<plat::CommandButton>(c.del), &QPushButton::clicked, this,
+            [this, kind] { Delete_Click(kind); });
 }
 
 // ---- Lists -----------------------------------------------------------------------------------------
@@ -506,20 +329,20 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     }
     auto *numbering = find<plat::Label>(QString::fromUtf8(c.numbering));
     numbering->setCaption(numbering->Caption() + QString::number(b) + "\n\r");
-    find<plat::ListBox>(QString::fromUtf8(c.name))->AddItem(qs(row.name));
-    find<plat::ListBox>(QString::fromUtf8(c.value))->AddItem(qs(row.value));
+    find<plat::ListBox>(QString::fromUtf8(c.name))->AddItem(toQString(row.name));
+    find<plat::ListBox>(QString::fromUtf8(c.value))->AddItem(toQString(row.value));
     if (c.size)
-        find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(qs(row.size));
+        find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(toQString(row.size));
     for (int d = 0; d < 6; ++d)
         array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->AddItem(
-            qs(row.quantity[static_cast<size_t>(d)]));
+            toQString(row.quantity[static_cast<size_t>(d)]));
 }
 
 void UmItegated::fillList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
     auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
     const int rows = state_.RowsShown;
-    const double label = textValue(str(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
+    const double label = textValue(toStdString(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
     const int n = std::clamp<int>(vb::CInt(std::clamp(label, -32768.0, 32767.0)), 0,
                                   kind == BridgeKind::Point ? 32767 : kMaxListed);
     const QSignalBlocker quiet(scroll);
@@ -708,7 +531,9 @@ void UmItegated::PointOK_Click(int k) {
         array<plat::OptionButton>("NewData")(k)->setValue(false);
     }
     state_.pendingAddCount[static_cast<size_t>(k)] = -1;
-    auto field = [this, k](const QString &name) { return str(array<plat::TextBox>(name)(k)->text()); };
+    auto field = [this, k](const QString &name) {
+        return toStdString(array<plat::TextBox>(name)(k)->text());
+    };
     auto number = [&field](const QString &name) { return static_cast<float>(textValue(field(name))); };
     if (kind == BridgeKind::Point) {
         u.setPoint_Bridge_Name(e, field("MM_NameT"));
@@ -754,62 +579,62 @@ void UmItegated::PointCancel_Click(int) {
 void UmItegated::SkrivPunkt(std::int16_t n) {
     const int k = 0;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Point_Bridge_Name(n)));
+    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Point_Bridge_Name(n)));
     array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4159)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Point_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4159)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
     array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C]");
     const int captions[6] = {4160, 4161, 4162, 4163, 4164, 4165};
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
         array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            qs(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4166)));
+            toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4166)));
     }
 }
 
 void UmItegated::SkrivLinje(std::int16_t n) {
     const int k = 1;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Length_Bridge_Name(n)));
+    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Length_Bridge_Name(n)));
     array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4144)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Length_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4144)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
     array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m]");
-    array<plat::Label>("MM_LengthL")(k)->setCaption(qs(text(4145)));
-    array<plat::TextBox>("MM_LengthT")(k)->setText(qs(singleText(u.Length_Bridge_Length(n))));
+    array<plat::Label>("MM_LengthL")(k)->setCaption(toQString(text(4145)));
+    array<plat::TextBox>("MM_LengthT")(k)->setText(toQString(singleText(u.Length_Bridge_Length(n))));
     array<plat::Label>("MM_LengthA")(k)->setCaption("[m]");
     const int captions[6] = {4146, 4148, 4149, 4150, 4151, 4152};
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(captions[d])));
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
         array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            qs(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
+            toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
     }
 }
 
 void UmItegated::SkrivArea(std::int16_t n) {
     const int k = 2;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(qs(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(qs(u.Area_Bridge_Name(n)));
+    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
+    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Area_Bridge_Name(n)));
     array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(qs(text(4168)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(qs(singleText(u.Area_Bridge_Uvalue(n))));
+    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4168)));
+    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
     array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m²]");
-    array<plat::Label>("MM_AreaL")(k)->setCaption(qs(text(4169)));
-    array<plat::TextBox>("MM_AreaT")(k)->setText(qs(singleText(u.Area_Bridge_Area(n))));
+    array<plat::Label>("MM_AreaL")(k)->setCaption(toQString(text(4169)));
+    array<plat::TextBox>("MM_AreaT")(k)->setText(toQString(singleText(u.Area_Bridge_Area(n))));
     array<plat::Label>("MM_AreaA")(k)->setCaption("[m²]");
     for (int d = 0; d < 6; ++d) {
         const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(qs(text(4170 + d)));
+        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(4170 + d)));
         array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            qs(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(qs(text(4147)));
+            toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
+        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
     }
 }
 
@@ -856,7 +681,7 @@ void UmItegated::Form_Activate() {
     cyclingTabs_ = true;
     for (int p = 0; p < 4; ++p) {
         tabs()->setTab(p);
-        tabs()->setTabCaption(p, qs(text(4134 + p)));
+        tabs()->setTabCaption(p, toQString(text(4134 + p)));
     }
     cyclingTabs_ = false;
     VISNINGSDATA_Click(2);
@@ -884,7 +709,8 @@ void UmItegated::refreshSummary() {
         auto &labels = array<plat::Label>(QString::fromUtf8(kSummaryRows[r].first));
         for (int p = 0; p < 7; ++p) {
             plat::Label *l = labels(p);
-            l->setCaption(qs(summaryCellText(t.value[static_cast<size_t>(r)][static_cast<size_t>(p)], sign)));
+            l->setCaption(
+                toQString(summaryCellText(t.value[static_cast<size_t>(r)][static_cast<size_t>(p)], sign)));
             bool shown = true;
             if (r == BridgeSummaryTable::B)
                 shown = t.showU[static_cast<size_t>(p)];
@@ -930,11 +756,10 @@ bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
 }
 
 UmItegated &openBridgeEditor(QWidget *supervice) {
-    auto &slot = plat::windowSlot<UmItegated>();
+    auto &slot = windowSlot<UmItegated>();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
-        open.show();
-        open.raise();
+        open.showInFront();
         return open;
     }
     UmItegated::State &s = slot.state;

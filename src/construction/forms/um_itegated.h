@@ -105,9 +105,8 @@ protected:
 private:
     struct KindControls;
     const KindControls &controlsOf(BridgeKind kind) const;
-    void buildListPage(BridgeKind kind, QWidget *page);
-    void buildEntryPanel(int k, QWidget *page);
-    void buildSummaryPage(QWidget *page);
+    // The handlers of a kind's list page: its columns, scroll bar and buttons.
+    void connectListPage(BridgeKind kind);
     void addRow(BridgeKind kind, int entry);
     void clearList(BridgeKind kind);
     std::int16_t countOf(BridgeKind kind);

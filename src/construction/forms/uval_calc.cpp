@@ -2,6 +2,9 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/window_slot.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
@@ -11,17 +14,19 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/read_error.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
+#include "ui_uval_calc.h"
 
 #include <QMenuBar>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -54,9 +59,7 @@ void setRow(plat::ListBox *list, int row, const QString &text) {
 } // namespace
 
 Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state) {
-    setCaption("Beräkna U värde ");
-    resize(plat::twipsToPixels(9600), plat::twipsToPixels(6900));
-
+    // The menu items are controls of the window; they are made here, before the form's controls.
     auto *menuBar = new QMenuBar(this);
     auto *arkiv = add<plat::MenuItem>("MNUArkiv");
     arkiv->setCaption("Arkiv");
@@ -71,87 +74,12 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     menu->addAction(save);
     menuBar->setGeometry(0, 0, plat::twipsToPixels(9600), plat::twipsToPixels(300));
 
-    auto label = [this](const char *name, const char *text, const char *tag, QWidget *in = nullptr) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), in);
-        l->setCaption(QString::fromUtf8(text));
-        l->setTag(tag);
-        return l;
-    };
-    label("Label1", "Utomhus", "3218")->Move(120, 360, 2000, 255);
-    auto *ry = add<plat::CheckBox>("Ry_chk");
-    ry->setCaption("Rse (Yttre övergångsmots)");
-    ry->setTag("3473");
-    ry->setValue(1);
-    ry->Move(120, 660, 3300, 285);
-    add<plat::TextBox>("Ry_value")->Move(3500, 660, 900, 285);
-    auto *f0 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 0);
-    f0->setCaption("Beskrivning");
-    f0->setTag("4133"); // 983 is the program's "Date"
-    f0->Move(120, 1020, 3300, 255);
-    auto *f1 = addAt<plat::Label>(QString::fromUtf8("Förkl"), 1);
-    f1->setCaption("Tjocklek");
-    f1->setTag("659");
-    f1->Move(3500, 1020, 1000, 255);
-    add<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"))->Move(120, 1290, 3360, 3000);
-    add<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Tjock"))->Move(3500, 1290, 1000, 3000);
-    auto button = [this](const char *name, const char *caption, const char *tag) {
-        auto *b = add<plat::CommandButton>(QString::fromUtf8(name));
-        b->setCaption(QString::fromUtf8(caption));
-        b->setTag(tag);
-        return b;
-    };
-    button("insert", "&Infoga", "50")->Move(120, 4350, 1400, 375);
-    button("clearone", "Ta bort &ett", "3209")->Move(1560, 4350, 1400, 375);
-    button("clearall", "Ta bort &alla", "3208")->Move(3000, 4350, 1500, 375);
-    auto *ri = add<plat::CheckBox>("Ri_chk");
-    ri->setCaption("Rsi (Inre övergångsmots)");
-    ri->setTag("3472");
-    ri->setValue(1);
-    ri->Move(120, 4800, 3300, 285);
-    add<plat::TextBox>("Ri_value")->Move(3500, 4800, 900, 285);
-    label("Label2", "Inomhus", "2755")->Move(120, 5160, 2000, 255);
-
-    const double x = 4700;
-    auto frame = [this](const char *name, const char *caption, const char *tag) {
-        auto *f = add<plat::Frame>(QString::fromUtf8(name));
-        f->setCaption(QString::fromUtf8(caption));
-        f->setTag(tag);
-        return f;
-    };
-    auto *materialFrame = frame("Frame3D1", "&Material", "3212");
-    materialFrame->Move(x, 360, 4700, 700);
-    add<plat::ComboBox>("mat_lista", materialFrame)->Move(120, 280, 4450, 315);
-    label("Label3", "Luftspalt", "675")->Move(x + 120, 1380, 2200, 255);
-    auto *lambdaFrame = frame("Lambda_frame", "&Lambda [W/m,°C]", "3215");
-    lambdaFrame->Move(x, 1120, 2300, 700);
-    label("Aktuell_Lambda", "", "", lambdaFrame)->Move(120, 300, 2000, 285);
-    auto *thicknessFrame = frame("Tjockleks_frame", "T&jocklek [mm]", "3213");
-    thicknessFrame->Move(x + 2400, 1120, 2300, 700);
-    auto *thickness = add<plat::TextBox>("Aktuell_Tjocklek", thicknessFrame);
-    thickness->setText("0.0");
-    thickness->Move(120, 300, 2000, 285);
-    auto *resultFrame = frame("Resultat_frame", "Summa Uvärde [W/m²,°C]", "3214");
-    resultFrame->Move(x, 1900, 4700, 700);
-    label("resultat", "-------", "", resultFrame)->Move(120, 300, 4400, 285);
-    auto *targets = frame("Chois_frame", "Ändra Uvärde i byggnad", "3217");
-    targets->Move(x, 2680, 4700, 1300);
-    const char *varCaptions[6] = {"&Tak",          "&Söder fasad", "&Öster fasad",
-                                  "&Väster fasad", "&Norr fasad",  "&Bottenplatta"};
-    const char *varTags[6] = {"3474", "3475", "3013", "3012", "3492", "3477"};
-    for (int i = 0; i < 6; ++i) {
-        auto *v = addAt<plat::CheckBox>("Var", i, targets);
-        v->setCaption(QString::fromUtf8(varCaptions[i]));
-        v->setTag(varTags[i]);
-        v->Move(120 + (i % 2) * 2300, 280 + (i / 2) * 320, 2200, 285);
-    }
-    auto *fixed = add<plat::CheckBox>("Editerad");
-    fixed->setCaption("Fixera tjocklek");
-    fixed->setTag("3471");
-    fixed->Move(x, 4060, 2300, 285);
-    button("edits", "&Redigera materiallista", "3216")->Move(x, 4420, 2300, 375);
-    button("Altmenu", "Alternativ meny", "")->Move(x + 2400, 4420, 2300, 375);
-    button("buidquit", "&OK", "286")->Move(x, 5200, 2300, 495);
-    button("quit", "&Avbryt", "287")->Move(x + 2400, 5200, 2300, 495);
+    Ui::Uval_calc().setupUi(this);
+    adoptControls();
+    auto *thickness = ctl<plat::TextBox>("Aktuell_Tjocklek");
+    auto *ry = ctl<plat::CheckBox>("Ry_chk");
+    auto *ri = ctl<plat::CheckBox>("Ri_chk");
+    auto *fixed = ctl<plat::CheckBox>("Editerad");
 
     // Handlers: the user's events only, so the dialog's own settings of these controls start nothing.
     connect(names(), &QListWidget::clicked, this, [this](const QModelIndex &i) { selectRow(i.row()); });
@@ -188,8 +116,8 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     TranslateFormTexts(*this, popt().Language());
     setWindowState(0);
     Move(1200, 800);
-    find<plat::TextBox>("Ry_value")->setText(qs(singleText(0.04f)));
-    find<plat::TextBox>("Ri_value")->setText(qs(singleText(0.13f)));
+    find<plat::TextBox>("Ry_value")->setText(toQString(singleText(0.04f)));
+    find<plat::TextBox>("Ri_value")->setText(toQString(singleText(0.13f)));
     for (plat::ListBox *list : {names(), thicknesses()}) {
         list->Clear();
         for (int r = 0; r < kRows; ++r)
@@ -204,7 +132,7 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
         const LagerMaterialTyp &slot = work(outside ? -1 : 12);
         auto *box = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
         if (vb::isOn(slot.Exist))
-            box->setText(qs(singleText(slot.Tjocklek)));
+            box->setText(toQString(singleText(slot.Tjocklek)));
         find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk")->setValue(vb::isOn(slot.Exist) ? 1 : 0);
         box->setVisible(vb::isOn(slot.Exist));
     }
@@ -226,7 +154,7 @@ void Uval_calc::refillMaterialList() {
     combo->Clear();
     const Material &lib = MaterialLib();
     for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
-        combo->AddItem(qs(lib.Lists(p).Name));
+        combo->AddItem(toQString(lib.Lists(p).Name));
     combo->setListIndex(0);
 }
 
@@ -239,8 +167,8 @@ void Uval_calc::rewriteRows() {
             setRow(thicknesses(), r, "-");
             continue;
         }
-        setRow(names(), r, qs(materialOf(slot).Name));
-        setRow(thicknesses(), r, qs(singleText(slot.Tjocklek)));
+        setRow(names(), r, toQString(materialOf(slot).Name));
+        setRow(thicknesses(), r, toQString(singleText(slot.Tjocklek)));
         if (firstUsed < 0)
             firstUsed = r;
     }
@@ -313,10 +241,10 @@ void Uval_calc::selectRow(int k) {
     LagerMaterialTyp &slot = work(k);
     if (vb::isOn(slot.Exist)) {
         const MaterialSpec &m = materialOf(slot);
-        find<plat::Label>("Aktuell_Lambda")->setCaption(qs(singleText(m.Lambda)));
+        find<plat::Label>("Aktuell_Lambda")->setCaption(toQString(singleText(m.Lambda)));
         setRow(names(), k, QString::fromStdString(m.Name).left(22));
         find<plat::CheckBox>("Editerad")->setValue(vb::isOn(slot.Editerad) ? 1 : 0);
-        const QString t = qs(singleText(slot.Tjocklek));
+        const QString t = toQString(singleText(slot.Tjocklek));
         find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
         setRow(thicknesses(), k, t);
         visa(k);
@@ -335,12 +263,12 @@ void Uval_calc::chooseMaterial(int i) {
         return;
     const int m = i - 1;
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
-    setRow(names(), k, qs(spec.Name));
-    find<plat::Label>("Aktuell_Lambda")->setCaption(qs(singleText(spec.Lambda)));
+    setRow(names(), k, toQString(spec.Name));
+    find<plat::Label>("Aktuell_Lambda")->setCaption(toQString(singleText(spec.Lambda)));
     slot.nr = static_cast<std::int16_t>(m);
     visa(k);
     if (!vb::isOn(slot.Editerad)) {
-        const QString t = qs(singleText(spec.Thickness));
+        const QString t = toQString(singleText(spec.Thickness));
         find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
         slot.Tjocklek = spec.Thickness;
         setRow(thicknesses(), k, t);
@@ -353,11 +281,11 @@ void Uval_calc::typeThickness(const QString &text) {
     LagerMaterialTyp &slot = work(k);
     const bool wasEmpty = !vb::isOn(slot.Exist);
     slot.Exist = -1;
-    slot.Tjocklek = static_cast<float>(textValue(str(text)));
+    slot.Tjocklek = static_cast<float>(textValue(toStdString(text)));
     setRow(thicknesses(), k, text);
     // A row that now counts shows what it counts.
     if (wasEmpty)
-        setRow(names(), k, qs(materialOf(slot).Name));
+        setRow(names(), k, toQString(materialOf(slot).Name));
     CalcUvalue();
 }
 
@@ -367,7 +295,7 @@ void Uval_calc::surfaceBoxChanged(bool outside) {
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     if (box->Value() == 1) {
         slot.Exist = -1;
-        slot.Tjocklek = static_cast<float>(textValue(str(value->text())));
+        slot.Tjocklek = static_cast<float>(textValue(toStdString(value->text())));
         value->setVisible(true);
     } else {
         slot.Exist = 0;
@@ -380,7 +308,7 @@ void Uval_calc::surfaceBoxChanged(bool outside) {
 void Uval_calc::typeSurfaceValue(bool outside, const QString &text) {
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     slot.Exist = -1;
-    slot.Tjocklek = static_cast<float>(textValue(str(text)));
+    slot.Tjocklek = static_cast<float>(textValue(toStdString(text)));
     CalcUvalue();
 }
 
@@ -432,18 +360,18 @@ void Uval_calc::visa(int row) {
     switch (m.Types) {
     case kConductive:
         lambdaFrame->setVisible(true);
-        lambdaFrame->setCaption(qs(lang.Strings(685) + " [W/m,°C]"));
+        lambdaFrame->setCaption(toQString(lang.Strings(685) + " [W/m,°C]"));
         thicknessFrame->setVisible(true);
-        thicknessFrame->setCaption(qs(lang.Strings(3220)));
+        thicknessFrame->setCaption(toQString(lang.Strings(3220)));
         break;
     case kAirGap:
         lambdaFrame->setVisible(false);
         thicknessFrame->setVisible(true);
-        thicknessFrame->setCaption(qs(lang.Strings(3220)));
+        thicknessFrame->setCaption(toQString(lang.Strings(3220)));
         break;
     case kFixedResistance:
         lambdaFrame->setVisible(true);
-        lambdaFrame->setCaption(qs(lang.Strings(676)));
+        lambdaFrame->setCaption(toQString(lang.Strings(676)));
         thicknessFrame->setVisible(false);
         break;
     default:
@@ -453,7 +381,7 @@ void Uval_calc::visa(int row) {
 
 void Uval_calc::CalcUvalue() {
     result_ = qel::CalcUvalue(workingSlots(), MaterialLib(), userDecimalSign());
-    find<plat::Label>("resultat")->setCaption(qs(result_.text));
+    find<plat::Label>("resultat")->setCaption(toQString(result_.text));
 }
 
 void Uval_calc::edits_Click() {
@@ -475,7 +403,7 @@ void Uval_calc::buidquit_Click() {
         ask(noResultMessage(result_.noResult));
         return;
     }
-    const std::string caption = str(find<plat::Label>("resultat")->Caption());
+    const std::string caption = toStdString(find<plat::Label>("resultat")->Caption());
     UValueTransferInput in;
     in.v = static_cast<float>(textValue(caption));
     for (int i = 0; i < 6; ++i)
@@ -509,13 +437,13 @@ void Uval_calc::buidquit_Click() {
 void Uval_calc::SaveToFile(const std::string &path) {
     ConstructionRecord r;
     r.rseState = static_cast<std::int16_t>(find<plat::CheckBox>("Ry_chk")->Value());
-    r.rseValue = static_cast<float>(textValue(str(find<plat::TextBox>("Ry_value")->text())));
+    r.rseValue = static_cast<float>(textValue(toStdString(find<plat::TextBox>("Ry_value")->text())));
     r.rsiState = static_cast<std::int16_t>(find<plat::CheckBox>("Ri_chk")->Value());
-    r.rsiValue = static_cast<float>(textValue(str(find<plat::TextBox>("Ri_value")->text())));
+    r.rsiValue = static_cast<float>(textValue(toStdString(find<plat::TextBox>("Ri_value")->text())));
     for (int m = 0; m < kRows; ++m) {
         ConstructionRow row;
-        row.name = str(names()->List(m));
-        row.thickness = static_cast<float>(textValue(str(thicknesses()->List(m))));
+        row.name = toStdString(names()->List(m));
+        row.thickness = static_cast<float>(textValue(toStdString(thicknesses()->List(m))));
         const LagerMaterialTyp &slot = work(m + 1);
         row.nr = slot.nr;
         row.exist = slot.Exist;
@@ -539,13 +467,13 @@ void Uval_calc::LoadFromFile(const std::string &path) {
         ask(std::string("The construction was not read, nothing was changed: ") + e.what());
         return;
     }
-    find<plat::TextBox>("Ry_value")->setText(qs(singleText(r.rseValue)));
-    find<plat::TextBox>("Ri_value")->setText(qs(singleText(r.rsiValue)));
+    find<plat::TextBox>("Ry_value")->setText(toQString(singleText(r.rseValue)));
+    find<plat::TextBox>("Ri_value")->setText(toQString(singleText(r.rsiValue)));
     find<plat::CheckBox>("Ry_chk")->setValue(r.rseState);
     find<plat::CheckBox>("Ri_chk")->setValue(r.rsiState);
     for (size_t m = 0; m < r.rows.size(); ++m) {
-        setRow(names(), static_cast<int>(m), qs(r.rows[m].name));
-        setRow(thicknesses(), static_cast<int>(m), qs(singleText(r.rows[m].thickness)));
+        setRow(names(), static_cast<int>(m), toQString(r.rows[m].name));
+        setRow(thicknesses(), static_cast<int>(m), toQString(singleText(r.rows[m].thickness)));
     }
     LayerSlots layers = workingSlots();
     const std::string problem = loadIntoLayerSet(r, layers, MaterialLib());
@@ -575,7 +503,7 @@ void Uval_calc::MNULoad_Click() {
 }
 
 Uval_calc &showUval_calc(QWidget *sender, std::int16_t senderIndex) {
-    auto &slot = plat::windowSlot<Uval_calc>();
+    auto &slot = windowSlot<Uval_calc>();
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;
@@ -583,8 +511,7 @@ Uval_calc &showUval_calc(QWidget *sender, std::int16_t senderIndex) {
     Uval_calc &form = slot.load();
     if (sender)
         form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 

@@ -1,12 +1,14 @@
 #include "construction/forms/uval_calc_ii.h"
 
+#include "common/forms/window_slot.h"
+#include "startup/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
-#include "platform/qt/window_slot.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
-#include "startup/program_state.h"
+#include "ui_uval_calc_ii.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +17,9 @@
 #include <cmath>
 
 namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
 
 namespace {
 
@@ -96,103 +101,14 @@ void HatchPreview::paintEvent(QPaintEvent *) {
 Uval_calc_II::~Uval_calc_II() = default;
 
 Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), state_(state) {
-    setCaption("Beräkna U värde ");
-    resize(plat::twipsToPixels(9000), plat::twipsToPixels(6600));
-
-    auto label = [this](const char *name, const char *text, QWidget *in = nullptr, int index = -1) {
-        auto *l = add<plat::Label>(QString::fromUtf8(name), in, index);
-        l->setCaption(QString::fromUtf8(text));
-        return l;
-    };
-    label("AntOmr_Caption", "Antal områden")->Move(120, 120, 1500, 285);
-    add<plat::TextBox>("AntOmr")->Move(1700, 120, 700, 285);
-    auto *delval = add<plat::ComboBox>("Delval");
-    delval->Move(2500, 120, 2000, 315);
-    delval->hide();
-    auto *descr = add<plat::Frame>("DelValFrame");
-    descr->setCaption("Beskrivning");
-    descr->Move(120, 480, 2600, 5400);
-    label("AntLag_Caption", "Antal lager", descr)->Move(120, 280, 1300, 285);
-    auto *antLag = add<plat::TextBox>("AntLag", descr);
-    antLag->setText("0");
-    antLag->Move(1450, 280, 700, 285);
-    label("SkiktBeskrivning", "-", descr, 0)->Move(120, 640, 2400, 255);
-
-    auto *pic = add<WallPicture>("WallPic");
-    pic->Move(2800, 480, 6000, 5400);
-    auto *ok = add<plat::CommandButton>("ok");
-    ok->setCaption("Ok");
-    ok->Move(120, 6000, 1200, 375);
-    auto *addLayer = add<plat::CommandButton>("ADD_2");
-    addLayer->setCaption("Lägg till ett lager");
-    addLayer->Move(1400, 6000, 2000, 375);
-    auto *delLayer = add<plat::CommandButton>("DEl_2");
-    delLayer->setCaption("Ta bort till ett lager");
-    delLayer->Move(3500, 6000, 2200, 375);
-    add<plat::PictureBox>("Icons")->hide();
-
-    // Layer panel.
-    auto *panel = add<plat::PictureBox>("SkiktEgenskaper");
-    panel->setAutoFillBackground(true);
-    panel->setFrameShape(QFrame::Box);
-    label("SkiktDescript", "Skikt", panel)->Move(120, 120, 3000, 285);
-    const char *descriptions[5] = {"Bakgrundsfärg", "Mönsterfärg", "Mönster", "Tjocklek", "Lamda"};
-    for (int i = 0; i < 5; ++i)
-        label("Description", descriptions[i], panel, i)->Move(120, 480 + i * 400, 1500, 285);
-    for (int k = 0; k < 2; ++k)
-        addAt<plat::CommandButton>("Colur", k, panel)->Move(1700, 480 + k * 400, 900, 285);
-    auto *pattern = add<plat::ComboBox>(QString::fromUtf8("Mönsterval"), panel);
-    pattern->Move(1700, 1280, 2400, 315);
-    for (int k = 0; k < 2; ++k) {
-        auto *t = addAt<plat::TextBox>("DataIn", k, panel);
-        t->setText("0");
-        t->Move(1700, 1680 + k * 400, 1200, 285);
-    }
-    label("SortLabel", "[mm]", panel, 0)->Move(3000, 1680, 1200, 285);
-    label("SortLabel", "[W/m,°C]", panel, 1)->Move(3000, 2080, 1200, 285);
-    add<HatchPreview>("Test", panel)->Move(4400, 480, 1200, 1100);
-    label("Skiktresultat", "Res", panel)->Move(120, 2560, 5600, 285);
-    auto *choose = add<plat::CommandButton>("MaterialCom", panel);
-    choose->setCaption(QString::fromUtf8("Välj material"));
-    choose->Move(120, 3000, 1800, 375);
-    const char *okCancel[2] = {"Ok", "Avbryt"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = addAt<plat::CommandButton>("SkiktOk", i, panel);
-        b->setCaption(okCancel[i]);
-        b->Move(2100 + i * 1300, 3000, 1200, 375);
-    }
-
-    // Material panel.
-    auto *mat = add<plat::PictureBox>("MaterialValFrame");
-    mat->setAutoFillBackground(true);
-    mat->setFrameShape(QFrame::Box);
-    const char *matLabels[8] = {"Välj material", "Nr",      "Namn",          "Standard tjocklek",
-                                "Lambda",        "Mönster", "Bakgrundsfärg", "MönsterFärg"};
-    for (int i = 0; i < 8; ++i)
-        label("MatLabel", matLabels[i], mat, i)->Move(120, 120 + i * 360, 1800, 285);
-    add<plat::ComboBox>("MatLista", mat)->Move(2000, 120, 3600, 315);
-    for (int i : {0, 1, 2, 3, 5, 6}) {
-        auto *t = addAt<plat::TextBox>("MatData", i, mat);
-        t->setText("-");
-        const int row = i <= 3 ? i + 1 : i + 1;
-        t->Move(2000, 120 + row * 360, i == 1 ? 3600 : 1200, 285);
-        if (i >= 5) {
-            t->setReadOnly(true);
-            t->installEventFilter(this);
-        }
-    }
-    add<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"), mat)->Move(2000, 1920, 2400, 315);
-    auto *shapeBox = add<plat::PictureBox>("Picture1", mat);
-    shapeBox->Move(4500, 1920, 1100, 1000);
-    add<HatchPreview>("Shape1", shapeBox)->setGeometry(4, 4, 60, 56);
-    const char *commands[5] = {"Ändra", "Ta bort", "Lägg till", "Ok", "Avbryt"};
-    for (int i = 0; i < 5; ++i) {
-        auto *b = addAt<plat::CommandButton>("MaterialValCommand", i, mat);
-        b->setCaption(QString::fromUtf8(commands[i]));
-        b->Move(120 + i * 1150, 3200, 1100, 375);
-    }
-    mat->hide();
-    panel->hide();
+    Ui::Uval_calc_II().setupUi(this);
+    adoptControls();
+    auto *delval = ctl<plat::ComboBox>("Delval");
+    auto *pic = ctl<WallPicture>("WallPic");
+    auto *pattern = ctl<plat::ComboBox>(QString::fromUtf8("Mönsterval"));
+    // The stored colours answer a click of their own.
+    for (int i : {5, 6})
+        ctl("MatData", i)->qobject()->installEventFilter(this);
 
     // Handlers.
     connect(find<plat::TextBox>("AntLag"), &QLineEdit::textChanged, this, [this] { AntLag_Change(); });
@@ -222,7 +138,8 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     });
     array<plat::TextBox>("DataIn").on(&QLineEdit::textChanged, [this](int) { layerResult(); });
     array<plat::CommandButton>("SkiktOk").on(&QPushButton::clicked, [this](int i) { SkiktOk_Click(i); });
-    connect(choose, &QPushButton::clicked, this, [this] { MaterialCom_Click(); });
+    connect(ctl<plat::CommandButton>("MaterialCom"), &QPushButton::clicked, this,
+            [this] { MaterialCom_Click(); });
     connect(find<plat::ComboBox>("MatLista"), &QComboBox::currentIndexChanged, this,
             [this](int i) { MatLista_Click(i); });
     connect(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD")), &QComboBox::activated, this,
@@ -233,7 +150,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     array<plat::CommandButton>("MaterialValCommand").on(&QPushButton::clicked, [this](int i) {
         MaterialValCommand_Click(i);
     });
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
 
     // Opening.
     state_.LoadScaleHeight = static_cast<float>(height());
@@ -258,7 +175,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
         matLista->Clear();
         const Material &lib = MaterialLib();
         for (int p = -1; p < lib.NrOfMaterial && p <= Material::kLast; ++p)
-            matLista->AddItem(qs(lib.Lists(p).Name));
+            matLista->AddItem(toQString(lib.Lists(p).Name));
     }
     matLista->setCurrentIndex(-1);
     matLista->setListIndex(0);
@@ -338,7 +255,8 @@ void Uval_calc_II::AntLag_Change() {
         if (i >= n)
             captions(i)->setVisible(false);
     for (int i = 0; i < n; ++i)
-        captions(i)->setCaption(qs("Skikt " + std::to_string(i + 1) + " " + wall().LayerName(part, i)));
+        captions(i)->setCaption(
+            toQString("Skikt " + std::to_string(i + 1) + " " + wall().LayerName(part, i)));
     DrawWall();
 }
 
@@ -353,7 +271,7 @@ void Uval_calc_II::AntOmr_Change() {
             w.setPartName(k, "FasadDel " + std::to_string(k + 1));
         w.NrOfPart = static_cast<std::int16_t>(c);
         for (int k = 0; k < c; ++k)
-            delval->AddItem(qs(w.PartName(k)));
+            delval->AddItem(toQString(w.PartName(k)));
     } else {
         w.NrOfPart = 1;
         state_.CurrentPart = 0;
@@ -385,14 +303,14 @@ RgbColor Uval_calc_II::swatchColour(const plat::Control *swatch) const {
 
 void Uval_calc_II::ShowSegment(int part, int layer) {
     find<plat::PictureBox>("SkiktEgenskaper")->setVisible(true);
-    find<plat::Label>("SkiktDescript")->setCaption(qs("Skikt nr " + std::to_string(layer + 1)));
+    find<plat::Label>("SkiktDescript")->setCaption(toQString("Skikt nr " + std::to_string(layer + 1)));
     state_.CurrentLayer = static_cast<std::int16_t>(layer);
     const UValue_Class::Layer &l = wall().layer(part, layer);
     setSwatch(array<plat::CommandButton>("Colur")(0), l.BaseColor);
     setSwatch(array<plat::CommandButton>("Colur")(1), l.FrontColor);
     find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->setListIndex(l.Pattern);
-    array<plat::TextBox>("DataIn")(0)->setText(qs(singleText(l.Thickness)));
-    array<plat::TextBox>("DataIn")(1)->setText(qs(singleText(l.Lambda)));
+    array<plat::TextBox>("DataIn")(0)->setText(toQString(singleText(l.Thickness)));
+    array<plat::TextBox>("DataIn")(1)->setText(toQString(singleText(l.Lambda)));
     auto *test = find<HatchPreview>("Test");
     test->FillStyle = l.Pattern;
     test->BackColor = l.BaseColor;
@@ -402,10 +320,11 @@ void Uval_calc_II::ShowSegment(int part, int layer) {
 }
 
 void Uval_calc_II::layerResult() {
-    const double d = textValue(str(array<plat::TextBox>("DataIn")(0)->text()));
-    const double lambda = textValue(str(array<plat::TextBox>("DataIn")(1)->text()));
+    const double d = textValue(toStdString(array<plat::TextBox>("DataIn")(0)->text()));
+    const double lambda = textValue(toStdString(array<plat::TextBox>("DataIn")(1)->text()));
     find<plat::Label>("Skiktresultat")
-        ->setCaption(qs("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
+        ->setCaption(
+            toQString("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
 }
 
 void Uval_calc_II::Colur_Click(int k) {
@@ -424,8 +343,8 @@ void Uval_calc_II::SkiktOk_Click(int index) {
         l.FrontColor = swatchColour(array<plat::CommandButton>("Colur")(1));
         l.Pattern =
             static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->ListIndex());
-        l.Thickness = static_cast<float>(textValue(str(array<plat::TextBox>("DataIn")(0)->text())));
-        l.Lambda = static_cast<float>(textValue(str(array<plat::TextBox>("DataIn")(1)->text())));
+        l.Thickness = static_cast<float>(textValue(toStdString(array<plat::TextBox>("DataIn")(0)->text())));
+        l.Lambda = static_cast<float>(textValue(toStdString(array<plat::TextBox>("DataIn")(1)->text())));
         DrawWall();
     }
     find<plat::PictureBox>("SkiktEgenskaper")->setVisible(false);
@@ -451,12 +370,12 @@ void Uval_calc_II::MatLista_Click(int k) {
     const int m = k - 1;
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
     auto &data = array<plat::TextBox>("MatData");
-    data(1)->setText(qs(spec.Name));
+    data(1)->setText(toQString(spec.Name));
     find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->setListIndex(spec.Pattern);
     setSwatch(data(5), spec.BaseColor);
     setSwatch(data(6), spec.FrontColor);
-    data(2)->setText(qs(singleText(spec.Thickness)));
-    data(3)->setText(qs(singleText(spec.Lambda)));
+    data(2)->setText(toQString(singleText(spec.Thickness)));
+    data(3)->setText(toQString(singleText(spec.Lambda)));
     data(0)->setText(QString::number(m));
     auto *shape = find<HatchPreview>("Shape1");
     shape->BackColor = spec.BaseColor;
@@ -481,14 +400,14 @@ void Uval_calc_II::MaterialValCommand_Click(int index) {
         return;
     auto &data = array<plat::TextBox>("MatData");
     UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
-    l.Name = str(data(1)->text());
+    l.Name = toStdString(data(1)->text());
     l.Pattern =
         static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->ListIndex());
     l.BaseColor = swatchColour(data(5));
     l.FrontColor = swatchColour(data(6));
-    l.Thickness = static_cast<float>(textValue(str(data(2)->text())));
-    l.Lambda = static_cast<float>(textValue(str(data(3)->text())));
-    const double nr = std::clamp(textValue(str(data(0)->text())), -32768.0, 32767.0);
+    l.Thickness = static_cast<float>(textValue(toStdString(data(2)->text())));
+    l.Lambda = static_cast<float>(textValue(toStdString(data(3)->text())));
+    const double nr = std::clamp(textValue(toStdString(data(0)->text())), -32768.0, 32767.0);
     l.StdNr = vb::CInt(nr);
     find<plat::PictureBox>("MaterialValFrame")->setVisible(false);
     ShowSegment(state_.CurrentPart, state_.CurrentLayer);
@@ -503,10 +422,9 @@ void Uval_calc_II::ok_Click() {
 }
 
 Uval_calc_II &showUval_calc_II() {
-    auto &slot = plat::windowSlot<Uval_calc_II>();
+    auto &slot = windowSlot<Uval_calc_II>();
     Uval_calc_II &form = slot.load();
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 

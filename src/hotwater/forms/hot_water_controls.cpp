@@ -2,32 +2,9 @@
 
 #include "platform/qt/qt_convert.h"
 
-#include <QPainter>
 #include <QPalette>
 
 namespace qel {
-
-HotWaterPicture::HotWaterPicture(QWidget *parent) : ControlBase(parent) {}
-
-Canvas &HotWaterPicture::canvas() {
-    const int w = std::max(width(), 1), h = std::max(height(), 1);
-    if (!canvas_ || canvas_->pixelWidth() != w || canvas_->pixelHeight() != h)
-        canvas_ = std::make_unique<plat::ImageCanvas>(w, h);
-    return *canvas_;
-}
-
-const QImage &HotWaterPicture::image() {
-    canvas();
-    return canvas_->image();
-}
-
-void HotWaterPicture::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    if (canvas_)
-        painter.drawImage(0, 0, canvas_->image());
-    else
-        painter.fillRect(rect(), Qt::white);
-}
 
 void setForeColor(QWidget &widget, RgbColor color) {
     QPalette p = widget.palette();

@@ -1,8 +1,9 @@
 #include "hotwater/forms/hot_water_form.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/text_no.h"
@@ -15,7 +16,7 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/main_window_state.h"
+#include "ui_hot_water_form.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -38,12 +39,6 @@ constexpr double kFormWidth = 11295, kFormHeight = 10860; // twips
 constexpr double kRowHeight = 360, kBoxWidth = 1100;
 constexpr RgbColor kYellow = rgbColor(255, 255, 0);
 
-// A text number carried for form translation; 0 carries none.
-void tagWith(plat::Control &control, std::int16_t textNumber) {
-    if (textNumber != 0)
-        control.setTag(QString::number(textNumber));
-}
-
 std::string labelText(const plat::Label *label) {
     return toStdString(label->Caption());
 }
@@ -61,30 +56,10 @@ void setWindowColour(QWidget &w) {
 
 // ---- Building the window --------------------------------------------------------------------------
 
-HotWater::Row HotWater::makeRow(QWidget *container, const char *name, const char *check, double top,
-                                int captionIndex, const char *captionText, std::int16_t captionTag,
-                                int unitIndex, const char *unitText) {
-    Row r;
+HotWater::Row HotWater::row(const char *name, const char *check) {
     const QString n = QString::fromUtf8(name);
-    if (captionIndex >= 0) {
-        auto *caption = addAt<plat::Label>("Cap", captionIndex, container);
-        caption->setCaption(QString::fromUtf8(captionText));
-        tagWith(*caption, captionTag);
-        caption->Move(120, top, 2600, kRowHeight - 60);
-    }
-    r.T = add<plat::TextBox>(n + "T", container);
-    r.T->Move(2800, top, kBoxWidth, kRowHeight - 60);
-    r.L = add<plat::Label>(n + "L", container);
-    r.L->Move(2800, top, kBoxWidth, kRowHeight - 60);
-    r.L->setVisible(false);
-    if (unitIndex >= 0) {
-        auto *unit = addAt<plat::Label>("Cap", unitIndex, container);
-        unit->setCaption(QString::fromUtf8(unitText));
-        unit->Move(4000, top, 900, kRowHeight - 60);
-    }
-    r.C = add<plat::CheckBox>(QString::fromUtf8(check), container);
-    r.C->setCaption("Auto");
-    r.C->Move(4950, top, 800, kRowHeight - 60);
+    Row r{ctl<plat::TextBox>(n + "T"), ctl<plat::Label>(n + "L"),
+          ctl<plat::CheckBox>(QString::fromUtf8(check))};
     connect(r.T, &QLineEdit::textChanged, this, [this] {
         if (loaded_)
             RecalcForm();
@@ -93,43 +68,20 @@ HotWater::Row HotWater::makeRow(QWidget *container, const char *name, const char
 }
 
 HotWater::HotWater(State &) : Form("HotWater") {
-    setTag("818");
-    setCaption(QString::fromUtf8("Varmvatten"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(plat::twipsToPixels(kFormWidth), plat::twipsToPixels(kFormHeight));
+    Ui::HotWater().setupUi(this);
+    adoptControls();
 
     // ---- Power rows
-    auto *effekt = add<plat::Frame>("Effektframe");
-    effekt->setCaption(QString::fromUtf8("Effekt"));
-    effekt->setTag("989");
-    effekt->Move(120, 120, 6200, 3300);
-    area_ = makeRow(effekt, "Area", "AreaC", 300, 0, "Byggnadsarea", TextNo(975), 1, "m²");
-    flats_ =
-        makeRow(effekt, "Lagenh", "LagenhC", 300 + kRowHeight, 2, "Antal lägenheter", TextNo(976), 3, "st");
-    Cap(3)->setTag("962");
-    perFlat_ = makeRow(effekt, "Normflper", "NormflperC", 300 + 2 * kRowHeight, 11, "Normflöde/tp.st.",
-                       TextNo(2802), 10, "l/s");
-    normal_ =
-        makeRow(effekt, "Normfl", "Normflc", 300 + 3 * kRowHeight, 4, "Normflöde", TextNo(2800), 5, "l/s");
-    probable_ = makeRow(effekt, "sannofl", "sannoflc", 300 + 4 * kRowHeight, 6, "sannolikt flöde",
-                        TextNo(980), 7, "l/s");
-    // The power row's caption and unit have names of their own.
-    power_ = makeRow(effekt, "QtvvPow", "QtvvPowc", 300 + 5 * kRowHeight, -1, "", 0, -1, "");
-    auto *powerCaption = addAt<plat::Label>("Allmäntext", 9, effekt);
-    powerCaption->setCaption(QString::fromUtf8("Dimensionerande effekt"));
-    powerCaption->setTag("2799");
-    powerCaption->Move(120, 300 + 5 * kRowHeight, 2600, kRowHeight - 60);
-    auto *powerUnit = addAt<plat::Label>("sort", 2, effekt);
-    powerUnit->setCaption("kW");
-    powerUnit->Move(4000, 300 + 5 * kRowHeight, 900, kRowHeight - 60);
-    auto *help0 = addAt<plat::CommandButton>("hlp", 0, effekt);
-    help0->setCaption("&?");
-    help0->Move(5800, 300 + 5 * kRowHeight, 340, kRowHeight - 60);
-
+    area_ = row("Area", "AreaC");
+    flats_ = row("Lagenh", "LagenhC");
+    perFlat_ = row("Normflper", "NormflperC");
+    normal_ = row("Normfl", "Normflc");
+    probable_ = row("sannofl", "sannoflc");
+    power_ = row("QtvvPow", "QtvvPowc");
     const std::pair<int, const char *> autoBoxes[] = {{0, "AreaC"},   {1, "LagenhC"},  {2, "NormflperC"},
                                                       {3, "Normflc"}, {4, "sannoflc"}, {5, "QtvvPowc"}};
     for (auto [i, name] : autoBoxes) {
-        auto *box = find<plat::CheckBox>(QString::fromUtf8(name));
+        auto *box = ctl<plat::CheckBox>(QString::fromUtf8(name));
         // The row takes the box's new state on the user's click.
         connect(box, &QCheckBox::clicked, this, [this, i] {
             Row *rows[] = {&area_, &flats_, &perFlat_, &normal_, &probable_, &power_};
@@ -159,309 +111,70 @@ HotWater::HotWater(State &) : Form("HotWater") {
     }
 
     // ---- Energy
-    auto *energi = add<plat::Frame>("Energiframe");
-    energi->setCaption(QString::fromUtf8("Energi"));
-    energi->setTag("2786");
-    energi->Move(120, 3500, 6200, 5200);
-    energy_ = makeRow(energi, "Tvvenergi", "Tvvenergic", 300, 15, "Årlig förbrukning", TextNo(2791), 14, "");
-    Cap(14)->Move(4000, 300, 1900, kRowHeight - 60);
-    energy_.C->Move(4950, 300 + kRowHeight, 800, kRowHeight - 60);
+    energy_ = row("Tvvenergi", "Tvvenergic");
     connect(energy_.T, &QLineEdit::textChanged, this, [this] { updateStorageNeed(); });
     connect(energy_.C, &QCheckBox::clicked, this, [this] {
         if (loaded_)
             RecalcForm();
     });
-    auto *wizard = add<plat::CommandButton>("Wizard", energi);
-    wizard->setCaption(QString::fromUtf8("beräkna"));
-    wizard->setTag("2378");
-    wizard->Move(2800, 300 + kRowHeight, 1100, kRowHeight - 60);
-    connect(wizard, &QPushButton::clicked, this, [this] { Wizard_Click(); });
-
-    auto *useTime = addAt<plat::TextBox>("Utnytj", 0, energi);
-    useTime->setText("1000");
-    useTime->Move(2800, 300 + 2 * kRowHeight, kBoxWidth, kRowHeight - 60);
-    auto *useTimeAuto = addAt<plat::CheckBox>("Utnytjc", 0, energi);
-    useTimeAuto->setCaption("Auto");
-    useTimeAuto->setValue(1);
-    useTimeAuto->Move(4950, 300 + 2 * kRowHeight, 800, kRowHeight - 60);
-    auto *useTimeCaption = addAt<plat::Label>("Cap", 9, energi);
-    useTimeCaption->setCaption(QString::fromUtf8("Utnytjningstid"));
-    useTimeCaption->setTag("2793");
-    useTimeCaption->Move(120, 300 + 2 * kRowHeight, 2600, kRowHeight - 60);
-    auto *useTimeUnit = addAt<plat::Label>("Cap", 8, energi);
-    useTimeUnit->setCaption(QString::fromUtf8("timmar/år"));
-    useTimeUnit->setTag("2792");
-    useTimeUnit->Move(4000, 300 + 2 * kRowHeight, 900, kRowHeight - 60);
-
-    const struct {
-        int index;
-        const char *caption;
-        std::int16_t tag;
-        double left, top;
-    } standard[] = {{1, "Schablonvärden", TextNo(2790), 120, 1500},
-                    {8, "normalt intervall", TextNo(2787), 3400, 1500},
-                    {2, "", 0, 120, 1860},
-                    {4, "", 0, 1800, 1860},
-                    {6, "", 0, 3400, 1860}};
-    for (const auto &s : standard) {
-        auto *l = addAt<plat::Label>("Allmäntext", s.index, energi);
-        l->setCaption(QString::fromUtf8(s.caption));
-        tagWith(*l, s.tag);
-        l->Move(s.left, s.top, 1600, kRowHeight - 60);
-    }
-    DayNeed = add<plat::Label>("DayNeed", energi);
-    DayNeed->Move(120, 2250, 5900, kRowHeight - 60);
-    auto *help1 = addAt<plat::CommandButton>("hlp", 1, energi);
-    help1->setCaption("&?");
-    help1->Move(5800, 300, 340, kRowHeight - 60);
-
-    // Day split
-    auto *splitLabel = add<plat::Label>("Label5", energi);
-    splitLabel->setCaption(QString::fromUtf8("Fördelning av tappvarmvatten [%]"));
-    splitLabel->setTag("2810");
-    splitLabel->Move(120, 2650, 3400, kRowHeight - 60);
-    auto *hours = add<plat::Label>("Label7", energi);
-    hours->setCaption("(Dag=10 tim Natt =14 tim)");
-    hours->setTag("7551");
-    hours->Move(3500, 2650, 2600, kRowHeight - 60);
-    for (int i = 0; i < 2; ++i) {
-        auto *part = addAt<plat::Label>("Label6", i, energi);
-        part->setCaption(i == 0 ? "Dag" : "Natt");
-        tagWith(*part, i == 0 ? TextNo(481) : TextNo(480));
-        part->Move(120 + i * 1500, 3000, 600, kRowHeight - 60);
-        auto *share = addAt<plat::TextBox>("ford", i, energi);
-        share->setText("50");
-        share->Move(720 + i * 1500, 3000, 700, kRowHeight - 60);
-    }
+    connect(ctl<plat::CommandButton>("Wizard"), &QPushButton::clicked, this, [this] { Wizard_Click(); });
+    DayNeed = ctl<plat::Label>("DayNeed");
     array<plat::TextBox>("ford").on(&QLineEdit::textChanged, [this](int i) { ford_Change(i); });
-    Same = add<plat::CheckBox>("Same", energi);
-    Same->setCaption(QString::fromUtf8("Jämt fördelat på dygnet"));
-    Same->setTag("3456");
-    Same->Move(3200, 3000, 2800, kRowHeight - 60);
+    Same = ctl<plat::CheckBox>("Same");
     connect(Same, &QCheckBox::clicked, this, [this] { Same_MouseUp(); });
-    auto *help2 = addAt<plat::CommandButton>("hlp", 2, energi);
-    help2->setCaption("&?");
-    help2->Move(5800, 2650, 340, kRowHeight - 60);
-    Visu = add<HotWaterPicture>("Visu", energi);
-    Visu->Move(120, 3400, 3900, 900);
-    auto *bar = add<plat::Label>("Label9", energi);
-    bar->setCaption("natt             |              dag             |              natt");
-    bar->setTag("7553");
-    bar->Move(120, 4320, 3900, kRowHeight - 60);
-    for (int i = 0; i < 4; ++i) {
-        auto *e = addAt<plat::Label>("Energi", i, energi);
-        e->Move(4100, 3400 + i * 300, 2000, 280);
-    }
+    Visu = ctl<plat::PictureBox>("Visu");
+    // The drawings show white until they are drawn.
+    Visu->setBlankWhite(true);
+    for (int i = 0; i < 2; ++i)
+        ctl<plat::PictureBox>("DistSTAR_Pic", i)->setBlankWhite(true);
 
-    // Year distribution
-    for (int i = 0; i < 2; ++i) {
-        auto *option = addAt<plat::OptionButton>("DistSTAR_Option", i, energi);
-        option->setCaption(i == 0 ? QString::fromUtf8("Jämn fördelning över året")
-                                  : QString::fromUtf8("Verklig fördelning över året"));
-        option->Move(120 + i * 3000, 4700, 1900, kRowHeight - 60);
-        auto *pic = addAt<HotWaterPicture>("DistSTAR_Pic", i, energi);
-        pic->Move(2050 + i * 3000, 4620, 800, 500);
-    }
-    array<plat::OptionButton>("DistSTAR_Option")(0)->setChecked(true);
-
-    // ---- Building type
-    auto *typ = add<plat::Frame>("typ");
-    typ->setCaption(QString::fromUtf8("Typ av byggnad"));
-    typ->setTag("2803");
-    typ->Move(6500, 120, 4600, 2600);
-    const std::pair<const char *, std::int16_t> types[] = {
-        {"Bostadshus", TextNo(2804)}, {"Kontor", TextNo(1169)}, {"Övriga", TextNo(2805)}};
-    for (int i = 0; i < 3; ++i) {
-        auto *option = addAt<plat::OptionButton>("typval", i, typ);
-        option->setCaption(QString::fromUtf8(types[i].first));
-        tagWith(*option, types[i].second);
-        option->Move(200, 300 + i * kRowHeight, 2000, kRowHeight - 60);
-    }
+    // ---- Building type and result unit
     array<plat::OptionButton>("typval").on(&QRadioButton::clicked, [this](int i) {
         typval_Click(i);
         if (loaded_)
             RecalcForm();
     });
-    auto *note = add<plat::Label>("Label4", typ);
-    note->setCaption(QString::fromUtf8(
-        "Data som genereras av programmet bygger på kurvanpassningar mot mätningar av befintliga byggnader. "
-        "Flertalet av dessa är bostäder, vilket gör att dimensioneringen av kontorshus samt andra byggnader "
-        "kan "
-        "bli osäker."));
-    note->setTag("2806");
-    note->setWordWrap(true);
-    note->Move(200, 1450, 4200, 1050);
-    Selec = add<plat::Label>("Selec");
-    Selec->setCaption("Kontorsbyggnad vald");
-    Selec->setTag("2811");
-    Selec->Move(6500, 2800, 4600, kRowHeight - 60);
-
-    // ---- Result unit
-    auto *sortP = add<plat::Frame>("SortP");
-    sortP->Move(6500, 3200, 4600, 1000);
-    for (int i : {1, 0}) {
-        auto *option = addAt<plat::OptionButton>("sorv", i, sortP);
-        option->setCaption(i == 1 ? QString::fromUtf8("resultat för hela byggnaden")
-                                  : QString::fromUtf8("resultat per yta"));
-        tagWith(*option, i == 1 ? TextNo(2808) : TextNo(2809));
-        option->Move(200, i == 1 ? 200 : 200 + kRowHeight, 4000, kRowHeight - 60);
-    }
+    Selec = ctl<plat::Label>("Selec");
     array<plat::OptionButton>("sorv").on(&QRadioButton::clicked, [this](int i) { sorv_Click(i); });
-
-    // ---- Heat balance
-    auto *balanceText = add<plat::Label>("HeatBalanceText");
-    balanceText->setCaption(QString::fromUtf8("Del av värmeenergin som värmer byggnaden"));
-    balanceText->Move(6500, 4400, 3200, kRowHeight - 60);
-    HeatBalance = add<plat::TextBox>("HeatBalance");
-    HeatBalance->Move(9700, 4400, 800, kRowHeight - 60);
-    auto *balanceUnit = add<plat::Label>("HeatBalanceSort");
-    balanceUnit->setCaption("[%]");
-    balanceUnit->Move(10550, 4400, 500, kRowHeight - 60);
+    HeatBalance = ctl<plat::TextBox>("HeatBalance");
 
     // ---- Buttons
-    auto *ok = add<plat::CommandButton>("ok");
-    ok->setCaption("&OK");
-    ok->setTag("286");
-    ok->Move(6500, 9800, 1300, 450);
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    auto *cancel = add<plat::CommandButton>("Cancel");
-    cancel->setCaption("&Avbryt");
-    cancel->setTag("287");
-    cancel->Move(8000, 9800, 1300, 450);
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    auto *detailed = add<plat::CommandButton>("Command1");
-    detailed->setCaption("     Detaljerad             indata");
-    detailed->setTag("2807");
-    detailed->Move(9500, 9800, 1600, 450);
-
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
     array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int i) { hlp_Click(i); });
 
     // ---- Detail panel, over the whole dialog
-    Detalj = add<plat::PictureBox>("Detalj");
-    auto *setLabel = add<plat::Label>("Label3", Detalj);
-    setLabel->setCaption(QString::fromUtf8("Välj parameterval enligt "));
-    setLabel->setTag("2785");
-    setLabel->Move(300, 300, 3000, kRowHeight - 60);
-    DimMetod = add<plat::ComboBox>("DimMetod", Detalj);
-    DimMetod->Move(3400, 300, 6000, kRowHeight);
+    Detalj = ctl<plat::PictureBox>("Detalj");
+    DimMetod = ctl<plat::ComboBox>("DimMetod");
     connect(DimMetod, &QComboBox::currentIndexChanged, this, [this] { DimMetod_Click(); });
-    struct DetailRow {
-        plat::TextBox **box;
-        const char *name, *labelArray;
-        int labelIndex;
-        const char *caption;
-        std::int16_t tag;
-        const char *unit;
-    };
-    const DetailRow detailRows[] = {
-        {&TempKallvatten, "TempKallvatten", "Label2", 0, "Temperatur kallvatten", TextNo(2784), "°C"},
-        {&TempVarmvatten, "TempVarmvatten", "Label2", 1, "Temperatur tappvarmvatten", TextNo(2781), "°C"},
-        {&YtaPerlagenh, "YtaPerlagenh", "Spec", 0, "Yta per lägenhet", TextNo(2783), nullptr},
-        {&gm, "gm", "Label1", 0, "qm (sammanlagrat flöde per lägenhet)", TextNo(2780), "l/s"},
-        {&Qm, "Qm", "Label1", 1, "Qm (summerat maxflöde per lägenhet)", TextNo(2779), "l/s"},
-        {&Fi, "Fi", "Label1", 5, "faktor (sannolikhet för överskridande av Qm*n)", TextNo(2776), ""},
-        {&a, "a", "Label1", 3, "faktor (sannolikhet för överskridande av qm)", TextNo(2778), ""},
-        {&racp, "racp", "Label1", 4, "densitet och spec. värmekapacitet", TextNo(2777), "kJ/m³°C"},
-    };
-    double top = 900;
-    for (const DetailRow &d : detailRows) {
-        auto *label = addAt<plat::Label>(QString::fromUtf8(d.labelArray), d.labelIndex, Detalj);
-        label->setCaption(QString::fromUtf8(d.caption));
-        tagWith(*label, d.tag);
-        label->Move(300, top, 5000, kRowHeight - 60);
-        *d.box = add<plat::TextBox>(QString::fromUtf8(d.name), Detalj);
-        (*d.box)->Move(5400, top, kBoxWidth, kRowHeight - 60);
-        if (d.unit) {
-            auto *unit = add<plat::Label>(QString::fromUtf8(d.name) + "Unit", Detalj);
-            unit->setCaption(QString::fromUtf8(d.unit));
-            unit->Move(6600, top, 1200, kRowHeight - 60);
-        }
-        top += kRowHeight + 60;
-    }
-    auto *spec3 = addAt<plat::Label>("Spec", 3, Detalj);
-    spec3->setCaption(QString::fromUtf8("m²/lägenhet"));
-    spec3->setTag("2782");
-    spec3->Move(6600, 900 + 2 * (kRowHeight + 60), 1500, kRowHeight - 60);
-    auto *formula = add<plat::Label>("Formel", Detalj);
-    formula->setCaption(QString::fromUtf8("V = qm + Θ·(Qm·n − qm) + A·√(Θ·qm)·√(Qm·n − qm)"));
-    formula->Move(300, top + 200, 8000, kRowHeight);
-    auto *okP = add<plat::CommandButton>("ok_p", Detalj);
-    okP->setCaption("Ok");
-    okP->setTag("16");
-    okP->Move(300, top + 800, 1200, 450);
-    connect(okP, &QPushButton::clicked, this, [this] {
+    plat::TextBox **detailBoxes[] = {
+        &TempKallvatten, &TempVarmvatten, &YtaPerlagenh, &gm, &Qm, &Fi, &a, &racp};
+    const char *detailNames[] = {
+        "TempKallvatten", "TempVarmvatten", "YtaPerlagenh", "gm", "Qm", "Fi", "a", "racp"};
+    for (int i = 0; i < 8; ++i)
+        *detailBoxes[i] = ctl<plat::TextBox>(QString::fromUtf8(detailNames[i]));
+    connect(ctl<plat::CommandButton>("ok_p"), &QPushButton::clicked, this, [this] {
         Detalj->setVisible(false);
         RecalcForm();
     });
-    connect(detailed, &QPushButton::clicked, this, [this] {
+    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] {
         Detalj->raise();
         Detalj->setVisible(true);
     });
-    Detalj->setVisible(false);
 
     // ---- Right-button panel
-    RithButton = add<plat::PictureBox>("RithButton");
-    RithButton->setGeometry(plat::twipsToPixels(3000), plat::twipsToPixels(4000), plat::twipsToPixels(5000),
-                            plat::twipsToPixels(1800));
-    const std::pair<const char *, std::int16_t> rith[] = {
-        {"ok_2", TextNo(3645)}, {"Cancel_2", TextNo(3646)}, {"GoOn", TextNo(3647)}};
-    const char *rithCaptions[] = {"Spara ändringar och stäng fönster", "Stäng fönstret ",
-                                  "Fortsätt i detta fönster"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = add<plat::CommandButton>(QString::fromUtf8(rith[i].first), RithButton);
-        b->setCaption(QString::fromUtf8(rithCaptions[i]));
-        tagWith(*b, rith[i].second);
-        b->Move(200, 150 + i * 520, 4600, 450);
-    }
-    connect(find<plat::CommandButton>("ok_2"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(find<plat::CommandButton>("Cancel_2"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(find<plat::CommandButton>("GoOn"), &QPushButton::clicked, this,
+    RithButton = ctl<plat::PictureBox>("RithButton");
+    connect(ctl<plat::CommandButton>("ok_2"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel_2"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ctl<plat::CommandButton>("GoOn"), &QPushButton::clicked, this,
             [this] { RithButton->setVisible(false); });
-    RithButton->setVisible(false);
 
     // ---- Energy wizard panel
-    WizardVV = add<plat::PictureBox>("WizardVV");
-    const struct {
-        const char *label;
-        std::int16_t labelTag;
-        const char *unit;
-        std::int16_t unitTag;
-        const char *design;
-    } wizardRows[] = {
-        {"Antal lägenheter", TextNo(3633), "st", TextNo(3640), "-"},
-        {"Antal m³/år och lägenhet", TextNo(3634), "m³/år,lagenh", TextNo(3641), "100"},
-        {"Vattenförbrukning", TextNo(3635), "m³/år", TextNo(3642), "-"},
-        {"Procent av vattenförbruk. som är varmvatten", TextNo(3636), "%", 0, "50"},
-        {"Förbrukning av varmvatten per år", TextNo(3637), "m³/år", TextNo(3642), "-"},
-        {"Energiförbrukning för varmvatten", TextNo(3638), "MWh/år", TextNo(3643), "-"},
-        {"Energiförbrukning för varmvatten per m²", TextNo(3639), "kWh/m²,år", TextNo(3644), "-"},
-    };
-    for (int i = 0; i < 7; ++i) {
-        const auto &w = wizardRows[i];
-        auto *label = addAt<plat::Label>("HelpTTL", i, WizardVV);
-        label->setCaption(QString::fromUtf8(w.label));
-        tagWith(*label, w.labelTag);
-        label->Move(300, 400 + i * (kRowHeight + 60), 4500, kRowHeight - 60);
-        auto *box = addAt<plat::TextBox>("HelpTT", i, WizardVV);
-        box->setText(QString::fromUtf8(w.design));
-        box->Move(4900, 400 + i * (kRowHeight + 60), kBoxWidth, kRowHeight - 60);
-        auto *unit = addAt<plat::Label>("HelpTTS", i, WizardVV);
-        unit->setCaption(QString::fromUtf8(w.unit));
-        tagWith(*unit, w.unitTag);
-        unit->Move(6100, 400 + i * (kRowHeight + 60), 1800, kRowHeight - 60);
-    }
+    WizardVV = ctl<plat::PictureBox>("WizardVV");
     array<plat::TextBox>("HelpTT").on(&QLineEdit::textChanged, [this](int i) { HelpTT_Change(i); });
-    auto *wizardOk = add<plat::CommandButton>("EHelpOk", WizardVV);
-    wizardOk->setCaption("Ok");
-    wizardOk->setTag("286");
-    wizardOk->Move(300, 3600, 1200, 450);
-    connect(wizardOk, &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
-    auto *wizardCancel = add<plat::CommandButton>("EHelpCancel", WizardVV);
-    wizardCancel->setCaption("Avbryt");
-    wizardCancel->setTag("287");
-    wizardCancel->Move(1700, 3600, 1200, 450);
-    connect(wizardCancel, &QPushButton::clicked, this, [this] { EHelpCancel_Click(); });
-    WizardVV->setVisible(false);
+    connect(ctl<plat::CommandButton>("EHelpOk"), &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
+    connect(ctl<plat::CommandButton>("EHelpCancel"), &QPushButton::clicked, this,
+            [this] { EHelpCancel_Click(); });
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------
@@ -782,7 +495,7 @@ void HotWater::DrawYearDistribution() {
     for (int m = 0; m <= 13; ++m)
         monthFactor[m] = factors(m);
     for (int i = 0; i < 2; ++i) {
-        auto *pic = array<HotWaterPicture>("DistSTAR_Pic")(i);
+        auto *pic = array<plat::PictureBox>("DistSTAR_Pic")(i);
         qel::DrawYearDistribution(pic->canvas(), i == 1, monthFactor);
         pic->refresh();
     }
@@ -1049,10 +762,9 @@ void HotWater::Cancel_Click() {
 }
 
 HotWater &showHotWater() {
-    HotWater &form = plat::windowSlot<HotWater>().load();
+    HotWater &form = windowSlot<HotWater>().load();
     form.Form_Load();
-    form.show();
-    form.raise();
+    form.showInFront();
     return form;
 }
 

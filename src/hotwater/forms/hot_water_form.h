@@ -14,7 +14,6 @@
 
 namespace qel {
 
-class HotWaterPicture;
 class Language;
 
 class HotWater : public plat::Form {
@@ -76,9 +75,8 @@ private:
         plat::Label *L = nullptr;
         plat::CheckBox *C = nullptr;
     };
-    // captionTag: the caption's text number (0 none).
-    Row makeRow(QWidget *container, const char *name, const char *check, double top, int captionIndex,
-                const char *captionText, std::int16_t captionTag, int unitIndex, const char *unitText);
+    // The row's controls nameT, nameL and check; a typed value recalculates the form once it is loaded.
+    Row row(const char *name, const char *check);
     // The row's shape: the Auto box follows autoState; with it ticked the label shows autoText() and the
     // box takes the same text, otherwise the box shows value (plain text, or with pattern) when given.
     void setRow(Row &row, std::int16_t autoState, std::optional<double> value, const char *pattern,
@@ -109,7 +107,7 @@ private:
     QWidget *Detalj = nullptr, *RithButton = nullptr, *WizardVV = nullptr;
     plat::Label *Selec = nullptr, *DayNeed = nullptr;
     plat::CheckBox *Same = nullptr;
-    HotWaterPicture *Visu = nullptr;
+    plat::PictureBox *Visu = nullptr;
 
     // Working constants of the detail panel.
     double areaPerFlat_ = 0, cold_ = 0, tap_ = 0, Qm_ = 0, qm_ = 0, theta_ = 0, A_ = 0, rhoCp_ = 0, dT_ = 0;

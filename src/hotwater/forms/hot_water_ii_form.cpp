@@ -1,8 +1,9 @@
 #include "hotwater/forms/hot_water_ii_form.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_format.h"
 #include "common/number_input.h"
@@ -14,7 +15,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
-#include "startup/main_window_state.h"
+#include "ui_hot_water_ii_form.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -31,10 +32,6 @@ using plat::toQString;
 using plat::toStdString;
 
 constexpr double kFormWidth = 12455, kFormHeight = 8455; // twips
-constexpr double kTabWidth = 12300, kTabHeight = 7300;
-constexpr double kPageWidth = kTabWidth - 200, kPageHeight = kTabHeight - 500;
-constexpr double kEnergyPageHeight = 1500;
-constexpr double kRow = 360;
 constexpr RgbColor kPaleRed = rgbColor(255, 192, 192), kPaleYellow = rgbColor(255, 255, 192);
 
 const char *const kConsumeUnits[] = {"m³/år", "kWh/m².år", "kWh/år", "MWh/år",
@@ -156,9 +153,6 @@ QString percentText(double share) {
 } // namespace
 
 HotWater_II_Form::HotWater_II_Form(State &state) : Form("HotWater_II_Form"), state_(state) {
-    setCaption("Hot water");
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(plat::twipsToPixels(kFormWidth), plat::twipsToPixels(kFormHeight));
     build();
 }
 
@@ -168,15 +162,8 @@ HotWater_Class &HotWater_II_Form::MyHotWater_II() {
     return *state_.MyHotWater_II;
 }
 
-plat::Control &HotWater_II_Form::ctl(const QString &name, int index) {
-    plat::Control *c = control(name, index);
-    if (!c)
-        throw vb::SubscriptOutOfRange();
-    return *c;
-}
-
-HotWaterPicture *HotWater_II_Form::picture(const QString &name) {
-    return find<HotWaterPicture>(name);
+plat::PictureBox *HotWater_II_Form::picture(const QString &name) {
+    return find<plat::PictureBox>(name);
 }
 
 void HotWater_II_Form::recalc() {
@@ -199,118 +186,33 @@ void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QStrin
 // ---- Building the window --------------------------------------------------------------------------
 
 void HotWater_II_Form::build() {
-    auto place = [](plat::Control *c, double left, double top, double width, double height) {
-        c->Move(left, top, width, height);
-        return c;
-    };
-    auto newLabel = [&](const QString &name, int index, QWidget *parent, const char *caption, double left,
-                        double top, double width, double height = kRow - 60) {
-        auto *l = add<plat::Label>(name, parent, index);
-        l->setCaption(QString::fromUtf8(caption));
-        l->setWordWrap(true);
-        place(l, left, top, width, height);
-        return l;
-    };
-    auto newBox = [&](const QString &name, int index, QWidget *parent, double left, double top,
-                      double width = 1000) {
-        auto *b = add<plat::TextBox>(name, parent, index);
-        place(b, left, top, width, kRow - 60);
-        return b;
-    };
-    auto newCheck = [&](const QString &name, int index, QWidget *parent, const char *caption, double left,
-                        double top, double width = 900) {
-        auto *c = add<plat::CheckBox>(name, parent, index);
-        c->setCaption(QString::fromUtf8(caption));
-        place(c, left, top, width, kRow - 60);
-        return c;
-    };
-
-    auto *tabs = add<plat::TabControl>("Flikar");
-    place(tabs, 40, 40, kTabWidth, kTabHeight);
-    const char *tabNames[] = {"Sammanfattning", "Förbrukningsdata", "Dimensionering",
-                              "Ackumulator",    "Förluster",        "Vattentemperaturer"};
-    QWidget *tab[6];
-    for (int i = 0; i < 6; ++i) {
-        tab[i] = new QWidget;
-        tabs->addTab(tab[i], QString::fromUtf8(tabNames[i]));
-    }
-    auto newPage = [&](const QString &name, int index, QWidget *parent, double top, double height) {
-        auto *p = add<plat::PictureBox>(name, parent, index);
-        place(p, 60, top, kPageWidth, height);
-        return p;
-    };
+    Ui::HotWater_II_Form().setupUi(this);
+    adoptControls();
+    // The drawings show white until they are drawn.
+    for (const char *name : {"Distrub_graph", "OutDoorTemp", "Lossisgraph", "Watertempgraph"})
+        picture(name)->setBlankWhite(true);
 
     // ---- Sammanfattning
-    auto *first = newPage("Tab_First", -1, tab[0], 60, kPageHeight);
-    newLabel("Header", -1, first, "Tappvarmvatten", 300, 200, 5000)->setFont(QFont("Arial", 14));
-    newLabel("HeatBalanceRes", -1, first, "", 300, 900, 11000);
-    newLabel("showresult", -1, first, "", 300, 1400, 11000);
-    auto *note = newLabel("CalcNote", -1, first, "", 300, 2000, 11000, 1200);
-    setForeColor(*note, rgbColor(255, 0, 0));
-    auto *showCop = add<plat::CommandButton>("ShowCop", first);
-    showCop->setCaption("Visa detajerat resultat");
-    place(showCop, 300, 3400, 3000, 450);
-    connect(showCop, &QPushButton::clicked, this, [this] { ShowCop_Click(); });
+    connect(ctl<plat::CommandButton>("ShowCop"), &QPushButton::clicked, this, [this] { ShowCop_Click(); });
 
     // ---- Förbrukningsdata: consumption
-    auto *energy = newPage("Tab_Energy", 0, tab[1], 60, kEnergyPageHeight);
-    newLabel("ConsumeLabel", -1, energy, "Förbrukning", 300, 200, 1500);
-    auto *consume = newBox("Consume", -1, energy, 1900, 200);
-    connect(consume, &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(box("Consume"), &QLineEdit::textChanged, this, [this](const QString &t) {
         storeSingle(MyHotWater_II().Consume, t);
         recalc();
     });
-    auto *consumeSort = add<plat::ComboBox>("ConsumeSort", energy);
-    place(consumeSort, 3000, 200, 3600, kRow);
-    connect(consumeSort, &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(ctl<plat::ComboBox>("ConsumeSort"), &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0)
             return;
         MyHotWater_II().ConsumeSort = static_cast<std::int16_t>(i);
         recalc();
     });
-    auto *lossIncl = newCheck("HeatBalance_LossIncl", -1, energy, "Förbrukningen inkluderar även förluster",
-                              6800, 200, 4500);
-    connect(lossIncl, &QCheckBox::stateChanged, this, [this] {
+    connect(check("HeatBalance_LossIncl"), &QCheckBox::stateChanged, this, [this] {
         MyHotWater_II().HeatBalance_inc = static_cast<std::int16_t>(check("HeatBalance_LossIncl")->Value());
         recalc();
     });
-    newLabel("DescriptionOfConsume", -1, energy, "", 300, 700, 11000);
 
     // ---- Förbrukningsdata: distribution
-    const double distributionHeight = kTabHeight - kEnergyPageHeight - 500;
-    auto *distribution = newPage("Tab_Energy", 1, tab[1], 60 + kEnergyPageHeight, distributionHeight);
-    struct Split {
-        int frame, equalBox;
-        const char *first, *second; // headers of the first part and of the share's part
-        const char *consequence;
-    };
-    const Split splits[] = {{0, 1, "Vinter", "Sommar", "Fördeling i procent"},
-                            {1, 2, "Vardag", "Helg", "Fördeling i procent"},
-                            {2, 0, "Dag", "Natt", "Fördeling i procent*"}};
-    for (const Split &s : splits) {
-        const int k = s.frame;
-        auto *frame = add<plat::Frame>("TypeDay_Frame", distribution, k);
-        frame->setCaption(QString::fromUtf8("Årsfördelning"));
-        place(frame, 120 + k * 3950, 60, 3850, 1850);
-        // The two halves: the first part's complement and the share's part.
-        const int firstCaption = k == 0 ? 0 : k == 1 ? 3 : 5;
-        const int secondCaption = k == 0 ? 1 : k == 1 ? 2 : 4;
-        newLabel("SummerWinterCaption", firstCaption, frame, s.first, 150, 300, 1700);
-        newLabel("SummerWinterCaption", secondCaption, frame, s.second, 1950, 300, 1700);
-        newLabel("DistributionOverTimeCaption", 2 * k, frame, "", 150, 700, 1000);
-        newLabel("DistributionOverTimeCaption", 2 * k + 1, frame, "", 1950, 700, 1000);
-        auto *share = newBox("DistributionOverTime", k, frame, 1950, 700);
-        share->raise();
-        newCheck("DistributionOverTimeAuto", s.equalBox, frame, "Lika", 3000, 700, 800);
-        newLabel("DistributionOverTimeConsequence", k, frame, s.consequence, 150, 1100, 3500);
-        if (k == 0) {
-            auto *define = add<plat::CommandButton>("Define", frame);
-            define->setCaption("Definiera");
-            place(define, 150, 1400, 1400, 380);
-            connect(define, &QPushButton::clicked, this, [this] { Define_Click(); });
-        }
-        newLabel("Help", 2 - k, distribution, "", 120 + k * 3950, 1950, 3850);
-    }
+    connect(ctl<plat::CommandButton>("Define"), &QPushButton::clicked, this, [this] { Define_Click(); });
     for (int k = 0; k < 3; ++k) {
         const int store = 2 * k + 1;
         mirror("DistributionOverTime", k, "DistributionOverTimeCaption", store, [this, k](const QString &t) {
@@ -326,82 +228,24 @@ void HotWater_II_Form::build() {
     array<plat::CheckBox>("DistributionOverTimeAuto").on(&QCheckBox::stateChanged, [this](int k) {
         DistributionOverTimeAuto_Click(k);
     });
-    const char *descriptions[] = {"Varmvatten fördelning över dagen", "Varmvatten fördelning över året",
-                                  "Distibution between workday and weekend"};
-    for (int k = 0; k < 3; ++k)
-        newLabel("DistributionOverTimeDiscription", k, distribution, descriptions[k], 120 + k * 3950, 2300,
-                 3850);
-    auto *sortFrame = add<plat::Frame>("Distrub_SortFrame", distribution);
-    place(sortFrame, 8200, 2650, 3800, 800);
-    const char *sortCaptions[] = {"Visa fördelning i procent", "Visa fördelning i kWh/dygn medelförbrukning"};
-    for (int i = 0; i < 2; ++i) {
-        auto *o = add<plat::OptionButton>("Distrub_Sort", sortFrame, i);
-        o->setCaption(QString::fromUtf8(sortCaptions[i]));
-        place(o, 100, 100 + i * 330, 3600, 320);
-    }
     array<plat::OptionButton>("Distrub_Sort").on(&QRadioButton::toggled, [this](int i) {
         if (!array<plat::OptionButton>("Distrub_Sort")(i)->isChecked())
             return;
         MyHotWater_II().Distrub_Sort = static_cast<std::int16_t>(i == 0 ? 0 : 1);
         recalc();
     });
-    auto *distrubGraph = add<HotWaterPicture>("Distrub_graph", distribution);
-    place(distrubGraph, 400, 2650, 7600, distributionHeight - 2650 - 100);
 
     // Year-part panel
-    auto *yearParts = add<plat::PictureBox>("SetYearParts", distribution);
-    place(yearParts, 0, 0, kPageWidth, distributionHeight);
-    yearParts->setAutoFillBackground(true);
-    const char *tempCaptions[] = {"Temperatur för varmaste vintertemperatur",
-                                  "Temperatur för kallaste sommartemperatur"};
-    for (int i = 0; i < 2; ++i) {
-        newLabel("TempDefLabel", i, yearParts, tempCaptions[i], 200, 150 + i * 800, 3400);
-        newBox("TempDef", i, yearParts, 200, 500 + i * 800, 900);
-        newLabel("TempDefUnit", i, yearParts, "[ °C ]", 1150, 500 + i * 800, 600);
-    }
     array<plat::TextBox>("TempDef").on(&QLineEdit::textChanged, [this](int i) { TempDef_Change(i); });
-    for (int i = 0; i < 4; ++i)
-        newLabel("TempDefConseq", i, yearParts, "", 200, 1800 + i * 400, 3600, 380);
-    auto *errorPic = add<plat::PictureBox>("ErrorPic", yearParts);
-    place(errorPic, 200, 3400, 2400, 400);
-    newLabel("ErrorText", -1, errorPic, "FEL I INDATA", 100, 40, 2200);
-    setForeColor(*label("ErrorText"), rgbColor(255, 0, 0));
-    auto *outdoor = add<HotWaterPicture>("OutDoorTemp", yearParts);
-    place(outdoor, 3900, 100, kPageWidth - 4100, distributionHeight - 200);
-    for (int i = 0; i < 2; ++i) {
-        auto *b = add<plat::CommandButton>("SetYearParts_OkCancel", yearParts, i);
-        b->setCaption(i == 0 ? "Ok" : "Avbryt");
-        place(b, 200 + i * 1300, distributionHeight - 700, 1200, 400);
-    }
     array<plat::CommandButton>("SetYearParts_OkCancel").on(&QPushButton::clicked, [this](int i) {
         SetYearParts_OkCancel_Click(i);
     });
-    yearParts->setVisible(false);
 
     // ---- Dimensionering
-    auto *dim = newPage("Tab_Dim", 1, tab[2], 60, kPageHeight);
-    auto *heaterType = add<plat::ComboBox>("Dimensioneringstyp", dim);
-    place(heaterType, 300, 200, 6000, kRow);
-    connect(heaterType, &QComboBox::currentIndexChanged, this, [this] { Dimensioneringstyp_Click(); });
-    newLabel("MaxFlowDescription", -1, dim, "Dimensionerade maxflöde", 300, 800, 3000);
-    newBox("MaxFlow", -1, dim, 3400, 800);
-    newLabel("MaxFlowCaption", -1, dim, "", 3400, 800, 1000)->lower();
-    newLabel("MaxFlowSort", -1, dim, "[ l/min ]", 4500, 800, 1000);
-    connect(newCheck("MaxFlowAuto", -1, dim, "Auto", 5600, 800), &QCheckBox::stateChanged, this,
-            [this] { MaxFlowAuto_Click(); });
-    newLabel("DurationOfMaxflowDescription", -1, dim, "Maxflödets varaktighet", 300, 1200, 3000);
-    newBox("DurationOfMaxflow", -1, dim, 3400, 1200);
-    newLabel("DurationOfMaxflowCaption", -1, dim, "", 3400, 1200, 1000)->lower();
-    newLabel("DurationOfMaxflowSort", -1, dim, "[ min ]", 4500, 1200, 1000);
-    newLabel("DimPowerDescription", -1, dim, "Dimensionerande effekt", 300, 1600, 3000);
-    newBox("DimPower", -1, dim, 3400, 1600);
-    newLabel("DimPowerCaption", -1, dim, "", 3400, 1600, 1000)->lower();
-    newLabel("DimPowerSort", -1, dim, "[ kW ]", 4500, 1600, 1000);
-    connect(newCheck("DimPowerAuto", -1, dim, "Auto", 5600, 1600), &QCheckBox::stateChanged, this,
-            [this] { DimPowerAuto_Click(); });
-    newLabel("LowestPowerCaption", -1, dim, "", 300, 2200, 11000);
-    newLabel("ShowAckTime", -1, dim, "", 300, 2600, 11000, 700);
-    newLabel("DurationOfMaxflowConsequence", -1, dim, "", 300, 3400, 11000);
+    connect(ctl<plat::ComboBox>("Dimensioneringstyp"), &QComboBox::currentIndexChanged, this,
+            [this] { Dimensioneringstyp_Click(); });
+    connect(check("MaxFlowAuto"), &QCheckBox::stateChanged, this, [this] { MaxFlowAuto_Click(); });
+    connect(check("DimPowerAuto"), &QCheckBox::stateChanged, this, [this] { DimPowerAuto_Click(); });
     mirror("MaxFlow", -1, "MaxFlowCaption", -1, [this](const QString &t) {
         storeSingle(MyHotWater_II().MaxFlow, t);
         recalc();
@@ -420,57 +264,22 @@ void HotWater_II_Form::build() {
     });
 
     // ---- Ackumulator
-    auto *ack = newPage("Tab_Ack", -1, tab[3], 60, kPageHeight);
-    auto *uaFrame = add<plat::Frame>("AckUAFrame", ack);
-    place(uaFrame, 300, 200, 5500, 1900);
-    newLabel("UA_OfAcumulatorDescription", 0, uaFrame, "Ackumulatorns UA värde", 150, 300, 3000);
-    newLabel("UA_OfAcumulatorDescription", 1, uaFrame, "", 150, 650, 3000);
-    newBox("UA_OfAcumulator", -1, uaFrame, 3200, 300);
-    newLabel("UA_OfAcumulatorCaption", -1, uaFrame, "", 3200, 300, 1000)->lower();
-    newLabel("UA_OfAcumulatorSort", -1, uaFrame, "[ W / °C ]", 4300, 300, 1100);
-    connect(newCheck("UA_OfAcumulatorToHeatedSpace", -1, uaFrame,
-                     "Ackumulatorn är placerad i uppvärmt utrymme", 150, 1100, 5200),
-            &QCheckBox::stateChanged, this, [this] {
-                MyHotWater_II().UA_Int =
-                    static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value());
-                recalc();
-            });
+    connect(check("UA_OfAcumulatorToHeatedSpace"), &QCheckBox::stateChanged, this, [this] {
+        MyHotWater_II().UA_Int = static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value());
+        recalc();
+    });
     mirror("UA_OfAcumulator", -1, "UA_OfAcumulatorCaption", -1, [this](const QString &t) {
         storeSingle(MyHotWater_II().UA, t);
         recalc();
     });
-    connect(newCheck("VolumeOfAcumulatorAuto", -1, ack, "Auto", 6100, 2500), &QCheckBox::stateChanged, this,
+    connect(check("VolumeOfAcumulatorAuto"), &QCheckBox::stateChanged, this,
             [this] { VolumeOfAcumulatorAuto_Click(); });
-    auto *volumeFrame = add<plat::Frame>("VolumeFrame", ack);
-    place(volumeFrame, 300, 2300, 5500, 1200);
-    newLabel("VolumeOfAcumulatorDescription", 0, volumeFrame, "Ackumulatorns volym", 150, 300, 3000);
-    newLabel("VolumeOfAcumulatorDescription", 1, volumeFrame, "", 150, 650, 3000);
-    newBox("VolumeOfAcumulator", -1, volumeFrame, 3200, 300);
-    newLabel("VolumeOfAcumulatorCaption", -1, volumeFrame, "", 3200, 300, 1000)->lower();
-    newLabel("VolumeOfAcumulatorSort", -1, volumeFrame, "[ l ]", 4300, 300, 800);
     mirror("VolumeOfAcumulator", -1, "VolumeOfAcumulatorCaption", -1, [this](const QString &t) {
         storeSingle(MyHotWater_II().Volume, t);
         recalc();
     });
-    newLabel("ShowDimPw", -1, ack, "", 300, 3800, 11000);
-    newLabel("MaxFlowConsequence", -1, ack, "", 300, 4200, 11000);
-    newLabel("ShowAverageFlow", -1, ack, "", 300, 4600, 11000);
 
     // ---- Förluster
-    auto *lossis = newPage("Tab_Lossis", -1, tab[4], 60, kPageHeight);
-    const struct {
-        const char *text, *unit;
-        double top;
-    } balance[] = {{"UA mellan varmvatten och uppvärmd zon", "[ W / °C ]", 4900},
-                   {"UA mellan varmvatten och ouppvärmd zon", "[ W / °C ]", 4500},
-                   {"Andel av värme i varmvattnet som återförs till uppvärmd zon", "[% ]", 5300},
-                   {"Effekt på vvcutrustning med konternuerlig drift", "[W ]", 5700},
-                   {"andel som värmer vattnet", "[% ]", 6100}};
-    for (int k = 0; k < 5; ++k) {
-        newLabel("HeatBalanceText", k, lossis, balance[k].text, 300, balance[k].top, 6000);
-        newBox("HeatBalance", k, lossis, 6400, balance[k].top);
-        newLabel("HeatBalanceSort", k, lossis, balance[k].unit, 7500, balance[k].top, 1200);
-    }
     array<plat::TextBox>("HeatBalance").on(&QLineEdit::textChanged, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
         const QString t = box("HeatBalance", k)->text();
@@ -482,36 +291,13 @@ void HotWater_II_Form::build() {
             currentPrompt().messageBox("Not id to show");
         recalc();
     });
-    connect(newCheck("VVC", -1, lossis, "VVC", 9000, 4500), &QCheckBox::stateChanged, this,
-            [this] { VVC_Click(); });
-    check("VVC")->setVisible(false);
-    auto *lossGraph = add<HotWaterPicture>("Lossisgraph", lossis);
-    place(lossGraph, 400, 200, kPageWidth - 800, balance[1].top - 400);
-    newLabel("Additional_Loss_from_ack", 0, lossis, "", 400, 6500, 5500);
-    newLabel("Additional_Loss_from_ack", 1, lossis, "", 6000, 6500, 5500);
-    newLabel("NoLossis", -1, lossis, "Inga förluster i varmvattensystemet", 400, 400, 6000);
+    connect(check("VVC"), &QCheckBox::stateChanged, this, [this] { VVC_Click(); });
 
     // ---- Vattentemperaturer
-    auto *temp = newPage("Tab_Temp", -1, tab[5], 60, kPageHeight);
-    const double autoTop = 4500, coldTop = 4500, hotTop = 5300;
-    newCheck("ColdWatertempAuto", -1, temp, "Auto", 7000, autoTop);
     connect(check("ColdWatertempAuto"), &QCheckBox::stateChanged, this, [this] {
         MyHotWater_II().ColdWatertempAuto = static_cast<std::int16_t>(check("ColdWatertempAuto")->Value());
         recalc();
     });
-    newLabel("ColdWatertempLabel", 0, temp, "Kallvatten temperatur", 300, coldTop, 2500);
-    newLabel("ColdWatertempLabel", 1, temp, "Sommar", 2900, coldTop, 900);
-    newBox("ColdWatertemp", 0, temp, 3800, coldTop, 800);
-    newLabel("ColdWatertempLabel", 2, temp, "[ °C ]", 4700, coldTop, 700);
-    newLabel("ColdWatertempLabel", 5, temp, "Vinter", 2900, coldTop + 400, 900);
-    newBox("ColdWatertemp", 1, temp, 3800, coldTop + 400, 800);
-    newLabel("ColdWatertempLabel", 3, temp, "[ °C ]", 4700, coldTop + 400, 700);
-    newLabel("HotWatertempLabel", -1, temp, "Varmvatten temperatur", 300, hotTop, 2500);
-    newBox("HotWatertemp", -1, temp, 3800, hotTop, 800);
-    newLabel("ColdWatertempLabel", 4, temp, "[ °C ]", 4700, hotTop, 700);
-    for (plat::Control *c : {&ctl("ColdWatertemp", 1), &ctl("ColdWatertempLabel", 3),
-                             &ctl("ColdWatertempLabel", 5), &ctl("ColdWatertempAuto")})
-        c->asWidget()->setVisible(false);
     array<plat::TextBox>("ColdWatertemp").on(&QLineEdit::textChanged, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
         storeSingle(k == 0 ? m.ColdWaterTempSummer : m.ColdWaterTempWinter, box("ColdWatertemp", k)->text());
@@ -521,49 +307,19 @@ void HotWater_II_Form::build() {
         storeSingle(MyHotWater_II().HotWatertemp, t);
         recalc();
     });
-    auto *waterGraph = add<HotWaterPicture>("Watertempgraph", temp);
-    place(waterGraph, 400, 200, kPageWidth - 800, autoTop - 400);
 
     // ---- Below the tabs
-    auto *inputMenu = add<plat::PictureBox>("InputMenu");
-    place(inputMenu, 40, kTabHeight + 100, 7000, 600);
-    inputMenu->setAutoFillBackground(true);
-    auto *menu = add<plat::CommandButton>("Menu", inputMenu);
-    menu->setCaption(QString::fromUtf8("Använd alternativ meny för fjärrvärmesystem utan ackumulator"));
-    place(menu, 60, 60, 4700, 480);
-    connect(menu, &QPushButton::clicked, this, [this] { Menu_Click(); });
-    auto *detailed = newCheck("DetaledInputs", -1, inputMenu, "Detaljerade indata", 4900, 120, 2000);
-    connect(detailed, &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
-    auto *ok = add<plat::CommandButton>("ok");
-    ok->setCaption("Ok");
-    place(ok, 7300, kTabHeight + 160, 1200, 480);
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    auto *cancel = add<plat::CommandButton>("Cancel");
-    cancel->setCaption("Cancel");
-    place(cancel, 8600, kTabHeight + 160, 1200, 480);
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    auto *helpButton = add<plat::CommandButton>("Help1Command");
-    helpButton->setCaption("Dimensioneringstips");
-    place(helpButton, 9900, kTabHeight + 160, 2400, 480);
-    connect(helpButton, &QPushButton::clicked, this, [this] { Help1Command_Click(); });
+    connect(ctl<plat::CommandButton>("Menu"), &QPushButton::clicked, this, [this] { Menu_Click(); });
+    connect(check("DetaledInputs"), &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ctl<plat::CommandButton>("Help1Command"), &QPushButton::clicked, this,
+            [this] { Help1Command_Click(); });
 
     // ---- Help panel
-    auto *help = add<plat::PictureBox>("Help1_Frame");
-    help->setAutoFillBackground(true);
-    newLabel("Help1_Text", 0, help, "Dimensionerande varmvattenflöde är för antal lägenheter", 400, 400,
-             6000);
-    newBox("Help1_AntLäg", -1, help, 6500, 400, 900);
-    newLabel("Help1_Tips", -1, help, "", 400, 900, 9000);
-    newLabel("Help1_Text", 1, help,
-             "Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% (8-11 "
-             "m3/lägenhet)",
-             400, 1500, 11000, 700);
-    auto *helpDone = add<plat::CommandButton>("Help1_Klar", help);
-    helpDone->setCaption("Avbryt");
-    place(helpDone, 400, 2400, 1200, 450);
-    connect(helpDone, &QPushButton::clicked, this, [this] { widget("Help1_Frame").setVisible(false); });
+    connect(ctl<plat::CommandButton>("Help1_Klar"), &QPushButton::clicked, this,
+            [this] { widget("Help1_Frame").setVisible(false); });
     connect(box("Help1_AntLäg"), &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
-    help->setVisible(false);
 }
 
 bool HotWater_II_Form::eventFilter(QObject *watched, QEvent *event) {
@@ -658,17 +414,17 @@ void HotWater_II_Form::applyResult(const HotWaterResult &r) {
 void HotWater_II_Form::drawDiagrams() {
     const HotWaterSurroundings env = hotWaterSurroundings();
     const HotWater_Class &m = MyHotWater_II();
-    HotWaterPicture *water = picture("Watertempgraph");
+    plat::PictureBox *water = picture("Watertempgraph");
     m.Draw_WaterTemp(water->canvas());
     water->refresh();
-    HotWaterPicture *loss = picture("Lossisgraph");
+    plat::PictureBox *loss = picture("Lossisgraph");
     const LossDiagramOutcome outcome = m.Draw_Lossis(
         loss->canvas(), static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value()), env);
     label("Additional_Loss_from_ack", 0)->setCaption(toQString(outcome.lossToUnheated));
     label("Additional_Loss_from_ack", 1)->setCaption(toQString(outcome.lossToHeated));
     loss->setVisible(outcome.shown);
     loss->refresh();
-    HotWaterPicture *use = picture("Distrub_graph");
+    plat::PictureBox *use = picture("Distrub_graph");
     if (m.Draw_Distrub(use->canvas(), env))
         use->refresh();
 }
@@ -801,7 +557,7 @@ void HotWater_II_Form::TempDef_Change(int index) {
 }
 
 void HotWater_II_Form::Draw_Temp() {
-    HotWaterPicture *pic = picture("OutDoorTemp");
+    plat::PictureBox *pic = picture("OutDoorTemp");
     pic->setVisible(true);
     const OutdoorDurationOutcome out =
         DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &hotWaterClimate());
@@ -833,8 +589,7 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
 void HotWater_II_Form::ShowCop_Click() {
     ShowHotwaterenergy &table = loadShowHotwaterenergy();
     FillHotWaterDetailTable(table, MyHotWater_II(), project().Qe_Totalyta, machineNumberFormat());
-    table.show();
-    table.raise();
+    table.showInFront();
 }
 
 // ---- Help panel ------------------------------------------------------------------------------------
@@ -880,7 +635,7 @@ void HotWater_II_Form::DoCommandWhithOne(const std::string &command, plat::Contr
 
 void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
     for (const ListEntry &e : kDetailedInputs) {
-        DoCommandWhithOne(command, ctl(QString::fromUtf8(e.name), e.index), e.alwaysHidden ? 1 : 0);
+        DoCommandWhithOne(command, *ctl(QString::fromUtf8(e.name), e.index), e.alwaysHidden ? 1 : 0);
         if (std::string_view(e.name) == "VVC")
             check("VVC")->setValue(0);
     }
@@ -892,18 +647,20 @@ void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
                 if (check("DistributionOverTimeAuto", equalBox)->Value() != 0)
                     continue;
             }
-            DoCommandWhithOne(command, ctl(name, e.index), 0);
+            DoCommandWhithOne(command, *ctl(name, e.index), 0);
         }
     }
-    auto heightTo = [this](const char *name, double twips) { ctl(QString::fromUtf8(name)).setHeight(twips); };
+    auto heightTo = [this](const char *name, double twips) {
+        ctl(QString::fromUtf8(name))->setHeight(twips);
+    };
     if (command == "View" || command == "RedText") {
         SetBackground(kPaleRed);
-        heightTo("Lossisgraph", ctl("HeatBalanceText", 1).Top() - 400);
-        heightTo("Watertempgraph", ctl("ColdWatertempAuto").Top() - 400);
+        heightTo("Lossisgraph", ctl("HeatBalanceText", 1)->Top() - 400);
+        heightTo("Watertempgraph", ctl("ColdWatertempAuto")->Top() - 400);
     } else {
         SetBackground(kPaleYellow);
-        heightTo("Watertempgraph", ctl("HotWatertemp").Top() - 400);
-        heightTo("Lossisgraph", ctl("Tab_Lossis").Height() - 800);
+        heightTo("Watertempgraph", ctl("HotWatertemp")->Top() - 400);
+        heightTo("Lossisgraph", ctl("Tab_Lossis")->Height() - 800);
     }
 }
 
@@ -1116,12 +873,11 @@ void HotWater_II_Form::Menu_Click() {
 }
 
 HotWater_II_Form *showHotWater_II() {
-    auto &slot = plat::windowSlot<HotWater_II_Form>();
+    auto &slot = windowSlot<HotWater_II_Form>();
     HotWater_II_Form &form = slot.load();
     if (!form.Form_Load())
         return nullptr;
-    form.show();
-    form.raise();
+    form.showInFront();
     return &form;
 }
 

@@ -14,8 +14,6 @@
 
 namespace qel {
 
-class HotWaterPicture;
-
 class HotWater_II_Form : public plat::Form {
     Q_OBJECT
 public:
@@ -67,7 +65,7 @@ public:
     // The switch button "Menu" and heater type 6: to the simple dialog, asking whether to keep the edits.
     void Menu_Click();
 
-    HotWaterPicture *picture(const QString &name);
+    plat::PictureBox *picture(const QString &name);
 
 protected:
     // A click on a share box.
@@ -80,8 +78,7 @@ private:
     // A box whose text is copied into its label, the label's change storing the number.
     void mirror(const QString &box, int boxIndex, const QString &label, int labelIndex,
                 std::function<void(const QString &)> store);
-    plat::Control &ctl(const QString &name, int index = -1);
-    QWidget &widget(const QString &name, int index = -1) { return *ctl(name, index).asWidget(); }
+    QWidget &widget(const QString &name, int index = -1) { return *ctl(name, index)->asWidget(); }
     plat::TextBox *box(const QString &name, int index = -1) { return find<plat::TextBox>(name, index); }
     plat::CheckBox *check(const QString &name, int index = -1) { return find<plat::CheckBox>(name, index); }
     plat::Label *label(const QString &name, int index = -1) { return find<plat::Label>(name, index); }

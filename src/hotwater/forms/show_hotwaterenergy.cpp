@@ -1,18 +1,15 @@
 #include "hotwater/forms/show_hotwaterenergy.h"
 
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/prompt.h"
 #include "hotwater/forms/hot_water_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/window_slot.h"
-#include "startup/program_state.h"
+#include "ui_show_hotwaterenergy.h"
 
 namespace qel {
 
 namespace {
-
-constexpr double kHeaderWidth = 1500, kUnitWidth = 700, kCellWidth = 560, kRowHeight = 300;
-constexpr double kTop = 900; // the first row, below the three rows of heads
 
 struct Scheme {
     RgbColor back, text;
@@ -26,48 +23,11 @@ Scheme schemeColours(int scheme, int yearPart) {
     return {scheme == 2 ? second[yearPart] : first[yearPart], kBlack};
 }
 
-double cellLeft(int y, int w, int d) {
-    return 120 + kHeaderWidth + kUnitWidth + (y * 9 + w * 3 + d) * kCellWidth;
-}
-
 } // namespace
 
 ShowHotwaterenergy::ShowHotwaterenergy(State &) : Form("ShowHotwaterenergy") {
-    setCaption(QString::fromUtf8("Varmvatten"));
-    setWindowModality(Qt::ApplicationModal);
-    const char *years[] = {"Hela året", "Vinter", "Sommar"};
-    const char *weeks[] = {"Medel", "Helg", "Vardag"};
-    const char *days[] = {"Dygn", "Dagtid", "Nattid"};
-    for (int y = 0; y < 3; ++y) {
-        auto *head = addAt<plat::Label>("SuperHead", y);
-        head->setWordWrap(true);
-        head->Move(cellLeft(y, 0, 0), 0, 9 * kCellWidth, 2 * kRowHeight - 30);
-        auto *year = addAt<plat::Label>("YearHead", y);
-        year->setCaption(QString::fromUtf8(years[y]));
-        year->Move(cellLeft(y, 0, 0), 2 * kRowHeight - 20, 9 * kCellWidth, kRowHeight - 20);
-        for (int w = 0; w < 3; ++w) {
-            auto *week = addAt<plat::Label>("WeekHead", y * 3 + w);
-            week->setCaption(QString::fromUtf8(weeks[w]));
-            week->Move(cellLeft(y, w, 0), 2 * kRowHeight + 280, 3 * kCellWidth, kRowHeight - 20);
-            for (int d = 0; d < 3; ++d) {
-                auto *day = addAt<plat::Label>("DayHead", y * 9 + w * 3 + d);
-                day->setCaption(QString::fromUtf8(days[d]));
-                day->Move(cellLeft(y, w, d), kTop - 20, kCellWidth, kRowHeight - 20);
-            }
-        }
-    }
-    for (int row = 0; row < 10; ++row) {
-        const double top = kTop + (row + 1) * kRowHeight;
-        addAt<plat::Label>("Descrp", row)->Move(120, top, kHeaderWidth, kRowHeight - 20);
-        addAt<plat::Label>("Sort", row)->Move(120 + kHeaderWidth, top, kUnitWidth, kRowHeight - 20);
-        for (int y = 0; y < 3; ++y)
-            for (int w = 0; w < 3; ++w)
-                for (int d = 0; d < 3; ++d)
-                    addAt<plat::Label>("Data", row * 27 + y * 9 + w * 3 + d)
-                        ->Move(cellLeft(y, w, d), top, kCellWidth - 20, kRowHeight - 20);
-    }
-    setFixedSize(plat::twipsToPixels(cellLeft(2, 2, 2) + kCellWidth + 120),
-                 plat::twipsToPixels(kTop + 12 * kRowHeight));
+    Ui::ShowHotwaterenergy().setupUi(this);
+    adoptControls();
 }
 
 plat::Label *ShowHotwaterenergy::cell(int y, int w, int d, int row) {
@@ -143,7 +103,7 @@ void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, doubl
 }
 
 ShowHotwaterenergy &loadShowHotwaterenergy() {
-    return plat::windowSlot<ShowHotwaterenergy>().load();
+    return windowSlot<ShowHotwaterenergy>().load();
 }
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/vb.h"
+#include "ui_klomat_temperaturer.h"
 
 namespace qel {
 
@@ -37,36 +38,11 @@ constexpr float kNoLimit = 999;
 
 KlomatTemperaturer::KlomatTemperaturer(State &, QWidget *parent)
     : plat::Form(QStringLiteral("KlomatTemperaturer"), parent) {
-    setWindowTitle(QStringLiteral("Temperaturer på inneklimat"));
-    build();
+    Ui::KlomatTemperaturer().setupUi(this);
+    adoptControls();
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();
-}
-
-void KlomatTemperaturer::build() {
-    setWidth(7800);
-    setHeight(3200);
-    const char *rows[] = {"Lägsta tillåtna temperatur", "Högsta tillåtna temperatur", "Börvärde kyla"};
-    for (int r = 0; r <= 2; ++r)
-        make<plat::Label>(*this, "Label1", r, 120, 840 + r * 420, 2900, 255)
-            ->setCaption(QString::fromUtf8(rows[r]));
-    make<plat::Label>(*this, "Label6", -1, 3120, 120, 2000, 255)->setCaption(QStringLiteral("Vardag"));
-    make<plat::Label>(*this, "Label7", -1, 5280, 120, 2000, 255)->setCaption(QStringLiteral("Helg"));
-    const char *parts[] = {"Label2", "Label4", "Label3", "Label5"};
-    for (int c = 0; c <= 3; ++c)
-        make<plat::Label>(*this, parts[c], -1, 3120 + c * 1080, 420, 1000, 255)
-            ->setCaption(c % 2 == 0 ? QStringLiteral("Dag") : QStringLiteral("Natt"));
-    for (int i = 0; i <= 11; ++i) {
-        auto *box =
-            make<plat::TextBox>(*this, "Value", i, 3120 + (i % 4) * 1080, 810 + (i / 4) * 420, 1000, 300);
-        box->setText(QStringLiteral("-"));
-        box->setAlignment(Qt::AlignCenter);
-    }
-    auto *ok = make<plat::CommandButton>(*this, "ok", -1, 3120, 2280, 1200, 375);
-    ok->setCaption(QStringLiteral("Ok"));
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    auto *cancel = make<plat::CommandButton>(*this, "Cancel", -1, 4440, 2280, 1200, 375);
-    cancel->setCaption(QStringLiteral("Cancel"));
-    connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void KlomatTemperaturer::Form_Load() {

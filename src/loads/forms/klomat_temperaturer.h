@@ -14,12 +14,8 @@ public:
     struct State {};
     explicit KlomatTemperaturer(State &state, QWidget *parent = nullptr);
 
-    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
-        return find<T>(QString::fromUtf8(name), index);
-    }
 
 private:
-    void build();
     void Form_Load();
     void ok_Click();
 };

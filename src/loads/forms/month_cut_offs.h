@@ -35,9 +35,6 @@ public:
     std::int16_t InputKind() const { return inputKind_; }
     double WorkValue(int kind, int row, int month) const { return workValues_.at(kind).at(row).at(month); }
 
-    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
-        return find<T>(QString::fromUtf8(name), index);
-    }
 
 private:
     std::string Strings(int n) const;

@@ -1,13 +1,14 @@
 #include "loads/forms/per_list.h"
 
 #include "common/forms/form_translation.h"
-#include "loads/forms/form_build.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "ui_per_list.h"
 
 #include <QCloseEvent>
 
@@ -15,72 +16,32 @@ namespace qel {
 
 namespace {
 
-using loadsforms::make;
-using loadsforms::qs;
-using loadsforms::str;
+using plat::toQString;
+using plat::toStdString;
 
 constexpr int kShownRows = 8;
-
-const char *const kExplanation =
-    "Människor avger olika mycket värme vid olika typer av aktiviteter.  Det värme som avges brukar delas "
-    "upp i "
-    "grupperna sensibelt och latent värme.  Det sensibla värmet består av en konvektiv del och en "
-    "strålningsdel, "
-    "medan det latenta värmet består av förångningsvärme.  Så länge inte det latenta värmet kondenseras ut i "
-    "byggnaden är denna del av människans värmeavgivning inte nåt som påverkar byggnadens värmebalans, "
-    "vilket "
-    "också är normalfallet.  I tabellen nedan redovisas den sensibla värmeavgivningen från en normalperson "
-    "med "
-    "normal klädsel för några olika aktiviteter, verksamma i rum där lufthastigheten inte överskrider 0.1 "
-    "m/s.  "
-    "För den som vill veta mer hänvisas till t ex VVS Handboken eller den amerikanska handboken ASHRAE "
-    "Fundamentals.";
 
 } // namespace
 
 PerList::PerList(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("PerList"), parent), context_(std::move(context)) {
-    setWindowTitle(QStringLiteral("Värmeavgivning från personer"));
-    build();
+    Ui::PerList().setupUi(this);
+    adoptControls();
+    for (int i = 0; i <= 1; ++i)
+        connect(ctl<plat::ListBox>("List", i), &QListWidget::currentRowChanged, this, [this, i](int row) {
+            if (row >= 0)
+                List_Click(i);
+        });
+    connect(ctl<VScrollBar>("Scroll"), &QScrollBar::valueChanged, this, [this] { Scroll_Scroll(); });
+    connect(ctl<plat::CommandButton>("OK_knapp", 0), &QPushButton::clicked, this,
+            [this] { OK_knapp_Click(); });
+    connect(ctl<plat::CommandButton>("Chancel_knapp"), &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 std::string PerList::Strings(int n) const {
     if (context_.strings)
         return context_.strings(n);
     return popt().Language().Strings(n);
-}
-
-void PerList::build() {
-    setWidth(8400);
-    setHeight(6300);
-    auto *frame = make<plat::PictureBox>(*this, "Picture1", this, -1, 120, 120, 8100, 5900);
-    auto *text = make<plat::Label>(*this, "reftext", frame, -1, 120, 60, 7800, 2200);
-    text->setCaption(QString::fromUtf8(kExplanation));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    make<plat::Label>(*this, "Tabellbesk", frame, 0, 120, 2340, 4600, 255)
-        ->setCaption(QStringLiteral("Aktivitet"));
-    make<plat::Label>(*this, "Tabellbesk", frame, 1, 4800, 2340, 2600, 255)
-        ->setCaption(QStringLiteral("Ungefärlig vämeavgivning"));
-    make<plat::Label>(*this, "Label1", frame, -1, 7000, 2340, 600, 255)->setCaption(QStringLiteral("[W]"));
-    for (int i = 0; i <= 1; ++i) {
-        auto *list = make<plat::ListBox>(*this, "List", frame, i, i == 0 ? 120 : 4800, 2640,
-                                         i == 0 ? 4600 : 2400, 2400);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(list, &QListWidget::currentRowChanged, this, [this, i](int row) {
-            if (row >= 0)
-                List_Click(i);
-        });
-    }
-    auto *scroll = make<VScrollBar>(*this, "Scroll", frame, -1, 7260, 2640, 255, 2400);
-    connect(scroll, &QScrollBar::valueChanged, this, [this] { Scroll_Scroll(); });
-    auto *ok = make<plat::CommandButton>(*this, "OK_knapp", frame, 0, 120, 5220, 2400, 375);
-    ok->setCaption(QStringLiteral("Lägg in värdet"));
-    ok->setEnabled(false);
-    connect(ok, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
-    auto *cancel = make<plat::CommandButton>(*this, "Chancel_knapp", frame, -1, 2640, 5220, 1400, 375);
-    cancel->setCaption(QStringLiteral("&Avbryt"));
-    connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 bool PerList::open() {

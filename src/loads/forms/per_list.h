@@ -32,16 +32,12 @@ public:
     // Shows the dialog; an empty activity table closes it at once. False when it closed.
     bool open();
 
-    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
-        return find<T>(QString::fromUtf8(name), index);
-    }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     std::string Strings(int n) const;
-    void build();
     bool Form_Load();
     void Form_Activate();
     void Scroll_Scroll();

@@ -2,16 +2,17 @@
 
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
-#include "loads/forms/form_build.h"
+#include "startup/program_state.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_graph.h"
 #include "loads/schedule_points.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
-#include "startup/program_state.h"
+#include "ui_power_sche.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -24,9 +25,8 @@ namespace qel {
 
 namespace {
 
-using loadsforms::make;
-using loadsforms::qs;
-using loadsforms::str;
+using plat::toQString;
+using plat::toStdString;
 
 constexpr RgbColor kYellow = rgbColor(255, 255, 0);
 constexpr RgbColor kRed = rgbColor(255, 0, 0);
@@ -86,54 +86,26 @@ std::string PowerSche::levelTextOf(double value) const {
 // ---- Building the window -------------------------------------------------------------------------
 
 void PowerSche::build() {
+    // The menu bar lies under the form's controls, as it was made first.
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Client"));
+    Ui::PowerSche().setupUi(this);
+    adoptControls();
+    auto *client = findChild<QWidget *>(QStringLiteral("Client"));
 
-    auto *label = make<plat::Label>(*this, "NamnLabel", client, -1, 120, 60, 600, 255);
-    label->setCaption(QStringLiteral("Namn"));
-    auto *namn = make<plat::TextBox>(*this, "Namn", client, -1, 720, 30, 3000, 300);
-    connect(namn, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &text) {
         if (Loaded == 1)
-            editShema_->Namn = str(text);
+            editShema_->Namn = toStdString(text);
     });
-    auto *beskrivning = make<plat::Label>(*this, "Beskrivning", client, -1, 3840, 60, 5400, 255);
-    beskrivning->setTag(QStringLiteral("983"));
-    make<plat::Label>(*this, "Nrl", client, -1, 9960, 60, 1000, 255)->setCaption(QStringLiteral("Nr"));
-    auto *id = make<plat::TextBox>(*this, "ID", client, -1, 0, 0, 300, 300);
-    id->hide();
-    make<plat::TextBox>(*this, "zone", client, -1, 0, 0, 300, 300)->hide();
+    ctl<CanvasBox>("GrafFolder")->setBackColor(kGraphBack);
+    connect(ctl<plat::CommandButton>("Rem_po"), &QPushButton::clicked, this, [this] { Rem_po_Click(); });
+    connect(ctl<plat::CommandButton>("Add_po"), &QPushButton::clicked, this, [this] { Add_po_Click(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
 
-    auto *folder = make<CanvasBox>(*this, "GrafFolder", client, -1, 120, 360, 7800, 4695);
-    folder->setBackColor(kGraphBack);
-    make<CanvasBox>(*this, "Graf", folder, -1, 0, 0, 1000, 1000);
-
-    buildInputLines(client);
-
-    auto *rem = make<plat::CommandButton>(*this, "Rem_po", client, -1, 120, 5160, 2500, 375);
-    rem->setTag(QStringLiteral("2238"));
-    rem->setCaption(QStringLiteral("Ta bort en förändring"));
-    connect(rem, &QPushButton::clicked, this, [this] { Rem_po_Click(); });
-    auto *add = make<plat::CommandButton>(*this, "Add_po", client, -1, 2700, 5160, 2500, 375);
-    add->setTag(QStringLiteral("2239"));
-    add->setCaption(QStringLiteral("Lägg till en förändring"));
-    connect(add, &QPushButton::clicked, this, [this] { Add_po_Click(); });
-    auto *ok = make<plat::CommandButton>(*this, "ok", client, -1, 5400, 5160, 1200, 375);
-    ok->setTag(QStringLiteral("596"));
-    ok->setCaption(QStringLiteral("&Ok"));
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    auto *cancel = make<plat::CommandButton>(*this, "Cancel", client, -1, 6720, 5160, 1200, 375);
-    cancel->setTag(QStringLiteral("287"));
-    cancel->setCaption(QStringLiteral("&Avbryt"));
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-
-    buildZonePanel(client);
-    buildAddPanel(client);
-    buildRemovePanel(client);
-    buildScalePanel(client);
-    buildPatternPanel(client);
-    buildArchivePanel(client);
+    connectInputLines();
+    connectZonePanel();
+    connectPanels();
     buildMenus();
     // The client area lies below the menu bar, as the original's did.
     const int menuHeight = menuBar_->sizeHint().height();
@@ -141,67 +113,30 @@ void PowerSche::build() {
     client->setGeometry(0, menuHeight, plat::twipsToPixels(11175), plat::twipsToPixels(6500));
 }
 
-void PowerSche::buildInputLines(QWidget *client) {
-    make<plat::Label>(*this, "time_head", client, -1, 8160, 360, 900, 255)->setCaption(QStringLiteral("Kl."));
+void PowerSche::connectInputLines() {
     for (int k = 0; k <= 7; ++k) {
-        auto *t = make<plat::TextBox>(*this, "time_l", client, k, 8160, 660 + k * 420, 900, 330);
+        auto *t = ctl<plat::TextBox>("time_l", k);
         t->installEventFilter(this);
         connect(t, &QLineEdit::textEdited, this, [this, k] { time_l_Change(k); });
     }
-    for (int panel = 0; panel <= 1; ++panel) {
-        auto *p = make<plat::PictureBox>(*this, "input_o", client, panel, 9120, 360, 1230, 3270);
-        if (panel == 0) {
-            auto *cap = make<plat::Label>(*this, "caple", p, 0, 0, 0, 1230, 255);
-            cap->setTag(QStringLiteral("2233"));
-            cap->setCaption(QStringLiteral("Effekt [W/m²]"));
-            for (int k = 0; k <= 6; ++k) {
-                auto *e = make<plat::TextBox>(*this, "eff_l", p, k, 0, 300 + k * 420, 1100, 330);
-                e->installEventFilter(this);
-                connect(e, &QLineEdit::textEdited, this, [this, k] { eff_l_Change(k); });
-            }
-        } else {
-            const char *heads[] = {"Halvfart", "Helfart", "Hyg."};
-            const char *boxes[] = {"halvfart", "helfart", "hygien"};
-            for (int c = 0; c < 3; ++c) {
-                auto *cap = make<plat::Label>(*this, "caple", p, c + 1, c * 410, 0, 410, 255);
-                cap->setCaption(QString::fromUtf8(heads[c]));
-                for (int k = 0; k <= 6; ++k) {
-                    auto *b =
-                        make<plat::CheckBox>(*this, boxes[c], p, k, 60 + c * 410, 300 + k * 420, 330, 330);
-                    const char *box = boxes[c];
-                    connect(b, &QCheckBox::clicked, this, [this, box, k] { fanState_MouseUp(box, k); });
-                }
-            }
-            ctl("caple", 1)->setTag(QStringLiteral("2300"));
-            p->hide();
-        }
+    for (int k = 0; k <= 6; ++k) {
+        auto *e = ctl<plat::TextBox>("eff_l", k);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, k] { eff_l_Change(k); });
     }
-    auto *scroll = make<VScrollBar>(*this, "VScrol_l", client, -1, 10380, 660, 255, 3270);
+    for (const char *box : {"halvfart", "helfart", "hygien"})
+        for (int k = 0; k <= 6; ++k)
+            connect(ctl<plat::CheckBox>(box, k), &QCheckBox::clicked, this,
+                    [this, box, k] { fanState_MouseUp(box, k); });
+    auto *scroll = ctl<VScrollBar>("VScrol_l");
     scroll->installEventFilter(this);
-    scroll->hide();
     connect(scroll, &QScrollBar::valueChanged, this, [this] {
         if (!redrawing_)
             DraGrafFolder(4695, 7800);
     });
-    auto *plus = make<plat::CommandButton>(*this, "Add_l", client, -1, 8160, 4080, 450, 330);
-    plus->setCaption(QStringLiteral("+"));
-    plus->setToolTip(QStringLiteral("Utöka shemat med en förändring"));
-    connect(plus, &QPushButton::clicked, this, [this] { Add_l_Click(); });
-    auto *minus = make<plat::CommandButton>(*this, "Sub_l", client, -1, 8700, 4080, 450, 330);
-    minus->setCaption(QStringLiteral("-"));
-    minus->setToolTip(QStringLiteral("Minska shemat med en förändring"));
-    connect(minus, &QPushButton::clicked, this, [this] { Sub_l_Click(); });
-
-    auto *warning = make<plat::PictureBox>(*this, "sorteraf", client, -1, 8160, 4800, 2295, 735);
-    warning->setAutoFillBackground(true);
-    auto *sortl = make<plat::Label>(*this, "sortl", warning, -1, 60, 45, 2100, 255);
-    sortl->setTag(QStringLiteral("2253"));
-    sortl->setCaption(QStringLiteral("OSORTERAT !"));
-    auto *sort = make<plat::CommandButton>(*this, "sort", warning, -1, 60, 330, 1200, 330);
-    sort->setTag(QStringLiteral("2252"));
-    sort->setCaption(QStringLiteral("Sortera"));
-    connect(sort, &QPushButton::clicked, this, [this] { sort_Click(); });
-    warning->hide();
+    connect(ctl<plat::CommandButton>("Add_l"), &QPushButton::clicked, this, [this] { Add_l_Click(); });
+    connect(ctl<plat::CommandButton>("Sub_l"), &QPushButton::clicked, this, [this] { Sub_l_Click(); });
+    connect(ctl<plat::CommandButton>("sort"), &QPushButton::clicked, this, [this] { sort_Click(); });
 }
 
 void PowerSche::buildMenus() {
@@ -252,77 +187,24 @@ void PowerSche::buildMenus() {
             [this] { MNU_tools_scal_Click(); });
 }
 
-void PowerSche::buildZonePanel(QWidget *client) {
-    auto *fr = make<plat::PictureBox>(*this, "FR", client, -1, 0, 0, 8040, 5100);
-    fr->setAutoFillBackground(true);
-    auto *room = make<plat::Frame>(*this, "Framerum", fr, -1, 120, 120, 1800, 900);
-    room->setTag(QStringLiteral("2184"));
-    room->setCaption(QStringLiteral("Rum"));
-    auto *frrum = make<plat::TextBox>(*this, "Frrum", room, -1, 120, 360, 700, 330);
-    frrum->setText(QStringLiteral("0"));
+void PowerSche::connectZonePanel() {
+    auto *frrum = ctl<plat::TextBox>("Frrum");
     connect(frrum, &QLineEdit::textChanged, this, [this] { zoneLookup(); });
     connect(frrum, &QLineEdit::editingFinished, this, [this, frrum] {
-        const double r = std::clamp(numberOfText(str(frrum->text())), 0.0, 99.0);
-        frrum->setText(qs(vb::CStr(static_cast<double>(vb::CInt(r)))));
+        const double r = std::clamp(numberOfText(toStdString(frrum->text())), 0.0, 99.0);
+        frrum->setText(toQString(vb::CStr(static_cast<double>(vb::CInt(r)))));
     });
-    auto *up = make<plat::CommandButton>(*this, "frrum_Up", room, -1, 900, 300, 400, 240);
-    up->setCaption(QStringLiteral("▲"));
-    connect(up, &QPushButton::clicked, this, [this] { frrum_Up_Click(); });
-    auto *down = make<plat::CommandButton>(*this, "frrum_Ned", room, -1, 900, 560, 400, 240);
-    down->setCaption(QStringLiteral("▼"));
-    connect(down, &QPushButton::clicked, this, [this] { frrum_Ned_Click(); });
-
-    auto *season = make<plat::Frame>(*this, "Frameår", fr, -1, 120, 1140, 1800, 1000);
-    season->setTag(QStringLiteral("2185"));
-    season->setCaption(QStringLiteral("Årstid"));
-    auto *summer = make<plat::OptionButton>(*this, "Frår", season, 1, 120, 300, 1500, 300);
-    summer->setTag(QStringLiteral("797"));
-    summer->setCaption(QStringLiteral("Sommar"));
-    summer->setChecked(true);
-    auto *winter = make<plat::OptionButton>(*this, "Frår", season, 2, 120, 620, 1500, 300);
-    winter->setTag(QStringLiteral("796"));
-    winter->setCaption(QStringLiteral("Vinter"));
-    for (auto *b : {summer, winter})
-        connect(b, &QRadioButton::clicked, this, [this] { zoneLookup(); });
-    auto *same = make<plat::TextBox>(*this, "Frame_SameYear", season, -1, 60, 250, 1680, 700);
-    same->setTag(QStringLiteral("2186"));
-    same->setText(QStringLiteral(" Samma hela året"));
-    same->setReadOnly(true);
-
-    auto *type = make<plat::Frame>(*this, "Frametyp", fr, -1, 120, 2260, 1800, 1560);
-    type->setTag(QStringLiteral("684"));
-    type->setCaption(QStringLiteral("Typ"));
-    const std::pair<const char *, const char *> kinds[] = {
-        {"2187", "Fläkt"}, {"879", "Belysning"}, {"880", "Personer"}, {"881", "Maskiner"}};
-    for (int i = 0; i <= 3; ++i) {
-        auto *b = make<plat::OptionButton>(*this, "FrType", type, i, 120, 300 + i * 300, 1500, 300);
-        b->setTag(QString::fromUtf8(kinds[i].first));
-        b->setCaption(QString::fromUtf8(kinds[i].second));
-        connect(b, &QRadioButton::clicked, this, [this, i] { FrType_Click(i); });
-    }
-    ctl<plat::OptionButton>("FrType", 1)->setChecked(true);
-
-    auto *example = make<CanvasBox>(*this, "exempel", fr, -1, 2640, 360, 5100, 3300);
-    (void)example;
-    for (int i = 0; i <= 10; ++i)
-        make<plat::Label>(*this, "Yex", fr, i, 2040, 240 + i * 300, 580, 255);
-    const char *hours[] = {"0", "3", "6", "9", "12", "15", "18", "21", "24"};
-    for (int i = 0; i <= 8; ++i)
-        make<plat::Label>(*this, "Xex", fr, i, 2540 + i * 620, 3700, 400, 255)->setCaption(hours[i]);
-    make<plat::Label>(*this, "Fr_g_text", fr, -1, 2640, 60, 5100, 255);
-    auto *none = make<plat::Label>(*this, "Fr_no_gr", fr, -1, 3240, 1800, 3900, 300);
-    none->setTag(QStringLiteral("2183"));
-    none->setCaption(QStringLiteral("Här finns ingen graf lagrad"));
-    none->setAutoFillBackground(true);
-    auto *ok = make<plat::CommandButton>(*this, "fr_ok", fr, -1, 2640, 4200, 1200, 375);
-    ok->setTag(QStringLiteral("596"));
-    ok->setCaption(QStringLiteral("&Ok"));
-    connect(ok, &QPushButton::clicked, this, [this] { fr_ok_Click(); });
-    auto *cancel = make<plat::CommandButton>(*this, "fr_cancel", fr, -1, 3960, 4200, 1200, 375);
-    cancel->setTag(QStringLiteral("287"));
-    cancel->setCaption(QStringLiteral("&Avbryt"));
-    connect(cancel, &QPushButton::clicked, this, [this] { closePanel("FR"); });
-    fr->hide();
+    connect(ctl<plat::CommandButton>("frrum_Up"), &QPushButton::clicked, this, [this] { frrum_Up_Click(); });
+    connect(ctl<plat::CommandButton>("frrum_Ned"), &QPushButton::clicked, this,
+            [this] { frrum_Ned_Click(); });
+    for (int i : {1, 2})
+        connect(ctl<plat::OptionButton>(QString::fromUtf8("Frår"), i), &QRadioButton::clicked, this,
+                [this] { zoneLookup(); });
+    for (int i = 0; i <= 3; ++i)
+        connect(ctl<plat::OptionButton>("FrType", i), &QRadioButton::clicked, this,
+                [this, i] { FrType_Click(i); });
+    connect(ctl<plat::CommandButton>("fr_ok"), &QPushButton::clicked, this, [this] { fr_ok_Click(); });
+    connect(ctl<plat::CommandButton>("fr_cancel"), &QPushButton::clicked, this, [this] { closePanel("FR"); });
 }
 
 // ---- Loading and opening -------------------------------------------------------------------------
@@ -354,7 +236,7 @@ void PowerSche::enableArchiveEntries() {
 }
 
 void PowerSche::openSchedule(const std::string &code) {
-    ctl<plat::TextBox>("ID")->setText(qs(code));
+    ctl<plat::TextBox>("ID")->setText(toQString(code));
     show();
     raise();
     Form_Activate();
@@ -363,7 +245,7 @@ void PowerSche::openSchedule(const std::string &code) {
 void PowerSche::Form_Activate() {
     season_ = 0;
     loadKind_ = 0;
-    const std::string code = str(ctl<plat::TextBox>("ID")->text());
+    const std::string code = toStdString(ctl<plat::TextBox>("ID")->text());
     int loadCode = -1;
     if (code == "9") {
         setUpFanSchedule();
@@ -378,7 +260,7 @@ void PowerSche::Form_Activate() {
     list->Clear();
     ShemaGrupp &g = group();
     for (int n = 1; n <= g.G_Antal; ++n)
-        list->AddItem(qs(g.GShema(n)->Namn));
+        list->AddItem(toQString(g.GShema(n)->Namn));
     if (g.G_Antal == 0) {
         const std::int16_t language = popt().MenyLanguageNr;
         if (language == 0)
@@ -419,7 +301,7 @@ void PowerSche::Form_Activate() {
         break; // local cooling keeps the text it was given at load
     }
     if (description)
-        ctl<plat::Label>("Beskrivning")->setCaption(qs(Strings(description) + suffix));
+        ctl<plat::Label>("Beskrivning")->setCaption(toQString(Strings(description) + suffix));
     DraGrafFolder(4695, 7800);
     ctl<plat::Label>("Nrl")->setCaption(QString::number(state_.ScheNr));
 }
@@ -427,7 +309,7 @@ void PowerSche::Form_Activate() {
 void PowerSche::setUpFanSchedule() {
     ScheduleEditorOpener &o = *context_.opener;
     ctl<plat::MenuItem>("MNU_tools_scal")->setVisible(false);
-    setWindowTitle(qs(Strings(2297)));
+    setWindowTitle(toQString(Strings(2297)));
     roomType_ = 1;
     loadKind_ = 0;
     season_ = 1;
@@ -435,8 +317,8 @@ void PowerSche::setUpFanSchedule() {
     ShemaGrupp &g = group();
     editShema_ =
         g.ExistShema(day, 0, 1, 1) > 0 ? g.LShema(day, 0, 1, 1)->Tilldela_shema() : defaultFanSchedule();
-    ctl<plat::TextBox>("Namn")->setText(qs(editShema_->Namn));
-    ctl<plat::TextBox>("EffekttypText")->setText(qs(editShema_->Namn));
+    ctl<plat::TextBox>("Namn")->setText(toQString(editShema_->Namn));
+    ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
     Shema &s = *editShema_;
     s.Vag = True;
     auto flow = [&](const char *box) { return numberOfText(o.airText(box)); };
@@ -456,8 +338,8 @@ void PowerSche::setUpFanSchedule() {
     if (s.VagHel == 0)
         askUser(Strings(2361));
     s.UppEVärde = 1.0f;
-    ctl<plat::Label>("caple", 3)->setCaption(qs(Strings(2299)));
-    ctl<plat::Label>("caple", 2)->setCaption(qs(Strings(2302)));
+    ctl<plat::Label>("caple", 3)->setCaption(toQString(Strings(2299)));
+    ctl<plat::Label>("caple", 2)->setCaption(toQString(Strings(2302)));
     ctl("caple", 1)->asWidget()->hide();
     for (int k = 0; k <= 6; ++k)
         ctl("halvfart", k)->asWidget()->hide();
@@ -478,10 +360,10 @@ void PowerSche::setUpLoadSchedule(int code) {
     static constexpr int kCaptions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
     static constexpr int kKinds[] = {1, 1, 2, 2, 3, 3, -1, -1};
     if (code <= 5)
-        caple->setCaption(qs(Strings(2233)));
+        caple->setCaption(toQString(Strings(2233)));
     if (code == 2 && o.PersonsAsCount() == 1)
         caple->setCaption(QStringLiteral("Personer"));
-    setWindowTitle(qs(Strings(kCaptions[code]) + suffix));
+    setWindowTitle(toQString(Strings(kCaptions[code]) + suffix));
     loadKind_ = static_cast<std::int16_t>(kKinds[code]);
     season_ = static_cast<std::int16_t>(code % 2 == 0 ? 1 : 2);
 
@@ -496,8 +378,8 @@ void PowerSche::setUpLoadSchedule(int code) {
         editShema_ = defaultLoadSchedule(name, cooling ? "" : o.loadValue(loadKind_, first),
                                          cooling ? "" : o.loadValue(loadKind_, first + 1), cooling);
     }
-    ctl<plat::TextBox>("Namn")->setText(qs(editShema_->Namn));
-    ctl<plat::TextBox>("EffekttypText")->setText(qs(editShema_->Namn));
+    ctl<plat::TextBox>("Namn")->setText(toQString(editShema_->Namn));
+    ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
     editShema_->MaxEVärdeAuto = 1;
     editShema_->Vag = False;
     ctl("input_o", 0)->asWidget()->show();
@@ -607,14 +489,14 @@ void PowerSche::refreshInputLines() {
     };
     auto showLevel = [&](int k, int row, const char *pattern) {
         const float level = s.Mat(row, 1);
-        ctl<plat::TextBox>("eff_l", k)->setText(qs(Format_Level(level, pattern)));
+        ctl<plat::TextBox>("eff_l", k)->setText(toQString(Format_Level(level, pattern)));
         ctl<plat::CheckBox>("helfart", k)->setChecked(level == 1.0f);
         ctl<plat::CheckBox>("halvfart", k)->setChecked(level == 0.5f);
         ctl<plat::CheckBox>("hygien", k)->setChecked(level == 0.0f);
     };
     const bool half = s.UppEVärde == 0.5f;
 
-    ctl<plat::TextBox>("Namn")->setText(qs(s.Namn));
+    ctl<plat::TextBox>("Namn")->setText(toQString(s.Namn));
     visible("Sub_l", -1, s.Ntal != 0);
     visible("sorteraf", -1, s.Ntal >= 2);
     redrawing_ = true;
@@ -641,7 +523,7 @@ void PowerSche::refreshInputLines() {
         if (s.Ntal <= 5)
             visible("time_l", 7, false);
         for (int k = 0; k <= end; ++k) {
-            time(k)->setText(qs(Klockslag(s.Mat(k, 0))));
+            time(k)->setText(toQString(Klockslag(s.Mat(k, 0))));
             if (k <= 6)
                 showLevel(k, k, "0.00");
         }
@@ -651,7 +533,7 @@ void PowerSche::refreshInputLines() {
         const int first = scroll->Value();
         for (int k = 0; k <= 6; ++k) {
             const int r = first + k;
-            time(k)->setText(qs(Klockslag(s.Mat(r, 0))));
+            time(k)->setText(toQString(Klockslag(s.Mat(r, 0))));
             visible("time_l", k, true);
             showLevel(k, r, "00.00");
             for (const char *name : {"eff_l", "helfart", "hygien"})
@@ -660,7 +542,7 @@ void PowerSche::refreshInputLines() {
                 visible("halvfart", k, true);
             editable(k);
         }
-        time(7)->setText(qs(Klockslag(s.Mat(first + 7, 0))));
+        time(7)->setText(toQString(Klockslag(s.Mat(first + 7, 0))));
         visible("time_l", 7, true);
         if (first != 0)
             editable(0);
@@ -707,7 +589,7 @@ void PowerSche::eff_l_Change(int k) {
     TypingGuard typing(focusCode_, 9701);
     Shema &s = *editShema_;
     const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
-    double v = numberOfText(str(ctl<plat::TextBox>("eff_l", k)->text()));
+    double v = numberOfText(toStdString(ctl<plat::TextBox>("eff_l", k)->text()));
     // The level must stay a single-precision number.
     constexpr double kLargest = std::numeric_limits<float>::max();
     v = std::clamp(v, -kLargest, kLargest);
@@ -721,7 +603,7 @@ void PowerSche::eff_l_Change(int k) {
 void PowerSche::time_l_Change(int k) {
     TypingGuard typing(focusCode_, 9702);
     const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
-    editShema_->Mat(r, 0) = Klockslag_till_minuter(str(ctl<plat::TextBox>("time_l", k)->text()));
+    editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("time_l", k)->text()));
     DraGrafFolder(4695, 7800);
 }
 
@@ -775,7 +657,8 @@ void PowerSche::zoneLookup() {
         return;
     auto *none = ctl("Fr_no_gr")->asWidget();
     auto *ok = ctl("fr_ok")->asWidget();
-    const double typed = std::clamp(numberOfText(str(ctl<plat::TextBox>("Frrum")->text())), 0.0, 99.0);
+    const double typed =
+        std::clamp(numberOfText(toStdString(ctl<plat::TextBox>("Frrum")->text())), 0.0, 99.0);
     const int r = vb::CInt(typed);
     if (r < 1 || r > roomType_) {
         none->show();
@@ -799,13 +682,13 @@ void PowerSche::zoneLookup() {
         none->hide();
         ok->setEnabled(true);
         previewShema_ = g.LShema(day, k, s, r);
-        ctl<plat::Label>("Fr_g_text")->setCaption(qs(previewShema_->Namn));
+        ctl<plat::Label>("Fr_g_text")->setCaption(toQString(previewShema_->Namn));
         auto *example = ctl<CanvasBox>("exempel");
         previewShema_->DrawShema(example->canvas());
         example->refresh();
         for (int i = 0; i <= 10; ++i)
-            ctl<plat::Label>("Yex", i)->setCaption(
-                qs(formatNumber(static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0")));
+            ctl<plat::Label>("Yex", i)->setCaption(toQString(
+                formatNumber(static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0")));
     } else {
         none->show();
         none->raise();
@@ -815,16 +698,16 @@ void PowerSche::zoneLookup() {
 
 void PowerSche::frrum_Up_Click() {
     auto *box = ctl<plat::TextBox>("Frrum");
-    double v = numberOfText(str(box->text())) + 1;
+    double v = numberOfText(toStdString(box->text())) + 1;
     if (v > roomType_)
         v = roomType_;
-    box->setText(qs(vb::CStr(v)));
+    box->setText(toQString(vb::CStr(v)));
 }
 
 void PowerSche::frrum_Ned_Click() {
     auto *box = ctl<plat::TextBox>("Frrum");
-    const double v = numberOfText(str(box->text())) - 1;
-    box->setText(v < 1 ? QStringLiteral("1") : qs(vb::CStr(v)));
+    const double v = numberOfText(toStdString(box->text())) - 1;
+    box->setText(v < 1 ? QStringLiteral("1") : toQString(vb::CStr(v)));
 }
 
 void PowerSche::FrType_Click(int index) {

@@ -75,10 +75,6 @@ public:
     std::int16_t FocusCode() const { return focusCode_; }
     QTimer &ErrorViewShTimer() { return errorTimer_; }
 
-    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
-        return find<T>(QString::fromUtf8(name), index);
-    }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -86,14 +82,11 @@ protected:
 private:
     std::string Strings(int n) const;
     void build();
-    void buildInputLines(QWidget *client);
+    void connectInputLines();
     void buildMenus();
-    void buildZonePanel(QWidget *client);
-    void buildAddPanel(QWidget *client);
-    void buildRemovePanel(QWidget *client);
-    void buildScalePanel(QWidget *client);
-    void buildPatternPanel(QWidget *client);
-    void buildArchivePanel(QWidget *client);
+    void connectZonePanel();
+    // The handlers of the add, remove, rescale, pattern and archive panels.
+    void connectPanels();
     void Form_Load();
 
     // Opening and acceptance.

@@ -1,6 +1,7 @@
 #include "platform/qt/form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -105,8 +106,39 @@ void Control::Move(double left, double top, std::optional<double> width, std::op
 
 // ---- Form ----------------------------------------------------------------------------------------
 
+namespace {
+
+// Input in the window means the user is back; an activation the form's own box owed it may never come
+// (a platform without window activation), so it stops being expected. A helper of its own watches the
+// program's input, so that the windows' own event filters see only what they are installed on.
+class InputWatch : public QObject {
+public:
+    InputWatch(Form &form, std::function<void()> userInput)
+        : QObject(&form), form_(form), input_(std::move(userInput)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) &&
+            watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w == &form_ || form_.isAncestorOf(w))
+                input_();
+        }
+        return false;
+    }
+
+private:
+    Form &form_;
+    std::function<void()> input_;
+};
+
+} // namespace
+
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(name);
+    new InputWatch(*this, [this] { swallowActivation_ = false; });
 }
 
 Form::~Form() {
@@ -147,6 +179,50 @@ void Form::forget(Control &control) {
             byName_.erase(it);
     }
     control.form_ = nullptr;
+}
+
+namespace {
+
+// An element of a control array carries its index in the dynamic property Index, and its objectName is
+// "Name_<index>"; any other control is known by its objectName alone (which may end in "_2" too).
+std::pair<QString, int> nameAndIndex(const QObject &o) {
+    const QString objectName = o.objectName();
+    const QVariant index = o.property("Index");
+    if (!index.isValid())
+        return {objectName, -1};
+    const QString tail = u'_' + QString::number(index.toInt());
+    if (index.toInt() < 0 || !objectName.endsWith(tail))
+        throw std::logic_error("control array element " + objectName.toStdString() + " is misnamed");
+    return {objectName.chopped(tail.size()), index.toInt()};
+}
+
+void adoptTree(Form &form, QObject &parent, std::vector<Control *> &found) {
+    for (QObject *child : parent.children()) {
+        if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
+            continue;
+        if (auto *c = dynamic_cast<Control *>(child); c && !c->form())
+            found.push_back(c);
+        adoptTree(form, *child, found);
+    }
+}
+
+} // namespace
+
+void Form::adoptControls() {
+    std::vector<Control *> found;
+    adoptTree(*this, *this, found);
+    for (Control *c : found) {
+        QObject &o = *c->qobject();
+        const auto [name, index] = nameAndIndex(o);
+        enroll(*c, name, index);
+        if (QVariant tag = o.property("Tag"); tag.isValid())
+            c->setTag(tag.toString());
+        if (QVariant caption = o.property("Caption"); caption.isValid())
+            c->setCaption(caption.toString());
+        c->designed();
+    }
+    if (QVariant tag = property("Tag"); tag.isValid())
+        setTag(tag.toString());
 }
 
 Control *Form::control(const QString &name, int index) const {
@@ -236,6 +312,23 @@ void Form::closeEvent(QCloseEvent *event) {
         loaded_ = false;
         emit unloaded();
     }
+}
+
+void Form::showInFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (swallowActivation_) {
+        swallowActivation_ = false;
+        return;
+    }
+    userActivated();
 }
 
 void Form::showEvent(QShowEvent *event) {

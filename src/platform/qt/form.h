@@ -92,6 +92,8 @@ public:
 
 protected:
     Control() = default;
+    // The control has come from a Designer form with its properties set there.
+    virtual void designed() {}
 
 private:
     friend class Form;
@@ -205,8 +207,23 @@ public:
     template <class T> T *find(const QString &name, int index = -1) const {
         return dynamic_cast<T *>(control(name, index));
     }
+    // The control, which must be there with that kind: a missing one is a fault of the window's own
+    // description, not of the user's input.
+    template <class T = Control> T *ctl(const QString &name, int index = -1) const {
+        T *c = find<T>(name, index);
+        if (!c)
+            throw std::logic_error("no control " + name.toStdString() + " of that kind on " +
+                                   objectName().toStdString());
+        return c;
+    }
     // Every control in the order they were added: the original's control collection.
     const std::vector<Control *> &controls() const { return controls_; }
+
+    // Takes in the controls a Designer form built under this window, in the form's order. A control with
+    // the dynamic property Index is element Index of the array Name, objectName "Name_<Index>". The
+    // dynamic properties Tag and Caption give a control's (and the window's) Tag and a caption kept as
+    // written ("&Avbryt").
+    void adoptControls();
 
     // The control array name, created empty on first use.
     template <class T> ControlArray<T> &array(const QString &name);
@@ -232,6 +249,18 @@ public:
     // them (the slot's state) stays.
     void Unload() { close(); }
 
+    // Shows the window in front of the others.
+    void showInFront();
+
+    // The next activation is one the program caused (it showed the window and ran its handler itself, or
+    // one of its own message boxes or dialogs closes); it is not the user coming back.
+    void ignoreNextActivation() { swallowActivation_ = true; }
+    // Runs box() (a message box or dialog over this window); the activation when it closes is ignored.
+    template <class Box> auto besideBox(Box &&box) {
+        ignoreNextActivation();
+        return box();
+    }
+
 signals:
     // The window closed (by Unload, its close box or the program), or ends while shown or never closed.
     void unloaded();
@@ -239,8 +268,12 @@ signals:
 protected:
     // Return false to keep the window open when it is asked to close.
     virtual bool queryUnload() { return true; }
+    // The user came back to this window from another one (and it was first shown). Qt activates a
+    // window again after each of its message boxes and dialogs; those activations do not come here.
+    virtual void userActivated() {}
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class Control;
@@ -256,6 +289,7 @@ private:
     std::map<QString, std::map<int, Control *>> byName_; // key: lower-cased name
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
     bool loaded_ = true; // false from a close until the window is shown again
+    bool swallowActivation_ = false;
 };
 
 // ---- Window variables that outlive the window ----------------------------------------------------

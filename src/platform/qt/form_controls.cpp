@@ -1,5 +1,9 @@
 #include "platform/qt/form_controls.h"
 
+#include "platform/qt/qt_convert.h"
+
+#include <QPainter>
+
 namespace plat {
 
 CheckBox::CheckBox(QWidget *parent) : ControlBase(parent) {
@@ -38,6 +42,53 @@ void ComboBox::setBoxText(const QString &text) {
     if (at < 0)
         throw vb::RuntimeError(383, "'Text' property is read-only");
     setCurrentIndex(at);
+}
+
+PictureBox::PictureBox(QWidget *parent) : ControlBase(parent) {}
+
+PictureBox::~PictureBox() = default;
+
+ImageCanvas &PictureBox::canvas() {
+    const int w = std::max(width(), 1), h = std::max(height(), 1);
+    if (!canvas_ || canvas_->pixelWidth() != w || canvas_->pixelHeight() != h)
+        canvas_ = std::make_unique<ImageCanvas>(w, h);
+    return *canvas_;
+}
+
+QImage PictureBox::image() const {
+    return canvas_ ? canvas_->image() : QImage();
+}
+
+void PictureBox::setImage(const QImage &image) {
+    if (image.isNull()) {
+        canvas_.reset();
+    } else {
+        canvas_ = std::make_unique<ImageCanvas>(image.width(), image.height());
+        canvas_->replaceImage(image);
+    }
+    update();
+}
+
+void PictureBox::setPicture(const QImage &picture) {
+    ImageCanvas &c = canvas();
+    c.cls();
+    c.scaleTwips();
+    if (!picture.isNull())
+        c.paintPicture(toCanvasPicture(picture), 0, 0);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event) {
+    QFrame::paintEvent(event);
+    if (!canvas_ && !blankWhite_)
+        return;
+    QPainter painter(this);
+    if (!canvas_)
+        painter.fillRect(rect(), Qt::white);
+    else if (stretched_)
+        painter.drawImage(rect(), canvas_->image());
+    else
+        painter.drawImage(0, 0, canvas_->image());
 }
 
 QString ListBox::List(int index) const {

@@ -5,6 +5,7 @@
 // currentIndexChanged), as the original's Change and Click events did. Fills that must stay quiet use
 // QSignalBlocker.
 #include "platform/qt/form.h"
+#include "platform/qt/image_canvas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace plat {
 
@@ -40,6 +43,13 @@ public:
     void setCaption(const QString &caption) override {
         caption_ = caption;
         setText(displayCaption(caption));
+    }
+
+protected:
+    // A caption the form gave as plain text is shown as written.
+    void designed() override {
+        if (caption_.isEmpty())
+            caption_ = text();
     }
 
 private:
@@ -113,10 +123,37 @@ public:
     void Clear() { clear(); }
 };
 
+// A picture box keeps what is drawn on it: a persistent image, drawn through its canvas or replaced as a
+// whole, which the box shows from its top-left corner (or stretched over the box). A box nothing was drawn
+// on shows its background (or white, when asked), so a picture box can also hold other controls.
 class PictureBox : public ControlBase<QFrame> {
 public:
-    using ControlBase::ControlBase;
+    explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
     QString vbTypeName() const override { return QStringLiteral("PictureBox"); }
+
+    // The drawing surface over the persistent image; made anew (white) when the box has changed its size.
+    ImageCanvas &canvas();
+    // The persistent image; null when nothing was drawn.
+    QImage image() const;
+    // Replaces the persistent image.
+    void setImage(const QImage &image);
+    // Replaces the drawing by a picture drawn from the top-left corner at its own size.
+    void setPicture(const QImage &picture);
+    // The image fills the box instead of lying at its own size.
+    void setStretched(bool stretched) { stretched_ = stretched; }
+    // White where nothing was drawn yet.
+    void setBlankWhite(bool white) { blankWhite_ = white; }
+    // Shows what was drawn.
+    void refresh() { update(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::unique_ptr<ImageCanvas> canvas_;
+    bool stretched_ = false;
+    bool blankWhite_ = false;
 };
 
 class Image : public ControlBase<QLabel> {

@@ -19,6 +19,12 @@ ImageCanvas::ImageCanvas(int width, int height)
     clearSurface();
 }
 
+void ImageCanvas::replaceImage(const QImage &image) {
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    image_.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+    image_.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+}
+
 qel::CanvasPicture ImageCanvas::picture() const {
     return toCanvasPicture(image_);
 }

@@ -12,6 +12,8 @@ public:
     ImageCanvas(int width, int height);
 
     const QImage &image() const { return image_; }
+    // The image becomes a copy of image, at 96 dpi.
+    void replaceImage(const QImage &image);
     qel::CanvasPicture picture() const;
 
     int pixelWidth() const override { return image_.width(); }

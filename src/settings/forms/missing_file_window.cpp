@@ -1,15 +1,16 @@
 #include "settings/forms/missing_file_window.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/program_state.h"
+#include "ui_missing_file_window.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -21,13 +22,12 @@
 
 namespace qel {
 
+using plat::toQString;
+using plat::toStdString;
+
 namespace fs = std::filesystem;
 
 namespace {
-
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 std::string local(const QString &text) {
     return plat::toLocalPath(text.toStdString());
@@ -54,21 +54,12 @@ QPixmap flagPicture(int index) {
 }
 
 // "Language files|*.cod|All|*.*" as a Qt file dialog filter.
-QString qtFilter(const std::string &filter) {
-    const QStringList parts = qs(filter).split(QLatin1Char('|'));
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + QStringLiteral(" (") +
-                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-    return out.join(QStringLiteral(";;"));
-}
-
 Prompt *statePrompt() {
     return hasState() ? &currentPrompt() : nullptr;
 }
 
 const Clock &stateClock() {
-    return hasState() && state().clock ? *state().clock : systemClock();
+    return currentClock();
 }
 
 } // namespace
@@ -121,7 +112,7 @@ void FileListBox::refresh() {
     std::sort(names.begin(), names.end(),
               [](const std::string &a, const std::string &b) { return plat::fileNameLess(a, b); });
     for (const std::string &name : names)
-        addItem(qs(name));
+        addItem(toQString(name));
     setCurrentRow(-1);
 }
 
@@ -138,79 +129,19 @@ StartSelectFile::~StartSelectFile() {
 }
 
 void StartSelectFile::build() {
-    using namespace plat;
-    setCaption(QStringLiteral("QEL"));
-    setFixedSize(twipsToPixels(7700), twipsToPixels(6000));
-    auto button = [this](const char *name, const char *caption, double l, double t, double w,
-                         QWidget *in = nullptr) {
-        auto *b = add<CommandButton>(QString::fromUtf8(name), in);
-        b->setCaption(QString::fromUtf8(caption));
-        b->Move(l, t, w, 400);
-        return b;
-    };
-    auto label = [this](const char *name, const char *caption, double l, double t, double w, double h,
-                        QWidget *in = nullptr) {
-        auto *b = add<Label>(QString::fromUtf8(name), in);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setWordWrap(true);
-        b->Move(l, t, w, h);
-        return b;
-    };
-
-    auto *welcome = label("Label3", "Welcome to QEL", 200, 100, 5800, 450);
-    QFont big = welcome->font();
+    Ui::StartSelectFile().setupUi(this);
+    adoptControls();
+    // The headline and the program's name are half as large again as the window's font, and bold.
+    QFont big = Label3()->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
-    welcome->setFont(big);
-    for (int i = 0; i < 3; ++i) {
-        auto *f = add<Image>(QStringLiteral("flag"), nullptr, i);
-        f->setPixmap(flagPicture(i));
-        f->Move(6700, 120, 700, 470);
-        f->hide();
-    }
-    label("Missing_file_for", "Missing_file_for", 200, 650, 2600, 300);
-    auto *missing = label("FileNameT", "FileNamet", 2900, 650, 4600, 300);
-    QFont bold = missing->font();
+    Label3()->setFont(big);
+    ctl<plat::Image>("Image1")->setFont(big);
+    QFont bold = FileNameT()->font();
     bold.setBold(true);
-    missing->setFont(bold);
-    label("Descript", "Descript", 200, 1000, 7300, 600);
-
-    auto *frame = add<PictureBox>(QStringLiteral("Picture1"));
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->Move(200, 1650, 7300, 900);
-    label("Standard_plats_för_filer", "Standard plats för filer (*.cod)", 100, 60, 5600, 300, frame);
-    add<TextBox>(QStringLiteral("DirPath"), frame)->Move(100, 400, 5800, 330);
-    button("Change", "Change", 6000, 380, 1200, frame);
-
-    label("SELECT_FILE", "SELECT_FILE", 200, 2650, 5000, 300);
-    add<FileListBox>(QStringLiteral("File1"))->Move(200, 3000, 4600, 1700);
-    auto *image1 = add<Image>(QStringLiteral("Image1"));
-    image1->setAlignment(Qt::AlignCenter);
-    image1->setText(QStringLiteral("QEL"));
-    image1->setFont(big);
-    image1->Move(5000, 3000, 2500, 900);
-    label("Dirnamn", "-", 5000, 4000, 2500, 300);
-    label("Filnamn", "-", 5000, 4350, 2500, 300);
-
-    auto *check = add<CheckBox>(QStringLiteral("Use_this_as_the_default_directory"));
-    check->setCaption(QStringLiteral("Use_this_as_the_default_directory"));
-    check->Move(200, 4800, 7300, 330);
-
-    button("ok", "ok", 200, 5350, 1100)->setEnabled(false);
-    button("Skip_this_search_Run_QEL_without_the_file", "Skip_this_search_Run_QEL_without_the_file", 1400,
-           5350, 2700);
-    button("end_program", "end_program", 4200, 5350, 1400);
-    button("Reset", "Reset", 5700, 5350, 800);
-    button("Reset_All", "Reset all", 6550, 5350, 950);
-
-    // Text numbers for the form translation.
-    Label3()->setTag("7554");
-    Standard_plats_för_filer()->setTag("7555");
-    end_program()->setTag("7556");
-    Skip_this_search_Run_QEL_without_the_file()->setTag("7557");
-    Use_this_as_the_default_directory()->setTag("7558");
-    Change()->setTag("7559");
-    ok()->setTag("286");
+    FileNameT()->setFont(bold);
+    for (int i = 0; i < 3; ++i)
+        flag(i)->setPixmap(flagPicture(i));
 
     connect(DirPath(), &QLineEdit::textChanged, this, [this] { DirPath_Change(); });
     connect(File1(), &FileListBox::Click, this, [this] { File1_Click(); });
@@ -298,26 +229,27 @@ void StartSelectFile::Change_Click() {
     if (context_.showOpenDialog) {
         chosen = context_.showOpenDialog(CommonDialog1);
     } else {
-        const QString start =
-            qs(CommonDialog1.InitDir.empty() ? CommonDialog1.FileName
-                                             : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName));
-        const QString file = QFileDialog::getOpenFileName(this, qs(CommonDialog1.DialogTitle), start,
-                                                          qtFilter(CommonDialog1.Filter));
-        if (!file.isEmpty())
-            chosen = file.toStdString();
+        FileDialogRequest request;
+        request.title = CommonDialog1.DialogTitle;
+        request.folder = CommonDialog1.InitDir.empty()
+                             ? CommonDialog1.FileName
+                             : plat::joinPath(CommonDialog1.InitDir, CommonDialog1.FileName);
+        request.filter = CommonDialog1.Filter;
+        if (std::string file = askFile(this, request); !file.empty())
+            chosen = file;
     }
     ownDialogOpen_ = false;
     if (chosen)
         CommonDialog1.FileName = *chosen;
 
     const std::string name = CommonDialog1.FileName;
-    Dirnamn()->setCaption(qs(name));
+    Dirnamn()->setCaption(toQString(name));
     const plat::PathParts parts = plat::splitPath(name);
     std::error_code ec;
     if (parts.folder.empty() || !fs::is_regular_file(plat::toLocalPath(name), ec))
         return;
-    Dirnamn()->setCaption(qs(parts.folder));
-    DirPath()->setText(qs(parts.folder));
+    Dirnamn()->setCaption(toQString(parts.folder));
+    DirPath()->setText(toQString(parts.folder));
     context_.answers.AnserString3 = parts.name;
     veka();
 }

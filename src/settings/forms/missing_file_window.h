@@ -87,9 +87,6 @@ public:
 
     CommonDialogSettings CommonDialog1;
 
-    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
-        return find<T>(QString::fromUtf8(name), index);
-    }
     plat::CommandButton *Reset_All() const { return ctl<plat::CommandButton>("Reset_All"); }
     plat::CommandButton *Reset() const { return ctl<plat::CommandButton>("Reset"); }
     plat::CommandButton *Skip_this_search_Run_QEL_without_the_file() const {

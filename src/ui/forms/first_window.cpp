@@ -1,7 +1,9 @@
 #include "ui/forms/first_window.h"
 
 #include "platform/paths.h"
+#include "platform/qt/qt_convert.h"
 #include "settings/language.h"
+#include "ui_first_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,6 +17,9 @@
 
 namespace qel {
 
+using plat::toQString;
+using plat::toStdString;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,10 +28,6 @@ namespace {
 constexpr int kQuestionText = 29, kNoText = 30, kYesText = 31, kRootLabelText = 32, kStandardText = 33,
               kBrowseText = 34, kDefaultPlaceText = 35, kOkText = 36, kEndText = 37, kDriveText = 38,
               kDirText = 39, kWrongFolderText = 40;
-
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 std::string local(const QString &text) {
     return plat::toLocalPath(text.toStdString());
@@ -137,93 +138,12 @@ FirstWindow::FirstWindow(State &state, Settings settings, QWidget *parent)
 }
 
 void FirstWindow::build() {
-    using namespace plat;
-    setCaption(QStringLiteral("QEL"));
-    setFixedSize(twipsToPixels(7000), twipsToPixels(4400));
-    auto button = [this](const char *name, QWidget *in, const char *caption, double l, double t, double w) {
-        auto *b = add<CommandButton>(QString::fromLatin1(name), in);
-        b->setCaption(QString::fromUtf8(caption));
-        b->Move(l, t, w, 400);
-        return b;
-    };
-    auto label = [this](const char *name, int index, QWidget *in, const char *caption, double l, double t,
-                        double w, double h) {
-        auto *b = add<Label>(QString::fromLatin1(name), in, index);
-        b->setCaption(QString::fromUtf8(caption));
-        b->setWordWrap(true);
-        b->Move(l, t, w, h);
-        return b;
-    };
-
-    // The folder choice, covered by the start panel until the user answers No.
-    label("ResultL", -1, nullptr, "Result root dir", 200, 200, 5000, 300);
-    auto *root = add<TextBox>(QStringLiteral("RootDir"));
-    root->setText(QStringLiteral("C:\\QEL"));
-    root->Move(200, 520, 5000, 330);
-    button("Change", nullptr, "Change", 5300, 490, 1500);
-    button("Change_to_standard", nullptr, "Change to standard", 200, 1000, 3200);
-    auto *image1 = add<Image>(QStringLiteral("Image1"));
-    image1->Move(5300, 1000, 1500, 1500);
-    image1->setAlignment(Qt::AlignCenter);
-    image1->setText(QStringLiteral("QEL"));
-    auto *check = add<CheckBox>(QStringLiteral("DefaultCheck"));
-    check->setCaption(QStringLiteral("Make this the deffault place for QEL"));
-    check->Move(200, 3000, 5000, 330);
-    check->setValue(1);
-    button("ok", nullptr, "Ok", 200, 3600, 1500);
-    button("ends", nullptr, "end", 1900, 3600, 1800);
-    auto *panel3d = add<PictureBox>(QStringLiteral("Panel3D1"));
-    panel3d->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel3d->Move(5300, 2900, 1500, 1200);
-    auto *image2 = add<Image>(QStringLiteral("Image2"), panel3d);
-    image2->Move(100, 60, 1300, 400);
-    image2->setAlignment(Qt::AlignCenter);
-    image2->setText(QStringLiteral("QEL"));
-    button("EndProgram", panel3d, "End", 150, 600, 1200);
-
-    // The folder panel.
-    auto *changeWindow = add<PictureBox>(QStringLiteral("ChangeWindow"));
-    changeWindow->setFrameStyle(QFrame::Box | QFrame::Plain);
-    changeWindow->setAutoFillBackground(true);
-    changeWindow->Move(100, 1065, 6700, 1800);
-    label("DriveL", -1, changeWindow, "Drive", 100, 80, 1200, 300);
-    label("DirL", -1, changeWindow, "Dir", 1500, 80, 1200, 300);
-    auto *drive = add<TextBox>(QStringLiteral("ShowDrive"), changeWindow);
-    drive->setText(QStringLiteral("C"));
-    drive->Move(100, 400, 1200, 330);
-    auto *dirs = add<FolderListBox>(QStringLiteral("ShowDir"), changeWindow);
-    dirs->Move(1500, 400, 5000, 1300);
-    button("ChangeWindowOk", changeWindow, "Ok", 100, 1200, 1200);
-    changeWindow->hide();
-
-    // The network panel.
-    auto *net = add<PictureBox>(QStringLiteral("NetAdress"));
-    net->setFrameStyle(QFrame::Box | QFrame::Plain);
-    net->setAutoFillBackground(true);
-    net->Move(270, 1800, 5000, 1000);
-    button("confirm", net, "apply", 100, 100, 1200);
-    label("confirmInfo", -1, net, "", 1400, 100, 3400, 800);
-    net->hide();
-
-    // The start panel on top.
-    auto *start = add<PictureBox>(QStringLiteral("DefaultWindow"));
-    start->setFrameStyle(QFrame::Box | QFrame::Plain);
-    start->setAutoFillBackground(true);
-    start->Move(100, 100, 6800, 2700);
-    label("DefaultWindowInfo", 0, start, "Do you want to start QEL at the location", 150, 150, 4500, 500);
-    label("DefaultWindowInfo", 1, start, "C:\\", 150, 750, 6400, 500);
-    button("DefaultWindowOk", start, "Yes", 150, 1500, 1500);
-    button("DefaultWindowNo", start, "No (Change)", 1850, 1500, 2200);
+    Ui::FirstWindow().setupUi(this);
+    adoptControls();
     for (int i = 0; i < 2; ++i) {
-        auto *shape = add<ShapeFrame>(QStringLiteral("SelectLanguage"), start, i);
-        shape->Move(4850 + i * 950, 100, 850, 550);
-        auto *f = add<ClickableImage>(QStringLiteral("flag"), start, i);
-        f->setPixmap(flagPicture(i == 1));
-        f->Move(4925 + i * 950, 140, 700, 470);
-        f->setCursor(Qt::PointingHandCursor);
-        f->raise();
+        flag(i)->setPixmap(flagPicture(i == 1));
+        flag(i)->setCursor(Qt::PointingHandCursor);
     }
-    start->raise();
 
     connect(DefaultWindowOk(), &QPushButton::clicked, this, [this] { settings_.IniDirChosen = 1; });
     connect(DefaultWindowNo(), &QPushButton::clicked, this, [this] { DefaultWindow()->hide(); });
@@ -236,7 +156,7 @@ void FirstWindow::build() {
     });
     connect(ChangeWindowOk(), &QPushButton::clicked, this, [this] { ChangeWindow()->hide(); });
     connect(Change_to_standard(), &QPushButton::clicked, this,
-            [this] { RootDir()->setText(qs(settings_.SROOTDIR)); });
+            [this] { RootDir()->setText(toQString(settings_.SROOTDIR)); });
     connect(ShowDir(), &FolderListBox::MouseUp, this, [this] {
         const int index = ShowDir()->ListIndex();
         RootDir()->setText(index >= 0 ? ShowDir()->List(index) : ShowDir()->Path());
@@ -264,7 +184,7 @@ void FirstWindow::Form_Load() {
     SelectLanguage(0)->setVisible(!swedish);
 
     const Language &lang = settings_.language;
-    auto text = [&lang](int n) { return qs(lang.LStrings(n)); };
+    auto text = [&lang](int n) { return toQString(lang.LStrings(n)); };
     DefaultWindowInfo(0)->setCaption(text(kQuestionText));
     DefaultWindowOk()->setCaption(text(kYesText));
     DefaultWindowNo()->setCaption(text(kNoText));
@@ -354,13 +274,13 @@ void FirstWindow::ShowDrive_KeyUp() {
 void FirstWindow::confirm_Click() {
     const QString share = ShowDrive()->text();
     if (!folderListable(share)) {
-        confirmInfo()->setCaption(qs(settings_.language.LStrings(kWrongFolderText)));
+        confirmInfo()->setCaption(toQString(settings_.language.LStrings(kWrongFolderText)));
         return;
     }
     try {
         ShowDir()->setPath(share);
     } catch (const vb::RuntimeError &) {
-        confirmInfo()->setCaption(qs(settings_.language.LStrings(kWrongFolderText)));
+        confirmInfo()->setCaption(toQString(settings_.language.LStrings(kWrongFolderText)));
         return;
     }
     NetAdress()->hide();

@@ -92,9 +92,6 @@ public:
     // below a share; nothing when the text gives none.
     static std::optional<QString> driveOfFolderText(const QString &text);
 
-    template <class T = plat::Control> T *ctl(const char *name, int index = -1) const {
-        return find<T>(QString::fromLatin1(name), index);
-    }
     plat::PictureBox *DefaultWindow() const { return ctl<plat::PictureBox>("DefaultWindow"); }
     plat::Label *DefaultWindowInfo(int i) const { return ctl<plat::Label>("DefaultWindowInfo", i); }
     plat::CommandButton *DefaultWindowOk() const { return ctl<plat::CommandButton>("DefaultWindowOk"); }

@@ -1,39 +1,18 @@
 #include "ui/forms/ini_file_selector.h"
 
+#include "ui_ini_file_selector.h"
+
 #include <QCloseEvent>
-#include <QVBoxLayout>
 
 namespace qel {
 
 IniFileselector::IniFileselector(State &state, std::int16_t &iniDirChosen, QWidget *parent)
     : plat::Form(QStringLiteral("IniFileselector"), parent), state_(state), iniDirChosen_(iniDirChosen) {
-    setCaption(QStringLiteral("QEL"));
-    // Wide enough for the folder texts the start-up puts on the buttons.
-    setMinimumWidth(520);
-    auto *layout = new QVBoxLayout(this);
-    auto info = [&](int index, const char *text) {
-        auto *label = addAt<plat::Label>(QStringLiteral("Info"), index);
-        label->setCaption(QString::fromUtf8(text));
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    };
-    auto chois = [&](int index) {
-        auto *button = addAt<plat::CommandButton>(QStringLiteral("Chois"), index);
-        button->setCaption(QStringLiteral("selection 1"));
-        layout->addWidget(button);
-    };
-    info(0, "There is some uncertenty about where the right program info is stored");
-    info(1, "You have to selelect!");
-    chois(0);
-    info(2, "You have to selelect!");
-    chois(1);
-    info(3, "You have to selelect!");
-    chois(2);
-    auto *force = add<plat::CheckBox>(QStringLiteral("Force"));
-    force->setCaption(QStringLiteral("Dont Ask this anymore"));
-    layout->addWidget(force);
+    // The texts are the start-up's; the layout stacks them with the buttons between.
+    Ui::IniFileselector().setupUi(this);
+    adoptControls();
 
-    connect(force, &QCheckBox::stateChanged, this,
+    connect(Force(), &QCheckBox::stateChanged, this,
             [this] { state_.Force = static_cast<std::int16_t>(Force()->Value()); });
     array<plat::CommandButton>(QStringLiteral("Chois")).on(&QPushButton::clicked, [this](int index) {
         Chois_Click(index);

@@ -2,7 +2,7 @@
 #include "climate/forms/standard_climate_files.h"
 #include "climate/postnr.h"
 #include "platform/cp1252.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -201,7 +201,7 @@ TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
     qeltest::TempDir dir;
     writeFile(dir.path() / "as.bin", database());
     qel::StandardClimateFiles &first = qel::showStandardClimateFiles(texts.language, dir.path().string());
-    auto &slot = plat::windowSlot<qel::StandardClimateFiles>();
+    auto &slot = qel::windowSlot<qel::StandardClimateFiles>();
     const qel::PostNr_Class *db = slot.state.database.get();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(first.Caption(), "StandardClimateFiles") << "the window has no text numbers";

@@ -1,7 +1,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/user_climate_form.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -255,7 +255,7 @@ TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     first.find<plat::OptionButton>("Period", 2)->click();
     first.find<plat::OptionButton>("Autoscale", 0)->click();
     first.find<plat::CommandButton>("Aktivate")->click();
-    auto &slot = plat::windowSlot<qel::UserClimate>();
+    auto &slot = qel::windowSlot<qel::UserClimate>();
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -4,7 +4,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
@@ -54,7 +54,7 @@ protected:
         v.Wall(0, 2) = 0.2f;
     }
     ~BridgeEditor() override {
-        if (auto *f = plat::windowSlot<UmItegated>().form())
+        if (auto *f = qel::windowSlot<UmItegated>().form())
             f->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -68,7 +68,7 @@ protected:
     static void type(UmItegated &w, const char *field, int k, const char *text) {
         w.array<plat::TextBox>(field)(k)->setText(text);
     }
-    bool loaded() { return plat::windowSlot<UmItegated>().isLoaded(); }
+    bool loaded() { return qel::windowSlot<UmItegated>().isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;

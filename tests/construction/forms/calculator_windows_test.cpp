@@ -6,7 +6,7 @@
 #include "construction/forms/uvalplatta.h"
 #include "construction/uval_base_type.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -49,7 +49,7 @@ protected:
     }
     ~CalculatorWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    template <class F> bool loaded() { return plat::windowSlot<F>().isLoaded(); }
+    template <class F> bool loaded() { return qel::windowSlot<F>().isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;
@@ -229,7 +229,7 @@ TEST_F(CalculatorWindows, LayeredRoofDialogPresetsTheRoofBox) {
 TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
-    qel::constructionDialogHooks().fileDialog = [&file](const qel::FileDialogRequest &) { return file; };
+    qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
     qel::Uval_calc &w = qel::showUval_calc();
     w.selectRow(0);
     w.chooseMaterial(2);

@@ -8,7 +8,7 @@
 #include "hotwater/forms/show_hotwaterenergy.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/form_controls.h"
-#include "platform/qt/window_slot.h"
+#include "common/forms/window_slot.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -85,8 +85,8 @@ protected:
     }
     static bool loaded(const char *which) {
         if (std::string(which) == "simple")
-            return plat::windowSlot<HotWater>().isLoaded();
-        return plat::windowSlot<HotWater_II_Form>().isLoaded();
+            return qel::windowSlot<HotWater>().isLoaded();
+        return qel::windowSlot<HotWater_II_Form>().isLoaded();
     }
 
     QWidget mainWindow;
@@ -298,13 +298,13 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
                  {2, text(3507)}};
     for (const auto &c : cases) {
         click(f, "hlp", c.button);
-        nci_box *box = plat::windowSlot<nci_box>().form();
+        nci_box *box = qel::windowSlot<nci_box>().form();
         ASSERT_NE(box, nullptr) << c.button;
         EXPECT_TRUE(box->isVisible());
         EXPECT_TRUE(box->isModal());
         EXPECT_EQ(box->Ifotxt->Caption().toStdString(), c.expected) << c.button;
         click(*box, "Cancel");
-        EXPECT_FALSE(plat::windowSlot<nci_box>().isLoaded()) << c.button;
+        EXPECT_FALSE(qel::windowSlot<nci_box>().isLoaded()) << c.button;
     }
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_TRUE(loaded("simple"));
@@ -357,7 +357,7 @@ TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
     EXPECT_EQ(m.Menu, 0); // the run hands the hot water to the simple model
     EXPECT_FALSE(loaded("detailed"));
     // The working copy went back; the next opening makes a fresh one.
-    EXPECT_EQ(plat::windowSlot<HotWater_II_Form>().state.MyHotWater_II, nullptr);
+    EXPECT_EQ(qel::windowSlot<HotWater_II_Form>().state.MyHotWater_II, nullptr);
 }
 
 TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
@@ -500,7 +500,7 @@ TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
     EXPECT_EQ(projectHotWater().Menu, 1); // until the simple dialog is accepted
     EXPECT_EQ(project().Pv_ChangeTime, 0);
     EXPECT_TRUE(runs.empty());
-    plat::windowSlot<HotWater>().unload();
+    qel::windowSlot<HotWater>().unload();
 
     // No: the edits go.
     projectHotWater().Ackumlatorberäkning = 1;
@@ -620,7 +620,7 @@ TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
     OpenHotWaterDialog();
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
-    plat::windowSlot<HotWater>().unload();
+    qel::windowSlot<HotWater>().unload();
     projectHotWater().Menu = 1;
     OpenHotWaterDialog();
     EXPECT_TRUE(loaded("detailed"));
