@@ -5,6 +5,7 @@
 //   languageText(123), lang(123), text(123)  the short-hand lookups some areas use
 //   setTag("123"), setTabTag(i, "123"), setHeaderTag(i, "123"), setToolTipText("123"), setCaption("123")
 //                                     a text number a window carries for form translation
+//   the Tag and Caption properties in a window's Designer form (.ui), the same in the form's words
 // plus the texts the language table reads itself (711, 735). A number given to JoinLanguageTexts as a
 // number is not found: write such a part as Strings(123) when it is a plain number.
 #include "platform/text_file.h"
@@ -34,9 +35,24 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
     static const std::regex direct(R"re(\b(?:Strings|TextNo|languageText|lang|text)\((-?\d+)\))re");
     static const std::regex carried(
         R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?(?:QStringLiteral\()?"(-?\d+)"\)?\))re");
+    static const std::regex designed(R"re(<string[^>]*>(-?\d+)</string>)re");
     std::map<int, std::string> used = {{711, "settings/language.cpp"}, {735, "settings/language.cpp"}};
     for (const auto &entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
         const auto ext = entry.path().extension();
+        if (entry.is_regular_file() && ext == ".ui") {
+            std::ifstream in(entry.path());
+            std::string line;
+            bool carries = false; // the line before opened a Tag or Caption property
+            for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+                std::smatch m;
+                if (carries && std::regex_search(line, m, designed) && std::stoi(m[1]) > 0)
+                    used.emplace(std::stoi(m[1]), fs::relative(entry.path(), sourceRoot / "src").string() +
+                                                      ":" + std::to_string(lineNo));
+                carries = line.find("<property name=\"Tag\"") != std::string::npos ||
+                          line.find("<property name=\"Caption\"") != std::string::npos;
+            }
+            continue;
+        }
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
         std::ifstream in(entry.path());

@@ -17,18 +17,14 @@
 
 namespace qel {
 
-void CurveBox::paintEvent(QPaintEvent *event) {
-    PictureBox::paintEvent(event);
-    QPainter p(this);
-    p.drawImage(rect(), image);
-}
-
 UserClimate::UserClimate(State &, ClimateGlobals &g, const Language &language)
     : Form("UserClimate"), g_(g), language_(language) {
     Ui::UserClimate().setupUi(this);
     adoptControls();
-    Kurva = ctl<CurveBox>("Kurva");
-    Kurva->image = QImage(Kurva->size(), QImage::Format_RGB32);
+    Kurva = ctl<plat::PictureBox>("Kurva");
+    // The curves' image is drawn at the box's size and shown stretched over it.
+    Kurva->setStretched(true);
+    Kurva->setImage(QImage(Kurva->size(), QImage::Format_RGB32));
 
     auto redraw = [this](int) { Rita_kurva(1); };
     array<plat::OptionButton>("Period").on(&QRadioButton::clicked, redraw);
@@ -126,7 +122,7 @@ void UserClimate::DoOneTempCold(int dayPart, int kind) {
 }
 
 QPointF UserClimate::toPixel(double x, double y) const {
-    const QImage &img = Kurva->image;
+    const QImage img = Kurva->image();
     double px = (x - left_) / (right_ - left_) * img.width();
     double span = bottomEdge_ - topEdge_;
     double py = span == 0 ? 0 : (y - topEdge_) / span * img.height();
@@ -150,7 +146,7 @@ void UserClimate::Rita_kurva(int) {
     bottom = std::clamp(bottom, -1000.0, 1000.0);
     topEdge_ = 1.1 * top;
     bottomEdge_ = 1.15 * bottom;
-    QImage &img = Kurva->image;
+    QImage img = Kurva->image();
     img.fill(Qt::white);
     QPainter p(&img);
     auto line = [&](double x1, double y1, double x2, double y2, QColor color) {
@@ -190,16 +186,20 @@ void UserClimate::Rita_kurva(int) {
     for (int x = 0; x <= 100; x += 10)
         text(x - 2, 1.02 * bottom, QString::number(x));
     p.end();
+    Kurva->setImage(img);
     for (auto c : curves)
         DrawCurv(c.dayPart, c.kind);
     Kurva->update();
 }
 
 void UserClimate::DrawCurv(int dayPart, int kind) {
-    QPainter p(&Kurva->image);
+    QImage img = Kurva->image();
+    QPainter p(&img);
     p.setPen(QColor(255, 0, 0));
     for (const auto &s : userclimate::durationCurve(g_.Work, dayPart, kind))
         p.drawLine(toPixel(s.x1, s.y1), toPixel(s.x2, s.y2));
+    p.end();
+    Kurva->setImage(img);
 }
 
 UserClimate &showUserClimate(ClimateGlobals &g, const Language &language) {

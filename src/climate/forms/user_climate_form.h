@@ -11,16 +11,6 @@ namespace qel {
 class Language;
 struct ClimateGlobals;
 
-// A picture box that shows its persistent image, stretched over the box.
-class CurveBox : public plat::PictureBox {
-public:
-    using PictureBox::PictureBox;
-    QImage image;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
 class UserClimate : public plat::Form {
     Q_OBJECT
 public:
@@ -37,7 +27,7 @@ public:
     void DoOneTempCold(int dayPart, int kind);
 
     // The diagram as last drawn.
-    const QImage &curveImage() const { return Kurva->image; }
+    QImage curveImage() const { return Kurva->image(); }
 
 private:
     void Mode_Click(int index);
@@ -50,7 +40,7 @@ private:
 
     ClimateGlobals &g_;
     const Language &language_;
-    CurveBox *Kurva = nullptr;
+    plat::PictureBox *Kurva = nullptr;
     // The user scale of the diagram: left, right, top and bottom edges.
     double left_ = -5, right_ = 107, topEdge_ = 0, bottomEdge_ = 0;
 };

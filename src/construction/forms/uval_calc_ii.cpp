@@ -68,15 +68,9 @@ std::int16_t countOf(const QString &text, int most) {
 
 // ---- Drawing widgets -------------------------------------------------------------------------------
 
-WallPicture::WallPicture(QWidget *parent) : ControlBase(parent) {
+WallPicture::WallPicture(QWidget *parent) : PictureBox(parent) {
     setMouseTracking(true);
-}
-
-void WallPicture::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (!image.isNull())
-        p.drawImage(0, 0, image);
+    setBlankWhite(true);
 }
 
 void WallPicture::mousePressEvent(QMouseEvent *event) {
@@ -183,8 +177,8 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     placePanels();
 }
 
-const QImage &Uval_calc_II::picture() const {
-    return find<WallPicture>("WallPic")->image;
+QImage Uval_calc_II::picture() const {
+    return find<WallPicture>("WallPic")->image();
 }
 
 void Uval_calc_II::placePanels() {
@@ -229,7 +223,7 @@ void Uval_calc_II::DrawWall() {
         canvas_->setForeColor(rgbColor(192, 0, 0));
         canvas_->printText("The part's layers have no thickness: there is no wall to draw.");
     }
-    pic->image = canvas_->image();
+    pic->setImage(canvas_->image());
     pic->update();
 }
 

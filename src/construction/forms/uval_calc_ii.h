@@ -6,6 +6,7 @@
 // run; nothing reaches the project.
 #include "construction/forms/construction_form.h"
 #include "construction/uvalue_class.h"
+#include "platform/qt/form_controls.h"
 
 #include <QImage>
 
@@ -18,19 +19,16 @@ class ImageCanvas;
 namespace qel {
 
 // The drawing: the wall's image, with the mouse's picking and cursor.
-class WallPicture : public plat::ControlBase<QWidget> {
+class WallPicture : public plat::PictureBox {
     Q_OBJECT
 public:
     explicit WallPicture(QWidget *parent = nullptr);
-    QString vbTypeName() const override { return QStringLiteral("PictureBox"); }
-    QImage image;
 
 signals:
     void pressed(QPointF pixel, Qt::MouseButtons buttons);
     void moved(QPointF pixel, Qt::MouseButtons buttons);
 
 protected:
-    void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 };
@@ -81,7 +79,7 @@ public:
     const UValue_Class &wall() const { return *state_.WorkWall; }
     // Whether the last drawing had something to draw.
     bool drawn() const { return drawn_; }
-    const QImage &picture() const;
+    QImage picture() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
