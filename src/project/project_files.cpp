@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "hvac/air_handling.h"
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
@@ -13,7 +14,6 @@
 #include "project/reader_1996.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/global_objects.h"
 
 #include <chrono>
 #include <cmath>

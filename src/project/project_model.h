@@ -470,7 +470,6 @@ struct ProjectGlobals {
     std::int16_t TotalAnalysCancel = 0;  // switch: a file was missing or not a project file
     std::int16_t OkFormAnswer = 0;
     std::string LastSaveAsFileName;
-    std::int16_t Pv_DayPart = 0; // the part of the day being calculated
     // Default names of room types 1..5 (language texts 1169..1173), taken once at start-up.
     std::array<std::string, 5> DefaultRoomTypeNames;
     // Where a save writes when it is a backup or a measures-analysis save.

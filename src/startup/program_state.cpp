@@ -49,6 +49,13 @@ const Clock &currentClock() {
 
 // ---- The areas' accessors
 
+RunContext &programRun() {
+    return state().run;
+}
+std::int16_t &USERDAY_I() {
+    return state().run.USERDAY_I;
+}
+
 HelperServices &helperServices() {
     return withDefaults(state().helpers);
 }

@@ -8,6 +8,7 @@
 #include "common/helper_services.h"
 #include "common/prompt.h"
 #include "construction/construction_globals.h"
+#include "engine/run_context.h"
 #include "heatsupply/heat_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_globals.h"
@@ -110,6 +111,10 @@ struct ProgramState {
         GlobalObjects objects;
     } project;
 
+    // ---- The program's own calculation run, the one its windows show; its result store refers to the texts
+    // of project.objects above.
+    RunContext run;
+
     // ---- The windows' state
     struct Windows {
         explicit Windows(ProjectGlobals &project) : mainModule(project) {}
@@ -126,6 +131,8 @@ struct ProgramState {
 
 // The installed state. Throws std::logic_error when none is installed.
 ProgramState &state();
+// The program's own run in the installed state.
+RunContext &programRun();
 
 // Installs a fresh state for its lifetime and puts the previous one back afterwards.
 // Start-up holds one for the whole run; each test that touches the state holds its own.
