@@ -2,18 +2,9 @@
 
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
-#include "project/project_files.h"
 #include "project/project_model.h"
 
 namespace qel {
-
-HotWater_Class &projectHotWater() {
-    return projectObjects().HotWaterData;
-}
-
-HotWaterSurroundings hotWaterSurroundings() {
-    return hotWaterSurroundings(project());
-}
 
 HotWaterSurroundings hotWaterSurroundings(const Project &p) {
     HotWaterSurroundings env;

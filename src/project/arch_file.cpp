@@ -1,11 +1,11 @@
 #include "project/arch_file.h"
 
 #include "climate/climate_globals.h"
+#include "common/coded_string.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
-#include "project/coded_string.h"
 #include "project/number_reading.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"

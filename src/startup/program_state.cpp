@@ -9,8 +9,29 @@ namespace {
 ProgramState *g_current = nullptr;
 } // namespace
 
+namespace {
+
+// The construction area's view of the rest of the program until the calculation and the results window
+// install their own.
+void bindConstruction(ConstructionGlobals &c) {
+    c.envelopeValues = [&c](int set) {
+        if (set == kProjectModel)
+            return envelopeValuesOf(project());
+        if (set == kBuildingDialog)
+            return c.BuildingDialogValues;
+        return EnvelopeValues{};
+    };
+    c.recalculateProject = [](const std::string &) { StampDateTime(); };
+    c.requestResultsRefresh = [] { projectGlobals().ResultsRefresh = 1; };
+    c.lastRunTables = [] { return LastRunClassTables{}; };
+    c.leakageFlow = [](double, double) { return 0.0; };
+}
+
+} // namespace
+
 ProgramState::ProgramState() : windows(project.project) {
     project.loads.host = std::make_shared<ProgramLoadsHost>();
+    bindConstruction(project.construction);
 }
 
 ProgramState &state() {
@@ -100,6 +121,9 @@ ClimateHost &climateHost() {
 ConstructionGlobals &constructionGlobals() {
     return state().project.construction;
 }
+UmClass &UmData() {
+    return projectObjects().UmData;
+}
 LoadsGlobals &loadsGlobals() {
     return state().project.loads;
 }
@@ -108,6 +132,12 @@ heat::HeatSupplyGlobals &heat::heatGlobals() {
 }
 HotWaterGlobals &hotWaterGlobals() {
     return state().project.hotWater;
+}
+HotWater_Class &projectHotWater() {
+    return projectObjects().HotWaterData;
+}
+HotWaterSurroundings hotWaterSurroundings() {
+    return hotWaterSurroundings(project());
 }
 SolLastData &solLastData() {
     return state().project.solarLoad;
