@@ -27,11 +27,19 @@ void bindConstruction(ConstructionGlobals &c) {
     c.leakageFlow = [](double, double) { return 0.0; };
 }
 
+// A project file's messages go to the program's prompt unless the windows install their own handling.
+void bindProjectFileMessages(ProjectFileServices &s) {
+    s.read.message = [](const std::string &text, const std::string &title) {
+        currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+    };
+}
+
 } // namespace
 
 ProgramState::ProgramState() : windows(project.project) {
     project.loads.host = std::make_shared<ProgramLoadsHost>();
     bindConstruction(project.construction);
+    bindProjectFileMessages(project.files.services);
 }
 
 ProgramState &state() {
