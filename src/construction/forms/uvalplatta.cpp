@@ -4,12 +4,12 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/number_texts.h"
-#include "construction/uval_base_type.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/window_slot.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "settings/uval_base_type.h"
 #include "startup/program_state.h"
 
 #include <QCloseEvent>
