@@ -17,7 +17,7 @@
 // (ChosenSiteNr, SvebySiteNr, SvebySiteName, SolarLoadOn, BbrVersion: ClimateGlobals), the presentation
 // choices Partdesk, the result-column count and the schedule group GS (the settings object popt), the
 // current day type USERDAY_I and TempDir (SettingsGlobals).
-#include "project/bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <array>
 #include <cstdint>

@@ -55,6 +55,10 @@ inline std::int16_t &IniDirChosen() {
 inline std::string &TempDir() {
     return settingsGlobals().TempDir;
 }
+// Marks the open project as agreeing with its file (its change stamp saved). Start-up, which holds the
+// project, defines it.
+void markOpenProjectSaved();
+
 // The current day type of the program's run: 1 weekday, 2 holiday.
 std::int16_t &USERDAY_I();
 

@@ -129,6 +129,10 @@ ClimateHost &climateHost() {
 ConstructionGlobals &constructionGlobals() {
     return state().project.construction;
 }
+void markOpenProjectSaved() {
+    Project &p = project();
+    p.SavedChangeTime = p.Pv_ChangeTime;
+}
 UmClass &UmData() {
     return projectObjects().UmData;
 }
