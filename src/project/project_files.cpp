@@ -107,9 +107,10 @@ ProjectParts OpenProjectParts(ProjectOutside &x) {
 }
 
 void CommitProject(ProjectDocument &doc) {
-    projectGlobals().open = std::move(doc.model);
+    ProjectDocument &open = openDocument();
+    open.model = std::move(doc.model);
     doc.model = std::make_unique<Project>();
-    projectObjects() = *doc.objects;
+    *open.objects = *doc.objects;
     popt().setGS(doc.GS);
     heat::HeatSupply().CopyOf(*doc.HeatSupply);
     ApplyOutside(doc.outside);

@@ -454,9 +454,6 @@ struct ProjectGlobals {
     ProjectGlobals(const ProjectGlobals &) = delete;
     ProjectGlobals &operator=(const ProjectGlobals &) = delete;
 
-    // The open project. A read builds a new one and swaps it in only when the whole file was read.
-    std::unique_ptr<Project> open;
-
     std::int16_t ProgramYear = kProgramYear;
     std::int32_t ProjectFileVersion = 0; // format of the project file read or to be written
     std::string FileDecimalSign;         // decimal sign of the project file being read

@@ -111,6 +111,15 @@ InitProgramGlobals &initProgram() {
     return state().settings.init;
 }
 
+ProjectDocument &openDocument() {
+    return state().project.document;
+}
+Project &project() {
+    return *state().project.document.model;
+}
+ProjectObjects &projectObjects() {
+    return *state().project.document.objects;
+}
 ProjectGlobals &projectGlobals() {
     return state().project.project;
 }

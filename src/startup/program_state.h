@@ -14,6 +14,7 @@
 #include "hotwater/hot_water_globals.h"
 #include "loads/loads_globals.h"
 #include "project/default_projects.h"
+#include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/language.h"
@@ -98,6 +99,7 @@ struct ProgramState {
 
     // ---- The open project and the model objects built from it
     struct OpenProject {
+        ProjectDocument document; // the project model and the records of other areas built from the file
         ProjectGlobals project;
         ProjectFileGlobals files;
         DefaultProjectGlobals defaults;
