@@ -9,6 +9,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/init_program.h"
+#include "startup/material_library_file.h"
 #include "startup/program_state.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/startup_windows_qt.h"

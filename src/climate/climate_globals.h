@@ -35,7 +35,6 @@ struct ClimateGlobals : ClimateTables {
     std::int16_t Bbr2006Version = 0;
 
     AverageYearFactorTable AverageYearFactor{};
-    WorkingClimate Work{};
 
     // The missing hourly files of the 2016 set are reported once per run.
     bool svebyMissingReported = false;

@@ -1,8 +1,8 @@
 #include "construction/construction_file.h"
 
+#include "common/coded_string.h"
 #include "construction/material.h"
 #include "platform/read_error.h"
-#include "project/coded_string.h"
 
 namespace qel {
 

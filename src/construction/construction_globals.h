@@ -30,17 +30,17 @@ struct ConstructionGlobals {
     // DefaultFacadeKind: the building dialog's working copies of the envelope values.
     EnvelopeValues BuildingDialogValues;
 
-    // The envelope values of a set (0 project model, 1 working copies). Default: the open project's
+    // The envelope values of a set (0 project model, 1 working copies). Start-up's: the open project's
     // model and BuildingDialogValues. Any other set gives all zeros.
     std::function<EnvelopeValues(int set)> envelopeValues;
     // The changed project is stamped and calculated once, then the results window re-selects its
-    // diagram; startedFrom names the starter ("Uvärdes beräkning"). Default: only the change stamp.
+    // diagram; startedFrom names the starter ("Uvärdes beräkning"). Start-up's: only the change stamp.
     std::function<void(const std::string &startedFrom)> recalculateProject;
     // The results window resets its diagram choice at its next refresh (ResultsRefresh = 1).
     std::function<void()> requestResultsRefresh;
     // The per-class tables of the last calculation run, which the run leaves here; nothing before a run.
     std::optional<LastRunClassTables> runClassTables;
-    // What the last calculation run left per outdoor-temperature class. Default: runClassTables, or
+    // What the last calculation run left per outdoor-temperature class. Start-up's: runClassTables, or
     // before a run the outdoor air of the climate in use.
     std::function<LastRunClassTables()> lastRunTables;
     // AirHeatFlowBySqrtDT(1, Ti, To) of the open project on the current day type, W/°C.

@@ -5,7 +5,7 @@
 // DefaultFacade, DefaultWindow, PortAreaInput, PortUValInput, DefaultBase, DefaultFacadeKind), which the
 // building dialog and its facade, roof and slab dialogs edit and its OK copies into the project model.
 // Facade index d: 0 south, 1 east, 2 west, 3 north.
-#include "project/bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <cstdint>
 

@@ -7,8 +7,8 @@
 // outside in (Tjocklek is the thickness in mm), 12 the inside surface resistance. A layer counts by the
 // kind of its library material: conductive (thickness / λ / 1000), fixed resistance (λ), air gap (a run
 // of adjacent air-gap layers between two other layers adds the air-gap table's value for its width).
-#include "construction/lager_material_typ.h"
 #include "platform/offset_array.h"
+#include "settings/lager_material_typ.h"
 
 #include <string>
 

@@ -6,7 +6,6 @@
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/data_libraries.h"
 
 #include <iterator>
 
@@ -50,26 +49,6 @@ void Material::Initialize(const Language &language) {
         m.Thickness = b.thickness;
         m.Types = b.types;
     }
-}
-
-std::filesystem::path materialLibraryFile() {
-    Adress &table = popt().GetAdress();
-    const std::string name = table.LanguageFileName("Material II [Selected language].QEI", ".QEI");
-    return std::filesystem::path(plat::toLocalPath(table.Material().Dir)) / name;
-}
-
-plat::WriteResult storeMaterialLibrary() {
-    if (dataLibraries().MaterialLibChanged == 0)
-        return {true, {}};
-    return MaterialLib().storeTo(materialLibraryFile(), popt().Language().Strings(1277),
-                                 machineNumberFormat());
-}
-
-void installMaterialLibraryReader() {
-    dataLibraries().readMaterialLibrary = [](DataFile &file) {
-        if (file.input)
-            MaterialLib().load2012(*file.input);
-    };
 }
 
 } // namespace qel

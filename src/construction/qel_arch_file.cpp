@@ -1,10 +1,10 @@
 #include "construction/qel_arch_file.h"
 
 #include "common/clock.h"
+#include "common/coded_string.h"
 #include "platform/cp1252.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
-#include "project/coded_string.h"
 
 #include <algorithm>
 #include <cctype>

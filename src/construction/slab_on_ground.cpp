@@ -1,7 +1,7 @@
 #include "construction/slab_on_ground.h"
 
 #include "common/format_pattern.h"
-#include "construction/uval_base_type.h"
+#include "settings/uval_base_type.h"
 
 #include <cmath>
 

@@ -1,29 +1,10 @@
 #include "construction/transmission.h"
 
 #include "construction/um_class.h"
-#include "project/project_model.h"
 
 #include <cmath>
 
 namespace qel {
-
-std::optional<ProjectTransmissionUA> projectTransmissionUA(const UmClass &summary, const Project &p) {
-    const double A = p.Qe_Totalyta;
-    if (!(A != 0) || !std::isfinite(A))
-        return std::nullopt;
-    ProjectTransmissionUA ua;
-    for (int d = 0; d <= 4; ++d)
-        ua.facades += summary.Net_Direction_UA(d) / A;
-    double openings = 0;
-    for (int i = 0; i <= 3; ++i)
-        openings += double{p.Qe_Window(i, 2)} * p.Qe_Window(i, 0);
-    openings += double{p.Qe_Roof(6)} * p.Qe_Roof(3);
-    for (int i = 0; i <= 3; ++i)
-        openings += double{p.Qe_PortUVal(i)} * p.Qe_PortArea(i);
-    ua.openings = openings / A;
-    ua.slab = summary.Net_Direction_UA(5) / A;
-    return ua;
-}
 
 TransResultTable CalcTransmission(const TransmissionTyped &typed, const TransmissionFromProject *project,
                                   const LastRunClassTables &t) {

@@ -16,8 +16,8 @@
 // so its block is byte for byte the plain layout.
 #include "construction/um_class.h"
 
+#include "common/coded_string.h"
 #include "platform/read_error.h"
-#include "project/coded_string.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,6 @@
 
 #include "common/number_input.h"
 #include "platform/vb.h"
-#include "project/project_model.h"
 
 #include <cmath>
 
@@ -172,53 +171,6 @@ UValueTransferPlan planUValueTransfer(const UValueTransferInput &in) {
         break;
     }
     return plan;
-}
-
-void applyUValueTransfer(const UValueTransferPlan &plan, float v, Project &project, EnvelopeValues &working,
-                         EnvelopeDialogBoxes *dialogs, const std::string &decimalSign) {
-    const std::string text = vb::CStr(v, decimalSign);
-    for (const UValueWrite &w : plan.writes) {
-        switch (w.cell) {
-        case UValueCell::ProjectRoof:
-            project.Qe_Roof(2) = v;
-            break;
-        case UValueCell::ProjectBase:
-            project.Qe_Base(2) = v;
-            break;
-        case UValueCell::ProjectWall:
-            project.Qe_Wall(w.index, 2) = v;
-            break;
-        case UValueCell::ProjectWallKind:
-            project.Bl_Wall(2) = w.kind;
-            break;
-        case UValueCell::WorkingRoof:
-            working.Roof(2) = v;
-            break;
-        case UValueCell::WorkingBase:
-            working.Base(2) = v;
-            break;
-        case UValueCell::WorkingFacade:
-            working.Wall(w.index, 2) = v;
-            break;
-        case UValueCell::WorkingFacadeKind:
-            working.WallKind(2) = w.kind;
-            break;
-        case UValueCell::RoofDialogBox:
-            if (dialogs)
-                dialogs->setRoofBoxText(text);
-            break;
-        case UValueCell::SlabDialogBox:
-            if (dialogs)
-                dialogs->setSlabBoxText(text);
-            break;
-        case UValueCell::FacadeDialogBox:
-            if (dialogs)
-                dialogs->setFacadeBoxText(static_cast<FacadeBox>(w.index), text);
-            break;
-        }
-    }
-    if (plan.facadePanel != 0 && dialogs)
-        dialogs->showFacadePanel(plan.facadePanel);
 }
 
 } // namespace qel

@@ -6,7 +6,7 @@
 //
 // Directions: 0 roof, 1 south, 2 east, 3 west, 4 north, 5 horizontal (the table entry that feeds 0).
 // Kind 1 direct, 2 diffuse radiation. Season 1 summer, 2 winter.
-#include "project/bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <cstdint>
 

@@ -14,7 +14,7 @@
 #include "climate/climate_tables.h"
 #include "engine/solar_day_shares.h"
 #include "platform/offset_array.h"
-#include "project/bounded_array.h"
+#include "common/bounded_array.h"
 #include "shading/sol_last_data.h"
 
 #include <cstdint>

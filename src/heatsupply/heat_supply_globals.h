@@ -1,7 +1,7 @@
 #pragma once
 // The heat supply's program-wide objects: the fuel and heater library PrimEnergy, made first and empty,
-// the heat supply HeatSupply of the open project, whose first unit copies the library's standard unit, and
-// the tables a calculation run shares with the driver. Start-up reads the library file afterwards.
+// and the heat supply HeatSupply of the open project, whose first unit copies the library's standard unit.
+// (A run's own tables live in its run context.) Start-up reads the library file afterwards.
 #include "common/program_services.h"
 #include "heatsupply/heat_run.h"
 #include "heatsupply/prim_energy_data.h"
@@ -15,7 +15,6 @@ struct HeatSupplyGlobals {
     PrimEnergyData PrimEnergy;
     // Held by pointer so start-up can make it again (the system itself cannot be copied or assigned).
     std::unique_ptr<Primärenergi> HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
-    std::unique_ptr<HeatRun> run = std::make_unique<HeatRun>();
 };
 
 HeatSupplyGlobals &heatGlobals();

@@ -4,19 +4,10 @@
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_climate.h"
-#include "project/air_system_day_types.h"
-#include "project/project_files.h"
-#include "project/project_model.h"
 
 namespace qel {
 
-HotWaterGlobals::HotWaterGlobals() {
-    CopyHotWaterArrays = [] { CopyAirSystemWeekdayToHoliday(project()); };
-}
-
-HotWater_Class &projectHotWater() {
-    return projectObjects().HotWaterData;
-}
+HotWaterGlobals::HotWaterGlobals() = default;
 
 const HotWaterClimateTables &hotWaterClimate() {
     HotWaterGlobals &g = hotWaterGlobals();
@@ -31,35 +22,6 @@ const HotWaterClimateTables &hotWaterClimate() {
         g.climate = HotWaterClimateFromHours(day, night);
     }
     return g.climate;
-}
-
-HotWaterSurroundings hotWaterSurroundings() {
-    return hotWaterSurroundings(project());
-}
-
-HotWaterSurroundings hotWaterSurroundings(const Project &p) {
-    HotWaterSurroundings env;
-    env.Qe_Totalyta = p.Qe_Totalyta;
-    env.BuildingType = p.BuildingInfo(0);
-    env.ApartmentCount = p.BuildingInfo(1);
-    env.climate = &hotWaterClimate();
-    env.format = machineNumberFormat();
-    return env;
-}
-
-OldHotWaterInputs oldHotWaterInputs(const Project &p) {
-    OldHotWaterInputs old;
-    old.Ene0 = p.QVV.Ene(0);
-    old.Ene2 = p.QVV.Ene(2);
-    old.Eff0 = p.QVV.Eff(0);
-    old.FloorArea = p.Qe_Totalyta;
-    old.ColdTemp = p.QVV.TempKallvatten;
-    old.TapTemp = p.QVV.TempVarmvatten;
-    return old;
-}
-
-void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p) {
-    model.load(in, fileVersion, oldHotWaterInputs(p), hotWaterSurroundings(p));
 }
 
 void RunHotWaterCalculation(const std::string &startedFrom) {

@@ -40,4 +40,8 @@ public:
     std::int16_t UseMyBuildingVolume = 0;
 };
 
+// The program's air-handling blocks of day types 1 and 2 started afresh from the open project (a new
+// project and every project read do this). Start-up holds the blocks.
+void ReinitialiseAirHandlingBlocks();
+
 } // namespace qel

@@ -2,8 +2,8 @@
 
 #include "common/helper_services.h"
 #include "common/key_value_lines.h"
+#include "common/program_services.h"
 #include "platform/vb.h"
-#include "settings/user_messages.h"
 
 namespace qel {
 

@@ -1,12 +1,12 @@
 #include "project/arch_file.h"
 
 #include "climate/climate_globals.h"
+#include "common/coded_string.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
 #include "project/body_fields.h"
-#include "project/coded_string.h"
 #include "project/fan_schedule_names.h"
 #include "project/number_reading.h"
 #include "project/project_files.h"

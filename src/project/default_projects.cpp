@@ -5,13 +5,13 @@
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/air_handling.h"
 #include "platform/vb.h"
 #include "project/day_type_copy.h"
 #include "project/identification_texts.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/global_objects.h"
 
 #include <algorithm>
 #include <cctype>

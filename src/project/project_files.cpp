@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "common/string_field.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "hvac/air_handling.h"
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
@@ -13,7 +14,6 @@
 #include "project/reader_1996.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "startup/global_objects.h"
 
 #include <chrono>
 #include <cmath>
@@ -107,9 +107,10 @@ ProjectParts OpenProjectParts(ProjectOutside &x) {
 }
 
 void CommitProject(ProjectDocument &doc) {
-    projectGlobals().open = std::move(doc.model);
+    ProjectDocument &open = openDocument();
+    open.model = std::move(doc.model);
     doc.model = std::make_unique<Project>();
-    projectObjects() = *doc.objects;
+    *open.objects = *doc.objects;
     popt().setGS(doc.GS);
     heat::HeatSupply().CopyOf(*doc.HeatSupply);
     ApplyOutside(doc.outside);

@@ -48,15 +48,17 @@ struct ProjectFileServices {
 };
 
 struct ProjectFileGlobals {
-    ProjectObjects objects; // the open project's records of other areas
     ProjectFileServices services;
     // The notes step of a save (see SaveNotesFile); empty: the notes file name is kept as it is.
     std::function<std::string(const std::string &targetPath)> notesStep;
 };
 ProjectFileGlobals &projectFileGlobals();
-inline ProjectObjects &projectObjects() {
-    return projectFileGlobals().objects;
-}
+// The open project, which start-up holds. A read builds a new document and hands its parts over only when
+// the whole file was read. Its schedule group and heat supply are still those of the settings object and
+// the heat-supply globals.
+ProjectDocument &openDocument();
+// The open project's records of other areas.
+ProjectObjects &projectObjects();
 inline ProjectFileServices &projectFileServices() {
     return projectFileGlobals().services;
 }

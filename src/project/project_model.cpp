@@ -39,12 +39,8 @@ void FillSystemTypeTable(Project &p) {
     }
 }
 
-ProjectGlobals::ProjectGlobals() : open(std::make_unique<Project>()) {}
+ProjectGlobals::ProjectGlobals() = default;
 ProjectGlobals::~ProjectGlobals() = default;
-
-Project &project() {
-    return *projectGlobals().open;
-}
 
 void EconomyDefaults(Project &p, const std::string &comment) {
     p.EnergyCost0 = p.EnergyCost1 = p.EnergyCost2 = 0.5f;

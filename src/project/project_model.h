@@ -17,7 +17,7 @@
 // (ChosenSiteNr, SvebySiteNr, SvebySiteName, SolarLoadOn, BbrVersion: ClimateGlobals), the presentation
 // choices Partdesk, the result-column count and the schedule group GS (the settings object popt), the
 // current day type USERDAY_I and TempDir (SettingsGlobals).
-#include "project/bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <array>
 #include <cstdint>
@@ -454,9 +454,6 @@ struct ProjectGlobals {
     ProjectGlobals(const ProjectGlobals &) = delete;
     ProjectGlobals &operator=(const ProjectGlobals &) = delete;
 
-    // The open project. A read builds a new one and swaps it in only when the whole file was read.
-    std::unique_ptr<Project> open;
-
     std::int16_t ProgramYear = kProgramYear;
     std::int32_t ProjectFileVersion = 0; // format of the project file read or to be written
     std::string FileDecimalSign;         // decimal sign of the project file being read
@@ -470,7 +467,6 @@ struct ProjectGlobals {
     std::int16_t TotalAnalysCancel = 0;  // switch: a file was missing or not a project file
     std::int16_t OkFormAnswer = 0;
     std::string LastSaveAsFileName;
-    std::int16_t Pv_DayPart = 0; // the part of the day being calculated
     // Default names of room types 1..5 (language texts 1169..1173), taken once at start-up.
     std::array<std::string, 5> DefaultRoomTypeNames;
     // Where a save writes when it is a backup or a measures-analysis save.

@@ -50,7 +50,7 @@ ProgramSettings::ProgramSettings() : language_(std::make_unique<qel::Language>()
     Precentation_Mode_G = 1;
     Precentation_Mode_D = 1;
     Precentation_Mode_PE = 1;
-    settingsGlobals().USERDAY_I = 1;
+    USERDAY_I() = 1;
 
     NewSets(SROOTDIR);
 

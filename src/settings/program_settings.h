@@ -4,14 +4,14 @@
 // the recent-projects list. Every part of the program reads folders, file names, texts and options here.
 #include "common/key_value_lines.h"
 #include "common/number_locale.h"
-#include "construction/lager_material_typ.h"
-#include "construction/uval_base_type.h"
 #include "loads/shema_grupp.h"
 #include "platform/offset_array.h"
 #include "settings/adress.h"
 #include "settings/header_layout.h"
+#include "settings/lager_material_typ.h"
 #include "settings/language.h"
 #include "settings/printer_prop.h"
+#include "settings/uval_base_type.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,6 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/vb.h"
-#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
@@ -219,8 +218,7 @@ std::int32_t ProgramSettings::SetMemory(const std::string &FileId) {
             setProjectFileMemory(1, FileId);
         }
         // The file at the head of the list is the project as it stands: nothing unsaved.
-        Project &p = project();
-        p.SavedChangeTime = p.Pv_ChangeTime;
+        markOpenProjectSaved();
     } catch (const vb::RuntimeError &) {
         return k;
     }

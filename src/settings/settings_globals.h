@@ -25,8 +25,6 @@ struct SettingsGlobals {
     std::int16_t IniDirChosen = 0;
     // The program's temporary folder, ending with a separator (set by the start window).
     std::string TempDir;
-    // The current day type: 1 weekday, 2 holiday.
-    std::int16_t USERDAY_I = 0;
 
     // The program's registry store; opened at its standard place on first use unless one was installed.
     plat::RegistryStore &registry();
@@ -57,8 +55,11 @@ inline std::int16_t &IniDirChosen() {
 inline std::string &TempDir() {
     return settingsGlobals().TempDir;
 }
-inline std::int16_t &USERDAY_I() {
-    return settingsGlobals().USERDAY_I;
-}
+// Marks the open project as agreeing with its file (its change stamp saved). Start-up, which holds the
+// project, defines it.
+void markOpenProjectSaved();
+
+// The current day type of the program's run: 1 weekday, 2 holiday.
+std::int16_t &USERDAY_I();
 
 } // namespace qel

@@ -1,12 +1,6 @@
 #include "settings/user_messages.h"
 
-#include "common/program_services.h"
-
 namespace qel {
-
-MsgResult askUser(const std::string &text, MsgButtons buttons, MsgIcon icon, const std::string &title) {
-    return currentPrompt().messageBox(text, buttons, icon, title);
-}
 
 bool speaksSwedish(const std::string &languageName) {
     std::string lower = languageName;

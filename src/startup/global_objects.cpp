@@ -1,14 +1,15 @@
 #include "startup/global_objects.h"
 #include "project/project_files.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 
 #include "analysis/total_analys_class.h"
 #include "common/helper_services.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
-#include "engine/external_building_part.h"
 #include "hotwater/hot_water_class.h"
 #include "hvac/air_handling.h"
+#include "project/external_building_part.h"
 #include "results/result_store.h"
 #include "startup/pending_model_objects.h"
 
@@ -91,9 +92,9 @@ void CreateReportData() {
 }
 
 void CreateResultSets() {
-    GlobalObjects &g = globalObjects();
-    g.results.reset();
-    g.results = std::make_unique<ResultStore>(g.resultTexts, currentPrompt());
+    RunContext &run = programRun();
+    run.results.reset();
+    run.results = std::make_unique<ResultStore>(globalObjects().resultTexts, currentPrompt());
 }
 
 void CreateMultiCalkylData() {

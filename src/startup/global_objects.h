@@ -44,17 +44,11 @@ struct GlobalObjects {
     vb::OffsetArray<std::unique_ptr<QEL_2012_HVAC>, 0, 2> HvacDataSet2;
     vb::OffsetArray<std::unique_ptr<AirFlowClass>, 0, 3> AirFlowSet;
     std::unique_ptr<DataContainer> ReportData;
-    // Resultat (the day type being calculated) and ResultSum (the accumulator of combined runs).
-    std::unique_ptr<ResultStore> results;
     std::unique_ptr<MultiCalkyl> MultiCalkylData;
     std::unique_ptr<EconomiClass> Economy;
     std::unique_ptr<EconomiClass> EconomyRef;
 };
 GlobalObjects &globalObjects();
-
-// The air-handling blocks of day types 1 and 2 started afresh from the open project (a new project and
-// every project read do this).
-void ReinitialiseAirHandlingBlocks();
 
 // The hot-water system, created on first use.
 HotWater_Class &HotWaterData();

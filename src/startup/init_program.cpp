@@ -3,6 +3,7 @@
 #include "construction/material.h"
 #include "project/default_projects.h"
 #include "shading/sol_last_data.h"
+#include "startup/material_library_file.h"
 
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"

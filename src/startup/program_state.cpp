@@ -1,5 +1,7 @@
 #include "startup/program_state.h"
 
+#include "project/air_system_day_types.h"
+
 #include <stdexcept>
 
 namespace qel {
@@ -9,8 +11,49 @@ namespace {
 ProgramState *g_current = nullptr;
 } // namespace
 
+namespace {
+
+// The construction area's view of the rest of the program until the calculation and the results window
+// install their own.
+void bindConstruction(ConstructionGlobals &c) {
+    c.envelopeValues = [&c](int set) {
+        if (set == kProjectModel)
+            return envelopeValuesOf(project());
+        if (set == kBuildingDialog)
+            return c.BuildingDialogValues;
+        return EnvelopeValues{};
+    };
+    c.recalculateProject = [](const std::string &) { StampDateTime(); };
+    c.requestResultsRefresh = [] { projectGlobals().ResultsRefresh = 1; };
+    c.lastRunTables = [&c] {
+        if (c.runClassTables)
+            return *c.runClassTables;
+        return ClimateClassTables(climate().TempLevelHours);
+    };
+    c.leakageFlow = [](double Ti, double To) {
+        return ProjectLeakageFlow(project(), USERDAY_I() == 2 ? 2 : 1, Ti, To);
+    };
+}
+
+// The split's copy of the per-day-type arrays is the open project's air-handling settings.
+void bindHotWater(HotWaterGlobals &h) {
+    h.CopyHotWaterArrays = [] { CopyAirSystemWeekdayToHoliday(project()); };
+}
+
+// A project file's messages go to the program's prompt unless the windows install their own handling.
+void bindProjectFileMessages(ProjectFileServices &s) {
+    s.read.message = [](const std::string &text, const std::string &title) {
+        currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+    };
+}
+
+} // namespace
+
 ProgramState::ProgramState() : windows(project.project) {
     project.loads.host = std::make_shared<ProgramLoadsHost>();
+    bindConstruction(project.construction);
+    bindHotWater(project.hotWater);
+    bindProjectFileMessages(project.files.services);
 }
 
 ProgramState &state() {
@@ -49,6 +92,13 @@ const Clock &currentClock() {
 
 // ---- The areas' accessors
 
+RunContext &programRun() {
+    return state().run;
+}
+std::int16_t &USERDAY_I() {
+    return state().run.USERDAY_I;
+}
+
 HelperServices &helperServices() {
     return withDefaults(state().helpers);
 }
@@ -75,6 +125,15 @@ InitProgramGlobals &initProgram() {
     return state().settings.init;
 }
 
+ProjectDocument &openDocument() {
+    return state().project.document;
+}
+Project &project() {
+    return *state().project.document.model;
+}
+ProjectObjects &projectObjects() {
+    return *state().project.document.objects;
+}
 ProjectGlobals &projectGlobals() {
     return state().project.project;
 }
@@ -97,6 +156,13 @@ ClimateHost &climateHost() {
 ConstructionGlobals &constructionGlobals() {
     return state().project.construction;
 }
+void markOpenProjectSaved() {
+    Project &p = project();
+    p.SavedChangeTime = p.Pv_ChangeTime;
+}
+UmClass &UmData() {
+    return projectObjects().UmData;
+}
 LoadsGlobals &loadsGlobals() {
     return state().project.loads;
 }
@@ -105,6 +171,12 @@ heat::HeatSupplyGlobals &heat::heatGlobals() {
 }
 HotWaterGlobals &hotWaterGlobals() {
     return state().project.hotWater;
+}
+HotWater_Class &projectHotWater() {
+    return projectObjects().HotWaterData;
+}
+HotWaterSurroundings hotWaterSurroundings() {
+    return hotWaterSurroundings(project());
 }
 SolLastData &solLastData() {
     return state().project.solarLoad;

@@ -8,12 +8,14 @@
 #include "common/helper_services.h"
 #include "common/prompt.h"
 #include "construction/construction_globals.h"
+#include "engine/run_context.h"
 #include "heatsupply/heat_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/loads_globals.h"
 #include "project/default_projects.h"
 #include "project/notes_file.h"
+#include "project/project_document.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/language.h"
@@ -98,6 +100,7 @@ struct ProgramState {
 
     // ---- The open project and the model objects built from it
     struct OpenProject {
+        ProjectDocument document; // the project model and the records of other areas built from the file
         ProjectGlobals project;
         ProjectFileGlobals files;
         NotesWorkingFiles notes; // the temporary notes files this run wrote
@@ -111,6 +114,10 @@ struct ProgramState {
         SolLastData solarLoad;
         GlobalObjects objects;
     } project;
+
+    // ---- The program's own calculation run, the one its windows show; its result store refers to the texts
+    // of project.objects above.
+    RunContext run;
 
     // ---- The windows' state
     struct Windows {
@@ -128,6 +135,8 @@ struct ProgramState {
 
 // The installed state. Throws std::logic_error when none is installed.
 ProgramState &state();
+// The program's own run in the installed state.
+RunContext &programRun();
 
 // Installs a fresh state for its lifetime and puts the previous one back afterwards.
 // Start-up holds one for the whole run; each test that touches the state holds its own.

@@ -4,6 +4,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 
 #include <array>
 #include <stdexcept>
@@ -46,7 +47,7 @@ void PrepareDiagramBox(RgbColor background, RgbColor frame) {
     ProgramSettings &s = popt();
     MainModuleGlobals &m = mainModule();
     ResultDiagramWindows &w = windows();
-    const int dayPart = projectGlobals().Pv_DayPart;
+    const int dayPart = programRun().Pv_DayPart;
     Canvas *box;
     if (s.VarakPropType < 1 || s.VarakPropType > 6) {
         box = &w.resultsBox(dayPart);
@@ -126,7 +127,7 @@ void DrawResultDiagrams() {
     w.setResultsBoxVisible(2, false);
     s.VarakPropType = 0;
     USERDAY_I() = m.ShownDayType;
-    std::int16_t &dayPart = projectGlobals().Pv_DayPart;
+    std::int16_t &dayPart = programRun().Pv_DayPart;
     for (dayPart = 1; dayPart <= 2; ++dayPart) {
         PrepareDiagramBox(kWhite, kBlack);
         AutoScaleUnlessManual();

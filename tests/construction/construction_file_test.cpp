@@ -1,9 +1,9 @@
 // Construction files: layout, round trip into a layer set, and files that are not construction files.
 #include "construction/construction_file.h"
 
+#include "common/coded_string.h"
 #include "construction/material.h"
 #include "platform/read_error.h"
-#include "project/coded_string.h"
 
 #include <gtest/gtest.h>
 

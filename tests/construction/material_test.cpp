@@ -1,5 +1,6 @@
 // The material library: the built-in table, both file generations, writing and the shipped files.
 #include "construction/material.h"
+#include "startup/material_library_file.h"
 
 #include "construction_fixture.h"
 #include "platform/cp1252.h"

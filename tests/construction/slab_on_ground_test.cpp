@@ -1,7 +1,7 @@
 // The slab-on-ground U-value: both formulas, both input modes, and inputs that give no value.
 #include "construction/slab_on_ground.h"
 
-#include "construction/uval_base_type.h"
+#include "settings/uval_base_type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The envelope summary's block of the project file: layout, version heads, measure modes and damage.
 #include "construction/um_class.h"
 
+#include "common/coded_string.h"
 #include "construction_fixture.h"
 #include "platform/read_error.h"
-#include "project/coded_string.h"
 
 #include <gtest/gtest.h>
 

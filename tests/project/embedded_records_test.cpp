@@ -1,12 +1,12 @@
 // The records other areas keep inside the project file: sizes the layouts fix, round trips, and damage.
 #include "analysis/total_analys_class.h"
+#include "common/coded_string.h"
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
-#include "engine/external_building_part.h"
 #include "hotwater/hot_water_class.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
-#include "project/coded_string.h"
+#include "project/external_building_part.h"
 #include "startup/program_state.h"
 
 #include "shading/shading_factor.h"

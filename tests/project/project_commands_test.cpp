@@ -4,7 +4,6 @@
 #include "project/arch_file.h"
 #include "project/default_projects.h"
 #include "project/notes_file.h"
-#include "project/project_commands.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
 #include "results/result_store.h"
@@ -12,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/project_commands.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -342,7 +342,7 @@ TEST_F(Commands, OpeningClearsTheRunsResultsAndShowsThemAgainOnlyAfterASuccessfu
     qeltest::ScriptedPrompt prompt;
     state->prompt = &prompt;
     CreateResultSets();
-    ResultatClass &run = globalObjects().results->Resultat();
+    ResultatClass &run = programRun().results->Resultat();
     int refreshes = 0;
     projectFileServices().refreshResults = [&] { ++refreshes; };
     NewProject(0);
@@ -363,7 +363,7 @@ TEST_F(Commands, OpeningClearsTheRunsResultsAndShowsThemAgainOnlyAfterASuccessfu
     OpenProjectByPath(path("current.qel"), true, 1);
     EXPECT_EQ(run.FanPart().Ene(1), 0);
     EXPECT_EQ(refreshes, 1);
-    globalObjects().results.reset();
+    programRun().results.reset();
     state->prompt = nullptr;
 }
 

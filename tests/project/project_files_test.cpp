@@ -452,7 +452,7 @@ TEST_F(DamagedFiles, BitFlipsNeverCrashAndFailuresLeaveTheProject) {
                 ++refused;
             } else {
                 // A file read as a whole; put the project under test back for the next round.
-                projectGlobals().open = std::make_unique<Project>(before);
+                openDocument().model = std::make_unique<Project>(before);
             }
         }
     EXPECT_GT(refused, 0);

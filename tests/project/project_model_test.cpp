@@ -27,7 +27,7 @@ TEST(ProjectModel, IsReachedThroughTheProgramStateAndFreshPerState) {
     {
         ScopedProgramState s;
         project().Qe_Totalyta = 600;
-        EXPECT_EQ(projectGlobals().open->Qe_Totalyta, 600);
+        EXPECT_EQ(state().project.document.model->Qe_Totalyta, 600);
         // The day type is the second index of this one array only.
         project().Qe_DiffrentInAirTemp(1, 2) = -1;
         EXPECT_THROW(project().Qe_DiffrentInAirTemp(2, 1), vb::SubscriptOutOfRange);

@@ -1,6 +1,6 @@
+#include "common/coded_string.h"
 #include "common/string_field.h"
 #include "platform/vb.h"
-#include "project/coded_string.h"
 #include "project/number_texts.h"
 #include "project_test_support.h"
 #include "settings/settings_globals.h"

@@ -91,8 +91,8 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
     // Objects.
     qel::GlobalObjects &objects = qel::globalObjects();
     EXPECT_TRUE(objects.HvacData[2] && objects.HvacDataSet1[0] && objects.HvacDataSet2[1]);
-    EXPECT_TRUE(objects.ReportData && objects.results && objects.MultiCalkylData && objects.Economy &&
-                objects.EconomyRef);
+    EXPECT_TRUE(objects.ReportData && qel::programRun().results && objects.MultiCalkylData &&
+                objects.Economy && objects.EconomyRef);
     EXPECT_EQ(&qel::HotWaterData(), &qel::projectObjects().HotWaterData) << "one hot-water model";
     EXPECT_EQ(objects.AirFlowSet[2]->Disp, "1");
     EXPECT_TRUE(qel::climate().ProjectClimate);

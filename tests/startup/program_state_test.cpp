@@ -76,6 +76,16 @@ TEST(ProgramState, WithoutAWindowThePromptRecords) {
     EXPECT_EQ(state->recordingPrompt.messages.back().text, "after");
 }
 
+// A project file's message reaches the prompt in a fresh state too, instead of being lost because no window
+// installed its handling.
+TEST(ProgramState, ProjectFileMessagesReachThePrompt) {
+    qel::ScopedProgramState state;
+    qel::projectFileServices().read.message("damaged", "title");
+    ASSERT_EQ(state->recordingPrompt.messages.size(), 1u);
+    EXPECT_EQ(state->recordingPrompt.messages[0].text, "damaged");
+    EXPECT_EQ(state->recordingPrompt.messages[0].title, "title");
+}
+
 struct CountingWindow {
     int value = 0;
     static inline int alive = 0;

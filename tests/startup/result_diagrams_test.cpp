@@ -119,15 +119,15 @@ TEST_F(ResultDiagrams, TheHeadingTakesTheLargestSizeThatFits) {
     const std::pair<bool, double> cases[] = {{false, 14}, {true, 6}};
     for (const auto &[figures, size] : cases) {
         windows->figures = figures;
-        qel::projectGlobals().Pv_DayPart = 1;
+        qel::programRun().Pv_DayPart = 1;
         qel::PrepareDiagramBox(qel::kWhite, qel::kBlack);
         EXPECT_EQ(windows->box1.fontSize(), size);
-        qel::projectGlobals().Pv_DayPart = 2;
+        qel::programRun().Pv_DayPart = 2;
         qel::PrepareDiagramBox(qel::kWhite, qel::kBlack);
         EXPECT_EQ(windows->box2.fontSize(), size) << "day part 2 copies day part 1";
     }
     qel::popt().Language().setStrings(1360, std::string(200, 'H'));
-    qel::projectGlobals().Pv_DayPart = 1;
+    qel::programRun().Pv_DayPart = 1;
     qel::PrepareDiagramBox(qel::kWhite, qel::kBlack);
     EXPECT_EQ(windows->box1.fontSize(), 3) << "a heading that never fits ends at size 3";
     EXPECT_EQ(windows->box1.fontName(), "MS Sans Serif");
@@ -139,7 +139,7 @@ TEST_F(ResultDiagrams, TheClimateTemperatureDiagramCountsUpwards) {
     for (const auto &[diagramType, top, bottom, frameBottom] :
          {std::tuple{4, 1100.0, -100.0, 1099.0}, {0, -200.0, 1000.0, 999.0}}) {
         qel::mainModule().DiagramType = static_cast<std::int16_t>(diagramType);
-        qel::projectGlobals().Pv_DayPart = 1;
+        qel::programRun().Pv_DayPart = 1;
         windows->box1.clearCalls();
         qel::PrepareDiagramBox(0x123456, 0x654321);
         qel::Canvas &box = windows->box1;
@@ -161,7 +161,7 @@ TEST_F(ResultDiagrams, TheCopyGraphLayoutsTakeTheirScaleAndFont) {
     s.VarakPropType = 3;
     s.VarakPropFontName = "Arial";
     s.VarakPropFontsize = 9;
-    qel::projectGlobals().Pv_DayPart = 2;
+    qel::programRun().Pv_DayPart = 2;
     qel::PrepareDiagramBox(qel::kWhite, qel::kBlack);
     const qel::Canvas &box = windows->copyBox;
     EXPECT_DOUBLE_EQ(box.scaleLeft(), -8200.0 / 14);
@@ -198,7 +198,7 @@ TEST_F(ResultDiagrams, RedrawCallsTheEngineByDiagramType) {
         EXPECT_EQ(windows->events.front(), "pointer 11");
         EXPECT_EQ(windows->events.back(), "pointer 0");
         EXPECT_TRUE(windows->visible[1] && windows->visible[2]);
-        EXPECT_EQ(qel::projectGlobals().Pv_DayPart, 3);
+        EXPECT_EQ(qel::programRun().Pv_DayPart, 3);
         EXPECT_EQ(qel::popt().VarakPropType, 0);
         EXPECT_EQ(qel::USERDAY_I(), 2);
     }

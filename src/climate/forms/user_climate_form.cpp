@@ -111,13 +111,13 @@ void UserClimate::showImportExport(bool show) {
 
 void UserClimate::DoOneTemp(int dayPart, int kind) {
     userclimate::DoOneTemp(
-        g_.Work, g_.ClimateTempTable, dayPart, kind,
+        programRun().Work, g_.ClimateTempTable, dayPart, kind,
         userclimate::levelOfText(find<plat::TextBox>("OneLevelTemp")->BoxText().toStdString()));
 }
 
 void UserClimate::DoOneTempCold(int dayPart, int kind) {
     userclimate::DoOneTempCold(
-        g_.Work, g_.ClimateTempTable, dayPart, kind,
+        programRun().Work, g_.ClimateTempTable, dayPart, kind,
         userclimate::levelOfText(find<plat::TextBox>("OneLevelColdTemp")->BoxText().toStdString()));
 }
 
@@ -133,7 +133,7 @@ void UserClimate::Rita_kurva(int) {
     const auto curves = userclimate::chosenCombinations(selected("Period"), selected("Diagram"));
     double top, bottom;
     if (selected("Autoscale") == 0) {
-        auto r = userclimate::automaticRange(g_.Work, curves);
+        auto r = userclimate::automaticRange(programRun().Work, curves);
         top = r.top;
         bottom = r.bottom;
     } else {
@@ -196,7 +196,7 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
     QImage img = Kurva->image();
     QPainter p(&img);
     p.setPen(QColor(255, 0, 0));
-    for (const auto &s : userclimate::durationCurve(g_.Work, dayPart, kind))
+    for (const auto &s : userclimate::durationCurve(programRun().Work, dayPart, kind))
         p.drawLine(toPixel(s.x1, s.y1), toPixel(s.x2, s.y2));
     p.end();
     Kurva->setImage(img);

@@ -6,13 +6,13 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/number_texts.h"
-#include "construction/uval_base_type.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_uvalplatta.h"
+#include "settings/uval_base_type.h"
 
 #include <QCloseEvent>
 #include <QPalette>

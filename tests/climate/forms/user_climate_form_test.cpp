@@ -75,11 +75,12 @@ struct UserClimateWindow : ::testing::Test {
         for (int p = 1; p <= 2; ++p) {
             const int hours = p == 1 ? 3650 : 5110;
             for (int k = 1; k <= 5; ++k)
-                g.Work.ClimateHours[p][k][-40] = static_cast<std::int16_t>(hours);
+                qel::programRun().Work.ClimateHours[p][k][-40] = static_cast<std::int16_t>(hours);
             for (int c = -100; c <= 100; ++c)
-                g.Work.Kv_FikPartOfYear[p][c] = g.Work.Kv_UtePartOfYear[p][c] = c < -40 ? 0.0f : 100.0f;
-            g.Work.TempClassMin[p] = g.Work.TempClassMax[p] = -40;
-            g.Work.HourClassMin[p] = g.Work.HourClassMax[p] = -40;
+                qel::programRun().Work.Kv_FikPartOfYear[p][c] =
+                    qel::programRun().Work.Kv_UtePartOfYear[p][c] = c < -40 ? 0.0f : 100.0f;
+            qel::programRun().Work.TempClassMin[p] = qel::programRun().Work.TempClassMax[p] = -40;
+            qel::programRun().Work.HourClassMin[p] = qel::programRun().Work.HourClassMax[p] = -40;
         }
         load("Svenska.cod");
     }
@@ -132,8 +133,8 @@ TEST_F(UserClimateWindow, FixedLevelForBothPartsAndKinds) {
     find<QPushButton>("DoOneLevel")->click();
     for (int p = 1; p <= 2; ++p)
         for (int k = 1; k <= 5; ++k) {
-            EXPECT_EQ(g.Work.ClimateHours[p][k][20], p == 1 ? 3650 : 5110);
-            EXPECT_EQ(g.Work.ClimateHours[p][k][-40], 0);
+            EXPECT_EQ(qel::programRun().Work.ClimateHours[p][k][20], p == 1 ? 3650 : 5110);
+            EXPECT_EQ(qel::programRun().Work.ClimateHours[p][k][-40], 0);
         }
     EXPECT_EQ(g.ClimateTempTable[1][0], 10.0f);
     // The red lines at 10 degrees across the width, under the manual scale 20 / -30.
@@ -148,11 +149,11 @@ TEST_F(UserClimateWindow, LowerCutOffOnTheDayOutdoorTemperature) {
     find<QRadioButton>("Mode_2")->click();
     find<QLineEdit>("OneLevelColdTemp")->setText("12,5");
     find<QPushButton>("DoOneLevelCold")->click();
-    EXPECT_EQ(g.Work.ClimateHours[1][1][25], 3650);
-    EXPECT_EQ(g.Work.ClimateHours[1][1][-40], 0);
-    EXPECT_EQ(g.Work.ClimateHours[1][2][-40], 3650); // fictive untouched
-    EXPECT_EQ(g.Work.ClimateHours[2][1][-40], 5110); // night untouched
-    EXPECT_EQ(g.Work.HourClassMin[1], 25);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][25], 3650);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], 0);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][2][-40], 3650); // fictive untouched
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[2][1][-40], 5110); // night untouched
+    EXPECT_EQ(qel::programRun().Work.HourClassMin[1], 25);
 }
 
 TEST_F(UserClimateWindow, LevelListAndCover) {
@@ -173,8 +174,8 @@ TEST_F(UserClimateWindow, LevelListAndCover) {
 }
 
 TEST_F(UserClimateWindow, AutomaticScaleAndImportPanel) {
-    g.Work.TempClassMax[1] = 60;
-    g.Work.HourClassMin[2] = -80;
+    qel::programRun().Work.TempClassMax[1] = 60;
+    qel::programRun().Work.HourClassMin[2] = -80;
     find<QRadioButton>("Autoscale_0")->click();
     // Top edge 1.1 * 60, bottom edge 1.15 * -80: grid lines every degree down to -40 °C.
     EXPECT_TRUE(drawnNear(50, -78, 60, -80, QColor(224, 224, 224)));
@@ -245,8 +246,8 @@ TEST_F(UserClimateWindow, ALevelBeyondTheNumberRangeIsLimitedToTheClassRange) {
     find<QRadioButton>("Mode_0")->click();
     find<QLineEdit>("OneLevelTemp")->setText("1e39");
     find<QPushButton>("DoOneLevel")->click();
-    EXPECT_EQ(g.Work.HourClassMin[1], 100);
-    EXPECT_EQ(g.Work.ClimateHours[1][1][100], 3650);
+    EXPECT_EQ(qel::programRun().Work.HourClassMin[1], 100);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][100], 3650);
 }
 
 TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {

@@ -1,4 +1,4 @@
-#include "project/project_commands.h"
+#include "startup/project_commands.h"
 
 #include "common/file_helpers.h"
 #include "common/helper_services.h"
@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/global_objects.h"
+#include "startup/program_state.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,8 +74,8 @@ std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::i
     p.Ps_AktuelProjectFile = path;
     markSaved(path);
     // The last run's results belong to the project that was open; a failed read keeps both.
-    if (globalObjects().results)
-        globalObjects().results->Resultat().SetNew();
+    if (programRun().results)
+        programRun().results->Resultat().SetNew();
     activate(true, interactive);
     if (interactive && projectFileServices().refreshResults)
         projectFileServices().refreshResults();

@@ -1,4 +1,4 @@
-#include "construction/uval_base_type.h"
+#include "settings/uval_base_type.h"
 
 namespace qel {
 

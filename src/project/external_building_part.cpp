@@ -1,4 +1,4 @@
-#include "engine/external_building_part.h"
+#include "project/external_building_part.h"
 
 namespace qel {
 

@@ -1,4 +1,4 @@
-#include "project/coded_string.h"
+#include "common/coded_string.h"
 
 #include "platform/cp1252.h"
 #include "platform/vb.h"
