@@ -1,6 +1,7 @@
 #include "climate/climate_test_support.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/postnr.h"
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "platform/cp1252.h"
 #include "settings/language.h"
@@ -182,7 +183,7 @@ TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
     qeltest::TempDir dir;
     writeFile(dir.path() / "as.bin", database());
     qel::StandardClimateFiles &first = qel::showStandardClimateFiles(texts.language, dir.path().string());
-    auto &slot = qel::state().get<plat::FormSlot<qel::StandardClimateFiles>>();
+    auto &slot = qel::windowSlot<qel::StandardClimateFiles>();
     const qel::PostNr_Class *db = slot.state.database.get();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(first.Caption(), "StandardClimateFiles") << "the window has no text numbers";

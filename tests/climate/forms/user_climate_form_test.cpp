@@ -1,5 +1,6 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/user_climate_form.h"
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
@@ -254,7 +255,7 @@ TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     first.find<plat::OptionButton>("Period", 2)->click();
     first.find<plat::OptionButton>("Autoscale", 0)->click();
     first.find<plat::CommandButton>("Aktivate")->click();
-    auto &slot = qel::state().get<plat::FormSlot<qel::UserClimate>>();
+    auto &slot = qel::windowSlot<qel::UserClimate>();
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -1,5 +1,6 @@
 // The thermal-bridge editor driven headless: its working copy, lists, entry commands, summary page,
 // activation and printouts.
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_state.h"
 #include "construction/construction_globals.h"
@@ -50,7 +51,7 @@ protected:
         v.Wall(0, 2) = 0.2f;
     }
     ~BridgeEditor() override {
-        if (auto *f = qel::state().get<plat::FormSlot<UmItegated>>().form())
+        if (auto *f = qel::windowSlot<UmItegated>().form())
             f->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -64,7 +65,7 @@ protected:
     static void type(UmItegated &w, const char *field, int k, const char *text) {
         w.array<plat::TextBox>(field)(k)->setText(text);
     }
-    bool loaded() { return qel::state().get<plat::FormSlot<UmItegated>>().isLoaded(); }
+    bool loaded() { return qel::windowSlot<UmItegated>().isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;

@@ -1,4 +1,5 @@
 // The U-value calculators' windows driven headless: slab on ground, layered construction, drawn wall.
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/main_module_globals.h"
 #include "common/program_state.h"
@@ -48,7 +49,7 @@ protected:
     }
     ~CalculatorWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    template <class F> bool loaded() { return qel::state().get<plat::FormSlot<F>>().isLoaded(); }
+    template <class F> bool loaded() { return qel::windowSlot<F>().isLoaded(); }
 
     qel::ScopedProgramState state;
     qeltest::ScriptedPrompt prompt;

@@ -1,6 +1,7 @@
 // The two hot-water dialogs driven without a display: values typed and clicked, OK and Cancel, and what
 // the project, its hot-water model, its change stamp and the calculation runs hold afterwards.
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/hot_water_form.h"
@@ -84,8 +85,8 @@ protected:
     }
     static bool loaded(const char *which) {
         if (std::string(which) == "simple")
-            return state().get<plat::FormSlot<HotWater>>().isLoaded();
-        return state().get<plat::FormSlot<HotWater_II_Form>>().isLoaded();
+            return windowSlot<HotWater>().isLoaded();
+        return windowSlot<HotWater_II_Form>().isLoaded();
     }
 
     QWidget mainWindow;
@@ -297,13 +298,13 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
                  {2, text(3507)}};
     for (const auto &c : cases) {
         click(f, "hlp", c.button);
-        nci_box *box = state().get<plat::FormSlot<nci_box>>().form();
+        nci_box *box = windowSlot<nci_box>().form();
         ASSERT_NE(box, nullptr) << c.button;
         EXPECT_TRUE(box->isVisible());
         EXPECT_TRUE(box->isModal());
         EXPECT_EQ(box->Ifotxt->Caption().toStdString(), c.expected) << c.button;
         click(*box, "Cancel");
-        EXPECT_FALSE(state().get<plat::FormSlot<nci_box>>().isLoaded()) << c.button;
+        EXPECT_FALSE(windowSlot<nci_box>().isLoaded()) << c.button;
     }
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_TRUE(loaded("simple"));
@@ -356,7 +357,7 @@ TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
     EXPECT_EQ(m.Menu, 0); // the run hands the hot water to the simple model
     EXPECT_FALSE(loaded("detailed"));
     // The working copy went back; the next opening makes a fresh one.
-    EXPECT_EQ(state().get<plat::FormSlot<HotWater_II_Form>>().state.MyHotWater_II, nullptr);
+    EXPECT_EQ(windowSlot<HotWater_II_Form>().state.MyHotWater_II, nullptr);
 }
 
 TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
@@ -499,7 +500,7 @@ TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
     EXPECT_EQ(projectHotWater().Menu, 1); // until the simple dialog is accepted
     EXPECT_EQ(project().Pv_ChangeTime, 0);
     EXPECT_TRUE(runs.empty());
-    state().get<plat::FormSlot<HotWater>>().unload();
+    windowSlot<HotWater>().unload();
 
     // No: the edits go.
     projectHotWater().Ackumlatorberäkning = 1;
@@ -619,7 +620,7 @@ TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
     OpenHotWaterDialog();
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
-    state().get<plat::FormSlot<HotWater>>().unload();
+    windowSlot<HotWater>().unload();
     projectHotWater().Menu = 1;
     OpenHotWaterDialog();
     EXPECT_TRUE(loaded("detailed"));

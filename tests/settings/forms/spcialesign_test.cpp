@@ -1,5 +1,6 @@
 #include "settings/forms/spcialesign.h"
 
+#include "common/forms/window_slot.h"
 #include "common/program_state.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(SpecialSigns, ButtonsCopyTheirSignAlone) {
 TEST_F(SpecialSigns, OpeningAgainBringsTheSameWindowAndCancelUnloads) {
     qel::Spcialesign &first = qel::showSpcialesign(lang);
     EXPECT_EQ(&qel::showSpcialesign(lang), &first);
-    auto &slot = qel::state().get<plat::FormSlot<qel::Spcialesign>>();
+    auto &slot = qel::windowSlot<qel::Spcialesign>();
     first.find<plat::CommandButton>("Cancel")->click();
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
