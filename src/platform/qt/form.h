@@ -4,8 +4,13 @@
 // ("CommandButton", "Label", ...), because form translation dispatches on it, and offers Tag, Caption and
 // ToolTipText. Positions and sizes are in twips, 15 twips to the pixel.
 //
+// A window's static controls come from its Designer form (name.ui beside name.cpp, compiled by uic): the
+// controls are our control classes, promoted in the form, and the window calls Ui::Name().setupUi(this)
+// and adoptControls(). Code keeps the behaviour and the geometry computed at run time; a control made at
+// run time is added with add<T>() (or loaded into its array).
+//
 // A control of a kind not given in form_controls.h is made by deriving from ControlBase<SomeQtWidget> and
-// returning its type name from vbTypeName().
+// returning its type name from vbTypeName(); a form promotes it with the header that declares it.
 // moc cannot parse the concepts in vb.h; it needs none of it.
 #ifndef Q_MOC_RUN
 #include "platform/vb.h"

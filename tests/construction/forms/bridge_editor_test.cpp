@@ -1,5 +1,6 @@
 // The thermal-bridge editor driven headless: its working copy, lists, entry commands, summary page,
 // activation and printouts.
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/um_itegated.h"

@@ -1,4 +1,5 @@
 // The U-value calculators' windows driven headless: slab on ground, layered construction, drawn wall.
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/uval_calc.h"
