@@ -113,6 +113,23 @@ TEST(PreTemp, RegimesOfTheWorkedBuilding) {
     }
 }
 
+TEST(PreTemp, EqualLimitsLeaveNoFloatingRange) {
+    // 21 °C by day as both limits: Blow = 0.1 (21 - 10) + 21 - 5 = 17.1 = Bhigh, so the room jumps
+    // from heated to held at the limit, with the balance temperature 17.1 °C on both sides.
+    Fixture f;
+    for (int c = -100; c <= 100; ++c) {
+        f.Tmin(1, c, 1) = 21;
+        f.Tmax(1, c, 1) = 21;
+    }
+    RoomTempState s;
+    qel::ClassLossFactorState loss;
+    f.run(s, loss);
+    for (int c : {34, 35}) { // 17 and 17.5 °C
+        EXPECT_EQ(s.ReturnTemp_Room(1)(1)(c), 21) << c;
+        EXPECT_NEAR(s.Lv_BalansTemp(1)(1)(c), 17.1, 1e-5) << c;
+    }
+}
+
 TEST(PreTemp, TemperatureRiseRecoveryAndMarkers) {
     Fixture f;
     f.gain(1)(30) = 3; // 1.5 K in one class
