@@ -1,0 +1,82 @@
+#include "engine/class_loss_factor.h"
+
+#include "platform/vb.h"
+#include "results/air_heat_flow.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr float kNoResistance = 1e15f; // m²·K/W where the factor is 0 or the envelope is missing
+constexpr float kNoFactor = 1e-15f;
+
+float finite(double v) {
+    if (!std::isfinite(v))
+        throw vb::Overflow();
+    return vb::toSingle(v);
+}
+
+void storeFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, int d, int c, float airUA) {
+    const double UA = static_cast<double>(in.UAByDirection.at(8)) + in.UAByDirection.at(6) + airUA;
+    const float F = finite(vb::Divide(UA, in.Qe_Totalyta));
+    if (F != 0) {
+        s.LossFactorByClass.at(d).at(c) = F;
+        // A negative factor (a negative floor area or air change) keeps its negative resistance.
+        s.LossResistanceByClass.at(d).at(c) = finite(1.0 / F);
+    } else {
+        s.LossFactorByClass.at(d).at(c) = kNoFactor;
+        s.LossResistanceByClass.at(d).at(c) = kNoResistance;
+    }
+}
+
+} // namespace
+
+void ClassHeatLossFactor(const ClassLossFactorInputs &in, ClassLossFactorState &s, float Tday, float Tnight,
+                         int c) {
+    const float UA = finite(static_cast<double>(in.UAByDirection.at(8)) + in.UAByDirection.at(6));
+    if (0.1f >= UA) {
+        for (int d = 1; d <= 2; ++d) {
+            s.LossResistanceByClass.at(d).at(c) = kNoResistance;
+            s.LossFactorByClass.at(d).at(c) = kNoFactor;
+        }
+        return;
+    }
+    const float t = static_cast<float>(c) / 2; // °C of the class
+    const float a1 = AirHeatFlowBySqrtDT(1, Tday, t, in.USERDAY_I, in.leakage);
+    s.AirLossByClass.at(c).at(1) = a1;
+    storeFactor(in, s, 1, c, a1);
+    const float a2 = AirHeatFlowBySqrtDT(2, Tnight, t, in.USERDAY_I, in.leakage);
+    storeFactor(in, s, 2, c, a2);
+}
+
+void ClassLossFactorStep(const ClassLossFactorInputs &in, ClassLossFactorState &s,
+                         const IndoorTempPair &CaseIndoorTempPair, int mode, int c) {
+    const int u = in.USERDAY_I;
+    float Tday;
+    float Tnight;
+    if (mode == 0) {
+        if (in.Lv_InDoorTemp_Max(u, c, 1) < 100) {
+            Tday = in.Lv_InDoorTemp_Max(u, c, 1);
+            Tnight = in.Lv_InDoorTemp_Max(u, c, 2);
+        } else {
+            Tday = in.Lv_InDoorTemp_Min(u, c, 1);
+            Tnight = in.Lv_InDoorTemp_Min(u, c, 2);
+        }
+    } else {
+        Tday = CaseIndoorTempPair.at(0);
+        Tnight = CaseIndoorTempPair.at(1);
+    }
+    if (Tday > 50)
+        Tday = 50;
+    if (Tnight > 50)
+        Tnight = 50;
+    if (Tday < in.Lv_InDoorTemp_Min(u, c, 1))
+        Tday = in.Lv_InDoorTemp_Min(u, c, 1);
+    if (Tnight < in.Lv_InDoorTemp_Min(u, c, 2))
+        Tnight = in.Lv_InDoorTemp_Min(u, c, 2);
+    ClassHeatLossFactor(in, s, Tday, Tnight, c);
+}
+
+} // namespace qel
