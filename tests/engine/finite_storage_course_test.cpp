@@ -148,6 +148,84 @@ TEST_F(FiniteStorageCourseTest, FirstPhaseBelowSetPointRisesWithItsOwnAirTempera
     }
 }
 
+TEST_F(FiniteStorageCourseTest, CoolingReserveBringsPhaseTwoToTheSetPoint) {
+    // Phase 2 falls to S with its reserve, then holds S because its own air is no cooler: E2 weighs the
+    // free stretch and S by their hours, and the cycle closes at S. Exchanged, the same phases give the
+    // same values back under the other day parts.
+    FiniteStorageInputs in = inputs(22, 28, 23, 15, 15, 0.3f, 0.3f);
+    in.Tmc = pair(27, 18);
+    in.Tdiff = pair(1, 5);
+    in.Tt = pair(22, 22);
+    const FiniteStorageResult r = FiniteStorageCourse(in, *phases_);
+    const PatternPhaseRecord fall = phases_->PatternPhaseTable(3, 10);
+    const PatternPhaseRecord hold = phases_->PatternPhaseTable(4, 10);
+    EXPECT_EQ(fall.PathCode, 17);
+    const float t = fall.TimeToLimit;
+    ASSERT_GT(t, 1);
+    ASSERT_LT(t, 13);
+    EXPECT_EQ(r.code, CourseCode::ReserveFallsToSetPoint);
+    EXPECT_NEAR(r.E2, (t * fall.MeanTemp + (14 - t) * 22) / 14, 1e-4);
+    EXPECT_FLOAT_EQ(r.Ts, 22);
+    EXPECT_EQ(hold.PathCode, 31);
+    EXPECT_FLOAT_EQ(hold.StartHour, 10 + t);
+    EXPECT_FLOAT_EQ(hold.Length, 14 - t);
+    EXPECT_FLOAT_EQ(hold.HighTemp, 22);
+    EXPECT_FLOAT_EQ(r.FreeHours(2), t);
+    EXPECT_FLOAT_EQ(r.LimitHours(2), 14 - t);
+    EXPECT_TRUE(r.HoursToLimitSet[1]);
+    EXPECT_FLOAT_EQ(r.HoursToLimit(2), t);
+    EXPECT_EQ(r.passes, 1);
+
+    FiniteStorageInputs swapped = in;
+    swapped.P1 = 2;
+    swapped.P2 = 1;
+    auto other = std::make_unique<PatternPhaseState>();
+    const FiniteStorageResult x = FiniteStorageCourse(swapped, *other);
+    EXPECT_FLOAT_EQ(x.E1, r.E2);
+    EXPECT_FLOAT_EQ(x.E2, r.E1);
+    EXPECT_FLOAT_EQ(x.FreeHours(1), r.FreeHours(2));
+    EXPECT_FLOAT_EQ(x.LimitHours(1), r.LimitHours(2));
+    EXPECT_TRUE(x.HoursToLimitSet[0]); // the limit is the day part's now
+    EXPECT_FALSE(x.HoursToLimitSet[1]);
+    EXPECT_FLOAT_EQ(other->PatternPhaseTable(4, 10).StartHour, t);
+}
+
+TEST_F(FiniteStorageCourseTest, PhaseOneEndsAtTheSetPointAndPhaseTwoFallsBelow) {
+    // The flow limit holds S in both phases, the mode's own air would not: phase 1 reaches S before its
+    // end and stays there.
+    FiniteStorageInputs in = inputs(22, 26, 16, 15, 15, 0.3f, 0.2f);
+    in.Tmc = pair(21, 15.5f);
+    in.Tdiff = pair(5, 0.5f);
+    const FiniteStorageResult r = FiniteStorageCourse(in, *phases_);
+    EXPECT_EQ(r.code, CourseCode::FallsBelowSetPoint);
+    const PatternPhaseRecord rise = phases_->PatternPhaseTable(1, 10);
+    const PatternPhaseRecord held = phases_->PatternPhaseTable(2, 10);
+    EXPECT_EQ(rise.PathCode, 6);
+    EXPECT_EQ(phases_->PatternPhaseTable(3, 10).PathCode, 5);
+    EXPECT_EQ(held.PathCode, 61);
+    EXPECT_FLOAT_EQ(held.StartHour, rise.TimeToLimit);
+    EXPECT_FLOAT_EQ(held.HighTemp, 22);
+    EXPECT_FLOAT_EQ(r.Tend, 22);
+    EXPECT_FLOAT_EQ(r.IndoorTempEntry0, 22);
+    EXPECT_FLOAT_EQ(r.Ts, phases_->PatternPhaseTable(3, 10).EndTemp);
+    EXPECT_FLOAT_EQ(rise.LowTemp, r.Ts);
+    EXPECT_TRUE(r.HoursToLimitSet[0]);
+    EXPECT_FLOAT_EQ(r.HoursToLimit(1), rise.TimeToLimit);
+    EXPECT_GT(r.E1, r.E2);
+    EXPECT_LT(r.E1, 22);
+}
+
+TEST_F(FiniteStorageCourseTest, PhaseTwoCourseThatDoesNotRunReachesNoLimit) {
+    // Phase 1 ends below phase 2's flow-limit temperature: the falling model has no course (time -1),
+    // which gives no hours to a limit and no held stretch.
+    FiniteStorageInputs in = inputs(20, 24, 24.5f, 10, 10, 0.05f, 0.05f);
+    in.Tt = pair(20.5f, 20.5f);
+    const FiniteStorageResult r = FiniteStorageCourse(in, *phases_);
+    EXPECT_FALSE(r.HoursToLimitSet[1]);
+    EXPECT_NE(phases_->PatternPhaseTable(4, 10).PathCode, 221);
+    EXPECT_FLOAT_EQ(r.FreeHours(2), 14);
+}
+
 TEST_F(FiniteStorageCourseTest, FailsWhereNoCourseCanBeEvaluated) {
     // Phase 1 below S, its air temperature neither above phase 2's nor above its start.
     FiniteStorageInputs noRise = inputs(22, 12, 30, 10, 10, 0.5f, 0.5f);
