@@ -1,0 +1,33 @@
+#pragma once
+// The air-side operations of the current day type that the supply-air and flow-fraction steps ask for a
+// day part dp (1 day, 2 night) and an outdoor-temperature class c (T = c/2 °C): air flows by the system's
+// kind and control mode, and the indoor temperatures of the heat balance. Flows in l/s per m² of heated
+// floor area, temperatures in °C. The run implements them over its project and tables; tests give fakes.
+#include <cstdint>
+
+namespace qel {
+
+class AirSideOperations {
+public:
+    virtual ~AirSideOperations() = default;
+
+    // The flow the system runs at under its mode.
+    virtual float AirFlowBySystemMode(std::int16_t dp, float T) = 0;
+    // The largest flow the system can run at.
+    virtual float AirFlowLimitBySystemMode(std::int16_t dp, float T, bool applyFactor) = 0;
+    // Whether active night cooling runs at T; may lower the run's lowest start temperature.
+    virtual bool NightCoolingActive(float T) = 0;
+    // The flow that holds indoor temperature Tt with supply air at Ts and infiltrating air at Ti.
+    virtual float AirFlowForIndoorTemp(std::int16_t dp, std::int16_t c, float Tt, float Ts, float Ti) = 0;
+    // The indoor temperature with the mode's own flow, at least Tmin (-9999: no limit).
+    virtual float AirTempBySystemMode(std::int16_t dp, std::int16_t c, float Tmin, float Tout) = 0;
+    // The indoor temperature at the flow limit; -999 without an air system.
+    virtual float IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, float Tout) = 0;
+    // The indoor temperature at the flow limit, at least the lowest allowed indoor temperature.
+    virtual float LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) = 0;
+    // The indoor temperature with the given flow, with the class's supply-air temperature as the table
+    // holds it at the time of the call.
+    virtual float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) = 0;
+};
+
+} // namespace qel
