@@ -5,7 +5,7 @@
 
 namespace qel {
 
-void AverageMonthlyTemps(MonthRecordTable &table) {
+void AverageMonthlyTemps(MonthTempRecords &table) {
     for (int m = 1; m <= 12; ++m) {
         MonthTempRecord &r = table.at(m);
         for (int j = 1; j <= 2; ++j) {

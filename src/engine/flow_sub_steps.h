@@ -38,11 +38,16 @@ struct MonthTempRecord {
 };
 
 // Months 1..12; element 0 is not used by the flow calculation.
-using MonthRecordTable = vb::OffsetArray<MonthTempRecord, 0, 12>;
+using MonthTempRecords = vb::OffsetArray<MonthTempRecord, 0, 12>;
+
+// Kept after the run for the monthly energy-balance view: the day type of the latest flow calculation.
+struct MonthTempState {
+    MonthTempRecords MonthRecordTable{};
+};
 
 // The sums of months 1..12 become means per day part (a day part without hours keeps its sums) and
 // daily means, the day part counting 10 hours and the night part 14.
-void AverageMonthlyTemps(MonthRecordTable &table);
+void AverageMonthlyTemps(MonthTempRecords &table);
 
 // PersolData(day type 1..2, entry 0..9, day part 1..2): 4 persons' energy, 5 their peak, 8 solar energy,
 // 9 its peak.

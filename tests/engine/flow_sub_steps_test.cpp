@@ -12,7 +12,8 @@
 using namespace qel;
 
 TEST(FlowSubSteps, MonthlyMeansPerDayPartAndDay) {
-    auto table = std::make_unique<MonthRecordTable>();
+    auto state = std::make_unique<MonthTempState>();
+    MonthTempRecords *table = &state->MonthRecordTable;
     // March: 20 °C indoors by day and 18 °C by night, over 100 and 140 hours.
     MonthTempRecord &march = table->at(3);
     march.at(0, 1) = 100;
