@@ -1,0 +1,78 @@
+#include "engine/users_gains.h"
+
+#include "common/interpolation.h"
+#include "engine/checked_math.h"
+#include "platform/vb.h"
+
+namespace qel {
+
+namespace {
+
+FysikalClass &load(FysikalClass *q) {
+    if (q == nullptr)
+        throw vb::SubscriptOutOfRange();
+    return *q;
+}
+
+} // namespace
+
+void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, CoilTables &tables,
+                          FlowBooking &booking) {
+    const int d = in.d, c = in.c;
+    ResultatClass &R = booking.Resultat;
+    // Winter value at 20 % of the year or less, summer value from 70 %.
+    const auto season = [&](double winter, double summer) {
+        return single(InterpolateLinearClamped(in.Kv_FikPartOfYear, 20, 70, winter, summer));
+    };
+
+    gains.FanPower[d] = single(static_cast<double>(in.FanPowerBase) * in.Qe_Fantal);
+    gains.LightPower[d] = season(load(R.User(1, 2)).Ene(d), load(R.User(1, 1)).Ene(d));
+    if (in.ViewStoredHeat == 1) {
+        gains.PersonPower[d] = in.PersonLoad;
+        gains.SolarPower[d] = d == 1 ? in.SolarLoadDay : in.SolarLoadNight;
+    } else {
+        const float Pu = season(load(R.User(2, 2)).Eff(d), load(R.User(2, 1)).Eff(d));
+        const float Px = season(load(R.Exch(2, 2)).Eff(d), load(R.Exch(2, 1)).Eff(d));
+        // The people's gain of the class against the shifted loads' mean.
+        const float r = Px > 0 ? single(static_cast<double>(in.PersonLoad) / Px) : 1.0f;
+        gains.PersonPower[d] = single(static_cast<double>(Pu) * r);
+        if (d == 1) {
+            const float S1 = in.SolarLoadDay;
+            const float S2 = in.SolarLoadNight;
+            const float D = single(static_cast<double>(S1) - S2);
+            gains.SolarPower[2] = single(S2 - static_cast<double>(in.GainShiftShare) * D);
+            gains.SolarPower[1] = single(S1 + static_cast<double>(in.GainShiftShare) * D);
+        }
+    }
+    gains.AuxPower[d] = season(load(R.User(3, 2)).Ene(d), load(R.User(3, 1)).Ene(d));
+
+    float &BuildingHeat = tables.HeatPowerByClass(2, d, c);
+    const float OutTemp = static_cast<float>(c / 2.0);
+    const float L = in.LossFactor;
+    const float x = single(static_cast<double>(in.BalanceTemp) - OutTemp);
+    if (OutTemp > in.Lv_InDoorTemp_Min) {
+        const float Ga = single((static_cast<double>(OutTemp) - in.Lv_InDoorTemp_Min) * L);
+        const float Gb = single((static_cast<double>(in.IndoorTempByClass) - in.Lv_InDoorTemp_Min) *
+                                in.BaseU * in.BaseArea);
+        if (Gb < Ga) {
+            // Warmer outside than the lowest allowed indoor temperature and the ground takes less than the
+            // envelope brings: no heat; any excess goes to the chiller, without a monthly booking.
+            BuildingHeat = 0;
+            if (x < 0)
+                booking.total(ComponentId::CoolCh, d, static_cast<double>(x) * L * in.h);
+            return;
+        }
+    }
+    if (x >= 0) {
+        BuildingHeat = single(static_cast<double>(x) * L);
+        booking.part(ComponentId::BuildingHeat, BuildingHeat, in.h, c, d);
+        booking.total(ComponentId::BuildingHeat, d, static_cast<double>(BuildingHeat) * in.h);
+    } else {
+        BuildingHeat = 0;
+        const float v = single(static_cast<double>(x) * L);
+        booking.part(ComponentId::CoolCh, v, in.h, c, d);
+        booking.total(ComponentId::CoolCh, d, static_cast<double>(v) * in.h);
+    }
+}
+
+} // namespace qel
