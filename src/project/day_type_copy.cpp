@@ -32,15 +32,9 @@ void CopyWeekdayInputs(Project &p, std::int16_t to) {
     one(p.Qe_CoolingDimTemp);
     const int n = vb::CInt(p.Ll_Max_rumstyper);
     for (int I = 1; I <= n; ++I)
-        for (int j = 1; j <= 3; ++j) {
-            p.LI_Different_in_Year(to, j, I) = p.LI_Different_in_Year(1, j, I);
+        for (int j = 1; j <= 3; ++j)
             for (int a = 1; a <= 2; ++a)
-                for (int b = 1; b <= 2; ++b) {
-                    p.Lv_Load(to, j, a, b, I) = p.Lv_Load(1, j, a, b, I);
-                    p.Lv_SamEne(to, j, a, b, I) = p.Lv_SamEne(1, j, a, b, I);
-                    p.Lv_SamEff(to, j, a, b, I) = p.Lv_SamEff(1, j, a, b, I);
-                }
-        }
+                CopyWeekdayRoomLoad(p, to, j, a, I);
     two(p.Lv_BörTemp, 1, 2);
     two(p.SetpointOn, 1, 2);
     two(p.Qe_FlowExcData, 0, 12);

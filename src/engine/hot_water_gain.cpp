@@ -1,0 +1,93 @@
+#include "engine/hot_water_gain.h"
+
+#include "platform/vb.h"
+#include "project/project_model.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+float finite(double v) {
+    if (!std::isfinite(v))
+        throw vb::Overflow();
+    return vb::toSingle(v);
+}
+
+// Hours a year of the whole day, the day part and the night part, in thousands: energy in kWh per m² and
+// year over them is the mean power in W/m².
+constexpr double kYearHours[3] = {8.76, 3.65, 5.11};
+
+// A day-part pair's whole-day mean power.
+double wholeDay(double day, double night) {
+    return (14 * night + 10 * day) / 24;
+}
+
+} // namespace
+
+void CalcHotWaterGainByClass(const HotWaterGainInputs &in, HotWaterGainState &state) {
+    const Project &p = in.p;
+    auto &A = state.HotWaterPowerByClass;
+    auto &B = state.HotWaterGainByClass;
+    const double HB = in.HeatBalance;
+    const bool split = in.HotWaterDayNightSplit != 0;
+    const bool periods = p.MonthRunMode(1) == 1;
+    const auto E = [&](int k) { return static_cast<double>(p.QVV.Ene(k)); };
+    const auto &MCH = in.MonthClassHours;
+
+    if (p.HotWaterDistOption != 0 && in.ClimateFileFlag == 1) {
+        const auto share = [&](int k, const MonthClassTable<std::int16_t> &hours, int m, int c) {
+            const double h = MCH.at(k)[c];
+            if (!(h > 0))
+                return 0.0;
+            return p.HotWaterMonthFactor(m) * (E(k) / kYearHours[k]) * hours.at(m).at(c) / h;
+        };
+        for (int c = -100; c <= 100; ++c) {
+            for (int k = 0; k <= 2; ++k) {
+                A(k, 0, c) = 0;
+                B(k, 0, c) = 0;
+            }
+            for (int m = 1; m <= 12; ++m) {
+                const double runFactor = periods ? p.MonthRunFactor(5, m) : 1.0;
+                if (split) {
+                    A(1, m, c) = finite(share(1, in.climate.ClimateFileDayHours, m, c) * runFactor);
+                    A(2, m, c) = finite(share(2, in.climate.ClimateFileNightHours, m, c) * runFactor);
+                    A(0, m, c) = finite(wholeDay(A(1, m, c), A(2, m, c)));
+                } else {
+                    A(0, m, c) = finite(share(0, in.climate.ClimateFileHours, m, c) * runFactor);
+                    A(1, m, c) = A(0, m, c);
+                    A(2, m, c) = A(0, m, c);
+                }
+                for (int k = 0; k <= 2; ++k) {
+                    B(k, m, c) = finite(HB * A(k, m, c) / 100);
+                    A(k, 0, c) = finite(static_cast<double>(A(k, 0, c)) + A(k, m, c));
+                    B(k, 0, c) = finite(static_cast<double>(B(k, 0, c)) + B(k, m, c));
+                }
+            }
+        }
+        return;
+    }
+
+    // Evenly over the year: the mean power of each day part, the same in every class.
+    float year[3];
+    if (split) {
+        year[1] = finite(E(1) / kYearHours[1]);
+        year[2] = finite(E(2) / kYearHours[2]);
+        year[0] = finite(wholeDay(year[1], year[2]));
+    } else {
+        year[0] = year[1] = year[2] = finite(E(0) / kYearHours[0]);
+    }
+    for (int c = -100; c <= 100; ++c)
+        for (int k = 0; k <= 2; ++k) {
+            A(k, 0, c) = year[k];
+            B(k, 0, c) = finite(HB * year[k] / 100);
+            for (int m = 1; m <= 12; ++m) {
+                const double runFactor = periods ? p.MonthRunFactor(5, m) : 1.0;
+                A(k, m, c) = finite(runFactor * year[k]);
+                B(k, m, c) = finite(HB * A(k, m, c) / 100);
+            }
+        }
+}
+
+} // namespace qel
