@@ -8,7 +8,7 @@
 // the year: with the climate file's spread the sum of the months, with the even spread the mean power.
 #include "climate/climate_tables.h"
 #include "platform/offset_array.h"
-#include "project/bounded_array.h"
+#include "common/bounded_array.h"
 
 #include <cstdint>
 
