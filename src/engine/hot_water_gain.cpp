@@ -1,5 +1,6 @@
 #include "engine/hot_water_gain.h"
 
+#include "engine/checked_math.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 
@@ -8,12 +9,6 @@
 namespace qel {
 
 namespace {
-
-float finite(double v) {
-    if (!std::isfinite(v))
-        throw vb::Overflow();
-    return vb::toSingle(v);
-}
 
 // Hours a year of the whole day, the day part and the night part, in thousands: energy in kWh per m² and
 // year over them is the mean power in W/m².
@@ -51,18 +46,18 @@ void CalcHotWaterGainByClass(const HotWaterGainInputs &in, HotWaterGainState &st
             for (int m = 1; m <= 12; ++m) {
                 const double runFactor = periods ? p.MonthRunFactor(5, m) : 1.0;
                 if (split) {
-                    A(1, m, c) = finite(share(1, in.climate.ClimateFileDayHours, m, c) * runFactor);
-                    A(2, m, c) = finite(share(2, in.climate.ClimateFileNightHours, m, c) * runFactor);
-                    A(0, m, c) = finite(wholeDay(A(1, m, c), A(2, m, c)));
+                    A(1, m, c) = single(share(1, in.climate.ClimateFileDayHours, m, c) * runFactor);
+                    A(2, m, c) = single(share(2, in.climate.ClimateFileNightHours, m, c) * runFactor);
+                    A(0, m, c) = single(wholeDay(A(1, m, c), A(2, m, c)));
                 } else {
-                    A(0, m, c) = finite(share(0, in.climate.ClimateFileHours, m, c) * runFactor);
+                    A(0, m, c) = single(share(0, in.climate.ClimateFileHours, m, c) * runFactor);
                     A(1, m, c) = A(0, m, c);
                     A(2, m, c) = A(0, m, c);
                 }
                 for (int k = 0; k <= 2; ++k) {
-                    B(k, m, c) = finite(HB * A(k, m, c) / 100);
-                    A(k, 0, c) = finite(static_cast<double>(A(k, 0, c)) + A(k, m, c));
-                    B(k, 0, c) = finite(static_cast<double>(B(k, 0, c)) + B(k, m, c));
+                    B(k, m, c) = single(HB * A(k, m, c) / 100);
+                    A(k, 0, c) = single(static_cast<double>(A(k, 0, c)) + A(k, m, c));
+                    B(k, 0, c) = single(static_cast<double>(B(k, 0, c)) + B(k, m, c));
                 }
             }
         }
@@ -72,20 +67,20 @@ void CalcHotWaterGainByClass(const HotWaterGainInputs &in, HotWaterGainState &st
     // Evenly over the year: the mean power of each day part, the same in every class.
     float year[3];
     if (split) {
-        year[1] = finite(E(1) / kYearHours[1]);
-        year[2] = finite(E(2) / kYearHours[2]);
-        year[0] = finite(wholeDay(year[1], year[2]));
+        year[1] = single(E(1) / kYearHours[1]);
+        year[2] = single(E(2) / kYearHours[2]);
+        year[0] = single(wholeDay(year[1], year[2]));
     } else {
-        year[0] = year[1] = year[2] = finite(E(0) / kYearHours[0]);
+        year[0] = year[1] = year[2] = single(E(0) / kYearHours[0]);
     }
     for (int c = -100; c <= 100; ++c)
         for (int k = 0; k <= 2; ++k) {
             A(k, 0, c) = year[k];
-            B(k, 0, c) = finite(HB * year[k] / 100);
+            B(k, 0, c) = single(HB * year[k] / 100);
             for (int m = 1; m <= 12; ++m) {
                 const double runFactor = periods ? p.MonthRunFactor(5, m) : 1.0;
-                A(k, m, c) = finite(runFactor * year[k]);
-                B(k, m, c) = finite(HB * A(k, m, c) / 100);
+                A(k, m, c) = single(runFactor * year[k]);
+                B(k, m, c) = single(HB * A(k, m, c) / 100);
             }
         }
 }

@@ -1,5 +1,6 @@
 #include "engine/internal_gains.h"
 
+#include "engine/checked_math.h"
 #include "common/interpolation.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
@@ -13,12 +14,6 @@
 namespace qel {
 
 namespace {
-
-float finite(double v) {
-    if (!std::isfinite(v))
-        throw vb::Overflow();
-    return vb::toSingle(v);
-}
 
 // The mean power of a day part from energy per m² and year: 3650 and 5110 hours.
 constexpr double kHotWaterPowerFactor[3] = {1 / 8.76, 1 / 3.65, 1 / 5.11};
@@ -125,7 +120,7 @@ void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state
             for (int s = 1; s <= 2; ++s)
                 for (int r = 1; r <= rooms; ++r) {
                     const double area = static_cast<double>(p.Qe_Totalyta) * p.Lv_diff_area(r) / 100;
-                    l.Lv_Load(D, 2, dp, s, r) = finite(
+                    l.Lv_Load(D, 2, dp, s, r) = single(
                         vb::Divide(static_cast<double>(p.PersonHeat) * l.Lv_Load(D, 5, dp, s, r), area));
                 }
 
@@ -137,7 +132,7 @@ void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state
                     E += static_cast<double>(l.Lv_Load(D, L, dp, s, r)) * p.Lv_diff_area(r) *
                          l.Lv_SamEne(D, L, dp, s, r);
                 FysikalClass &user = *Resultat.User(L, s);
-                user.setEne(dp, finite(E / 100));
+                user.setEne(dp, single(E / 100));
 
                 double P = 0;
                 double Pk = 0;
@@ -167,8 +162,8 @@ void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state
                     }
                     P += static_cast<double>(l.Lv_Load(D, L, dp, s, r)) * area * l.Lv_SamEff(D, L, dp, s, r);
                 }
-                user.setEff(dp, finite(P / 100));
-                user.setMaxeff(dp, finite(Pk / 100));
+                user.setEff(dp, single(P / 100));
+                user.setMaxeff(dp, single(Pk / 100));
             }
             FysikalClass &both = *Resultat.User(L, 0);
             const FysikalClass &summer = *Resultat.User(L, 1);
@@ -216,7 +211,7 @@ float CalcGainRetainShare(float Lv_MaxStoreEffekt, std::int16_t MassModel, const
     else
         share = 1; // no heaviness below a lowest limit of 0: the gains stay where they arise
 
-    return finite(share);
+    return single(share);
 }
 
 void SetGainShares(const Project &p, const MassLimits &limits, InternalGainState &state) {
@@ -241,7 +236,7 @@ DayNight ShiftDayNightPair(float D, float N, float a, float b) {
         day = a * d + 1.4 * b * n;
         night = a * n + b * d / 1.4;
     }
-    return {finite(day), finite(night)};
+    return {single(day), single(night)};
 }
 
 void ShiftDayNightGains(const InternalGainState &state, ResultatClass &Resultat) {
@@ -268,14 +263,14 @@ void Dd_PowerSet(const PowerSetInputs &in, InternalGainState &state, ResultatCla
     auto &power = state.InternalGainPower;
     for (int dp = 1; dp <= 2; ++dp) {
         const float W =
-            finite(static_cast<double>(in.HeatBalance) * energy[dp] / 100 * kHotWaterPowerFactor[dp]);
+            single(static_cast<double>(in.HeatBalance) * energy[dp] / 100 * kHotWaterPowerFactor[dp]);
         const auto fill = [&](int first, int last, int season) {
             const float lighting = Resultat.Exch(1, season)->Eff(dp);
             const float persons = Resultat.Exch(2, season)->Eff(dp);
             const float machines = Resultat.Exch(3, season)->Eff(dp);
-            float sum = finite(static_cast<double>(lighting) + machines + persons);
+            float sum = single(static_cast<double>(lighting) + machines + persons);
             if (hotWater)
-                sum = finite(static_cast<double>(sum) + W);
+                sum = single(static_cast<double>(sum) + W);
             for (int c = first; c <= last; ++c) {
                 table.at(u).at(3).at(dp)[c] = machines;
                 table.at(u).at(1).at(dp)[c] = lighting;

@@ -1,23 +1,14 @@
 #include "engine/pre_temp.h"
 
+#include "engine/checked_math.h"
 #include "platform/vb.h"
 
 #include <cmath>
 
 namespace qel {
 
-namespace {
-
-float finite(double v) {
-    if (!std::isfinite(v))
-        throw vb::Overflow();
-    return vb::toSingle(v);
-}
-
-} // namespace
-
 double BaseLossShare(const vb::BoundedArray<float, 0, 4> &Qe_Base, const vb::OffsetArray<float, 0, 12> &UA) {
-    const float envelopeUA = finite(static_cast<double>(UA.at(8)) + UA.at(6)); // W/K
+    const float envelopeUA = single(static_cast<double>(UA.at(8)) + UA.at(6)); // W/K
     const double baseUA = static_cast<double>(Qe_Base.at(2)) * Qe_Base.at(0);  // W/K
     if (envelopeUA < 1e-20)
         return baseUA;
@@ -41,7 +32,7 @@ void PreTemp(const PreTempInputs &in, ClassLossFactorState &loss, RoomTempState 
         double B[3];
         for (int d = 1; d <= 2; ++d)
             B[d] = b * (static_cast<double>(in.Lv_InDoorTemp_Min(u, c, d)) - baseBelow);
-        const float recovery = finite(static_cast<double>(in.Qe_Verkningsgrad) / 100);
+        const float recovery = single(static_cast<double>(in.Qe_Verkningsgrad) / 100);
         s.RecoveryEfficiency.at(1).at(c) = recovery;
         s.RecoveryEfficiency.at(2).at(c) = recovery;
         ClassLossFactorStep(in.loss, loss, in.CaseIndoorTempPair, 1, c);
@@ -49,7 +40,7 @@ void PreTemp(const PreTempInputs &in, ClassLossFactorState &loss, RoomTempState 
         double S[3];
         for (int d = 1; d <= 2; ++d) {
             S[d] = static_cast<double>(in.FreeGain.at(d).at(c)) * loss.LossResistanceByClass.at(d).at(c);
-            rise.at(d).at(c) = finite(S[d]);
+            rise.at(d).at(c) = single(S[d]);
         }
         for (int d = 1; d <= 2; ++d) {
             const int column = d;             // 1 day, 2 night
@@ -60,19 +51,19 @@ void PreTemp(const PreTempInputs &in, ClassLossFactorState &loss, RoomTempState 
             const double Blow = B[d] + Tmin - S[d];
             double roomTemp;
             if (t < Blow) {
-                balance.at(d).at(c) = finite(Blow);
+                balance.at(d).at(c) = single(Blow);
                 roomTemp = Tmin;
             } else {
                 const double Bhigh = (Tmax - S[d]) + b * (Tmax - Tg);
                 if (t < Bhigh) {
-                    balance.at(d).at(c) = finite(t);
+                    balance.at(d).at(c) = single(t);
                     roomTemp = (t + S[d]) - b * (t + S[d] - Tg);
                 } else {
-                    balance.at(d).at(c) = finite(Bhigh);
+                    balance.at(d).at(c) = single(Bhigh);
                     roomTemp = Tmax;
                 }
             }
-            room.at(column).at(c) = finite(roomTemp);
+            room.at(column).at(c) = single(roomTemp);
             room.at(copy).at(c) = room.at(column).at(c);
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/solar_gains.h"
 
+#include "engine/checked_math.h"
 #include "common/interpolation.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -11,12 +12,6 @@ namespace qel {
 
 namespace {
 
-float finite(double v) {
-    if (!std::isfinite(v))
-        throw vb::Overflow();
-    return vb::toSingle(v);
-}
-
 // Winter value below the day hours' 20 % temperature xA, summer value above the 80 % temperature xB,
 // linear between; the summer value everywhere when the two lie less than 0.1 K apart.
 float bySeasonTemperature(float T, float winter, float summer, float xA, float xB) {
@@ -24,7 +19,7 @@ float bySeasonTemperature(float T, float winter, float summer, float xA, float x
         return summer;
     if (T < xA)
         return winter;
-    return finite(winter +
+    return single(winter +
                   (static_cast<double>(T) - xA) * (summer - winter) / (static_cast<double>(xB) - xA));
 }
 
@@ -66,7 +61,7 @@ float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T
     } else {
         result = vb::isOn(curve.SolarLoadOn) ? value * 0.086 : 0.0;
     }
-    return finite(result);
+    return single(result);
 }
 
 WindowHorizon windowHorizonOf(ShadingFactor &ShadingWindow) {
@@ -176,7 +171,7 @@ float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int 
             glazing += state.FacadeOrientationShare(d - 1, f) * pr.Qe_Window(f, 1) * pr.Qe_Window(f, 0) *
                        pr.Qe_Window(f, 3) / 100;
     }
-    return finite(static_cast<double>(S * glazing));
+    return single(static_cast<double>(S * glazing));
 }
 
 void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
@@ -203,12 +198,12 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
                 record[6 + base] + record[7 + base] + record[8 + base] + record[9 + base] + record[10 + base];
             record[17 + base] = record[12 + base] + record[13 + base] + record[14 + base] +
                                 record[15 + base] + record[16 + base];
-            state.SolarLoad[p][n] = finite(gains / pr.Qe_Totalyta);
+            state.SolarLoad[p][n] = single(gains / pr.Qe_Totalyta);
         }
         if (in.ParamStudyActive == 1)
             for (int p = 1; p <= 2; ++p)
                 state.SolarLoad[p][n] =
-                    finite(static_cast<double>(state.SolarLoad[p][n] * in.ParamSolarFactor));
+                    single(static_cast<double>(state.SolarLoad[p][n] * in.ParamSolarFactor));
     }
 }
 

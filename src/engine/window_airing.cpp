@@ -1,5 +1,6 @@
 #include "engine/window_airing.h"
 
+#include "engine/checked_math.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 
@@ -9,12 +10,6 @@
 namespace qel {
 
 namespace {
-
-float finite(double v) {
-    if (!std::isfinite(v))
-        throw vb::Overflow();
-    return vb::toSingle(v);
-}
 
 // The hour histograms and the cumulative outdoor weights, whole hours as the original's Long table.
 // Rows: 0 night weights by outdoor class, 1 day weights by outdoor class, 3 day indoor histogram,
@@ -69,15 +64,15 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
         const double f =
             WindowOpeningFactor(Td, p.WinOpenTempHigh, p.WinOpenTempLow, p.WinOpening1, p.WinOpening3);
         const int dayCompanion = Td > Tn ? -1 : 0;
-        room.at(dayCompanion).at(c) = finite((1 - f) * room.at(dayCompanion).at(c) + f * Tc);
-        const float dayAired = finite((1 - f) * Td + f * Tc);
+        room.at(dayCompanion).at(c) = single((1 - f) * room.at(dayCompanion).at(c) + f * Tc);
+        const float dayAired = single((1 - f) * Td + f * Tc);
         room.at(1).at(c) = limited(dayAired, Td, in.Lv_InDoorTemp_Min(u, c, 1), p);
 
         const double g =
             WindowOpeningFactor(Tn, p.WinOpenTempHigh, p.WinOpenTempLow, p.WinOpening2, p.WinOpening4);
         const int nightCompanion = Td > Tn ? 0 : -1;
-        room.at(nightCompanion).at(c) = finite((1 - g) * room.at(nightCompanion).at(c) + g * Tc);
-        const float nightAired = finite((1 - g) * Tn + g * Tc);
+        room.at(nightCompanion).at(c) = single((1 - g) * room.at(nightCompanion).at(c) + g * Tc);
+        const float nightAired = single((1 - g) * Tn + g * Tc);
         room.at(2).at(c) = limited(nightAired, Tn, in.Lv_InDoorTemp_Min(u, c, 2), p);
 
         if (c > in.TempClassMin0) {
