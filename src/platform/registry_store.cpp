@@ -81,23 +81,19 @@ constexpr std::string_view kEnd = "end";
 
 // Upper case, as the Windows registry compares names: ASCII and the Latin-1 letters (à-þ to À-Þ, ÿ to Ÿ).
 std::string foldName(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
         if (c >= 'a' && c <= 'z') {
-            out += static_cast<char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            unsigned char d = static_cast<unsigned char>(out[i + 1]);
             if (d == 0xBF) { // ÿ
-                out += "\xC5\xB8";
-            } else {
-                out += static_cast<char>(c);
-                out += static_cast<char>(d >= 0xA0 && d <= 0xBE && d != 0xB7 ? d - 0x20 : d); // not ÷
+                out.replace(i, 2, "\xC5\xB8");
+            } else if (d >= 0xA0 && d <= 0xBE && d != 0xB7) { // not ÷
+                out[i + 1] = static_cast<char>(d - 0x20);
             }
             ++i;
-        } else {
-            out += static_cast<char>(c);
         }
     }
     return out;
@@ -105,6 +101,21 @@ std::string foldName(std::string_view s) {
 
 constexpr size_t kMaxDepth = 512;
 constexpr size_t kMaxNameLength = 255; // characters
+
+// The parts of a key path, as views into it.
+std::vector<std::string_view> keyParts(std::string_view key) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= key.size()) {
+        size_t end = key.find_first_of("\\/", start);
+        if (end == std::string_view::npos)
+            end = key.size();
+        if (end > start)
+            parts.push_back(key.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
 
 std::vector<std::string> splitKey(std::string_view key) {
     std::vector<std::string> parts;
@@ -133,7 +144,7 @@ std::string nameProblem(std::string_view name) {
 }
 
 // Why a key path cannot be stored; empty when it can.
-std::string keyProblem(const std::vector<std::string> &parts) {
+template <class Part> std::string keyProblem(const std::vector<Part> &parts) {
     if (parts.size() > kMaxDepth)
         return "a key is more than " + std::to_string(kMaxDepth) + " levels deep";
     for (const auto &p : parts)
@@ -386,13 +397,17 @@ public:
         }
         ++pos_;
         while (pos_ < line_.size()) {
+            // Plain text up to the next quote or escape in one piece.
+            size_t plain = line_.find_first_of("\"\\", pos_);
+            if (plain == std::string_view::npos)
+                plain = line_.size();
+            out.append(line_.substr(pos_, plain - pos_));
+            pos_ = plain;
+            if (pos_ == line_.size())
+                break;
             char c = line_[pos_++];
             if (c == '"')
                 return true;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
             if (pos_ == line_.size())
                 break;
             char e = line_[pos_++];
@@ -453,6 +468,7 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
     Node *current = nullptr;
     // The key of each level that came last, for key lines that give a level.
     std::vector<Node *> chain;
+    std::vector<std::string> chainNames; // as the file spelled them
     size_t lineNo = 0;
     size_t start = 0;
     auto fail = [&](const std::string &what) {
@@ -486,14 +502,22 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
         } else if (kind == "key" && r.startsQuoted()) {
             if (!r.quoted(text, error))
                 return fail(error);
-            auto parts = splitKey(text);
+            auto parts = keyParts(text);
             if (parts.empty())
                 return fail("a key without a name");
             if (auto problem = keyProblem(parts); !problem.empty())
                 return fail(problem);
-            chain.assign(1, &childOrNew(root, parts.front()));
-            for (size_t i = 1; i < parts.size(); ++i)
-                chain.push_back(&childOrNew(*chain.back(), parts[i]));
+            // Keys of one parent follow each other: the part of the path shared with the key before
+            // is not looked up again.
+            size_t same = 0;
+            while (same < parts.size() && same < chain.size() && parts[same] == chainNames[same])
+                ++same;
+            chain.resize(same);
+            chainNames.resize(same);
+            for (size_t i = same; i < parts.size(); ++i) {
+                chain.push_back(&childOrNew(i == 0 ? root : *chain.back(), parts[i]));
+                chainNames.emplace_back(parts[i]);
+            }
             current = chain.back();
         } else if (kind == "key") {
             std::string digits = r.word();
@@ -513,7 +537,9 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
             if (auto problem = nameProblem(text); !problem.empty())
                 return fail(problem);
             chain.resize(level - 1);
+            chainNames.resize(level - 1);
             chain.push_back(&childOrNew(level == 1 ? root : *chain.back(), text));
+            chainNames.push_back(std::move(text));
             current = chain.back();
         } else if (kind == "sz" || kind == "dword" || kind == "none") {
             if (!current)

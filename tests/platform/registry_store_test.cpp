@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
