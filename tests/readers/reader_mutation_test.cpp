@@ -9,7 +9,15 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <ostream>
 #include <random>
+
+namespace qelfuzz {
+// Test names and failure messages show the reader by its name.
+void PrintTo(const Reader &reader, std::ostream *out) {
+    *out << reader.name;
+}
+} // namespace qelfuzz
 
 namespace {
 
