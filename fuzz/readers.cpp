@@ -1,9 +1,11 @@
 #include "readers.h"
 
+#include "climate/climat_info.h"
 #include "climate/climate_class.h"
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/climate_lib.h"
 #include "climate/climate_tables.h"
 #include "climate/postnr.h"
 #include "climate/sveby16_climate.h"
@@ -344,6 +346,39 @@ void readDetailedTemperatures(std::string_view bytes) {
     refusalAllowed([&] { qel::readDetailedTempFile(file.string()); });
 }
 
+void readSvebyHourly(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("Site 81-10 SvebySMHI.csv", bytes);
+    QuietClimateHost host(folder.path());
+    qel::SVEBY16_ClimateClass sveby(host);
+    auto target = std::make_unique<qel::DayPartTemperatures>();
+    refusalAllowed([&] { sveby.ReadHourFile(file.string(), ",", *target); });
+}
+
+template <class Read> void readClimateLibrary(std::string_view bytes, Read read) {
+    plat::LineReader lines = plat::LineReader::fromBytes(std::string(bytes), "fuzz.QEI");
+    auto library = std::make_unique<qel::ClimateLibClass>();
+    refusalAllowed([&] { read(*library, lines); });
+}
+
+void readEnergyLibrary(std::string_view bytes) {
+    readClimateLibrary(bytes, [](qel::ClimateLibClass &l, plat::LineReader &f) { l.ReadEnergy(f); });
+}
+
+void readAshraeLibrary(std::string_view bytes) {
+    readClimateLibrary(bytes, [](qel::ClimateLibClass &l, plat::LineReader &f) { l.ReadAshrae(f); });
+}
+
+void readAverageYearLibrary(std::string_view bytes) {
+    readClimateLibrary(bytes, [](qel::ClimateLibClass &l, plat::LineReader &f) { l.ReadAverageYear(f); });
+}
+
+void readClimateInfo(std::string_view bytes) {
+    plat::LineReader lines = plat::LineReader::fromBytes(std::string(bytes), "ClimateFiles.qei");
+    auto info = std::make_unique<qel::ClimatInfoClass>();
+    info->ReadFile(lines);
+}
+
 void readPostalCodes(std::string_view bytes) {
     InputFolder folder;
     folder.put("as.bin", bytes);
@@ -377,6 +412,11 @@ const std::vector<Reader> &readers() {
         {"climate_statistics", readClimateStatistics},
         {"climate_humidity", readClimateHumidity},
         {"detailed_temperatures", readDetailedTemperatures},
+        {"sveby_hourly", readSvebyHourly},
+        {"energy_library", readEnergyLibrary},
+        {"ashrae_library", readAshraeLibrary},
+        {"average_year_library", readAverageYearLibrary},
+        {"climate_info", readClimateInfo},
         {"postal_codes", readPostalCodes},
     };
     return all;
