@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -44,9 +43,9 @@ struct NamedValue {
 
 struct Node {
     std::string name;
-    std::vector<NamedValue> values;                       // in creation order
-    std::unordered_map<std::string, size_t> valueAt;      // folded name -> index into values
-    std::map<std::string, std::unique_ptr<Node>> subkeys; // by folded name, the listing order
+    std::vector<NamedValue> values;                                 // in creation order
+    std::unordered_map<std::string, size_t> valueAt;                // folded name -> index into values
+    std::unordered_map<std::string, std::unique_ptr<Node>> subkeys; // by folded name
 
     Node() = default;
     Node(const Node &) = delete;
@@ -102,9 +101,9 @@ std::string foldName(std::string_view s) {
 constexpr size_t kMaxDepth = 512;
 constexpr size_t kMaxNameLength = 255; // characters
 
-// The parts of a key path, as views into it.
-std::vector<std::string_view> keyParts(std::string_view key) {
-    std::vector<std::string_view> parts;
+// The parts of a key path, as views into it, into parts (reused from line to line).
+void keyParts(std::string_view key, std::vector<std::string_view> &parts) {
+    parts.clear();
     size_t start = 0;
     while (start <= key.size()) {
         size_t end = key.find_first_of("\\/", start);
@@ -114,7 +113,6 @@ std::vector<std::string_view> keyParts(std::string_view key) {
             parts.push_back(key.substr(start, end - start));
         start = end + 1;
     }
-    return parts;
 }
 
 std::vector<std::string> splitKey(std::string_view key) {
@@ -212,6 +210,20 @@ bool removeValue(Node &node, std::string_view name) {
         if (index > at)
             --index;
     return true;
+}
+
+// The subkeys in listing order: by folded name, in character-code order.
+std::vector<const Node *> listed(const Node &node) {
+    std::vector<std::pair<const std::string *, const Node *>> byName;
+    byName.reserve(node.subkeys.size());
+    for (const auto &[folded, child] : node.subkeys)
+        byName.emplace_back(&folded, child.get());
+    std::sort(byName.begin(), byName.end(), [](const auto &a, const auto &b) { return *a.first < *b.first; });
+    std::vector<const Node *> nodes;
+    nodes.reserve(byName.size());
+    for (const auto &entry : byName)
+        nodes.push_back(entry.second);
+    return nodes;
 }
 
 // A copy of the whole tree, made level by level.
@@ -345,8 +357,8 @@ std::string serialize(const Node &root) {
     out += '\n';
     // Depth first, in listing order, without recursion: each entry is a key still to write and its level.
     std::vector<std::pair<const Node *, size_t>> pending;
-    for (auto it = root.subkeys.rbegin(); it != root.subkeys.rend(); ++it)
-        pending.emplace_back(it->second.get(), 1);
+    for (auto children = listed(root); !children.empty(); children.pop_back())
+        pending.emplace_back(children.back(), 1);
     while (!pending.empty()) {
         auto [node, level] = pending.back();
         pending.pop_back();
@@ -356,8 +368,8 @@ std::string serialize(const Node &root) {
         appendQuoted(out, node->name);
         out += '\n';
         appendValues(out, *node);
-        for (auto it = node->subkeys.rbegin(); it != node->subkeys.rend(); ++it)
-            pending.emplace_back(it->second.get(), level + 1);
+        for (auto children = listed(*node); !children.empty(); children.pop_back())
+            pending.emplace_back(children.back(), level + 1);
     }
     out += kEnd;
     out += '\n';
@@ -468,7 +480,10 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
     Node *current = nullptr;
     // The key of each level that came last, for key lines that give a level.
     std::vector<Node *> chain;
-    std::vector<std::string> chainNames; // as the file spelled them
+    // Buffers that keep their room from line to line.
+    std::vector<std::string_view> parts;
+    std::string text;
+    std::string name;
     size_t lineNo = 0;
     size_t start = 0;
     auto fail = [&](const std::string &what) {
@@ -496,13 +511,12 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
             continue;
         }
         std::string kind = r.word();
-        std::string text;
         if (kind == kEnd) {
             state = Ended;
         } else if (kind == "key" && r.startsQuoted()) {
             if (!r.quoted(text, error))
                 return fail(error);
-            auto parts = keyParts(text);
+            keyParts(text, parts);
             if (parts.empty())
                 return fail("a key without a name");
             if (auto problem = keyProblem(parts); !problem.empty())
@@ -510,14 +524,11 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
             // Keys of one parent follow each other: the part of the path shared with the key before
             // is not looked up again.
             size_t same = 0;
-            while (same < parts.size() && same < chain.size() && parts[same] == chainNames[same])
+            while (same < parts.size() && same < chain.size() && parts[same] == chain[same]->name)
                 ++same;
             chain.resize(same);
-            chainNames.resize(same);
-            for (size_t i = same; i < parts.size(); ++i) {
+            for (size_t i = same; i < parts.size(); ++i)
                 chain.push_back(&childOrNew(i == 0 ? root : *chain.back(), parts[i]));
-                chainNames.emplace_back(parts[i]);
-            }
             current = chain.back();
         } else if (kind == "key") {
             std::string digits = r.word();
@@ -537,14 +548,11 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
             if (auto problem = nameProblem(text); !problem.empty())
                 return fail(problem);
             chain.resize(level - 1);
-            chainNames.resize(level - 1);
             chain.push_back(&childOrNew(level == 1 ? root : *chain.back(), text));
-            chainNames.push_back(std::move(text));
             current = chain.back();
         } else if (kind == "sz" || kind == "dword" || kind == "none") {
             if (!current)
                 return fail("a value before the first key");
-            std::string name;
             if (!r.quoted(name, error))
                 return fail(error);
             RegValue v;
@@ -795,7 +803,7 @@ std::vector<std::string> RegistryStore::subkeyNames(std::string_view key) const 
     refresh();
     std::vector<std::string> names;
     if (const Node *n = findNode(*root_, key))
-        for (const auto &[folded, child] : n->subkeys)
+        for (const Node *child : listed(*n))
             names.push_back(child->name);
     return names;
 }

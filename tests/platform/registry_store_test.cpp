@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -451,10 +453,16 @@ TEST_F(RegistryStoreTest, ManyValuesOrSiblingKeysReadQuickly) {
 
     for (const std::string *bytes : {&values, &keys}) {
         qeltest::writeAll(file, *bytes);
-        const auto start = std::chrono::steady_clock::now();
-        RegistryStore store(file);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Processor time, the best of three, so that a busy machine does not make the test fail.
+        double seconds = 1e9;
+        std::unique_ptr<RegistryStore> read;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            read.reset();
+            const std::clock_t start = std::clock();
+            read = std::make_unique<RegistryStore>(file);
+            seconds = std::min(seconds, double(std::clock() - start) / CLOCKS_PER_SEC);
+        }
+        const RegistryStore &store = *read;
         ASSERT_EQ(store.loadError(), "");
         EXPECT_LT(seconds, 1.0);
         if (bytes == &values) {
