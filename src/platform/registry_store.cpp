@@ -116,17 +116,9 @@ void keyParts(std::string_view key, std::vector<std::string_view> &parts) {
 }
 
 std::vector<std::string> splitKey(std::string_view key) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= key.size()) {
-        size_t end = key.find_first_of("\\/", start);
-        if (end == std::string_view::npos)
-            end = key.size();
-        if (end > start)
-            parts.emplace_back(key.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
+    std::vector<std::string_view> parts;
+    keyParts(key, parts);
+    return {parts.begin(), parts.end()};
 }
 
 size_t characterCount(std::string_view s) {
