@@ -313,6 +313,15 @@ void readProjectAreas(std::string_view bytes) {
     qel::SumProjectFileAreas(file.string());
 }
 
+void readBatchLayout(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    qel::NewProject(0);
+    qel::KeyValueFile file =
+        qel::KeyValueFile::forReading(plat::LineReader::fromBytes(std::string(bytes), "batch.qes"));
+    refusalAllowed([&] { qel::ReadWriteBatchFileKeys(file, qel::kRead, qel::project()); });
+}
+
 // ---- climate
 
 void readClimateFile(std::string_view bytes) {
@@ -408,6 +417,7 @@ const std::vector<Reader> &readers() {
         {"system_file", readSystemFile},
         {"design_building_file", readDesignBuildingFile},
         {"project_areas", readProjectAreas},
+        {"batch_layout", readBatchLayout},
         {"climate_file", readClimateFile},
         {"climate_statistics", readClimateStatistics},
         {"climate_humidity", readClimateHumidity},
