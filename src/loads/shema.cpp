@@ -385,6 +385,9 @@ std::int16_t Shema::filing(KeyValueFile &file, std::int16_t direction, std::stri
     };
     line(description, "String", "Shema:");
     line(Ntal, "Integer", "Ntal");
+    // A count read from the file is checked before it indexes the table.
+    if (direction == kRead && (Ntal < 0 || endRow() > kLastRow))
+        throw vb::SubscriptOutOfRange();
     line(Namn, "String", "Namn");
     line(OneStep, "Boolean", "OneStep");
     line(TwoStep, "Boolean", "TwoStep");

@@ -9,19 +9,28 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 // File layout (UTF-8, one item a line):
 //
-//   Kelvaro registry store 1
-//   key "HKEY_CURRENT_USER\\Software\\Kelvaro"
+//   Kelvaro registry store 2
+//   key 1 "HKEY_CURRENT_USER"
+//   key 2 "Software"
+//   key 3 "Kelvaro"
 //   sz "FirstDate" "2012/03/05"
 //   dword "ProjectFileMemoryNrMax" 10
 //   none "Qel_2012"
 //   end
 //
-// Every key has its own line with its full path, empty keys too, followed by its values. Texts are quoted;
-// inside quotes \\ \" \n \r \t \0 and \xHH (control characters and bytes that are not UTF-8) are escaped,
-// so any text survives. The closing "end" line shows that the file was not cut short.
+// Every key has its own line, empty keys too, followed by its values. A key line gives the key's level and
+// its own name; its parent is the key of the level above it that came last, so no line repeats a path and
+// the file grows with the tree, not with the depth times the tree. Files of layout 1 name each key by its
+// full path instead (key "HKEY_CURRENT_USER\\Software"); both forms are read. Texts are quoted; inside
+// quotes \\ \" \n \r \t \0 and \xHH (control characters and bytes that are not UTF-8) are escaped, so
+// any text survives. The closing "end" line shows that the file was not cut short.
+//
+// As on the original platform, a key path has at most 512 levels and a key name at most 255 characters;
+// a file with a deeper or longer key is damaged.
 
 namespace plat {
 
@@ -34,8 +43,27 @@ struct NamedValue {
 
 struct Node {
     std::string name;
-    std::vector<NamedValue> values; // in creation order
-    std::vector<Node> subkeys;      // sorted by folded name
+    std::vector<NamedValue> values;                                 // in creation order
+    std::unordered_map<std::string, size_t> valueAt;                // folded name -> index into values
+    std::unordered_map<std::string, std::unique_ptr<Node>> subkeys; // by folded name
+
+    Node() = default;
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+    // Takes the subtree apart level by level, so that a deep tree does not recurse once per level.
+    ~Node() {
+        std::vector<std::unique_ptr<Node>> pending;
+        for (auto &[folded, child] : subkeys)
+            pending.push_back(std::move(child));
+        subkeys.clear();
+        while (!pending.empty()) {
+            std::unique_ptr<Node> n = std::move(pending.back());
+            pending.pop_back();
+            for (auto &[folded, child] : n->subkeys)
+                pending.push_back(std::move(child));
+            n->subkeys.clear();
+        }
+    }
 };
 
 } // namespace registry_detail
@@ -46,73 +74,92 @@ using registry_detail::NamedValue;
 using registry_detail::Node;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHeader = "Kelvaro registry store 1";
+constexpr std::string_view kHeader = "Kelvaro registry store 2";
+constexpr std::string_view kHeaderLayout1 = "Kelvaro registry store 1";
 constexpr std::string_view kEnd = "end";
 
 // Upper case, as the Windows registry compares names: ASCII and the Latin-1 letters (à-þ to À-Þ, ÿ to Ÿ).
 std::string foldName(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
         if (c >= 'a' && c <= 'z') {
-            out += static_cast<char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            unsigned char d = static_cast<unsigned char>(out[i + 1]);
             if (d == 0xBF) { // ÿ
-                out += "\xC5\xB8";
-            } else {
-                out += static_cast<char>(c);
-                out += static_cast<char>(d >= 0xA0 && d <= 0xBE && d != 0xB7 ? d - 0x20 : d); // not ÷
+                out.replace(i, 2, "\xC5\xB8");
+            } else if (d >= 0xA0 && d <= 0xBE && d != 0xB7) { // not ÷
+                out[i + 1] = static_cast<char>(d - 0x20);
             }
             ++i;
-        } else {
-            out += static_cast<char>(c);
         }
     }
     return out;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    return foldName(a) == foldName(b);
-}
+constexpr size_t kMaxDepth = 512;
+constexpr size_t kMaxNameLength = 255; // characters
 
-std::vector<std::string> splitKey(std::string_view key) {
-    std::vector<std::string> parts;
+// The parts of a key path, as views into it, into parts (reused from line to line).
+void keyParts(std::string_view key, std::vector<std::string_view> &parts) {
+    parts.clear();
     size_t start = 0;
     while (start <= key.size()) {
         size_t end = key.find_first_of("\\/", start);
         if (end == std::string_view::npos)
             end = key.size();
         if (end > start)
-            parts.emplace_back(key.substr(start, end - start));
+            parts.push_back(key.substr(start, end - start));
         start = end + 1;
     }
-    return parts;
 }
 
-constexpr auto byFoldedName = [](const Node &n, const std::string &folded) {
-    return foldName(n.name) < folded;
-};
+std::vector<std::string> splitKey(std::string_view key) {
+    std::vector<std::string_view> parts;
+    keyParts(key, parts);
+    return {parts.begin(), parts.end()};
+}
+
+size_t characterCount(std::string_view s) {
+    return static_cast<size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Why a key name cannot be stored; empty when it can.
+std::string nameProblem(std::string_view name) {
+    if (characterCount(name) > kMaxNameLength)
+        return "a key name is longer than " + std::to_string(kMaxNameLength) + " characters";
+    return {};
+}
+
+// Why a key path cannot be stored; empty when it can.
+template <class Part> std::string keyProblem(const std::vector<Part> &parts) {
+    if (parts.size() > kMaxDepth)
+        return "a key is more than " + std::to_string(kMaxDepth) + " levels deep";
+    for (const auto &p : parts)
+        if (auto problem = nameProblem(p); !problem.empty())
+            return problem;
+    return {};
+}
 
 template <class N> N *findChild(N &node, std::string_view name) {
-    std::string folded = foldName(name);
-    auto it = std::lower_bound(node.subkeys.begin(), node.subkeys.end(), folded, byFoldedName);
-    return it != node.subkeys.end() && foldName(it->name) == folded ? &*it : nullptr;
+    auto it = node.subkeys.find(foldName(name));
+    return it != node.subkeys.end() ? it->second.get() : nullptr;
 }
 
-Node &childOrNew(Node &node, const std::string &name) {
-    if (Node *found = findChild(node, name))
-        return *found;
-    auto it = std::lower_bound(node.subkeys.begin(), node.subkeys.end(), foldName(name), byFoldedName);
-    Node fresh;
-    fresh.name = name;
-    return *node.subkeys.insert(it, std::move(fresh));
+Node &childOrNew(Node &node, std::string_view name) {
+    auto [it, added] = node.subkeys.try_emplace(foldName(name));
+    if (added) {
+        it->second = std::make_unique<Node>();
+        it->second->name = std::string(name);
+    }
+    return *it->second;
 }
 
 template <class N> N *findNode(N &root, std::string_view key) {
     auto parts = splitKey(key);
-    if (parts.empty())
+    if (parts.empty() || parts.size() > kMaxDepth)
         return nullptr;
     N *n = &root;
     for (const auto &p : parts) {
@@ -131,21 +178,63 @@ Node &nodeOrNew(Node &root, const std::vector<std::string> &parts) {
 }
 
 const NamedValue *findValue(const Node &node, std::string_view name) {
-    for (const auto &v : node.values)
-        if (sameName(v.name, name))
-            return &v;
-    return nullptr;
+    auto it = node.valueAt.find(foldName(name));
+    return it != node.valueAt.end() ? &node.values[it->second] : nullptr;
 }
 
 // An existing value keeps the case of its name, as in the Windows registry.
 void setValue(Node &node, std::string_view name, const RegValue &v) {
-    for (auto &existing : node.values) {
-        if (sameName(existing.name, name)) {
-            existing.value = v;
-            return;
+    auto [it, added] = node.valueAt.try_emplace(foldName(name), node.values.size());
+    if (added)
+        node.values.push_back({std::string(name), v});
+    else
+        node.values[it->second].value = v;
+}
+
+bool removeValue(Node &node, std::string_view name) {
+    auto it = node.valueAt.find(foldName(name));
+    if (it == node.valueAt.end())
+        return false;
+    const size_t at = it->second;
+    node.valueAt.erase(it);
+    node.values.erase(node.values.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto &[folded, index] : node.valueAt)
+        if (index > at)
+            --index;
+    return true;
+}
+
+// The subkeys in listing order: by folded name, in character-code order.
+std::vector<const Node *> listed(const Node &node) {
+    std::vector<std::pair<const std::string *, const Node *>> byName;
+    byName.reserve(node.subkeys.size());
+    for (const auto &[folded, child] : node.subkeys)
+        byName.emplace_back(&folded, child.get());
+    std::sort(byName.begin(), byName.end(), [](const auto &a, const auto &b) { return *a.first < *b.first; });
+    std::vector<const Node *> nodes;
+    nodes.reserve(byName.size());
+    for (const auto &entry : byName)
+        nodes.push_back(entry.second);
+    return nodes;
+}
+
+// A copy of the whole tree, made level by level.
+std::unique_ptr<Node> copyTree(const Node &root) {
+    auto copy = std::make_unique<Node>();
+    std::vector<std::pair<const Node *, Node *>> pending{{&root, copy.get()}};
+    while (!pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        to->name = from->name;
+        to->values = from->values;
+        to->valueAt = from->valueAt;
+        for (const auto &[folded, child] : from->subkeys) {
+            auto &made = to->subkeys[folded];
+            made = std::make_unique<Node>();
+            pending.emplace_back(child.get(), made.get());
         }
     }
-    node.values.push_back({std::string(name), v});
+    return copy;
 }
 
 // ---- writing the file ----
@@ -231,10 +320,7 @@ void appendQuoted(std::string &out, std::string_view s) {
     out += '"';
 }
 
-void appendNode(std::string &out, const Node &node, const std::string &path) {
-    out += "key ";
-    appendQuoted(out, path);
-    out += '\n';
+void appendValues(std::string &out, const Node &node) {
     for (const auto &v : node.values) {
         switch (v.value.type) {
         case RegType::String:
@@ -256,15 +342,27 @@ void appendNode(std::string &out, const Node &node, const std::string &path) {
         }
         out += '\n';
     }
-    for (const auto &child : node.subkeys)
-        appendNode(out, child, path + "\\" + child.name);
 }
 
 std::string serialize(const Node &root) {
     std::string out(kHeader);
     out += '\n';
-    for (const auto &hive : root.subkeys)
-        appendNode(out, hive, hive.name);
+    // Depth first, in listing order, without recursion: each entry is a key still to write and its level.
+    std::vector<std::pair<const Node *, size_t>> pending;
+    for (auto children = listed(root); !children.empty(); children.pop_back())
+        pending.emplace_back(children.back(), 1);
+    while (!pending.empty()) {
+        auto [node, level] = pending.back();
+        pending.pop_back();
+        out += "key ";
+        out += std::to_string(level);
+        out += ' ';
+        appendQuoted(out, node->name);
+        out += '\n';
+        appendValues(out, *node);
+        for (auto children = listed(*node); !children.empty(); children.pop_back())
+            pending.emplace_back(children.back(), level + 1);
+    }
     out += kEnd;
     out += '\n';
     return out;
@@ -279,6 +377,11 @@ public:
     bool atEnd() {
         skipBlanks();
         return pos_ == line_.size();
+    }
+
+    bool startsQuoted() {
+        skipBlanks();
+        return pos_ < line_.size() && line_[pos_] == '"';
     }
 
     std::string word() {
@@ -298,13 +401,17 @@ public:
         }
         ++pos_;
         while (pos_ < line_.size()) {
+            // Plain text up to the next quote or escape in one piece.
+            size_t plain = line_.find_first_of("\"\\", pos_);
+            if (plain == std::string_view::npos)
+                plain = line_.size();
+            out.append(line_.substr(pos_, plain - pos_));
+            pos_ = plain;
+            if (pos_ == line_.size())
+                break;
             char c = line_[pos_++];
             if (c == '"')
                 return true;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
             if (pos_ == line_.size())
                 break;
             char e = line_[pos_++];
@@ -363,6 +470,12 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
         return true; // nothing was ever stored
     enum { Header, Body, Ended } state = Header;
     Node *current = nullptr;
+    // The key of each level that came last, for key lines that give a level.
+    std::vector<Node *> chain;
+    // Buffers that keep their room from line to line.
+    std::vector<std::string_view> parts;
+    std::string text;
+    std::string name;
     size_t lineNo = 0;
     size_t start = 0;
     auto fail = [&](const std::string &what) {
@@ -384,26 +497,54 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
         if (state == Ended)
             return fail("text after the end line");
         if (state == Header) {
-            if (line != kHeader)
+            if (line != kHeader && line != kHeaderLayout1)
                 return fail("the first line is not \"" + std::string(kHeader) + "\"");
             state = Body;
             continue;
         }
         std::string kind = r.word();
-        std::string text;
         if (kind == kEnd) {
             state = Ended;
-        } else if (kind == "key") {
+        } else if (kind == "key" && r.startsQuoted()) {
             if (!r.quoted(text, error))
                 return fail(error);
-            auto parts = splitKey(text);
+            keyParts(text, parts);
             if (parts.empty())
                 return fail("a key without a name");
-            current = &nodeOrNew(root, parts);
+            if (auto problem = keyProblem(parts); !problem.empty())
+                return fail(problem);
+            // Keys of one parent follow each other: the part of the path shared with the key before
+            // is not looked up again.
+            size_t same = 0;
+            while (same < parts.size() && same < chain.size() && parts[same] == chain[same]->name)
+                ++same;
+            chain.resize(same);
+            for (size_t i = same; i < parts.size(); ++i)
+                chain.push_back(&childOrNew(i == 0 ? root : *chain.back(), parts[i]));
+            current = chain.back();
+        } else if (kind == "key") {
+            std::string digits = r.word();
+            size_t level = 0;
+            auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+            if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || level == 0)
+                return fail("\"" + digits + "\" is not a key level");
+            if (level > kMaxDepth)
+                return fail("a key is more than " + std::to_string(kMaxDepth) + " levels deep");
+            if (level > chain.size() + 1)
+                return fail("a key of level " + digits + " without a key of level " +
+                            std::to_string(level - 1) + " before it");
+            if (!r.quoted(text, error))
+                return fail(error);
+            if (text.empty() || text.find_first_of("\\/") != std::string::npos)
+                return fail("\"" + text + "\" is not a key name");
+            if (auto problem = nameProblem(text); !problem.empty())
+                return fail(problem);
+            chain.resize(level - 1);
+            chain.push_back(&childOrNew(level == 1 ? root : *chain.back(), text));
+            current = chain.back();
         } else if (kind == "sz" || kind == "dword" || kind == "none") {
             if (!current)
                 return fail("a value before the first key");
-            std::string name;
             if (!r.quoted(name, error))
                 return fail(error);
             RegValue v;
@@ -580,13 +721,13 @@ template <class Edit> WriteResult RegistryStore::change(Edit edit) {
     refresh();
     if (!readable_)
         return failed(loadError_);
-    Node next = *root_;
-    std::string error = edit(next);
+    std::unique_ptr<Node> next = copyTree(*root_);
+    std::string error = edit(*next);
     if (!error.empty())
         return failed(error);
-    auto r = save(next);
+    auto r = save(*next);
     if (r)
-        *root_ = std::move(next);
+        root_ = std::move(next);
     return r;
 }
 
@@ -618,6 +759,8 @@ WriteResult RegistryStore::writeValue(std::string_view key, std::string_view nam
         auto parts = splitKey(key);
         if (parts.empty())
             return "Cannot write the value " + inQuotes(name) + ": no key given";
+        if (auto problem = keyProblem(parts); !problem.empty())
+            return "Cannot write the value " + inQuotes(name) + ": " + problem;
         setValue(nodeOrNew(root, parts), name, v);
         return {};
     });
@@ -636,6 +779,8 @@ WriteResult RegistryStore::createKey(std::string_view key) {
         auto parts = splitKey(key);
         if (parts.empty())
             return "Cannot create a key without a name";
+        if (auto problem = keyProblem(parts); !problem.empty())
+            return "Cannot create the key: " + problem;
         nodeOrNew(root, parts);
         return {};
     });
@@ -650,8 +795,8 @@ std::vector<std::string> RegistryStore::subkeyNames(std::string_view key) const 
     refresh();
     std::vector<std::string> names;
     if (const Node *n = findNode(*root_, key))
-        for (const auto &child : n->subkeys)
-            names.push_back(child.name);
+        for (const Node *child : listed(*n))
+            names.push_back(child->name);
     return names;
 }
 
@@ -669,11 +814,8 @@ WriteResult RegistryStore::deleteValue(std::string_view key, std::string_view na
         Node *n = findNode(root, key);
         if (!n)
             return "The key " + inQuotes(key) + " does not exist";
-        auto it = std::find_if(n->values.begin(), n->values.end(),
-                               [&](const NamedValue &v) { return sameName(v.name, name); });
-        if (it == n->values.end())
+        if (!removeValue(*n, name))
             return "The key " + inQuotes(key) + " has no value " + inQuotes(name);
-        n->values.erase(it);
         return {};
     });
 }
@@ -695,7 +837,7 @@ std::string removeKey(Node &root, std::string_view key, bool withSubkeys) {
         return "The key " + inQuotes(key) + " does not exist";
     if (!withSubkeys && !target->subkeys.empty())
         return "The key " + inQuotes(key) + " has subkeys and is not deleted";
-    parent->subkeys.erase(parent->subkeys.begin() + (target - parent->subkeys.data()));
+    parent->subkeys.erase(foldName(parts.back()));
     return {};
 }
 

@@ -2,10 +2,11 @@
 // Our stand-in for the Windows registry: a tree of keys holding typed values, kept in one text file.
 //
 // Keys are written as paths whose first component is the root ("HKEY_CURRENT_USER\Software\Kelvaro");
-// "\" and "/" both separate components, and empty components are skipped. Key and value names compare
-// without regard to case (ASCII and Latin-1 letters, so "Å" matches "å") but keep the case they were
-// created with. Value names are not split: a value may be named "C:\Program Files\x.exe". The empty value
-// name is the key's default value.
+// "\" and "/" both separate components, and empty components are skipped. As on Windows, a key path has at
+// most 512 components of at most 255 characters each: writing a deeper or longer key fails, and a file that
+// holds one is damaged. Key and value names compare without regard to case (ASCII and Latin-1 letters, so
+// "Å" matches "å") but keep the case they were created with. Value names are not split: a value may be
+// named "C:\Program Files\x.exe". The empty value name is the key's default value.
 //
 // Listings, as the Windows registry gives them: subkeys sorted by their upper-cased names in character-code
 // order ("Alpha", "beta", "Zeta", "_x", "Åtgärd"), values in the order they were created.

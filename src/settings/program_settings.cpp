@@ -71,6 +71,179 @@ ProgramSettings::ProgramSettings() : language_(std::make_unique<qel::Language>()
 
 ProgramSettings::~ProgramSettings() = default;
 
+ProgramSettings::ProgramSettings(ReadingCopy, const ProgramSettings &live, const std::string &curdir)
+    : language_(std::make_unique<qel::Language>(*live.language_)) {
+    SROOTDIR = live.SROOTDIR;
+    SROOTDIRTOT = live.SROOTDIRTOT;
+    SLANGUAGE = live.SLANGUAGE;
+    Wsx = live.Wsx;
+    SCURRENCY = live.SCURRENCY;
+    SMONTHOUSANDSEP = live.SMONTHOUSANDSEP;
+    SMONDECIMALSEP = live.SMONDECIMALSEP;
+    STHOUSAND = live.STHOUSAND;
+    SDECIMAL = live.SDECIMAL;
+    SDECIMALINV = live.SDECIMALINV;
+    gs_ = std::make_shared<ShemaGrupp>();
+    NewSets(curdir);
+    for (int i = 0; i < Adress::kSlots; ++i)
+        LAdress.AressReg(i) = *const_cast<ProgramSettings &>(live).LAdress.AressReg(i).CopyOf();
+    language_->DefinedLanguage = live.language_->DefinedLanguage;
+    TotalAnalys_Fav_Ant = live.TotalAnalys_Fav_Ant;
+    totalAnalysFavName_ = live.totalAnalysFavName_;
+    totalAnalysFavFile_ = live.totalAnalysFavFile_;
+    stdPr1_ = live.stdPr1_;
+    stdPr2_ = live.stdPr2_;
+    stdPr2a_ = live.stdPr2a_;
+    stdPr3_ = live.stdPr3_;
+}
+
+void ProgramSettings::takeRecord(ProgramSettings &from) {
+    // In the order of the record.
+    Name = std::move(from.Name);
+    AnserString = std::move(from.AnserString);
+    AnserString2 = std::move(from.AnserString2);
+    AnserString3 = std::move(from.AnserString3);
+    AnserLogical = from.AnserLogical;
+    *gs_ = std::move(*from.gs_); // the group itself stays: others may hold it
+    PrimEnergySort = from.PrimEnergySort;
+    DontUseReg = from.DontUseReg;
+    ProgramVersion = from.ProgramVersion;
+    Pl_BalMem = from.Pl_BalMem;
+    Pl_RetMem = from.Pl_RetMem;
+    Pl_OutMem = from.Pl_OutMem;
+    SKALA = from.SKALA;
+    Pv_Enlarge = from.Pv_Enlarge;
+    Symetri = from.Symetri;
+    for (int i = 0; i < Adress::kSlots; ++i)
+        LAdress.AressReg(i) = from.LAdress.AressReg(i);
+    FirstDate = std::move(from.FirstDate);
+    LatestDate = std::move(from.LatestDate);
+    projectFileMemoryNrMax_ = from.projectFileMemoryNrMax_;
+    ProjectFileMemoryNrAct = from.ProjectFileMemoryNrAct;
+    projectFileMemory_ = std::move(from.projectFileMemory_);
+    Pver = std::move(from.Pver);
+    Timbas = from.Timbas;
+    Tidskonstant = from.Tidskonstant;
+    toolbar = from.toolbar;
+    AutoCalc = from.AutoCalc;
+    AutoView = from.AutoView;
+    CheckChange = from.CheckChange;
+    ColorMeny = from.ColorMeny;
+    ProgramSettings *printsParent = prints_.Parent();
+    prints_ = from.prints_;
+    prints_.setParent(printsParent);
+    Raster = from.Raster;
+    SelHoleCoke = from.SelHoleCoke;
+    ManuelScale = from.ManuelScale;
+    MScale = from.MScale;
+    ResPer_m2 = from.ResPer_m2;
+    ResPer_m2Co = from.ResPer_m2Co;
+    ResDecimals = from.ResDecimals;
+    ResPrefix = from.ResPrefix;
+    ResPrefixCo = from.ResPrefixCo;
+    ResTArea = from.ResTArea;
+    Temptyp = from.Temptyp;
+    FixTyp = from.FixTyp;
+    limitValue_ = from.limitValue_;
+    lPsDirectory_ = std::move(from.lPsDirectory_);
+    NewStart = from.NewStart;
+    diagOptionM2_ = from.diagOptionM2_;
+    Grunden_Top = from.Grunden_Top;
+    Grunden_Left = from.Grunden_Left;
+    Grunden_Height = from.Grunden_Height;
+    Grunden_Width = from.Grunden_Width;
+    Grunden_WindowState = from.Grunden_WindowState;
+    Grunden_WindowStateOld = from.Grunden_WindowStateOld;
+    OptionTap = from.OptionTap;
+    lineColor_ = from.lineColor_;
+    partdesk_ = from.partdesk_;
+    HourScale = from.HourScale;
+    SelectedPrinter = from.SelectedPrinter;
+    Batch_minne = from.Batch_minne;
+    Batch_andel_0 = from.Batch_andel_0;
+    Batch_andel_1 = from.Batch_andel_1;
+    Batch_file_0 = std::move(from.Batch_file_0);
+    Batch_file_1 = std::move(from.Batch_file_1);
+    language_->DefinedLanguage = std::move(from.language_->DefinedLanguage);
+    countFormMax_ = from.countFormMax_;
+    EkonomiMode = from.EkonomiMode;
+    EkonomiFärg = from.EkonomiFärg;
+    isa = from.isa;
+    ClimatInputMode = from.ClimatInputMode;
+    StaplesPropEMax = from.StaplesPropEMax;
+    StaplesPropEMin = from.StaplesPropEMin;
+    StaplesPropENrSi = from.StaplesPropENrSi;
+    StaplesPropPMax = from.StaplesPropPMax;
+    StaplesPropPTic = from.StaplesPropPTic;
+    StaplesPropELab = from.StaplesPropELab;
+    StaplesPropETic = from.StaplesPropETic;
+    StaplesPropPLab = from.StaplesPropPLab;
+    StaplesPropPMin = from.StaplesPropPMin;
+    StaplesPropPNrSi = from.StaplesPropPNrSi;
+    StaplesPropEAuto = from.StaplesPropEAuto;
+    StaplesPropPAuto = from.StaplesPropPAuto;
+    StaplesPropESort = from.StaplesPropESort;
+    StaplesPropPSort = from.StaplesPropPSort;
+    UseEnergyCost = from.UseEnergyCost;
+    UsePowerCost = from.UsePowerCost;
+    EnergyCostSort = std::move(from.EnergyCostSort);
+    PowerCostSort = std::move(from.PowerCostSort);
+    EnergyCostHeat = from.EnergyCostHeat;
+    PowerCostHeat = from.PowerCostHeat;
+    EnergyCostElectr = from.EnergyCostElectr;
+    PowerCostElectr = from.PowerCostElectr;
+    EnergyCostCool = from.EnergyCostCool;
+    PowerCostCool = from.PowerCostCool;
+    StaplesPropMaxCol = from.StaplesPropMaxCol;
+    StaplesPropNrOfCol = from.StaplesPropNrOfCol;
+    StaplesPropAutoStore = from.StaplesPropAutoStore;
+    StaplesPropAutoStoreInCol = from.StaplesPropAutoStoreInCol;
+    StaplesPropAutoStoreName = std::move(from.StaplesPropAutoStoreName);
+    StaplesPropShowInternalElec = from.StaplesPropShowInternalElec;
+    StaplesPropCompare = from.StaplesPropCompare;
+    CostSame = from.CostSame;
+    UseEnergyCostTable = from.UseEnergyCostTable;
+    UsePowerCostTable = from.UsePowerCostTable;
+    StaplesPropESortText = std::move(from.StaplesPropESortText);
+    StaplesPropPSortText = std::move(from.StaplesPropPSortText);
+    StaplesNrOfDecimals = from.StaplesNrOfDecimals;
+    StaplesDigs = from.StaplesDigs;
+    StaplesPropStacking = from.StaplesPropStacking;
+    stapleSizeDataNrOf = from.stapleSizeDataNrOf;
+    for (int i = 0; i <= 100; ++i) {
+        auto &mine = stapleSizeData_.at(i);
+        auto &theirs = from.stapleSizeData_.at(i);
+        if (mine && theirs)
+            *mine = *theirs; // an element others may point at stays the same object
+        else
+            mine = std::move(theirs);
+    }
+    StaplesPropBW = from.StaplesPropBW;
+    StaplesPropCool = from.StaplesPropCool;
+    Precentation_Mode_G = from.Precentation_Mode_G;
+    Precentation_Mode_D = from.Precentation_Mode_D;
+    Precentation_Mode_PE = from.Precentation_Mode_PE;
+    Precentation_Mode_Select = from.Precentation_Mode_Select;
+    Indata_Mode = from.Indata_Mode;
+    pageHeader_ = std::move(from.pageHeader_);
+    SortIndex_max = from.SortIndex_max;
+    SortIndex_low = from.SortIndex_low;
+    SortIndex_HygDay = from.SortIndex_HygDay;
+    SortIndex_HygNight = from.SortIndex_HygNight;
+    WorkingMode = from.WorkingMode;
+    TypeStart1 = std::move(from.TypeStart1);
+    TypeStart2 = std::move(from.TypeStart2);
+    TypeStart3 = std::move(from.TypeStart3);
+    stdPr1_ = from.stdPr1_;
+    stdPr2_ = from.stdPr2_;
+    stdPr2a_ = from.stdPr2a_;
+    stdPr3_ = from.stdPr3_;
+    GetBBRZone = from.GetBBRZone;
+    TotalAnalys_Fav_Ant = from.TotalAnalys_Fav_Ant;
+    totalAnalysFavName_ = std::move(from.totalAnalysFavName_);
+    totalAnalysFavFile_ = std::move(from.totalAnalysFavFile_);
+}
+
 void ProgramSettings::NewSets(const std::string &curdir) {
     language_->Initialize(SLANGUAGE);
     language_->Parent = this;

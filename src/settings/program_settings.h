@@ -370,6 +370,13 @@ private:
         return a[static_cast<size_t>(i)];
     }
 
+    // A bare object to read the settings file into, with the live object's signs, language and folders and
+    // the record's defaults; it touches neither the system nor the globals.
+    struct ReadingCopy {};
+    ProgramSettings(ReadingCopy, const ProgramSettings &live, const std::string &curdir);
+    // Moves the settings record (every field that filing reads) out of from into this object.
+    void takeRecord(ProgramSettings &from);
+
     // The settings file was found damaged; the next save keeps a copy of it first.
     std::optional<std::filesystem::path> damagedIniFile_;
 

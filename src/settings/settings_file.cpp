@@ -12,6 +12,7 @@
 #include "settings/user_messages.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace qel {
 
@@ -146,14 +147,18 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
 
     std::int16_t r = kRecordGoesOn;
     std::optional<KeyValueFile> file;
+    // Read into a copy and take the record only when the reading got through: a file damaged halfway
+    // leaves nothing half-read behind in the live settings.
+    std::unique_ptr<ProgramSettings> read;
     try {
         if (iniFileVersion(*found) <= kCurrentLayoutAbove)
             return 1; // an older layout: left unread, the defaults stay
         file.emplace(settingsFileForReading(*found));
         if (!file->atEnd())
             file->readLine(); // the header
+        read.reset(new ProgramSettings(ReadingCopy{}, *this, folderOfIniFile(Filename)));
         std::string name = "Read";
-        r = filing(*file, kRead, name);
+        r = read->filing(*file, kRead, name);
     } catch (const std::exception &e) {
         // Damage the record cannot get past: a number that does not fit, a count beyond its list, a file
         // that cannot be read. The program goes on with its defaults; the file stays as it is.
@@ -179,6 +184,7 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
         NewSets(folderOfIniFile(Filename));
         return kAnswerYes;
     }
+    takeRecord(*read);
     return 1;
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -235,6 +238,13 @@ TEST_F(RegistryStoreTest, DamagedFileGivesAnErrorAndIsKept) {
         "Kelvaro registry store 1\nsz \"x\" \"1\"\nkey \"HKEY_CURRENT_USER\\\\A\"\nend\n",
         "Kelvaro registry store 1\nkey \"\"\nend\n",
         good + "sz \"late\" \"1\"\n",
+        // Keys given by their level: a level skipped, no level, a name that is a path.
+        "Kelvaro registry store 2\nkey 2 \"A\"\nend\n",
+        "Kelvaro registry store 2\nkey 1 \"HKEY_CURRENT_USER\"\nkey 3 \"A\"\nsz \"x\" \"1\"\nend\n",
+        "Kelvaro registry store 2\nkey 0 \"HKEY_CURRENT_USER\"\nend\n",
+        "Kelvaro registry store 2\nkey x \"HKEY_CURRENT_USER\"\nend\n",
+        "Kelvaro registry store 2\nkey 1 \"HKEY_CURRENT_USER\\\\A\"\nsz \"x\" \"1\"\nend\n",
+        "Kelvaro registry store 2\nkey 1 \"\"\nend\n",
     };
     for (const auto &bytes : damaged) {
         SCOPED_TRACE(bytes);
@@ -335,6 +345,138 @@ TEST_F(RegistryStoreTest, StoresOnOneFileSeeEachOthersChanges) {
     // A store removed from disk by another program reads as empty.
     std::filesystem::remove(file);
     EXPECT_FALSE(a.keyExists(kProgramKey));
+}
+
+// A store file of layout 1 whose one key has the given parts below HKEY_CURRENT_USER.
+std::string storeWithKey(size_t parts, const std::string &part) {
+    std::string key = "HKEY_CURRENT_USER";
+    for (size_t i = 0; i < parts; ++i)
+        key += "\\\\" + part;
+    return "Kelvaro registry store 1\nkey \"" + key + "\"\nsz \"v\" \"deep\"\nend\n";
+}
+
+std::string keyOf(size_t parts, const std::string &part) {
+    std::string key = "HKEY_CURRENT_USER";
+    for (size_t i = 0; i < parts; ++i)
+        key += "\\" + part;
+    return key;
+}
+
+TEST_F(RegistryStoreTest, KeysDeeperOrLongerThanThePlatformAllowsMakeTheFileDamaged) {
+    const std::string longest(255, 'k');
+    std::string longestSwedish;
+    for (int i = 0; i < 255; ++i)
+        longestSwedish += "å"; // characters, not bytes
+    struct Case {
+        size_t parts; // below the root
+        std::string part;
+        bool fits;
+        std::string why;
+    };
+    const Case cases[] = {
+        {511, "a", true, ""},   {512, "a", false, "512 levels"}, {50000, "a", false, "512 levels"},
+        {1, longest, true, ""}, {1, longestSwedish, true, ""},   {1, longest + "k", false, "255 characters"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.parts) + " parts of " + std::to_string(c.part.size()) + " bytes");
+        const std::string bytes = storeWithKey(c.parts, c.part);
+        qeltest::writeAll(file, bytes);
+        std::filesystem::remove(file.string() + ".damaged");
+        {
+            RegistryStore store(file);
+            if (c.fits) {
+                EXPECT_EQ(store.loadError(), "");
+                EXPECT_EQ(store.readString(keyOf(c.parts, c.part), "v"), "deep");
+                // The tree is copied for a change, written and read back whole.
+                ASSERT_TRUE(store.writeString(keyOf(c.parts, c.part), "w", "2"));
+                RegistryStore reopened(file);
+                EXPECT_EQ(reopened.loadError(), "");
+                EXPECT_EQ(reopened.readString(keyOf(c.parts, c.part), "v"), "deep");
+                EXPECT_EQ(reopened.readString(keyOf(c.parts, c.part), "w"), "2");
+                continue;
+            }
+            EXPECT_NE(store.loadError().find("damaged"), std::string::npos) << store.loadError();
+            EXPECT_NE(store.loadError().find(c.why), std::string::npos) << store.loadError();
+            EXPECT_FALSE(store.keyExists("HKEY_CURRENT_USER"));
+            ASSERT_TRUE(store.writeString("HKEY_CURRENT_USER\\B", "y", "2"));
+        }
+        EXPECT_EQ(qeltest::readAll(file.string() + ".damaged"), bytes);
+    }
+}
+
+TEST_F(RegistryStoreTest, KeysBeyondTheLimitsAreNotWritten) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString("HKEY_CURRENT_USER\\Kept", "x", "1"));
+    const std::string before = qeltest::readAll(file);
+    for (const std::string &key : {keyOf(512, "a"), keyOf(1, std::string(256, 'k'))}) {
+        auto written = store.writeString(key, "v", "1");
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(written.error.empty());
+        EXPECT_FALSE(store.createKey(key));
+        EXPECT_EQ(qeltest::readAll(file), before);
+    }
+    EXPECT_TRUE(store.writeString(keyOf(511, "a"), "v", "1"));
+}
+
+TEST_F(RegistryStoreTest, ADeepKeyIsWrittenWithoutRepeatingItsPath) {
+    const std::string part = "level_name";
+    // A value on every level, so that every key has its own line.
+    std::string bytes = "Kelvaro registry store 1\n";
+    std::string key = "HKEY_CURRENT_USER";
+    for (size_t n = 0; n < 511; ++n) {
+        key += "\\\\" + part;
+        bytes += "key \"" + key + "\"\nsz \"v\" \"" + std::to_string(n) + "\"\n";
+    }
+    bytes += "end\n";
+    qeltest::writeAll(file, bytes);
+    RegistryStore store(file);
+    ASSERT_EQ(store.loadError(), "");
+    ASSERT_TRUE(store.writeNumber("HKEY_CURRENT_USER", "n", 1));
+    // Repeating every path would take about 1.5 MB; each key's own name takes some 30 bytes a level.
+    EXPECT_LT(qeltest::readAll(file).size(), 40000u);
+    RegistryStore reopened(file);
+    EXPECT_EQ(reopened.readString(keyOf(511, part), "v"), "510");
+    EXPECT_EQ(reopened.readString(keyOf(200, part), "v"), "199");
+    EXPECT_EQ(reopened.readNumber("HKEY_CURRENT_USER", "n"), 1);
+}
+
+TEST_F(RegistryStoreTest, ManyValuesOrSiblingKeysReadQuickly) {
+    // Sizes of stores that once took seconds to read; a generous bound that holds under the sanitizers.
+    std::string values = "Kelvaro registry store 1\nkey \"HKEY_CURRENT_USER\\\\Many\"\n";
+    for (int i = 0; i < 20000; ++i)
+        values += "dword \"Value" + std::to_string(i) + "\" " + std::to_string(i) + "\n";
+    values += "end\n";
+    std::string keys = "Kelvaro registry store 1\n";
+    for (int i = 40000; i-- > 0;) // backwards: each key sorts before the ones already read
+        keys += "key \"HKEY_CURRENT_USER\\\\Many\\\\Key" + std::to_string(i) + "\"\n";
+    keys += "end\n";
+
+    for (const std::string *bytes : {&values, &keys}) {
+        qeltest::writeAll(file, *bytes);
+        // Processor time, the best of three, so that a busy machine does not make the test fail.
+        double seconds = 1e9;
+        std::unique_ptr<RegistryStore> read;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            read.reset();
+            const std::clock_t start = std::clock();
+            read = std::make_unique<RegistryStore>(file);
+            seconds = std::min(seconds, double(std::clock() - start) / CLOCKS_PER_SEC);
+        }
+        const RegistryStore &store = *read;
+        ASSERT_EQ(store.loadError(), "");
+        EXPECT_LT(seconds, 1.0);
+        if (bytes == &values) {
+            EXPECT_EQ(store.valueNames("HKEY_CURRENT_USER\\Many").size(), 20000u);
+            EXPECT_EQ(store.readNumber("HKEY_CURRENT_USER\\Many", "VALUE19999"), 19999);
+        } else {
+            const auto names = store.subkeyNames("HKEY_CURRENT_USER\\Many");
+            ASSERT_EQ(names.size(), 40000u);
+            EXPECT_EQ(names.front(), "Key0");
+            EXPECT_EQ(names[1], "Key1");
+            EXPECT_EQ(names[2], "Key10");
+            EXPECT_TRUE(store.keyExists("HKEY_CURRENT_USER\\Many\\KEY39999"));
+        }
+    }
 }
 
 TEST(RegistryStoreDefaultPath, LivesInTheConfigFolderWhichIsCreatedOnFirstWrite) {

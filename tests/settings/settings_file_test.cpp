@@ -158,4 +158,31 @@ TEST_F(SettingsFile, UnwritableFolderSendsTheFileToTheUsersSettingsFolderAndSays
     fs::remove_all(fallback);
 }
 
+TEST_F(SettingsFile, ScheduleCountBeyondItsTableLeavesTheDefaultsAndALaterSaveWorks) {
+    // A damaged file whose schedule record gives 108 points: the rows beyond the table must never reach
+    // the live settings, or the next save writes past them.
+    const std::string damaged(
+        "Nn\n\n\n\r\x03\n\n\rd\t\r\rA\t1\r\t\r\ra\n\r\r\rF\n\n\n\r\r\r\n\n\n\n\t1\r\n\n\n\n\t108", 48);
+    writeAll(work / "QEL.INI", damaged);
+
+    ProgramSettings &fresh = qel::createProgramSettings();
+    const size_t asked = prompt.asked().size();
+    EXPECT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    ASSERT_EQ(prompt.asked().size(), asked + 1);
+    EXPECT_NE(prompt.asked().back().text.find("is damaged"), std::string::npos) << prompt.asked().back().text;
+    EXPECT_EQ(fresh.GS().LShemaS(1, 1), 0);
+    for (int slot = 0; slot <= qel::ShemaGrupp::kLastSlot; ++slot) {
+        if (const auto &schedule = fresh.GS().slotSchedule(1, slot)) {
+            EXPECT_EQ(schedule->Ntal, 0) << "slot " << slot;
+        }
+    }
+    EXPECT_EQ(readAll(work / "QEL.INI"), damaged);
+
+    ASSERT_TRUE(fresh.SaveIniFile(work.string()));
+    EXPECT_EQ(readAll(work / "QEL.INI.damaged"), damaged);
+    ProgramSettings &again = qel::createProgramSettings();
+    EXPECT_EQ(again.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    EXPECT_EQ(prompt.asked().size(), asked + 1); // the saved file reads without a word
+}
+
 } // namespace

@@ -272,6 +272,19 @@ TEST_F(SettingsRecord, EveryFieldRoundTripsByPosition) {
     EXPECT_EQ(fresh.StaplesPropAutoStoreName, "Körning");
 }
 
+TEST_F(SettingsRecord, EveryFieldReachesTheLiveSettingsThroughTheSettingsFile) {
+    // The file is read into a copy first; every field of the record must come across.
+    ProgramSettings &s = settings();
+    changeEverything(s);
+    const auto changed = recordOf(s);
+    ASSERT_TRUE(s.SaveIniFile(work.string()));
+
+    ProgramSettings &fresh = qel::createProgramSettings();
+    ASSERT_EQ(fresh.Load_ProgramImage_ADM((work / "QEL.INI").string()), 1);
+    EXPECT_EQ(recordOf(fresh), changed);
+    EXPECT_TRUE(prompt.asked().empty());
+}
+
 TEST_F(SettingsRecord, RecordEndingEarlyLeavesTheRestAtTheirDefaults) {
     ProgramSettings &s = settings();
     changeEverything(s);

@@ -1,0 +1,464 @@
+#include "readers.h"
+
+#include "climate/climat_info.h"
+#include "climate/climate_class.h"
+#include "climate/climate_file_reader.h"
+#include "climate/climate_globals.h"
+#include "climate/climate_host.h"
+#include "climate/climate_lib.h"
+#include "climate/climate_tables.h"
+#include "climate/postnr.h"
+#include "climate/sveby16_climate.h"
+#include "common/data_libraries.h"
+#include "common/program_state.h"
+#include "construction/construction_file.h"
+#include "construction/material.h"
+#include "heatsupply/heat_files.h"
+#include "heatsupply/prim_energy_data.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/primar_energi_units.h"
+#include "loads/schedule_file.h"
+#include "platform/atomic_file.h"
+#include "platform/binary_io.h"
+#include "platform/registry_store.h"
+#include "platform/text_file.h"
+#include "project/arch_file.h"
+#include "project/batch_layout_file.h"
+#include "project/default_projects.h"
+#include "project/design_building_file.h"
+#include "project/project_files.h"
+#include "project/system_file_body.h"
+#include "settings/backup.h"
+#include "settings/header_layout.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/register.h"
+#include "settings/settings_globals.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace qelfuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path &scratch() {
+    static fs::path folder;
+    return folder;
+}
+
+// A fresh folder under the scratch folder for one input, removed afterwards.
+class InputFolder {
+public:
+    InputFolder() {
+        static unsigned long serial = 0;
+        path_ = scratch() / ("input-" + std::to_string(++serial));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~InputFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    InputFolder(const InputFolder &) = delete;
+    InputFolder &operator=(const InputFolder &) = delete;
+
+    const fs::path &path() const { return path_; }
+    fs::path put(const std::string &name, std::string_view bytes) const {
+        fs::path file = path_ / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
+
+private:
+    fs::path path_;
+};
+
+// Answers every question with its last button (No, Cancel) and every input box with Cancel.
+class QuietPrompt : public qel::Prompt {
+public:
+    qel::MsgResult ask(const qel::MessageBoxRequest &request) override {
+        return qel::buttonsOf(request.buttons).back();
+    }
+    std::optional<std::string> ask(const qel::InputBoxRequest &) override { return std::nullopt; }
+};
+
+// A program state of its own for one input: the quiet prompt, a registry store in the input's folder, the
+// settings object, and the project files' services answering from nothing.
+class ProgramFixture {
+public:
+    explicit ProgramFixture(const InputFolder &folder) {
+        state_->prompt = &prompt_;
+        qel::settingsGlobals().setRegistry(
+            std::make_unique<plat::RegistryStore>(folder.path() / "registry.txt"));
+        qel::settingsGlobals().TempDir = folder.path().string() + "/";
+        qel::popt().SDECIMAL = ".";
+        qel::ProjectFileServices &s = qel::projectFileServices();
+        s.read.message = [](const std::string &, const std::string &) {};
+        s.read.askYesNo = [](const std::string &, const std::string &) { return false; };
+        s.read.showMessageUnlessQuiet = [](const std::string &) {};
+        s.warning = [](const std::string &, const std::string &) {};
+        s.readClimateFile = [](std::int32_t) {};
+    }
+
+private:
+    qel::ScopedProgramState state_;
+    QuietPrompt prompt_;
+};
+
+// The climate area's view of the program: folders in the input's folder, messages dropped.
+class QuietClimateHost : public qel::ClimateHost {
+public:
+    explicit QuietClimateHost(const fs::path &root) : root_(root) {}
+    void message(const std::string &, qel::ClimateIcon, const std::string &) override {}
+    std::string folderDir(std::string_view entry) override {
+        if (entry == "Climate")
+            return (root_ / "Climate").string();
+        if (entry == "Program")
+            return root_.string();
+        return (root_ / "Climate" / "InfoFiles").string();
+    }
+    std::string dataRoot() override { return root_.string(); }
+    std::optional<std::string> openLibraryFile(std::string_view, const std::string &) override {
+        return std::nullopt;
+    }
+
+private:
+    fs::path root_;
+};
+
+// For readers whose callers take any std::exception as the file's refusal.
+template <class Read> void refusalAllowed(Read read) {
+    try {
+        read();
+    } catch (const std::exception &) {
+    }
+}
+
+// ---- platform and settings
+
+void readRegistryStore(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("registry.txt", bytes);
+    plat::RegistryStore store(file);
+    store.subkeyNames("HKEY_CURRENT_USER");
+    store.readString("HKEY_CURRENT_USER\\Software\\Kelvaro\\QEL_2012", "Ini_Dir");
+    const bool good = store.loadError().empty();
+    // A change copies the tree and writes it; what was read well must read back well.
+    if (!store.writeNumber("HKEY_CURRENT_USER\\Fuzz", "n", 1))
+        return;
+    plat::RegistryStore again(file);
+    if (good && !again.loadError().empty())
+        throw std::logic_error("a store read well does not read back: " + again.loadError());
+}
+
+// The program folder a settings object needs: language files and the program file.
+void programFolder(const InputFolder &folder) {
+    folder.put("program/QEL_2012.EXE", "");
+    folder.put("program/Language/English.cod", "735\tYear\r\n");
+    qel::SaveRegString(qel::RegRoot::HKEY_LOCAL_MACHINE,
+                       "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qel_2012.exe", "",
+                       (folder.path() / "program" / "QEL_2012.EXE").string());
+}
+
+void readSettingsFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    programFolder(folder);
+    const fs::path file = folder.put("work/QEL.INI", bytes);
+    qel::ProgramSettings &s = qel::createProgramSettings();
+    s.Load_ProgramImage_ADM(file.string());
+    // Whatever was read, the settings must save again.
+    if (!s.SaveIniFile((folder.path() / "work").string()))
+        throw std::logic_error("the settings cannot be saved after reading");
+}
+
+void readLanguageFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    programFolder(folder);
+    folder.put("program/Language/Fuzz.cod", bytes);
+    qel::ProgramSettings &s = qel::popt();
+    s.LAdress.Language().Dir = (folder.path() / "program" / "Language").string();
+    std::string name = "Fuzz.cod";
+    s.Language().SetLanguage(name);
+    s.Language().Strings(735);
+}
+
+void readHeaderFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("header.txt", bytes);
+    qel::PageHeaderLayout layout;
+    refusalAllowed([&] { layout.LoadHeader(file, 1); });
+}
+
+void readBackupSetting(std::string_view bytes) {
+    InputFolder folder;
+    folder.put("BackUp.ini", bytes);
+    refusalAllowed([&] { qel::readBackupDays(folder.path()); });
+}
+
+// ---- libraries
+
+void readScheduleFile(std::string_view bytes) {
+    qel::parseScheduleFile(std::string(bytes), "fuzz.bsm");
+}
+
+template <class Read> void readLibraryLines(std::string_view bytes, Read read) {
+    plat::LineReader lines = plat::LineReader::fromBytes(std::string(bytes), "fuzz.QEI");
+    refusalAllowed([&] { read(lines); });
+}
+
+void readWindowLibrary(std::string_view bytes) {
+    readLibraryLines(bytes, [](plat::LineReader &l) { qel::readWindowLibrary(l, "End"); });
+}
+
+void readPeopleLibrary(std::string_view bytes) {
+    readLibraryLines(bytes, [](plat::LineReader &l) { qel::readPeopleLibrary(l); });
+}
+
+void readAuthorityLibrary(std::string_view bytes) {
+    readLibraryLines(bytes, [](plat::LineReader &l) { qel::readAuthorityLibrary(l); });
+}
+
+void readMaterialLibrary(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    readLibraryLines(bytes, [](plat::LineReader &l) {
+        qel::Material library;
+        library.load2012(l);
+    });
+}
+
+void readHeatPlantLibrary(std::string_view bytes) {
+    qel::heat::LibraryReadOptions options;
+    qel::heat::readLibraryText(std::string(bytes), qel::heat::PrimEnergyData(), options, "fuzz.QELHPData");
+}
+
+// ---- heat supply, construction
+
+void readUnitFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("unit.qpu", bytes);
+    qel::heat::PrimärEnergiUnits unit;
+    qel::heat::loadUnitFile(unit, file, nullptr);
+}
+
+void readUnitSetFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("units.qps", bytes);
+    qel::heat::Primärenergi system;
+    qel::heat::loadUnitSetFile(system, file, nullptr);
+}
+
+void readConstructionFile(std::string_view bytes) {
+    plat::BinaryReader in{std::string(bytes), "fuzz.kon"};
+    refusalAllowed([&] { qel::readConstructionRecord(in); });
+}
+
+// ---- projects
+
+void readProjectFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("project.qel", bytes);
+    qel::NewProject(0);
+    qel::ReadProjectFile(file.string(), 0);
+}
+
+void readDrawingBlock(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("house.mall", bytes);
+    qel::NewProject(0);
+    qel::ArchLoadTemplate(file.string());
+}
+
+void readSystemFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("system.qes", bytes);
+    qel::NewProject(0);
+    qel::SystemFileCopies copies;
+    refusalAllowed([&] { qel::LoadSystemFile(file.string(), copies, qel::project()); });
+}
+
+void readDesignBuildingFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("module.qes", bytes);
+    qel::NewProject(0);
+    qel::DesignBuildingServices services;
+    services.message = [](const std::string &, const std::string &) {};
+    services.setSortIndexExc = [](int, const std::string &) {};
+    services.changeStampNow = [] { return 0.0; };
+    refusalAllowed([&] { qel::ReadDesignBuildingFile(file.string(), services); });
+}
+
+void readProjectAreas(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("batch.qel", bytes);
+    qel::NewProject(0);
+    qel::SumProjectFileAreas(file.string());
+}
+
+void readBatchLayout(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    qel::NewProject(0);
+    qel::KeyValueFile file =
+        qel::KeyValueFile::forReading(plat::LineReader::fromBytes(std::string(bytes), "batch.qes"));
+    refusalAllowed([&] { qel::ReadWriteBatchFileKeys(file, qel::kRead, qel::project()); });
+}
+
+// ---- climate
+
+void readClimateFile(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    folder.put("Climate/37416 Fuzz.clm", bytes);
+    QuietClimateHost host(folder.path());
+    qel::ClimateGlobals g;
+    qel::NewProjectClimate(g, host);
+    g.ChosenSiteNr = 37416;
+    qel::ReadClimateFile(g, host, 37416);
+}
+
+void readClimateStatistics(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("fuzz.sta", bytes);
+    auto tables = std::make_unique<qel::ClimateTables>();
+    refusalAllowed([&] { qel::ReadStatisticsFile(file.string(), *tables); });
+}
+
+void readClimateHumidity(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("fuzz.hum", bytes);
+    auto tables = std::make_unique<qel::ClimateTables>();
+    refusalAllowed([&] { qel::readHumidityFile(file.string(), *tables); });
+}
+
+void readDetailedTemperatures(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("fuzz.dtp", bytes);
+    refusalAllowed([&] { qel::readDetailedTempFile(file.string()); });
+}
+
+void readSvebyHourly(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("Site 81-10 SvebySMHI.csv", bytes);
+    QuietClimateHost host(folder.path());
+    qel::SVEBY16_ClimateClass sveby(host);
+    auto target = std::make_unique<qel::DayPartTemperatures>();
+    refusalAllowed([&] { sveby.ReadHourFile(file.string(), ",", *target); });
+}
+
+template <class Read> void readClimateLibrary(std::string_view bytes, Read read) {
+    plat::LineReader lines = plat::LineReader::fromBytes(std::string(bytes), "fuzz.QEI");
+    auto library = std::make_unique<qel::ClimateLibClass>();
+    refusalAllowed([&] { read(*library, lines); });
+}
+
+void readEnergyLibrary(std::string_view bytes) {
+    readClimateLibrary(bytes, [](qel::ClimateLibClass &l, plat::LineReader &f) { l.ReadEnergy(f); });
+}
+
+void readAshraeLibrary(std::string_view bytes) {
+    readClimateLibrary(bytes, [](qel::ClimateLibClass &l, plat::LineReader &f) { l.ReadAshrae(f); });
+}
+
+void readAverageYearLibrary(std::string_view bytes) {
+    readClimateLibrary(bytes, [](qel::ClimateLibClass &l, plat::LineReader &f) { l.ReadAverageYear(f); });
+}
+
+void readClimateInfo(std::string_view bytes) {
+    plat::LineReader lines = plat::LineReader::fromBytes(std::string(bytes), "ClimateFiles.qei");
+    auto info = std::make_unique<qel::ClimatInfoClass>();
+    info->ReadFile(lines);
+}
+
+void readPostalCodes(std::string_view bytes) {
+    InputFolder folder;
+    folder.put("as.bin", bytes);
+    qel::PostNr_Class places(folder.path().string(), "as.bin");
+}
+
+} // namespace
+
+const std::vector<Reader> &readers() {
+    static const std::vector<Reader> all = {
+        {"registry_store", readRegistryStore},
+        {"settings_file", readSettingsFile},
+        {"language_file", readLanguageFile},
+        {"header_file", readHeaderFile},
+        {"backup_setting", readBackupSetting},
+        {"schedule_file", readScheduleFile},
+        {"window_library", readWindowLibrary},
+        {"people_library", readPeopleLibrary},
+        {"authority_library", readAuthorityLibrary},
+        {"material_library", readMaterialLibrary},
+        {"heat_plant_library", readHeatPlantLibrary},
+        {"unit_file", readUnitFile},
+        {"unit_set_file", readUnitSetFile},
+        {"construction_file", readConstructionFile},
+        {"project_file", readProjectFile},
+        {"drawing_block", readDrawingBlock},
+        {"system_file", readSystemFile},
+        {"design_building_file", readDesignBuildingFile},
+        {"project_areas", readProjectAreas},
+        {"batch_layout", readBatchLayout},
+        {"climate_file", readClimateFile},
+        {"climate_statistics", readClimateStatistics},
+        {"climate_humidity", readClimateHumidity},
+        {"detailed_temperatures", readDetailedTemperatures},
+        {"sveby_hourly", readSvebyHourly},
+        {"energy_library", readEnergyLibrary},
+        {"ashrae_library", readAshraeLibrary},
+        {"average_year_library", readAverageYearLibrary},
+        {"climate_info", readClimateInfo},
+        {"postal_codes", readPostalCodes},
+    };
+    return all;
+}
+
+const Reader *findReader(std::string_view name) {
+    for (const Reader &r : readers())
+        if (name == r.name)
+            return &r;
+    return nullptr;
+}
+
+void prepareProcess() {
+    if (!scratch().empty())
+        return;
+    std::string pattern = (fs::temp_directory_path() / "qel-readers-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a scratch folder");
+    scratch() = pattern;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        const fs::path folder = scratch() / name;
+        fs::create_directories(folder);
+        ::setenv(name, folder.c_str(), 1);
+    }
+    ::unsetenv("XDG_RUNTIME_DIR");
+    // The scratch folder goes with the process.
+    static struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(scratch(), ec);
+        }
+    } cleanup;
+}
+
+} // namespace qelfuzz
