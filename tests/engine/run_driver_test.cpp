@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -114,7 +116,8 @@ TEST(RunDriver, RunsWithinTwoSecondsRefineAndMakeNoBackup) {
         SCOPED_TRACE(c.gap.count());
         RunFixture f;
         int backups = 0;
-        const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "qel_run_backups";
+        const std::filesystem::path folder =
+            std::filesystem::path(testing::TempDir()) / ("qel_run_backups_" + std::to_string(::getpid()));
         f.options.backups = qel::BackupPolicy::On;
         f.options.backupInputs.folder = folder;
         f.options.backupInputs.freeBytes = [](const auto &) { return 0.0; };
