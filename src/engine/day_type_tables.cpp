@@ -161,6 +161,12 @@ void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByCla
             if (P2 + P1 == 0)
                 P1 = P2 = 1;
             A(1, h, 0) = single(vb::Divide(static_cast<double>(A(1, h, 2)) + A(1, h, 1), P2 + P1));
+            // A period with hours in one day part only: the other part's sums are 0 as well, and its
+            // average is 0 as when both are empty.
+            if (P1 == 0)
+                P1 = 1;
+            if (P2 == 0)
+                P2 = 1;
             A(2, h, 0) = A(0, h, 0) = A(1, h, 0);
             A(1, h, 1) = single(vb::Divide(A(1, h, 1), P1));
             A(1, h, 2) = single(vb::Divide(A(1, h, 2), P2));
