@@ -443,6 +443,41 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     return out;
 }
 
+RunOutcome ClearBackupAndCalculate(const RunInputs &in, EngineState &state, const RunOptions &options,
+                                   const SupplyRunPreparation &prepare) {
+    if (state.driver.running.load())
+        return refused(kRunBusyText);
+    try {
+        ClassTableTargets &t = state.classTables;
+        for (int u = 1; u <= 2; ++u)
+            for (int p = 1; p <= 2; ++p) {
+                if (t.ReturnTemp_Room != nullptr)
+                    t.ReturnTemp_Room->at(u).at(p).fill(20.0f);
+                if (t.Lv_BalansTemp != nullptr)
+                    t.Lv_BalansTemp->at(u).at(p).fill(0.0f);
+                if (t.SolarTempRise != nullptr)
+                    t.SolarTempRise->at(u).at(p).fill(0.0f);
+                for (int n = 0; n <= 5; ++n) {
+                    state.dayTables.AverageFlowData(p, u, n) = 0;
+                    state.dayTables.PeriodIndoorTemp(u, n, p) = 0;
+                }
+            }
+        if (prepare.clearOthers)
+            prepare.clearOthers();
+        if (prepare.SaveBackup)
+            prepare.SaveBackup();
+    } catch (const std::exception &e) {
+        RunOutcome out;
+        const StepFailure f = runTimeFailure("ClearBackupAndCalculate", "", e.what());
+        out.status = RunStatus::Failed;
+        out.reason = f.reason;
+        out.failedStep = f.step;
+        out.messages.push_back(out.reason);
+        return out;
+    }
+    return RunCalculation(in, state, options);
+}
+
 std::string failureText(const RunOutcome &outcome, const std::function<std::string(std::int16_t)> &textOf) {
     return renderMessage(outcome.reason, textOf);
 }

@@ -142,6 +142,18 @@ struct RunOutcome {
 // Runs the calculation. Never throws for a fault of the calculation: the outcome says what happened.
 RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOptions &options);
 
+// The energy-supply dialog's run after the production units were edited: what earlier runs left in the
+// room and balance temperatures, the solar temperature rise, the average flows and the period averages
+// 0..5 is cleared (clearOthers clears the tables of other owners: the CAV result pairs, the free-gain
+// component, the stored loss energies), the program's backup object does its step, then the run. A
+// failure before the run is the outcome's, and the run does not start.
+struct SupplyRunPreparation {
+    std::function<void()> clearOthers;
+    std::function<void()> SaveBackup;
+};
+RunOutcome ClearBackupAndCalculate(const RunInputs &in, EngineState &state, const RunOptions &options,
+                                   const SupplyRunPreparation &prepare);
+
 // The failure's reason as the user reads it: language texts through textOf.
 std::string failureText(const RunOutcome &outcome, const std::function<std::string(std::int16_t)> &textOf);
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -327,6 +328,91 @@ TEST(RunDriver, ARunCannotBeStartedFromInsideARunningOne) {
     // The state is free again once the run has ended.
     f.options.progress = nullptr;
     EXPECT_EQ(f.run().status, RunStatus::Completed);
+}
+
+// What a run leaves that depends on the project: compared between runs alone and runs side by side.
+struct RunPrint {
+    explicit RunPrint(const qel::EngineState &s)
+        : hours(s.climate.MonthClassHours), limits(s.runArrays.Lv_InDoorTemp_Min),
+          classHours(s.dayTables.TempClassEnergy), solar(s.solar.SolarLoad), ua(s.envelope.UAByDirection) {}
+    bool operator==(const RunPrint &) const = default;
+    qel::ByDayPart<qel::ByClass<float>> hours;
+    qel::IndoorLimitTable limits;
+    qel::DayPart0To2<qel::ByClass<float>> classHours;
+    vb::OffsetArray<vb::OffsetArray<float, -100, 100>, 1, 2> solar;
+    vb::OffsetArray<float, 0, 12> ua;
+};
+
+TEST(RunDriver, TwoProjectsOnTwoThreadsMatchTheirRunsAlone) {
+    auto light = std::make_unique<RunFixture>();
+    auto heavy = std::make_unique<RunFixture>();
+    for (int f = 0; f <= 3; ++f)
+        heavy->project->Qe_Wall(f, 1) = 0.01f; // another heaviness series
+    heavy->project->Lv_MinTillatenTemp(1, 2) = 17;
+    heavy->project->UserWeekdayHolidaySplit = 1;
+    light->project->Qe_Window(0, 0) = 20;
+    light->project->Qe_Window(0, 1) = 0.6f;
+    light->project->Qe_Window(0, 3) = 80;
+
+    ASSERT_EQ(light->run().status, RunStatus::Completed);
+    ASSERT_EQ(heavy->run().status, RunStatus::Completed);
+    const RunPrint lightAlone(*light->state), heavyAlone(*heavy->state);
+    ASSERT_FALSE(lightAlone == heavyAlone);
+
+    light->state = std::make_unique<qel::EngineState>();
+    heavy->state = std::make_unique<qel::EngineState>();
+    light->state->classTables.Lv_BalansTemp = light->balance.get();
+    heavy->state->classTables.Lv_BalansTemp = heavy->balance.get();
+    qel::RunOutcome a, b;
+    std::thread first([&] { a = light->run(); });
+    std::thread second([&] { b = heavy->run(); });
+    first.join();
+    second.join();
+    EXPECT_EQ(a.status, RunStatus::Completed);
+    EXPECT_EQ(b.status, RunStatus::Completed);
+    EXPECT_TRUE(RunPrint(*light->state) == lightAlone);
+    EXPECT_TRUE(RunPrint(*heavy->state) == heavyAlone);
+}
+
+TEST(RunDriver, TheSupplyDialogsRunClearsWhatEarlierRunsLeftThenBacksUpThenRuns) {
+    RunFixture f;
+    auto room = std::make_unique<qel::DayTypeColumnTable<float>>();
+    for (int d = 1; d <= 2; ++d)
+        for (int j = -2; j <= 2; ++j)
+            (*room)[d][j].fill(5);
+    f.state->classTables.ReturnTemp_Room = room.get();
+    for (int h = 0; h <= 14; ++h)
+        f.state->dayTables.PeriodIndoorTemp(2, h, 1) = 7;
+    std::vector<std::string> order;
+    // What the run finds when it starts.
+    float room1 = 0, roomCourse = 0, period5 = 0, period6 = 0;
+    f.steps.CheckShema_All = [&](qel::RunContext &ctx) {
+        order.emplace_back("run");
+        room1 = (*room)[2][1][0];
+        roomCourse = (*room)[2][-1][0];
+        period5 = ctx.state.dayTables.PeriodIndoorTemp(2, 5, 1);
+        period6 = ctx.state.dayTables.PeriodIndoorTemp(2, 6, 1);
+    };
+    qel::SupplyRunPreparation prepare{[&] { order.emplace_back("others"); },
+                                      [&] { order.emplace_back("backup"); }};
+
+    EXPECT_EQ(qel::ClearBackupAndCalculate(f.inputs(), *f.state, f.options, prepare).status,
+              RunStatus::Completed);
+    EXPECT_EQ(order, (std::vector<std::string>{"others", "backup", "run"}));
+    // Both day types' room temperatures of the day parts start at 20, the period averages 0..5 at 0,
+    // and 6..14 keep theirs until the run rewrites them.
+    EXPECT_EQ(room1, 20);
+    EXPECT_EQ(roomCourse, 5);
+    EXPECT_EQ(period5, 0);
+    EXPECT_EQ(period6, 7);
+
+    // A failure before the run: the run does not start.
+    order.clear();
+    prepare.SaveBackup = [] { throw vb::Overflow(); };
+    const qel::RunOutcome out = qel::ClearBackupAndCalculate(f.inputs(), *f.state, f.options, prepare);
+    EXPECT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(out.failedStep, "ClearBackupAndCalculate");
+    EXPECT_EQ(order, std::vector<std::string>{"others"});
 }
 
 } // namespace
