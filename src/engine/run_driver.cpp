@@ -1,7 +1,6 @@
 #include "engine/run_driver.h"
 
 #include "climate/climate_tables.h"
-#include "hotwater/hot_water_class.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/resultat_class.h"

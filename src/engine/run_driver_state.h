@@ -21,10 +21,12 @@ struct RunDriverState {
     float FirstPassValueA = 0; // values the flow calculation records for the second pass
     float FirstPassValueB = 0;
     std::int16_t MissingScheduleWarnings = 0;
-    // The run's own copies of project values it works with, so the project keeps what was typed: any
-    // weekday/holiday split on, the heaviness (at least 1), the monthly operating periods (off without a
-    // climate file of monthly hours).
+    // The run's own copies of values it works with, so the project and its objects keep what was typed:
+    // any weekday/holiday split on, the hot-water model, the heaviness (at least 1), the monthly operating
+    // periods (off without a climate file of monthly hours).
     bool WeekdayHolidaySplit = false;
+    // The hot-water model a run works with: 0, the simple one, whatever the hot-water object holds.
+    std::int16_t HotWaterMenu = 0;
     float Lv_MaxStoreEffekt = 1;
     std::int16_t MonthRunMode1 = 0;
     // l/s per m² (day type, day part): the hygienic flows at the start of the run.

@@ -415,4 +415,23 @@ TEST(RunDriver, TheSupplyDialogsRunClearsWhatEarlierRunsLeftThenBacksUpThenRuns)
     EXPECT_EQ(order, std::vector<std::string>{"others"});
 }
 
+TEST(RunDriver, TheProgramEndingClearsTheRunResultsAndEndsTheRun) {
+    RunFixture f;
+    const NumberTexts texts;
+    qel::ResultatClass resultat(texts);
+    resultat.TotalHeat().setEne(0, 50);
+    resultat.SolarPart().setEne(0, 60);
+    bool flowRan = false;
+    f.steps.Df_MainFlowCalc = [&](qel::RunContext &) { flowRan = true; };
+    f.options.programEnding = [] { return true; };
+    auto in = f.inputs();
+    in.Resultat = &resultat;
+    const qel::RunOutcome out = qel::RunCalculation(in, *f.state, f.options);
+    EXPECT_EQ(out.status, RunStatus::Completed);
+    EXPECT_FALSE(flowRan);
+    EXPECT_EQ(resultat.TotalHeat().Ene(0), 0);
+    EXPECT_EQ(resultat.SolarPart().Ene(0), 60);
+    EXPECT_EQ(f.state->driver.LastRunEnd, f.clock.t);
+}
+
 } // namespace
