@@ -434,4 +434,18 @@ TEST(RunDriver, TheProgramEndingClearsTheRunResultsAndEndsTheRun) {
     EXPECT_EQ(f.state->driver.LastRunEnd, f.clock.t);
 }
 
+TEST(RunDriver, ABuildingWithoutStorageSurfaceStopsBeforeActiveCooling) {
+    RunFixture f;
+    for (int fa = 0; fa <= 3; ++fa)
+        f.project->Qe_Wall(fa, 0) = 0;
+    f.project->Qe_Floor(0) = 0.5f; // less than a whole square metre of storey counts as none
+    bool coolingRan = false;
+    f.steps.ActivCool = [&](qel::RunContext &) { coolingRan = true; };
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(out.failedStep, "CalcEnvelopeSums");
+    EXPECT_EQ(failureText(out, textOf), "<2718>");
+    EXPECT_FALSE(coolingRan);
+}
+
 } // namespace
