@@ -4,8 +4,14 @@
 // global, so two projects can be calculated at once, each with its own state.
 #include "engine/base_temps.h"
 #include "engine/climate_step.h"
+#include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
+#include "engine/envelope_sums.h"
 #include "engine/month_factors.h"
+#include "engine/run_arrays.h"
+#include "engine/run_driver_state.h"
+#include "engine/solar_day_shares.h"
+#include "engine/solar_gains.h"
 
 #include <cstdint>
 
@@ -14,9 +20,19 @@ namespace qel {
 struct EngineState {
     std::int16_t USERDAY_I = 1; // the day type being calculated: 1 weekday, 2 holiday
 
+    RunDriverState driver;
+    RunArrayState runArrays;
+    DiagramLevelState diagramLevels;
+    DayTypeTableState dayTables;
+    EnvelopeSums envelope;
     ClimateStepState climate;
     MonthFactorState monthFactors;
     BaseTempState baseTemps;
+    SolarDayShares solarDayShares;
+    SolarGainState solar;
+
+    // The other steps' per-class tables that every pass resets; each member points into this state.
+    ClassTableTargets classTables;
 
     // The messages of the run in progress.
     DiagnosticSink diagnostics;

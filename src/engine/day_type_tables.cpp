@@ -1,0 +1,249 @@
+#include "engine/day_type_tables.h"
+
+#include "engine/checked_math.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "results/resultat_class.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr std::int16_t kNone = -999;
+constexpr double kWeekdayShare = 5.0 / 7.0;
+constexpr double kHolidayShare = 2.0 / 7.0;
+
+} // namespace
+
+float ComponentElement(const Project &p, std::int16_t d, int k) {
+    return p.ComponentEnergyByDayType(d, k % 6 + 1, k / 6);
+}
+
+float FanHeatShareOf(const Project &p, std::int16_t d) {
+    const std::int16_t s = p.Qe_Systemval(d);
+    auto lossShare = [&](int efficiency, int placement) -> float {
+        if (ComponentElement(p, d, placement) != 1.0f)
+            return 0;
+        return 1.0f - ComponentElement(p, d, efficiency) / 100.0f;
+    };
+    if (s >= 1 && s <= 3)
+        return lossShare(8, 26) / 2.0f + lossShare(9, 27) / 2.0f;
+    if (s == 4)
+        return lossShare(9, 27);
+    return 0;
+}
+
+void ClassEnergiesAndHalfYearLimits(const DayPart0To2<ByClass<float>> &MonthClassHours,
+                                    const DayPart0To2<ByClass<float>> &Kv_FikPartOfYear,
+                                    const MonthFactorState &factors, std::int16_t MonthRunMode1,
+                                    DayTypeTableState &s) {
+    s.HalfYearUpperClass.fill(kNone);
+    s.HalfYearLowerClass.fill(kNone);
+    auto first = [](std::int16_t &limit, bool passed, int t) {
+        if (passed && limit == kNone)
+            limit = static_cast<std::int16_t>(t);
+    };
+    for (int t = -100; t <= 100; ++t) {
+        for (int p = 1; p <= 2; ++p)
+            s.TempClassEnergy[p][t] =
+                MonthRunMode1 == 1
+                    ? single(static_cast<double>(MonthClassHours[p][t]) * factors.ClassRunFactor[p][0][t])
+                    : MonthClassHours[p][t];
+        s.TempClassEnergy[0][t] =
+            single(static_cast<double>(s.TempClassEnergy[2][t]) + s.TempClassEnergy[1][t]);
+
+        const float F1 = Kv_FikPartOfYear[1][t];
+        const float F2 = Kv_FikPartOfYear[2][t];
+        const float S = single(static_cast<double>(F1) + F2);
+        first(s.HalfYearUpperClass[1], F1 > 80, t);
+        first(s.HalfYearUpperClass[2], F2 > 80, t);
+        first(s.HalfYearLowerClass[1], F1 > 20, t);
+        first(s.HalfYearLowerClass[2], F2 > 20, t);
+        first(s.HalfYearUpperClass[0], S > 160, t);
+        first(s.HalfYearLowerClass[0], S > 40, t);
+    }
+}
+
+void DesignAirFlows(const Project &p, std::int16_t d, double flowRatio,
+                    const vb::BoundedArray<float, 1, 2, 1, 2> &HygienFlowAtStart, DesignAirFlowState &s,
+                    DiagnosticSink &sink) {
+    const std::int16_t system = p.Qe_Systemval(d);
+    // The larger of two values; the first when they are equal.
+    auto larger = [](float a, float b) { return a >= b ? a : b; };
+    const float hygienic = larger(HygienFlowAtStart(d, 1), HygienFlowAtStart(d, 2));
+
+    s.CalculatedAirFlow[d] = single(10.0 * checked(flowRatio));
+    if (system == 3) {
+        s.Qe_SupplyAirFlow_Max[d] = hygienic;
+        if (p.SpecialFlag(d, 2) == 1)
+            s.Qe_SupplyAirFlow_Max[d] = larger(p.Qe_MinFlow(d, 0), s.Qe_SupplyAirFlow_Max[d]);
+    } else {
+        s.Qe_FreqContr[d] = 0;
+    }
+    if (system >= 3 && system <= 5) {
+        s.Bl_UserFlowSel[d] = 1;
+        s.Qe_SupplyAirFlow_Dim[d] = p.SpecialFlag(d, 2) == 1 ? s.Qe_SupplyAirFlow_Max[d] : hygienic;
+        return;
+    }
+    switch (s.Bl_UserFlowSel[d]) {
+    case -1:
+        s.Qe_SupplyAirFlow_Dim[d] = s.CalculatedAirFlow[d];
+        break;
+    case 0:
+        s.Qe_SupplyAirFlow_Dim[d] = s.CalculatedAirFlow[d];
+        if (s.Qe_SupplyAirFlow_Dim[d] > s.Qe_SupplyAirFlow_Max[d])
+            s.Qe_SupplyAirFlow_Dim[d] = s.Qe_SupplyAirFlow_Max[d];
+        break;
+    case 1:
+        s.Qe_SupplyAirFlow_Dim[d] = s.Qe_SupplyAirFlow_Max[d];
+        break;
+    default:
+        sink.report(Diagnostic{Severity::Warning, "DesignAirFlows", {MessagePiece{1194, {}}}});
+        break;
+    }
+}
+
+void PeriodIndoorTemps(std::int16_t d, bool twoDayTypes, const DayPart0To2<ByClass<float>> &MonthClassHours,
+                       const MonthClassTable<float> &ClimateFileTable,
+                       const vb::OffsetArray<ByClass<float>, 1, 2> &ReturnTempOfDayType,
+                       DayTypeTableState &s) {
+    auto &A = s.PeriodIndoorTemp;
+    auto &P = s.PeriodHours;
+    for (int p = 1; p <= 2; ++p) {
+        for (int h = 0; h <= 14; ++h) {
+            P(p, h) = 0;
+            A(d, h, p) = 0;
+        }
+        const double upper = s.HalfYearUpperClass[p];
+        const double lower = s.HalfYearLowerClass[p];
+        const bool sameLimit = std::fabs(upper - lower) < 1e-10;
+        for (int t = -100; t <= 100; ++t) {
+            const double H = MonthClassHours[p][t];
+            double W[15];
+            W[0] = H;
+            for (int m = 1; m <= 12; ++m)
+                W[m] = static_cast<double>(ClimateFileTable[m][t]) * H;
+            W[13] = sameLimit ? 0.0 : std::max(0.0, H * (t - lower) / (upper - lower));
+            W[14] = sameLimit ? H : std::max(0.0, H * (upper - t) / (upper - lower));
+            const double room = ReturnTempOfDayType[p][t];
+            for (int h = 0; h <= 14; ++h) {
+                A(d, h, p) = single(A(d, h, p) + room * W[h]);
+                P(p, h) = single(P(p, h) + W[h]);
+            }
+        }
+    }
+
+    if (twoDayTypes && d == 1)
+        return;
+    for (int h = 0; h <= 14; ++h) {
+        double P1 = P(1, h);
+        double P2 = P(2, h);
+        if (twoDayTypes) {
+            if (std::fabs(P1) < 0.001)
+                P1 = 1;
+            if (std::fabs(P2) < 0.001)
+                P2 = 1;
+            A(0, h, 1) = single(vb::Divide(2 * A(2, h, 1) + 5.0 * A(1, h, 1), 7 * P1));
+            A(0, h, 2) = single(vb::Divide(2 * A(2, h, 2) + 5.0 * A(1, h, 2), 7 * P2));
+            A(1, h, 0) = single(vb::Divide(static_cast<double>(A(1, h, 2)) + A(1, h, 1), P2 + P1));
+            A(2, h, 0) = single(vb::Divide(static_cast<double>(A(2, h, 2)) + A(2, h, 1), P2 + P1));
+            A(0, h, 0) = single(vb::Divide(2 * (static_cast<double>(A(2, h, 2)) + A(2, h, 1)) +
+                                               5 * (static_cast<double>(A(1, h, 2)) + A(1, h, 1)),
+                                           7 * (P2 + P1)));
+            A(1, h, 1) = single(vb::Divide(A(1, h, 1), P1));
+            A(1, h, 2) = single(vb::Divide(A(1, h, 2), P2));
+            A(2, h, 1) = single(vb::Divide(A(2, h, 1), P1));
+            A(2, h, 2) = single(vb::Divide(A(2, h, 2), P2));
+        } else {
+            if (P2 + P1 == 0)
+                P1 = P2 = 1;
+            A(1, h, 0) = single(vb::Divide(static_cast<double>(A(1, h, 2)) + A(1, h, 1), P2 + P1));
+            // A period with hours in one day part only: the other part's sums are 0 as well, and its
+            // average is 0 as when both are empty.
+            if (P1 == 0)
+                P1 = 1;
+            if (P2 == 0)
+                P2 = 1;
+            A(2, h, 0) = A(0, h, 0) = A(1, h, 0);
+            A(1, h, 1) = single(vb::Divide(A(1, h, 1), P1));
+            A(1, h, 2) = single(vb::Divide(A(1, h, 2), P2));
+            A(2, h, 1) = A(0, h, 1) = A(1, h, 1);
+            A(2, h, 2) = A(0, h, 2) = A(1, h, 2);
+        }
+    }
+}
+
+void AverageAirFlows(std::int16_t d, AverageFlowTable &F) {
+    constexpr double kTiny = 1e-10;
+    for (int n = 0; n <= 5; ++n) {
+        const double hours1 = F(1, 0, n);
+        const double hours2 = F(2, 0, n);
+        const int u = d == 2 ? 2 : 1;
+        if (hours1 + hours2 > kTiny)
+            F(0, u, n) = single((static_cast<double>(F(2, u, n)) + F(1, u, n)) / (hours1 + hours2));
+        if (hours1 > kTiny)
+            F(1, u, n) = single(F(1, u, n) / hours1);
+        if (hours2 > kTiny)
+            F(2, u, n) = single(F(2, u, n) / hours2);
+        if (u == 1) {
+            F(1, 2, n) = F(1, 1, n);
+            F(2, 2, n) = F(2, 1, n);
+            F(0, 2, n) = F(0, 1, n);
+            F(1, 0, n) = F(1, 1, n);
+            F(2, 0, n) = F(2, 1, n);
+            F(0, 0, n) = F(0, 1, n);
+        } else {
+            for (int p = 0; p <= 2; ++p)
+                F(p, 0, n) = single(kHolidayShare * F(p, 2, n) + kWeekdayShare * F(p, 1, n));
+        }
+    }
+}
+
+void CoolingElectricityShares(std::int16_t d, bool twoDayTypes, ResultatClass &r, DayTypeTableState &s) {
+    const double C = static_cast<double>(r.CoolMachEl().Ene(1)) + r.CoolMachEl().Ene(2) +
+                     r.CoolMachWaterEl().Ene(1) + r.CoolMachWaterEl().Ene(2);
+    if (!twoDayTypes) {
+        s.CoolingElectricityShare[1] = single(kWeekdayShare * C);
+        s.CoolingElectricityShare[2] = single(s.CoolingElectricityShare[1] * 2.0 / 5.0);
+        return;
+    }
+    s.CoolingElectricityShare[d] = single((d == 1 ? kWeekdayShare : kHolidayShare) * C);
+}
+
+void PartOfYearScaling(float MonthRunRelFactorLight, float MonthRunRelFactorMachines, ResultatClass &r) {
+    for (int i = 0; i <= 2; ++i) {
+        r.AuxPart().setEne(i, static_cast<double>(r.AuxPart().Ene(i)) * MonthRunRelFactorMachines);
+        r.LightPart().setEne(i, static_cast<double>(r.LightPart().Ene(i)) * MonthRunRelFactorLight);
+    }
+}
+
+void UpdateRunComparisonTable(ResultatClass &r, float Qe_CoolFactor1, bool CompareWithPreviousRun,
+                              DayTypeTableState &s) {
+    auto &T = s.RunComparisonTable;
+    auto keepPrevious = [&T] {
+        T(0, 1) = T(0, 0);
+        T(1, 1) = T(1, 0);
+        for (int row = 1; row <= 9; ++row) {
+            T(row, 3) = T(row, 2);
+            T(row, 5) = T(row, 4);
+        }
+    };
+    if (CompareWithPreviousRun)
+        keepPrevious();
+    T(0, 0) = 1.0f;
+    T(1, 0) = Qe_CoolFactor1;
+    FysikalClass *const rows[] = {&r.TotalHeat(),    &r.CoolTotal(),  &r.ElTotal(),    &r.AuxPart(),
+                                  &r.LightPart(),    &r.ExtraEl(),    &r.PersonPart(), &r.SolarPart(),
+                                  &r.CoolDistrict(), &r.SolCellPart()};
+    for (int row = 1; row <= 10; ++row) {
+        T(row, 2) = rows[row - 1]->Maxeff(0);
+        T(row, 4) = rows[row - 1]->Ene(0);
+    }
+    if (T(0, 1) == 0)
+        keepPrevious();
+}
+
+} // namespace qel

@@ -1,0 +1,102 @@
+#include "engine/run_backups.h"
+
+#include "platform/atomic_file.h"
+#include "settings/backup.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace qel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kCopySpaceLimit = 1.0e9; // bytes
+
+bool fileExists(const fs::path &file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+// Moves from to to; false and the reason when it fails.
+bool moveFile(const fs::path &from, const fs::path &to, std::string &error) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec)
+        error = from.string() + ": " + ec.message();
+    return !ec;
+}
+
+bool copyFile(const fs::path &from, const fs::path &to, std::string &error) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) {
+        error = from.string() + ": cannot be read";
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const plat::WriteResult written = plat::replaceFileAtomically(to, bytes);
+    if (!written)
+        error = to.string() + ": " + written.error;
+    return written.ok;
+}
+
+double fileSystemFreeBytes(const fs::path &folder) {
+    std::error_code ec;
+    const fs::space_info info = fs::space(folder, ec);
+    return ec ? 0.0 : static_cast<double>(info.available);
+}
+
+} // namespace
+
+RunBackupResult RotateRunBackups(const RunBackupInputs &in, const Clock &clock) {
+    RunBackupResult r;
+    if (in.BusyLoading)
+        return r;
+    r.rotated = true;
+    const fs::path B1 = in.folder / std::string(kBackupProjectFile);
+    const fs::path B2 = in.folder / "QEL_BackUp_2.qel";
+    const fs::path B3 = in.folder / "QEL_BackUp_3.qel";
+    const fs::path T = in.folder / backupCopyName(clock.localNow());
+
+    std::error_code ec;
+    fs::create_directories(in.folder, ec);
+    if (ec) {
+        r.problem = in.folder.string() + ": " + ec.message();
+        return r;
+    }
+    if (fileExists(B3) && !fs::remove(B3, ec)) {
+        r.problem = B3.string() + ": " + ec.message();
+        r.backup1 = fileExists(B1);
+        r.backup2 = fileExists(B2);
+        r.backup3 = true;
+        return r;
+    }
+    if (fileExists(B2)) {
+        if (!moveFile(B2, B3, r.problem))
+            return r;
+        r.backup3 = true;
+    }
+    if (fileExists(B1)) {
+        if (!moveFile(B1, B2, r.problem))
+            return r;
+        r.backup2 = true;
+    }
+    if (!in.writeProject || !in.writeProject(B1, r.problem)) {
+        if (r.problem.empty())
+            r.problem = B1.string() + ": no project writer";
+        return r;
+    }
+    r.backup1 = true;
+
+    const double freeBytes = in.freeBytes ? in.freeBytes(in.folder) : fileSystemFreeBytes(in.folder);
+    if (freeBytes > kCopySpaceLimit && !fileExists(T)) {
+        if (!copyFile(B1, T, r.problem))
+            return r;
+        r.timeStampedCopy = true;
+    }
+    return r;
+}
+
+} // namespace qel

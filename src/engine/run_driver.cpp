@@ -1,0 +1,484 @@
+#include "engine/run_driver.h"
+
+#include "climate/climate_tables.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "results/resultat_class.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace qel {
+
+namespace {
+
+constexpr const char *kDriver = "D____M_A_I_N";
+constexpr std::int16_t kRunErrorText = 2715;
+constexpr std::int16_t kZeroFloorAreaText = 2716;
+constexpr std::int16_t kZeroStoreAreaText = 2718;
+constexpr std::int16_t kRunBusyText = 2723;
+constexpr std::int16_t kBackupFailedText = 2724;
+constexpr auto kRefineWithin = std::chrono::seconds(2);
+
+MessagePiece text(std::int16_t n) {
+    return MessagePiece{n, {}};
+}
+MessagePiece lit(std::string s) {
+    return MessagePiece{0, std::move(s)};
+}
+
+// A step's failure on its way to the outcome.
+struct StepFailure {
+    Diagnostic reason;
+    std::string step;
+    std::string counter;
+};
+
+// A run-time error of a step, reported as the driver's error report words it.
+StepFailure runTimeFailure(const char *step, const char *counter, const char *description) {
+    return StepFailure{Diagnostic{Severity::Error,
+                                  step,
+                                  {text(kRunErrorText), lit(" : "), lit(description), lit("\n  Step = "),
+                                   lit(*counter != 0 ? counter : step)}},
+                       step, counter};
+}
+
+// A run that does not start: nothing of the state has been touched.
+RunOutcome refused(std::int16_t textNo) {
+    RunOutcome out;
+    out.status = RunStatus::Failed;
+    out.failedStep = kDriver;
+    out.reason = Diagnostic{Severity::Error, kDriver, {text(textNo)}};
+    out.messages.push_back(out.reason);
+    return out;
+}
+
+// Releases the state when the run ends, however it ends.
+class RunGuard {
+public:
+    explicit RunGuard(std::atomic<bool> &running) : running_(running) {}
+    bool acquire() { return !running_.exchange(true); }
+    ~RunGuard() {
+        if (owned_)
+            running_.store(false);
+    }
+    void own() { owned_ = true; }
+
+private:
+    std::atomic<bool> &running_;
+    bool owned_ = false;
+};
+
+class Driver {
+public:
+    Driver(const RunInputs &in, EngineState &s, const RunOptions &o)
+        : in_(in), p_(in.project), s_(s), o_(o), clock_(o.clock) {}
+
+    // The whole run; a failure leaves through StepFailure.
+    void run(RunOutcome &out);
+
+private:
+    // Runs one step: progress first, then the step; a run-time error or an error in the sink ends the
+    // run with this step as the place of the failure.
+    template <typename F> void step(const char *name, const char *counter, F &&f);
+    void seam(const char *name, const char *counter, const RunStep &f) {
+        if (f)
+            step(name, counter, [&] { f(ctx_); });
+    }
+    double airFlowRatio(const char *counter, float outdoorTemp, int cls, int dayPart);
+
+    void startOfRun(RunOutcome &out);
+    bool dayType(std::int16_t d); // false: the program is ending
+    void passSteps(std::int16_t d);
+    void flowIterations(std::int16_t d);
+    void dayTypeResults(std::int16_t d);
+
+    SolarGainInputs solarInputs() const;
+
+    const RunInputs &in_;
+    const Project &p_;
+    EngineState &s_;
+    const RunOptions &o_;
+    const Clock &clock_;
+    RunSteps none_{};
+    RunContext ctx_{in_, s_};
+};
+
+const RunSteps &stepsOf(const RunOptions &o, const RunSteps &none) {
+    return o.steps != nullptr ? *o.steps : none;
+}
+
+template <typename F> void Driver::step(const char *name, const char *counter, F &&f) {
+    if (o_.progress)
+        o_.progress(RunProgress{s_.USERDAY_I, s_.driver.RunLastDayType, s_.driver.SecondPass, name});
+    try {
+        f();
+    } catch (const StepFailure &) {
+        throw;
+    } catch (const vb::RuntimeError &e) {
+        throw runTimeFailure(name, counter, e.what());
+    } catch (const std::exception &e) {
+        throw runTimeFailure(name, counter, e.what());
+    }
+    if (const Diagnostic *error = s_.diagnostics.firstError())
+        throw StepFailure{*error, name, counter};
+}
+
+double Driver::airFlowRatio(const char *counter, float outdoorTemp, int cls, int dayPart) {
+    double ratio = 0;
+    step("CalcAirFlows", counter, [&] {
+        ratio = stepsOf(o_, none_).CalcAirFlows(ctx_, p_.Qe_SupplyAirTemp_low(s_.USERDAY_I), outdoorTemp, cls,
+                                                dayPart);
+    });
+    return ratio;
+}
+
+SolarGainInputs Driver::solarInputs() const {
+    const ClimateStepState &c = s_.climate;
+    SunCurve curve{in_.climate.SunTable, p_.SunTableChoice,      in_.ClimateMonthAverage0, in_.SolLastArray,
+                   c.SolarStorageClass,  c.ClimateTempRange.Mid, in_.SolarLoadOn};
+    return SolarGainInputs{p_,
+                           curve,
+                           s_.solarDayShares.SolarDayShare,
+                           c.SolSkParA[1],
+                           c.SolSkParB[1],
+                           in_.horizon,
+                           in_.SvebySiteNr,
+                           in_.RadCorrectionDirect,
+                           in_.RadCorrectionDiffuse,
+                           in_.study.ParamStudyActive,
+                           in_.ParamSolarFactor};
+}
+
+void Driver::startOfRun(RunOutcome &out) {
+    RunDriverState &r = s_.driver;
+    const RunSteps &steps = stepsOf(o_, none_);
+
+    step("FillRunArrays", "", [&] {
+        const auto now = clock_.now();
+        out.filledRunArrays = !r.LastRunEnd || now - *r.LastRunEnd >= kRefineWithin;
+        if (out.filledRunArrays) {
+            FillRunArrays(p_, s_.runArrays);
+            if (o_.backups == BackupPolicy::On) {
+                out.backup = RotateRunBackups(o_.backupInputs, clock_);
+                out.backupsMade = out.backup.rotated;
+                if (!out.backup.problem.empty())
+                    s_.diagnostics.report(Diagnostic{Severity::Warning,
+                                                     "RotateRunBackups",
+                                                     {text(kBackupFailedText), lit(out.backup.problem)}});
+            }
+        } else if (s_.classTables.Lv_BalansTemp != nullptr) {
+            // Refines from what the last pass of the previous run left for its day type.
+            AdjustRunArrays(p_, r.Lv_MaxStoreEffekt, s_.classTables.Lv_BalansTemp->at(s_.USERDAY_I),
+                            s_.climate.TempClassMin[0], s_.climate.TempClassMax[0], s_.runArrays);
+        }
+    });
+
+    step("CalcMonthRunRelFactors", "", [&] { CalcMonthRunRelFactors(p_, s_.monthFactors); });
+    seam("CheckShema_All", "", steps.CheckShema_All);
+
+    r.MissingScheduleWarnings = 0;
+    r.WeekdayHolidaySplit = p_.HotWaterWeekdayHolidaySplit == 1 || p_.AirWeekdayHolidaySplit == 1 ||
+                            p_.UserWeekdayHolidaySplit == 1;
+
+    step("CalcSunPositions", "", [&] {
+        r.InternalShadeByDirection.fill(p_.Lv_InternalShade);
+        CalcSunPositions(in_.SolarDayShareTable, in_.Latitude, p_.Lv_MaxStoreEffekt,
+                         r.InternalShadeByDirection, s_.solarDayShares);
+    });
+    for (int d = 1; d <= 2; ++d)
+        for (int part = 1; part <= 2; ++part)
+            r.HygienFlowAtStart(d, part) = p_.Qe_HygienFlow(d, part);
+
+    if (p_.UserWeekdayHolidaySplit == 1 && p_.AirWeekdayHolidaySplit == 0)
+        seam("HolidayFanSchedule", "", steps.HolidayFanSchedule);
+    r.MonthRunMode1 = p_.ClimateFileFlag == 0 ? std::int16_t{0} : p_.MonthRunMode(1);
+    r.Lv_MaxStoreEffekt = p_.Lv_MaxStoreEffekt < 1 ? 1.0f : p_.Lv_MaxStoreEffekt;
+    seam("CalcGainRetainShare", "", steps.CalcGainRetainShare);
+
+    r.CollectorHorizonState = 0;
+    for (const std::int16_t u : in_.unitHorizonUse) {
+        if (in_.collectorHorizonEditData == 1) {
+            if (u == 1)
+                r.CollectorHorizonState = 1;
+            else if (u == 2 && r.CollectorHorizonState != 1)
+                r.CollectorHorizonState = 2;
+        } else if (u > 0) {
+            r.CollectorHorizonState = 2;
+        }
+    }
+    seam("RecalculateHorizons", "", steps.RecalculateHorizons);
+
+    if (auto *flows = s_.classTables.AirFlowByClass) {
+        flows->at(s_.USERDAY_I).at(1).at(-19) = 100;
+        flows->at(s_.USERDAY_I).at(2).at(-19) = 100;
+    }
+    if (p_.AirWeekdayHolidaySplit == 1 && p_.UserWeekdayHolidaySplit == 0)
+        seam("CopyUserLoadsToHoliday", "", steps.CopyUserLoadsToHoliday);
+    if (r.WeekdayHolidaySplit && p_.AirWeekdayHolidaySplit == 0)
+        seam("CopyAirDayTypeSettings", "", steps.CopyAirDayTypeSettings);
+
+    r.RunFirstDayType = 1;
+    r.RunLastDayType = p_.UserWeekdayHolidaySplit != 0 || p_.AirWeekdayHolidaySplit != 0 ? 2 : 1;
+    seam("BeginRunResults", "", steps.BeginRunResults);
+    s_.dayTables.AverageFlowData.fill(0);
+
+    // The run's design flows start from the project's.
+    DesignAirFlowState &design = s_.dayTables.design;
+    for (int d = 1; d <= 2; ++d) {
+        design.CalculatedAirFlow[d] = p_.CalculatedAirFlow(d);
+        design.Qe_SupplyAirFlow_Max[d] = p_.Qe_SupplyAirFlow_Max(d);
+        design.Qe_SupplyAirFlow_Dim[d] = p_.Qe_SupplyAirFlow_Dim(d);
+        design.Bl_UserFlowSel[d] = p_.Bl_UserFlowSel(d);
+        design.Qe_FreqContr[d] = p_.Qe_FreqContr(d);
+    }
+}
+
+void Driver::passSteps(std::int16_t d) {
+    const RunSteps &steps = stepsOf(o_, none_);
+    RunDriverState &r = s_.driver;
+
+    s_.dayTables.FanHeatShare = FanHeatShareOf(p_, d);
+    step("ResetClassTables", "", [&] { ResetClassTables(d, s_.classTables, s_.diagramLevels); });
+    r.CaseIndoorTempPair[0] = s_.runArrays.Lv_InDoorTemp_Min(d, 0, 1);
+    r.CaseIndoorTempPair[1] = s_.runArrays.Lv_InDoorTemp_Min(d, 0, 2);
+    s_.envelope.UAByDirection[7] = in_.ControlledAreaUA;
+
+    step("CalcEnvelopeSums", "1", [&] {
+        CalcEnvelopeSums(p_, s_.envelope);
+        // Active cooling divides by the storage area.
+        if (s_.envelope.StorageSurfaceArea == 0)
+            throw StepFailure{Diagnostic{Severity::Error, "CalcEnvelopeSums", {text(kZeroStoreAreaText)}},
+                              "CalcEnvelopeSums", "1"};
+    });
+    step("CalcBuildingUA", "2", [&] { CalcBuildingUA(p_, in_.UmData, in_.study, s_.envelope); });
+    step("CalcClimateTempFactors", "4", [&] {
+        CalcClimateTempFactors({p_, in_.climate, in_.SolLastArray, in_.HotWaterData}, s_.climate,
+                               s_.diagnostics);
+    });
+    step("CalcMonthFactorsByClass", "4",
+         [&] { CalcMonthFactorsByClass(p_, s_.climate.ClimateFileTable, s_.monthFactors); });
+    step("ClassEnergiesAndHalfYearLimits", "4", [&] {
+        ClassEnergiesAndHalfYearLimits(s_.climate.MonthClassHours, s_.climate.Kv_FikPartOfYear,
+                                       s_.monthFactors, r.MonthRunMode1, s_.dayTables);
+    });
+    step("CalcBaseAndOutdoorTemps", "4",
+         [&] { CalcBaseAndOutdoorTemps(p_, in_.BaseOutdoorShare, d, s_.climate, s_.baseTemps); });
+    step("FillRecoveryEfficiencyByClass", "4", [&] { FillRecoveryEfficiencyByClass(p_, s_.runArrays); });
+    seam("PreSetHotWater", "4", steps.PreSetHotWater);
+
+    if (steps.CalcAirFlows) {
+        const double ratio = airFlowRatio("4", s_.climate.ClimateMaxTempClass[0],
+                                          vb::CInt(2.0 * s_.climate.ClimateMaxTempDayPart[0]), 1);
+        step("DesignAirFlows", "4",
+             [&] { DesignAirFlows(p_, d, ratio, r.HygienFlowAtStart, s_.dayTables.design, s_.diagnostics); });
+    }
+
+    if (o_.recomputeSolarGains)
+        step("SolarGainsAll", "5", [&] { SolarGainsAll(solarInputs(), s_.solar); });
+    seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
+    seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);
+    seam("CalcHotWaterGainByClass", "5.7", steps.CalcHotWaterGainByClass);
+    seam("SetIndoorTempStart", "6", steps.SetIndoorTempStart);
+    seam("Dd_PowerSet", "7", steps.Dd_PowerSet);
+    seam("SplitPersonSolarParts", "8", steps.SplitPersonSolarParts);
+
+    flowIterations(d);
+
+    if (p_.Qe_Systemval(d) == 1 || p_.Qe_Systemval(d) > 3)
+        seam("ApplyWindowAiring", "0.950531", steps.ApplyWindowAiring);
+    if (in_.PartOfYearSwitch > 0)
+        seam("SumMonthResults", "0.950531", steps.SumMonthResults);
+}
+
+void Driver::flowIterations(std::int16_t d) {
+    const RunSteps &steps = stepsOf(o_, none_);
+    ctx_.RunFlowIteration = 1;
+    for (;;) {
+        if (ctx_.RunFlowIteration == 0 && s_.classTables.Lv_BalansTemp != nullptr)
+            step("AdjustRunArrays", "10", [&] {
+                AdjustRunArrays(p_, s_.driver.Lv_MaxStoreEffekt, s_.classTables.Lv_BalansTemp->at(d),
+                                s_.climate.TempClassMin[0], s_.climate.TempClassMax[0], s_.runArrays);
+            });
+        const ClimateStepState &c = s_.climate;
+        if (steps.CalcAirFlows)
+            airFlowRatio("5.6", c.ClimateMaxTempClass[0], c.TempClassMax[0], 1);
+        seam("PreTemp", "11", steps.PreTemp);
+        if (steps.CalcAirFlows) {
+            const double r1 = airFlowRatio("11.1", c.ClimateMaxTempClass[1], c.TempClassMax[1], 1);
+            const double r2 = airFlowRatio("11.2", c.ClimateMaxTempClass[2], c.TempClassMax[2], 2);
+            s_.dayTables.design.CalculatedAirFlow[d] = vb::toSingle(r1 > r2 ? r1 : r2);
+        }
+        seam("DesignBuildingAirStep", "8", steps.DesignBuildingAirStep);
+        seam("ActivCool", "9", steps.ActivCool);
+        seam("Df_MainFlowCalc", "0.950531", steps.Df_MainFlowCalc);
+        if (ctx_.RunFlowIteration == 1 && std::fabs(s_.dayTables.FanHeatShare) > 0.01f) {
+            ctx_.RunFlowIteration = 0;
+            continue;
+        }
+        break;
+    }
+}
+
+void Driver::dayTypeResults(std::int16_t d) {
+    const RunSteps &steps = stepsOf(o_, none_);
+    RunDriverState &r = s_.driver;
+    const bool split = r.WeekdayHolidaySplit;
+    step("PeriodIndoorTemps", "0.950531", [&] {
+        if (s_.classTables.ReturnTemp_Room != nullptr) {
+            const auto &room = s_.classTables.ReturnTemp_Room->at(d);
+            vb::OffsetArray<ByClass<float>, 1, 2> dayParts;
+            dayParts[1] = room[1];
+            dayParts[2] = room[2];
+            // With the hot-water split alone only the weekday is calculated, and its sums stay sums.
+            PeriodIndoorTemps(d, split, s_.climate.MonthClassHours, s_.climate.ClimateFileTable, dayParts,
+                              s_.dayTables);
+        }
+        if (in_.Resultat != nullptr)
+            CoolingElectricityShares(d, split, *in_.Resultat, s_.dayTables);
+        AverageAirFlows(split ? d : std::int16_t{1}, s_.dayTables.AverageFlowData);
+    });
+    seam("DayTypeResults", "0.950531", steps.DayTypeResults);
+    if (r.MonthRunMode1 == 1 && in_.Resultat != nullptr)
+        step("PartOfYearScaling", "0.950531", [&] {
+            PartOfYearScaling(s_.monthFactors.MonthRunRelFactor[1][0],
+                              s_.monthFactors.MonthRunRelFactor[3][0], *in_.Resultat);
+        });
+}
+
+bool Driver::dayType(std::int16_t d) {
+    RunDriverState &r = s_.driver;
+    s_.USERDAY_I = d;
+    ctx_.USERDAY_I = d;
+    r.FlowCalcCallCount = 0;
+    r.FirstPassValueA = 0;
+    r.FirstPassValueB = 0;
+    r.SecondPass = false;
+    ctx_.SecondPass = false;
+    for (;;) {
+        r.FirstPassValueA = 0;
+        for (int part = 0; part <= 2; ++part)
+            for (int n = 0; n <= 5; ++n) {
+                s_.dayTables.AverageFlowData(part, d, n) = 0;
+                s_.dayTables.AverageFlowData(part, 0, n) = 0;
+            }
+        seam("BeginPass", "", stepsOf(o_, none_).BeginPass);
+        if (o_.programEnding && o_.programEnding()) {
+            if (in_.Resultat != nullptr)
+                ClearRunResults(*in_.Resultat);
+            return false;
+        }
+        passSteps(d);
+        const bool again = p_.HeatExchAdvancedUse(d, 4) == 1.0f ||
+                           (p_.Qe_Systemval(d) == 3 && p_.Qe_DiffrentInAirTemp(0, d) != 0);
+        if (!again || r.SecondPass)
+            break;
+        r.SecondPass = true;
+        ctx_.SecondPass = true;
+    }
+    dayTypeResults(d);
+    return true;
+}
+
+void Driver::run(RunOutcome &out) {
+    startOfRun(out);
+    const std::int16_t last = s_.driver.RunLastDayType;
+    for (std::int16_t d = s_.driver.RunFirstDayType; d <= last; ++d)
+        if (!dayType(d))
+            return;
+
+    const RunSteps &steps = stepsOf(o_, none_);
+    s_.USERDAY_I = 1;
+    ctx_.USERDAY_I = 1;
+    seam("EndOfRunSums", "0.950531", steps.EndOfRunSums);
+    seam("BalanceSteps", "0.950531", steps.BalanceSteps);
+    if (o_.mode == RunMode::Full && in_.Resultat != nullptr)
+        step("RunComparisonTable", "0.950531", [&] {
+            UpdateRunComparisonTable(*in_.Resultat, p_.Qe_CoolFactor(1), o_.CompareWithPreviousRun,
+                                     s_.dayTables);
+        });
+}
+
+} // namespace
+
+RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOptions &options) {
+    RunGuard guard(state.driver.running);
+    if (!guard.acquire())
+        return refused(kRunBusyText);
+    guard.own();
+
+    // Every per-m² value divides by the floor area: without one nothing is calculated and the results
+    // of the last good run stay as they were.
+    if (in.project.Qe_Totalyta == 0)
+        return refused(kZeroFloorAreaText);
+
+    state.diagnostics.clear();
+    RunOutcome out;
+    Driver driver(in, state, options);
+    try {
+        driver.run(out);
+    } catch (const StepFailure &f) {
+        out.status = RunStatus::Failed;
+        out.reason = f.reason;
+        out.failedStep = f.step;
+        out.stepCounter = f.counter;
+    } catch (const std::exception &e) {
+        const StepFailure f = runTimeFailure(kDriver, "", e.what());
+        out.status = RunStatus::Failed;
+        out.reason = f.reason;
+        out.failedStep = f.step;
+    }
+
+    out.messages = state.diagnostics.messages();
+    if (out.status == RunStatus::Failed) {
+        if (out.messages.empty() || !(out.messages.back() == out.reason))
+            out.messages.push_back(out.reason);
+        return out;
+    }
+    state.driver.LastRunEnd = options.clock.now();
+    out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
+    return out;
+}
+
+RunOutcome ClearBackupAndCalculate(const RunInputs &in, EngineState &state, const RunOptions &options,
+                                   const SupplyRunPreparation &prepare) {
+    if (state.driver.running.load())
+        return refused(kRunBusyText);
+    try {
+        ClassTableTargets &t = state.classTables;
+        for (int u = 1; u <= 2; ++u)
+            for (int p = 1; p <= 2; ++p) {
+                if (t.ReturnTemp_Room != nullptr)
+                    t.ReturnTemp_Room->at(u).at(p).fill(20.0f);
+                if (t.Lv_BalansTemp != nullptr)
+                    t.Lv_BalansTemp->at(u).at(p).fill(0.0f);
+                if (t.SolarTempRise != nullptr)
+                    t.SolarTempRise->at(u).at(p).fill(0.0f);
+                for (int n = 0; n <= 5; ++n) {
+                    state.dayTables.AverageFlowData(p, u, n) = 0;
+                    state.dayTables.PeriodIndoorTemp(u, n, p) = 0;
+                }
+            }
+        if (prepare.clearOthers)
+            prepare.clearOthers();
+        if (prepare.SaveBackup)
+            prepare.SaveBackup();
+    } catch (const std::exception &e) {
+        RunOutcome out;
+        const StepFailure f = runTimeFailure("ClearBackupAndCalculate", "", e.what());
+        out.status = RunStatus::Failed;
+        out.reason = f.reason;
+        out.failedStep = f.step;
+        out.messages.push_back(out.reason);
+        return out;
+    }
+    return RunCalculation(in, state, options);
+}
+
+std::string failureText(const RunOutcome &outcome, const std::function<std::string(std::int16_t)> &textOf) {
+    return renderMessage(outcome.reason, textOf);
+}
+
+} // namespace qel

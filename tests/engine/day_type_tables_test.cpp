@@ -1,0 +1,229 @@
+// The driver's own arithmetic per day type: the fan-heat share, the class hours and half-year classes,
+// the design air flows, the period averages, the average air flows and the comparison table.
+#include "engine/day_type_tables.h"
+
+#include "project/project_model.h"
+#include "results/result_support.h"
+#include "results/resultat_class.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct NumberTexts : qel::UserTexts {
+    std::string Strings(std::int16_t n) const override { return std::to_string(n); }
+};
+
+TEST(DayTypeTables, FanHeatShareBySystemTypeAndMotorPlacement) {
+    struct Case {
+        std::int16_t system;
+        float supplyInside, exhaustInside; // the motors' placement: 1.0 in the heated space
+        float expected;
+    };
+    // Supply motor efficiency 80 %, exhaust 60 %.
+    const Case cases[] = {
+        {0, 1, 1, 0},    {1, 1, 1, 0.3f}, {2, 1, 0, 0.1f}, {3, 0, 1, 0.2f},
+        {4, 1, 1, 0.4f}, {4, 1, 0, 0},    {5, 1, 1, 0},    {1, 2, 2, 0}, // only exactly 1.0 counts
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.system << " " << c.supplyInside << " " << c.exhaustInside);
+        qel::Project p;
+        p.Qe_Systemval(2) = c.system;
+        p.ComponentEnergyByDayType(2, 3, 1) = 80;              // element 8
+        p.ComponentEnergyByDayType(2, 4, 1) = 60;              // element 9
+        p.ComponentEnergyByDayType(2, 3, 4) = c.supplyInside;  // element 26
+        p.ComponentEnergyByDayType(2, 4, 4) = c.exhaustInside; // element 27
+        EXPECT_FLOAT_EQ(qel::FanHeatShareOf(p, 2), c.expected);
+    }
+}
+
+TEST(DayTypeTables, ClassHoursAndHalfYearClasses) {
+    auto s = std::make_unique<qel::DayTypeTableState>();
+    auto hours = std::make_unique<qel::DayPart0To2<qel::ByClass<float>>>();
+    auto cum = std::make_unique<qel::DayPart0To2<qel::ByClass<float>>>();
+    auto factors = std::make_unique<qel::MonthFactorState>();
+    // Cumulative shares rising by 1 % per class from class -10 (day) and -30 (night).
+    for (int t = -100; t <= 100; ++t) {
+        (*hours)[1][t] = 10;
+        (*hours)[2][t] = 14;
+        (*cum)[1][t] = static_cast<float>(std::clamp(t + 10, 0, 100));
+        (*cum)[2][t] = static_cast<float>(std::clamp(t + 30, 0, 100));
+        factors->ClassRunFactor[1][0][t] = 0.5f;
+        factors->ClassRunFactor[2][0][t] = 0.25f;
+    }
+    for (std::int16_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        qel::ClassEnergiesAndHalfYearLimits(*hours, *cum, *factors, mode, *s);
+        EXPECT_EQ(s->TempClassEnergy[1][0], mode == 1 ? 5 : 10);
+        EXPECT_EQ(s->TempClassEnergy[2][0], mode == 1 ? 3.5f : 14);
+        EXPECT_EQ(s->TempClassEnergy[0][0], mode == 1 ? 8.5f : 24);
+        EXPECT_EQ(s->HalfYearUpperClass[1], 71); // 81 % > 80
+        EXPECT_EQ(s->HalfYearUpperClass[2], 51);
+        EXPECT_EQ(s->HalfYearLowerClass[1], 11);
+        EXPECT_EQ(s->HalfYearLowerClass[2], -9);
+        EXPECT_EQ(s->HalfYearUpperClass[0], 61); // 71 + 91 = 162 > 160
+        EXPECT_EQ(s->HalfYearLowerClass[0], 1);  // 11 + 31 = 42 > 40
+    }
+    // A climate whose shares never pass 20 %: no limits.
+    for (int t = -100; t <= 100; ++t)
+        (*cum)[1][t] = (*cum)[2][t] = 10;
+    qel::ClassEnergiesAndHalfYearLimits(*hours, *cum, *factors, 0, *s);
+    EXPECT_EQ(s->HalfYearUpperClass[0], -999);
+    EXPECT_EQ(s->HalfYearLowerClass[1], -999);
+}
+
+TEST(DayTypeTables, DesignAirFlows) {
+    struct Case {
+        std::int16_t system;
+        std::int16_t choice; // Bl_UserFlowSel
+        std::int16_t outdoorControl;
+        float dim; // l/s m² expected
+        float max;
+        std::int16_t choiceAfter;
+        bool message;
+    };
+    // Flow ratio 0.25: calculated flow 2.5; typed maximum 2, design 1; hygienic 0.8 day, 0.9 night;
+    // minimum flow 1.5.
+    const Case cases[] = {
+        {1, -1, 0, 2.5f, 2, -1, false}, {1, 0, 0, 2, 2, 0, false},       {1, 1, 0, 2, 2, 1, false},
+        {1, 2, 0, 1, 2, 2, true},       {3, 0, 0, 0.9f, 0.9f, 1, false}, {3, 0, 1, 1.5f, 1.5f, 1, false},
+        {4, 0, 0, 0.9f, 2, 1, false},   {4, 0, 1, 2, 2, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "system " << c.system << " choice " << c.choice << " control " << c.outdoorControl);
+        qel::Project p;
+        p.Qe_Systemval(1) = c.system;
+        p.SpecialFlag(1, 2) = c.outdoorControl;
+        p.Qe_MinFlow(1, 0) = 1.5f;
+        vb::BoundedArray<float, 1, 2, 1, 2> hygienic{};
+        hygienic(1, 1) = 0.8f;
+        hygienic(1, 2) = 0.9f;
+        qel::DesignAirFlowState s;
+        s.Qe_SupplyAirFlow_Max[1] = 2;
+        s.Qe_SupplyAirFlow_Dim[1] = 1;
+        s.Bl_UserFlowSel[1] = c.choice;
+        s.Qe_FreqContr[1] = 1;
+        qel::DiagnosticSink sink;
+        qel::DesignAirFlows(p, 1, 0.25, hygienic, s, sink);
+        EXPECT_FLOAT_EQ(s.CalculatedAirFlow[1], 2.5f);
+        EXPECT_FLOAT_EQ(s.Qe_SupplyAirFlow_Dim[1], c.dim);
+        EXPECT_FLOAT_EQ(s.Qe_SupplyAirFlow_Max[1], c.max);
+        EXPECT_EQ(s.Bl_UserFlowSel[1], c.choiceAfter);
+        EXPECT_EQ(s.Qe_FreqContr[1], c.system == 3 ? 1 : 0);
+        EXPECT_EQ(sink.messages().size(), c.message ? 1u : 0u);
+    }
+}
+
+// Room temperature 20 °C by day, 16 °C by night in every class; hours 10 and 14 in classes 0..9, all
+// in January.
+struct PeriodFixture {
+    PeriodFixture() {
+        for (int t = 0; t <= 9; ++t) {
+            (*hours)[1][t] = 10;
+            (*hours)[2][t] = 14;
+            (*months)[1][t] = 1;
+        }
+        for (int t = -100; t <= 100; ++t) {
+            room[1][t] = 20;
+            room[2][t] = 16;
+        }
+        s->HalfYearUpperClass.fill(8);
+        s->HalfYearLowerClass.fill(2);
+    }
+    std::unique_ptr<qel::DayTypeTableState> s = std::make_unique<qel::DayTypeTableState>();
+    std::unique_ptr<qel::DayPart0To2<qel::ByClass<float>>> hours =
+        std::make_unique<qel::DayPart0To2<qel::ByClass<float>>>();
+    std::unique_ptr<qel::MonthClassTable<float>> months = std::make_unique<qel::MonthClassTable<float>>();
+    vb::OffsetArray<qel::ByClass<float>, 1, 2> room{};
+};
+
+TEST(DayTypeTables, PeriodIndoorTemperatures) {
+    PeriodFixture one;
+    qel::PeriodIndoorTemps(1, false, *one.hours, *one.months, one.room, *one.s);
+    const auto &A = one.s->PeriodIndoorTemp;
+    for (int h : {0, 1, 13, 14}) {
+        SCOPED_TRACE(h);
+        EXPECT_FLOAT_EQ(A(1, h, 1), 20);
+        EXPECT_FLOAT_EQ(A(1, h, 2), 16);
+        EXPECT_FLOAT_EQ(A(1, h, 0), (10 * 20 + 14 * 16) / 24.0f);
+        EXPECT_FLOAT_EQ(A(0, h, 1), 20); // the week is the one day type
+        EXPECT_FLOAT_EQ(A(2, h, 0), A(1, h, 0));
+    }
+    // A month without hours keeps both weights at 0 and gives 0 instead of a division by zero.
+    EXPECT_EQ(A(1, 2, 0), 0);
+
+    // A month with night hours only: the day's average is 0, the night's is formed.
+    PeriodFixture nightOnly;
+    for (int t = 0; t <= 9; ++t)
+        (*nightOnly.hours)[1][t] = 0;
+    qel::PeriodIndoorTemps(1, false, *nightOnly.hours, *nightOnly.months, nightOnly.room, *nightOnly.s);
+    EXPECT_EQ(nightOnly.s->PeriodIndoorTemp(1, 1, 1), 0);
+    EXPECT_FLOAT_EQ(nightOnly.s->PeriodIndoorTemp(1, 1, 2), 16);
+    EXPECT_FLOAT_EQ(nightOnly.s->PeriodIndoorTemp(1, 1, 0), 16);
+
+    // Two day types: the weekday keeps its sums until the holiday forms the week.
+    PeriodFixture two;
+    qel::PeriodIndoorTemps(1, true, *two.hours, *two.months, two.room, *two.s);
+    EXPECT_FLOAT_EQ(two.s->PeriodIndoorTemp(1, 0, 1), 20 * 100);
+    for (int t = -100; t <= 100; ++t)
+        two.room[1][t] = 13;
+    qel::PeriodIndoorTemps(2, true, *two.hours, *two.months, two.room, *two.s);
+    const auto &W = two.s->PeriodIndoorTemp;
+    EXPECT_FLOAT_EQ(W(1, 0, 1), 20);
+    EXPECT_FLOAT_EQ(W(2, 0, 1), 13);
+    EXPECT_FLOAT_EQ(W(0, 0, 1), 18); // (5 x 20 + 2 x 13) / 7
+    EXPECT_FLOAT_EQ(W(0, 0, 2), 16);
+}
+
+TEST(DayTypeTables, AverageAirFlowsOfTheWeek) {
+    qel::AverageFlowTable F{};
+    // Hours 100 by day, 200 by night; weekday flow-hours 300 and 400, holiday 100 and 200.
+    auto load = [&F](int u, float day, float night) {
+        F(1, 0, 0) = 100;
+        F(2, 0, 0) = 200;
+        F(1, u, 0) = day;
+        F(2, u, 0) = night;
+    };
+    load(1, 300, 400);
+    qel::AverageAirFlows(1, F);
+    EXPECT_FLOAT_EQ(F(1, 1, 0), 3);
+    EXPECT_FLOAT_EQ(F(2, 1, 0), 2);
+    EXPECT_FLOAT_EQ(F(0, 1, 0), 700.0f / 300);
+    load(2, 100, 200);
+    qel::AverageAirFlows(2, F);
+    EXPECT_FLOAT_EQ(F(1, 2, 0), 1);
+    EXPECT_FLOAT_EQ(F(1, 0, 0), 2.0f / 7 * 1 + 5.0f / 7 * 3);
+    EXPECT_FLOAT_EQ(F(2, 0, 0), 2.0f / 7 * 1 + 5.0f / 7 * 2);
+    // No hours: nothing is divided.
+    qel::AverageFlowTable empty{};
+    empty(1, 1, 3) = 5;
+    qel::AverageAirFlows(1, empty);
+    EXPECT_EQ(empty(1, 1, 3), 5);
+}
+
+TEST(DayTypeTables, ComparisonTableOfTheFirstAndLaterRuns) {
+    const NumberTexts texts;
+    qel::ResultatClass r(texts);
+    auto s = std::make_unique<qel::DayTypeTableState>();
+    r.TotalHeat().setEne(0, 1000);
+    r.TotalHeat().setMaxeff(0, 50);
+    qel::UpdateRunComparisonTable(r, 3, true, *s);
+    const auto &T = s->RunComparisonTable;
+    EXPECT_EQ(T(1, 4), 1000);
+    EXPECT_EQ(T(1, 5), 1000); // the first run: the previous columns equal the current ones
+    EXPECT_EQ(T(1, 2), 50);
+    EXPECT_EQ(T(1, 3), 50);
+
+    r.TotalHeat().setEne(0, 800);
+    qel::UpdateRunComparisonTable(r, 3, true, *s);
+    EXPECT_EQ(T(1, 4), 800);
+    EXPECT_EQ(T(1, 5), 1000);
+    qel::UpdateRunComparisonTable(r, 3, false, *s); // not compared: the previous columns stay
+    EXPECT_EQ(T(1, 5), 1000);
+}
+
+} // namespace

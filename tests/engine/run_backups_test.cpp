@@ -1,0 +1,145 @@
+// The backup generations rotated before a run, and the time-stamped copy.
+#include "engine/run_backups.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FixedClock : public qel::Clock {
+public:
+    std::chrono::system_clock::time_point now() const override {
+        return qel::fromLocalTime(qel::LocalTime{2024, 3, 5, 14, 7, 33});
+    }
+};
+
+std::string contents(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path &file, const std::string &text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+struct Folder {
+    Folder() {
+        root = fs::path(testing::TempDir()) /
+               ("qel_backups_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+        fs::remove_all(root);
+        in.folder = root / "QEL";
+        in.writeProject = [this](const fs::path &target, std::string &) {
+            write(target, "project");
+            return true;
+        };
+        in.freeBytes = [this](const fs::path &) { return free; };
+    }
+    ~Folder() { fs::remove_all(root); }
+    fs::path file(const char *name) const { return in.folder / name; }
+
+    static inline int count = 0;
+    fs::path root;
+    double free = 2e9;
+    qel::RunBackupInputs in;
+    FixedClock clock;
+};
+
+TEST(RunBackups, Generations) {
+    struct Case {
+        const char *name;
+        bool had1, had2, had3;
+        bool is2, is3; // present afterwards
+    };
+    const Case cases[] = {
+        {"first run ever", false, false, false, false, false},
+        {"all three", true, true, true, true, true},
+        {"backup 3 but no backup 2", true, false, true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        if (c.had1 || c.had2 || c.had3)
+            fs::create_directories(f.in.folder);
+        if (c.had1)
+            write(f.file("QEL_BackUp.qel"), "one");
+        if (c.had2)
+            write(f.file("QEL_BackUp_2.qel"), "two");
+        if (c.had3)
+            write(f.file("QEL_BackUp_3.qel"), "three");
+
+        const qel::RunBackupResult r = qel::RotateRunBackups(f.in, f.clock);
+        EXPECT_TRUE(r.rotated);
+        EXPECT_TRUE(r.problem.empty()) << r.problem;
+        EXPECT_TRUE(r.backup1);
+        EXPECT_EQ(r.backup2, c.is2);
+        EXPECT_EQ(r.backup3, c.is3);
+        EXPECT_EQ(contents(f.file("QEL_BackUp.qel")), "project");
+        EXPECT_EQ(fs::exists(f.file("QEL_BackUp_2.qel")), c.is2);
+        EXPECT_EQ(fs::exists(f.file("QEL_BackUp_3.qel")), c.is3);
+        if (c.had1) {
+            EXPECT_EQ(contents(f.file("QEL_BackUp_2.qel")), "one");
+        }
+        if (c.had2) {
+            EXPECT_EQ(contents(f.file("QEL_BackUp_3.qel")), "two");
+        }
+        EXPECT_TRUE(r.timeStampedCopy);
+        EXPECT_EQ(contents(f.file("QEL_20240305-140733.qeb")), "project");
+    }
+}
+
+TEST(RunBackups, TimeStampedCopyNeedsMoreThanAGigabyteAndANewSecond) {
+    struct Case {
+        double free;
+        bool copyThere;
+        bool copied;
+    };
+    const Case cases[] = {{1e9, false, false}, {1e9 + 1, false, true}, {2e9, true, false}};
+    for (const Case &c : cases) {
+        Folder f;
+        f.free = c.free;
+        if (c.copyThere) {
+            fs::create_directories(f.in.folder);
+            write(f.file("QEL_20240305-140733.qeb"), "earlier");
+        }
+        const qel::RunBackupResult r = qel::RotateRunBackups(f.in, f.clock);
+        EXPECT_EQ(r.timeStampedCopy, c.copied) << c.free;
+        if (c.copyThere) {
+            EXPECT_EQ(contents(f.file("QEL_20240305-140733.qeb")), "earlier");
+        }
+    }
+}
+
+TEST(RunBackups, WhileLoadingNothingIsTouched) {
+    Folder f;
+    f.in.BusyLoading = true;
+    const qel::RunBackupResult r = qel::RotateRunBackups(f.in, f.clock);
+    EXPECT_FALSE(r.rotated);
+    EXPECT_FALSE(fs::exists(f.in.folder));
+}
+
+TEST(RunBackups, AFailedWriteIsReportedAndNotShownAsBackupOne) {
+    Folder f;
+    fs::create_directories(f.in.folder);
+    write(f.file("QEL_BackUp.qel"), "one");
+    f.in.writeProject = [](const fs::path &, std::string &error) {
+        error = "disk full";
+        return false;
+    };
+    const qel::RunBackupResult r = qel::RotateRunBackups(f.in, f.clock);
+    EXPECT_EQ(r.problem, "disk full");
+    EXPECT_FALSE(r.backup1);
+    EXPECT_TRUE(r.backup2);
+    EXPECT_EQ(contents(f.file("QEL_BackUp_2.qel")), "one"); // the earlier backup is kept
+    EXPECT_FALSE(r.timeStampedCopy);
+}
+
+} // namespace
