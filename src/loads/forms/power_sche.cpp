@@ -2,7 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
-#include "startup/program_state.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_graph.h"
 #include "loads/schedule_points.h"
@@ -12,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_state.h"
 #include "ui_power_sche.h"
 
 #include <QCloseEvent>
@@ -69,8 +69,8 @@ std::string PowerSche::Strings(int n) const {
 
 ShemaGrupp &PowerSche::group() const {
     // Without a group of the opener's own the editor works on the program-wide group.
-    if (auto &g = loadsGlobals().EditShemaGrupp)
-        return *g;
+    if (context_.group)
+        return *context_.group;
     return popt().GS();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The schedule editor (PowerSche): edits one schedule of the editor's schedule group (EditShemaGrupp) on
+// The schedule editor (PowerSche): edits one schedule of the schedule group it is given on
 // a private copy and stores it back on OK. The opener writes an opening code into the hidden box ID
 // ("0".."7" a load of the zone-users form, "9" the fan schedule of the air-handling editor) and calls
 // openSchedule. The graph shows the copy; input lines, the pattern generator, single-point tools,
@@ -44,6 +44,8 @@ public:
     struct Context {
         // The window that opened the editor; without one, the defaults of ScheduleEditorOpener.
         std::shared_ptr<ScheduleEditorOpener> opener;
+        // The schedule group the editor edits; without one, the settings' program-wide group.
+        std::shared_ptr<ShemaGrupp> group;
         // Language texts; empty: the settings object's language.
         std::function<std::string(int)> strings;
         // Puts the language texts of the controls' tags on them; empty: the settings object's language.
