@@ -41,8 +41,9 @@ void paintBox(QWidget *box, std::optional<RgbColor> color) {
 
 } // namespace
 
-PowerSche::PowerSche(State &state, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), context_(std::move(context)) {
+PowerSche::PowerSche(State &state, LoadsHost &host, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), host_(host),
+      context_(std::move(context)) {
     if (!context_.opener)
         context_.opener = std::make_shared<ScheduleEditorOpener>();
     setWindowTitle(QStringLiteral("Schema för internlaster"));
@@ -405,7 +406,7 @@ void PowerSche::ok_Click() {
     else
         s.CalcAver();
     group().Tilldela_PShema(USERDAY_I(), loadKind_, season_, room, s);
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     host.setInputChanged();
     const std::int16_t kind = loadKind_;
     auto opener = context_.opener;

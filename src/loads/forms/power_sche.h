@@ -25,6 +25,8 @@ class QMenu;
 
 namespace qel {
 
+class LoadsHost;
+
 // A file dialog of the template archive.
 struct ScheduleFileDialog {
     std::string title;
@@ -54,7 +56,8 @@ public:
         std::function<std::optional<std::string>(const ScheduleFileDialog &)> fileDialog;
     };
 
-    explicit PowerSche(State &state, Context context = {}, QWidget *parent = nullptr);
+    // host is the project side of the loads, told when a schedule changes.
+    explicit PowerSche(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
     ~PowerSche() override;
 
     // Shows the editor for the schedule of the opening code and builds the working copy.
@@ -148,6 +151,7 @@ private:
     std::string levelTextOf(double value) const;
 
     State &state_;
+    LoadsHost &host_;
     Context context_;
     QMenuBar *menuBar_ = nullptr;
     QTimer errorTimer_;

@@ -121,7 +121,7 @@ protected:
             dialogAnswers.erase(dialogAnswers.begin());
             return answer;
         };
-        PowerSche &w = slot.load(c);
+        PowerSche &w = slot.load(*host, c);
         w.openSchedule(code);
         return w;
     }
