@@ -1,6 +1,6 @@
 #pragma once
-// The globals of the schedule area, one set per program state: the schedule group the schedule editor
-// works on and the binding of the schedule dialogs to the project and the calculation.
+// The globals of the schedule area, one set per program state: the binding of the schedule dialogs to the
+// project and the calculation, which their opener hands them.
 #include "loads/loads_host.h"
 #include "loads/shema_grupp.h"
 
@@ -9,11 +9,8 @@
 namespace qel {
 
 struct LoadsGlobals {
-    // The group the schedule editor and the forms that open it work on; its global list is the editor's
-    // template library. The opener sets it before it shows the editor; while it is empty the editor works
-    // on the program-wide group (popt().GS()).
-    std::shared_ptr<ShemaGrupp> EditShemaGrupp;
-    // The project and calculation side of the dialogs: start-up installs its own, a test may install another.
+    // The open project's and the calculation's side of the dialogs: start-up installs its own, a test may
+    // install another.
     std::shared_ptr<LoadsHost> host;
 };
 

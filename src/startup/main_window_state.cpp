@@ -80,11 +80,14 @@ void ApplyPresentationMode() {
 }
 
 void StampDateTime() {
+    StampDateTime(project());
+}
+
+void StampDateTime(Project &p) {
     const LocalTime t = currentClock().localNow();
     double stamp = t.year % 100;
     for (int part : {t.month, t.day, t.hour, t.minute, t.second})
         stamp = stamp * 100 + part;
-    Project &p = project();
     p.Pv_ChangeTime = stamp;
     p.DataChanged = vb::vbFalse;
 }

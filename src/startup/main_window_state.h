@@ -48,6 +48,8 @@ void SetMainMenuVisibility(bool show = true);
 void ApplyPresentationMode();
 // Pv_ChangeTime becomes the present date and time as the number YYMMDDhhnnss; DataChanged is cleared.
 void StampDateTime();
+// The same stamp on the given project.
+void StampDateTime(Project &project);
 // While the program starts (StartState 0): ends it. Later calls do nothing.
 void EndProgram();
 // Shows the error (text 1335, the description and a line feed; title 1336), then EndProgram.

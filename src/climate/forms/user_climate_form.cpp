@@ -6,8 +6,8 @@
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
-#include "startup/program_state.h"
 #include "settings/language.h"
+#include "startup/program_state.h"
 #include "ui_user_climate_form.h"
 
 #include <QPainter>
@@ -17,8 +17,8 @@
 
 namespace qel {
 
-UserClimate::UserClimate(State &, ClimateGlobals &g, const Language &language)
-    : Form("UserClimate"), g_(g), language_(language) {
+UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const Language &language)
+    : Form("UserClimate"), g_(g), work_(work), language_(language) {
     Ui::UserClimate().setupUi(this);
     adoptControls();
     Kurva = ctl<plat::PictureBox>("Kurva");
@@ -111,13 +111,13 @@ void UserClimate::showImportExport(bool show) {
 
 void UserClimate::DoOneTemp(int dayPart, int kind) {
     userclimate::DoOneTemp(
-        programRun().Work, g_.ClimateTempTable, dayPart, kind,
+        work_, g_.ClimateTempTable, dayPart, kind,
         userclimate::levelOfText(find<plat::TextBox>("OneLevelTemp")->BoxText().toStdString()));
 }
 
 void UserClimate::DoOneTempCold(int dayPart, int kind) {
     userclimate::DoOneTempCold(
-        programRun().Work, g_.ClimateTempTable, dayPart, kind,
+        work_, g_.ClimateTempTable, dayPart, kind,
         userclimate::levelOfText(find<plat::TextBox>("OneLevelColdTemp")->BoxText().toStdString()));
 }
 
@@ -133,7 +133,7 @@ void UserClimate::Rita_kurva(int) {
     const auto curves = userclimate::chosenCombinations(selected("Period"), selected("Diagram"));
     double top, bottom;
     if (selected("Autoscale") == 0) {
-        auto r = userclimate::automaticRange(programRun().Work, curves);
+        auto r = userclimate::automaticRange(work_, curves);
         top = r.top;
         bottom = r.bottom;
     } else {
@@ -196,14 +196,14 @@ void UserClimate::DrawCurv(int dayPart, int kind) {
     QImage img = Kurva->image();
     QPainter p(&img);
     p.setPen(QColor(255, 0, 0));
-    for (const auto &s : userclimate::durationCurve(programRun().Work, dayPart, kind))
+    for (const auto &s : userclimate::durationCurve(work_, dayPart, kind))
         p.drawLine(toPixel(s.x1, s.y1), toPixel(s.x2, s.y2));
     p.end();
     Kurva->setImage(img);
 }
 
-UserClimate &showUserClimate(ClimateGlobals &g, const Language &language) {
-    UserClimate &form = windowSlot<UserClimate>().load(g, language);
+UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language) {
+    UserClimate &form = windowSlot<UserClimate>().load(g, work, language);
     form.showInFront();
     return form;
 }

@@ -10,6 +10,7 @@ namespace qel {
 
 class Language;
 struct ClimateGlobals;
+struct WorkingClimate;
 
 class UserClimate : public plat::Form {
     Q_OBJECT
@@ -17,9 +18,9 @@ public:
     struct State {};
 
     // Loads the window: the design choices, the language texts of the window and its controls, then the
-    // diagram. It works on the working climate and the temperature rows of g; language lives as long as
-    // the window.
-    UserClimate(State &state, ClimateGlobals &g, const Language &language);
+    // diagram. It works on the working climate work and the temperature rows of g; all three live as long
+    // as the window.
+    UserClimate(State &state, ClimateGlobals &g, WorkingClimate &work, const Language &language);
 
     void Rita_kurva(int ignored = 1);
     void DrawCurv(int dayPart, int kind);
@@ -39,6 +40,7 @@ private:
     QPointF toPixel(double x, double y) const;
 
     ClimateGlobals &g_;
+    WorkingClimate &work_;
     const Language &language_;
     plat::PictureBox *Kurva = nullptr;
     // The user scale of the diagram: left, right, top and bottom edges.
@@ -46,6 +48,6 @@ private:
 };
 
 // The menu command: shows the window, loading it when it is not loaded, and brings it forward.
-UserClimate &showUserClimate(ClimateGlobals &g, const Language &language);
+UserClimate &showUserClimate(ClimateGlobals &g, WorkingClimate &work, const Language &language);
 
 } // namespace qel

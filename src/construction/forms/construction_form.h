@@ -17,6 +17,16 @@
 
 namespace qel {
 
+struct EnvelopeValues;
+struct Project;
+
+// Where a U-value calculator opened for no window hands its value: the project's envelope or the
+// building dialog's working values, as the setting of the calculator says.
+struct EnvelopeTarget {
+    Project *project = nullptr;
+    EnvelopeValues *buildingDialog = nullptr;
+};
+
 // The common dialogs, one set per program state. Left empty, the Qt dialogs answer.
 struct ConstructionDialogHooks {
     // Where printouts go when no printer is used; empty: "QEL print.pdf" in the temporary folder.

@@ -1,13 +1,13 @@
 #include "construction/forms/transmission_view.h"
 
 #include "common/forms/window_slot.h"
-#include "startup/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
+#include "startup/program_state.h"
 #include "ui_transmission_view.h"
 
 namespace qel {
@@ -26,7 +26,7 @@ const char *const kNoRun =
 
 } // namespace
 
-TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
+TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmission"), state_(state) {
     Ui::Transmission().setupUi(this);
     adoptControls();
 
@@ -37,8 +37,8 @@ TransmissionView::TransmissionView(State &) : ConstructionForm("Transmission") {
 
     // Opening: the typed fields take the project's values.
     loading_ = false;
-    const Project &p = project();
-    if (const auto ua = projectTransmissionUA(UmData(), p)) {
+    const Project &p = *state_.project;
+    if (const auto ua = projectTransmissionUA(*state_.summary, p)) {
         const double A = p.Qe_Totalyta;
         const LastRunClassTables t = constructionGlobals().lastRunTables();
         auto &fields = array<plat::TextBox>("UA");
@@ -88,8 +88,8 @@ void TransmissionView::Calc() {
     const LastRunClassTables tables = constructionGlobals().lastRunTables();
     auto *problem = find<plat::Label>("Problem");
     if (find<plat::CheckBox>("ADV")->Value() == 1) {
-        const Project &p = project();
-        const auto projectUA = projectTransmissionUA(UmData(), p);
+        const Project &p = *state_.project;
+        const auto projectUA = projectTransmissionUA(*state_.summary, p);
         if (!projectUA) {
             result_ = {};
             problem->setCaption(QString::fromUtf8(kNoFloorArea));
@@ -124,8 +124,10 @@ void TransmissionView::Calc() {
     }
 }
 
-TransmissionView &showTransmissionView() {
+TransmissionView &showTransmissionView(const Project &project, const UmClass &summary) {
     auto &slot = windowSlot<TransmissionView>();
+    slot.state.project = &project;
+    slot.state.summary = &summary;
     TransmissionView &form = slot.load();
     form.showInFront();
     return form;

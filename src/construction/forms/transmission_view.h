@@ -8,10 +8,15 @@
 
 namespace qel {
 
+class UmClass;
+
 class TransmissionView : public ConstructionForm {
     Q_OBJECT
 public:
-    struct State {};
+    struct State {
+        const Project *project = nullptr; // what the view shows
+        const UmClass *summary = nullptr; // the project's envelope summary
+    };
 
     explicit TransmissionView(State &state);
 
@@ -20,10 +25,12 @@ public:
     const TransResultTable &TransResult() const { return result_; }
 
 private:
+    State &state_;
     TransResultTable result_{};
     bool loading_ = true;
 };
 
-TransmissionView &showTransmissionView();
+// Shows the view of the project and its envelope summary, loading it when needed.
+TransmissionView &showTransmissionView(const Project &project, const UmClass &summary);
 
 } // namespace qel

@@ -2,8 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
@@ -13,6 +11,8 @@
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 #include "ui_um_itegated.h"
 
 #include <QEvent>
@@ -735,7 +735,7 @@ void UmItegated::ok_Click() {
         holder->setLocalCooldbrige(nullptr);
         holder->setLocalCooldbrige(copy);
     } else {
-        UmData() = *copy;
+        *state_.summary = *copy;
     }
     state_.LocalCooldbrige = std::make_shared<UmClass>();
     Unload();
@@ -755,7 +755,7 @@ bool UmItegated::eventFilter(QObject *watched, QEvent *event) {
     return ConstructionForm::eventFilter(watched, event);
 }
 
-UmItegated &openBridgeEditor(QWidget *supervice) {
+UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary) {
     auto &slot = windowSlot<UmItegated>();
     if (slot.isLoaded()) {
         UmItegated &open = *slot.form();
@@ -764,13 +764,14 @@ UmItegated &openBridgeEditor(QWidget *supervice) {
     }
     UmItegated::State &s = slot.state;
     s.Supervice = supervice;
+    s.summary = &summary;
     auto *holder = dynamic_cast<BridgeSummaryHolder *>(supervice);
     s.superviceIsMain = !supervice || supervice->objectName() == QLatin1String("Grunden") || !holder;
     s.LocalCooldbrige = std::make_shared<UmClass>();
     if (!s.superviceIsMain && holder && holder->LocalCooldbrige())
         s.LocalCooldbrige->CopyOf(*holder->LocalCooldbrige());
     else
-        s.LocalCooldbrige->CopyOf(UmData());
+        s.LocalCooldbrige->CopyOf(summary);
     s.pendingAddCount = {-1, -1, -1};
     UmItegated &form = slot.load();
     form.show();

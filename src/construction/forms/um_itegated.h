@@ -48,6 +48,7 @@ public:
     struct State {
         QPointer<QWidget> Supervice;              // the window that opened the editor
         bool superviceIsMain = true;              // it was the main window (or none)
+        UmClass *summary = nullptr;               // what OK writes back to when the main window opened it
         std::shared_ptr<UmClass> LocalCooldbrige; // the working copy
         std::array<std::int16_t, 6> PartMarked{}; // parts the opening dialog edits
         std::int16_t CurrentPK = 0, CurrentLK = 0, CurrentYK = 0;
@@ -118,9 +119,10 @@ private:
 };
 
 // Opens the editor for a window (the main window, or a dialog that is a BridgeSummaryHolder; nullptr
-// counts as the main window). While the editor is open a second request only brings it forward, so its
-// unaccepted edits are never replaced.
-UmItegated &openBridgeEditor(QWidget *supervice);
+// counts as the main window). The main window's editor works on a copy of summary, the envelope summary
+// it is given, and OK writes the copy back there; a dialog's works on the dialog's own summary. While the
+// editor is open a second request only brings it forward, so its unaccepted edits are never replaced.
+UmItegated &openBridgeEditor(QWidget *supervice, UmClass &summary);
 
 // The language texts of the editor with their built-in defaults, registered when it loads.
 void registerBridgeEditorTexts();

@@ -3,8 +3,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/window_slot.h"
-#include "startup/main_module_globals.h"
-#include "startup/program_state.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
@@ -19,6 +17,8 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 #include "ui_uval_calc.h"
 
 #include <QMenuBar>
@@ -392,7 +392,7 @@ void Uval_calc::edits_Click() {
 }
 
 void Uval_calc::Altmenu_Click() {
-    showUval_calc_II();
+    showUval_calc_II(constructionGlobals().StoredWall);
     hide();
 }
 
@@ -412,8 +412,8 @@ void Uval_calc::buidquit_Click() {
     in.senderIsConstructSpec =
         in.hasSender && state_.SenderForm->objectName() == QLatin1String("ConstructSpec");
     in.Bygg_konActive = mainModule().Bygg_konActive;
-    EnvelopeValues &working = constructionGlobals().BuildingDialogValues;
-    Project &p = project();
+    EnvelopeValues &working = *state_.target.buildingDialog;
+    Project &p = *state_.target.project;
     QtEnvelopeDialogBoxes dialogs;
     for (int d = 0; d < 4; ++d) {
         in.projectWallU[static_cast<size_t>(d)] = p.Qe_Wall(d, 2);
@@ -502,8 +502,10 @@ void Uval_calc::MNULoad_Click() {
         LoadFromFile(file);
 }
 
-Uval_calc &showUval_calc(QWidget *sender, std::int16_t senderIndex) {
+Uval_calc &showUval_calc(Project &project, EnvelopeValues &buildingDialog, QWidget *sender,
+                         std::int16_t senderIndex) {
     auto &slot = windowSlot<Uval_calc>();
+    slot.state.target = {&project, &buildingDialog};
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;

@@ -29,6 +29,7 @@ public:
     struct State {
         QPointer<QWidget> SenderForm; // the window that opened the calculator for a value
         std::int16_t SenderIndex = 0;
+        EnvelopeTarget target; // where the value goes without a sender
         // The material-table editor, when the build has one: shown modally over the calculator.
         std::function<void(Uval_calc &)> editMaterialTable;
     };
@@ -78,7 +79,9 @@ private:
     int currentRow_ = 0;
 };
 
-// Shows the calculator (loading it when needed); modal when a sender opens it for a value.
-Uval_calc &showUval_calc(QWidget *sender = nullptr, std::int16_t senderIndex = 0);
+// Shows the calculator (loading it when needed) on the project and the building dialog's values it
+// hands the U-value to; modal when a sender opens it for a value, which then goes to the sender.
+Uval_calc &showUval_calc(Project &project, EnvelopeValues &buildingDialog, QWidget *sender = nullptr,
+                         std::int16_t senderIndex = 0);
 
 } // namespace qel

@@ -1,13 +1,13 @@
 #include "construction/forms/uval_calc_ii.h"
 
 #include "common/forms/window_slot.h"
-#include "startup/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 #include "ui_uval_calc_ii.h"
 
 #include <QMouseEvent>
@@ -150,7 +150,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     state_.LoadScaleHeight = static_cast<float>(height());
     if (!state_.WorkWall)
         state_.WorkWall = std::make_shared<UValue_Class>();
-    auto &stored = constructionGlobals().StoredWall;
+    auto &stored = *state_.storedWall;
     if (!stored)
         stored = std::make_shared<UValue_Class>();
     state_.WorkWall->CopyOf(*stored);
@@ -408,15 +408,16 @@ void Uval_calc_II::MaterialValCommand_Click(int index) {
 }
 
 void Uval_calc_II::ok_Click() {
-    auto &stored = constructionGlobals().StoredWall;
+    auto &stored = *state_.storedWall;
     if (!stored)
         stored = std::make_shared<UValue_Class>();
     stored->CopyOf(wall());
     Unload();
 }
 
-Uval_calc_II &showUval_calc_II() {
+Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall) {
     auto &slot = windowSlot<Uval_calc_II>();
+    slot.state.storedWall = &storedWall;
     Uval_calc_II &form = slot.load();
     form.showInFront();
     return form;

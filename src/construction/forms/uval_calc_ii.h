@@ -51,6 +51,7 @@ class Uval_calc_II : public ConstructionForm {
 public:
     struct State {
         std::shared_ptr<UValue_Class> WorkWall;
+        std::shared_ptr<UValue_Class> *storedWall = nullptr; // what OK writes the work wall back to
         std::int16_t CurrentPart = 0;
         std::int16_t CurrentLayer = 0;
         float LoadScaleHeight = 0; // client height at loading, pixels
@@ -97,7 +98,8 @@ private:
     bool loaded_ = false;
 };
 
-// Shows the calculator modeless, loading it when needed.
-Uval_calc_II &showUval_calc_II();
+// Shows the calculator modeless, loading it when needed, on the stored wall it starts from and OK writes
+// back to (made empty when there is none).
+Uval_calc_II &showUval_calc_II(std::shared_ptr<UValue_Class> &storedWall);
 
 } // namespace qel

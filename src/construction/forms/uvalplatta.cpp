@@ -2,7 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
-#include "startup/program_state.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/number_texts.h"
@@ -11,8 +10,9 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-#include "ui_uvalplatta.h"
 #include "settings/uval_base_type.h"
+#include "startup/program_state.h"
+#include "ui_uvalplatta.h"
 
 #include <QCloseEvent>
 #include <QPalette>
@@ -149,11 +149,11 @@ void Uvalplatta::store_Click() {
         const std::int16_t mode = popt().UvalBase().Mode;
         const float value = static_cast<float>(textValue(U));
         if (mode == 0) {
-            project().Qe_Base(2) = value;
+            state_.target.project->Qe_Base(2) = value;
         } else if (mode & 1) {
             QtEnvelopeDialogBoxes().setSlabBoxText(U);
         } else if (mode & 2) {
-            constructionGlobals().BuildingDialogValues.Base(2) = value;
+            state_.target.buildingDialog->Base(2) = value;
         }
     }
     Unload();
@@ -182,9 +182,11 @@ void Uvalplatta::closeEvent(QCloseEvent *event) {
     ConstructionForm::closeEvent(event);
 }
 
-Uvalplatta &showUvalplatta(std::int16_t mode, QWidget *sender, std::int16_t senderIndex) {
+Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, std::int16_t mode,
+                           QWidget *sender, std::int16_t senderIndex) {
     auto &slot = windowSlot<Uvalplatta>();
     slot.state.Mode = mode;
+    slot.state.target = {&project, &buildingDialog};
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;

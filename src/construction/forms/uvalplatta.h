@@ -23,6 +23,7 @@ public:
         std::int16_t Mode = 0;        // 0 opened from the main menu, 1 from the slab dialog; not read here
         QPointer<QWidget> SenderForm; // the window that opened the calculator for a value
         std::int16_t SenderIndex = 0;
+        EnvelopeTarget target; // where the value goes without a sender
     };
 
     explicit Uvalplatta(State &state);
@@ -46,7 +47,9 @@ private:
     bool computing_ = false;
 };
 
-// Shows the calculator (loading it when needed), modal when a sender opens it for a value.
-Uvalplatta &showUvalplatta(std::int16_t mode, QWidget *sender = nullptr, std::int16_t senderIndex = 0);
+// Shows the calculator (loading it when needed) on the project and the building dialog's values it hands
+// the slab's U-value to; modal when a sender opens it for a value, which then goes to the sender.
+Uvalplatta &showUvalplatta(Project &project, EnvelopeValues &buildingDialog, std::int16_t mode,
+                           QWidget *sender = nullptr, std::int16_t senderIndex = 0);
 
 } // namespace qel

@@ -196,7 +196,7 @@ std::string HotWater::formatted(double value, const char *pattern) const {
 }
 
 double HotWater::floorArea() const {
-    return project().Qe_Totalyta;
+    return project_->Qe_Totalyta;
 }
 
 int HotWater::chosenType() {
@@ -411,7 +411,7 @@ void HotWater::DimMetod_Click() {
             boxes[i]->setText(toQString(plain(values[i])));
         }
     } else {
-        const HotWaterRecord &q = project().QVV;
+        const HotWaterRecord &q = project_->QVV;
         const float values[] = {q.HotWaterGm, q.HotWaterQm, q.HotWaterFi, q.HotWaterA};
         for (int i = 0; i < 4; ++i) {
             boxes[i]->setEnabled(true);
@@ -490,7 +490,7 @@ void HotWater::DrawVisu() {
 }
 
 void HotWater::DrawYearDistribution() {
-    const auto &factors = project().HotWaterMonthFactor;
+    const auto &factors = project_->HotWaterMonthFactor;
     float monthFactor[14] = {};
     for (int m = 0; m <= 13; ++m)
         monthFactor[m] = factors(m);
@@ -499,7 +499,7 @@ void HotWater::DrawYearDistribution() {
         qel::DrawYearDistribution(pic->canvas(), i == 1, monthFactor);
         pic->refresh();
     }
-    const bool real = project().HotWaterDistOption != 0;
+    const bool real = project_->HotWaterDistOption != 0;
     array<plat::OptionButton>("DistSTAR_Option")(0)->setChecked(!real);
     array<plat::OptionButton>("DistSTAR_Option")(1)->setChecked(real);
 }
@@ -586,13 +586,15 @@ void HotWater::mousePressEvent(QMouseEvent *event) {
 
 // ---- Opening, OK and Cancel ------------------------------------------------------------------------
 
-void HotWater::Form_Load() {
+void HotWater::Form_Load(Project &project, HotWater_Class &model) {
     loaded_ = false;
-    const Project &p = project();
+    project_ = &project;
+    model_ = &model;
+    const Project &p = project;
     const HotWaterRecord &q = p.QVV;
     Language &lang = popt().Language();
 
-    HeatBalance->setText(toQString(plain(projectHotWater().HeatBalance)));
+    HeatBalance->setText(toQString(plain(model.HeatBalance)));
     DrawYearDistribution();
     const char *defaults[] = {"Antal lägenheter",
                               "Antal m³/år och lägenhet",
@@ -691,7 +693,7 @@ void HotWater::Form_Load() {
 }
 
 void HotWater::ok_Click() {
-    Project &p = project();
+    Project &p = *project_;
     HotWaterRecord &q = p.QVV;
     const double area = floorArea();
     if (wholeBuilding_ && !(area > 0)) {
@@ -702,7 +704,7 @@ void HotWater::ok_Click() {
         return;
     }
     projectGlobals().ResultsRefresh = 1;
-    HotWater_Class &model = projectHotWater();
+    HotWater_Class &model = *model_;
     model.Menu = 0;
     p.HotWaterDistOption =
         array<plat::OptionButton>("DistSTAR_Option")(1)->isChecked() ? vb::vbTrue : vb::vbFalse;
@@ -748,7 +750,7 @@ void HotWater::ok_Click() {
     if (const int type = chosenType(); type >= 0)
         q.HotWaterBuildingType = static_cast<std::int16_t>(type);
     q.HotWaterDimMethod = static_cast<std::int16_t>(DimMetod->ListIndex());
-    StampDateTime();
+    StampDateTime(p);
     Unload();
 
     RunHotWaterCalculation("Varmvatten");
@@ -761,9 +763,9 @@ void HotWater::Cancel_Click() {
     Unload();
 }
 
-HotWater &showHotWater() {
+HotWater &showHotWater(Project &project, HotWater_Class &model) {
     HotWater &form = windowSlot<HotWater>().load();
-    form.Form_Load();
+    form.Form_Load(project, model);
     form.showInFront();
     return form;
 }

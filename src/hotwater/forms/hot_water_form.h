@@ -14,7 +14,9 @@
 
 namespace qel {
 
+class HotWater_Class;
 class Language;
+struct Project;
 
 class HotWater : public plat::Form {
     Q_OBJECT
@@ -22,8 +24,9 @@ public:
     struct State {};
     explicit HotWater(State &state);
 
-    // The opening: takes the project's values into the rows. Loaded afterwards.
-    void Form_Load();
+    // The opening: takes the values of the project and its hot-water model, which OK writes back to, into
+    // the rows. Loaded afterwards.
+    void Form_Load(Project &project, HotWater_Class &model);
 
     // ---- The row family: Set(Auto state, value to show when typed), Read() the row's number.
     void AreaSet(std::int16_t autoState, std::optional<double> value = {});
@@ -99,6 +102,8 @@ private:
     plat::Label *Cap(int i) { return array<plat::Label>("Cap")(i); }
     plat::Label *Allmäntext(int i) { return array<plat::Label>("Allmäntext")(i); }
 
+    Project *project_ = nullptr;
+    HotWater_Class *model_ = nullptr;
     Row area_, flats_, perFlat_, normal_, probable_, power_, energy_;
     plat::TextBox *HeatBalance = nullptr;
     plat::ComboBox *DimMetod = nullptr;
@@ -119,8 +124,8 @@ private:
     bool recalculating_ = false;
 };
 
-// The main window's hot-water command for the simple model: loads the dialog, opens it and shows it
-// modally (the call returns at once; OK or Cancel ends it).
-HotWater &showHotWater();
+// The main window's hot-water command for the simple model: loads the dialog, opens it on the project and
+// its hot-water model and shows it modally (the call returns at once; OK or Cancel ends it).
+HotWater &showHotWater(Project &project, HotWater_Class &model);
 
 } // namespace qel

@@ -343,7 +343,7 @@ void HotWater_II_Form::CalcAndUpdate() {
         return;
     }
     calculating_ = true;
-    const HotWaterSurroundings env = hotWaterSurroundings();
+    const HotWaterSurroundings env = hotWaterSurroundings(*project_);
     for (int pass = 0; pass < 4; ++pass) {
         pending_ = false;
         const HotWaterResult &r = MyHotWater_II().Calc(env);
@@ -412,7 +412,7 @@ void HotWater_II_Form::applyResult(const HotWaterResult &r) {
 }
 
 void HotWater_II_Form::drawDiagrams() {
-    const HotWaterSurroundings env = hotWaterSurroundings();
+    const HotWaterSurroundings env = hotWaterSurroundings(*project_);
     const HotWater_Class &m = MyHotWater_II();
     plat::PictureBox *water = picture("Watertempgraph");
     m.Draw_WaterTemp(water->canvas());
@@ -435,7 +435,7 @@ void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
     HotWater_Class &m = MyHotWater_II();
     const std::int16_t value = static_cast<std::int16_t>(check("DistributionOverTimeAuto", k)->Value());
     (k == 0 ? m.PartNightTimeAuto : k == 1 ? m.PartSummerTimeAuto : m.PartWeekendTimeAuto) = value;
-    m.Calc(hotWaterSurroundings());
+    m.Calc(hotWaterSurroundings(*project_));
     auto cleared = [this](int i) { return check("DistributionOverTimeAuto", i)->Value() == 0; };
     widget("DistributionOverTime", 0).setVisible(cleared(1));
     widget("DistributionOverTime", 1).setVisible(cleared(2));
@@ -503,7 +503,7 @@ void HotWater_II_Form::VVC_Click() {
 void HotWater_II_Form::TempDef_Change(int index) {
     HotWater_Class &m = MyHotWater_II();
     (index == 1 ? m.SommerTemp : m.WinterTemp) = singleOf(box("TempDef", index)->text());
-    m.GetSommerPart(hotWaterSurroundings());
+    m.GetSommerPart(hotWaterSurroundings(*project_));
     const QString none = QString::fromUtf8("Ingen del av årets timmar!");
     const QString all = QString::fromUtf8("Upptar alla årets timmar!");
     auto conseq = [this](int i) { return label("TempDefConseq", i); };
@@ -588,14 +588,14 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
 
 void HotWater_II_Form::ShowCop_Click() {
     ShowHotwaterenergy &table = loadShowHotwaterenergy();
-    FillHotWaterDetailTable(table, MyHotWater_II(), project().Qe_Totalyta, machineNumberFormat());
+    FillHotWaterDetailTable(table, MyHotWater_II(), project_->Qe_Totalyta, machineNumberFormat());
     table.showInFront();
 }
 
 // ---- Help panel ------------------------------------------------------------------------------------
 
 void HotWater_II_Form::Help1Command_Click() {
-    box("Help1_AntLäg")->setText(QString::number(project().BuildingInfo(1)));
+    box("Help1_AntLäg")->setText(QString::number(project_->BuildingInfo(1)));
     QWidget &panel = widget("Help1_Frame");
     panel.setGeometry(rect());
     panel.raise();
@@ -723,11 +723,13 @@ void HotWater_II_Form::DetaledInputs_MouseUp(bool silent) {
 
 // ---- Opening, OK, Cancel and the switch -------------------------------------------------------------
 
-bool HotWater_II_Form::Form_Load() {
+bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     switchedAway_ = false;
+    project_ = &project;
+    model_ = &model;
     HotWater_Class &m = MyHotWater_II();
-    m.CopyOf(projectHotWater());
-    const HotWaterSurroundings env = hotWaterSurroundings();
+    m.CopyOf(model);
+    const HotWaterSurroundings env = hotWaterSurroundings(*project_);
     m.Calc(env);
     const NumberFormat fmt = machineNumberFormat();
     auto plain = [](float v) { return toQString(plainText(v)); };
@@ -826,7 +828,7 @@ bool HotWater_II_Form::Form_Load() {
 
 void HotWater_II_Form::ok_Click() {
     HotWater_Class &m = MyHotWater_II();
-    Project &p = project();
+    Project &p = *project_;
     HotWaterGlobals &g = hotWaterGlobals();
     m.MenuTab = static_cast<std::int16_t>(find<plat::TabControl>("Flikar")->Tab());
     m.Menu = 1;
@@ -847,9 +849,9 @@ void HotWater_II_Form::ok_Click() {
     // The hot water's own split is what the dialog says, whatever the other splits are.
     p.HotWaterWeekdayHolidaySplit = split ? 1 : 0;
     p.WeekdayHolidaySplit = overall ? vb::vbTrue : vb::vbFalse;
-    projectHotWater().CopyOfCheck(m);
+    model_->CopyOfCheck(m);
     state_.MyHotWater_II.reset();
-    StampDateTime();
+    StampDateTime(p);
     Unload();
     RunHotWaterCalculation("Varmvatten II");
     if (auto &controls = mainWindowState().controls)
@@ -864,28 +866,28 @@ void HotWater_II_Form::Menu_Click() {
     switchedAway_ = true;
     if (currentPrompt().messageBox("Vill du spara eventuella ändringar?", MsgButtons::YesNo) ==
         MsgResult::Yes) {
-        projectHotWater().CopyOfCheck(MyHotWater_II());
-        projectHotWater().SetOldValues();
+        model_->CopyOfCheck(MyHotWater_II());
+        model_->SetOldValues();
         state_.MyHotWater_II.reset();
     }
     Unload();
-    showHotWater();
+    showHotWater(*project_, *model_);
 }
 
-HotWater_II_Form *showHotWater_II() {
+HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model) {
     auto &slot = windowSlot<HotWater_II_Form>();
     HotWater_II_Form &form = slot.load();
-    if (!form.Form_Load())
+    if (!form.Form_Load(project, model))
         return nullptr;
     form.showInFront();
     return &form;
 }
 
-void OpenHotWaterDialog() {
-    if (projectHotWater().Menu == 1)
-        showHotWater_II();
+void OpenHotWaterDialog(Project &project, HotWater_Class &model) {
+    if (model.Menu == 1)
+        showHotWater_II(project, model);
     else
-        showHotWater();
+        showHotWater(project, model);
 }
 
 } // namespace qel

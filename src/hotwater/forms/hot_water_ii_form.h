@@ -14,6 +14,8 @@
 
 namespace qel {
 
+struct Project;
+
 class HotWater_II_Form : public plat::Form {
     Q_OBJECT
 public:
@@ -30,9 +32,9 @@ public:
     HotWater_Class &MyHotWater_II();
     bool Ready() const { return state_.Ready; }
 
-    // Opening: fills the dialog from the project's model. False when the stored heater type handed over to
-    // the simple dialog on the way.
-    bool Form_Load();
+    // Opening: fills the dialog from a copy of the project's hot-water model; OK and the switch write the
+    // copy back to model. False when the stored heater type handed over to the simple dialog on the way.
+    bool Form_Load(Project &project, HotWater_Class &model);
     // Recalculates the working copy and shows its results and diagrams.
     void CalcAndUpdate();
 
@@ -85,16 +87,18 @@ private:
     void build();
 
     State &state_;
+    Project *project_ = nullptr;
+    HotWater_Class *model_ = nullptr;
     bool calculating_ = false;
     bool pending_ = false;
     bool switchedAway_ = false;
 };
 
-// Shows the detailed dialog: loads it, fills it and shows it modally (the call returns at once).
-// nullptr when it handed over to the simple dialog while opening.
-HotWater_II_Form *showHotWater_II();
+// Shows the detailed dialog on the project and its hot-water model: loads it, fills it and shows it modally
+// (the call returns at once). nullptr when it handed over to the simple dialog while opening.
+HotWater_II_Form *showHotWater_II(Project &project, HotWater_Class &model);
 // The main window's hot-water command: the detailed dialog when the detailed model is in force (Menu 1),
 // the simple dialog otherwise.
-void OpenHotWaterDialog();
+void OpenHotWaterDialog(Project &project, HotWater_Class &model);
 
 } // namespace qel

@@ -36,8 +36,8 @@ constexpr float kNoLimit = 999;
 
 } // namespace
 
-KlomatTemperaturer::KlomatTemperaturer(State &, QWidget *parent)
-    : plat::Form(QStringLiteral("KlomatTemperaturer"), parent) {
+KlomatTemperaturer::KlomatTemperaturer(State &, LoadsHost &host, QWidget *parent)
+    : plat::Form(QStringLiteral("KlomatTemperaturer"), parent), host_(host) {
     Ui::KlomatTemperaturer().setupUi(this);
     adoptControls();
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -46,7 +46,7 @@ KlomatTemperaturer::KlomatTemperaturer(State &, QWidget *parent)
 }
 
 void KlomatTemperaturer::Form_Load() {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     const std::string sign = machineNumberFormat().decimalSign;
     for (int i = 0; i <= 11; ++i)
         ctl<plat::TextBox>("Value", i)->setText(QString::fromStdString(vb::CStr(element(host, i), sign)));
@@ -69,7 +69,7 @@ void KlomatTemperaturer::Form_Load() {
 }
 
 void KlomatTemperaturer::ok_Click() {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     // Hidden boxes still hold the texts they were loaded with, so their elements keep their values.
     for (int i = 0; i <= 11; ++i)
         element(host, i) = vb::toSingle(numberOfText(ctl<plat::TextBox>("Value", i)->text().toStdString()));

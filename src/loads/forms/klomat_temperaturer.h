@@ -8,14 +8,17 @@
 
 namespace qel {
 
+class LoadsHost;
+
 class KlomatTemperaturer : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    explicit KlomatTemperaturer(State &state, QWidget *parent = nullptr);
-
+    // Shows and edits the temperature limits of host, the project side of the loads.
+    KlomatTemperaturer(State &state, LoadsHost &host, QWidget *parent = nullptr);
 
 private:
+    LoadsHost &host_;
     void Form_Load();
     void ok_Click();
 };

@@ -34,8 +34,8 @@ QString wholeNumber(double v) {
 
 } // namespace
 
-MonthCutOffs::MonthCutOffs(State &, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("MonthCutOffs"), parent), context_(std::move(context)) {
+MonthCutOffs::MonthCutOffs(State &, LoadsHost &host, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("MonthCutOffs"), parent), host_(host), context_(std::move(context)) {
     build();
     Form_Load();
 }
@@ -91,7 +91,7 @@ void MonthCutOffs::build() {
 // ---- Opening -------------------------------------------------------------------------------------
 
 void MonthCutOffs::Form_Load() {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     auto *panel = ctl("UPic")->asWidget();
     panel->move(0, 0);
     panel->hide();
@@ -225,7 +225,7 @@ void MonthCutOffs::DrawShape(int row, int kind) {
     auto *strip = ctl<CanvasBox>("ShowSelection", row);
     if (!strip)
         return;
-    const MonthBars bars = monthBars(shownValues(row), kind, loadsHost());
+    const MonthBars bars = monthBars(shownValues(row), kind, host_);
     const int W = strip->width();
     const int H = strip->height();
     if (bars.fullYear) {
@@ -277,7 +277,7 @@ void MonthCutOffs::Ok_u_Click() {
 // ---- Printing, acceptance, cancel ----------------------------------------------------------------
 
 void MonthCutOffs::Print_Click() {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     if (!host.printerInstalled()) {
         askUser(Strings(2762));
         return;
@@ -293,7 +293,7 @@ void MonthCutOffs::Print_Click() {
 }
 
 void MonthCutOffs::ok_Click(int index) {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     if (index == 1) {
         acceptNoMonthRunPeriods(host);
     } else {
@@ -313,7 +313,7 @@ void MonthCutOffs::ok_Click(int index) {
 }
 
 void MonthCutOffs::Cancel_Click() {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     for (int e = 0; e <= 10; ++e)
         host.MonthRunMode(e) = modeSnapshot_.at(e);
     Unload();

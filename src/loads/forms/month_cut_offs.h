@@ -15,6 +15,8 @@
 
 namespace qel {
 
+class LoadsHost;
+
 class MonthCutOffs : public plat::Form {
     Q_OBJECT
 public:
@@ -24,7 +26,8 @@ public:
         std::function<std::string(int)> strings;
     };
 
-    explicit MonthCutOffs(State &state, Context context = {}, QWidget *parent = nullptr);
+    // Edits the monthly operation of host, the project side of the loads.
+    explicit MonthCutOffs(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
 
     // The box of row 0..6 at index month (0 the total, 1..12 the months); nullptr for another row.
     plat::TextBox *TextArea(int row, int month) const;
@@ -34,7 +37,6 @@ public:
 
     std::int16_t InputKind() const { return inputKind_; }
     double WorkValue(int kind, int row, int month) const { return workValues_.at(kind).at(row).at(month); }
-
 
 private:
     std::string Strings(int n) const;
@@ -54,6 +56,7 @@ private:
     bool percentSelected() const;
     MonthValues shownValues(int row) const;
 
+    LoadsHost &host_;
     Context context_;
     // (kind 0..1, row 0..10, month 0..12): the values as entered, the working copy of MonthRunLink.
     vb::OffsetArray<vb::OffsetArray<vb::OffsetArray<double, 0, 12>, 0, 10>, 0, 1> workValues_{};

@@ -23,8 +23,8 @@ constexpr int kShownRows = 8;
 
 } // namespace
 
-PerList::PerList(State &, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("PerList"), parent), context_(std::move(context)) {
+PerList::PerList(State &, LoadsHost &host, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("PerList"), parent), host_(host), context_(std::move(context)) {
     Ui::PerList().setupUi(this);
     adoptControls();
     for (int i = 0; i <= 1; ++i)
@@ -55,7 +55,7 @@ bool PerList::open() {
 }
 
 bool PerList::Form_Load() {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     const std::string end = Strings(1427);
     if (host.PersonActivityTable(0).activity == end)
         return false;
@@ -87,7 +87,7 @@ void PerList::Form_Activate() {
 }
 
 void PerList::fillRows(int first) {
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     const std::string end = Strings(1427);
     auto *activities = ctl<plat::ListBox>("List", 0);
     auto *heat = ctl<plat::ListBox>("List", 1);
@@ -127,7 +127,7 @@ void PerList::OK_knapp_Click() {
         askUser("Kan inte lägga in värdet 0");
         return;
     }
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     host.PersonHeat() = vb::toSingle(v);
     auto afterRun = context_.afterRun;
     Unload();

@@ -12,6 +12,8 @@
 
 namespace qel {
 
+class LoadsHost;
+
 class PerList : public plat::Form {
     Q_OBJECT
 public:
@@ -27,11 +29,11 @@ public:
         std::function<void()> afterRun;
     };
 
-    explicit PerList(State &state, Context context = {}, QWidget *parent = nullptr);
+    // Lists the person activities of host, the project side of the loads.
+    explicit PerList(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
 
     // Shows the dialog; an empty activity table closes it at once. False when it closed.
     bool open();
-
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,6 +47,7 @@ private:
     void OK_knapp_Click();
     void fillRows(int first);
 
+    LoadsHost &host_;
     Context context_;
     int rows_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
-#include "startup/program_state.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_graph.h"
 #include "loads/schedule_points.h"
@@ -12,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "startup/program_state.h"
 #include "ui_power_sche.h"
 
 #include <QCloseEvent>
@@ -41,8 +41,9 @@ void paintBox(QWidget *box, std::optional<RgbColor> color) {
 
 } // namespace
 
-PowerSche::PowerSche(State &state, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), context_(std::move(context)) {
+PowerSche::PowerSche(State &state, LoadsHost &host, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), host_(host),
+      context_(std::move(context)) {
     if (!context_.opener)
         context_.opener = std::make_shared<ScheduleEditorOpener>();
     setWindowTitle(QStringLiteral("Schema för internlaster"));
@@ -69,8 +70,8 @@ std::string PowerSche::Strings(int n) const {
 
 ShemaGrupp &PowerSche::group() const {
     // Without a group of the opener's own the editor works on the program-wide group.
-    if (auto &g = loadsGlobals().EditShemaGrupp)
-        return *g;
+    if (context_.group)
+        return *context_.group;
     return popt().GS();
 }
 
@@ -405,7 +406,7 @@ void PowerSche::ok_Click() {
     else
         s.CalcAver();
     group().Tilldela_PShema(USERDAY_I(), loadKind_, season_, room, s);
-    LoadsHost &host = loadsHost();
+    LoadsHost &host = host_;
     host.setInputChanged();
     const std::int16_t kind = loadKind_;
     auto opener = context_.opener;

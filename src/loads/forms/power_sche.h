@@ -1,5 +1,5 @@
 #pragma once
-// The schedule editor (PowerSche): edits one schedule of the editor's schedule group (EditShemaGrupp) on
+// The schedule editor (PowerSche): edits one schedule of the schedule group it is given on
 // a private copy and stores it back on OK. The opener writes an opening code into the hidden box ID
 // ("0".."7" a load of the zone-users form, "9" the fan schedule of the air-handling editor) and calls
 // openSchedule. The graph shows the copy; input lines, the pattern generator, single-point tools,
@@ -25,6 +25,8 @@ class QMenu;
 
 namespace qel {
 
+class LoadsHost;
+
 // A file dialog of the template archive.
 struct ScheduleFileDialog {
     std::string title;
@@ -44,6 +46,8 @@ public:
     struct Context {
         // The window that opened the editor; without one, the defaults of ScheduleEditorOpener.
         std::shared_ptr<ScheduleEditorOpener> opener;
+        // The schedule group the editor edits; without one, the settings' program-wide group.
+        std::shared_ptr<ShemaGrupp> group;
         // Language texts; empty: the settings object's language.
         std::function<std::string(int)> strings;
         // Puts the language texts of the controls' tags on them; empty: the settings object's language.
@@ -52,7 +56,8 @@ public:
         std::function<std::optional<std::string>(const ScheduleFileDialog &)> fileDialog;
     };
 
-    explicit PowerSche(State &state, Context context = {}, QWidget *parent = nullptr);
+    // host is the project side of the loads, told when a schedule changes.
+    explicit PowerSche(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
     ~PowerSche() override;
 
     // Shows the editor for the schedule of the opening code and builds the working copy.
@@ -146,6 +151,7 @@ private:
     std::string levelTextOf(double value) const;
 
     State &state_;
+    LoadsHost &host_;
     Context context_;
     QMenuBar *menuBar_ = nullptr;
     QTimer errorTimer_;

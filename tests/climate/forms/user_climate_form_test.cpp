@@ -1,7 +1,7 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/user_climate_form.h"
-#include "platform/qt/form_controls.h"
 #include "common/forms/window_slot.h"
+#include "platform/qt/form_controls.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -91,7 +91,7 @@ struct UserClimateWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = file;
         ASSERT_EQ(language.SetLanguage(name), 2);
-        w = std::make_unique<qel::UserClimate>(windowState, g, language);
+        w = std::make_unique<qel::UserClimate>(windowState, g, qel::programRun().Work, language);
         w->show();
     }
     template <class T> T *find(const char *name) {
@@ -252,7 +252,7 @@ TEST_F(UserClimateWindow, ALevelBeyondTheNumberRangeIsLimitedToTheClassRange) {
 
 TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     w.reset();
-    qel::UserClimate &first = qel::showUserClimate(g, language);
+    qel::UserClimate &first = qel::showUserClimate(g, qel::programRun().Work, language);
     first.find<plat::OptionButton>("Period", 2)->click();
     first.find<plat::OptionButton>("Autoscale", 0)->click();
     first.find<plat::CommandButton>("Aktivate")->click();
@@ -260,11 +260,27 @@ TEST_F(UserClimateWindow, LoadingAgainStartsFromTheDesignChoices) {
     EXPECT_FALSE(slot.isLoaded());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::UserClimate &again = qel::showUserClimate(g, language);
+    qel::UserClimate &again = qel::showUserClimate(g, qel::programRun().Work, language);
     EXPECT_TRUE(again.isVisible());
     EXPECT_TRUE(again.find<plat::OptionButton>("Period", 0)->Value());
     EXPECT_TRUE(again.find<plat::OptionButton>("Autoscale", 1)->Value());
-    EXPECT_EQ(&qel::showUserClimate(g, language), &again) << "a loaded window is brought forward";
+    EXPECT_EQ(&qel::showUserClimate(g, qel::programRun().Work, language), &again)
+        << "a loaded window is brought forward";
+}
+
+TEST_F(UserClimateWindow, WorksOnTheWorkingClimateItWasGiven) {
+    w.reset();
+    auto other = std::make_unique<qel::WorkingClimate>(qel::programRun().Work);
+    const auto openBefore = std::make_unique<qel::WorkingClimate>(qel::programRun().Work);
+    qel::UserClimate &form = qel::showUserClimate(g, *other, language);
+    form.find<plat::OptionButton>("Mode", 0)->click();
+    form.find<plat::TextBox>("OneLevelTemp")->setText("10");
+    form.find<plat::CommandButton>("DoOneLevel")->click();
+    EXPECT_EQ(other->ClimateHours[1][1][20], 3650);
+    EXPECT_EQ(other->ClimateHours[1][1][-40], 0);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], openBefore->ClimateHours[1][1][-40]);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][20], openBefore->ClimateHours[1][1][20]);
+    form.Unload();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/um_itegated.h"
 #include "platform/qt/form_controls.h"
-#include "common/forms/window_slot.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
@@ -63,7 +62,7 @@ protected:
     // An editor on a summary whose bridges are entered separately.
     UmItegated &openSeparate(QWidget *opener = nullptr) {
         qel::UmData().Exist = 0;
-        return qel::openBridgeEditor(opener);
+        return qel::openBridgeEditor(opener, qel::UmData());
     }
     static plat::ListBox *column(UmItegated &w, const char *name) { return w.find<plat::ListBox>(name); }
     static void type(UmItegated &w, const char *field, int k, const char *text) {
@@ -76,7 +75,7 @@ protected:
 };
 
 TEST_F(BridgeEditor, SummaryWithoutBridgesOpensSmallAndOkKeepsThemIncluded) {
-    UmItegated &w = qel::openBridgeEditor(nullptr);
+    UmItegated &w = qel::openBridgeEditor(nullptr, qel::UmData());
     auto *exist = w.find<plat::CheckBox>("Exist");
     EXPECT_EQ(exist->Value(), 1);
     EXPECT_TRUE(w.tabs()->isHidden());
@@ -186,11 +185,11 @@ TEST_F(BridgeEditor, OpenedFromAnEnvelopeDialogWorksOnThatDialogsSummary) {
     FakeEnvelopeDialog wall("Kon_wall");
     wall.summary->Exist = 0;
     wall.summary->setLength_Bridge_Nr(2);
-    UmItegated &w = qel::openBridgeEditor(&wall);
+    UmItegated &w = qel::openBridgeEditor(&wall, qel::UmData());
     EXPECT_EQ(w.working().Length_Bridge_Nr(), 2);
     for (int d = 0; d < 6; ++d)
         EXPECT_EQ(!w.array<plat::Frame>("SelShapeLK")(d)->isHidden(), d >= 1 && d <= 4) << d;
-    EXPECT_EQ(qel::openBridgeEditor(nullptr).working().Length_Bridge_Nr(), 2)
+    EXPECT_EQ(qel::openBridgeEditor(nullptr, qel::UmData()).working().Length_Bridge_Nr(), 2)
         << "a second opening brings the open editor, its edits kept";
     w.setLK(1);
     prompt.answer(MsgResult::Yes);
@@ -208,7 +207,7 @@ TEST_F(BridgeEditor, ListsPageThroughMoreEntriesThanTheyShow) {
     for (int b = 1; b <= 20; ++b)
         u.setLength_Bridge_Name(b, "L" + std::to_string(b));
     u.Point_Bridge_Check(20);
-    UmItegated &w = qel::openBridgeEditor(nullptr);
+    UmItegated &w = qel::openBridgeEditor(nullptr, qel::UmData());
     auto *lk = w.find<QScrollBar>("LKScroll");
     EXPECT_FALSE(lk->isHidden());
     EXPECT_EQ(lk->maximum(), 3);
@@ -399,6 +398,20 @@ TEST_F(BridgeEditor, AdministrationButtonsOnlyTell) {
     EXPECT_EQ(prompt.asked()[0].text, "Export thermal bridge data");
     EXPECT_EQ(prompt.asked()[1].text, "Import thermal bridge data");
     EXPECT_EQ(w.working().TotalNrBridge(), 0);
+}
+
+TEST_F(BridgeEditor, MainWindowEditorWritesToTheSummaryItWasGiven) {
+    qel::UmClass other;
+    other.Exist = 0;
+    other.setLength_Bridge_Nr(2);
+    const qel::UmClass openBefore = qel::UmData();
+    UmItegated &w = qel::openBridgeEditor(nullptr, other);
+    EXPECT_EQ(w.working().Length_Bridge_Nr(), 2) << "the copy is of the summary given";
+    w.Add_Click(BridgeKind::Linear);
+    w.PointOK_Click(1);
+    w.find<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(other.Length_Bridge_Nr(), 3);
+    EXPECT_TRUE(qel::UmData() == openBefore);
 }
 
 } // namespace

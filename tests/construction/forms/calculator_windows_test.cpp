@@ -6,7 +6,6 @@
 #include "construction/forms/uval_calc_ii.h"
 #include "construction/forms/uvalplatta.h"
 #include "platform/qt/form_controls.h"
-#include "common/forms/window_slot.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -60,7 +59,8 @@ protected:
 // ---- Slab on ground -----------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
-    qel::Uvalplatta &w = qel::showUvalplatta(0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     EXPECT_EQ(w.find<plat::Label>("bv")->Caption(), "4.68");
     EXPECT_EQ(w.find<plat::TextBox>("u")->text(), "0.88");
     EXPECT_EQ(w.find<plat::Label>("dv")->Caption(), "2.60");
@@ -76,7 +76,8 @@ TEST_F(CalculatorWindows, SlabOpensWithTheInitialSetAndItsResults) {
 }
 
 TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
-    qel::Uvalplatta &w = qel::showUvalplatta(0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     w.find<plat::TextBox>("golvyta")->setText("300");
     w.find<plat::CommandButton>("store")->click();
     EXPECT_FALSE(loaded<qel::Uvalplatta>());
@@ -86,14 +87,16 @@ TEST_F(CalculatorWindows, SlabStoresByTheSetsModeAndKeepsItsInputs) {
 
     // The building dialog is open: its working copy receives the value.
     qel::popt().UvalBase().Mode = 2;
-    qel::Uvalplatta &again = qel::showUvalplatta(0);
+    qel::Uvalplatta &again =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     EXPECT_EQ(again.find<plat::TextBox>("golvyta")->text(), "300");
     again.find<plat::CommandButton>("store")->click();
     EXPECT_GT(qel::constructionGlobals().BuildingDialogValues.Base(2), 0);
 }
 
 TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
-    qel::Uvalplatta &w = qel::showUvalplatta(0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     w.find<plat::TextBox>("golvyta")->setText("99");
     w.find<plat::CommandButton>("cancel")->click();
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
@@ -101,7 +104,8 @@ TEST_F(CalculatorWindows, SlabCancelKeepsTheInputsButHandsNothingOn) {
 }
 
 TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
-    qel::Uvalplatta &w = qel::showUvalplatta(0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     w.find<plat::TextBox>("ri")->setText("-3");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "-");
     EXPECT_TRUE(w.find<plat::Label>("Problem")->isVisibleTo(&w));
@@ -115,7 +119,8 @@ TEST_F(CalculatorWindows, SlabWithoutAValueTellsWhyAndTransfersNothing) {
 
 TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
     qel::project().Qe_Base(2) = 0.3f;
-    qel::Uvalplatta &w = qel::showUvalplatta(0);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     w.array<plat::OptionButton>("lamda")(3)->click();
     w.find<plat::TextBox>("lamdaval")->setText("0");
     EXPECT_EQ(w.find<plat::TextBox>("Uval")->text(), "0.00000");
@@ -128,14 +133,16 @@ TEST_F(CalculatorWindows, SlabWithAZeroUValueHandsNothingOn) {
 
 TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
     FakeConstructSpec spec;
-    qel::Uvalplatta &w = qel::showUvalplatta(0, &spec, 2);
+    qel::Uvalplatta &w =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0, &spec, 2);
     w.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received, QStringList{"0.50400"});
     EXPECT_EQ(qel::project().Qe_Base(2), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A later opening from the main menu hands its value to the project, not to the old sender.
-    qel::Uvalplatta &later = qel::showUvalplatta(0);
+    qel::Uvalplatta &later =
+        qel::showUvalplatta(qel::project(), qel::constructionGlobals().BuildingDialogValues, 0);
     later.find<plat::CommandButton>("store")->click();
     EXPECT_EQ(spec.received.size(), 1);
     EXPECT_NEAR(qel::project().Qe_Base(2), 0.504f, 1e-6);
@@ -144,7 +151,7 @@ TEST_F(CalculatorWindows, SlabForgetsTheSenderAfterDelivering) {
 // ---- Layered construction -------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
-    qel::Uval_calc &w = qel::showUval_calc();
+    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
     EXPECT_EQ(w.find<plat::Label>("resultat")->Caption(), "5.88");
     auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
     ASSERT_EQ(names->ListCount(), 12);
@@ -158,7 +165,7 @@ TEST_F(CalculatorWindows, LayeredOpensWithTheSurfaceResistancesAlone) {
 }
 
 TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
-    qel::Uval_calc &w = qel::showUval_calc();
+    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
     w.selectRow(2);
     w.chooseMaterial(24); // library material 23, λ 0.055, 100 mm
     EXPECT_EQ(w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"))->List(2), "Wool");
@@ -176,7 +183,7 @@ TEST_F(CalculatorWindows, LayeredChoosingAMaterialUsesTheRow) {
 
 TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
     qel::project().Qe_Roof(2) = 0.3f;
-    qel::Uval_calc &w = qel::showUval_calc();
+    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
     w.find<plat::CheckBox>("Ry_chk")->setValue(0);
     w.find<plat::CheckBox>("Ri_chk")->setValue(0);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -189,7 +196,7 @@ TEST_F(CalculatorWindows, LayeredOkWithoutAResultTellsWhyAndStaysOpen) {
 }
 
 TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
-    qel::Uval_calc &w = qel::showUval_calc();
+    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
     w.selectRow(0);
     w.chooseMaterial(24);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
@@ -205,7 +212,8 @@ TEST_F(CalculatorWindows, LayeredOkIntoTheProjectCommitsAndCalculatesOnce) {
 
 TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     FakeConstructSpec spec;
-    qel::Uval_calc &w = qel::showUval_calc(&spec, 1);
+    qel::Uval_calc &w =
+        qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues, &spec, 1);
     w.array<plat::CheckBox>("Var")(0)->setValue(1);
     w.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received, QStringList{"5.88"});
@@ -213,7 +221,8 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
     EXPECT_TRUE(runs.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    qel::Uval_calc &later = qel::showUval_calc();
+    qel::Uval_calc &later =
+        qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
     later.array<plat::CheckBox>("Var")(0)->setValue(1);
     later.find<plat::CommandButton>("buidquit")->click();
     EXPECT_EQ(spec.received.size(), 1) << "a later use never writes into the old sender";
@@ -222,7 +231,7 @@ TEST_F(CalculatorWindows, LayeredDeliversToItsSenderOnceAndForgetsIt) {
 
 TEST_F(CalculatorWindows, LayeredRoofDialogPresetsTheRoofBox) {
     qel::mainModule().Bygg_konActive = 3;
-    qel::Uval_calc &w = qel::showUval_calc();
+    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(0)->Value(), 1);
     EXPECT_EQ(w.array<plat::CheckBox>("Var")(5)->Value(), 0);
 }
@@ -231,7 +240,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     qeltest::TempDir dir;
     const std::string file = (dir / "wall.qem").string();
     qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
-    qel::Uval_calc &w = qel::showUval_calc();
+    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
     w.selectRow(0);
     w.chooseMaterial(2);
     w.selectRow(1);
@@ -260,7 +269,7 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
 // ---- Drawn wall ---------------------------------------------------------------------------------
 
 TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II();
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
     EXPECT_EQ(w.wall().PartName(0), "FasadDel 1");
     EXPECT_FALSE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.wall().NrOfLayer(0), 8);
@@ -274,7 +283,7 @@ TEST_F(CalculatorWindows, DrawnWallOpensOnOnePartOfEightLayers) {
 }
 
 TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II();
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
     w.pressAt(150, 50); // on the wall, in the second layer
     EXPECT_EQ(w.find<plat::Label>("SkiktDescript")->Caption(), "Skikt nr 2");
     w.pressAt(150, 15); // between wall and numbers: nothing
@@ -298,12 +307,12 @@ TEST_F(CalculatorWindows, DrawnWallLayerPanelAndStoredWall) {
 
     w.ok_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qel::Uval_calc_II &again = qel::showUval_calc_II();
+    qel::Uval_calc_II &again = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
     EXPECT_EQ(again.wall().LayerName(0, 1), "Wool") << "the stored wall comes back";
 }
 
 TEST_F(CalculatorWindows, DrawnWallWithoutThicknessDrawsNoWallAndSaysSo) {
-    qel::Uval_calc_II &w = qel::showUval_calc_II();
+    qel::Uval_calc_II &w = qel::showUval_calc_II(qel::constructionGlobals().StoredWall);
     w.find<plat::TextBox>("AntOmr")->setText("3");
     EXPECT_TRUE(w.find<plat::ComboBox>("Delval")->isVisibleTo(&w));
     EXPECT_EQ(w.find<plat::ComboBox>("Delval")->List(2), "FasadDel 3");
@@ -314,6 +323,43 @@ TEST_F(CalculatorWindows, DrawnWallWithoutThicknessDrawsNoWallAndSaysSo) {
     w.find<plat::TextBox>("AntOmr")->setText("1");
     EXPECT_EQ(w.wall().NrOfPart, 1);
     EXPECT_EQ(w.wall().PartName(2), "FasadDel 3") << "kept for a later increase";
+}
+
+// ---- A model other than the open project's -------------------------------------------------------
+
+TEST_F(CalculatorWindows, CalculatorsHandTheirValuesToTheModelsTheyWereGiven) {
+    qel::Project other;
+    qel::EnvelopeValues otherDialog;
+    const qel::Project openBefore = qel::project();
+    const qel::EnvelopeValues dialogBefore = qel::constructionGlobals().BuildingDialogValues;
+    auto untouched = [&](const char *step) {
+        EXPECT_TRUE(qel::project() == openBefore) << step;
+        EXPECT_TRUE(qel::constructionGlobals().BuildingDialogValues == dialogBefore) << step;
+    };
+
+    // The slab's value by the set's mode: 0 the project, 2 the building dialog's values.
+    qel::showUvalplatta(other, otherDialog, 0).find<plat::CommandButton>("store")->click();
+    EXPECT_NEAR(other.Qe_Base(2), 0.504f, 1e-6);
+    untouched("slab into the project");
+    qel::popt().UvalBase().Mode = 2;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qel::showUvalplatta(other, otherDialog, 0).find<plat::CommandButton>("store")->click();
+    EXPECT_NEAR(otherDialog.Base(2), 0.504f, 1e-6);
+    untouched("slab into the building dialog");
+
+    qel::Uval_calc &layered = qel::showUval_calc(other, otherDialog);
+    layered.array<plat::CheckBox>("Var")(0)->setValue(1);
+    layered.find<plat::CommandButton>("buidquit")->click();
+    EXPECT_FLOAT_EQ(other.Qe_Roof(2), 5.88f);
+    untouched("layered");
+
+    std::shared_ptr<qel::UValue_Class> otherWall;
+    qel::Uval_calc_II &drawn = qel::showUval_calc_II(otherWall);
+    drawn.find<plat::TextBox>("AntOmr")->setText("2");
+    drawn.ok_Click();
+    ASSERT_NE(otherWall, nullptr);
+    EXPECT_EQ(otherWall->NrOfPart, 2);
+    EXPECT_EQ(qel::constructionGlobals().StoredWall, nullptr) << "the program's stored wall stays unmade";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The two hot-water dialogs driven without a display: values typed and clicked, OK and Cancel, and what
 // the project, its hot-water model, its change stamp and the calculation runs hold afterwards.
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/hot_water_form.h"
 #include "hotwater/forms/hot_water_ii_form.h"
@@ -8,7 +9,6 @@
 #include "hotwater/forms/show_hotwaterenergy.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/form_controls.h"
-#include "common/forms/window_slot.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(HotWaterDialogs, SimpleDialogShowsTheWorkedPowerAndStoresItPerSquareMetre) {
     officeProject();
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(label(f, "LagenhL"), "10");
     EXPECT_EQ(label(f, "NormflperL"), "0.200");
@@ -142,7 +142,7 @@ TEST_F(HotWaterDialogs, SimpleDialogTypedValuesFollowTheResultUnit) {
     p.QVV.HotWaterEnergyAuto = 0;
     p.QVV.Eff(0) = 10;
     p.QVV.Ene(0) = 30;
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "10.00");
     in<plat::OptionButton>(f, "sorv", 1)->click();
     EXPECT_EQ(in<plat::TextBox>(f, "QtvvPowT")->text(), "15.00");
@@ -167,7 +167,7 @@ TEST_F(HotWaterDialogs, SimpleDialogTypedValuesFollowTheResultUnit) {
 TEST_F(HotWaterDialogs, SimpleDialogCancelKeepsEverything) {
     officeProject();
     const Project before = project();
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     type(f, "HeatBalance", "40");
     in<plat::OptionButton>(f, "typval", 0)->click();
     click(f, "Cancel");
@@ -181,7 +181,7 @@ TEST_F(HotWaterDialogs, SimpleDialogWithoutFloorAreaSaysSoAndStoresNothing) {
     officeProject();
     project().Qe_Totalyta = 0;
     const Project before = project();
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     prompt.answer(MsgResult::OK);
     click(f, "ok");
     ASSERT_EQ(prompt.asked().size(), 1u);
@@ -197,7 +197,7 @@ TEST_F(HotWaterDialogs, SimpleDialogBuildingTypeAndParameterSets) {
     officeProject();
     project().QVV.HotWaterBuildingType = 0;
     project().QVV.HotWaterDimMethod = -3; // an older project's set 3
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     auto *sets = in<plat::ComboBox>(f, "DimMetod");
     EXPECT_EQ(sets->currentIndex(), 3);
     EXPECT_TRUE(sets->isEnabled());
@@ -228,7 +228,7 @@ TEST_F(HotWaterDialogs, SimpleDialogFlatsRoundHalvesToEven) {
     project().QVV.YtaPerlagenh = 40;
     project().QVV.HotWaterBuildingType = 0;
     project().QVV.HotWaterDimMethod = 1;
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     EXPECT_EQ(label(f, "LagenhL"), "2"); // 2.5
     type(f, "YtaPerlagenh", "80");
     project().Qe_Totalyta = 1000;
@@ -249,7 +249,7 @@ TEST_F(HotWaterDialogs, SimpleDialogEnergyWizardAndDaySplit) {
     p.QVV.HotWaterDimMethod = 1;
     p.QVV.LagenhAuto = 0;
     p.QVV.Lagenh = 20;
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     click(f, "Wizard");
     auto row = [&f](int i) { return in<plat::TextBox>(f, "HelpTT", i)->text(); };
     EXPECT_EQ(row(0), "20");
@@ -288,7 +288,7 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
     for (int n = 3500; n <= 3507; ++n)
         popt().Language().setStrings(n, "help " + std::to_string(n));
     popt().Language().setStrings(3505, ""); // an empty text still keeps its line
-    HotWater &f = showHotWater();
+    HotWater &f = showHotWater(project(), projectHotWater());
     auto text = [](int n) { return popt().Language().Strings(n); };
     const struct {
         int button;
@@ -315,7 +315,7 @@ TEST_F(HotWaterDialogs, SimpleDialogHelpTextsGoToTheInformationBox) {
 TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {
     project().Qe_Totalyta = 1000;
     const HotWater_Class before = projectHotWater();
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Ready());
     HotWater_Class &copy = f->MyHotWater_II();
@@ -339,7 +339,7 @@ TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {
 
 TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "250,5");
     in<plat::ComboBox>(*f, "ConsumeSort")->setCurrentIndex(2);
@@ -365,7 +365,7 @@ TEST_F(HotWaterDialogs, DetailedInputsSwitchAsksBeforeTheStandardValues) {
     projectHotWater().DetaledInputs = 1;
     projectHotWater().ColdWaterTempSummer = 12;
     projectHotWater().Ackumlatorberäkning = 3;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
     EXPECT_TRUE(in<plat::TextBox>(*f, "HeatBalance", 0)->isHidden() == false);
@@ -422,7 +422,7 @@ TEST_F(HotWaterDialogs, OpeningAndAcceptingKeepsTheDetailedInputs) {
     m.VVC_Exist = 1;
     m.VVC_Power = 80;
     HotWater_Class expected = m;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(prompt.asked().empty());
     click(*f, "ok");
@@ -449,7 +449,7 @@ TEST_F(HotWaterDialogs, OpeningAndAcceptingKeepsTheDetailedInputs) {
 
 TEST_F(HotWaterDialogs, UnknownCommandIsReportedForEachShownControl) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     prompt.okBoxesAnswerThemselves();
     f->DoCommandWhithList("Blink");
@@ -461,7 +461,7 @@ TEST_F(HotWaterDialogs, UnknownCommandIsReportedForEachShownControl) {
 
 TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     in<plat::CheckBox>(*f, "DistributionOverTimeAuto", 2)->click(); // holidays not an equal draw
     type(*f, "DistributionOverTime", "40", 1);
@@ -475,7 +475,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
     EXPECT_EQ(scheduleCopies, 1);
 
     // An equal draw again: the split goes off, nothing is copied.
-    f = showHotWater_II();
+    f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     in<plat::CheckBox>(*f, "DistributionOverTimeAuto", 2)->click();
     click(*f, "ok");
@@ -488,7 +488,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWeekdayHolidaySplitAtAccept) {
 
 TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "321");
     prompt.answer(MsgResult::Yes);
@@ -504,7 +504,7 @@ TEST_F(HotWaterDialogs, DetailedDialogHandsOverToTheSimpleOne) {
 
     // No: the edits go.
     projectHotWater().Ackumlatorberäkning = 1;
-    f = showHotWater_II();
+    f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     type(*f, "Consume", "999");
     prompt.answer(MsgResult::No);
@@ -519,7 +519,7 @@ TEST_F(HotWaterDialogs, StoredDistrictHeatingSwitchesWhileOpening) {
     projectHotWater().Ackumlatorberäkning = kDistrictHeatingDirect;
     projectHotWater().DetaledInputs = 1;
     prompt.answer(MsgResult::No);
-    EXPECT_EQ(showHotWater_II(), nullptr);
+    EXPECT_EQ(showHotWater_II(project(), projectHotWater()), nullptr);
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
 }
@@ -530,7 +530,7 @@ TEST_F(HotWaterDialogs, TankCirculationAndAutomaticVolume) {
     projectHotWater().ConsumeSort = 2;
     projectHotWater().Consume = 5000;
     projectHotWater().UA_Int = 0;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
     in<plat::CheckBox>(*f, "VolumeOfAcumulatorAuto")->setValue(1);
@@ -555,7 +555,7 @@ TEST_F(HotWaterDialogs, TankCirculationAndAutomaticVolume) {
 TEST_F(HotWaterDialogs, YearPartPanelAndHelpPanel) {
     project().Qe_Totalyta = 1000;
     project().BuildingInfo(1) = 12;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     HotWater_Class &copy = f->MyHotWater_II();
     click(*f, "Define");
@@ -586,7 +586,7 @@ TEST_F(HotWaterDialogs, YearPartPanelAndHelpPanel) {
 TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
     project().Qe_Totalyta = 0;
     projectHotWater().DetaledInputs = 1;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(in<plat::Label>(*f, "CalcNote")->isHidden() == false);
     EXPECT_TRUE(label(*f, "CalcNote").contains("area"));
@@ -601,7 +601,7 @@ TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
 
 TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
     project().Qe_Totalyta = 1000;
-    HotWater_II_Form *f = showHotWater_II();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     click(*f, "ShowCop");
     ShowHotwaterenergy &table = loadShowHotwaterenergy();
@@ -617,13 +617,74 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
 TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
     project().Qe_Totalyta = 1000;
     projectHotWater().Menu = 0;
-    OpenHotWaterDialog();
+    OpenHotWaterDialog(project(), projectHotWater());
     EXPECT_TRUE(loaded("simple"));
     EXPECT_FALSE(loaded("detailed"));
     qel::windowSlot<HotWater>().unload();
     projectHotWater().Menu = 1;
-    OpenHotWaterDialog();
+    OpenHotWaterDialog(project(), projectHotWater());
     EXPECT_TRUE(loaded("detailed"));
+}
+
+// ---- A model other than the open project's ---------------------------------------------------------
+
+// The calculation runs stay recorded but no longer touch the open project's model.
+void recordRunsOnly(std::vector<std::string> &runs) {
+    hotWaterGlobals().runCalculation = [&runs](bool, heat::Primärenergi &) {
+        runs.push_back(hotWaterGlobals().CalcStartedFrom);
+    };
+}
+
+TEST_F(HotWaterDialogs, DialogsWriteToTheModelTheyWereGivenNotTheOpenProject) {
+    officeProject();
+    recordRunsOnly(runs);
+    Project other = project();
+    other.Qe_Totalyta = 1200; // twice the open project's area: the worked figures show which one is read
+    HotWater_Class otherWater;
+    otherWater.SetStartupDefaults();
+    const Project openBefore = project();
+    const HotWater_Class openWaterBefore = projectHotWater();
+
+    HotWater &simple = showHotWater(other, otherWater);
+    EXPECT_EQ(label(simple, "LagenhL"), "20");
+    click(simple, "ok");
+    EXPECT_NEAR(other.QVV.Ene(0), 5, 1E-5);
+    EXPECT_EQ(other.QVV.HotWaterFloorArea, 1200);
+    EXPECT_EQ(other.Pv_ChangeTime, kStampAtStart);
+    EXPECT_EQ(otherWater.HotWatertemp, 60);
+    EXPECT_TRUE(project() == openBefore);
+    EXPECT_TRUE(projectHotWater() == openWaterBefore);
+
+    HotWater_II_Form *detailed = showHotWater_II(other, otherWater);
+    ASSERT_NE(detailed, nullptr);
+    type(*detailed, "Consume", "250");
+    click(*detailed, "ok");
+    EXPECT_EQ(otherWater.Consume, 250);
+    EXPECT_EQ(otherWater.Menu, 1);
+    EXPECT_EQ(runs.size(), 3u);
+    EXPECT_TRUE(project() == openBefore);
+    EXPECT_TRUE(projectHotWater() == openWaterBefore);
+}
+
+TEST_F(HotWaterDialogs, SwitchFromTheDetailedDialogKeepsTheGivenModel) {
+    recordRunsOnly(runs);
+    Project other = project();
+    other.Qe_Totalyta = 900;
+    HotWater_Class otherWater;
+    otherWater.SetStartupDefaults();
+    const HotWater_Class openWaterBefore = projectHotWater();
+    HotWater_II_Form *f = showHotWater_II(other, otherWater);
+    ASSERT_NE(f, nullptr);
+    type(*f, "Consume", "180");
+    prompt.answer(MsgResult::Yes);
+    click(*f, "Menu");
+    EXPECT_EQ(otherWater.Consume, 180);
+    EXPECT_TRUE(projectHotWater() == openWaterBefore);
+    ASSERT_TRUE(loaded("simple"));
+    click(*qel::windowSlot<HotWater>().form(), "ok");
+    EXPECT_EQ(other.QVV.HotWaterFloorArea, 900);
+    EXPECT_EQ(otherWater.Menu, 0);
+    EXPECT_TRUE(projectHotWater() == openWaterBefore);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "loads/schedule_file.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
@@ -100,7 +101,6 @@ protected:
         programState->prompt = &prompt;
         qel::USERDAY_I() = 1;
         group->Initialize(); // the templates "Day" and "Night"
-        qel::loadsGlobals().EditShemaGrupp = group;
         qel::loadsGlobals().host = host;
     }
     void TearDown() override { slot.unload(); }
@@ -108,6 +108,7 @@ protected:
     PowerSche &open(const std::string &code, const qel::Language *language = nullptr) {
         PowerSche::Context c;
         c.opener = opener;
+        c.group = group;
         c.strings = text;
         c.translate = [](plat::Form &) {};
         if (language) {
@@ -120,7 +121,7 @@ protected:
             dialogAnswers.erase(dialogAnswers.begin());
             return answer;
         };
-        PowerSche &w = slot.load(c);
+        PowerSche &w = slot.load(*host, c);
         w.openSchedule(code);
         return w;
     }
@@ -200,6 +201,19 @@ TEST_F(PowerScheTest, OpensAWorkingCopyAndStoresTheEditsOnOk) {
     EXPECT_TRUE(opener->mainEnabled);
     QCoreApplication::processEvents();
     EXPECT_FALSE(slot.isLoaded());
+}
+
+TEST_F(PowerScheTest, OkStoresIntoTheGroupItWasGivenNotTheProgramsGroup) {
+    qel::createProgramSettings();
+    qel::ShemaGrupp &programGroup = qel::popt().GS();
+    programGroup.Initialize();
+    const std::int16_t programHadOne = programGroup.ExistShema(1, 2, 1, 2);
+    auto stored = storedPersons();
+    PowerSche &w = open("2");
+    type(w.ctl<plat::TextBox>("eff_l", 1), QStringLiteral("7"));
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(rowsOf(*stored)[1], (Row{480, 7}));
+    EXPECT_EQ(programGroup.ExistShema(1, 2, 1, 2), programHadOne);
 }
 
 TEST_F(PowerScheTest, BuildsTheDefaultScheduleFromTheLoadBoxes) {

@@ -37,7 +37,7 @@ protected:
     void TearDown() override { slot.unload(); }
 
     MonthCutOffs &open() {
-        MonthCutOffs &w = slot.load(MonthCutOffs::Context{text});
+        MonthCutOffs &w = slot.load(*host, MonthCutOffs::Context{text});
         w.show();
         return w;
     }
@@ -178,7 +178,7 @@ protected:
 TEST_F(KlomatTest, ShowsTheLimitsThatExistAndRenewsTheChangeStampOnOk) {
     setAll(20, 26, 999);
     host->Lv_MinTillatenTemp(2, 2) = 16.5f;
-    auto &w = slot.load();
+    auto &w = slot.load(*host);
     w.show();
     EXPECT_EQ(w.ctl<plat::TextBox>("Value", 0)->text(), QStringLiteral("20"));
     EXPECT_TRUE(w.ctl("Label1", 1)->asWidget()->isVisible());
@@ -202,7 +202,7 @@ TEST_F(KlomatTest, HolidayColumnsWhenSplitAndCancelWritesNothing) {
     setAll(21, 999, 24);
     host->airSplit = true;
     host->Lv_MaxTillatenTemp(2, 1) = 27;
-    auto &w = slot.load();
+    auto &w = slot.load(*host);
     w.show();
     EXPECT_TRUE(w.ctl("Label7")->asWidget()->isVisible());
     EXPECT_TRUE(w.ctl("Label1", 1)->asWidget()->isVisible());
@@ -211,6 +211,31 @@ TEST_F(KlomatTest, HolidayColumnsWhenSplitAndCancelWritesNothing) {
     w.ctl<plat::TextBox>("Value", 0)->setText(QStringLiteral("5"));
     w.ctl<plat::CommandButton>("Cancel")->click();
     EXPECT_EQ(host->Lv_MinTillatenTemp(1, 1), 21);
+    EXPECT_EQ(host->stamps, 0);
+    EXPECT_TRUE(host->runs.empty());
+}
+
+// The dialogs edit the loads side they were opened on; the installed one (the open project's) stays as it
+// was.
+TEST_F(DialogTest, DialogsEditTheLoadsSideTheyWereGiven) {
+    qel::LoadsTables other;
+    {
+        plat::FormSlot<MonthCutOffs> months;
+        months.load(other, MonthCutOffs::Context{text});
+        EXPECT_EQ(other.MonthRunMode(2), 1) << "the first opening's full operation";
+        months.unload();
+    }
+    {
+        plat::FormSlot<qel::KlomatTemperaturer> limits;
+        auto &w = limits.load(other);
+        w.ctl<plat::TextBox>("Value", 0)->setText(QStringLiteral("19"));
+        w.ctl<plat::CommandButton>("ok")->click();
+        EXPECT_EQ(other.Lv_MinTillatenTemp(1, 1), 19);
+        EXPECT_EQ(other.stamps, 1);
+        EXPECT_EQ(other.runs.size(), 2u);
+    }
+    EXPECT_EQ(host->MonthRunMode(2), 0);
+    EXPECT_EQ(host->Lv_MinTillatenTemp(1, 1), 0);
     EXPECT_EQ(host->stamps, 0);
     EXPECT_TRUE(host->runs.empty());
 }
@@ -234,7 +259,7 @@ protected:
         c.activate = [](plat::Form &) {};
         c.setMainWindowEnabled = [this](bool on) { mainEnabled = on; };
         c.afterRun = [this] { ++afterRuns; };
-        qel::PerList &w = slot.load(c);
+        qel::PerList &w = slot.load(*host, c);
         w.open();
         return w;
     }
@@ -302,7 +327,7 @@ TEST_F(PerListTest, AnEmptyTableClosesAtOnce) {
     qel::PerList::Context c;
     c.strings = text;
     c.setMainWindowEnabled = [this](bool on) { mainEnabled = on; };
-    EXPECT_FALSE(slot.load(c).open());
+    EXPECT_FALSE(slot.load(*host, c).open());
     EXPECT_TRUE(mainEnabled);
 }
 
