@@ -19,8 +19,8 @@ float Single(double x) {
 } // namespace
 
 AirSideModel::AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirFlowState &state,
-                           const AirFlowTables &tables, Shema *fanSchedule, const HeatBalanceInputs &balance,
-                           const HeatBalanceTables &balanceTables)
+                           const AirFlowTables &tables, Shema *fanSchedule, const AirBalanceInputs &balance,
+                           const AirBalanceTables &balanceTables)
     : AirFlowModel(U, settings, state, tables, fanSchedule), b_(balance), bt_(balanceTables) {}
 
 float AirSideModel::Leakage(std::int16_t dp, float Tin, float Tout) const {

@@ -13,7 +13,7 @@ namespace qel {
 using SolarLoadTable = vb::OffsetArray<vb::OffsetArray<ByDayPartClass<float>, 0, 3>, 1, 2>;
 
 // What the heat balance reads besides the air flows.
-struct HeatBalanceInputs {
+struct AirBalanceInputs {
     float Qe_Totalyta = 0; // heated floor area A, m²
     float BaseArea = 0;    // Qe_Base(0), m²
     float BaseU = 0;       // Qe_Base(2), W/(m² K)
@@ -27,7 +27,7 @@ struct HeatBalanceInputs {
 };
 
 // The run's per-class tables of the heat balance.
-struct HeatBalanceTables {
+struct AirBalanceTables {
     const ByDayPartClass<float> &GroundTempByClass;         // °C below the base, (dp, c)
     const SolarLoadTable &SolarLoadByTempClass;             // W/m², (U, k, dp, c)
     const DayTypeDayPartClass<float> &SolarTempRiseByClass; // K, (U, dp, c)
@@ -47,8 +47,8 @@ struct BalanceTables {
 class AirSideModel : public AirFlowModel {
 public:
     AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirFlowState &state,
-                 const AirFlowTables &tables, Shema *fanSchedule, const HeatBalanceInputs &balance,
-                 const HeatBalanceTables &balanceTables);
+                 const AirFlowTables &tables, Shema *fanSchedule, const AirBalanceInputs &balance,
+                 const AirBalanceTables &balanceTables);
 
     // The indoor temperature with flow F at supply-air temperature Ts; Tref is the indoor temperature of
     // the leakage term, Tout the temperature of the leaking air. 1 when nothing couples the room.
@@ -66,8 +66,8 @@ public:
                                   float TairNight, BalanceTables &out);
 
 private:
-    const HeatBalanceInputs &b_;
-    const HeatBalanceTables &bt_;
+    const AirBalanceInputs &b_;
+    const AirBalanceTables &bt_;
 
     bool FanOffAtNight(std::int16_t dp) const { return s_.Qe_NightFan == 0 && dp == 2; }
     float SupplyAir(std::int16_t dp, std::int16_t c) const {

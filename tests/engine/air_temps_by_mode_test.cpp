@@ -19,8 +19,8 @@ struct HeatBalanceTest : ::testing::Test {
     DayTypeDayPartClass<float> rise{}, indoorBalance{}, heatNeed{};
     AirFlowSettings s;
     AirFlowState state;
-    HeatBalanceInputs in;
-    HeatBalanceTables bt{ground, solar, rise, loss, invLoss};
+    AirBalanceInputs in;
+    AirBalanceTables bt{ground, solar, rise, loss, invLoss};
     static constexpr std::int16_t c = 10;
 
     HeatBalanceTest() {
