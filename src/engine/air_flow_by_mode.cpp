@@ -19,10 +19,10 @@ float AtLeast(float flow, float floor) {
 
 } // namespace
 
-AirFlowSettings AirFlowSettingsFor(const Project &p, std::int16_t U) {
+AirFlowSettings AirFlowSettingsFor(const Project &p, std::int16_t U, float runDesignFlow) {
     AirFlowSettings s;
     s.Qe_Systemval = p.Qe_Systemval.at(U);
-    s.Qe_SupplyAirFlow_Dim = p.Qe_SupplyAirFlow_Dim.at(U);
+    s.Qe_SupplyAirFlow_Dim = runDesignFlow;
     s.Qe_MinFlow = p.Qe_MinFlow.at(U, 0);
     s.Qe_HygienFlow.at(1) = p.Qe_HygienFlow.at(U, 1);
     s.Qe_HygienFlow.at(2) = p.Qe_HygienFlow.at(U, 2);

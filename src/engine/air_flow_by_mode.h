@@ -39,7 +39,8 @@ struct AirFlowSettings {
     std::int16_t NightCoolLowTempAction = 0; // 0 down to the hygiene flow, 1 radiators heat
 };
 
-AirFlowSettings AirFlowSettingsFor(const Project &p, std::int16_t U);
+// runDesignFlow: the run's design flow of the day type, which the design step may have changed.
+AirFlowSettings AirFlowSettingsFor(const Project &p, std::int16_t U, float runDesignFlow);
 
 // What the air flows keep during a run.
 struct AirFlowState {

@@ -47,10 +47,10 @@ std::string Fixed(double x, int decimals) {
 
 } // namespace
 
-DesignFlowSettings DesignFlowSettingsFor(const Project &p, std::int16_t U) {
+DesignFlowSettings DesignFlowSettingsFor(const Project &p, std::int16_t U, float runHighestFlow) {
     DesignFlowSettings s;
     s.Qe_Systemval = p.Qe_Systemval.at(U);
-    s.Qe_SupplyAirFlow_Max = p.Qe_SupplyAirFlow_Max.at(U);
+    s.Qe_SupplyAirFlow_Max = runHighestFlow;
     s.Qe_SupplyAirTemp_high = p.Qe_SupplyAirTemp_high.at(U);
     s.Qe_HygienFlow.at(1) = p.Qe_HygienFlow.at(U, 1);
     s.Qe_HygienFlow.at(2) = p.Qe_HygienFlow.at(U, 2);

@@ -32,7 +32,8 @@ struct DesignFlowSettings {
     float BaseU = 0;                 // Qe_Base(2), W/(m² K)
 };
 
-DesignFlowSettings DesignFlowSettingsFor(const Project &p, std::int16_t U);
+// runHighestFlow: the run's highest flow of the day type.
+DesignFlowSettings DesignFlowSettingsFor(const Project &p, std::int16_t U, float runHighestFlow);
 
 // The climate's extremes the search reads (columns 1 day, 2 night).
 struct DesignClimate {

@@ -259,3 +259,29 @@ TEST_F(AirFlowTest, ClassOutsideTheTablesIsARangeError) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace qel;
+
+TEST(AirFlowSettingsFor, ReadsTheDayTypesSlotsAndTheRunsDesignFlow) {
+    Project p;
+    p.Qe_SupplyAirFlow_Dim.at(2) = 9; // as typed; the run's design flow is given
+    p.SpecialFlag.at(2, 1) = 0;       // the intake-air curve
+    p.SpecialFlag.at(2, 2) = 1;       // the outdoor-controlled flow
+    p.SpecialValue.at(2, 4) = 12;
+    p.SpecialValue.at(2, 5) = -8;
+    p.Qe_MinFlow.at(2, 0) = 0.6f;
+    p.Qe_DFlowBreak.at(2, 1) = 4;
+    p.Qe_HygienFlow.at(2, 2) = 0.2f;
+    const AirFlowSettings s = AirFlowSettingsFor(p, 2, 1.5f);
+    EXPECT_EQ(s.Qe_SupplyAirFlow_Dim, 1.5f);
+    EXPECT_EQ(s.OutdoorControlledFlow, 1);
+    EXPECT_EQ(s.OutdoorControlTemp4, 12);
+    EXPECT_EQ(s.OutdoorControlTemp5, -8);
+    EXPECT_EQ(s.Qe_MinFlow, 0.6f);
+    EXPECT_EQ(s.Qe_DFlowBreak, 4);
+    EXPECT_EQ(s.Qe_HygienFlow.at(2), 0.2f);
+}
+
+} // namespace

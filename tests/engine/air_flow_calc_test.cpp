@@ -4,6 +4,7 @@
 
 #include "air_flow_fixture.h"
 #include "loads/shema.h"
+#include "project/project_model.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,30 @@ TEST(DesignBuildingAirStep, DesignAndReducedFlowsBySystemKind) {
         EXPECT_FLOAT_EQ(state.DesignBuildingFlow.at(1), k.buildingFlow) << k.what;
         EXPECT_EQ(sink.messages().size(), k.messages) << k.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel;
+
+TEST(DesignFlowSettingsFor, ReadsTheCoolingLimitAndTheRunsHighestFlow) {
+    Project p;
+    p.Qe_SupplyAirFlow_Max.at(1) = 9;
+    p.MaxCoolPercent.at(1) = 12.5f; // the cooling-power limit, kW
+    p.CoolLimitOn.at(1) = 1;
+    p.Qe_CoolFactor.at(1) = 0; // read as 0.01 where it divides; kept as typed here
+    p.Qe_FlowSort.at(5) = 1;
+    p.Qe_MinFlow.at(1, 1) = 0.4f;
+    const DesignFlowSettings s = DesignFlowSettingsFor(p, 1, 2.5f);
+    EXPECT_EQ(s.Qe_SupplyAirFlow_Max, 2.5f);
+    EXPECT_EQ(s.MaxCoolPower, 12.5f);
+    EXPECT_EQ(s.CoolLimitOn, 1);
+    EXPECT_EQ(s.Qe_CoolFactor, 0);
+    EXPECT_EQ(s.Qe_FlowSort5, 1);
+    EXPECT_EQ(s.Qe_MinFlow1, 0.4f);
+    EXPECT_EQ(p.Qe_CoolFactor.at(1), 0);
 }
 
 } // namespace
