@@ -1,0 +1,172 @@
+#include "engine/air_temps_by_mode.h"
+
+#include "platform/vb.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr double kAir = 1215.6; // J/(m³ K)
+
+float Single(double x) {
+    if (!std::isfinite(x))
+        throw vb::Overflow();
+    return vb::toSingle(x);
+}
+
+} // namespace
+
+AirSideModel::AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirFlowState &state,
+                           const AirFlowTables &tables, Shema *fanSchedule, const AirBalanceInputs &balance,
+                           const AirBalanceTables &balanceTables)
+    : AirFlowModel(U, settings, state, tables, fanSchedule), b_(balance), bt_(balanceTables) {}
+
+float AirSideModel::Leakage(std::int16_t dp, float Tin, float Tout) const {
+    return b_.LeakageCoefficient ? b_.LeakageCoefficient(dp, Tin, Tout) : 0.0f;
+}
+
+float AirSideModel::IndoorTempFromHeatBalance(std::int16_t dp, std::int16_t c, float F, float Ts, float Tref,
+                                              float Tout) {
+    const double T = c / 2.0;
+    const double A = b_.Qe_Totalyta;
+    const auto &UA = b_.UAByDirection;
+    const double ground = bt_.GroundTempByClass.at(dp).at(c);
+    const double solar = bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c);
+    const double Tctrl = b_.ControlledAreaTemp.at(dp);
+    const double Hair = F * kAir / 1000 * A;
+    const double Hinf = Leakage(dp, Tref, static_cast<float>(T));
+    const double D = Hinf + Hair + UA.at(6) + UA.at(8) + UA.at(5) + UA.at(7);
+    if (std::fabs(D) < 0.0001)
+        return 1;
+    return Single((Hair * Ts + Hinf * Tout + (UA.at(8) + UA.at(6)) * T + UA.at(7) * Tctrl +
+                   UA.at(5) * ground + A * solar) /
+                  D);
+}
+
+float AirSideModel::AirFlowForIndoorTemp(std::int16_t dp, std::int16_t c, float Tt, float Ts, float Ti) {
+    const double T = c / 2.0;
+    const double A = b_.Qe_Totalyta;
+    const auto &UA = b_.UAByDirection;
+    const double ground = bt_.GroundTempByClass.at(dp).at(c);
+    const double solar = bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c);
+    const double Tctrl = b_.ControlledAreaTemp.at(dp);
+    const double Hinf = Leakage(dp, Tt, static_cast<float>(T));
+    const double D0 = Hinf + UA.at(6) + UA.at(8) + UA.at(5) + UA.at(7);
+    const double T0 =
+        std::fabs(D0) < 0.0001
+            ? 1.0
+            : (Hinf * Ti + (UA.at(8) + UA.at(6)) * T + UA.at(5) * ground + UA.at(7) * Tctrl + A * solar) / D0;
+    if (std::fabs(T0 - Ts) < 0.0001)
+        return 0;
+    const double G = A * solar - UA.at(5) * (Tt - ground) - (UA.at(8) + UA.at(6)) * (Tt - T) -
+                     Hinf * (Tt - Ti) - UA.at(7) * (Tt - Tctrl);
+    const double K =
+        std::fabs(static_cast<double>(Tt) - Ts) < 0.0001 ? 1000.0 : G / (static_cast<double>(Tt) - Ts);
+    if (A == 0)
+        throw vb::DivisionByZero(); // no floor area to spread the flow over
+    const double flow = 1000 * K / (kAir * A);
+    return flow < 0 ? 0.0f : Single(flow);
+}
+
+float AirSideModel::IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) {
+    switch (s_.Qe_Systemval) {
+    case 0:
+        return -999;
+    case 3:
+        if (FanOffAtNight(dp))
+            return IndoorTempFromHeatBalance(dp, c, flow, SupplyAir(dp, c), SetPoint(dp, c), Tout);
+        return IndoorTempFromHeatBalance(dp, c, flow, b_.CoolSupplyAirTemp, SetPoint(dp, c), Tout);
+    case 4:
+    case 5:
+        return IndoorTempFromHeatBalance(dp, c, flow, SupplyAir(dp, c), Indoor(dp, c), Tout);
+    default:
+        return IndoorTempFromHeatBalance(dp, c, flow, SupplyAir(dp, c), SetPoint(dp, c), Tout);
+    }
+}
+
+float AirSideModel::IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, float Tout) {
+    const float T = static_cast<float>(c / 2.0);
+    switch (s_.Qe_Systemval) {
+    case 0:
+        return -999;
+    case 3:
+        if (FanOffAtNight(dp))
+            return IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
+                                             SetPoint(dp, c), Tout);
+        return IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c), Tout);
+    case 4:
+    case 5:
+        return IndoorTempFromHeatBalance(dp, c, AirFlowLimitBySystemMode(dp, T, true), SupplyAir(dp, c),
+                                         Indoor(dp, c), Tout);
+    default:
+        return IndoorTempFromHeatBalance(dp, c, AirFlowLimitBySystemMode(dp, T, true), SupplyAir(dp, c),
+                                         SetPoint(dp, c), Tout);
+    }
+}
+
+float AirSideModel::LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) {
+    const float v = IndoorTempAtAirFlowLimit(dp, c, Tout);
+    const float Tmin = t_.Lv_InDoorTemp_Min.at(U_, c, dp);
+    return v >= Tmin ? v : Tmin;
+}
+
+float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float Tmin, float Tout) {
+    const float T = static_cast<float>(c / 2.0);
+    float v;
+    switch (s_.Qe_Systemval) {
+    case 0:
+        return IndoorTempFromHeatBalance(dp, c, 0, 16, SetPoint(dp, c), Tout);
+    case 3:
+        if (FanOffAtNight(dp)) {
+            v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
+                                          SetPoint(dp, c), Tout);
+        } else {
+            const float cooled =
+                IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c), Tout);
+            const float mode = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
+                                                         SetPoint(dp, c), Tout);
+            v = cooled < mode ? mode : cooled;
+        }
+        break;
+    case 4:
+    case 5:
+        v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), Indoor(dp, c),
+                                      Tout);
+        break;
+    default:
+        // The day set point for the leakage term in both day parts.
+        v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(1, c),
+                                      Tout);
+        break;
+    }
+    return v >= Tmin ? v : Tmin;
+}
+
+void AirSideModel::ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,
+                                            float TairNight, BalanceTables &out) {
+    const float T = static_cast<float>(c / 2.0);
+    // The flows are not used, but asking can start night cooling.
+    AirFlowBySystemMode(1, T);
+    AirFlowBySystemMode(2, T);
+    if (b_.Qe_Totalyta == 0)
+        throw vb::DivisionByZero(); // the base's share of the loss needs the floor area
+    for (std::int16_t dp = 1; dp <= 2; ++dp) {
+        const double Tin = dp == 1 ? TinDay : TinNight;
+        const double Tair = dp == 1 ? TairDay : TairNight;
+        const double frac = static_cast<double>(b_.BaseU) * b_.BaseArea / b_.Qe_Totalyta *
+                            bt_.InvLossFactorByClass.at(dp).at(c);
+        const double X =
+            bt_.SolarTempRiseByClass.at(U_).at(dp).at(c) - frac * (Tin - bt_.GroundTempByClass.at(dp).at(c));
+        const float balance = Single(Tair - X);
+        out.Lv_BalansTemp.at(U_).at(dp).at(c) = balance;
+        out.IndoorBalanceTempByClass.at(U_).at(dp).at(c) = Single(Tin - X);
+        out.BalanceTempByClass.at(dp).at(c) = balance;
+        out.BalanceHeatNeedByClass.at(U_).at(dp).at(c) =
+            Single((balance - static_cast<double>(T)) * bt_.LossFactorByClass.at(dp).at(c) +
+                   bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c));
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,87 @@
+#pragma once
+// The steady heat balance of the building as one air volume, for a day part and an outdoor-temperature
+// class of the current day type: the indoor temperature a supply-air flow gives, the flow that holds a
+// target, the indoor temperature under the system's kind and control mode, and the balance temperatures
+// of a class. Flows in l/s per m² of floor, temperatures in °C, 1215.6 J/(m³ K) for air.
+#include "engine/air_flow_by_mode.h"
+
+#include <functional>
+
+namespace qel {
+
+// W/(m² of floor) per day type 1..2, component 0..3, day part 1..2 and class; component 0 the solar load.
+using SolarLoadTable = vb::OffsetArray<vb::OffsetArray<ByDayPartClass<float>, 0, 3>, 1, 2>;
+
+// What the heat balance reads besides the air flows.
+struct AirBalanceInputs {
+    float Qe_Totalyta = 0; // heated floor area A, m²
+    float BaseArea = 0;    // Qe_Base(0), m²
+    float BaseU = 0;       // Qe_Base(2), W/(m² K)
+    vb::OffsetArray<float, 0, 12>
+        UAByDirection{}; // W/K: 5 base, 6 opaque envelope, 7 controlled part, 8 windows
+    vb::OffsetArray<float, 1, 2> ControlledAreaTemp{}; // °C of the separately controlled part per day part
+    float CoolAirFlow = 0;        // l/s m², the cooling air flow of a water-borne cooling system
+    float CoolSupplyAirTemp = 16; // °C, its supply-air temperature
+    // W/K of the air leaking in, for day part dp at indoor temperature Tin and outdoor temperature Tout.
+    std::function<float(std::int16_t dp, float Tin, float Tout)> LeakageCoefficient;
+};
+
+// The run's per-class tables of the heat balance.
+struct AirBalanceTables {
+    const ByDayPartClass<float> &GroundTempByClass;         // °C below the base, (dp, c)
+    const SolarLoadTable &SolarLoadByTempClass;             // W/m², (U, k, dp, c)
+    const DayTypeDayPartClass<float> &SolarTempRiseByClass; // K, (U, dp, c)
+    const ByDayPartClass<float> &LossFactorByClass;         // W/(m² K), (dp, c)
+    const ByDayPartClass<float> &InvLossFactorByClass;      // (m² K)/W, (dp, c)
+};
+
+// The balance tables a class calculation fills.
+struct BalanceTables {
+    DayTypeDayPartClass<float> &Lv_BalansTemp;            // °C, (U, dp, c)
+    DayTypeDayPartClass<float> &IndoorBalanceTempByClass; // °C, (U, dp, c)
+    ByDayPartClass<float> &BalanceTempByClass;            // °C, (dp, c) of the day type last calculated
+    DayTypeDayPartClass<float> &BalanceHeatNeedByClass;   // W/m², (U, dp, c)
+};
+
+// The air side of the current day type over its run tables: the air flows and the heat balance.
+class AirSideModel : public AirFlowModel {
+public:
+    AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirFlowState &state,
+                 const AirFlowTables &tables, Shema *fanSchedule, const AirBalanceInputs &balance,
+                 const AirBalanceTables &balanceTables);
+
+    // The indoor temperature with flow F at supply-air temperature Ts; Tref is the indoor temperature of
+    // the leakage term, Tout the temperature of the leaking air. 1 when nothing couples the room.
+    float IndoorTempFromHeatBalance(std::int16_t dp, std::int16_t c, float F, float Ts, float Tref,
+                                    float Tout);
+
+    float AirFlowForIndoorTemp(std::int16_t dp, std::int16_t c, float Tt, float Ts, float Ti) override;
+    float AirTempBySystemMode(std::int16_t dp, std::int16_t c, float Tmin, float Tout) override;
+    float IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, float Tout) override;
+    float LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) override;
+    float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) override;
+
+    // Fills class c of the balance tables from the class's indoor and air temperatures by day and night.
+    void ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,
+                                  float TairNight, BalanceTables &out);
+
+private:
+    const AirBalanceInputs &b_;
+    const AirBalanceTables &bt_;
+
+    bool FanOffAtNight(std::int16_t dp) const { return s_.Qe_NightFan == 0 && dp == 2; }
+    float SupplyAir(std::int16_t dp, std::int16_t c) const {
+        return t_.SupplyAirByTempClass.at(U_).at(dp).at(c);
+    }
+    float SetPoint(std::int16_t dp, std::int16_t c) const { return t_.Lv_InDoorTemp_Set.at(U_, c, dp); }
+    float Indoor(std::int16_t dp, std::int16_t c) const { return t_.IndoorTempTable.at(U_).at(dp).at(c); }
+    float Leakage(std::int16_t dp, float Tin, float Tout) const;
+};
+
+inline void SwapSingles(float &a, float &b) {
+    const float x = a;
+    a = b;
+    b = x;
+}
+
+} // namespace qel

@@ -1,0 +1,167 @@
+// The building's steady heat balance under the air system: indoor temperature from a flow, the flow for a
+// target, the temperatures by system kind, and the balance temperatures of a class.
+#include "engine/air_temps_by_mode.h"
+
+#include "air_flow_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+// Class 10 (5 °C): floor 100 m², UA 6/8/5/7 = 100/50/30/20 W/K, leakage 10 W/K, ground 5 °C, controlled
+// part 18 °C, solar 2 W/m². Without supply air: (10·3 + 150·5 + 20·18 + 30·5 + 100·2) / 210 at 3 °C air.
+struct HeatBalanceTest : ::testing::Test {
+    std::unique_ptr<test::AirSideTablesOwner> t = test::MakeTables();
+    ByDayPartClass<float> ground{}, loss{}, invLoss{}, balanceByClass{};
+    SolarLoadTable solar{};
+    DayTypeDayPartClass<float> rise{}, indoorBalance{}, heatNeed{};
+    AirFlowSettings s;
+    AirFlowState state;
+    AirBalanceInputs in;
+    AirBalanceTables bt{ground, solar, rise, loss, invLoss};
+    static constexpr std::int16_t c = 10;
+
+    HeatBalanceTest() {
+        s.Qe_Systemval = 1;
+        s.Qe_SupplyAirFlow_Dim = 1.0f;
+        s.Qe_NightFan = 1;
+        in.Qe_Totalyta = 100;
+        in.UAByDirection.at(6) = 100;
+        in.UAByDirection.at(8) = 50;
+        in.UAByDirection.at(5) = 30;
+        in.UAByDirection.at(7) = 20;
+        in.ControlledAreaTemp.at(1) = 18;
+        in.ControlledAreaTemp.at(2) = 18;
+        in.LeakageCoefficient = [](std::int16_t, float, float) { return 10.0f; };
+        for (std::int16_t dp = 1; dp <= 2; ++dp) {
+            ground.at(dp).at(c) = 5;
+            solar.at(1).at(0).at(dp).at(c) = 2;
+            t->SupplyAirByTempClass.at(1).at(dp).at(c) = 16;
+        }
+    }
+    AirSideModel Model() { return AirSideModel(1, s, state, t->view, nullptr, in, bt); }
+};
+
+TEST_F(HeatBalanceTest, IndoorTemperatureFromTheBalance) {
+    auto m = Model();
+    constexpr float freeRunning = 1490.0f / 210;
+    EXPECT_FLOAT_EQ(m.IndoorTempFromHeatBalance(1, c, 0, 16, 21, 3), freeRunning);
+    EXPECT_FLOAT_EQ(m.IndoorTempFromHeatBalance(1, c, 0, 40, 21, 3), freeRunning); // no flow, no supply air
+    EXPECT_FLOAT_EQ(m.IndoorTempFromHeatBalance(1, c, 1, 16, 21, 3), 10.359995f);
+    // Nothing couples the room: 1.
+    in.UAByDirection.fill(0);
+    in.LeakageCoefficient = nullptr;
+    EXPECT_EQ(m.IndoorTempFromHeatBalance(1, c, 0, 16, 21, 3), 1);
+}
+
+TEST_F(HeatBalanceTest, FlowForATargetInvertsTheBalance) {
+    auto m = Model();
+    const float Tin = m.IndoorTempFromHeatBalance(1, c, 1.25f, 16, 21, 3);
+    EXPECT_NEAR(m.AirFlowForIndoorTemp(1, c, Tin, 16, 3), 1.25f, 1e-5);
+    // A target below the free-running temperature with warmer supply air needs a negative flow: 0.
+    EXPECT_EQ(m.AirFlowForIndoorTemp(1, c, 6, 16, 3), 0);
+    // Target at the supply-air temperature: 1000 W/K of supply air.
+    EXPECT_FLOAT_EQ(m.AirFlowForIndoorTemp(1, c, 16, 16, 3), 1e6f / (1215.6f * 100));
+    // Supply air at the free-running temperature does nothing.
+    EXPECT_EQ(m.AirFlowForIndoorTemp(1, c, 20, 1490.0f / 210, 3), 0);
+    in.Qe_Totalyta = 0;
+    EXPECT_THROW(m.AirFlowForIndoorTemp(1, c, 20, 16, 3), vb::DivisionByZero);
+}
+
+TEST_F(HeatBalanceTest, NoSystemGivesMarkersAndTheFreeRunningTemperature) {
+    s.Qe_Systemval = 0;
+    auto m = Model();
+    EXPECT_EQ(m.IndoorTempAtAirFlow(1, c, 3, 1), -999);
+    EXPECT_EQ(m.IndoorTempAtAirFlowLimit(1, c, 3), -999);
+    EXPECT_EQ(m.LimitToClassTemperature(1, c, 3), 20);
+    EXPECT_FLOAT_EQ(m.AirTempBySystemMode(1, c, 20, 3), 1490.0f / 210); // below Tmin, not raised
+}
+
+TEST_F(HeatBalanceTest, ConstantFlowIsHeldAtTheLowestTemperatureAndUsesTheDaySetPoint) {
+    // The leakage follows the reference indoor temperature, so the set point used shows.
+    in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
+    t->Lv_InDoorTemp_Set(1, c, 2) = 18;
+    auto m = Model();
+    const float night = m.AirTempBySystemMode(2, c, -9999, 3);
+    EXPECT_FLOAT_EQ(night, m.IndoorTempFromHeatBalance(2, c, 1, 16, 21, 3));
+    EXPECT_NE(night, m.IndoorTempFromHeatBalance(2, c, 1, 16, 18, 3));
+    EXPECT_EQ(m.AirTempBySystemMode(2, c, 20, 3), 20);
+    // At a flow the caller gives, the day part's own set point.
+    EXPECT_FLOAT_EQ(m.IndoorTempAtAirFlow(2, c, 3, 0.5f), m.IndoorTempFromHeatBalance(2, c, 0.5f, 16, 18, 3));
+}
+
+TEST_F(HeatBalanceTest, WaterCoolingTakesTheWarmerOfCoolingAirAndModeAir) {
+    s.Qe_Systemval = 3;
+    s.Qe_HygienFlow.at(1) = 0.5f;
+    in.CoolAirFlow = 2;
+    in.CoolSupplyAirTemp = 30; // warmer than the mode's air at 16 °C
+    auto m = Model();
+    const float cooled = m.IndoorTempFromHeatBalance(1, c, 2, 30, 21, 3);
+    EXPECT_GT(cooled, m.IndoorTempFromHeatBalance(1, c, 0.5f, 16, 21, 3));
+    EXPECT_FLOAT_EQ(m.AirTempBySystemMode(1, c, -9999, 3), cooled);
+    EXPECT_FLOAT_EQ(m.IndoorTempAtAirFlowLimit(1, c, 3), cooled);
+    in.CoolSupplyAirTemp = 5;
+    EXPECT_FLOAT_EQ(m.AirTempBySystemMode(1, c, -9999, 3),
+                    m.IndoorTempFromHeatBalance(1, c, 0.5f, 16, 21, 3));
+    // With the fan off at night only the mode's air counts.
+    s.Qe_NightFan = 0;
+    s.Qe_HygienFlow.at(2) = 0.2f;
+    EXPECT_FLOAT_EQ(m.IndoorTempAtAirFlowLimit(2, c, 3), m.IndoorTempFromHeatBalance(2, c, 0.2f, 16, 21, 3));
+}
+
+TEST_F(HeatBalanceTest, ExhaustAirTakesTheRoomTemperatureForLeakage) {
+    s.Qe_Systemval = 4;
+    s.Qe_HygienFlow.at(1) = 0.4f;
+    in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return Tin; };
+    t->IndoorTempTable.at(1).at(1).at(c) = 24;
+    auto m = Model();
+    EXPECT_FLOAT_EQ(m.AirTempBySystemMode(1, c, -9999, 3),
+                    m.IndoorTempFromHeatBalance(1, c, 0.4f, 16, 24, 3));
+    EXPECT_FLOAT_EQ(m.IndoorTempAtAirFlowLimit(1, c, 3), m.IndoorTempFromHeatBalance(1, c, 0.4f, 16, 24, 3));
+}
+
+TEST_F(HeatBalanceTest, BalanceTemperaturesOfAClass) {
+    BalanceTables out{t->Lv_BalansTemp, indoorBalance, balanceByClass, heatNeed};
+    struct Case {
+        float baseArea, baseU, invLoss, rise, solarLoad;
+        float balance, indoorBal, need;
+    };
+    // T = 5 °C, indoor 21, air 22, ground 5 (day) / 8 (night), loss factor 0.5 W/(m² K).
+    const Case cases[] = {
+        {0, 0.3f, 2, 0, 0, 22, 21, 8.5f},
+        // base share 0.3·50/100·2 = 0.3; X = 1.5 − 0.3·(21 − 8) = −2.4
+        {50, 0.3f, 2, 1.5f, 3, 24.4f, 23.4f, 12.7f},
+    };
+    for (const Case &k : cases) {
+        in.BaseArea = k.baseArea;
+        in.BaseU = k.baseU;
+        for (std::int16_t dp = 1; dp <= 2; ++dp) {
+            ground.at(dp).at(c) = 8;
+            invLoss.at(dp).at(c) = k.invLoss;
+            loss.at(dp).at(c) = 0.5f;
+            rise.at(1).at(dp).at(c) = k.rise;
+            solar.at(1).at(0).at(dp).at(c) = k.solarLoad;
+        }
+        Model().ClassBalanceTemperatures(c, 21, 21, 22, 22, out);
+        for (std::int16_t dp = 1; dp <= 2; ++dp) {
+            EXPECT_FLOAT_EQ(t->Lv_BalansTemp.at(1).at(dp).at(c), k.balance);
+            EXPECT_FLOAT_EQ(indoorBalance.at(1).at(dp).at(c), k.indoorBal);
+            EXPECT_FLOAT_EQ(balanceByClass.at(dp).at(c), k.balance);
+            EXPECT_FLOAT_EQ(heatNeed.at(1).at(dp).at(c), k.need);
+        }
+    }
+}
+
+TEST_F(HeatBalanceTest, BalanceTemperaturesCanStartNightCooling) {
+    BalanceTables out{t->Lv_BalansTemp, indoorBalance, balanceByClass, heatNeed};
+    state.Bl_ForcedNightCool.at(1) = 1;
+    s.NightCoolMinTempUte = 0;
+    s.NightCoolMaxTempUte = 30;
+    in.Qe_Totalyta = 100;
+    Model().ClassBalanceTemperatures(c, 21, 21, 22, 22, out);
+    EXPECT_EQ(state.NightCoolLowestStartTemp, 5);
+}
+
+} // namespace
