@@ -292,6 +292,7 @@ private:
         r_.IndoorTempEntryMinus1 = Ts_ < in_.Tmin(2) ? in_.Tmin(2) : Ts_;
         r_.Ts = Ts_;
         r_.Tend = Tend_;
+        r_.tempHours = h_;
         r_.E1 = E1_;
         r_.E2 = E2_;
         if (in_.exchanged())

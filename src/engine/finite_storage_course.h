@@ -66,7 +66,8 @@ struct FiniteStorageResult {
     // h per day part until the limit, where the course found one; other entries keep their value.
     PhasePair HoursToLimit{};
     std::array<bool, 2> HoursToLimitSet{};
-    int passes = 0; // passes of the course with set-point excess; 0 for the course within the set point
+    float tempHours = 0; // °C·h: the temperature-hours value the last model call left
+    int passes = 0;      // passes of the course with set-point excess; 0 for the course within the set point
     // The course free below the set point fills export columns 15..19: Tend, Tair(2), Te, E1, E2.
     bool exportWritten = false;
     std::array<float, 5> exportColumns{};

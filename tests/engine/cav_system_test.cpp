@@ -1,0 +1,288 @@
+// The indoor temperatures of a class under the air system, with the building's thermal storage.
+#include "engine/cav_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace qel;
+
+// Air temperatures per day part (index 1 day, 2 night), fixed per test.
+class FakeAirSide : public AirSideOperations {
+public:
+    float air[3] = {0, 21, 19};   // with the mode's own flow
+    float limit[3] = {0, 18, 16}; // at the flow limit
+    float flow = 1, flowLimit = 2;
+    bool nightCooling = false;
+    float AirFlowBySystemMode(std::int16_t, float) override { return flow; }
+    float AirFlowLimitBySystemMode(std::int16_t, float, bool) override { return flowLimit; }
+    bool NightCoolingActive(float) override { return nightCooling; }
+    float AirFlowForIndoorTemp(std::int16_t, std::int16_t, float, float, float) override { return 0; }
+    float AirTempBySystemMode(std::int16_t dp, std::int16_t, float Tmin, float) override {
+        return air[dp] < Tmin ? Tmin : air[dp];
+    }
+    float IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t, float) override { return limit[dp]; }
+    float LimitToClassTemperature(std::int16_t, std::int16_t, float) override { return 0; }
+    float IndoorTempAtAirFlow(std::int16_t, std::int16_t, float, float) override { return 0; }
+};
+
+struct Fixture {
+    CavSettings in;
+    CavClassValues cls;
+    float store = 100000;
+    ColumnClassTable table{};
+    CavSystemState state;
+    PatternPhaseState phases;
+    FakeAirSide ops;
+    static constexpr std::int16_t q = 4;
+
+    Fixture() {
+        in.Qe_Systemval = 2;
+        in.Qe_Totalyta = 100;
+        in.StoreSurfaceArea = 100;
+        cls.S = 24;
+        cls.X = 2;
+        cls.OutdoorDay = 3;
+        cls.InDoorTempMinDay = 20;
+        cls.InDoorTempMinNight = 18;
+        cls.InDoorTempMaxDay = cls.InDoorTempMaxNight = 200;
+        state.prepareRun();
+    }
+    CavClassResult run() { return CavSystemCalc(q, in, cls, store, table, state, phases, ops); }
+};
+
+TEST(CavSystemCalc, WithoutAirSystemTheFreeTemperatureBetweenTheLimits) {
+    struct Case {
+        const char *what;
+        float day, night;
+        float E1, E2;
+        float end, start; // entries 0 and -1: set before the night takes a day value within 0.005 K
+    };
+    const Case cases[] = {
+        {"free-running between the limits", 21, 19, 21, 19, 21, 19},
+        {"night above the day set point", 21, 25, 21, 22, 22, 21},
+        {"day below its minimum", 15, 19, 20, 19, 20, 19},
+        {"within 0.005 K: night takes the day's value", 21, 20.996f, 21, 21, 21, 20.996f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.in.Qe_Systemval = 0;
+        f.cls.S = 22;
+        f.ops.air[1] = c.day;
+        f.ops.air[2] = c.night;
+        f.state.DayPartHours(1, Fixture::q, 1) = 7; // kind 0 leaves the hours alone
+        const CavClassResult r = f.run();
+        EXPECT_FLOAT_EQ(f.table(1)(Fixture::q), c.E1);
+        EXPECT_FLOAT_EQ(f.table(2)(Fixture::q), c.E2);
+        EXPECT_FLOAT_EQ(f.table(0)(Fixture::q), c.end);
+        EXPECT_FLOAT_EQ(f.table(-1)(Fixture::q), c.start);
+        EXPECT_FLOAT_EQ(f.state.DayPartHours(1, Fixture::q, 1), 7);
+        EXPECT_FALSE(r.courseRan);
+    }
+}
+
+TEST(CavSystemCalc, HeavyStorageTakesTheDailyMean) {
+    struct Case {
+        const char *what;
+        float day, night, limitDay;
+        float E;
+    };
+    const Case cases[] = {
+        {"10/14 mean between the limits", 23, 19, 18, (10 * 23.0f + 14 * 19.0f) / 24},
+        {"mean above S, flow limit below S", 26, 25, 22, 24},
+        {"mean above S, flow limit above S", 26, 25, 25, 25},
+        {"mean below the minimum", 15, 14, 12, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.store = 30000000;
+        f.ops.air[1] = c.day;
+        f.ops.air[2] = c.night;
+        f.ops.limit[1] = c.limitDay;
+        const CavClassResult r = f.run();
+        EXPECT_NEAR(r.E1, c.E, 1e-5);
+        EXPECT_NEAR(r.E2, c.E, 1e-5);
+        EXPECT_FLOAT_EQ(f.table(0)(Fixture::q), 20);
+        EXPECT_FLOAT_EQ(f.table(-1)(Fixture::q), 20);
+        EXPECT_FLOAT_EQ(f.state.DayPartHours(1, Fixture::q, 1) + f.state.DayPartHours(1, Fixture::q, 2), 10);
+    }
+}
+
+// Day air 23 °C, night 19 °C, minimum 20/18, S 24: the lighter the building, the more the day and the
+// night part follow their own air temperatures; the heaviest keeps one temperature all day.
+TEST(CavSystemCalc, LighterStorageWidensTheDailySwing) {
+    float lastSwing = 100;
+    for (float store : {100000.0f, 1000000.0f, 5000000.0f, 30000000.0f}) {
+        SCOPED_TRACE(store);
+        Fixture f;
+        f.ops.air[1] = 23;
+        f.ops.air[2] = 19;
+        f.store = store;
+        const CavClassResult r = f.run();
+        const float swing = r.E1 - r.E2;
+        EXPECT_GE(r.E1, 20);
+        EXPECT_LE(r.E1, 23);
+        EXPECT_GE(r.E2, 18);
+        EXPECT_LE(r.E2, 23);
+        EXPECT_GE(swing, 0);
+        EXPECT_LT(swing, lastSwing);
+        lastSwing = swing;
+        EXPECT_EQ(r.courseRan, store < 20000000);
+    }
+    EXPECT_FLOAT_EQ(lastSwing, 0);
+}
+
+TEST(CavSystemCalc, RunStorageValueIsRaisedOnlyForTheBuiltInModels) {
+    struct Case {
+        std::int16_t massModel;
+        float store, expected;
+    };
+    const Case cases[] = {{0, 50000, 100000}, {2, 50000, 100000}, {3, 50000, 50000}, {0, 200000, 200000}};
+    for (const Case &c : cases) {
+        Fixture f;
+        f.in.MassModel = c.massModel;
+        f.store = c.store;
+        f.run();
+        EXPECT_FLOAT_EQ(f.store, c.expected);
+    }
+}
+
+TEST(CavSystemCalc, NoStorageSurfaceStopsBeforeTheRates) {
+    for (std::int16_t kind = 1; kind <= 5; ++kind) {
+        Fixture f;
+        f.in.Qe_Systemval = kind;
+        f.in.StoreSurfaceArea = 0;
+        EXPECT_THROW(f.run(), CavSystemFailure) << kind;
+    }
+    Fixture f;
+    f.in.Qe_Systemval = 0;
+    f.in.StoreSurfaceArea = 0;
+    EXPECT_NO_THROW(f.run());
+}
+
+TEST(CavSystemCalc, NoStorageFollowsTheSteadyTemperatureAtOnce) {
+    Fixture f;
+    f.in.MassModel = 3;
+    f.store = 0;
+    f.in.StoreSurfaceArea = 0; // not needed without storage
+    f.ops.air[1] = 23;
+    f.ops.air[2] = 17;
+    const CavClassResult r = f.run();
+    EXPECT_FLOAT_EQ(r.E1, 23);
+    EXPECT_FLOAT_EQ(r.E2, 18); // the night's air raised to its minimum
+    EXPECT_FLOAT_EQ(f.table(0)(Fixture::q), 23);
+    EXPECT_FLOAT_EQ(f.table(-1)(Fixture::q), 18);
+}
+
+TEST(CavSystemCalc, ExchangedPhasesHandTheHoursBackByDayPart) {
+    Fixture f;
+    f.cls.S = 22;
+    f.ops.air[1] = 21;
+    f.ops.air[2] = 24;
+    f.ops.limit[1] = 20; // the day can be held below S,
+    f.ops.limit[2] = 23; // the night cannot: the night becomes the first phase
+    const CavClassResult r = f.run();
+    EXPECT_TRUE(r.exchanged);
+    EXPECT_TRUE(r.courseRan);
+    EXPECT_FLOAT_EQ(f.state.DayPartHours(1, Fixture::q, 1) + f.state.DayPartHours(1, Fixture::q, 2), 10);
+    EXPECT_FLOAT_EQ(f.state.DayPartHours(2, Fixture::q, 1) + f.state.DayPartHours(2, Fixture::q, 2), 14);
+}
+
+// Cold air in every kind: the room keeps its lowest allowed temperatures; only a warm day's outdoor blend
+// (daily mean above 10 °C) takes the day part below, and only in the stored day value.
+TEST(CavSystemCalc, BelowTheMinimumOnlyThroughTheOutdoorBlend) {
+    for (std::int16_t kind = 0; kind <= 5; ++kind) {
+        for (float store : {0.0f, 100000.0f, 30000000.0f}) {
+            for (float X : {10.0f, 10.5f}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " store " << store << " X " << X);
+                Fixture f;
+                f.in.Qe_Systemval = kind;
+                f.in.MassModel = store == 0 ? 3 : 0;
+                f.store = store;
+                f.in.OutdoorBlendPercent = 20;
+                f.cls.X = X;
+                f.cls.OutdoorDay = 12;
+                f.ops.air[1] = 10;
+                f.ops.air[2] = 8;
+                f.ops.limit[1] = 9;
+                f.ops.limit[2] = 7;
+                const CavClassResult r = f.run();
+                EXPECT_GE(r.E1Unblended, 20);
+                EXPECT_GE(r.E2, 18);
+                EXPECT_GE(f.table(0)(Fixture::q), 18);
+                EXPECT_GE(f.table(-1)(Fixture::q), 18);
+                if (X > 10) {
+                    EXPECT_FLOAT_EQ(r.E1, 0.8f * r.E1Unblended + 0.2f * 12);
+                    EXPECT_LT(f.table(1)(Fixture::q), 20);
+                } else {
+                    EXPECT_FLOAT_EQ(r.E1, r.E1Unblended);
+                }
+                EXPECT_FLOAT_EQ(f.table(1)(Fixture::q), r.E1);
+                EXPECT_FLOAT_EQ(r.export6to9[2], r.E1Unblended);
+            }
+        }
+    }
+}
+
+TEST(CavSystemCalc, NightCoolingFloorReplacesTheNightMinimum) {
+    Fixture f;
+    f.in.Qe_Systemval = 1;
+    f.ops.nightCooling = true;
+    f.in.NightCoolIndoorMinTemp = 15;
+    f.ops.limit[1] = 10;
+    f.ops.limit[2] = 8;
+    const CavClassResult r = f.run();
+    EXPECT_LT(r.E2, f.cls.InDoorTempMinNight);
+    EXPECT_GE(r.E2, 15);
+    EXPECT_EQ(f.phases.PatternPhaseTable(1, Fixture::q).NightCooling, 1);
+    // With the floor taken from the ordinary minimum the night stays at 18 or above.
+    Fixture g;
+    g.in.Qe_Systemval = 1;
+    g.ops.nightCooling = true;
+    g.in.NightCoolIndoorMinAuto = 1;
+    g.ops.limit[1] = 10;
+    g.ops.limit[2] = 8;
+    EXPECT_GE(g.run().E2, 18);
+}
+
+TEST(CavSystemCalc, NightCoolingHoursUntilTheFloor) {
+    struct Case {
+        const char *what;
+        float limitNight;
+        bool reachesFloor;
+    };
+    const Case cases[] = {{"flow limit below the floor", 10, true},
+                          {"flow limit above the floor", 19, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.in.Qe_Systemval = 1;
+        f.ops.nightCooling = true;
+        f.in.NightCoolIndoorMinAuto = 1;
+        f.cls.S = 24;
+        f.ops.limit[1] = 23;
+        f.ops.limit[2] = c.limitNight;
+        f.state.DayPartHoursToLimit(2, Fixture::q) = 3;
+        const CavClassResult r = f.run();
+        ASSERT_FALSE(r.exchanged);
+        const float hours = f.state.DayPartHoursToLimit(2, Fixture::q);
+        if (c.reachesFloor) {
+            EXPECT_GT(hours, 0);
+            EXPECT_LT(hours, 14);
+            EXPECT_FLOAT_EQ(f.state.DayPartHours(2, Fixture::q, 1), hours);
+            const PatternPhaseRecord &rec = f.phases.PatternPhaseTable(3, Fixture::q);
+            EXPECT_EQ(rec.PathCode, 125);
+            EXPECT_EQ(f.phases.PatternPhaseSign(3, Fixture::q), -3);
+            EXPECT_FLOAT_EQ(rec.TimeToLimit, hours);
+            EXPECT_FLOAT_EQ(rec.LimitTemp, 18);
+        } else {
+            EXPECT_FLOAT_EQ(hours, 14);
+        }
+    }
+}
+
+} // namespace
