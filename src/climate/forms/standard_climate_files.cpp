@@ -69,24 +69,26 @@ QPointF PlaceMap::toMap(QPointF pixel) const {
                    kTop + pixel.y() / height() * (kBottom - kTop));
 }
 
-void PlaceMap::paintEvent(QPaintEvent *) {
-    if (background_.size() != size() && width() > 0 && height() > 0) {
-        plat::ImageCanvas canvas(width(), height());
-        drawPlaceMapBackground(canvas, outlines_.countries.empty() ? nullptr : &outlines_);
-        background_ = canvas.image();
-    }
-    QPainter p(this);
-    p.drawImage(0, 0, background_);
+void PlaceMap::redraw() {
+    if (width() <= 0 || height() <= 0)
+        return;
+    plat::ImageCanvas &map = canvas();
+    drawPlaceMapBackground(map, outlines_.countries.empty() ? nullptr : &outlines_);
     if (marker_) {
+        QImage picture = map.image();
+        QPainter p(&picture);
         const double unit = width() / (kRight - kLeft);
-        QPointF c = toPixel(marker_->x(), marker_->y());
+        const QPointF c = toPixel(marker_->x(), marker_->y());
         p.setPen(Qt::white);
         p.setBrush(Qt::white);
         p.drawEllipse(c, 0.5 * unit, 0.5 * unit);
         p.setPen(Qt::black);
         p.setBrush(QColor(255, 0, 0));
         p.drawEllipse(c, 0.3 * unit, 0.3 * unit);
+        p.end();
+        map.replaceImage(picture);
     }
+    refresh();
 }
 
 void PlaceMap::mousePressEvent(QMouseEvent *event) {

@@ -28,28 +28,29 @@ public:
 
     void clearMarks() {
         marker_.reset();
-        update();
+        redraw();
     }
     void setMarker(double x, double y) {
         marker_ = QPointF(x, y);
-        update();
+        redraw();
     }
     std::optional<QPointF> marker() const { return marker_; }
     // The coast drawn under the marks; without outlines the map shows its degree grid.
     void setOutlines(MapOutlines outlines) {
         outlines_ = std::move(outlines);
-        background_ = QImage();
-        update();
+        redraw();
     }
     QPointF toPixel(double x, double y) const;
     QPointF toMap(QPointF pixel) const;
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override { redraw(); }
     void mousePressEvent(QMouseEvent *) override;
 
 private:
-    QImage background_;
+    // Draws the map and the marker into the box's picture.
+    void redraw();
+
     MapOutlines outlines_;
     std::optional<QPointF> marker_;
 };

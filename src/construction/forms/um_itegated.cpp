@@ -5,6 +5,7 @@
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
+#include "platform/qt/control_grid.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -130,6 +131,8 @@ const std::pair<const char *, int> kSummaryRows[15] = {
     {"SVUvalPort", 4370}, {"SVAvgUval", 4371}, {"SVaUAval", 4372}, {"SVaPK", 4373},     {"SVaLK", 4374},
     {"SVa_YK", 4375},     {"SVaYK", 4376},     {"SVa", 4377},      {"SV", 4378},        {"SVaAreaT", 4379}};
 
+const char *const kPartHeads[6] = {"Tak", "söder", "öster", "väster", "norr", "bottenpl."};
+
 std::string text(int n) {
     return popt().Language().Strings(n);
 }
@@ -164,6 +167,9 @@ void registerBridgeEditorTexts() {
 UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(state) {
     Ui::UmItegated().setupUi(this);
     adoptControls();
+    buildPartColumns();
+    buildEntryRows();
+    buildSummaryCells();
     for (int p = 0; p < 4; ++p)
         connect(ctl<plat::CommandButton>("HelpG" + QString::number(p + 1), 0), &QPushButton::clicked, this,
                 [this] { find<plat::PictureBox>("Helpruta")->show(); });
@@ -251,6 +257,91 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
         select(kind, std::min<int>(n, state_.RowsShown) - 1);
     }
     VISNINGSDATA_Click(0);
+}
+
+// Each list page's six building-part columns: a marking frame, a head and a list, left to right.
+void UmItegated::buildPartColumns() {
+    using plat::addGrid;
+    constexpr double top = 900, height = 17 * 225 + 60, step = 850;
+    for (int k = 0; k < 3; ++k) {
+        const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
+        QWidget *scroll = ctl(QString::fromUtf8(c.scroll))->asWidget();
+        QWidget *page = scroll->parentWidget();
+        const double partsLeft = c.size ? 5650 : 4400;
+        for (int d = 0; d < 6; ++d) {
+            const double left = partsLeft + d * step;
+            addGrid<plat::Frame>(*this, QString::fromUtf8(c.frames),
+                                 {1, 1, left - 30, top - 330, 0, 0, 880, height + 360},
+                                 {.container = page,
+                                  .firstIndex = d,
+                                  .before = scroll,
+                                  .setup = [](plat::Frame &frame, int, int) {
+                                      frame.setStyleSheet("QGroupBox { border: 2px solid rgb(0, 0, 192); }");
+                                      frame.hide();
+                                  }});
+            addGrid<plat::Label>(*this, "PartHead" + QString::number(k),
+                                 {1, 1, left, top - 270, 0, 0, 800, 255},
+                                 {.container = page,
+                                  .firstIndex = d,
+                                  .before = scroll,
+                                  .setup = [d](plat::Label &head, int, int) {
+                                      head.setCaption(QString::fromUtf8(kPartHeads[d]));
+                                  }});
+            addGrid<plat::ListBox>(*this, QString::fromUtf8(c.fasad), {1, 1, left, top, 0, 0, 800, height},
+                                   {.container = page,
+                                    .firstIndex = d,
+                                    .before = scroll,
+                                    .setup = [](plat::ListBox &list, int, int) {
+                                        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                                    }});
+        }
+    }
+}
+
+// Each entry panel's rows of caption, box and unit, one below the other: name, U-value, the length or area
+// of a linear or area bridge, and the six building parts.
+void UmItegated::buildEntryRows() {
+    const char *panels[3] = {"PointSc", "LengthSc", "AreaSc"};
+    for (int k = 0; k < 3; ++k) {
+        QWidget *panel = ctl(panels[k])->asWidget();
+        QWidget *next = ctl("NewData", k)->asWidget();
+        // A row's names are head + "L", "T" or "A" + tail: MM_NameL, MM_FasadeL0.
+        std::vector<std::pair<QString, QString>> rows = {{"MM_Name", ""}, {"MM_Uval", ""}};
+        if (k == 1)
+            rows.emplace_back("MM_Length", "");
+        if (k == 2)
+            rows.emplace_back("MM_Area", "");
+        for (int d = 0; d < 6; ++d)
+            rows.emplace_back("MM_Fasade", QString::number(d));
+        double top = 120;
+        for (const auto &[head, tail] : rows) {
+            const plat::GridCells<plat::Label> label{.container = panel, .firstIndex = k, .before = next};
+            plat::addGrid<plat::Label>(*this, head + "L" + tail, {1, 1, 120, top, 0, 0, 5800, 285}, label);
+            plat::addGrid<plat::TextBox>(*this, head + "T" + tail, {1, 1, 6000, top, 0, 0, 2200, 285},
+                                         {.container = panel, .firstIndex = k, .before = next});
+            plat::addGrid<plat::Label>(*this, head + "A" + tail, {1, 1, 8300, top, 0, 0, 1500, 285}, label);
+            top += 360;
+        }
+    }
+}
+
+// The summary page's rows A..O of seven building-part values each.
+void UmItegated::buildSummaryCells() {
+    using plat::addGrid;
+    constexpr double rowTop = 480, rowStep = 330, cell = 1100, left0 = 4300;
+    QWidget *help = ctl("HelpG4", 0)->asWidget();
+    QWidget *page = help->parentWidget();
+    addGrid<plat::Label>(*this, "ID", {15, 1, 120, rowTop, 0, rowStep, 250, 255},
+                         {.container = page, .before = help, .setup = [](plat::Label &id, int r, int) {
+                              id.setCaption(QString(QChar('A' + r)));
+                          }});
+    for (int r = 0; r < 15; ++r)
+        addGrid<plat::Label>(*this, QString::fromUtf8(kSummaryRows[r].first),
+                             {1, 7, left0, rowTop + r * rowStep, cell, 0, cell - 60, 255},
+                             {.container = page, .before = help, .setup = [](plat::Label &value, int, int) {
+                                  value.setCaption("0");
+                                  value.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                              }});
 }
 
 void UmItegated::connectListPage(BridgeKind kind) {

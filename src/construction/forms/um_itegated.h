@@ -107,6 +107,9 @@ private:
     struct KindControls;
     const KindControls &controlsOf(BridgeKind kind) const;
     // The handlers of a kind's list page: its columns, scroll bar and buttons.
+    void buildPartColumns();
+    void buildEntryRows();
+    void buildSummaryCells();
     void connectListPage(BridgeKind kind);
     void addRow(BridgeKind kind, int entry);
     void clearList(BridgeKind kind);

@@ -10,6 +10,7 @@
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/nci_box.h"
 #include "hotwater/hot_water_globals.h"
+#include "platform/qt/control_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -70,6 +71,10 @@ HotWater::Row HotWater::row(const char *name, const char *check) {
 HotWater::HotWater(State &) : Form("HotWater") {
     Ui::HotWater().setupUi(this);
     adoptControls();
+    // The four energy figures, one below the other.
+    QWidget *yearDistribution = ctl("DistSTAR_Option", 0)->asWidget();
+    plat::addGrid<plat::Label>(*this, "Energi", {4, 1, 4100, 3400, 0, 300, 2000, 280},
+                               {.container = yearDistribution->parentWidget(), .before = yearDistribution});
 
     // ---- Power rows
     area_ = row("Area", "AreaC");

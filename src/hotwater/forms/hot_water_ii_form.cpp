@@ -12,6 +12,7 @@
 #include "hotwater/forms/show_hotwaterenergy.h"
 #include "hotwater/hot_water_diagrams.h"
 #include "hotwater/hot_water_globals.h"
+#include "platform/qt/control_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -188,6 +189,12 @@ void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QStrin
 void HotWater_II_Form::build() {
     Ui::HotWater_II_Form().setupUi(this);
     adoptControls();
+    // What the two year-part temperatures lead to, one line each.
+    QWidget *errorPicture = ctl("ErrorPic")->asWidget();
+    plat::addGrid<plat::Label>(*this, "TempDefConseq", {4, 1, 200, 1800, 0, 400, 3600, 380},
+                               {.container = errorPicture->parentWidget(),
+                                .before = errorPicture,
+                                .setup = [](plat::Label &line, int, int) { line.setWordWrap(true); }});
     // The drawings show white until they are drawn.
     for (const char *name : {"Distrub_graph", "OutDoorTemp", "Lossisgraph", "Watertempgraph"})
         picture(name)->setBlankWhite(true);

@@ -4,12 +4,18 @@
 #include "common/helper_services.h"
 #include "common/prompt.h"
 #include "hotwater/forms/hot_water_controls.h"
+#include "platform/qt/control_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_show_hotwaterenergy.h"
 
 namespace qel {
 
 namespace {
+
+// Twips. Each row holds a header, a unit and 27 cells: year part, then week part, then day part.
+constexpr double kHeaderLeft = 120, kHeaderWidth = 1500, kUnitWidth = 700, kCellWidth = 560, kRowHeight = 300;
+constexpr double kCellsLeft = kHeaderLeft + kHeaderWidth + kUnitWidth;
+constexpr double kTop = 900; // the first row, below the three rows of heads
 
 struct Scheme {
     RgbColor back, text;
@@ -27,7 +33,34 @@ Scheme schemeColours(int scheme, int yearPart) {
 
 ShowHotwaterenergy::ShowHotwaterenergy(State &) : Form("ShowHotwaterenergy") {
     Ui::ShowHotwaterenergy().setupUi(this);
-    adoptControls();
+    using plat::Label;
+    const char *years[] = {"Hela året", "Vinter", "Sommar"};
+    const char *weeks[] = {"Medel", "Helg", "Vardag"};
+    const char *days[] = {"Dygn", "Dagtid", "Nattid"};
+    // One head over each block of 9, 3 and 1 cells.
+    plat::addGrid<Label>(*this, "SuperHead",
+                         {1, 3, kCellsLeft, 0, 9 * kCellWidth, 0, 9 * kCellWidth, 2 * kRowHeight - 30},
+                         {.setup = [](Label &head, int, int) { head.setWordWrap(true); }});
+    plat::addGrid<Label>(
+        *this, "YearHead",
+        {1, 3, kCellsLeft, 2 * kRowHeight - 20, 9 * kCellWidth, 0, 9 * kCellWidth, kRowHeight - 20},
+        {.setup = [&](Label &head, int, int y) { head.setCaption(QString::fromUtf8(years[y])); }});
+    plat::addGrid<Label>(
+        *this, "WeekHead",
+        {1, 9, kCellsLeft, 2 * kRowHeight + 280, 3 * kCellWidth, 0, 3 * kCellWidth, kRowHeight - 20},
+        {.setup = [&](Label &head, int, int w) { head.setCaption(QString::fromUtf8(weeks[w % 3])); }});
+    plat::addGrid<Label>(
+        *this, "DayHead", {1, 27, kCellsLeft, kTop - 20, kCellWidth, 0, kCellWidth, kRowHeight - 20},
+        {.setup = [&](Label &head, int, int d) { head.setCaption(QString::fromUtf8(days[d % 3])); }});
+    plat::addGrid<Label>(
+        *this, "Descrp",
+        {10, 1, kHeaderLeft, kTop + kRowHeight, 0, kRowHeight, kHeaderWidth, kRowHeight - 20});
+    plat::addGrid<Label>(
+        *this, "Sort",
+        {10, 1, kHeaderLeft + kHeaderWidth, kTop + kRowHeight, 0, kRowHeight, kUnitWidth, kRowHeight - 20});
+    plat::addGrid<Label>(
+        *this, "Data",
+        {10, 27, kCellsLeft, kTop + kRowHeight, kCellWidth, kRowHeight, kCellWidth - 20, kRowHeight - 20});
 }
 
 plat::Label *ShowHotwaterenergy::cell(int y, int w, int d, int row) {

@@ -2,6 +2,7 @@
 
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/control_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
@@ -25,8 +26,16 @@ constexpr RgbColor kDaysColor = rgbColor(255, 224, 192);
 
 const char *const kRowNames[kMonthRunRows] = {"TPart",  "TPart1", "TPart2", "TPart3",
                                               "TPart4", "TPart5", "TPart6"};
+const char *const kMonthHeads[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                     "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
 const char *const kLinks[8] = {"Unikt värde",  "Som hela byggnaden", "Som belysning",  "Som person",
                                "Som maskiner", "Som solinstrålning", "Som varmvatten", "Som externa brukare"};
+
+// Row layout, twips.
+constexpr double kFirstRowTop = 240;
+constexpr double kRowHeight = 960;
+constexpr double kBoxLeft = 2520;
+constexpr double kBoxStep = 620;
 
 QString wholeNumber(double v) {
     return toQString(formatNumber(v, "0"));
@@ -59,6 +68,7 @@ ShapeBox *MonthCutOffs::Select_Shape(int n, int row) const {
 }
 
 void MonthCutOffs::build() {
+    buildRows();
     Ui::MonthCutOffs().setupUi(this);
     adoptControls();
     for (int row = 0; row < kMonthRunRows; ++row) {
@@ -86,6 +96,39 @@ void MonthCutOffs::build() {
     connect(ctl<plat::CommandButton>("Ok_u"), &QPushButton::clicked, this, [this] { Ok_u_Click(); });
     connect(ctl<plat::CommandButton>("Cancel_u"), &QPushButton::clicked, this,
             [this] { ctl("UPic")->asWidget()->hide(); });
+}
+
+// Each run row: its selection strip with the twelve month bars, the month heads and boxes, its link list
+// and its reset button. The rows are made before the form's other controls, which follow them in the tab
+// order.
+void MonthCutOffs::buildRows() {
+    using plat::addGrid;
+    for (int row = 0; row < kMonthRunRows; ++row) {
+        const double top = kFirstRowTop + row * kRowHeight;
+        auto *strip = addGrid<CanvasBox>(*this, "ShowSelection",
+                                         {1, 1, kBoxLeft + kBoxStep, top, 0, 0, 12 * kBoxStep - 20, 240},
+                                         {.firstIndex = row})
+                          .front();
+        for (int m = 1; m <= 12; ++m)
+            addGrid<ShapeBox>(*this, QString("Shape_%1").arg(m), {1, 1, 0, 0, 0, 0, 10, 10},
+                              {.container = strip, .firstIndex = row});
+        addGrid<plat::Label>(*this, "TPartL", {1, 13, kBoxLeft, top + 255, kBoxStep, 0, 600, 210},
+                             {.firstIndex = row * 13, .setup = [](plat::Label &head, int, int m) {
+                                  head.setCaption(QString::fromUtf8(kMonthHeads[m]));
+                              }});
+        addGrid<plat::TextBox>(*this, kRowNames[row], {1, 13, kBoxLeft, top + 465, kBoxStep, 0, 600, 300},
+                               {.setup = [](plat::TextBox &box, int, int m) {
+                                   box.setText(QString::number(MonthDays[static_cast<size_t>(m)]));
+                                   box.setAlignment(Qt::AlignRight);
+                                   box.setEnabled(m != 0);
+                               }});
+        addGrid<plat::ComboBox>(*this, "Kopia", {1, 1, 10680, top + 465, 0, 0, 2400, 300},
+                                {.firstIndex = row});
+        addGrid<plat::CommandButton>(*this, "Reset", {1, 1, 13200, top + 465, 0, 0, 1400, 300},
+                                     {.firstIndex = row, .setup = [](plat::CommandButton &reset, int, int) {
+                                          reset.setCaption(QStringLiteral("Återställ orginal"));
+                                      }});
+    }
 }
 
 // ---- Opening -------------------------------------------------------------------------------------

@@ -41,6 +41,7 @@ public:
 private:
     std::string Strings(int n) const;
     void build();
+    void buildRows();
     void Form_Load();
     void ChckTpart(int row, int month);
     void Kopia_Click(int row);

@@ -6,6 +6,7 @@
 #include "loads/schedule_graph.h"
 #include "loads/schedule_points.h"
 #include "loads/schedule_times.h"
+#include "platform/qt/control_grid.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
@@ -92,6 +93,7 @@ void PowerSche::build() {
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
     Ui::PowerSche().setupUi(this);
     adoptControls();
+    buildLineCells();
     auto *client = findChild<QWidget *>(QStringLiteral("Client"));
 
     connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -112,6 +114,32 @@ void PowerSche::build() {
     const int menuHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, plat::twipsToPixels(11175), menuHeight);
     client->setGeometry(0, menuHeight, plat::twipsToPixels(11175), plat::twipsToPixels(6500));
+}
+
+// The input lines: a time box per line, and on the two input panels a power box or three fan boxes per
+// line; the example graph's axis labels.
+void PowerSche::buildLineCells() {
+    using plat::addGrid;
+    constexpr double lineStep = 420;
+    QWidget *next = ctl("VScrol_l")->asWidget();
+    addGrid<plat::TextBox>(
+        *this, "time_l", {8, 1, 8160, 660, 0, lineStep, 900, 330},
+        {.container = ctl("time_head")->asWidget()->parentWidget(), .before = ctl("input_o", 0)->asWidget()});
+    addGrid<plat::TextBox>(*this, "eff_l", {7, 1, 0, 300, 0, lineStep, 1100, 330},
+                           {.container = ctl("input_o", 0)->asWidget(), .before = next});
+    const char *boxes[] = {"halvfart", "helfart", "hygien"};
+    for (int c = 0; c < 3; ++c)
+        addGrid<plat::CheckBox>(*this, boxes[c], {7, 1, 60.0 + c * 410, 300, 0, lineStep, 330, 330},
+                                {.container = ctl("input_o", 1)->asWidget(),
+                                 .before = c < 2 ? ctl("caple", c + 2)->asWidget() : next});
+    QWidget *graphText = ctl("Fr_g_text")->asWidget();
+    addGrid<plat::Label>(*this, "Yex", {11, 1, 2040, 240, 0, 300, 580, 255},
+                         {.container = graphText->parentWidget(), .before = graphText});
+    const char *hours[] = {"0", "3", "6", "9", "12", "15", "18", "21", "24"};
+    addGrid<plat::Label>(*this, "Xex", {1, 9, 2540, 3700, 620, 0, 400, 255},
+                         {.container = graphText->parentWidget(),
+                          .before = graphText,
+                          .setup = [&](plat::Label &label, int, int i) { label.setCaption(hours[i]); }});
 }
 
 void PowerSche::connectInputLines() {

@@ -87,6 +87,7 @@ protected:
 private:
     std::string Strings(int n) const;
     void build();
+    void buildLineCells();
     void connectInputLines();
     void buildMenus();
     void connectZonePanel();

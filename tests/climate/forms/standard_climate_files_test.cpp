@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +165,30 @@ TEST_F(PlaceWindow, TheMapShowsTheOutlineOfSweden) {
     EXPECT_GT(outlinePixels, 300);
     EXPECT_EQ(gridPixels, 0);
     EXPECT_EQ(info().indexOf("outline"), -1) << info().toStdString();
+}
+
+// The map is the picture box's own picture: the chosen place's red dot is in it where the place lies,
+// leaves with the mark, and a resized map is drawn anew at its new size.
+TEST_F(PlaceWindow, TheMarkIsDrawnIntoTheMapPicture) {
+    qel::PlaceMap *map = w->map();
+    const QColor red(255, 0, 0);
+    auto redAt = [&](QPointF at) {
+        const QImage picture = map->image();
+        return !picture.isNull() && picture.pixelColor(at.toPoint()) == red;
+    };
+    const double x = 15.2 - (59.3 - 15) / 50, y = 59.3;
+    map->setMarker(x, y);
+    EXPECT_TRUE(redAt(map->toPixel(x, y)));
+    EXPECT_EQ(map->grab().toImage().pixelColor(map->toPixel(x, y).toPoint()), red) << "the box shows it";
+    map->clearMarks();
+    EXPECT_FALSE(redAt(map->toPixel(x, y)));
+
+    map->resize(map->width() / 2, map->height() / 2);
+    QResizeEvent resized(map->size(), map->size() * 2);
+    QCoreApplication::sendEvent(map, &resized);
+    map->setMarker(x, y);
+    EXPECT_EQ(map->image().size(), map->size());
+    EXPECT_TRUE(redAt(map->toPixel(x, y)));
 }
 
 TEST(PlaceWindowWithoutDatabase, ListsOnlyTheMunicipalities) {
