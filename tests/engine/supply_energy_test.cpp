@@ -444,3 +444,32 @@ TEST_F(Supply, TwelveMonthsSumToTheYear) {
                "total heat");
     EXPECT_TRUE(sink.messages().empty());
 }
+
+// Natural draught: the heating coil counts in the total heat and is cleared after it; every cooling
+// component is cleared, the building's cooling still shows the cooling need.
+TEST_F(Supply, YearWithoutSupplyAir) {
+    p.Qe_Systemval(1) = 5;
+    ResultatClass &Y = store.Resultat();
+    Y.HeatBatt().setEne(1, 40);
+    Y.CoolCh().setEne(1, -12);
+    Y.CoolBatt().setEne(1, 9);
+    Y.CoolMachEl().setEne(1, 3);
+    ASSERT_TRUE(runYear());
+    EXPECT_FLOAT_EQ(Y.TotalHeat().Ene(0), 40.0f);
+    EXPECT_FLOAT_EQ(Y.HeatBatt().Ene(0), 0.0f);
+    EXPECT_FLOAT_EQ(Y.BuildingCool().Ene(0), 12.0f);
+    for (FysikalClass *x :
+         {&Y.CoolCh(), &Y.CoolBatt(), &Y.CoolMachEl(), &Y.CoolMach(), &Y.CoolTotal(), &Y.ElTotal()})
+        EXPECT_FLOAT_EQ(x->Ene(0), 0.0f);
+}
+
+// A value beyond the single range is a stated failure and never reaches a result.
+TEST_F(Supply, OverflowIsAFailureNotAnInfiniteResult) {
+    extraUser(3e35f, 1e6f);
+    EXPECT_FALSE(runMonth(1));
+    EXPECT_FALSE(runYear());
+    for (ResultatClass *R : {&month(1), &store.Resultat()})
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_TRUE(std::isfinite(R->ExtraEl().Ene(i)) && std::isfinite(R->ExtraEl().Eff(i)));
+    EXPECT_EQ(sink.messages().size(), 2u);
+}
