@@ -17,6 +17,7 @@
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
 #include "startup/pending_model_objects.h"
+#include "support/helper_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -220,9 +221,8 @@ TEST_F(InitProgramTest, AnUnusualDecimalSignIsPointedOut) {
     for (const auto &[sign, told] : {std::pair{",", false}, {".", false}, {"·", true}}) {
         prompt = qeltest::ScriptedPrompt();
         const std::string decimalSign = sign;
-        qel::helperServices().machineNumberFormat = [decimalSign] {
-            return qel::NumberFormat{decimalSign, " "};
-        };
+        qel::helperServices().texts =
+            std::make_shared<qeltest::SettingsOnMachine>(qel::NumberFormat{decimalSign, " "});
         if (told)
             prompt.answer(qel::MsgResult::OK);
         qel::InitProgram();

@@ -25,6 +25,20 @@ struct MissingFileWindowSlot {
     plat::FormSlot<StartSelectFile> slot;
 };
 
+// The end of the program closes the main window.
+class MainWindowControl : public ProgramControl {
+public:
+    explicit MainWindowControl(QMainWindow *window) : window_(window) {}
+    void endProgramNow() override {
+        // Closing the main window runs its own closing questions; a queued call lets the caller finish.
+        if (window_)
+            QMetaObject::invokeMethod(window_.data(), "close", Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QMainWindow> window_;
+};
+
 PrinterEnumeration installedPrinters() {
     PrinterEnumeration printers;
     for (const QString &name : QPrinterInfo::availablePrinterNames())
@@ -76,14 +90,7 @@ void installProgramWindows(QMainWindow *mainWindow) {
     initProgram().enumeratePrinters = installedPrinters;
     if (mainWindow)
         mainWindowState().controls = std::make_shared<QtMainWindowControls>(mainWindow);
-    HelperServices &services = helperServices();
-    QPointer<QMainWindow> window = mainWindow;
-    services.endProgramNow = [&services, window] {
-        services.endRequested = true;
-        // Closing the main window runs its own closing questions; a queued call lets the caller finish.
-        if (window)
-            QMetaObject::invokeMethod(window.data(), "close", Qt::QueuedConnection);
-    };
+    helperServices().control = std::make_shared<MainWindowControl>(mainWindow);
 }
 
 } // namespace qel

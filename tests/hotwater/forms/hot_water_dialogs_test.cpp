@@ -1,6 +1,7 @@
 // The two hot-water dialogs driven without a display: values typed and clicked, OK and Cancel, and what
 // the project, its hot-water model, its change stamp and the calculation runs hold afterwards.
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/hot_water_form.h"
 #include "hotwater/forms/hot_water_ii_form.h"
@@ -8,7 +9,6 @@
 #include "hotwater/forms/show_hotwaterenergy.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/form_controls.h"
-#include "common/forms/window_slot.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -27,6 +27,22 @@ using namespace qel;
 
 constexpr double kStampAtStart = 120102100000.0; // the manual clock's 2012-01-02 10:00:00
 
+// The calculation driver: each run starts by handing the hot water to the simple model. The copies are
+// only counted.
+class RecordingHotWaterHost : public HotWaterHost {
+public:
+    void runCalculation(bool recomputeSolar, heat::Primärenergi &) override {
+        runs.push_back(hotWaterGlobals().CalcStartedFrom);
+        EXPECT_TRUE(recomputeSolar);
+        projectHotWater().Menu = 0;
+    }
+    void CopyHotWaterArrays() override { ++arrayCopies; }
+    void CopyHotWaterSchedule() override { ++scheduleCopies; }
+
+    std::vector<std::string> runs;
+    int arrayCopies = 0, scheduleCopies = 0;
+};
+
 class HotWaterDialogs : public ::testing::Test {
 protected:
     HotWaterDialogs() {
@@ -35,14 +51,7 @@ protected:
         mainWindow.resize(1200, 900);
         formGlobals().Grunden = &mainWindow;
         HotWaterGlobals &g = hotWaterGlobals();
-        // The calculation driver: each run starts by handing the hot water to the simple model.
-        g.runCalculation = [this](bool recomputeSolar, heat::Primärenergi &) {
-            runs.push_back(hotWaterGlobals().CalcStartedFrom);
-            EXPECT_TRUE(recomputeSolar);
-            projectHotWater().Menu = 0;
-        };
-        g.CopyHotWaterArrays = [this] { ++arrayCopies; };
-        g.CopyHotWaterSchedule = [this] { ++scheduleCopies; };
+        g.host = host;
         projectHotWater().SetStartupDefaults();
     }
 
@@ -93,8 +102,9 @@ protected:
     ScopedProgramState scoped;
     qeltest::ScriptedPrompt prompt;
     qeltest::ManualClock clock;
-    std::vector<std::string> runs;
-    int arrayCopies = 0, scheduleCopies = 0;
+    std::shared_ptr<RecordingHotWaterHost> host = std::make_shared<RecordingHotWaterHost>();
+    std::vector<std::string> &runs = host->runs;
+    int &arrayCopies = host->arrayCopies, &scheduleCopies = host->scheduleCopies;
 };
 
 // ---- The simple dialog ------------------------------------------------------------------------------
