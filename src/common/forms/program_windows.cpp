@@ -39,7 +39,13 @@ private:
     QPointer<QMainWindow> window_;
 };
 
-PrinterEnumeration installedPrinters() {
+// The printers are the system's.
+class QtStartWindows : public StartWindows {
+public:
+    PrinterEnumeration installedPrinters() override;
+};
+
+PrinterEnumeration QtStartWindows::installedPrinters() {
     PrinterEnumeration printers;
     for (const QString &name : QPrinterInfo::availablePrinterNames())
         printers.deviceNames.push_back(name.toStdString());
@@ -87,7 +93,7 @@ void QtMissingFileWindow::show(const MissingFileRequest &r) {
 
 void installProgramWindows(QMainWindow *mainWindow) {
     dataFileSearch().window = std::make_shared<QtMissingFileWindow>();
-    initProgram().enumeratePrinters = installedPrinters;
+    initProgram().windows = std::make_shared<QtStartWindows>();
     if (mainWindow)
         mainWindowState().controls = std::make_shared<QtMainWindowControls>(mainWindow);
     helperServices().control = std::make_shared<MainWindowControl>(mainWindow);
