@@ -75,8 +75,7 @@ std::int16_t CheckIndexInFile(std::int16_t value, std::int16_t low, std::int16_t
                               std::int16_t lineNumber) {
     if (low <= value && value <= high)
         return vb::vbTrue;
-    HelperServices &services = helperServices();
-    if (services.autoCalcActive() != 0)
+    if (autoCalcActive() != 0)
         return vb::vbFalse;
     const std::string limit = value < low ? " and cant be less then " + std::to_string(low)
                                           : " and cant be greater then " + std::to_string(high);
@@ -85,14 +84,14 @@ std::int16_t CheckIndexInFile(std::int16_t value, std::int16_t low, std::int16_t
                              std::to_string(value) + limit + "\r\nDo you whant to end the program?";
     if (currentPrompt().messageBox(text, MsgButtons::YesNo, MsgIcon::None, "Error in conversion") ==
         MsgResult::Yes)
-        services.endProgramNow();
+        requestProgramEnd();
     return vb::vbFalse;
 }
 
 void ShowMessageMaybeEnd(std::int32_t flag, const std::string &text) {
     currentPrompt().messageBox(text);
     if (flag == 1)
-        helperServices().endProgramNow();
+        requestProgramEnd();
 }
 
 } // namespace qel

@@ -12,38 +12,30 @@ DecimalSettings decimalSettingsOf(const NumberFormat &format) {
     return s;
 }
 
-HelperServices &withDefaults(HelperServices &s) {
-    if (!s.machineNumberFormat)
-        s.machineNumberFormat = [] { return NumberFormat{}; };
-    if (!s.decimalSettings)
-        s.decimalSettings = [&s] { return decimalSettingsOf(s.machineNumberFormat()); };
-    if (!s.languageText)
-        s.languageText = [](int) { return std::string(); };
-    if (!s.messageBeep)
-        s.messageBeep = [](unsigned) {};
-    if (!s.autoCalcActive)
-        s.autoCalcActive = [] { return std::int16_t(0); };
-    if (!s.endProgramNow)
-        s.endProgramNow = [&s] { s.endRequested = true; };
-    return s;
-}
-
 NumberFormat machineNumberFormat() {
-    return helperServices().machineNumberFormat();
+    return helperServices().texts->machineNumberFormat();
 }
 
 DecimalSettings currentDecimalSettings() {
-    return helperServices().decimalSettings();
+    return helperServices().texts->decimalSettings();
 }
 
 std::string languageText(int number) {
-    return helperServices().languageText(number);
+    return helperServices().texts->languageText(number);
+}
+
+void messageBeep(unsigned type) {
+    helperServices().control->messageBeep(type);
+}
+
+std::int16_t autoCalcActive() {
+    return helperServices().control->autoCalcActive();
 }
 
 void requestProgramEnd() {
     HelperServices &s = helperServices();
     s.endRequested = true;
-    s.endProgramNow();
+    s.control->endProgramNow();
 }
 
 bool programEndRequested() {

@@ -1,14 +1,14 @@
 #pragma once
 // What the shared helpers need from the rest of the program: the machine's number format and the
 // separators the settings object holds, the language texts, the system beep, the automatic-calculation
-// flag and the sudden end of the program. The subsystems that own these install them at start-up; until
-// then the defaults below answer, so the helpers work (and are tested) on their own.
+// flag and the sudden end of the program. The subsystems that own these install their implementations at
+// start-up; until then the defaults below answer, so the helpers work (and are tested) on their own.
 // One set per program state.
 #include "common/number_locale.h"
 #include "common/program_services.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 
 namespace qel {
@@ -26,37 +26,53 @@ struct DecimalSettings {
 // The separators as the settings object derives them from a number format.
 DecimalSettings decimalSettingsOf(const NumberFormat &format);
 
-struct HelperServices {
+// The machine's number format, the settings object's separators and the language texts. The settings
+// install theirs when the settings object is made; until then these defaults answer.
+class LocaleTexts {
+public:
+    virtual ~LocaleTexts() = default;
     // The regional number format as the platform reports it now. Default: "." and ",".
-    std::function<NumberFormat()> machineNumberFormat;
+    virtual NumberFormat machineNumberFormat() { return NumberFormat{}; }
     // popt's separators. Default: derived from machineNumberFormat.
-    std::function<DecimalSettings()> decimalSettings;
+    virtual DecimalSettings decimalSettings() { return decimalSettingsOf(machineNumberFormat()); }
     // Language text number n. Default: the empty text.
-    std::function<std::string(int)> languageText;
+    virtual std::string languageText(int) { return {}; }
+};
+
+// The system beep, the automatic-calculation flag and the sudden end of the program, as the windows make
+// them. Until the windows install theirs these defaults answer.
+class ProgramControl {
+public:
+    virtual ~ProgramControl() = default;
     // MessageBeep with a sound type (64 = information). Default: silent.
-    std::function<void(unsigned)> messageBeep;
+    virtual void messageBeep(unsigned) {}
     // `AutoCalcActive`: non-zero while the automatic calculation window works. Default: 0.
-    std::function<std::int16_t()> autoCalcActive;
+    virtual std::int16_t autoCalcActive() { return 0; }
     // Ends the program: the windows are asked to close normally (so nothing unsaved is lost without the
-    // main window's own question) and the callers stop their work. Default: only records the request,
-    // which start-up and the waits check. The window side installs one that also closes the main window.
-    std::function<void()> endProgramNow;
+    // main window's own question) and the callers stop their work. Default: nothing more than the request
+    // that requestProgramEnd records, which start-up and the waits check.
+    virtual void endProgramNow() {}
+};
+
+struct HelperServices {
+    std::shared_ptr<LocaleTexts> texts = std::make_shared<LocaleTexts>();
+    std::shared_ptr<ProgramControl> control = std::make_shared<ProgramControl>();
 
     // Set by every end request; whoever is waiting or starting checks it and stops.
     bool endRequested = false;
 };
 
-// The installed services of the current program state, every missing one filled with its default.
+// The services of the current program state.
 HelperServices &helperServices();
-// Fills every missing service of s with its default.
-HelperServices &withDefaults(HelperServices &s);
 
 // Convenience readers of the services.
 NumberFormat machineNumberFormat();
 DecimalSettings currentDecimalSettings();
 std::string languageText(int number);
+void messageBeep(unsigned type);
+std::int16_t autoCalcActive();
 
-// Asks the program to end (through the installed endProgramNow) and records the request.
+// Records the request to end the program and asks the installed control to end it.
 void requestProgramEnd();
 // Whether an end was requested in this program state.
 bool programEndRequested();

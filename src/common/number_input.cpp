@@ -167,7 +167,7 @@ TaggedValue CheckDecimalSign(NumberTextBox &box, bool flag) {
             s.STHOUSAND == wrong || s.SMONDECIMALSEP == wrong || s.SMONTHOUSANDSEP == wrong;
         if (!contains(text, wrong) || (separatorInUse && !flag))
             return std::int16_t(0);
-        helperServices().messageBeep(64);
+        messageBeep(64);
         const std::string question = languageText(3512) + " '" + right + "' " + languageText(3513) + " '" +
                                      wrong + "' " + "\r" + languageText(3514) + " '" + right + "' ?";
         if (currentPrompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, languageText(3515)) !=

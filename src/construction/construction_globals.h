@@ -2,12 +2,12 @@
 // The globals of the construction area: the run's material library, the drawn-wall calculator's stored wall,
 // the building dialog's working copies of the envelope values, and what the calculators ask of the rest of
 // the program. One set per program state.
+#include "construction/construction_host.h"
 #include "construction/envelope_values.h"
 #include "construction/material.h"
 #include "construction/transmission.h"
 #include "construction/um_class.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,24 +30,16 @@ struct ConstructionGlobals {
     // DefaultFacadeKind: the building dialog's working copies of the envelope values.
     EnvelopeValues BuildingDialogValues;
 
-    // The envelope values of a set (0 project model, 1 working copies). Start-up's: the open project's
-    // model and BuildingDialogValues. Any other set gives all zeros.
-    std::function<EnvelopeValues(int set)> envelopeValues;
-    // The changed project is stamped and calculated once, then the results window re-selects its
-    // diagram; startedFrom names the starter ("Uvärdes beräkning"). Start-up's: only the change stamp.
-    std::function<void(const std::string &startedFrom)> recalculateProject;
-    // The results window resets its diagram choice at its next refresh (ResultsRefresh = 1).
-    std::function<void()> requestResultsRefresh;
     // The per-class tables of the last calculation run, which the run leaves here; nothing before a run.
     std::optional<LastRunClassTables> runClassTables;
-    // What the last calculation run left per outdoor-temperature class. Start-up's: runClassTables, or
-    // before a run the outdoor air of the climate in use.
-    std::function<LastRunClassTables()> lastRunTables;
-    // AirHeatFlowBySqrtDT(1, Ti, To) of the open project on the current day type, W/°C.
-    std::function<double(double Ti, double To)> leakageFlow;
+    // The rest of the program as the calculators see it; start-up installs the program's.
+    std::shared_ptr<ConstructionHost> host;
 };
 
 ConstructionGlobals &constructionGlobals();
+inline ConstructionHost &constructionHost() {
+    return *constructionGlobals().host;
+}
 
 // The air-leakage heat-loss coefficient of project p on day type d (1 weekday, 2 holiday) for the indoor
 // and outdoor temperatures Ti and To, °C: AirHeatFlowBySqrtDT of day part 1, W/°C.

@@ -403,7 +403,7 @@ float UmClass::netAreaFor(int index, int sourceMode, const EnvelopeValues *value
     }
     EnvelopeValues own;
     if (!values) {
-        own = constructionGlobals().envelopeValues(sourceMode);
+        own = constructionHost().envelopeValues(sourceMode);
         values = &own;
     }
     const EnvelopeValues &v = *values;
@@ -471,19 +471,19 @@ void UmClass::sumPoint(const std::int16_t &mode, const EnvelopeValues &v) {
 }
 
 void UmClass::Area_Bridge_IntegratedCalc() {
-    sumArea(Mode, constructionGlobals().envelopeValues(Mode == 1 ? 1 : 0));
+    sumArea(Mode, constructionHost().envelopeValues(Mode == 1 ? 1 : 0));
 }
 
 void UmClass::Length_Bridge_IntegratedCalc() {
-    sumLength(Mode, constructionGlobals().envelopeValues(Mode == 1 ? 1 : 0));
+    sumLength(Mode, constructionHost().envelopeValues(Mode == 1 ? 1 : 0));
 }
 
 void UmClass::Point_Bridge_IntegratedCalc() {
-    sumPoint(Mode, constructionGlobals().envelopeValues(Mode == 1 ? 1 : 0));
+    sumPoint(Mode, constructionHost().envelopeValues(Mode == 1 ? 1 : 0));
 }
 
 std::int16_t UmClass::IntegratedCalc(std::int16_t mode) {
-    const EnvelopeValues values = constructionGlobals().envelopeValues(mode == 1 ? 1 : 0);
+    const EnvelopeValues values = constructionHost().envelopeValues(mode == 1 ? 1 : 0);
     return IntegratedCalc(mode, values);
 }
 

@@ -27,8 +27,7 @@ const HotWaterClimateTables &hotWaterClimate() {
 void RunHotWaterCalculation(const std::string &startedFrom) {
     HotWaterGlobals &g = hotWaterGlobals();
     g.CalcStartedFrom = startedFrom;
-    if (g.runCalculation)
-        g.runCalculation(true, heat::HeatSupply());
+    g.host->runCalculation(true, heat::HeatSupply());
 }
 
 } // namespace qel

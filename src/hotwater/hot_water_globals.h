@@ -4,16 +4,14 @@
 // model HotWaterData is read and saved with the project and lives with its other records.
 #include "common/program_services.h"
 #include "hotwater/hot_water_class.h"
+#include "hotwater/hot_water_host.h"
 
-#include <functional>
+#include <memory>
 #include <string>
 
 namespace qel {
 
 struct Project;
-namespace heat {
-class Primärenergi;
-}
 
 struct HotWaterGlobals {
     HotWaterGlobals();
@@ -25,14 +23,9 @@ struct HotWaterGlobals {
     bool climateFromRun = false;
     // The command or dialog that starts the next run ("Varmvatten", "Varmvatten II").
     std::string CalcStartedFrom;
-    // One calculation run (D____M_A_I_N with the solar gains recomputed when asked), given the project's
-    // heat supply by reference. Installed by the calculation driver; without it no run is made.
-    std::function<void(bool recomputeSolar, heat::Primärenergi &heatSupply)> runCalculation;
-    // When the weekday/holiday split comes on: the weekday values of the project's per-day-type arrays and
-    // of its schedules are copied to the holiday ones. The arrays' copy is the open project's air-handling
-    // settings; the schedules' is installed by their owner.
-    std::function<void()> CopyHotWaterArrays;
-    std::function<void()> CopyHotWaterSchedule;
+    // The run and the weekday-to-holiday copies, as the rest of the program makes them; start-up installs
+    // the program's.
+    std::shared_ptr<HotWaterHost> host;
 };
 
 HotWaterGlobals &hotWaterGlobals();

@@ -29,8 +29,7 @@ std::int16_t Klockslag_till_minuter(std::string_view text) {
             minutes = NumValue(text.substr(0, colon)) * 60.0 + NumValue(text.substr(colon + 1));
         return vb::CInt(minutes);
     } catch (const vb::RuntimeError &) {
-        if (auto &beep = helperServices().messageBeep)
-            beep(0);
+        messageBeep(0);
         return 0;
     }
 }

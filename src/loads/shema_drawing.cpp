@@ -67,8 +67,7 @@ void Shema::draw_kurva(Canvas &surface) {
                 surface.line(Mat(i - 1, 0), Mat(i - 2, 1), Mat(i - 1, 0), Mat(i - 1, 1), kBlack);
         }
     } catch (const vb::RuntimeError &) {
-        if (auto &beep = helperServices().messageBeep)
-            beep(0);
+        messageBeep(0);
     }
 }
 

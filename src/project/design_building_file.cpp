@@ -32,12 +32,12 @@ void leakageFactor(Project &p) {
         p.Qe_Leakfakt = vb::toSingle((p.Qe_Leaking2 / p.Qe_Leaking - 1) / std::sqrt(20.0) * 100);
 }
 
-void designFlow(Project &p, int d, const DesignBuildingServices &s) {
-    if (s.designAirFlow)
-        p.CalculatedAirFlow(d) = s.designAirFlow(static_cast<std::int16_t>(d));
+void designFlow(Project &p, int d, DesignBuildingHost &host) {
+    if (const std::optional<float> flow = host.designAirFlow(static_cast<std::int16_t>(d)))
+        p.CalculatedAirFlow(d) = *flow;
 }
 
-void flowSelection(Project &p, int d, const DesignBuildingServices &s, bool withMessage) {
+void flowSelection(Project &p, int d, DesignBuildingHost &host, bool withMessage) {
     switch (p.Bl_UserFlowSel(d)) {
     case -1:
         p.Qe_SupplyAirFlow_Dim(d) = p.CalculatedAirFlow(d);
@@ -51,17 +51,9 @@ void flowSelection(Project &p, int d, const DesignBuildingServices &s, bool with
         p.Qe_SupplyAirFlow_Dim(d) = p.Qe_SupplyAirFlow_Max(d);
         break;
     default:
-        if (withMessage && s.message)
-            s.message(languageText(1194), kModuleTitle);
+        if (withMessage)
+            host.message(languageText(1194), kModuleTitle);
     }
-}
-
-// The settings object's flow-unit choice of a field: through the installed service, else straight.
-void setSortIndex(const DesignBuildingServices &s, int field, const std::string &text) {
-    if (s.setSortIndexExc)
-        s.setSortIndexExc(field, text);
-    else
-        popt().setSortIndexExc(field, text);
 }
 
 void sfpBySystem(Project &p, int d) {
@@ -75,6 +67,18 @@ void sfpBySystem(Project &p, int d) {
 }
 
 } // namespace
+
+void DesignBuildingHost::setSortIndexExc(int field, const std::string &text) {
+    popt().setSortIndexExc(field, text);
+}
+
+double DesignBuildingHost::changeStampNow() {
+    const LocalTime t = currentClock().localNow();
+    double stamp = t.year % 100;
+    for (int part : {t.month, t.day, t.hour, t.minute, t.second})
+        stamp = stamp * 100 + part;
+    return stamp;
+}
 
 void CopyHotWaterArrays(Project &p) {
     auto one = [&](auto &a) { a(2) = a(1); };
@@ -128,7 +132,7 @@ void CopyHotWaterArrays(Project &p) {
 }
 
 void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
-                            const DesignBuildingServices &services) {
+                            DesignBuildingHost &host) {
     auto F = [&] { return in.readFloat(kZero); };
     auto I = [&] { return in.readInt16(kZero); };
     auto S = [&] { return ReadStringField(in); };
@@ -347,13 +351,13 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
                 p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
                 p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
             }
-            setSortIndex(services, 2, popt().SortIndexExc(1));
+            host.setSortIndexExc(2, popt().SortIndexExc(1));
             break;
         }
         if (p.Qe_SupplyAirFlow_Max(f) < 0.01f)
             p.Qe_SupplyAirFlow_Max(f) = 0.01f;
-        designFlow(p, f, services);
-        flowSelection(p, f, services, true);
+        designFlow(p, f, host);
+        flowSelection(p, f, host, true);
         const int s = p.Qe_Systemval(f);
         if (s >= 3 && s <= 5) {
             p.Bl_UserFlowSel(f) = 1;
@@ -366,21 +370,21 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
     (void)USERDAY_I;
 }
 
-void ReadDesignBuildingFile(const std::string &path, const DesignBuildingServices &services) {
+void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host) {
     Project &p = project();
     std::int16_t &U = USERDAY_I();
     {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         (void)ReadStringField(in);
-        ReadDesignBuildingBody(in, p, popt().GS(), U, services);
+        ReadDesignBuildingBody(in, p, popt().GS(), U, host);
     }
     for (U = 1; U <= 2; ++U) {
         const int d = U;
         projectGlobals().ResultsRefresh = 1;
         p.Bl_ACnight(d) = 1;
         if (p.Qe_CoolRegen(d) != -1)
-            designFlow(p, d, services);
-        flowSelection(p, d, services, true);
+            designFlow(p, d, host);
+        flowSelection(p, d, host, true);
         if (p.SfpMode == 0)
             sfpBySystem(p, d);
         if (p.Qe_Systemval(d) == 5)
@@ -388,26 +392,18 @@ void ReadDesignBuildingFile(const std::string &path, const DesignBuildingService
         if (p.DataChanged != 0) {
             leakageFactor(p);
             // A new change stamp; DataChanged stays as it is, so the next day type is stamped too.
-            if (services.changeStampNow) {
-                p.Pv_ChangeTime = services.changeStampNow();
-            } else {
-                const LocalTime t = currentClock().localNow();
-                double stamp = t.year % 100;
-                for (int part : {t.month, t.day, t.hour, t.minute, t.second})
-                    stamp = stamp * 100 + part;
-                p.Pv_ChangeTime = stamp;
-            }
+            p.Pv_ChangeTime = host.changeStampNow();
             if (p.Qe_SupplyAirFlow_Max(d) < 0.01f)
                 p.Qe_SupplyAirFlow_Max(d) = 0.01f;
-            designFlow(p, d, services);
-            flowSelection(p, d, services, false);
+            designFlow(p, d, host);
+            flowSelection(p, d, host, false);
             const int s = p.Qe_Systemval(d);
             if (s >= 3 && s <= 5) {
                 p.Bl_UserFlowSel(d) = 1;
                 p.Qe_SupplyAirFlow_Dim(d) = std::max(p.Qe_HygienFlow(d, 1), p.Qe_HygienFlow(d, 2));
             }
             for (int m = 0; m <= 12; ++m)
-                setSortIndex(services, m, std::to_string(p.Qe_FlowExcSort(d, m)));
+                host.setSortIndexExc(m, std::to_string(p.Qe_FlowExcSort(d, m)));
         }
     }
     U = 1;

@@ -5,23 +5,28 @@
 #include "project/project_model.h"
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 
 namespace qel {
 
 class ShemaGrupp;
 
-struct DesignBuildingServices {
+// What the reader asks of the air side, the windows and the settings. The defaults: the design flows are
+// left as read, the message is dropped, the settings object takes the flow-unit choices and the stamp is
+// the program clock's.
+class DesignBuildingHost {
+public:
+    virtual ~DesignBuildingHost() = default;
     // The design supply-air flow of a day type (the air side's calculation at the climate's design
-    // conditions), internal flow unit. Without it the design flows are left as read.
-    std::function<float(std::int16_t dayType)> designAirFlow;
+    // conditions), internal flow unit; nothing leaves the design flows as read.
+    virtual std::optional<float> designAirFlow(std::int16_t) { return std::nullopt; }
     // The message of an unknown flow selection (language text 1194, titled "Modul: Videru Zararura").
-    std::function<void(const std::string &text, const std::string &title)> message;
+    virtual void message(const std::string &, const std::string &) {}
     // The stored flow-unit choices of the settings object (SortIndexExc), set to a kind's decimal text.
-    std::function<void(int field, const std::string &text)> setSortIndexExc;
+    virtual void setSortIndexExc(int field, const std::string &text);
     // The change stamp of now, YYMMDDhhnnss.
-    std::function<double()> changeStampNow;
+    virtual double changeStampNow();
 };
 
 // Day type 1's per-day-type air-handling values copied into day type 2 (everything but SystemValOption
@@ -31,10 +36,10 @@ void CopyHotWaterArrays(Project &p);
 // The body after the leading string field, into the project and its schedule group (the weekday and
 // holiday fan schedules). The end of the data yields zeros.
 void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
-                            const DesignBuildingServices &services);
+                            DesignBuildingHost &host);
 
 // Reads the file into the open project, then recomputes the design flows of both day types. USERDAY_I is
 // 1 afterwards. Throws when the file cannot be read.
-void ReadDesignBuildingFile(const std::string &path, const DesignBuildingServices &services);
+void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host);
 
 } // namespace qel

@@ -15,25 +15,32 @@ plat::RegistryStore &SettingsGlobals::registry() {
     return *registry_;
 }
 
+NumberFormat SettingsTexts::machineNumberFormat() {
+    return ProgramSettings::systemNumberFormat();
+}
+
+DecimalSettings SettingsTexts::decimalSettings() {
+    ProgramSettings &s = popt();
+    DecimalSettings d;
+    d.SDECIMAL = s.SDECIMAL;
+    d.SDECIMALINV = s.SDECIMALINV;
+    d.STHOUSAND = s.STHOUSAND;
+    d.SMONDECIMALSEP = s.SMONDECIMALSEP;
+    d.SMONTHOUSANDSEP = s.SMONTHOUSANDSEP;
+    return d;
+}
+
+std::string SettingsTexts::languageText(int n) {
+    return popt().Language().Strings(n);
+}
+
 ProgramSettings &createProgramSettings() {
     SettingsGlobals &g = settingsGlobals();
     // The old object stays reachable while the new one is built, as the original's global did.
     auto created = std::make_unique<ProgramSettings>();
     g.popt = std::move(created);
 
-    HelperServices &services = helperServices();
-    services.machineNumberFormat = [] { return ProgramSettings::systemNumberFormat(); };
-    services.decimalSettings = [] {
-        ProgramSettings &s = popt();
-        DecimalSettings d;
-        d.SDECIMAL = s.SDECIMAL;
-        d.SDECIMALINV = s.SDECIMALINV;
-        d.STHOUSAND = s.STHOUSAND;
-        d.SMONDECIMALSEP = s.SMONDECIMALSEP;
-        d.SMONTHOUSANDSEP = s.SMONTHOUSANDSEP;
-        return d;
-    };
-    services.languageText = [](int n) { return popt().Language().Strings(n); };
+    helperServices().texts = std::make_shared<SettingsTexts>();
     return *g.popt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The globals of the settings area: the one settings object and the start-up's module variables. They
 // live in the program state, so each state (a run, or a test) has its own.
+#include "common/helper_services.h"
 #include "platform/registry_store.h"
 
 #include <cstdint>
@@ -39,6 +40,15 @@ private:
 };
 
 SettingsGlobals &settingsGlobals();
+
+// The shared helpers' number signs and language texts as the settings object gives them: the system's
+// number format, popt's separators and the language file's texts.
+class SettingsTexts : public LocaleTexts {
+public:
+    NumberFormat machineNumberFormat() override;
+    DecimalSettings decimalSettings() override;
+    std::string languageText(int n) override;
+};
 
 // Creates the settings object (its creation reads the system values and sets every default) and makes it
 // the shared helpers' source of language texts and number signs. A second call replaces it.

@@ -29,8 +29,7 @@ float ShadingLimitInterpolation(float x, float valueLow, float valueHigh, float 
 }
 
 float ShadingLimitInterpolation(float x, float valueLow, float valueHigh) {
-    const EditHelperGlobals &g = editHelpers();
-    const auto [low, high] = g.shadingLimits ? g.shadingLimits() : std::pair<float, float>{0, 0};
+    const auto [low, high] = editHelpers().host->shadingLimits();
     return ShadingLimitInterpolation(x, valueLow, valueHigh, low, high);
 }
 
@@ -40,9 +39,8 @@ void SetClimateZoneBySite(std::int16_t &keep) {
     ClimateGlobals &c = climate();
     if (const auto zone = ClimateZoneOfSite(c.ChosenSiteNr))
         c.BbrVersion = *zone;
-    const EditHelperGlobals &g = editHelpers();
-    if (c.BbrVersion >= 1 && c.BbrVersion <= 3 && g.setBbrClimateZoneChoice)
-        g.setBbrClimateZoneChoice(static_cast<float>(3 - c.BbrVersion));
+    if (c.BbrVersion >= 1 && c.BbrVersion <= 3)
+        editHelpers().host->setBbrClimateZoneChoice(static_cast<float>(3 - c.BbrVersion));
 }
 
 void CopyBatchArray(BatchFileTable &target, const BatchFileTable &source) {

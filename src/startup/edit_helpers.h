@@ -9,10 +9,11 @@
 #include "platform/offset_array.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qel {
 
@@ -31,12 +32,19 @@ struct BatchFileRecord {
 // (first index 0..7, second index 0..10)
 using BatchFileTable = vb::OffsetArray<vb::OffsetArray<BatchFileRecord, 0, 10>, 0, 7>;
 
+// What the helpers ask of the solar-shading area and the compliance window. Until those install theirs the
+// defaults answer: both limits 0, no choice set.
+class EditHelperHost {
+public:
+    virtual ~EditHelperHost() = default;
+    // The solar shading's low and high temperature limits (SolSkParA, SolSkParB), °C.
+    virtual std::pair<float, float> shadingLimits() { return {0, 0}; }
+    // Sets the compliance window's climate-zone choice in BbrRequirement.
+    virtual void setBbrClimateZoneChoice(float) {}
+};
+
 struct EditHelperGlobals {
-    // The solar shading's low and high temperature limits (SolSkParA, SolSkParB), °C, as the solar-shading
-    // area holds them; without it both read 0.
-    std::function<std::pair<float, float>()> shadingLimits;
-    // Sets the compliance window's climate-zone choice in BbrRequirement; without it nothing is set.
-    std::function<void(float)> setBbrClimateZoneChoice;
+    std::shared_ptr<EditHelperHost> host = std::make_shared<EditHelperHost>();
     // The measures-analysis diagram's axis steps.
     vb::OffsetArray<float, 0, 5120> AxisStepValue{};
     vb::OffsetArray<float, 0, 5120> AxisStepPosition{};

@@ -132,10 +132,7 @@ void createObjects() {
 void listPrinters() {
     MainModuleGlobals &m = mainModule();
     m.PrinterList.clear();
-    const auto &enumerate = initProgram().enumeratePrinters;
-    if (!enumerate)
-        return;
-    const PrinterEnumeration printers = enumerate();
+    const PrinterEnumeration printers = initProgram().windows->installedPrinters();
     for (const std::string &name : printers.deviceNames) {
         if (static_cast<int>(m.PrinterList.size()) >= kMostPrinters)
             break;
@@ -226,6 +223,10 @@ void progress(int n) {
 
 } // namespace
 
+void StartWindows::newProject(int kind) {
+    NewProject(static_cast<std::int16_t>(kind));
+}
+
 void InitProgram() {
     InitProgramGlobals &g = initProgram();
     g.problems.clear();
@@ -298,12 +299,7 @@ void InitProgram() {
     run(Handling::D, [] { progress(TextNo(1440)); });
     run(Handling::D, [] { popt().NewStart = vb::vbTrue; });
     run(Handling::D, SetDefaultHeater);
-    run(Handling::D, [&g] {
-        if (g.newProject)
-            g.newProject(0);
-        else
-            NewProject(0);
-    });
+    run(Handling::D, [&g] { g.windows->newProject(0); });
     g.completed = true;
 }
 

@@ -8,7 +8,7 @@
 // A step that fails is reported and the rest of the start-up still runs; only a failure while the
 // objects are created (or the user's own choice to end at the decimal-sign question) stops it early.
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +19,21 @@ struct PrinterEnumeration {
     std::string defaultDeviceName;
 };
 
+// What start-up asks of the windows. Until the windows install theirs the defaults answer: no printers
+// are listed, no progress is shown and the default project is the built-in one.
+class StartWindows {
+public:
+    virtual ~StartWindows() = default;
+    // The installed printers.
+    virtual PrinterEnumeration installedPrinters() { return {}; }
+    // The caption of the start window's progress label (VadSker).
+    virtual void showProgress(const std::string &) {}
+    // Builds the default project of the kind (0 the general one): NewProject.
+    virtual void newProject(int kind);
+};
+
 struct InitProgramGlobals {
-    // The installed printers; without it none are listed.
-    std::function<PrinterEnumeration()> enumeratePrinters;
-    // Builds the default project of the kind (0 the general one); unset, the built-in NewProject.
-    std::function<void(int kind)> newProject;
+    std::shared_ptr<StartWindows> windows = std::make_shared<StartWindows>();
 
     // The last run: every problem reported, the steps this build could not do yet, and whether the last
     // step was reached.

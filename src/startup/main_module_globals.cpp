@@ -4,6 +4,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/init_program.h"
 
 namespace qel {
 
@@ -14,9 +15,8 @@ bool programStarting() {
 }
 
 void showStartProgress(const std::string &text) {
-    MainModuleGlobals &g = mainModule();
-    if (programStarting() && g.setStartProgress)
-        g.setStartProgress(text);
+    if (programStarting())
+        initProgram().windows->showProgress(text);
 }
 
 void showStartProgressText(int n) {

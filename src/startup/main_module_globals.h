@@ -10,7 +10,6 @@
 #include "project/project_model.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ struct MainModuleGlobals {
     // 0 while the program starts; the same variable as ProjectGlobals' (one value under both names).
     std::int16_t &StartState;
     std::int16_t DiagramType = 0; // duration-diagram kind of the main window's diagram menu (0 at start)
-    // The caption of the start window's progress label (VadSker); empty while there is no start window.
-    std::function<void(const std::string &)> setStartProgress;
 
     // ---- Results window and its duration diagrams
     std::int16_t ShownDayType = 1; // 1 weekday, 2 holiday

@@ -1,7 +1,5 @@
 #include "startup/program_state.h"
 
-#include "project/air_system_day_types.h"
-
 #include <stdexcept>
 
 namespace qel {
@@ -12,33 +10,6 @@ ProgramState *g_current = nullptr;
 } // namespace
 
 namespace {
-
-// The construction area's view of the rest of the program until the calculation and the results window
-// install their own.
-void bindConstruction(ConstructionGlobals &c) {
-    c.envelopeValues = [&c](int set) {
-        if (set == kProjectModel)
-            return envelopeValuesOf(project());
-        if (set == kBuildingDialog)
-            return c.BuildingDialogValues;
-        return EnvelopeValues{};
-    };
-    c.recalculateProject = [](const std::string &) { StampDateTime(); };
-    c.requestResultsRefresh = [] { projectGlobals().ResultsRefresh = 1; };
-    c.lastRunTables = [&c] {
-        if (c.runClassTables)
-            return *c.runClassTables;
-        return ClimateClassTables(climate().TempLevelHours);
-    };
-    c.leakageFlow = [](double Ti, double To) {
-        return ProjectLeakageFlow(project(), USERDAY_I() == 2 ? 2 : 1, Ti, To);
-    };
-}
-
-// The split's copy of the per-day-type arrays is the open project's air-handling settings.
-void bindHotWater(HotWaterGlobals &h) {
-    h.CopyHotWaterArrays = [] { CopyAirSystemWeekdayToHoliday(project()); };
-}
 
 // A project file's messages go to the program's prompt unless the windows install their own handling.
 void bindProjectFileMessages(ProjectFileServices &s) {
@@ -51,8 +22,8 @@ void bindProjectFileMessages(ProjectFileServices &s) {
 
 ProgramState::ProgramState() : windows(project.project) {
     project.loads.host = std::make_shared<ProgramLoadsHost>();
-    bindConstruction(project.construction);
-    bindHotWater(project.hotWater);
+    project.construction.host = std::make_shared<ProgramConstructionHost>(project.construction);
+    project.hotWater.host = std::make_shared<ProgramHotWaterHost>();
     bindProjectFileMessages(project.files.services);
 }
 
@@ -100,7 +71,7 @@ std::int16_t &USERDAY_I() {
 }
 
 HelperServices &helperServices() {
-    return withDefaults(state().helpers);
+    return state().helpers;
 }
 
 SettingsGlobals &settingsGlobals() {

@@ -30,6 +30,8 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_climate_host.h"
+#include "startup/program_construction_host.h"
+#include "startup/program_hot_water_host.h"
 #include "startup/program_loads_host.h"
 #include "startup/result_diagrams.h"
 

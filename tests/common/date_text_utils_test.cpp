@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/manual_clock.h"
 #include "support/scripted_prompt.h"
 
@@ -139,13 +140,13 @@ class IndexCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state_->prompt = &prompt_;
-        helperServices().endProgramNow = [this] { ++ends_; };
-        helperServices().autoCalcActive = [this] { return autoCalc_; };
+        helperServices().control = control_;
     }
     ScopedProgramState state_;
     ScriptedPrompt prompt_;
-    int ends_ = 0;
-    std::int16_t autoCalc_ = 0;
+    std::shared_ptr<qeltest::RecordingControl> control_ = std::make_shared<qeltest::RecordingControl>();
+    const int &ends_ = control_->ends;
+    std::int16_t &autoCalc_ = control_->autoCalc;
 };
 
 TEST_F(IndexCheckTest, InRangeIsSilent) {

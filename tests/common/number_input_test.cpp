@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +21,18 @@ class NumberInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state_->prompt = &prompt_;
-        helperServices().machineNumberFormat = [this] { return machine_; };
-        helperServices().languageText = [](int n) { return "#" + std::to_string(n); };
-        helperServices().messageBeep = [this](unsigned type) { beeps_.push_back(type); };
+        helperServices().texts = texts_;
+        helperServices().control = control_;
     }
     void useMachine(std::string decimalSign, std::string thousands) {
-        machine_ = {std::move(decimalSign), std::move(thousands)};
+        texts_->machine = {std::move(decimalSign), std::move(thousands)};
     }
 
     ScopedProgramState state_;
     ScriptedPrompt prompt_;
-    NumberFormat machine_{".", ","};
-    std::vector<unsigned> beeps_;
+    std::shared_ptr<qeltest::FakeLocale> texts_ = std::make_shared<qeltest::FakeLocale>();
+    std::shared_ptr<qeltest::RecordingControl> control_ = std::make_shared<qeltest::RecordingControl>();
+    const std::vector<unsigned> &beeps_ = control_->beeps;
 };
 
 class FakeTextBox : public NumberTextBox {
@@ -254,14 +255,12 @@ TEST_F(NumberInputTest, CheckDecimalSignAsksAboutASeparatorOnlyWithTheFlag) {
 TEST_F(NumberInputTest, CheckNumericInputAnswers) {
     // SDECIMALINV "," differs from the thousands separator " ": a number holding it is questioned.
     useMachine(".", " ");
-    helperServices().decimalSettings = [] {
-        DecimalSettings s;
-        s.SDECIMAL = ".";
-        s.SDECIMALINV = ",";
-        s.STHOUSAND = " ";
-        return s;
-    };
-    helperServices().machineNumberFormat = [] { return NumberFormat{".", ","}; }; // the locale reads "1,5"
+    DecimalSettings s;
+    s.SDECIMAL = ".";
+    s.SDECIMALINV = ",";
+    s.STHOUSAND = " ";
+    texts_->decimals = s;
+    texts_->machine = NumberFormat{".", ","}; // the locale reads "1,5"
     prompt_.answer(MsgResult::Yes).answer(MsgResult::No).answer(MsgResult::Cancel);
     EXPECT_EQ(CheckNumericInput("1,5", "U"), TaggedValue(15.0));
     EXPECT_EQ(CheckNumericInput("1,5", "U"), TaggedValue(1.5));

@@ -110,7 +110,7 @@ TEST_F(TransmissionProject, ClassTablesFromTheClimateUntilARunLeavesItsOwn) {
     c.TempLevelHours[2][1][-20] = 1400;
     c.TempLevelHours[1][2][-20] = 7; // a smoothed level, not the outdoor air
     qel::ConstructionGlobals &g = qel::constructionGlobals();
-    LastRunClassTables t = g.lastRunTables();
+    LastRunClassTables t = g.host->lastRunTables();
     EXPECT_FALSE(t.fromRun);
     EXPECT_EQ(t.MonthClassHours[1][-20], 1000);
     EXPECT_EQ(t.MonthClassHours[2][-20], 1400);
@@ -129,7 +129,7 @@ TEST_F(TransmissionProject, ClassTablesFromTheClimateUntilARunLeavesItsOwn) {
     run.fromRun = true;
     run.MonthClassHours[1][0] = 5;
     g.runClassTables = run;
-    t = g.lastRunTables();
+    t = g.host->lastRunTables();
     EXPECT_TRUE(t.fromRun);
     EXPECT_EQ(t.MonthClassHours[1][0], 5);
     EXPECT_EQ(t.MonthClassHours[1][-20], 0);
@@ -162,7 +162,7 @@ TEST_F(TransmissionProject, LeakageOfTheOpenProjectOnItsDayType) {
         const double expected = c.airChange * 1000 / 3600 * 1215.6; // W/°C
         EXPECT_NEAR(qel::ProjectLeakageFlow(p, c.day, c.Ti, c.To), expected, 1E-3 * expected) << c.day;
         qel::USERDAY_I() = c.day;
-        EXPECT_NEAR(qel::constructionGlobals().leakageFlow(c.Ti, c.To), expected, 1E-3 * expected) << c.day;
+        EXPECT_NEAR(qel::constructionHost().leakageFlow(c.Ti, c.To), expected, 1E-3 * expected) << c.day;
     }
 }
 

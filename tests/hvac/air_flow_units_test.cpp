@@ -3,6 +3,7 @@
 
 #include "common/helper_services.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ using namespace qel;
 class AirFlowUnitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        helperServices().languageText = [](int n) { return "#" + std::to_string(n); };
-        helperServices().machineNumberFormat = [] { return NumberFormat{".", ","}; };
+        helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
     }
     ScopedProgramState state_;
 };

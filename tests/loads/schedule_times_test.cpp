@@ -2,6 +2,7 @@
 #include "common/number_locale.h"
 #include "loads/schedule_times.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,23 @@ TEST(ScheduleTimes, ClockTextOfMinutes) {
 
 TEST(ScheduleTimes, TypedClockTextToMinutes) {
     qel::ScopedProgramState state;
-    int beeps = 0;
-    qel::helperServices().messageBeep = [&](unsigned) { ++beeps; };
+    auto control = std::make_shared<qeltest::RecordingControl>();
+    qel::helperServices().control = control;
+    const std::vector<unsigned> &beeps = control->beeps;
     const std::pair<const char *, int> cases[] = {
         {"7", 420},      {"7,5", 450}, {"7.5", 450}, {"7:30", 450}, {":90", 90}, {"7:", 420},   {"", 0},
         {"24:00", 1440}, {"abc", 0},   {":0.5", 0},  {":1.5", 2},   {"-1", -60}, {"1:2:3", 62},
     };
     for (auto [text, minutes] : cases)
         EXPECT_EQ(qel::Klockslag_till_minuter(text), minutes) << text;
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(beeps.size(), 0u);
     EXPECT_EQ(qel::Klockslag_till_minuter("600"), 0); // 36000 minutes do not fit
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(beeps.size(), 1u);
 }
 
 TEST(ScheduleTimes, LevelTexts) {
     qel::ScopedProgramState state;
-    qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{",", " "}; };
+    qel::helperServices().texts = std::make_shared<qeltest::FakeLocale>(qel::NumberFormat{",", " "});
     EXPECT_EQ(qel::Format_Level(2.004, "0.00"), "2");
     EXPECT_EQ(qel::Format_Level(0.5, "0.00"), "0,50");
     EXPECT_EQ(qel::Format_Level(5.5, "00.00"), "05,50");

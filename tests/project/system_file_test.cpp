@@ -78,12 +78,16 @@ TEST_F(DesignBuilding, SplitOffGivesTheHolidayTheWeekdaysAirHandling) {
     qeltest::writeAll(path("module.qes"), lead.bytes() + qeltest::climateSystemFile(1.4f, 1.4f, true, 0));
     std::vector<std::int16_t> asked;
     qeltest::setDayType(2);
-    DesignBuildingServices services;
-    services.designAirFlow = [&](std::int16_t d) {
-        asked.push_back(d);
-        return d == 1 ? 1.5f : 9.0f;
-    };
-    ReadDesignBuildingFile(path("module.qes"), services);
+    // The air side's design flows: 1.5 on weekdays, 9 on holidays; the day types asked are recorded.
+    struct AirSide : DesignBuildingHost {
+        std::vector<std::int16_t> &asked;
+        explicit AirSide(std::vector<std::int16_t> &asked) : asked(asked) {}
+        std::optional<float> designAirFlow(std::int16_t d) override {
+            asked.push_back(d);
+            return d == 1 ? 1.5f : 9.0f;
+        }
+    } airSide(asked);
+    ReadDesignBuildingFile(path("module.qes"), airSide);
     EXPECT_EQ(p.AirWeekdayHolidaySplit, 0);
     EXPECT_EQ(p.Qe_Systemval(1), 1); // here block field 41; field 59 goes to SystemValOption
     EXPECT_EQ(p.SystemValOption(1), 3);
@@ -123,12 +127,12 @@ TEST_F(DesignBuildingFlowUnits, FollowTheWeekdayAndTheModulesKinds) {
     s.setSortIndexExc(1, "3");
     s.setSortIndexExc(2, "0");
     p.DataChanged = 0;
-    DesignBuildingServices services;
-    ReadDesignBuildingFile(path("module.qes"), services);
+    DesignBuildingHost defaults;
+    ReadDesignBuildingFile(path("module.qes"), defaults);
     EXPECT_EQ(s.SortIndexExc(2), "3");
 
     p.DataChanged = -1;
-    ReadDesignBuildingFile(path("module.qes"), services);
+    ReadDesignBuildingFile(path("module.qes"), defaults);
     for (int m = 0; m <= 12; ++m)
         EXPECT_EQ(s.SortIndexExc(m), std::to_string(p.Qe_FlowExcSort(2, m))) << m;
 }

@@ -10,6 +10,14 @@
 
 namespace {
 
+// Shading limits 20 and 26 °C; the compliance window's choices recorded.
+class FakeShadingAndCompliance : public qel::EditHelperHost {
+public:
+    std::pair<float, float> shadingLimits() override { return {20, 26}; }
+    void setBbrClimateZoneChoice(float zone) override { choices.push_back(zone); }
+    std::vector<float> choices;
+};
+
 TEST(ValueByCompassAngle, LinearBetweenQuartersAndZeroOutside) {
     // V0 = 0, V90 = 1, V270 = 3, V180 = 2.
     const std::pair<float, float> cases[] = {{0, 0},   {45, 0.5f},  {90, 1},  {135, 1.5f},
@@ -32,14 +40,15 @@ TEST(ShadingLimitInterpolation, ConstantOutsideTheLimitsAndLinearBetween) {
 
 TEST(ShadingLimitInterpolation, TakesTheLimitsOfTheSolarShading) {
     qel::ScopedProgramState state;
-    qel::editHelpers().shadingLimits = [] { return std::pair<float, float>{20, 26}; };
+    qel::editHelpers().host = std::make_shared<FakeShadingAndCompliance>();
     EXPECT_FLOAT_EQ(qel::ShadingLimitInterpolation(23, 0, 1), 0.5f);
 }
 
 TEST(SetClimateZoneBySite, TheZoneOfTheSiteAndTheComplianceChoice) {
     qel::ScopedProgramState state;
-    std::vector<float> choices;
-    qel::editHelpers().setBbrClimateZoneChoice = [&](float z) { choices.push_back(z); };
+    auto host = std::make_shared<FakeShadingAndCompliance>();
+    qel::editHelpers().host = host;
+    const std::vector<float> &choices = host->choices;
     struct Case {
         std::int32_t site;
         std::int16_t before, after;

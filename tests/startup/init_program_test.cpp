@@ -17,6 +17,7 @@
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
 #include "startup/pending_model_objects.h"
+#include "support/helper_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,19 @@ public:
 
 // A fresh home: the shipped data, the reference-climate libraries and the hourly files of the 2016 set
 // (which later issues ship), a registry store of its own and a start window that records its progress.
+// The start window's progress lines and the default projects asked for are recorded; the printers are
+// those set.
+class RecordingStartWindows : public qel::StartWindows {
+public:
+    qel::PrinterEnumeration installedPrinters() override { return printers; }
+    void showProgress(const std::string &text) override { progress.push_back(text); }
+    void newProject(int kind) override { newProjectKinds.push_back(kind); }
+
+    qel::PrinterEnumeration printers;
+    std::vector<std::string> progress;
+    std::vector<int> newProjectKinds;
+};
+
 class InitProgramTest : public qeltest::DataRootTest {
 protected:
     void SetUp() override {
@@ -55,13 +69,13 @@ protected:
         qel::settingsGlobals().setRegistry(
             std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
         qel::dataFileSearch().window = std::make_shared<UnexpectedMissingFileWindow>();
-        qel::mainModule().setStartProgress = [this](const std::string &t) { progress.push_back(t); };
+        qel::initProgram().windows = windows;
         qel::popt().Language().setStrings(1444, "Start-up problem");
-        qel::initProgram().newProject = [this](int kind) { newProjectKinds.push_back(kind); };
     }
 
-    std::vector<std::string> progress;
-    std::vector<int> newProjectKinds;
+    std::shared_ptr<RecordingStartWindows> windows = std::make_shared<RecordingStartWindows>();
+    std::vector<std::string> &progress = windows->progress;
+    std::vector<int> &newProjectKinds = windows->newProjectKinds;
 };
 
 TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
@@ -195,18 +209,15 @@ TEST_F(InitProgramTest, ALibraryThatCannotBeUsedIsReportedAndTheStartGoesOn) {
 }
 
 TEST_F(InitProgramTest, AtMost513PrintersAreListedAndTheDefaultOneFound) {
-    qel::initProgram().enumeratePrinters = [] {
-        qel::PrinterEnumeration e;
-        for (int i = 0; i < 600; ++i)
-            e.deviceNames.push_back("Printer " + std::to_string(i));
-        e.defaultDeviceName = "Printer 512";
-        return e;
-    };
+    qel::PrinterEnumeration &e = windows->printers;
+    for (int i = 0; i < 600; ++i)
+        e.deviceNames.push_back("Printer " + std::to_string(i));
+    e.defaultDeviceName = "Printer 512";
     qel::InitProgram();
     EXPECT_EQ(qel::mainModule().PrinterList.size(), 513u);
     EXPECT_EQ(qel::mainModule().DefaultPrinterIndex, 512);
 
-    qel::initProgram().enumeratePrinters = [] { return qel::PrinterEnumeration{}; };
+    windows->printers = qel::PrinterEnumeration{};
     qel::InitProgram();
     EXPECT_TRUE(qel::mainModule().PrinterList.empty());
     EXPECT_EQ(qel::mainModule().DefaultPrinterIndex, 0);
@@ -220,9 +231,8 @@ TEST_F(InitProgramTest, AnUnusualDecimalSignIsPointedOut) {
     for (const auto &[sign, told] : {std::pair{",", false}, {".", false}, {"·", true}}) {
         prompt = qeltest::ScriptedPrompt();
         const std::string decimalSign = sign;
-        qel::helperServices().machineNumberFormat = [decimalSign] {
-            return qel::NumberFormat{decimalSign, " "};
-        };
+        qel::helperServices().texts =
+            std::make_shared<qeltest::SettingsOnMachine>(qel::NumberFormat{decimalSign, " "});
         if (told)
             prompt.answer(qel::MsgResult::OK);
         qel::InitProgram();

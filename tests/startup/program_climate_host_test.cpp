@@ -117,8 +117,13 @@ TEST_F(ProgramHost, StartUpMakesTheProjectClimateAndReadsTheThreeLibraries) {
     writeLines(info / "Energy_SW.QEI", {"S\t1", "T\t2", "' end"});
     writeLines(info / "AverageYear_SW.QEI", {"A\tsyn\t0\t60\t15\t10\t2,5\t-99"});
     qel::popt().Language().setStrings(1438, "Reading the reference climates");
-    std::vector<std::string> progress;
-    qel::mainModule().setStartProgress = [&](const std::string &text) { progress.push_back(text); };
+    struct StartWindow : qel::StartWindows {
+        std::vector<std::string> progress;
+        void showProgress(const std::string &text) override { progress.push_back(text); }
+    };
+    auto window = std::make_shared<StartWindow>();
+    qel::initProgram().windows = window;
+    const std::vector<std::string> &progress = window->progress;
 
     qel::InitClimateData();
 

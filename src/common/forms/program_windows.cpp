@@ -25,7 +25,27 @@ struct MissingFileWindowSlot {
     plat::FormSlot<StartSelectFile> slot;
 };
 
-PrinterEnumeration installedPrinters() {
+// The end of the program closes the main window.
+class MainWindowControl : public ProgramControl {
+public:
+    explicit MainWindowControl(QMainWindow *window) : window_(window) {}
+    void endProgramNow() override {
+        // Closing the main window runs its own closing questions; a queued call lets the caller finish.
+        if (window_)
+            QMetaObject::invokeMethod(window_.data(), "close", Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QMainWindow> window_;
+};
+
+// The printers are the system's.
+class QtStartWindows : public StartWindows {
+public:
+    PrinterEnumeration installedPrinters() override;
+};
+
+PrinterEnumeration QtStartWindows::installedPrinters() {
     PrinterEnumeration printers;
     for (const QString &name : QPrinterInfo::availablePrinterNames())
         printers.deviceNames.push_back(name.toStdString());
@@ -73,17 +93,10 @@ void QtMissingFileWindow::show(const MissingFileRequest &r) {
 
 void installProgramWindows(QMainWindow *mainWindow) {
     dataFileSearch().window = std::make_shared<QtMissingFileWindow>();
-    initProgram().enumeratePrinters = installedPrinters;
+    initProgram().windows = std::make_shared<QtStartWindows>();
     if (mainWindow)
         mainWindowState().controls = std::make_shared<QtMainWindowControls>(mainWindow);
-    HelperServices &services = helperServices();
-    QPointer<QMainWindow> window = mainWindow;
-    services.endProgramNow = [&services, window] {
-        services.endRequested = true;
-        // Closing the main window runs its own closing questions; a queued call lets the caller finish.
-        if (window)
-            QMetaObject::invokeMethod(window.data(), "close", Qt::QueuedConnection);
-    };
+    helperServices().control = std::make_shared<MainWindowControl>(mainWindow);
 }
 
 } // namespace qel

@@ -40,7 +40,7 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
     const Project &p = *state_.project;
     if (const auto ua = projectTransmissionUA(*state_.summary, p)) {
         const double A = p.Qe_Totalyta;
-        const LastRunClassTables t = constructionGlobals().lastRunTables();
+        const LastRunClassTables t = constructionHost().lastRunTables();
         auto &fields = array<plat::TextBox>("UA");
         fields(1)->setText(toQString(formatValue(ua->facades, "0.00")));
         fields(0)->setText(toQString(formatValue(ua->openings, "0.00")));
@@ -52,7 +52,7 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
         const int dayType = USERDAY_I() == 2 ? 2 : 1;
         const double indoor = t.fromRun ? t.IndoorTempTable[5 + dayType][0]
                                         : textValue(toStdString(find<plat::TextBox>("Temp")->text()));
-        const double leak = constructionGlobals().leakageFlow(indoor, 0) / A;
+        const double leak = constructionHost().leakageFlow(indoor, 0) / A;
         fields(4)->setText(toQString(formatValue(leak, "0.00")));
         Calc();
     } else {
@@ -85,7 +85,7 @@ void TransmissionView::Calc() {
     typed.uaSlab = value(ua(2));
     typed.tUnderSlab = value(ua(3));
     typed.uaLeak = value(ua(4));
-    const LastRunClassTables tables = constructionGlobals().lastRunTables();
+    const LastRunClassTables tables = constructionHost().lastRunTables();
     auto *problem = find<plat::Label>("Problem");
     if (find<plat::CheckBox>("ADV")->Value() == 1) {
         const Project &p = *state_.project;
@@ -103,7 +103,9 @@ void TransmissionView::Calc() {
             fromProject.ua = *projectUA;
             fromProject.floorArea = p.Qe_Totalyta;
             fromProject.weekdayHolidaySplit = p.WeekdayHolidaySplit != 0;
-            fromProject.leakage = constructionGlobals().leakageFlow;
+            fromProject.leakage = [](double Ti, double To) {
+                return constructionHost().leakageFlow(Ti, To);
+            };
             result_ = CalcTransmission(typed, &fromProject, tables);
             problem->hide();
         }

@@ -794,7 +794,7 @@ void UmItegated::refreshSummary() {
     UmClass &u = working();
     u.IntegratedCalc(1);
     const BridgeSummaryTable t =
-        makeBridgeSummaryTable(constructionGlobals().envelopeValues(kBuildingDialog), u);
+        makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
     const std::string sign = userDecimalSign();
     for (int r = 0; r < 15; ++r) {
         auto &labels = array<plat::Label>(QString::fromUtf8(kSummaryRows[r].first));

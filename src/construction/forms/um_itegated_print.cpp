@@ -76,7 +76,7 @@ std::unique_ptr<plat::ImageCanvas> bridgeTable(UmClass &u, BridgeKind kind, int 
 std::unique_ptr<plat::ImageCanvas> summaryTable(UmClass &u) {
     u.IntegratedCalc(1);
     const BridgeSummaryTable table =
-        makeBridgeSummaryTable(constructionGlobals().envelopeValues(kBuildingDialog), u);
+        makeBridgeSummaryTable(constructionHost().envelopeValues(kBuildingDialog), u);
     SummaryTableTexts t;
     const int columns[7] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
     const int rows[15] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,

@@ -422,7 +422,7 @@ void Uval_calc::buidquit_Click() {
     }
     const UValueTransferPlan plan = planUValueTransfer(in);
     if (plan.resultsRefresh)
-        constructionGlobals().requestResultsRefresh();
+        constructionHost().requestResultsRefresh();
     if (in.hasSender)
         deliverToSender(state_.SenderForm, caption);
     else
@@ -430,7 +430,7 @@ void Uval_calc::buidquit_Click() {
     for (int i = -1; i <= 12; ++i)
         popt().LagerMaterial(i) = popt().LagerMaterial_T(i);
     if (plan.changed)
-        constructionGlobals().recalculateProject("Uvärdes beräkning");
+        constructionHost().recalculateProject("Uvärdes beräkning");
     Unload();
 }
 

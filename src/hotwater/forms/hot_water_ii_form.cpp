@@ -848,10 +848,8 @@ void HotWater_II_Form::ok_Click() {
     }
     const bool overall = split || p.AirWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1;
     if (overall && p.WeekdayHolidaySplit == 0) {
-        if (g.CopyHotWaterArrays)
-            g.CopyHotWaterArrays();
-        if (g.CopyHotWaterSchedule)
-            g.CopyHotWaterSchedule();
+        g.host->CopyHotWaterArrays();
+        g.host->CopyHotWaterSchedule();
     }
     // The hot water's own split is what the dialog says, whatever the other splits are.
     p.HotWaterWeekdayHolidaySplit = split ? 1 : 0;

@@ -77,8 +77,7 @@ ShemaGrupp &PowerSche::group() const {
 }
 
 void PowerSche::beep() const {
-    if (auto &b = helperServices().messageBeep)
-        b(0);
+    messageBeep(0);
 }
 
 std::string PowerSche::levelTextOf(double value) const {

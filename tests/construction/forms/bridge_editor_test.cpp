@@ -8,6 +8,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -47,7 +48,8 @@ protected:
         qel::createProgramSettings();
         qel::popt().GetAdress().Language().Dir = languageFolder.string();
         qel::popt().setDefinedLanguageProperty("English");
-        qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{".", ","}; };
+        qel::helperServices().texts =
+            std::make_shared<qeltest::SettingsOnMachine>(qel::NumberFormat{".", ","});
         // The building dialog's values: a south facade of 100 m² with U 0.2.
         qel::EnvelopeValues &v = qel::constructionGlobals().BuildingDialogValues;
         v.Wall(0, 0) = 100;

@@ -12,6 +12,7 @@
 #include "settings/uval_base_type.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -32,15 +33,25 @@ public:
     QStringList received;
 };
 
+// The program's construction host that records the recalculations instead of making them.
+class RecordingRuns : public qel::ProgramConstructionHost {
+public:
+    RecordingRuns(qel::ConstructionGlobals &g, std::vector<std::string> &runs)
+        : ProgramConstructionHost(g), runs_(runs) {}
+    void recalculateProject(const std::string &from) override { runs_.push_back(from); }
+
+private:
+    std::vector<std::string> &runs_;
+};
+
 class CalculatorWindows : public ::testing::Test {
 protected:
     CalculatorWindows() {
         state->prompt = &prompt;
         qel::createProgramSettings();
-        qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{".", ","}; };
-        qel::constructionGlobals().recalculateProject = [this](const std::string &from) {
-            runs.push_back(from);
-        };
+        qel::helperServices().texts =
+            std::make_shared<qeltest::SettingsOnMachine>(qel::NumberFormat{".", ","});
+        qel::constructionGlobals().host = std::make_shared<RecordingRuns>(qel::constructionGlobals(), runs);
         qel::MaterialLib().Initialize(qel::popt().Language());
         const char *names[] = {"Aluminium", "Concrete", "Granite", "Brick"};
         for (int p = 0; p < 4; ++p)

@@ -8,6 +8,7 @@
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
 
 #include <QApplication>
@@ -16,24 +17,32 @@
 
 namespace {
 
+// The program's construction host with the tables of a run: one class of -10 °C with 1000 day hours, the
+// day part 2 °C warmer.
+class OneClassRun : public qel::ProgramConstructionHost {
+public:
+    using ProgramConstructionHost::ProgramConstructionHost;
+    qel::LastRunClassTables lastRunTables() override {
+        qel::LastRunClassTables t;
+        t.fromRun = true;
+        t.MonthClassHours[1][-20] = 1000;
+        t.TempOfClass[1][-20] = -8;
+        t.TempOfClass[2][-20] = -12;
+        for (int col = 6; col <= 9; ++col)
+            t.IndoorTempTable[col][-20] = 20;
+        t.IndoorTempByClass[1][0] = 10;
+        return t;
+    }
+};
+
 class SmallWindows : public ::testing::Test {
 protected:
     SmallWindows() {
         state->prompt = &prompt;
         qel::createProgramSettings();
-        qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{",", " "}; };
-        // One class of -10 °C with 1000 day hours, the day part 2 °C warmer.
-        qel::constructionGlobals().lastRunTables = [] {
-            qel::LastRunClassTables t;
-            t.fromRun = true;
-            t.MonthClassHours[1][-20] = 1000;
-            t.TempOfClass[1][-20] = -8;
-            t.TempOfClass[2][-20] = -12;
-            for (int col = 6; col <= 9; ++col)
-                t.IndoorTempTable[col][-20] = 20;
-            t.IndoorTempByClass[1][0] = 10;
-            return t;
-        };
+        qel::helperServices().texts =
+            std::make_shared<qeltest::SettingsOnMachine>(qel::NumberFormat{",", " "});
+        qel::constructionGlobals().host = std::make_shared<OneClassRun>(qel::constructionGlobals());
     }
     ~SmallWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -84,7 +93,8 @@ protected:
     TransmissionBeforeARun() {
         state->prompt = &prompt;
         qel::createProgramSettings();
-        qel::helperServices().machineNumberFormat = [] { return qel::NumberFormat{",", " "}; };
+        qel::helperServices().texts =
+            std::make_shared<qeltest::SettingsOnMachine>(qel::NumberFormat{",", " "});
         qel::climate().TempLevelHours[1][1][-20] = 1000; // -10 °C
     }
     ~TransmissionBeforeARun() override {

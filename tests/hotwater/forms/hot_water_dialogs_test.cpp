@@ -27,6 +27,22 @@ using namespace qel;
 
 constexpr double kStampAtStart = 120102100000.0; // the manual clock's 2012-01-02 10:00:00
 
+// The calculation driver: each run starts by handing the hot water to the simple model. The copies are
+// only counted.
+class RecordingHotWaterHost : public HotWaterHost {
+public:
+    void runCalculation(bool recomputeSolar, heat::Primärenergi &) override {
+        runs.push_back(hotWaterGlobals().CalcStartedFrom);
+        EXPECT_TRUE(recomputeSolar);
+        projectHotWater().Menu = 0;
+    }
+    void CopyHotWaterArrays() override { ++arrayCopies; }
+    void CopyHotWaterSchedule() override { ++scheduleCopies; }
+
+    std::vector<std::string> runs;
+    int arrayCopies = 0, scheduleCopies = 0;
+};
+
 class HotWaterDialogs : public ::testing::Test {
 protected:
     HotWaterDialogs() {
@@ -35,14 +51,7 @@ protected:
         mainWindow.resize(1200, 900);
         formGlobals().Grunden = &mainWindow;
         HotWaterGlobals &g = hotWaterGlobals();
-        // The calculation driver: each run starts by handing the hot water to the simple model.
-        g.runCalculation = [this](bool recomputeSolar, heat::Primärenergi &) {
-            runs.push_back(hotWaterGlobals().CalcStartedFrom);
-            EXPECT_TRUE(recomputeSolar);
-            projectHotWater().Menu = 0;
-        };
-        g.CopyHotWaterArrays = [this] { ++arrayCopies; };
-        g.CopyHotWaterSchedule = [this] { ++scheduleCopies; };
+        g.host = host;
         projectHotWater().SetStartupDefaults();
     }
 
@@ -93,8 +102,9 @@ protected:
     ScopedProgramState scoped;
     qeltest::ScriptedPrompt prompt;
     qeltest::ManualClock clock;
-    std::vector<std::string> runs;
-    int arrayCopies = 0, scheduleCopies = 0;
+    std::shared_ptr<RecordingHotWaterHost> host = std::make_shared<RecordingHotWaterHost>();
+    std::vector<std::string> &runs = host->runs;
+    int &arrayCopies = host->arrayCopies, &scheduleCopies = host->scheduleCopies;
 };
 
 // ---- The simple dialog ------------------------------------------------------------------------------
