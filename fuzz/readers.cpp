@@ -298,11 +298,12 @@ void readDesignBuildingFile(std::string_view bytes) {
     ProgramFixture program(folder);
     const fs::path file = folder.put("module.qes", bytes);
     qel::NewProject(0);
-    qel::DesignBuildingServices services;
-    services.message = [](const std::string &, const std::string &) {};
-    services.setSortIndexExc = [](int, const std::string &) {};
-    services.changeStampNow = [] { return 0.0; };
-    refusalAllowed([&] { qel::ReadDesignBuildingFile(file.string(), services); });
+    // Nothing of the air side or the settings: messages dropped, stamps fixed.
+    struct QuietHost : qel::DesignBuildingHost {
+        void setSortIndexExc(int, const std::string &) override {}
+        double changeStampNow() override { return 0.0; }
+    } host;
+    refusalAllowed([&] { qel::ReadDesignBuildingFile(file.string(), host); });
 }
 
 void readProjectAreas(std::string_view bytes) {

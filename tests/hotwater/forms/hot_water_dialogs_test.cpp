@@ -34,13 +34,16 @@ public:
     void runCalculation(bool recomputeSolar, heat::Primärenergi &) override {
         runs.push_back(hotWaterGlobals().CalcStartedFrom);
         EXPECT_TRUE(recomputeSolar);
-        projectHotWater().Menu = 0;
+        if (touchOpenModel)
+            projectHotWater().Menu = 0;
     }
     void CopyHotWaterArrays() override { ++arrayCopies; }
     void CopyHotWaterSchedule() override { ++scheduleCopies; }
 
     std::vector<std::string> runs;
     int arrayCopies = 0, scheduleCopies = 0;
+    // Off: the runs stay recorded but no longer touch the open project's model.
+    bool touchOpenModel = true;
 };
 
 class HotWaterDialogs : public ::testing::Test {
@@ -638,16 +641,9 @@ TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {
 
 // ---- A model other than the open project's ---------------------------------------------------------
 
-// The calculation runs stay recorded but no longer touch the open project's model.
-void recordRunsOnly(std::vector<std::string> &runs) {
-    hotWaterGlobals().runCalculation = [&runs](bool, heat::Primärenergi &) {
-        runs.push_back(hotWaterGlobals().CalcStartedFrom);
-    };
-}
-
 TEST_F(HotWaterDialogs, DialogsWriteToTheModelTheyWereGivenNotTheOpenProject) {
     officeProject();
-    recordRunsOnly(runs);
+    host->touchOpenModel = false;
     Project other = project();
     other.Qe_Totalyta = 1200; // twice the open project's area: the worked figures show which one is read
     HotWater_Class otherWater;
@@ -677,7 +673,7 @@ TEST_F(HotWaterDialogs, DialogsWriteToTheModelTheyWereGivenNotTheOpenProject) {
 }
 
 TEST_F(HotWaterDialogs, SwitchFromTheDetailedDialogKeepsTheGivenModel) {
-    recordRunsOnly(runs);
+    host->touchOpenModel = false;
     Project other = project();
     other.Qe_Totalyta = 900;
     HotWater_Class otherWater;
