@@ -11,7 +11,7 @@ namespace {
 
 void reportNegativeRatio(float ratio, DiagnosticSink &diagnostics) {
     diagnostics.report(
-        Diagnostic{Severity::Information, "Df_MainFlowCalc", {{0, vb::CStr(ratio)}, {1321, {}}}});
+        Diagnostic{Severity::Information, "Df_MainFlowCalc", {{1321, {}}, {0, ": " + vb::CStr(ratio)}}});
 }
 
 // The fan power of the day part, from the part-load curve and held below the design flow's.

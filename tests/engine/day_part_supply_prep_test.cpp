@@ -136,8 +136,8 @@ TEST(DayPartSupplyPrep, ANegativeFlowRatioIsReportedAndTheWorkGoesOn) {
         ASSERT_EQ(f.diagnostics.messages().size(), 1u) << type;
         const Diagnostic &m = f.diagnostics.messages()[0];
         EXPECT_EQ(m.severity, Severity::Information);
-        EXPECT_EQ(m.pieces[0].literal, "-0.25");
-        EXPECT_EQ(m.pieces[1].textNo, 1321);
+        EXPECT_EQ(m.pieces[0].textNo, 1321);
+        EXPECT_EQ(m.pieces[1].literal, ": -0.25");
     }
 }
 
