@@ -1,0 +1,150 @@
+// The fan power, fan rise and first stage temperatures of a class and day part by the system type.
+#include "engine/day_part_supply_prep.h"
+
+#include "results/result_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qel;
+
+namespace {
+
+// Both fans 90 % motor and 80 % fan efficiency: 0.72 of the fan power heats the air.
+struct Prep {
+    std::unique_ptr<ResultProjectInputs> project = std::make_unique<ResultProjectInputs>();
+    DayPartSupplyPrepInputs in{*project, 1, 1, 1, 0.5f, 1.0f, 0.5f, 2.0f, 0.0f, -5.0f, -4.0f, 21.0f};
+    AirSystemRunValues run;
+    DayPartFanState fanState;
+    StageTemps t;
+    FanRises fan;
+    FanRecoveryShares shares;
+    ClassFanValues classFan;
+    DiagnosticSink diagnostics;
+    FanRiseStep step = FanRiseStep::None;
+
+    Prep() {
+        for (int k = 3; k <= 4; ++k) {
+            run.ComponentEnergyByDayType(1, k, 1) = 90;
+            run.ComponentEnergyByDayType(1, k, 2) = 80;
+        }
+        run.LowLimit(1) = 5;
+        t.TR = 18;
+    }
+    void go() { step = PrepareDayPartSupplyAir(in, run, fanState, t, fan, shares, classFan, diagnostics); }
+};
+
+} // namespace
+
+TEST(DayPartSupplyPrep, FanPowerByThePartLoadCurve) {
+    struct Case {
+        const char *what;
+        float curve, lowFlowValue, flow, dim;
+        float power;
+    };
+    const Case cases[] = {
+        {"the flow itself", 0, 0, 0.5f, 1, 0.5f},
+        {"held at the design flow", 0, 0, 2, 1, 1},
+        {"below 0.01 l/s m²", 0, 0, 0.005f, 1, 0},
+        {"a design flow below 0.01", 0, 0, 0.5f, 0.005f, 0},
+        {"curve 4 as it gives", 4, 100, 0.5f, 1, 0.08838835f},   // 0.5 x 0.5^2.5
+        {"curve 4 above ten design flows", 4, 100, 1, 0.05f, 5}, // 0.05 x 100 / 1 kW per m³/s
+    };
+    for (const Case &k : cases) {
+        Prep f;
+        f.project->CavCoilData(0) = k.curve;
+        f.project->CavCoilData(1) = k.lowFlowValue;
+        f.in.Flow = k.flow;
+        f.in.Dim = k.dim;
+        f.in.Qe_Fantal = k.curve == 4 ? 1.0f : 2.0f;
+        f.go();
+        EXPECT_NEAR(f.fanState.FanPowerBase[1], k.power, 1e-6) << k.what;
+    }
+}
+
+TEST(DayPartSupplyPrep, SupplyFanSystemsTakeTheFanRiseAndCapTheSupplyAtTheRoom) {
+    for (std::int16_t type : {1, 2, 3}) {
+        Prep f;
+        f.in.Qe_Systemval = type;
+        f.t.TR = 23;
+        f.go();
+        EXPECT_EQ(f.step, FanRiseStep::SharesAndStages) << type;
+        // 0.5 / 0.5 l/s m² / 1215.6 x 1000 x 0.72 x 2.
+        EXPECT_NEAR(f.fanState.FanTempRise[1], 1440 / 1215.6, 1e-6) << type;
+        EXPECT_FLOAT_EQ(f.classFan.FanTempShare, f.fanState.FanTempRise[1]) << type;
+        EXPECT_FLOAT_EQ(f.classFan.FanHeat, 0) << type;
+        EXPECT_FLOAT_EQ(f.t.TR, 21) << type;
+        EXPECT_FLOAT_EQ(f.run.LowLimit(1), 5) << type;
+        EXPECT_TRUE(f.diagnostics.messages().empty());
+    }
+}
+
+TEST(DayPartSupplyPrep, NoFlowLeavesOutdoorAndRoomTemperatures) {
+    Prep f;
+    f.in.Flow = 1e-6f;
+    f.fanState.FanTempRise[1] = 3;
+    f.classFan.FanHeat = 4;
+    f.go();
+    EXPECT_EQ(f.step, FanRiseStep::None);
+    EXPECT_FLOAT_EQ(f.fanState.FanTempRise[1], 0);
+    EXPECT_FLOAT_EQ(f.classFan.FanHeat, 0);
+    for (float v : {f.t.T1, f.t.T2, f.t.T3})
+        EXPECT_FLOAT_EQ(v, -5);
+    for (float v : {f.t.R1, f.t.R2, f.t.R3})
+        EXPECT_FLOAT_EQ(v, 21);
+    EXPECT_FLOAT_EQ(f.t.TR, 18); // not capped without flow
+}
+
+TEST(DayPartSupplyPrep, ExhaustAndNaturalSystemsHaveNoSupplyFanRise) {
+    struct Case {
+        std::int16_t type;
+        FanRiseStep step;
+        float T2, TR, R1, R2;
+    };
+    const Case cases[] = {
+        {4, FanRiseStep::ExhaustStageThree, -4, -4, 21, 21}, // the class's temperature, room at every stage
+        {5, FanRiseStep::None, -5, 18, 21, 21},
+        {0, FanRiseStep::None, -5, 18, 21, 21},
+    };
+    for (const Case &k : cases) {
+        Prep f;
+        f.in.Qe_Systemval = k.type;
+        f.fanState.FanTempRise[1] = 3; // kept by types 0 and 5, cleared by 4
+        f.run.ComponentEnergyByDayType(1, 4, 4) = 1;
+        f.go();
+        EXPECT_EQ(f.step, k.step) << k.type;
+        EXPECT_FLOAT_EQ(f.t.T1, -5) << k.type;
+        EXPECT_FLOAT_EQ(f.t.T2, k.T2) << k.type;
+        EXPECT_FLOAT_EQ(f.t.TR, k.TR) << k.type;
+        EXPECT_FLOAT_EQ(f.t.R1, k.R1) << k.type;
+        EXPECT_FLOAT_EQ(f.t.R2, k.R2) << k.type;
+        EXPECT_FLOAT_EQ(f.fanState.FanTempRise[1], k.type == 4 ? 0 : 3) << k.type;
+        EXPECT_FLOAT_EQ(f.classFan.FanHeat, 0) << k.type;
+        EXPECT_FLOAT_EQ(f.fan.E2 + f.fan.E3 + f.shares.E1 + f.fan.F1, 0) << k.type;
+        EXPECT_FLOAT_EQ(f.run.LowLimit(1), -99) << k.type;
+        EXPECT_FLOAT_EQ(f.run.LowLimit(2), 0) << k.type; // the other day type keeps its value
+    }
+}
+
+TEST(DayPartSupplyPrep, ANegativeFlowRatioIsReportedAndTheWorkGoesOn) {
+    for (std::int16_t type : {0, 1, 4, 5}) {
+        Prep f;
+        f.in.Qe_Systemval = type;
+        f.in.Ratio = -0.25f;
+        f.go();
+        ASSERT_EQ(f.diagnostics.messages().size(), 1u) << type;
+        const Diagnostic &m = f.diagnostics.messages()[0];
+        EXPECT_EQ(m.severity, Severity::Information);
+        EXPECT_EQ(m.pieces[0].textNo, 1321);
+        EXPECT_EQ(m.pieces[1].literal, ": -0.25");
+    }
+}
+
+TEST(DayPartSupplyPrep, AZeroSpecificFanPowerOnCurveFourIsTheDivisionError) {
+    Prep f;
+    f.project->CavCoilData(0) = 5;
+    f.project->CavCoilData(1) = 100;
+    f.in.Qe_Fantal = 0;
+    EXPECT_THROW(f.go(), vb::RuntimeError);
+}
