@@ -7,8 +7,8 @@
 // Day parts k: 0 the whole day (8760 h a year), 1 the day (3650 h), 2 the night (5110 h). Month 0 holds
 // the year: with the climate file's spread the sum of the months, with the even spread the mean power.
 #include "climate/climate_tables.h"
-#include "platform/offset_array.h"
 #include "common/bounded_array.h"
+#include "platform/offset_array.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "engine/internal_gains.h"
 
-#include "engine/checked_math.h"
 #include "common/interpolation.h"
+#include "engine/checked_math.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
 #include "platform/vb.h"

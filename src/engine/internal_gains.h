@@ -14,8 +14,8 @@
 //
 // Failures are the platform's run-time errors (vb::Overflow, vb::DivisionByZero,
 // vb::SubscriptOutOfRange); the run driver catches them at the step boundary.
-#include "platform/offset_array.h"
 #include "common/bounded_array.h"
+#include "platform/offset_array.h"
 
 #include <cstdint>
 #include <functional>

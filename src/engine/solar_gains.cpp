@@ -1,7 +1,7 @@
 #include "engine/solar_gains.h"
 
-#include "engine/checked_math.h"
 #include "common/interpolation.h"
+#include "engine/checked_math.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "shading/shading_factor.h"

@@ -12,9 +12,9 @@
 // overflowing or invalid value (vb::Overflow). Nothing is shown from here: the run driver catches them at
 // the step boundary and reports the failed step.
 #include "climate/climate_tables.h"
+#include "common/bounded_array.h"
 #include "engine/solar_day_shares.h"
 #include "platform/offset_array.h"
-#include "common/bounded_array.h"
 #include "shading/sol_last_data.h"
 
 #include <cstdint>
