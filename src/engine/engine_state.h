@@ -2,16 +2,30 @@
 // Everything the calculation keeps between its steps and between runs, for one project. Each step owns
 // a group of members declared in its own header; a run is given one EngineState and reaches nothing
 // global, so two projects can be calculated at once, each with its own state.
+#include "engine/air_flow_by_mode.h"
+#include "engine/air_flow_calc.h"
+#include "engine/air_system_run_values.h"
 #include "engine/base_temps.h"
+#include "engine/building_heat_balance.h"
+#include "engine/cav_system.h"
+#include "engine/class_loss_factor.h"
 #include "engine/climate_step.h"
+#include "engine/coil_tables.h"
 #include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/envelope_sums.h"
+#include "engine/flow_sub_steps.h"
+#include "engine/hot_water_gain.h"
+#include "engine/internal_gains.h"
 #include "engine/month_factors.h"
+#include "engine/room_temps.h"
 #include "engine/run_arrays.h"
 #include "engine/run_driver_state.h"
 #include "engine/solar_day_shares.h"
 #include "engine/solar_gains.h"
+#include "engine/supply_air_temp.h"
+#include "engine/supply_energy.h"
+#include "engine/temp_course.h"
 
 #include <cstdint>
 
@@ -30,6 +44,21 @@ struct EngineState {
     BaseTempState baseTemps;
     SolarDayShares solarDayShares;
     SolarGainState solar;
+    InternalGainState gains;
+    HotWaterGainState hotWaterGain;
+    ClassLossFactorState lossFactor;
+    RoomTempState roomTemps;
+    PatternPhaseState patternPhases;
+    AirFlowState airFlow;
+    AirFlowCalcState airFlowCalc;
+    SupplyAirTempState supplyAir;
+    CavSystemState cav;
+    AirSystemRunValues airSystem;
+    DayPartFanState fans;
+    CoilTables coils;
+    HeatBalanceState heatBalance;
+    MonthTempState monthTemps;
+    SupplyEnergyState supplyEnergy;
 
     // The other steps' per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;
