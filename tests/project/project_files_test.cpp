@@ -532,4 +532,18 @@ TEST_F(FailedSaves, KeepTheUnsavedChangesFlag) {
     }
 }
 
+// With only the program's message box bound, a failed save of either kind still tells the user.
+TEST_F(FailedSaves, ReachTheProgramsMessageBoxWhenNoWarningIsBound) {
+    projectFileGlobals().host = std::make_shared<ProgramProjectFileHost>();
+    for (const char *name : {"p.qel", "p.mall"}) {
+        state->recordingPrompt.messages.clear();
+        NewProject(0);
+        project().Ps_AktuelProjectFile = path("missing-folder") + "/" + name;
+        const bool saved = std::string(name).ends_with(".qel") ? SaveProjectFile() : ArchSaveFile();
+        EXPECT_FALSE(saved) << name;
+        ASSERT_EQ(state->recordingPrompt.messages.size(), 1u) << name;
+        EXPECT_NE(state->recordingPrompt.messages[0].text.find("missing-folder"), std::string::npos) << name;
+    }
+}
+
 } // namespace
