@@ -9,8 +9,6 @@
 #include "climate/climate_tables.h"
 #include "climate/postnr.h"
 #include "climate/sveby16_climate.h"
-#include "startup/data_libraries.h"
-#include "startup/program_state.h"
 #include "construction/construction_file.h"
 #include "construction/material.h"
 #include "heatsupply/heat_files.h"
@@ -34,6 +32,8 @@
 #include "settings/program_settings.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
+#include "startup/program_state.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +92,15 @@ public:
 
 // A program state of its own for one input: the quiet prompt, a registry store in the input's folder, the
 // settings object, and the project files' services answering from nothing.
+// The project files' view of the program: messages dropped, questions answered No, no climate read.
+class QuietProjectFileHost : public qel::ProjectFileHost {
+public:
+    void message(const std::string &, const std::string &) override {}
+    bool askYesNo(const std::string &, const std::string &) override { return false; }
+    void warning(const std::string &, const std::string &) override {}
+    void readClimateFile(std::int32_t) override {}
+};
+
 class ProgramFixture {
 public:
     explicit ProgramFixture(const InputFolder &folder) {
@@ -100,12 +109,7 @@ public:
             std::make_unique<plat::RegistryStore>(folder.path() / "registry.txt"));
         qel::settingsGlobals().TempDir = folder.path().string() + "/";
         qel::popt().SDECIMAL = ".";
-        qel::ProjectFileServices &s = qel::projectFileServices();
-        s.read.message = [](const std::string &, const std::string &) {};
-        s.read.askYesNo = [](const std::string &, const std::string &) { return false; };
-        s.read.showMessageUnlessQuiet = [](const std::string &) {};
-        s.warning = [](const std::string &, const std::string &) {};
-        s.readClimateFile = [](std::int32_t) {};
+        qel::projectFileGlobals().host = std::make_shared<QuietProjectFileHost>();
     }
 
 private:

@@ -394,10 +394,7 @@ struct ArchBody {
     auto texts() {
         return [this](std::string &t) { s(t); };
     }
-    void message(const std::string &text, const std::string &title) {
-        if (ctx.services.message)
-            ctx.services.message(text, title);
-    }
+    void message(const std::string &text, const std::string &title) { ctx.host->message(text, title); }
 
     void titleAndEnvelope() {
         s(p.ProjectTitle); // 1
@@ -620,8 +617,8 @@ struct ArchBody {
             for (int r = 1; r <= m; ++r)
                 for (int j = 0; j <= 3; ++j)
                     for (int k = 1; k <= 2; ++k) {
-                        if (I() != 99 && ctx.services.beep)
-                            ctx.services.beep();
+                        if (I() != 99)
+                            ctx.host->beep();
                         const std::int16_t e = I();
                         if (e > 0) {
                             const std::shared_ptr<Shema> sched = gs.LShema(u, j, k, r);
@@ -720,8 +717,7 @@ bool ArchSaveFile() {
         // The writer cleared the flag on its way; the changes are not on disk.
         project().DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
-        if (projectFileServices().warning)
-            projectFileServices().warning(text + "\n" + text, languageText(1727));
+        projectFileHost().warning(text + "\n" + text, languageText(1727));
         g.ProjectReadFailed = vb::vbTrue;
         return false;
     }
@@ -731,18 +727,17 @@ bool ArchSaveFile() {
 
 std::int16_t ArchLoadTemplate(const std::string &path) {
     ProjectGlobals &g = projectGlobals();
-    ProjectFileServices &svc = projectFileServices();
+    ProjectFileHost &host = projectFileHost();
     g.ProjectReadFailed = 0;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        if (svc.read.message)
-            svc.read.message(languageText(1445) + " !", languageText(1446));
+        host.message(languageText(1445) + " !", languageText(1446));
         return 1;
     }
     ProjectOutside x = CaptureOutside();
     std::unique_ptr<ProjectDocument> doc;
     ReadContext ctx;
-    ctx.services = svc.read;
+    ctx.host = &host;
     try {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         doc = CopyOfProject(OpenProjectParts(x));
@@ -756,22 +751,19 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
             throw plat::ReadError(path + ": the checks inside the file do not match its version");
     } catch (const std::exception &e) {
         // A template that cannot be read is refused; the program and the open project go on.
-        if (svc.read.message)
-            svc.read.message("Kan ej tolka detta som en mallfil!\n\n" + std::string(e.what()), {});
+        host.message("Kan ej tolka detta som en mallfil!\n\n" + std::string(e.what()), {});
         g.ProjectReadFailed = vb::vbTrue;
         return 1;
     }
     for (const std::string &notice : doc->objects->ArchFile.Notices)
-        if (svc.read.message)
-            svc.read.message(notice, {});
+        host.message(notice, {});
     CommitProject(*doc);
     ClimateGlobals &c = climate();
     if (c.ProjectClimate && c.ProjectClimate->SiteNr != c.ChosenSiteNr) {
         try {
             ReadProjectClimate(c.ChosenSiteNr);
         } catch (const std::exception &e) {
-            if (svc.warning)
-                svc.warning(e.what(), {});
+            host.warning(e.what(), {});
         }
     }
     g.ProjectReadFailed = 0;

@@ -58,17 +58,15 @@ SaveDialogRequest batchDialog(int titleText) {
 }
 
 void tell(const std::string &text) {
-    if (projectFileServices().read.message)
-        projectFileServices().read.message(text, {});
+    projectFileHost().message(text, {});
 }
 
 } // namespace
 
 void OpenBatchFile() {
-    const auto &dialog = projectFileServices().openDialog;
     SaveDialogRequest r = batchDialog(7491);
     r.confirmOverwrite = false;
-    const std::optional<std::string> chosen = dialog ? dialog(r) : std::nullopt;
+    const std::optional<std::string> chosen = projectFileHost().openDialog(r);
     if (!chosen || chosen->empty())
         return;
     std::error_code ec;
@@ -85,8 +83,7 @@ void OpenBatchFile() {
 }
 
 void SaveBatchFile() {
-    const auto &dialog = projectFileServices().saveDialog;
-    const std::optional<std::string> chosen = dialog ? dialog(batchDialog(7487)) : std::nullopt;
+    const std::optional<std::string> chosen = projectFileHost().saveDialog(batchDialog(7487));
     if (!chosen || chosen->empty())
         return;
     KeyValueFile file = KeyValueFile::forWriting(popt().SDECIMAL.empty() ? "." : popt().SDECIMAL);

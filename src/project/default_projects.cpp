@@ -29,9 +29,7 @@ std::string upper(std::string s) {
 }
 
 void reportFailure() {
-    ProjectFileServices &s = projectFileServices();
-    if (s.read.message)
-        s.read.message(languageText(1472), {});
+    projectFileHost().message(languageText(1472), {});
 }
 
 // Steps 1 to 10: everything before the climate.
@@ -479,8 +477,7 @@ void build(Kind kind) {
                 return;
             }
             retried = true;
-            const auto &open = defaultProjectServices().openClimateFile;
-            const std::optional<std::string> file = open ? open() : std::nullopt;
+            const std::optional<std::string> file = projectFileHost().openClimateFile();
             if (!file || file->empty() || p.NewProjectText.empty()) {
                 reportFailure();
                 return;
@@ -492,10 +489,6 @@ void build(Kind kind) {
 }
 
 } // namespace
-
-DefaultProjectServices &defaultProjectServices() {
-    return defaultProjectGlobals().services;
-}
 
 void BuildGenericDefaultProject() {
     build(Kind::Generic);

@@ -2,8 +2,6 @@
 // The built-in projects: the generic 600 m² building and the office, dwelling and school templates, and
 // the new project that completes any of them.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 
 namespace qel {
@@ -21,7 +19,7 @@ inline constexpr float SfpFlowDataDefault3 = 0.0f;
 inline constexpr float kSchoolCoolingDimTemp = 25.0f;
 
 // Fills the open project with a built-in project. The climate of site 37405 (337418 for the Estonian
-// language) is read through projectFileServices().readClimateFile; when that fails, the user is offered
+// language) is read through projectFileHost().readClimateFile; when that fails, the user is offered
 // a climate file (openClimateFile). Errors are reported with language text 1472 and end the procedure
 // with what was built so far.
 void BuildGenericDefaultProject();
@@ -35,15 +33,5 @@ void BuildDefaultProject3(); // school
 void NewProject(std::int16_t kind);
 // Day type 1 copied into day type 2 for every per-day-type input; USERDAY_I becomes 2. Returns 1.
 std::int16_t CopyWeekdayToHoliday();
-
-// The climate-file dialog of the default projects: the chosen file, or nothing when cancelled.
-struct DefaultProjectServices {
-    std::function<std::optional<std::string>()> openClimateFile;
-};
-DefaultProjectServices &defaultProjectServices();
-struct DefaultProjectGlobals {
-    DefaultProjectServices services;
-};
-DefaultProjectGlobals &defaultProjectGlobals();
 
 } // namespace qel

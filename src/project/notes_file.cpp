@@ -62,7 +62,7 @@ void copyNotesToWorkingFile(const std::string &from, const std::string &to) {
 }
 
 void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
-                   const std::string &extension, const NotesServices &services) {
+                   const std::string &extension, ProjectFileHost &host, const std::string &projectFolder) {
     (void)extension; // the dialog's file type follows the destination's name
     std::error_code ec;
     if (destination.empty())
@@ -70,15 +70,16 @@ void SaveNotesFile(const std::string &source, std::string &destination, const st
     if (const std::optional<std::string> notes = ownNotes(source)) {
         for (;;) {
             if (fs::exists(destination, ec) && cannotStore(destination)) {
-                const bool rename =
-                    services.askYesNo &&
-                    services.askYesNo("Filen " + destination + " kan ej lagras, vill du byta namn?",
-                                      "Kan inte lagra " + kindText + "!");
-                if (!rename)
+                if (!host.askYesNo("Filen " + destination + " kan ej lagras, vill du byta namn?",
+                                   "Kan inte lagra " + kindText + "!"))
                     return;
-                const std::optional<std::string> chosen =
-                    services.chooseFile ? services.chooseFile(services.projectFolder, "Välj " + kindText)
-                                        : std::nullopt;
+                SaveDialogRequest r;
+                r.initDir = projectFolder;
+                r.fileName = "*.rtf";
+                r.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+                r.defaultExt = "rtf";
+                r.title = "Välj " + kindText;
+                const std::optional<std::string> chosen = host.saveDialog(r);
                 if (!chosen || chosen->empty())
                     return;
                 destination = *chosen;

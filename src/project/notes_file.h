@@ -2,8 +2,8 @@
 // The project's notes file beside the project file: its name, and the copy of the notes editor's
 // temporary file to it when the project is saved.
 #include "platform/atomic_file.h"
+#include "project/project_file_host.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,14 +14,6 @@ namespace qel {
 // The path up to and including its last "." (looked for from the end back to the second character),
 // followed by the extension; "" when there is no such ".".
 std::string NotesFilePathFor(const std::string &path, const std::string &extension);
-
-struct NotesServices {
-    // Yes/No question; true for Yes.
-    std::function<bool(const std::string &text, const std::string &title)> askYesNo;
-    // The save dialog: starting folder, title; the chosen path or nothing when cancelled.
-    std::function<std::optional<std::string>(const std::string &folder, const std::string &title)> chooseFile;
-    std::string projectFolder; // where the save dialog starts
-};
 
 // The notes editor's temporary files that the program wrote in this run, each with the identity it had when
 // written. Only such a file counts as the project's notes when the project is saved: a file that turns up
@@ -42,8 +34,8 @@ void copyNotesToWorkingFile(const std::string &from, const std::string &to);
 // name (the dialog then proposes one, and it is tested again). The copy goes through a temporary file beside
 // the destination, so the old notes stay until the new ones are complete. Without such a source, an empty
 // notes file is created when none exists. destination holds the path finally used or proposed. Throws when
-// the copy itself fails.
+// the copy itself fails. The question and the dialog (starting in projectFolder) go through host.
 void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,
-                   const std::string &extension, const NotesServices &services);
+                   const std::string &extension, ProjectFileHost &host, const std::string &projectFolder);
 
 } // namespace qel

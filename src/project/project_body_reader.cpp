@@ -29,8 +29,7 @@ using Reader = BodyFieldReader;
 }
 
 void message(ReadContext &ctx, const std::string &text, const std::string &title = {}) {
-    if (ctx.services.message)
-        ctx.services.message(text, title);
+    ctx.host->message(text, title);
 }
 
 // The room-type count read from a file: a whole number 0..100, or the file is damaged.
@@ -66,8 +65,8 @@ void readRoomTypes(Reader &r, Project &p, int d, int n) {
 // keep false reads the schedule past without storing it.
 void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, bool keep, ReadContext &ctx,
                       bool countLocal) {
-    if (r.i() != 99 && ctx.services.beep)
-        ctx.services.beep();
+    if (r.i() != 99)
+        ctx.host->beep();
     const std::int16_t n = r.i();
     // The number names a slot of the group; a negative one would later be taken as a slot index.
     if (n < 0 || n > ShemaGrupp::kLastSlot)
@@ -472,8 +471,8 @@ struct FirstSections {
         // 7. air system of the weekday
         p.Bl_UserFlowSel(1) = r.i();
         p.Qe_Systemval(1) = r.i();
-        if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
-            ctx.services.setMenusBySystem(p.Qe_Systemval(1));
+        if (ctx.StartState == 0)
+            ctx.host->setMenusBySystem(p.Qe_Systemval(1));
         p.Qe_Verkningsgrad(1) = r.f();
         p.Qe_SupplyAirTemp_low(1) = r.f();
         p.Qe_SupplyAirTemp_high(1) = r.f();
@@ -938,10 +937,8 @@ struct LaterSections {
                 p.Qe_Roof(k) = r.f();
             p.Qe_Leaking2 = r.f();
             if (p.Qe_Leaking > p.Qe_Leaking2) {
-                const bool keep = ctx.services.askYesNo
-                                      ? ctx.services.askYesNo(lang(388) + "\r\nVill du ändå använda dessa?",
-                                                              "Suspect värde!")
-                                      : true;
+                const bool keep =
+                    ctx.host->askYesNo(lang(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!");
                 if (!keep)
                     p.Qe_Leaking2 = p.Qe_Leaking;
             }
@@ -1137,8 +1134,7 @@ struct LaterSections {
     // A failed late check is shown (unless quiet) and ends the read with result 2.
     bool lateCheckFailed() {
         const std::string text = lateCheckMessage(version, counter);
-        if (ctx.services.showMessageUnlessQuiet)
-            ctx.services.showMessageUnlessQuiet(text);
+        ctx.host->showMessageUnlessQuiet(text);
         return false;
     }
 
@@ -1285,8 +1281,6 @@ struct LaterSections {
                     p.HeatExchAdvancedValue(d, 1, k) = 0;
                     p.HeatExchAdvancedValue(d, 2, k) = 0;
                 }
-        if (ctx.services.setFromOld)
-            ctx.services.setFromOld(p);
     }
 
     void holidayLoadsAndPeriods() {
@@ -1355,8 +1349,8 @@ struct LaterSections {
         if (after(version, 201203)) {
             p.NotesFileKind = r.i();
             p.NotesFileName = ReadTextStringField(in);
-            if (p.NotesFileKind == 1 && ctx.services.copyNotes)
-                ctx.services.copyNotes(p.NotesFileName, p.NotesTempFile);
+            if (p.NotesFileKind == 1)
+                ctx.host->copyNotes(p.NotesFileName, p.NotesTempFile);
         } else {
             p.NotesFileKind = 0;
             p.NotesFileName.clear();

@@ -7,33 +7,15 @@
 // changes here; the caller swaps the document in when the whole file was read.
 #include "platform/binary_io.h"
 #include "project/project_document.h"
+#include "project/project_file_host.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace qel {
 
-// What the readers need of the windows and of other areas. Every member may be left empty: messages are
-// then dropped, questions answered Yes (keep the file's values), and the other areas' steps skipped.
-struct ReadServices {
-    // A message box with an OK button; title empty for the program's default.
-    std::function<void(const std::string &text, const std::string &title)> message;
-    // A Yes/No question; true for Yes.
-    std::function<bool(const std::string &text, const std::string &title)> askYesNo;
-    std::function<void()> beep;
-    // A message that quiet mode leaves out.
-    std::function<void(const std::string &text)> showMessageUnlessQuiet;
-    // The main window's menu items that follow the weekday's system type (only while StartState is 0).
-    std::function<void(std::int16_t systemType)> setMenusBySystem;
-    // Copies the project's notes file to the notes editor's temporary file.
-    std::function<void(const std::string &from, const std::string &to)> copyNotes;
-    // Re-initialises the air-handling blocks of both day types after a read.
-    std::function<void(Project &p)> setFromOld;
-};
-
 struct ReadContext {
-    ReadServices services;
+    ProjectFileHost *host = nullptr; // the messages, questions and the notes copy; set by the caller
     std::int16_t ScenarioLoadMode = 0;
     std::int16_t StartState = 1;
     std::string FileDecimalSign; // in: kept when ScenarioLoadMode is 2 or more; out: the file's sign

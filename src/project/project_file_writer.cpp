@@ -255,7 +255,7 @@ struct FileBlocks {
     plat::BinaryWriter &out;
     ProjectParts parts;
     const std::string &targetPath;
-    const SaveHooks &hooks;
+    ProjectFileHost *host;
     Project &p = parts.p;
     ProjectObjects &obj = parts.o;
     ProjectOutside &x = parts.x;
@@ -801,8 +801,8 @@ struct FileBlocks {
         o.i(p.Qe_DiffrentInAirTemp(1, 2));
         o.f(p.PersonHeat);
         o.i(p.NotesFileKind);
-        if (p.NotesFileKind == 1 && !p.NotesFileName.empty() && hooks.notesStep)
-            p.NotesFileName = hooks.notesStep(targetPath);
+        if (p.NotesFileKind == 1 && !p.NotesFileName.empty() && host)
+            p.NotesFileName = host->notesStep(targetPath);
         WriteTextStringField(out, p.NotesFileName);
         o.i(p.AverageYearMode);
         o.f(p.AverageYearValue);
@@ -813,8 +813,8 @@ struct FileBlocks {
 } // namespace
 
 void WriteProjectFile(plat::BinaryWriter &out, ProjectParts parts, const std::string &targetPath,
-                      const SaveHooks &hooks) {
-    FileBlocks b{out, parts, targetPath, hooks}; // refuses a room-type count it cannot store
+                      ProjectFileHost *host) {
+    FileBlocks b{out, parts, targetPath, host}; // refuses a room-type count it cannot store
     b.x.FileVersion = kProjectFileVersion;
     b.headerEnvelopeAndSiteTotals();
     b.weekdayAirHandling();

@@ -4,8 +4,8 @@
 // them atomically.
 #include "platform/binary_io.h"
 #include "project/project_document.h"
+#include "project/project_file_host.h"
 
-#include <functional>
 #include <string>
 
 namespace qel {
@@ -18,20 +18,15 @@ inline constexpr float kProjectFileVersionF = 201206.0f;
 ProjectStampRecord ProgramStamp();
 inline constexpr const char *kProgramStampText = "QEL 2012";
 
-struct SaveHooks {
-    // The notes step: given the path being written, copies the notes beside it and returns the notes
-    // file's name to record. Called only when NotesFileKind is 1 and NotesFileName is not empty; without
-    // a hook the name stays as it is.
-    std::function<std::string(const std::string &targetPath)> notesStep;
-};
-
 // Writes the whole file. targetPath is where the bytes will go (a backup's notes go beside the backup);
 // the title field names Ps_AktuelProjectFile. The save changes memory as the format demands: DataChanged
 // 0, ProjectFileVersion and FileVersion 201206, the holiday's flows recomputed from their texts,
 // Qe_FlowSort(1) and (2) 0, the holiday's hygiene fan power equal to its fan figure, schedule slots
 // without a schedule cleared. Throws on a failure of an embedded record or a value that cannot be stored.
+// The notes step (see ProjectFileHost::notesStep) runs only when NotesFileKind is 1 and NotesFileName is not
+// empty; without a host the name stays as it is.
 void WriteProjectFile(plat::BinaryWriter &out, ProjectParts parts, const std::string &targetPath,
-                      const SaveHooks &hooks = {});
+                      ProjectFileHost *host = nullptr);
 
 // The per-day-type block of day type d (the holiday in every save). I is the writer's loop counter.
 void WriteDayTypeBlock(plat::BinaryWriter &out, ProjectParts &parts, std::int16_t d, float &I, float V);

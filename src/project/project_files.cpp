@@ -28,14 +28,6 @@ std::string lang(int n) {
     return languageText(n);
 }
 
-void warn(const std::string &text, const std::string &title) {
-    ProjectFileServices &s = projectFileServices();
-    if (s.warning)
-        s.warning(text, title);
-    else if (s.read.message)
-        s.read.message(text, title);
-}
-
 std::string fileDateText(const std::string &path) {
     std::error_code ec;
     const auto t = std::filesystem::last_write_time(path, ec);
@@ -53,14 +45,14 @@ std::string fileDateText(const std::string &path) {
 
 } // namespace
 
+ProjectFileHost &projectFileHost() {
+    static ProjectFileHost defaults; // keeps nothing, so one serves every state without a host
+    const std::shared_ptr<ProjectFileHost> &host = projectFileGlobals().host;
+    return host ? *host : defaults;
+}
+
 void ReadProjectClimate(std::int32_t siteNr) {
-    const auto &service = projectFileServices().readClimateFile;
-    if (service) {
-        service(siteNr);
-        return;
-    }
-    if (!ReadClimateFile(climate(), climateHost(), siteNr))
-        throw std::runtime_error("the climate of site " + std::to_string(siteNr) + " could not be read");
+    projectFileHost().readClimateFile(siteNr);
 }
 
 ProjectOutside CaptureOutside() {
@@ -135,7 +127,7 @@ std::string GenerationText(int band) {
 
 std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     ProjectGlobals &g = projectGlobals();
-    ProjectFileServices &svc = projectFileServices();
+    ProjectFileHost &host = projectFileHost();
     g.StoredRunColumn = -1;
     g.ProjectReadFailed = 0;
     ClimateGlobals &c = climate();
@@ -146,9 +138,8 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     auto failure = [&](const std::string &why) -> std::int16_t {
         // The open project is as it was: the read went into a separate project.
         if (g.AutoCalcActive != 1)
-            warn(lang(1462) + "\n" + lang(1463) + "\n\n" + path + "\n" + why, lang(1464));
-        if (svc.yieldOnce)
-            svc.yieldOnce();
+            host.warning(lang(1462) + "\n" + lang(1463) + "\n\n" + path + "\n" + why, lang(1464));
+        host.yieldOnce();
         g.ProjectReadFailed = vb::vbTrue;
         return 1;
     };
@@ -166,38 +157,35 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     const double whole = static_cast<double>(version);
     g.ProjectFileVersion = std::isfinite(whole) && std::fabs(whole) < 2.0e9 ? vb::CLng(whole) : 0;
     if (band == 0) {
-        if (svc.read.message)
-            svc.read.message("Kan ej tolka " + path + " som en QEL projektfil!", {});
+        host.message("Kan ej tolka " + path + " som en QEL projektfil!", {});
         g.TotalAnalysCancel = vb::vbTrue;
         return 0;
     }
     // The notice about the file's generation.
-    if (g.TotalAnalysAuto == 0 && svc.fileNotice) {
+    if (g.TotalAnalysAuto == 0) {
         const std::string v = vb::CStr(version);
         if (static_cast<double>(version) >= 200201) {
             std::string text = lang(1448) + "\n" + lang(1449) + v + "\n" + lang(1450) + fileDateText(path);
             if (band >= 2 && band <= 7)
                 text += "\n" + lang(5105) + GenerationText(band);
-            svc.fileNotice(text, false);
+            host.fileNotice(text, false);
         } else {
             const std::string text = lang(1452) + v.substr(0, 4) + ")\n\n" + lang(1453) + "\n\n" +
                                      lang(1454) + "\n\n" + lang(1455) + "\n\n" + lang(1456) + "\n\n" +
                                      lang(1449) + v + "\n\n\n" + lang(1450) + fileDateText(path);
             if (callerKind == 1)
-                svc.fileNotice(text, true);
+                host.fileNotice(text, true);
             if (band >= 2 && band <= 7)
-                svc.fileNotice("Visa information\n" + lang(5105) + GenerationText(band), false);
+                host.fileNotice("Visa information\n" + lang(5105) + GenerationText(band), false);
         }
     }
     if (band == 8) {
-        if (g.TotalAnalysAuto == 0 && svc.read.message)
-            svc.read.message(lang(1459), {});
-        if (svc.read.beep)
-            svc.read.beep();
+        if (g.TotalAnalysAuto == 0)
+            host.message(lang(1459), {});
+        host.beep();
     }
     if (band == 1) {
-        const bool ok =
-            svc.ask1995 ? svc.ask1995(lang(1457) + vb::CStr(version) + "\n" + lang(1458), lang(192)) : false;
+        const bool ok = host.ask1995(lang(1457) + vb::CStr(version) + "\n" + lang(1458), lang(192));
         if (!ok) {
             g.ProjectReadFailed = vb::vbTrue;
             return 1;
@@ -209,9 +197,7 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     ProjectOutside x = CaptureOutside();
     std::unique_ptr<ProjectDocument> doc;
     ReadContext ctx;
-    ctx.services = svc.read;
-    if (!ctx.services.copyNotes)
-        ctx.services.copyNotes = copyNotesToWorkingFile;
+    ctx.host = &host;
     ctx.ScenarioLoadMode = g.ScenarioLoadMode;
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;
@@ -231,13 +217,11 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
         return failure(e.what());
     }
     for (const std::string &notice : ctx.notices)
-        if (svc.read.message)
-            svc.read.message(notice, {});
+        host.message(notice, {});
     doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
     CommitProject(*doc);
     // The air-handling blocks start afresh from the project just taken over (never from a failed read).
-    if (!ctx.services.setFromOld)
-        ReinitialiseAirHandlingBlocks();
+    ReinitialiseAirHandlingBlocks();
     g.FileDecimalSign = ctx.FileDecimalSign;
     g.ResultsRefresh = ctx.ResultsRefresh;
     // The climate follows the site the file names.
@@ -246,7 +230,7 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
         try {
             ReadProjectClimate(c.ChosenSiteNr);
         } catch (const std::exception &e) {
-            warn(e.what(), lang(1464));
+            host.warning(e.what(), lang(1464));
         }
     }
     g.ProjectReadFailed = 0;
@@ -263,13 +247,11 @@ std::int16_t OpenProjectFile(std::int16_t callerKind) {
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
         // The test itself failed (a name too long, a folder that may not be listed): say so, and leave
         // the caller's batch to go on.
-        if (projectFileServices().read.message)
-            projectFileServices().read.message(lang(1447) + path, lang(1446));
+        projectFileHost().message(lang(1447) + path, lang(1446));
         return 1;
     }
     if (!exists) {
-        if (projectFileServices().read.message)
-            projectFileServices().read.message(lang(1445) + "\r" + path + " !", lang(1446));
+        projectFileHost().message(lang(1445) + "\r" + path + " !", lang(1446));
         g.TotalAnalysCancel = vb::vbTrue;
         return 1;
     }
@@ -293,30 +275,7 @@ bool SaveProjectFile() {
     const std::int16_t changedBefore = project().DataChanged;
     try {
         plat::BinaryWriter out;
-        SaveHooks hooks;
-        hooks.notesStep = projectFileGlobals().notesStep;
-        if (!hooks.notesStep)
-            hooks.notesStep = [&](const std::string &targetPath) {
-                std::string destination = NotesFilePathFor(targetPath, "rtf");
-                NotesServices notes;
-                notes.askYesNo = projectFileServices().read.askYesNo;
-                notes.projectFolder = popt().GetAdress().Project().Dir;
-                notes.chooseFile = [](const std::string &folder, const std::string &title) {
-                    const auto &dialog = projectFileServices().saveDialog;
-                    if (!dialog)
-                        return std::optional<std::string>();
-                    SaveDialogRequest r;
-                    r.initDir = folder;
-                    r.fileName = "*.rtf";
-                    r.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
-                    r.defaultExt = "rtf";
-                    r.title = title;
-                    return dialog(r);
-                };
-                SaveNotesFile(p.NotesTempFile, destination, "Anteckningsfil", "rtf", notes);
-                return destination;
-            };
-        WriteProjectFile(out, OpenProjectParts(x), target, hooks);
+        WriteProjectFile(out, OpenProjectParts(x), target, &projectFileHost());
         const plat::WriteResult written = out.saveTo(target);
         if (!written)
             throw std::runtime_error(written.error);
@@ -324,7 +283,7 @@ bool SaveProjectFile() {
         // The writer cleared the flag on its way; the changes are not on disk.
         project().DataChanged = changedBefore;
         const std::string text = std::string(e.what()) + " (" + target + ")";
-        warn(text + "\n" + text, lang(1727));
+        projectFileHost().warning(text + "\n" + text, lang(1727));
         g.ProjectReadFailed = vb::vbTrue;
         return false;
     }

@@ -1,56 +1,23 @@
 #pragma once
 // Opening and saving project files: the header and its format generations, the read into a separate
 // project that replaces the open one only when the whole file was read, and the save through a temporary
-// file beside the target. The questions and messages go through ProjectFileServices, which the windows
-// (or a test) install.
+// file beside the target. The questions and messages go through the ProjectFileHost that start-up (or a
+// test) installs.
 #include "project/project_body_reader.h"
 #include "project/project_document.h"
+#include "project/project_file_host.h"
 #include "project/project_file_writer.h"
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace qel {
 
-// A save dialog's request, with the original's properties.
-struct SaveDialogRequest {
-    std::string initDir;
-    std::string fileName;
-    std::string filter;
-    std::string defaultExt;
-    std::string title;
-    bool confirmOverwrite = true;
-};
-
-struct ProjectFileServices {
-    ReadServices read;
-    // A message box with a warning (exclamation) icon.
-    std::function<void(const std::string &text, const std::string &title)> warning;
-    // The notice about the file being read: its text, and whether the window waits for OK (older files
-    // opened from the main window).
-    std::function<void(const std::string &text, bool waitForOk)> fileNotice;
-    // The question before a 1995 file is taken over (OK: true).
-    std::function<bool(const std::string &info, const std::string &rtext)> ask1995;
-    // Reloads the project climate of a site number; throws when it cannot be read.
-    std::function<void(std::int32_t siteNr)> readClimateFile;
-    // The save and open dialogs; nothing when cancelled.
-    std::function<std::optional<std::string>(const SaveDialogRequest &)> saveDialog;
-    std::function<std::optional<std::string>(const SaveDialogRequest &)> openDialog;
-    // A Yes/No/Cancel question: 6 Yes, 7 No, 2 Cancel.
-    std::function<int(const std::string &text, const std::string &title)> askYesNoCancel;
-    // Activates the project just read or saved (recalculation and captions).
-    std::function<void(bool titlesFromFile, bool interactive)> activate;
-    // Closes the results window and shows the current results again, with its caption.
-    std::function<void()> refreshResults;
-    std::function<void()> yieldOnce;
-};
-
 struct ProjectFileGlobals {
-    ProjectFileServices services;
-    // The notes step of a save (see SaveNotesFile); empty: the notes file name is kept as it is.
-    std::function<std::string(const std::string &targetPath)> notesStep;
+    // Installed once by start-up (or a test).
+    std::shared_ptr<ProjectFileHost> host;
 };
 ProjectFileGlobals &projectFileGlobals();
 // The open project, which start-up holds. A read builds a new document and hands its parts over only when
@@ -59,12 +26,10 @@ ProjectFileGlobals &projectFileGlobals();
 ProjectDocument &openDocument();
 // The open project's records of other areas.
 ProjectObjects &projectObjects();
-inline ProjectFileServices &projectFileServices() {
-    return projectFileGlobals().services;
-}
+// The installed host; the defaults when none is installed.
+ProjectFileHost &projectFileHost();
 
-// Loads the project climate of a site: through the installed service, else through the climate area's
-// reader. Throws when the climate cannot be read.
+// Loads the project climate of a site through the host. Throws when the climate cannot be read.
 void ReadProjectClimate(std::int32_t siteNr);
 
 // The open project's values kept in other areas (climate, settings, day type), and back.

@@ -49,10 +49,7 @@ struct Body1996 {
     Reader r{in};
     double sumA = 0, sumB = 0;
 
-    void message(const std::string &text, const std::string &title) {
-        if (ctx.services.message)
-            ctx.services.message(text, title);
-    }
+    void message(const std::string &text, const std::string &title) { ctx.host->message(text, title); }
 
     void titleAndEnvelope() {
         for (int k = 1; k <= 5; ++k) {
@@ -133,8 +130,8 @@ struct Body1996 {
             flowSel = 0;
         p.Bl_UserFlowSel(U) = flowSel;
         p.Qe_Systemval(U) = r.i(); // 31
-        if (ctx.StartState == 0 && ctx.services.setMenusBySystem)
-            ctx.services.setMenusBySystem(p.Qe_Systemval(U));
+        if (ctx.StartState == 0)
+            ctx.host->setMenusBySystem(p.Qe_Systemval(U));
         p.Qe_Verkningsgrad(U) = r.f(); // 32
         p.Qe_SupplyAirTemp_low(U) = r.f();
         p.Qe_SupplyAirTemp_high(U) = r.f();

@@ -9,22 +9,11 @@ namespace {
 ProgramState *g_current = nullptr;
 } // namespace
 
-namespace {
-
-// A project file's messages go to the program's prompt unless the windows install their own handling.
-void bindProjectFileMessages(ProjectFileServices &s) {
-    s.read.message = [](const std::string &text, const std::string &title) {
-        currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
-    };
-}
-
-} // namespace
-
 ProgramState::ProgramState() : windows(project.project) {
     project.loads.host = std::make_shared<ProgramLoadsHost>();
     project.construction.host = std::make_shared<ProgramConstructionHost>(project.construction);
     project.hotWater.host = std::make_shared<ProgramHotWaterHost>();
-    bindProjectFileMessages(project.files.services);
+    project.files.host = std::make_shared<ProgramProjectFileHost>();
 }
 
 ProgramState &state() {
@@ -110,9 +99,6 @@ ProjectGlobals &projectGlobals() {
 }
 ProjectFileGlobals &projectFileGlobals() {
     return state().project.files;
-}
-DefaultProjectGlobals &defaultProjectGlobals() {
-    return state().project.defaults;
 }
 NotesWorkingFiles &notesWorkingFiles() {
     return state().project.notes;

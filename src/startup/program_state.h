@@ -33,6 +33,7 @@
 #include "startup/program_construction_host.h"
 #include "startup/program_hot_water_host.h"
 #include "startup/program_loads_host.h"
+#include "startup/program_project_file_host.h"
 #include "startup/result_diagrams.h"
 
 #include <memory>
@@ -105,8 +106,7 @@ struct ProgramState {
         ProjectDocument document; // the project model and the records of other areas built from the file
         ProjectGlobals project;
         ProjectFileGlobals files;
-        NotesWorkingFiles notes; // the temporary notes files this run wrote
-        DefaultProjectGlobals defaults;
+        NotesWorkingFiles notes;        // the temporary notes files this run wrote
         ProgramClimateHost climateHost; // before the climate, whose project climate keeps it
         ClimateGlobals climate;
         ConstructionGlobals construction;

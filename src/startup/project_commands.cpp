@@ -41,8 +41,7 @@ void markSaved(const std::string &path) {
 }
 
 void activate(bool titlesFromFile, bool interactive) {
-    if (projectFileServices().activate)
-        projectFileServices().activate(titlesFromFile, interactive);
+    projectFileHost().activate(titlesFromFile, interactive);
 }
 
 } // namespace
@@ -77,8 +76,8 @@ std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::i
     if (programRun().results)
         programRun().results->Resultat().SetNew();
     activate(true, interactive);
-    if (interactive && projectFileServices().refreshResults)
-        projectFileServices().refreshResults();
+    if (interactive)
+        projectFileHost().refreshResults();
     if (projectFolder.Update == 1)
         projectFolder.Dir = folder;
     return 0;
@@ -86,7 +85,6 @@ std::int16_t OpenProjectByPath(const std::string &path, bool interactive, std::i
 
 std::int16_t SaveProjectAs(const std::string &proposedName, std::int16_t callerKind) {
     (void)callerKind;
-    ProjectFileServices &svc = projectFileServices();
     AdressSpec &projectFolder = popt().GetAdress().Project();
     SaveDialogRequest request;
     request.initDir = projectFolder.Dir;
@@ -95,7 +93,7 @@ std::int16_t SaveProjectAs(const std::string &proposedName, std::int16_t callerK
     request.title = languageText(216);
     request.confirmOverwrite = true;
     request.fileName = proposedName;
-    const std::optional<std::string> chosen = svc.saveDialog ? svc.saveDialog(request) : std::nullopt;
+    const std::optional<std::string> chosen = projectFileHost().saveDialog(request);
     if (!chosen)
         return 0;
     if (chosen->empty())
@@ -127,8 +125,7 @@ bool SaveProjectCommand(const std::string &title, std::int16_t callerKind, int a
     if (p.Pv_ChangeTime == p.SavedChangeTime)
         return true;
     if (answer == 0) {
-        const auto &ask = projectFileServices().askYesNoCancel;
-        answer = ask ? ask(languageText(1742), "- * QEL * -") : 2;
+        answer = projectFileHost().askYesNoCancel(languageText(1742), "- * QEL * -");
     }
     if (answer == 2)
         return false;

@@ -45,7 +45,26 @@ class NotesFileCopy : public ::testing::Test {
 protected:
     ScopedProgramState state;
     qeltest::TempDir dir;
-    NotesServices services;
+    // The rename question answered as rename says (and recorded), the dialog offering the names in turn.
+    class NotesHost : public ProjectFileHost {
+    public:
+        bool askYesNo(const std::string &text, const std::string &) override {
+            asked.push_back(text);
+            return rename;
+        }
+        std::optional<std::string> saveDialog(const SaveDialogRequest &) override {
+            if (offered.empty())
+                return std::nullopt;
+            std::string name = offered.front();
+            offered.erase(offered.begin());
+            return name;
+        }
+        bool rename = false;
+        std::vector<std::string> asked;
+        std::vector<std::string> offered;
+    };
+    NotesHost services;
+    const std::string folder;
 };
 
 TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
@@ -53,15 +72,15 @@ TEST_F(NotesFileCopy, ReplacesAWritableFileAndCreatesAnEmptyOneWithoutNotes) {
     std::string dest = (dir / "p.rtf").string();
     qeltest::writeAll(dest, "old");
     ASSERT_TRUE(writeNotesWorkingFile(source, "new notes"));
-    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services);
+    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services, folder);
     EXPECT_EQ(qeltest::readAll(dest), "new notes");
 
     std::string fresh = (dir / "q.rtf").string();
-    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services);
+    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services, folder);
     EXPECT_TRUE(std::filesystem::exists(fresh));
     EXPECT_EQ(qeltest::readAll(fresh), "");
     qeltest::writeAll(fresh, "kept");
-    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services);
+    SaveNotesFile((dir / "none.rtf").string(), fresh, "Anteckningsfil", "rtf", services, folder);
     EXPECT_EQ(qeltest::readAll(fresh), "kept");
 }
 
@@ -70,26 +89,20 @@ TEST_F(NotesFileCopy, AFolderInTheWayAsksForAnotherNameAndTestsItAgain) {
     ASSERT_TRUE(writeNotesWorkingFile(source, "notes"));
     std::filesystem::create_directory(dir / "p.rtf");
     std::filesystem::create_directory(dir / "also.rtf");
-    std::vector<std::string> asked;
-    int choice = 0;
-    services.askYesNo = [&](const std::string &text, const std::string &) {
-        asked.push_back(text);
-        return true;
-    };
-    services.chooseFile = [&](const std::string &, const std::string &) -> std::optional<std::string> {
-        return (dir / (choice++ == 0 ? "also.rtf" : "other.rtf")).string();
-    };
+    const std::vector<std::string> &asked = services.asked;
+    services.rename = true;
+    services.offered = {(dir / "also.rtf").string(), (dir / "other.rtf").string()};
     std::string dest = (dir / "p.rtf").string();
-    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services);
+    SaveNotesFile(source, dest, "Anteckningsfil", "rtf", services, folder);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], "Filen " + (dir / "p.rtf").string() + " kan ej lagras, vill du byta namn?");
     EXPECT_EQ(dest, (dir / "other.rtf").string());
     EXPECT_EQ(qeltest::readAll(dest), "notes");
 
     // No: nothing is copied, and the proposed path stays.
-    services.askYesNo = [](const std::string &, const std::string &) { return false; };
+    services.rename = false;
     std::string declined = (dir / "p.rtf").string();
-    SaveNotesFile(source, declined, "Anteckningsfil", "rtf", services);
+    SaveNotesFile(source, declined, "Anteckningsfil", "rtf", services, folder);
     EXPECT_EQ(declined, (dir / "p.rtf").string());
 }
 
@@ -132,10 +145,10 @@ TEST_F(NotesFileCopy, OnlyATemporaryTheProgramWroteAndLeftUnchangedIsCopied) {
         c.prepare();
         std::string existing = (dir / "p.rtf").string();
         qeltest::writeAll(existing, "old notes");
-        SaveNotesFile(source, existing, "Anteckningsfil", "rtf", services);
+        SaveNotesFile(source, existing, "Anteckningsfil", "rtf", services, folder);
         EXPECT_EQ(qeltest::readAll(existing), c.copied ? c.copied : "old notes");
         std::string created = (dir / "q.rtf").string();
-        SaveNotesFile(source, created, "Anteckningsfil", "rtf", services);
+        SaveNotesFile(source, created, "Anteckningsfil", "rtf", services, folder);
         EXPECT_TRUE(fs::exists(created));
         EXPECT_EQ(qeltest::readAll(created), c.copied ? c.copied : "");
     }
@@ -245,21 +258,33 @@ class Commands : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
-        projectFileServices().saveDialog = [this](const SaveDialogRequest &r) -> std::optional<std::string> {
-            dialogs.push_back(r);
-            return dialogAnswer;
-        };
-        projectFileServices().askYesNoCancel = [this](const std::string &, const std::string &) {
-            ++questions;
-            return answer;
-        };
-        projectFileServices().activate = [this](bool, bool) { ++activations; };
+        projectFileGlobals().host = std::make_shared<CommandsHost>(*this);
     }
+    // The file test's host, with the dialog, the Yes/No/Cancel question, the activation and the results'
+    // refresh answered and counted.
+    class CommandsHost : public Host {
+    public:
+        explicit CommandsHost(Commands &c) : Host(c), c(c) {}
+        std::optional<std::string> saveDialog(const SaveDialogRequest &r) override {
+            c.dialogs.push_back(r);
+            return c.dialogAnswer;
+        }
+        int askYesNoCancel(const std::string &, const std::string &) override {
+            ++c.questions;
+            return c.answer;
+        }
+        void activate(bool, bool) override { ++c.activations; }
+        void refreshResults() override { ++c.refreshes; }
+
+    private:
+        Commands &c;
+    };
     std::vector<SaveDialogRequest> dialogs;
     std::optional<std::string> dialogAnswer;
     int questions = 0;
     int answer = 6;
     int activations = 0;
+    int refreshes = 0;
 };
 
 TEST_F(Commands, NoUnsavedChangesAsksNothing) {
@@ -343,8 +368,6 @@ TEST_F(Commands, OpeningClearsTheRunsResultsAndShowsThemAgainOnlyAfterASuccessfu
     state->prompt = &prompt;
     CreateResultSets();
     ResultatClass &run = programRun().results->Resultat();
-    int refreshes = 0;
-    projectFileServices().refreshResults = [&] { ++refreshes; };
     NewProject(0);
     project().Ps_AktuelProjectFile = path("current.qel");
     ASSERT_TRUE(SaveProjectFile());

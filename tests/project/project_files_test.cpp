@@ -112,7 +112,7 @@ TEST_F(ScheduleSlots, ABackupNamesTheProjectAndASlotWithoutItsScheduleIsStoredEm
     project().NotesFileKind = 1;
     project().NotesFileName = "old.rtf";
     std::string notesTarget;
-    projectFileGlobals().notesStep = [&](const std::string &target) {
+    notesStep = [&](const std::string &target) {
         notesTarget = target;
         return NotesFilePathFor(target, "rtf");
     };
@@ -350,11 +350,10 @@ TEST_F(RefusedFiles, NotAProjectFileChangesNothingButTheFlags) {
 TEST_F(RefusedFiles, The1995GenerationNeedsTheUsersConsentAndReadsNothing) {
     qeltest::writeAll(path("1995.qel"), floatBytes(199550.0f) + std::string(100, '\x55'));
     project().Qe_Totalyta = 77;
-    bool answer = false;
-    projectFileServices().ask1995 = [&](const std::string &, const std::string &) { return answer; };
+    accept1995 = false;
     EXPECT_EQ(ReadProjectFile(path("1995.qel"), 0), 1);
     EXPECT_EQ(projectGlobals().ProjectReadFailed, vb::vbTrue);
-    answer = true;
+    accept1995 = true;
     EXPECT_EQ(ReadProjectFile(path("1995.qel"), 0), 1);
     EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
     EXPECT_EQ(project().Qe_Totalyta, 77);
@@ -368,8 +367,6 @@ TEST_F(RefusedFiles, NewerThan2200IsReadAfterAWarningAndABeep) {
     std::string bytes = qeltest::readAll(path("p.qel"));
     bytes.replace(0, 4, floatBytes(250000.0f));
     qeltest::writeAll(path("future.qel"), bytes);
-    int beeps = 0;
-    projectFileServices().read.beep = [&] { ++beeps; };
     qeltest::setLanguageText(1459, "newer");
     project().Qe_Totalyta = 1;
     EXPECT_EQ(ReadProjectFile(path("future.qel"), 0), 1);
@@ -532,6 +529,20 @@ TEST_F(FailedSaves, KeepTheUnsavedChangesFlag) {
         project().Ps_AktuelProjectFile = path(name);
         EXPECT_TRUE(std::string(name).ends_with(".qel") ? SaveProjectFile() : ArchSaveFile()) << name;
         EXPECT_EQ(project().DataChanged, 0) << name;
+    }
+}
+
+// With only the program's message box bound, a failed save of either kind still tells the user.
+TEST_F(FailedSaves, ReachTheProgramsMessageBoxWhenNoWarningIsBound) {
+    projectFileGlobals().host = std::make_shared<ProgramProjectFileHost>();
+    for (const char *name : {"p.qel", "p.mall"}) {
+        state->recordingPrompt.messages.clear();
+        NewProject(0);
+        project().Ps_AktuelProjectFile = path("missing-folder") + "/" + name;
+        const bool saved = std::string(name).ends_with(".qel") ? SaveProjectFile() : ArchSaveFile();
+        EXPECT_FALSE(saved) << name;
+        ASSERT_EQ(state->recordingPrompt.messages.size(), 1u) << name;
+        EXPECT_NE(state->recordingPrompt.messages[0].text.find("missing-folder"), std::string::npos) << name;
     }
 }
 

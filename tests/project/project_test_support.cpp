@@ -73,16 +73,13 @@ void ProjectFileTest::SetUp() {
     qel::ClimateGlobals &c = qel::climate();
     if (!c.ProjectClimate)
         c.ProjectClimate = std::make_unique<qel::ClimateClass>(quietClimateHost());
-    qel::ProjectFileServices &s = qel::projectFileServices();
-    s.read.message = [this](const std::string &text, const std::string &) { messages.push_back(text); };
-    s.read.askYesNo = [](const std::string &, const std::string &) { return true; };
-    s.read.showMessageUnlessQuiet = [this](const std::string &text) { messages.push_back(text); };
-    s.warning = [this](const std::string &text, const std::string &) { warnings.push_back(text); };
-    s.readClimateFile = [this](std::int32_t site) {
-        if (failClimate)
-            throw std::runtime_error("no climate file for site " + std::to_string(site));
-        climatesRead.push_back(site);
-    };
+    qel::projectFileGlobals().host = std::make_shared<Host>(*this);
+}
+
+void ProjectFileTest::Host::readClimateFile(std::int32_t site) {
+    if (t.failClimate)
+        throw std::runtime_error("no climate file for site " + std::to_string(site));
+    t.climatesRead.push_back(site);
 }
 
 std::string ProjectFileTest::bytesOfOpenProject(const std::string &target) {

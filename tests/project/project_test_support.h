@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,29 @@ std::int16_t dayType();
 // The machine's decimal sign of the settings object.
 void setMachineDecimalSign(const std::string &sign);
 
-// A program state of its own with the project files' services answering from a script: messages and
-// warnings are recorded, Yes/No questions answered yes, the climate is "read" by recording the site.
+// A program state of its own with the project files' host answering from a script: messages and
+// warnings are recorded, Yes/No questions answered yes, the 1995 question as accept1995 says, beeps
+// counted, the climate is "read" by recording the site, and the notes step replaced when notesStep is set.
 class ProjectFileTest : public ::testing::Test {
 protected:
+    class Host : public qel::ProjectFileHost {
+    public:
+        explicit Host(ProjectFileTest &test) : t(test) {}
+        void message(const std::string &text, const std::string &) override { t.messages.push_back(text); }
+        bool askYesNo(const std::string &, const std::string &) override { return true; }
+        void showMessageUnlessQuiet(const std::string &text) override { t.messages.push_back(text); }
+        void beep() override { ++t.beeps; }
+        void warning(const std::string &text, const std::string &) override { t.warnings.push_back(text); }
+        bool ask1995(const std::string &, const std::string &) override { return t.accept1995; }
+        void readClimateFile(std::int32_t site) override;
+        std::string notesStep(const std::string &targetPath) override {
+            return t.notesStep ? t.notesStep(targetPath) : ProjectFileHost::notesStep(targetPath);
+        }
+
+    protected:
+        ProjectFileTest &t;
+    };
+
     void SetUp() override;
 
     std::string path(const std::string &name) const { return (dir / name).string(); }
@@ -42,6 +62,9 @@ protected:
     std::vector<std::string> warnings;
     std::vector<std::int32_t> climatesRead;
     bool failClimate = false;
+    bool accept1995 = false;
+    int beeps = 0;
+    std::function<std::string(const std::string &targetPath)> notesStep;
 };
 
 } // namespace qeltest

@@ -80,7 +80,7 @@ TEST(ProgramState, WithoutAWindowThePromptRecords) {
 // installed its handling.
 TEST(ProgramState, ProjectFileMessagesReachThePrompt) {
     qel::ScopedProgramState state;
-    qel::projectFileServices().read.message("damaged", "title");
+    qel::projectFileHost().message("damaged", "title");
     ASSERT_EQ(state->recordingPrompt.messages.size(), 1u);
     EXPECT_EQ(state->recordingPrompt.messages[0].text, "damaged");
     EXPECT_EQ(state->recordingPrompt.messages[0].title, "title");

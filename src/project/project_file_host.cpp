@@ -1,0 +1,68 @@
+#include "project/project_file_host.h"
+
+#include "climate/climate_file_reader.h"
+#include "climate/climate_globals.h"
+#include "project/notes_file.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+
+#include <stdexcept>
+
+namespace qel {
+
+void ProjectFileHost::message(const std::string &, const std::string &) {}
+
+bool ProjectFileHost::askYesNo(const std::string &, const std::string &) {
+    return true; // keep the file's values
+}
+
+void ProjectFileHost::showMessageUnlessQuiet(const std::string &) {}
+
+void ProjectFileHost::setMenusBySystem(std::int16_t) {}
+
+void ProjectFileHost::copyNotes(const std::string &from, const std::string &to) {
+    copyNotesToWorkingFile(from, to);
+}
+
+void ProjectFileHost::warning(const std::string &text, const std::string &title) {
+    message(text, title);
+}
+
+void ProjectFileHost::fileNotice(const std::string &, bool) {}
+
+bool ProjectFileHost::ask1995(const std::string &, const std::string &) {
+    return false;
+}
+
+void ProjectFileHost::readClimateFile(std::int32_t siteNr) {
+    if (!ReadClimateFile(climate(), climateHost(), siteNr))
+        throw std::runtime_error("the climate of site " + std::to_string(siteNr) + " could not be read");
+}
+
+std::optional<std::string> ProjectFileHost::saveDialog(const SaveDialogRequest &) {
+    return std::nullopt;
+}
+
+std::optional<std::string> ProjectFileHost::openDialog(const SaveDialogRequest &) {
+    return std::nullopt;
+}
+
+int ProjectFileHost::askYesNoCancel(const std::string &, const std::string &) {
+    return 2;
+}
+
+void ProjectFileHost::activate(bool, bool) {}
+
+std::string ProjectFileHost::notesStep(const std::string &targetPath) {
+    std::string destination = NotesFilePathFor(targetPath, "rtf");
+    SaveNotesFile(project().NotesTempFile, destination, "Anteckningsfil", "rtf", *this,
+                  popt().GetAdress().Project().Dir);
+    return destination;
+}
+
+std::optional<std::string> ProjectFileHost::openClimateFile() {
+    return std::nullopt;
+}
+
+} // namespace qel
