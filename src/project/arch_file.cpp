@@ -758,7 +758,7 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
     for (const std::string &notice : doc->objects->ArchFile.Notices)
         host.message(notice, {});
     CommitProject(*doc);
-    ClimateGlobals &c = climate();
+    ClimateGlobals &c = host.climate();
     if (c.ProjectClimate && c.ProjectClimate->SiteNr != c.ChosenSiteNr) {
         try {
             ReadProjectClimate(c.ChosenSiteNr);

@@ -5,6 +5,7 @@
 #include "platform/binary_io.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "project/settings_access.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
@@ -49,7 +50,7 @@ namespace {
 
 SaveDialogRequest batchDialog(int titleText) {
     SaveDialogRequest r;
-    r.initDir = popt().GetAdress().Project().Dir;
+    r.initDir = projectFileHost().settings().GetAdress().Project().Dir;
     r.fileName = "*.qes";
     r.filter = "QEL " + languageText(7489) + " (*.qes)|*.qes|" + languageText(7490) + " (*.*)|*.*";
     r.defaultExt = "qes";
@@ -86,7 +87,7 @@ void SaveBatchFile() {
     const std::optional<std::string> chosen = projectFileHost().saveDialog(batchDialog(7487));
     if (!chosen || chosen->empty())
         return;
-    KeyValueFile file = KeyValueFile::forWriting(popt().SDECIMAL.empty() ? "." : popt().SDECIMAL);
+    KeyValueFile file = KeyValueFile::forWriting(machineDecimalSign());
     ReadWriteBatchFileKeys(file, kWrite, project());
     const plat::WriteResult written = file.saveTo(*chosen);
     if (!written)

@@ -36,7 +36,7 @@ void reportFailure() {
 void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
     ProjectGlobals &g = projectGlobals();
     const bool generic = kind == Kind::Generic;
-    std::int16_t &U = USERDAY_I();
+    std::int16_t &U = projectFileHost().userDay();
     if (U != 1 && U != 2)
         U = 1;
 
@@ -184,7 +184,7 @@ void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
         p.Lv_diff_area(I) = 0;
     for (int I = 1; I <= 5; ++I)
         p.Ps_Typename(I) = g.DefaultRoomTypeNames[static_cast<size_t>(I - 1)];
-    climate().SolarLoadOn = vb::vbTrue;
+    projectFileHost().climate().SolarLoadOn = vb::vbTrue;
     p.Qe_Fantal(D) = 2.5f;
     p.Qe_Totalyta = 600;
     p.Qe_VOLYM = 1620;
@@ -239,7 +239,7 @@ void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.Qe_ForcedNightCool_ON(D) = 100;
     p.Qe_ForcedNightCool_OFF(D) = 17;
     for (int i : {0, 2, 3, 4, 5})
-        popt().Partdesk(i) = vb::vbTrue;
+        projectFileHost().settings().Partdesk(i) = vb::vbTrue;
     p.Bl_FreeCool(D) = 0;
     p.Qe_FreeCoolTemp(D) = 10;
     p.OldFormatRoomTypeWord = 0;
@@ -251,7 +251,7 @@ void buildBeforeClimate(Kind kind, Project &p, ProjectObjects &o) {
 // Steps 12 to 28: everything after the climate.
 void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     const bool generic = kind == Kind::Generic;
-    const int D = USERDAY_I();
+    const int D = projectFileHost().userDay();
     // 12. after the climate
     p.Qe_NightOnlyLowFlow(D) = 0;
     switch (kind) {
@@ -297,7 +297,7 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.Bl_DetaljFan(D) = DetailFanChoice{};
     p.Bl_ACnight(D) = 1;
     // 15. schedules
-    ShemaGrupp &gs = popt().GS();
+    ShemaGrupp &gs = projectFileHost().settings().GS();
     for (int k = ShemaGrupp::kFirstKind; k <= ShemaGrupp::kLastKind; ++k)
         for (int s = 1; s <= 2; ++s)
             for (int r = 0; r <= kLastRoomType; ++r)
@@ -357,7 +357,7 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     for (auto *a : {&p.DimEffValues, &p.DimEffValues2, &p.DimEffValues3, &p.DimEffValues4, &p.DimEffValues5})
         a->fill(0);
     // 18. the climate of the site the project climate now holds
-    ClimateGlobals &c = climate();
+    ClimateGlobals &c = projectFileHost().climate();
     if (c.ProjectClimate)
         ReadProjectClimate(c.ProjectClimate->SiteNr);
     // 19. batch zones
@@ -430,7 +430,7 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
     p.ProjectStamp = ProgramStamp();
     // 26. flow texts
     for (int i = 0; i <= 12; ++i)
-        p.Qe_FlowExcSort(D, i) = vb::CInt(vb::Val(popt().SortIndexExc(i)));
+        p.Qe_FlowExcSort(D, i) = vb::CInt(vb::Val(projectFileHost().settings().SortIndexExc(i)));
     p.Qe_FlowExcData(D, 0) = p.Qe_FlowExcData(D, 1) = FormatAirFlowValue(p.Qe_SupplyAirFlow_Max(D), 2);
     p.Qe_FlowExcData(D, 2) = FormatAirFlowValue(p.Qe_MinFlow(D, 0), 2);
     p.Qe_FlowExcData(D, 3) = p.Qe_FlowExcData(D, 5) = FormatAirFlowValue(p.Qe_HygienFlow(D, 1), 2);
@@ -463,8 +463,8 @@ void build(Kind kind) {
         reportFailure();
         return;
     }
-    ClimateGlobals &c = climate();
-    c.ChosenSiteNr = upper(popt().DefinedLanguage()) == "EESTI" ? 337418 : 37405;
+    ClimateGlobals &c = projectFileHost().climate();
+    c.ChosenSiteNr = upper(projectFileHost().settings().DefinedLanguage()) == "EESTI" ? 337418 : 37405;
     bool retried = false;
     for (;;) {
         try {
@@ -505,7 +505,7 @@ void BuildDefaultProject3() {
 
 std::int16_t CopyWeekdayToHoliday() {
     Project &p = project();
-    USERDAY_I() = 2;
+    projectFileHost().userDay() = 2;
     CopyWeekdayInputs(p, 2);
     // A new project's holiday also takes the allowed temperature band and the loads of the two design
     // days (year parts -1 and 0).
@@ -528,11 +528,11 @@ void NewProject(std::int16_t kind) {
     ProjectObjects &o = projectObjects();
     // The templates write the current day type, which the copy below then spreads to the holiday: start
     // from the weekday, whatever day type the last project left.
-    USERDAY_I() = 1;
+    projectFileHost().userDay() = 1;
     const float sveby[] = {0.4f, 1, 2, 98, 99, 99.6f, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
     for (int i = 0; i <= 17; ++i)
         p.SvebyViewSettings(i) = sveby[i];
-    climate().SvebySiteNr = 0;
+    projectFileHost().climate().SvebySiteNr = 0;
     p.HotWaterDistOption = 0;
     const float month[] = {1.2f, 1.3f, 1.2f, 1.3f, 1.1f, 0.9f, 0.8f,
                            0.6f, 0.7f, 0.8f, 1.0f, 1.1f, 1.2f, 1.3f};
@@ -581,7 +581,7 @@ void NewProject(std::int16_t kind) {
     const float curve[] = {1, -20, 18, 6, 24};
     for (int i = 0; i <= 4; ++i)
         p.HeatExchEfficiencyCurve(i) = curve[i];
-    const int d = USERDAY_I() == 2 ? 2 : 1;
+    const int d = projectFileHost().userDay() == 2 ? 2 : 1;
     p.SfpFlowData2(d) = SfpFlowDataDefault2;
     p.SfpFlowData3(d) = SfpFlowDataDefault3;
     p.SfpFlowData1(d) = SfpFlowDataDefault1;

@@ -69,7 +69,7 @@ void sfpBySystem(Project &p, int d) {
 } // namespace
 
 void DesignBuildingHost::setSortIndexExc(int field, const std::string &text) {
-    popt().setSortIndexExc(field, text);
+    projectFileHost().settings().setSortIndexExc(field, text);
 }
 
 double DesignBuildingHost::changeStampNow() {
@@ -351,7 +351,7 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
                 p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
                 p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
             }
-            host.setSortIndexExc(2, popt().SortIndexExc(1));
+            host.setSortIndexExc(2, projectFileHost().settings().SortIndexExc(1));
             break;
         }
         if (p.Qe_SupplyAirFlow_Max(f) < 0.01f)
@@ -372,11 +372,12 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
 
 void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host) {
     Project &p = project();
-    std::int16_t &U = USERDAY_I();
+    ProjectFileHost &files = projectFileHost();
+    std::int16_t &U = files.userDay();
     {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         (void)ReadStringField(in);
-        ReadDesignBuildingBody(in, p, popt().GS(), U, host);
+        ReadDesignBuildingBody(in, p, files.settings().GS(), U, host);
     }
     for (U = 1; U <= 2; ++U) {
         const int d = U;

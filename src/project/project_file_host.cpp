@@ -5,7 +5,6 @@
 #include "project/notes_file.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 
 #include <stdexcept>
 
@@ -57,7 +56,7 @@ void ProjectFileHost::activate(bool, bool) {}
 std::string ProjectFileHost::notesStep(const std::string &targetPath) {
     std::string destination = NotesFilePathFor(targetPath, "rtf");
     SaveNotesFile(project().NotesTempFile, destination, "Anteckningsfil", "rtf", *this,
-                  popt().GetAdress().Project().Dir);
+                  settings().GetAdress().Project().Dir);
     return destination;
 }
 

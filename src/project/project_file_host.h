@@ -11,6 +11,8 @@
 namespace qel {
 
 class Project;
+class ProgramSettings;
+struct ClimateGlobals;
 
 // A save or open dialog's request.
 struct SaveDialogRequest {
@@ -64,6 +66,12 @@ public:
     virtual std::string notesStep(const std::string &targetPath);
     // The climate-file dialog of the built-in projects: the chosen file, or nothing when cancelled.
     virtual std::optional<std::string> openClimateFile();
+
+    // ---- What the project files share with other areas; start-up answers with the running program's.
+    virtual ProgramSettings &settings();
+    virtual ClimateGlobals &climate();
+    // The weekday type in use (1 or 2).
+    virtual std::int16_t &userDay();
 };
 
 } // namespace qel

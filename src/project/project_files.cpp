@@ -57,7 +57,8 @@ void ReadProjectClimate(std::int32_t siteNr) {
 
 ProjectOutside CaptureOutside() {
     ProjectOutside x;
-    ClimateGlobals &c = climate();
+    ProjectFileHost &host = projectFileHost();
+    ClimateGlobals &c = host.climate();
     x.ChosenSiteNr = c.ChosenSiteNr;
     x.SvebySiteNr = c.SvebySiteNr;
     x.SvebySiteName = c.SvebySiteName;
@@ -67,24 +68,25 @@ ProjectOutside CaptureOutside() {
         x.ClimateSiteNr = c.ProjectClimate->SiteNr;
         x.ClimateName = c.ProjectClimate->Name;
     }
-    ProgramSettings &s = popt();
+    ProgramSettings &s = host.settings();
     for (int i = 0; i <= 5; ++i)
         x.Partdesk[static_cast<size_t>(i)] = s.Partdesk(i);
     x.StaplesPropNrOfCol = s.StaplesPropNrOfCol;
     x.SDECIMAL = s.SDECIMAL.empty() ? "." : s.SDECIMAL;
     x.FileVersion = s.FileVersion;
-    x.USERDAY_I = USERDAY_I() == 2 ? 2 : 1;
+    x.USERDAY_I = host.userDay() == 2 ? 2 : 1;
     return x;
 }
 
 void ApplyOutside(const ProjectOutside &x) {
-    ClimateGlobals &c = climate();
+    ProjectFileHost &host = projectFileHost();
+    ClimateGlobals &c = host.climate();
     c.ChosenSiteNr = x.ChosenSiteNr;
     c.SvebySiteNr = x.SvebySiteNr;
     c.SvebySiteName = x.SvebySiteName;
     c.SolarLoadOn = x.SolarLoadOn;
     c.BbrVersion = x.BbrVersion;
-    ProgramSettings &s = popt();
+    ProgramSettings &s = host.settings();
     for (int i = 0; i <= 5; ++i)
         s.Partdesk(i) = x.Partdesk[static_cast<size_t>(i)];
     s.StaplesPropNrOfCol = x.StaplesPropNrOfCol;
@@ -94,7 +96,7 @@ void ApplyOutside(const ProjectOutside &x) {
 }
 
 ProjectParts OpenProjectParts(ProjectOutside &x) {
-    ProgramSettings &s = popt();
+    ProgramSettings &s = projectFileHost().settings();
     return {project(), projectObjects(), s.GS(), heat::HeatSupply(), x};
 }
 
@@ -103,7 +105,7 @@ void CommitProject(ProjectDocument &doc) {
     open.model = std::move(doc.model);
     doc.model = std::make_unique<Project>();
     *open.objects = *doc.objects;
-    popt().setGS(doc.GS);
+    projectFileHost().settings().setGS(doc.GS);
     heat::HeatSupply().CopyOf(*doc.HeatSupply);
     ApplyOutside(doc.outside);
 }
@@ -130,7 +132,7 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     ProjectFileHost &host = projectFileHost();
     g.StoredRunColumn = -1;
     g.ProjectReadFailed = 0;
-    ClimateGlobals &c = climate();
+    ClimateGlobals &c = host.climate();
     const std::int16_t svebyBefore = c.SvebySiteNr;
     if (c.ProjectClimate)
         c.ProjectClimate->NrOfRead = 1;
@@ -287,7 +289,7 @@ bool SaveProjectFile() {
         g.ProjectReadFailed = vb::vbTrue;
         return false;
     }
-    popt().FileVersion = kProjectFileVersion;
+    projectFileHost().settings().FileVersion = kProjectFileVersion;
     g.ProjectFileVersion = kProjectFileVersion;
     g.ProjectReadFailed = 0;
     return true;

@@ -6,7 +6,7 @@
 //
 //     Project &p = project();
 //     p.Qe_Wall(0, 0) = 195;            // m², south facade
-//     p.Lv_Load(USERDAY_I(), 1, 1, 1, I) = 3;
+//     p.Lv_Load(day, 1, 1, 1, I) = 3;      // day: 1 weekday, 2 holiday
 //
 // Widths: Integer int16_t, Long int32_t, Single float, Double double; a switch is an int16_t holding 0 or
 // -1 (True), read as on when not 0. Arrays keep their declared bounds (BoundedArray); per-day-type arrays

@@ -1,12 +1,13 @@
 #include "project/settings_access.h"
 
+#include "project/project_file_host.h"
+#include "project/project_files.h"
 #include "settings/program_settings.h"
-#include "settings/settings_globals.h"
 
 namespace qel {
 
 std::string machineDecimalSign() {
-    const std::string &s = popt().SDECIMAL;
+    const std::string &s = projectFileHost().settings().SDECIMAL;
     return s.empty() ? "." : s;
 }
 

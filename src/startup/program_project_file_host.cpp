@@ -1,12 +1,28 @@
 #include "startup/program_project_file_host.h"
 
+#include "climate/climate_globals.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 
 namespace qel {
 
 void ProgramProjectFileHost::message(const std::string &text, const std::string &title) {
     currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+}
+
+// Every project-file host, a test's too, shares the running program's settings, climate and weekday type.
+ProgramSettings &ProjectFileHost::settings() {
+    return qel::popt();
+}
+
+ClimateGlobals &ProjectFileHost::climate() {
+    return qel::climate();
+}
+
+std::int16_t &ProjectFileHost::userDay() {
+    return qel::USERDAY_I();
 }
 
 } // namespace qel
