@@ -10,7 +10,7 @@
 
 namespace qel::heat {
 
-// heat_settings_texts.cpp: kept apart so this file needs no settings header.
+// Start-up's: the texts of the program's settings object.
 const HeatTextSource &settingsTextSource();
 
 const HeatTextSource &heatTexts() {

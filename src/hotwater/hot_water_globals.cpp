@@ -1,6 +1,6 @@
 #include "hotwater/hot_water_globals.h"
 
-#include "climate/climate_globals.h"
+#include "climate/climate_tables.h"
 #include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_climate.h"
@@ -13,7 +13,7 @@ const HotWaterClimateTables &hotWaterClimate() {
     HotWaterGlobals &g = hotWaterGlobals();
     if (!g.climateFromRun) {
         // Level 1 of the climate's hour table is the outdoor air itself.
-        const ClimateTables &c = climate();
+        const ClimateTables &c = g.host->climateTables();
         PerTempClass<float> day{}, night{};
         for (int k = kHotWaterClassMin; k <= kHotWaterClassMax; ++k) {
             day[k] = c.TempLevelHours[1][1][k];

@@ -1,8 +1,11 @@
 #pragma once
 // What the hot-water dialogs ask of the rest of the program when they are accepted: one calculation run,
 // and the weekday-to-holiday copies of the project's per-day-type arrays and of its schedules when the
-// weekday/holiday split comes on. Start-up gives the program's; a test gives its own.
+// weekday/holiday split comes on, and the climate whose hours the tap-water tables start from. Start-up
+// gives the program's; a test gives its own.
 namespace qel {
+
+struct ClimateTables;
 
 namespace heat {
 class Primärenergi;
@@ -19,6 +22,8 @@ public:
     virtual void CopyHotWaterArrays() = 0;
     // The weekday schedules become the holiday ones.
     virtual void CopyHotWaterSchedule() = 0;
+    // The project climate; start-up answers with the running program's, for every host.
+    virtual const ClimateTables &climateTables() const;
 };
 
 } // namespace qel

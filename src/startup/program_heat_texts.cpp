@@ -1,4 +1,4 @@
-// The heat supply's texts from the settings object: its language table and its CurrencyName.
+// The heat supply's texts from the program's settings object: its language table and its CurrencyName.
 #include "common/program_services.h"
 #include "heatsupply/heat_services.h"
 #include "settings/language.h"
