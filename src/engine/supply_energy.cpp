@@ -205,6 +205,23 @@ void reportFailure(DiagnosticSink &sink, const char *step, const vb::RuntimeErro
     sink.report({Severity::Warning, step, {{kRunErrorText, {}}, {0, e.what()}}});
 }
 
+// The opening of the cooling side, the same in the monthly step and the year's balance: building cooling
+// from the coil, the effective cooling factor, the supply-air heating and the chillers. Gives the flags.
+CoolingFlags coolingSideStart(ResultatClass &R, const Project &p, const SupplyEnergyInputs &in,
+                              SupplyEnergyState &state) {
+    setPartsOf(R.BuildingCool(), R.CoolCh(), -1.0f);
+    const CoolingFlags f = CoolingFlagsOf(p);
+    state.EffectiveCoolFactor = EffectiveCoolFactorOf(p, in.ChillerElByDayType, state.EffectiveCoolFactor);
+    const float F = state.EffectiveCoolFactor;
+    if (f.NoSupplyAir)
+        clear(R.HeatBatt());
+    else
+        CombineComponentParts(R.HeatBatt());
+    setMachineCooling(R.CoolMach(), f.NoCooling, f, F, R.CoolMachEl(), R.CoolMachDi());
+    setMachineCooling(R.CoolMachWater(), f.NoWaterCooling, f, F, R.CoolMachWaterEl(), R.CoolMachWaterDi());
+    return f;
+}
+
 void supplyEnergy(ResultStore &store, int dayType, int month, const SupplyEnergyInputs &in,
                   SupplyEnergyState &state) {
     if (dayType < 0 || dayType > 2 || month < 0 || month > 12)
@@ -261,16 +278,7 @@ void supplyEnergy(ResultStore &store, int dayType, int month, const SupplyEnergy
     renew(R.HeatRad());
 
     // Cooling side.
-    setPartsOf(R.BuildingCool(), R.CoolCh(), -1.0f);
-    const CoolingFlags f = CoolingFlagsOf(p);
-    state.EffectiveCoolFactor = EffectiveCoolFactorOf(p, in.ChillerElByDayType, state.EffectiveCoolFactor);
-    const float F = state.EffectiveCoolFactor;
-    if (f.NoSupplyAir)
-        clear(R.HeatBatt());
-    else
-        CombineComponentParts(R.HeatBatt());
-    setMachineCooling(R.CoolMach(), f.NoCooling, f, F, R.CoolMachEl(), R.CoolMachDi());
-    setMachineCooling(R.CoolMachWater(), f.NoWaterCooling, f, F, R.CoolMachWaterEl(), R.CoolMachWaterDi());
+    const CoolingFlags f = coolingSideStart(R, p, in, state);
     if (f.NoCooling) {
         for (FysikalClass *x :
              {&R.CoolMach(), &R.CoolBatt(), &R.CoolNeed(), &R.CoolHX(), &R.CoolCh(), &R.CoolTotal()})
@@ -376,16 +384,7 @@ void supplyEnergyBalance(ResultatClass &R, const SupplyEnergyInputs &in, const S
     setTotalHeat(R, p, hwDay, hwNight);
     renew(R.HeatRad());
 
-    setPartsOf(R.BuildingCool(), R.CoolCh(), -1.0f);
-    const CoolingFlags f = CoolingFlagsOf(p);
-    state.EffectiveCoolFactor = EffectiveCoolFactorOf(p, in.ChillerElByDayType, state.EffectiveCoolFactor);
-    const float F = state.EffectiveCoolFactor;
-    if (f.NoSupplyAir)
-        clear(R.HeatBatt());
-    else
-        CombineComponentParts(R.HeatBatt());
-    setMachineCooling(R.CoolMach(), f.NoCooling, f, F, R.CoolMachEl(), R.CoolMachDi());
-    setMachineCooling(R.CoolMachWater(), f.NoWaterCooling, f, F, R.CoolMachWaterEl(), R.CoolMachWaterDi());
+    const CoolingFlags f = coolingSideStart(R, p, in, state);
     for (FysikalClass *x : {&R.CoolMach(), &R.CoolBatt(), &R.CoolNeed(), &R.CoolHX(), &R.CoolCh()}) {
         if (f.NoCooling)
             clear(*x);
