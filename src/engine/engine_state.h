@@ -9,6 +9,7 @@
 #include "engine/building_heat_balance.h"
 #include "engine/cav_system.h"
 #include "engine/class_loss_factor.h"
+#include "engine/class_tables.h"
 #include "engine/climate_step.h"
 #include "engine/coil_tables.h"
 #include "engine/day_type_tables.h"
@@ -59,12 +60,40 @@ struct EngineState {
     HeatBalanceState heatBalance;
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
+    FlowClassTables tables;
 
-    // The other steps' per-class tables that every pass resets; each member points into this state.
+    // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;
 
     // The messages of the run in progress.
     DiagnosticSink diagnostics;
+
+    EngineState() { wireClassTables(); }
+    // The targets point into this object: a copy would reset another state's tables.
+    EngineState(const EngineState &) = delete;
+    EngineState &operator=(const EngineState &) = delete;
+
+private:
+    void wireClassTables() {
+        ClassTableTargets &t = classTables;
+        t.ReturnTemp_Room = &roomTemps.ReturnTemp_Room;
+        t.InAirTemp_Room = &tables.InAirTemp_Room;
+        t.IndoorTempFreq = &roomTemps.IndoorTempFreq;
+        t.Lv_BalansTemp = &roomTemps.Lv_BalansTemp;
+        t.SolarTempRise = &roomTemps.SolarTempRise;
+        t.BalanceTempAlt = &tables.BalanceTempAlt;
+        t.AirFlowByClass = &tables.AirFlowByClass;
+        t.InAirTemp_2 = &tables.InAirTemp_2;
+        t.AirStepTemp = &tables.AirStepTemp;
+        t.BalanceTempLast = &tables.BalanceTempLast;
+        t.ClassDayPartFlow = &tables.ClassDayPartFlow;
+        t.ClassDayPartHours = &tables.ClassDayPartHours;
+        t.SupplyAirModeTemp = &tables.SupplyAirModeTemp;
+        t.FlowRatioByClass = &tables.FlowRatioByClass;
+        t.LossFactorByClass = &lossFactor.LossFactorByClass;
+        t.AirFlowCaseByClass = &tables.AirFlowCaseByClass;
+        t.NightCoolLowestTemp = &tables.NightCoolLowestTemp;
+    }
 };
 
 } // namespace qel

@@ -103,8 +103,9 @@ void ResetClassTables(std::int16_t d, ClassTableTargets &t, DiagramLevelState &l
     setColumns(t.InAirTemp_Room, d, 1, 2, 16.0f);
     setColumns(t.IndoorTempFreq, d, -2, 2, 0.0f);
     for (DayTypeDayPartTable<float> *zero : {t.Lv_BalansTemp, t.SolarTempRise, t.BalanceTempAlt,
-                                             t.AirFlowByClass, t.InAirTemp_2, t.CoolCoilInTemp})
+                                             t.AirFlowByClass, t.CoolCoilInTemp})
         setColumns(zero, d, 1, 2, 0.0f);
+    setColumns(t.InAirTemp_2, d, 1, 2, 0.0f);
     setColumns(t.AirStepTemp, d, 1, 2, 20.0f);
     for (DayPartClassTable<float> *zero : {t.BalanceTempLast, t.ClassDayPartFlow, t.SupplyAirModeTemp,
                                            t.FlowRatioByClass, t.LossFactorByClass})

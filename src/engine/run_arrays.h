@@ -56,7 +56,7 @@ struct ClassTableTargets {
     DayTypeDayPartTable<float> *SolarTempRise = nullptr;   // 0
     DayTypeDayPartTable<float> *BalanceTempAlt = nullptr;  // 0
     DayTypeDayPartTable<float> *AirFlowByClass = nullptr;  // 0
-    DayTypeDayPartTable<float> *InAirTemp_2 = nullptr;     // 0
+    DayTypeColumnTable<float> *InAirTemp_2 = nullptr;      // columns 1, 2: 0
     DayTypeDayPartTable<float> *AirStepTemp = nullptr;     // 20 °C
     DayTypeDayPartTable<float> *CoolCoilInTemp = nullptr;  // 0
     DayPartClassTable<float> *BalanceTempLast = nullptr;   // 0
