@@ -24,6 +24,7 @@
 #include "engine/run_driver_state.h"
 #include "engine/solar_day_shares.h"
 #include "engine/solar_gains.h"
+#include "engine/standard_run_steps.h"
 #include "engine/supply_air_temp.h"
 #include "engine/supply_energy.h"
 #include "engine/temp_course.h"
@@ -61,6 +62,7 @@ struct EngineState {
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
+    StandardRunState wiring;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;
