@@ -8,12 +8,16 @@
 #include "common/number_format.h"
 #include "construction/um_class.h"
 #include "engine/run_driver.h"
+#include "engine/standard_run_steps.h"
+#include "loads/shema_grupp.h"
 #include "platform/binary_io.h"
 #include "platform/vb.h"
 #include "project/default_projects.h"
 #include "project/project_model.h"
+#include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "shading/sol_last_data.h"
+#include "support/scripted_prompt.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +33,24 @@
 
 namespace qeltest {
 
-// The built-in project of a kind, as File, New builds it: the holiday a copy of the weekday. The climate
-// is the caller's: the project's climate reading is answered with nothing. Built in a program state of its
-// own (in project_variations.cpp).
-qel::Project defaultProject(qel::DefaultProjectKind kind);
+// The built-in project of a kind as File, New builds it (the holiday a copy of the weekday), with the
+// schedule group and the hot-water object it leaves. The climate is the caller's: the project's climate
+// reading is answered with nothing. Built in a program state of its own (in project_variations.cpp).
+struct DefaultParts {
+    std::unique_ptr<qel::Project> project;
+    std::shared_ptr<qel::ShemaGrupp> schedules;
+    std::shared_ptr<qel::HotWater_Class> hotWater;
+};
+void buildDefaultProject(qel::DefaultProjectKind kind, std::unique_ptr<qel::Project> &project,
+                         std::shared_ptr<qel::ShemaGrupp> &schedules,
+                         std::shared_ptr<qel::HotWater_Class> &hotWater);
+inline DefaultParts defaultProject(qel::DefaultProjectKind kind) {
+    DefaultParts parts;
+    buildDefaultProject(kind, parts.project, parts.schedules, parts.hotWater);
+    return parts;
+}
+// A run's own copy of a hot-water object (the run may change what it is given).
+std::shared_ptr<qel::HotWater_Class> copyOf(const qel::HotWater_Class &hotWater);
 
 inline const std::array<qel::DefaultProjectKind, 4> &defaultKinds() {
     static const std::array<qel::DefaultProjectKind, 4> kinds{
@@ -54,19 +72,51 @@ inline const char *kindName(qel::DefaultProjectKind kind) {
     }
 }
 
-// The four built-in projects, built once.
-inline const qel::Project &cachedDefaultProject(qel::DefaultProjectKind kind) {
-    static const std::array<std::unique_ptr<qel::Project>, 4> built = [] {
-        std::array<std::unique_ptr<qel::Project>, 4> a;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            a[i] = std::make_unique<qel::Project>(defaultProject(defaultKinds()[i]));
+// A climate file of the build with its statistics, and its latitude.
+struct LoadedClimate {
+    std::unique_ptr<qel::ClimateTables> tables = std::make_unique<qel::ClimateTables>();
+    float latitude = 0;
+};
+
+inline LoadedClimate loadClimate(const std::string &name = "37405 Synthetic default.clm") {
+    namespace fs = std::filesystem;
+    const fs::path clm = fs::read_symlink("/proc/self/exe").parent_path() / "data" / "Climate" / name;
+    LoadedClimate c;
+    plat::BinaryReader file = plat::BinaryReader::fromFile(clm);
+    c.latitude = qel::readClimateHeader(file).Latitude;
+    int stage = 0;
+    qel::readClimateBody(file, *c.tables, stage);
+    fs::path sta = clm;
+    sta.replace_extension(".sta");
+    qel::ReadStatisticsFile(sta.string(), *c.tables);
+    return c;
+}
+
+// The default climate, read once; runs only read it.
+inline const LoadedClimate &defaultClimate() {
+    static const LoadedClimate c = loadClimate();
+    return c;
+}
+
+// The four built-in projects, built once; runs only read them.
+inline const DefaultParts &cachedDefault(qel::DefaultProjectKind kind) {
+    static const std::array<DefaultParts, 4> built = [] {
+        std::array<DefaultParts, 4> a;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            a[i] = defaultProject(defaultKinds()[i]);
+            a[i].project->ClimateFileFlag = defaultClimate().tables->ClimateFileFlag;
+        }
         return a;
     }();
-    return *built[static_cast<std::size_t>(kind) % 4];
+    return built[static_cast<std::size_t>(kind) % 4];
+}
+inline const qel::Project &cachedDefaultProject(qel::DefaultProjectKind kind) {
+    return *cachedDefault(kind).project;
 }
 
 // A varied project and what was drawn, for the failure message.
 struct VariedProject {
+    qel::DefaultProjectKind kind = qel::DefaultProjectKind::Generic;
     std::unique_ptr<qel::Project> project;
     std::uint32_t seed = 0;
     std::string drawn;
@@ -97,7 +147,7 @@ inline VariedProject variedProject(std::uint32_t seed) {
     auto significant2 = [](float v) { return static_cast<float>(qel::RoundSignificant(v, 2)); };
 
     const auto kind = defaultKinds()[static_cast<std::size_t>(pick(0, 3))];
-    VariedProject out{std::make_unique<qel::Project>(cachedDefaultProject(kind)), seed, {}};
+    VariedProject out{kind, std::make_unique<qel::Project>(cachedDefaultProject(kind)), seed, {}};
     qel::Project &p = *out.project;
     std::ostringstream drawn;
     drawn << "seed " << seed << " " << kindName(kind);
@@ -246,9 +296,9 @@ inline void makeBareEnvelope(qel::Project &p, float dayMin, float nightMin) {
     p.WinOpenMode = 0;
 }
 
-// The steps a whole run calls. The driver's own steps run with none given.
+// The steps a whole run calls.
 inline const qel::RunSteps *wiredSteps() {
-    return nullptr;
+    return &qel::standardRunSteps();
 }
 
 // An outcome as a line for a failure message: status, the failed step and every message's text numbers.
@@ -269,32 +319,6 @@ inline std::string describe(const qel::RunOutcome &out) {
     return s.str();
 }
 
-// A climate file of the build with its statistics, and its latitude.
-struct LoadedClimate {
-    std::unique_ptr<qel::ClimateTables> tables = std::make_unique<qel::ClimateTables>();
-    float latitude = 0;
-};
-
-inline LoadedClimate loadClimate(const std::string &name = "37405 Synthetic default.clm") {
-    namespace fs = std::filesystem;
-    const fs::path clm = fs::read_symlink("/proc/self/exe").parent_path() / "data" / "Climate" / name;
-    LoadedClimate c;
-    plat::BinaryReader file = plat::BinaryReader::fromFile(clm);
-    c.latitude = qel::readClimateHeader(file).Latitude;
-    int stage = 0;
-    qel::readClimateBody(file, *c.tables, stage);
-    fs::path sta = clm;
-    sta.replace_extension(".sta");
-    qel::ReadStatisticsFile(sta.string(), *c.tables);
-    return c;
-}
-
-// The default climate, read once; runs only read it.
-inline const LoadedClimate &defaultClimate() {
-    static const LoadedClimate c = loadClimate();
-    return c;
-}
-
 struct NumberedTexts : qel::UserTexts {
     std::string Strings(std::int16_t n) const override { return "<" + std::to_string(n) + ">"; }
 };
@@ -307,10 +331,12 @@ public:
 };
 
 // Everything one run of one project reads and keeps, on its own: two of them share nothing but the
-// climate they read.
+// climate they read. The schedule group and the hot-water object are those of the built-in project of the
+// kind.
 struct ProjectRun {
-    explicit ProjectRun(const qel::Project &p, const qel::RunSteps *steps = nullptr)
-        : project(std::make_unique<qel::Project>(p)) {
+    ProjectRun(const qel::Project &p, qel::DefaultProjectKind kind, const qel::RunSteps *steps = wiredSteps())
+        : project(std::make_unique<qel::Project>(p)), schedules(cachedDefault(kind).schedules),
+          hotWater(copyOf(*cachedDefault(kind).hotWater)) {
         qel::SolLastDayShareTable dayShares;
         qel::FillSolLastTable(dayShares, solLast);
         for (int k = 1; k <= 2; ++k)
@@ -318,29 +344,41 @@ struct ProjectRun {
                 for (int s = 1; s <= 2; ++s)
                     for (int c = 0; c <= 3; ++c)
                         for (int col = 0; col <= 9; ++col)
-                            shareTable(k, d, s, c, col) = d == 0 ? 0 : dayShares.at(k, d, s, c, col);
+                            shareTable(k, d, s, c, col) = dayShares.at(k, d, s, c, col);
+        prompt.okBoxesAnswerThemselves();
         options.steps = steps;
     }
+    explicit ProjectRun(qel::DefaultProjectKind kind, const qel::RunSteps *steps = wiredSteps())
+        : ProjectRun(cachedDefaultProject(kind), kind, steps) {}
+    explicit ProjectRun(const VariedProject &v, const qel::RunSteps *steps = wiredSteps())
+        : ProjectRun(*v.project, v.kind, steps) {}
 
     qel::RunInputs inputs() {
         qel::RunInputs in{.project = *project,
                           .climate = *defaultClimate().tables,
                           .SolLastArray = solLast,
                           .SolarDayShareTable = shareTable,
-                          .UmData = um};
-        in.Resultat = &resultat;
+                          .UmData = um,
+                          .HotWaterData = hotWater.get(),
+                          .Resultat = &store.Resultat()};
         in.Latitude = defaultClimate().latitude;
         in.SolarLoadOn = solarLoadOn;
+        in.Schedules = schedules.get();
+        in.Results = &store;
         return in;
     }
     qel::RunOutcome run() { return qel::RunCalculation(inputs(), *state, options); }
+    qel::ResultatClass &resultat() { return store.Resultat(); }
 
     std::unique_ptr<qel::Project> project;
+    std::shared_ptr<const qel::ShemaGrupp> schedules;
+    std::shared_ptr<qel::HotWater_Class> hotWater;
     qel::SolLastStorageTable solLast{};
     qel::SolarDayShareTableArray shareTable{};
     qel::UmClass um;
     NumberedTexts texts;
-    qel::ResultatClass resultat{texts};
+    ScriptedPrompt prompt;
+    qel::ResultStore store{texts, prompt};
     std::int16_t solarLoadOn = vb::vbTrue;
     std::unique_ptr<qel::EngineState> state = std::make_unique<qel::EngineState>();
     FixedClock clock;

@@ -13,6 +13,9 @@ namespace {
 
 using qel::RunStatus;
 
+// The driver's own steps; the standard steps once the air side runs in every pass.
+const qel::RunSteps *const kDriverSteps = nullptr;
+
 // The first quantity of the result set that is not a finite number, or "" when all are.
 std::string firstNonFinite(qel::ResultatClass &r) {
     std::string found;
@@ -44,14 +47,18 @@ void expectSoundEnd(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
         EXPECT_FALSE(run.state->driver.LastRunEnd.has_value());
         return;
     }
-    EXPECT_EQ(firstNonFinite(run.resultat), "");
+    EXPECT_EQ(firstNonFinite(run.resultat()), "");
+    for (int d = 0; d <= 2; ++d)
+        for (int m = 0; m <= 12; ++m)
+            if (const qel::ResultatRef &month = run.store.ResultatByMonthSlot(d, m))
+                EXPECT_EQ(firstNonFinite(*month), "") << "day type " << d << " month " << m;
     EXPECT_TRUE(run.state->driver.LastRunEnd.has_value());
 }
 
 TEST(WholeRuns, EveryBuiltInProjectCompletesWithFiniteResults) {
     for (const auto kind : qeltest::defaultKinds()) {
         SCOPED_TRACE(qeltest::kindName(kind));
-        qeltest::ProjectRun run(qeltest::cachedDefaultProject(kind), qeltest::wiredSteps());
+        qeltest::ProjectRun run(kind, kDriverSteps);
         const qel::RunOutcome out = run.run();
         EXPECT_NE(out.status, RunStatus::Failed) << qeltest::describe(out);
         expectSoundEnd(run, out);
@@ -59,21 +66,18 @@ TEST(WholeRuns, EveryBuiltInProjectCompletesWithFiniteResults) {
 }
 
 TEST(WholeRuns, RandomlyVariedProjectsEndSoundly) {
-    int completed = 0;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         const qeltest::VariedProject v = qeltest::variedProject(seed);
         SCOPED_TRACE(v.drawn);
-        qeltest::ProjectRun run(*v.project, qeltest::wiredSteps());
+        qeltest::ProjectRun run(v, kDriverSteps);
         const qel::RunOutcome out = run.run();
         expectSoundEnd(run, out);
-        if (out.status != RunStatus::Failed)
-            ++completed;
+        // Valid projects are calculated: a failure among them is a fault to look at, not a stated reason
+        // to accept.
+        EXPECT_NE(out.status, RunStatus::Failed) << qeltest::describe(out);
         // What the user typed is left as it was.
         EXPECT_TRUE(*run.project == *v.project);
     }
-    // Valid projects are calculated; a failure among them is a fault to look at, not a stated reason to
-    // accept.
-    EXPECT_EQ(completed, 200);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ Footprint footprintOf(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
     f.status = out.status;
     f.messages = out.messages;
     qel::forEachCoveredKey([&](const qel::UnitKey &key) {
-        if (const qel::FysikalClass *q = run.resultat.stored(key)) {
+        if (const qel::FysikalClass *q = run.resultat().stored(key)) {
             add(f.bits, q->EneValues());
             add(f.bits, q->EffValues());
         }
@@ -54,8 +54,8 @@ Footprint footprintOf(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
     return f;
 }
 
-Footprint runAlone(const qel::Project &p) {
-    qeltest::ProjectRun run(p, qeltest::wiredSteps());
+Footprint runAlone(const qeltest::VariedProject &p) {
+    qeltest::ProjectRun run(p);
     const qel::RunOutcome out = run.run();
     return footprintOf(run, out);
 }
@@ -63,26 +63,27 @@ Footprint runAlone(const qel::Project &p) {
 TEST(TwoThreads, TwoProjectsAtOnceGiveWhatEachGivesAlone) {
     // Two built-in projects of different kinds, and two varied projects with other air systems.
     struct Case {
-        const qel::Project *a;
-        const qel::Project *b;
-        std::string name;
+        qeltest::VariedProject a;
+        qeltest::VariedProject b;
     };
-    const qeltest::VariedProject va = qeltest::variedProject(11);
-    const qeltest::VariedProject vb = qeltest::variedProject(12);
+    const auto builtIn = [](qel::DefaultProjectKind kind) {
+        return qeltest::VariedProject{kind,
+                                      std::make_unique<qel::Project>(qeltest::cachedDefaultProject(kind)), 0,
+                                      qeltest::kindName(kind)};
+    };
     const Case cases[] = {
-        {&qeltest::cachedDefaultProject(qel::DefaultProjectKind::Office),
-         &qeltest::cachedDefaultProject(qel::DefaultProjectKind::Dwelling), "office and dwelling"},
-        {va.project.get(), vb.project.get(), va.drawn + " and " + vb.drawn},
+        {builtIn(qel::DefaultProjectKind::Office), builtIn(qel::DefaultProjectKind::Dwelling)},
+        {qeltest::variedProject(11), qeltest::variedProject(12)},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const Footprint aloneA = runAlone(*c.a);
-        const Footprint aloneB = runAlone(*c.b);
+        SCOPED_TRACE(c.a.drawn + " and " + c.b.drawn);
+        const Footprint aloneA = runAlone(c.a);
+        const Footprint aloneB = runAlone(c.b);
         ASSERT_FALSE(aloneA == aloneB); // else the comparison below proves nothing
 
         // Both states are built before either thread starts; each thread only runs.
-        qeltest::ProjectRun runA(*c.a, qeltest::wiredSteps());
-        qeltest::ProjectRun runB(*c.b, qeltest::wiredSteps());
+        qeltest::ProjectRun runA(c.a);
+        qeltest::ProjectRun runB(c.b);
         qel::RunOutcome outA, outB;
         std::latch start(2);
         std::thread ta([&] {
