@@ -68,10 +68,10 @@ HeatUnitDiagram HeatUnitDiagramData(const HeatUnitDiagramInputs &in) {
         horizontalGrid(g, lo, hi);
         CurX = in.ClimateMinTempClass;
     }
+    if (!byDuration) // 0 °C
+        g.lines.push_back({0, 0, 0, static_cast<float>(top), kDiagramBlack, 0, 0});
     if (tMin > tMax)
         return g;
-    if (!byDuration)
-        g.lines.push_back({0, 0, 0, static_cast<float>(top), kDiagramBlack, 0, 0});
 
     // The previous y of each curve: (curve 1..3, unit) the stacked energies, (4, i) the temperatures,
     // (5, 1) their mean.

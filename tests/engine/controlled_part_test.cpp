@@ -274,3 +274,23 @@ TEST(ControlledPartHelpers, InterpolationAndSeasonalShade) {
     for (const auto &c : shades)
         EXPECT_NEAR(ShadeOf(0.2, 0.3, c.T), c.expected, 1e-12) << c.T;
 }
+
+// A run writes only the calculation's own members: every value the user typed stays as it was.
+TEST_F(ControlledPart, TypedValuesStayAsTyped) {
+    smallEnvelope();
+    part.FlowTempLogic = 1;
+    part.Flow[0] = part.Flow[1] = part.Flow[2] = part.Flow[3] = 20;
+    part.GlasPart[4] = 0.5f;
+    sunOf(4, 1, 300);
+    for (int c = -100; c <= 100; c += 7)
+        (*share)[1][c] = (*share)[2][c] = 50 + c / 4.0f;
+    ExternalBuildingPart typed;
+    typed.CopyOf(part);
+    for (int DagIndex = 0; DagIndex <= 2; ++DagIndex)
+        for (int c = -100; c <= 100; c += 7)
+            GetATemp(part, in, 21, 0, DagIndex, c);
+    ExternalBuildingPart after;
+    after.CopyOf(part);
+    EXPECT_EQ(after, typed);
+    EXPECT_NE(part.LowTemp[-1], 0.0f); // the effective periods were written
+}

@@ -198,3 +198,15 @@ TEST_F(Diagram, NothingDelivered) {
     EXPECT_EQ(g.grid[2].last, 0);
     EXPECT_TRUE(g.lines.empty());
 }
+
+// The duration axis stays 3760 hours wide: a climate with more day hours runs past its right edge.
+TEST_F(Diagram, DurationAxisIsFixed) {
+    (*hours)[0] = 3000;
+    (*hours)[1] = 2000;
+    cell(1, 0, 1, 0, 0);
+    cell(1, 1, 1, 0, 0);
+    const HeatUnitDiagram g = HeatUnitDiagramData(in);
+    EXPECT_EQ(g.background.right, 3760);
+    EXPECT_EQ(g.ClassX[1], 5000);
+    EXPECT_FLOAT_EQ(curve(g, 1).back().x2, 5000);
+}
