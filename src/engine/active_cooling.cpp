@@ -8,7 +8,10 @@
 #include "engine/night_cool_supply.h"
 #include "engine/run_driver.h"
 #include "engine/supply_air_temp.h"
+#include "platform/vb.h"
 #include "project/project_model.h"
+
+#include <string>
 
 namespace qel {
 
@@ -134,67 +137,75 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
     std::int16_t repetition = 1;
     float nightSupply = 0; // kept from the last class with night cooling, for an unknown system type
 
-    for (int c = lo; c <= hi; ++c) {
-        const auto q = static_cast<std::int16_t>(c);
-        const float Tm = single((10.0 * TempOfClass.at(1).at(c) + 14.0 * TempOfClass.at(2).at(c)) / 24);
-        ClassLossFactorStep(in.loss, s.lossFactor, pair, 1, c);
-        for (int d = 1; d <= 2; ++d) {
-            double gain = gains.at(0).at(d).at(c);
-            if (fanShare > 0)
-                gain += ac.FanHeat.at(d).at(c);
-            rise.at(d).at(c) = single(gain * s.lossFactor.LossResistanceByClass.at(d).at(c));
-        }
+    int current = lo;
+    try {
+        for (int c = lo; c <= hi; ++c) {
+            current = c;
+            const auto q = static_cast<std::int16_t>(c);
+            const float Tm = single((10.0 * TempOfClass.at(1).at(c) + 14.0 * TempOfClass.at(2).at(c)) / 24);
+            ClassLossFactorStep(in.loss, s.lossFactor, pair, 1, c);
+            for (int d = 1; d <= 2; ++d) {
+                double gain = gains.at(0).at(d).at(c);
+                if (fanShare > 0)
+                    gain += ac.FanHeat.at(d).at(c);
+                rise.at(d).at(c) = single(gain * s.lossFactor.LossResistanceByClass.at(d).at(c));
+            }
 
-        SupplyAirClassValues supplyCls;
-        supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp.at(U).at(1).at(c);
-        supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
-        supplyCls.OutdoorDay = TempOfClass.at(1).at(c);
-        supplyCls.OutdoorNight = TempOfClass.at(2).at(c);
-        supplyCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
-        supplyCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
-        SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
+            SupplyAirClassValues supplyCls;
+            supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp.at(U).at(1).at(c);
+            supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
+            supplyCls.OutdoorDay = TempOfClass.at(1).at(c);
+            supplyCls.OutdoorNight = TempOfClass.at(2).at(c);
+            supplyCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
+            supplyCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
+            SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
 
-        CavClassValues cavCls;
-        cavCls.S = limits.Lv_InDoorTemp_Set(U, c, 1);
-        cavCls.X = Tm;
-        cavCls.OutdoorDay = TempOfClass.at(1).at(c);
-        cavCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
-        cavCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
-        cavCls.InDoorTempMaxDay = limits.Lv_InDoorTemp_Max(U, c, 1);
-        cavCls.InDoorTempMaxNight = limits.Lv_InDoorTemp_Max(U, c, 2);
-        const auto roomAndBalance = [&] {
-            const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room, s.cav,
-                                                   s.patternPhases, in.ops);
-            if (in.ClassBalanceTemperatures)
-                in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
-        };
-        roomAndBalance();
-        ClassHeatLossFactor(in.loss, s.lossFactor, room.at(1).at(c), room.at(2).at(c), c);
-
-        if (in.ops.NightCoolingActive(single(c / 2.0))) {
-            NightCoolSupplyInputs nightIn = nightIn0;
-            nightIn.DayTypeOutdoorTempNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
-            nightIn.TempOfClassNight = TempOfClass.at(2).at(c);
-            NightCoolSupplyTemp(nightIn, nightSupply, ac.NightCoolChillerDT, s.diagnostics);
-            supply.at(2).at(c) = nightSupply;
+            CavClassValues cavCls;
+            cavCls.S = limits.Lv_InDoorTemp_Set(U, c, 1);
+            cavCls.X = Tm;
+            cavCls.OutdoorDay = TempOfClass.at(1).at(c);
+            cavCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
+            cavCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
+            cavCls.InDoorTempMaxDay = limits.Lv_InDoorTemp_Max(U, c, 1);
+            cavCls.InDoorTempMaxNight = limits.Lv_InDoorTemp_Max(U, c, 2);
+            const auto roomAndBalance = [&] {
+                const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
+                                                       s.cav, s.patternPhases, in.ops);
+                if (in.ClassBalanceTemperatures)
+                    in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
+            };
             roomAndBalance();
-        }
+            ClassHeatLossFactor(in.loss, s.lossFactor, room.at(1).at(c), room.at(2).at(c), c);
 
-        if (in.progress)
-            in.progress(q, hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo));
-        if (fanShare > 0)
-            setFanHeat(c);
+            if (in.ops.NightCoolingActive(single(c / 2.0))) {
+                NightCoolSupplyInputs nightIn = nightIn0;
+                nightIn.DayTypeOutdoorTempNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
+                nightIn.TempOfClassNight = TempOfClass.at(2).at(c);
+                NightCoolSupplyTemp(nightIn, nightSupply, ac.NightCoolChillerDT, s.diagnostics);
+                supply.at(2).at(c) = nightSupply;
+                roomAndBalance();
+            }
 
-        vb::OffsetArray<float, 1, 2> roomPair, Gc;
-        for (int d = 1; d <= 2; ++d) {
-            roomPair.at(d) = room.at(d).at(c);
-            Gc.at(d) = G.at(d).at(c);
+            if (in.progress)
+                in.progress(q, hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo));
+            if (fanShare > 0)
+                setFanHeat(c);
+
+            vb::OffsetArray<float, 1, 2> roomPair, Gc;
+            for (int d = 1; d <= 2; ++d) {
+                roomPair.at(d) = room.at(d).at(c);
+                Gc.at(d) = G.at(d).at(c);
+            }
+            PeopleHeatStep(c, roomPair, Gc, repetition, p.UserDialogSwitch,
+                           PeopleGainCells{gains.at(0).at(1).at(c), gains.at(2).at(1).at(c)},
+                           PeopleGainCells{gains.at(0).at(2).at(c), gains.at(2).at(2).at(c)}, people);
+            if (ClassNeedsRepeat(pair, roomPair, repetition, in.ScenarioRunMode, people))
+                --c; // the same class again
         }
-        PeopleHeatStep(c, roomPair, Gc, repetition, p.UserDialogSwitch,
-                       PeopleGainCells{gains.at(0).at(1).at(c), gains.at(2).at(1).at(c)},
-                       PeopleGainCells{gains.at(0).at(2).at(c), gains.at(2).at(2).at(c)}, people);
-        if (ClassNeedsRepeat(pair, roomPair, repetition, in.ScenarioRunMode, people))
-            --c; // the same class again
+    } catch (const vb::RuntimeError &e) {
+        // The report names the class, as the step's own report did.
+        throw vb::RuntimeError(e.number(),
+                               (std::string(e.what()) + "\nFTempI = " + std::to_string(current)).c_str());
     }
 
     BalanceTempTables tables{s.roomTemps.Lv_BalansTemp, s.tables.BalanceTempAlt, s.tables.BalanceTempLast,

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -321,7 +322,15 @@ TEST(ActivCool, TheRunsValuesChangeAndTheProjectKeepsWhatWasTyped) {
 TEST(ActivCool, AZeroFloorAreaFailsWithARunTimeError) {
     ActivCoolRun r(1);
     r.p->Qe_Totalyta = 0;
-    EXPECT_THROW(r.run(), vb::RuntimeError);
+    try {
+        r.run();
+        FAIL() << "no error";
+    } catch (const vb::RuntimeError &e) {
+        EXPECT_EQ(e.number(), 11);
+        // The report names the class the step stopped at; nothing after it was calculated.
+        EXPECT_NE(std::string(e.what()).find("FTempI = -20"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(r.calculations.empty());
 }
 
 TEST(ActivCool, FanHeatRaisesTheRoomButStaysOutOfTheFreeGains) {
