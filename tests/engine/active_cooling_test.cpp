@@ -180,50 +180,65 @@ TEST(ActivCool, EverySystemKindGivesFiniteRoomAndBalanceTemperaturesForEveryClas
 
 TEST(ActivCool, TheOutdoorBlendOfAWarmDayIsOneWayBelowTheLowestAllowed) {
     // At 15 °C (class 30) the daily mean is above 10 °C: the day's room temperature moves the blend's
-    // share towards the day's outdoor temperature, after the balance temperatures were formed.
-    struct Case {
-        float blend;
-        float day;
-    };
-    const Case cases[] = {{0, 20}, {50, 17.5f}, {100, 15}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.blend);
-        ActivCoolRun r(1);
-        r.blend = c.blend;
-        r.run();
-        EXPECT_NEAR(r.room(1, 30), c.day, 1e-4);
-        // A daily mean of exactly 10 °C is not blended.
-        EXPECT_GE(r.room(1, 20), 20 - 1e-4);
-        EXPECT_GE(r.lowestAboveMin(2), -1e-4);
+    // share towards the day's outdoor temperature, after the balance temperatures were formed. At 10 °C
+    // (class 20) the daily mean is not above 10 °C: no blend.
+    for (std::int16_t kind = 0; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        ActivCoolRun plain(kind);
+        plain.run();
+        const float E1 = plain.room(1, 30);
+        for (const float blend : {50.0f, 100.0f}) {
+            SCOPED_TRACE(blend);
+            ActivCoolRun r(kind);
+            r.blend = blend;
+            r.run();
+            EXPECT_NEAR(r.room(1, 30), (1 - blend / 100) * E1 + blend / 100 * 15, 1e-4);
+            EXPECT_EQ(r.balanceTemp(1, 30), plain.balanceTemp(1, 30));
+            EXPECT_EQ(r.room(1, 20), plain.room(1, 20));
+            EXPECT_EQ(r.room(2, 30), plain.room(2, 30));
+            EXPECT_GE(r.lowestAboveMin(2), -1e-4);
+        }
     }
 }
 
 TEST(ActivCool, NightCoolingMayCoolTheNightDownToItsOwnFloor) {
     struct Case {
         const char *what;
+        std::int16_t kind;
         float forced;         // the night-cooling switch
         std::int16_t autoMin; // 1: the night floor stays the lowest allowed temperature
         float lowest;         // lowest night room temperature over the range
     };
     const Case cases[] = {
-        {"no night cooling", 0, 0, 18},
-        {"night cooling with its own floor of 15 °C", 1, 0, 15},
-        {"night cooling held at the lowest allowed temperature", 1, 1, 18},
+        {"no night cooling", 1, 0, 0, 18},
+        {"CAV with its own floor of 15 °C", 1, 1, 0, 15},
+        {"CAV held at the lowest allowed temperature", 1, 1, 1, 18},
+        {"no air system", 0, 1, 0, 15},
+        {"VAV", 2, 1, 0, 15},
+        {"exhaust air", 4, 1, 0, 15},
+        {"natural ventilation", 5, 1, 0, 15},
+        {"water-borne cooling never cools by night", 3, 1, 0, 18.0078f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ActivCoolRun r(1);
+        ActivCoolRun r(c.kind);
         r.p->Bl_ForcedNightCool(U) = c.forced;
         r.p->NightCoolIndoorMinAuto = c.autoMin;
         r.p->NightCoolIndoorMinTemp = 15;
         r.run();
         EXPECT_NEAR(r.lowestAboveMin(2) + 18, c.lowest, 1e-3);
         EXPECT_GE(r.lowestAboveMin(1), -1e-4);
-        // Night cooling replaced the night supply air by outdoor air at the cold end.
-        if (c.forced != 0) {
-            EXPECT_FLOAT_EQ(r.s->tables.InAirTemp_Room.at(U).at(2).at(r.lo), 5);
-        }
     }
+}
+
+TEST(ActivCool, NightCoolingBlowsOutdoorAirAtItsLowestSupplyTemperature) {
+    ActivCoolRun r(1);
+    r.p->Bl_ForcedNightCool(U) = 1;
+    r.run();
+    const auto &night = r.s->tables.InAirTemp_Room.at(U).at(2);
+    EXPECT_FLOAT_EQ(night.at(r.lo), 5); // -10 °C outdoors, held at 5 °C
+    EXPECT_FLOAT_EQ(night.at(40), 20);  // outdoor air as it is
+    EXPECT_EQ(r.s->activeCooling.NightCoolChillerDT, 0);
 }
 
 TEST(ActivCool, AClassIsRepeatedUntilThePairAgreesAndAtMostFiftyTimes) {
