@@ -2,8 +2,11 @@
 // temperature and the two ways below it, the repetition of a class and its cap, the people's heat.
 #include "engine/active_cooling.h"
 
+#include "climate/climate_tables.h"
+#include "construction/um_class.h"
 #include "engine/air_temps_by_mode.h"
 #include "engine/engine_state.h"
+#include "engine/run_driver.h"
 #include "project/project_model.h"
 #include "results/result_inputs.h"
 
@@ -372,6 +375,37 @@ TEST(ActivCool, FanHeatRaisesTheRoomButStaysOutOfTheFreeGains) {
     EXPECT_NEAR(free, 12 - withheld, 0.05);
     EXPECT_GT(fans.s->roomTemps.SolarTempRise.at(U).at(1).at(c),
               plain.s->roomTemps.SolarTempRise.at(U).at(1).at(c));
+}
+
+TEST(ActivCool, TheRunsStepTakesItsInputsFromTheRunContext) {
+    ActivCoolRun r(1);
+    r.run(); // builds the air side of day type 1
+    r.p->IndoorTempPairs(2, 1, 0) = 30;
+    auto climate = std::make_unique<ClimateTables>();
+    SolLastStorageTable solLast{};
+    SolarDayShareTableArray shares{};
+    UmClass um;
+    const RunInputs run{.project = *r.p,
+                        .climate = *climate,
+                        .SolLastArray = solLast,
+                        .SolarDayShareTable = shares,
+                        .UmData = um};
+    const RunContext ctx{run, *r.s, 2};
+    const ActivCoolInputs in = activCoolInputsOf(ctx, *r.loss, *r.model);
+    EXPECT_EQ(&in.project, r.p.get());
+    EXPECT_EQ(in.USERDAY_I, 2);
+    EXPECT_EQ(&in.loss, r.loss.get());
+    EXPECT_EQ(in.OutdoorBlendPercent, 30);
+    EXPECT_EQ(in.ScenarioRunMode, 0);
+    // The balance temperatures go into the state's tables: with the air at 18 °C and the room at 22 °C
+    // by day, the two balance temperatures lie 4 K apart.
+    ASSERT_TRUE(in.ClassBalanceTemperatures);
+    in.ClassBalanceTemperatures(4, 22, 20, 18, 17);
+    const EngineState &e = *r.s;
+    EXPECT_FLOAT_EQ(e.tables.BalanceTempAlt.at(1).at(1).at(4) - e.roomTemps.Lv_BalansTemp.at(1).at(1).at(4),
+                    4);
+    EXPECT_EQ(e.tables.BalanceTempLast.at(2).at(4), e.roomTemps.Lv_BalansTemp.at(1).at(2).at(4));
+    EXPECT_NE(e.activeCooling.BalanceHeatNeedByClass.at(1).at(1).at(4), 0);
 }
 
 } // namespace
