@@ -42,6 +42,7 @@ struct ActivCoolRun {
     std::int16_t scenario = 0;
     std::map<int, int> calculations; // per class, from the progress calls
     std::int16_t lo = -20, hi = 60;
+    float nightHours = 14; // per class
 
     explicit ActivCoolRun(std::int16_t kind) {
         Project &q = *p;
@@ -75,7 +76,7 @@ struct ActivCoolRun {
             for (int d = 1; d <= 2; ++d) {
                 cl.TempOfClass.at(d).at(c) = static_cast<float>(c / 2.0);
                 const bool in = c >= first && c <= last;
-                cl.MonthClassHours.at(d).at(c) = in ? (d == 1 ? 10.0f : 14.0f) : 0.0f;
+                cl.MonthClassHours.at(d).at(c) = in ? (d == 1 ? 10.0f : nightHours) : 0.0f;
                 cl.Kv_FikPartOfYear.at(d).at(c) =
                     c < first  ? 0.0f
                     : c > last ? 100.0f
@@ -310,14 +311,30 @@ TEST(ActivCool, PeopleGiveOffLessHeatInAWarmRoom) {
     EXPECT_EQ(gainAt(on, 0, 1, on.lo), 12);
 }
 
-TEST(ActivCool, WithoutHoursNothingIsCalculated) {
-    ActivCoolRun r(1);
-    r.lo = 10;
-    r.hi = 5; // an empty range
-    r.run();
-    EXPECT_TRUE(r.calculations.empty());
-    EXPECT_EQ(r.room(1, 0), 20); // as the pass's reset left it
-    EXPECT_EQ(r.s->activeCooling.Qe_ForcedNightCool_ON(U), 12);
+TEST(ActivCool, WithoutHoursInADayPartNothingIsCalculated) {
+    struct Case {
+        const char *what;
+        std::int16_t lo, hi;
+        float nightHours;
+    };
+    const Case cases[] = {{"an empty range", 10, 5, 14}, {"no night hours", -20, 60, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivCoolRun r(1);
+        r.lo = c.lo;
+        r.hi = c.hi;
+        r.nightHours = c.nightHours;
+        r.s->dayTables.FanHeatShare = 0.5f;
+        r.p->Qe_Fantal(U) = 2;
+        r.run();
+        EXPECT_TRUE(r.calculations.empty());
+        EXPECT_EQ(r.room(1, 0), 20); // as the pass's reset left it
+        EXPECT_EQ(r.s->roomTemps.IndoorTempFreq.at(U).at(-1).at(0), 0);
+        EXPECT_EQ(r.s->activeCooling.Qe_ForcedNightCool_ON(U), 12);
+        EXPECT_EQ(r.s->climate.ExtremeValues.at(2), 0);
+        // The fan heat of the range is still set.
+        EXPECT_EQ(r.s->activeCooling.FanHeat.at(1).at(0), c.lo <= c.hi ? 1.0f : 0.0f);
+    }
 }
 
 TEST(ActivCool, TheRunsValuesChangeAndTheProjectKeepsWhatWasTyped) {
