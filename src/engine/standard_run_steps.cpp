@@ -5,6 +5,7 @@
 #include "engine/indoor_temp_start.h"
 #include "engine/internal_gains.h"
 #include "engine/pre_temp.h"
+#include "engine/run_air_side.h"
 #include "engine/run_driver.h"
 #include "engine/window_airing.h"
 #include "project/project_model.h"
@@ -162,8 +163,9 @@ void PowerSetStep(RunContext &ctx) {
                 *ctx.in.Resultat);
 }
 
-// The result store's view of the project and of the run's tables, before a result step reads them.
-void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
+} // namespace
+
+void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r) {
     const Project &p = runProject(ctx);
     const EngineState &s = ctx.state;
     r.Qe_Totalyta = p.Qe_Totalyta;
@@ -192,6 +194,12 @@ void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
         r.CavCoilData.at(k) = p.CavCoilData(k);
     for (int k = 0; k <= 5; ++k)
         r.UAByDirection.at(k) = s.envelope.UAByDirection[k];
+}
+
+namespace {
+
+void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
+    FillRunResultProject(ctx, r);
 }
 
 void FillResultTables(RunContext &ctx) {
@@ -306,6 +314,24 @@ void PreTempStep(RunContext &ctx) {
     PreTemp(in, s.lossFactor, s.roomTemps);
 }
 
+// The design flow of the day type (mode 0 of the air-flow calculation).
+double DesignFlowStep(RunContext &ctx, float supplyTemp, float, int cls, int dayPart) {
+    FillResultProject(ctx, *ctx.state.wiring.resultProject);
+    RunAirSide air(ctx);
+    return air.DesignAirFlow(supplyTemp, cls, dayPart);
+}
+
+void DesignBuildingAirStepOf(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const int d = ctx.USERDAY_I;
+    DesignAirFlowState &design = s.dayTables.design;
+    const DesignFlowSettings settings =
+        DesignFlowSettingsFor(runProject(ctx), ctx.USERDAY_I, design.Qe_SupplyAirFlow_Max[d]);
+    DesignBuildingAirStep(ctx.USERDAY_I, design.CalculatedAirFlow[d], settings,
+                          RunDesignFlows{design.Qe_SupplyAirFlow_Dim[d], design.Qe_SupplyAirFlow_Max[d]},
+                          s.airFlowCalc, s.diagnostics);
+}
+
 void WindowAiringStep(RunContext &ctx) {
     EngineState &s = ctx.state;
     const WindowAiringInputs in{runProject(ctx),
@@ -333,7 +359,9 @@ RunSteps makeSteps() {
     steps.SetIndoorTempStart = IndoorTempStartStep;
     steps.Dd_PowerSet = PowerSetStep;
     steps.SplitPersonSolarParts = SplitGainsStep;
+    steps.CalcAirFlows = DesignFlowStep;
     steps.PreTemp = PreTempStep;
+    steps.DesignBuildingAirStep = DesignBuildingAirStepOf;
     steps.ApplyWindowAiring = WindowAiringStep;
     return steps;
 }
