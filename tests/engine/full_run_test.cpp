@@ -147,6 +147,36 @@ TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
         EXPECT_EQ(after[i].value, good[i].value) << good[i].where;
 }
 
+TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
+    // The users split between weekday and holiday, the air system not: the holiday runs the weekday's air
+    // settings and fan schedule, in the run's copies only.
+    qeltest::DefaultProjectRun f(0);
+    qel::Project &p = *f.project;
+    p.UserWeekdayHolidaySplit = 1;
+    p.AirWeekdayHolidaySplit = 0;
+    p.Qe_Systemval(1) = 2;
+    p.Qe_Systemval(2) = 1;
+    qel::Shema fan;
+    fan.Namn = "weekday fan";
+    f.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
+    ASSERT_EQ(f.schedules->ExistShema(2, 0, 1, 1), 0);
+    const qel::Project typed = p;
+
+    const qel::RunOutcome out = f.run();
+    ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf);
+    EXPECT_EQ(f.state->driver.RunLastDayType, 2);
+    EXPECT_TRUE(p == typed);
+    EXPECT_EQ(f.schedules->ExistShema(2, 0, 1, 1), 0);
+
+    const qel::StandardRunState &w = f.state->wiring;
+    ASSERT_TRUE(w.RunProject);
+    EXPECT_EQ(w.RunProject->Qe_Systemval(2), 2);
+    ASSERT_TRUE(w.Schedules);
+    const std::int16_t slot = w.Schedules->ExistShema(2, 0, 1, 1);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(w.Schedules->slotSchedule(2, slot)->Namn, "weekday fan");
+}
+
 TEST(FullRun, TheRunsAirSideAnswersFiniteForEverySystemKind) {
     for (std::int16_t kind = 0; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
@@ -165,13 +195,14 @@ TEST(FullRun, TheRunsAirSideAnswersFiniteForEverySystemKind) {
                 float supply = s.tables.InAirTemp_Room[1][p][c];
                 const double ratio = air.CalcAirFlows(supply, T, c, p);
                 const double flow = air.AirFlowAtOutdoorTemp(p, T);
-                const double share = air.SolveDayPartClassTemp(p, c, s.runArrays.Lv_InDoorTemp_Min(1, c, p), T);
+                const double share =
+                    air.SolveDayPartClassTemp(p, c, s.runArrays.Lv_InDoorTemp_Min(1, c, p), T);
                 const float step = air.AirHeatStepForClass(T, c, p, static_cast<float>(flow), T, kind);
                 const float passive = air.PassiveIndoorTemp(static_cast<float>(flow), T, c, p);
                 for (double v : {ratio, flow, share, static_cast<double>(step), static_cast<double>(passive),
                                  static_cast<double>(supply)})
-                    ASSERT_TRUE(std::isfinite(v)) << ratio << " " << flow << " " << share << " " << step << " "
-                                                  << passive << " " << supply;
+                    ASSERT_TRUE(std::isfinite(v)) << ratio << " " << flow << " " << share << " " << step
+                                                  << " " << passive << " " << supply;
                 EXPECT_GE(ratio, 0.0);
                 EXPECT_GE(flow, 0.0);
             }
