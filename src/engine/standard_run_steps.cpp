@@ -1,5 +1,6 @@
 #include "engine/standard_run_steps.h"
 
+#include "engine/active_cooling.h"
 #include "engine/holiday_copies.h"
 #include "engine/hot_water_gain.h"
 #include "engine/indoor_temp_start.h"
@@ -70,6 +71,7 @@ void StartRun(RunContext &ctx) {
     StartAirFlowRun(s.airFlow, p);
     StartAirFlowCalcRun(s.airFlowCalc);
     s.cav.prepareRun();
+    s.activeCooling.beginRun(p);
 }
 
 // The holiday runs the weekday's fan schedule: a copy of it in the run's schedule group.
@@ -332,6 +334,24 @@ void DesignBuildingAirStepOf(RunContext &ctx) {
                           s.airFlowCalc, s.diagnostics);
 }
 
+void ActivCoolStep(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const Project &p = runProject(ctx);
+    FillResultProject(ctx, *s.wiring.resultProject);
+    const ClassLossFactorInputs loss = lossInputs(ctx);
+    RunAirSide air(ctx);
+    const ActivCoolInputs in{p,
+                             ctx.USERDAY_I,
+                             loss,
+                             air.model(),
+                             balanceTemperaturesOf(air.model(), s),
+                             0,
+                             // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
+                             p.IndoorTempPairs(ctx.USERDAY_I, 1, 0),
+                             {}};
+    ActivCool(in, s);
+}
+
 void WindowAiringStep(RunContext &ctx) {
     EngineState &s = ctx.state;
     const WindowAiringInputs in{runProject(ctx),
@@ -362,6 +382,7 @@ RunSteps makeSteps() {
     steps.CalcAirFlows = DesignFlowStep;
     steps.PreTemp = PreTempStep;
     steps.DesignBuildingAirStep = DesignBuildingAirStepOf;
+    steps.ActivCool = ActivCoolStep;
     steps.ApplyWindowAiring = WindowAiringStep;
     return steps;
 }

@@ -17,8 +17,6 @@ struct RunSteps;
 
 // Tables of the air side that no step of its own keeps.
 struct AirSideRunTables {
-    // W/m² (day type, day part, class): the heat need the balance temperatures leave.
-    DayTypeDayPartClass<float> BalanceHeatNeedByClass{};
     // (day part, class): the flow over the design flow, as the flow calculation's last call left it.
     ByDayPartClass<float> RelAirFlowByClass{};
     // °C (day type, day part, class): the air temperature the flow calculation found.

@@ -111,7 +111,7 @@ std::string messagesOf(const qel::RunOutcome &out) {
 }
 
 TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
-    for (std::int16_t kind = 0; kind <= 2; ++kind) {
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
         SCOPED_TRACE(kind);
         qeltest::DefaultProjectRun f(kind);
         const qel::Project typed = *f.project;
