@@ -1,10 +1,12 @@
 #include "engine/standard_run_steps.h"
 
+#include "engine/active_cooling.h"
 #include "engine/holiday_copies.h"
 #include "engine/hot_water_gain.h"
 #include "engine/indoor_temp_start.h"
 #include "engine/internal_gains.h"
 #include "engine/pre_temp.h"
+#include "engine/run_air_side.h"
 #include "engine/run_driver.h"
 #include "engine/window_airing.h"
 #include "project/project_model.h"
@@ -69,6 +71,7 @@ void StartRun(RunContext &ctx) {
     StartAirFlowRun(s.airFlow, p);
     StartAirFlowCalcRun(s.airFlowCalc);
     s.cav.prepareRun();
+    s.activeCooling.beginRun(p);
 }
 
 // The holiday runs the weekday's fan schedule: a copy of it in the run's schedule group.
@@ -162,8 +165,9 @@ void PowerSetStep(RunContext &ctx) {
                 *ctx.in.Resultat);
 }
 
-// The result store's view of the project and of the run's tables, before a result step reads them.
-void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
+} // namespace
+
+void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r) {
     const Project &p = runProject(ctx);
     const EngineState &s = ctx.state;
     r.Qe_Totalyta = p.Qe_Totalyta;
@@ -192,6 +196,12 @@ void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
         r.CavCoilData.at(k) = p.CavCoilData(k);
     for (int k = 0; k <= 5; ++k)
         r.UAByDirection.at(k) = s.envelope.UAByDirection[k];
+}
+
+namespace {
+
+void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
+    FillRunResultProject(ctx, r);
 }
 
 void FillResultTables(RunContext &ctx) {
@@ -306,6 +316,42 @@ void PreTempStep(RunContext &ctx) {
     PreTemp(in, s.lossFactor, s.roomTemps);
 }
 
+// The design flow of the day type (mode 0 of the air-flow calculation).
+double DesignFlowStep(RunContext &ctx, float supplyTemp, float, int cls, int dayPart) {
+    FillResultProject(ctx, *ctx.state.wiring.resultProject);
+    RunAirSide air(ctx);
+    return air.DesignAirFlow(supplyTemp, cls, dayPart);
+}
+
+void DesignBuildingAirStepOf(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const int d = ctx.USERDAY_I;
+    DesignAirFlowState &design = s.dayTables.design;
+    const DesignFlowSettings settings =
+        DesignFlowSettingsFor(runProject(ctx), ctx.USERDAY_I, design.Qe_SupplyAirFlow_Max[d]);
+    DesignBuildingAirStep(ctx.USERDAY_I, design.CalculatedAirFlow[d], settings,
+                          RunDesignFlows{design.Qe_SupplyAirFlow_Dim[d], design.Qe_SupplyAirFlow_Max[d]},
+                          s.airFlowCalc, s.diagnostics);
+}
+
+void ActivCoolStep(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const Project &p = runProject(ctx);
+    FillResultProject(ctx, *s.wiring.resultProject);
+    const ClassLossFactorInputs loss = lossInputs(ctx);
+    RunAirSide air(ctx);
+    const ActivCoolInputs in{p,
+                             ctx.USERDAY_I,
+                             loss,
+                             air.model(),
+                             balanceTemperaturesOf(air.model(), s),
+                             0,
+                             // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
+                             p.IndoorTempPairs(ctx.USERDAY_I, 1, 0),
+                             {}};
+    ActivCool(in, s);
+}
+
 void WindowAiringStep(RunContext &ctx) {
     EngineState &s = ctx.state;
     const WindowAiringInputs in{runProject(ctx),
@@ -333,7 +379,10 @@ RunSteps makeSteps() {
     steps.SetIndoorTempStart = IndoorTempStartStep;
     steps.Dd_PowerSet = PowerSetStep;
     steps.SplitPersonSolarParts = SplitGainsStep;
+    steps.CalcAirFlows = DesignFlowStep;
     steps.PreTemp = PreTempStep;
+    steps.DesignBuildingAirStep = DesignBuildingAirStepOf;
+    steps.ActivCool = ActivCoolStep;
     steps.ApplyWindowAiring = WindowAiringStep;
     return steps;
 }

@@ -17,10 +17,10 @@ struct RunSteps;
 
 // Tables of the air side that no step of its own keeps.
 struct AirSideRunTables {
-    // W/m² (day type, day part, class): the heat need the balance temperatures leave.
-    DayTypeDayPartClass<float> BalanceHeatNeedByClass{};
     // (day part, class): the flow over the design flow, as the flow calculation's last call left it.
     ByDayPartClass<float> RelAirFlowByClass{};
+    // °C (day type, day part, class): the air temperature the flow calculation found.
+    DayTypeDayPartClass<float> FlowCalcAirTempByClass{};
     // W/m²: the cooling need of the class the flow calculation handled last, and the day type's largest.
     float ClassCoolingNeed = 0;
     float MaxClassCoolingNeed = 0;
@@ -51,6 +51,8 @@ struct StandardRunState {
 const Project &RunProjectOf(const RunContext &ctx);
 // The run's copy of the schedule group, made from the project's when the run has none yet.
 ShemaGrupp &RunSchedulesOf(RunContext &ctx);
+// The project values the result store's steps and the leakage read, as the run holds them.
+void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r);
 
 // Every step of the seam that the engine implements; a step without an implementation stays empty and
 // the driver skips it.
