@@ -71,7 +71,7 @@ void StartRun(RunContext &ctx) {
     StartAirFlowRun(s.airFlow, p);
     StartAirFlowCalcRun(s.airFlowCalc);
     s.cav.prepareRun();
-    s.activeCooling.beginRun(p);
+    s.activeCooling.beginRun();
 }
 
 // The holiday runs the weekday's fan schedule: a copy of it in the run's schedule group.
