@@ -1,5 +1,4 @@
-// Kept apart from the engine's headers: the project files' headers and the engine's do not meet in one
-// source.
+// The built-in projects, built through the program state as File, New builds them.
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"

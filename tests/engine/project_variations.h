@@ -134,7 +134,8 @@ inline void setFlowTexts(qel::Project &p, int d) {
     p.Qe_FlowExcData(d, 4) = p.Qe_FlowExcData(d, 6) = flowText(p.Qe_HygienFlow(d, 2));
 }
 
-// A built-in project (picked by the seed) varied within what the input dialogs take: floor area and
+// A built-in project (picked by the seed) varied within the ranges a user types (positive areas, U-values
+// of real constructions, flows and temperatures of real systems): floor area and
 // storeys, envelope areas and U-values, heaviness, leakage, internal loads, the air system (kind 0..5)
 // with its flows and recovery, the indoor temperature limits and set points, and the weekday/holiday
 // splits (a split holiday gets loads and temperatures of its own).

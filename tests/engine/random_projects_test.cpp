@@ -13,8 +13,6 @@ namespace {
 
 using qel::RunStatus;
 
-// The driver's own steps; the standard steps once the air side runs in every pass.
-const qel::RunSteps *const kDriverSteps = nullptr;
 
 // The first quantity of the result set that is not a finite number, or "" when all are.
 std::string firstNonFinite(qel::ResultatClass &r) {
@@ -58,7 +56,7 @@ void expectSoundEnd(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
 TEST(WholeRuns, EveryBuiltInProjectCompletesWithFiniteResults) {
     for (const auto kind : qeltest::defaultKinds()) {
         SCOPED_TRACE(qeltest::kindName(kind));
-        qeltest::ProjectRun run(kind, kDriverSteps);
+        qeltest::ProjectRun run(kind);
         const qel::RunOutcome out = run.run();
         EXPECT_NE(out.status, RunStatus::Failed) << qeltest::describe(out);
         expectSoundEnd(run, out);
@@ -69,7 +67,7 @@ TEST(WholeRuns, RandomlyVariedProjectsEndSoundly) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         const qeltest::VariedProject v = qeltest::variedProject(seed);
         SCOPED_TRACE(v.drawn);
-        qeltest::ProjectRun run(v, kDriverSteps);
+        qeltest::ProjectRun run(v);
         const qel::RunOutcome out = run.run();
         expectSoundEnd(run, out);
         // Valid projects are calculated: a failure among them is a fault to look at, not a stated reason
