@@ -15,6 +15,7 @@
 #include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/envelope_sums.h"
+#include "engine/flow_class_results.h"
 #include "engine/flow_sub_steps.h"
 #include "engine/hot_water_gain.h"
 #include "engine/internal_gains.h"
@@ -61,6 +62,7 @@ struct EngineState {
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
+    FlowClassResultState classResults;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;
