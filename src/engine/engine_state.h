@@ -16,6 +16,7 @@
 #include "engine/diagnostics.h"
 #include "engine/envelope_sums.h"
 #include "engine/flow_calculation.h"
+#include "engine/flow_class_results.h"
 #include "engine/flow_sub_steps.h"
 #include "engine/hot_water_gain.h"
 #include "engine/internal_gains.h"
@@ -62,6 +63,7 @@ struct EngineState {
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
+    FlowClassResultState classResults;
     FlowCalcState flow;
 
     // The per-class tables that every pass resets; each member points into this state.
