@@ -30,7 +30,9 @@ class ResultStore;
 class ShemaGrupp;
 namespace heat {
 class Primärenergi;
-}
+class PrimEnergyData;
+struct HeatRun;
+} // namespace heat
 
 // What a run reads besides its own state.
 struct RunInputs {
@@ -61,8 +63,12 @@ struct RunInputs {
     const ShemaGrupp *Schedules = nullptr;    // the project's schedule group; nullptr: none
     ResultStore *Results = nullptr;           // the result store the result steps book into; nullptr: none
     heat::Primärenergi *HeatSupply = nullptr; // the building's heat supply; nullptr: none
-    MassLimits massLimits{50000, 0, 250};     // heaviness limits of the own-time-constant model
-    ResultOptions resultOptions{};            // free-gain limits and the parametric study's correction
+    heat::HeatRun *HeatRun = nullptr;         // the tables the run shares with the heat supply
+    const heat::PrimEnergyData *HeatLibrary = nullptr; // the fuel and heater library; nullptr: none
+    float Fuktkompensering = 0;                        // the climate's humidity compensation factor
+    float ParamStudyFlowFactor = 1;                    // a parametric study's factor on the design flow
+    MassLimits massLimits{50000, 0, 250};              // heaviness limits of the own-time-constant model
+    ResultOptions resultOptions{}; // free-gain limits and the parametric study's correction
 };
 
 enum class RunMode { Full, BalanceOnly };

@@ -1,6 +1,7 @@
 #include "engine/standard_run_steps.h"
 
 #include "engine/active_cooling.h"
+#include "engine/flow_calculation.h"
 #include "engine/holiday_copies.h"
 #include "engine/hot_water_gain.h"
 #include "engine/indoor_temp_start.h"
@@ -9,10 +10,12 @@
 #include "engine/run_air_side.h"
 #include "engine/run_driver.h"
 #include "engine/window_airing.h"
+#include "heatsupply/heat_run.h"
 #include "project/project_model.h"
 #include "results/gains_by_class.h"
 #include "results/result_store.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace qel {
@@ -352,6 +355,48 @@ void ActivCoolStep(RunContext &ctx) {
     ActivCool(in, s);
 }
 
+// What the run shares with the heat supply before the flow calculation books into it.
+void FillHeatRunInputs(const RunContext &ctx, heat::HeatRunInputs &h) {
+    const EngineState &s = ctx.state;
+    const Project &p = runProject(ctx);
+    for (int j = 0; j <= 2; ++j)
+        for (int c = -100; c <= 100; ++c) {
+            h.TempOfClass.at(j, c) = s.climate.TempOfClass[j][c];
+            h.TempClassEnergy.at(j, c) = s.dayTables.TempClassEnergy[j][c];
+            h.MonthClassHours.at(j, c) = s.climate.MonthClassHours[j][c];
+        }
+    for (int m = 0; m <= 12; ++m)
+        for (int c = -100; c <= 101; ++c)
+            h.ClimateFileTable.at(m, c) = s.climate.ClimateFileTable[m][c];
+    for (int k = 0; k <= 10; ++k)
+        for (int m = 0; m <= 12; ++m)
+            h.MonthRunFactor.at(k, m) = p.MonthRunFactor(k, m);
+    for (int k = 0; k <= 20; ++k)
+        h.MonthRunMode.at(k) = p.MonthRunMode(k);
+    h.MonthRunMode.at(1) = s.driver.MonthRunMode1;
+}
+
+void FlowCalcStep(RunContext &ctx) {
+    const RunInputs &in = ctx.in;
+    if (in.HeatSupply == nullptr || in.HeatRun == nullptr)
+        throw std::invalid_argument("the flow calculation needs the heat supply and its run tables");
+    EngineState &s = ctx.state;
+    FillResultProject(ctx, *s.wiring.resultProject);
+    FillHeatRunInputs(ctx, in.HeatRun->in);
+    const FlowCalcLinks links{*in.HeatRun,
+                              in.Results,
+                              in.HeatLibrary,
+                              &runSchedules(ctx),
+                              in.Fuktkompensering,
+                              in.study.ParamStudyActive,
+                              in.ParamStudyFlowFactor,
+                              in.resultOptions.ViewStoredHeat,
+                              {}};
+    const FlowCalcInputs flow = flowCalcInputsOf(ctx, links);
+    RunAirSide air(ctx);
+    Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
+}
+
 void WindowAiringStep(RunContext &ctx) {
     EngineState &s = ctx.state;
     const WindowAiringInputs in{runProject(ctx),
@@ -383,6 +428,7 @@ RunSteps makeSteps() {
     steps.PreTemp = PreTempStep;
     steps.DesignBuildingAirStep = DesignBuildingAirStepOf;
     steps.ActivCool = ActivCoolStep;
+    steps.Df_MainFlowCalc = FlowCalcStep;
     steps.ApplyWindowAiring = WindowAiringStep;
     return steps;
 }

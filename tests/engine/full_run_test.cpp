@@ -122,6 +122,9 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
             << messagesOf(out);
         EXPECT_EQ(firstNonFinite(f), "");
         EXPECT_TRUE(*f.project == typed);
+        // The building needs heat on a Nordic climate.
+        qel::FysikalClass &heat = f.store.Resultat().BuildingHeat();
+        EXPECT_GT(heat.Ene(1) + heat.Ene(2), 0.0f);
         // The gains reached the class table the temperature steps read, and the coldest class needs heat.
         const qel::EngineState &s = *f.state;
         const int coldest = s.climate.TempClassMin[0];

@@ -11,6 +11,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/standard_run_steps.h"
+#include "heatsupply/heat_supply_globals.h"
 #include "platform/binary_io.h"
 #include "project/default_projects.h"
 #include "project/project_file_host.h"
@@ -103,6 +104,9 @@ public:
         in.Latitude = latitude;
         in.Schedules = schedules.get();
         in.Results = &store;
+        in.HeatSupply = &qel::heat::HeatSupply();
+        in.HeatRun = &heatRun;
+        in.HeatLibrary = &qel::heat::PrimEnergy();
         return in;
     }
 
@@ -131,6 +135,7 @@ public:
     qel::SolLastStorageTable solLast{};
     qel::SolarDayShareTableArray shareTable{};
     qel::UmClass um;
+    qel::heat::HeatRun heatRun;
     NumberedTexts texts;
     ScriptedPrompt prompt;
     qel::ResultStore store{texts, prompt};
