@@ -755,3 +755,41 @@ TEST(CloseDayType, TheMonthSetsReceiveTheCallsBookingsBeforeTheirSums) {
     EXPECT_EQ(f.r.store->ResultatByMonth(1, 3).Transmission(1, 6).Ene(1), 0.0f);
     EXPECT_NEAR(R.Transmission(1, 6).Ene(1), 20.0f, 1e-5f);
 }
+
+TEST(ClassHeatSupply, TheDayTypesWeightScalesTheHeatSuppliesHours) {
+    const float weights[] = {1.0f, 5.0f / 7, 2.0f / 7};
+    for (float w : weights) {
+        qeltest::FlowFixture f;
+        heat::Primärenergi supply; // entry 1: a plain heater
+        supply.UnitNr = 1;
+        auto run = heattest::plainRun();
+        supply.ClearEnergy(*run, nullptr);
+        auto table = std::make_unique<ClassPartEnergyTable>();
+        f.locals.DayPartHeat(1, 1) = 3.0f;
+        FlowCallValues call;
+        ClassHeatSupply({0, w, 100, {}}, supply, *run, f.locals, *table, f.booking, call);
+        EXPECT_EQ(call.HeatIncomplete, 0) << w;
+        EXPECT_EQ(f.locals.DayPartHeat(1, 1), 0.0f) << w;
+        EXPECT_NEAR(supply.Energy(1, 1, 2, 1), 3.0f * 10 * w, 1e-5f) << w; // 10 hours by day
+    }
+}
+
+TEST(ClassHeatSupply, TheWeightIsTheDayTypesShareOfTheWeekWithASplit) {
+    struct Case {
+        bool split;
+        std::int16_t dayType;
+        const char *decimalSign;
+        float weight;
+    };
+    const Case cases[] = {
+        {true, 1, ".", 5.0f / 7}, {true, 2, ".", 2.0f / 7}, {true, 2, ",", 2.0f / 7}, {false, 2, ".", 1}};
+    qeltest::NumberTexts texts;
+    for (const Case &c : cases) {
+        MultiResult week(texts);
+        vb::OffsetArray<float, 0, 3> days{};
+        days.at(1) = 5;
+        days.at(2) = 2;
+        week.SetFact(c.dayType, days, c.decimalSign);
+        EXPECT_NEAR(HeatSupplyWeight(c.split, week.Fact), c.weight, 1e-7f) << c.dayType << c.decimalSign;
+    }
+}
