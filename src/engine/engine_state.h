@@ -16,6 +16,7 @@
 #include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/envelope_sums.h"
+#include "engine/flow_class_results.h"
 #include "engine/flow_sub_steps.h"
 #include "engine/hot_water_gain.h"
 #include "engine/internal_gains.h"
@@ -63,6 +64,7 @@ struct EngineState {
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
     ActiveCoolingState activeCooling;
+    FlowClassResultState classResults;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;
