@@ -9,6 +9,9 @@
 #include "construction/um_class.h"
 #include "engine/run_driver.h"
 #include "engine/standard_run_steps.h"
+#include "heatsupply/heat_run.h"
+#include "heatsupply/prim_energy_data.h"
+#include "heatsupply/primar_energi.h"
 #include "loads/shema_grupp.h"
 #include "platform/binary_io.h"
 #include "platform/vb.h"
@@ -346,6 +349,7 @@ struct ProjectRun {
                     for (int c = 0; c <= 3; ++c)
                         for (int col = 0; col <= 9; ++col)
                             shareTable(k, d, s, c, col) = dayShares.at(k, d, s, c, col);
+        heatSupply->Clear(*heatLibrary);
         prompt.okBoxesAnswerThemselves();
         options.steps = steps;
     }
@@ -366,6 +370,9 @@ struct ProjectRun {
         in.SolarLoadOn = solarLoadOn;
         in.Schedules = schedules.get();
         in.Results = &store;
+        in.HeatSupply = heatSupply.get();
+        in.HeatRun = heatRun.get();
+        in.HeatLibrary = heatLibrary.get();
         return in;
     }
     qel::RunOutcome run() { return qel::RunCalculation(inputs(), *state, options); }
@@ -374,6 +381,11 @@ struct ProjectRun {
     std::unique_ptr<qel::Project> project;
     std::shared_ptr<const qel::ShemaGrupp> schedules;
     std::shared_ptr<qel::HotWater_Class> hotWater;
+    // A heat supply of its own as a new project has it: the first unit a copy of the library's standard.
+    std::unique_ptr<qel::heat::PrimEnergyData> heatLibrary = std::make_unique<qel::heat::PrimEnergyData>();
+    std::unique_ptr<qel::heat::Primärenergi> heatSupply =
+        std::make_unique<qel::heat::Primärenergi>(&heatLibrary->StdUnit());
+    std::unique_ptr<qel::heat::HeatRun> heatRun = std::make_unique<qel::heat::HeatRun>();
     qel::SolLastStorageTable solLast{};
     qel::SolarDayShareTableArray shareTable{};
     qel::UmClass um;
