@@ -213,6 +213,41 @@ void CoolingElectricityShares(std::int16_t d, bool twoDayTypes, ResultatClass &r
     s.CoolingElectricityShare[d] = single((d == 1 ? kWeekdayShare : kHolidayShare) * C);
 }
 
+void WeighComplianceFlows(std::int16_t d, ComplianceFlowTable &BbrResult, DayTypeTableState &s) {
+    for (int i = 0; i <= 2; ++i) {
+        float &flow = BbrResult[3 * i];
+        if (d == 1) {
+            s.WeekdayComplianceFlows[i] = single(kWeekdayShare * flow);
+        } else {
+            const float holiday = single(kHolidayShare * flow);
+            flow = single(static_cast<double>(holiday) + s.WeekdayComplianceFlows[i]);
+        }
+    }
+}
+
+void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEnergyTable *UnitBookedEnergy,
+                   DayTypeTableState &s) {
+    const auto &H = coils.HeatPowerByClass;
+    for (int p = 1; p <= 2; ++p)
+        for (int t = -100; t <= 100; ++t) {
+            s.DayTypeHeatTables(d, kHeatPowerRecovery, p, t) = H(-1, p, t);
+            s.DayTypeHeatTables(d, kHeatPowerCoil, p, t) = H(0, p, t);
+            s.DayTypeHeatTables(d, kHeatPowerBuilding, p, t) = H(2, p, t);
+            s.DayTypeHeatTables(d, kHeatPowerSecondary, p, t) = H(1, p, t);
+            s.DayTypeHeatTablesV(d, 0, p, t) = coils.CoolingByClass(p, t)[2];
+            s.DayTypeHeatTablesV(d, 1, p, t) = coils.CoolingByClass(p, t)[3];
+        }
+    if (UnitBookedEnergy == nullptr)
+        return;
+    if (!s.PowerByUse)
+        s.PowerByUse = std::make_unique<PowerByUseTable>();
+    for (int j = 1; j <= 25; ++j)
+        for (int k = 1; k <= 6; ++k)
+            for (int p = 1; p <= 2; ++p)
+                for (int t = -100; t <= 100; ++t)
+                    (*s.PowerByUse)(d, j, k, p, t) = (*UnitBookedEnergy)(j, k, p, t);
+}
+
 void PartOfYearScaling(float MonthRunRelFactorLight, float MonthRunRelFactorMachines, ResultatClass &r) {
     for (int i = 0; i <= 2; ++i) {
         r.AuxPart().setEne(i, static_cast<double>(r.AuxPart().Ene(i)) * MonthRunRelFactorMachines);

@@ -25,6 +25,7 @@ struct ClimateTables;
 class UmClass;
 class HotWater_Class;
 class ResultatClass;
+struct ResultContext;
 
 // What a run reads besides its own state.
 struct RunInputs {
@@ -35,6 +36,11 @@ struct RunInputs {
     UmClass &UmData;                                   // the envelope summary, recomputed by the UA step
     HotWater_Class *HotWaterData = nullptr;            // nullptr: no hot-water object
     ResultatClass *Resultat = nullptr;                 // the day type's result set; nullptr: none kept
+    // The result store (its Resultat is the set above) and what the store's steps read; nullptr: the
+    // run's results are not summed, balanced or spread over the months.
+    ResultContext *results = nullptr;
+    DesignHeatPowers designHeat{}; // the design-power dialog's powers, read when they are entered by hand
+    bool hasSolarCellUnit = false; // a heat-supply unit with the solar-cell heater
 
     float Latitude = 0;                    // degrees north, the climate's
     std::int16_t SvebySiteNr = 0;          // the chosen standard site; 0 none
