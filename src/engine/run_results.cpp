@@ -108,10 +108,17 @@ void EndOfRunSums(RunContext &ctx) {
     ResultContext *rc = ctx.in.results;
     if (rc == nullptr)
         return;
-    ResultatClass &R = rc->store.Resultat();
+    ResultStore &store = rc->store;
+    ResultatClass &R = store.Resultat();
     if (ctx.state.driver.WeekdayHolidaySplit)
-        R.SET_ALL(rc->store.WeekResult().res());
+        R.SET_ALL(store.WeekResult().res());
     R.SumEne();
+    // The weekday's months hold 5/7 of the weekday and the holiday's 2/7 of the holiday, and the year set
+    // of day type 1 their sum: day type 1's months become the week's, so the year's totals add up its
+    // months and the months balance against the week's result.
+    if (ctx.state.driver.WeekdayHolidaySplit && ctx.state.driver.RunLastDayType == 2)
+        for (int m = 1; m <= 12; ++m)
+            store.ResultatByMonth(1, m).AddOne(store.ResultatByMonth(2, m));
     withResultTables(ctx, *rc, [](ResultContext &r) { SumDeliveredEnergy(r); });
 }
 
