@@ -36,6 +36,23 @@ float FanHeatShareOf(const Project &p, std::int16_t d) {
     return 0;
 }
 
+void KeepCurvesOfPreviousRun(const KeptCurveInputs &in, KeptCurves &kept) {
+    for (int t = -100; t <= 100; ++t)
+        for (int p = 1; p <= 2; ++p) {
+            if (in.MemkurvBalans != 0) {
+                kept.KeptBalanceTemp[p - 1][t] = in.BalanceTemp[p][t];
+                if (in.FanSchedule != nullptr)
+                    kept.KeptFanSchedule[p - 1][t] = (*in.FanSchedule)[p][t];
+            }
+            if (in.MemkurvRumstemp != 0)
+                kept.KeptIndoorTemp[p - 1][t] = in.IndoorTemp[p][t];
+            if (in.MemkurvUtetemp != 0) {
+                kept.KeptOutdoorPart[p][t] = in.Kv_FikPartOfYear[p][t];
+                kept.KeptSolarLoad[p - 1][t] = in.SolarLoad[p][t];
+            }
+        }
+}
+
 void ClassEnergiesAndHalfYearLimits(const DayPart0To2<ByClass<float>> &MonthClassHours,
                                     const DayPart0To2<ByClass<float>> &Kv_FikPartOfYear,
                                     const MonthFactorState &factors, std::int16_t MonthRunMode1,

@@ -7,6 +7,7 @@
 #include "engine/coil_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/month_factors.h"
+#include "engine/room_temps.h"
 #include "engine/supply_energy.h"
 #include "platform/offset_array.h"
 
@@ -43,6 +44,16 @@ using UnitBookedEnergyTable = vb::BoundedArray<float, 1, 25, 1, 6, 1, 2, -100, 1
 // The same per day type (1..2; unit 26 stays 0), kept for the power view and the export.
 using PowerByUseTable = vb::BoundedArray<float, 1, 2, 1, 26, 1, 6, 1, 2, -100, 100>;
 
+// Curves of the previous run kept for the diagrams, (0 day part 1, 1 day part 2; the outdoor shares 1..2,
+// class).
+struct KeptCurves {
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptBalanceTemp{}; // °C
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptFanSchedule{};
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptIndoorTemp{}; // °C
+    DayPart0To2<ByClass<float>> KeptOutdoorPart{};          // % of the year's hours at or below the class
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptSolarLoad{};  // W/m²
+};
+
 struct DayTypeTableState {
     float FanHeatShare = 0; // share of the fan power that heats the air
     // h per class: day parts 1 and 2 weighed by the operating factors; 0 their sum.
@@ -71,7 +82,23 @@ struct DayTypeTableState {
     HeatPowerTable DayTypeHeatTables{};
     CoolPowerTable DayTypeHeatTablesV{};
     std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
+    KeptCurves kept;
 };
+
+// What the kept curves are taken from, all of the day type being calculated; the switches are the
+// project's (MemkurvBalans, MemkurvRumstemp, MemkurvUtetemp), non-zero to keep.
+struct KeptCurveInputs {
+    std::int16_t MemkurvBalans = 0;
+    std::int16_t MemkurvRumstemp = 0;
+    std::int16_t MemkurvUtetemp = 0;
+    const ByDayPartClass<float> &BalanceTemp;                 // Lv_BalansTemp
+    const ByDayPartClass<float> *FanSchedule;                 // FanScheduleByClass; nullptr: none kept
+    const vb::OffsetArray<ByClass<float>, -2, 2> &IndoorTemp; // ReturnTemp_Room, columns 1 and 2
+    const DayPart0To2<ByClass<float>> &Kv_FikPartOfYear;      // %
+    const ByDayPartClass<float> &SolarLoad;                   // the free-gain component, W/m²
+};
+// Before the steps of each pass. The class-table reset does not clear them, so the diagrams see them.
+void KeepCurvesOfPreviousRun(const KeptCurveInputs &in, KeptCurves &kept);
 
 // Element k of day type d's component table (row 1..6 fastest, then column 0..6; k from 0).
 float ComponentElement(const Project &p, std::int16_t d, int k);
