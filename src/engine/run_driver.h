@@ -25,7 +25,6 @@ struct ClimateTables;
 class UmClass;
 class HotWater_Class;
 class ResultatClass;
-struct ResultContext;
 
 // What a run reads besides its own state.
 struct RunInputs {
@@ -36,9 +35,6 @@ struct RunInputs {
     UmClass &UmData;                                   // the envelope summary, recomputed by the UA step
     HotWater_Class *HotWaterData = nullptr;            // nullptr: no hot-water object
     ResultatClass *Resultat = nullptr;                 // the day type's result set; nullptr: none kept
-    // The result store (its Resultat is the set above) and what the store's steps read; nullptr: the
-    // run's results are not summed, balanced or spread over the months.
-    ResultContext *results = nullptr;
     DesignHeatPowers designHeat{}; // the design-power dialog's powers, read when they are entered by hand
     bool hasSolarCellUnit = false; // a heat-supply unit with the solar-cell heater
 

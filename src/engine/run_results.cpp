@@ -75,11 +75,10 @@ void MonthlySupplyEnergy(ResultStore &store, std::int16_t d, bool split, const S
     }
 }
 
-void DayTypeResultsWith(RunContext &ctx, const DayTypeFlowTables &flow) {
+void DayTypeResults(RunContext &ctx, ResultContext *rc, const DayTypeFlowTables &flow) {
     EngineState &s = ctx.state;
     const std::int16_t d = ctx.USERDAY_I;
     const bool split = s.driver.WeekdayHolidaySplit;
-    ResultContext *rc = ctx.in.results;
 
     if (split) {
         if (rc != nullptr)
@@ -100,12 +99,7 @@ void DayTypeResultsWith(RunContext &ctx, const DayTypeFlowTables &flow) {
         MonthlySupplyEnergy(rc->store, d, split, supplyEnergyInputsOf(ctx), s.supplyEnergy, s.diagnostics);
 }
 
-void DayTypeResults(RunContext &ctx) {
-    DayTypeResultsWith(ctx, {});
-}
-
-void EndOfRunSums(RunContext &ctx) {
-    ResultContext *rc = ctx.in.results;
+void EndOfRunSums(RunContext &ctx, ResultContext *rc) {
     if (rc == nullptr)
         return;
     ResultStore &store = rc->store;
@@ -122,8 +116,7 @@ void EndOfRunSums(RunContext &ctx) {
     withResultTables(ctx, *rc, [](ResultContext &r) { SumDeliveredEnergy(r); });
 }
 
-void BalanceSteps(RunContext &ctx) {
-    ResultContext *rc = ctx.in.results;
+void BalanceSteps(RunContext &ctx, ResultContext *rc) {
     if (rc == nullptr)
         return;
     EngineState &s = ctx.state;
@@ -144,8 +137,7 @@ void BalanceSteps(RunContext &ctx) {
         DistributeTransmissionByFacade(store.ResultatByMonth(1, m), rc->project);
 }
 
-void SumMonthResults(RunContext &ctx) {
-    ResultContext *rc = ctx.in.results;
+void SumMonthResults(RunContext &ctx, ResultContext *rc) {
     if (rc == nullptr)
         return;
     const std::int16_t d = ctx.USERDAY_I;

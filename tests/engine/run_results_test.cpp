@@ -120,9 +120,9 @@ struct ResultRun {
 
         steps.BeginRunResults = [this](RunContext &) { store.WeekResult().res().SetNew(); };
         steps.Df_MainFlowCalc = [this](RunContext &ctx) { flow(ctx); };
-        steps.DayTypeResults = DayTypeResults;
-        steps.EndOfRunSums = EndOfRunSums;
-        steps.BalanceSteps = BalanceSteps;
+        steps.DayTypeResults = [this](RunContext &ctx) { DayTypeResults(ctx, context, {}); };
+        steps.EndOfRunSums = [this](RunContext &ctx) { EndOfRunSums(ctx, context); };
+        steps.BalanceSteps = [this](RunContext &ctx) { BalanceSteps(ctx, context); };
         options.steps = &steps;
     }
 
@@ -159,8 +159,7 @@ struct ResultRun {
                      .SolLastArray = solLast,
                      .SolarDayShareTable = shareTable,
                      .UmData = um,
-                     .Resultat = &store.Resultat(),
-                     .results = &results};
+                     .Resultat = &store.Resultat()};
         return RunCalculation(in, *state, options);
     }
 
@@ -175,6 +174,7 @@ struct ResultRun {
     ResultHotWaterInputs &hotWater = *hotWaterInputs;
     ResultOptions resultOptions;
     ResultContext results{store, *runTables, *hours, periods, *projectInputs, hotWater, resultOptions};
+    ResultContext *context = &results; // nullptr: a run that keeps no results
 
     std::unique_ptr<Project> project = std::make_unique<Project>();
     std::unique_ptr<ClimateTables> climate = std::make_unique<ClimateTables>();
@@ -302,16 +302,14 @@ TEST(RunResults, TheTwelveMonthsSumToTheYear) {
 // Without a result store the run still completes and keeps its day-type copies.
 TEST(RunResults, ARunWithoutAResultStoreKeepsItsCopies) {
     ResultRun r;
+    r.context = nullptr;
     r.steps.BeginRunResults = nullptr;
     r.steps.Df_MainFlowCalc = [&r](RunContext &ctx) { ctx.state.coils.HeatPowerByClass(2, 1, 4) = 6; };
-    RunInputs in{.project = *r.project,
-                 .climate = *r.climate,
-                 .SolLastArray = r.solLast,
-                 .SolarDayShareTable = r.shareTable,
-                 .UmData = r.um};
-    const RunOutcome out = RunCalculation(in, *r.state, r.options);
+    r.store.Resultat().LightPart().setEne(1, 123);
+    const RunOutcome out = r.run();
     EXPECT_EQ(out.status, RunStatus::Completed);
     EXPECT_FLOAT_EQ(r.state->dayTables.DayTypeHeatTables(1, kHeatPowerBuilding, 1, 4), 6.0f);
+    EXPECT_FLOAT_EQ(r.store.Resultat().LightPart().Ene(1), 123.0f); // the store untouched
 }
 
 // The copies put building heat at 2 and secondary heat at 3, and the year's design powers read them so:
@@ -398,10 +396,9 @@ TEST(RunResults, SumMonthResultsReplacesTheYearByItsMonths) {
                  .climate = *r.climate,
                  .SolLastArray = r.solLast,
                  .SolarDayShareTable = r.shareTable,
-                 .UmData = r.um,
-                 .results = &r.results};
+                 .UmData = r.um};
     RunContext ctx{in, *r.state, 2};
-    SumMonthResults(ctx);
+    SumMonthResults(ctx, &r.results);
     EXPECT_FLOAT_EQ(s.ResultatByMonth(2, 0).LightPart().Ene(1), 78.0f);
     EXPECT_FLOAT_EQ(s.ResultatByMonth(2, 0).LightPart().Ene(0), 90.0f);
 }
