@@ -10,6 +10,7 @@
 #include "engine/run_air_side.h"
 #include "engine/run_driver.h"
 #include "engine/run_results.h"
+#include "engine/transmission_breakdown.h"
 #include "engine/window_airing.h"
 #include "heatsupply/heat_run.h"
 #include "project/project_model.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qel {
 
