@@ -40,7 +40,7 @@ std::string literals(const Diagnostic &d) {
 TEST(FlowCalculation, EverySystemTypeBooksFiniteResults) {
     for (std::int16_t type = 0; type <= 5; ++type) {
         FlowFrame f(type);
-        f.run();
+        f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
         ResultatClass &R = f.store->Resultat();
         for (ComponentId id : kSingleComponents)
@@ -67,13 +67,13 @@ TEST(FlowCalculation, EverySystemTypeBooksFiniteResults) {
 // With the air flowing, the exchanger and the coil book their heat; without air handling neither does.
 TEST(FlowCalculation, AirTreatmentBookingsFollowTheSystemType) {
     FlowFrame with(1);
-    with.run();
+    with.calculate();
     ASSERT_EQ(with.error(), nullptr);
     EXPECT_GT(with.store->Resultat().HeatHX().Ene(1), 0);
     EXPECT_GT(with.s->tables.AirFlowByClass.at(1).at(1).at(-20), 0);
 
     FlowFrame without(0);
-    without.run();
+    without.calculate();
     ASSERT_EQ(without.error(), nullptr);
     EXPECT_EQ(without.store->Resultat().HeatHX().Ene(1), 0);
     EXPECT_EQ(without.s->tables.AirFlowByClass.at(1).at(1).at(-20), 0);
@@ -82,9 +82,11 @@ TEST(FlowCalculation, AirTreatmentBookingsFollowTheSystemType) {
 // An empty class range still runs the set-up: the sums are cleared and the design flow is settled.
 TEST(FlowCalculation, EmptyClassRangeRunsTheSetUp) {
     FlowFrame f(1, 5, 4);
+    f.supply->UnitNr = 1;
+    f.s->flow.frame.WeekdayUnitEnergy(1, 1, 1, 1) = 9;
     f.store->Resultat().BuildingHeat().setEne(1, 123.0);
     f.s->dayTables.design.Qe_SupplyAirFlow_Dim[1] = 0;
-    f.run();
+    f.calculate();
     ASSERT_EQ(f.error(), nullptr);
     EXPECT_EQ(f.store->Resultat().BuildingHeat().Ene(1), 0);
     EXPECT_FLOAT_EQ(f.s->dayTables.design.Qe_SupplyAirFlow_Dim[1], 0.35f);
@@ -92,13 +94,15 @@ TEST(FlowCalculation, EmptyClassRangeRunsTheSetUp) {
     EXPECT_TRUE(f.air.heatSteps.empty());
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(4), 0.0f);
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(5), 0.0f);
+    // The close ran: the weekday's energies are kept for the holiday.
+    EXPECT_EQ(f.s->flow.frame.WeekdayUnitEnergy(1, 1, 1, 1), 0);
 }
 
 // The whole class range -100..100 is indexed without error.
 TEST(FlowCalculation, ClassRangeReachingBothEnds) {
     for (std::int16_t type : {1, 2, 3}) {
         FlowFrame f(type, -100, 100);
-        f.run();
+        f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
         EXPECT_EQ(f.s->flow.CavTableSingle(2, -100), 10.0f);
         EXPECT_EQ(f.s->flow.CavTableSingle(3, 100), 14.0f);
@@ -106,29 +110,45 @@ TEST(FlowCalculation, ClassRangeReachingBothEnds) {
     }
 }
 
-// The holiday starts from the energies the weekday left, unit by unit.
+// The holiday starts from the energies the weekday left, unit by unit (the sums over the periods and uses
+// are formed again at the close).
 TEST(FlowCalculation, HolidayStartsFromTheWeekdaysHeatSupplyEnergies) {
     FlowFrame f(1, 5, 4);
     f.supply->UnitNr = 2;
-    f.s->flow.WeekdayUnitEnergy(0, 1, 2, 1) = 11;
-    f.s->flow.WeekdayUnitEnergy(2, 3, 3, 2) = 22;
-    f.supply->Energy(1, 1, 1, 1, 5);
-    f.run(2);
+    f.s->flow.frame.WeekdayUnitEnergy(1, 1, 2, 1) = 11;
+    f.s->flow.frame.WeekdayUnitEnergy(2, 3, 3, 2) = 22;
+    f.supply->Energy(1, 2, 1, 1, 5);
+    f.calculate(2);
     ASSERT_EQ(f.error(), nullptr);
-    EXPECT_EQ(f.supply->Energy(0, 1, 2, 1), 11);
+    EXPECT_EQ(f.supply->Energy(1, 1, 2, 1), 11);
     EXPECT_EQ(f.supply->Energy(2, 3, 3, 2), 22);
-    EXPECT_EQ(f.supply->Energy(1, 1, 1, 1), 0) << "every cell comes from the weekday";
+    EXPECT_EQ(f.supply->Energy(1, 2, 1, 1), 0) << "every cell comes from the weekday";
 
-    // The weekday starts from zero.
-    f.supply->Energy(0, 1, 2, 1, 7);
-    f.run(1);
-    EXPECT_EQ(f.supply->Energy(0, 1, 2, 1), 0);
+    // The weekday starts from zero, and its close keeps what the holiday will start from.
+    f.supply->Energy(1, 1, 2, 1, 7);
+    f.s->flow.frame.WeekdayUnitEnergy(2, 3, 3, 2) = 5;
+    f.calculate(1);
+    EXPECT_EQ(f.supply->Energy(1, 1, 2, 1), 0);
+    EXPECT_EQ(f.s->flow.frame.WeekdayUnitEnergy(2, 3, 3, 2), 0);
+}
+
+// A whole weekday and holiday: the holiday's classes add to what the weekday's left.
+TEST(FlowCalculation, HolidayAddsToTheWeekday) {
+    FlowFrame f(1, -10, 0);
+    f.supply->UnitNr = 1;
+    f.calculate(1);
+    ASSERT_EQ(f.error(), nullptr);
+    const float weekday = f.supply->Energy(0, 0, 1, 1);
+    EXPECT_GT(weekday, 0) << "the weekday's need offered to the unit";
+    f.calculate(2);
+    ASSERT_EQ(f.error(), nullptr);
+    EXPECT_GT(f.supply->Energy(0, 0, 1, 1), weekday);
 }
 
 // An unknown system type stops the call at the first class with its message.
 TEST(FlowCalculation, UnknownSystemTypeEndsTheCall) {
     FlowFrame f(7, -2, 2);
-    f.run();
+    f.calculate();
     const Diagnostic *e = f.error();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(hasText(*e, 1315));
@@ -194,7 +214,7 @@ TEST(FlowCalculation, StudyFactorDoesNotCompound) {
 TEST(FlowCalculation, ExhaustAirSetsTheRunsRecoveryOnly) {
     for (std::int16_t type : {4, 5}) {
         FlowFrame f(type, 0, 0);
-        f.run();
+        f.calculate();
         ASSERT_EQ(f.error(), nullptr);
         EXPECT_EQ(f.s->runArrays.Qe_Verkningsgrad(1), 0) << "type " << type;
         EXPECT_EQ(f.project->Qe_Verkningsgrad(1), 60) << "type " << type;

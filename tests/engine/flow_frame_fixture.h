@@ -16,10 +16,7 @@
 
 namespace qeltest {
 
-struct FlowFrame {
-    NumberTexts texts;
-    RecordedMessages messages;
-    std::unique_ptr<qel::ResultStore> store = std::make_unique<qel::ResultStore>(texts, messages);
+struct FlowFrame : ResultFixture {
     std::unique_ptr<qel::Project> project = std::make_unique<qel::Project>();
     std::unique_ptr<qel::EngineState> s = std::make_unique<qel::EngineState>();
     std::unique_ptr<qel::heat::HeatRun> heatRun = std::make_unique<qel::heat::HeatRun>();
@@ -81,11 +78,15 @@ struct FlowFrame {
             }
     }
 
+    qel::ResultContext results = ctx();
+
     qel::FlowCalcInputs inputs(std::int16_t U = 1) {
-        qel::FlowCalcInputs in{*project, U, store->Resultat(), store.get(), nullptr, *heatRun};
-        return in;
+        ResultFixture::run->USERDAY_I = U;
+        ResultFixture::run->TempClassMin[0] = s->climate.TempClassMin[0];
+        ResultFixture::run->TempClassMax[0] = s->climate.TempClassMax[0];
+        return qel::FlowCalcInputs{*project, U, results, nullptr, *heatRun};
     }
-    void run(std::int16_t U = 1) {
+    void calculate(std::int16_t U = 1) {
         s->USERDAY_I = U;
         qel::Df_MainFlowCalc(inputs(U), *s, air, *supply);
     }
