@@ -396,8 +396,32 @@ void FlowCall::classHeatSupply() {
                     values);
 }
 
+// The result store's copies of the run's tables that the close reads, for this day type.
+void syncResultRunTables(const EngineState &s, std::int16_t U, RunTableInputs &run) {
+    run.USERDAY_I = U;
+    for (int d = 0; d <= 2; ++d) {
+        run.TempClassMin.at(d) = s.climate.TempClassMin.at(d);
+        run.TempClassMax.at(d) = s.climate.TempClassMax.at(d);
+        for (int c = -100; c <= 100; ++c) {
+            run.TempClassEnergy.at(d).at(c) = s.dayTables.TempClassEnergy.at(d).at(c);
+            run.TempOfClass.at(d).at(c) = s.climate.TempOfClass.at(d).at(c);
+        }
+    }
+    for (int d = 1; d <= 2; ++d) {
+        run.ClassHourScale.at(d) = s.climate.YearHoursFactor.at(d);
+        run.ClimateHourScale.at(d) = s.climate.ClimateYearHoursFactor.at(d);
+        for (int c = -100; c <= 100; ++c) {
+            for (int k = 0; k <= 3; ++k)
+                run.SolarLoadByTempClass.at(U).at(k).at(d).at(c) =
+                    s.gains.SolarLoadByTempClass.at(U).at(k).at(d).at(c);
+            run.SolarLoadByTempClass.at(U).at(4).at(d).at(c) = s.solar.SolarLoad.at(d).at(c);
+        }
+    }
+}
+
 void FlowCall::closeDayType() {
     const Project &p = in.project;
+    syncResultRunTables(s, in.U, in.results.run);
     DayTypeCloseInputs close{p.ClimateFileFlag, p.Qe_Systemval(in.U), p.EnergyTariff};
     CloseDayTypeFlowCalc(close, values, s.flow.frame, s.classResults, s.monthTemps.MonthRecordTable,
                          HeatSupply, s.flow.bookings, in.results, s.diagnostics);
@@ -436,7 +460,6 @@ FlowCalcInputs flowCalcInputsOf(const RunContext &ctx, const FlowCalcLinks &link
     in.ParamStudyActive = links.ParamStudyActive;
     in.ParamStudyFlowFactor = links.ParamStudyFlowFactor;
     in.ViewStoredHeat = links.ViewStoredHeat;
-    in.SecondPass = ctx.SecondPass;
     return in;
 }
 

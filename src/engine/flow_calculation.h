@@ -73,8 +73,8 @@ struct FlowCalcState {
 struct FlowCalcInputs {
     const Project &project;
     std::int16_t U = 1; // day type 1..2
-    // The result store (the run's result set and the month sets) with what it reads; its run tables
-    // are of this day type.
+    // The result store (the run's result set and the month sets) with what it reads; the close brings
+    // the store's copies of the day type's class tables up to date.
     ResultContext &results;
     HotWater_Class *HotWaterData = nullptr; // nullptr: no hot-water object
     heat::HeatRun &heatRun;                 // the heat supply's run tables
@@ -86,7 +86,6 @@ struct FlowCalcInputs {
     std::int16_t ParamStudyActive = 0; // 1 while a parametric study runs
     float ParamStudyFlowFactor = 1;
     std::int16_t ViewStoredHeat = 0; // 1: the gains of the class table as they are
-    bool SecondPass = false;         // the day type's second pass
 };
 
 // What the driver's run context does not carry.

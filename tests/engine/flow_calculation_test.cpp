@@ -2,12 +2,14 @@
 // the weekday, the unknown system type and the error report.
 #include "engine/flow_calculation.h"
 
+#include "construction/um_class.h"
 #include "flow_frame_fixture.h"
 #include "results/resultat_class.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 using namespace qel;
@@ -219,6 +221,44 @@ TEST(FlowCalculation, ExhaustAirSetsTheRunsRecoveryOnly) {
         EXPECT_EQ(f.s->runArrays.Qe_Verkningsgrad(1), 0) << "type " << type;
         EXPECT_EQ(f.project->Qe_Verkningsgrad(1), 60) << "type " << type;
         EXPECT_EQ(f.store->Resultat().HeatHX().Ene(1), 0) << "type " << type;
+    }
+}
+
+// The close reads the result store's copies of the class tables: they are brought to the day type's.
+TEST(FlowCalculation, CloseWorksOnTheDayTypesTables) {
+    FlowFrame f(1, -6, 3);
+    RunTableInputs &run = *f.ResultFixture::run;
+    run.USERDAY_I = 1;
+    run.TempClassMax[0] = 50;
+    f.s->climate.YearHoursFactor[1] = 2;
+    f.calculate(2);
+    ASSERT_EQ(f.error(), nullptr);
+    EXPECT_EQ(run.USERDAY_I, 2);
+    EXPECT_EQ(run.TempClassMin[0], -6);
+    EXPECT_EQ(run.TempClassMax[0], 3);
+    EXPECT_EQ(run.ClassHourScale[1], 2);
+    EXPECT_EQ(run.TempClassEnergy[2][3], 14);
+}
+
+// With the run's envelope summary the transmission parts come from the envelope breakdown: a window of
+// 10 m² at U 2 loses 20 W/K x 30 K over 100 m² at -10 °C outdoors; without the summary only the leakage
+// is worked out.
+TEST(FlowCalculation, EnvelopeBreakdownWhenTheSummaryIsGiven) {
+    struct Case {
+        bool summary;
+        float windows; // W/m², balance part 12
+    };
+    for (const Case c : {Case{true, -6}, Case{false, 0}}) {
+        FlowFrame f(0, -20, -20);
+        f.project->Qe_Window(0, 0) = 10;
+        f.project->Qe_Window(0, 2) = 2;
+        auto um = std::make_unique<UmClass>();
+        auto in = f.inputs();
+        if (c.summary)
+            in.UmData = um.get();
+        Df_MainFlowCalc(in, *f.s, f.air, *f.supply);
+        ASSERT_EQ(f.error(), nullptr);
+        EXPECT_NEAR(f.s->heatBalance.TempClassPartEnergy(1, 12, -20), c.windows, 1e-5) << c.summary;
     }
 }
 

@@ -48,6 +48,9 @@ struct FlowFrame : ResultFixture {
         qel::BeginAirSystemRunValues(p, e.airSystem);
         e.climate.TempClassMin[0] = static_cast<std::int16_t>(first);
         e.climate.TempClassMax[0] = static_cast<std::int16_t>(last);
+        // The class hours are the year's: the close scales nothing.
+        for (int d = 1; d <= 2; ++d)
+            e.climate.YearHoursFactor[d] = e.climate.ClimateYearHoursFactor[d] = 1;
         for (int U = 1; U <= 2; ++U) {
             e.dayTables.design.Qe_SupplyAirFlow_Dim[U] = 1;
             e.dayTables.design.CalculatedAirFlow[U] = 0.5f;
@@ -81,9 +84,6 @@ struct FlowFrame : ResultFixture {
     qel::ResultContext results = ctx();
 
     qel::FlowCalcInputs inputs(std::int16_t U = 1) {
-        ResultFixture::run->USERDAY_I = U;
-        ResultFixture::run->TempClassMin[0] = s->climate.TempClassMin[0];
-        ResultFixture::run->TempClassMax[0] = s->climate.TempClassMax[0];
         return qel::FlowCalcInputs{*project, U, results, nullptr, *heatRun};
     }
     void calculate(std::int16_t U = 1) {
