@@ -90,8 +90,8 @@ struct FlowCalcInputs {
 
 // What the driver's run context does not carry.
 struct FlowCalcLinks {
-    ResultContext &results;
     heat::HeatRun &heatRun;
+    ResultContext &results; // the result store's view of the run
     const heat::PrimEnergyData *heatLibrary = nullptr;
     ShemaGrupp *Schedules = nullptr;
     float Fuktkompensering = 0;
