@@ -229,6 +229,7 @@ void FlowCall::dayPart(int d) {
     const FanRiseStep rise =
         PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d], classFan, s.diagnostics);
     if (rise == FanRiseStep::SharesAndStages) {
+        // The duct walls see the day's supply air as the day part's preparation left it.
         FanRiseInputs r{p,
                         s.airSystem,
                         U,
@@ -238,7 +239,7 @@ void FlowCall::dayPart(int d) {
                         outdoorIn,
                         OutdoorTempPair[d],
                         room,
-                        T.InAirTemp_Room.at(U).at(1).at(c),
+                        d == 1 ? t[1].TR : T.InAirTemp_Room.at(U).at(1).at(c),
                         f.OutdoorSupplyFlag.at(d).at(c)};
         FanRiseSharesAndStages(r, t[d], fan[d], shares[d], classFan.FanHeat);
     } else if (rise == FanRiseStep::ExhaustStageThree) {

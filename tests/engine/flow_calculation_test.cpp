@@ -102,7 +102,7 @@ TEST(FlowCalculation, EmptyClassRangeRunsTheSetUp) {
 
 // The whole class range -100..100 is indexed without error.
 TEST(FlowCalculation, ClassRangeReachingBothEnds) {
-    for (std::int16_t type : {1, 2, 3}) {
+    for (std::int16_t type = 0; type <= 5; ++type) {
         FlowFrame f(type, -100, 100);
         f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
@@ -221,6 +221,28 @@ TEST(FlowCalculation, ExhaustAirSetsTheRunsRecoveryOnly) {
         EXPECT_EQ(f.s->runArrays.Qe_Verkningsgrad(1), 0) << "type " << type;
         EXPECT_EQ(f.project->Qe_Verkningsgrad(1), 60) << "type " << type;
         EXPECT_EQ(f.store->Resultat().HeatHX().Ene(1), 0) << "type " << type;
+    }
+}
+
+// The supply air is held at the room temperature before the duct walls exchange heat with it: a supply
+// table above the room gives what the room temperature itself gives.
+TEST(FlowCalculation, DuctWallsSeeTheCappedSupplyAir) {
+    vb::OffsetArray<float, 1, 2> T3{}, R3{};
+    for (float supply : {20.0f, 25.0f}) {
+        FlowFrame f(1, 0, 0);
+        f.project->HeatExchAdvancedValue(1, 2, 5) = 1;
+        f.project->HeatExchAdvancedUse(1, 5) = 1;
+        f.project->HeatExchAdvancedValue(1, 1, 5) = 30;
+        f.s->tables.InAirTemp_Room.at(1).at(1).at(0) = supply;
+        f.calculate();
+        ASSERT_EQ(f.error(), nullptr);
+        if (supply == 20.0f) {
+            T3[1] = f.s->tables.InAirTemp_3.at(1).at(1).at(0);
+            R3[1] = f.s->tables.ReturnTemp_3.at(1).at(1).at(0);
+        } else {
+            EXPECT_EQ(f.s->tables.InAirTemp_3.at(1).at(1).at(0), T3[1]);
+            EXPECT_EQ(f.s->tables.ReturnTemp_3.at(1).at(1).at(0), R3[1]);
+        }
     }
 }
 

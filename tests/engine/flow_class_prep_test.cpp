@@ -74,6 +74,17 @@ TEST(FlowClassPrep, ClearsTheClassAndMarksItsStages) {
     EXPECT_EQ(p.hotWater.Night, 2.5f);
 }
 
+// The call's hot-water powers stay for every class unless the detailed model gives them.
+TEST(FlowClassPrep, HotWaterPowersWithoutTheDetailedModel) {
+    for (std::int16_t menu : {0, 1, 2}) {
+        Prep p;
+        p.in.HotWaterMenu = menu;
+        p.go();
+        EXPECT_EQ(p.hotWater.Day, 1.5f) << menu;
+        EXPECT_EQ(p.hotWater.Night, 2.5f) << menu;
+    }
+}
+
 // Weekday: the units' class cells start from 0. Holiday: they are the weekday's, for the units the heat
 // supply has now; the others keep what they held.
 TEST(FlowClassPrep, UnitClassCellsByDayType) {
