@@ -2,6 +2,7 @@
 // Everything the calculation keeps between its steps and between runs, for one project. Each step owns
 // a group of members declared in its own header; a run is given one EngineState and reaches nothing
 // global, so two projects can be calculated at once, each with its own state.
+#include "engine/active_cooling.h"
 #include "engine/air_flow_by_mode.h"
 #include "engine/air_flow_calc.h"
 #include "engine/air_system_run_values.h"
@@ -63,6 +64,7 @@ struct EngineState {
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
+    ActiveCoolingState activeCooling;
     FlowClassResultState classResults;
     FlowCalcState flow;
 
