@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -163,6 +164,37 @@ TEST(FullRun, PassesRepeatWhereTheAirSystemAsksOnEitherClimate) {
         EXPECT_EQ(f.state->driver.SecondPass, c.secondPass);
         EXPECT_EQ(firstNonFinite(f), "");
         EXPECT_GT(f.store.Resultat().BuildingHeat().Ene(0), 0.0f);
+    }
+}
+
+TEST(FullRun, TwoProjectsInTwoThreadsGiveWhatEachGivesAlone) {
+    std::vector<Quantity> alone[2];
+    {
+        qeltest::DefaultProjectRun office(1);
+        ASSERT_NE(office.run().status, RunStatus::Failed);
+        alone[0] = quantities(office.store.Resultat());
+    }
+    {
+        qeltest::DefaultProjectRun dwelling(2);
+        ASSERT_NE(dwelling.run().status, RunStatus::Failed);
+        alone[1] = quantities(dwelling.store.Resultat());
+    }
+
+    qeltest::DefaultProjectRun office(1);
+    qeltest::DefaultProjectRun dwelling(2);
+    qel::RunOutcome outcomes[2];
+    std::thread first([&] { outcomes[0] = office.run(); });
+    std::thread second([&] { outcomes[1] = dwelling.run(); });
+    first.join();
+    second.join();
+    qeltest::DefaultProjectRun *runs[2] = {&office, &dwelling};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(outcomes[i].status, RunStatus::Failed);
+        const std::vector<Quantity> together = quantities(runs[i]->store.Resultat());
+        ASSERT_EQ(together.size(), alone[i].size());
+        for (std::size_t k = 0; k < together.size(); ++k)
+            ASSERT_EQ(together[k].value, alone[i][k].value) << together[k].where;
     }
 }
 
