@@ -9,14 +9,17 @@
 #include "engine/pre_temp.h"
 #include "engine/run_air_side.h"
 #include "engine/run_driver.h"
+#include "engine/run_results.h"
 #include "engine/window_airing.h"
 #include "heatsupply/heat_run.h"
 #include "project/project_model.h"
 #include "results/gains_by_class.h"
 #include "results/result_store.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qel {
 
@@ -376,25 +379,59 @@ void FillHeatRunInputs(const RunContext &ctx, heat::HeatRunInputs &h) {
     h.MonthRunMode.at(1) = s.driver.MonthRunMode1;
 }
 
+// The result store's view of the run for a result step, its tables refreshed; nullptr without a store.
+struct ResultView {
+    explicit ResultView(RunContext &ctx) {
+        if (ctx.in.Results == nullptr)
+            return;
+        FillResultTables(ctx);
+        context.emplace(resultContext(ctx));
+    }
+    ResultContext *get() { return context ? &*context : nullptr; }
+    std::optional<ResultContext> context;
+};
+
 void FlowCalcStep(RunContext &ctx) {
     const RunInputs &in = ctx.in;
-    if (in.HeatSupply == nullptr || in.HeatRun == nullptr)
-        throw std::invalid_argument("the flow calculation needs the heat supply and its run tables");
+    if (in.HeatSupply == nullptr || in.HeatRun == nullptr || in.Results == nullptr)
+        throw std::invalid_argument(
+            "the flow calculation needs the heat supply, its run tables and the result store");
     EngineState &s = ctx.state;
-    FillResultProject(ctx, *s.wiring.resultProject);
     FillHeatRunInputs(ctx, in.HeatRun->in);
+    ResultView view(ctx);
     const FlowCalcLinks links{*in.HeatRun,
-                              in.Results,
+                              *view.get(),
                               in.HeatLibrary,
                               &runSchedules(ctx),
                               in.Fuktkompensering,
                               in.study.ParamStudyActive,
                               in.ParamStudyFlowFactor,
-                              in.resultOptions.ViewStoredHeat,
-                              {}};
+                              in.resultOptions.ViewStoredHeat};
     const FlowCalcInputs flow = flowCalcInputsOf(ctx, links);
     RunAirSide air(ctx);
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
+}
+
+void DayTypeResultsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    DayTypeFlowTables flow;
+    flow.BbrResult = &ctx.state.flow.frame.BbrResult;
+    DayTypeResults(ctx, view.get(), flow);
+}
+
+void EndOfRunSumsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    EndOfRunSums(ctx, view.get());
+}
+
+void BalanceStepsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    BalanceSteps(ctx, view.get());
+}
+
+void SumMonthResultsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    SumMonthResults(ctx, view.get());
 }
 
 void WindowAiringStep(RunContext &ctx) {
@@ -430,6 +467,10 @@ RunSteps makeSteps() {
     steps.ActivCool = ActivCoolStep;
     steps.Df_MainFlowCalc = FlowCalcStep;
     steps.ApplyWindowAiring = WindowAiringStep;
+    steps.SumMonthResults = SumMonthResultsStep;
+    steps.DayTypeResults = DayTypeResultsStep;
+    steps.EndOfRunSums = EndOfRunSumsStep;
+    steps.BalanceSteps = BalanceStepsStep;
     return steps;
 }
 
