@@ -1,4 +1,5 @@
 // The built-in projects, built through the program state as File, New builds them.
+#include "common/date_text_utils.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
@@ -26,6 +27,10 @@ void buildDefaultProject(qel::DefaultProjectKind kind, std::unique_ptr<qel::Proj
     qel::projectFileGlobals().host = std::make_shared<NoClimateHost>();
     qel::NewProject(static_cast<std::int16_t>(kind));
     project = std::make_unique<qel::Project>(qel::project());
+    // The days of the months, which start-up gives the open project before any project is built.
+    for (int month = 0; month <= 12; ++month)
+        for (int part = 0; part <= 10; ++part)
+            project->MonthRunDays(part, month) = qel::DaysInMonth(static_cast<std::int16_t>(month));
     schedules = qel::popt().GS().tilldela_NyShemagrupp();
     hotWater = std::make_shared<qel::HotWater_Class>(qel::HotWaterData());
     qel::projectFileGlobals().host.reset();
