@@ -251,6 +251,10 @@ inline VariedProject variedProject(std::uint32_t seed) {
             p.Bl_AC(2) = p.Bl_AC(1);
         }
         p.SystemValOption(d) = p.Qe_Systemval(d);
+        // The parameter table of the chosen system, as a new project takes it.
+        for (int k = 0; k <= 6; ++k)
+            for (int i = 1; i <= 6; ++i)
+                p.ComponentEnergyByDayType(d, i, k) = p.SystemTypeTable(p.Qe_Systemval(d), i, k);
         // Exhaust-only and natural draught run the hygiene flow only, with the fan at night.
         const int s = p.Qe_Systemval(d);
         p.Qe_Sfp_HygDay(d) = s <= 3 ? p.Qe_Fantal(d) / 2 : 0;
