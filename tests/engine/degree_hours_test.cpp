@@ -54,9 +54,9 @@ const Envelope kEnvelopes[] = {
     {"good envelope, cool", 0.1f, 0.8f, 0.08f, 0.05f, 18, 15},
 };
 
-// The year's building heat in Wh/m²: both day parts.
+// The year's building heat of the run's result, Wh/m².
 double yearlyBuildingHeat(qeltest::ProjectRun &run) {
-    return static_cast<double>(run.resultat().BuildingHeat().Ene(1)) + run.resultat().BuildingHeat().Ene(2);
+    return run.resultat().BuildingHeat().Ene(0);
 }
 
 TEST(DegreeHours, YearlyBuildingHeatOfABareEnvelope) {
