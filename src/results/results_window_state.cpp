@@ -339,6 +339,17 @@ ResultsWindowState::FillOutcome ResultsWindowState::dataval21_Click(
     return out;
 }
 
+ResultsLayout ResultsWindowState::Resize(ResultsLayoutInputs in, const ResultsWindowSettings &s) {
+    if (myPrecentation_Mode_D == 0)
+        myPrecentation_Mode_D = DeriveLayoutMode(s, 0);
+    in.layoutMode = myPrecentation_Mode_D;
+    in.Precentation_Mode_G = s.Precentation_Mode_G;
+    const ResultsLayout layout = Form_Resize(in);
+    MyTopF = layout.MyTopF;
+    MyWitdhF = layout.MyWitdhF;
+    return layout;
+}
+
 bool ResultsWindowState::SelectSerie(int index, const ResultsWindowSettings &s) {
     serieSelected = index;
     return s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == 2;

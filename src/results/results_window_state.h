@@ -5,6 +5,7 @@
 // from this state and loses nothing.
 #include "results/result_rows.h"
 #include "results/result_table.h"
+#include "results/results_window_layout.h"
 #include "results/results_window_settings.h"
 #include "results/stored_result_columns.h"
 #include "results/supply_cost_table.h"
@@ -121,6 +122,8 @@ public:
     std::int16_t SelectedChartPoint = 0;    // column of the bar last picked
     std::int16_t NrOfDecimals = 0;          // digits of the net-need cells; nothing sets it
     std::int16_t ViewMode = 0;              // 1 once the window has been activated
+    float MyTopF = 0;                       // top of the panels below the view buttons, twips
+    float MyWitdhF = 0;                     // width of each view button, twips
 
     // The stored-column list: shown in the bar views with several columns.
     bool serieVisible = false;
@@ -153,6 +156,9 @@ public:
     FillOutcome dataval21_Click(ResultatClass &Resultat, ResultsWindowSettings &settings,
                                 const HeatSupplyFigures &heatSupply, const SignificantFormatter &formatter,
                                 const UserTexts &texts, const NumberFormat &format = {});
+
+    // The layout for the window's size; derives the layout mode first while it is 0.
+    ResultsLayout Resize(ResultsLayoutInputs in, const ResultsWindowSettings &settings);
 
     // A click on the stored-column list. True: the figures are to be filled again (bar views only).
     bool SelectSerie(int index, const ResultsWindowSettings &settings);
