@@ -2,6 +2,7 @@
 
 #include "common/unit_texts.h"
 #include "platform/vb.h"
+#include "results/resultat_class.h"
 
 namespace qel {
 
@@ -149,6 +150,16 @@ DurationCaptions DurationButtonCaptions(bool split, const UserTexts &texts) {
         (*c.holiday)[i] = kind + " " + texts.Strings(7579);
     }
     return c;
+}
+
+void ResultsWindowState::Load(const ResultsWindowSettings &s) {
+    store.Witch_do = s.StaplesPropAutoStore != 1 && s.StaplesPropNrOfCol > 1 ? 1 : 0;
+}
+
+void ResultsWindowState::Activate(ResultatClass &Resultat, const UserTexts &texts) {
+    Resultat.Rename(texts);
+    Disp_E(table, Resultat);
+    ViewMode = 1;
 }
 
 RefreshPlan ResultsWindowState::Refresh(ResultsWindowSettings &s, std::int16_t &ResultsRefresh,
@@ -348,6 +359,18 @@ ResultsLayout ResultsWindowState::Resize(ResultsLayoutInputs in, const ResultsWi
     MyTopF = layout.MyTopF;
     MyWitdhF = layout.MyWitdhF;
     return layout;
+}
+
+void ResultsWindowState::Flytta(int button) {
+    columns.CopyColumn(SelectedChartPoint, button + 1);
+}
+
+void ResultsWindowState::RenameColumns(const std::vector<std::string> &names) {
+    serieNames.clear();
+    for (size_t i = 0; i < names.size(); ++i) {
+        columns.SetStaplename(static_cast<int>(i) + 1, names[i]);
+        serieNames.push_back(names[i]);
+    }
 }
 
 bool ResultsWindowState::SelectSerie(int index, const ResultsWindowSettings &s) {

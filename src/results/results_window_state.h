@@ -132,6 +132,13 @@ public:
     bool co2Shown = false;  // the supply table shows CO2 in place of bought fuel
     bool supplyPaneVisible = false;
 
+    // When the window is first made: with automatic storing off and several columns the latest result
+    // waits for a column.
+    void Load(const ResultsWindowSettings &settings);
+    // Every time the window becomes active: the current result names its components in the user's
+    // language and the energy table's rows take their short names.
+    void Activate(ResultatClass &Resultat, const UserTexts &texts);
+
     // The window's refresh. ResultsRefresh (program-wide) is 1 after input changed or a project was read;
     // storeColumn stores the latest run into a column. A refresh asked for from inside a refresh (through
     // storeColumn) does nothing.
@@ -159,6 +166,13 @@ public:
 
     // The layout for the window's size; derives the layout mode first while it is 0.
     ResultsLayout Resize(ResultsLayoutInputs in, const ResultsWindowSettings &settings);
+
+    // A move button (0..11): everything stored in the column last picked in the bar chart is copied into
+    // column button + 1, which keeps its name. The window then refreshes and lays itself out again.
+    void Flytta(int button);
+    // The rename panel's OK: columns 1..n take the names in order; the list shows them and keeps its
+    // selection.
+    void RenameColumns(const std::vector<std::string> &names);
 
     // A click on the stored-column list. True: the figures are to be filled again (bar views only).
     bool SelectSerie(int index, const ResultsWindowSettings &settings);

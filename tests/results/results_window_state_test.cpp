@@ -371,3 +371,62 @@ TEST(ResultsWindowState, TheSupplyViewFillsTheSupplyTable) {
 
 } // namespace
 } // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(ResultsWindowState, ColumnsAreMovedFromThePickedBarAndRenamedTogether) {
+    const NumberedTexts texts;
+    ResultatRef r = ResultatClass::create(texts);
+    r->SolCellPart().setEne(0, 4000);
+    r->PersonPart().setMaxeff(1, 12);
+    ResultsWindowState state(texts);
+    state.columns.StoreData(2, RunKeyValuesOf(*r, 2.5f, 1), *r,
+                            [&](std::int16_t n) { return texts.Strings(n); });
+    state.columns.SetStaplename(2, "Source");
+    state.columns.SetStaplename(5, "Target");
+
+    state.SelectedChartPoint = 2;
+    state.Flytta(4);
+    EXPECT_EQ(state.columns.GetStaplename(5), "Target");
+    EXPECT_EQ(state.columns.GetStoredData(5, 15), 4000.0f) << "the solar cells' energy moves too";
+    EXPECT_EQ(state.columns.GetStoredData(5, 6), 2.5f);
+    EXPECT_EQ(state.columns.GetStoredDataMem(36, 5, 1), 12.0f);
+    EXPECT_EQ(state.columns.GetStoredDataMem(40, 5, 6), 4000.0f);
+    EXPECT_EQ(state.columns.GetStoredData(2, 15), 4000.0f) << "the source stays";
+
+    state.serieSelected = 1;
+    state.RenameColumns({"Base", "Variant"});
+    EXPECT_EQ(state.columns.GetStaplename(1), "Base");
+    EXPECT_EQ(state.columns.GetStaplename(2), "Variant");
+    EXPECT_EQ(state.columns.GetStaplename(5), "Target");
+    EXPECT_EQ(state.serieNames, (std::vector<std::string>{"Base", "Variant"}));
+    EXPECT_EQ(state.serieSelected, 1) << "a rename keeps the column the figures show";
+}
+
+TEST(ResultsWindowState, LoadingAndActivatingPrepareTheWindow) {
+    const NumberedTexts texts;
+    struct Case {
+        std::int16_t autoStore, columns, witchDo;
+    };
+    const Case cases[] = {{0, 3, 1}, {1, 3, 0}, {0, 1, 0}};
+    for (const Case &c : cases) {
+        ResultsWindowState state(texts);
+        ResultsWindowSettings s;
+        s.StaplesPropAutoStore = c.autoStore;
+        s.StaplesPropNrOfCol = c.columns;
+        state.Load(s);
+        EXPECT_EQ(state.store.Witch_do, c.witchDo) << c.autoStore << " " << c.columns;
+    }
+    ResultatRef r = ResultatClass::create(texts);
+    r->HeatRad().setsNamn("Rad.");
+    ResultsWindowState state(texts);
+    state.Activate(*r, texts);
+    EXPECT_EQ(state.ViewMode, 1);
+    EXPECT_EQ(state.table.row(0)->caption, "<1531>");
+    EXPECT_EQ(state.table.row(2)->caption, "<2882>");
+    EXPECT_EQ(state.table.row(37)->caption, "<1014>");
+}
+
+} // namespace
+} // namespace qel
