@@ -148,6 +148,8 @@ std::string SetToString(const ChartFigureTables &fig, const StoredResultColumns 
     constexpr char tab = '\t';
     constexpr char cr = '\r';
     const int N = s.StaplesPropNrOfCol;
+    if (N > ChartFigureTables::kLastColumn)
+        throw vb::SubscriptOutOfRange();
     const UnitSettings units = s.units();
     const auto number = [&](float v) { return vb::CStr(v, format.decimalSign); };
 

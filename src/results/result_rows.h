@@ -80,7 +80,8 @@ struct ChartFigureTables {
 
 // The copy of figures: the energy and power chart figures of columns 1..StaplesPropNrOfCol, then six
 // blocks of the stored rows 1..17 (energy and power for the whole day, the day part and the night part) in
-// the chosen units. Cells are separated by a tab, every line ends in a carriage return alone.
+// the chosen units. Cells are separated by a tab, every line ends in a carriage return alone. More columns
+// than the store holds raise vb::SubscriptOutOfRange.
 std::string SetToString(const ChartFigureTables &figures, const StoredResultColumns &columns,
                         const ResultsWindowSettings &settings, const UserTexts &texts,
                         const NumberFormat &format = {});

@@ -99,6 +99,8 @@ TEST(ResultRows, ARowShowsEnergyPowerOrCostsByTheView) {
         {"power costs, heating", 2, 2, 0, 0, 0, 0, 1, 1, {"20", "40", "60"}},
         {"power costs, cooling", 2, 2, 0, 0, 0, 0, 1, 3, {"60", "120", "180"}},
         {"power costs do not touch energy", 1, 1, 1, 0, 0, 0, 1, 1, {"1", "2", "3"}},
+        // Whole-building units multiply by the floor area; without one they show 0.
+        {"energy for the building", 1, 1, 5, 0, 0, 0, 0, 1, {"200", "400", "600"}},
         // A view without a table of its own writes power, and tells the user nothing.
         {"view 0", 0, 3, 1, 0, 0, 0, 0, 1, {"10", "20", "30"}},
         {"view 6", 6, 6, 1, 0, 0, 0, 0, 1, {"10", "20", "30"}},
@@ -120,6 +122,35 @@ TEST(ResultRows, ARowShowsEnergyPowerOrCostsByTheView) {
         s.PowerCostCool = 30.0f;
         s.Qe_Totalyta = 200.0f;
         EXPECT_EQ(set_2_rad(s, c.group, -1, 3, q, columns, formatter), c.cells) << c.what;
+    }
+}
+
+TEST(ResultRows, WholeBuildingFiguresWithoutAFloorAreaAreZero) {
+    FysikalClass q;
+    fill(q, 1.0f);
+    const StoredResultColumns columns;
+    const TableFormatter formatter;
+    struct Case {
+        std::int32_t G, ESort, PSort, energyCost, powerCost;
+    };
+    const Case cases[] = {
+        {1, 5, 0, 0, 0}, {1, 7, 0, 0, 0}, {2, 0, 3, 0, 0}, {1, 1, 0, 1, 0}, {2, 0, 0, 0, 1}};
+    for (const Case &c : cases) {
+        ResultsWindowSettings s;
+        s.Precentation_Mode_G = c.G;
+        s.StaplesPropESort = c.ESort;
+        s.StaplesPropPSort = c.PSort;
+        s.UseEnergyCost = c.energyCost;
+        s.UsePowerCost = c.powerCost;
+        s.EnergyCostHeat = 1.5f;
+        s.PowerCostHeat = 10.0f;
+        s.Qe_Totalyta = 0;
+        EXPECT_EQ(set_2_rad(s, 1, -1, 3, q, columns, formatter), (RowCells{"0", "0", "0"}))
+            << c.G << " " << c.ESort << " " << c.PSort;
+        EXPECT_EQ(set_2_rad_netto(s, -1, NetNeed::BuildingHeat, q, columns, 0, 40, formatter).Restot,
+                  c.ESort >= 4 || c.PSort >= 2 ? "0"
+                  : c.G == 1                   ? "3"
+                                               : "30");
     }
 }
 
@@ -259,6 +290,8 @@ TEST(ResultRows, TheCopyOfFiguresHasOneCellPerColumnInUse) {
     s.StaplesPropNrOfCol = 2;
     const std::string text = SetToString(fig, columns, s, texts);
     EXPECT_EQ(text.substr(0, text.find("\r", text.find("\r", 7) + 1) + 1), "<2786>\r\tA\tB\r\t0\t7\t\r");
+    s.StaplesPropNrOfCol = 26;
+    EXPECT_THROW(SetToString(fig, columns, s, texts), vb::SubscriptOutOfRange);
 }
 
 } // namespace
