@@ -38,10 +38,10 @@ std::optional<WelcomeView> WelcomePresentation(int index);
 // The choice that a stored view pair stands for, to mark it when the panel opens again.
 int WelcomeChoiceOf(std::int32_t Precentation_Mode_G, std::int32_t Precentation_Mode_D);
 
-// The view switches change the view pair only; the window then refreshes once.
+// The view switches change the view pair only; the window then refreshes once. The bar views turn the
+// duration view's energy and power tables (3, 4) into the bar views' (1, 2).
 void SetMeAt(ResultsWindowSettings &settings, std::int32_t g, std::int32_t d);
-void ViewEnergyStapleSelect(
-    ResultsWindowSettings &settings); // energy bars; energy/power figures -> bar tables
+void ViewEnergyStapleSelect(ResultsWindowSettings &settings);
 void ViewPowerStapleSelect(ResultsWindowSettings &settings);
 void ViewEnergy(ResultsWindowSettings &settings); // the energy table, view kept
 void ViewPower(ResultsWindowSettings &settings);
