@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMdiArea>
 #include <QMenu>
@@ -252,17 +253,17 @@ void Grunden::showMessage(const std::string &text) {
 }
 
 void Grunden::runEntry(std::size_t position) {
-    // Only what the user can reach: the entry and every menu above it shown and enabled.
-    for (int i = static_cast<int>(position); i >= 0; i = mainMenuParent(static_cast<std::size_t>(i))) {
-        const QAction *a = actions_[static_cast<std::size_t>(i)];
-        if (!a->isVisible() || !a->isEnabled())
-            return;
-    }
     const MainMenuEntry &e = mainMenuTable()[position];
     QAction *a = actions_[position];
     // A tick follows the command, not the click.
     if (a->isCheckable())
         a->setChecked(!a->isChecked());
+    // Only what the user can reach: the entry and every menu above it shown and enabled.
+    for (int i = static_cast<int>(position); i >= 0; i = mainMenuParent(static_cast<std::size_t>(i))) {
+        const QAction *step = actions_[static_cast<std::size_t>(i)];
+        if (!step->isVisible() || !step->isEnabled())
+            return;
+    }
     if (!commandAvailable(position) || !commands_[position])
         return;
     try {
@@ -278,6 +279,13 @@ void Grunden::showEvent(QShowEvent *event) {
         Form_Load();
         Form_Activate();
     }
+}
+
+void Grunden::closeEvent(QCloseEvent *event) {
+    QMainWindow::closeEvent(event);
+    // The program ends with its main window, also while other windows of it are still open.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void Grunden::changeEvent(QEvent *event) {

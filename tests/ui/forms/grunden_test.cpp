@@ -337,6 +337,9 @@ TEST(Grunden, InputModeTicksFollowTheCommandNotTheClick) {
     w.show();
     QAction *num = w.menuAction("MNUBuilding_kon_sel_num");
     QAction *graf = w.menuAction("MNUBuilding_kon_sel_graf");
+    graf->trigger();
+    EXPECT_FALSE(graf->isChecked()) << "hidden: neither the command nor the click ticks it";
+    EXPECT_EQ(qel::project().BuildingInputGraphic, 0);
     num->setVisible(true);
     graf->setVisible(true);
     graf->trigger();
@@ -425,6 +428,12 @@ protected:
                 open.insert(sub);
         return open;
     }
+    // A window's name; a window in the main window's client area is named by what it holds.
+    static std::string nameOf(QWidget *w) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w); sub && sub->widget())
+            return sub->widget()->objectName().toStdString();
+        return w->objectName().toStdString();
+    }
     std::set<std::string> tempFiles() const {
         std::set<std::string> files;
         for (const auto &f : fs::directory_iterator(root.path() / "tmp"))
@@ -503,7 +512,14 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
         else
             EXPECT_TRUE(somethingHappened) << "chosen, it did nothing";
 
-        // Choosing a window's entry again shows the same window, not a second one.
+        // A window's entry opens that window, and choosing it again shows the same one, not a second one.
+        if (e.command == MenuCommand::OpenWindow) {
+            std::set<std::string> names;
+            for (QWidget *w : windowsAfter)
+                if (!windowsBefore.contains(w))
+                    names.insert(nameOf(w));
+            EXPECT_TRUE(names.contains(e.window)) << "opened no window " << e.window;
+        }
         if (opened && e.command == MenuCommand::OpenWindow) {
             a->trigger();
             QApplication::processEvents();
