@@ -225,7 +225,8 @@ TEST(Grunden, ActivationShowsEntriesByEditionClimateAndUserMode) {
 TEST(Grunden, LoadShowsTheWorkingMenusAndTheLockReachesTheFileMenu) {
     WithLanguage program;
     Grunden w;
-    for (const char *name : {"MNUEdit", "MNUFile_id", "MNUFile_save", "MNUFile_save_as", "MNUFileExport"})
+    for (const char *name :
+         {"MNUEdit", "MNUFile_id", "MNUFile_save_as", "MNUPrint", "MNU11", "MNUHelp_aboat"})
         EXPECT_FALSE(shown(w, name)) << name << " is hidden in the design";
     w.show();
     for (const char *name : {"MNUEdit", "MNUFile_id", "MNUFile_save", "MNUFile_save_as", "MNUFileExport",
