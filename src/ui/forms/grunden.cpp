@@ -4,7 +4,9 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/program_services.h"
+#include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -22,7 +24,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QUrl>
 
@@ -188,6 +192,12 @@ void Grunden::buildMenus() {
         if (e.command != MenuCommand::Submenu && !e.isSeparator())
             connect(a, &QAction::triggered, this, [this, i] { runEntry(i); });
     }
+    // Opening the Building menu closes the start window.
+    connect(menu("MNUBuilding"), &QMenu::aboutToShow, this, [] {
+        if (hasState())
+            if (MainWindowControls *c = mainWindowState().controls.get())
+                c->unloadStartWindow();
+    });
 }
 
 void Grunden::installCommands() {
@@ -283,9 +293,39 @@ void Grunden::showEvent(QShowEvent *event) {
 
 void Grunden::closeEvent(QCloseEvent *event) {
     QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (hasState()) {
+        storePlacement(true);
+        popt().SaveIniFile();
+    }
     // The program ends with its main window, also while other windows of it are still open.
-    if (event->isAccepted())
-        QCoreApplication::quit();
+    QCoreApplication::quit();
+}
+
+void Grunden::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    // During the start the window is still being placed: nothing is stored.
+    if (loaded_ && hasState() && popt().NewStart == 0 && !isMinimized())
+        storePlacement(true);
+}
+
+void Grunden::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    if (loaded_ && hasState() && popt().NewStart == 0 && !isMinimized())
+        storePlacement(false);
+}
+
+void Grunden::storePlacement(bool withState) {
+    ProgramSettings &s = popt();
+    // A maximised window keeps the placement it returns to.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    s.Grunden_Left = vb::CLng(plat::pixelsToTwips(normal.x()));
+    s.Grunden_Top = vb::CLng(plat::pixelsToTwips(normal.y()));
+    s.Grunden_Width = vb::CLng(plat::pixelsToTwips(normal.width()));
+    s.Grunden_Height = vb::CLng(plat::pixelsToTwips(normal.height()));
+    if (withState)
+        s.Grunden_WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
 void Grunden::changeEvent(QEvent *event) {
@@ -303,9 +343,10 @@ void Grunden::Form_Load() {
         setVisible("MNU_STDClimate", true);
         CostTo = 0;
         ProgramSettings &s = popt();
-        if (s.Grunden_Width > 0 && s.Grunden_Height > 0)
-            setGeometry(plat::twipsToPixels(s.Grunden_Left), plat::twipsToPixels(s.Grunden_Top),
-                        plat::twipsToPixels(s.Grunden_Width), plat::twipsToPixels(s.Grunden_Height));
+        if (s.Grunden_Width > 0 && s.Grunden_Height > 0) {
+            resize(plat::twipsToPixels(s.Grunden_Width), plat::twipsToPixels(s.Grunden_Height));
+            move(plat::twipsToPixels(s.Grunden_Left), plat::twipsToPixels(s.Grunden_Top));
+        }
         if (s.Grunden_WindowState == 2)
             setWindowState(windowState() | Qt::WindowMaximized);
         SetCurrentForm(this);

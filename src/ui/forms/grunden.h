@@ -59,6 +59,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -78,6 +80,9 @@ private:
     void setVisible(std::string_view name, bool visible);
     void setChecked(std::string_view name, bool checked);
     void showMessage(const std::string &text);
+    // The window's placement into the settings, in twips; with its state (0 normal, 1 minimised, 2
+    // maximised).
+    void storePlacement(bool withState);
     void startCalculator();
     void openManual();
 

@@ -5,6 +5,7 @@
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/registry_store.h"
+#include "platform/vb.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -382,6 +383,40 @@ TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     w.openDocument = [](const QUrl &) { return false; };
     manual->trigger();
     EXPECT_EQ(program.prompt.asked().size(), 2u);
+}
+
+TEST(Grunden, KeepsItsPlacementOnceStartedAndWritesTheSettingsFileWhenItCloses) {
+    WithLanguage program;
+    qeltest::TempDir ini;
+    qel::ProgramSettings &s = qel::popt();
+    s.GetAdress().Ini().Dir = ini.path().string();
+    s.Grunden_Left = 1500;
+    s.Grunden_Top = 3000;
+    s.Grunden_Width = 9000;
+    s.Grunden_Height = 6000;
+    s.NewStart = vb::vbTrue;
+    Grunden w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(600, 400)) << "the stored placement, 15 twips to the pixel";
+
+    // While the program starts nothing is stored.
+    w.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Grunden_Width, 9000);
+
+    s.NewStart = vb::vbFalse;
+    w.resize(800, 520);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Grunden_Width, 800 * 15);
+    EXPECT_EQ(s.Grunden_Height, 520 * 15);
+    EXPECT_EQ(s.Grunden_WindowState, 0);
+
+    // Closing stores the placement and writes the settings file into the settings folder.
+    s.Grunden_Width = 0;
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(s.Grunden_Width, 800 * 15);
+    EXPECT_TRUE(fs::exists(ini / "QEL.INI"));
 }
 
 // ---- The whole menu on the program as it starts: libraries, language and the default project.
