@@ -148,8 +148,9 @@ Grunden::Grunden(QWidget *parent)
     grunTimer_->setInterval(100);
     // Its tick closes the start window, 100 ms after the main window was first activated.
     connect(grunTimer_, &QTimer::timeout, this, [] {
-        if (MainWindowControls *c = mainWindowState().controls.get())
-            c->unloadStartWindow();
+        if (hasState())
+            if (MainWindowControls *c = mainWindowState().controls.get())
+                c->unloadStartWindow();
     });
     startProgram = [](const QString &program) { return QProcess::startDetached(program, {}); };
     openDocument = [](const QUrl &document) { return QDesktopServices::openUrl(document); };
@@ -381,8 +382,14 @@ void Grunden::Form_Activate() {
             if (isCalculation(table[i]))
                 actions_[i]->setEnabled(table[i].enabled && commandAvailable(i));
         grunTimer_->start();
+        activationError_.clear();
     } catch (const std::exception &error) {
-        showMessage(std::string("Error in starting the Ground:Activate :") + error.what());
+        // Closing the message activates the window again: the same error is told once.
+        const std::string message = std::string("Error in starting the Ground:Activate :") + error.what();
+        if (message != activationError_) {
+            activationError_ = message;
+            showMessage(message);
+        }
     }
 }
 

@@ -91,6 +91,7 @@ private:
     std::vector<QAction *> actions_;
     std::vector<std::function<void()>> commands_;
     bool loaded_ = false;
+    std::string activationError_; // the error the last activation told, while it lasts
 };
 
 } // namespace qel

@@ -385,6 +385,29 @@ TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     EXPECT_EQ(program.prompt.asked().size(), 2u);
 }
 
+TEST(Grunden, AnActivationErrorIsToldOnceWhileItLastsAndTheWindowStays) {
+    WithLanguage program;
+    qel::Language &lang = qel::popt().Language();
+    qel::LanguageParent *parent = lang.Parent;
+    lang.Parent = nullptr; // every text lookup fails
+    Grunden w;
+    w.show();
+    ASSERT_EQ(program.prompt.asked().size(), 1u);
+    EXPECT_EQ(program.prompt.asked()[0].text.rfind("Error in starting the Ground:Activate :", 0), 0u);
+    // Closing the message activates the window again; the same error is not told again.
+    w.Form_Activate();
+    EXPECT_EQ(program.prompt.asked().size(), 1u);
+    EXPECT_TRUE(w.isVisible());
+
+    lang.Parent = parent;
+    w.Form_Activate();
+    EXPECT_EQ(caption(w, "MNUFile"), "&File");
+    lang.Parent = nullptr;
+    w.Form_Activate();
+    EXPECT_EQ(program.prompt.asked().size(), 2u) << "a new failure after a sound activation is told";
+    lang.Parent = parent;
+}
+
 TEST(Grunden, KeepsItsPlacementOnceStartedAndWritesTheSettingsFileWhenItCloses) {
     WithLanguage program;
     qeltest::TempDir ini;
