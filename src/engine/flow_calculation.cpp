@@ -225,7 +225,9 @@ void FlowCall::dayPart(int d) {
                                  outdoorIn,
                                  s.climate.TempOfClass.at(d).at(c),
                                  room};
-    ClassFanValues classFan{f.FanTempShare.at(d).at(c), f.FanHeat.at(d).at(c)};
+    // The fan heat of the class is the table active cooling fills before the flow calculation.
+    float &fanHeat = s.activeCooling.FanHeat.at(d).at(c);
+    ClassFanValues classFan{f.FanTempShare.at(d).at(c), fanHeat};
     const FanRiseStep rise =
         PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d], classFan, s.diagnostics);
     if (rise == FanRiseStep::SharesAndStages) {
@@ -246,7 +248,7 @@ void FlowCall::dayPart(int d) {
         ExhaustStageThree(p.Qe_Fantal(U), Q, t[d], fan[d]);
     }
     f.FanTempShare.at(d).at(c) = classFan.FanTempShare;
-    f.FanHeat.at(d).at(c) = classFan.FanHeat;
+    fanHeat = classFan.FanHeat;
 
     // Cooling of the supply air, else heat recovery and heating coil.
     std::int16_t &efficiency = s.runArrays.TempClassModeInt(U, c);

@@ -54,9 +54,8 @@ struct FlowCalcState {
     vb::OffsetArray<float, 0, 1> MinTempLinePercent{};
     // The fan schedule's day-part factors of the call: element 0 the day, 1 the night.
     vb::OffsetArray<float, 0, 1> FanScheduleFactor{};
-    // K (day part, class): the fan's temperature rise of the class, and the fan heat it keeps.
+    // K (day part, class): the fan's temperature rise of the class.
     DayPartClassTable<float> FanTempShare{};
-    DayPartClassTable<float> FanHeat{};
     // (day part, class): -1 where the supply air is outdoor air plus 1 K.
     vb::OffsetArray<ByClass<std::int16_t>, 1, 2> OutdoorSupplyFlag{};
     // What the heat supply adds up while the classes are booked.

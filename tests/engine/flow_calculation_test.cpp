@@ -246,6 +246,30 @@ TEST(FlowCalculation, DuctWallsSeeTheCappedSupplyAir) {
     }
 }
 
+// The day-part preparation writes the fan heat into the table active cooling fills: it clears what was
+// there, and a supply fan in mode 1 gives it the fan's own heat.
+TEST(FlowCalculation, FanHeatGoesToActiveCoolingsTable) {
+    struct Case {
+        std::int16_t type;
+        float supplyFanMode; // (3, 4)
+        bool heat;
+    };
+    const Case cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}, {4, 1, false}, {5, 1, false}};
+    for (const Case &c : cases) {
+        FlowFrame f(c.type, -4, -4);
+        f.project->ComponentEnergyByDayType(1, 3, 4) = c.supplyFanMode;
+        BeginAirSystemRunValues(*f.project, f.s->airSystem);
+        f.s->activeCooling.FanHeat.at(1).at(-4) = 7;
+        f.calculate();
+        ASSERT_EQ(f.error(), nullptr);
+        const float heat = f.s->activeCooling.FanHeat.at(1).at(-4);
+        if (c.heat)
+            EXPECT_GT(heat, 0) << c.type;
+        else
+            EXPECT_EQ(heat, 0) << c.type << " " << c.supplyFanMode;
+    }
+}
+
 // The close reads the result store's copies of the class tables: they are brought to the day type's.
 TEST(FlowCalculation, CloseWorksOnTheDayTypesTables) {
     FlowFrame f(1, -6, 3);
