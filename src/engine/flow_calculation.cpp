@@ -159,11 +159,15 @@ bool FlowCall::classAirFlows() {
     }
     for (int col = -2; col <= 2; ++col)
         T.InAirTemp_Room.at(U).at(col).at(c) = cls.InAirTemp_Room[col];
-    f.CavTableLong[29] = kCavTableSupplyText;
-    f.CavTableLong[30] = kCavTableFlowDayText;
-    f.CavTableLong[31] = kCavTableFlowNightText;
+    RunTableInputs &table = in.results.run;
+    if (c == s.climate.TempClassMin[0]) {
+        const UserTexts &texts = in.results.store.texts();
+        table.CavTableLong[29] = texts.Strings(kCavTableSupplyText);
+        table.CavTableLong[30] = texts.Strings(kCavTableFlowDayText);
+        table.CavTableLong[31] = texts.Strings(kCavTableFlowNightText);
+    }
     for (int k = 0; k <= 2; ++k)
-        f.CavTableSingle(29 + k, c) = cls.CavTable[static_cast<std::size_t>(k)];
+        table.CavTableSingle.at(c).at(29 + k) = cls.CavTable[static_cast<std::size_t>(k)];
     return true;
 }
 
@@ -487,8 +491,8 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
                 prep.TempOfClass[d] = s.climate.TempOfClass.at(d).at(c);
                 prep.ClassHours[d] = s.dayTables.TempClassEnergy.at(d).at(c);
             }
-            const FlowClassStart cs =
-                PrepareFlowClass(prep, call.start.hotWater, call.locals, s.coils, s.tables, s.flow);
+            const FlowClassStart cs = PrepareFlowClass(prep, call.start.hotWater, call.locals, s.coils,
+                                                       s.tables, s.flow, in.results.run.CavTableSingle);
             call.OutdoorTempPair = cs.OutdoorTempPair;
             call.OutTemp = cs.OutTemp;
 

@@ -163,8 +163,9 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
 
     start.ZeroFlowFanPower = single(static_cast<double>(p.Qe_SFP_ZeroFlow(U)) * Dim / 100);
 
-    f.CavTableLong[2] = kCavTableClassHoursDay;
-    f.CavTableLong[3] = kCavTableClassHoursNight;
+    const UserTexts &texts = in.results.store.texts();
+    in.results.run.CavTableLong[2] = texts.Strings(kCavTableClassHoursDay);
+    in.results.run.CavTableLong[3] = texts.Strings(kCavTableClassHoursNight);
 
     for (int c = -100; c <= 100; ++c)
         for (int d = 1; d <= 2; ++d) {

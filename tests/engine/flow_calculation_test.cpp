@@ -106,8 +106,13 @@ TEST(FlowCalculation, ClassRangeReachingBothEnds) {
         FlowFrame f(type, -100, 100);
         f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
-        EXPECT_EQ(f.s->flow.CavTableSingle(2, -100), 10.0f);
-        EXPECT_EQ(f.s->flow.CavTableSingle(3, 100), 14.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableSingle[-100][2], 10.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableSingle[100][3], 14.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableLong[29], "<1318>");
+        // The day flow of the class, cut to three decimals.
+        const float flow = f.s->tables.AirFlowByClass.at(1).at(1).at(100);
+        EXPECT_NEAR(f.ResultFixture::run->CavTableSingle[100][30], flow, 0.001) << "type " << type;
+        EXPECT_LE(f.ResultFixture::run->CavTableSingle[100][30], flow) << "type " << type;
         EXPECT_NE(f.s->tables.InAirTemp_1.at(1).at(2).at(100), 99.0f);
     }
 }

@@ -167,8 +167,8 @@ TEST(FlowSetup, ClearsTheCallsSums) {
     EXPECT_EQ(s.flow.SupplyEnergySum, 0);
     EXPECT_EQ(f.store->Resultat().HeatBatt().Ene(2), 0);
     EXPECT_EQ(f.store->ResultatByMonth(1, 5).SecHeat().Ene(1), 0);
-    EXPECT_EQ(s.flow.CavTableLong[2], 1309);
-    EXPECT_EQ(s.flow.CavTableLong[3], 1310);
+    EXPECT_EQ(f.ResultFixture::run->CavTableLong[2], "<1309>");
+    EXPECT_EQ(f.ResultFixture::run->CavTableLong[3], "<1310>");
 }
 
 // Water cooling asks the air side once, at the climate's highest class, before the class loop.
