@@ -77,7 +77,9 @@ struct FlowCalcInputs {
     HotWater_Class *HotWaterData = nullptr; // nullptr: no hot-water object
     heat::HeatRun &heatRun;                 // the heat supply's run tables
     const heat::PrimEnergyData *heatLibrary = nullptr;
-    ShemaGrupp *Schedules = nullptr; // the fan schedule's group; nullptr: no fan schedule
+    // The run's copy of the schedule group (the set-up writes the fan schedule's weights into it);
+    // nullptr: no fan schedule.
+    ShemaGrupp *Schedules = nullptr;
     // The envelope summary the transmission parts are split from; nullptr: only the leakage is worked out.
     const UmClass *UmData = nullptr;
     float Fuktkompensering = 0;        // the climate's humidity compensation factor

@@ -57,8 +57,7 @@ void FanScheduleFactors(const FanScheduleInputs &in, vb::OffsetArray<float, 0, 1
         ++MissingScheduleWarnings;
         return;
     }
-    // The weights go onto the run's copy; the schedule the user edits keeps its own.
-    Shema S = *in.schedule;
+    Shema &S = *in.schedule;
     if (in.Qe_Systemval == 3) {
         S.VagHel = std::max(in.HygienFlowDay, in.HygienFlowNight);
         S.VagHygNatt = S.VagHygDag = std::min(in.HygienFlowDay, in.HygienFlowNight);

@@ -75,9 +75,11 @@ TEST(FlowSetup, FanScheduleFactorsByCase) {
         EXPECT_FLOAT_EQ(factors[0], c.day) << c.what;
         EXPECT_FLOAT_EQ(factors[1], c.night) << c.what;
         EXPECT_TRUE(sink.messages().empty()) << c.what;
-        if (S) {
-            EXPECT_EQ(S->VagHel, 42) << c.what << ": the user's schedule keeps its weights";
-            EXPECT_EQ(S->VagHygDag, 0) << c.what;
+        if (S && c.exists) {
+            // The weights stay in the run's schedule, where the air side reads them.
+            EXPECT_EQ(S->VagHel, c.type == 3 ? 0.5f : 2.0f) << c.what;
+            EXPECT_EQ(S->VagHygDag, 0.25f) << c.what;
+            EXPECT_EQ(S->VagHygNatt, 0.25f) << c.what;
         }
     }
 }
