@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "shading/sun_path_module.h"
 #include "shading/sun_position.h"
+#include "startup/program_state.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -374,6 +375,16 @@ TEST_F(HorizonCalculation, OwnIntegrationAndComponentAgree) {
                     EXPECT_NEAR(viaComponent.ShadingFactors(t, d, p), viaOwn.ShadingFactors(t, d, p), 0.05)
                         << t << " " << d << " " << p;
     }
+}
+
+TEST(ProgramSunPathModule, IsTheModuleBesideTheProgram) {
+    ScopedProgramState program;
+    SolarHorizontPtr c = sunPathModule().create();
+    ASSERT_TRUE(c) << sunPathModule().failure();
+    double latitude = 0;
+    ASSERT_EQ(c->put_Lattitude(61.5), umbrit1::S_OK);
+    ASSERT_EQ(c->get_Lattitude(&latitude), umbrit1::S_OK);
+    EXPECT_EQ(latitude, 61.5);
 }
 
 TEST(RunHorizonWindow, StopsWhenTheRunIsStopped) {
