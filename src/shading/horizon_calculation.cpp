@@ -369,4 +369,14 @@ void Draw(ShadingFactor &h, HorizonWindow &window, std::int16_t Coarse, float la
     window.setMousePointer(kDefaultPointer);
 }
 
+bool RecalculateForLatitude(ShadingFactor &h, float climateLatitude, HorizonWindow &progress,
+                            SunPathModule &module) {
+    if (!(std::fabs(h.LattitudeDeg - climateLatitude) > 0.001f))
+        return false;
+    h.LattitudeDeg = climateLatitude;
+    Draw(h, progress, 0, climateLatitude, module);
+    h.Actual = 1;
+    return true;
+}
+
 } // namespace qel

@@ -75,6 +75,13 @@ private:
 void Draw(ShadingFactor &horizon, HorizonWindow &window, std::int16_t Coarse, float latitude,
           SunPathModule &module);
 
+// A run's recalculation of a horizon the run uses: when its latitude differs from the climate's by more
+// than 0.001 degrees it takes the climate's latitude, is calculated with the run's progress window and
+// becomes current (Actual 1). Whether the run uses the horizon is the run's to decide. Returns whether the
+// horizon was calculated.
+bool RecalculateForLatitude(ShadingFactor &horizon, float climateLatitude, HorizonWindow &progress,
+                            SunPathModule &module);
+
 // The own integration: every second day of the year, whole hours, the sky in steps of 3 degrees; stops
 // at a day when the window's RunV is 1 and computes the factors from the days done.
 void OwnHorizonIntegration(ShadingFactor &horizon, HorizonWindow &window, std::int16_t Coarse,

@@ -377,6 +377,23 @@ TEST_F(HorizonCalculation, OwnIntegrationAndComponentAgree) {
     }
 }
 
+TEST_F(HorizonCalculation, ARunRecalculatesAHorizonOnlyForAnotherLatitude) {
+    ShadingFactor h = horizon(20, -1);
+    h.Actual = 0;
+    h.LattitudeDeg = 59.0005f;
+    h.ShadingFactors(2, 1, 2) = 0.5f;
+    RunHorizonWindow progress;
+    EXPECT_FALSE(RecalculateForLatitude(h, 59, progress, beside));
+    EXPECT_EQ(h.ShadingFactors(2, 1, 2), 0.5f);
+    EXPECT_EQ(h.Actual, 0);
+
+    h.LattitudeDeg = 0; // never calculated
+    EXPECT_TRUE(RecalculateForLatitude(h, 59, progress, beside));
+    EXPECT_EQ(h.LattitudeDeg, 59);
+    EXPECT_EQ(h.Actual, 1);
+    EXPECT_NEAR(h.ShadingFactors(2, 1, 2), 0.625, 1e-6);
+}
+
 TEST(ProgramSunPathModule, IsTheModuleBesideTheProgram) {
     ScopedProgramState program;
     SolarHorizontPtr c = sunPathModule().create();
