@@ -198,6 +198,36 @@ TEST(FullRun, TwoProjectsInTwoThreadsGiveWhatEachGivesAlone) {
     }
 }
 
+TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
+    // With the solar loads on and off, a class heated in both runs needs exactly the free-gain difference
+    // less building heat, and that difference is the window's solar gain.
+    qeltest::DefaultProjectRun on(0);
+    qeltest::DefaultProjectRun off(0);
+    off.solarLoadOn = vb::vbFalse;
+    ASSERT_NE(on.run().status, RunStatus::Failed);
+    ASSERT_NE(off.run().status, RunStatus::Failed);
+
+    const qel::EngineState &a = *on.state;
+    const qel::EngineState &b = *off.state;
+    const int d = a.driver.RunLastDayType;
+    int heated = 0;
+    for (int p = 1; p <= 2; ++p)
+        for (int c = a.climate.TempClassMin[0]; c <= a.climate.TempClassMax[0]; ++c) {
+            const float heatOn = a.coils.HeatPowerByClass(2, p, c);
+            const float heatOff = b.coils.HeatPowerByClass(2, p, c);
+            if (heatOn <= 0 || heatOff <= 0)
+                continue;
+            ++heated;
+            const float solar =
+                a.gains.SolarLoadByTempClass[d][0][p][c] - b.gains.SolarLoadByTempClass[d][0][p][c];
+            EXPECT_GE(solar, 0.0f) << p << " " << c;
+            EXPECT_NEAR(heatOff - heatOn, solar, 1e-3f * (1 + heatOff)) << p << " " << c;
+            EXPECT_NEAR(solar, std::max(0.0f, a.solar.SolarLoad[p][c]), 0.5f) << p << " " << c;
+        }
+    EXPECT_GT(heated, 20);
+    EXPECT_LT(on.store.Resultat().BuildingHeat().Ene(0), off.store.Resultat().BuildingHeat().Ene(0));
+}
+
 TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
     qeltest::DefaultProjectRun f(0);
     ASSERT_NE(f.run().status, RunStatus::Failed);
