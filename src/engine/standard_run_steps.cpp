@@ -399,15 +399,15 @@ void FlowCalcStep(RunContext &ctx) {
     EngineState &s = ctx.state;
     FillHeatRunInputs(ctx, in.HeatRun->in);
     ResultView view(ctx);
-    const FlowCalcLinks links{*in.HeatRun,
-                              *view.get(),
-                              in.HeatLibrary,
-                              &runSchedules(ctx),
-                              in.Fuktkompensering,
-                              in.study.ParamStudyActive,
-                              in.ParamStudyFlowFactor,
-                              in.resultOptions.ViewStoredHeat};
-    const FlowCalcInputs flow = flowCalcInputsOf(ctx, links);
+    // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
+    FlowCalcInputs flow{runProject(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};
+    flow.heatLibrary = in.HeatLibrary;
+    flow.Schedules = &runSchedules(ctx);
+    flow.UmData = &in.UmData;
+    flow.Fuktkompensering = in.Fuktkompensering;
+    flow.ParamStudyActive = in.study.ParamStudyActive;
+    flow.ParamStudyFlowFactor = in.ParamStudyFlowFactor;
+    flow.ViewStoredHeat = in.resultOptions.ViewStoredHeat;
     RunAirSide air(ctx);
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
 }
