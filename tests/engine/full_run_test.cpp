@@ -135,21 +135,26 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
     }
 }
 
-TEST(FullRun, PassesRepeatWhereTheAirSystemAsksOnEitherClimate) {
-    // Whether a day type is calculated a second time: the advanced heat exchanger's fourth switch, or
-    // water-borne cooling with a different supply-air temperature per class.
+TEST(FullRun, PassesAndFlowIterationsRepeatWhereTheAirSystemAsksOnEitherClimate) {
+    // A day type is calculated a second time for the advanced heat exchanger's fourth switch, or for
+    // water-borne cooling with a different supply-air temperature per class; the flow calculation runs a
+    // second time in a pass when the supply fan's motor sits in the heated space.
     struct Case {
         const char *climate;
         std::int16_t system;
         float advancedSwitch4;
         std::int16_t differentSupply;
+        bool motorInHeatedSpace;
         bool secondPass;
+        std::int16_t flowCallsOfTheLastDayType;
     };
-    const Case cases[] = {{"37405 Synthetic default.clm", 2, 0, 0, false},
-                          {"37416 Stockholm.clm", 2, 0, 0, false},
-                          {"37416 Stockholm.clm", 2, 1, 0, true},
-                          {"37405 Synthetic default.clm", 3, 0, 1, true},
-                          {"37416 Stockholm.clm", 3, 0, 1, true}};
+    const Case cases[] = {{"37405 Synthetic default.clm", 2, 0, 0, false, false, 1},
+                          {"37416 Stockholm.clm", 2, 0, 0, false, false, 1},
+                          {"37416 Stockholm.clm", 2, 1, 0, false, true, 2},
+                          {"37405 Synthetic default.clm", 3, 0, 1, false, true, 2},
+                          {"37416 Stockholm.clm", 3, 0, 1, false, true, 2},
+                          {"37405 Synthetic default.clm", 2, 0, 0, true, false, 2},
+                          {"37416 Stockholm.clm", 1, 1, 0, true, true, 4}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.climate) + " system " + std::to_string(c.system));
         qeltest::DefaultProjectRun f(0, c.climate);
@@ -158,10 +163,15 @@ TEST(FullRun, PassesRepeatWhereTheAirSystemAsksOnEitherClimate) {
             p.Qe_Systemval(d) = c.system;
             p.HeatExchAdvancedUse(d, 4) = c.advancedSwitch4;
             p.Qe_DiffrentInAirTemp(0, d) = c.differentSupply;
+            if (c.motorInHeatedSpace) {
+                p.ComponentEnergyByDayType(d, 3, 4) = 1; // the supply fan's motor in the heated space
+                p.ComponentEnergyByDayType(d, 3, 1) = 80;
+            }
         }
         const qel::RunOutcome out = f.run();
         ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
         EXPECT_EQ(f.state->driver.SecondPass, c.secondPass);
+        EXPECT_EQ(f.state->driver.FlowCalcCallCount, c.flowCallsOfTheLastDayType);
         EXPECT_EQ(firstNonFinite(f), "");
         EXPECT_GT(f.store.Resultat().BuildingHeat().Ene(0), 0.0f);
     }
