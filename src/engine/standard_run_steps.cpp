@@ -106,9 +106,11 @@ void CopyAirSettingsStep(RunContext &ctx) {
     CopyAirDayTypeSettings(*w.RunProject, 1, 2);
 }
 
+// The week result starts the run empty. SetNew would keep the users' gains and the ventilation gain, and
+// every run would add its day types to what the runs before left there.
 void BeginRunResultsStep(RunContext &ctx) {
     if (ctx.in.Results != nullptr)
-        ctx.in.Results->WeekResult().res().SetNew();
+        ctx.in.Results->WeekResult().res().Reset();
 }
 
 void BeginPassStep(RunContext &ctx) {
@@ -387,6 +389,14 @@ struct ResultView {
     std::optional<ResultContext> context;
 };
 
+void ClearEffEneCost(FysikalClass &q) {
+    for (int i = 0; i <= 2; ++i) {
+        q.setEff(i, 0.0);
+        q.setEne(i, 0.0);
+        q.setKostEne(i, 0.0);
+    }
+}
+
 void FlowCalcStep(RunContext &ctx) {
     const RunInputs &in = ctx.in;
     if (in.HeatSupply == nullptr || in.HeatRun == nullptr || in.Results == nullptr)
@@ -404,6 +414,12 @@ void FlowCalcStep(RunContext &ctx) {
     flow.ParamStudyActive = in.study.ParamStudyActive;
     flow.ParamStudyFlowFactor = in.ParamStudyFlowFactor;
     flow.ViewStoredHeat = in.resultOptions.ViewStoredHeat;
+    // The set-up clears the ventilation loss (Vent 0 and 1) of the day type's sets but keeps the gain
+    // (Vent 2), which every call books again: cleared here, it holds this call's gain only.
+    ClearEffEneCost(in.Results->Resultat().Vent(2));
+    for (int m = 0; m <= 12; ++m)
+        if (const ResultatRef &month = in.Results->ResultatByMonthSlot(ctx.USERDAY_I, m))
+            ClearEffEneCost(month->Vent(2));
     RunAirSide air(ctx);
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
 }

@@ -238,6 +238,59 @@ TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
     EXPECT_LT(on.store.Resultat().BuildingHeat().Ene(0), off.store.Resultat().BuildingHeat().Ene(0));
 }
 
+TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
+    // Nothing a run books may pile up from a flow calculation or a run before: after each flow
+    // calculation the day type's ventilation energy is what its class table gives, and a second run,
+    // afresh after two seconds, gives every quantity of the first; for one day type, for weekday and
+    // holiday apart, and with two flow calculations a pass.
+    struct Case {
+        std::int16_t split;
+        bool motorInHeatedSpace;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.split * 10 + c.motorInHeatedSpace);
+        qeltest::DefaultProjectRun f(0);
+        f.project->UserWeekdayHolidaySplit = c.split;
+        if (c.motorInHeatedSpace)
+            for (int d = 1; d <= 2; ++d) {
+                f.project->ComponentEnergyByDayType(d, 3, 4) = 1;
+                f.project->ComponentEnergyByDayType(d, 3, 1) = 80;
+            }
+        qel::RunSteps steps = qel::standardRunSteps();
+        int flowCalls = 0;
+        std::vector<std::string> mismatches;
+        steps.Df_MainFlowCalc = [&, flow = steps.Df_MainFlowCalc](qel::RunContext &ctx) {
+            flow(ctx);
+            ++flowCalls;
+            const qel::EngineState &s = ctx.state;
+            qel::ResultatClass &r = f.store.Resultat();
+            for (int p = 1; p <= 2; ++p) {
+                double net = 0; // ventilation gain less loss over the classes, Wh/m²
+                for (int k = s.climate.TempClassMin[0]; k <= s.climate.TempClassMax[0]; ++k)
+                    net += static_cast<double>(s.heatBalance.TempClassPartEnergy(p, 16, k)) *
+                           s.dayTables.TempClassEnergy[p][k];
+                const double booked = static_cast<double>(r.Vent(2).Ene(p)) - r.Vent(1).Ene(p);
+                if (std::fabs(booked - net) > 1e-3 * (1 + std::fabs(net)))
+                    mismatches.push_back("call " + std::to_string(flowCalls) + " day part " +
+                                         std::to_string(p) + ": booked " + std::to_string(booked) +
+                                         ", classes " + std::to_string(net));
+            }
+        };
+        f.options.steps = &steps;
+
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const std::vector<Quantity> first = quantities(f.store.Resultat());
+        EXPECT_GE(flowCalls, c.split == 1 || c.motorInHeatedSpace ? 2 : 1);
+        f.clock.t += std::chrono::seconds(10);
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const std::vector<Quantity> second = quantities(f.store.Resultat());
+        EXPECT_EQ(mismatches, std::vector<std::string>{});
+        ASSERT_EQ(second.size(), first.size());
+        for (std::size_t k = 0; k < first.size(); ++k)
+            EXPECT_EQ(second[k].value, first[k].value) << first[k].where;
+    }
+}
+
 TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
     qeltest::DefaultProjectRun f(0);
     ASSERT_NE(f.run().status, RunStatus::Failed);
