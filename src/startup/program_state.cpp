@@ -52,7 +52,7 @@ const Clock &currentClock() {
 
 // ---- The areas' accessors
 
-RunContext &programRun() {
+RunTableContext &programRun() {
     return state().run;
 }
 std::int16_t &USERDAY_I() {
