@@ -104,8 +104,10 @@ public:
     PenStyle majorGridPen = PenStyle::Solid;
     PenStyle minorGridPen = PenStyle::Null;
     std::string valueAxisTitle;
+    // The chart's background: a solid white fill and a single-line frame (as a copied chart gets them).
+    bool backdropFilled = false;
+    bool backdropFramed = false;
     std::string title;
-    std::string footnote;
 
     // The scale the axis is drawn with: the fixed one, or for Auto a round one that holds every bar
     // (stacked bars by their sums) and zero.

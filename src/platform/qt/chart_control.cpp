@@ -131,6 +131,11 @@ QChart *ChartControl::buildChart(bool connect) const {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(toQString(m.title));
+    if (m.backdropFilled || m.backdropFramed) {
+        chart->setBackgroundRoundness(0);
+        chart->setBackgroundBrush(m.backdropFilled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+        chart->setBackgroundPen(m.backdropFramed ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
+    }
     chart->legend()->setVisible(m.showLegend);
     chart->legend()->setAlignment(m.legendLocation == 1 ? Qt::AlignTop : Qt::AlignRight);
 

@@ -146,6 +146,30 @@ TEST(ChartControl, AMousePressIsReportedWithItsButton) {
     EXPECT_EQ(pressed, Qt::RightButton);
 }
 
+// The longest dark run along one of the top rows: the chart's frame, when it has one.
+int topFrameLength(const QImage &image) {
+    int longest = 0;
+    for (int y = 0; y < 20; ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 80)
+                ++dark;
+        longest = std::max(longest, dark);
+    }
+    return longest;
+}
+
+TEST(ChartControl, ACopiedChartGetsAFilledFramedBackground) {
+    plat::ChartControl control;
+    fillSample(control.model());
+    EXPECT_LT(topFrameLength(control.picture(QSize(300, 200))), 100);
+    control.model().backdropFilled = true;
+    control.model().backdropFramed = true;
+    const QImage image = control.picture(QSize(300, 200));
+    EXPECT_GT(topFrameLength(image), 250);
+    EXPECT_EQ(image.pixelColor(150, 30), QColor(Qt::white)) << "inside the frame";
+}
+
 TEST(ChartControl, LinesForCurves) {
     plat::ChartControl control;
     qel::ChartDataArray a;
