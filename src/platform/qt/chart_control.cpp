@@ -1,5 +1,6 @@
 #include "platform/qt/chart_control.h"
 
+#include "platform/qt/painter_canvas.h"
 #include "platform/qt/qt_convert.h"
 
 #include <QBarCategoryAxis>
@@ -234,6 +235,10 @@ void ChartControl::paintTo(QPainter &painter, const QRectF &target) const {
     painter.fillRect(target, Qt::white);
     scene.render(&painter, target, scene.sceneRect());
     painter.restore();
+}
+
+void ChartControl::paintOn(PainterCanvas &canvas, const QRectF &target) const {
+    canvas.drawWithPainter([&](QPainter &painter) { paintTo(painter, target); });
 }
 
 QImage ChartControl::picture(QSize size) const {

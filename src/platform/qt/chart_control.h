@@ -18,6 +18,8 @@ QT_END_NAMESPACE
 
 namespace plat {
 
+class PainterCanvas;
+
 class ChartControl : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,8 @@ public:
     qel::CanvasPicture canvasPicture(int width, int height) const;
     // Draws the chart into a rectangle of a painter (a printer page, a picture box's image).
     void paintTo(QPainter &painter, const QRectF &target) const;
+    // Draws the chart on a canvas (a printer page) in its device pixels, as lines and fills, not a picture.
+    void paintOn(PainterCanvas &canvas, const QRectF &target) const;
     // The chart at the widget's size onto the clipboard as a picture.
     void EditCopy() const;
 

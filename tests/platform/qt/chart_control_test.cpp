@@ -1,6 +1,8 @@
 #include "platform/qt/chart_control.h"
 
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/printer_canvas.h"
+#include "support/test_env.h"
 
 #include <QApplication>
 #include <QBarSet>
@@ -98,6 +100,24 @@ TEST(ChartControl, PictureOffscreenShowsTheBarsInTheirColours) {
               100);
 }
 
+TEST(ChartControl, PrintsOnAPrinterPage) {
+    qeltest::TempDir dir;
+    const auto empty = dir / "empty.pdf";
+    const auto chart = dir / "chart.pdf";
+    plat::ChartControl control;
+    fillSample(control.model());
+    for (const auto &path : {empty, chart}) {
+        plat::PrinterCanvas printer(QString::fromStdString(path.string()), plat::PrinterCanvas::Output::Pdf);
+        printer.printText(" ");
+        if (path == chart)
+            control.paintOn(printer, QRectF(200, 500, 3000, 2400));
+        ASSERT_TRUE(printer.endDoc()) << printer.errorString().toStdString();
+    }
+    const std::string pdf = qeltest::readAll(chart);
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+    EXPECT_GT(pdf.size(), qeltest::readAll(empty).size() + 1000) << "the page holds the chart";
+}
+
 TEST(ChartControl, EditCopyPutsThePictureOnTheClipboard) {
     plat::ChartControl control;
     fillSample(control.model());
@@ -168,6 +188,17 @@ TEST(ChartControl, ACopiedChartGetsAFilledFramedBackground) {
     const QImage image = control.picture(QSize(300, 200));
     EXPECT_GT(topFrameLength(image), 250);
     EXPECT_EQ(image.pixelColor(150, 30), QColor(Qt::white)) << "inside the frame";
+}
+
+TEST(ChartControl, AFixedScaleWithoutARangeStillDraws) {
+    plat::ChartControl control;
+    fillSample(control.model());
+    control.model().valueScale = {false, 0, 0, 0, 0};
+    control.Refresh();
+    const QImage image = control.picture(QSize(300, 200));
+    EXPECT_GT(countPixels(image, [](QColor c) { return c.red() > 230 && c.green() < 30 && c.blue() < 30; }),
+              100)
+        << "the bars are still drawn";
 }
 
 TEST(ChartControl, LinesForCurves) {
