@@ -4,6 +4,8 @@
 
 #include "construction/um_class.h"
 #include "flow_frame_fixture.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
 #include "results/resultat_class.h"
 
 #include <gtest/gtest.h>
@@ -106,8 +108,13 @@ TEST(FlowCalculation, ClassRangeReachingBothEnds) {
         FlowFrame f(type, -100, 100);
         f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
-        EXPECT_EQ(f.s->flow.CavTableSingle(2, -100), 10.0f);
-        EXPECT_EQ(f.s->flow.CavTableSingle(3, 100), 14.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableSingle[-100][2], 10.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableSingle[100][3], 14.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableLong[29], "<1318>");
+        // The day flow of the class, cut to three decimals.
+        const float flow = f.s->tables.AirFlowByClass.at(1).at(1).at(100);
+        EXPECT_NEAR(f.ResultFixture::run->CavTableSingle[100][30], flow, 0.001) << "type " << type;
+        EXPECT_LE(f.ResultFixture::run->CavTableSingle[100][30], flow) << "type " << type;
         EXPECT_NE(f.s->tables.InAirTemp_1.at(1).at(2).at(100), 99.0f);
     }
 }
@@ -191,6 +198,41 @@ TEST(FlowCalculation, RunTimeErrorIsReportedWithClassAndStep) {
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(0), 0.0f) << "nothing after the failing class";
 }
 
+// The day type's fan schedule comes from the schedule group given: its day-part factors, or 1 with a
+// warning when the group names a schedule it does not hold.
+TEST(FlowCalculation, FanScheduleOfTheDayTypeFromTheGroup) {
+    struct Case {
+        bool held;
+        float factor;
+        std::size_t warnings;
+    };
+    // Design flow 1, hygienic flows 0.35: a fan at level 0 all day runs at the night's hygienic flow.
+    for (const Case c : {Case{true, 0.35f, 0}, Case{false, 1, 1}}) {
+        FlowFrame f(1, 0, 0);
+        ShemaGrupp group;
+        if (c.held) {
+            auto fan = std::make_shared<Shema>();
+            fan->Ntal = 0;
+            fan->Mat(0, 1) = 0;
+            group.setLShema(1, 0, 1, 1, fan);
+        } else {
+            group.setExistShema(1, 0, 1, 1, 5);
+        }
+        auto in = f.inputs();
+        in.Schedules = &group;
+        Df_MainFlowCalc(in, *f.s, f.air, *f.supply);
+        ASSERT_EQ(f.error(), nullptr);
+        EXPECT_FLOAT_EQ(f.s->flow.FanScheduleFactor[0], c.factor) << c.held;
+        EXPECT_FLOAT_EQ(f.s->flow.FanScheduleFactor[1], c.factor) << c.held;
+        std::size_t fanWarnings = 0;
+        for (const Diagnostic &m : f.s->diagnostics.messages())
+            if (literals(m).find("schema för fläkt") != std::string::npos)
+                ++fanWarnings;
+        EXPECT_EQ(fanWarnings, c.warnings) << c.held;
+        EXPECT_EQ(f.s->driver.MissingScheduleWarnings, static_cast<std::int16_t>(c.warnings));
+    }
+}
+
 // Calls repeated within one run: a study's factor applies once to the design flow the day type started
 // from, however often the call runs.
 TEST(FlowCalculation, StudyFactorDoesNotCompound) {
@@ -243,6 +285,30 @@ TEST(FlowCalculation, DuctWallsSeeTheCappedSupplyAir) {
             EXPECT_EQ(f.s->tables.InAirTemp_3.at(1).at(1).at(0), T3[1]);
             EXPECT_EQ(f.s->tables.ReturnTemp_3.at(1).at(1).at(0), R3[1]);
         }
+    }
+}
+
+// The day-part preparation writes the fan heat into the table active cooling fills: it clears what was
+// there, and a supply fan in mode 1 gives it the fan's own heat.
+TEST(FlowCalculation, FanHeatGoesToActiveCoolingsTable) {
+    struct Case {
+        std::int16_t type;
+        float supplyFanMode; // (3, 4)
+        bool heat;
+    };
+    const Case cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}, {4, 1, false}, {5, 1, false}};
+    for (const Case &c : cases) {
+        FlowFrame f(c.type, -4, -4);
+        f.project->ComponentEnergyByDayType(1, 3, 4) = c.supplyFanMode;
+        BeginAirSystemRunValues(*f.project, f.s->airSystem);
+        f.s->activeCooling.FanHeat.at(1).at(-4) = 7;
+        f.calculate();
+        ASSERT_EQ(f.error(), nullptr);
+        const float heat = f.s->activeCooling.FanHeat.at(1).at(-4);
+        if (c.heat)
+            EXPECT_GT(heat, 0) << c.type;
+        else
+            EXPECT_EQ(heat, 0) << c.type << " " << c.supplyFanMode;
     }
 }
 
