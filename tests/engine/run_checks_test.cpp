@@ -164,47 +164,54 @@ TEST(RunChecks, SupplyComponentIdentitiesOfEveryBuiltInProject) {
     }
 }
 
-// A building whose run works on the climate's own hourly distribution (light, so no smoothing over
-// days): without monthly operating periods, solar cells or a monthly hot-water distribution the twelve
-// months of every energy add up to the year. Not compared: the users' loads (powers kept in the energy
-// fields) and the loss items that the energy balance closes on its own for the year and for each month.
+// Without monthly operating periods, solar cells or a monthly hot-water distribution the twelve months of
+// every energy add up to the year: for a light building, whose run works on the climate's own hourly
+// distribution, and for the projects' own heaviness, where the run smooths the temperatures over days. Not
+// compared: the users' loads (powers kept in the energy fields) and the loss items that the energy balance
+// closes on its own for the year and for each month.
 TEST(RunChecks, MonthsAddUpToTheYear) {
     using C = qel::ComponentId;
     for (const DefaultProjectKind kind : qeltest::defaultKinds()) {
-        SCOPED_TRACE(qeltest::kindName(kind));
-        qel::Project p = qeltest::cachedDefaultProject(kind);
-        p.Qe_Roof(1) = p.Qe_Base(1) = p.Qe_Floor(1) = 0.5f;
-        for (int f = 0; f <= 3; ++f)
-            p.Qe_Wall(f, 1) = 0.5f;
-        ASSERT_EQ(p.HotWaterDistOption, 0);
-        ASSERT_EQ(p.MonthRunMode(1), 0);
-        qeltest::ProjectRun run(p, kind);
-        const qel::RunOutcome out = run.run();
-        ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
-        ASSERT_EQ(run.state->climate.ShowDayNr, 0) << "the climate's own distribution";
+        for (const bool light : {true, false}) {
+            SCOPED_TRACE(qeltest::kindName(kind));
+            SCOPED_TRACE(light ? "light" : "own heaviness");
+            qel::Project p = qeltest::cachedDefaultProject(kind);
+            if (light) {
+                p.Qe_Roof(1) = p.Qe_Base(1) = p.Qe_Floor(1) = 0.5f;
+                for (int f = 0; f <= 3; ++f)
+                    p.Qe_Wall(f, 1) = 0.5f;
+            }
+            ASSERT_EQ(p.HotWaterDistOption, 0);
+            ASSERT_EQ(p.MonthRunMode(1), 0);
+            qeltest::ProjectRun run(p, kind);
+            const qel::RunOutcome out = run.run();
+            ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
+            if (light)
+                ASSERT_EQ(run.state->climate.ShowDayNr, 0) << "the climate's own distribution";
 
-        ResultatClass &year = run.resultat();
-        ASSERT_GT(year.BuildingHeat().Ene(0), 0);
-        ASSERT_GT(year.ElTotal().Ene(0), 0);
-        ASSERT_GT(year.HotWater().Ene(0), 0);
-        int compared = 0;
-        qel::forEachCoveredKey([&](const qel::UnitKey &key) {
-            if (key.id == C::User || key.id == C::Exch)
-                return;
-            const bool balanced =
-                key.index1 == 1 && (key.id == C::Transmission || key.id == C::Vent || key.id == C::OfriVent);
-            if (balanced)
-                return;
-            const double want = year.get(key).Ene(0);
-            double sum = 0;
-            for (int m = 1; m <= 12; ++m)
-                sum += run.store.ResultatByMonth(1, m).get(key).Ene(0);
-            EXPECT_NEAR(sum, want, singleRounding(24, want) + 1e-3)
-                << "component " << static_cast<int>(key.id) << " (" << key.index1 << ", " << key.index2
-                << ")";
-            ++compared;
-        });
-        EXPECT_GT(compared, 50);
+            ResultatClass &year = run.resultat();
+            ASSERT_GT(year.BuildingHeat().Ene(0), 0);
+            ASSERT_GT(year.ElTotal().Ene(0), 0);
+            ASSERT_GT(year.HotWater().Ene(0), 0);
+            int compared = 0;
+            qel::forEachCoveredKey([&](const qel::UnitKey &key) {
+                if (key.id == C::User || key.id == C::Exch)
+                    return;
+                const bool balanced = key.index1 == 1 && (key.id == C::Transmission || key.id == C::Vent ||
+                                                          key.id == C::OfriVent);
+                if (balanced)
+                    return;
+                const double want = year.get(key).Ene(0);
+                double sum = 0;
+                for (int m = 1; m <= 12; ++m)
+                    sum += run.store.ResultatByMonth(1, m).get(key).Ene(0);
+                EXPECT_NEAR(sum, want, singleRounding(24, want) + 1e-3)
+                    << "component " << static_cast<int>(key.id) << " (" << key.index1 << ", " << key.index2
+                    << ")";
+                ++compared;
+            });
+            EXPECT_GT(compared, 50);
+        }
     }
 }
 
