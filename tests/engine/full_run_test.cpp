@@ -298,6 +298,25 @@ TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
     }
 }
 
+TEST(FullRun, WithoutTheHeatSupplyOrTheResultStoreTheRunFailsAtTheFlowCalculation) {
+    for (int missing = 0; missing < 3; ++missing) {
+        SCOPED_TRACE(missing);
+        qeltest::DefaultProjectRun f(0);
+        qel::RunInputs in = f.inputs();
+        if (missing == 0)
+            in.HeatSupply = nullptr;
+        else if (missing == 1)
+            in.HeatRun = nullptr;
+        else
+            in.Results = nullptr;
+        const qel::RunOutcome out = qel::RunCalculation(in, *f.state, f.options);
+        EXPECT_EQ(out.status, RunStatus::Failed);
+        EXPECT_EQ(out.failedStep, "Df_MainFlowCalc");
+        EXPECT_NE(failureText(out, textOf).find("heat supply"), std::string::npos)
+            << failureText(out, textOf);
+    }
+}
+
 TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
     qeltest::DefaultProjectRun f(0);
     ASSERT_NE(f.run().status, RunStatus::Failed);
