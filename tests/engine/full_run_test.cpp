@@ -317,6 +317,38 @@ TEST(FullRun, WithoutTheHeatSupplyOrTheResultStoreTheRunFailsAtTheFlowCalculatio
     }
 }
 
+TEST(FullRun, ASplitWithEqualWeekdayAndHolidayGivesTheUnsplitResult) {
+    // The week combines the day types' powers by the larger of the two, from an empty week: a power
+    // booked negative (the building's cooling, CoolCh, and BuildingCool formed from it) comes out 0
+    // there. Every other quantity is the unsplit one.
+    qeltest::DefaultProjectRun whole(0);
+    ASSERT_EQ(whole.project->UserWeekdayHolidaySplit, 0);
+    ASSERT_NE(whole.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(whole.store.Resultat());
+
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        qeltest::DefaultProjectRun split(0); // the built-in project's holiday is a copy of its weekday
+        (which == 0 ? split.project->UserWeekdayHolidaySplit : split.project->AirWeekdayHolidaySplit) = 1;
+        ASSERT_NE(split.run().status, RunStatus::Failed);
+        ASSERT_EQ(split.state->driver.RunLastDayType, 2);
+        const std::vector<Quantity> got = quantities(split.store.Resultat());
+        ASSERT_EQ(got.size(), expected.size());
+        int compared = 0;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            const bool negativePower =
+                got[k].where.find(".Ene") == std::string::npos &&
+                (got[k].where.rfind("CoolCh", 0) == 0 || got[k].where.rfind("BuildingCool", 0) == 0);
+            if (negativePower)
+                continue;
+            ++compared;
+            EXPECT_NEAR(got[k].value, expected[k].value, 1e-4f * (1 + std::fabs(expected[k].value)))
+                << got[k].where;
+        }
+        EXPECT_GT(compared, 1000);
+    }
+}
+
 TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
     qeltest::DefaultProjectRun f(0);
     ASSERT_NE(f.run().status, RunStatus::Failed);
