@@ -139,6 +139,14 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         const int coldest = s.climate.TempClassMin[0];
         EXPECT_GT(s.gains.SolarLoadByTempClass[1][0][1][coldest], 0.0f);
         EXPECT_GT(s.roomTemps.Lv_BalansTemp[1][1][coldest], coldest / 2.0f);
+
+        // A run within two seconds refines what this one left, and completes as well.
+        f.clock.t += std::chrono::milliseconds(500);
+        const qel::RunOutcome again = f.run();
+        ASSERT_NE(again.status, RunStatus::Failed) << failureText(again, textOf) << "\n" << messagesOf(again);
+        EXPECT_FALSE(again.filledRunArrays);
+        EXPECT_EQ(firstNonFinite(f), "");
+        EXPECT_TRUE(*f.project == typed);
     }
 }
 
