@@ -326,9 +326,7 @@ TEST(FullRun, WithoutTheHeatSupplyOrTheResultStoreTheRunFailsAtTheFlowCalculatio
 }
 
 TEST(FullRun, ASplitWithEqualWeekdayAndHolidayGivesTheUnsplitResult) {
-    // The week combines the day types' powers by the larger of the two, from an empty week: a power
-    // booked negative (the building's cooling, CoolCh, and BuildingCool formed from it) comes out 0
-    // there. Every other quantity is the unsplit one.
+    // Every quantity, the powers booked negative (the building's cooling) included, is the unsplit one.
     qeltest::DefaultProjectRun whole(0);
     ASSERT_EQ(whole.project->UserWeekdayHolidaySplit, 0);
     ASSERT_NE(whole.run().status, RunStatus::Failed);
@@ -344,11 +342,6 @@ TEST(FullRun, ASplitWithEqualWeekdayAndHolidayGivesTheUnsplitResult) {
         ASSERT_EQ(got.size(), expected.size());
         int compared = 0;
         for (std::size_t k = 0; k < got.size(); ++k) {
-            const bool negativePower =
-                got[k].where.find(".Ene") == std::string::npos &&
-                (got[k].where.rfind("CoolCh", 0) == 0 || got[k].where.rfind("BuildingCool", 0) == 0);
-            if (negativePower)
-                continue;
             ++compared;
             EXPECT_NEAR(got[k].value, expected[k].value, 1e-4f * (1 + std::fabs(expected[k].value)))
                 << got[k].where;
