@@ -376,6 +376,8 @@ TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
     p.AirWeekdayHolidaySplit = 0;
     p.Qe_Systemval(1) = 2;
     p.Qe_Systemval(2) = 1;
+    p.Qe_SupplyAirTemp_low(2) = p.Qe_SupplyAirTemp_low(1) + 4;
+    p.HeatExchAdvancedUse(2, 4) = 1;
     qel::Shema fan;
     fan.Namn = "weekday fan";
     f.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
@@ -395,6 +397,19 @@ TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
     const std::int16_t slot = w.Schedules->ExistShema(2, 0, 1, 1);
     ASSERT_GT(slot, 0);
     EXPECT_EQ(w.Schedules->slotSchedule(2, slot)->Namn, "weekday fan");
+
+    // Whatever the holiday's typed air settings are, the run is the one with the weekday's typed there.
+    const std::vector<Quantity> got = quantities(f.store.Resultat());
+    qeltest::DefaultProjectRun same(0);
+    same.project->UserWeekdayHolidaySplit = 1;
+    same.project->AirWeekdayHolidaySplit = 0;
+    same.project->Qe_Systemval(1) = same.project->Qe_Systemval(2) = 2;
+    same.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
+    ASSERT_NE(same.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(same.store.Resultat());
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k)
+        EXPECT_EQ(got[k].value, expected[k].value) << got[k].where;
 }
 
 TEST(FullRun, EverySystemKindRunsAndItsAirSideAnswersFinite) {
