@@ -1,0 +1,286 @@
+#include "startup/calculation_run.h"
+
+#include "climate/climate_globals.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "construction/construction_globals.h"
+#include "engine/engine_state.h"
+#include "engine/project_activation.h"
+#include "engine/run_driver.h"
+#include "project/project_model.h"
+#include "results/result_store.h"
+#include "settings/backup.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
+#include "startup/calculation_run_sources.h"
+#include "startup/global_objects.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace qel {
+
+// The result store's contents at one moment, to be put back.
+class ResultSnapshot {
+public:
+    void take(ResultStore &from) {
+        if (!copy_ || &copy_->texts() != &from.texts())
+            copy_ = std::make_unique<ResultStore>(from.texts(), from.messages());
+        transfer(from, *copy_);
+    }
+    // False when nothing was kept for this store.
+    bool restore(ResultStore &into) {
+        if (!holds(into))
+            return false;
+        transfer(*copy_, into);
+        return true;
+    }
+    bool holds(const ResultStore &store) const { return copy_ && &copy_->texts() == &store.texts(); }
+
+private:
+    // Copies value by value into the target's own objects, which windows may share.
+    static void transfer(ResultStore &from, ResultStore &to) {
+        to.Resultat().CopyOf(from.Resultat());
+        to.ResultSum().CopyOf(from.ResultSum());
+        for (int d = 0; d <= 2; ++d)
+            for (int m = 0; m <= 12; ++m)
+                if (from.ResultatByMonthSlot(d, m))
+                    to.ResultatByMonth(d, m).CopyOf(from.ResultatByMonth(d, m));
+                else if (ResultatRef &slot = to.ResultatByMonthSlot(d, m))
+                    slot->Reset();
+        MultiResult &week = to.WeekResult();
+        MultiResult &source = from.WeekResult();
+        week.res().CopyOf(source.res());
+        week.Name = source.Name;
+        week.Fact = source.Fact;
+        for (int t = kClassMin; t <= kClassMax; ++t)
+            for (int typ = 1; typ <= 2; ++typ)
+                week.setSomWintFac(t, typ, source.SomWintFac(t, typ));
+        to.LossEnergyStore = from.LossEnergyStore;
+        to.ClassPartEnergyStore = from.ClassPartEnergyStore;
+        to.MonthRunGains = from.MonthRunGains;
+        to.PersolData = from.PersolData;
+    }
+
+    std::unique_ptr<ResultStore> copy_;
+};
+
+struct CalculationRunGlobals::Data {
+    EngineState engine;
+    // The run's copy of the solar-load day shares, in the engine's layout.
+    SolarDayShareTableArray dayShares{};
+    std::optional<RunOutcome> lastOutcome;
+    ResultSnapshot lastGood;
+};
+
+CalculationRunGlobals::CalculationRunGlobals() : data_(std::make_unique<Data>()) {}
+CalculationRunGlobals::~CalculationRunGlobals() = default;
+
+EngineState &CalculationRunGlobals::engine() {
+    return data_->engine;
+}
+
+const RunOutcome *CalculationRunGlobals::lastOutcome() const {
+    return data_->lastOutcome ? &*data_->lastOutcome : nullptr;
+}
+
+namespace {
+
+std::string text(std::int16_t n) {
+    return languageText(n);
+}
+
+// What the run reads, gathered from the program.
+struct ProgramInputs {
+    std::optional<RunInputs> in;
+};
+
+void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
+    const SolLastData &sol = solLastData();
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int dir = 0; dir <= 5; ++dir)
+            for (int season = 1; season <= 2; ++season)
+                for (int cls = 0; cls <= 3; ++cls)
+                    for (int col = 0; col <= 9; ++col)
+                        data.dayShares(kind, dir, season, cls, col) =
+                            sol.SolLastDayShare.at(kind, dir, season, cls, col);
+
+    ClimateGlobals &c = climate();
+    const ProgramRunSources sources = gatherProgramRunSources();
+
+    RunInputs &in = g.in.emplace(RunInputs{.project = project(),
+                                           .climate = c,
+                                           .SolLastArray = sol.SolLastArray,
+                                           .SolarDayShareTable = data.dayShares,
+                                           .UmData = UmData()});
+    in.HotWaterData = &HotWaterData();
+    in.Resultat = programResultStore() ? &programResultStore()->Resultat() : nullptr;
+    in.Latitude = c.ProjectClimate ? c.ProjectClimate->Latitude : 0.0f;
+    in.SvebySiteNr = c.SvebySiteNr;
+    in.SolarLoadOn = c.SolarLoadOn;
+    in.ClimateMonthAverage0 = c.ClimateMonthAverage[0];
+    in.horizon.EditData = sources.horizonEditData;
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int d = 0; d <= 4; ++d)
+            for (int season = 1; season <= 2; ++season)
+                in.horizon.ShadingFactors(kind, d, season) =
+                    sources.horizonFactors[ProgramRunSources::horizonIndex(kind, d, season)];
+    in.ControlledAreaUA = sources.ControlledAreaUA;
+    in.unitHorizonUse = sources.unitHorizonUse;
+    in.collectorHorizonEditData = sources.collectorHorizonEditData;
+}
+
+RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request) {
+    RunOptions o{.clock = currentClock()};
+    o.CalcStartedFrom = request.startedFrom;
+    o.recomputeSolarGains = request.recomputeSolarGains;
+    o.mode = request.balanceOnly ? RunMode::BalanceOnly : RunMode::Full;
+    o.steps = g.steps;
+    if (g.backups) {
+        o.backups = BackupPolicy::On;
+        o.backupInputs.folder = backupFolder();
+        o.backupInputs.writeProject = writeBackupProject;
+    }
+    if (g.indicator)
+        o.progress = [indicator = g.indicator](const RunProgress &where) { indicator->progress(where); };
+    return o;
+}
+
+// Brackets the runs with the windows' busy indicator, however they end.
+class Busy {
+public:
+    explicit Busy(CalculationIndicator *indicator) : indicator_(indicator) {
+        if (indicator_)
+            indicator_->begin();
+    }
+    ~Busy() {
+        if (indicator_)
+            indicator_->end();
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    CalculationIndicator *indicator_;
+};
+
+// What the store holds before a run, put back when the run fails, so what a run left half-way is never
+// shown as a result.
+void keepResults(CalculationRunGlobals &g) {
+    if (ResultStore *store = programResultStore())
+        g.data().lastGood.take(*store);
+}
+
+void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
+    g.data().lastOutcome = outcome;
+    if (outcome.status == RunStatus::Failed)
+        if (ResultStore *store = programResultStore())
+            g.data().lastGood.restore(*store);
+}
+
+void show(const RunOutcome &outcome) {
+    const std::string message = outcomeText(outcome);
+    if (message.empty())
+        return;
+    const MsgIcon icon = outcome.status == RunStatus::Failed ? MsgIcon::Critical : MsgIcon::Exclamation;
+    currentPrompt().messageBox(message, MsgButtons::OK, icon, "QEL");
+}
+
+RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
+    ProgramInputs inputs;
+    try {
+        gather(inputs, g.data());
+    } catch (const std::exception &e) {
+        RunOutcome out;
+        out.status = RunStatus::Failed;
+        out.failedStep = "CalculateOpenProject";
+        out.reason = Diagnostic{Severity::Error, out.failedStep, {MessagePiece{0, e.what()}}};
+        out.messages.push_back(out.reason);
+        return out;
+    }
+    return RunCalculation(*inputs.in, g.engine(), optionsFor(g, request));
+}
+
+} // namespace
+
+void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use) {
+    ProgramInputs inputs;
+    gather(inputs, calculationRun().data());
+    use(*inputs.in);
+}
+
+std::string outcomeText(const RunOutcome &outcome) {
+    switch (outcome.status) {
+    case RunStatus::Completed:
+        return {};
+    case RunStatus::CompletedWithWarnings: {
+        std::string all;
+        for (const Diagnostic &m : outcome.messages) {
+            if (!all.empty())
+                all += '\n';
+            all += renderMessage(m, text);
+        }
+        return all;
+    }
+    case RunStatus::Failed:
+        break;
+    }
+    return failureText(outcome, text);
+}
+
+const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
+    CalculationRunGlobals &g = calculationRun();
+    RunOutcome outcome;
+    keepResults(g);
+    {
+        Busy busy(g.indicator);
+        outcome = runOnce(g, request);
+    }
+    settle(g, outcome);
+    if (request.showOutcome)
+        show(outcome);
+    return *g.lastOutcome();
+}
+
+void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows) {
+    CalculationRunGlobals &g = calculationRun();
+    ActivationResult result;
+    keepResults(g);
+    {
+        Busy busy(refreshWindows ? g.indicator : nullptr);
+        ProgramInputs inputs;
+        gather(inputs, g.data());
+        RunOptions options = optionsFor(g, {});
+        if (!refreshWindows)
+            options.progress = nullptr;
+        result = ActivateProject(from, refreshWindows, *inputs.in, g.engine(), options);
+    }
+    if (result.refused) {
+        currentPrompt().messageBox(renderMessage(*result.refused, text), MsgButtons::OK, MsgIcon::Information,
+                                   {});
+        return;
+    }
+    Project &p = project();
+    std::optional<std::string> fileName;
+    if (std::error_code ec;
+        !p.Ps_AktuelProjectFile.empty() && std::filesystem::exists(p.Ps_AktuelProjectFile, ec))
+        fileName = std::filesystem::path(p.Ps_AktuelProjectFile).filename().string();
+    const ProjectTitle title = ProjectTitleFor(from, titleFromFile, popt().StartString.empty(), fileName);
+    p.ProjectTitle = title.textNo != 0 ? text(title.textNo) : title.name;
+    if (result.runs.empty())
+        return;
+    settle(g, result.runs.back());
+    // One report: the first failure when a run failed, else what the last run met.
+    const RunOutcome *shown = &result.runs.back();
+    for (const RunOutcome &run : result.runs)
+        if (run.status == RunStatus::Failed) {
+            shown = &run;
+            break;
+        }
+    show(*shown);
+}
+
+} // namespace qel

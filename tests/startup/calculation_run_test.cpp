@@ -1,0 +1,174 @@
+// The program's run of the open project on the shipped data: what the user sees of its outcome, the
+// results after a failure, the backup before a run, and the dialogs and commands that start one.
+#include "calculation_run_support.h"
+#include "construction/construction_globals.h"
+#include "hotwater/hot_water_globals.h"
+#include "loads/loads_globals.h"
+#include "platform/folders.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "results/result_store.h"
+#include "settings/backup.h"
+#include "settings/register.h"
+#include "startup/calculation_run.h"
+#include "startup/data_file_search.h"
+#include "startup/data_root_fixture.h"
+#include "startup/init_program.h"
+#include "support/manual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kZeroFloorAreaText = 2716;
+constexpr int kRunErrorText = 2715;
+constexpr int kNoEnvelopeText = 408;
+
+class ProgramRun : public qeltest::DataRootTest {
+protected:
+    void SetUp() override {
+        DataRootTest::SetUp();
+        const fs::path shipped = plat::folders::dataFolder();
+        fs::copy(shipped, root.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        qel::settingsGlobals().setRegistry(
+            std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
+        qel::calculationRun().backups = false;
+        state->clock = &clock;
+        qel::InitProgram();
+        ASSERT_TRUE(qel::initProgram().completed);
+        ASSERT_GT(qel::project().Qe_Totalyta, 0.0f);
+        for (int n : {kZeroFloorAreaText, kRunErrorText, kNoEnvelopeText})
+            qel::popt().Language().setStrings(n, "<" + std::to_string(n) + ">");
+        qel::calculationRun().steps = &qeltest::stepsOf(script);
+        store().ResultatByMonth(1, 3).BuildingHeat().setEne(0, 1234.5);
+        store().Resultat().BuildingHeat().setEne(0, 1234.5);
+    }
+
+    static qel::ResultStore &store() { return *qel::programResultStore(); }
+    static float marked() { return store().ResultatByMonth(1, 3).BuildingHeat().Ene(0); }
+    static float current() { return store().Resultat().BuildingHeat().Ene(0); }
+
+    // The project as a file would hold it.
+    static std::string projectBytes() {
+        const std::int16_t changed = qel::project().DataChanged;
+        qel::ProjectOutside x = qel::CaptureOutside();
+        std::string bytes = qel::ProjectFileBytes(qel::OpenProjectParts(x), "project.qel");
+        qel::project().DataChanged = changed;
+        return bytes;
+    }
+
+    qeltest::ManualClock clock;
+    qeltest::ScriptedSteps script;
+};
+
+TEST_F(ProgramRun, AZeroFloorAreaFailsWithItsReasonAndTheResultsStay) {
+    qel::project().Qe_Totalyta = 0;
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+
+    EXPECT_EQ(qeltest::lastStatus(), "failed");
+    EXPECT_EQ(script.runs, 0);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "<2716>");
+    EXPECT_EQ(prompt.asked()[0].icon, qel::MsgIcon::Critical);
+    EXPECT_EQ(marked(), 1234.5f);
+    EXPECT_EQ(current(), 1234.5f);
+    EXPECT_EQ(qel::project().Qe_Totalyta, 0.0f);
+}
+
+TEST_F(ProgramRun, AFailureHalfWayShowsTheStepAndPutsTheResultsBack) {
+    script.failHalfWay = true;
+    script.halfWayValue = 99;
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+
+    EXPECT_EQ(qeltest::lastStatus(), "failed");
+    EXPECT_EQ(qeltest::lastFailedStep(), "BeginPass");
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    const std::string &text = prompt.asked()[0].text;
+    EXPECT_EQ(text.rfind("<2715> : ", 0), 0u) << text;
+    EXPECT_NE(text.find("Step = BeginPass"), std::string::npos) << text;
+    EXPECT_EQ(current(), 1234.5f);
+    EXPECT_EQ(marked(), 1234.5f);
+
+    // The next run that completes keeps what it calculated.
+    script.failHalfWay = false;
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    EXPECT_EQ(qeltest::lastStatus(), "completed");
+}
+
+TEST_F(ProgramRun, WarningsShowOnceEachInOneBox) {
+    script.warnings = {"first warning", "second warning"};
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+
+    EXPECT_EQ(qeltest::lastStatus(), "completed with warnings");
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "first warning\nsecond warning");
+    EXPECT_EQ(prompt.asked()[0].icon, qel::MsgIcon::Exclamation);
+}
+
+TEST_F(ProgramRun, ACompletedRunShowsNothingBacksTheProjectUpAndLeavesItAsTyped) {
+    qel::calculationRun().backups = true;
+    qel::Project &p = qel::project();
+    p.DataChanged = -1;
+    const double stamp = p.Pv_ChangeTime;
+    const std::string before = projectBytes();
+    // Start-up's runs were a moment ago; this one starts afresh and backs up.
+    clock.advance(std::chrono::seconds(3));
+    qel::CalculateOpenProject({.startedFrom = "test"});
+
+    EXPECT_EQ(qeltest::lastStatus(), "completed");
+    EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+    EXPECT_EQ(script.runs, 1);
+    EXPECT_TRUE(fs::is_regular_file(qel::backupProjectPath())) << qel::backupProjectPath();
+    EXPECT_EQ(p.DataChanged, -1);
+    EXPECT_EQ(p.Pv_ChangeTime, stamp);
+    EXPECT_EQ(projectBytes(), before);
+}
+
+// Each dialog or command that changes what the run reads starts the program's run.
+TEST_F(ProgramRun, TheDialogsAndCommandsStartTheRun) {
+    struct Case {
+        const char *what;
+        std::function<void()> start;
+        int runs;
+    };
+    const std::vector<Case> cases{
+        {"schedule dialogs", [] { qel::loadsHost().runCalculation("KlomatTemp"); }, 1},
+        {"hot-water dialogs", [] { qel::RunHotWaterCalculation("Varmvatten"); }, 1},
+        {"U-value calculator",
+         [] { qel::constructionGlobals().host->recalculateProject("Uvärdes beräkning"); }, 1},
+        {"project opened", [] { qel::projectFileHost().activate(true, true); }, 2},
+        {"project saved", [] { qel::projectFileHost().activate(true, false); }, 1},
+    };
+    for (const Case &c : cases) {
+        script.runs = 0;
+        c.start();
+        EXPECT_EQ(script.runs, c.runs) << c.what;
+        EXPECT_EQ(qeltest::lastStatus(), "completed") << c.what;
+    }
+    EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+}
+
+TEST_F(ProgramRun, AnActivationWithoutEnvelopeShowsWhyAndDoesNotRun) {
+    qel::Project &p = qel::project();
+    for (int d = 0; d <= 3; ++d)
+        p.Qe_Wall(d, 0) = 0;
+    p.Qe_Roof(0) = 0;
+    const std::string title = p.ProjectTitle;
+    prompt.answer(qel::MsgResult::OK);
+    qeltest::activateFromMainWindow(-1, true);
+
+    EXPECT_EQ(script.runs, 0);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text.rfind("<408>0m\u00B2\n", 0), 0u) << prompt.asked()[0].text;
+    EXPECT_EQ(prompt.asked()[0].icon, qel::MsgIcon::Information);
+    EXPECT_EQ(p.ProjectTitle, title);
+}
+
+} // namespace
