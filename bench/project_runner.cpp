@@ -78,7 +78,8 @@ qel::RunOutcome HeadlessProgram::calculate(std::chrono::nanoseconds &took) {
     engine.driver.LastRunEnd.reset();
     qel::RunOutcome outcome;
     qel::withOpenProjectInputs([&](const qel::RunInputs &in) {
-        const qel::RunOptions options{.clock = qel::systemClock(), .steps = qel::calculationRun().steps};
+        const qel::RunOptions options{.clock = qel::systemClock(),
+                                      .steps = &qel::calculationRun().runSteps()};
         const auto start = std::chrono::steady_clock::now();
         outcome = qel::RunCalculation(in, engine, options);
         took = std::chrono::steady_clock::now() - start;

@@ -2,6 +2,7 @@
 // Everything the calculation keeps between its steps and between runs, for one project. Each step owns
 // a group of members declared in its own header; a run is given one EngineState and reaches nothing
 // global, so two projects can be calculated at once, each with its own state.
+#include "engine/active_cooling.h"
 #include "engine/air_flow_by_mode.h"
 #include "engine/air_flow_calc.h"
 #include "engine/air_system_run_values.h"
@@ -15,6 +16,8 @@
 #include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/envelope_sums.h"
+#include "engine/flow_calculation.h"
+#include "engine/flow_class_results.h"
 #include "engine/flow_sub_steps.h"
 #include "engine/hot_water_gain.h"
 #include "engine/internal_gains.h"
@@ -24,6 +27,7 @@
 #include "engine/run_driver_state.h"
 #include "engine/solar_day_shares.h"
 #include "engine/solar_gains.h"
+#include "engine/standard_run_steps.h"
 #include "engine/supply_air_temp.h"
 #include "engine/supply_energy.h"
 #include "engine/temp_course.h"
@@ -61,6 +65,10 @@ struct EngineState {
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
+    StandardRunState wiring;
+    ActiveCoolingState activeCooling;
+    FlowClassResultState classResults;
+    FlowCalcState flow;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;

@@ -1,10 +1,76 @@
 #include "project/external_building_part.h"
 
+#include "platform/vb.h"
+
+#include <optional>
+
 namespace qel {
 
 namespace {
 constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
+
+// The form's boxes in the order the form is filled and read, with the member each shows.
+template <typename Visit> void forEachPartBox(Visit &&visit) {
+    visit("Area", &ControlledAreaFormValues::Area, &ExternalBuildingPart::Area);
+    visit("Uval", &ControlledAreaFormValues::Uval, &ExternalBuildingPart::Uval);
+    visit("GlasPart", &ControlledAreaFormValues::GlasPart, &ExternalBuildingPart::GlasPart);
+    visit("ShadeWarm", &ControlledAreaFormValues::ShadeWarm, &ExternalBuildingPart::ShadeWarm);
+    visit("ShadeCold", &ControlledAreaFormValues::ShadeCold, &ExternalBuildingPart::ShadeCold);
+    visit("Temp", &ControlledAreaFormValues::Temp, &ExternalBuildingPart::Temp);
 }
+
+template <typename Visit> void forEachPeriodBox(Visit &&visit) {
+    visit("Flow", &ControlledAreaFormValues::Flow, &ExternalBuildingPart::Flow);
+    visit("FlowTemp", &ControlledAreaFormValues::FlowTemp, &ExternalBuildingPart::FlowTemp);
+    visit("LowTemp", &ControlledAreaFormValues::LowTemp, &ExternalBuildingPart::LowTemp);
+    visit("StartAirtempcooltemp", &ControlledAreaFormValues::StartAirtempcooltemp,
+          &ExternalBuildingPart::StartAirtempcooltemp);
+    visit("StopAirtempcooltemp", &ControlledAreaFormValues::StopAirtempcooltemp,
+          &ExternalBuildingPart::StopAirtempcooltemp);
+    visit("Maxtemp", &ControlledAreaFormValues::Maxtemp, &ExternalBuildingPart::Maxtemp);
+    visit("AirCooling", &ControlledAreaFormValues::AirCooling, &ExternalBuildingPart::AirCooling);
+    visit("Internalload", &ControlledAreaFormValues::Internalload, &ExternalBuildingPart::Internalload);
+    visit("InternalloadE", &ControlledAreaFormValues::InternalloadE, &ExternalBuildingPart::InternalloadE);
+}
+
+// The other decimal sign of the machine's, when it has one of the two.
+std::string otherDecimalSign(const std::string &sign) {
+    if (sign == ",")
+        return ".";
+    if (sign == ".")
+        return ",";
+    return {};
+}
+
+// A box's text as a Single; an empty text is 0. Problems go to the check.
+std::optional<float> readBox(const std::string &text, const NumberFormat &machine, const std::string &box,
+                             ControlledAreaFormCheck &check) {
+    if (text.empty())
+        return 0.0f;
+    const auto refuse = [&](const std::string &why) {
+        check.badBoxes.push_back(box);
+        check.message += "\n" + box + ": \"" + text + "\" " + why;
+        return std::nullopt;
+    };
+    if (const auto x = readLocaleNumber(text, machine)) {
+        try {
+            return vb::toSingle(*x);
+        } catch (const vb::Overflow &) {
+            return refuse("is too large a number.");
+        }
+    }
+    const std::string wrong = otherDecimalSign(machine.decimalSign);
+    if (const size_t at = wrong.empty() ? std::string::npos : text.find(wrong); at != std::string::npos) {
+        std::string corrected = text;
+        corrected.replace(at, wrong.size(), machine.decimalSign);
+        if (isLocaleNumber(corrected, machine))
+            return refuse("uses \"" + wrong + "\" as decimal sign; this computer writes \"" + corrected +
+                          "\".");
+    }
+    return refuse("is not a number.");
+}
+
+} // namespace
 
 ExternalBuildingPart::ExternalBuildingPart() {
     for (int p = 0; p <= 4; ++p) {
@@ -121,6 +187,46 @@ void ExternalBuildingPart::CopyOf(const ExternalBuildingPart &o) {
         Internalload[k] = o.Internalload[k];
         InternalloadE[k] = o.InternalloadE[k];
     }
+}
+
+void ExternalBuildingPart::SetForm(ControlledAreaFormValues &form, const NumberFormat &machine) const {
+    const auto text = [&](float v) { return vb::CStr(v, machine.decimalSign); };
+    forEachPartBox([&](const char *, auto box, auto member) {
+        for (int p = 0; p <= 6; ++p)
+            (form.*box)[static_cast<std::size_t>(p)] = text((this->*member)[p]);
+    });
+    form.BuildingtempLoc = BuildingTempLogic;
+    form.FlowTempLoc = FlowTempLogic;
+    forEachPeriodBox([&](const char *, auto box, auto member) {
+        for (int k = 0; k <= 3; ++k)
+            (form.*box)[static_cast<std::size_t>(k)] = text((this->*member)[k]);
+    });
+}
+
+ControlledAreaFormCheck ExternalBuildingPart::ReadForm(const ControlledAreaFormValues &form,
+                                                       const NumberFormat &machine) {
+    ControlledAreaFormCheck check;
+    ExternalBuildingPart n = *this;
+    const auto take = [&](const char *name, const std::string &text, int index, float &target) {
+        if (const auto v = readBox(text, machine, std::string(name) + "_" + std::to_string(index), check))
+            target = *v;
+    };
+    forEachPartBox([&](const char *name, auto box, auto member) {
+        for (int p = 0; p <= 6; ++p)
+            take(name, (form.*box)[static_cast<std::size_t>(p)], p, (n.*member)[p]);
+    });
+    n.BuildingTempLogic = form.BuildingtempLoc;
+    n.FlowTempLogic = form.FlowTempLoc;
+    forEachPeriodBox([&](const char *name, auto box, auto member) {
+        for (int k = 0; k <= 3; ++k)
+            take(name, (form.*box)[static_cast<std::size_t>(k)], k, (n.*member)[k]);
+    });
+    if (!check.accepted()) {
+        check.message = "The controlled area is left as it was:" + check.message;
+        return check;
+    }
+    *this = n;
+    return check;
 }
 
 } // namespace qel

@@ -1,5 +1,7 @@
 #include "project/project_body_reader.h"
 
+#include <algorithm>
+
 #include "climate/climate_zone.h"
 #include "common/helper_services.h"
 #include "common/string_field.h"
@@ -981,7 +983,8 @@ struct LaterSections {
             for (const std::string &notice : obj.ArchFile.Notices)
                 ctx.notices.push_back(notice);
             check = r.f();
-            x.StaplesPropNrOfCol = r.i();
+            // The window has twelve columns to show: a count from elsewhere is held to them.
+            x.StaplesPropNrOfCol = std::clamp<std::int16_t>(r.i(), 1, 12);
             for (int k = 1; k <= 12; ++k) {
                 obj.res.SetStaplename(k, r.s());
                 obj.res.SetFilename(k, r.s());

@@ -7,14 +7,20 @@
 #include "engine/engine_state.h"
 #include "engine/project_activation.h"
 #include "engine/run_driver.h"
+#include "engine/standard_run_steps.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "platform/atomic_file.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
 #include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/sol_last_data.h"
-#include "startup/calculation_run_sources.h"
 #include "startup/global_objects.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
 
 #include <exception>
 #include <filesystem>
@@ -83,6 +89,10 @@ EngineState &CalculationRunGlobals::engine() {
     return data_->engine;
 }
 
+const RunSteps &CalculationRunGlobals::runSteps() const {
+    return steps ? *steps : standardRunSteps();
+}
+
 const RunOutcome *CalculationRunGlobals::lastOutcome() const {
     return data_->lastOutcome ? &*data_->lastOutcome : nullptr;
 }
@@ -109,28 +119,63 @@ void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
                             sol.SolLastDayShare.at(kind, dir, season, cls, col);
 
     ClimateGlobals &c = climate();
-    const ProgramRunSources sources = gatherProgramRunSources();
-
-    RunInputs &in = g.in.emplace(RunInputs{.project = project(),
+    Project &p = project();
+    ProjectObjects &objects = projectObjects();
+    ProgramState &program = state();
+    RunInputs &in = g.in.emplace(RunInputs{.project = p,
                                            .climate = c,
                                            .SolLastArray = sol.SolLastArray,
                                            .SolarDayShareTable = data.dayShares,
                                            .UmData = UmData()});
     in.HotWaterData = &HotWaterData();
-    in.Resultat = programResultStore() ? &programResultStore()->Resultat() : nullptr;
-    in.Latitude = c.ProjectClimate ? c.ProjectClimate->Latitude : 0.0f;
+    ResultStore *store = program.run.results.get();
+    in.Resultat = store ? &store->Resultat() : nullptr;
+    in.Results = store;
+    if (c.ProjectClimate) {
+        in.Latitude = c.ProjectClimate->Latitude;
+        in.Fuktkompensering = c.ProjectClimate->Fuktkompensering;
+    }
     in.SvebySiteNr = c.SvebySiteNr;
     in.SolarLoadOn = c.SolarLoadOn;
     in.ClimateMonthAverage0 = c.ClimateMonthAverage[0];
-    in.horizon.EditData = sources.horizonEditData;
-    for (int kind = 1; kind <= 2; ++kind)
-        for (int d = 0; d <= 4; ++d)
-            for (int season = 1; season <= 2; ++season)
-                in.horizon.ShadingFactors(kind, d, season) =
-                    sources.horizonFactors[ProgramRunSources::horizonIndex(kind, d, season)];
-    in.ControlledAreaUA = sources.ControlledAreaUA;
-    in.unitHorizonUse = sources.unitHorizonUse;
-    in.collectorHorizonEditData = sources.collectorHorizonEditData;
+    in.horizon = windowHorizonOf(objects.ShadingWindow);
+    in.ControlledAreaUA =
+        vb::toSingle(static_cast<double>(objects.ControlledAreas.Area[6]) * objects.ControlledAreas.Uval[6]);
+    heat::Primärenergi &supply = heat::HeatSupply();
+    for (int u = 1; u <= supply.NrOfUnits; ++u)
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u))
+            in.unitHorizonUse.push_back(unit->UseHorisont);
+    in.collectorHorizonEditData = objects.ShadingCollector.EditData;
+    in.Schedules = &popt().GS();
+    in.HeatSupply = &supply;
+    in.HeatRun = &program.run.heat;
+    in.HeatLibrary = &heat::PrimEnergy();
+    in.resultOptions.FreeSolar = p.FreeSolar;
+    in.resultOptions.FreePerson = p.FreePerson;
+    in.resultOptions.ViewStoredHeat = mainModule().ViewStoredHeat;
+    in.resultOptions.ResDecimals = popt().ResDecimals;
+}
+
+// Writes the open project as it is now to target, for the backup copies. Writing stamps the project as
+// saved; a backup is no save, so the change flag is put back.
+bool writeBackupProject(const std::filesystem::path &target, std::string &error) {
+    Project &p = project();
+    const std::int16_t changed = p.DataChanged;
+    try {
+        ProjectOutside x = CaptureOutside();
+        const std::string bytes = ProjectFileBytes(OpenProjectParts(x), target.string());
+        p.DataChanged = changed;
+        const plat::WriteResult written = plat::replaceFileAtomically(target, bytes);
+        if (!written) {
+            error = written.error;
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        p.DataChanged = changed;
+        error = e.what();
+        return false;
+    }
 }
 
 RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request) {
@@ -138,7 +183,7 @@ RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request
     o.CalcStartedFrom = request.startedFrom;
     o.recomputeSolarGains = request.recomputeSolarGains;
     o.mode = request.balanceOnly ? RunMode::BalanceOnly : RunMode::Full;
-    o.steps = g.steps;
+    o.steps = &g.runSteps();
     if (g.backups) {
         o.backups = BackupPolicy::On;
         o.backupInputs.folder = backupFolder();

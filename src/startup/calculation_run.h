@@ -4,8 +4,8 @@
 // the hot-water model, the result store), keeps one engine state from run to run, and shows the outcome
 // through the program's prompt once the run has ended. The run never changes what the user typed.
 //
-// This header names the engine's types without including the engine's driver, so the program state can
-// hold what it declares.
+// This header names the engine's types without including them, so the program state can hold what it
+// declares.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +44,8 @@ struct CalculationRunGlobals {
     // Backup copies of the project before a run that starts afresh: on in the program.
     bool backups = true;
 
+    // The steps a run calls.
+    const RunSteps &runSteps() const;
     // The engine's state of the program's runs, kept from run to run.
     EngineState &engine();
     // The outcome of the last run; nullptr before the first.

@@ -52,7 +52,7 @@ const Clock &currentClock() {
 
 // ---- The areas' accessors
 
-RunContext &programRun() {
+RunTableContext &programRun() {
     return state().run;
 }
 CalculationRunGlobals &calculationRun() {

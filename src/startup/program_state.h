@@ -120,7 +120,7 @@ struct ProgramState {
 
     // ---- The program's own calculation run, the one its windows show; its result store refers to the texts
     // of project.objects above.
-    RunContext run;
+    RunTableContext run;
     // The engine's side of the program's run: its state kept from run to run, the steps, the indicator.
     CalculationRunGlobals calculation;
 
@@ -141,7 +141,7 @@ struct ProgramState {
 // The installed state. Throws std::logic_error when none is installed.
 ProgramState &state();
 // The program's own run in the installed state.
-RunContext &programRun();
+RunTableContext &programRun();
 
 // Installs a fresh state for its lifetime and puts the previous one back afterwards.
 // Start-up holds one for the whole run; each test that touches the state holds its own.

@@ -547,3 +547,28 @@ TEST_F(FailedSaves, ReachTheProgramsMessageBoxWhenNoWarningIsBound) {
 }
 
 } // namespace
+
+namespace {
+
+class ResultColumnsInTheFile : public ProjectFileTest {};
+
+TEST_F(ResultColumnsInTheFile, TheColumnCountIsHeldToTheTwelveColumnsTheWindowShows) {
+    const std::pair<std::int16_t, std::int16_t> cases[] = {{13, 12}, {0, 1}, {-4, 1}, {5, 5}, {12, 12}};
+    for (const auto &[stored, read] : cases) {
+        NewProject(0);
+        settingsGlobals().popt->StaplesPropNrOfCol = stored;
+        projectObjects().res.SetStaplename(3, "Variant B");
+        projectObjects().res.SetStoredData(3, 7, 123.5f);
+        project().Ps_AktuelProjectFile = path("columns.qel");
+        ASSERT_TRUE(SaveProjectFile());
+        settingsGlobals().popt->StaplesPropNrOfCol = 7;
+        projectObjects().res.SetStaplename(3, "");
+        ASSERT_EQ(ReadProjectFile(path("columns.qel"), 0), 1);
+        ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+        EXPECT_EQ(settingsGlobals().popt->StaplesPropNrOfCol, read) << stored;
+        EXPECT_EQ(projectObjects().res.GetStaplename(3), "Variant B");
+        EXPECT_EQ(projectObjects().res.GetStoredData(3, 7), 123.5f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "engine/active_cooling.h"
+
+#include "engine/air_temps_by_mode.h"
+#include "engine/balance_temp_completion.h"
+#include "engine/cav_system.h"
+#include "engine/checked_math.h"
+#include "engine/engine_state.h"
+#include "engine/night_cool_supply.h"
+#include "engine/run_driver.h"
+#include "engine/supply_air_temp.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+
+#include <string>
+
+namespace qel {
+
+namespace {
+
+constexpr float kForcedNightCoolNever = 51; // °C: above every outdoor class
+
+SupplyAirTempSettings supplySettings(const Project &p, std::int16_t U, const EngineState &s) {
+    SupplyAirTempSettings in;
+    in.Qe_Systemval = p.Qe_Systemval(U);
+    in.Qe_DiffrentInAirTemp = p.Qe_DiffrentInAirTemp(0, U);
+    in.Qe_UteTempMin_inblas = p.Qe_UteTempMin_inblås(U);
+    in.Qe_UteTempMax_inblas = p.Qe_UteTempMax_inblås(U);
+    in.Qe_SupplyAirTemp_low = p.Qe_SupplyAirTemp_low(U);
+    in.Qe_SupplyAirTemp_high = p.Qe_SupplyAirTemp_high(U);
+    in.Bl_AC = p.Bl_AC(U);
+    in.Bl_ACnight = p.Bl_ACnight(U);
+    in.Qe_SupplyAirFlow_Dim = s.dayTables.design.Qe_SupplyAirFlow_Dim[U];
+    in.NightCoolMinInAirAuto = p.NightCoolMinInAirAuto;
+    in.NightCoolMaxInAirAuto = p.NightCoolMaxInAirAuto;
+    in.NightCoolMinInAirTemp = p.NightCoolMinInAirTemp;
+    in.NightCoolMaxInAirTemp = p.NightCoolMaxInAirTemp;
+    in.NightCoolUseChiller = p.NightCoolUseChiller;
+    in.ClimateMinTempClass0 = s.climate.ClimateMinTempClass.at(0);
+    in.ClimateMaxTempClass0 = s.climate.ClimateMaxTempClass.at(0);
+    return in;
+}
+
+CavSettings cavSettings(const ActivCoolInputs &in, const EngineState &s) {
+    const Project &p = in.project;
+    const std::int16_t U = in.USERDAY_I;
+    CavSettings c;
+    c.Qe_Systemval = p.Qe_Systemval(U);
+    c.Qe_NightFan = p.Qe_NightFan(U);
+    c.NightCoolIndoorMinAuto = p.NightCoolIndoorMinAuto;
+    c.NightCoolIndoorMinTemp = p.NightCoolIndoorMinTemp;
+    c.NightCoolLowTempAction = p.NightCoolLowTempAction;
+    c.MassModel = p.MassModel;
+    c.Qe_Totalyta = p.Qe_Totalyta;
+    c.StoreSurfaceArea = s.envelope.StorageSurfaceArea;
+    c.OutdoorBlendPercent = in.OutdoorBlendPercent;
+    return c;
+}
+
+NightCoolSupplyInputs nightCoolInputs(const Project &p, std::int16_t U, const EngineState &s) {
+    NightCoolSupplyInputs n{s.airSystem.ComponentEnergyByDayType};
+    n.U = U;
+    n.Qe_Systemval = p.Qe_Systemval(U);
+    n.Qe_Fantal = p.Qe_Fantal(U);
+    n.LowLimit = s.airSystem.LowLimit(U);
+    n.Qe_SupplyAirTemp_low = p.Qe_SupplyAirTemp_low(U);
+    n.Qe_SupplyAirTemp_high = p.Qe_SupplyAirTemp_high(U);
+    n.NightCoolMinInAirTemp = p.NightCoolMinInAirTemp;
+    n.NightCoolMaxInAirTemp = p.NightCoolMaxInAirTemp;
+    n.NightCoolMinInAirAuto = p.NightCoolMinInAirAuto;
+    n.NightCoolMaxInAirAuto = p.NightCoolMaxInAirAuto;
+    n.NightCoolUseChiller = p.NightCoolUseChiller;
+    return n;
+}
+
+} // namespace
+
+void ActiveCoolingState::beginRun(const Project &p) {
+    for (int d = 1; d <= 2; ++d)
+        Qe_ForcedNightCool_ON(d) = p.Qe_ForcedNightCool_ON(d);
+}
+
+void ActivCool(const ActivCoolInputs &in, EngineState &s) {
+    const Project &p = in.project;
+    const std::int16_t U = in.USERDAY_I;
+    ClimateStepState &cl = s.climate;
+    ActiveCoolingState &ac = s.activeCooling;
+    const RunArrayState &limits = s.runArrays;
+    auto &gains = s.gains.SolarLoadByTempClass.at(U);
+    auto &room = s.roomTemps.ReturnTemp_Room.at(U);
+    auto &supply = s.tables.InAirTemp_Room.at(U);
+    auto &rise = s.roomTemps.SolarTempRise.at(U);
+    const auto &flows = s.tables.AirFlowByClass.at(U);
+    const auto &TempOfClass = cl.TempOfClass;
+    const float fanShare = s.dayTables.FanHeatShare;
+    const double fanValue = p.Qe_Fantal(U);
+
+    cl.ExtremeValues.at(1) = 0;
+    cl.ExtremeValues.at(2) = 0;
+    cl.ClimateHoursTotal.at(1) = 0;
+    cl.ClimateHoursTotal.at(2) = 0;
+    if (cl.TempClassMax.at(0) > 100)
+        cl.TempClassMax.at(0) = 100;
+    if (cl.TempClassMin.at(0) < -100)
+        cl.TempClassMin.at(0) = -100;
+    const std::int16_t lo = cl.TempClassMin.at(0);
+    const std::int16_t hi = cl.TempClassMax.at(0);
+
+    const auto setFanHeat = [&](int c) {
+        for (int d = 1; d <= 2; ++d)
+            ac.FanHeat.at(d).at(c) = single(fanShare * static_cast<double>(flows.at(d).at(c)) * fanValue);
+    };
+    // The free gains before the loop, which the people's heat withheld lowers. The fan heat stays in its
+    // own table: it is added where the temperature rise is formed, and the flow calculation books it.
+    ByDayPartClass<float> G{};
+    for (int c = lo; c <= hi; ++c) {
+        for (int d = 1; d <= 2; ++d) {
+            cl.ExtremeValues.at(d) =
+                single(static_cast<double>(cl.ExtremeValues.at(d)) + cl.MonthClassHours.at(d).at(c));
+            G.at(d).at(c) = gains.at(0).at(d).at(c);
+        }
+        if (fanShare > 0)
+            setFanHeat(c);
+    }
+    if (cl.ExtremeValues.at(1) == 0 || cl.ExtremeValues.at(2) == 0)
+        return;
+
+    for (int i = 4; i <= 7; ++i)
+        s.roomTemps.BalanceDiagramPoints.at(i) = 101;
+    cl.ExtremeValues.at(0) = 0;
+    ac.Qe_ForcedNightCool_ON(U) = kForcedNightCoolNever;
+
+    const SupplyAirTempSettings supplyIn = supplySettings(p, U, s);
+    const CavSettings cavIn = cavSettings(in, s);
+    const NightCoolSupplyInputs nightIn0 = nightCoolInputs(p, U, s);
+    IndoorTempPair &pair = s.driver.CaseIndoorTempPair;
+    PeopleHeatIteration people;
+    std::int16_t repetition = 1;
+    float nightSupply = 0; // kept from the last class with night cooling, for an unknown system type
+
+    int current = lo;
+    try {
+        for (int c = lo; c <= hi; ++c) {
+            current = c;
+            const auto q = static_cast<std::int16_t>(c);
+            const float Tm = single((10.0 * TempOfClass.at(1).at(c) + 14.0 * TempOfClass.at(2).at(c)) / 24);
+            ClassLossFactorStep(in.loss, s.lossFactor, pair, 1, c);
+            for (int d = 1; d <= 2; ++d) {
+                double gain = gains.at(0).at(d).at(c);
+                if (fanShare > 0)
+                    gain += ac.FanHeat.at(d).at(c);
+                rise.at(d).at(c) = single(gain * s.lossFactor.LossResistanceByClass.at(d).at(c));
+            }
+
+            SupplyAirClassValues supplyCls;
+            supplyCls.IntakeDay = s.baseTemps.DayTypeOutdoorTemp.at(U).at(1).at(c);
+            supplyCls.IntakeNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
+            supplyCls.OutdoorDay = TempOfClass.at(1).at(c);
+            supplyCls.OutdoorNight = TempOfClass.at(2).at(c);
+            supplyCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
+            supplyCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
+            SupplyAirCalc(U, q, supplyIn, supplyCls, room, supply, s.supplyAir, in.ops);
+
+            CavClassValues cavCls;
+            cavCls.S = limits.Lv_InDoorTemp_Set(U, c, 1);
+            cavCls.X = Tm;
+            cavCls.OutdoorDay = TempOfClass.at(1).at(c);
+            cavCls.InDoorTempMinDay = limits.Lv_InDoorTemp_Min(U, c, 1);
+            cavCls.InDoorTempMinNight = limits.Lv_InDoorTemp_Min(U, c, 2);
+            cavCls.InDoorTempMaxDay = limits.Lv_InDoorTemp_Max(U, c, 1);
+            cavCls.InDoorTempMaxNight = limits.Lv_InDoorTemp_Max(U, c, 2);
+            const auto roomAndBalance = [&] {
+                const CavClassResult r = CavSystemCalc(q, cavIn, cavCls, s.driver.Lv_MaxStoreEffekt, room,
+                                                       s.cav, s.patternPhases, in.ops);
+                if (in.ClassBalanceTemperatures)
+                    in.ClassBalanceTemperatures(q, r.E1Unblended, r.E2, r.Ttgt[0], r.Ttgt[1]);
+            };
+            roomAndBalance();
+            ClassHeatLossFactor(in.loss, s.lossFactor, room.at(1).at(c), room.at(2).at(c), c);
+
+            if (in.ops.NightCoolingActive(single(c / 2.0))) {
+                NightCoolSupplyInputs nightIn = nightIn0;
+                nightIn.DayTypeOutdoorTempNight = s.baseTemps.DayTypeOutdoorTemp.at(U).at(2).at(c);
+                nightIn.TempOfClassNight = TempOfClass.at(2).at(c);
+                NightCoolSupplyTemp(nightIn, nightSupply, ac.NightCoolChillerDT, s.diagnostics);
+                supply.at(2).at(c) = nightSupply;
+                roomAndBalance();
+            }
+
+            if (in.progress)
+                in.progress(q, hi == lo ? 0.0 : static_cast<double>(c - lo) / (hi - lo));
+            if (fanShare > 0)
+                setFanHeat(c);
+
+            vb::OffsetArray<float, 1, 2> roomPair, Gc;
+            for (int d = 1; d <= 2; ++d) {
+                roomPair.at(d) = room.at(d).at(c);
+                Gc.at(d) = G.at(d).at(c);
+            }
+            PeopleHeatStep(c, roomPair, Gc, repetition, p.UserDialogSwitch,
+                           PeopleGainCells{gains.at(0).at(1).at(c), gains.at(2).at(1).at(c)},
+                           PeopleGainCells{gains.at(0).at(2).at(c), gains.at(2).at(2).at(c)}, people);
+            if (ClassNeedsRepeat(pair, roomPair, repetition, in.ScenarioRunMode, people))
+                --c; // the same class again
+        }
+    } catch (const vb::RuntimeError &e) {
+        // The report names the class, as the step's own report did.
+        throw vb::RuntimeError(e.number(),
+                               (std::string(e.what()) + "\nFTempI = " + std::to_string(current)).c_str());
+    }
+
+    BalanceTempTables tables{s.roomTemps.Lv_BalansTemp, s.tables.BalanceTempAlt, s.tables.BalanceTempLast,
+                             s.roomTemps.ReturnTemp_Room};
+    CompleteBalanceTempEnds(U, lo, hi, tables);
+    SmoothBalanceTemps(U, lo, hi, tables);
+    const IndoorTempFreqInputs freqIn{U,
+                                      lo,
+                                      hi,
+                                      s.roomTemps.ReturnTemp_Room,
+                                      cl.MonthClassHours,
+                                      cl.ExtremeValues,
+                                      cl.Kv_FikPartOfYear,
+                                      p.Lv_MinTillatenTemp(U, 1),
+                                      limits.Lv_InDoorTemp_Min,
+                                      limits.Lv_InDoorTemp_Max};
+    Dr_IndoorTempFreq(freqIn, s.roomTemps.IndoorTempFreq);
+}
+
+ClassBalanceFn balanceTemperaturesOf(AirSideModel &air, EngineState &s) {
+    BalanceTables t{s.roomTemps.Lv_BalansTemp, s.tables.BalanceTempAlt, s.tables.BalanceTempLast,
+                    s.activeCooling.BalanceHeatNeedByClass};
+    return [&air, t](std::int16_t c, float TinDay, float TinNight, float TairDay, float TairNight) mutable {
+        air.ClassBalanceTemperatures(c, TinDay, TinNight, TairDay, TairNight, t);
+    };
+}
+
+ActivCoolInputs activCoolInputsOf(const RunContext &ctx, const ClassLossFactorInputs &loss,
+                                  AirSideModel &air) {
+    const Project &p = ctx.in.project;
+    const std::int16_t U = ctx.USERDAY_I;
+    return ActivCoolInputs{p,
+                           U,
+                           loss,
+                           air,
+                           balanceTemperaturesOf(air, ctx.state),
+                           0,
+                           // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
+                           p.IndoorTempPairs(U, 1, 0),
+                           {}};
+}
+
+} // namespace qel

@@ -1,0 +1,126 @@
+#pragma once
+// The heat-flow calculation of one day type: for every outdoor-temperature class of the run and both day
+// parts, the supply-air flows, the supply air through heat recovery, heating and cooling coil, the
+// building's heat and cold demand and the internal gains, booked into the run's results, the per-class
+// tables and the heat-supply object. The driver calls it once per day type and flow iteration.
+//
+// A run-time error inside (an overflow, a division by zero, an index out of range) ends the call: the
+// results booked so far stay, and the run's diagnostics get one error that names the error, the class and
+// the step reached, so the run ends failed with that reason.
+#include "engine/building_heat_balance.h"
+#include "engine/coil_tables.h"
+#include "engine/flow_air_side.h"
+#include "engine/run_arrays.h"
+#include "platform/offset_array.h"
+#include "results/class_bookings.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace qel {
+
+struct Project;
+struct EngineState;
+struct RunContext;
+class HotWater_Class;
+class ResultStore;
+class ResultatClass;
+class ShemaGrupp;
+
+namespace heat {
+class Primärenergi;
+struct HeatRun;
+class PrimEnergyData;
+} // namespace heat
+
+// The heat-supply units the flow calculation keeps class energies for.
+inline constexpr int kFlowUnits = 25;
+
+// kWh (period 0..2, use 0..3, step 0..3, unit 1..25): the heat supply's energies as the weekday call
+// left them; the holiday call starts from them.
+using UnitEnergyTable = vb::BoundedArray<float, 0, 2, 0, 3, 0, 3, 1, kFlowUnits>;
+// (unit 1..25, class): the heat supply's three class energies of a unit (the 1st, 3rd and 5th value of
+// its class cell).
+using UnitClassCell = std::array<float, 3>;
+using UnitClassTable = vb::BoundedArray<UnitClassCell, 1, kFlowUnits, -100, 100>;
+// (column 0..39, class): the exported class table.
+using CavClassTable = vb::BoundedArray<float, 0, 39, -100, 100>;
+
+// What the flow calculation keeps from call to call and leaves for the result views.
+struct FlowCalcState {
+    UnitEnergyTable WeekdayUnitEnergy{};
+    UnitClassTable UnitClassEnergy{};
+    UnitClassTable UnitClassEnergyWeekday{};
+    // The class table's column captions (language-text numbers, 0 none) and per-class values.
+    std::array<std::int16_t, 40> CavTableLong{};
+    CavClassTable CavTableSingle{};
+    // The compliance sums the per-class tables add up and the day type's close divides (0..7).
+    vb::OffsetArray<float, 0, 7> BbrResult{};
+    // %, both elements 100 at the start of a call.
+    vb::OffsetArray<float, 0, 1> MinTempLinePercent{};
+    // The fan schedule's day-part factors of the call: element 0 the day, 1 the night.
+    vb::OffsetArray<float, 0, 1> FanScheduleFactor{};
+    // K (day part, class): the fan's temperature rise of the class, and the fan heat it keeps.
+    DayPartClassTable<float> FanTempShare{};
+    DayPartClassTable<float> FanHeat{};
+    // (day part, class): -1 where the supply air is outdoor air plus 1 K.
+    vb::OffsetArray<ByClass<std::int16_t>, 1, 2> OutdoorSupplyFlag{};
+    // What the heat supply adds up while the classes are booked.
+    float SupplyEnergySum = 0;
+    // l/s per m², per day type: the design flow a parametric study's factor applies to, and the value
+    // the call left, so that a later call of the same run does not multiply again.
+    vb::OffsetArray<float, 1, 2> StudyBaseFlow{};
+    vb::OffsetArray<float, 1, 2> StudyFlowLeft{};
+    // The bookings per class and day part of the call, spread over the month sets at the day type's close.
+    ClassBookings bookings;
+};
+
+// The heat supply's transmission and leakage powers of day part d of class c: fills
+// TransmissionPower(1..2, d, 0..24) and LeakagePower(1..2, d).
+using TransmissionPartsStep = std::function<void(EnvelopePowers &, int d, int c, const EnvelopeDrive &)>;
+
+// What a call reads besides the engine state.
+struct FlowCalcInputs {
+    const Project &project;
+    std::int16_t U = 1;                     // day type 1..2
+    ResultatClass &Resultat;                // the run's result set
+    ResultStore *results = nullptr;         // the monthly sets; nullptr: none kept
+    HotWater_Class *HotWaterData = nullptr; // nullptr: no hot-water object
+    heat::HeatRun &heatRun;                 // the heat supply's run tables
+    const heat::PrimEnergyData *heatLibrary = nullptr;
+    ShemaGrupp *Schedules = nullptr;   // the fan schedule's group; nullptr: no fan schedule
+    float Fuktkompensering = 0;        // the climate's humidity compensation factor
+    std::int16_t ParamStudyActive = 0; // 1 while a parametric study runs
+    float ParamStudyFlowFactor = 1;
+    std::int16_t ViewStoredHeat = 0; // 1: the gains of the class table as they are
+    bool SecondPass = false;         // the day type's second pass
+    // Fills the envelope parts of a class and day part; when empty only the leakage is worked out.
+    TransmissionPartsStep CalcTransmissionParts{};
+};
+
+// What the driver's run context does not carry.
+struct FlowCalcLinks {
+    heat::HeatRun &heatRun;
+    ResultStore *results = nullptr;
+    const heat::PrimEnergyData *heatLibrary = nullptr;
+    ShemaGrupp *Schedules = nullptr;
+    float Fuktkompensering = 0;
+    std::int16_t ParamStudyActive = 0;
+    float ParamStudyFlowFactor = 1;
+    std::int16_t ViewStoredHeat = 0;
+    TransmissionPartsStep CalcTransmissionParts{};
+};
+
+// The inputs of the run's current day type. The run must keep a result set (std::invalid_argument).
+FlowCalcInputs flowCalcInputsOf(const RunContext &ctx, const FlowCalcLinks &links);
+
+// One call for day type in.U.
+void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperations &air,
+                     heat::Primärenergi &HeatSupply);
+
+// The leakage powers of day part d without an envelope breakdown: the heat leaving (index 1) or entering
+// (2) with the air leaking through the envelope, W/m² of floor.
+void LeakageOnly(EnvelopePowers &powers, int d, const EnvelopeDrive &drive, float Qe_Totalyta);
+
+} // namespace qel

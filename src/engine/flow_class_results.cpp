@@ -1,0 +1,386 @@
+#include "engine/flow_class_results.h"
+
+#include "engine/checked_math.h"
+#include "platform/vb.h"
+#include "results/gains_by_class.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr std::int16_t kTrue = -1;
+constexpr const char *kStep = "Df_MainFlowCalc";
+
+std::int16_t flag(bool b) {
+    return b ? kTrue : 0;
+}
+
+// W/m² the air carries: flow (l/s per m²) x K x the heat capacity of air.
+double airHeat(float Q, double dT) {
+    return checked(Q * dT * kAirHeatPerFlow / 1000);
+}
+
+// The quantity's energy of the day part grows by power x hours (Wh/m²).
+void addEnergy(FysikalClass &q, int d, float power, float hours) {
+    q.setEne(d, checked(q.Ene(d) + static_cast<double>(power) * hours));
+}
+
+// The internal gains in booking order, with their powers.
+struct GainOf {
+    ComponentId id;
+    const vb::OffsetArray<float, 1, 2> InternalGainPowers::*power;
+};
+constexpr GainOf kGains[] = {
+    {ComponentId::FanPart, &InternalGainPowers::FanPower},
+    {ComponentId::LightPart, &InternalGainPowers::LightPower},
+    {ComponentId::PersonPart, &InternalGainPowers::PersonPower},
+    {ComponentId::AuxPart, &InternalGainPowers::AuxPower},
+    {ComponentId::SolarPart, &InternalGainPowers::SolarPower},
+};
+
+// A heater's power of the class: the month sets get it as a Single, the run's maximum the Double.
+void raiseHeater(FlowBooking &booking, ComponentId id, double P, int t, int d) {
+    booking.bookings.setMax(UnitKey::of(id), t, d, single(P));
+    booking.Resultat.component(id).InitMax(d, t, P, 0);
+}
+
+void raise(FlowBooking &booking, ComponentId id, float P, int t, int d, bool zeroClamp = false) {
+    booking.bookings.setMax(UnitKey::of(id), t, d, P);
+    booking.Resultat.component(id).InitMax(d, t, P, zeroClamp ? 0.0 : 1.0);
+}
+
+void requireDayPart(int d) {
+    if (d < 1 || d > 2)
+        throw vb::SubscriptOutOfRange();
+}
+
+const Diagnostic &negativeRadiatorMessage() {
+    static const Diagnostic message{Severity::Warning, kStep, {{0, "Negative radiator energy"}}};
+    return message;
+}
+
+} // namespace
+
+void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &envelope,
+                             const InternalGainPowers &gains, ClassPartEnergyTable &TempClassPartEnergy,
+                             FlowBooking &booking) {
+    const int d = in.d, t = in.t;
+    requireDayPart(d);
+    ResultatClass &R = booking.Resultat;
+    if (d == 2) {
+        auto &E = TempClassPartEnergy;
+        for (int k = 1; k <= 18; ++k)
+            E(0, k, t) =
+                single((static_cast<double>(E(2, k, t)) * 14 + static_cast<double>(E(1, k, t)) * 10) / 24);
+        for (int i = 1; i <= 2; ++i) {
+            const float h = in.hours[i];
+            for (int j = 1; j <= 2; ++j) {
+                for (int p = 0; p <= 24; ++p) {
+                    const float P = envelope.TransmissionPower(j, i, p);
+                    booking.bookings.add(UnitKey::of(ComponentId::Transmission, j, p), t, i, P, h);
+                    addEnergy(R.Transmission(j, p), i, P, h);
+                }
+                const float L = envelope.LeakagePower(j, i);
+                booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
+                addEnergy(R.OfriVent(j), i, L, h);
+                const float V = envelope.VentPower(j, i);
+                booking.bookings.add(UnitKey::of(ComponentId::Vent, j), t, i, V, h);
+                addEnergy(R.Vent(j), i, V, h);
+            }
+        }
+        if (in.exportRow)
+            in.exportRow->ExportClassBalanceRow(t, envelope, in.hours);
+    }
+    const float h = in.hours[d];
+    for (const GainOf &g : kGains)
+        addEnergy(R.component(g.id), d, (gains.*g.power)[d], h);
+    // A day part without hours at the class reaches no month.
+    if (h > 1e-6f)
+        for (const GainOf &g : kGains)
+            booking.part(g.id, (gains.*g.power)[d], h, t, d);
+}
+
+void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, FlowBooking &booking,
+                      float &FirstPassValueA, float &FirstPassValueB) {
+    const int d = in.d, t = in.t;
+    requireDayPart(d);
+    ResultatClass &R = booking.Resultat;
+    const float F = in.AirFlow;
+    raiseHeater(booking, ComponentId::HeatBatt,
+                airHeat(F, static_cast<double>(in.InAirTemp_Room) - in.InAirTemp_2), t, d);
+    raiseHeater(booking, ComponentId::HeatHX,
+                airHeat(F, static_cast<double>(in.InAirTemp_2) - in.InAirTemp_1), t, d);
+    raiseHeater(booking, ComponentId::SecHeat,
+                airHeat(F, static_cast<double>(in.AirStepTemp) - in.InAirTemp_Room), t, d);
+    // The heat leaving through each envelope part, kept under the index it is booked under.
+    for (int p = 0; p <= 24; ++p) {
+        const float P = envelope.TransmissionPower(1, d, p);
+        booking.bookings.setMax(UnitKey::of(ComponentId::Transmission, 1, p), t, d, P);
+        R.Transmission(1, p).InitMax(d, t, P);
+    }
+    const double fan = static_cast<double>(in.FanPowerBase) * in.Qe_Fantal;
+    booking.bookings.setMax(UnitKey::of(ComponentId::FanPart), t, d, single(fan));
+
+    // The building's cooling need at the class: negative V.
+    const float V = single((static_cast<double>(in.BalansTemp) - in.OutTemp) * in.LossFactor);
+    FysikalClass &CoolCh = R.CoolCh();
+    if (CoolCh.Eff(d) > V)
+        CoolCh.setEff(d, V);
+    R.FanPart().InitMax(d, t, fan, 0);
+    FirstPassValueA = V < 0 ? -V : 0.0f;
+    if (FirstPassValueA > FirstPassValueB)
+        FirstPassValueB = FirstPassValueA;
+}
+
+void CoolingPowersAndCosts(const CoolingPowerInputs &in, float &RecoveryTempDiff, FlowBooking &booking) {
+    using C = ComponentId;
+    const int d = in.d, t = in.t;
+    requireDayPart(d);
+    ResultatClass &R = booking.Resultat;
+    const float CF = RunCoolFactor(in.Qe_CoolFactor);
+    const bool district = CF == 1.0f;
+    const bool chiller = CF > 0.01f;
+    const float F = in.AirFlow;
+    const float Tout = in.OutdoorTemp;
+    const float RR = in.ReturnTemp_Room;
+
+    RecoveryTempDiff = single(static_cast<double>(in.CoolCoilInTemp) - in.InAirTemp_Room);
+    if (RecoveryTempDiff > 0) {
+        if (Tout > RR && in.Qe_CoolRegen != 0) {
+            const double P = airHeat(F, (static_cast<double>(Tout) - RR) * in.TempClassModeInt / 100);
+            booking.bookings.setMax(UnitKey::of(C::CoolHX), t, d, single(P));
+            R.CoolHX().InitMax(d, t, P);
+            RecoveryTempDiff =
+                single(RecoveryTempDiff - (static_cast<double>(Tout) - RR) * in.Qe_Verkningsgrad / 100);
+        }
+        const float coil = single(airHeat(F, RecoveryTempDiff));
+        if (in.Bl_AC != 0) {
+            if (chiller) {
+                if (district)
+                    raise(booking, C::CoolMachDi, coil, t, d);
+                else
+                    raise(booking, C::CoolMachEl, single(vb::Divide(coil, CF)), t, d);
+                raise(booking, C::CoolMach, coil, t, d);
+            }
+            // Priced also below the chiller limit.
+            const C priced = district ? C::CoolMachDi : C::CoolMachEl;
+            booking.bookings.calcCost(UnitKey::of(priced), t, d, in.ChillerPrice);
+            FysikalClass &q = R.component(priced);
+            q.setKostEff(d, checked(static_cast<double>(in.ChillerPrice) * q.Eff(d)));
+            raise(booking, C::CoolBatt, coil, t, d);
+        }
+    }
+
+    // Water-borne cooling of system type 3; the switches combine bitwise as stored.
+    const std::int16_t dayOrNight = static_cast<std::int16_t>(flag(d == 1) | in.Bl_ACnight);
+    const float supplyBelow = single(static_cast<double>(in.InAirTemp_Room) - in.Qe_FreeCoolTemp);
+    if ((flag(in.Qe_Systemval == 3) & in.Bl_AC & dayOrNight & flag(supplyBelow < Tout)) != 0) {
+        // The building's largest cooling need less what the hygienic air flow carries.
+        const float air = single(airHeat(in.HygienFlow, static_cast<double>(RR) - in.InAirTemp_Room));
+        const float W = single(-static_cast<double>(R.CoolCh().Eff(d)) - air);
+        if (chiller) {
+            if (district)
+                raise(booking, C::CoolMachWaterDi, W, t, d, true);
+            else
+                raise(booking, C::CoolMachWaterEl, single(vb::Divide(W, CF)), t, d, true);
+            raise(booking, C::CoolMachWater, W, t, d, true);
+        }
+    }
+
+    if (in.Qe_Systemval == 3 && in.Bl_ACnight == 0 && d == 2)
+        for (C id : {C::CoolMach, C::CoolMachEl, C::CoolMachDi, C::CoolMachWater, C::CoolMachWaterEl,
+                     C::CoolMachWaterDi})
+            R.component(id).setEff(2, 0.0);
+}
+
+void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, FlowClassResultState &state,
+                     FlowFrameTables &frame, AverageFlowTable &AverageFlowData,
+                     MonthTempRecords &MonthRecordTable, DiagnosticSink &diagnostics) {
+    const int d = in.d, t = in.t;
+    const std::int16_t u = in.U;
+    requireDayPart(d);
+
+    float &hotWater = locals.DayPartHeat(d, 3);
+    hotWater = d == 1 ? in.HotWaterPowerDay : in.HotWaterPowerNight;
+    const float radiator = locals.DayPartHeat(d, 1);
+    const float coil = locals.DayPartHeat(d, 2);
+    state.TempClassHeat1(d, t) = hotWater;
+    state.TempClassHeat2(d, t) = radiator;
+    if (radiator < 0) {
+        // Kept as computed; told once per run.
+        const Diagnostic &message = negativeRadiatorMessage();
+        const auto &held = diagnostics.messages();
+        if (std::find(held.begin(), held.end(), message) == held.end())
+            diagnostics.report(message);
+    }
+    state.TempClassHeat3(d, t) = coil;
+    // Beyond the occurring classes the tables stay flat at the edge values.
+    const auto fillEdge = [&](int from, int to) {
+        for (int c = from; c <= to; ++c) {
+            state.TempClassHeat1(d, c) = hotWater;
+            state.TempClassHeat2(d, c) = radiator;
+            state.TempClassHeat3(d, c) = coil;
+        }
+    };
+    if (t == in.TempClassMin0)
+        fillEdge(-100, t - 1);
+    if (t == in.TempClassMax0)
+        fillEdge(t + 1, 100);
+
+    // Flow statistics: flow x hours and hours under three conditions, and over all hours.
+    const float w = in.hours;
+    const double Fw = static_cast<double>(in.AirFlow) * w;
+    auto &B = frame.BbrResult;
+    const auto average = [&](int field) {
+        AverageFlowData(d, u, field) = single(AverageFlowData(d, u, field) + Fw);
+        AverageFlowData(d, 0, field) = single(static_cast<double>(AverageFlowData(d, 0, field)) + w);
+    };
+    const auto count = [&](bool when, int sum, int field) {
+        if (!when)
+            return;
+        B[sum] = single(B[sum] + Fw);
+        B[sum + 1] = single(static_cast<double>(B[sum + 1]) + w);
+        average(field);
+    };
+    count(in.OutdoorTemp < 10, 0, 1);
+    count(in.BalansTemp > in.OutTemp, 3, 2);
+    count(in.InDoorTempMin > in.OutTemp, 6, 3);
+
+    for (int m = 1; m <= 12; ++m) {
+        const float s = in.ClimateFileTable.at(m).at(t);
+        MonthTempRecord &r = MonthRecordTable.at(m);
+        r.at(0, d) = single(static_cast<double>(r.at(0, d)) + s);
+        r.at(1, d) = single(r.at(1, d) + static_cast<double>(in.ReturnTemp_Room) * s);
+        r.at(2, d) = single(r.at(2, d) + static_cast<double>(in.OutTemp) * s);
+        r.at(3, d) = single(r.at(3, d) + static_cast<double>(in.OutdoorTemp) * s);
+    }
+    average(0);
+
+    const StageTemps &T = in.temps;
+    const float stored[7] = {T.T1, T.T2, T.T3, T.TR, T.R1, T.R2, T.R3};
+    for (int k = 0; k <= 6; ++k)
+        state.SupplyTempStore(u, k, d, t) = stored[k];
+}
+
+void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatSupply, heat::HeatRun &run,
+                     DayPartFlowValues &locals, const ClassPartEnergyTable &TempClassPartEnergy,
+                     FlowBooking &booking, FlowCallValues &call) {
+    const int t = in.t;
+    heat::PowerTable need;
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 1; k <= 3; ++k)
+            need(d, k) = locals.DayPartHeat(d, k);
+    float uncovered = 0;
+    HeatSupply.AddEnergy(run, need, t, uncovered, in.weight);
+    // The need comes back as what no unit covered.
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 1; k <= 3; ++k)
+            locals.DayPartHeat(d, k) = need(d, k);
+
+    ResultatClass &R = booking.Resultat;
+    const auto &E = TempClassPartEnergy;
+    const auto use = [&](int d) {
+        return single((static_cast<double>(E(d, 5, t)) + E(d, 6, t) + E(d, 7, t) + R.ExtraEl().Ene(d)) *
+                      in.MonthClassHours[d]);
+    };
+    // With several solar-cell units the last one counts.
+    for (int u = 1; u <= HeatSupply.UnitNr; ++u) {
+        const heat::PrimärEnergiUnits *unit = HeatSupply.Unit(u);
+        if (!unit || unit->Heater_Nr != 14)
+            continue;
+        const float P = single(vb::Divide(HeatSupply.Solarcell(1), in.Qe_Totalyta) *
+                               (static_cast<double>(in.MonthClassHours[1]) + in.MonthClassHours[2]));
+        const std::int16_t ownUse = flag(unit->Solarcell_1 == 0);
+        call.SolarCellDay = SolarCellOwnUse(P, use(1), 1, ownUse);
+        call.SolarCellNight = SolarCellOwnUse(P, use(2), 2, ownUse);
+    }
+    FysikalClass &S = R.SolCellPart();
+    S.setEne(1, checked(static_cast<double>(S.Ene(1)) + call.SolarCellDay));
+    S.setEne(2, checked(static_cast<double>(S.Ene(2)) + call.SolarCellNight));
+
+    if (std::fabs(uncovered) > 1e-5f)
+        call.HeatIncomplete = 1;
+}
+
+void CloseDayTypeFlowCalc(const DayTypeCloseInputs &in, const FlowCallValues &call, FlowFrameTables &frame,
+                          FlowClassResultState &state, MonthTempRecords &MonthRecordTable,
+                          heat::Primärenergi &HeatSupply, ClassBookings &bookings, ResultContext &ctx,
+                          DiagnosticSink &diagnostics) {
+    const std::int16_t U = ctx.run.USERDAY_I;
+    // The month sets of the day type receive the call's class bookings before their sums are formed.
+    bookings.spreadOverMonths(ctx);
+    ResultatClass &R = ctx.store.Resultat();
+
+    if (in.ClimateFileFlag == 1)
+        AverageMonthlyTemps(MonthRecordTable);
+
+    // Mean flows; a condition that never occurred keeps a mean of 0.
+    auto &B = frame.BbrResult;
+    for (int k : {0, 3, 6})
+        B[k] = single(vb::Divide(B[k], static_cast<double>(B[k + 1]) + 1e-10));
+
+    HeatSupply.SumEnergy();
+    HeatSupply.OkCalc = flag(call.HeatIncomplete != 1);
+    if (call.HeatIncomplete == 1)
+        diagnostics.report(Diagnostic{Severity::Warning, kStep, {{7478, {}}}});
+
+    // The solar cells cover no more than the building's electricity when a unit says so.
+    state.SolarCellsPresent = 0;
+    FysikalClass &S = R.SolCellPart();
+    S.setEne(0, checked(static_cast<double>(S.Ene(1)) + S.Ene(2)));
+    if (S.Ene(0) > 0)
+        for (int u = 1; u <= HeatSupply.UnitNr; ++u) {
+            const heat::PrimärEnergiUnits *unit = HeatSupply.Unit(u);
+            if (!unit || unit->Heater_Nr != 14)
+                continue;
+            state.SolarCellsPresent = 1;
+            if (unit->Solarcell_2 != 1)
+                continue;
+            const double share = vb::Divide(S.Ene(1), S.Ene(0));
+            double E = 0;
+            for (FysikalClass *q : {&R.LightPart(), &R.FanPart(), &R.AuxPart(), &R.ExtraEl()})
+                E += static_cast<double>(q->Ene(1)) + q->Ene(2);
+            if (S.Ene(0) > E) {
+                S.setEne(0, E);
+                S.setEne(1, checked(share * E));
+                S.setEne(2, checked((1 - share) * E));
+            }
+        }
+
+    vb::OffsetArray<vb::OffsetArray<float, 1, 3>, 1, 2> tariffs{};
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 1; k <= 3; ++k)
+            tariffs.at(d).at(k) = in.EnergyTariff(d, k);
+    R.Sum1(tariffs);
+    R.Sum2(in.Qe_Systemval, ctx.run.ClassHourScale, ctx.run.ClimateHourScale);
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass &M = ctx.store.ResultatByMonth(U, m);
+        M.SetSumEne_Transmission();
+        M.SetSumSolar();
+    }
+    R.SetSumEne_Transmission();
+    R.SetSumSolar();
+
+    const std::int16_t top = ctx.run.TempClassMax.at(0);
+    if (ctx.options.FreeSolar < top || ctx.options.FreePerson < top)
+        SplitPersonSolarPartsFlow(ctx);
+    SetPersonSolarResult(R, ctx.store.PersolData, U, ctx.options.FreePerson, top);
+
+    // What the holiday starts from.
+    if (U == 1) {
+        const int n = std::min<int>(HeatSupply.UnitNr, heat::Primärenergi::kMaxUnits);
+        for (int u = 1; u <= n; ++u)
+            for (int a = 0; a <= 2; ++a)
+                for (int b = 0; b <= 3; ++b)
+                    for (int c = 0; c <= 3; ++c)
+                        frame.WeekdayUnitEnergy(a, b, c, u) = HeatSupply.Energy(a, b, c, u);
+        for (int t = ctx.run.TempClassMin.at(0); t <= top; ++t)
+            for (int u = 1; u <= n; ++u)
+                frame.UnitClassEnergyWeekday(u, t) = frame.UnitClassEnergy(u, t);
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,197 @@
+#pragma once
+// The closing work of the flow calculation. After each day part of a class: the class's energies into
+// the run result (transmission, leakage and ventilation once both day parts are known), the maximum
+// powers of the heaters, the envelope and the fans, the cooling coil's and chillers' powers and costs,
+// and the per-class heat tables, flow statistics and monthly temperature sums. After both day parts: the
+// class's heat demand into the heat supply and the solar cells' electricity. After the class loop: the
+// day type's closing (means, sums, the weekday's heat-supply energies for the holiday).
+//
+// Bookings go twice: into the run's result set (its totals per day part) and, per class, into the
+// bookings that CloseDayTypeFlowCalc spreads over the month sets once.
+//
+// Failures are the platform's run-time errors (vb::Overflow, vb::DivisionByZero,
+// vb::SubscriptOutOfRange), caught by the flow calculation at its boundary.
+#include "engine/building_heat_balance.h"
+#include "engine/coil_tables.h"
+#include "engine/day_type_tables.h"
+#include "engine/diagnostics.h"
+#include "engine/flow_sub_steps.h"
+#include "engine/users_gains.h"
+#include "heatsupply/primar_energi.h"
+#include "platform/offset_array.h"
+#include "results/class_bookings.h"
+#include "results/result_store.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qel {
+
+// ---- Kept between calls ----------------------------------------------------------------------------
+
+// What the frame keeps for the heat supply and the compliance check from call to call.
+struct FlowFrameTables {
+    // Flow-hour (l/s·m² x h) and hour sums of three conditions: 0/1 the day part's outdoor temperature
+    // below 10 °C, 3/4 the class below the balance temperature, 6/7 below the lowest allowed indoor
+    // temperature. After the class loop 0, 3 and 6 hold the mean flows.
+    vb::OffsetArray<float, 0, 7> BbrResult{};
+    // kWh (period 0..2, kind 0..3, step 0..4, unit 1..25): the heat supply's energies after the weekday.
+    vb::BoundedArray<float, 0, 2, 0, 3, 0, 4, 1, 25> WeekdayUnitEnergy{};
+    // (unit 1..25, class): the three values per unit and class the holiday restores class by class.
+    vb::BoundedArray<std::array<float, 3>, 1, 25, -100, 100> UnitClassEnergy{};
+    vb::BoundedArray<std::array<float, 3>, 1, 25, -100, 100> UnitClassEnergyWeekday{};
+};
+
+// What these steps keep for the views and the next call.
+struct FlowClassResultState {
+    // kW (day part, class): hot-water power, radiator heat and heating-coil heat; complete over
+    // -100..100 after a call, flat beyond the classes that occur.
+    vb::BoundedArray<float, 1, 2, -100, 100> TempClassHeat1{};
+    vb::BoundedArray<float, 1, 2, -100, 100> TempClassHeat2{};
+    vb::BoundedArray<float, 1, 2, -100, 100> TempClassHeat3{};
+    // °C (day type, k, day part, class): k 0..3 InAirTemp_1, _2, _3, _Room; 4..6 ReturnTemp_1.._3.
+    vb::BoundedArray<float, 1, 2, 0, 6, 1, 2, -100, 100> SupplyTempStore{};
+    // 1 when the heat supply has a solar-cell unit and the day type produced solar-cell electricity.
+    std::int16_t SolarCellsPresent = 0;
+};
+
+// Values of one call that pass from the class steps to the closing; the frame starts each call with a
+// fresh one.
+struct FlowCallValues {
+    std::int16_t HeatIncomplete = 0; // 1 when some class left heat uncovered
+    float SolarCellDay = 0;          // Wh/m², solar-cell electricity used in the building, last class
+    float SolarCellNight = 0;
+};
+
+// The spreadsheet export of the energy distribution, while it runs.
+class ClassBalanceRowSink {
+public:
+    virtual ~ClassBalanceRowSink() = default;
+    // The class's transmission, leakage and ventilation energies: each power times its day part's hours.
+    virtual void ExportClassBalanceRow(int t, const EnvelopePowers &powers,
+                                       const vb::OffsetArray<float, 1, 2> &hours) = 0;
+};
+
+// ---- Class energies into the run result -------------------------------------------------------------
+
+struct ClassEnergyInputs {
+    int d;                                    // day part 1..2
+    int t;                                    // outdoor-temperature class
+    vb::OffsetArray<float, 1, 2> hours{};     // h, TempClassEnergy(1..2, t)
+    ClassBalanceRowSink *exportRow = nullptr; // the export, when it runs
+};
+
+// Books the internal gains of day part d; in the pass d = 2 also the envelope and ventilation parts of
+// both day parts and the day mean of the balance parts (TempClassPartEnergy(0, 1..18, t)).
+void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &envelope,
+                             const InternalGainPowers &gains, ClassPartEnergyTable &TempClassPartEnergy,
+                             FlowBooking &booking);
+
+// ---- Maximum powers per day part ----------------------------------------------------------------------
+
+struct MaxPowerInputs {
+    int d;                // day part 1..2
+    int t;                // outdoor-temperature class
+    float OutTemp;        // °C, t / 2
+    float InAirTemp_1;    // °C, supply air after the first stage, (U, d, t)
+    float InAirTemp_2;    // °C, after the second stage
+    float InAirTemp_Room; // °C, into the room
+    float AirStepTemp;    // °C, (U, d, t)
+    float AirFlow;        // l/s per m² of floor, AirFlowByClass(U, d, t)
+    float BalansTemp;     // °C, Lv_BalansTemp(U, d, t)
+    float LossFactor;     // W/(m²·K), LossFactorByClass(d, t)
+    float FanPowerBase;   // W/m², the day part's fan power before the day type's factor
+    float Qe_Fantal;      // the day type's fan factor
+};
+
+// Raises the maxima of the heaters, the transmission parts (heat leaving, under its own index 1) and the
+// fans; keeps the building's largest cooling need in Resultat.CoolCh.Eff(d) and in FirstPassValueA/B.
+void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, FlowBooking &booking,
+                      float &FirstPassValueA, float &FirstPassValueB);
+
+// ---- Cooling powers, chillers and cooling costs --------------------------------------------------------
+
+struct CoolingPowerInputs {
+    int d;                         // day part 1..2
+    int t;                         // outdoor-temperature class
+    std::int16_t Qe_Systemval;     // system type of the day type
+    float CoolCoilInTemp;          // °C, (U, d, t)
+    float InAirTemp_Room;          // °C, (U, d, t)
+    float ReturnTemp_Room;         // °C, (U, d, t)
+    float AirFlow;                 // l/s per m² of floor, AirFlowByClass(U, d, t)
+    float OutdoorTemp;             // °C, OutdoorTempPair(d)
+    std::int16_t TempClassModeInt; // %, the class's heat-recovery efficiency
+    std::int16_t Bl_AC;            // cooling on
+    std::int16_t Bl_ACnight;       // cooling also at night
+    std::int16_t Qe_CoolRegen;     // cooling recovery in the heat exchanger
+    float Qe_CoolFactor;           // as typed: 1.0 district cooling, else the chiller's COP (0 read as 0.01)
+    float Qe_Verkningsgrad;        // %, the run's heat-recovery efficiency of the day type
+    float Qe_FreeCoolTemp;         // K, free-cooling temperature difference
+    float HygienFlow;              // l/s per m² of floor, Qe_HygienFlow(U, d)
+    float ChillerPrice;            // the day part's electricity tariff, EnergyTariff(d, 2)
+};
+
+// RecoveryTempDiff: the flow calculation's scratch value (CoilTables::RecoveryTempDiff), here the
+// temperature drop over the cooling coil.
+void CoolingPowersAndCosts(const CoolingPowerInputs &in, float &RecoveryTempDiff, FlowBooking &booking);
+
+// ---- Per-class heat tables, flow statistics and temperature sums ---------------------------------------
+
+struct ClassHeatTableInputs {
+    std::int16_t U;             // day type 1..2
+    int d;                      // day part 1..2
+    int t;                      // outdoor-temperature class
+    std::int16_t TempClassMin0; // lowest and highest class of the call
+    std::int16_t TempClassMax0;
+    float hours;                                    // h, TempClassEnergy(d, t)
+    float AirFlow;                                  // l/s per m² of floor, AirFlowByClass(U, d, t)
+    float OutTemp;                                  // °C, t / 2
+    float OutdoorTemp;                              // °C, OutdoorTempPair(d)
+    float BalansTemp;                               // °C, Lv_BalansTemp(U, d, t)
+    float InDoorTempMin;                            // °C, Lv_InDoorTemp_Min(U, t, d)
+    float HotWaterPowerDay;                         // kW
+    float HotWaterPowerNight;                       // kW
+    StageTemps temps;                               // (U, d, t)
+    float ReturnTemp_Room;                          // °C, (U, d, t)
+    const MonthClassTable<float> &ClimateFileTable; // the class's share of each month
+};
+
+// Sets DayPartHeat(d, 3) and the per-class tables; negative radiator heat is reported once per run
+// (diagnostics) and kept.
+void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, FlowClassResultState &state,
+                     FlowFrameTables &frame, AverageFlowTable &AverageFlowData,
+                     MonthTempRecords &MonthRecordTable, DiagnosticSink &diagnostics);
+
+// ---- Heat supply and solar cells per class -------------------------------------------------------------
+
+struct ClassHeatSupplyInputs {
+    int t;                                          // outdoor-temperature class
+    float weight;                                   // the day type's share of the week with a split, else 1
+    float Qe_Totalyta;                              // m², heated floor area
+    vb::OffsetArray<float, 1, 2> MonthClassHours{}; // h, (1..2, t)
+};
+
+// Hands the class's heat (DayPartHeat, kW; on return what no unit covered) to the heat supply, books the
+// solar cells' electricity used in the building into Resultat.SolCellPart and notes uncovered heat.
+void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatSupply, heat::HeatRun &run,
+                     DayPartFlowValues &locals, const ClassPartEnergyTable &TempClassPartEnergy,
+                     FlowBooking &booking, FlowCallValues &call);
+
+// ---- Closing a day type's flow calculation -------------------------------------------------------------
+
+struct DayTypeCloseInputs {
+    std::int16_t ClimateFileFlag; // 1: monthly hours loaded, form the monthly means
+    std::int16_t Qe_Systemval;    // system type of the day type
+    const vb::BoundedArray<float, 1, 2, 1, 3> &EnergyTariff; // (day part, tariff)
+};
+
+// Spreads the call's bookings over the month sets of the day type (ctx.run.USERDAY_I), then closes the
+// call: means, the heat supply's sums and OkCalc, the solar-cell cap, the sums of the run and the months,
+// the free gains, and after the weekday the heat supply's energies the holiday starts from. Uncovered
+// heat is reported in diagnostics (language text 7478).
+void CloseDayTypeFlowCalc(const DayTypeCloseInputs &in, const FlowCallValues &call, FlowFrameTables &frame,
+                          FlowClassResultState &state, MonthTempRecords &MonthRecordTable,
+                          heat::Primärenergi &HeatSupply, ClassBookings &bookings, ResultContext &ctx,
+                          DiagnosticSink &diagnostics);
+
+} // namespace qel

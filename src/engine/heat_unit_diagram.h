@@ -1,0 +1,83 @@
+#pragma once
+// The diagnostic diagram of the heat-supply units after a day type's flow calculation, as data for the
+// results window to draw: the units' three energies per class stacked over the outdoor-temperature
+// classes, either against the accumulated hours of day part 1 (a duration diagram) or against the
+// outdoor temperature, with the temperatures of a heat pump in front unit scaled onto the same axis.
+// Nothing is drawn here. Colours are &HBBGGRR values (red in the low byte), as the window's canvas takes
+// them; y grows upwards.
+#include "climate/climate_tables.h"
+#include "platform/offset_array.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qel {
+
+// Per heat-supply unit (1..25) and class: the 24 Singles the heat supply leaves for a class (1-based);
+// Singles 1, 3, 5 are the unit's three energies, 19, 21, 23 the temperatures that belong to them.
+using UnitClassEnergyTable = vb::BoundedArray<float, 1, 25, -100, 100, 1, 24>;
+
+// The command window's switch.
+enum : std::int16_t { kHeatUnitDiagramOff = 0, kHeatUnitDiagramByDuration = 1 };
+
+struct HeatUnitDiagramInputs {
+    const UnitClassEnergyTable &UnitClassEnergy;
+    std::int16_t UnitNr;          // HeatSupply.UnitNr; at most 25 are drawn
+    std::int16_t FirstUnitTypeNr; // HeatSupply.Unit(1).Heater_TypeNr: 2 a heat pump
+    int TempClassMin0;            // the class loop's bounds, TempClassMin(0) and TempClassMax(0)
+    int TempClassMax0;
+    float ClimateMinTempClass; // °C, lowest and highest outdoor temperature of the climate
+    float ClimateMaxTempClass;
+    const ByClass<float> &HoursDayPart1;       // h, TempClassEnergy(1, t)
+    const ByClass<float> &TempOfClass1;        // °C, TempOfClass(1, t)
+    const ByClass<float> &DayTypeOutdoorTemp1; // °C, DayTypeOutdoorTemp(USERDAY_I, 1, t)
+    std::int16_t ShowDuduZuzoTemp;             // 0 off, 1 by duration, any other by outdoor temperature
+    std::int16_t SupplyBalanceRan;             // not 0 once the supply balance has run
+};
+
+struct DiagramLine {
+    float x1, y1, x2, y2;
+    std::uint32_t colour;
+    std::int16_t curve; // 1..3 the stacked energies, 4 a heat-pump temperature, 5 their mean; 0 the axis
+    std::int16_t index; // the unit of curves 1..3, the temperature 1..3 of curve 4
+};
+
+// A family of parallel grid lines: at first, first + step, ... up to last, each from `from` to `to`
+// across.
+struct DiagramGrid {
+    bool vertical;
+    double first, last, step;
+    double from, to;
+    std::uint32_t colour;
+};
+
+struct DiagramBox {
+    double left, top, right, bottom;
+};
+
+struct HeatUnitDiagram {
+    enum class Show { Leave, Hide, Draw };
+    Show show = Show::Leave; // Hide: the picture is hidden; Leave: it stays as it is
+    double StackMax = 0;     // the largest stacked sum over the classes
+    double TempMax = 0;      // the largest temperature, at least 0
+    // What follows is set only when the diagram is drawn.
+    DiagramBox view{};             // user coordinates: top left and bottom right of the picture
+    DiagramBox background{};       // the white plot area
+    std::vector<DiagramGrid> grid; // in drawing order: light grey, then darker grey
+    std::vector<DiagramLine> lines;
+    ByClass<float> ClassX{}; // the x of each class of the loop: hours so far, or its temperature
+};
+
+inline constexpr std::uint32_t kDiagramWhite = 0xFFFFFF;
+inline constexpr std::uint32_t kDiagramLightGrey = 0xE0E0E0;
+inline constexpr std::uint32_t kDiagramGrey = 0xC0C0C0;
+inline constexpr std::uint32_t kDiagramBlack = 0x000000;
+inline constexpr std::uint32_t kDiagramRed = 0x0000FF;
+inline constexpr std::uint32_t kDiagramBlue = 0xFF0000;
+inline constexpr std::uint32_t kDiagramGreen = 0x00FF00;
+
+// The class maxima always; the picture when the switch is on. A class bound outside -100..100 or a unit
+// count beyond the table raises vb::SubscriptOutOfRange.
+HeatUnitDiagram HeatUnitDiagramData(const HeatUnitDiagramInputs &in);
+
+} // namespace qel

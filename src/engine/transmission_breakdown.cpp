@@ -1,0 +1,108 @@
+#include "engine/transmission_breakdown.h"
+
+#include "construction/um_class.h"
+#include "engine/checked_math.h"
+#include "project/project_model.h"
+
+namespace qel {
+
+namespace {
+
+// Single + Single, rounded as a Single sum is.
+float add(float a, float b) {
+    return single(static_cast<double>(a) + b);
+}
+
+// UA (W/K) times the temperature difference dT (K) per m²: leaving (slot 1) when dT is positive, else
+// entering (slot 2, as a positive value). The side follows dT, so a difference of 0 leaves both 0.
+void book(float &loss, float &gain, double UA, double dT, double area) {
+    const float v = single(UA * dT / area);
+    loss = dT > 0 ? v : 0.0f;
+    gain = dT > 0 ? 0.0f : single(0.0 - v);
+}
+
+void book(EnvelopePowers &e, int d, int part, double UA, double dT, double area) {
+    book(e.TransmissionPower(1, d, part), e.TransmissionPower(2, d, part), UA, dT, area);
+}
+
+} // namespace
+
+vb::OffsetArray<float, 0, 5> netDirectionUA(const UmClass &UmData) {
+    vb::OffsetArray<float, 0, 5> ua{};
+    for (int k = 0; k <= 5; ++k)
+        ua[k] = UmData.Net_Direction_UA(k);
+    return ua;
+}
+
+void TransmissionBreakdown(const TransmissionBreakdownInputs &in, EnvelopePowers &e, int d,
+                           const EnvelopeDrive &drive) {
+    const Project &p = in.project;
+    const double area = p.Qe_Totalyta; // m²
+    if (area == 0)
+        throw vb::DivisionByZero();
+    if (!(d >= 1 && d <= 2))
+        throw vb::SubscriptOutOfRange();
+    const auto &N = in.NetDirectionUA;
+
+    // Base, against the temperature beneath it.
+    const double dTbase = single(static_cast<double>(in.IndoorTemp) - in.GroundTemp);
+    book(e, d, 1, N[5], dTbase, area);
+
+    // Roof construction and walls, against the class temperature.
+    const double dTclass = drive.Tb;
+    book(e, d, 22, N[0], dTclass, area);
+    for (int i = 0; i <= 3; ++i)
+        book(e, d, 2 + i, N[1 + i], dTclass, area);
+
+    // Windows, doors, roof windows and leakage, against the day part's outdoor temperature.
+    const double dTpart = drive.Ta;
+    book(e.LeakagePower(1, d), e.LeakagePower(2, d), drive.K, dTpart, area);
+    for (int i = 0; i <= 3; ++i) {
+        book(e, d, 7 + i, static_cast<double>(p.Qe_Window(i, 2)) * p.Qe_Window(i, 0), dTpart, area);
+        book(e, d, 12 + i, static_cast<double>(p.Qe_PortUVal(i)) * p.Qe_PortArea(i), dTpart, area);
+    }
+    book(e, d, 23, static_cast<double>(p.Qe_Roof(6)) * p.Qe_Roof(3), dTpart, area);
+
+    // Sums, in the order the groups are added.
+    for (int k = 1; k <= 2; ++k) {
+        const auto A = [&](int part) { return e.TransmissionPower(k, d, part); };
+        for (int i = 0; i <= 3; ++i)
+            e.TransmissionPower(k, d, 17 + i) = add(add(A(2 + i), A(7 + i)), A(12 + i));
+        e.TransmissionPower(k, d, 6) = add(add(add(A(3), A(2)), A(4)), A(5));
+        e.TransmissionPower(k, d, 11) = add(add(add(A(8), A(7)), A(9)), A(10));
+        e.TransmissionPower(k, d, 16) = add(add(add(A(13), A(12)), A(14)), A(15));
+        e.TransmissionPower(k, d, 21) = add(add(add(A(17), A(18)), A(19)), A(20));
+        e.TransmissionPower(k, d, 24) = add(A(23), A(22));
+        e.TransmissionPower(k, d, 0) = add(add(A(24), A(21)), A(1));
+    }
+}
+
+EnergyDistRow WriteEnergyDistRow(int c, int TempClassMin0, const EnvelopePowers &e, float hoursDay,
+                                 float hoursNight) {
+    EnergyDistRow r;
+    r.row = c - TempClassMin0 + 4;
+    auto &cell = r.cells;
+    cell[1] = static_cast<float>(c / 2.0);
+    // A pair of columns: the day part's loss times its hours, then the night's.
+    const auto pair = [&](int column, float day, float night) {
+        cell[column] = single(static_cast<double>(day) * hoursDay);
+        cell[column + 1] = single(static_cast<double>(night) * hoursNight);
+    };
+    const auto part = [&](int column, int k) {
+        pair(column, e.TransmissionPower(1, 1, k), e.TransmissionPower(1, 2, k));
+    };
+    for (int i = 1; i <= 15; ++i)
+        part(2 * i, i + 1);
+    part(32, 1);
+    part(34, 22);
+    part(36, 23);
+    part(38, 24);
+    part(40, 0);
+    pair(42, e.LeakagePower(1, 1), e.LeakagePower(1, 2));
+    pair(44, e.VentPower(1, 1), e.VentPower(1, 2));
+    cell[46] = hoursDay;
+    cell[47] = hoursNight;
+    return r;
+}
+
+} // namespace qel

@@ -1,0 +1,215 @@
+// Whole runs of the built-in projects with the engine's standard steps: each completes, nothing it books
+// is inf or NaN, the project keeps what was typed, and a project without floor area fails with its reason
+// while the results of the last good run stay.
+#include "run_fixture.h"
+
+#include "engine/run_air_side.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qel::ComponentId;
+using qel::RunStatus;
+using qel::UnitKey;
+
+std::string textOf(std::int16_t n) {
+    return "<" + std::to_string(n) + ">";
+}
+
+// Every stored quantity of a result set, with the key it was found under.
+struct Quantity {
+    std::string where;
+    float value;
+};
+
+void collect(qel::FysikalClass *f, const std::string &name, std::vector<Quantity> &out) {
+    if (f == nullptr)
+        return;
+    for (int i = 0; i <= 2; ++i) {
+        const std::string at = name + "(" + std::to_string(i) + ")";
+        out.push_back({at + ".Eff", f->Eff(i)});
+        out.push_back({at + ".Maxeff", f->Maxeff(i)});
+        out.push_back({at + ".Ene", f->Ene(i)});
+    }
+}
+
+std::vector<Quantity> quantities(qel::ResultatClass &r) {
+    std::vector<Quantity> out;
+    for (std::size_t n = 0; n < qel::kComponentCount; ++n) {
+        const auto id = static_cast<ComponentId>(n);
+        const std::string name(qel::unitName(id));
+        if (qel::isSingleComponent(id)) {
+            collect(r.stored(UnitKey{id, 0, 0}), name, out);
+            continue;
+        }
+        int last1 = 0;
+        int last2 = 0;
+        switch (id) {
+        case ComponentId::User:
+        case ComponentId::Exch:
+            last1 = 5;
+            last2 = 2;
+            break;
+        case ComponentId::Transmission:
+            last1 = 2;
+            last2 = 24;
+            break;
+        case ComponentId::Vent:
+            last1 = 5;
+            break;
+        default:
+            last1 = 2;
+            break;
+        }
+        for (int i = 0; i <= last1; ++i)
+            for (int k = 0; k <= last2; ++k)
+                collect(r.stored(UnitKey{id, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k)}),
+                        name + "[" + std::to_string(i) + "," + std::to_string(k) + "]", out);
+    }
+    return out;
+}
+
+// The first quantity that is inf or NaN, in the run's result, its monthly results and the room
+// temperatures of the run's classes; empty when there is none.
+std::string firstNonFinite(qeltest::DefaultProjectRun &f) {
+    for (const Quantity &q : quantities(f.store.Resultat()))
+        if (!std::isfinite(q.value))
+            return "Resultat " + q.where;
+    for (int d = 0; d <= 2; ++d)
+        for (int m = 0; m <= 12; ++m)
+            if (const auto &month = f.store.ResultatByMonthSlot(d, m))
+                for (const Quantity &q : quantities(*month))
+                    if (!std::isfinite(q.value))
+                        return "ResultatByMonth(" + std::to_string(d) + "," + std::to_string(m) + ") " +
+                               q.where;
+    const qel::EngineState &s = *f.state;
+    for (int d = 1; d <= s.driver.RunLastDayType; ++d)
+        for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+            for (int p = 1; p <= 2; ++p) {
+                const float values[] = {s.roomTemps.ReturnTemp_Room[d][p][c],
+                                        s.roomTemps.Lv_BalansTemp[d][p][c],
+                                        s.gains.SolarLoadByTempClass[d][0][p][c]};
+                for (float v : values)
+                    if (!std::isfinite(v))
+                        return "class table (" + std::to_string(d) + "," + std::to_string(p) + "," +
+                               std::to_string(c) + ")";
+            }
+    return {};
+}
+
+std::string messagesOf(const qel::RunOutcome &out) {
+    std::ostringstream s;
+    for (const qel::Diagnostic &d : out.messages)
+        s << d.step << ": " << qel::renderMessage(d, textOf) << "\n";
+    return s.str();
+}
+
+TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        qeltest::DefaultProjectRun f(kind);
+        const qel::Project typed = *f.project;
+
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed)
+            << out.failedStep << " " << out.stepCounter << ": " << failureText(out, textOf) << "\n"
+            << messagesOf(out);
+        EXPECT_EQ(firstNonFinite(f), "");
+        EXPECT_TRUE(*f.project == typed);
+        // The building needs heat on a Nordic climate.
+        qel::FysikalClass &heat = f.store.Resultat().BuildingHeat();
+        EXPECT_GT(heat.Ene(1) + heat.Ene(2), 0.0f);
+        // The gains reached the class table the temperature steps read, and the coldest class needs heat.
+        const qel::EngineState &s = *f.state;
+        const int coldest = s.climate.TempClassMin[0];
+        EXPECT_GT(s.gains.SolarLoadByTempClass[1][0][1][coldest], 0.0f);
+        EXPECT_GT(s.roomTemps.Lv_BalansTemp[1][1][coldest], coldest / 2.0f);
+    }
+}
+
+TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
+    qeltest::DefaultProjectRun f(0);
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    const std::vector<Quantity> good = quantities(f.store.Resultat());
+
+    f.project->Qe_Totalyta = 0;
+    f.clock.t += std::chrono::seconds(10);
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(failureText(out, textOf), "<2716>");
+
+    const std::vector<Quantity> after = quantities(f.store.Resultat());
+    ASSERT_EQ(after.size(), good.size());
+    for (std::size_t i = 0; i < good.size(); ++i)
+        EXPECT_EQ(after[i].value, good[i].value) << good[i].where;
+}
+
+TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
+    // The users split between weekday and holiday, the air system not: the holiday runs the weekday's air
+    // settings and fan schedule, in the run's copies only.
+    qeltest::DefaultProjectRun f(0);
+    qel::Project &p = *f.project;
+    p.UserWeekdayHolidaySplit = 1;
+    p.AirWeekdayHolidaySplit = 0;
+    p.Qe_Systemval(1) = 2;
+    p.Qe_Systemval(2) = 1;
+    qel::Shema fan;
+    fan.Namn = "weekday fan";
+    f.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
+    ASSERT_EQ(f.schedules->ExistShema(2, 0, 1, 1), 0);
+    const qel::Project typed = p;
+
+    const qel::RunOutcome out = f.run();
+    ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf);
+    EXPECT_EQ(f.state->driver.RunLastDayType, 2);
+    EXPECT_TRUE(p == typed);
+    EXPECT_EQ(f.schedules->ExistShema(2, 0, 1, 1), 0);
+
+    const qel::StandardRunState &w = f.state->wiring;
+    ASSERT_TRUE(w.RunProject);
+    EXPECT_EQ(w.RunProject->Qe_Systemval(2), 2);
+    ASSERT_TRUE(w.Schedules);
+    const std::int16_t slot = w.Schedules->ExistShema(2, 0, 1, 1);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(w.Schedules->slotSchedule(2, slot)->Namn, "weekday fan");
+}
+
+TEST(FullRun, TheRunsAirSideAnswersFiniteForEverySystemKind) {
+    for (std::int16_t kind = 0; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        qeltest::DefaultProjectRun f(0);
+        f.project->Qe_Systemval(1) = f.project->Qe_Systemval(2) = kind;
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+
+        const qel::RunInputs in = f.inputs();
+        qel::RunContext ctx{in, *f.state};
+        qel::RunAirSide air(ctx);
+        const qel::EngineState &s = *f.state;
+        for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+            for (int p = 1; p <= 2; ++p) {
+                SCOPED_TRACE(c * 10 + p);
+                const float T = s.climate.TempOfClass[p][c];
+                float supply = s.tables.InAirTemp_Room[1][p][c];
+                const double ratio = air.CalcAirFlows(supply, T, c, p);
+                const double flow = air.AirFlowAtOutdoorTemp(p, T);
+                const double share =
+                    air.SolveDayPartClassTemp(p, c, s.runArrays.Lv_InDoorTemp_Min(1, c, p), T);
+                const float step = air.AirHeatStepForClass(T, c, p, static_cast<float>(flow), T, kind);
+                const float passive = air.PassiveIndoorTemp(static_cast<float>(flow), T, c, p);
+                for (double v : {ratio, flow, share, static_cast<double>(step), static_cast<double>(passive),
+                                 static_cast<double>(supply)})
+                    ASSERT_TRUE(std::isfinite(v)) << ratio << " " << flow << " " << share << " " << step
+                                                  << " " << passive << " " << supply;
+                EXPECT_GE(ratio, 0.0);
+                EXPECT_GE(flow, 0.0);
+            }
+    }
+}
+
+} // namespace

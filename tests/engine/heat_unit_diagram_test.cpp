@@ -1,0 +1,212 @@
+// The heat-supply units' diagram as data: class maxima, axes and grid of both modes, the stacked energy
+// curves and a heat pump's temperatures.
+#include "engine/heat_unit_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qel;
+
+namespace {
+
+struct Diagram : ::testing::Test {
+    std::unique_ptr<UnitClassEnergyTable> cells = std::make_unique<UnitClassEnergyTable>();
+    std::unique_ptr<ByClass<float>> hours = std::make_unique<ByClass<float>>();
+    std::unique_ptr<ByClass<float>> classTemp = std::make_unique<ByClass<float>>();
+    std::unique_ptr<ByClass<float>> dayTypeTemp = std::make_unique<ByClass<float>>();
+    HeatUnitDiagramInputs in{*cells, 1, 1, 0, 2, -12.5f, 23.0f, *hours, *classTemp, *dayTypeTemp, 1, 0};
+
+    // Energies E1..E3 and temperatures T1..T3 of unit u in class t.
+    void cell(int u, int t, float E1, float E2, float E3, float T1 = 0, float T2 = 0, float T3 = 0) {
+        auto &c = *cells;
+        c(u, t, 1) = E1, c(u, t, 3) = E2, c(u, t, 5) = E3;
+        c(u, t, 19) = T1, c(u, t, 21) = T2, c(u, t, 23) = T3;
+        c(u, t, 2) = 1000; // the Singles between are not read
+    }
+    std::vector<DiagramLine> curve(const HeatUnitDiagram &g, int k) const {
+        std::vector<DiagramLine> out;
+        for (const DiagramLine &l : g.lines)
+            if (l.curve == k)
+                out.push_back(l);
+        return out;
+    }
+};
+
+void expectLine(const DiagramLine &l, float x1, float y1, float x2, float y2, std::uint32_t colour) {
+    EXPECT_FLOAT_EQ(l.x1, x1);
+    EXPECT_FLOAT_EQ(l.y1, y1);
+    EXPECT_FLOAT_EQ(l.x2, x2);
+    EXPECT_FLOAT_EQ(l.y2, y2);
+    EXPECT_EQ(l.colour, colour);
+}
+
+} // namespace
+
+// The largest stacked sum and the largest temperature over the classes, also for a class without hours
+// and when nothing is drawn; the switch off hides the picture only once the supply balance has run.
+TEST_F(Diagram, MaximaAndTheSwitchOff) {
+    in.UnitNr = 2;
+    cell(1, 0, 1, 2, 0, 40);
+    cell(2, 0, 0.5f, 0, 0, 0, 0, 55);
+    cell(1, 1, 5, 0, 0);
+    cell(2, 2, 1, 1, 1, 30);
+    cell(3, 1, 100, 0, 0, 90); // unit 3 is not in the list
+    for (std::int16_t ran : {0, -1}) {
+        in.ShowDuduZuzoTemp = 0;
+        in.SupplyBalanceRan = ran;
+        const HeatUnitDiagram g = HeatUnitDiagramData(in);
+        EXPECT_DOUBLE_EQ(g.StackMax, 5);
+        EXPECT_DOUBLE_EQ(g.TempMax, 55);
+        EXPECT_EQ(g.show, ran ? HeatUnitDiagram::Show::Hide : HeatUnitDiagram::Show::Leave);
+        EXPECT_TRUE(g.lines.empty());
+        EXPECT_TRUE(g.grid.empty());
+    }
+}
+
+// By duration: x is the accumulated day-part-1 hours on a fixed 3760-hour axis; a class without hours
+// adds no segment and the next starts from the last point; a curve that has had energy falls back to
+// the running sum when its energy stops.
+TEST_F(Diagram, StackedCurvesByDuration) {
+    (*hours)[0] = 100;
+    (*hours)[2] = 200;
+    cell(1, 0, 1, 2, 0);
+    cell(1, 1, 5, 0, 0);
+    cell(1, 2, 3, 0, 1);
+    const HeatUnitDiagram g = HeatUnitDiagramData(in);
+    ASSERT_EQ(g.show, HeatUnitDiagram::Show::Draw);
+    EXPECT_DOUBLE_EQ(g.StackMax, 5);
+    EXPECT_EQ(g.view.left, -5);
+    EXPECT_EQ(g.view.top, 7);
+    EXPECT_EQ(g.view.right, 3800);
+    EXPECT_EQ(g.view.bottom, -2);
+    EXPECT_EQ(g.background.right, 3760);
+    EXPECT_EQ(g.background.top, 5);
+    ASSERT_EQ(g.grid.size(), 4u);
+    const struct {
+        bool vertical;
+        double first, last, step;
+        std::uint32_t colour;
+    } grid[] = {{true, 0, 3760, 100, kDiagramLightGrey},
+                {true, 0, 3760, 1000, kDiagramGrey},
+                {false, 0, 5, 1, kDiagramLightGrey},
+                {false, 0, 5, 5, kDiagramGrey}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(g.grid[i].vertical, grid[i].vertical) << i;
+        EXPECT_EQ(g.grid[i].first, grid[i].first) << i;
+        EXPECT_EQ(g.grid[i].last, grid[i].last) << i;
+        EXPECT_EQ(g.grid[i].step, grid[i].step) << i;
+        EXPECT_EQ(g.grid[i].colour, grid[i].colour) << i;
+    }
+    EXPECT_EQ(g.ClassX[0], 100);
+    EXPECT_EQ(g.ClassX[1], 100);
+    EXPECT_EQ(g.ClassX[2], 300);
+    ASSERT_EQ(g.lines.size(), 6u);
+    expectLine(g.lines[0], 0, 1, 100, 1, kDiagramRed);
+    expectLine(g.lines[1], 0, 3, 100, 3, kDiagramBlue);
+    expectLine(g.lines[2], 0, 3, 100, 3, kDiagramGreen); // no energy of its own, but drawn before
+    expectLine(g.lines[3], 100, 1, 300, 3, kDiagramRed);
+    expectLine(g.lines[4], 100, 3, 300, 3, kDiagramBlue);
+    expectLine(g.lines[5], 100, 3, 300, 4, kDiagramGreen);
+}
+
+// Units stack on one another: the second unit's curves start at the first unit's top.
+TEST_F(Diagram, UnitsStack) {
+    in.UnitNr = 2;
+    in.TempClassMax0 = 0;
+    (*hours)[0] = 10;
+    cell(1, 0, 1, 0, 0);
+    cell(2, 0, 2, 0, 0);
+    const auto red = curve(HeatUnitDiagramData(in), 1);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[0].index, 1);
+    EXPECT_FLOAT_EQ(red[0].y2, 1);
+    EXPECT_EQ(red[1].index, 2);
+    EXPECT_FLOAT_EQ(red[1].y1, 3);
+    EXPECT_FLOAT_EQ(red[1].y2, 3);
+}
+
+// By outdoor temperature: the axis spans the climate, grids every 5 and 10 °C from below the lowest to
+// above the highest, a black line at 0 °C; x is the class temperature, from the day type's outdoor
+// temperature of the first class.
+TEST_F(Diagram, ByOutdoorTemperature) {
+    in.ShowDuduZuzoTemp = 2;
+    (*hours)[0] = (*hours)[1] = (*hours)[2] = 10;
+    for (int t = 0; t <= 2; ++t) {
+        (*classTemp)[t] = 0.4f * t;
+        cell(1, t, 2, 0, 0);
+    }
+    (*dayTypeTemp)[0] = -0.3f;
+    const HeatUnitDiagram g = HeatUnitDiagramData(in);
+    EXPECT_FLOAT_EQ(g.view.left, -14.5f);
+    EXPECT_FLOAT_EQ(g.view.right, 25);
+    EXPECT_FLOAT_EQ(g.background.left, -12.5f);
+    EXPECT_FLOAT_EQ(g.background.right, 23);
+    ASSERT_EQ(g.grid.size(), 4u);
+    EXPECT_EQ(g.grid[0].first, -20);
+    EXPECT_EQ(g.grid[0].last, 25);
+    EXPECT_EQ(g.grid[0].step, 5);
+    EXPECT_EQ(g.grid[1].first, -30);
+    EXPECT_EQ(g.grid[1].last, 30);
+    EXPECT_EQ(g.grid[1].step, 10);
+    EXPECT_FLOAT_EQ(g.grid[2].from, -12.5f);
+    EXPECT_FLOAT_EQ(g.grid[2].to, 23);
+    const auto axis = curve(g, 0);
+    ASSERT_EQ(axis.size(), 1u);
+    expectLine(axis[0], 0, 0, 0, 2, kDiagramBlack);
+    const auto red = curve(g, 1);
+    ASSERT_EQ(red.size(), 3u);
+    expectLine(red[0], -0.3f, 2, 0, 2, kDiagramRed);
+    expectLine(red[1], 0, 2, 0.4f, 2, kDiagramRed);
+    expectLine(red[2], 0.4f, 2, 0.8f, 2, kDiagramRed);
+    EXPECT_FLOAT_EQ(g.ClassX[2], 0.8f);
+}
+
+// A heat pump in front: its temperatures scaled by StackMax / TempMax in grey, from the second class
+// on and only while positive, and the energy-weighted mean in black. Another first unit has none.
+TEST_F(Diagram, HeatPumpTemperatures) {
+    in.TempClassMax0 = 1;
+    (*hours)[0] = (*hours)[1] = 10;
+    cell(1, 0, 1, 1, 0, 40, 50, 0);
+    cell(1, 1, 2, 0, 0, 35, 0, 0);
+    in.FirstUnitTypeNr = 2;
+    const HeatUnitDiagram g = HeatUnitDiagramData(in);
+    EXPECT_DOUBLE_EQ(g.TempMax, 50);
+    const auto temps = curve(g, 4);
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_EQ(temps[0].index, 1);
+    expectLine(temps[0], 10, 40 * 2 / 50.0f, 20, 35 * 2 / 50.0f, kDiagramGrey);
+    const auto mean = curve(g, 5);
+    ASSERT_EQ(mean.size(), 1u);
+    expectLine(mean[0], 10, 45 * 2 / 50.0f, 20, 35 * 2 / 50.0f, kDiagramBlack);
+
+    in.FirstUnitTypeNr = 1;
+    const HeatUnitDiagram plain = HeatUnitDiagramData(in);
+    EXPECT_TRUE(curve(plain, 4).empty());
+    EXPECT_TRUE(curve(plain, 5).empty());
+}
+
+// Units that never deliver: StackMax 0, one horizontal grid line at 0, a plot area of no height, no
+// curves.
+TEST_F(Diagram, NothingDelivered) {
+    (*hours)[0] = (*hours)[1] = (*hours)[2] = 10;
+    in.UnitNr = 40; // more than the table holds: 25 are read
+    const HeatUnitDiagram g = HeatUnitDiagramData(in);
+    EXPECT_EQ(g.StackMax, 0);
+    EXPECT_EQ(g.background.top, 0);
+    EXPECT_EQ(g.grid[2].first, 0);
+    EXPECT_EQ(g.grid[2].last, 0);
+    EXPECT_TRUE(g.lines.empty());
+}
+
+// The duration axis stays 3760 hours wide: a climate with more day hours runs past its right edge.
+TEST_F(Diagram, DurationAxisIsFixed) {
+    (*hours)[0] = 3000;
+    (*hours)[1] = 2000;
+    cell(1, 0, 1, 0, 0);
+    cell(1, 1, 1, 0, 0);
+    const HeatUnitDiagram g = HeatUnitDiagramData(in);
+    EXPECT_EQ(g.background.right, 3760);
+    EXPECT_EQ(g.ClassX[1], 5000);
+    EXPECT_FLOAT_EQ(curve(g, 1).back().x2, 5000);
+}
