@@ -74,9 +74,8 @@ NightCoolSupplyInputs nightCoolInputs(const Project &p, std::int16_t U, const En
 
 } // namespace
 
-void ActiveCoolingState::beginRun(const Project &p) {
-    for (int d = 1; d <= 2; ++d)
-        Qe_ForcedNightCool_ON(d) = p.Qe_ForcedNightCool_ON(d);
+float ActiveCoolingState::Qe_ForcedNightCool_ON(const Project &p, std::int16_t U) const {
+    return ForcedNightCoolOff.at(U) != 0 ? kForcedNightCoolNever : p.Qe_ForcedNightCool_ON.at(U);
 }
 
 void ActivCool(const ActivCoolInputs &in, EngineState &s) {
@@ -127,7 +126,7 @@ void ActivCool(const ActivCoolInputs &in, EngineState &s) {
     for (int i = 4; i <= 7; ++i)
         s.roomTemps.BalanceDiagramPoints.at(i) = 101;
     cl.ExtremeValues.at(0) = 0;
-    ac.Qe_ForcedNightCool_ON(U) = kForcedNightCoolNever;
+    ac.ForcedNightCoolOff(U) = 1;
 
     const SupplyAirTempSettings supplyIn = supplySettings(p, U, s);
     const CavSettings cavIn = cavSettings(in, s);

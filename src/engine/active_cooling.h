@@ -29,14 +29,16 @@ struct ActiveCoolingState {
     ByDayPartClass<float> FanHeat{};
     // W/m² (day type, day part, class): the heat need at the balance temperature, for the result diagrams.
     DayTypeDayPartClass<float> BalanceHeatNeedByClass{};
-    // °C per day type: the run's switch-on temperature of forced night cooling at full flow. Active cooling
-    // sets 51 (never reached); the project keeps what was typed.
-    vb::OffsetArray<float, 1, 2> Qe_ForcedNightCool_ON{};
+    // Per day type: 1 once active cooling has set the run's switch-on temperature of forced night cooling
+    // at full flow to 51 °C (never reached); the project keeps what was typed.
+    vb::OffsetArray<std::int16_t, 1, 2> ForcedNightCoolOff{};
     // K: what the chiller takes off the last night supply temperature above its upper limit.
     float NightCoolChillerDT = 0;
 
-    // At the start of a run: the project's switch-on temperatures.
-    void beginRun(const Project &p);
+    // °C: the switch-on temperature of day type U as the run holds it, for the flow calculation.
+    float Qe_ForcedNightCool_ON(const Project &p, std::int16_t U) const;
+    // At the start of a run: the project's switch-on temperatures again.
+    void beginRun() { ForcedNightCoolOff.fill(0); }
 };
 
 // Fills the balance tables of class c from its room temperatures (day E1 before the outdoor blend, night

@@ -36,6 +36,23 @@ float FanHeatShareOf(const Project &p, std::int16_t d) {
     return 0;
 }
 
+void KeepCurvesOfPreviousRun(const KeptCurveInputs &in, KeptCurves &kept) {
+    for (int t = -100; t <= 100; ++t)
+        for (int p = 1; p <= 2; ++p) {
+            if (in.MemkurvBalans != 0) {
+                kept.KeptBalanceTemp[p - 1][t] = in.BalanceTemp[p][t];
+                if (in.FanSchedule != nullptr)
+                    kept.KeptFanSchedule[p - 1][t] = (*in.FanSchedule)[p][t];
+            }
+            if (in.MemkurvRumstemp != 0)
+                kept.KeptIndoorTemp[p - 1][t] = in.IndoorTemp[p][t];
+            if (in.MemkurvUtetemp != 0) {
+                kept.KeptOutdoorPart[p][t] = in.Kv_FikPartOfYear[p][t];
+                kept.KeptSolarLoad[p - 1][t] = in.SolarLoad[p][t];
+            }
+        }
+}
+
 void ClassEnergiesAndHalfYearLimits(const DayPart0To2<ByClass<float>> &MonthClassHours,
                                     const DayPart0To2<ByClass<float>> &Kv_FikPartOfYear,
                                     const MonthFactorState &factors, std::int16_t MonthRunMode1,
@@ -211,6 +228,41 @@ void CoolingElectricityShares(std::int16_t d, bool twoDayTypes, ResultatClass &r
         return;
     }
     s.CoolingElectricityShare[d] = single((d == 1 ? kWeekdayShare : kHolidayShare) * C);
+}
+
+void WeighComplianceFlows(std::int16_t d, ComplianceFlowTable &BbrResult, DayTypeTableState &s) {
+    for (int i = 0; i <= 2; ++i) {
+        float &flow = BbrResult[3 * i];
+        if (d == 1) {
+            s.WeekdayComplianceFlows[i] = single(kWeekdayShare * flow);
+        } else {
+            const float holiday = single(kHolidayShare * flow);
+            flow = single(static_cast<double>(holiday) + s.WeekdayComplianceFlows[i]);
+        }
+    }
+}
+
+void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEnergyTable *UnitBookedEnergy,
+                   DayTypeTableState &s) {
+    const auto &H = coils.HeatPowerByClass;
+    for (int p = 1; p <= 2; ++p)
+        for (int t = -100; t <= 100; ++t) {
+            s.DayTypeHeatTables(d, kHeatPowerRecovery, p, t) = H(-1, p, t);
+            s.DayTypeHeatTables(d, kHeatPowerCoil, p, t) = H(0, p, t);
+            s.DayTypeHeatTables(d, kHeatPowerBuilding, p, t) = H(2, p, t);
+            s.DayTypeHeatTables(d, kHeatPowerSecondary, p, t) = H(1, p, t);
+            s.DayTypeHeatTablesV(d, 0, p, t) = coils.CoolingByClass(p, t)[2];
+            s.DayTypeHeatTablesV(d, 1, p, t) = coils.CoolingByClass(p, t)[3];
+        }
+    if (UnitBookedEnergy == nullptr)
+        return;
+    if (!s.PowerByUse)
+        s.PowerByUse = std::make_unique<PowerByUseTable>();
+    for (int j = 1; j <= 25; ++j)
+        for (int k = 1; k <= 6; ++k)
+            for (int p = 1; p <= 2; ++p)
+                for (int t = -100; t <= 100; ++t)
+                    (*s.PowerByUse)(d, j, k, p, t) = (*UnitBookedEnergy)(j, k, p, t);
 }
 
 void PartOfYearScaling(float MonthRunRelFactorLight, float MonthRunRelFactorMachines, ResultatClass &r) {

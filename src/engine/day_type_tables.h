@@ -4,11 +4,15 @@
 // half-years begin, the design air flows, the period averages of the indoor temperature, the weighting of
 // weekday and holiday (5/7 and 2/7), and the table that compares a full run with the one before.
 #include "climate/climate_tables.h"
+#include "engine/coil_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/month_factors.h"
+#include "engine/room_temps.h"
+#include "engine/supply_energy.h"
 #include "platform/offset_array.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace qel {
 
@@ -31,6 +35,25 @@ struct DesignAirFlowState {
 // average flows formed from them.
 using AverageFlowTable = vb::BoundedArray<float, 0, 2, 0, 2, 0, 5>;
 
+// The flow calculation's compliance sums: elements 0, 3, 6 the mean flows (l/s m²) of three conditions,
+// 1, 4, 7 their hours.
+using ComplianceFlowTable = vb::OffsetArray<float, 0, 7>;
+
+// What the heat-supply units booked per class (unit j 1..25, kind k 1..6, day part 1..2, class).
+using UnitBookedEnergyTable = vb::BoundedArray<float, 1, 25, 1, 6, 1, 2, -100, 100>;
+// The same per day type (1..2; unit 26 stays 0), kept for the power view and the export.
+using PowerByUseTable = vb::BoundedArray<float, 1, 2, 1, 26, 1, 6, 1, 2, -100, 100>;
+
+// Curves of the previous run kept for the diagrams, (0 day part 1, 1 day part 2; the outdoor shares 1..2,
+// class).
+struct KeptCurves {
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptBalanceTemp{}; // °C
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptFanSchedule{};
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptIndoorTemp{}; // °C
+    DayPart0To2<ByClass<float>> KeptOutdoorPart{};          // % of the year's hours at or below the class
+    vb::OffsetArray<ByClass<float>, 0, 1> KeptSolarLoad{};  // W/m²
+};
+
 struct DayTypeTableState {
     float FanHeatShare = 0; // share of the fan power that heats the air
     // h per class: day parts 1 and 2 weighed by the operating factors; 0 their sum.
@@ -52,7 +75,30 @@ struct DayTypeTableState {
     // The flow calculation's flow-hour sums per day part and day type, turned into average flows.
     AverageFlowTable AverageFlowData{};
     DesignAirFlowState design;
+    // The weekday's compliance flows 0, 3 and 6, weighted 5/7, until the holiday adds its own.
+    vb::OffsetArray<float, 0, 2> WeekdayComplianceFlows{};
+    // Per day type the flow calculation's class powers, W/m², in the layout the supply balance reads:
+    // heat 0 recovery, 1 coil, 2 building heat, 3 secondary heat; cooling 0 coil, 1 water-borne.
+    HeatPowerTable DayTypeHeatTables{};
+    CoolPowerTable DayTypeHeatTablesV{};
+    std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
+    KeptCurves kept;
 };
+
+// What the kept curves are taken from, all of the day type being calculated; the switches are the
+// project's (MemkurvBalans, MemkurvRumstemp, MemkurvUtetemp), non-zero to keep.
+struct KeptCurveInputs {
+    std::int16_t MemkurvBalans = 0;
+    std::int16_t MemkurvRumstemp = 0;
+    std::int16_t MemkurvUtetemp = 0;
+    const ByDayPartClass<float> &BalanceTemp;                 // Lv_BalansTemp
+    const ByDayPartClass<float> *FanSchedule;                 // FanScheduleByClass; nullptr: none kept
+    const vb::OffsetArray<ByClass<float>, -2, 2> &IndoorTemp; // ReturnTemp_Room, columns 1 and 2
+    const DayPart0To2<ByClass<float>> &Kv_FikPartOfYear;      // %
+    const ByDayPartClass<float> &SolarLoad;                   // the free-gain component, W/m²
+};
+// Before the steps of each pass. The class-table reset does not clear them, so the diagrams see them.
+void KeepCurvesOfPreviousRun(const KeptCurveInputs &in, KeptCurves &kept);
 
 // Element k of day type d's component table (row 1..6 fastest, then column 0..6; k from 0).
 float ComponentElement(const Project &p, std::int16_t d, int k);
@@ -90,6 +136,16 @@ void AverageAirFlows(std::int16_t d, AverageFlowTable &F);
 // holiday's share is the weekday's times 2/5.
 void CoolingElectricityShares(std::int16_t d, bool twoDayTypes, ResultatClass &Resultat,
                               DayTypeTableState &s);
+
+// The compliance flows of the week: the weekday keeps 5/7 of its own, the holiday's 2/7 are added to
+// them. Call for the weekday first.
+void WeighComplianceFlows(std::int16_t d, ComplianceFlowTable &BbrResult, DayTypeTableState &s);
+
+// Day type d's copies of the class powers: HeatPowerByClass (-1 recovery, 0 coil, 1 secondary, 2 building)
+// to DayTypeHeatTables (0 recovery, 1 coil, 2 building, 3 secondary), the coil's and the water-borne
+// cooling, and the units' bookings when the run has them (nullptr: PowerByUse keeps what it held).
+void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEnergyTable *UnitBookedEnergy,
+                   DayTypeTableState &s);
 
 // Lighting and machine energies of the day type scaled by their running shares (monthly operating
 // periods on).

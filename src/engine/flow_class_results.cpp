@@ -1,5 +1,6 @@
 #include "engine/flow_class_results.h"
 
+#include "common/number_input.h"
 #include "engine/checked_math.h"
 #include "platform/vb.h"
 #include "results/gains_by_class.h"
@@ -263,6 +264,10 @@ void ClassHeatTables(const ClassHeatTableInputs &in, DayPartFlowValues &locals, 
     const float stored[7] = {T.T1, T.T2, T.T3, T.TR, T.R1, T.R2, T.R3};
     for (int k = 0; k <= 6; ++k)
         state.SupplyTempStore(u, k, d, t) = stored[k];
+}
+
+float HeatSupplyWeight(bool WeekdayHolidaySplit, std::string_view Fact) {
+    return WeekdayHolidaySplit ? single(ValDot(Fact)) : 1.0f;
 }
 
 void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatSupply, heat::HeatRun &run,

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace qel {
 
@@ -170,6 +171,10 @@ struct ClassHeatSupplyInputs {
     float Qe_Totalyta;                              // m², heated floor area
     vb::OffsetArray<float, 1, 2> MonthClassHours{}; // h, (1..2, t)
 };
+
+// The weight of the class hours in the heat supply: with a weekday/holiday split the day type's share of
+// the week, which the week result keeps as text (MultiResult::Fact), else 1.
+float HeatSupplyWeight(bool WeekdayHolidaySplit, std::string_view Fact);
 
 // Hands the class's heat (DayPartHeat, kW; on return what no unit covered) to the heat supply, books the
 // solar cells' electricity used in the building into Resultat.SolCellPart and notes uncovered heat.

@@ -43,6 +43,8 @@ struct RunInputs {
     UmClass &UmData;                                   // the envelope summary, recomputed by the UA step
     HotWater_Class *HotWaterData = nullptr;            // nullptr: no hot-water object
     ResultatClass *Resultat = nullptr;                 // the day type's result set; nullptr: none kept
+    DesignHeatPowers designHeat{}; // the design-power dialog's powers, read when they are entered by hand
+    bool hasSolarCellUnit = false; // a heat-supply unit with the solar-cell heater
 
     float Latitude = 0;                    // degrees north, the climate's
     std::int16_t SvebySiteNr = 0;          // the chosen standard site; 0 none

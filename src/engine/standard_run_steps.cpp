@@ -9,14 +9,18 @@
 #include "engine/pre_temp.h"
 #include "engine/run_air_side.h"
 #include "engine/run_driver.h"
+#include "engine/run_results.h"
+#include "engine/transmission_breakdown.h"
 #include "engine/window_airing.h"
 #include "heatsupply/heat_run.h"
 #include "project/project_model.h"
 #include "results/gains_by_class.h"
 #include "results/result_store.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qel {
 
@@ -74,7 +78,7 @@ void StartRun(RunContext &ctx) {
     StartAirFlowRun(s.airFlow, p);
     StartAirFlowCalcRun(s.airFlowCalc);
     s.cav.prepareRun();
-    s.activeCooling.beginRun(p);
+    s.activeCooling.beginRun();
 }
 
 // The holiday runs the weekday's fan schedule: a copy of it in the run's schedule group.
@@ -397,6 +401,40 @@ void FlowCalcStep(RunContext &ctx) {
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
 }
 
+// The result store's view of the run for a result step, its tables refreshed; nullptr without a store.
+struct ResultView {
+    explicit ResultView(RunContext &ctx) {
+        if (ctx.in.Results == nullptr)
+            return;
+        FillResultTables(ctx);
+        context.emplace(resultContext(ctx));
+    }
+    ResultContext *get() { return context ? &*context : nullptr; }
+    std::optional<ResultContext> context;
+};
+
+void DayTypeResultsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    DayTypeFlowTables flow;
+    flow.BbrResult = &ctx.state.flow.BbrResult;
+    DayTypeResults(ctx, view.get(), flow);
+}
+
+void EndOfRunSumsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    EndOfRunSums(ctx, view.get());
+}
+
+void BalanceStepsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    BalanceSteps(ctx, view.get());
+}
+
+void SumMonthResultsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    SumMonthResults(ctx, view.get());
+}
+
 void WindowAiringStep(RunContext &ctx) {
     EngineState &s = ctx.state;
     const WindowAiringInputs in{runProject(ctx),
@@ -430,6 +468,10 @@ RunSteps makeSteps() {
     steps.ActivCool = ActivCoolStep;
     steps.Df_MainFlowCalc = FlowCalcStep;
     steps.ApplyWindowAiring = WindowAiringStep;
+    steps.SumMonthResults = SumMonthResultsStep;
+    steps.DayTypeResults = DayTypeResultsStep;
+    steps.EndOfRunSums = EndOfRunSumsStep;
+    steps.BalanceSteps = BalanceStepsStep;
     return steps;
 }
 

@@ -103,7 +103,7 @@ struct ActivCoolRun {
         e.driver.Lv_MaxStoreEffekt = q.Lv_MaxStoreEffekt;
         e.driver.CaseIndoorTempPair.at(0) = e.runArrays.Lv_InDoorTemp_Min(U, 0, 1);
         e.driver.CaseIndoorTempPair.at(1) = e.runArrays.Lv_InDoorTemp_Min(U, 0, 2);
-        e.activeCooling.beginRun(q);
+        e.activeCooling.beginRun();
         e.cav.prepareRun();
         StartAirFlowRun(e.airFlow, q);
         StartAirFlowDayType(e.airFlow);
@@ -330,7 +330,7 @@ TEST(ActivCool, WithoutHoursInADayPartNothingIsCalculated) {
         EXPECT_TRUE(r.calculations.empty());
         EXPECT_EQ(r.room(1, 0), 20); // as the pass's reset left it
         EXPECT_EQ(r.s->roomTemps.IndoorTempFreq.at(U).at(-1).at(0), 0);
-        EXPECT_EQ(r.s->activeCooling.Qe_ForcedNightCool_ON(U), 12);
+        EXPECT_EQ(r.s->activeCooling.Qe_ForcedNightCool_ON(*r.p, U), 12);
         EXPECT_EQ(r.s->climate.ExtremeValues.at(2), 0);
         // The fan heat of the range is still set.
         EXPECT_EQ(r.s->activeCooling.FanHeat.at(1).at(0), c.lo <= c.hi ? 1.0f : 0.0f);
@@ -345,8 +345,10 @@ TEST(ActivCool, TheRunsValuesChangeAndTheProjectKeepsWhatWasTyped) {
     EXPECT_EQ(r.s->climate.TempClassMin.at(0), -100);
     EXPECT_EQ(r.s->climate.TempClassMax.at(0), 100);
     // Forced night cooling at full flow is off for the flow calculation; the project keeps 12 °C.
-    EXPECT_EQ(r.s->activeCooling.Qe_ForcedNightCool_ON(U), 51);
+    EXPECT_EQ(r.s->activeCooling.Qe_ForcedNightCool_ON(*r.p, U), 51);
     EXPECT_EQ(r.p->Qe_ForcedNightCool_ON(U), 12);
+    r.s->activeCooling.beginRun(); // the next run starts from the project's value
+    EXPECT_EQ(r.s->activeCooling.Qe_ForcedNightCool_ON(*r.p, U), 12);
     // The storage below 100000 is raised for the run only.
     EXPECT_EQ(r.s->driver.Lv_MaxStoreEffekt, 100000);
     EXPECT_EQ(r.p->Lv_MaxStoreEffekt, 50000);

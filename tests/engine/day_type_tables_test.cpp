@@ -227,3 +227,49 @@ TEST(DayTypeTables, ComparisonTableOfTheFirstAndLaterRuns) {
 }
 
 } // namespace
+
+namespace {
+
+// Each switch keeps its own curves, and only when it is on; what a switch that is off would keep stays.
+TEST(DayTypeTables, KeptCurvesByTheirSwitches) {
+    auto balance = std::make_unique<qel::ByDayPartClass<float>>();
+    auto fan = std::make_unique<qel::ByDayPartClass<float>>();
+    auto room = std::make_unique<vb::OffsetArray<qel::ByClass<float>, -2, 2>>();
+    auto shares = std::make_unique<qel::DayPart0To2<qel::ByClass<float>>>();
+    auto solar = std::make_unique<qel::ByDayPartClass<float>>();
+    for (int p = 1; p <= 2; ++p) {
+        (*balance)[p][-100] = 10.0f + p;
+        (*fan)[p][0] = 0.5f * p;
+        (*room)[p][100] = 20.0f + p;
+        (*shares)[p][7] = 30.0f + p;
+        (*solar)[p][7] = 2.0f * p;
+    }
+    struct Case {
+        std::int16_t balanceOn, roomOn, outdoorOn;
+    };
+    const Case cases[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, {0, 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.balanceOn << c.roomOn << c.outdoorOn);
+        auto kept = std::make_unique<qel::KeptCurves>();
+        for (int i = 0; i <= 1; ++i) {
+            kept->KeptBalanceTemp[i].fill(-1);
+            kept->KeptFanSchedule[i].fill(-1);
+            kept->KeptIndoorTemp[i].fill(-1);
+            kept->KeptSolarLoad[i].fill(-1);
+        }
+        kept->KeptOutdoorPart[1].fill(-1);
+        kept->KeptOutdoorPart[2].fill(-1);
+        const qel::KeptCurveInputs in{c.balanceOn, c.roomOn, c.outdoorOn, *balance,
+                                      fan.get(),   *room,    *shares,     *solar};
+        qel::KeepCurvesOfPreviousRun(in, *kept);
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(kept->KeptBalanceTemp[p - 1][-100], c.balanceOn ? 10.0f + p : -1);
+            EXPECT_EQ(kept->KeptFanSchedule[p - 1][0], c.balanceOn ? 0.5f * p : -1);
+            EXPECT_EQ(kept->KeptIndoorTemp[p - 1][100], c.roomOn ? 20.0f + p : -1);
+            EXPECT_EQ(kept->KeptOutdoorPart[p][7], c.outdoorOn ? 30.0f + p : -1);
+            EXPECT_EQ(kept->KeptSolarLoad[p - 1][7], c.outdoorOn ? 2.0f * p : -1);
+        }
+    }
+}
+
+} // namespace

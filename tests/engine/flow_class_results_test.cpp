@@ -37,7 +37,8 @@ void fillEnvelope(EnvelopePowers &e, int t) {
 
 void fillGains(InternalGainPowers &g, int t) {
     for (int d = 1; d <= 2; ++d) {
-        const float s = static_cast<float>(d) + 0.1f * static_cast<float>(t);
+        // Class 0 has the largest gains, so a booking of its day part would show in the month maxima.
+        const float s = static_cast<float>(d) + 0.1f * static_cast<float>(t) + (t == 0 ? 10.0f : 0.0f);
         g.FanPower[d] = 1.0f * s;
         g.LightPower[d] = 2.0f * s;
         g.PersonPower[d] = 3.0f * s;
@@ -229,18 +230,29 @@ TEST(DayPartMaxPowers, HeatersTakeTheirStageDifferencesAndKeepNoNegativeMaximum)
 }
 
 TEST(DayPartMaxPowers, TransmissionMaximaStayUnderTheHeatLeaving) {
-    qeltest::FlowFixture f;
+    ResultFixture r;
+    r.classInMonths(-10, 100, {{1, 1.0f}});
+    for (int m = 1; m <= 12; ++m)
+        r.store->ResultatByMonth(1, m);
+    auto bookings = std::make_unique<ClassBookings>();
+    ResultatClass &R = r.store->Resultat();
+    FlowBooking booking{R, *bookings};
     EnvelopePowers e{};
     e.TransmissionPower(1, 2, 6) = 7.0f;
     e.TransmissionPower(2, 2, 6) = 1.0f; // heat entering has no maximum
     e.TransmissionPower(1, 2, 24) = -2.0f;
+    R.Transmission(1, 24).setEff(2, -5.0); // no zero clamp: a negative maximum rises, but stays negative
     float A = 0, B = 0;
-    DayPartMaxPowers({2, -10, -5, 0, 0, 0, 0, 0, 20, 1, 0, 0}, e, f.booking, A, B);
-    ResultatClass &R = *f.resultat;
-    EXPECT_EQ(R.Transmission(1, 6).Eff(2), 7.0f);
-    EXPECT_EQ(R.Transmission(2, 6).Eff(2), 0.0f);
-    EXPECT_EQ(R.Transmission(1, 24).Eff(2), 0.0f); // the larger of -2 and the 0 held
-    EXPECT_EQ(R.Transmission(1, 6).Eff(1), 0.0f);
+    DayPartMaxPowers({2, -10, -5, 0, 0, 0, 0, 0, 20, 1, 0, 0}, e, booking, A, B);
+    ResultContext ctx = r.ctx();
+    bookings->spreadOverMonths(ctx);
+    ResultatClass &jan = r.store->ResultatByMonth(1, 1);
+    for (ResultatClass *set : {&R, &jan}) {
+        EXPECT_EQ(set->Transmission(1, 6).Eff(2), 7.0f);
+        EXPECT_EQ(set->Transmission(2, 6).Eff(2), 0.0f);
+        EXPECT_EQ(set->Transmission(1, 6).Eff(1), 0.0f);
+    }
+    EXPECT_EQ(R.Transmission(1, 24).Eff(2), -2.0f);
 }
 
 TEST(DayPartMaxPowers, TheLargestCoolingNeedIsKept) {
@@ -742,4 +754,42 @@ TEST(CloseDayType, TheMonthSetsReceiveTheCallsBookingsBeforeTheirSums) {
     }
     EXPECT_EQ(f.r.store->ResultatByMonth(1, 3).Transmission(1, 6).Ene(1), 0.0f);
     EXPECT_NEAR(R.Transmission(1, 6).Ene(1), 20.0f, 1e-5f);
+}
+
+TEST(ClassHeatSupply, TheDayTypesWeightScalesTheHeatSuppliesHours) {
+    const float weights[] = {1.0f, 5.0f / 7, 2.0f / 7};
+    for (float w : weights) {
+        qeltest::FlowFixture f;
+        heat::Primärenergi supply; // entry 1: a plain heater
+        supply.UnitNr = 1;
+        auto run = heattest::plainRun();
+        supply.ClearEnergy(*run, nullptr);
+        auto table = std::make_unique<ClassPartEnergyTable>();
+        f.locals.DayPartHeat(1, 1) = 3.0f;
+        FlowCallValues call;
+        ClassHeatSupply({0, w, 100, {}}, supply, *run, f.locals, *table, f.booking, call);
+        EXPECT_EQ(call.HeatIncomplete, 0) << w;
+        EXPECT_EQ(f.locals.DayPartHeat(1, 1), 0.0f) << w;
+        EXPECT_NEAR(supply.Energy(1, 1, 2, 1), 3.0f * 10 * w, 1e-5f) << w; // 10 hours by day
+    }
+}
+
+TEST(ClassHeatSupply, TheWeightIsTheDayTypesShareOfTheWeekWithASplit) {
+    struct Case {
+        bool split;
+        std::int16_t dayType;
+        const char *decimalSign;
+        float weight;
+    };
+    const Case cases[] = {
+        {true, 1, ".", 5.0f / 7}, {true, 2, ".", 2.0f / 7}, {true, 2, ",", 2.0f / 7}, {false, 2, ".", 1}};
+    qeltest::NumberTexts texts;
+    for (const Case &c : cases) {
+        MultiResult week(texts);
+        vb::OffsetArray<float, 0, 3> days{};
+        days.at(1) = 5;
+        days.at(2) = 2;
+        week.SetFact(c.dayType, days, c.decimalSign);
+        EXPECT_NEAR(HeatSupplyWeight(c.split, week.Fact), c.weight, 1e-7f) << c.dayType << c.decimalSign;
+    }
 }

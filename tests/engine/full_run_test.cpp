@@ -124,7 +124,8 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         EXPECT_TRUE(*f.project == typed);
         // The building needs heat on a Nordic climate.
         qel::FysikalClass &heat = f.store.Resultat().BuildingHeat();
-        EXPECT_GT(heat.Ene(1) + heat.Ene(2), 0.0f);
+        EXPECT_GT(heat.Ene(0), 0.0f);
+        EXPECT_FLOAT_EQ(heat.Ene(0), heat.Ene(1) + heat.Ene(2));
         // The gains reached the class table the temperature steps read, and the coldest class needs heat.
         const qel::EngineState &s = *f.state;
         const int coldest = s.climate.TempClassMin[0];
