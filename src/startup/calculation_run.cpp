@@ -99,6 +99,9 @@ const RunOutcome *CalculationRunGlobals::lastOutcome() const {
 
 namespace {
 
+// The fuel and heater library's number of the solar-cell heater.
+constexpr std::int16_t kSolarCellHeater = 14;
+
 std::string text(std::int16_t n) {
     return languageText(n);
 }
@@ -143,8 +146,10 @@ void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
         vb::toSingle(static_cast<double>(objects.ControlledAreas.Area[6]) * objects.ControlledAreas.Uval[6]);
     heat::Primärenergi &supply = heat::HeatSupply();
     for (int u = 1; u <= supply.NrOfUnits; ++u)
-        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u))
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u)) {
             in.unitHorizonUse.push_back(unit->UseHorisont);
+            in.hasSolarCellUnit = in.hasSolarCellUnit || unit->Heater_Nr == kSolarCellHeater;
+        }
     in.collectorHorizonEditData = objects.ShadingCollector.EditData;
     in.Schedules = &popt().GS();
     in.HeatSupply = &supply;
