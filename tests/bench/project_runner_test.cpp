@@ -1,7 +1,11 @@
 // The runner's listing of a default project: a header, a line for every result component and day type with
 // finite numbers, the outcome line and the run time; and its refusals.
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
 #include "project_runner.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,30 @@ TEST_P(DefaultProjectListing, ListsEveryComponentOnceAThenTheOutcomeAndTheRunTim
 INSTANTIATE_TEST_SUITE_P(EveryDefaultProject, DefaultProjectListing,
                          ::testing::ValuesIn(qelbench::defaultProjectNames()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
+// A project saved to a file and read back is calculated as the project it was saved from.
+TEST(ProjectRunner, AProjectFileGivesTheListingOfTheProjectSaved) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "office.qel";
+    {
+        qelbench::HeadlessProgram program(plat::folders::dataFolder());
+        std::string error;
+        ASSERT_TRUE(program.open("office", error)) << error;
+        qel::ProjectOutside x = qel::CaptureOutside();
+        ASSERT_TRUE(plat::replaceFileAtomically(
+            file, qel::ProjectFileBytes(qel::OpenProjectParts(x), file.string())));
+    }
+    Listing fromFile = run({file.string()});
+    Listing built = run({"office"});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    ASSERT_EQ(built.status, 0) << built.err;
+    // All but the run time.
+    fromFile.lines.pop_back();
+    built.lines.pop_back();
+    ASSERT_EQ(fromFile.lines.size(), built.lines.size());
+    for (std::size_t i = 0; i < built.lines.size(); ++i)
+        EXPECT_EQ(fromFile.lines[i], built.lines[i]);
+}
 
 TEST(ProjectRunner, RefusesWhatItCannotCalculate) {
     struct Case {
