@@ -99,6 +99,7 @@ const RunOutcome *CalculationRunGlobals::lastOutcome() const {
 
 namespace {
 
+constexpr std::int16_t kActivationErrorText = 1192;
 // The fuel and heater library's number of the solar-cell heater.
 constexpr std::int16_t kSolarCellHeater = 14;
 
@@ -295,7 +296,9 @@ const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
     return *g.lastOutcome();
 }
 
-void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows) {
+namespace {
+
+void activate(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows) {
     CalculationRunGlobals &g = calculationRun();
     ActivationResult result;
     keepResults(g);
@@ -331,6 +334,18 @@ void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool r
             break;
         }
     show(*shown);
+}
+
+} // namespace
+
+void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows) {
+    // The activation has its own error handler: nothing reaches the caller.
+    try {
+        activate(from, titleFromFile, refreshWindows);
+    } catch (const std::exception &e) {
+        currentPrompt().messageBox(text(kActivationErrorText) + "\n" + e.what(), MsgButtons::OK,
+                                   MsgIcon::Exclamation, "Module:GLOBAL-AktivateProj");
+    }
 }
 
 } // namespace qel
