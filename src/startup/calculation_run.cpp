@@ -1,6 +1,7 @@
 #include "startup/calculation_run.h"
 
 #include "climate/climate_globals.h"
+#include "climate/sveby16_data.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "construction/construction_globals.h"
@@ -138,6 +139,11 @@ void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
     if (c.ProjectClimate) {
         in.Latitude = c.ProjectClimate->Latitude;
         in.Fuktkompensering = c.ProjectClimate->Fuktkompensering;
+        // A standard site corrects the radiation of its reference climate.
+        if (c.SvebySiteNr > 0) {
+            in.RadCorrectionDirect = c.ProjectClimate->D().RadCorrection(1);
+            in.RadCorrectionDiffuse = c.ProjectClimate->D().RadCorrection(2);
+        }
     }
     in.SvebySiteNr = c.SvebySiteNr;
     in.SolarLoadOn = c.SolarLoadOn;

@@ -1,7 +1,12 @@
 // The program's run of the open project on the shipped data: what the user sees of its outcome, the
 // results after a failure, the backup before a run, and the dialogs and commands that start one.
 #include "calculation_run_support.h"
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
 #include "construction/construction_globals.h"
+#include "engine/run_driver.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/loads_globals.h"
 #include "platform/folders.h"
@@ -10,9 +15,11 @@
 #include "results/result_store.h"
 #include "settings/backup.h"
 #include "settings/register.h"
+#include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/data_file_search.h"
 #include "startup/data_root_fixture.h"
+#include "startup/global_objects.h"
 #include "startup/init_program.h"
 #include "support/manual_clock.h"
 
@@ -64,6 +71,49 @@ protected:
     qeltest::ManualClock clock;
     qeltest::ScriptedSteps script;
 };
+
+// The run reads the program's own objects: what is set there arrives in the run's inputs.
+TEST_F(ProgramRun, TheRunReadsWhatTheProgramHolds) {
+    qel::ClimateGlobals &c = qel::climate();
+    c.ProjectClimate->Latitude = 57.5f;
+    c.ProjectClimate->Fuktkompensering = 0.25f;
+    c.SvebySiteNr = 0;
+    qel::ProjectObjects &objects = qel::projectObjects();
+    objects.ControlledAreas.Area[6] = 10;
+    objects.ControlledAreas.Uval[6] = 0.5f;
+    objects.ShadingWindow.EditData = 1;
+    objects.ShadingWindow.ShadingFactors(2, 3, 1) = 0.4f;
+    objects.ShadingCollector.EditData = 1;
+    qel::solLastData().SolLastDayShare.at(1, 2, 1, 3, 5) = 77;
+    qel::heat::Primärenergi &supply = qel::heat::HeatSupply();
+    supply.NrOfUnits = 1;
+    supply.Unit(1, std::make_unique<qel::heat::PrimärEnergiUnits>());
+    supply.Unit(1)->Heater_Nr = 14; // solar cells
+    supply.Unit(1)->UseHorisont = 2;
+
+    bool read = false;
+    qel::withOpenProjectInputs([&](const qel::RunInputs &in) {
+        read = true;
+        EXPECT_EQ(&in.project, &qel::project());
+        EXPECT_EQ(in.Latitude, 57.5f);
+        EXPECT_EQ(in.Fuktkompensering, 0.25f);
+        EXPECT_EQ(in.RadCorrectionDirect, 1.0f);
+        EXPECT_EQ(in.RadCorrectionDiffuse, 1.0f);
+        EXPECT_EQ(in.ControlledAreaUA, 5.0f);
+        EXPECT_EQ(in.horizon.EditData, 1);
+        EXPECT_EQ(in.horizon.ShadingFactors(2, 3, 1), 0.4f);
+        EXPECT_EQ(in.collectorHorizonEditData, 1);
+        EXPECT_EQ(in.SolarDayShareTable(1, 2, 1, 3, 5), 77);
+        EXPECT_EQ(in.unitHorizonUse, std::vector<std::int16_t>{2});
+        EXPECT_TRUE(in.hasSolarCellUnit);
+        EXPECT_EQ(in.HeatSupply, &supply);
+        EXPECT_EQ(in.HotWaterData, &qel::HotWaterData());
+        EXPECT_EQ(in.Results, &store());
+        EXPECT_EQ(in.Resultat, &store().Resultat());
+        EXPECT_EQ(in.Schedules, &qel::popt().GS());
+    });
+    EXPECT_TRUE(read);
+}
 
 TEST_F(ProgramRun, AZeroFloorAreaFailsWithItsReasonAndTheResultsStay) {
     qel::project().Qe_Totalyta = 0;
