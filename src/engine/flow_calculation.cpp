@@ -11,16 +11,17 @@
 #include "engine/heat_recovery.h"
 #include "engine/run_driver.h"
 #include "engine/supply_air_cooling.h"
+#include "engine/transmission_breakdown.h"
 #include "engine/users_gains.h"
 #include "heatsupply/primar_energi.h"
 #include "loads/shema_grupp.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/result_inputs.h"
+#include "results/result_store.h"
 #include "results/resultat_class.h"
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 
 namespace qel {
@@ -83,8 +84,12 @@ struct FlowCall {
     vb::OffsetArray<FanRises, 1, 2> fan{};
     vb::OffsetArray<FanRecoveryShares, 1, 2> shares{};
     vb::OffsetArray<RoomCoolingPowers, 1, 2> cooling{};
+    FlowCallValues values;
+    vb::OffsetArray<float, 0, 5> netUA{}; // W/K, the envelope's opaque UA by direction
 
     bool classAirFlows();
+    void classHeatSupply();
+    void closeDayType();
     void dayPart(int d);
     void loadStages(int d);
     void storeStages(int d);
@@ -195,7 +200,7 @@ void FlowCall::dayPart(int d) {
     const std::int16_t type = p.Qe_Systemval(U);
     FlowClassTables &T = s.tables;
     FlowCalcState &f = s.flow;
-    FlowBooking booking{in.Resultat, f.bookings};
+    FlowBooking booking{in.results.store.Resultat(), f.bookings};
 
     const float Q = T.AirFlowByClass.at(U).at(d).at(c);
     const float h = s.dayTables.TempClassEnergy.at(d).at(c);
@@ -224,6 +229,7 @@ void FlowCall::dayPart(int d) {
     const FanRiseStep rise =
         PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d], classFan, s.diagnostics);
     if (rise == FanRiseStep::SharesAndStages) {
+        // The duct walls see the day's supply air as the day part's preparation left it.
         FanRiseInputs r{p,
                         s.airSystem,
                         U,
@@ -233,7 +239,7 @@ void FlowCall::dayPart(int d) {
                         outdoorIn,
                         OutdoorTempPair[d],
                         room,
-                        T.InAirTemp_Room.at(U).at(1).at(c),
+                        d == 1 ? t[1].TR : T.InAirTemp_Room.at(U).at(1).at(c),
                         f.OutdoorSupplyFlag.at(d).at(c)};
         FanRiseSharesAndStages(r, t[d], fan[d], shares[d], classFan.FanHeat);
     } else if (rise == FanRiseStep::ExhaustStageThree) {
@@ -317,16 +323,109 @@ void FlowCall::dayPart(int d) {
                          OutdoorTempPair[d],
                          cooling[d].WaterCoolPower,
                          cooling[d].FreeCoolPower};
-    const float area = p.Qe_Totalyta;
-    RadiatorAndHeatBalance(hb, s.coils, locals, gains, s.heatBalance, in.Resultat,
-                           [&](EnvelopePowers &powers, int dd, int cc, const EnvelopeDrive &drive) {
-                               if (in.CalcTransmissionParts)
-                                   in.CalcTransmissionParts(powers, dd, cc, drive);
+    RadiatorAndHeatBalance(hb, s.coils, locals, gains, s.heatBalance, booking.Resultat,
+                           [&](EnvelopePowers &powers, int dd, int, const EnvelopeDrive &drive) {
+                               if (in.UmData != nullptr)
+                                   TransmissionBreakdown(
+                                       {p, netUA, room, s.baseTemps.IndoorTempByClass.at(dd).at(c)}, powers,
+                                       dd, drive);
                                else
-                                   LeakageOnly(powers, dd, drive, area);
+                                   LeakageOnly(powers, dd, drive, p.Qe_Totalyta);
                            });
 
+    // The class's energies, the day part's maxima, its cooling and its per-class tables.
+    ClassEnergyInputs energies{d, c};
+    for (int k = 1; k <= 2; ++k)
+        energies.hours[k] = s.dayTables.TempClassEnergy.at(k).at(c);
+    ClassEnergiesIntoResult(energies, s.heatBalance.envelope, gains, s.heatBalance.TempClassPartEnergy,
+                            booking);
+
+    MaxPowerInputs maxima{d,
+                          c,
+                          OutTemp,
+                          t[d].T1,
+                          t[d].T2,
+                          t[d].TR,
+                          T.AirStepTemp.at(U).at(d).at(c),
+                          Q,
+                          balance,
+                          lossFactor,
+                          s.fans.FanPowerBase[d],
+                          p.Qe_Fantal(U)};
+    DayPartMaxPowers(maxima, s.heatBalance.envelope, booking, s.driver.FirstPassValueA,
+                     s.driver.FirstPassValueB);
+
+    CoolingPowerInputs coolPowers{d,
+                                  c,
+                                  type,
+                                  s.coils.CoolCoilInTemp(U, d, c),
+                                  t[d].TR,
+                                  room,
+                                  Q,
+                                  OutdoorTempPair[d],
+                                  efficiency,
+                                  p.Bl_AC(U),
+                                  p.Bl_ACnight(U),
+                                  p.Qe_CoolRegen(U),
+                                  p.Qe_CoolFactor(U),
+                                  s.runArrays.Qe_Verkningsgrad(U),
+                                  p.Qe_FreeCoolTemp(U),
+                                  p.Qe_HygienFlow(U, d),
+                                  p.EnergyTariff(d, 2)};
+    CoolingPowersAndCosts(coolPowers, s.coils.RecoveryTempDiff, booking);
+
+    ClassHeatTableInputs heatTables{
+        static_cast<std::int16_t>(U), d,       c,       s.climate.TempClassMin[0],
+        s.climate.TempClassMax[0],    h,       Q,       OutTemp,
+        OutdoorTempPair[d],           balance, minTemp, start.hotWater.Day,
+        start.hotWater.Night,         t[d],    room,    s.climate.ClimateFileTable};
+    ClassHeatTables(heatTables, locals, s.classResults, f.frame, s.dayTables.AverageFlowData,
+                    s.monthTemps.MonthRecordTable, s.diagnostics);
+
     storeStages(d);
+}
+
+// After both day parts: the class's heat into the heat supply and the solar cells' electricity.
+void FlowCall::classHeatSupply() {
+    ClassHeatSupplyInputs supplyIn{c, 1, in.project.Qe_Totalyta};
+    if (s.driver.WeekdayHolidaySplit)
+        supplyIn.weight = in.U == 1 ? single(5.0 / 7) : single(2.0 / 7);
+    for (int d = 1; d <= 2; ++d)
+        supplyIn.MonthClassHours[d] = s.climate.MonthClassHours.at(d).at(c);
+    FlowBooking booking{in.results.store.Resultat(), s.flow.bookings};
+    ClassHeatSupply(supplyIn, HeatSupply, in.heatRun, locals, s.heatBalance.TempClassPartEnergy, booking,
+                    values);
+}
+
+// The result store's copies of the run's tables that the close reads, for this day type.
+void syncResultRunTables(const EngineState &s, std::int16_t U, RunTableInputs &run) {
+    run.USERDAY_I = U;
+    for (int d = 0; d <= 2; ++d) {
+        run.TempClassMin.at(d) = s.climate.TempClassMin.at(d);
+        run.TempClassMax.at(d) = s.climate.TempClassMax.at(d);
+        for (int c = -100; c <= 100; ++c) {
+            run.TempClassEnergy.at(d).at(c) = s.dayTables.TempClassEnergy.at(d).at(c);
+            run.TempOfClass.at(d).at(c) = s.climate.TempOfClass.at(d).at(c);
+        }
+    }
+    for (int d = 1; d <= 2; ++d) {
+        run.ClassHourScale.at(d) = s.climate.YearHoursFactor.at(d);
+        run.ClimateHourScale.at(d) = s.climate.ClimateYearHoursFactor.at(d);
+        for (int c = -100; c <= 100; ++c) {
+            for (int k = 0; k <= 3; ++k)
+                run.SolarLoadByTempClass.at(U).at(k).at(d).at(c) =
+                    s.gains.SolarLoadByTempClass.at(U).at(k).at(d).at(c);
+            run.SolarLoadByTempClass.at(U).at(4).at(d).at(c) = s.solar.SolarLoad.at(d).at(c);
+        }
+    }
+}
+
+void FlowCall::closeDayType() {
+    const Project &p = in.project;
+    syncResultRunTables(s, in.U, in.results.run);
+    DayTypeCloseInputs close{p.ClimateFileFlag, p.Qe_Systemval(in.U), p.EnergyTariff};
+    CloseDayTypeFlowCalc(close, values, s.flow.frame, s.classResults, s.monthTemps.MonthRecordTable,
+                         HeatSupply, s.flow.bookings, in.results, s.diagnostics);
 }
 
 void reportFlowError(DiagnosticSink &sink, const char *description, float OutTemp, std::int16_t Step) {
@@ -354,18 +453,14 @@ void LeakageOnly(EnvelopePowers &powers, int d, const EnvelopeDrive &drive, floa
 }
 
 FlowCalcInputs flowCalcInputsOf(const RunContext &ctx, const FlowCalcLinks &links) {
-    if (ctx.in.Resultat == nullptr)
-        throw std::invalid_argument("the flow calculation needs the run's result set");
-    FlowCalcInputs in{ctx.in.project, ctx.USERDAY_I,       *ctx.in.Resultat,
-                      links.results,  ctx.in.HotWaterData, links.heatRun};
+    FlowCalcInputs in{ctx.in.project, ctx.USERDAY_I, links.results, ctx.in.HotWaterData, links.heatRun};
     in.heatLibrary = links.heatLibrary;
     in.Schedules = links.Schedules;
+    in.UmData = &ctx.in.UmData;
     in.Fuktkompensering = links.Fuktkompensering;
     in.ParamStudyActive = links.ParamStudyActive;
     in.ParamStudyFlowFactor = links.ParamStudyFlowFactor;
     in.ViewStoredHeat = links.ViewStoredHeat;
-    in.SecondPass = ctx.SecondPass;
-    in.CalcTransmissionParts = links.CalcTransmissionParts;
     return in;
 }
 
@@ -375,6 +470,8 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
     try {
         call.start = FlowCalcSetup(in, s, air, HeatSupply, call.Step);
         fillAirProject(in.project, s, call.airProject);
+        if (in.UmData != nullptr)
+            call.netUA = netDirectionUA(*in.UmData);
 
         const int first = s.climate.TempClassMin[0];
         const int last = s.climate.TempClassMax[0];
@@ -397,7 +494,9 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
                 return;
             for (int d = 1; d <= 2; ++d)
                 call.dayPart(d);
+            call.classHeatSupply();
         }
+        call.closeDayType();
     } catch (const vb::RuntimeError &e) {
         // The air-flow block counts its own steps while it works.
         if (call.cls.Step != 0)

@@ -10,13 +10,13 @@
 #include "engine/building_heat_balance.h"
 #include "engine/coil_tables.h"
 #include "engine/flow_air_side.h"
+#include "engine/flow_class_results.h"
 #include "engine/run_arrays.h"
 #include "platform/offset_array.h"
 #include "results/class_bookings.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace qel {
 
@@ -24,9 +24,9 @@ struct Project;
 struct EngineState;
 struct RunContext;
 class HotWater_Class;
-class ResultStore;
-class ResultatClass;
 class ShemaGrupp;
+class UmClass;
+struct ResultContext;
 
 namespace heat {
 class Primärenergi;
@@ -34,29 +34,22 @@ struct HeatRun;
 class PrimEnergyData;
 } // namespace heat
 
-// The heat-supply units the flow calculation keeps class energies for.
-inline constexpr int kFlowUnits = 25;
-
-// kWh (period 0..2, use 0..3, step 0..3, unit 1..25): the heat supply's energies as the weekday call
+// kWh (period 0..2, use 0..3, step 0..4, unit 1..25): the heat supply's energies as the weekday call
 // left them; the holiday call starts from them.
-using UnitEnergyTable = vb::BoundedArray<float, 0, 2, 0, 3, 0, 3, 1, kFlowUnits>;
+using UnitEnergyTable = decltype(FlowFrameTables::WeekdayUnitEnergy);
 // (unit 1..25, class): the heat supply's three class energies of a unit (the 1st, 3rd and 5th value of
 // its class cell).
 using UnitClassCell = std::array<float, 3>;
-using UnitClassTable = vb::BoundedArray<UnitClassCell, 1, kFlowUnits, -100, 100>;
 // (column 0..39, class): the exported class table.
 using CavClassTable = vb::BoundedArray<float, 0, 39, -100, 100>;
 
 // What the flow calculation keeps from call to call and leaves for the result views.
 struct FlowCalcState {
-    UnitEnergyTable WeekdayUnitEnergy{};
-    UnitClassTable UnitClassEnergy{};
-    UnitClassTable UnitClassEnergyWeekday{};
+    // The compliance sums and the heat supply's weekday energies and class cells.
+    FlowFrameTables frame;
     // The class table's column captions (language-text numbers, 0 none) and per-class values.
     std::array<std::int16_t, 40> CavTableLong{};
     CavClassTable CavTableSingle{};
-    // The compliance sums the per-class tables add up and the day type's close divides (0..7).
-    vb::OffsetArray<float, 0, 7> BbrResult{};
     // %, both elements 100 at the start of a call.
     vb::OffsetArray<float, 0, 1> MinTempLinePercent{};
     // The fan schedule's day-part factors of the call: element 0 the day, 1 the night.
@@ -76,43 +69,38 @@ struct FlowCalcState {
     ClassBookings bookings;
 };
 
-// The heat supply's transmission and leakage powers of day part d of class c: fills
-// TransmissionPower(1..2, d, 0..24) and LeakagePower(1..2, d).
-using TransmissionPartsStep = std::function<void(EnvelopePowers &, int d, int c, const EnvelopeDrive &)>;
-
 // What a call reads besides the engine state.
 struct FlowCalcInputs {
     const Project &project;
-    std::int16_t U = 1;                     // day type 1..2
-    ResultatClass &Resultat;                // the run's result set
-    ResultStore *results = nullptr;         // the monthly sets; nullptr: none kept
+    std::int16_t U = 1; // day type 1..2
+    // The result store (the run's result set and the month sets) with what it reads; the close brings
+    // the store's copies of the day type's class tables up to date.
+    ResultContext &results;
     HotWater_Class *HotWaterData = nullptr; // nullptr: no hot-water object
     heat::HeatRun &heatRun;                 // the heat supply's run tables
     const heat::PrimEnergyData *heatLibrary = nullptr;
-    ShemaGrupp *Schedules = nullptr;   // the fan schedule's group; nullptr: no fan schedule
+    ShemaGrupp *Schedules = nullptr; // the fan schedule's group; nullptr: no fan schedule
+    // The envelope summary the transmission parts are split from; nullptr: only the leakage is worked out.
+    const UmClass *UmData = nullptr;
     float Fuktkompensering = 0;        // the climate's humidity compensation factor
     std::int16_t ParamStudyActive = 0; // 1 while a parametric study runs
     float ParamStudyFlowFactor = 1;
     std::int16_t ViewStoredHeat = 0; // 1: the gains of the class table as they are
-    bool SecondPass = false;         // the day type's second pass
-    // Fills the envelope parts of a class and day part; when empty only the leakage is worked out.
-    TransmissionPartsStep CalcTransmissionParts{};
 };
 
 // What the driver's run context does not carry.
 struct FlowCalcLinks {
     heat::HeatRun &heatRun;
-    ResultStore *results = nullptr;
+    ResultContext &results; // the result store's view of the run
     const heat::PrimEnergyData *heatLibrary = nullptr;
     ShemaGrupp *Schedules = nullptr;
     float Fuktkompensering = 0;
     std::int16_t ParamStudyActive = 0;
     float ParamStudyFlowFactor = 1;
     std::int16_t ViewStoredHeat = 0;
-    TransmissionPartsStep CalcTransmissionParts{};
 };
 
-// The inputs of the run's current day type. The run must keep a result set (std::invalid_argument).
+// The inputs of the run's current day type.
 FlowCalcInputs flowCalcInputsOf(const RunContext &ctx, const FlowCalcLinks &links);
 
 // One call for day type in.U.

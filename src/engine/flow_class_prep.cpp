@@ -46,9 +46,9 @@ FlowClassStart PrepareFlowClass(const FlowClassPrepInputs &in, HotWaterPowers &h
     start.OutdoorTempPair[1] = in.TempOfClass[1];
     start.OutdoorTempPair[2] = in.TempOfClass[2];
 
-    const int n = std::min(in.UnitNr, kFlowUnits);
+    const int n = std::min(in.UnitNr, heat::Primärenergi::kMaxUnits);
     for (int unit = 1; unit <= n; ++unit)
-        f.UnitClassEnergy(unit, c) = U == 1 ? UnitClassCell{} : f.UnitClassEnergyWeekday(unit, c);
+        f.frame.UnitClassEnergy(unit, c) = U == 1 ? UnitClassCell{} : f.frame.UnitClassEnergyWeekday(unit, c);
 
     f.CavTableSingle(2, c) = wholeHours(in.ClassHours[1]);
     f.CavTableSingle(3, c) = wholeHours(in.ClassHours[2]);

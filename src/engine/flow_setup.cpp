@@ -86,12 +86,30 @@ void StartHeatSupplyEnergies(int U, heat::Primärenergi &HeatSupply, heat::HeatR
         HeatSupply.ClearEnergy(run, library);
         return;
     }
-    const int n = std::min<int>(HeatSupply.UnitNr, kFlowUnits);
+    const int n = std::min<int>(HeatSupply.UnitNr, heat::Primärenergi::kMaxUnits);
     for (int unit = 1; unit <= n; ++unit)
         for (int a = 0; a <= 2; ++a)
             for (int b = 0; b <= 3; ++b)
                 for (int k = 0; k <= 3; ++k)
                     HeatSupply.Energy(a, b, k, unit, WeekdayUnitEnergy(a, b, k, unit));
+}
+
+void FillHeatRunInputs(const Project &p, const EngineState &s, heat::HeatRunInputs &run) {
+    for (int d = 0; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c) {
+            run.TempOfClass(d, c) = s.climate.TempOfClass.at(d).at(c);
+            run.TempClassEnergy(d, c) = s.dayTables.TempClassEnergy.at(d).at(c);
+            run.MonthClassHours(d, c) = s.climate.MonthClassHours.at(d).at(c);
+        }
+    for (int m = 0; m <= 12; ++m)
+        for (int c = -100; c <= 101; ++c)
+            run.ClimateFileTable(m, c) = s.climate.ClimateFileTable.at(m).at(c);
+    for (int k = 0; k <= 10; ++k)
+        for (int m = 0; m <= 12; ++m)
+            run.MonthRunFactor(k, m) = p.MonthRunFactor(k, m);
+    for (int k = 0; k <= 20; ++k)
+        run.MonthRunMode[k] = p.MonthRunMode(k);
+    run.MonthRunMode[1] = s.driver.MonthRunMode1;
 }
 
 FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperations &air,
@@ -105,7 +123,7 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
     f.MinTempLinePercent.fill(100.0f);
     Step = 11;
     for (int k : {0, 1, 3, 4, 6, 7})
-        f.BbrResult[k] = 0;
+        f.frame.BbrResult[k] = 0;
 
     // The design flow: the run's copy changes, the project keeps what was typed. A study's factor
     // applies to the design flow the day type started this run with, once.
@@ -125,10 +143,10 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
         ++s.driver.FlowCalcCallCount;
     start.Dim = Dim;
 
-    in.Resultat.SetNew();
-    if (in.results != nullptr)
-        for (int m = 0; m <= 12; ++m)
-            in.results->ResultatByMonth(U, m).SetNew();
+    ResultatClass &Resultat = in.results.store.Resultat();
+    Resultat.SetNew();
+    for (int m = 0; m <= 12; ++m)
+        in.results.store.ResultatByMonth(U, m).SetNew();
     f.bookings.clear();
 
     Step = 12;
@@ -160,17 +178,18 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
     for (int m = 1; m <= 12; ++m)
         s.monthTemps.MonthRecordTable[m].Singles.fill(0);
 
-    StartHeatSupplyEnergies(U, HeatSupply, in.heatRun, in.heatLibrary, f.WeekdayUnitEnergy);
+    FillHeatRunInputs(p, s, in.heatRun.in);
+    StartHeatSupplyEnergies(U, HeatSupply, in.heatRun, in.heatLibrary, f.frame.WeekdayUnitEnergy);
     f.SupplyEnergySum = 0;
-    in.Resultat.HeatBatt().setEne(1, 0.0);
-    in.Resultat.HeatBatt().setEne(2, 0.0);
+    Resultat.HeatBatt().setEne(1, 0.0);
+    Resultat.HeatBatt().setEne(2, 0.0);
 
     start.hotWater = RunHotWaterPowers(p.QVV.HotWaterFord, p.QVV.Ene(0), p.Qe_Totalyta);
 
-    in.Resultat.BuildingHeat().setEne(1, 0.0);
-    in.Resultat.BuildingHeat().setEne(2, 0.0);
-    in.Resultat.SecHeat().setEne(1, 0.0);
-    in.Resultat.SecHeat().setEne(2, 0.0);
+    Resultat.BuildingHeat().setEne(1, 0.0);
+    Resultat.BuildingHeat().setEne(2, 0.0);
+    Resultat.SecHeat().setEne(1, 0.0);
+    Resultat.SecHeat().setEne(2, 0.0);
 
     s.coils.startCall();
     s.fans.startCall();

@@ -13,6 +13,9 @@
 namespace qel {
 
 class Shema;
+namespace heat {
+struct HeatRunInputs;
+}
 
 // The design supply flow of the call, l/s per m² of floor, from the run's design flow Dim: system type 2
 // in a parametric study takes studyBase (the design flow the study started from) times the factor, held
@@ -47,6 +50,10 @@ HotWaterPowers RunHotWaterPowers(float HotWaterFord, float yearEnergy, float Qe_
 // units 1..min(UnitNr, 25) from what the weekday call left.
 void StartHeatSupplyEnergies(int U, heat::Primärenergi &HeatSupply, heat::HeatRun &run,
                              const heat::PrimEnergyData *library, const UnitEnergyTable &WeekdayUnitEnergy);
+
+// The heat supply's run tables of the day type from the run's class tables: class temperatures and
+// hours, the climate's class hours and month shares, the monthly operating periods.
+void FillHeatRunInputs(const Project &p, const EngineState &s, heat::HeatRunInputs &run);
 
 // What the set-up hands to the class loop.
 struct FlowCallStart {

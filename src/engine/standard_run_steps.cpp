@@ -10,7 +10,6 @@
 #include "engine/run_air_side.h"
 #include "engine/run_driver.h"
 #include "engine/run_results.h"
-#include "engine/transmission_breakdown.h"
 #include "engine/window_airing.h"
 #include "heatsupply/heat_run.h"
 #include "project/project_model.h"
@@ -380,27 +379,6 @@ void FillHeatRunInputs(const RunContext &ctx, heat::HeatRunInputs &h) {
     h.MonthRunMode.at(1) = s.driver.MonthRunMode1;
 }
 
-void FlowCalcStep(RunContext &ctx) {
-    const RunInputs &in = ctx.in;
-    if (in.HeatSupply == nullptr || in.HeatRun == nullptr)
-        throw std::invalid_argument("the flow calculation needs the heat supply and its run tables");
-    EngineState &s = ctx.state;
-    FillResultProject(ctx, *s.wiring.resultProject);
-    FillHeatRunInputs(ctx, in.HeatRun->in);
-    const FlowCalcLinks links{*in.HeatRun,
-                              in.Results,
-                              in.HeatLibrary,
-                              &runSchedules(ctx),
-                              in.Fuktkompensering,
-                              in.study.ParamStudyActive,
-                              in.ParamStudyFlowFactor,
-                              in.resultOptions.ViewStoredHeat,
-                              {}};
-    const FlowCalcInputs flow = flowCalcInputsOf(ctx, links);
-    RunAirSide air(ctx);
-    Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
-}
-
 // The result store's view of the run for a result step, its tables refreshed; nullptr without a store.
 struct ResultView {
     explicit ResultView(RunContext &ctx) {
@@ -413,10 +391,31 @@ struct ResultView {
     std::optional<ResultContext> context;
 };
 
+void FlowCalcStep(RunContext &ctx) {
+    const RunInputs &in = ctx.in;
+    if (in.HeatSupply == nullptr || in.HeatRun == nullptr || in.Results == nullptr)
+        throw std::invalid_argument(
+            "the flow calculation needs the heat supply, its run tables and the result store");
+    EngineState &s = ctx.state;
+    FillHeatRunInputs(ctx, in.HeatRun->in);
+    ResultView view(ctx);
+    const FlowCalcLinks links{*in.HeatRun,
+                              *view.get(),
+                              in.HeatLibrary,
+                              &runSchedules(ctx),
+                              in.Fuktkompensering,
+                              in.study.ParamStudyActive,
+                              in.ParamStudyFlowFactor,
+                              in.resultOptions.ViewStoredHeat};
+    const FlowCalcInputs flow = flowCalcInputsOf(ctx, links);
+    RunAirSide air(ctx);
+    Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
+}
+
 void DayTypeResultsStep(RunContext &ctx) {
     ResultView view(ctx);
     DayTypeFlowTables flow;
-    flow.BbrResult = &ctx.state.flow.BbrResult;
+    flow.BbrResult = &ctx.state.flow.frame.BbrResult;
     DayTypeResults(ctx, view.get(), flow);
 }
 

@@ -2,12 +2,14 @@
 // the weekday, the unknown system type and the error report.
 #include "engine/flow_calculation.h"
 
+#include "construction/um_class.h"
 #include "flow_frame_fixture.h"
 #include "results/resultat_class.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 using namespace qel;
@@ -40,7 +42,7 @@ std::string literals(const Diagnostic &d) {
 TEST(FlowCalculation, EverySystemTypeBooksFiniteResults) {
     for (std::int16_t type = 0; type <= 5; ++type) {
         FlowFrame f(type);
-        f.run();
+        f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
         ResultatClass &R = f.store->Resultat();
         for (ComponentId id : kSingleComponents)
@@ -67,13 +69,13 @@ TEST(FlowCalculation, EverySystemTypeBooksFiniteResults) {
 // With the air flowing, the exchanger and the coil book their heat; without air handling neither does.
 TEST(FlowCalculation, AirTreatmentBookingsFollowTheSystemType) {
     FlowFrame with(1);
-    with.run();
+    with.calculate();
     ASSERT_EQ(with.error(), nullptr);
     EXPECT_GT(with.store->Resultat().HeatHX().Ene(1), 0);
     EXPECT_GT(with.s->tables.AirFlowByClass.at(1).at(1).at(-20), 0);
 
     FlowFrame without(0);
-    without.run();
+    without.calculate();
     ASSERT_EQ(without.error(), nullptr);
     EXPECT_EQ(without.store->Resultat().HeatHX().Ene(1), 0);
     EXPECT_EQ(without.s->tables.AirFlowByClass.at(1).at(1).at(-20), 0);
@@ -82,9 +84,11 @@ TEST(FlowCalculation, AirTreatmentBookingsFollowTheSystemType) {
 // An empty class range still runs the set-up: the sums are cleared and the design flow is settled.
 TEST(FlowCalculation, EmptyClassRangeRunsTheSetUp) {
     FlowFrame f(1, 5, 4);
+    f.supply->UnitNr = 1;
+    f.s->flow.frame.WeekdayUnitEnergy(1, 1, 1, 1) = 9;
     f.store->Resultat().BuildingHeat().setEne(1, 123.0);
     f.s->dayTables.design.Qe_SupplyAirFlow_Dim[1] = 0;
-    f.run();
+    f.calculate();
     ASSERT_EQ(f.error(), nullptr);
     EXPECT_EQ(f.store->Resultat().BuildingHeat().Ene(1), 0);
     EXPECT_FLOAT_EQ(f.s->dayTables.design.Qe_SupplyAirFlow_Dim[1], 0.35f);
@@ -92,13 +96,15 @@ TEST(FlowCalculation, EmptyClassRangeRunsTheSetUp) {
     EXPECT_TRUE(f.air.heatSteps.empty());
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(4), 0.0f);
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(5), 0.0f);
+    // The close ran: the weekday's energies are kept for the holiday.
+    EXPECT_EQ(f.s->flow.frame.WeekdayUnitEnergy(1, 1, 1, 1), 0);
 }
 
 // The whole class range -100..100 is indexed without error.
 TEST(FlowCalculation, ClassRangeReachingBothEnds) {
-    for (std::int16_t type : {1, 2, 3}) {
+    for (std::int16_t type = 0; type <= 5; ++type) {
         FlowFrame f(type, -100, 100);
-        f.run();
+        f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
         EXPECT_EQ(f.s->flow.CavTableSingle(2, -100), 10.0f);
         EXPECT_EQ(f.s->flow.CavTableSingle(3, 100), 14.0f);
@@ -106,29 +112,45 @@ TEST(FlowCalculation, ClassRangeReachingBothEnds) {
     }
 }
 
-// The holiday starts from the energies the weekday left, unit by unit.
+// The holiday starts from the energies the weekday left, unit by unit (the sums over the periods and uses
+// are formed again at the close).
 TEST(FlowCalculation, HolidayStartsFromTheWeekdaysHeatSupplyEnergies) {
     FlowFrame f(1, 5, 4);
     f.supply->UnitNr = 2;
-    f.s->flow.WeekdayUnitEnergy(0, 1, 2, 1) = 11;
-    f.s->flow.WeekdayUnitEnergy(2, 3, 3, 2) = 22;
-    f.supply->Energy(1, 1, 1, 1, 5);
-    f.run(2);
+    f.s->flow.frame.WeekdayUnitEnergy(1, 1, 2, 1) = 11;
+    f.s->flow.frame.WeekdayUnitEnergy(2, 3, 3, 2) = 22;
+    f.supply->Energy(1, 2, 1, 1, 5);
+    f.calculate(2);
     ASSERT_EQ(f.error(), nullptr);
-    EXPECT_EQ(f.supply->Energy(0, 1, 2, 1), 11);
+    EXPECT_EQ(f.supply->Energy(1, 1, 2, 1), 11);
     EXPECT_EQ(f.supply->Energy(2, 3, 3, 2), 22);
-    EXPECT_EQ(f.supply->Energy(1, 1, 1, 1), 0) << "every cell comes from the weekday";
+    EXPECT_EQ(f.supply->Energy(1, 2, 1, 1), 0) << "every cell comes from the weekday";
 
-    // The weekday starts from zero.
-    f.supply->Energy(0, 1, 2, 1, 7);
-    f.run(1);
-    EXPECT_EQ(f.supply->Energy(0, 1, 2, 1), 0);
+    // The weekday starts from zero, and its close keeps what the holiday will start from.
+    f.supply->Energy(1, 1, 2, 1, 7);
+    f.s->flow.frame.WeekdayUnitEnergy(2, 3, 3, 2) = 5;
+    f.calculate(1);
+    EXPECT_EQ(f.supply->Energy(1, 1, 2, 1), 0);
+    EXPECT_EQ(f.s->flow.frame.WeekdayUnitEnergy(2, 3, 3, 2), 0);
+}
+
+// A whole weekday and holiday: the holiday's classes add to what the weekday's left.
+TEST(FlowCalculation, HolidayAddsToTheWeekday) {
+    FlowFrame f(1, -10, 0);
+    f.supply->UnitNr = 1;
+    f.calculate(1);
+    ASSERT_EQ(f.error(), nullptr);
+    const float weekday = f.supply->Energy(0, 0, 1, 1);
+    EXPECT_GT(weekday, 0) << "the weekday's need offered to the unit";
+    f.calculate(2);
+    ASSERT_EQ(f.error(), nullptr);
+    EXPECT_GT(f.supply->Energy(0, 0, 1, 1), weekday);
 }
 
 // An unknown system type stops the call at the first class with its message.
 TEST(FlowCalculation, UnknownSystemTypeEndsTheCall) {
     FlowFrame f(7, -2, 2);
-    f.run();
+    f.calculate();
     const Diagnostic *e = f.error();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(hasText(*e, 1315));
@@ -194,11 +216,71 @@ TEST(FlowCalculation, StudyFactorDoesNotCompound) {
 TEST(FlowCalculation, ExhaustAirSetsTheRunsRecoveryOnly) {
     for (std::int16_t type : {4, 5}) {
         FlowFrame f(type, 0, 0);
-        f.run();
+        f.calculate();
         ASSERT_EQ(f.error(), nullptr);
         EXPECT_EQ(f.s->runArrays.Qe_Verkningsgrad(1), 0) << "type " << type;
         EXPECT_EQ(f.project->Qe_Verkningsgrad(1), 60) << "type " << type;
         EXPECT_EQ(f.store->Resultat().HeatHX().Ene(1), 0) << "type " << type;
+    }
+}
+
+// The supply air is held at the room temperature before the duct walls exchange heat with it: a supply
+// table above the room gives what the room temperature itself gives.
+TEST(FlowCalculation, DuctWallsSeeTheCappedSupplyAir) {
+    vb::OffsetArray<float, 1, 2> T3{}, R3{};
+    for (float supply : {20.0f, 25.0f}) {
+        FlowFrame f(1, 0, 0);
+        f.project->HeatExchAdvancedValue(1, 2, 5) = 1;
+        f.project->HeatExchAdvancedUse(1, 5) = 1;
+        f.project->HeatExchAdvancedValue(1, 1, 5) = 30;
+        f.s->tables.InAirTemp_Room.at(1).at(1).at(0) = supply;
+        f.calculate();
+        ASSERT_EQ(f.error(), nullptr);
+        if (supply == 20.0f) {
+            T3[1] = f.s->tables.InAirTemp_3.at(1).at(1).at(0);
+            R3[1] = f.s->tables.ReturnTemp_3.at(1).at(1).at(0);
+        } else {
+            EXPECT_EQ(f.s->tables.InAirTemp_3.at(1).at(1).at(0), T3[1]);
+            EXPECT_EQ(f.s->tables.ReturnTemp_3.at(1).at(1).at(0), R3[1]);
+        }
+    }
+}
+
+// The close reads the result store's copies of the class tables: they are brought to the day type's.
+TEST(FlowCalculation, CloseWorksOnTheDayTypesTables) {
+    FlowFrame f(1, -6, 3);
+    RunTableInputs &run = *f.ResultFixture::run;
+    run.USERDAY_I = 1;
+    run.TempClassMax[0] = 50;
+    f.s->climate.YearHoursFactor[1] = 2;
+    f.calculate(2);
+    ASSERT_EQ(f.error(), nullptr);
+    EXPECT_EQ(run.USERDAY_I, 2);
+    EXPECT_EQ(run.TempClassMin[0], -6);
+    EXPECT_EQ(run.TempClassMax[0], 3);
+    EXPECT_EQ(run.ClassHourScale[1], 2);
+    EXPECT_EQ(run.TempClassEnergy[2][3], 14);
+}
+
+// With the run's envelope summary the transmission parts come from the envelope breakdown: a window of
+// 10 m² at U 2 loses 20 W/K x 30 K over 100 m² at -10 °C outdoors; without the summary only the leakage
+// is worked out.
+TEST(FlowCalculation, EnvelopeBreakdownWhenTheSummaryIsGiven) {
+    struct Case {
+        bool summary;
+        float windows; // W/m², balance part 12
+    };
+    for (const Case c : {Case{true, -6}, Case{false, 0}}) {
+        FlowFrame f(0, -20, -20);
+        f.project->Qe_Window(0, 0) = 10;
+        f.project->Qe_Window(0, 2) = 2;
+        auto um = std::make_unique<UmClass>();
+        auto in = f.inputs();
+        if (c.summary)
+            in.UmData = um.get();
+        Df_MainFlowCalc(in, *f.s, f.air, *f.supply);
+        ASSERT_EQ(f.error(), nullptr);
+        EXPECT_NEAR(f.s->heatBalance.TempClassPartEnergy(1, 12, -20), c.windows, 1e-5) << c.summary;
     }
 }
 

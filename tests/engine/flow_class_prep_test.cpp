@@ -74,6 +74,17 @@ TEST(FlowClassPrep, ClearsTheClassAndMarksItsStages) {
     EXPECT_EQ(p.hotWater.Night, 2.5f);
 }
 
+// The call's hot-water powers stay for every class unless the detailed model gives them.
+TEST(FlowClassPrep, HotWaterPowersWithoutTheDetailedModel) {
+    for (std::int16_t menu : {0, 1, 2}) {
+        Prep p;
+        p.in.HotWaterMenu = menu;
+        p.go();
+        EXPECT_EQ(p.hotWater.Day, 1.5f) << menu;
+        EXPECT_EQ(p.hotWater.Night, 2.5f) << menu;
+    }
+}
+
 // Weekday: the units' class cells start from 0. Holiday: they are the weekday's, for the units the heat
 // supply has now; the others keep what they held.
 TEST(FlowClassPrep, UnitClassCellsByDayType) {
@@ -94,12 +105,12 @@ TEST(FlowClassPrep, UnitClassCellsByDayType) {
         p.in.U = c.U;
         p.in.UnitNr = c.units;
         for (int unit = 1; unit <= 3; ++unit) {
-            p.f->UnitClassEnergy(unit, -3) = held;
-            p.f->UnitClassEnergyWeekday(unit, -3) = weekday;
+            p.f->frame.UnitClassEnergy(unit, -3) = held;
+            p.f->frame.UnitClassEnergyWeekday(unit, -3) = weekday;
         }
         p.go();
-        EXPECT_EQ(p.f->UnitClassEnergy(1, -3), c.unit1) << c.U << " " << c.units;
-        EXPECT_EQ(p.f->UnitClassEnergy(3, -3), c.unit3) << c.U << " " << c.units;
+        EXPECT_EQ(p.f->frame.UnitClassEnergy(1, -3), c.unit1) << c.U << " " << c.units;
+        EXPECT_EQ(p.f->frame.UnitClassEnergy(3, -3), c.unit3) << c.U << " " << c.units;
     }
 }
 
@@ -107,9 +118,9 @@ TEST(FlowClassPrep, UnitCountAbove25) {
     Prep p;
     p.in.U = 2;
     p.in.UnitNr = 40;
-    p.f->UnitClassEnergyWeekday(25, -3) = {4, 5, 6};
+    p.f->frame.UnitClassEnergyWeekday(25, -3) = {4, 5, 6};
     p.go();
-    EXPECT_EQ(p.f->UnitClassEnergy(25, -3), (UnitClassCell{4, 5, 6}));
+    EXPECT_EQ(p.f->frame.UnitClassEnergy(25, -3), (UnitClassCell{4, 5, 6}));
 }
 
 TEST(FlowClassPrep, ClassesAtBothEnds) {

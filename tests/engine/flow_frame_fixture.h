@@ -16,10 +16,7 @@
 
 namespace qeltest {
 
-struct FlowFrame {
-    NumberTexts texts;
-    RecordedMessages messages;
-    std::unique_ptr<qel::ResultStore> store = std::make_unique<qel::ResultStore>(texts, messages);
+struct FlowFrame : ResultFixture {
     std::unique_ptr<qel::Project> project = std::make_unique<qel::Project>();
     std::unique_ptr<qel::EngineState> s = std::make_unique<qel::EngineState>();
     std::unique_ptr<qel::heat::HeatRun> heatRun = std::make_unique<qel::heat::HeatRun>();
@@ -51,6 +48,9 @@ struct FlowFrame {
         qel::BeginAirSystemRunValues(p, e.airSystem);
         e.climate.TempClassMin[0] = static_cast<std::int16_t>(first);
         e.climate.TempClassMax[0] = static_cast<std::int16_t>(last);
+        // The class hours are the year's: the close scales nothing.
+        for (int d = 1; d <= 2; ++d)
+            e.climate.YearHoursFactor[d] = e.climate.ClimateYearHoursFactor[d] = 1;
         for (int U = 1; U <= 2; ++U) {
             e.dayTables.design.Qe_SupplyAirFlow_Dim[U] = 1;
             e.dayTables.design.CalculatedAirFlow[U] = 0.5f;
@@ -81,11 +81,12 @@ struct FlowFrame {
             }
     }
 
+    qel::ResultContext results = ctx();
+
     qel::FlowCalcInputs inputs(std::int16_t U = 1) {
-        qel::FlowCalcInputs in{*project, U, store->Resultat(), store.get(), nullptr, *heatRun};
-        return in;
+        return qel::FlowCalcInputs{*project, U, results, nullptr, *heatRun};
     }
-    void run(std::int16_t U = 1) {
+    void calculate(std::int16_t U = 1) {
         s->USERDAY_I = U;
         qel::Df_MainFlowCalc(inputs(U), *s, air, *supply);
     }

@@ -125,8 +125,8 @@ TEST(FlowSetup, HolidayRestoresAtMost25Units) {
     FlowFrame f(1);
     f.supply->UnitNr = 30;
     for (int unit = 1; unit <= 25; ++unit)
-        f.s->flow.WeekdayUnitEnergy(1, 2, 3, unit) = static_cast<float>(unit);
-    StartHeatSupplyEnergies(2, *f.supply, *f.heatRun, nullptr, f.s->flow.WeekdayUnitEnergy);
+        f.s->flow.frame.WeekdayUnitEnergy(1, 2, 3, unit) = static_cast<float>(unit);
+    StartHeatSupplyEnergies(2, *f.supply, *f.heatRun, nullptr, f.s->flow.frame.WeekdayUnitEnergy);
     for (int unit = 1; unit <= 25; ++unit)
         EXPECT_EQ(f.supply->Energy(1, 2, 3, unit), static_cast<float>(unit));
 }
@@ -135,7 +135,7 @@ TEST(FlowSetup, HolidayRestoresAtMost25Units) {
 TEST(FlowSetup, ClearsTheCallsSums) {
     FlowFrame f(1);
     EngineState &s = *f.s;
-    s.flow.BbrResult.fill(5);
+    s.flow.frame.BbrResult.fill(5);
     s.flow.MinTempLinePercent.fill(3);
     s.coils.CoolingByClass(2, 100)[2] = 7;
     s.coils.CoolingByClass(1, -100)[1] = 7;
@@ -156,8 +156,8 @@ TEST(FlowSetup, ClearsTheCallsSums) {
     EXPECT_FLOAT_EQ(start.ZeroFlowFanPower, 0.1f);
     EXPECT_NEAR(start.hotWater.Day, 0.96f, 1e-6) << "87.6 kWh/m² on 100 m² is 1 kW";
     for (int k : {0, 1, 3, 4, 6, 7})
-        EXPECT_EQ(s.flow.BbrResult[k], 0) << k;
-    EXPECT_EQ(s.flow.BbrResult[2], 5) << "elements 2 and 5 are not the call's sums";
+        EXPECT_EQ(s.flow.frame.BbrResult[k], 0) << k;
+    EXPECT_EQ(s.flow.frame.BbrResult[2], 5) << "elements 2 and 5 are not the call's sums";
     EXPECT_EQ(s.flow.MinTempLinePercent[0], 100);
     EXPECT_EQ(s.coils.CoolingByClass(2, 100)[2], 0);
     EXPECT_EQ(s.coils.CoolingByClass(1, -100)[1], 7) << "cells 2 and 3 only";

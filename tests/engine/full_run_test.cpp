@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -134,6 +135,69 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
     }
 }
 
+TEST(FullRun, PassesRepeatWhereTheAirSystemAsksOnEitherClimate) {
+    // Whether a day type is calculated a second time: the advanced heat exchanger's fourth switch, or
+    // water-borne cooling with a different supply-air temperature per class.
+    struct Case {
+        const char *climate;
+        std::int16_t system;
+        float advancedSwitch4;
+        std::int16_t differentSupply;
+        bool secondPass;
+    };
+    const Case cases[] = {{"37405 Synthetic default.clm", 2, 0, 0, false},
+                          {"37416 Stockholm.clm", 2, 0, 0, false},
+                          {"37416 Stockholm.clm", 2, 1, 0, true},
+                          {"37405 Synthetic default.clm", 3, 0, 1, true},
+                          {"37416 Stockholm.clm", 3, 0, 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.climate) + " system " + std::to_string(c.system));
+        qeltest::DefaultProjectRun f(0, c.climate);
+        qel::Project &p = *f.project;
+        for (int d = 1; d <= 2; ++d) {
+            p.Qe_Systemval(d) = c.system;
+            p.HeatExchAdvancedUse(d, 4) = c.advancedSwitch4;
+            p.Qe_DiffrentInAirTemp(0, d) = c.differentSupply;
+        }
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
+        EXPECT_EQ(f.state->driver.SecondPass, c.secondPass);
+        EXPECT_EQ(firstNonFinite(f), "");
+        EXPECT_GT(f.store.Resultat().BuildingHeat().Ene(0), 0.0f);
+    }
+}
+
+TEST(FullRun, TwoProjectsInTwoThreadsGiveWhatEachGivesAlone) {
+    std::vector<Quantity> alone[2];
+    {
+        qeltest::DefaultProjectRun office(1);
+        ASSERT_NE(office.run().status, RunStatus::Failed);
+        alone[0] = quantities(office.store.Resultat());
+    }
+    {
+        qeltest::DefaultProjectRun dwelling(2);
+        ASSERT_NE(dwelling.run().status, RunStatus::Failed);
+        alone[1] = quantities(dwelling.store.Resultat());
+    }
+
+    qeltest::DefaultProjectRun office(1);
+    qeltest::DefaultProjectRun dwelling(2);
+    qel::RunOutcome outcomes[2];
+    std::thread first([&] { outcomes[0] = office.run(); });
+    std::thread second([&] { outcomes[1] = dwelling.run(); });
+    first.join();
+    second.join();
+    qeltest::DefaultProjectRun *runs[2] = {&office, &dwelling};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(outcomes[i].status, RunStatus::Failed);
+        const std::vector<Quantity> together = quantities(runs[i]->store.Resultat());
+        ASSERT_EQ(together.size(), alone[i].size());
+        for (std::size_t k = 0; k < together.size(); ++k)
+            ASSERT_EQ(together[k].value, alone[i][k].value) << together[k].where;
+    }
+}
+
 TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
     qeltest::DefaultProjectRun f(0);
     ASSERT_NE(f.run().status, RunStatus::Failed);
@@ -181,12 +245,14 @@ TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
     EXPECT_EQ(w.Schedules->slotSchedule(2, slot)->Namn, "weekday fan");
 }
 
-TEST(FullRun, TheRunsAirSideAnswersFiniteForEverySystemKind) {
+TEST(FullRun, EverySystemKindRunsAndItsAirSideAnswersFinite) {
     for (std::int16_t kind = 0; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
         qeltest::DefaultProjectRun f(0);
         f.project->Qe_Systemval(1) = f.project->Qe_Systemval(2) = kind;
-        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
+        EXPECT_EQ(firstNonFinite(f), "");
 
         const qel::RunInputs in = f.inputs();
         qel::RunContext ctx{in, *f.state};

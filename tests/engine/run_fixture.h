@@ -77,6 +77,8 @@ public:
         project = std::make_unique<qel::Project>(qel::project());
         schedules = qel::popt().GS().tilldela_NyShemagrupp();
         hotWater = &qel::HotWaterData();
+        heatSupply = &qel::heat::HeatSupply();
+        heatLibrary = &qel::heat::PrimEnergy();
 
         climate = loadBuildClimate(climateFile, &latitude);
         project->ClimateFileFlag = climate->ClimateFileFlag;
@@ -104,9 +106,9 @@ public:
         in.Latitude = latitude;
         in.Schedules = schedules.get();
         in.Results = &store;
-        in.HeatSupply = &qel::heat::HeatSupply();
+        in.HeatSupply = heatSupply;
         in.HeatRun = &heatRun;
-        in.HeatLibrary = &qel::heat::PrimEnergy();
+        in.HeatLibrary = heatLibrary;
         return in;
     }
 
@@ -130,6 +132,9 @@ public:
     std::unique_ptr<qel::Project> project;
     std::shared_ptr<qel::ShemaGrupp> schedules;
     qel::HotWater_Class *hotWater = nullptr;
+    // The heat supply and its library, this program state's.
+    qel::heat::Primärenergi *heatSupply = nullptr;
+    const qel::heat::PrimEnergyData *heatLibrary = nullptr;
     std::unique_ptr<qel::ClimateTables> climate;
     float latitude = 0;
     qel::SolLastStorageTable solLast{};
