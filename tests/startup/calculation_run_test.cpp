@@ -1,15 +1,16 @@
 // The program's run of the open project on the shipped data: what the user sees of its outcome, the
 // results after a failure, the backup before a run, and the dialogs and commands that start one.
-#include "calculation_run_support.h"
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "construction/construction_globals.h"
+#include "engine/project_activation.h"
 #include "engine/run_driver.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/loads_globals.h"
 #include "platform/folders.h"
+#include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/result_store.h"
@@ -35,6 +36,44 @@ constexpr int kZeroFloorAreaText = 2716;
 constexpr int kRunErrorText = 2715;
 constexpr int kNoEnvelopeText = 408;
 
+// The steps the program's runs call here: they count the runs, report warnings and may fail half-way.
+struct ScriptedSteps {
+    int runs = 0;                      // runs that reached their results' start
+    float halfWayValue = 0;            // written into the results before failing, when failHalfWay
+    bool failHalfWay = false;          // an overflow in the first pass
+    std::vector<std::string> warnings; // reported as warnings in every pass
+
+    qel::RunSteps steps() {
+        qel::RunSteps s;
+        s.BeginRunResults = [this](qel::RunContext &) { ++runs; };
+        s.BeginPass = [this](qel::RunContext &ctx) {
+            for (const std::string &w : warnings)
+                ctx.state.diagnostics.report(
+                    qel::Diagnostic{qel::Severity::Warning, "BeginPass", {qel::MessagePiece{0, w}}});
+            if (failHalfWay) {
+                ctx.in.Resultat->BuildingHeat().setEne(0, halfWayValue);
+                throw vb::Overflow();
+            }
+        };
+        return s;
+    }
+};
+
+std::string lastStatus() {
+    const qel::RunOutcome *o = qel::calculationRun().lastOutcome();
+    if (!o)
+        return "none";
+    switch (o->status) {
+    case qel::RunStatus::Completed:
+        return "completed";
+    case qel::RunStatus::CompletedWithWarnings:
+        return "completed with warnings";
+    case qel::RunStatus::Failed:
+        break;
+    }
+    return "failed";
+}
+
 class ProgramRun : public qeltest::DataRootTest {
 protected:
     void SetUp() override {
@@ -50,7 +89,8 @@ protected:
         ASSERT_GT(qel::project().Qe_Totalyta, 0.0f);
         for (int n : {kZeroFloorAreaText, kRunErrorText, kNoEnvelopeText})
             qel::popt().Language().setStrings(n, "<" + std::to_string(n) + ">");
-        qel::calculationRun().steps = &qeltest::stepsOf(script);
+        steps = script.steps();
+        qel::calculationRun().steps = &steps;
         store().ResultatByMonth(1, 3).BuildingHeat().setEne(0, 1234.5);
         store().Resultat().BuildingHeat().setEne(0, 1234.5);
     }
@@ -69,7 +109,8 @@ protected:
     }
 
     qeltest::ManualClock clock;
-    qeltest::ScriptedSteps script;
+    ScriptedSteps script;
+    qel::RunSteps steps;
 };
 
 // The run reads the program's own objects: what is set there arrives in the run's inputs.
@@ -120,7 +161,7 @@ TEST_F(ProgramRun, AZeroFloorAreaFailsWithItsReasonAndTheResultsStay) {
     prompt.answer(qel::MsgResult::OK);
     qel::CalculateOpenProject({.startedFrom = "test"});
 
-    EXPECT_EQ(qeltest::lastStatus(), "failed");
+    EXPECT_EQ(lastStatus(), "failed");
     EXPECT_EQ(script.runs, 0);
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].text, "<2716>");
@@ -136,8 +177,8 @@ TEST_F(ProgramRun, AFailureHalfWayShowsTheStepAndPutsTheResultsBack) {
     prompt.answer(qel::MsgResult::OK);
     qel::CalculateOpenProject({.startedFrom = "test"});
 
-    EXPECT_EQ(qeltest::lastStatus(), "failed");
-    EXPECT_EQ(qeltest::lastFailedStep(), "BeginPass");
+    EXPECT_EQ(lastStatus(), "failed");
+    EXPECT_EQ(qel::calculationRun().lastOutcome()->failedStep, "BeginPass");
     ASSERT_EQ(prompt.asked().size(), 1u);
     const std::string &text = prompt.asked()[0].text;
     EXPECT_EQ(text.rfind("<2715> : ", 0), 0u) << text;
@@ -148,7 +189,7 @@ TEST_F(ProgramRun, AFailureHalfWayShowsTheStepAndPutsTheResultsBack) {
     // The next run that completes keeps what it calculated.
     script.failHalfWay = false;
     qel::CalculateOpenProject({.startedFrom = "test"});
-    EXPECT_EQ(qeltest::lastStatus(), "completed");
+    EXPECT_EQ(lastStatus(), "completed");
 }
 
 TEST_F(ProgramRun, WarningsShowOnceEachInOneBox) {
@@ -156,7 +197,7 @@ TEST_F(ProgramRun, WarningsShowOnceEachInOneBox) {
     prompt.answer(qel::MsgResult::OK);
     qel::CalculateOpenProject({.startedFrom = "test"});
 
-    EXPECT_EQ(qeltest::lastStatus(), "completed with warnings");
+    EXPECT_EQ(lastStatus(), "completed with warnings");
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].text, "first warning\nsecond warning");
     EXPECT_EQ(prompt.asked()[0].icon, qel::MsgIcon::Exclamation);
@@ -172,7 +213,7 @@ TEST_F(ProgramRun, ACompletedRunShowsNothingBacksTheProjectUpAndLeavesItAsTyped)
     clock.advance(std::chrono::seconds(3));
     qel::CalculateOpenProject({.startedFrom = "test"});
 
-    EXPECT_EQ(qeltest::lastStatus(), "completed");
+    EXPECT_EQ(lastStatus(), "completed");
     EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
     EXPECT_EQ(script.runs, 1);
     EXPECT_TRUE(fs::is_regular_file(qel::backupProjectPath())) << qel::backupProjectPath();
@@ -200,7 +241,7 @@ TEST_F(ProgramRun, TheDialogsAndCommandsStartTheRun) {
         script.runs = 0;
         c.start();
         EXPECT_EQ(script.runs, c.runs) << c.what;
-        EXPECT_EQ(qeltest::lastStatus(), "completed") << c.what;
+        EXPECT_EQ(lastStatus(), "completed") << c.what;
     }
     EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
 }
@@ -212,7 +253,7 @@ TEST_F(ProgramRun, AnActivationWithoutEnvelopeShowsWhyAndDoesNotRun) {
     p.Qe_Roof(0) = 0;
     const std::string title = p.ProjectTitle;
     prompt.answer(qel::MsgResult::OK);
-    qeltest::activateFromMainWindow(-1, true);
+    qel::ActivateOpenProject(qel::ActivationFrom::MainWindow, -1, true);
 
     EXPECT_EQ(script.runs, 0);
     ASSERT_EQ(prompt.asked().size(), 1u);
