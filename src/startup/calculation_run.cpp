@@ -196,6 +196,7 @@ RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request
     o.recomputeSolarGains = request.recomputeSolarGains;
     o.mode = request.balanceOnly ? RunMode::BalanceOnly : RunMode::Full;
     o.steps = &g.runSteps();
+    o.programEnding = [] { return programEndRequested(); };
     if (g.backups) {
         o.backups = BackupPolicy::On;
         o.backupInputs.folder = backupFolder();
