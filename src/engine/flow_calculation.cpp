@@ -159,11 +159,15 @@ bool FlowCall::classAirFlows() {
     }
     for (int col = -2; col <= 2; ++col)
         T.InAirTemp_Room.at(U).at(col).at(c) = cls.InAirTemp_Room[col];
-    f.CavTableLong[29] = kCavTableSupplyText;
-    f.CavTableLong[30] = kCavTableFlowDayText;
-    f.CavTableLong[31] = kCavTableFlowNightText;
+    RunTableInputs &table = in.results.run;
+    if (c == s.climate.TempClassMin[0]) {
+        const UserTexts &texts = in.results.store.texts();
+        table.CavTableLong[29] = texts.Strings(kCavTableSupplyText);
+        table.CavTableLong[30] = texts.Strings(kCavTableFlowDayText);
+        table.CavTableLong[31] = texts.Strings(kCavTableFlowNightText);
+    }
     for (int k = 0; k <= 2; ++k)
-        f.CavTableSingle(29 + k, c) = cls.CavTable[static_cast<std::size_t>(k)];
+        table.CavTableSingle.at(c).at(29 + k) = cls.CavTable[static_cast<std::size_t>(k)];
     return true;
 }
 
@@ -225,7 +229,9 @@ void FlowCall::dayPart(int d) {
                                  outdoorIn,
                                  s.climate.TempOfClass.at(d).at(c),
                                  room};
-    ClassFanValues classFan{f.FanTempShare.at(d).at(c), f.FanHeat.at(d).at(c)};
+    // The fan heat of the class is the table active cooling fills before the flow calculation.
+    float &fanHeat = s.activeCooling.FanHeat.at(d).at(c);
+    ClassFanValues classFan{f.FanTempShare.at(d).at(c), fanHeat};
     const FanRiseStep rise =
         PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d], classFan, s.diagnostics);
     if (rise == FanRiseStep::SharesAndStages) {
@@ -246,7 +252,7 @@ void FlowCall::dayPart(int d) {
         ExhaustStageThree(p.Qe_Fantal(U), Q, t[d], fan[d]);
     }
     f.FanTempShare.at(d).at(c) = classFan.FanTempShare;
-    f.FanHeat.at(d).at(c) = classFan.FanHeat;
+    fanHeat = classFan.FanHeat;
 
     // Cooling of the supply air, else heat recovery and heating coil.
     std::int16_t &efficiency = s.runArrays.TempClassModeInt(U, c);
@@ -485,8 +491,8 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
                 prep.TempOfClass[d] = s.climate.TempOfClass.at(d).at(c);
                 prep.ClassHours[d] = s.dayTables.TempClassEnergy.at(d).at(c);
             }
-            const FlowClassStart cs =
-                PrepareFlowClass(prep, call.start.hotWater, call.locals, s.coils, s.tables, s.flow);
+            const FlowClassStart cs = PrepareFlowClass(prep, call.start.hotWater, call.locals, s.coils,
+                                                       s.tables, s.flow, in.results.run.CavTableSingle);
             call.OutdoorTempPair = cs.OutdoorTempPair;
             call.OutTemp = cs.OutTemp;
 

@@ -14,6 +14,7 @@
 #include "engine/run_arrays.h"
 #include "platform/offset_array.h"
 #include "results/class_bookings.h"
+#include "results/result_inputs.h"
 
 #include <array>
 #include <cstdint>
@@ -40,23 +41,19 @@ using UnitEnergyTable = decltype(FlowFrameTables::WeekdayUnitEnergy);
 // (unit 1..25, class): the heat supply's three class energies of a unit (the 1st, 3rd and 5th value of
 // its class cell).
 using UnitClassCell = std::array<float, 3>;
-// (column 0..39, class): the exported class table.
-using CavClassTable = vb::BoundedArray<float, 0, 39, -100, 100>;
+// (class, column 0..39): the exported class table, kept with the result store's run tables.
+using CavClassTable = decltype(RunTableInputs::CavTableSingle);
 
 // What the flow calculation keeps from call to call and leaves for the result views.
 struct FlowCalcState {
     // The compliance sums and the heat supply's weekday energies and class cells.
     FlowFrameTables frame;
-    // The class table's column captions (language-text numbers, 0 none) and per-class values.
-    std::array<std::int16_t, 40> CavTableLong{};
-    CavClassTable CavTableSingle{};
     // %, both elements 100 at the start of a call.
     vb::OffsetArray<float, 0, 1> MinTempLinePercent{};
     // The fan schedule's day-part factors of the call: element 0 the day, 1 the night.
     vb::OffsetArray<float, 0, 1> FanScheduleFactor{};
-    // K (day part, class): the fan's temperature rise of the class, and the fan heat it keeps.
+    // K (day part, class): the fan's temperature rise of the class.
     DayPartClassTable<float> FanTempShare{};
-    DayPartClassTable<float> FanHeat{};
     // (day part, class): -1 where the supply air is outdoor air plus 1 K.
     vb::OffsetArray<ByClass<std::int16_t>, 1, 2> OutdoorSupplyFlag{};
     // What the heat supply adds up while the classes are booked.
@@ -74,12 +71,15 @@ struct FlowCalcInputs {
     const Project &project;
     std::int16_t U = 1; // day type 1..2
     // The result store (the run's result set and the month sets) with what it reads; the close brings
-    // the store's copies of the day type's class tables up to date.
+    // the store's copies of the day type's class tables up to date. The class table (CavTableSingle and
+    // its captions) is written there.
     ResultContext &results;
     HotWater_Class *HotWaterData = nullptr; // nullptr: no hot-water object
     heat::HeatRun &heatRun;                 // the heat supply's run tables
     const heat::PrimEnergyData *heatLibrary = nullptr;
-    ShemaGrupp *Schedules = nullptr; // the fan schedule's group; nullptr: no fan schedule
+    // The run's copy of the schedule group (the set-up writes the fan schedule's weights into it);
+    // nullptr: no fan schedule.
+    ShemaGrupp *Schedules = nullptr;
     // The envelope summary the transmission parts are split from; nullptr: only the leakage is worked out.
     const UmClass *UmData = nullptr;
     float Fuktkompensering = 0;        // the climate's humidity compensation factor

@@ -19,7 +19,7 @@ float wholeHours(float h) {
 
 FlowClassStart PrepareFlowClass(const FlowClassPrepInputs &in, HotWaterPowers &hotWater,
                                 DayPartFlowValues &locals, CoilTables &coils, FlowClassTables &tables,
-                                FlowCalcState &f) {
+                                FlowCalcState &f, CavClassTable &CavTableSingle) {
     const int U = in.U;
     const int c = in.c;
     locals.DayPartHeat(1, 1) = 0;
@@ -50,8 +50,8 @@ FlowClassStart PrepareFlowClass(const FlowClassPrepInputs &in, HotWaterPowers &h
     for (int unit = 1; unit <= n; ++unit)
         f.frame.UnitClassEnergy(unit, c) = U == 1 ? UnitClassCell{} : f.frame.UnitClassEnergyWeekday(unit, c);
 
-    f.CavTableSingle(2, c) = wholeHours(in.ClassHours[1]);
-    f.CavTableSingle(3, c) = wholeHours(in.ClassHours[2]);
+    CavTableSingle.at(c).at(2) = wholeHours(in.ClassHours[1]);
+    CavTableSingle.at(c).at(3) = wholeHours(in.ClassHours[2]);
     start.OutTemp = static_cast<float>(c) / 2;
     return start;
 }

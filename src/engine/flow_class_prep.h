@@ -36,8 +36,9 @@ struct FlowClassStart {
     float OutTemp = 0;               // °C, c / 2
 };
 
+// CavTableSingle: the class table, whose columns 2 and 3 take the class's hours.
 FlowClassStart PrepareFlowClass(const FlowClassPrepInputs &in, HotWaterPowers &hotWater,
                                 DayPartFlowValues &locals, CoilTables &coils, FlowClassTables &tables,
-                                FlowCalcState &f);
+                                FlowCalcState &f, CavClassTable &CavTableSingle);
 
 } // namespace qel

@@ -57,8 +57,7 @@ void FanScheduleFactors(const FanScheduleInputs &in, vb::OffsetArray<float, 0, 1
         ++MissingScheduleWarnings;
         return;
     }
-    // The weights go onto the run's copy; the schedule the user edits keeps its own.
-    Shema S = *in.schedule;
+    Shema &S = *in.schedule;
     if (in.Qe_Systemval == 3) {
         S.VagHel = std::max(in.HygienFlowDay, in.HygienFlowNight);
         S.VagHygNatt = S.VagHygDag = std::min(in.HygienFlowDay, in.HygienFlowNight);
@@ -163,8 +162,9 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
 
     start.ZeroFlowFanPower = single(static_cast<double>(p.Qe_SFP_ZeroFlow(U)) * Dim / 100);
 
-    f.CavTableLong[2] = kCavTableClassHoursDay;
-    f.CavTableLong[3] = kCavTableClassHoursNight;
+    const UserTexts &texts = in.results.store.texts();
+    in.results.run.CavTableLong[2] = texts.Strings(kCavTableClassHoursDay);
+    in.results.run.CavTableLong[3] = texts.Strings(kCavTableClassHoursNight);
 
     for (int c = -100; c <= 100; ++c)
         for (int d = 1; d <= 2; ++d) {

@@ -25,12 +25,13 @@ float SettleDesignFlow(std::int16_t Qe_Systemval, float Dim, float HygienFlowDay
                        std::int16_t ParamStudyActive, float ParamStudyFlowFactor, float studyBase);
 
 // The fan schedule's day-part factors (element 0 day, 1 night) for design flow Dim (above 0). The
-// schedule's weights are set on a copy: the user's schedule stays as it is. exists: the schedule group
-// has the day type's fan schedule; schedule: that schedule, nullptr when the group holds none (a
+// schedule's weights and averages are set in the schedule given, where the air side's later steps read
+// them: the run's own copy of the schedule group, never the one the user edits. exists: the schedule
+// group has the day type's fan schedule; schedule: that schedule, nullptr when the group holds none (a
 // warning, at most twice per run by MissingScheduleWarnings).
 struct FanScheduleInputs {
     bool exists = false;
-    const Shema *schedule = nullptr;
+    Shema *schedule = nullptr;
     std::int16_t Qe_Systemval = 0;
     float Dim = 0;                                // l/s per m²
     float HygienFlowDay = 0, HygienFlowNight = 0; // l/s per m², Qe_HygienFlow(U, 1..2)

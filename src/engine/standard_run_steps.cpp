@@ -1,5 +1,6 @@
 #include "engine/standard_run_steps.h"
 
+#include "construction/um_class.h"
 #include "engine/active_cooling.h"
 #include "engine/flow_calculation.h"
 #include "engine/holiday_copies.h"
@@ -49,13 +50,6 @@ ShemaGrupp &RunSchedulesOf(RunContext &ctx) {
 
 namespace {
 
-const Project &runProject(const RunContext &ctx) {
-    return RunProjectOf(ctx);
-}
-ShemaGrupp &runSchedules(RunContext &ctx) {
-    return RunSchedulesOf(ctx);
-}
-
 float hotWaterHeatBalance(const RunContext &ctx) {
     return HotWaterHeatBalance(ctx.in.HotWaterData);
 }
@@ -71,7 +65,7 @@ void StartRun(RunContext &ctx) {
     const Project &p = ctx.in.project;
     s.wiring.RunProject.reset();
     s.wiring.Schedules.reset();
-    ShemaGrupp &g = runSchedules(ctx);
+    ShemaGrupp &g = RunSchedulesOf(ctx);
     g.CheckShema_All();
     BeginRunUserLoads(p, g, s.gains);
     StartAirFlowRun(s.airFlow, p);
@@ -82,7 +76,7 @@ void StartRun(RunContext &ctx) {
 
 // The holiday runs the weekday's fan schedule: a copy of it in the run's schedule group.
 void HolidayFanSchedule(RunContext &ctx) {
-    ShemaGrupp &g = runSchedules(ctx);
+    ShemaGrupp &g = RunSchedulesOf(ctx);
     if (g.ExistShema(1, 0, 1, 1) == 0)
         return;
     const std::shared_ptr<Shema> weekday = g.LShema(1, 0, 1, 1);
@@ -112,9 +106,11 @@ void CopyAirSettingsStep(RunContext &ctx) {
     CopyAirDayTypeSettings(*w.RunProject, 1, 2);
 }
 
+// The week result starts the run empty. SetNew would keep the users' gains and the ventilation gain, and
+// every run would add its day types to what the runs before left there.
 void BeginRunResultsStep(RunContext &ctx) {
     if (ctx.in.Results != nullptr)
-        ctx.in.Results->WeekResult().res().SetNew();
+        ctx.in.Results->WeekResult().res().Reset();
 }
 
 void BeginPassStep(RunContext &ctx) {
@@ -133,7 +129,7 @@ void UsageSchedulesStep(RunContext &ctx) {
     std::function<void(const std::string &)> report = [&ctx](const std::string &text) {
         warn(ctx, "ApplyUsageSchedules", text);
     };
-    UsageScheduleInputs in{ctx.in.project, runSchedules(ctx), ctx.USERDAY_I,
+    UsageScheduleInputs in{ctx.in.project, RunSchedulesOf(ctx), ctx.USERDAY_I,
                            ctx.state.driver.MissingScheduleWarnings, report};
     ApplyUsageSchedules(in, ctx.state.gains, *ctx.in.Resultat);
 }
@@ -174,7 +170,7 @@ void PowerSetStep(RunContext &ctx) {
 } // namespace
 
 void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r) {
-    const Project &p = runProject(ctx);
+    const Project &p = RunProjectOf(ctx);
     const EngineState &s = ctx.state;
     r.Qe_Totalyta = p.Qe_Totalyta;
     for (int k = 0; k <= 4; ++k)
@@ -200,8 +196,10 @@ void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r) {
     }
     for (int k = 0; k <= 2; ++k)
         r.CavCoilData.at(k) = p.CavCoilData(k);
-    for (int k = 0; k <= 5; ++k)
+    for (int k = 0; k <= 5; ++k) {
         r.UAByDirection.at(k) = s.envelope.UAByDirection[k];
+        r.All_Direction_NetArea_UA.at(k) = ctx.in.UmData.All_Direction_NetArea_UA(k);
+    }
 }
 
 namespace {
@@ -213,7 +211,7 @@ void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
 void FillResultTables(RunContext &ctx) {
     EngineState &s = ctx.state;
     StandardRunState &w = s.wiring;
-    const Project &p = runProject(ctx);
+    const Project &p = RunProjectOf(ctx);
     const int d = ctx.USERDAY_I;
     RunTableInputs &t = *w.resultTables;
     t.USERDAY_I = ctx.USERDAY_I;
@@ -298,13 +296,13 @@ void SplitGainsStep(RunContext &ctx) {
 ClassLossFactorInputs lossInputs(const RunContext &ctx) {
     const EngineState &s = ctx.state;
     return ClassLossFactorInputs{
-        s.envelope.UAByDirection, runProject(ctx).Qe_Totalyta,   ctx.USERDAY_I,
+        s.envelope.UAByDirection, RunProjectOf(ctx).Qe_Totalyta, ctx.USERDAY_I,
         *s.wiring.resultProject,  s.runArrays.Lv_InDoorTemp_Min, s.runArrays.Lv_InDoorTemp_Max};
 }
 
 void PreTempStep(RunContext &ctx) {
     EngineState &s = ctx.state;
-    const Project &p = runProject(ctx);
+    const Project &p = RunProjectOf(ctx);
     FillResultProject(ctx, *s.wiring.resultProject);
     const ClassLossFactorInputs loss = lossInputs(ctx);
     const int d = ctx.USERDAY_I;
@@ -334,7 +332,7 @@ void DesignBuildingAirStepOf(RunContext &ctx) {
     const int d = ctx.USERDAY_I;
     DesignAirFlowState &design = s.dayTables.design;
     const DesignFlowSettings settings =
-        DesignFlowSettingsFor(runProject(ctx), ctx.USERDAY_I, design.Qe_SupplyAirFlow_Max[d]);
+        DesignFlowSettingsFor(RunProjectOf(ctx), ctx.USERDAY_I, design.Qe_SupplyAirFlow_Max[d]);
     DesignBuildingAirStep(ctx.USERDAY_I, design.CalculatedAirFlow[d], settings,
                           RunDesignFlows{design.Qe_SupplyAirFlow_Dim[d], design.Qe_SupplyAirFlow_Max[d]},
                           s.airFlowCalc, s.diagnostics);
@@ -342,7 +340,7 @@ void DesignBuildingAirStepOf(RunContext &ctx) {
 
 void ActivCoolStep(RunContext &ctx) {
     EngineState &s = ctx.state;
-    const Project &p = runProject(ctx);
+    const Project &p = RunProjectOf(ctx);
     FillResultProject(ctx, *s.wiring.resultProject);
     const ClassLossFactorInputs loss = lossInputs(ctx);
     RunAirSide air(ctx);
@@ -361,7 +359,7 @@ void ActivCoolStep(RunContext &ctx) {
 // What the run shares with the heat supply before the flow calculation books into it.
 void FillHeatRunInputs(const RunContext &ctx, heat::HeatRunInputs &h) {
     const EngineState &s = ctx.state;
-    const Project &p = runProject(ctx);
+    const Project &p = RunProjectOf(ctx);
     for (int j = 0; j <= 2; ++j)
         for (int c = -100; c <= 100; ++c) {
             h.TempOfClass.at(j, c) = s.climate.TempOfClass[j][c];
@@ -391,6 +389,14 @@ struct ResultView {
     std::optional<ResultContext> context;
 };
 
+void ClearEffEneCost(FysikalClass &q) {
+    for (int i = 0; i <= 2; ++i) {
+        q.setEff(i, 0.0);
+        q.setEne(i, 0.0);
+        q.setKostEne(i, 0.0);
+    }
+}
+
 void FlowCalcStep(RunContext &ctx) {
     const RunInputs &in = ctx.in;
     if (in.HeatSupply == nullptr || in.HeatRun == nullptr || in.Results == nullptr)
@@ -399,15 +405,21 @@ void FlowCalcStep(RunContext &ctx) {
     EngineState &s = ctx.state;
     FillHeatRunInputs(ctx, in.HeatRun->in);
     ResultView view(ctx);
-    const FlowCalcLinks links{*in.HeatRun,
-                              *view.get(),
-                              in.HeatLibrary,
-                              &runSchedules(ctx),
-                              in.Fuktkompensering,
-                              in.study.ParamStudyActive,
-                              in.ParamStudyFlowFactor,
-                              in.resultOptions.ViewStoredHeat};
-    const FlowCalcInputs flow = flowCalcInputsOf(ctx, links);
+    // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
+    FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};
+    flow.heatLibrary = in.HeatLibrary;
+    flow.Schedules = &RunSchedulesOf(ctx);
+    flow.UmData = &in.UmData;
+    flow.Fuktkompensering = in.Fuktkompensering;
+    flow.ParamStudyActive = in.study.ParamStudyActive;
+    flow.ParamStudyFlowFactor = in.ParamStudyFlowFactor;
+    flow.ViewStoredHeat = in.resultOptions.ViewStoredHeat;
+    // The set-up clears the ventilation loss (Vent 0 and 1) of the day type's sets but keeps the gain
+    // (Vent 2), which every call books again: cleared here, it holds this call's gain only.
+    ClearEffEneCost(in.Results->Resultat().Vent(2));
+    for (int m = 0; m <= 12; ++m)
+        if (const ResultatRef &month = in.Results->ResultatByMonthSlot(ctx.USERDAY_I, m))
+            ClearEffEneCost(month->Vent(2));
     RunAirSide air(ctx);
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
 }
@@ -436,7 +448,7 @@ void SumMonthResultsStep(RunContext &ctx) {
 
 void WindowAiringStep(RunContext &ctx) {
     EngineState &s = ctx.state;
-    const WindowAiringInputs in{runProject(ctx),
+    const WindowAiringInputs in{RunProjectOf(ctx),
                                 ctx.USERDAY_I,
                                 s.climate.TempClassMin[0],
                                 s.climate.TempClassMax[0],

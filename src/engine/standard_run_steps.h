@@ -55,7 +55,11 @@ ShemaGrupp &RunSchedulesOf(RunContext &ctx);
 void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r);
 
 // Every step of the seam that the engine implements; a step without an implementation stays empty and
-// the driver skips it.
+// the driver skips it (RecalculateHorizons: the horizon factors are the caller's, given in RunInputs;
+// PreSetHotWater: a run works with the simple hot-water model, where it does nothing). CheckShema_All,
+// the first step of a run, also starts the run's copies: the schedule group, the loads and the air
+// side's run values; a caller that replaces it replaces that too. The flow calculation needs the heat
+// supply, its run tables and the result store in RunInputs, and fails the run without them.
 const RunSteps &standardRunSteps();
 
 } // namespace qel

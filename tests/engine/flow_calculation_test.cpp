@@ -106,8 +106,13 @@ TEST(FlowCalculation, ClassRangeReachingBothEnds) {
         FlowFrame f(type, -100, 100);
         f.calculate();
         ASSERT_EQ(f.error(), nullptr) << "type " << type << ": " << literals(*f.error());
-        EXPECT_EQ(f.s->flow.CavTableSingle(2, -100), 10.0f);
-        EXPECT_EQ(f.s->flow.CavTableSingle(3, 100), 14.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableSingle[-100][2], 10.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableSingle[100][3], 14.0f);
+        EXPECT_EQ(f.ResultFixture::run->CavTableLong[29], "<1318>");
+        // The day flow of the class, cut to three decimals.
+        const float flow = f.s->tables.AirFlowByClass.at(1).at(1).at(100);
+        EXPECT_NEAR(f.ResultFixture::run->CavTableSingle[100][30], flow, 0.001) << "type " << type;
+        EXPECT_LE(f.ResultFixture::run->CavTableSingle[100][30], flow) << "type " << type;
         EXPECT_NE(f.s->tables.InAirTemp_1.at(1).at(2).at(100), 99.0f);
     }
 }
@@ -243,6 +248,30 @@ TEST(FlowCalculation, DuctWallsSeeTheCappedSupplyAir) {
             EXPECT_EQ(f.s->tables.InAirTemp_3.at(1).at(1).at(0), T3[1]);
             EXPECT_EQ(f.s->tables.ReturnTemp_3.at(1).at(1).at(0), R3[1]);
         }
+    }
+}
+
+// The day-part preparation writes the fan heat into the table active cooling fills: it clears what was
+// there, and a supply fan in mode 1 gives it the fan's own heat.
+TEST(FlowCalculation, FanHeatGoesToActiveCoolingsTable) {
+    struct Case {
+        std::int16_t type;
+        float supplyFanMode; // (3, 4)
+        bool heat;
+    };
+    const Case cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}, {4, 1, false}, {5, 1, false}};
+    for (const Case &c : cases) {
+        FlowFrame f(c.type, -4, -4);
+        f.project->ComponentEnergyByDayType(1, 3, 4) = c.supplyFanMode;
+        BeginAirSystemRunValues(*f.project, f.s->airSystem);
+        f.s->activeCooling.FanHeat.at(1).at(-4) = 7;
+        f.calculate();
+        ASSERT_EQ(f.error(), nullptr);
+        const float heat = f.s->activeCooling.FanHeat.at(1).at(-4);
+        if (c.heat)
+            EXPECT_GT(heat, 0) << c.type;
+        else
+            EXPECT_EQ(heat, 0) << c.type << " " << c.supplyFanMode;
     }
 }
 

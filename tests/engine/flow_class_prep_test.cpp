@@ -13,6 +13,7 @@ struct Prep {
     std::unique_ptr<CoilTables> coils = std::make_unique<CoilTables>();
     std::unique_ptr<FlowClassTables> tables = std::make_unique<FlowClassTables>();
     std::unique_ptr<FlowCalcState> f = std::make_unique<FlowCalcState>();
+    std::unique_ptr<CavClassTable> cavTable = std::make_unique<CavClassTable>();
     DayPartFlowValues locals;
     HotWaterPowers hotWater{1.5f, 2.5f};
     FlowClassPrepInputs in{1, -3};
@@ -21,7 +22,7 @@ struct Prep {
         in.TempOfClass[1] = -1.25f;
         in.TempOfClass[2] = -2.75f;
     }
-    FlowClassStart go() { return PrepareFlowClass(in, hotWater, locals, *coils, *tables, *f); }
+    FlowClassStart go() { return PrepareFlowClass(in, hotWater, locals, *coils, *tables, *f, *cavTable); }
 };
 
 TEST(FlowClassPrep, ClassHoursInTheClassTable) {
@@ -35,8 +36,8 @@ TEST(FlowClassPrep, ClassHoursInTheClassTable) {
         p.in.ClassHours[1] = c.hours;
         p.in.ClassHours[2] = c.hours + 10;
         p.go();
-        EXPECT_EQ(p.f->CavTableSingle(2, -3), c.shown) << c.hours;
-        EXPECT_EQ(p.f->CavTableSingle(3, -3), c.shown + 10) << c.hours;
+        EXPECT_EQ(p.cavTable->at(-3).at(2), c.shown) << c.hours;
+        EXPECT_EQ(p.cavTable->at(-3).at(3), c.shown + 10) << c.hours;
     }
 }
 

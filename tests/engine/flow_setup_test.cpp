@@ -75,9 +75,11 @@ TEST(FlowSetup, FanScheduleFactorsByCase) {
         EXPECT_FLOAT_EQ(factors[0], c.day) << c.what;
         EXPECT_FLOAT_EQ(factors[1], c.night) << c.what;
         EXPECT_TRUE(sink.messages().empty()) << c.what;
-        if (S) {
-            EXPECT_EQ(S->VagHel, 42) << c.what << ": the user's schedule keeps its weights";
-            EXPECT_EQ(S->VagHygDag, 0) << c.what;
+        if (S && c.exists) {
+            // The weights stay in the run's schedule, where the air side reads them.
+            EXPECT_EQ(S->VagHel, c.type == 3 ? 0.5f : 2.0f) << c.what;
+            EXPECT_EQ(S->VagHygDag, 0.25f) << c.what;
+            EXPECT_EQ(S->VagHygNatt, 0.25f) << c.what;
         }
     }
 }
@@ -167,8 +169,8 @@ TEST(FlowSetup, ClearsTheCallsSums) {
     EXPECT_EQ(s.flow.SupplyEnergySum, 0);
     EXPECT_EQ(f.store->Resultat().HeatBatt().Ene(2), 0);
     EXPECT_EQ(f.store->ResultatByMonth(1, 5).SecHeat().Ene(1), 0);
-    EXPECT_EQ(s.flow.CavTableLong[2], 1309);
-    EXPECT_EQ(s.flow.CavTableLong[3], 1310);
+    EXPECT_EQ(f.ResultFixture::run->CavTableLong[2], "<1309>");
+    EXPECT_EQ(f.ResultFixture::run->CavTableLong[3], "<1310>");
 }
 
 // Water cooling asks the air side once, at the climate's highest class, before the class loop.

@@ -135,21 +135,26 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
     }
 }
 
-TEST(FullRun, PassesRepeatWhereTheAirSystemAsksOnEitherClimate) {
-    // Whether a day type is calculated a second time: the advanced heat exchanger's fourth switch, or
-    // water-borne cooling with a different supply-air temperature per class.
+TEST(FullRun, PassesAndFlowIterationsRepeatWhereTheAirSystemAsksOnEitherClimate) {
+    // A day type is calculated a second time for the advanced heat exchanger's fourth switch, or for
+    // water-borne cooling with a different supply-air temperature per class; the flow calculation runs a
+    // second time in a pass when the supply fan's motor sits in the heated space.
     struct Case {
         const char *climate;
         std::int16_t system;
         float advancedSwitch4;
         std::int16_t differentSupply;
+        bool motorInHeatedSpace;
         bool secondPass;
+        std::int16_t flowCallsOfTheLastDayType;
     };
-    const Case cases[] = {{"37405 Synthetic default.clm", 2, 0, 0, false},
-                          {"37416 Stockholm.clm", 2, 0, 0, false},
-                          {"37416 Stockholm.clm", 2, 1, 0, true},
-                          {"37405 Synthetic default.clm", 3, 0, 1, true},
-                          {"37416 Stockholm.clm", 3, 0, 1, true}};
+    const Case cases[] = {{"37405 Synthetic default.clm", 2, 0, 0, false, false, 1},
+                          {"37416 Stockholm.clm", 2, 0, 0, false, false, 1},
+                          {"37416 Stockholm.clm", 2, 1, 0, false, true, 2},
+                          {"37405 Synthetic default.clm", 3, 0, 1, false, true, 2},
+                          {"37416 Stockholm.clm", 3, 0, 1, false, true, 2},
+                          {"37405 Synthetic default.clm", 2, 0, 0, true, false, 2},
+                          {"37416 Stockholm.clm", 1, 1, 0, true, true, 4}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.climate) + " system " + std::to_string(c.system));
         qeltest::DefaultProjectRun f(0, c.climate);
@@ -158,10 +163,15 @@ TEST(FullRun, PassesRepeatWhereTheAirSystemAsksOnEitherClimate) {
             p.Qe_Systemval(d) = c.system;
             p.HeatExchAdvancedUse(d, 4) = c.advancedSwitch4;
             p.Qe_DiffrentInAirTemp(0, d) = c.differentSupply;
+            if (c.motorInHeatedSpace) {
+                p.ComponentEnergyByDayType(d, 3, 4) = 1; // the supply fan's motor in the heated space
+                p.ComponentEnergyByDayType(d, 3, 1) = 80;
+            }
         }
         const qel::RunOutcome out = f.run();
         ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
         EXPECT_EQ(f.state->driver.SecondPass, c.secondPass);
+        EXPECT_EQ(f.state->driver.FlowCalcCallCount, c.flowCallsOfTheLastDayType);
         EXPECT_EQ(firstNonFinite(f), "");
         EXPECT_GT(f.store.Resultat().BuildingHeat().Ene(0), 0.0f);
     }
@@ -195,6 +205,89 @@ TEST(FullRun, TwoProjectsInTwoThreadsGiveWhatEachGivesAlone) {
         ASSERT_EQ(together.size(), alone[i].size());
         for (std::size_t k = 0; k < together.size(); ++k)
             ASSERT_EQ(together[k].value, alone[i][k].value) << together[k].where;
+    }
+}
+
+TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
+    // With the solar loads on and off, a class heated in both runs needs exactly the free-gain difference
+    // less building heat, and that difference is the window's solar gain.
+    qeltest::DefaultProjectRun on(0);
+    qeltest::DefaultProjectRun off(0);
+    off.solarLoadOn = vb::vbFalse;
+    ASSERT_NE(on.run().status, RunStatus::Failed);
+    ASSERT_NE(off.run().status, RunStatus::Failed);
+
+    const qel::EngineState &a = *on.state;
+    const qel::EngineState &b = *off.state;
+    const int d = a.driver.RunLastDayType;
+    int heated = 0;
+    for (int p = 1; p <= 2; ++p)
+        for (int c = a.climate.TempClassMin[0]; c <= a.climate.TempClassMax[0]; ++c) {
+            const float heatOn = a.coils.HeatPowerByClass(2, p, c);
+            const float heatOff = b.coils.HeatPowerByClass(2, p, c);
+            if (heatOn <= 0 || heatOff <= 0)
+                continue;
+            ++heated;
+            const float solar =
+                a.gains.SolarLoadByTempClass[d][0][p][c] - b.gains.SolarLoadByTempClass[d][0][p][c];
+            EXPECT_GE(solar, 0.0f) << p << " " << c;
+            EXPECT_NEAR(heatOff - heatOn, solar, 1e-3f * (1 + heatOff)) << p << " " << c;
+            EXPECT_NEAR(solar, std::max(0.0f, a.solar.SolarLoad[p][c]), 0.5f) << p << " " << c;
+        }
+    EXPECT_GT(heated, 20);
+    EXPECT_LT(on.store.Resultat().BuildingHeat().Ene(0), off.store.Resultat().BuildingHeat().Ene(0));
+}
+
+TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
+    // Nothing a run books may pile up from a flow calculation or a run before: after each flow
+    // calculation the day type's ventilation energy is what its class table gives, and a second run,
+    // afresh after two seconds, gives every quantity of the first; for one day type, for weekday and
+    // holiday apart, and with two flow calculations a pass.
+    struct Case {
+        std::int16_t split;
+        bool motorInHeatedSpace;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.split * 10 + c.motorInHeatedSpace);
+        qeltest::DefaultProjectRun f(0);
+        f.project->UserWeekdayHolidaySplit = c.split;
+        if (c.motorInHeatedSpace)
+            for (int d = 1; d <= 2; ++d) {
+                f.project->ComponentEnergyByDayType(d, 3, 4) = 1;
+                f.project->ComponentEnergyByDayType(d, 3, 1) = 80;
+            }
+        qel::RunSteps steps = qel::standardRunSteps();
+        int flowCalls = 0;
+        std::vector<std::string> mismatches;
+        steps.Df_MainFlowCalc = [&, flow = steps.Df_MainFlowCalc](qel::RunContext &ctx) {
+            flow(ctx);
+            ++flowCalls;
+            const qel::EngineState &s = ctx.state;
+            qel::ResultatClass &r = f.store.Resultat();
+            for (int p = 1; p <= 2; ++p) {
+                double net = 0; // ventilation gain less loss over the classes, Wh/m²
+                for (int k = s.climate.TempClassMin[0]; k <= s.climate.TempClassMax[0]; ++k)
+                    net += static_cast<double>(s.heatBalance.TempClassPartEnergy(p, 16, k)) *
+                           s.dayTables.TempClassEnergy[p][k];
+                const double booked = static_cast<double>(r.Vent(2).Ene(p)) - r.Vent(1).Ene(p);
+                if (std::fabs(booked - net) > 1e-3 * (1 + std::fabs(net)))
+                    mismatches.push_back("call " + std::to_string(flowCalls) + " day part " +
+                                         std::to_string(p) + ": booked " + std::to_string(booked) +
+                                         ", classes " + std::to_string(net));
+            }
+        };
+        f.options.steps = &steps;
+
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const std::vector<Quantity> first = quantities(f.store.Resultat());
+        EXPECT_GE(flowCalls, c.split == 1 || c.motorInHeatedSpace ? 2 : 1);
+        f.clock.t += std::chrono::seconds(10);
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const std::vector<Quantity> second = quantities(f.store.Resultat());
+        EXPECT_EQ(mismatches, std::vector<std::string>{});
+        ASSERT_EQ(second.size(), first.size());
+        for (std::size_t k = 0; k < first.size(); ++k)
+            EXPECT_EQ(second[k].value, first[k].value) << first[k].where;
     }
 }
 

@@ -104,6 +104,7 @@ public:
                           .HotWaterData = hotWater,
                           .Resultat = &store.Resultat()};
         in.Latitude = latitude;
+        in.SolarLoadOn = solarLoadOn;
         in.Schedules = schedules.get();
         in.Results = &store;
         in.HeatSupply = heatSupply;
@@ -137,6 +138,7 @@ public:
     const qel::heat::PrimEnergyData *heatLibrary = nullptr;
     std::unique_ptr<qel::ClimateTables> climate;
     float latitude = 0;
+    std::int16_t solarLoadOn = vb::vbTrue;
     qel::SolLastStorageTable solLast{};
     qel::SolarDayShareTableArray shareTable{};
     qel::UmClass um;
