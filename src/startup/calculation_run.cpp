@@ -5,6 +5,7 @@
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "construction/construction_globals.h"
+#include "construction/transmission.h"
 #include "engine/engine_state.h"
 #include "engine/project_activation.h"
 #include "engine/run_driver.h"
@@ -232,8 +233,30 @@ void keepResults(CalculationRunGlobals &g) {
         g.data().lastGood.take(*store);
 }
 
+// What the run left per class, for the transmission view: the room temperatures by day type and
+// column (column (U - 1) + 2 (entry + 2), so 6..9 are the weekday's and holiday's day and night parts),
+// the temperatures under the slab, the outdoor temperatures as used and the hours of each day part.
+LastRunClassTables classTablesOf(const EngineState &e) {
+    LastRunClassTables t;
+    t.fromRun = true;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+        for (int u = 1; u <= 2; ++u)
+            for (int entry = -2; entry <= 2; ++entry)
+                t.IndoorTempTable[(u - 1) + 2 * (entry + 2)][c] = e.roomTemps.ReturnTemp_Room[u][entry][c];
+        for (int dp = 0; dp <= 2; ++dp) {
+            t.TempOfClass[dp][c] = e.climate.TempOfClass[dp][c];
+            t.MonthClassHours[dp][c] = e.climate.MonthClassHours[dp][c];
+        }
+        for (int dp = 1; dp <= 2; ++dp)
+            t.IndoorTempByClass[dp][c] = e.baseTemps.IndoorTempByClass[dp][c];
+    }
+    return t;
+}
+
 void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
     g.data().lastOutcome = outcome;
+    if (outcome.status != RunStatus::Failed)
+        constructionGlobals().runClassTables = classTablesOf(g.engine());
     if (outcome.status == RunStatus::Failed)
         if (ResultStore *store = programResultStore())
             g.data().lastGood.restore(*store);

@@ -3,6 +3,8 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "construction/construction_globals.h"
+#include "construction/transmission.h"
+#include "engine/engine_state.h"
 #include "engine/project_activation.h"
 #include "engine/run_driver.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -154,6 +156,37 @@ TEST_F(ProgramRun, TheRunReadsWhatTheProgramHolds) {
         EXPECT_EQ(in.Schedules, &qel::popt().GS());
     });
     EXPECT_TRUE(read);
+}
+
+// Start-up's runs leave their per-class tables for the transmission view; a failed run leaves them alone.
+TEST_F(ProgramRun, ACompletedRunLeavesItsClassTablesForTheTransmissionView) {
+    const qel::LastRunClassTables t = qel::constructionGlobals().host->lastRunTables();
+    ASSERT_TRUE(t.fromRun);
+    const qel::EngineState &e = qel::calculationRun().engine();
+    struct Column {
+        int column, dayType, dayPart;
+    };
+    for (const Column k : {Column{6, 1, 1}, Column{7, 2, 1}, Column{8, 1, 2}, Column{9, 2, 2}})
+        for (int c : {-100, -20, 0, 31, 100})
+            EXPECT_EQ(t.IndoorTempTable[k.column][c], e.roomTemps.ReturnTemp_Room[k.dayType][k.dayPart][c])
+                << k.column << " " << c;
+    for (int dp = 1; dp <= 2; ++dp)
+        for (int c : {-100, -20, 0, 31, 100}) {
+            EXPECT_EQ(t.IndoorTempByClass[dp][c], e.baseTemps.IndoorTempByClass[dp][c]);
+            EXPECT_EQ(t.TempOfClass[dp][c], e.climate.TempOfClass[dp][c]);
+            EXPECT_EQ(t.MonthClassHours[dp][c], e.climate.MonthClassHours[dp][c]);
+        }
+    float hours = 0;
+    for (int c = -100; c <= 100; ++c)
+        hours += t.MonthClassHours[1][c] + t.MonthClassHours[2][c];
+    EXPECT_NEAR(hours, 8760.0f, 1.0f);
+    EXPECT_GT(t.IndoorTempTable[6][0], 15.0f) << "a heated building's day temperature at 0 °C outside";
+
+    qel::constructionGlobals().runClassTables->IndoorTempTable[6][0] = -55;
+    qel::project().Qe_Totalyta = 0;
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    EXPECT_EQ(qel::constructionGlobals().runClassTables->IndoorTempTable[6][0], -55.0f);
 }
 
 TEST_F(ProgramRun, AZeroFloorAreaFailsWithItsReasonAndTheResultsStay) {
