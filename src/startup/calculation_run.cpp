@@ -195,7 +195,6 @@ RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request
     RunOptions o{.clock = currentClock()};
     o.CalcStartedFrom = request.startedFrom;
     o.recomputeSolarGains = request.recomputeSolarGains;
-    o.mode = request.balanceOnly ? RunMode::BalanceOnly : RunMode::Full;
     o.steps = &g.runSteps();
     o.programEnding = [] { return programEndRequested(); };
     if (g.backups) {
@@ -321,8 +320,7 @@ const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
         outcome = runOnce(g, request);
     }
     settle(g, outcome);
-    if (request.showOutcome)
-        show(outcome);
+    show(outcome);
     return *g.lastOutcome();
 }
 

@@ -68,8 +68,6 @@ ResultStore *programResultStore();
 struct ProgramRunRequest {
     std::string startedFrom;         // what started the run (CalcStartedFrom)
     bool recomputeSolarGains = true; // false only where the caller kept the solar gains of the last run
-    bool balanceOnly = false;        // the supply-energy balance alone
-    bool showOutcome = true;         // false: the caller shows the outcome itself
 };
 
 // Runs the open project once and shows its outcome: nothing when it completed, its messages (once each, in
