@@ -141,6 +141,9 @@ HotWater_Class &projectHotWater() {
 HotWaterSurroundings hotWaterSurroundings() {
     return hotWaterSurroundings(project());
 }
+SunPathModule &sunPathModule() {
+    return state().settings.sunPath;
+}
 SolLastData &solLastData() {
     return state().project.solarLoad;
 }

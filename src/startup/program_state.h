@@ -22,6 +22,7 @@
 #include "settings/settings_globals.h"
 #include "settings/std_lang.h"
 #include "shading/sol_last_data.h"
+#include "shading/sun_path_module.h"
 #include "startup/calculation_run.h"
 #include "startup/data_file_search.h"
 #include "startup/data_libraries.h"
@@ -100,6 +101,9 @@ struct ProgramState {
         DataLibraryGlobals libraries; // windows, people
         heat::HeatServices heatServices;
         InitProgramGlobals init;
+        // The sun-path component beside the program; kept for the program's life so that a module that
+        // cannot be used is told once per start.
+        SunPathModule sunPath;
     } settings;
 
     // ---- The open project and the model objects built from it

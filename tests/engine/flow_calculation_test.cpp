@@ -4,6 +4,8 @@
 
 #include "construction/um_class.h"
 #include "flow_frame_fixture.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
 #include "results/resultat_class.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +196,41 @@ TEST(FlowCalculation, RunTimeErrorIsReportedWithClassAndStep) {
     EXPECT_NE(text.find("nivo = 122"), std::string::npos) << text;
     EXPECT_GT(f.store->Resultat().HeatBatt().Ene(1), 0) << "the classes before stay booked";
     EXPECT_EQ(f.s->tables.InAirTemp_1.at(1).at(1).at(0), 0.0f) << "nothing after the failing class";
+}
+
+// The day type's fan schedule comes from the schedule group given: its day-part factors, or 1 with a
+// warning when the group names a schedule it does not hold.
+TEST(FlowCalculation, FanScheduleOfTheDayTypeFromTheGroup) {
+    struct Case {
+        bool held;
+        float factor;
+        std::size_t warnings;
+    };
+    // Design flow 1, hygienic flows 0.35: a fan at level 0 all day runs at the night's hygienic flow.
+    for (const Case c : {Case{true, 0.35f, 0}, Case{false, 1, 1}}) {
+        FlowFrame f(1, 0, 0);
+        ShemaGrupp group;
+        if (c.held) {
+            auto fan = std::make_shared<Shema>();
+            fan->Ntal = 0;
+            fan->Mat(0, 1) = 0;
+            group.setLShema(1, 0, 1, 1, fan);
+        } else {
+            group.setExistShema(1, 0, 1, 1, 5);
+        }
+        auto in = f.inputs();
+        in.Schedules = &group;
+        Df_MainFlowCalc(in, *f.s, f.air, *f.supply);
+        ASSERT_EQ(f.error(), nullptr);
+        EXPECT_FLOAT_EQ(f.s->flow.FanScheduleFactor[0], c.factor) << c.held;
+        EXPECT_FLOAT_EQ(f.s->flow.FanScheduleFactor[1], c.factor) << c.held;
+        std::size_t fanWarnings = 0;
+        for (const Diagnostic &m : f.s->diagnostics.messages())
+            if (literals(m).find("schema för fläkt") != std::string::npos)
+                ++fanWarnings;
+        EXPECT_EQ(fanWarnings, c.warnings) << c.held;
+        EXPECT_EQ(f.s->driver.MissingScheduleWarnings, static_cast<std::int16_t>(c.warnings));
+    }
 }
 
 // Calls repeated within one run: a study's factor applies once to the design flow the day type started

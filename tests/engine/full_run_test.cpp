@@ -76,19 +76,26 @@ std::vector<Quantity> quantities(qel::ResultatClass &r) {
     return out;
 }
 
-// The first quantity that is inf or NaN, in the run's result, its monthly results and the room
-// temperatures of the run's classes; empty when there is none.
-std::string firstNonFinite(qeltest::DefaultProjectRun &f) {
-    for (const Quantity &q : quantities(f.store.Resultat()))
-        if (!std::isfinite(q.value))
-            return "Resultat " + q.where;
+// Every stored quantity of the run's result and of its monthly results.
+std::vector<Quantity> allQuantities(qeltest::DefaultProjectRun &f) {
+    std::vector<Quantity> out = quantities(f.store.Resultat());
     for (int d = 0; d <= 2; ++d)
         for (int m = 0; m <= 12; ++m)
             if (const auto &month = f.store.ResultatByMonthSlot(d, m))
-                for (const Quantity &q : quantities(*month))
-                    if (!std::isfinite(q.value))
-                        return "ResultatByMonth(" + std::to_string(d) + "," + std::to_string(m) + ") " +
-                               q.where;
+                for (Quantity q : quantities(*month)) {
+                    q.where =
+                        "ResultatByMonth(" + std::to_string(d) + "," + std::to_string(m) + ") " + q.where;
+                    out.push_back(q);
+                }
+    return out;
+}
+
+// The first quantity that is inf or NaN, in the run's result, its monthly results and the room
+// temperatures of the run's classes; empty when there is none.
+std::string firstNonFinite(qeltest::DefaultProjectRun &f) {
+    for (const Quantity &q : allQuantities(f))
+        if (!std::isfinite(q.value))
+            return q.where;
     const qel::EngineState &s = *f.state;
     for (int d = 1; d <= s.driver.RunLastDayType; ++d)
         for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
@@ -279,11 +286,11 @@ TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
         f.options.steps = &steps;
 
         ASSERT_NE(f.run().status, RunStatus::Failed);
-        const std::vector<Quantity> first = quantities(f.store.Resultat());
+        const std::vector<Quantity> first = allQuantities(f);
         EXPECT_GE(flowCalls, c.split == 1 || c.motorInHeatedSpace ? 2 : 1);
         f.clock.t += std::chrono::seconds(10);
         ASSERT_NE(f.run().status, RunStatus::Failed);
-        const std::vector<Quantity> second = quantities(f.store.Resultat());
+        const std::vector<Quantity> second = allQuantities(f);
         EXPECT_EQ(mismatches, std::vector<std::string>{});
         ASSERT_EQ(second.size(), first.size());
         for (std::size_t k = 0; k < first.size(); ++k)
