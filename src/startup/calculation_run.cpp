@@ -34,16 +34,25 @@ namespace qel {
 // The result store's contents at one moment, to be put back.
 class ResultSnapshot {
 public:
+    // A store whose sets cannot be copied (a component left empty) keeps nothing.
     void take(ResultStore &from) {
         if (!copy_ || &copy_->texts() != &from.texts())
             copy_ = std::make_unique<ResultStore>(from.texts(), from.messages());
-        transfer(from, *copy_);
+        try {
+            transfer(from, *copy_);
+        } catch (const std::exception &) {
+            copy_.reset();
+        }
     }
     // False when nothing was kept for this store.
     bool restore(ResultStore &into) {
         if (!holds(into))
             return false;
-        transfer(*copy_, into);
+        try {
+            transfer(*copy_, into);
+        } catch (const std::exception &) {
+            return false;
+        }
         return true;
     }
     bool holds(const ResultStore &store) const { return copy_ && &copy_->texts() == &store.texts(); }
