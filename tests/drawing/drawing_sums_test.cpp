@@ -82,6 +82,40 @@ TEST(DrawingSums, SplitGivesDirectionSharesAndTheOpaqueWall) {
     EXPECT_FLOAT_EQ(none.Fasade[1].WallHeavy, 0.05f);
 }
 
+TEST(DrawingSums, GroupsAddIntoTheTotal) {
+    struct Case {
+        float sheildArea;
+        float sheildUval;
+    };
+    // The roof share of the envelope counts only above 0.05 m² of envelope: 10 × 0.2 / 0.06.
+    const Case cases[] = {{0.05f, 0}, {0.06f, 10 * 0.2f / 0.06f}};
+    for (const Case &c : cases) {
+        GraphResultClass group;
+        ClearSums(group);
+        group.WallArea = 20;
+        group.WallUval = 0.3f;
+        group.RoofArea = 10;
+        group.RoofUVal = 0.2f;
+        group.FloorArea = 10;
+        group.NrFloor = 2;
+        group.Volume = 60;
+        group.IndoorHeavy = 500000;
+        group.SheildArea = c.sheildArea;
+        group.Fasade[1] = facade(5, 0.4f);
+        GraphResultClass total;
+        ClearSums(total);
+        AddGroup(total, group);
+        AddGroup(total, group);
+        EXPECT_FLOAT_EQ(total.SheildUval, 2 * c.sheildUval) << c.sheildArea;
+        EXPECT_FLOAT_EQ(total.WallArea, 40);
+        EXPECT_FLOAT_EQ(total.WallUval, 12); // area × U, averaged later
+        EXPECT_FLOAT_EQ(total.NrFloor, 40);
+        EXPECT_FLOAT_EQ(total.IndoorHeavy, 60000000);
+        EXPECT_FLOAT_EQ(total.Fasade[1].WallArea, 10);
+        EXPECT_FLOAT_EQ(total.RoofArea, 0); // the facade types add the roof
+    }
+}
+
 TEST(DrawingSums, TotalsAverageAndTheEnvelope) {
     GraphResultClass g;
     ClearSums(g);
