@@ -70,6 +70,8 @@ int main(int argc, char **argv) {
 
     qel::Grunden mainWindow;
     qel::installProgramWindows(&mainWindow);
+    // The start is over: from now on the main window's placement is kept.
+    settings.NewStart = 0;
     mainWindow.show();
     const int status = app.exec();
 

@@ -16,6 +16,7 @@
 #include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/envelope_sums.h"
+#include "engine/flow_calculation.h"
 #include "engine/flow_class_results.h"
 #include "engine/flow_sub_steps.h"
 #include "engine/hot_water_gain.h"
@@ -65,6 +66,7 @@ struct EngineState {
     FlowClassTables tables;
     ActiveCoolingState activeCooling;
     FlowClassResultState classResults;
+    FlowCalcState flow;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;

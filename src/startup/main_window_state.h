@@ -7,6 +7,7 @@
 #include "project/project_model.h"
 #include "startup/main_module_globals.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,9 +34,18 @@ public:
     virtual void unloadStartWindow() = 0;
 };
 
+// The calculation commands of the menu. Start-up installs them once the calculation run is wired; while
+// one is unset its entries stay disabled.
+struct MainMenuCalculation {
+    std::function<void()> recalculate; // one run, then the result diagrams redrawn
+    std::function<void()> refresh;     // menus freed, then two runs
+};
+
 struct MainWindowStateGlobals {
     // Installed by the window side; without it the procedures change only the program's own state.
     std::shared_ptr<MainWindowControls> controls;
+    // The menu's calculation commands, installed with the calculation run.
+    MainMenuCalculation calculation;
 };
 MainWindowStateGlobals &mainWindowState();
 

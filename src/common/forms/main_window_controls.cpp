@@ -15,7 +15,16 @@ QAction *QtMainWindowControls::action(const std::string &name) const {
     const QString wanted = QString::fromStdString(name);
     if (auto *menu = mainWindow_->findChild<QMenu *>(wanted))
         return menu->menuAction();
-    return mainWindow_->findChild<QAction *>(wanted);
+    if (auto *a = mainWindow_->findChild<QAction *>(wanted))
+        return a;
+    // Menu names ignore letter case, as the original's names did.
+    for (auto *menu : mainWindow_->findChildren<QMenu *>())
+        if (menu->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
+            return menu->menuAction();
+    for (auto *a : mainWindow_->findChildren<QAction *>())
+        if (a->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
+            return a;
+    return nullptr;
 }
 
 void QtMainWindowControls::setResultsWindowEnabled(bool enabled) {

@@ -1,20 +1,97 @@
 #pragma once
-// The main window: one multiple-document frame whose client area hosts the other windows.
+// The main window: one multiple-document frame whose client area hosts the other windows, with the whole
+// menu tree of the main menu table. It translates the menu captions, shows and hides entries by the
+// program's state at each activation, and runs the command of the entry the user chooses. An entry whose
+// window or command is not built yet stays disabled.
 #include <QMainWindow>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
 class QMdiArea;
+class QMenu;
+class QTimer;
+class QUrl;
 
 namespace qel {
+
+struct MainMenuEntry;
 
 class Grunden : public QMainWindow {
     Q_OBJECT
 public:
     explicit Grunden(QWidget *parent = nullptr);
+    ~Grunden() override;
 
     QMdiArea *mdiArea() const { return mdiArea_; }
 
+    // The entry at that position of the main menu table: its action (for a submenu, the menu's action).
+    QAction *menuAction(std::size_t position) const { return actions_.at(position); }
+    // By name (letter case ignored) and element; nullptr when there is none.
+    QAction *menuAction(std::string_view name, int element = -1) const;
+    QMenu *menu(std::string_view name) const;
+    // Whether choosing the entry runs something today: a command whose window or calculation exists.
+    bool commandAvailable(std::size_t position) const;
+
+    // Once, when the window is first shown; then at every activation.
+    void Form_Load();
+    void Form_Activate();
+    // Leaves the text-number display mode: the language file is read again and the captions translated.
+    void Menu_SetLanguageTexts_Click();
+    // Registers a built-in text n for a language file that lacks it ("<n>").
+    static void SetString(int n, const std::string &text);
+
+    // Set to 2 by the life-cycle-cost window while it is open; the price command reads it.
+    std::int16_t CostTo = 0;
+    // Release flag of the project reader's information wait.
+    std::int16_t Go = 0;
+
+    // How the calculator program is started and the manual opened; true when it worked. A test replaces
+    // them so nothing outside the test starts.
+    std::function<bool(const QString &program)> startProgram;
+    std::function<bool(const QUrl &document)> openDocument;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void buildMenus();
+    void installCommands();
+    // The command of the entry, or nothing when it is not built yet.
+    std::function<void()> commandFor(const MainMenuEntry &entry);
+    std::function<void()> windowOpener(const MainMenuEntry &entry);
+    void runEntry(std::size_t position);
+    // Keeps an entry disabled that has nothing to run, whoever enables it.
+    void keepUnavailableDisabled(std::size_t position);
+    // The designed captions back, translated, then the captions of the current activation.
+    void restoreCaptions();
+    void applyActivationCaptions();
+    void applyActivationVisibility();
+    void fillRecentFiles();
+    void setVisible(std::string_view name, bool visible);
+    void setChecked(std::string_view name, bool checked);
+    void showMessage(const std::string &text);
+    // The window's placement into the settings, in twips; with its state (0 normal, 1 minimised, 2
+    // maximised).
+    void storePlacement(bool withState);
+    void startCalculator();
+    void openManual();
+
     QMdiArea *mdiArea_;
+    QTimer *grunTimer_;
+    std::vector<QAction *> actions_;
+    std::vector<std::function<void()>> commands_;
+    bool loaded_ = false;
+    std::string activationError_; // the error the last activation told, while it lasts
 };
 
 } // namespace qel

@@ -1,0 +1,190 @@
+// The commands of the main window's menu entries: the windows they open and the commands of the frame.
+#include "ui/forms/grunden.h"
+
+#include "climate/climate_globals.h"
+#include "climate/forms/standard_climate_files.h"
+#include "climate/forms/user_climate_form.h"
+#include "common/forms/edit_clipboard.h"
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "construction/construction_globals.h"
+#include "construction/forms/um_form.h"
+#include "construction/forms/uval_calc.h"
+#include "construction/forms/uvalplatta.h"
+#include "hotwater/forms/hot_water_ii_form.h"
+#include "hotwater/hot_water_globals.h"
+#include "loads/forms/klomat_temperaturer.h"
+#include "loads/forms/month_cut_offs.h"
+#include "loads/forms/per_list.h"
+#include "loads/loads_globals.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "project/variable_listing.h"
+#include "settings/forms/spcialesign.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "settings/user_messages.h"
+#include "startup/main_menu_table.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <fstream>
+#include <map>
+#include <string_view>
+#include <utility>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+bool swedish() {
+    return speaksSwedish(popt().DefinedLanguage());
+}
+
+// A modeless window of the loads area, made once and brought forward on every later choice.
+template <class F, class... Args> void showLoadsWindow(Args &&...args) {
+    F &w = windowSlot<F>().load(loadsHost(), std::forward<Args>(args)...);
+    w.showInFront();
+}
+
+} // namespace
+
+std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
+    // The windows built so far, by the name the menu table gives them.
+    const std::map<std::string_view, std::function<void()>> openers = {
+        {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
+        {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
+        {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
+        {"UM", [] { showUM(); }},
+        {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},
+        {"StandardClimateFiles",
+         [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
+        {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
+        {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
+        {"PerList",
+         [this] {
+             PerList::Context context;
+             // The list keeps the main window disabled while it is open.
+             context.setMainWindowEnabled = [this](bool on) { setEnabled(on); };
+             context.afterRun = [this] { unsetCursor(); };
+             windowSlot<PerList>().load(loadsHost(), context).open();
+         }},
+    };
+    const auto found = openers.find(entry.window);
+    return found == openers.end() ? std::function<void()>() : found->second;
+}
+
+std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
+    if (e.waitsFor != 0)
+        return {};
+    switch (e.command) {
+    case MenuCommand::OpenWindow:
+        return windowOpener(e);
+    case MenuCommand::DumpProjectVariables:
+        return [this] {
+            try {
+                DumpProjectVariables();
+            } catch (const std::exception &error) {
+                showMessage(error.what());
+            }
+        };
+    case MenuCommand::Exit:
+        return [this] { close(); };
+    case MenuCommand::InputByNumbers:
+    case MenuCommand::InputByDrawing:
+        return [this, drawing = e.command == MenuCommand::InputByDrawing] {
+            project().BuildingInputGraphic = drawing ? 1 : 0;
+            setChecked("MNUBuilding_kon_sel_graf", drawing);
+            setChecked("MNUBuilding_kon_sel_num", !drawing);
+        };
+    case MenuCommand::NumericalPresentation:
+        return [] {
+            std::int16_t &mode = popt().NumericalPresentation;
+            mode = mode != 0 ? 0 : 1;
+        };
+    case MenuCommand::EditCopy:
+        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Copy)); };
+    case MenuCommand::EditCut:
+        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Cut)); };
+    case MenuCommand::EditPaste:
+        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Paste)); };
+    case MenuCommand::EditClear:
+        return [] { EditClipboardCommand(static_cast<int>(EditCommand::Clear)); };
+    case MenuCommand::Recalculate:
+        return [] {
+            if (const auto &run = mainWindowState().calculation.recalculate)
+                run();
+        };
+    case MenuCommand::Refresh:
+        return [] {
+            if (const auto &run = mainWindowState().calculation.refresh)
+                run();
+        };
+    case MenuCommand::HotWater:
+        return [] { OpenHotWaterDialog(project(), projectHotWater()); };
+    case MenuCommand::Calculator:
+        return [this] { startCalculator(); };
+    case MenuCommand::Manual:
+        return [this] { openManual(); };
+    case MenuCommand::SiteInfoDistribution:
+        return [this] {
+            showMessage("Det finns för denna ort detaljerad information om fördelingen över året");
+        };
+    case MenuCommand::SiteInfoHumidity:
+        return [this] { showMessage("Det finns för denna ort detaljerad information om fukt"); };
+    case MenuCommand::NotImplemented:
+        return [this] { showMessage("Not implemented jet"); };
+    case MenuCommand::TextNumbersOff:
+        return [this] { Menu_SetLanguageTexts_Click(); };
+    case MenuCommand::TouchProjectFile:
+        return [this] {
+            const std::string &file = project().Ps_AktuelProjectFile;
+            // Opened and closed again: nothing is read or written.
+            if (file.empty() || !std::ifstream(file, std::ios::binary))
+                showMessage((swedish() ? "Kan inte öppna projektfilen " : "Cannot open the project file ") +
+                            file);
+        };
+    case MenuCommand::UnloadStartWindow:
+        return [] {
+            if (MainWindowControls *c = mainWindowState().controls.get())
+                c->unloadStartWindow();
+        };
+    default:
+        return {};
+    }
+}
+
+void Grunden::startCalculator() {
+    // The desktop's calculator, whichever of the common ones is installed.
+    for (const char *program :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (!path.isEmpty() && startProgram(path))
+            return;
+    }
+    showMessage(swedish() ? "Det finns inget miniräknarprogram installerat."
+                          : "No calculator program is installed.");
+}
+
+void Grunden::openManual() {
+    // The manual lies in the program folder; its name's letter case may differ.
+    const QDir folder(toQString(popt().GetAdress().Program().Dir));
+    QString manual = folder.filePath("qel_manual.PDF");
+    for (const QFileInfo &f : folder.entryInfoList(QDir::Files))
+        if (f.fileName().compare("qel_manual.pdf", Qt::CaseInsensitive) == 0)
+            manual = f.absoluteFilePath();
+    if (QFileInfo::exists(manual) && openDocument(QUrl::fromLocalFile(manual)))
+        return;
+    const Language &lang = popt().Language();
+    showMessage(lang.Strings(239) + "\n" + lang.Strings(240) + "\n" + lang.Strings(241));
+}
+
+} // namespace qel
