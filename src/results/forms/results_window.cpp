@@ -5,8 +5,10 @@
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/atomic_file.h"
+#include "platform/qt/chart_control.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/xlsx_writer.h"
+#include "results/chart_figures.h"
 #include "results/duration_reading.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
@@ -113,10 +115,22 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     moveTimer_.setSingleShot(true);
     connect(&moveTimer_, &QTimer::timeout, this, [this] { ctl("Flyttaruta")->asWidget()->hide(); });
 
+    // Chart events: a picked bar offers to move its column; a picked series says nothing to the user.
+    chart()->onDataPointSelected = [this](int, int point) {
+        if (state_.source)
+            chartPointSelected(point);
+    };
+    chart()->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) {
+        if (b != Qt::LeftButton && state_.source && settings().Precentation_Mode_G != 6 && onResultOptions)
+            onResultOptions();
+    };
+    chart()->onMouseMove = [this](QPointF) { ctl("TypeOfDuration")->asWidget()->hide(); };
+    array<plat::OptionButton>("Selection").on(&QRadioButton::clicked, [this](int i) { Selection_Click(i); });
+    array<plat::OptionButton>("Wop").on(&QRadioButton::clicked, [this](int i) { Wop_Click(i); });
+
     for (int i : {1, 2})
         ctl("Varak", i)->asWidget()->installEventFilter(this);
     ctl("CO2show")->asWidget()->installEventFilter(this);
-    chartPlaceholder()->installEventFilter(this);
     ctl("ChartHolder")->asWidget()->installEventFilter(this);
 
     // The energy supply table: a grid under its check box and status line, filled per unit.
@@ -132,8 +146,12 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
         redraw();
 }
 
-QWidget *ResultsWindow::chartPlaceholder() const {
-    return findChild<QWidget *>(QStringLiteral("ChartEP"));
+plat::ChartControl *ResultsWindow::chart() const {
+    return findChild<plat::ChartControl *>(QStringLiteral("ChartEP"));
+}
+
+plat::ChartControl *ResultsWindow::copyChart() const {
+    return findChild<plat::ChartControl *>(QStringLiteral("MyCopyChart"));
 }
 
 const UserTexts &ResultsWindow::texts() const {
@@ -162,10 +180,9 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
     if (!state_.shown)
         state_.shown = std::make_unique<ResultatClass>(*source.texts);
     copyShownComponents(*source.Resultat, *state_.shown);
-    const bool first = !state_.source;
     // The view is the window's once it has been shown: its switches changed it since.
     std::optional<ResultsWindowSettings> view;
-    if (!first)
+    if (state_.source)
         view = state_.source->settings;
     state_.source = source;
     if (view) {
@@ -173,8 +190,7 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
         settings().Precentation_Mode_D = view->Precentation_Mode_D;
         settings().Precentation_Mode_PE = view->Precentation_Mode_PE;
     }
-    if (first)
-        state_.ResultsRefresh = 1;
+    state_.ResultsRefresh = source.ResultsRefresh;
 
     // The run goes into its column as the column settings say.
     ColumnStoreSettings cs{settings().StaplesPropNrOfCol, settings().StaplesPropAutoStore,
@@ -278,6 +294,8 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
         showSupplyTable();
     if (plan.chart == ChartToDraw::Duration)
         drawDurationDiagrams();
+    else if (plan.chart != ChartToDraw::None)
+        drawChart(plan.chart, *chart());
     if (plan.askColumn)
         StapleName_Click(-1);
     Form_Resize();
@@ -417,10 +435,10 @@ void ResultsWindow::Form_Resize() {
     if (l.chartHolder) {
         place(ctl("ChartHolder"), *l.chartHolder);
         // The chart fills its holder but for a margin of 10 twips.
-        QWidget *holder = ctl("ChartHolder")->asWidget();
-        const int w = holder->width() > 20 / 15 ? holder->width() - 2 : 0;
-        const int h = holder->height() > 20 / 15 ? holder->height() - 2 : 0;
-        chartPlaceholder()->setGeometry(1, 1, std::max(0, w), std::max(0, h));
+        const double w = ctl("ChartHolder")->Width(), h = ctl("ChartHolder")->Height();
+        chart()->setGeometry(plat::twipsToPixels(10), plat::twipsToPixels(10),
+                             w > 20 ? plat::twipsToPixels(w - 20) : 0,
+                             h > 20 ? plat::twipsToPixels(h - 20) : 0);
     }
     for (int i = 0; i < 2; ++i)
         place(ctl("Varak", i + 1), l.durationDiagrams[static_cast<size_t>(i)]);
@@ -488,6 +506,58 @@ void ResultsWindow::TypeOfDurSel_Click(int kind, bool holiday) {
     TypeOfDurSel(settings(), kind, holiday);
     ctl("TypeOfDuration")->asWidget()->hide();
     SetDataTo_Screen_Click();
+}
+
+// ---- Charts --------------------------------------------------------------------------------------
+
+BarChartSettings ResultsWindow::barSettings() {
+    BarChartSettings b = state_.source->charts;
+    b.window = settings();
+    return b;
+}
+
+void ResultsWindow::drawChart(ChartToDraw which, plat::ChartControl &into) {
+    ResultsSource &src = *state_.source;
+    const BarChartSettings b = barSettings();
+    try {
+        switch (which) {
+        case ChartToDraw::Energy:
+            DrawEnergy(into.model(), state_.chartData, model().columns, b, texts(), src.StaplesPropEAuto,
+                       settings().StaplesPropESort);
+            break;
+        case ChartToDraw::Power:
+            DrawPower(into.model(), state_.chartData, model().columns, b, texts(), src.StaplesPropPAuto,
+                      settings().StaplesPropPSort);
+            break;
+        case ChartToDraw::PrimEnergy:
+            if (src.heatSupplyChart)
+                DrawPrimEnergy(into.model(), state_.chartData, *src.heatSupplyChart, b, src.primLook, texts(),
+                               src.StaplesPropPAuto, settings().Precentation_Mode_PE, state_.primDiagramTyp);
+            break;
+        default:
+            return;
+        }
+    } catch (const vb::RuntimeError &e) {
+        showError({texts().Strings(1307) + e.what(), {}});
+    }
+    into.Refresh();
+}
+
+void ResultsWindow::Selection_Click(int index) {
+    if (!state_.source)
+        return;
+    if (index == 0)
+        drawChart(ChartToDraw::Power, *copyChart());
+    else if (index == 1)
+        drawChart(ChartToDraw::Energy, *copyChart());
+}
+
+void ResultsWindow::Wop_Click(int index) {
+    plat::ChartControl *c = copyChart();
+    if (index == 0)
+        c->resize(c->height() * 2, c->height());
+    else if (index == 1)
+        c->resize(c->height(), c->height());
 }
 
 // ---- Duration diagrams ---------------------------------------------------------------------------
@@ -580,19 +650,11 @@ bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
                 SetDataTo_Screen_Click();
             });
         }
-        if (watched == ctl("SERIE")->asWidget()->findChild<QWidget *>() ||
-            watched == static_cast<QListWidget *>(ctl("SERIE")->asWidget())->viewport())
-            if (mouse->button() == Qt::RightButton)
-                showRenamePanel();
+        if (watched == ctl<plat::ListBox>("SERIE")->viewport() && mouse->button() == Qt::RightButton &&
+            state_.source)
+            showRenamePanel();
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == chartPlaceholder()) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        // A right-click opens the result options; the energy-supply view has none.
-        if (mouse->button() != Qt::LeftButton && state_.source && settings().Precentation_Mode_G != 6)
-            showCopyPanel();
-    }
-    if (event->type() == QEvent::MouseMove &&
-        (watched == chartPlaceholder() || watched == ctl("ChartHolder")->asWidget()))
+    if (event->type() == QEvent::MouseMove && watched == ctl("ChartHolder")->asWidget())
         ctl("TypeOfDuration")->asWidget()->hide();
     return plat::Form::eventFilter(watched, event);
 }
@@ -813,8 +875,15 @@ void ResultsWindow::CopyFigures_Click() {
 }
 
 void ResultsWindow::CopyPanelOk_Click() {
-    QWidget *chart = findChild<QWidget *>(QStringLiteral("MyCopyChart"));
-    QGuiApplication::clipboard()->setImage(chart->grab().toImage());
+    plat::ChartControl *c = copyChart();
+    // A copied chart gets a filled, framed background and bars without edges; it keeps them.
+    ChartModel &m = c->model();
+    m.backdropFilled = true;
+    m.backdropFramed = true;
+    for (int s = 1; s <= m.columnCount(); ++s)
+        m.series(s).edgeStyle = PenStyle::Null;
+    c->Refresh();
+    c->EditCopy();
     ctl("CopyPanel")->asWidget()->hide();
 }
 
@@ -822,7 +891,11 @@ void ResultsWindow::printmu2_Click() {
     if (!state_.source)
         return;
     const bool energy = ctl<plat::OptionButton>("Selection", 1)->Value();
-    const QImage picture = findChild<QWidget *>(QStringLiteral("MyCopyChart"))->grab().toImage();
+    // The chart drawn for the page, 9600 x 7600 twips.
+    plat::ChartControl page;
+    page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
+    drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, page);
+    const QImage picture = page.picture(page.size());
     const QString pdf = QDir::temp().filePath(QStringLiteral("qel-chart.pdf"));
     plat::PrinterCanvas printer(pdf);
     const std::string heading = texts().Strings(energy ? 7083 : 7084);

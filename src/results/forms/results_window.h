@@ -4,11 +4,14 @@
 // the move and rename panels, the help panel and the graph copy panel. Everything the window knows
 // outside its widgets lives in its State, so closing and reopening it, or a run that fails, loses
 // nothing: a failed run leaves the last good figures in place and shows the run's reason.
+#include "common/chart_model.h"
 #include "common/number_locale.h"
 #include "common/sheet_cells.h"
 #include "platform/offset_array.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "results/chart_bars.h"
+#include "results/chart_prim_energy.h"
 #include "results/result_exports.h"
 #include "results/resultat_class.h"
 #include "results/results_window_state.h"
@@ -18,9 +21,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace plat {
+class ChartControl;
+}
 
 namespace qel {
 
@@ -47,6 +55,16 @@ struct ResultsSource {
     bool WeekdayHolidaySplit = false;
     std::int16_t ProgramYear = 0;
     std::string climateName;
+    // The bar charts' own settings (their window part is taken from settings) and automatic scales.
+    BarChartSettings charts;
+    std::int32_t StaplesPropEAuto = 1;
+    std::int32_t StaplesPropPAuto = 1;
+    // The heat supply for its production chart; none leaves that chart empty.
+    std::shared_ptr<const HeatSupplyChartSource> heatSupplyChart;
+    PrimChartLook primLook;
+    // 1 after input changed or a project was read: in the bar views with several columns the new result
+    // then waits for its column.
+    std::int16_t ResultsRefresh = 0;
     float coolFactor = 1; // cooling factors of this run and the one before, for the stored key values
     float previousCoolFactor = 1;
     NumberFormat format;
@@ -69,6 +87,8 @@ public:
         std::unique_ptr<ResultatClass> shown;
         std::string failedReason; // of the last run when it failed, else empty
         std::int16_t ResultsRefresh = 0;
+        ChartDataArray chartData;  // the figures behind the chart last drawn
+        int primDiagramTyp = 0;    // the heat-production chart's quantity last drawn
         bool ShowGraphInfo = true; // clicks into the duration diagrams show the reading
     };
     explicit ResultsWindow(State &state);
@@ -108,11 +128,17 @@ public:
     void HelpE_Click(int index);
     void Help_N_Click(int index);
     void Varak_MouseUp(int index, double x);
+    void Selection_Click(int index);
+    void Wop_Click(int index);
+
+    // A right-click on the bar chart asks for the result options window, which the main window opens.
+    std::function<void()> onResultOptions;
 
     // For the main window and tests.
     State &state() { return state_; }
     ResultsWindowState &model() { return *state_.model; }
-    QWidget *chartPlaceholder() const;
+    plat::ChartControl *chart() const;     // ChartEP
+    plat::ChartControl *copyChart() const; // MyCopyChart
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -123,6 +149,9 @@ private:
     void showTable();
     void showSupplyTable();
     void drawDurationDiagrams();
+    // Draws the energy, power or heat-production chart into a chart control.
+    void drawChart(ChartToDraw which, plat::ChartControl &into);
+    BarChartSettings barSettings();
     void showError(const WindowMessage &message);
     void storeColumn(int column);
     void placeTableRows();

@@ -2,6 +2,7 @@
 // last good figures, the window closed and made anew, the exports, and the layout at two window sizes.
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
+#include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "project/number_texts.h"
 #include "results/forms/results_window.h"
@@ -11,6 +12,7 @@
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -342,6 +344,15 @@ TEST_F(ResultsWindowTest, TheWorkbookHoldsEveryStoredColumn) {
 
 // ---- Layout ----
 
+void screenshot(ResultsWindow &w, const std::string &view, QSize size) {
+    const QImage shot = w.grab().toImage();
+    const QString name =
+        QStringLiteral("results-%1-%2.png").arg(QString::fromStdString(view)).arg(size.width());
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(name)));
+    if (const char *keep = std::getenv("QEL_KEEP_SCREENSHOTS"))
+        shot.save(QString::fromUtf8(keep) + QLatin1Char('/') + name);
+}
+
 // Every visible label and button of the energy table, in window coordinates.
 std::vector<std::pair<std::string, QRect>> tableCells(ResultsWindow &w) {
     std::vector<std::pair<std::string, QRect>> out;
@@ -390,11 +401,44 @@ TEST_F(ResultsWindowTest, TheWindowIsLaidOutWithoutOverlapAtTwoSizes) {
             for (int x = 0; x < curve.width(); ++x)
                 red += curve.pixelColor(x, y) == QColor(0xC0, 0, 0);
         EXPECT_GT(red, 100);
-        const QImage shot = w.grab().toImage();
-        EXPECT_TRUE(shot.save(
-            QString::fromStdString((dir / ("results-" + std::to_string(size.width()) + ".png")).string())));
-        if (const char *keep = std::getenv("QEL_KEEP_SCREENSHOTS"))
-            shot.save(QString::fromUtf8(keep) + QStringLiteral("/results-%1.png").arg(size.width()));
+        screenshot(w, "duration", size);
+    }
+}
+
+TEST_F(ResultsWindowTest, TheBarsStandBesideTheTableAtTwoSizes) {
+    src.settings.StaplesPropNrOfCol = 3;
+    ResultsWindow &w = window();
+    for (int column = 1; column <= 3; ++column) {
+        src.settings.StaplesPropAutoStoreInCol = static_cast<std::int16_t>(column);
+        fillResult(result, column);
+        w.showRun({}, src);
+        w.model().columns.SetStaplename(column, "Case " + std::to_string(column));
+    }
+    w.SetDataTo_Screen_Click();
+    plat::ChartControl *chart = w.chart();
+    ASSERT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->model().rowCount(), 3);
+    EXPECT_EQ(chart->model().rowLabel(3), "Case 3");
+    for (QSize size : {QSize(1200, 830), QSize(900, 640)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        const auto cells = tableCells(w);
+        for (size_t a = 0; a < cells.size(); ++a)
+            for (size_t b = a + 1; b < cells.size(); ++b)
+                EXPECT_FALSE(cells[a].second.intersects(cells[b].second))
+                    << cells[a].first << " and " << cells[b].first;
+        // The list of stored columns stands beside the headings, above the table.
+        QWidget *serie = w.ctl("SERIE")->asWidget();
+        ASSERT_TRUE(serie->isVisible());
+        for (const char *other : {"Text1", "Text2", "EnergiInSiff"}) {
+            plat::Control *c = w.ctl(other, std::string(other).starts_with("Text") ? 0 : -1);
+            EXPECT_FALSE(serie->geometry().intersects(c->asWidget()->geometry())) << other;
+        }
+        QWidget *holder = w.ctl("ChartHolder")->asWidget();
+        EXPECT_FALSE(w.ctl("ViewResInSiff")->asWidget()->geometry().intersects(holder->geometry()));
+        EXPECT_GT(chart->width(), 300) << size.width();
+        EXPECT_TRUE(holder->rect().contains(chart->geometry()));
+        screenshot(w, "bars", size);
     }
 }
 
