@@ -866,6 +866,10 @@ void ResultsWindow::CopyFigures_Click() {
     if (!state_.source)
         return;
     try {
+        // The figure tables are filled anew from the stored columns before every copy.
+        const BarChartSettings b = barSettings();
+        DrawEnergyFig(model().figures, state_.chartData, model().columns, b, texts());
+        DrawPowerFig(model().figures, model().columns, b, texts());
         const std::string text =
             SetToString(model().figures, model().columns, settings(), texts(), state_.source->format);
         QGuiApplication::clipboard()->setText(qs(text));

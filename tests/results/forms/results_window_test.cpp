@@ -7,12 +7,16 @@
 #include "project/number_texts.h"
 #include "results/forms/results_window.h"
 #include "results/resultat_class.h"
+#include "results/supply_cost_table.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -459,6 +463,170 @@ TEST_F(ResultsWindowTest, ADurationClickReadsBothCurves) {
     w.state().ShowGraphInfo = false;
     w.Varak_MouseUp(1, 200);
     EXPECT_FALSE(reading->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultsWindowTest, RowHelpAndNeedHelpShowTheirTexts) {
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    QWidget *panel = w.ctl("HelpMenu")->asWidget();
+    struct Case {
+        bool need;
+        int index;
+        const char *text;
+    };
+    const Case cases[] = {
+        {false, 0, "<2907>\n<3230>"}, {false, 2, "<2912>"},        {false, 13, "<2902>\n<3230>"},
+        {false, 37, "<7598>"},        {false, 16, "<302>"},        {false, 38, "<302>"},
+        {true, 0, "<2906>\n<3230>"},  {true, 3, "<2905>\n<3230>"}, {true, 4, "<302>"},
+    };
+    for (const Case &c : cases) {
+        panel->move(10, 20);
+        if (c.need)
+            w.Help_N_Click(c.index);
+        else
+            w.HelpE_Click(c.index);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(w.ctl<plat::Label>("HelpText", 1)->Caption().toStdString(), "<7046>");
+        EXPECT_EQ(w.ctl<plat::Label>("HelpText", 0)->Caption().toStdString(), c.text) << c.need << c.index;
+        // The row help moves the panel to the lower part of the window; the need help leaves it.
+        EXPECT_EQ(panel->y(), c.need ? 20 : w.height() - panel->height() * 3 / 2) << c.index;
+    }
+    w.ctl<plat::CommandButton>("HelpCancel")->click();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(ResultsWindowTest, APickedBarOffersTheOtherColumnsAndMovesItsFigures) {
+    struct Case {
+        int columns;
+        int point;
+        bool boxShown;
+    };
+    const Case cases[] = {{1, 1, false}, {3, 1, true}, {12, 5, true}};
+    for (const Case &c : cases) {
+        src.settings.StaplesPropNrOfCol = static_cast<std::int16_t>(c.columns);
+        ResultsWindow &w = window();
+        w.showRun({}, src);
+        for (int k = 1; k <= 12; ++k)
+            w.model().columns.SetStaplename(k, "C" + std::to_string(k));
+        QWidget *box = w.ctl("Flyttaruta")->asWidget();
+        box->hide();
+        w.chartPointSelected(c.point);
+        EXPECT_EQ(box->isVisible(), c.boxShown) << c.columns;
+        if (!c.boxShown)
+            continue;
+        for (int i = 0; i < 12; ++i) {
+            auto *b = w.ctl<plat::CommandButton>("Flytta", i);
+            EXPECT_EQ(b->isVisibleTo(box), i < c.columns) << c.columns << " " << i;
+            EXPECT_EQ(b->Caption().toStdString(), i < c.columns ? "C" + std::to_string(i + 1) : "disable");
+            EXPECT_EQ(b->isEnabled(), i != c.point - 1) << c.columns << " " << i;
+        }
+    }
+    // The run stands in column 1: moving it to column 3 copies its figures and keeps column 3's name.
+    ResultsWindow &w = window();
+    w.chartPointSelected(1);
+    w.Flytta_Click(2);
+    EXPECT_FALSE(w.ctl("Flyttaruta")->asWidget()->isVisible());
+    EXPECT_FLOAT_EQ(w.model().columns.GetStoredDataMem(0, 3, 6), 2000.0f);
+    EXPECT_EQ(w.model().columns.GetStaplename(3), "C3");
+}
+
+TEST_F(ResultsWindowTest, APendingResultGoesIntoTheColumnThePersonPicks) {
+    src.settings.StaplesPropNrOfCol = 3;
+    src.settings.StaplesPropAutoStore = 0;
+    src.ResultsRefresh = 1;
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    QWidget *dialog = w.ctl("witchsaple")->asWidget();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(w.ctl("StapleName", 2)->asWidget()->isVisibleTo(dialog));
+    EXPECT_FALSE(w.ctl("StapleName", 3)->asWidget()->isVisibleTo(dialog));
+    EXPECT_FALSE(w.ctl("ViewPowerStapleSelect")->asWidget()->isEnabled());
+
+    w.ctl<plat::CommandButton>("StapleName", 1)->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(w.ctl("ViewPowerStapleSelect")->asWidget()->isEnabled());
+    EXPECT_FLOAT_EQ(w.model().columns.GetStoredDataMem(0, 2, 6), 2000.0f);
+    EXPECT_EQ(w.state().source->settings.StaplesPropAutoStoreInCol, 2);
+    EXPECT_EQ(w.state().source->settings.StaplesPropAutoStore, 0);
+}
+
+TEST_F(ResultsWindowTest, TheRenamePanelRenamesTheColumns) {
+    src.settings.StaplesPropNrOfCol = 2;
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    w.model().columns.SetStaplename(1, "First");
+    w.model().columns.SetStaplename(2, "Second");
+    w.showRenamePanel();
+    auto *list = w.ctl<plat::ListBox>("EditName_List");
+    auto *text = w.ctl<plat::TextBox>("EditName_Text");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);
+    EXPECT_EQ(text->text(), "Second");
+    EXPECT_EQ(w.ctl<plat::Label>("EditName_Desc")->Caption(), QStringLiteral("Ändra namn på stapel nr 2"));
+    // Filling the box from the list wrote nothing back; typing renames the entry.
+    EXPECT_EQ(list->item(0)->text(), "First");
+    text->setText("Variant");
+    emit text->textEdited(text->text());
+    w.EditName_Ok_Click();
+    EXPECT_FALSE(w.ctl("EditNameBase")->asWidget()->isVisible());
+    EXPECT_EQ(w.model().columns.GetStaplename(2), "Variant");
+    EXPECT_EQ(w.ctl<plat::ListBox>("SERIE")->List(1), QStringLiteral("Variant"));
+}
+
+TEST_F(ResultsWindowTest, TheSupplyViewShowsEachProductionUnit) {
+    src.settings.Precentation_Mode_G = 6;
+    src.settings.Precentation_Mode_D = 6;
+    SupplyUnitFigures boiler;
+    boiler.Name = "Pellet boiler";
+    boiler.sort = "kg";
+    boiler.fuelNameShort = "pellets";
+    boiler.fuelEnergy = 4.8f;
+    boiler.price = 2;
+    boiler.Energy[0][2] = 12000;
+    boiler.Energy[1][2] = 9000;
+    boiler.Energy[0][3] = 2500;
+    src.heatSupply.units.push_back(boiler);
+    src.heatSupply.Qe_Totalyta = 100;
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    QWidget *supply = w.ctl("EnergySupplyInSiff")->asWidget();
+    EXPECT_TRUE(supply->isVisible());
+    EXPECT_FALSE(w.ctl("EnergiInSiff")->asWidget()->isVisible());
+    int named = 0;
+    for (QLabel *l : supply->findChildren<QLabel *>())
+        named += l->text() == QStringLiteral("Pellet boiler");
+    // One row in each of the three blocks.
+    EXPECT_EQ(named, 3);
+}
+
+TEST_F(ResultsWindowTest, FiguresGoToTheClipboardAndTheChartToThePrinter) {
+    src.settings.StaplesPropNrOfCol = 2;
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    w.model().columns.SetStaplename(1, "Base");
+    w.model().columns.SetStaplename(2, "Other");
+    QGuiApplication::clipboard()->clear();
+    w.CopyFigures_Click();
+    const QString figures = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(figures.contains(QStringLiteral("\tBase\tOther\r"))) << figures.toStdString();
+
+    w.showCopyPanel();
+    w.ctl<plat::OptionButton>("Selection", 1)->click();
+    EXPECT_EQ(w.copyChart()->model().rowCount(), 2);
+    w.ctl<plat::OptionButton>("Wop", 0)->click();
+    EXPECT_EQ(w.copyChart()->width(), 2 * w.copyChart()->height());
+    w.ctl<plat::CommandButton>("CopyPanelOk")->click();
+    EXPECT_FALSE(w.ctl("CopyPanel")->asWidget()->isVisible());
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    const QString pdf = QDir::temp().filePath(QStringLiteral("qel-chart.pdf"));
+    QFile::remove(pdf);
+    w.printmu2_Click();
+    EXPECT_EQ(qeltest::readAll(pdf.toStdString()).substr(0, 4), "%PDF");
 }
 
 } // namespace
