@@ -36,14 +36,14 @@ QString qs(const std::string &s) {
     return QString::fromStdString(s);
 }
 
-// The rows the window keeps a copy of: everything the table, the net need and the text export read.
+// The window's copy of a run: every single component, which is all the table, the stored columns and
+// the text export read.
 void copyShownComponents(ResultatClass &from, ResultatClass &to) {
-    std::int16_t group = 0;
-    for (std::int16_t index : kEnergyTableOrder)
-        if (FysikalClass *c = GetObject(from, index, group))
-            *GetObject(to, index, group) = *c;
-    to.BuildingHeat() = from.BuildingHeat();
-    to.BuildingCool() = from.BuildingCool();
+    for (std::size_t i = 0; i < kComponentCount; ++i) {
+        const auto id = static_cast<ComponentId>(i);
+        if (isSingleComponent(id))
+            to.component(id) = from.component(id);
+    }
 }
 
 // Diagram units of the duration boxes: x 0..800 over the width; the curve runs from 100 to 700.
@@ -71,6 +71,9 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     button("CopyFigures", &ResultsWindow::CopyFigures_Click);
     button("printmu2", &ResultsWindow::printmu2_Click);
     button("EditName_Ok", &ResultsWindow::EditName_Ok_Click);
+    button("ViewEnergy", &ResultsWindow::ViewEnergy_Click);
+    button("ViewPower", &ResultsWindow::ViewPower_Click);
+    array<plat::OptionButton>("Graf").on(&QRadioButton::clicked, [this](int i) { Graf_Click(i); });
     connect(ctl<plat::CommandButton>("CopyPanelCancel"), &QPushButton::clicked, this,
             [this] { ctl("CopyPanel")->asWidget()->hide(); });
     connect(ctl<plat::CommandButton>("EditName_Cancel"), &QPushButton::clicked, this,
@@ -136,7 +139,7 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     // The energy supply table: a grid under its check box and status line, filled per unit.
     supplyGrid_ = new QWidget(ctl("EnergySupplyInSiff")->asWidget());
     supplyGrid_->setObjectName(QStringLiteral("SupplyGrid"));
-    supplyGrid_->move(4, 22);
+    supplyGrid_->move(4, 44);
     auto *grid = new QGridLayout(supplyGrid_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
@@ -205,9 +208,10 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
 }
 
 void ResultsWindow::storeColumn(int column) {
+    // From the window's copy: after a failed run the program's result holds half a run.
     ResultsSource &src = *state_.source;
-    model().columns.StoreData(column, RunKeyValuesOf(*src.Resultat, src.coolFactor, src.previousCoolFactor),
-                              *src.Resultat, [this](std::int16_t n) { return texts().Strings(n); });
+    model().columns.StoreData(column, RunKeyValuesOf(*state_.shown, src.coolFactor, src.previousCoolFactor),
+                              *state_.shown, [this](std::int16_t n) { return texts().Strings(n); });
 }
 
 void ResultsWindow::redraw() {
@@ -250,6 +254,11 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
             ctl("Varak", i)->asWidget()->setVisible(*plan.durationBoxes);
     if (plan.tablePane)
         ctl("ViewResInSiff")->asWidget()->setVisible(*plan.tablePane);
+    if (plan.energyPowerSwitches) {
+        const char *names[] = {"ViewEnergy", "ViewEnergyFr", "ViewPower", "ViewPowerFr"};
+        for (int i = 0; i < 4; ++i)
+            ctl(names[i])->asWidget()->setVisible((*plan.energyPowerSwitches)[static_cast<size_t>(i)]);
+    }
     if (plan.projectLabel)
         ctl<plat::Label>("Text1", 0)->setCaption(qs(*plan.projectLabel));
     if (plan.stateLabel)
@@ -392,6 +401,14 @@ void ResultsWindow::showSupplyTable() {
     auto *status = ctl<plat::Label>("SupplyStatus");
     status->setCaption(qs(t.status));
     status->setStyleSheet(t.shortfall ? QStringLiteral("color: #800000; background: white;") : QString());
+    for (int i = 1; i <= 3; ++i) {
+        auto *graf = ctl<plat::OptionButton>("Graf", i);
+        QSignalBlocker quietGraf(graf);
+        graf->setValue(settings().Precentation_Mode_PE == i);
+        // The bought fuel can be charted only when every unit counts its fuel in one unit of measure.
+        if (i == 2)
+            graf->setEnabled(t.fuelChartEnabled);
+    }
     QSignalBlocker quiet(ctl("CO2show")->asWidget());
     ctl<plat::CheckBox>("CO2show")->setValue(model().co2Shown ? 1 : 0);
 }
@@ -470,32 +487,55 @@ void ResultsWindow::resizeEvent(QResizeEvent *event) {
 
 // ---- Views ---------------------------------------------------------------------------------------
 
+void ResultsWindow::newDataForBars() {
+    ColumnStoreSettings cs{settings().StaplesPropNrOfCol, settings().StaplesPropAutoStore,
+                           settings().StaplesPropAutoStoreInCol, settings().Precentation_Mode_G};
+    const auto action = model().store.Staples_NewData(cs, [this](int column) { storeColumn(column); });
+    if (action == ResultColumnStore::Action::Stored)
+        SetDataTo_Screen_Click();
+    else if (action == ResultColumnStore::Action::AskColumn)
+        StapleName_Click(-1);
+}
+
 void ResultsWindow::ViewEnergyStapleSelect_Click() {
     if (!state_.source)
         return;
     ViewEnergyStapleSelect(settings());
+    ctl("TypeOfDuration")->asWidget()->hide();
     SetDataTo_Screen_Click();
+    newDataForBars();
 }
 
 void ResultsWindow::ViewPowerStapleSelect_Click() {
     if (!state_.source)
         return;
     ViewPowerStapleSelect(settings());
+    ctl("TypeOfDuration")->asWidget()->hide();
     SetDataTo_Screen_Click();
+    newDataForBars();
 }
 
+// Opens the curve kinds; the view changes only when one is picked.
 void ResultsWindow::ViewDurationSelect_Click() {
     if (!state_.source)
         return;
-    SetMeAt(settings(), 3, settings().Precentation_Mode_D);
-    SetDataTo_Screen_Click();
-    ctl("TypeOfDuration")->asWidget()->show();
-    ctl("TypeOfDuration")->asWidget()->raise();
+    const DurationCaptions captions = DurationButtonCaptions(state_.source->WeekdayHolidaySplit, texts());
+    for (int i = 0; i < 5; ++i) {
+        ctl<plat::CommandButton>("TypeOfDurSelV", i)
+            ->setCaption(qs(captions.weekday[static_cast<size_t>(i)]));
+        if (captions.holiday)
+            ctl<plat::CommandButton>("TypeOfDurSelH", i)
+                ->setCaption(qs((*captions.holiday)[static_cast<size_t>(i)]));
+    }
+    QWidget *kinds = ctl("TypeOfDuration")->asWidget();
+    kinds->show();
+    kinds->raise();
 }
 
 void ResultsWindow::ViewSystemSelect_Click() {
     if (!state_.source)
         return;
+    ctl("TypeOfDuration")->asWidget()->hide();
     ViewSystemSelect(settings());
     SetDataTo_Screen_Click();
 }
@@ -503,9 +543,30 @@ void ResultsWindow::ViewSystemSelect_Click() {
 void ResultsWindow::TypeOfDurSel_Click(int kind, bool holiday) {
     if (!state_.source)
         return;
-    TypeOfDurSel(settings(), kind, holiday);
+    state_.duration = TypeOfDurSel(settings(), kind, holiday);
     ctl("TypeOfDuration")->asWidget()->hide();
     SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::ViewEnergy_Click() {
+    if (!state_.source)
+        return;
+    ViewEnergy(settings());
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::ViewPower_Click() {
+    if (!state_.source)
+        return;
+    ViewPower(settings());
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::Graf_Click(int index) {
+    if (!state_.source)
+        return;
+    settings().Precentation_Mode_PE = index;
+    drawChart(ChartToDraw::PrimEnergy, *chart());
 }
 
 // ---- Charts --------------------------------------------------------------------------------------

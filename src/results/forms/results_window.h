@@ -87,9 +87,10 @@ public:
         std::unique_ptr<ResultatClass> shown;
         std::string failedReason; // of the last run when it failed, else empty
         std::int16_t ResultsRefresh = 0;
-        ChartDataArray chartData;  // the figures behind the chart last drawn
-        int primDiagramTyp = 0;    // the heat-production chart's quantity last drawn
-        bool ShowGraphInfo = true; // clicks into the duration diagrams show the reading
+        std::optional<DurationChoice> duration; // the curve kind and day type last picked
+        ChartDataArray chartData;               // the figures behind the chart last drawn
+        int primDiagramTyp = 0;                 // the heat-production chart's quantity last drawn
+        bool ShowGraphInfo = true;              // clicks into the duration diagrams show the reading
     };
     explicit ResultsWindow(State &state);
 
@@ -109,6 +110,9 @@ public:
     void ViewDurationSelect_Click();
     void ViewSystemSelect_Click();
     void TypeOfDurSel_Click(int kind, bool holiday);
+    void ViewEnergy_Click();
+    void ViewPower_Click();
+    void Graf_Click(int index);
 
     // Exports.
     std::string OUT_Text();
@@ -154,6 +158,8 @@ private:
     BarChartSettings barSettings();
     void showError(const WindowMessage &message);
     void storeColumn(int column);
+    // After a bar-view switch: the latest run goes into its column again, or waits for one.
+    void newDataForBars();
     void placeTableRows();
     const UserTexts &texts() const;
     ResultsWindowSettings &settings();

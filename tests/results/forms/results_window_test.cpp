@@ -165,10 +165,14 @@ TEST_F(ResultsWindowTest, AFailedRunKeepsTheLastGoodFiguresAndShowsItsReason) {
     const std::string radiator = cell(w, "Desc_E", 0);
     EXPECT_NE(w.OUT_Text().find(radiator + "\t10.0\t5.0\t13.0\tW/m²\r"), std::string::npos) << w.OUT_Text();
 
+    // Back to the bars the run is stored again into its column: the good run, not the half one.
+    w.ViewEnergyStapleSelect_Click();
+    EXPECT_FLOAT_EQ(w.model().columns.GetStoredDataMem(0, 1, 6), 2000.0f);
+
     // The next good run clears the reason.
     w.showRun({}, src);
     EXPECT_FALSE(reason->isVisible());
-    EXPECT_EQ(cell(w, "Restot_E", 0), "63.0");
+    EXPECT_EQ(cell(w, "Restot_E", 0), "52.0");
 }
 
 TEST_F(ResultsWindowTest, ClosingAndOpeningAgainLosesNothing) {
@@ -444,6 +448,32 @@ TEST_F(ResultsWindowTest, TheBarsStandBesideTheTableAtTwoSizes) {
         EXPECT_TRUE(holder->rect().contains(chart->geometry()));
         screenshot(w, "bars", size);
     }
+}
+
+TEST_F(ResultsWindowTest, TheDurationButtonOpensTheKindsAndAKindSwitchesTheView) {
+    src.WeekdayHolidaySplit = true;
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    w.ViewDurationSelect_Click();
+    EXPECT_TRUE(w.ctl("TypeOfDuration")->asWidget()->isVisible());
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, 1) << "opening the kinds keeps the view";
+    EXPECT_NE(w.ctl<plat::CommandButton>("TypeOfDurSelH", 0)->Caption().toStdString().find("<7579>"),
+              std::string::npos);
+    w.ctl<plat::CommandButton>("TypeOfDurSelH", 1)->click();
+    EXPECT_FALSE(w.ctl("TypeOfDuration")->asWidget()->isVisible());
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, 3);
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_D, 3) << "the energy figures go with the curves";
+    ASSERT_TRUE(w.state().duration);
+    EXPECT_EQ(w.state().duration->ShownDayType, 2);
+    EXPECT_TRUE(w.ctl("Varak", 1)->asWidget()->isVisible());
+    // The energy and power switches of the duration view.
+    EXPECT_TRUE(w.ctl("ViewPower")->asWidget()->isVisible());
+    EXPECT_TRUE(w.ctl("ViewEnergyFr")->asWidget()->isVisible());
+    w.ctl<plat::CommandButton>("ViewPower")->click();
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_D, 4);
+    EXPECT_TRUE(w.ctl("ViewPowerFr")->asWidget()->isVisible());
+    EXPECT_FALSE(w.ctl("ViewEnergyFr")->asWidget()->isVisible());
+    EXPECT_EQ(cell(w, "Restot_E", 0), "13.0");
 }
 
 TEST_F(ResultsWindowTest, ADurationClickReadsBothCurves) {
