@@ -2,6 +2,7 @@
 
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/atomic_file.h"
@@ -145,6 +146,11 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
 
+    // Made anew after a close: the texts and what the state holds come back.
+    if (state_.source && state_.source->language) {
+        TranslateFormTexts(*this, *state_.source->language);
+        translated_ = true;
+    }
     if (state_.model)
         redraw();
 }
@@ -201,6 +207,10 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
     const auto action = model().store.Staples_NewData(cs, [this](int column) { storeColumn(column); });
     settings().StaplesPropAutoStoreInCol = cs.StaplesPropAutoStoreInCol;
     settings().StaplesPropAutoStore = cs.StaplesPropAutoStore;
+    if (state_.source->language && !translated_) {
+        TranslateFormTexts(*this, *state_.source->language);
+        translated_ = true;
+    }
     model().Activate(*state_.shown, texts());
     redraw();
     if (action == ResultColumnStore::Action::AskColumn)
@@ -212,6 +222,17 @@ void ResultsWindow::storeColumn(int column) {
     ResultsSource &src = *state_.source;
     model().columns.StoreData(column, RunKeyValuesOf(*state_.shown, src.coolFactor, src.previousCoolFactor),
                               *state_.shown, [this](std::int16_t n) { return texts().Strings(n); });
+}
+
+void ResultsWindow::RenameMyForm() {
+    if (!state_.source)
+        return;
+    if (state_.source->language)
+        TranslateFormTexts(*this, *state_.source->language);
+    translated_ = true;
+    if (state_.shown)
+        Disp_E(model().table, *state_.shown);
+    showTable();
 }
 
 void ResultsWindow::redraw() {

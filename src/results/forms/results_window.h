@@ -32,6 +32,8 @@ class ChartControl;
 
 namespace qel {
 
+class Language;
+
 // The outdoor-temperature duration data of a run for one day type: hours per half-degree class, the
 // classes that occur, the hour total and the temperature each class is calculated with (°C).
 struct DurationSeries {
@@ -48,6 +50,7 @@ struct ResultsSource {
     ResultatClass *Resultat = nullptr;
     const UserTexts *texts = nullptr;
     const SignificantFormatter *formatter = nullptr;
+    const Language *language = nullptr; // translates the window's texts; none keeps the design texts
     ResultsWindowSettings settings;
     RefreshInputs refresh;
     HeatSupplyFigures heatSupply;
@@ -102,6 +105,8 @@ public:
 
     // The refresh of the whole window and the layout for its size.
     void SetDataTo_Screen_Click();
+    // The window's texts in the user's language, and the row captions from the current result.
+    void RenameMyForm();
     void Form_Resize();
 
     // View switches.
@@ -167,8 +172,7 @@ private:
     State &state_;
     QTimer moveTimer_; // Flyttarutatimer
     QWidget *supplyGrid_ = nullptr;
-    QWidget *renamePanel_ = nullptr;
-    QWidget *columnDialog_ = nullptr;
+    bool translated_ = false; // the window's texts are in the user's language
 };
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.
