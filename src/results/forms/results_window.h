@@ -73,7 +73,8 @@ struct ResultsSource {
     NumberFormat format;
 };
 
-// How the run ended, as the window tells it: completed, or failed with the reason the user reads.
+// How the run ended, as the window tells it: completed, or failed with the reason the user reads
+// (runReportOf in results/forms/run_report.h makes it from the engine's outcome).
 struct RunReport {
     bool completed = true;
     std::string reason;
