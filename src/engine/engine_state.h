@@ -27,6 +27,7 @@
 #include "engine/run_driver_state.h"
 #include "engine/solar_day_shares.h"
 #include "engine/solar_gains.h"
+#include "engine/standard_run_steps.h"
 #include "engine/supply_air_temp.h"
 #include "engine/supply_energy.h"
 #include "engine/temp_course.h"
@@ -64,6 +65,7 @@ struct EngineState {
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
+    StandardRunState wiring;
     ActiveCoolingState activeCooling;
     FlowClassResultState classResults;
     FlowCalcState flow;

@@ -52,7 +52,7 @@ const Clock &currentClock() {
 
 // ---- The areas' accessors
 
-RunContext &programRun() {
+RunTableContext &programRun() {
     return state().run;
 }
 std::int16_t &USERDAY_I() {
@@ -134,6 +134,9 @@ HotWater_Class &projectHotWater() {
 }
 HotWaterSurroundings hotWaterSurroundings() {
     return hotWaterSurroundings(project());
+}
+SunPathModule &sunPathModule() {
+    return state().settings.sunPath;
 }
 SolLastData &solLastData() {
     return state().project.solarLoad;
