@@ -13,6 +13,7 @@
 #include "results/duration_reading.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
+#include "settings/program_settings.h"
 #include "ui_results_window.h"
 
 #include <QClipboard>
@@ -233,6 +234,11 @@ void ResultsWindow::RenameMyForm() {
     if (state_.shown)
         Disp_E(model().table, *state_.shown);
     showTable();
+}
+
+void ResultsWindow::setShowButton(bool shown) {
+    ctl<plat::OptionButton>("ShowButton")->setValue(shown);
+    Form_Resize();
 }
 
 void ResultsWindow::redraw() {
@@ -1004,6 +1010,36 @@ ResultsWindow &showResultsWindow() {
     ResultsWindow &w = windowSlot<ResultsWindow>().load();
     w.show();
     return w;
+}
+
+ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
+    windowSlot<ResultsWindow>().unload();
+    ResultsWindow &w = showResultsWindow();
+    w.SetDataTo_Screen_Click();
+    // The change stamp of a new project that was never saved.
+    constexpr double kNewProjectStamp = 999999999999.0;
+    const auto &source = w.state().source;
+    const bool isNew = source && source->refresh.Pv_ChangeTime == kNewProjectStamp;
+    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : qs(ProjectTitle));
+    return w;
+}
+
+void setOneStaple(ProgramSettings &s) {
+    s.AutoSetData_Value = 1;
+    s.AutoSetData_Enabled = False;
+    s.AutotNrC_Text = "1";
+    s.AutotNrC_Enabled = False;
+    s.AutoStapletextLab_Visible = False;
+    s.AutoStapletext_Visible = False;
+    s.Locks_Visible = False;
+}
+
+void setseveralStaple(ProgramSettings &s) {
+    s.AutoSetData_Enabled = True;
+    s.AutotNrC_Enabled = True;
+    s.AutoStapletextLab_Visible = True;
+    s.AutoStapletext_Visible = True;
+    s.Locks_Visible = True;
 }
 
 } // namespace qel

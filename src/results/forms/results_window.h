@@ -33,6 +33,7 @@ class ChartControl;
 namespace qel {
 
 class Language;
+class ProgramSettings;
 
 // The outdoor-temperature duration data of a run for one day type: hours per half-degree class, the
 // classes that occur, the hour total and the temperature each class is calculated with (°C).
@@ -108,6 +109,8 @@ public:
     void SetDataTo_Screen_Click();
     // The window's texts in the user's language, and the row captions from the current result.
     void RenameMyForm();
+    // The main window's command that shows or hides the row of view buttons.
+    void setShowButton(bool shown);
     void Form_Resize();
 
     // View switches.
@@ -178,5 +181,14 @@ private:
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.
 ResultsWindow &showResultsWindow();
+
+// After the stored-column settings change or a project is opened: the window is made anew and refilled,
+// and its caption names the project ("Nytt projekt" for a new, unsaved one).
+ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle);
+
+// The results options' column controls as the settings mirror them: one column locks automatic storing
+// into column 1; several columns free the controls again, keeping their value and text.
+void setOneStaple(ProgramSettings &settings);
+void setseveralStaple(ProgramSettings &settings);
 
 } // namespace qel

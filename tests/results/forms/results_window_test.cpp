@@ -2,12 +2,14 @@
 // last good figures, the window closed and made anew, the exports, and the layout at two window sizes.
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/window_slot.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "project/number_texts.h"
 #include "results/forms/results_window.h"
 #include "results/resultat_class.h"
 #include "results/supply_cost_table.h"
+#include "settings/program_settings.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -657,6 +659,50 @@ TEST_F(ResultsWindowTest, FiguresGoToTheClipboardAndTheChartToThePrinter) {
     QFile::remove(pdf);
     w.printmu2_Click();
     EXPECT_EQ(qeltest::readAll(pdf.toStdString()).substr(0, 4), "%PDF");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResultsWindowTest, TheWindowIsMadeAnewWithTheProjectsTitle) {
+    windowSlot<ResultsWindow>().load().showRun({}, src);
+    ResultsWindow *before = &showResultsWindow();
+    struct Case {
+        double stamp;
+        const char *caption;
+    };
+    const Case cases[] = {{201218093000, "house"}, {999999999999, "Nytt projekt"}};
+    for (const Case &c : cases) {
+        windowSlot<ResultsWindow>().state.source->refresh.Pv_ChangeTime = c.stamp;
+        ResultsWindow &w = StoredataAreaCancel_Click("house");
+        EXPECT_NE(&w, before);
+        EXPECT_EQ(w.Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(cell(w, "Resdag_E", 0), "1.5") << "refilled from what the window keeps";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        before = &w;
+    }
+    windowSlot<ResultsWindow>().unload();
+}
+
+TEST(StoredColumnOptions, OneColumnLocksTheAutomaticStoreAndSeveralFreeIt) {
+    ScopedProgramState scoped;
+    ProgramSettings s;
+    s.AutoSetData_Value = 0;
+    s.AutotNrC_Text = "4";
+    setOneStaple(s);
+    EXPECT_EQ(s.AutoSetData_Value, 1);
+    EXPECT_EQ(s.AutotNrC_Text, "1");
+    for (Boolean b : {s.AutoSetData_Enabled, s.AutotNrC_Enabled, s.AutoStapletextLab_Visible,
+                      s.AutoStapletext_Visible, s.Locks_Visible})
+        EXPECT_EQ(b, False);
+    s.AutotNrC_Text = "3";
+    setseveralStaple(s);
+    EXPECT_EQ(s.AutoSetData_Value, 1);
+    EXPECT_EQ(s.AutotNrC_Text, "3");
+    for (Boolean b : {s.AutoSetData_Enabled, s.AutotNrC_Enabled, s.AutoStapletextLab_Visible,
+                      s.AutoStapletext_Visible, s.Locks_Visible})
+        EXPECT_EQ(b, True);
 }
 
 } // namespace
