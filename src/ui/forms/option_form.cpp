@@ -226,11 +226,20 @@ void OptionForm::fill() {
         ShowFileMessage(std::string("Error in Class:OptionForm,Load form:Error:") + error.what());
     }
     filling_ = false;
-    activation();
+    filled_ = !mainModule().PrinterList.empty();
+    Form_Activate();
 }
 
 void OptionForm::Rename_OtionForm() {
+    auto *printer = ctl<plat::Label>("Printername");
+    auto *fontName = ctl<plat::Label>("Namn");
+    const QString printerShown = printer->text(), fontShown = fontName->text();
     TranslateFormTexts(*this, popt().Language());
+    // The two labels show a printer and a font, not their captions, once the dialog is filled.
+    if (filled_) {
+        printer->setText(printerShown);
+        fontName->setText(fontShown);
+    }
     fillFileList();
     for (int n = 0; n < kPages; ++n)
         ctl<plat::MenuItem>("menu", n)->setCaption(
@@ -280,7 +289,7 @@ void OptionForm::showPage(int n) {
     popt().OptionTap = static_cast<std::int16_t>(n);
 }
 
-void OptionForm::activation() {
+void OptionForm::Form_Activate() {
     ctl<plat::CheckBox>("AdvanceUser")->setChecked(mainModule().AdvanceUser != 0);
     ctl<plat::CheckBox>("TagLine")->setChecked(mainModule().CurvesAsBars != 0);
     ctl<plat::CheckBox>("Viewcode")->setVisible(DeveloperWordGiven(popt().StartString));
@@ -289,7 +298,7 @@ void OptionForm::activation() {
 }
 
 void OptionForm::userActivated() {
-    activation();
+    Form_Activate();
 }
 
 bool OptionForm::eventFilter(QObject *watched, QEvent *event) {
@@ -444,6 +453,21 @@ void OptionForm::collect() {
                                                                    : -1;
 }
 
+std::string OptionForm::fieldDescription(const std::string &field) const {
+    if (auto *label = find<plat::Label>(toQString(field + "Label")))
+        return toStdString(plat::displayCaption(label->text()));
+    if (field.rfind("valm_", 0) == 0) {
+        // The margin boxes lie around a sketch of the page: top, right, left, bottom.
+        static const char *const english[] = {"top", "right", "left", "bottom"};
+        static const char *const swedish[] = {"övre", "höger", "vänster", "nedre"};
+        const auto side = static_cast<size_t>(std::stoi(field.substr(5)) & 3);
+        const std::string margins =
+            toStdString(plat::displayCaption(ctl<plat::Frame>("Marginaler")->title()));
+        return margins + ", " + (speaksSwedish(popt().DefinedLanguage()) ? swedish : english)[side];
+    }
+    return field;
+}
+
 void OptionForm::Ok_Click() {
     collect();
     setMousePointer(11);
@@ -451,11 +475,12 @@ void OptionForm::Ok_Click() {
     setMousePointer(0);
     if (result.error) {
         const std::string &field = result.error->field;
+        const std::string where = fieldDescription(field);
         const std::string message =
             speaksSwedish(popt().DefinedLanguage())
-                ? "Fältet " + field + " innehåller \"" + result.error->text +
+                ? "Fältet \"" + where + "\" innehåller \"" + result.error->text +
                       "\", som inte är ett tal. Ingenting har sparats; rätta värdet och tryck OK igen."
-                : "The field " + field + " holds \"" + result.error->text +
+                : "The field \"" + where + "\" holds \"" + result.error->text +
                       "\", which is not a number. Nothing was stored; correct the value and press OK again.";
         besideBox([&] { askUser(message, MsgButtons::OK, MsgIcon::Exclamation, languageText(314)); });
         const int dash = static_cast<int>(field.find('_'));

@@ -46,6 +46,9 @@ public:
     void SpaceFiles_Click(int row);
     void ReadFile_Click();
     void LanSelection_Click(int k);
+    // The steps each time the user returns to the dialog: unconfirmed ticks reset, the text-number box
+    // shown or hidden.
+    void Form_Activate();
 
     State &state() { return state_; }
     // The working copy (for the tests).
@@ -59,19 +62,21 @@ protected:
 private:
     void fill();
     void collect();
-    void activation();
     void effskala_Change();
     void setSample(int k, std::int32_t colour);
     void setFontFields(const QFont &font);
     void showFolderEntry();
     void fillFileList();
     void fillLanguages();
+    // The caption beside a number field, for messages.
+    std::string fieldDescription(const std::string &field) const;
 
     State &state_;
     ProgramOptionValues values_;
     std::vector<LanguageChoice> languages_;
     int folderRow_ = -1;
     bool filling_ = false;
+    bool filled_ = false; // printer and font labels hold a printer and a font
 };
 
 // Shows the dialog, loading it when it is not loaded, and brings it forward.

@@ -15,6 +15,8 @@
 #include <QFocusEvent>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -24,6 +26,20 @@ using plat::ListBox;
 using plat::OptionButton;
 using plat::TextBox;
 
+// The main window's menus as the dialog changes them.
+class MenuVisibility : public qel::MainWindowControls {
+public:
+    std::map<std::string, bool> visible;
+    void setResultsWindowEnabled(bool) override {}
+    void runResultsView(qel::ResultsView) override {}
+    void setMousePointer(int) override {}
+    void setMainWindowVisible(bool) override {}
+    void setMenuEnabled(const std::string &, bool) override {}
+    void setMenuVisible(const std::string &name, bool on) override { visible[name] = on; }
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+};
+
 class OptionDialog : public ::testing::Test {
 protected:
     OptionDialog() {
@@ -32,12 +48,13 @@ protected:
         qel::ProgramSettings &s = qel::popt();
         s.GetAdress().Program().Dir = dir.path().string();
         s.GetAdress().Language().Dir = dir.path().string();
-        qeltest::writeAll(dir / "svenska.cod", "314\tInställningar\r\n");
+        qeltest::writeAll(dir / "svenska.cod", "314\tInställningar\r\n2077\t&Marginaler\r\n");
         qeltest::writeAll(dir / "english.cod", "314\tOptions\r\n");
         s.setDefinedLanguageProperty("svenska");
         s.DontUseReg = 1;
         qel::mainModule().PrinterList = {"Office", "PDF"};
         qel::mainWindowState().calculation.recalculate = [this] { ++runs; };
+        qel::mainWindowState().controls = menus;
     }
     ~OptionDialog() override { qel::windowSlot<qel::OptionForm>().unload(); }
 
@@ -53,6 +70,7 @@ protected:
     qeltest::ScriptedPrompt prompt;
     qeltest::TempDir dir;
     int runs = 0;
+    std::shared_ptr<MenuVisibility> menus = std::make_shared<MenuVisibility>();
 };
 
 TEST_F(OptionDialog, CancelKeepsTheImmediateActionsOnly) {
@@ -190,6 +208,61 @@ TEST_F(OptionDialog, TheHeatPlantReadButtonNamesAMissingFile) {
     ASSERT_EQ(prompt.asked().size(), before + 1);
     EXPECT_EQ(prompt.asked().back().text,
               "Filen " + dir.path().string() + "/Data [svenska].QELHPData finns ej!");
+}
+
+TEST_F(OptionDialog, AdvancedInputShowsItsMenuAtOnceAndReturningResetsTheBox) {
+    qel::mainModule().AdvanceUser = 0;
+    qel::OptionForm &form = open();
+    auto *box = form.ctl<CheckBox>("AdvanceUser");
+    box->click();
+    EXPECT_TRUE(menus->visible["MNUDiagramtyp_Indoor_TempSpec"]);
+    box->click();
+    EXPECT_FALSE(menus->visible["MNUDiagramtyp_Indoor_TempSpec"]);
+    box->click();
+    form.ctl<CheckBox>("TagLine")->click();
+    form.Form_Activate(); // the user comes back from the main window
+    EXPECT_FALSE(box->isChecked()) << "the flag changes only at OK";
+    EXPECT_FALSE(form.ctl<CheckBox>("TagLine")->isChecked());
+    EXPECT_EQ(qel::mainModule().AdvanceUser, 0);
+}
+
+TEST_F(OptionDialog, TheTextNumberBoxNeedsTheDeveloperWord) {
+    const std::pair<const char *, bool> cases[] = {
+        {"Pyramide project.qel", true}, {"pyramide", false}, {"", false}};
+    for (const auto &[line, shown] : cases) {
+        qel::popt().StartString = line;
+        qel::OptionForm &form = open();
+        EXPECT_EQ(!form.ctl<CheckBox>("Viewcode")->isHidden(), shown) << '"' << line << '"';
+        form.Unload();
+    }
+    qel::popt().StartString = "Pyramide";
+    qel::OptionForm &form = open();
+    form.ctl<CheckBox>("Viewcode")->click();
+    EXPECT_EQ(qel::languageGlobals().ViewTextCodes, 1);
+    EXPECT_TRUE(menus->visible["Menu_SetLanguageTexts"]);
+    EXPECT_EQ(qel::popt().Language().Strings(314), "|314|");
+    qel::languageGlobals().ViewTextCodes = 0;
+}
+
+TEST_F(OptionDialog, AWrongMarginIsNamedByItsFrameAndSide) {
+    qel::OptionForm &form = open();
+    form.ctl<TextBox>("valm", 3)->setText("2 cm");
+    form.ctl<CommandButton>("Ok")->click();
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("Marginaler, nedre"), std::string::npos)
+        << prompt.asked().back().text;
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(OptionDialog, ALanguageSwitchKeepsThePrinterAndFontShown) {
+    qel::OptionForm &form = open();
+    const QString printer = form.ctl<plat::Label>("Printername")->text();
+    const QString font = form.ctl<plat::Label>("Namn")->text();
+    EXPECT_EQ(printer, "Office");
+    form.ctl<OptionButton>("LanSelection", 0)->click();
+    EXPECT_EQ(form.ctl<plat::MenuItem>("menu", 0)->Caption(), "Options");
+    EXPECT_EQ(form.ctl<plat::Label>("Printername")->text(), printer);
+    EXPECT_EQ(form.ctl<plat::Label>("Namn")->text(), font);
 }
 
 } // namespace
