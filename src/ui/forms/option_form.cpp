@@ -104,10 +104,10 @@ OptionForm::OptionForm(State &state) : Form("OptionForm"), state_(state) {
         menuBar->addAction(item);
         connect(item, &QAction::triggered, this, [this, n] { showPage(n); });
     }
-    menuBar->setGeometry(0, 0, 600, 24);
 
     Ui::OptionForm().setupUi(this);
     adoptControls();
+    menuBar->setGeometry(0, 0, width(), 24);
 
     connect(ctl<plat::CommandButton>("Ok"), &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
@@ -494,7 +494,8 @@ void OptionForm::Ok_Click() {
     }
     if (result.projectChanged)
         StampDateTime(project());
-    if (mainModule().ResultsWindowOpen != 0)
+    // The diagrams show the new options at once, before the run's results replace them.
+    if (mainModule().ResultsWindowOpen != 0 && resultDiagrams().windows)
         DrawResultDiagrams();
     if (const auto &recalculate = mainWindowState().calculation.recalculate)
         recalculate();
