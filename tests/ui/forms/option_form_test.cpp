@@ -265,4 +265,34 @@ TEST_F(OptionDialog, ALanguageSwitchKeepsThePrinterAndFontShown) {
     EXPECT_EQ(form.ctl<plat::Label>("Namn")->text(), font);
 }
 
+TEST_F(OptionDialog, PrinterAndFontTakeEffectAtOnceAndSurviveCancel) {
+    qel::PrinterProp &prints = qel::popt().prints();
+    prints.FontName = "Arial";
+    prints.Fontsize = 8;
+    qel::OptionForm &form = open();
+    int heightReads = 0;
+    form.state().installedPrinters = [] { return std::vector<std::string>{"Hall", "Office", "Plotter"}; };
+    form.state().choosePrinter = [](QWidget *) { return std::optional<std::string>("Plotter"); };
+    form.state().pageHeight = [&] { return ++heightReads, 0.0; };
+    QFont chosen("DejaVu Serif", 14);
+    chosen.setItalic(true);
+    form.state().chooseFont = [&](QWidget *, QFont) { return std::optional<QFont>(chosen); };
+
+    EXPECT_NE(form.ctl<plat::Label>("Namn")->text(), "Arial") << "the dialog shows its own font";
+    form.ctl<CommandButton>("Bytskrivare")->click();
+    form.ctl<CommandButton>("BytFont")->click();
+    form.ctl<CommandButton>("Cancel")->click();
+
+    const qel::MainModuleGlobals &m = qel::mainModule();
+    EXPECT_EQ(m.PrinterList, (std::vector<std::string>{"Hall", "Office", "Plotter"}));
+    EXPECT_EQ(m.DefaultPrinterIndex, 2);
+    EXPECT_GT(heightReads, 1) << "a printer reporting a small page is asked again";
+    EXPECT_LT(heightReads, 1000) << "but not without end";
+    EXPECT_EQ(form.ctl<plat::Label>("Printername")->text(), "Plotter");
+    EXPECT_EQ(prints.FontName, "DejaVu Serif");
+    EXPECT_EQ(prints.Fontsize, 14);
+    EXPECT_NE(prints.FontItalic, 0);
+    EXPECT_EQ(prints.FontBold, 0);
+}
+
 } // namespace
