@@ -111,8 +111,9 @@ OptionForm::OptionForm(State &state) : Form("OptionForm"), state_(state) {
 
     connect(ctl<plat::CommandButton>("Ok"), &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CheckBox>("AdvanceUser"), &QCheckBox::clicked, this,
-            [this](bool ticked) { setMenuVisible("MNUDiagramtyp_Indoor_TempSpec", ticked); });
+    // Also when the dialog sets the box: the menu item follows what the box shows.
+    connect(ctl<plat::CheckBox>("AdvanceUser"), &QCheckBox::toggled, this,
+            [](bool ticked) { setMenuVisible("MNUDiagramtyp_Indoor_TempSpec", ticked); });
     array<plat::OptionButton>("autoeffekt").on(&QRadioButton::clicked, [this](int i) {
         popt().ManuelScale = i == 0 ? vb::vbTrue : vb::vbFalse;
     });

@@ -222,6 +222,7 @@ TEST_F(OptionDialog, AdvancedInputShowsItsMenuAtOnceAndReturningResetsTheBox) {
     form.ctl<CheckBox>("TagLine")->click();
     form.Form_Activate(); // the user comes back from the main window
     EXPECT_FALSE(box->isChecked()) << "the flag changes only at OK";
+    EXPECT_FALSE(menus->visible["MNUDiagramtyp_Indoor_TempSpec"]) << "the menu item follows the box";
     EXPECT_FALSE(form.ctl<CheckBox>("TagLine")->isChecked());
     EXPECT_EQ(qel::mainModule().AdvanceUser, 0);
 }
@@ -261,6 +262,7 @@ TEST_F(OptionDialog, ALanguageSwitchKeepsThePrinterAndFontShown) {
     EXPECT_EQ(printer, "Office");
     form.ctl<OptionButton>("LanSelection", 0)->click();
     EXPECT_EQ(form.ctl<plat::MenuItem>("menu", 0)->Caption(), "Options");
+    EXPECT_EQ(form.windowTitle(), "Options");
     EXPECT_EQ(form.ctl<plat::Label>("Printername")->text(), printer);
     EXPECT_EQ(form.ctl<plat::Label>("Namn")->text(), font);
 }
