@@ -1,6 +1,7 @@
 #include "startup/program_options.h"
 
 #include "common/format_pattern.h"
+#include "common/number_input.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -42,16 +42,39 @@ std::optional<double> ReadOptionNumber(std::string_view text) {
     const auto first = t.find_first_not_of(" \t");
     if (first == std::string::npos)
         return 0.0;
-    const auto last = t.find_last_not_of(" \t");
-    t = t.substr(first, last - first + 1);
-    const char *begin = t.data();
-    if (*begin == '+')
-        ++begin;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
-    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+    t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
+    // Wholly a number: sign, digits with at most one decimal point, an exponent. The reading itself is
+    // the program's own (Val), which would also take "7 kWh" as 7.
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])))
+            ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    size_t mantissa = digits();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
         return std::nullopt;
-    return value;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    try {
+        return ValDot(t[0] == '+' ? t.substr(1) : t);
+    } catch (const vb::Overflow &) {
+        return std::nullopt;
+    }
 }
 
 std::string ValidPowerScaleText(std::string_view text) {
@@ -221,7 +244,7 @@ OptionApplyResult ApplyProgramOptions(const ProgramOptionValues &v, ProgramSetti
     }
     const std::optional<double> scale = ReadOptionNumber(ValidPowerScaleText(v.effskala));
     const double axis = fields[3].value;
-    if (axis < -32768 || axis > 32767) {
+    if (axis < -32768.5 || axis >= 32767.5) { // beyond an Integer
         result.error = OptionFieldError{"Axelstart", v.Axelstart};
         return result;
     }
@@ -250,7 +273,7 @@ OptionApplyResult ApplyProgramOptions(const ProgramOptionValues &v, ProgramSetti
     settings.ColorMeny = flag(v.color);
     settings.HourScale = Boolean(v.HourScale);
     settings.SelectedPrinter = flag(v.Sel_printer);
-    main.Effskala = static_cast<std::int16_t>(scale.value_or(40));
+    main.Effskala = vb::CInt(scale.value_or(40));
     settings.ManuelScale = v.manualScale ? vb::vbTrue : vb::vbFalse;
     settings.NewStart = flag(v.NewStart);
     settings.Raster = flag(v.Raster);
@@ -258,7 +281,7 @@ OptionApplyResult ApplyProgramOptions(const ProgramOptionValues &v, ProgramSetti
     project.MemkurvBalans = flag(v.Memkurv[0]);
     project.MemkurvRumstemp = flag(v.Memkurv[1]);
     project.MemkurvUtetemp = flag(v.Memkurv[2]);
-    main.Axelstart = static_cast<std::int16_t>(vb::CInt(axis));
+    main.Axelstart = vb::CInt(axis);
     settings.Partdesk(1) = flag(v.lines);
     PrinterProp &p = settings.prints();
     p.Yo = static_cast<float>(fields[4].value);
