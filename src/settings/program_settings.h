@@ -328,6 +328,8 @@ public:
     std::string STHOUSAND;
     std::string SDECIMAL;
     std::string SDECIMALINV;
+    // The word that, at the start of the command line, shows the options' text-number box.
+    std::string DeveloperWord = "Pyramide";
 
     // A settings file for writing or reading with this object's decimal sign and questions.
     KeyValueFile settingsFileForWriting() const;

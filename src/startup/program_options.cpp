@@ -166,8 +166,8 @@ int CurrentLanguageChoice(const std::vector<LanguageChoice> &choices, const std:
     return -1;
 }
 
-bool DeveloperWordGiven(std::string_view commandLine) {
-    return commandLine.substr(0, kDeveloperWord.size()) == kDeveloperWord;
+bool DeveloperWordGiven(std::string_view commandLine, std::string_view word) {
+    return !word.empty() && commandLine.substr(0, word.size()) == word;
 }
 
 double SettledPageHeight(const std::function<double()> &readHeight, int attempts) {

@@ -75,10 +75,8 @@ std::vector<LanguageChoice> LanguageChoices(const std::filesystem::path &folder)
 // The index of the choice naming the current language, ignoring letter case; -1 when none does.
 int CurrentLanguageChoice(const std::vector<LanguageChoice> &choices, const std::string &current);
 
-// The word that, at the start of the command line, shows the text-number box.
-inline constexpr std::string_view kDeveloperWord = "Pyramide";
-// The first eight characters of the command line equal the developer word exactly.
-bool DeveloperWordGiven(std::string_view commandLine);
+// The command line starts with the developer word (a setting) exactly; an empty word is never given.
+bool DeveloperWordGiven(std::string_view commandLine, std::string_view word);
 
 // ---- Printer
 

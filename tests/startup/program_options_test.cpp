@@ -100,8 +100,10 @@ TEST(OptionDeveloperWord, ExactAtTheStartOfTheCommandLine) {
         {"", false},          {"Pyram", false},
         {" Pyramide", false},
     };
+    const qel::ProgramSettings settings;
     for (const auto &[line, shown] : cases)
-        EXPECT_EQ(qel::DeveloperWordGiven(line), shown) << '"' << line << '"';
+        EXPECT_EQ(qel::DeveloperWordGiven(line, settings.DeveloperWord), shown) << '"' << line << '"';
+    EXPECT_FALSE(qel::DeveloperWordGiven("anything", ""));
 }
 
 TEST(OptionPrinter, PageHeightIsReadAgainOnlyABoundedNumberOfTimes) {

@@ -293,7 +293,7 @@ void OptionForm::showPage(int n) {
 void OptionForm::Form_Activate() {
     ctl<plat::CheckBox>("AdvanceUser")->setChecked(mainModule().AdvanceUser != 0);
     ctl<plat::CheckBox>("TagLine")->setChecked(mainModule().CurvesAsBars != 0);
-    ctl<plat::CheckBox>("Viewcode")->setVisible(DeveloperWordGiven(popt().StartString));
+    ctl<plat::CheckBox>("Viewcode")->setVisible(DeveloperWordGiven(popt().StartString, popt().DeveloperWord));
     if (mainModule().PrinterList.empty())
         ctl<plat::CheckBox>("Sel_printer")->setChecked(popt().SelectedPrinter != 0);
 }
