@@ -100,9 +100,8 @@ TEST(OptionDeveloperWord, ExactAtTheStartOfTheCommandLine) {
         {"", false},          {"Pyram", false},
         {" Pyramide", false},
     };
-    const qel::ProgramSettings settings;
     for (const auto &[line, shown] : cases)
-        EXPECT_EQ(qel::DeveloperWordGiven(line, settings.DeveloperWord), shown) << '"' << line << '"';
+        EXPECT_EQ(qel::DeveloperWordGiven(line, "Pyramide"), shown) << '"' << line << '"';
     EXPECT_FALSE(qel::DeveloperWordGiven("anything", ""));
 }
 
