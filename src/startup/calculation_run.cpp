@@ -19,6 +19,7 @@
 #include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/horizon_calculation.h"
 #include "shading/sol_last_data.h"
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
@@ -278,9 +279,39 @@ void show(const RunOutcome &outcome) {
     currentPrompt().messageBox(message, MsgButtons::OK, icon, "QEL");
 }
 
+// Where the site's latitude changed, the detailed building horizon, and the collector horizon when a
+// production unit uses it, are calculated again before the run reads their factors.
+void recalculateHorizons() {
+    ClimateGlobals &c = climate();
+    if (!c.ProjectClimate)
+        return;
+    ProjectObjects &objects = projectObjects();
+    const float latitude = c.ProjectClimate->Latitude;
+    RunHorizonWindow progress;
+    if (objects.ShadingWindow.EditData == 1)
+        RecalculateForLatitude(objects.ShadingWindow, latitude, progress, sunPathModule());
+    std::int16_t collectorState = 0;
+    heat::Primärenergi &supply = heat::HeatSupply();
+    for (int u = 1; u <= supply.NrOfUnits; ++u)
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u)) {
+            const std::int16_t use = unit->UseHorisont;
+            if (objects.ShadingCollector.EditData == 1) {
+                if (use == 1)
+                    collectorState = 1;
+                else if (use == 2 && collectorState != 1)
+                    collectorState = 2;
+            } else if (use > 0) {
+                collectorState = 2;
+            }
+        }
+    if (collectorState == 2)
+        RecalculateForLatitude(objects.ShadingCollector, latitude, progress, sunPathModule());
+}
+
 RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
     ProgramInputs inputs;
     try {
+        recalculateHorizons();
         gather(inputs, g.data());
     } catch (const std::exception &e) {
         RunOutcome out;

@@ -296,3 +296,46 @@ TEST_F(ProgramRun, AnActivationWithoutEnvelopeShowsWhyAndDoesNotRun) {
 }
 
 } // namespace
+
+namespace {
+
+// A new site's latitude: the detailed building horizon, and the collector horizon a production unit uses,
+// are calculated for it before the run; a horizon not in use, or already at the latitude, is left alone.
+TEST_F(ProgramRun, AChangedLatitudeRecalculatesTheHorizonsInUse) {
+    struct Case {
+        const char *name;
+        std::int16_t windowEditData;
+        std::int16_t unitUse; // 0 none, 1 the building's horizon, 2 the collectors'
+        bool window, collector;
+    };
+    const Case cases[] = {
+        {"detailed building horizon", 1, 0, true, false},
+        {"simple building horizon", 0, 0, false, false},
+        {"collectors' horizon in use", 0, 2, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qel::ProjectObjects &objects = qel::projectObjects();
+        qel::climate().ProjectClimate->Latitude = 61.0f;
+        objects.ShadingWindow.EditData = c.windowEditData;
+        objects.ShadingWindow.LattitudeDeg = 55.0f;
+        objects.ShadingWindow.Actual = 0;
+        objects.ShadingCollector.EditData = 0;
+        objects.ShadingCollector.LattitudeDeg = 55.0f;
+        objects.ShadingCollector.Actual = 0;
+        qel::heat::Primärenergi &supply = qel::heat::HeatSupply();
+        supply.NrOfUnits = c.unitUse > 0 ? 1 : 0;
+        if (c.unitUse > 0) {
+            supply.Unit(1, std::make_unique<qel::heat::PrimärEnergiUnits>());
+            supply.Unit(1)->UseHorisont = c.unitUse;
+        }
+        clock.advance(std::chrono::seconds(10));
+        qel::CalculateOpenProject({"test"});
+        EXPECT_EQ(objects.ShadingWindow.LattitudeDeg, c.window ? 61.0f : 55.0f);
+        EXPECT_EQ(objects.ShadingWindow.Actual, c.window ? 1 : 0);
+        EXPECT_EQ(objects.ShadingCollector.LattitudeDeg, c.collector ? 61.0f : 55.0f);
+        EXPECT_EQ(objects.ShadingCollector.Actual, c.collector ? 1 : 0);
+    }
+}
+
+} // namespace
