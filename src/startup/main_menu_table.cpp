@@ -92,7 +92,7 @@ constexpr Row line(int lvl, const char *nm) {
 
 // The recent-file entries carry no caption in the design; elements 1, 2 and 10 are hidden there.
 constexpr Row recent(int element) {
-    Row r = Row(1, "MNUFile_last", element, "").run(C::Reopen).waits(15);
+    Row r = Row(1, "MNUFile_last", element, "").run(C::Reopen);
     return element == 1 || element == 2 || element == 10 ? r.hidden() : r;
 }
 
@@ -102,13 +102,13 @@ const MainMenuEntry kTable[] = {
     Row(0, "MNUFile", 30).sub(),
         line(1, "mnusc4"),
         Row(1, "MNUFile_new", 31).sub(),
-            Row(2, "MNUFile_new1", "Kontor").at(5222).run(C::NewFromTemplate, 1).waits(15),
-            Row(2, "MNUFile_new2", "Bostad").at(5223).run(C::NewFromTemplate, 2).waits(15),
-            Row(2, "MNUFile_new3", "Skola").at(5224).run(C::NewFromTemplate, 3).waits(15),
-        Row(1, "MNUFile_load", 32).run(C::Open).waits(15),
+            Row(2, "MNUFile_new1", "Kontor").at(5222).run(C::NewFromTemplate, 1),
+            Row(2, "MNUFile_new2", "Bostad").at(5223).run(C::NewFromTemplate, 2),
+            Row(2, "MNUFile_new3", "Skola").at(5224).run(C::NewFromTemplate, 3),
+        Row(1, "MNUFile_load", 32).run(C::Open),
         Row(1, "MNUFile_loadstatus", 33).hidden().opens("SökProjekt").waits(15),
         Row(1, "MNUTypicalBuilding", 125).opens("EasyInput").waits(47),
-        Row(1, "MNU_MS", "Manuell Lagra / Spara").opens("ManualSaveandStore").waits(15),
+        Row(1, "MNU_MS", "Manuell Lagra / Spara").opens("ManualSaveandStore"),
         line(1, "mnu12x"),
         Row(1, "MNUBatch", 34).key("F9").run(C::Batch).waits(45),
         Row(1, "MNUBatchLoad", "... hämta samkörnings-layout").at(5225).run(C::BatchLoad).waits(45),
@@ -116,8 +116,8 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUBatch2", "Control batch").hidden().opens("Batch_New").waits(45),
         Row(1, "qtest", 35).hidden().disabled(),
         line(1, "MNU11").hidden(),
-        Row(1, "MNUFile_save", 36).run(C::Save).waits(15),
-        Row(1, "MNUFile_save_as", 37).hidden().run(C::SaveAs).waits(15),
+        Row(1, "MNUFile_save", 36).run(C::Save),
+        Row(1, "MNUFile_save_as", 37).hidden().run(C::SaveAs),
         line(1, "mnu12"),
         Row(1, "MNUReportGenerator", 5103).opens("ReportGenerate").waits(38),
         Row(1, "MNUPrint", 38).hidden().key("Ctrl+P").opensModal("printview").waits(36),
@@ -138,7 +138,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUBuilding_kon_sel_graf", 7102).hidden().run(C::InputByDrawing),
         Row(1, "nmn_NR", "NUMERICAL PRESENTATION").hidden().run(C::NumericalPresentation),
         line(1, "LineBeforLast").hidden(),
-        Row(1, "LineBeforLastdesc", 3511).hidden().opensModal("LastFileEdit").waits(15),
+        Row(1, "LineBeforLastdesc", 3511).hidden().opensModal("LastFileEdit"),
         recent(1), recent(2), recent(3), recent(4), recent(5), recent(6), recent(7), recent(8),
         recent(9), recent(10), recent(11), recent(12), recent(13), recent(14), recent(15),
         line(1, "MNUFile_m14"),
@@ -147,9 +147,9 @@ const MainMenuEntry kTable[] = {
         line(1, "MNUFile_m15"),
         Row(1, "MNUEdit_exit", 44).run(C::Exit),
         Row(1, "MnuBacup", "Återställ backup").sub(),
-            Row(2, "MnuBackUp_1", "Återställ Bakup 1 (nyaste)").run(C::RestoreBackup, 1).waits(15),
-            Row(2, "MnuBackUp_2", "Återställ Bakup 2").run(C::RestoreBackup, 2).waits(15),
-            Row(2, "MNUBackUp_3", "Återställ Bakup 3 (älsta)").run(C::RestoreBackup, 3).waits(15),
+            Row(2, "MnuBackUp_1", "Återställ Bakup 1 (nyaste)").run(C::RestoreBackup, 1),
+            Row(2, "MnuBackUp_2", "Återställ Bakup 2").run(C::RestoreBackup, 2),
+            Row(2, "MNUBackUp_3", "Återställ Bakup 3 (älsta)").run(C::RestoreBackup, 3),
             Row(2, "MNUBackUp_Free", "Återställ tidigare körning").opens("Restore_OldRuns_Form").waits(15),
     Row(0, "MNUEdit", 45).hidden().sub(),
         line(1, "mnusc5"),
@@ -166,7 +166,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUchg", "Ändra i resultat").at(5228).hidden().opens("ChangeResults").waits(45),
     Row(0, "MNUFile_id", 52).hidden().sub(),
         Row(1, "MNUFile_id0", "Projekt id").at(5229).opensModal("set_id").waits(15),
-        Row(1, "MNUFile_ide", "Användare").at(5230).opensModal("FileIDShow").waits(15),
+        Row(1, "MNUFile_ide", "Användare").at(5230).opensModal("FileIDShow"),
         Row(1, "MNUNotes", "Anteckningar").opens("Notes").waits(47),
     Row(0, "MNUEKOHead", 53).sub(),
         line(1, "mnusc6"),

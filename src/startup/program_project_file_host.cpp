@@ -25,4 +25,17 @@ std::int16_t &ProjectFileHost::userDay() {
     return qel::USERDAY_I();
 }
 
+std::optional<std::string> ProgramProjectFileHost::saveDialog(const SaveDialogRequest &request) {
+    return fileDialog ? fileDialog(request, true) : std::nullopt;
+}
+
+std::optional<std::string> ProgramProjectFileHost::openDialog(const SaveDialogRequest &request) {
+    return fileDialog ? fileDialog(request, false) : std::nullopt;
+}
+
+int ProgramProjectFileHost::askYesNoCancel(const std::string &text, const std::string &title) {
+    return static_cast<int>(
+        currentPrompt().messageBox(text, MsgButtons::YesNoCancel, MsgIcon::Question, title, 2));
+}
+
 } // namespace qel

@@ -27,6 +27,10 @@
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/file_commands.h"
+#include "ui/forms/manual_save_store.h"
+#include "ui/forms/project_identity.h"
+#include "ui/forms/recent_list_editor.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,6 +81,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              context.afterRun = [this] { unsetCursor(); };
              windowSlot<PerList>().load(loadsHost(), context).open();
          }},
+        {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
+        {"FileIDShow", [this] { showFileIDShow(this); }},
+        {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -97,7 +104,29 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             }
         };
     case MenuCommand::Exit:
+        // The close asks to save (ExitCommand) and may keep the window open.
         return [this] { close(); };
+    case MenuCommand::NewFromTemplate:
+        return [k = e.argument] { NewFromTemplateCommand(k); };
+    case MenuCommand::Open:
+        return [this] {
+            OpenCommand();
+            fillRecentFiles();
+        };
+    case MenuCommand::Reopen:
+        return [this, index = e.element] {
+            ReopenCommand(index);
+            fillRecentFiles();
+        };
+    case MenuCommand::Save:
+        return [] { SaveCommand(); };
+    case MenuCommand::SaveAs:
+        return [this] {
+            SaveAsCommand();
+            fillRecentFiles();
+        };
+    case MenuCommand::RestoreBackup:
+        return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {
