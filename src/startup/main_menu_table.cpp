@@ -112,7 +112,7 @@ const MainMenuEntry kTable[] = {
         line(1, "mnu12x"),
         Row(1, "MNUBatch", 34).key("F9").run(C::Batch).waits(45),
         Row(1, "MNUBatchLoad", "... hämta samkörnings-layout").at(5225).run(C::BatchLoad).waits(45),
-        Row(1, "MNUBatchSave", "... spara samkörnings-layout").at(5226).run(C::BatchSave).waits(45),
+        Row(1, "MNUBatchSave", "... spara samkörnings-layout").at(5226).run(C::BatchSave),
         Row(1, "MNUBatch2", "Control batch").hidden().opens("Batch_New").waits(45),
         Row(1, "qtest", 35).hidden().disabled(),
         line(1, "MNU11").hidden(),

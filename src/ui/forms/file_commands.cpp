@@ -190,7 +190,6 @@ bool ExitCommand() {
             }
             if (!saved)
                 continue; // cancelled or failed: ask again, the changes are still there
-            popt().SetMemory(project().Ps_AktuelProjectFile);
         }
         writeSettingsAtExit();
         return true;

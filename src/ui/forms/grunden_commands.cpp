@@ -18,6 +18,7 @@
 #include "loads/forms/per_list.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
+#include "project/batch_layout_file.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
 #include "settings/forms/spcialesign.h"
@@ -125,6 +126,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             SaveAsCommand();
             fillRecentFiles();
         };
+    case MenuCommand::BatchSave:
+        return [] { SaveBatchFile(); };
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::InputByNumbers:
