@@ -2,6 +2,7 @@
 // identity window, run against real project files in a temporary folder.
 #include "ui/forms/file_commands.h"
 
+#include "common/forms/file_dialog.h"
 #include "platform/registry_store.h"
 #include "ui/forms/manual_save_store.h"
 
@@ -401,6 +402,40 @@ TEST_F(FileCommands, ReopenReadsARecentEntryAndAMissingOneKeepsTheProjectAndItsF
     EXPECT_EQ(host->activations, 1);
     EXPECT_EQ(prompt.asked().size(), asked + 1) << "the missing file is told";
     EXPECT_EQ(s.ProjectFileMemory(1), path("gone.qel")) << "the entry moves to the top";
+}
+
+TEST_F(FileCommands, TheProjectFileDialogsAskThroughTheWindowsDialog) {
+    std::vector<qel::FileDialogRequest> asked;
+    std::string chosen;
+    qel::fileDialogHook() = [&](const qel::FileDialogRequest &r) { return asked.push_back(r), chosen; };
+    qel::installFileCommandDialogs(nullptr);
+    qel::popt().GetAdress().Project().Dir = dir.path().string();
+
+    qel::SaveAsCommand(); // cancelled
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].folder, dir.path().string()) << "a pattern starts in the project folder";
+    EXPECT_EQ(asked[0].defaultExtension, "qel");
+    EXPECT_EQ(project().Ps_AktuelProjectFile, "");
+
+    writeProject(dir / "o.qel", 42);
+    chosen = path("o.qel");
+    qel::OpenCommand();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[1].save);
+    EXPECT_EQ(project().Qe_Totalyta, 42);
+
+    // A proposed name is the file the dialog starts on.
+    markChanged();
+    project().Ps_AktuelProjectFile.clear();
+    project().NewProjectText = "hus.qel";
+    chosen = path("hus.qel");
+    qel::SaveCommand();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2].folder, path("hus.qel"));
+    EXPECT_TRUE(fs::exists(path("hus.qel")));
+    EXPECT_FALSE(unsaved());
+    qel::fileDialogHook() = {};
 }
 
 // ---- Backups
