@@ -33,6 +33,11 @@ std::optional<std::string> ProgramProjectFileHost::openDialog(const SaveDialogRe
     return fileDialog ? fileDialog(request, false) : std::nullopt;
 }
 
+void ProgramProjectFileHost::fileNotice(const std::string &text, bool waitForOk) {
+    if (notice)
+        notice(text, waitForOk);
+}
+
 int ProgramProjectFileHost::askYesNoCancel(const std::string &text, const std::string &title) {
     return static_cast<int>(
         currentPrompt().messageBox(text, MsgButtons::YesNoCancel, MsgIcon::Question, title, 2));

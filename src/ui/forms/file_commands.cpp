@@ -17,6 +17,7 @@
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
+#include "ui/forms/message_panels.h"
 
 #include <exception>
 #include <optional>
@@ -165,6 +166,9 @@ void installFileCommandDialogs(QWidget *parent) {
         if (chosen.empty())
             return std::nullopt;
         return chosen;
+    };
+    host->notice = [parent](const std::string &text, bool waitForOk) {
+        ShowFileNotice(text, waitForOk, parent);
     };
 }
 

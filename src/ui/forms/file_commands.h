@@ -27,7 +27,7 @@ struct FileCommandHooks {
 };
 FileCommandHooks &fileCommandHooks();
 
-// Gives the program's project files the windows' file dialogs, shown over parent.
+// Gives the program's project files the windows' file dialogs and file notices, shown over parent.
 void installFileCommandDialogs(QWidget *parent);
 
 // Exit: asks to save unsaved changes. True when the program may end (nothing to save, No, or Yes and the

@@ -7,8 +7,11 @@
 #include "startup/main_window_state.h"
 #include "ui_mes_form.h"
 #include "ui_message.h"
+#include "ui_message_ok.h"
 #include "ui_ok_form.h"
 
+#include <QEventLoop>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -92,6 +95,36 @@ Message::~Message() = default;
 
 void Message::startTimer() {
     stopme_->start();
+}
+
+Message_ok::Message_ok(const std::string &text, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Message_ok>()) {
+    ui_->setupUi(this);
+    ui_->text->setText(toQString(text));
+    connect(ui_->ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+Message_ok::~Message_ok() = default;
+
+void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent,
+                    std::chrono::milliseconds waitAtMost) {
+    if (!waitForOk) {
+        auto *notice = new Message(text, parent);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->show();
+        notice->startTimer();
+        return;
+    }
+    // Not modal: the reader waits in a message loop that OK or the time ends.
+    QPointer<Message_ok> notice = new Message_ok(text, parent);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    QEventLoop wait;
+    QObject::connect(notice, &QDialog::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(waitAtMost, &wait, &QEventLoop::quit);
+    notice->show();
+    wait.exec();
+    if (notice)
+        notice->close();
 }
 
 std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,

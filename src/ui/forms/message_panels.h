@@ -4,6 +4,7 @@
 // own timer.
 #include <QDialog>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ namespace Ui {
 class Ok_Form;
 class Mes_form;
 class Message;
+class Message_ok;
 } // namespace Ui
 
 namespace qel {
@@ -68,6 +70,23 @@ private:
     std::unique_ptr<Ui::Message> ui_;
     QTimer *stopme_;
 };
+
+// The project file's information with its OK button.
+class Message_ok : public QDialog {
+    Q_OBJECT
+public:
+    explicit Message_ok(const std::string &text, QWidget *parent = nullptr);
+    ~Message_ok() override;
+    const Ui::Message_ok &controls() const { return *ui_; }
+
+private:
+    std::unique_ptr<Ui::Message_ok> ui_;
+};
+
+// The notice about a project file being read. waitForOk: the reader waits until OK is pressed or the
+// time is up; otherwise the short notice shows and closes by its own timer.
+void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent = nullptr,
+                    std::chrono::milliseconds waitAtMost = std::chrono::seconds(20));
 
 // Asks the check question modally and keeps the answer in the project's OkFormAnswer.
 std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,

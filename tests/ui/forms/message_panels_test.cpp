@@ -6,6 +6,7 @@
 #include "startup/program_state.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -87,6 +88,31 @@ TEST(MessagePanel, StaysUntilItsTimerIsStartedThenCloses) {
     QTimer::singleShot(1400, &wait, &QEventLoop::quit);
     wait.exec();
     EXPECT_FALSE(m.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileNotice, TheReaderWaitsForOkOrUntilTheTimeIsUp) {
+    // OK pressed: the wait ends at once and the notice is gone.
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *notice = qobject_cast<qel::Message_ok *>(w); notice && notice->isVisible())
+                notice->findChild<QPushButton *>("ok")->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    qel::ShowFileNotice("Visa information", true, nullptr, std::chrono::seconds(30));
+    EXPECT_LT(clock.elapsed(), 10000);
+
+    // Nobody presses OK: the time ends the wait and closes the notice.
+    clock.restart();
+    qel::ShowFileNotice("Visa information", true, nullptr, std::chrono::milliseconds(100));
+    EXPECT_GE(clock.elapsed(), 90);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<qel::Message_ok *>(w) && w->isVisible());
 }
 
 } // namespace
