@@ -11,6 +11,7 @@
 #include "climate/sveby16_climate.h"
 #include "construction/construction_file.h"
 #include "construction/material.h"
+#include "drawing/drawing_file.h"
 #include "heatsupply/heat_files.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
@@ -288,6 +289,17 @@ void readDrawingBlock(std::string_view bytes) {
     qel::ArchLoadTemplate(file.string());
 }
 
+void readDrawingFile(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("plan.qel_graph", bytes);
+    qel::QELArchFile open;
+    open.MallName = "the open drawing";
+    const qel::QELArchFile before = open;
+    const qel::drawing::DrawingFileResult read = qel::drawing::OpenDrawingFile(file, open);
+    if (!read.ok && !(open == before))
+        throw std::logic_error("a refused drawing file changed the open drawing");
+}
+
 void readSystemFile(std::string_view bytes) {
     InputFolder folder;
     ProgramFixture program(folder);
@@ -419,6 +431,7 @@ const std::vector<Reader> &readers() {
         {"construction_file", readConstructionFile},
         {"project_file", readProjectFile},
         {"drawing_block", readDrawingBlock},
+        {"drawing_file", readDrawingFile},
         {"system_file", readSystemFile},
         {"design_building_file", readDesignBuildingFile},
         {"project_areas", readProjectAreas},

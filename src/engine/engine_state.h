@@ -16,6 +16,7 @@
 #include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/envelope_sums.h"
+#include "engine/flow_calculation.h"
 #include "engine/flow_class_results.h"
 #include "engine/flow_sub_steps.h"
 #include "engine/hot_water_gain.h"
@@ -26,6 +27,7 @@
 #include "engine/run_driver_state.h"
 #include "engine/solar_day_shares.h"
 #include "engine/solar_gains.h"
+#include "engine/standard_run_steps.h"
 #include "engine/supply_air_temp.h"
 #include "engine/supply_energy.h"
 #include "engine/temp_course.h"
@@ -63,8 +65,10 @@ struct EngineState {
     MonthTempState monthTemps;
     SupplyEnergyState supplyEnergy;
     FlowClassTables tables;
+    StandardRunState wiring;
     ActiveCoolingState activeCooling;
     FlowClassResultState classResults;
+    FlowCalcState flow;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;

@@ -17,11 +17,11 @@ namespace qel {
 struct Project;
 
 // (k 0..2, month 0..12, class -100..100), W/m² of floor.
-using HotWaterClassTable = BoundedArray<float, 0, 2, 0, 12, -100, 100>;
+using HotWaterGainTable = BoundedArray<float, 0, 2, 0, 12, -100, 100>;
 
 struct HotWaterGainState {
-    HotWaterClassTable HotWaterPowerByClass{}; // the hot water's mean power
-    HotWaterClassTable HotWaterGainByClass{};  // the part of it that heats the building
+    HotWaterGainTable HotWaterPowerByClass{}; // the hot water's mean power
+    HotWaterGainTable HotWaterGainByClass{};  // the part of it that heats the building
 };
 
 struct HotWaterGainInputs {

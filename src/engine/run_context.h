@@ -12,10 +12,10 @@
 
 namespace qel {
 
-struct RunContext {
-    RunContext() = default;
-    RunContext(const RunContext &) = delete;
-    RunContext &operator=(const RunContext &) = delete;
+struct RunTableContext {
+    RunTableContext() = default;
+    RunTableContext(const RunTableContext &) = delete;
+    RunTableContext &operator=(const RunTableContext &) = delete;
 
     // The day type being calculated: 1 weekday, 2 holiday (0 in the program's run until the settings set it).
     std::int16_t USERDAY_I = 0;

@@ -11,6 +11,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_backups.h"
 #include "engine/solar_gains.h"
+#include "results/result_inputs.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,6 +26,13 @@ struct ClimateTables;
 class UmClass;
 class HotWater_Class;
 class ResultatClass;
+class ResultStore;
+class ShemaGrupp;
+namespace heat {
+class Primärenergi;
+class PrimEnergyData;
+struct HeatRun;
+} // namespace heat
 
 // What a run reads besides its own state.
 struct RunInputs {
@@ -54,6 +62,19 @@ struct RunInputs {
     // collector horizon is detailed (1).
     std::vector<std::int16_t> unitHorizonUse{};
     std::int16_t collectorHorizonEditData = 0;
+    // The project's schedule group; the run works on its own copy. nullptr: none.
+    const ShemaGrupp *Schedules = nullptr;
+    // The result store (Resultat above is its Resultat), the heat supply and the tables the run shares
+    // with it: the flow calculation books into them, and a run without them fails at the flow
+    // calculation.
+    ResultStore *Results = nullptr;
+    heat::Primärenergi *HeatSupply = nullptr;
+    heat::HeatRun *HeatRun = nullptr;
+    const heat::PrimEnergyData *HeatLibrary = nullptr; // the fuel and heater library; nullptr: none
+    float Fuktkompensering = 0;                        // the climate's humidity compensation factor
+    float ParamStudyFlowFactor = 1;                    // a parametric study's factor on the design flow
+    MassLimits massLimits{50000, 0, 250};              // heaviness limits of the own-time-constant model
+    ResultOptions resultOptions{}; // free-gain limits and the parametric study's correction
 };
 
 enum class RunMode { Full, BalanceOnly };

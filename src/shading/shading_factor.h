@@ -8,6 +8,7 @@
 // Radiation type 0 not computed, 1 direct, 2 diffuse; direction 0 horizontal, 1 south, 2 east, 3 west,
 // 4 north (5 unused); period 0 year, 1 summer, 2 winter; azimuth column = azimuth + 180.
 #include "platform/binary_io.h"
+#include "shading/sun_path_module.h"
 
 #include <array>
 #include <cstdint>
@@ -69,6 +70,8 @@ public:
     float &ShadeCounter(int type, int direction, int period);
     float &SkyViewTable(int column, int elevation); // (0..360, 0..90)
     std::array<float, 9> Decla{};
+    // The sun-path component this horizon calculates with, made on its first calculation.
+    SolarHorizontRef HorizonComponent;
 
     // Clears the horizon to one part spanning the whole horizon at height 0, named partName; used for
     // project files that hold no horizon.

@@ -92,7 +92,7 @@ void CreateReportData() {
 }
 
 void CreateResultSets() {
-    RunContext &run = programRun();
+    RunTableContext &run = programRun();
     run.results.reset();
     run.results = std::make_unique<ResultStore>(globalObjects().resultTexts, currentPrompt());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The project files bound to the program: their messages go to the program's prompt. Everything else keeps
-// the defaults until a window installs its own handling.
+// The project files bound to the program: their messages go to the program's prompt, and a project read or
+// saved is activated (checked and calculated). Everything else keeps the defaults until a window installs
+// its own handling.
 #include "project/project_file_host.h"
 
 #include <functional>
@@ -20,6 +21,7 @@ public:
     // Through the program's prompt, with No as the default button.
     int askYesNoCancel(const std::string &text, const std::string &title) override;
     void message(const std::string &text, const std::string &title) override;
+    void activate(bool titlesFromFile, bool interactive) override;
 };
 
 } // namespace qel

@@ -52,8 +52,14 @@ const Clock &currentClock() {
 
 // ---- The areas' accessors
 
-RunContext &programRun() {
+RunTableContext &programRun() {
     return state().run;
+}
+CalculationRunGlobals &calculationRun() {
+    return state().calculation;
+}
+ResultStore *programResultStore() {
+    return state().run.results.get();
 }
 std::int16_t &USERDAY_I() {
     return state().run.USERDAY_I;
@@ -134,6 +140,9 @@ HotWater_Class &projectHotWater() {
 }
 HotWaterSurroundings hotWaterSurroundings() {
     return hotWaterSurroundings(project());
+}
+SunPathModule &sunPathModule() {
+    return state().settings.sunPath;
 }
 SolLastData &solLastData() {
     return state().project.solarLoad;

@@ -22,6 +22,8 @@
 #include "settings/settings_globals.h"
 #include "settings/std_lang.h"
 #include "shading/sol_last_data.h"
+#include "shading/sun_path_module.h"
+#include "startup/calculation_run.h"
 #include "startup/data_file_search.h"
 #include "startup/data_libraries.h"
 #include "startup/edit_helpers.h"
@@ -99,6 +101,9 @@ struct ProgramState {
         DataLibraryGlobals libraries; // windows, people
         heat::HeatServices heatServices;
         InitProgramGlobals init;
+        // The sun-path component beside the program; kept for the program's life so that a module that
+        // cannot be used is told once per start.
+        SunPathModule sunPath;
     } settings;
 
     // ---- The open project and the model objects built from it
@@ -119,7 +124,9 @@ struct ProgramState {
 
     // ---- The program's own calculation run, the one its windows show; its result store refers to the texts
     // of project.objects above.
-    RunContext run;
+    RunTableContext run;
+    // The engine's side of the program's run: its state kept from run to run, the steps, the indicator.
+    CalculationRunGlobals calculation;
 
     // ---- The windows' state
     struct Windows {
@@ -138,7 +145,7 @@ struct ProgramState {
 // The installed state. Throws std::logic_error when none is installed.
 ProgramState &state();
 // The program's own run in the installed state.
-RunContext &programRun();
+RunTableContext &programRun();
 
 // Installs a fresh state for its lifetime and puts the previous one back afterwards.
 // Start-up holds one for the whole run; each test that touches the state holds its own.

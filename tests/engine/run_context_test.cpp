@@ -53,7 +53,7 @@ std::unique_ptr<ProjectInputs> makeProject(const std::string &name, int coldest,
 }
 
 // One calculation of the project into the run context, from a fresh result store.
-void calculate(RunContext &run, const ProjectInputs &p, const UserTexts &texts, Prompt &messages) {
+void calculate(RunTableContext &run, const ProjectInputs &p, const UserTexts &texts, Prompt &messages) {
     run.results = std::make_unique<ResultStore>(texts, messages);
     ResultContext ctx{*run.results, run.tables, *p.climate, *p.periods, *p.project, *p.hotWater, p.options};
     const UnitKey heat = UnitKey::of(ComponentId::HeatBatt);
@@ -113,7 +113,7 @@ std::vector<double> outcome(ResultStore &store) {
 struct OneRun {
     qeltest::NumberTexts texts;
     RecordingPrompt messages;
-    std::unique_ptr<RunContext> context = std::make_unique<RunContext>();
+    std::unique_ptr<RunTableContext> context = std::make_unique<RunTableContext>();
 };
 
 std::vector<double> alone(const ProjectInputs &p) {

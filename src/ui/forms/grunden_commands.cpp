@@ -30,6 +30,7 @@
 #include "startup/program_state.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/manual_save_store.h"
+#include "ui/forms/option_form.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
 
@@ -66,6 +67,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     // The windows built so far, by the name the menu table gives them.
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
+        {"OptionForm", [] { showOptionForm(); }},
         {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},

@@ -1,0 +1,126 @@
+#pragma once
+// What a chart shows, without pixels: the data grid with its bar and series labels, the chart type,
+// stacking, legend, the look of each series, the value axis and the titles. The chart control draws it;
+// the chart-building procedures and their tests only read and write this model.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qel {
+
+struct ChartColor {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const ChartColor &) const = default;
+};
+
+// A Windows colour value (blue × 65536 + green × 256 + red) as a chart colour.
+ChartColor Colorit(std::int32_t colour);
+
+// The chart kinds by their numbers in the chart settings.
+enum class ChartType : int { Bar2D = 1, Line2D = 3 };
+
+// Brush styles: 0 none, 1 solid, 2 patterned (pattern colour over fill colour).
+enum class BrushStyle : int { Null = 0, Solid = 1, Pattern = 2 };
+// Pen styles: 0 none, 1 solid, 2 dashed, 3 dotted.
+enum class PenStyle : int { Null = 0, Solid = 1, Dash = 2, Dot = 3 };
+
+struct SeriesLook {
+    BrushStyle brushStyle = BrushStyle::Solid;
+    int pattern = 0; // hatch number; the control maps it to a drawing
+    ChartColor patternColor;
+    ChartColor fillColor{128, 128, 128};
+    int edgeWidth = 1;
+    PenStyle edgeStyle = PenStyle::Solid;
+    ChartColor edgeColor;
+    bool operator==(const SeriesLook &) const = default;
+};
+
+// The value axis: automatic, or fixed limits with Major divisions between labels and Minor ones
+// between grid lines.
+struct ValueScale {
+    bool Auto = true;
+    double Maximum = 100;
+    double Minimum = 0;
+    int MajorDivision = 5;
+    int MinorDivision = 1;
+    bool operator==(const ValueScale &) const = default;
+};
+
+// The window's chart data array: row 0 the series labels (columns 1 and up), column 0 the bar labels
+// (rows 1 and up), the other cells values. Every build dimensions it anew, which empties it.
+using ChartCell = std::variant<std::monostate, double, std::string>;
+
+class ChartDataArray {
+public:
+    // Rows 0..lastRow by columns 0..lastColumn, every cell empty.
+    void ReDim(int lastRow, int lastColumn);
+    int lastRow() const { return lastRow_; }
+    int lastColumn() const { return lastColumn_; }
+    // Out of the dimensions: vb::SubscriptOutOfRange.
+    ChartCell &at(int row, int column);
+    const ChartCell &at(int row, int column) const;
+    // True when no cell holds anything.
+    bool allEmpty() const;
+
+private:
+    int lastRow_ = -1;
+    int lastColumn_ = -1;
+    std::vector<ChartCell> cells_;
+};
+
+class ChartModel {
+public:
+    // Rows are the bars (categories), columns the series; both count from 1.
+    void setChartData(const ChartDataArray &data);
+    int rowCount() const { return static_cast<int>(rowLabels_.size()); }
+    int columnCount() const { return static_cast<int>(columnLabels_.size()); }
+    // Fewer drops the last rows or series; more adds them holding 0 with empty labels.
+    void setRowCount(int count);
+    void setColumnCount(int count);
+
+    // Index outside 1..count: vb::SubscriptOutOfRange.
+    const std::string &rowLabel(int row) const;
+    void setRowLabel(int row, std::string label);
+    const std::string &columnLabel(int column) const;
+    void setColumnLabel(int column, std::string label);
+    double data(int row, int column) const;
+    void setData(int row, int column, double value);
+    const SeriesLook &series(int column) const;
+    SeriesLook &series(int column);
+
+    // The current cell of the chart, as the procedures that fill it cell by cell move it.
+    int Row = 1;
+    int Column = 1;
+
+    ChartType chartType = ChartType::Bar2D;
+    bool stacking = false;
+    bool showLegend = false;
+    int legendLocation = 1; // 1 top
+    bool uniformAxis = false;
+    ValueScale valueScale;
+    PenStyle majorGridPen = PenStyle::Solid;
+    PenStyle minorGridPen = PenStyle::Null;
+    std::string valueAxisTitle;
+    // The chart's background: a solid white fill and a single-line frame (as a copied chart gets them).
+    bool backdropFilled = false;
+    bool backdropFramed = false;
+    std::string title;
+
+    // The scale the axis is drawn with: the fixed one, or for Auto a round one that holds every bar
+    // (stacked bars by their sums) and zero.
+    ValueScale drawnScale() const;
+
+private:
+    void checkRow(int row) const;
+    void checkColumn(int column) const;
+
+    std::vector<std::string> rowLabels_;
+    std::vector<std::string> columnLabels_;
+    std::vector<SeriesLook> series_;
+    std::vector<std::vector<double>> values_; // [row - 1][column - 1]
+};
+
+} // namespace qel

@@ -1,0 +1,514 @@
+#include "engine/flow_calculation.h"
+
+#include "engine/building_heat_peak.h"
+#include "engine/checked_math.h"
+#include "engine/day_part_air_flows.h"
+#include "engine/day_part_supply_prep.h"
+#include "engine/engine_state.h"
+#include "engine/fan_rise_shares.h"
+#include "engine/flow_class_prep.h"
+#include "engine/flow_setup.h"
+#include "engine/heat_recovery.h"
+#include "engine/run_driver.h"
+#include "engine/supply_air_cooling.h"
+#include "engine/transmission_breakdown.h"
+#include "engine/users_gains.h"
+#include "heatsupply/primar_energi.h"
+#include "loads/shema_grupp.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "results/result_inputs.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+
+#include <cstdio>
+#include <string>
+
+namespace qel {
+
+namespace {
+
+constexpr std::int16_t kFlowErrorText = 2715;
+constexpr std::int16_t kFlowErrorPlaceText = 1322;
+constexpr std::int16_t kCavTableSupplyText = 1318;
+constexpr std::int16_t kCavTableFlowDayText = 1319;
+constexpr std::int16_t kCavTableFlowNightText = 1320;
+
+// The project's values the result-side helpers read (fan part-load curve, leakage), with the run's
+// copies where the run keeps its own.
+void fillAirProject(const Project &p, const EngineState &s, ResultProjectInputs &r) {
+    r.Qe_Totalyta = p.Qe_Totalyta;
+    for (int k = 0; k <= 4; ++k)
+        r.Qe_Base.at(k) = p.Qe_Base(k);
+    r.Qe_Leaking = p.Qe_Leaking;
+    r.Qe_Leakfakt = p.Qe_Leakfakt;
+    r.Qe_VOLYM = p.Qe_VOLYM;
+    for (int k = 0; k <= 2; ++k)
+        r.CavCoilData.at(k) = p.CavCoilData(k);
+    for (int d = 1; d <= 2; ++d) {
+        r.Qe_Systemval.at(d) = p.Qe_Systemval(d);
+        r.Qe_Verkningsgrad.at(d) = s.runArrays.Qe_Verkningsgrad(d);
+        r.Qe_SupplyAirFlow_Dim.at(d) = s.dayTables.design.Qe_SupplyAirFlow_Dim.at(d);
+        r.Qe_Fantal.at(d) = p.Qe_Fantal(d);
+        r.Qe_FreqContr.at(d) = p.Qe_FreqContr(d);
+        r.Qe_SFP_Exponent.at(d) = p.Qe_SFP_Exponent(d);
+        r.SfpFlowData1.at(d) = p.SfpFlowData1(d);
+        for (int row = 1; row <= 6; ++row)
+            for (int col = 0; col <= 6; ++col)
+                r.ComponentEnergyByDayType.at(d).at(row).at(col) =
+                    s.airSystem.ComponentEnergyByDayType(d, row, col);
+    }
+}
+
+// The locals of one call that pass from block to block.
+struct FlowCall {
+    FlowCall(const FlowCalcInputs &in_, EngineState &s_, FlowAirSideOperations &air_,
+             heat::Primärenergi &supply)
+        : in(in_), s(s_), air(air_), HeatSupply(supply) {}
+
+    const FlowCalcInputs &in;
+    EngineState &s;
+    FlowAirSideOperations &air;
+    heat::Primärenergi &HeatSupply;
+
+    ResultProjectInputs airProject;
+    FlowCallStart start;
+    std::int16_t Step = 0;
+    int c = 0;
+    float OutTemp = 0;
+    DayPartValues OutdoorTempPair{};
+    DayPartFlowValues locals;
+    InternalGainPowers gains;
+    ClassAirFlows cls;
+    vb::OffsetArray<StageTemps, 1, 2> t{};
+    vb::OffsetArray<FanRises, 1, 2> fan{};
+    vb::OffsetArray<FanRecoveryShares, 1, 2> shares{};
+    vb::OffsetArray<RoomCoolingPowers, 1, 2> cooling{};
+    FlowCallValues values;
+    vb::OffsetArray<float, 0, 5> netUA{}; // W/K, the envelope's opaque UA by direction
+
+    bool classAirFlows();
+    void classHeatSupply();
+    void closeDayType();
+    void dayPart(int d);
+    void loadStages(int d);
+    void storeStages(int d);
+};
+
+// The class's day-part flows by the system type; false when the system type is unknown (its message is
+// in the diagnostics) and nothing more is to be calculated in this call.
+bool FlowCall::classAirFlows() {
+    const Project &p = in.project;
+    const int U = in.U;
+    FlowClassTables &T = s.tables;
+    FlowCalcState &f = s.flow;
+
+    cls = ClassAirFlows{};
+    for (int d = 1; d <= 2; ++d) {
+        cls.Flow[d] = T.AirFlowByClass.at(U).at(d).at(c);
+        cls.Ratio[d] = T.FlowRatioByClass.at(d).at(c);
+        cls.StepTemp[d] = T.AirStepTemp.at(U).at(d).at(c);
+        cls.OutdoorTempPair[d] = OutdoorTempPair[d];
+        cls.InAirTemp_2[d] = T.InAirTemp_2.at(U).at(d).at(c);
+        cls.ClassDayPartFlow[d] = T.ClassDayPartFlow.at(d).at(c);
+        cls.OutdoorSupplyFlag[d] = f.OutdoorSupplyFlag.at(d).at(c);
+    }
+    for (int col = -2; col <= 2; ++col)
+        cls.InAirTemp_Room[col] = T.InAirTemp_Room.at(U).at(col).at(c);
+
+    PassiveSupplyTempInputs passive{p, s.airSystem, U, c};
+    DayPartAirFlowInputs a{
+        p,  U,  c,  start.Dim, {}, {}, false,  in.ParamStudyActive, in.ParamStudyFlowFactor, 0, 0, {},
+        {}, {}, {}, {},        0,  0,  passive};
+    for (int d = 1; d <= 2; ++d) {
+        a.HygienFlowAtStart[d] = s.driver.HygienFlowAtStart(U, d);
+        a.FanScheduleFactor[d] = f.FanScheduleFactor[d - 1];
+        a.CavHoursAtDesign[d] = s.cav.DayPartHours(d, c, 1);
+        a.CavHoursAtCalculated[d] = s.cav.DayPartHours(d, c, 2);
+        a.TempOfClass[d] = s.climate.TempOfClass.at(d).at(c);
+        a.DayTypeOutdoorTemp[d] = s.baseTemps.DayTypeOutdoorTemp.at(U).at(d).at(c);
+        a.InDoorTempMin[d] = s.runArrays.Lv_InDoorTemp_Min(U, c, d);
+        a.passive.FanTempRise[d] = s.fans.FanTempRise[d];
+        a.passive.DayTypeOutdoorTemp[d] = a.DayTypeOutdoorTemp[d];
+        a.passive.BalanceTemp[d] = s.roomTemps.Lv_BalansTemp.at(U).at(d).at(c);
+        a.passive.ExhaustStartTemp[d] = a.InDoorTempMin[d];
+    }
+    a.FanScheduleExists = in.Schedules != nullptr && in.Schedules->ExistShema(U, 0, 1, 1) != 0;
+    a.CalculatedAirFlow = s.dayTables.design.CalculatedAirFlow.at(U);
+    a.ForcedNightCool_ON = p.Qe_ForcedNightCool_ON(U);
+    a.InDoorTempMaxDay = s.runArrays.Lv_InDoorTemp_Max(U, c, 1);
+    a.ReturnTempDay = s.roomTemps.ReturnTemp_Room.at(U).at(1).at(c);
+    a.passive.TempClassModeInt = s.runArrays.TempClassModeInt(U, c);
+
+    float &efficiency = s.runArrays.Qe_Verkningsgrad(U);
+    const AirFlowOutcome outcome = DayPartAirFlows(a, s.airSystem, efficiency, cls, air, s.diagnostics);
+    if (cls.Step != 0)
+        Step = cls.Step;
+    if (outcome == AirFlowOutcome::UnknownSystemType)
+        return false;
+    airProject.Qe_Verkningsgrad.at(U) = efficiency;
+
+    for (int d = 1; d <= 2; ++d) {
+        T.AirFlowByClass.at(U).at(d).at(c) = cls.Flow[d];
+        T.FlowRatioByClass.at(d).at(c) = cls.Ratio[d];
+        T.AirStepTemp.at(U).at(d).at(c) = cls.StepTemp[d];
+        T.InAirTemp_2.at(U).at(d).at(c) = cls.InAirTemp_2[d];
+        T.ClassDayPartFlow.at(d).at(c) = cls.ClassDayPartFlow[d];
+        f.OutdoorSupplyFlag.at(d).at(c) = cls.OutdoorSupplyFlag[d];
+        OutdoorTempPair[d] = cls.OutdoorTempPair[d];
+    }
+    for (int col = -2; col <= 2; ++col)
+        T.InAirTemp_Room.at(U).at(col).at(c) = cls.InAirTemp_Room[col];
+    RunTableInputs &table = in.results.run;
+    if (c == s.climate.TempClassMin[0]) {
+        const UserTexts &texts = in.results.store.texts();
+        table.CavTableLong[29] = texts.Strings(kCavTableSupplyText);
+        table.CavTableLong[30] = texts.Strings(kCavTableFlowDayText);
+        table.CavTableLong[31] = texts.Strings(kCavTableFlowNightText);
+    }
+    for (int k = 0; k <= 2; ++k)
+        table.CavTableSingle.at(c).at(29 + k) = cls.CavTable[static_cast<std::size_t>(k)];
+    return true;
+}
+
+void FlowCall::loadStages(int d) {
+    const FlowClassTables &T = s.tables;
+    const int U = in.U;
+    StageTemps &x = t[d];
+    x.T1 = T.InAirTemp_1.at(U).at(d).at(c);
+    x.T2 = T.InAirTemp_2.at(U).at(d).at(c);
+    x.T3 = T.InAirTemp_3.at(U).at(d).at(c);
+    x.TR = T.InAirTemp_Room.at(U).at(d).at(c);
+    x.R1 = T.ReturnTemp_1.at(U).at(d).at(c);
+    x.R2 = T.ReturnTemp_2.at(U).at(d).at(c);
+    x.R3 = T.ReturnTemp_3.at(U).at(d).at(c);
+}
+
+void FlowCall::storeStages(int d) {
+    FlowClassTables &T = s.tables;
+    const int U = in.U;
+    const StageTemps &x = t[d];
+    T.InAirTemp_1.at(U).at(d).at(c) = x.T1;
+    T.InAirTemp_2.at(U).at(d).at(c) = x.T2;
+    T.InAirTemp_3.at(U).at(d).at(c) = x.T3;
+    T.InAirTemp_Room.at(U).at(d).at(c) = x.TR;
+    T.ReturnTemp_1.at(U).at(d).at(c) = x.R1;
+    T.ReturnTemp_2.at(U).at(d).at(c) = x.R2;
+    T.ReturnTemp_3.at(U).at(d).at(c) = x.R3;
+}
+
+// The blocks of one class and day part, in their order.
+void FlowCall::dayPart(int d) {
+    const Project &p = in.project;
+    const int U = in.U;
+    const std::int16_t type = p.Qe_Systemval(U);
+    FlowClassTables &T = s.tables;
+    FlowCalcState &f = s.flow;
+    FlowBooking booking{in.results.store.Resultat(), f.bookings};
+
+    const float Q = T.AirFlowByClass.at(U).at(d).at(c);
+    const float h = s.dayTables.TempClassEnergy.at(d).at(c);
+    const float outdoorIn = s.baseTemps.DayTypeOutdoorTemp.at(U).at(d).at(c);
+    const float room = s.roomTemps.ReturnTemp_Room.at(U).at(d).at(c);
+    const float balance = s.roomTemps.Lv_BalansTemp.at(U).at(d).at(c);
+    const float lossFactor = s.lossFactor.LossFactorByClass.at(d).at(c);
+    const float minTemp = s.runArrays.Lv_InDoorTemp_Min(U, c, d);
+
+    loadStages(d);
+
+    // Fan power, fan rise and the first stages.
+    DayPartSupplyPrepInputs prep{airProject,
+                                 U,
+                                 d,
+                                 type,
+                                 Q,
+                                 start.Dim,
+                                 T.FlowRatioByClass.at(d).at(c),
+                                 p.Qe_Fantal(U),
+                                 start.ZeroFlowFanPower,
+                                 outdoorIn,
+                                 s.climate.TempOfClass.at(d).at(c),
+                                 room};
+    // The fan heat of the class is the table active cooling fills before the flow calculation.
+    float &fanHeat = s.activeCooling.FanHeat.at(d).at(c);
+    ClassFanValues classFan{f.FanTempShare.at(d).at(c), fanHeat};
+    const FanRiseStep rise =
+        PrepareDayPartSupplyAir(prep, s.airSystem, s.fans, t[d], fan[d], shares[d], classFan, s.diagnostics);
+    if (rise == FanRiseStep::SharesAndStages) {
+        // The duct walls see the day's supply air as the day part's preparation left it.
+        FanRiseInputs r{p,
+                        s.airSystem,
+                        U,
+                        d,
+                        s.fans.FanTempRise[d],
+                        Q,
+                        outdoorIn,
+                        OutdoorTempPair[d],
+                        room,
+                        d == 1 ? t[1].TR : T.InAirTemp_Room.at(U).at(1).at(c),
+                        f.OutdoorSupplyFlag.at(d).at(c)};
+        FanRiseSharesAndStages(r, t[d], fan[d], shares[d], classFan.FanHeat);
+    } else if (rise == FanRiseStep::ExhaustStageThree) {
+        ExhaustStageThree(p.Qe_Fantal(U), Q, t[d], fan[d]);
+    }
+    f.FanTempShare.at(d).at(c) = classFan.FanTempShare;
+    fanHeat = classFan.FanHeat;
+
+    // Cooling of the supply air, else heat recovery and heating coil.
+    std::int16_t &efficiency = s.runArrays.TempClassModeInt(U, c);
+    const float runEfficiency = s.runArrays.Qe_Verkningsgrad(U);
+    SupplyAirCoolingInputs cool{p, U, d, c, runEfficiency, efficiency, Q, h, in.Fuktkompensering, fan[d]};
+    const SupplyAirCoolingOutcome cooled = SupplyAirCooling(cool, t[d], s.coils, locals, booking);
+    if (cooled != SupplyAirCoolingOutcome::Done) {
+        HeatRecoveryInputs hr{p,
+                              U,
+                              d,
+                              c,
+                              runEfficiency,
+                              s.airSystem.LowLimit(U),
+                              s.supplyAir.SupplyAirSettledByClass.at(U).at(d).at(c),
+                              outdoorIn,
+                              OutdoorTempPair[d],
+                              Q,
+                              h,
+                              fan[d]};
+        HeatRecoveryAndHeatingCoil(hr, efficiency, t[d], s.coils, locals, booking, s.diagnostics);
+    }
+
+    // Building heat peak, secondary heat and water cooling.
+    BuildingHeatPeakInputs peak{d,
+                                c,
+                                Q,
+                                t[d].TR,
+                                room,
+                                T.AirStepTemp.at(U).at(d).at(c),
+                                balance,
+                                lossFactor,
+                                minTemp,
+                                OutdoorTempPair[d],
+                                h,
+                                p.Qe_Totalyta,
+                                p.Qe_CoolFactor(U),
+                                type,
+                                p.Bl_AC(U),
+                                p.Bl_ACnight(U),
+                                p.Qe_NightFan(U),
+                                p.Bl_FreeCool(U),
+                                p.Qe_FreeCoolTemp(U)};
+    cooling[d] = BuildingHeatPeakAndWaterCooling(peak, s.coils, locals, booking);
+
+    // Users' gains and the chiller.
+    UsersGainInputs users{d,
+                          c,
+                          s.fans.FanPowerBase[d],
+                          p.Qe_Fantal(U),
+                          s.climate.Kv_FikPartOfYear.at(d).at(c),
+                          s.gains.SolarLoadByTempClass.at(U).at(2).at(d).at(c),
+                          s.solar.SolarLoad.at(1).at(c),
+                          s.solar.SolarLoad.at(2).at(c),
+                          in.ViewStoredHeat,
+                          s.gains.GainShiftShare,
+                          minTemp,
+                          s.baseTemps.IndoorTempByClass.at(d).at(c),
+                          lossFactor,
+                          balance,
+                          p.Qe_Base(0),
+                          p.Qe_Base(2),
+                          h};
+    UsersGainsAndChiller(users, gains, s.coils, booking);
+
+    // Radiator and the heat balance of the class.
+    HeatBalanceInputs hb{airProject,
+                         in.U,
+                         d,
+                         c,
+                         p.Qe_Totalyta,
+                         Q,
+                         t[d].R3,
+                         room,
+                         OutdoorTempPair[d],
+                         cooling[d].WaterCoolPower,
+                         cooling[d].FreeCoolPower};
+    RadiatorAndHeatBalance(hb, s.coils, locals, gains, s.heatBalance, booking.Resultat,
+                           [&](EnvelopePowers &powers, int dd, int, const EnvelopeDrive &drive) {
+                               if (in.UmData != nullptr)
+                                   TransmissionBreakdown(
+                                       {p, netUA, room, s.baseTemps.IndoorTempByClass.at(dd).at(c)}, powers,
+                                       dd, drive);
+                               else
+                                   LeakageOnly(powers, dd, drive, p.Qe_Totalyta);
+                           });
+
+    // The class's energies, the day part's maxima, its cooling and its per-class tables.
+    ClassEnergyInputs energies{d, c};
+    for (int k = 1; k <= 2; ++k)
+        energies.hours[k] = s.dayTables.TempClassEnergy.at(k).at(c);
+    ClassEnergiesIntoResult(energies, s.heatBalance.envelope, gains, s.heatBalance.TempClassPartEnergy,
+                            booking);
+
+    MaxPowerInputs maxima{d,
+                          c,
+                          OutTemp,
+                          t[d].T1,
+                          t[d].T2,
+                          t[d].TR,
+                          T.AirStepTemp.at(U).at(d).at(c),
+                          Q,
+                          balance,
+                          lossFactor,
+                          s.fans.FanPowerBase[d],
+                          p.Qe_Fantal(U)};
+    DayPartMaxPowers(maxima, s.heatBalance.envelope, booking, s.driver.FirstPassValueA,
+                     s.driver.FirstPassValueB);
+
+    CoolingPowerInputs coolPowers{d,
+                                  c,
+                                  type,
+                                  s.coils.CoolCoilInTemp(U, d, c),
+                                  t[d].TR,
+                                  room,
+                                  Q,
+                                  OutdoorTempPair[d],
+                                  efficiency,
+                                  p.Bl_AC(U),
+                                  p.Bl_ACnight(U),
+                                  p.Qe_CoolRegen(U),
+                                  p.Qe_CoolFactor(U),
+                                  s.runArrays.Qe_Verkningsgrad(U),
+                                  p.Qe_FreeCoolTemp(U),
+                                  p.Qe_HygienFlow(U, d),
+                                  p.EnergyTariff(d, 2)};
+    CoolingPowersAndCosts(coolPowers, s.coils.RecoveryTempDiff, booking);
+
+    ClassHeatTableInputs heatTables{
+        static_cast<std::int16_t>(U), d,       c,       s.climate.TempClassMin[0],
+        s.climate.TempClassMax[0],    h,       Q,       OutTemp,
+        OutdoorTempPair[d],           balance, minTemp, start.hotWater.Day,
+        start.hotWater.Night,         t[d],    room,    s.climate.ClimateFileTable};
+    ClassHeatTables(heatTables, locals, s.classResults, f.frame, s.dayTables.AverageFlowData,
+                    s.monthTemps.MonthRecordTable, s.diagnostics);
+
+    storeStages(d);
+}
+
+// After both day parts: the class's heat into the heat supply and the solar cells' electricity.
+void FlowCall::classHeatSupply() {
+    ClassHeatSupplyInputs supplyIn{c, 1, in.project.Qe_Totalyta};
+    if (s.driver.WeekdayHolidaySplit)
+        supplyIn.weight = in.U == 1 ? single(5.0 / 7) : single(2.0 / 7);
+    for (int d = 1; d <= 2; ++d)
+        supplyIn.MonthClassHours[d] = s.climate.MonthClassHours.at(d).at(c);
+    FlowBooking booking{in.results.store.Resultat(), s.flow.bookings};
+    ClassHeatSupply(supplyIn, HeatSupply, in.heatRun, locals, s.heatBalance.TempClassPartEnergy, booking,
+                    values);
+}
+
+// The result store's copies of the run's tables that the close reads, for this day type.
+void syncResultRunTables(const EngineState &s, std::int16_t U, RunTableInputs &run) {
+    run.USERDAY_I = U;
+    for (int d = 0; d <= 2; ++d) {
+        run.TempClassMin.at(d) = s.climate.TempClassMin.at(d);
+        run.TempClassMax.at(d) = s.climate.TempClassMax.at(d);
+        for (int c = -100; c <= 100; ++c) {
+            run.TempClassEnergy.at(d).at(c) = s.dayTables.TempClassEnergy.at(d).at(c);
+            run.TempOfClass.at(d).at(c) = s.climate.TempOfClass.at(d).at(c);
+        }
+    }
+    for (int d = 1; d <= 2; ++d) {
+        run.ClassHourScale.at(d) = s.climate.YearHoursFactor.at(d);
+        run.ClimateHourScale.at(d) = s.climate.ClimateYearHoursFactor.at(d);
+        for (int c = -100; c <= 100; ++c) {
+            for (int k = 0; k <= 3; ++k)
+                run.SolarLoadByTempClass.at(U).at(k).at(d).at(c) =
+                    s.gains.SolarLoadByTempClass.at(U).at(k).at(d).at(c);
+            run.SolarLoadByTempClass.at(U).at(4).at(d).at(c) = s.solar.SolarLoad.at(d).at(c);
+        }
+    }
+}
+
+void FlowCall::closeDayType() {
+    const Project &p = in.project;
+    syncResultRunTables(s, in.U, in.results.run);
+    DayTypeCloseInputs close{p.ClimateFileFlag, p.Qe_Systemval(in.U), p.EnergyTariff};
+    CloseDayTypeFlowCalc(close, values, s.flow.frame, s.classResults, s.monthTemps.MonthRecordTable,
+                         HeatSupply, s.flow.bookings, in.results, s.diagnostics);
+}
+
+void reportFlowError(DiagnosticSink &sink, const char *description, float OutTemp, std::int16_t Step) {
+    char place[32];
+    std::snprintf(place, sizeof place, "%g", static_cast<double>(OutTemp));
+    sink.report(
+        Diagnostic{Severity::Error,
+                   "Df_MainFlowCalc",
+                   {MessagePiece{kFlowErrorText, {}}, MessagePiece{0, " : "}, MessagePiece{0, description},
+                    MessagePiece{0, "\n"}, MessagePiece{kFlowErrorPlaceText, {}}, MessagePiece{0, place},
+                    MessagePiece{0, "  nivo = " + std::to_string(Step)}}});
+}
+
+} // namespace
+
+void LeakageOnly(EnvelopePowers &powers, int d, const EnvelopeDrive &drive, float Qe_Totalyta) {
+    const double w = vb::Divide(static_cast<double>(drive.Ta) * drive.K, Qe_Totalyta);
+    if (drive.Ta > 0) {
+        powers.LeakagePower(1, d) = single(w);
+        powers.LeakagePower(2, d) = 0;
+    } else {
+        powers.LeakagePower(1, d) = 0;
+        powers.LeakagePower(2, d) = single(-w);
+    }
+}
+
+FlowCalcInputs flowCalcInputsOf(const RunContext &ctx, const FlowCalcLinks &links) {
+    FlowCalcInputs in{ctx.in.project, ctx.USERDAY_I, links.results, ctx.in.HotWaterData, links.heatRun};
+    in.heatLibrary = links.heatLibrary;
+    in.Schedules = links.Schedules;
+    in.UmData = &ctx.in.UmData;
+    in.Fuktkompensering = links.Fuktkompensering;
+    in.ParamStudyActive = links.ParamStudyActive;
+    in.ParamStudyFlowFactor = links.ParamStudyFlowFactor;
+    in.ViewStoredHeat = links.ViewStoredHeat;
+    return in;
+}
+
+void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperations &air,
+                     heat::Primärenergi &HeatSupply) {
+    FlowCall call{in, s, air, HeatSupply};
+    try {
+        call.start = FlowCalcSetup(in, s, air, HeatSupply, call.Step);
+        fillAirProject(in.project, s, call.airProject);
+        if (in.UmData != nullptr)
+            call.netUA = netDirectionUA(*in.UmData);
+
+        const int first = s.climate.TempClassMin[0];
+        const int last = s.climate.TempClassMax[0];
+        for (int c = first; c <= last; ++c) {
+            call.c = c;
+            FlowClassPrepInputs prep{in.U, c};
+            prep.HotWaterMenu = s.driver.HotWaterMenu;
+            prep.HotWaterData = in.HotWaterData;
+            prep.UnitNr = HeatSupply.UnitNr;
+            for (int d = 1; d <= 2; ++d) {
+                prep.TempOfClass[d] = s.climate.TempOfClass.at(d).at(c);
+                prep.ClassHours[d] = s.dayTables.TempClassEnergy.at(d).at(c);
+            }
+            const FlowClassStart cs = PrepareFlowClass(prep, call.start.hotWater, call.locals, s.coils,
+                                                       s.tables, s.flow, in.results.run.CavTableSingle);
+            call.OutdoorTempPair = cs.OutdoorTempPair;
+            call.OutTemp = cs.OutTemp;
+
+            if (!call.classAirFlows())
+                return;
+            for (int d = 1; d <= 2; ++d)
+                call.dayPart(d);
+            call.classHeatSupply();
+        }
+        call.closeDayType();
+    } catch (const vb::RuntimeError &e) {
+        // The air-flow block counts its own steps while it works.
+        if (call.cls.Step != 0)
+            call.Step = call.cls.Step;
+        reportFlowError(s.diagnostics, e.what(), call.OutTemp, call.Step);
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,496 @@
+#include "engine/standard_run_steps.h"
+
+#include "construction/um_class.h"
+#include "engine/active_cooling.h"
+#include "engine/flow_calculation.h"
+#include "engine/holiday_copies.h"
+#include "engine/hot_water_gain.h"
+#include "engine/indoor_temp_start.h"
+#include "engine/internal_gains.h"
+#include "engine/pre_temp.h"
+#include "engine/run_air_side.h"
+#include "engine/run_driver.h"
+#include "engine/run_results.h"
+#include "engine/window_airing.h"
+#include "heatsupply/heat_run.h"
+#include "project/project_model.h"
+#include "results/gains_by_class.h"
+#include "results/result_store.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace qel {
+
+StandardRunState::StandardRunState()
+    : resultTables(std::make_unique<RunTableInputs>()),
+      resultProject(std::make_unique<ResultProjectInputs>()),
+      climateHours(std::make_unique<ClimateHourInputs>()), periods(std::make_unique<OperatingPeriodInputs>()),
+      hotWater(std::make_unique<ResultHotWaterInputs>()) {}
+
+StandardRunState::~StandardRunState() = default;
+
+// In its own file: the hot-water object's header and the gain step's name one table differently.
+float HotWaterHeatBalance(const HotWater_Class *hotWater);
+
+const Project &RunProjectOf(const RunContext &ctx) {
+    const StandardRunState &w = ctx.state.wiring;
+    return w.RunProject ? *w.RunProject : ctx.in.project;
+}
+
+ShemaGrupp &RunSchedulesOf(RunContext &ctx) {
+    StandardRunState &w = ctx.state.wiring;
+    if (!w.Schedules)
+        w.Schedules = ctx.in.Schedules != nullptr ? ctx.in.Schedules->tilldela_NyShemagrupp()
+                                                  : std::make_shared<ShemaGrupp>();
+    return *w.Schedules;
+}
+
+namespace {
+
+float hotWaterHeatBalance(const RunContext &ctx) {
+    return HotWaterHeatBalance(ctx.in.HotWaterData);
+}
+
+void warn(RunContext &ctx, const char *step, const std::string &text) {
+    ctx.state.diagnostics.report(Diagnostic{Severity::Warning, step, {MessagePiece{0, text}}});
+}
+
+// Start of a run: the run's copy of the schedule group, checked; the run's loads from the project; the
+// air side's run values.
+void StartRun(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const Project &p = ctx.in.project;
+    s.wiring.RunProject.reset();
+    s.wiring.Schedules.reset();
+    ShemaGrupp &g = RunSchedulesOf(ctx);
+    g.CheckShema_All();
+    BeginRunUserLoads(p, g, s.gains);
+    StartAirFlowRun(s.airFlow, p);
+    StartAirFlowCalcRun(s.airFlowCalc);
+    s.cav.prepareRun();
+    s.activeCooling.beginRun();
+}
+
+// The holiday runs the weekday's fan schedule: a copy of it in the run's schedule group.
+void HolidayFanSchedule(RunContext &ctx) {
+    ShemaGrupp &g = RunSchedulesOf(ctx);
+    if (g.ExistShema(1, 0, 1, 1) == 0)
+        return;
+    const std::shared_ptr<Shema> weekday = g.LShema(1, 0, 1, 1);
+    if (g.ExistShema(2, 0, 1, 1) != 0) {
+        g.LShema(2, 0, 1, 1)->CopyOf(*weekday);
+    } else {
+        weekday->CalcAverFan();
+        g.Tilldela_PShema(2, 0, 1, 1, *weekday);
+    }
+}
+
+void GainRetainShareStep(RunContext &ctx) {
+    InternalGainState &g = ctx.state.gains;
+    g.GainRetainShare = CalcGainRetainShare(ctx.state.driver.Lv_MaxStoreEffekt, ctx.in.project.MassModel,
+                                            ctx.in.massLimits, 0.72f, 0.7f, 0.67f);
+    g.GainShiftShare = 1 - g.GainRetainShare;
+}
+
+void CopyUserLoadsStep(RunContext &ctx) {
+    // No schedule group is being edited during a run: every load is copied.
+    CopyUserLoadsToHoliday(ctx.state.gains.loads, nullptr, ctx.in.project.Ll_Max_rumstyper);
+}
+
+void CopyAirSettingsStep(RunContext &ctx) {
+    StandardRunState &w = ctx.state.wiring;
+    w.RunProject = std::make_unique<Project>(ctx.in.project);
+    CopyAirDayTypeSettings(*w.RunProject, 1, 2);
+}
+
+// The week result starts the run empty. SetNew would keep the users' gains and the ventilation gain, and
+// every run would add its day types to what the runs before left there.
+void BeginRunResultsStep(RunContext &ctx) {
+    if (ctx.in.Results != nullptr)
+        ctx.in.Results->WeekResult().res().Reset();
+}
+
+void BeginPassStep(RunContext &ctx) {
+    StartAirFlowDayType(ctx.state.airFlow);
+    if (ctx.in.Results != nullptr) {
+        vb::OffsetArray<float, 0, 3> factor{};
+        for (int k = 0; k <= 3; ++k)
+            factor.at(k) = ctx.in.project.DayTypeFactor(k);
+        ctx.in.Results->WeekResult().SetFact(ctx.USERDAY_I, factor);
+    }
+}
+
+void UsageSchedulesStep(RunContext &ctx) {
+    if (ctx.in.Resultat == nullptr)
+        return;
+    std::function<void(const std::string &)> report = [&ctx](const std::string &text) {
+        warn(ctx, "ApplyUsageSchedules", text);
+    };
+    UsageScheduleInputs in{ctx.in.project, RunSchedulesOf(ctx), ctx.USERDAY_I,
+                           ctx.state.driver.MissingScheduleWarnings, report};
+    ApplyUsageSchedules(in, ctx.state.gains, *ctx.in.Resultat);
+}
+
+void ShiftGainsStep(RunContext &ctx) {
+    if (ctx.in.Resultat != nullptr)
+        ShiftDayNightGains(ctx.state.gains, *ctx.in.Resultat);
+}
+
+void HotWaterGainStep(RunContext &ctx) {
+    const Project &p = ctx.in.project;
+    // The project keeps the hot-water energy of the whole day only.
+    const HotWaterGainInputs in{p,
+                                0.0f,
+                                hotWaterHeatBalance(ctx),
+                                ctx.in.climate,
+                                p.ClimateFileFlag,
+                                ctx.state.climate.MonthClassHours};
+    CalcHotWaterGainByClass(in, ctx.state.hotWaterGain);
+}
+
+void IndoorTempStartStep(RunContext &ctx) {
+    if (ctx.in.Resultat == nullptr)
+        return;
+    EngineState &s = ctx.state;
+    SetIndoorTempStart(ctx.USERDAY_I, s.runArrays.Lv_InDoorTemp_Min, s.runArrays.Lv_InDoorTemp_Max,
+                       s.roomTemps, *ctx.in.Resultat);
+}
+
+void PowerSetStep(RunContext &ctx) {
+    if (ctx.in.Resultat == nullptr)
+        return;
+    const Project &p = ctx.in.project;
+    Dd_PowerSet({ctx.USERDAY_I, hotWaterHeatBalance(ctx), p.QVV.Ene(1), p.QVV.Ene(2)}, ctx.state.gains,
+                *ctx.in.Resultat);
+}
+
+} // namespace
+
+void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r) {
+    const Project &p = RunProjectOf(ctx);
+    const EngineState &s = ctx.state;
+    r.Qe_Totalyta = p.Qe_Totalyta;
+    for (int k = 0; k <= 4; ++k)
+        r.Qe_Base.at(k) = p.Qe_Base(k);
+    r.WeekdayHolidaySplit = s.driver.WeekdayHolidaySplit ? 1 : 0;
+    for (int k = 0; k <= 3; ++k)
+        r.DayTypeFactor.at(k) = p.DayTypeFactor(k);
+    r.Qe_Leaking = p.Qe_Leaking;
+    r.Qe_Leakfakt = p.Qe_Leakfakt;
+    r.Qe_VOLYM = p.Qe_VOLYM;
+    r.SolarLoadOn = ctx.in.SolarLoadOn;
+    for (int d = 1; d <= 2; ++d) {
+        r.Qe_Systemval.at(d) = p.Qe_Systemval(d);
+        r.Qe_Verkningsgrad.at(d) = s.runArrays.Qe_Verkningsgrad(d);
+        r.Qe_SupplyAirFlow_Dim.at(d) = s.dayTables.design.Qe_SupplyAirFlow_Dim[d];
+        r.Qe_Fantal.at(d) = p.Qe_Fantal(d);
+        r.Qe_FreqContr.at(d) = s.dayTables.design.Qe_FreqContr[d];
+        r.Qe_SFP_Exponent.at(d) = p.Qe_SFP_Exponent(d);
+        r.SfpFlowData1.at(d) = p.SfpFlowData1(d);
+        for (int row = 1; row <= 6; ++row)
+            for (int col = 0; col <= 6; ++col)
+                r.ComponentEnergyByDayType.at(d).at(row).at(col) = p.ComponentEnergyByDayType(d, row, col);
+    }
+    for (int k = 0; k <= 2; ++k)
+        r.CavCoilData.at(k) = p.CavCoilData(k);
+    for (int k = 0; k <= 5; ++k) {
+        r.UAByDirection.at(k) = s.envelope.UAByDirection[k];
+        r.All_Direction_NetArea_UA.at(k) = ctx.in.UmData.All_Direction_NetArea_UA(k);
+    }
+}
+
+namespace {
+
+void FillResultProject(const RunContext &ctx, ResultProjectInputs &r) {
+    FillRunResultProject(ctx, r);
+}
+
+void FillResultTables(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    StandardRunState &w = s.wiring;
+    const Project &p = RunProjectOf(ctx);
+    const int d = ctx.USERDAY_I;
+    RunTableInputs &t = *w.resultTables;
+    t.USERDAY_I = ctx.USERDAY_I;
+    for (int j = 0; j <= 2; ++j) {
+        t.TempClassMin.at(j) = s.climate.TempClassMin[j];
+        t.TempClassMax.at(j) = s.climate.TempClassMax[j];
+        t.HourClassMin.at(j) = s.climate.HourClassMin[j];
+        t.ClimateMinTempDayPart.at(j) = s.climate.ClimateMinTempDayPart[j];
+        t.ClimateMaxTempDayPart.at(j) = s.climate.ClimateMaxTempDayPart[j];
+        t.ClimateMinTempClass.at(j) = s.climate.ClimateMinTempClass[j];
+        t.ClimateMaxTempClass.at(j) = s.climate.ClimateMaxTempClass[j];
+        for (int c = -100; c <= 100; ++c) {
+            t.MonthClassHours.at(j).at(c) = s.climate.MonthClassHours[j][c];
+            t.TempClassEnergy.at(j).at(c) = s.dayTables.TempClassEnergy[j][c];
+            t.TempOfClass.at(j).at(c) = s.climate.TempOfClass[j][c];
+            t.Kv_FikPartOfYear.at(j).at(c) = s.climate.Kv_FikPartOfYear[j][c];
+            for (int m = 0; m <= 12; ++m)
+                t.HotWaterHeatByClass.at(j).at(m).at(c) = s.hotWaterGain.HotWaterGainByClass(j, m, c);
+        }
+    }
+    for (int j = 1; j <= 2; ++j)
+        for (int c = -100; c <= 100; ++c) {
+            for (int k = 0; k <= 3; ++k)
+                t.SolarLoadByTempClass.at(d).at(k).at(j).at(c) = s.gains.SolarLoadByTempClass[d][k][j][c];
+            t.SolarLoadByTempClass.at(d).at(4).at(j).at(c) = s.solar.SolarLoad[j][c];
+        }
+
+    ClimateHourInputs &h = *w.climateHours;
+    for (int m = 0; m <= 12; ++m)
+        for (int c = -100; c <= 101; ++c) {
+            h.ClimateFileTable.at(m).at(c) = s.climate.ClimateFileTable[m][c];
+            h.ClimateFileHours.at(m).at(c) = ctx.in.climate.ClimateFileHours[m][c];
+        }
+
+    OperatingPeriodInputs &o = *w.periods;
+    for (int k = 0; k <= 20; ++k)
+        o.MonthRunMode.at(k) = p.MonthRunMode(k);
+    o.MonthRunMode.at(1) = s.driver.MonthRunMode1;
+    for (int k = 0; k <= 10; ++k)
+        for (int m = 0; m <= 12; ++m) {
+            o.MonthRunFactor.at(k).at(m) = p.MonthRunFactor(k, m);
+            o.MonthRunDays.at(k).at(m) = p.MonthRunDays(k, m);
+        }
+
+    FillResultProject(ctx, *w.resultProject);
+
+    ResultHotWaterInputs &hw = *w.hotWater;
+    hw.Menu = s.driver.HotWaterMenu;
+    for (int k = 0; k <= 2; ++k) {
+        hw.QVV.Eff.at(k) = p.QVV.Eff(k);
+        hw.QVV.Ene.at(k) = p.QVV.Ene(k);
+    }
+    hw.HotWaterFord = p.QVV.HotWaterFord;
+    hw.HotWaterDistOption = p.HotWaterDistOption;
+    for (int m = 1; m <= 12; ++m)
+        hw.HotWaterMonthFactor.at(m) = p.HotWaterMonthFactor(m);
+}
+
+ResultContext resultContext(RunContext &ctx) {
+    StandardRunState &w = ctx.state.wiring;
+    return ResultContext{*ctx.in.Results,  *w.resultTables, *w.climateHours,     *w.periods,
+                         *w.resultProject, *w.hotWater,     ctx.in.resultOptions};
+}
+
+// Driver step 8: the free-gain component rebuilt over the run's class range from the shifted loads, the
+// hot-water heat and the solar gain; the gain table the later steps read takes it back.
+void SplitGainsStep(RunContext &ctx) {
+    if (ctx.in.Results == nullptr)
+        return;
+    FillResultTables(ctx);
+    ResultContext rc = resultContext(ctx);
+    SplitPersonSolarParts(rc);
+    EngineState &s = ctx.state;
+    const int d = ctx.USERDAY_I;
+    const RunTableInputs &t = *s.wiring.resultTables;
+    for (int j = 1; j <= 2; ++j)
+        for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+            for (int k = 0; k <= 3; ++k)
+                s.gains.SolarLoadByTempClass[d][k][j][c] = t.SolarLoadByTempClass.at(d).at(k).at(j).at(c);
+}
+
+ClassLossFactorInputs lossInputs(const RunContext &ctx) {
+    const EngineState &s = ctx.state;
+    return ClassLossFactorInputs{
+        s.envelope.UAByDirection, RunProjectOf(ctx).Qe_Totalyta, ctx.USERDAY_I,
+        *s.wiring.resultProject,  s.runArrays.Lv_InDoorTemp_Min, s.runArrays.Lv_InDoorTemp_Max};
+}
+
+void PreTempStep(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const Project &p = RunProjectOf(ctx);
+    FillResultProject(ctx, *s.wiring.resultProject);
+    const ClassLossFactorInputs loss = lossInputs(ctx);
+    const int d = ctx.USERDAY_I;
+    const PreTempInputs in{ctx.USERDAY_I,
+                           s.climate.TempClassMin[0],
+                           s.climate.TempClassMax[0],
+                           s.runArrays.Lv_InDoorTemp_Min,
+                           s.runArrays.Lv_InDoorTemp_Max,
+                           s.gains.SolarLoadByTempClass[d][0],
+                           s.baseTemps.IndoorTempByClass,
+                           p.Qe_Base,
+                           s.runArrays.Qe_Verkningsgrad(d),
+                           s.driver.CaseIndoorTempPair,
+                           loss};
+    PreTemp(in, s.lossFactor, s.roomTemps);
+}
+
+// The design flow of the day type (mode 0 of the air-flow calculation).
+double DesignFlowStep(RunContext &ctx, float supplyTemp, float, int cls, int dayPart) {
+    FillResultProject(ctx, *ctx.state.wiring.resultProject);
+    RunAirSide air(ctx);
+    return air.DesignAirFlow(supplyTemp, cls, dayPart);
+}
+
+void DesignBuildingAirStepOf(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const int d = ctx.USERDAY_I;
+    DesignAirFlowState &design = s.dayTables.design;
+    const DesignFlowSettings settings =
+        DesignFlowSettingsFor(RunProjectOf(ctx), ctx.USERDAY_I, design.Qe_SupplyAirFlow_Max[d]);
+    DesignBuildingAirStep(ctx.USERDAY_I, design.CalculatedAirFlow[d], settings,
+                          RunDesignFlows{design.Qe_SupplyAirFlow_Dim[d], design.Qe_SupplyAirFlow_Max[d]},
+                          s.airFlowCalc, s.diagnostics);
+}
+
+void ActivCoolStep(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const Project &p = RunProjectOf(ctx);
+    FillResultProject(ctx, *s.wiring.resultProject);
+    const ClassLossFactorInputs loss = lossInputs(ctx);
+    RunAirSide air(ctx);
+    const ActivCoolInputs in{p,
+                             ctx.USERDAY_I,
+                             loss,
+                             air.model(),
+                             balanceTemperaturesOf(air.model(), s),
+                             0,
+                             // Band 0 of the blend percentages; the dialogs set bands 1..5 only.
+                             p.IndoorTempPairs(ctx.USERDAY_I, 1, 0),
+                             {}};
+    ActivCool(in, s);
+}
+
+// What the run shares with the heat supply before the flow calculation books into it.
+void FillHeatRunInputs(const RunContext &ctx, heat::HeatRunInputs &h) {
+    const EngineState &s = ctx.state;
+    const Project &p = RunProjectOf(ctx);
+    for (int j = 0; j <= 2; ++j)
+        for (int c = -100; c <= 100; ++c) {
+            h.TempOfClass.at(j, c) = s.climate.TempOfClass[j][c];
+            h.TempClassEnergy.at(j, c) = s.dayTables.TempClassEnergy[j][c];
+            h.MonthClassHours.at(j, c) = s.climate.MonthClassHours[j][c];
+        }
+    for (int m = 0; m <= 12; ++m)
+        for (int c = -100; c <= 101; ++c)
+            h.ClimateFileTable.at(m, c) = s.climate.ClimateFileTable[m][c];
+    for (int k = 0; k <= 10; ++k)
+        for (int m = 0; m <= 12; ++m)
+            h.MonthRunFactor.at(k, m) = p.MonthRunFactor(k, m);
+    for (int k = 0; k <= 20; ++k)
+        h.MonthRunMode.at(k) = p.MonthRunMode(k);
+    h.MonthRunMode.at(1) = s.driver.MonthRunMode1;
+}
+
+// The result store's view of the run for a result step, its tables refreshed; nullptr without a store.
+struct ResultView {
+    explicit ResultView(RunContext &ctx) {
+        if (ctx.in.Results == nullptr)
+            return;
+        FillResultTables(ctx);
+        context.emplace(resultContext(ctx));
+    }
+    ResultContext *get() { return context ? &*context : nullptr; }
+    std::optional<ResultContext> context;
+};
+
+void ClearEffEneCost(FysikalClass &q) {
+    for (int i = 0; i <= 2; ++i) {
+        q.setEff(i, 0.0);
+        q.setEne(i, 0.0);
+        q.setKostEne(i, 0.0);
+    }
+}
+
+void FlowCalcStep(RunContext &ctx) {
+    const RunInputs &in = ctx.in;
+    if (in.HeatSupply == nullptr || in.HeatRun == nullptr || in.Results == nullptr)
+        throw std::invalid_argument(
+            "the flow calculation needs the heat supply, its run tables and the result store");
+    EngineState &s = ctx.state;
+    FillHeatRunInputs(ctx, in.HeatRun->in);
+    ResultView view(ctx);
+    // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
+    FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};
+    flow.heatLibrary = in.HeatLibrary;
+    flow.Schedules = &RunSchedulesOf(ctx);
+    flow.UmData = &in.UmData;
+    flow.Fuktkompensering = in.Fuktkompensering;
+    flow.ParamStudyActive = in.study.ParamStudyActive;
+    flow.ParamStudyFlowFactor = in.ParamStudyFlowFactor;
+    flow.ViewStoredHeat = in.resultOptions.ViewStoredHeat;
+    // The set-up clears the ventilation loss (Vent 0 and 1) of the day type's sets but keeps the gain
+    // (Vent 2), which every call books again: cleared here, it holds this call's gain only.
+    ClearEffEneCost(in.Results->Resultat().Vent(2));
+    for (int m = 0; m <= 12; ++m)
+        if (const ResultatRef &month = in.Results->ResultatByMonthSlot(ctx.USERDAY_I, m))
+            ClearEffEneCost(month->Vent(2));
+    RunAirSide air(ctx);
+    Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
+}
+
+void DayTypeResultsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    DayTypeFlowTables flow;
+    flow.BbrResult = &ctx.state.flow.frame.BbrResult;
+    DayTypeResults(ctx, view.get(), flow);
+}
+
+void EndOfRunSumsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    EndOfRunSums(ctx, view.get());
+}
+
+void BalanceStepsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    BalanceSteps(ctx, view.get());
+}
+
+void SumMonthResultsStep(RunContext &ctx) {
+    ResultView view(ctx);
+    SumMonthResults(ctx, view.get());
+}
+
+void WindowAiringStep(RunContext &ctx) {
+    EngineState &s = ctx.state;
+    const WindowAiringInputs in{RunProjectOf(ctx),
+                                ctx.USERDAY_I,
+                                s.climate.TempClassMin[0],
+                                s.climate.TempClassMax[0],
+                                s.climate.TempOfClass[1],
+                                s.dayTables.TempClassEnergy,
+                                s.runArrays.Lv_InDoorTemp_Min};
+    ApplyWindowAiring(in, s.roomTemps);
+}
+
+RunSteps makeSteps() {
+    RunSteps steps;
+    steps.CheckShema_All = StartRun;
+    steps.HolidayFanSchedule = HolidayFanSchedule;
+    steps.CalcGainRetainShare = GainRetainShareStep;
+    steps.CopyUserLoadsToHoliday = CopyUserLoadsStep;
+    steps.CopyAirDayTypeSettings = CopyAirSettingsStep;
+    steps.BeginRunResults = BeginRunResultsStep;
+    steps.BeginPass = BeginPassStep;
+    steps.ApplyUsageSchedules = UsageSchedulesStep;
+    steps.ShiftDayNightGains = ShiftGainsStep;
+    steps.CalcHotWaterGainByClass = HotWaterGainStep;
+    steps.SetIndoorTempStart = IndoorTempStartStep;
+    steps.Dd_PowerSet = PowerSetStep;
+    steps.SplitPersonSolarParts = SplitGainsStep;
+    steps.CalcAirFlows = DesignFlowStep;
+    steps.PreTemp = PreTempStep;
+    steps.DesignBuildingAirStep = DesignBuildingAirStepOf;
+    steps.ActivCool = ActivCoolStep;
+    steps.Df_MainFlowCalc = FlowCalcStep;
+    steps.ApplyWindowAiring = WindowAiringStep;
+    steps.SumMonthResults = SumMonthResultsStep;
+    steps.DayTypeResults = DayTypeResultsStep;
+    steps.EndOfRunSums = EndOfRunSumsStep;
+    steps.BalanceSteps = BalanceStepsStep;
+    return steps;
+}
+
+} // namespace
+
+const RunSteps &standardRunSteps() {
+    static const RunSteps steps = makeSteps();
+    return steps;
+}
+
+} // namespace qel

@@ -1,0 +1,65 @@
+#pragma once
+// The calculation's steps bound to the engine's own implementations, for the run driver's seam. Each
+// binding gathers what its step reads from the run's inputs and the engine state, and writes the run's
+// copies in the state: the project, its schedule group and the objects the run is given keep what the
+// user typed.
+#include "engine/room_temps.h"
+#include "loads/shema_grupp.h"
+#include "results/result_inputs.h"
+
+#include <memory>
+
+namespace qel {
+
+struct Project;
+struct RunContext;
+struct RunSteps;
+
+// Tables of the air side that no step of its own keeps.
+struct AirSideRunTables {
+    // (day part, class): the flow over the design flow, as the flow calculation's last call left it.
+    ByDayPartClass<float> RelAirFlowByClass{};
+    // °C (day type, day part, class): the air temperature the flow calculation found.
+    DayTypeDayPartClass<float> FlowCalcAirTempByClass{};
+    // W/m²: the cooling need of the class the flow calculation handled last, and the day type's largest.
+    float ClassCoolingNeed = 0;
+    float MaxClassCoolingNeed = 0;
+};
+
+// What the bindings keep for a run besides the steps' own state.
+struct StandardRunState {
+    StandardRunState();
+    ~StandardRunState();
+
+    // The run's copy of the project's schedule group, made at the start of a run: the schedule check,
+    // the holiday's fan schedule and the design flow work on it.
+    std::shared_ptr<ShemaGrupp> Schedules;
+    // The run's copy of the project once the holiday has taken the weekday's air-handling settings; none
+    // while the run reads the project itself.
+    std::unique_ptr<Project> RunProject;
+    // The result store's view of the run's tables and project values, refreshed before a result step.
+    std::unique_ptr<RunTableInputs> resultTables;
+    std::unique_ptr<ResultProjectInputs> resultProject;
+    std::unique_ptr<ClimateHourInputs> climateHours;
+    std::unique_ptr<OperatingPeriodInputs> periods;
+    std::unique_ptr<ResultHotWaterInputs> hotWater;
+    AirSideRunTables air;
+};
+
+// The project as the run reads its settings: the run's copy once the holiday has taken the weekday's
+// air-handling settings, else the project itself.
+const Project &RunProjectOf(const RunContext &ctx);
+// The run's copy of the schedule group, made from the project's when the run has none yet.
+ShemaGrupp &RunSchedulesOf(RunContext &ctx);
+// The project values the result store's steps and the leakage read, as the run holds them.
+void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r);
+
+// Every step of the seam that the engine implements; a step without an implementation stays empty and
+// the driver skips it (RecalculateHorizons: the horizon factors are the caller's, given in RunInputs;
+// PreSetHotWater: a run works with the simple hot-water model, where it does nothing). CheckShema_All,
+// the first step of a run, also starts the run's copies: the schedule group, the loads and the air
+// side's run values; a caller that replaces it replaces that too. The flow calculation needs the heat
+// supply, its run tables and the result store in RunInputs, and fails the run without them.
+const RunSteps &standardRunSteps();
+
+} // namespace qel

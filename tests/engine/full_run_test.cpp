@@ -1,0 +1,449 @@
+// Whole runs of the built-in projects with the engine's standard steps: each completes, nothing it books
+// is inf or NaN, the project keeps what was typed, and a project without floor area fails with its reason
+// while the results of the last good run stay.
+#include "run_fixture.h"
+
+#include "engine/run_air_side.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using qel::ComponentId;
+using qel::RunStatus;
+using qel::UnitKey;
+
+std::string textOf(std::int16_t n) {
+    return "<" + std::to_string(n) + ">";
+}
+
+// Every stored quantity of a result set, with the key it was found under.
+struct Quantity {
+    std::string where;
+    float value;
+};
+
+void collect(qel::FysikalClass *f, const std::string &name, std::vector<Quantity> &out) {
+    if (f == nullptr)
+        return;
+    for (int i = 0; i <= 2; ++i) {
+        const std::string at = name + "(" + std::to_string(i) + ")";
+        out.push_back({at + ".Eff", f->Eff(i)});
+        out.push_back({at + ".Maxeff", f->Maxeff(i)});
+        out.push_back({at + ".Ene", f->Ene(i)});
+    }
+}
+
+std::vector<Quantity> quantities(qel::ResultatClass &r) {
+    std::vector<Quantity> out;
+    for (std::size_t n = 0; n < qel::kComponentCount; ++n) {
+        const auto id = static_cast<ComponentId>(n);
+        const std::string name(qel::unitName(id));
+        if (qel::isSingleComponent(id)) {
+            collect(r.stored(UnitKey{id, 0, 0}), name, out);
+            continue;
+        }
+        int last1 = 0;
+        int last2 = 0;
+        switch (id) {
+        case ComponentId::User:
+        case ComponentId::Exch:
+            last1 = 5;
+            last2 = 2;
+            break;
+        case ComponentId::Transmission:
+            last1 = 2;
+            last2 = 24;
+            break;
+        case ComponentId::Vent:
+            last1 = 5;
+            break;
+        default:
+            last1 = 2;
+            break;
+        }
+        for (int i = 0; i <= last1; ++i)
+            for (int k = 0; k <= last2; ++k)
+                collect(r.stored(UnitKey{id, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k)}),
+                        name + "[" + std::to_string(i) + "," + std::to_string(k) + "]", out);
+    }
+    return out;
+}
+
+// Every stored quantity of the run's result and of its monthly results.
+std::vector<Quantity> allQuantities(qeltest::DefaultProjectRun &f) {
+    std::vector<Quantity> out = quantities(f.store.Resultat());
+    for (int d = 0; d <= 2; ++d)
+        for (int m = 0; m <= 12; ++m)
+            if (const auto &month = f.store.ResultatByMonthSlot(d, m))
+                for (Quantity q : quantities(*month)) {
+                    q.where =
+                        "ResultatByMonth(" + std::to_string(d) + "," + std::to_string(m) + ") " + q.where;
+                    out.push_back(q);
+                }
+    return out;
+}
+
+// The first quantity that is inf or NaN, in the run's result, its monthly results and the room
+// temperatures of the run's classes; empty when there is none.
+std::string firstNonFinite(qeltest::DefaultProjectRun &f) {
+    for (const Quantity &q : allQuantities(f))
+        if (!std::isfinite(q.value))
+            return q.where;
+    const qel::EngineState &s = *f.state;
+    for (int d = 1; d <= s.driver.RunLastDayType; ++d)
+        for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+            for (int p = 1; p <= 2; ++p) {
+                const float values[] = {s.roomTemps.ReturnTemp_Room[d][p][c],
+                                        s.roomTemps.Lv_BalansTemp[d][p][c],
+                                        s.gains.SolarLoadByTempClass[d][0][p][c]};
+                for (float v : values)
+                    if (!std::isfinite(v))
+                        return "class table (" + std::to_string(d) + "," + std::to_string(p) + "," +
+                               std::to_string(c) + ")";
+            }
+    return {};
+}
+
+std::string messagesOf(const qel::RunOutcome &out) {
+    std::ostringstream s;
+    for (const qel::Diagnostic &d : out.messages)
+        s << d.step << ": " << qel::renderMessage(d, textOf) << "\n";
+    return s.str();
+}
+
+TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        qeltest::DefaultProjectRun f(kind);
+        const qel::Project typed = *f.project;
+
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed)
+            << out.failedStep << " " << out.stepCounter << ": " << failureText(out, textOf) << "\n"
+            << messagesOf(out);
+        EXPECT_EQ(firstNonFinite(f), "");
+        EXPECT_TRUE(*f.project == typed);
+        // The building needs heat on a Nordic climate.
+        qel::FysikalClass &heat = f.store.Resultat().BuildingHeat();
+        EXPECT_GT(heat.Ene(0), 0.0f);
+        EXPECT_FLOAT_EQ(heat.Ene(0), heat.Ene(1) + heat.Ene(2));
+        // The gains reached the class table the temperature steps read, and the coldest class needs heat.
+        const qel::EngineState &s = *f.state;
+        const int coldest = s.climate.TempClassMin[0];
+        EXPECT_GT(s.gains.SolarLoadByTempClass[1][0][1][coldest], 0.0f);
+        EXPECT_GT(s.roomTemps.Lv_BalansTemp[1][1][coldest], coldest / 2.0f);
+
+        // A run within two seconds refines what this one left, and completes as well.
+        f.clock.t += std::chrono::milliseconds(500);
+        const qel::RunOutcome again = f.run();
+        ASSERT_NE(again.status, RunStatus::Failed) << failureText(again, textOf) << "\n" << messagesOf(again);
+        EXPECT_FALSE(again.filledRunArrays);
+        EXPECT_EQ(firstNonFinite(f), "");
+        EXPECT_TRUE(*f.project == typed);
+    }
+}
+
+TEST(FullRun, PassesAndFlowIterationsRepeatWhereTheAirSystemAsksOnEitherClimate) {
+    // A day type is calculated a second time for the advanced heat exchanger's fourth switch, or for
+    // water-borne cooling with a different supply-air temperature per class; the flow calculation runs a
+    // second time in a pass when the supply fan's motor sits in the heated space.
+    struct Case {
+        const char *climate;
+        std::int16_t system;
+        float advancedSwitch4;
+        std::int16_t differentSupply;
+        bool motorInHeatedSpace;
+        bool secondPass;
+        std::int16_t flowCallsOfTheLastDayType;
+    };
+    const Case cases[] = {{"37405 Synthetic default.clm", 2, 0, 0, false, false, 1},
+                          {"37416 Stockholm.clm", 2, 0, 0, false, false, 1},
+                          {"37416 Stockholm.clm", 2, 1, 0, false, true, 2},
+                          {"37405 Synthetic default.clm", 3, 0, 1, false, true, 2},
+                          {"37416 Stockholm.clm", 3, 0, 1, false, true, 2},
+                          {"37405 Synthetic default.clm", 2, 0, 0, true, false, 2},
+                          {"37416 Stockholm.clm", 1, 1, 0, true, true, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.climate) + " system " + std::to_string(c.system));
+        qeltest::DefaultProjectRun f(0, c.climate);
+        qel::Project &p = *f.project;
+        for (int d = 1; d <= 2; ++d) {
+            p.Qe_Systemval(d) = c.system;
+            p.HeatExchAdvancedUse(d, 4) = c.advancedSwitch4;
+            p.Qe_DiffrentInAirTemp(0, d) = c.differentSupply;
+            if (c.motorInHeatedSpace) {
+                p.ComponentEnergyByDayType(d, 3, 4) = 1; // the supply fan's motor in the heated space
+                p.ComponentEnergyByDayType(d, 3, 1) = 80;
+            }
+        }
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
+        EXPECT_EQ(f.state->driver.SecondPass, c.secondPass);
+        EXPECT_EQ(f.state->driver.FlowCalcCallCount, c.flowCallsOfTheLastDayType);
+        EXPECT_EQ(firstNonFinite(f), "");
+        EXPECT_GT(f.store.Resultat().BuildingHeat().Ene(0), 0.0f);
+    }
+}
+
+TEST(FullRun, TwoProjectsInTwoThreadsGiveWhatEachGivesAlone) {
+    std::vector<Quantity> alone[2];
+    {
+        qeltest::DefaultProjectRun office(1);
+        ASSERT_NE(office.run().status, RunStatus::Failed);
+        alone[0] = quantities(office.store.Resultat());
+    }
+    {
+        qeltest::DefaultProjectRun dwelling(2);
+        ASSERT_NE(dwelling.run().status, RunStatus::Failed);
+        alone[1] = quantities(dwelling.store.Resultat());
+    }
+
+    qeltest::DefaultProjectRun office(1);
+    qeltest::DefaultProjectRun dwelling(2);
+    qel::RunOutcome outcomes[2];
+    std::thread first([&] { outcomes[0] = office.run(); });
+    std::thread second([&] { outcomes[1] = dwelling.run(); });
+    first.join();
+    second.join();
+    qeltest::DefaultProjectRun *runs[2] = {&office, &dwelling};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(outcomes[i].status, RunStatus::Failed);
+        const std::vector<Quantity> together = quantities(runs[i]->store.Resultat());
+        ASSERT_EQ(together.size(), alone[i].size());
+        for (std::size_t k = 0; k < together.size(); ++k)
+            ASSERT_EQ(together[k].value, alone[i][k].value) << together[k].where;
+    }
+}
+
+TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
+    // With the solar loads on and off, a class heated in both runs needs exactly the free-gain difference
+    // less building heat, and that difference is the window's solar gain.
+    qeltest::DefaultProjectRun on(0);
+    qeltest::DefaultProjectRun off(0);
+    off.solarLoadOn = vb::vbFalse;
+    ASSERT_NE(on.run().status, RunStatus::Failed);
+    ASSERT_NE(off.run().status, RunStatus::Failed);
+
+    const qel::EngineState &a = *on.state;
+    const qel::EngineState &b = *off.state;
+    const int d = a.driver.RunLastDayType;
+    int heated = 0;
+    for (int p = 1; p <= 2; ++p)
+        for (int c = a.climate.TempClassMin[0]; c <= a.climate.TempClassMax[0]; ++c) {
+            const float heatOn = a.coils.HeatPowerByClass(2, p, c);
+            const float heatOff = b.coils.HeatPowerByClass(2, p, c);
+            if (heatOn <= 0 || heatOff <= 0)
+                continue;
+            ++heated;
+            const float solar =
+                a.gains.SolarLoadByTempClass[d][0][p][c] - b.gains.SolarLoadByTempClass[d][0][p][c];
+            EXPECT_GE(solar, 0.0f) << p << " " << c;
+            EXPECT_NEAR(heatOff - heatOn, solar, 1e-3f * (1 + heatOff)) << p << " " << c;
+            EXPECT_NEAR(solar, std::max(0.0f, a.solar.SolarLoad[p][c]), 0.5f) << p << " " << c;
+        }
+    EXPECT_GT(heated, 20);
+    EXPECT_LT(on.store.Resultat().BuildingHeat().Ene(0), off.store.Resultat().BuildingHeat().Ene(0));
+}
+
+TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
+    // Nothing a run books may pile up from a flow calculation or a run before: after each flow
+    // calculation the day type's ventilation energy is what its class table gives, and a second run,
+    // afresh after two seconds, gives every quantity of the first; for one day type, for weekday and
+    // holiday apart, and with two flow calculations a pass.
+    struct Case {
+        std::int16_t split;
+        bool motorInHeatedSpace;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.split * 10 + c.motorInHeatedSpace);
+        qeltest::DefaultProjectRun f(0);
+        f.project->UserWeekdayHolidaySplit = c.split;
+        if (c.motorInHeatedSpace)
+            for (int d = 1; d <= 2; ++d) {
+                f.project->ComponentEnergyByDayType(d, 3, 4) = 1;
+                f.project->ComponentEnergyByDayType(d, 3, 1) = 80;
+            }
+        qel::RunSteps steps = qel::standardRunSteps();
+        int flowCalls = 0;
+        std::vector<std::string> mismatches;
+        steps.Df_MainFlowCalc = [&, flow = steps.Df_MainFlowCalc](qel::RunContext &ctx) {
+            flow(ctx);
+            ++flowCalls;
+            const qel::EngineState &s = ctx.state;
+            qel::ResultatClass &r = f.store.Resultat();
+            for (int p = 1; p <= 2; ++p) {
+                double net = 0; // ventilation gain less loss over the classes, Wh/m²
+                for (int k = s.climate.TempClassMin[0]; k <= s.climate.TempClassMax[0]; ++k)
+                    net += static_cast<double>(s.heatBalance.TempClassPartEnergy(p, 16, k)) *
+                           s.dayTables.TempClassEnergy[p][k];
+                const double booked = static_cast<double>(r.Vent(2).Ene(p)) - r.Vent(1).Ene(p);
+                if (std::fabs(booked - net) > 1e-3 * (1 + std::fabs(net)))
+                    mismatches.push_back("call " + std::to_string(flowCalls) + " day part " +
+                                         std::to_string(p) + ": booked " + std::to_string(booked) +
+                                         ", classes " + std::to_string(net));
+            }
+        };
+        f.options.steps = &steps;
+
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const std::vector<Quantity> first = allQuantities(f);
+        EXPECT_GE(flowCalls, c.split == 1 || c.motorInHeatedSpace ? 2 : 1);
+        f.clock.t += std::chrono::seconds(10);
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const std::vector<Quantity> second = allQuantities(f);
+        EXPECT_EQ(mismatches, std::vector<std::string>{});
+        ASSERT_EQ(second.size(), first.size());
+        for (std::size_t k = 0; k < first.size(); ++k)
+            EXPECT_EQ(second[k].value, first[k].value) << first[k].where;
+    }
+}
+
+TEST(FullRun, WithoutTheHeatSupplyOrTheResultStoreTheRunFailsAtTheFlowCalculation) {
+    for (int missing = 0; missing < 3; ++missing) {
+        SCOPED_TRACE(missing);
+        qeltest::DefaultProjectRun f(0);
+        qel::RunInputs in = f.inputs();
+        if (missing == 0)
+            in.HeatSupply = nullptr;
+        else if (missing == 1)
+            in.HeatRun = nullptr;
+        else
+            in.Results = nullptr;
+        const qel::RunOutcome out = qel::RunCalculation(in, *f.state, f.options);
+        EXPECT_EQ(out.status, RunStatus::Failed);
+        EXPECT_EQ(out.failedStep, "Df_MainFlowCalc");
+        EXPECT_NE(failureText(out, textOf).find("heat supply"), std::string::npos)
+            << failureText(out, textOf);
+    }
+}
+
+TEST(FullRun, ASplitWithEqualWeekdayAndHolidayGivesTheUnsplitResult) {
+    // Every quantity, the powers booked negative (the building's cooling) included, is the unsplit one.
+    qeltest::DefaultProjectRun whole(0);
+    ASSERT_EQ(whole.project->UserWeekdayHolidaySplit, 0);
+    ASSERT_NE(whole.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(whole.store.Resultat());
+
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        qeltest::DefaultProjectRun split(0); // the built-in project's holiday is a copy of its weekday
+        (which == 0 ? split.project->UserWeekdayHolidaySplit : split.project->AirWeekdayHolidaySplit) = 1;
+        ASSERT_NE(split.run().status, RunStatus::Failed);
+        ASSERT_EQ(split.state->driver.RunLastDayType, 2);
+        const std::vector<Quantity> got = quantities(split.store.Resultat());
+        ASSERT_EQ(got.size(), expected.size());
+        int compared = 0;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            ++compared;
+            EXPECT_NEAR(got[k].value, expected[k].value, 1e-4f * (1 + std::fabs(expected[k].value)))
+                << got[k].where;
+        }
+        EXPECT_GT(compared, 1000);
+    }
+}
+
+TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
+    qeltest::DefaultProjectRun f(0);
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    const std::vector<Quantity> good = quantities(f.store.Resultat());
+
+    f.project->Qe_Totalyta = 0;
+    f.clock.t += std::chrono::seconds(10);
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(out.status, RunStatus::Failed);
+    EXPECT_EQ(failureText(out, textOf), "<2716>");
+
+    const std::vector<Quantity> after = quantities(f.store.Resultat());
+    ASSERT_EQ(after.size(), good.size());
+    for (std::size_t i = 0; i < good.size(); ++i)
+        EXPECT_EQ(after[i].value, good[i].value) << good[i].where;
+}
+
+TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
+    // The users split between weekday and holiday, the air system not: the holiday runs the weekday's air
+    // settings and fan schedule, in the run's copies only.
+    qeltest::DefaultProjectRun f(0);
+    qel::Project &p = *f.project;
+    p.UserWeekdayHolidaySplit = 1;
+    p.AirWeekdayHolidaySplit = 0;
+    p.Qe_Systemval(1) = 2;
+    p.Qe_Systemval(2) = 1;
+    p.Qe_SupplyAirTemp_low(2) = p.Qe_SupplyAirTemp_low(1) + 4;
+    p.HeatExchAdvancedUse(2, 4) = 1;
+    qel::Shema fan;
+    fan.Namn = "weekday fan";
+    f.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
+    ASSERT_EQ(f.schedules->ExistShema(2, 0, 1, 1), 0);
+    const qel::Project typed = p;
+
+    const qel::RunOutcome out = f.run();
+    ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf);
+    EXPECT_EQ(f.state->driver.RunLastDayType, 2);
+    EXPECT_TRUE(p == typed);
+    EXPECT_EQ(f.schedules->ExistShema(2, 0, 1, 1), 0);
+
+    const qel::StandardRunState &w = f.state->wiring;
+    ASSERT_TRUE(w.RunProject);
+    EXPECT_EQ(w.RunProject->Qe_Systemval(2), 2);
+    ASSERT_TRUE(w.Schedules);
+    const std::int16_t slot = w.Schedules->ExistShema(2, 0, 1, 1);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(w.Schedules->slotSchedule(2, slot)->Namn, "weekday fan");
+
+    // Whatever the holiday's typed air settings are, the run is the one with the weekday's typed there.
+    const std::vector<Quantity> got = quantities(f.store.Resultat());
+    qeltest::DefaultProjectRun same(0);
+    same.project->UserWeekdayHolidaySplit = 1;
+    same.project->AirWeekdayHolidaySplit = 0;
+    same.project->Qe_Systemval(1) = same.project->Qe_Systemval(2) = 2;
+    same.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
+    ASSERT_NE(same.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(same.store.Resultat());
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k)
+        EXPECT_EQ(got[k].value, expected[k].value) << got[k].where;
+}
+
+TEST(FullRun, EverySystemKindRunsAndItsAirSideAnswersFinite) {
+    for (std::int16_t kind = 0; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        qeltest::DefaultProjectRun f(0);
+        f.project->Qe_Systemval(1) = f.project->Qe_Systemval(2) = kind;
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
+        EXPECT_EQ(firstNonFinite(f), "");
+
+        const qel::RunInputs in = f.inputs();
+        qel::RunContext ctx{in, *f.state};
+        qel::RunAirSide air(ctx);
+        const qel::EngineState &s = *f.state;
+        for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+            for (int p = 1; p <= 2; ++p) {
+                SCOPED_TRACE(c * 10 + p);
+                const float T = s.climate.TempOfClass[p][c];
+                float supply = s.tables.InAirTemp_Room[1][p][c];
+                const double ratio = air.CalcAirFlows(supply, T, c, p);
+                const double flow = air.AirFlowAtOutdoorTemp(p, T);
+                const double share =
+                    air.SolveDayPartClassTemp(p, c, s.runArrays.Lv_InDoorTemp_Min(1, c, p), T);
+                const float step = air.AirHeatStepForClass(T, c, p, static_cast<float>(flow), T, kind);
+                const float passive = air.PassiveIndoorTemp(static_cast<float>(flow), T, c, p);
+                for (double v : {ratio, flow, share, static_cast<double>(step), static_cast<double>(passive),
+                                 static_cast<double>(supply)})
+                    ASSERT_TRUE(std::isfinite(v)) << ratio << " " << flow << " " << share << " " << step
+                                                  << " " << passive << " " << supply;
+                EXPECT_GE(ratio, 0.0);
+                EXPECT_GE(flow, 0.0);
+            }
+    }
+}
+
+} // namespace
