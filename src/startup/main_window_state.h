@@ -39,6 +39,9 @@ public:
 struct MainMenuCalculation {
     std::function<void()> recalculate; // one run, then the result diagrams redrawn
     std::function<void()> refresh;     // menus freed, then two runs
+    // Set while a backup copy is read and calculated: the runs then make no backup copies, so the copies
+    // stay as they were and another can still be restored.
+    bool BusyLoading = false;
 };
 
 struct MainWindowStateGlobals {

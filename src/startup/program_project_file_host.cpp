@@ -34,4 +34,22 @@ std::int16_t &ProjectFileHost::userDay() {
     return qel::USERDAY_I();
 }
 
+std::optional<std::string> ProgramProjectFileHost::saveDialog(const SaveDialogRequest &request) {
+    return fileDialog ? fileDialog(request, true) : std::nullopt;
+}
+
+std::optional<std::string> ProgramProjectFileHost::openDialog(const SaveDialogRequest &request) {
+    return fileDialog ? fileDialog(request, false) : std::nullopt;
+}
+
+void ProgramProjectFileHost::fileNotice(const std::string &text, bool waitForOk) {
+    if (notice)
+        notice(text, waitForOk);
+}
+
+int ProgramProjectFileHost::askYesNoCancel(const std::string &text, const std::string &title) {
+    return static_cast<int>(
+        currentPrompt().messageBox(text, MsgButtons::YesNoCancel, MsgIcon::Question, title, 2));
+}
+
 } // namespace qel

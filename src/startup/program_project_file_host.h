@@ -4,10 +4,22 @@
 // its own handling.
 #include "project/project_file_host.h"
 
+#include <functional>
+
 namespace qel {
 
 class ProgramProjectFileHost : public ProjectFileHost {
 public:
+    // The file dialogs, given by the windows (save true for a save dialog); the chosen file, nothing when
+    // cancelled. Without them every dialog counts as cancelled.
+    std::function<std::optional<std::string>(const SaveDialogRequest &request, bool save)> fileDialog;
+    std::optional<std::string> saveDialog(const SaveDialogRequest &request) override;
+    std::optional<std::string> openDialog(const SaveDialogRequest &request) override;
+    // The notice of a file being read, given by the windows; dropped without them.
+    std::function<void(const std::string &text, bool waitForOk)> notice;
+    void fileNotice(const std::string &text, bool waitForOk) override;
+    // Through the program's prompt, with No as the default button.
+    int askYesNoCancel(const std::string &text, const std::string &title) override;
     void message(const std::string &text, const std::string &title) override;
     void activate(bool titlesFromFile, bool interactive) override;
 };

@@ -15,6 +15,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/result_diagrams.h"
+#include "ui/forms/file_commands.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -156,6 +157,8 @@ Grunden::Grunden(QWidget *parent)
     openDocument = [](const QUrl &document) { return QDesktopServices::openUrl(document); };
     buildMenus();
     installCommands();
+    if (hasState())
+        installFileCommandDialogs(this);
 }
 
 Grunden::~Grunden() = default;
@@ -293,6 +296,11 @@ void Grunden::showEvent(QShowEvent *event) {
 }
 
 void Grunden::closeEvent(QCloseEvent *event) {
+    // Unsaved changes are asked about first; Cancel keeps the program running.
+    if (hasState() && !ExitCommand()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
@@ -361,6 +369,8 @@ void Grunden::Form_Load() {
 void Grunden::Form_Activate() {
     try {
         applyActivationVisibility();
+        if (MainWindowControls *c = mainWindowState().controls.get())
+            ShowRestorePos(*c);
         if (languageGlobals().ViewTextCodes == 0)
             for (const auto &[n, text] : kDefaultTexts)
                 SetString(n, text);

@@ -18,6 +18,7 @@
 #include "loads/forms/per_list.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
+#include "project/batch_layout_file.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
 #include "settings/forms/spcialesign.h"
@@ -27,7 +28,11 @@
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/file_commands.h"
+#include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
+#include "ui/forms/project_identity.h"
+#include "ui/forms/recent_list_editor.h"
 
 #include <QAction>
 #include <QDir>
@@ -79,6 +84,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              context.afterRun = [this] { unsetCursor(); };
              windowSlot<PerList>().load(loadsHost(), context).open();
          }},
+        {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
+        {"FileIDShow", [this] { showFileIDShow(this); }},
+        {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -99,7 +107,31 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             }
         };
     case MenuCommand::Exit:
+        // The close asks to save (ExitCommand) and may keep the window open.
         return [this] { close(); };
+    case MenuCommand::NewFromTemplate:
+        return [k = e.argument] { NewFromTemplateCommand(k); };
+    case MenuCommand::Open:
+        return [this] {
+            OpenCommand();
+            fillRecentFiles();
+        };
+    case MenuCommand::Reopen:
+        return [this, index = e.element] {
+            ReopenCommand(index);
+            fillRecentFiles();
+        };
+    case MenuCommand::Save:
+        return [] { SaveCommand(); };
+    case MenuCommand::SaveAs:
+        return [this] {
+            SaveAsCommand();
+            fillRecentFiles();
+        };
+    case MenuCommand::BatchSave:
+        return [] { SaveBatchFile(); };
+    case MenuCommand::RestoreBackup:
+        return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/registry_store.h"
 #include "platform/vb.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -15,6 +16,7 @@
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
+#include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
@@ -516,7 +518,27 @@ protected:
     std::unique_ptr<Grunden> window = nullptr;
 };
 
+// The program's project-file host, counting the activations of a project.
+class CountingProjectFileHost : public qel::ProgramProjectFileHost {
+public:
+    void activate(bool titlesFromFile, bool interactive) override {
+        ++activations;
+        ProgramProjectFileHost::activate(titlesFromFile, interactive);
+    }
+    int activations = 0;
+};
+
 TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneCrashes) {
+    // A file dialog shown is something done; the user cancels it.
+    int fileDialogs = 0;
+    qel::fileDialogHook() = [&](const qel::FileDialogRequest &) { return ++fileDialogs, std::string(); };
+    auto host = std::make_shared<CountingProjectFileHost>();
+    qel::projectFileGlobals().host = host;
+    // A full recent list, of projects moved away since.
+    qel::ProgramSettings &settings = qel::popt();
+    settings.setProjectFileMemoryNrMax(15);
+    for (int i = 1; i <= 15; ++i)
+        settings.setProjectFileMemory(i, (root.path() / ("moved" + std::to_string(i) + ".qel")).string());
     window = std::make_unique<Grunden>();
     int programsStarted = 0, documentsOpened = 0;
     window->startProgram = [&](const QString &) { return ++programsStarted, true; };
@@ -545,7 +567,7 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
         const auto windowsBefore = openWindows();
         const auto filesBefore = tempFiles();
         const std::size_t asked = prompt.asked().size();
-        const int started = programsStarted + documentsOpened + runs;
+        const int started = programsStarted + documentsOpened + runs + fileDialogs + host->activations;
         std::vector<bool> ticks;
         for (std::size_t k = 0; k < table.size(); ++k)
             ticks.push_back(window->menuAction(k)->isChecked());
@@ -561,11 +583,11 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
             ticksAfter.push_back(window->menuAction(k)->isChecked());
         const auto windowsAfter = openWindows();
         const bool opened = windowsAfter.size() > windowsBefore.size();
-        const bool somethingHappened = opened || prompt.asked().size() > asked ||
-                                       tempFiles() != filesBefore ||
-                                       programsStarted + documentsOpened + runs > started ||
-                                       ticks != ticksAfter || qel::popt().NumericalPresentation != numbers ||
-                                       qel::languageGlobals().ViewTextCodes != textCodes || !a->isVisible();
+        const bool somethingHappened =
+            opened || prompt.asked().size() > asked || tempFiles() != filesBefore ||
+            programsStarted + documentsOpened + runs + fileDialogs + host->activations > started ||
+            ticks != ticksAfter || qel::popt().NumericalPresentation != numbers ||
+            qel::languageGlobals().ViewTextCodes != textCodes || !a->isVisible();
         if (e.command == MenuCommand::Nothing)
             EXPECT_FALSE(somethingHappened) << "an entry without a command does nothing";
         else

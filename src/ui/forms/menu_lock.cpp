@@ -1,0 +1,46 @@
+#include "ui/forms/menu_lock.h"
+
+#include "common/forms/window_slot.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+
+#include <array>
+#include <optional>
+
+namespace qel {
+
+namespace {
+
+constexpr std::array<const char *, 16> kLockedMenus = {
+    "MNUFile",     "MNUEdit",  "MNUFile_id",  "MNUEKOHead",
+    "MNUEDit_m15", "MNULoc",   "MNUBuilding", "mnuRes",
+    "MNUData",     "MNUHelp1", "MNUHelp",     "MNU_recalc",
+    "mvx1",        "mvx2",     "mvx3",        "Menu_SetLanguageTexts"};
+
+// A hidden menu reads as disabled whatever its own state, so it is left as it is: nothing to give back.
+struct MenuLockState {
+    std::array<std::optional<bool>, kLockedMenus.size()> enabled{};
+};
+
+} // namespace
+
+void LOCKME(Grunden &window) {
+    MenuLockState &state = windowObject<MenuLockState>();
+    for (std::size_t i = 0; i < kLockedMenus.size(); ++i) {
+        const QAction *a = window.menuAction(kLockedMenus[i]);
+        state.enabled[i] = a && a->isVisible() ? std::optional<bool>(a->isEnabled()) : std::nullopt;
+    }
+    for (std::size_t i = 0; i < kLockedMenus.size(); ++i)
+        if (state.enabled[i])
+            window.menuAction(kLockedMenus[i])->setEnabled(false);
+}
+
+void UNLOCKME(Grunden &window) {
+    const MenuLockState &state = windowObject<MenuLockState>();
+    for (std::size_t i = 0; i < kLockedMenus.size(); ++i)
+        if (QAction *a = window.menuAction(kLockedMenus[i]); a && state.enabled[i])
+            a->setEnabled(*state.enabled[i]);
+}
+
+} // namespace qel

@@ -1,0 +1,144 @@
+#include "ui/forms/message_panels.h"
+
+#include "common/program_services.h"
+#include "platform/qt/form.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "startup/main_window_state.h"
+#include "ui_mes_form.h"
+#include "ui_message.h"
+#include "ui_message_ok.h"
+#include "ui_ok_form.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qel {
+
+using plat::toQString;
+using plat::twipsToPixels;
+
+namespace {
+
+// An hourglass the caller left must not stay over the question.
+void normalPointer() {
+    if (hasState())
+        if (MainWindowControls *c = mainWindowState().controls.get())
+            c->setMousePointer(0);
+}
+
+void place(QPushButton *button, int left, int width) {
+    button->setGeometry(twipsToPixels(left), twipsToPixels(120), twipsToPixels(width), twipsToPixels(615));
+}
+
+} // namespace
+
+Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offerSkip, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Ok_Form>()) {
+    ui_->setupUi(this);
+    normalPointer();
+    ui_->Info->setPlainText(toQString(info));
+    ui_->Rtext->setPlainText(toQString(question));
+    if (offerSkip) {
+        place(ui_->Command3D1, 120, 1210);
+        place(ui_->Command3D2, 1210, 2255);
+        place(ui_->no_check, 3465, 1125);
+    } else {
+        place(ui_->Command3D1, 120, 2415);
+        place(ui_->Command3D2, 2520, 2175);
+        place(ui_->no_check, 3555, 1125);
+    }
+    ui_->no_check->setVisible(offerSkip);
+    connect(ui_->Command3D1, &QPushButton::clicked, this, [this] { answerWith(kCheckYes); });
+    connect(ui_->Command3D2, &QPushButton::clicked, this, [this] { answerWith(kCheckNo); });
+    connect(ui_->no_check, &QPushButton::clicked, this, [this] { answerWith(kCheckNoMoreChecks); });
+}
+
+Ok_Form::~Ok_Form() = default;
+
+void Ok_Form::answerWith(std::int16_t answer) {
+    normalPointer();
+    answer_ = answer;
+    accept();
+}
+
+Mes_form::Mes_form(const std::string &info, const std::string &text, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Mes_form>()) {
+    ui_->setupUi(this);
+    normalPointer();
+    ui_->Info->setPlainText(toQString(info));
+    ui_->Rtext->setText(toQString(text));
+    connect(ui_->Command3D2, &QPushButton::clicked, this, [this] {
+        normalPointer();
+        reject();
+    });
+}
+
+Mes_form::~Mes_form() = default;
+
+Message::Message(const std::string &text, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Message>()), stopme_(new QTimer(this)) {
+    ui_->setupUi(this);
+    QFont font = ui_->text->font();
+    font.setPointSize(12);
+    ui_->text->setFont(font);
+    ui_->text->setText(toQString(text));
+    stopme_->setObjectName("Stopme");
+    stopme_->setSingleShot(true);
+    stopme_->setInterval(1200);
+    connect(stopme_, &QTimer::timeout, this, &QDialog::close);
+}
+
+Message::~Message() = default;
+
+void Message::startTimer() {
+    stopme_->start();
+}
+
+Message_ok::Message_ok(const std::string &text, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Message_ok>()) {
+    ui_->setupUi(this);
+    ui_->text->setText(toQString(text));
+    connect(ui_->ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+Message_ok::~Message_ok() = default;
+
+void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent,
+                    std::chrono::milliseconds waitAtMost) {
+    if (!waitForOk) {
+        auto *notice = new Message(text, parent);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->show();
+        notice->startTimer();
+        return;
+    }
+    // Not modal: the reader waits in a message loop that OK or the time ends.
+    QPointer<Message_ok> notice = new Message_ok(text, parent);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    QEventLoop wait;
+    QObject::connect(notice, &QDialog::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(waitAtMost, &wait, &QEventLoop::quit);
+    notice->show();
+    wait.exec();
+    if (notice)
+        notice->close();
+}
+
+std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,
+                              QWidget *parent) {
+    Ok_Form panel(info, question, offerSkip, parent);
+    panel.exec();
+    projectGlobals().OkFormAnswer = panel.answer();
+    return panel.answer();
+}
+
+void ShowNotice(const std::string &info, const std::string &text, QWidget *parent) {
+    Mes_form panel(info, text, parent);
+    panel.exec();
+    projectGlobals().OkFormAnswer = kCheckNo;
+}
+
+} // namespace qel

@@ -1,0 +1,97 @@
+#pragma once
+// The small panels the program tells and asks through: the check question with yes, no and (in a series
+// of checks) "no more checks", the notice with a single button, and the short notice that closes by its
+// own timer.
+#include <QDialog>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QTimer;
+
+namespace Ui {
+class Ok_Form;
+class Mes_form;
+class Message;
+class Message_ok;
+} // namespace Ui
+
+namespace qel {
+
+// The answers of the check question.
+inline constexpr std::int16_t kCheckYes = -1;
+inline constexpr std::int16_t kCheckNo = 0;
+inline constexpr std::int16_t kCheckNoMoreChecks = 12;
+
+// The check question: the explanation, the question and, with offerSkip (a caller's series of checks),
+// the third button that skips the remaining checks.
+class Ok_Form : public QDialog {
+    Q_OBJECT
+public:
+    Ok_Form(const std::string &info, const std::string &question, bool offerSkip, QWidget *parent = nullptr);
+    ~Ok_Form() override;
+
+    const Ui::Ok_Form &controls() const { return *ui_; }
+    // -1 yes, 0 no (also when closed otherwise), 12 no more checks.
+    std::int16_t answer() const { return answer_; }
+
+private:
+    void answerWith(std::int16_t answer);
+
+    std::unique_ptr<Ui::Ok_Form> ui_;
+    std::int16_t answer_ = kCheckNo;
+};
+
+// The notice with its one button; its answer is always 0.
+class Mes_form : public QDialog {
+    Q_OBJECT
+public:
+    Mes_form(const std::string &info, const std::string &text, QWidget *parent = nullptr);
+    ~Mes_form() override;
+    const Ui::Mes_form &controls() const { return *ui_; }
+
+private:
+    std::unique_ptr<Ui::Mes_form> ui_;
+};
+
+// The short notice over the main window; it closes 1.2 s after startTimer, or when its caller closes it.
+class Message : public QDialog {
+    Q_OBJECT
+public:
+    explicit Message(const std::string &text, QWidget *parent = nullptr);
+    ~Message() override;
+    const Ui::Message &controls() const { return *ui_; }
+    QTimer *Stopme() const { return stopme_; }
+    void startTimer();
+
+private:
+    std::unique_ptr<Ui::Message> ui_;
+    QTimer *stopme_;
+};
+
+// The project file's information with its OK button.
+class Message_ok : public QDialog {
+    Q_OBJECT
+public:
+    explicit Message_ok(const std::string &text, QWidget *parent = nullptr);
+    ~Message_ok() override;
+    const Ui::Message_ok &controls() const { return *ui_; }
+
+private:
+    std::unique_ptr<Ui::Message_ok> ui_;
+};
+
+// The notice about a project file being read. waitForOk: the reader waits until OK is pressed or the
+// time is up; otherwise the short notice shows and closes by its own timer.
+void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent = nullptr,
+                    std::chrono::milliseconds waitAtMost = std::chrono::seconds(20));
+
+// Asks the check question modally and keeps the answer in the project's OkFormAnswer.
+std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,
+                              QWidget *parent = nullptr);
+// Shows the notice modally; OkFormAnswer becomes 0.
+void ShowNotice(const std::string &info, const std::string &text, QWidget *parent = nullptr);
+
+} // namespace qel

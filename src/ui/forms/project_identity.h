@@ -1,0 +1,45 @@
+#pragma once
+// The project identity window: the open project's simulation id (its change stamp), the format number of
+// its file and the name and date of that file, with the offer to take the project over as one's own.
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class FileIDShow;
+}
+
+namespace qel {
+
+// What the window shows.
+struct ProjectIdentity {
+    std::string simulationId;
+    std::string programVersion;
+    std::string fileName;
+    std::string fileDate; // "yyyy/MM/dd hh:mm:ss"; empty and hidden when the file is not there
+    bool dateShown = false;
+};
+ProjectIdentity describeOpenProject();
+
+// Asks, and on Yes gives the open project the current file format, no file and a new change stamp, so it
+// counts as changed and its next save asks for a file. True when it was taken over.
+bool TakeProjectOver();
+
+class FileIDShow : public QDialog {
+    Q_OBJECT
+public:
+    explicit FileIDShow(QWidget *parent = nullptr);
+    ~FileIDShow() override;
+
+    const Ui::FileIDShow &controls() const { return *ui_; }
+    void showIdentity();
+    void SetMe_Click();
+
+private:
+    std::unique_ptr<Ui::FileIDShow> ui_;
+};
+
+void showFileIDShow(QWidget *parent);
+
+} // namespace qel
