@@ -23,6 +23,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 
 #include <exception>
@@ -211,6 +212,8 @@ RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request
         o.backups = BackupPolicy::On;
         o.backupInputs.folder = backupFolder();
         o.backupInputs.writeProject = writeBackupProject;
+        // A backup being read and calculated leaves the copies as they are.
+        o.backupInputs.BusyLoading = mainWindowState().calculation.BusyLoading;
     }
     if (g.indicator)
         o.progress = [indicator = g.indicator](const RunProgress &where) { indicator->progress(where); };

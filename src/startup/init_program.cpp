@@ -308,6 +308,14 @@ void InitProgram() {
     run(Handling::D, SetDefaultHeater);
     run(Handling::D, [&g] { g.windows->newProject(0); });
     run(Handling::D, [&g] { g.windows->activateProject(); });
+    // With the data in place, the menu's calculation commands run the open project as every other
+    // command does.
+    MainMenuCalculation &menu = mainWindowState().calculation;
+    menu.recalculate = [] { CalculateOpenProject({.startedFrom = "MNU_recalc"}); };
+    menu.refresh = [] {
+        CalculateOpenProject({.startedFrom = "MNU_emerge"});
+        CalculateOpenProject({.startedFrom = "MNU_emerge"});
+    };
     g.completed = true;
 }
 

@@ -9,6 +9,9 @@
 #include "startup/data_root_fixture.h"
 #include "startup/init_program.h"
 
+#include "engine/run_driver.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +53,16 @@ TEST_F(StartWithShippedData, FindsEveryFileAsksNothingAndBuildsTheDefaultProject
     ASSERT_TRUE(qel::climate().ProjectClimate);
     EXPECT_EQ(qel::climate().ProjectClimate->SiteNr, 37405);
     EXPECT_GT(qel::project().Qe_Totalyta, 0.0f);
+
+    // The menu's recalculation runs the default project once more, and it completes.
+    const qel::MainMenuCalculation &menu = qel::mainWindowState().calculation;
+    ASSERT_TRUE(menu.recalculate);
+    ASSERT_TRUE(menu.refresh);
+    menu.recalculate();
+    const qel::RunOutcome *last = qel::calculationRun().lastOutcome();
+    ASSERT_NE(last, nullptr);
+    EXPECT_NE(last->status, qel::RunStatus::Failed) << qel::outcomeText(*last);
+    EXPECT_TRUE(prompt.asked().empty());
 }
 
 } // namespace
