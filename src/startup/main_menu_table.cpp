@@ -210,7 +210,7 @@ const MainMenuEntry kTable[] = {
         line(1, "mnusc10").hidden(),
         Row(1, "Mnudetal", "Detaljer").at(5233).hidden().sub(),
             Row(2, "MNUClimateChange", "Skapa/Ädra  klimat").at(5234).opensModal("ClimateData2").waits(21),
-            Row(2, "MNUSolFlyttning", "Lagring av solinstrålning").at(5235).opens("Sollastfordelning").waits(13),
+            Row(2, "MNUSolFlyttning", "Lagring av solinstrålning").at(5235).opens("Sollastfordelning"),
             Row(2, "MNUKlimatOwn", 73).opens("UserClimate"),
             Row(2, "MNULatentCool", "Latent kylbehov").opensModal("LatentCool").waits(25),
         line(1, "mnuclimate_sep_0"),

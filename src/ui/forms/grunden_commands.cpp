@@ -24,6 +24,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "shading/forms/sollastfordelning.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -69,6 +70,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
+        {"Sollastfordelning", [this] { showSollastfordelning(this); }},
         {"PerList",
          [this] {
              PerList::Context context;
