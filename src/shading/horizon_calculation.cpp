@@ -435,4 +435,10 @@ std::array<std::array<std::string, 5>, 4> HorizonFactorTexts(ShadingFactor &hori
     return texts;
 }
 
+float HorizonAngleFromHeights(double obstruction, double viewer, double distance) {
+    if (distance == 0)
+        return 90;
+    return static_cast<float>(std::atan((obstruction - viewer) / distance) * 360 / (2 * kShadingPi));
+}
+
 } // namespace qel

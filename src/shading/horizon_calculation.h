@@ -106,6 +106,10 @@ std::vector<std::string> HorizonPartLines(const ShadingFactor &horizon, const Nu
 std::array<std::array<std::string, 5>, 4> HorizonFactorTexts(ShadingFactor &horizon,
                                                              const NumberFormat &format = {});
 
+// The elevation of an obstruction `obstruction` metres high at `distance` metres, seen from `viewer`
+// metres up, degrees (90 at distance 0).
+float HorizonAngleFromHeights(double obstruction, double viewer, double distance);
+
 // Limits the part's own values (azimuths to -180..180, elevations to 0..90, opacities to 0..1) and lowers
 // the horizon's sky view by the part's obstruction.
 void SetSky(ShadingFactorData &part, ShadingFactor &horizon);

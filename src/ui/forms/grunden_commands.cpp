@@ -24,6 +24,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
@@ -100,6 +101,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         };
     case MenuCommand::Exit:
         return [this] { close(); };
+    case MenuCommand::HorizonEditor:
+        return [this] { showHorizonEditor(this); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {
