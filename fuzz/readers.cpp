@@ -11,6 +11,7 @@
 #include "climate/sveby16_climate.h"
 #include "construction/construction_file.h"
 #include "construction/material.h"
+#include "drawing/drawing_file.h"
 #include "heatsupply/heat_files.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
@@ -304,6 +305,17 @@ void readDrawingBlock(std::string_view bytes) {
     qel::ArchLoadTemplate(file.string());
 }
 
+void readDrawingFile(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("plan.qel_graph", bytes);
+    qel::QELArchFile open;
+    open.MallName = "the open drawing";
+    const qel::QELArchFile before = open;
+    const qel::drawing::DrawingFileResult read = qel::drawing::OpenDrawingFile(file, open);
+    if (!read.ok && !(open == before))
+        throw std::logic_error("a refused drawing file changed the open drawing");
+}
+
 void readSystemFile(std::string_view bytes) {
     InputFolder folder;
     ProgramFixture program(folder);
@@ -436,6 +448,7 @@ const std::vector<Reader> &readers() {
         {"horizon_file", readHorizonFile},
         {"project_file", readProjectFile},
         {"drawing_block", readDrawingBlock},
+        {"drawing_file", readDrawingFile},
         {"system_file", readSystemFile},
         {"design_building_file", readDesignBuildingFile},
         {"project_areas", readProjectAreas},

@@ -663,9 +663,16 @@ void QELArchFile::Save(plat::BinaryWriter &w) {
 }
 
 std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
+    In in{r};
+    // A block of another kind leaves the open drawing as it is.
+    const std::string id = in.text();
+    if (id != "A1") {
+        Notices.assign(1, "Detta är ej en giltig QELArch fil. " + id);
+        return 1;
+    }
     QELArchFile n = *this;
     n.Notices.clear();
-    // The reset that precedes the identifier: one new body, construction and facade type; no leakage.
+    // The reset that precedes the lists: one new body, construction and facade type; no leakage.
     n.CubeNr = 1;
     n.Cube.assign(2, CubeClass{});
     n.ConstructNr = 1;
@@ -674,13 +681,6 @@ std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
     n.FasadeDataList.assign(2, FasadeData{});
     n.LeakageNr = 0;
     n.Leakage.assign(2, LeakageData{});
-    In in{r};
-    const std::string id = in.text();
-    if (id != "A1") {
-        n.Notices.push_back("Detta är ej en giltig QELArch fil. " + id);
-        *this = std::move(n);
-        return 1;
-    }
     n.MallName = in.text();
     n.kundnr = in.i32();
     const int budget = in.i16();
@@ -790,11 +790,15 @@ std::int16_t QELArchFile::Load(plat::BinaryReader &r) {
                 n.CombiData.resize(static_cast<size_t>(n.CombiDataNr) + 1, 0);
             for (int i = first; i <= n.CombiDataNr; ++i)
                 n.CombiData[static_cast<size_t>(i)] = in.i16();
+        } else {
+            // The values that follow an unknown entry cannot be told from tags.
+            damaged(r, "unknown entry \"" + tag + "\"");
         }
         if (r.atEnd())
             break;
     }
-    (void)ended; // the drawing editor rebuilds the bodies from the lists when it next shows them
+    if (!ended)
+        damaged(r, "the block ends without its end mark");
     n.LockMall = 1;
     *this = std::move(n);
     return 0;

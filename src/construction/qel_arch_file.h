@@ -102,6 +102,11 @@ struct GraphResultClass {
     float WallLeakage1 = 0, WallLeakage2 = 0, WallUvalW = 0, WallUvalF = 0, UserArea = 0, Volume = 0;
     float IndoorHeavy = 0, BaseArea = 0, BaseUval = 0, BaseTemp = 0, BaseHeavy = 0, FloorArea = 0;
     float NrFloor = 0, RoofArea = 0, RoofHeavy = 0, RoofUVal = 0, CalcArea = 0;
+    // Roof and window-shading values the drawing works out; not part of the filed record.
+    float RoofSolarArea = 0, RoofSolarShade = 0, RoofWindowArea = 0, RoofWindowProp = 0;
+    float RoofWindowSolarfactor = 0, RoofWindowUval = 0, RoofWindowShade = 0, RoofWindowIndCur = 0;
+    std::array<std::array<float, 6>, 5> WindowOutshadeP{}; // (0 roof windows, 1..4 walls; shading kind)
+    std::array<float, 6> RoofWindowOutshadeP{};
     bool operator==(const GraphResultClass &) const = default;
 };
 
@@ -159,8 +164,9 @@ public:
 
     // Writes the block; sets LockMall to 1 afterwards.
     void Save(plat::BinaryWriter &out);
-    // Reads a block into this drawing; returns 1 when the identifier is foreign (nothing more is read),
-    // else 0. Counts beyond the lists, a budget that overflows and data cut off inside a value throw
+    // Reads a block into this drawing; returns 1 when the identifier is foreign (nothing more is read and
+    // the drawing stays as it was, with that notice), else 0. Counts beyond the lists, a budget that
+    // overflows, an unknown entry, a block without its end mark and data cut off inside a value throw
     // plat::ReadError or a vb run-time error; the drawing is then left as it was.
     std::int16_t Load(plat::BinaryReader &in);
     // "save" (any case) writes, any other direction reads.

@@ -387,6 +387,61 @@ void movingFactorCheck(const ClimateStepInputs &in, ClimateStepState &s, Diagnos
     }
 }
 
+// The calendar scaling above gives every month its days' share of the effective hours, but where the
+// building's heaviness moves hours between classes a class's month shares no longer add up to one, and
+// the months of an energy would not add up to its year. Alternately restoring the classes' sums and the
+// months' calendar shares settles both; the classes' sums are restored last, so months always add up.
+void fitMonthShares(ClimateStepState &s, int lo, int hi) {
+    auto &T = s.ClimateFileTable;
+    double share[201][13];
+    double H[201];
+    double total = 0;
+    for (int c = lo; c <= hi; ++c) {
+        const int i = c + 100;
+        H[i] = T[0][c] > 0 ? static_cast<double>(s.MonthClassHours[2][c]) + s.MonthClassHours[1][c] : 0.0;
+        total += H[i];
+        for (int m = 1; m <= 12; ++m)
+            share[i][m] = T[m][c];
+    }
+    if (!(total > 0))
+        return;
+    const auto normaliseClasses = [&] {
+        for (int c = lo; c <= hi; ++c) {
+            const int i = c + 100;
+            if (!(T[0][c] > 0))
+                continue;
+            double sum = 0;
+            for (int m = 1; m <= 12; ++m)
+                sum += share[i][m];
+            if (sum > 0)
+                for (int m = 1; m <= 12; ++m)
+                    share[i][m] /= sum;
+        }
+    };
+    for (int pass = 0; pass < 200; ++pass) {
+        normaliseClasses();
+        double worst = 0;
+        for (int m = 1; m <= 12; ++m) {
+            double month = 0;
+            for (int c = lo; c <= hi; ++c)
+                month += H[c + 100] * share[c + 100][m];
+            if (!(month > 0))
+                continue;
+            const double factor = DaysInMonth(static_cast<std::int16_t>(m)) / 365.0 * total / month;
+            worst = std::max(worst, std::fabs(factor - 1));
+            for (int c = lo; c <= hi; ++c)
+                share[c + 100][m] *= factor;
+        }
+        if (worst < 1e-9)
+            break;
+    }
+    normaliseClasses();
+    for (int c = lo; c <= hi; ++c)
+        if (T[0][c] > 0)
+            for (int m = 1; m <= 12; ++m)
+                T[m][c] = single(share[c + 100][m]);
+}
+
 void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, SecondHalfPosition &pos) {
     auto &T = s.ClimateFileTable;
     const int lo = s.ClassRangeMin[0];
@@ -417,6 +472,7 @@ void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, Secon
             if (T[m][101] > 0)
                 T[m][c] = single(static_cast<double>(T[m][c]) / T[m][101] *
                                  DaysInMonth(static_cast<std::int16_t>(m)));
+    fitMonthShares(s, lo, hi);
 }
 
 void secondHalf(const ClimateStepInputs &in, ClimateStepState &s, SecondHalfPosition &pos,

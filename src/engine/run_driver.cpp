@@ -96,6 +96,9 @@ private:
     void dayTypeResults(std::int16_t d);
 
     SolarGainInputs solarInputs() const;
+    // The project as the run holds it: with the users split and the air system not, the holiday's air
+    // settings are the weekday's in the run's copy, and the project keeps what was typed.
+    const Project &rp() const { return s_.wiring.RunProject ? *s_.wiring.RunProject : p_; }
 
     const RunInputs &in_;
     const Project &p_;
@@ -129,8 +132,8 @@ template <typename F> void Driver::step(const char *name, const char *counter, F
 double Driver::airFlowRatio(const char *counter, float outdoorTemp, int cls, int dayPart) {
     double ratio = 0;
     step("CalcAirFlows", counter, [&] {
-        ratio = stepsOf(o_, none_).CalcAirFlows(ctx_, p_.Qe_SupplyAirTemp_low(s_.USERDAY_I), outdoorTemp, cls,
-                                                dayPart);
+        ratio = stepsOf(o_, none_).CalcAirFlows(ctx_, rp().Qe_SupplyAirTemp_low(s_.USERDAY_I), outdoorTemp,
+                                                cls, dayPart);
     });
     return ratio;
 }
@@ -240,40 +243,41 @@ void Driver::passSteps(std::int16_t d) {
     const RunSteps &steps = stepsOf(o_, none_);
     RunDriverState &r = s_.driver;
 
-    s_.dayTables.FanHeatShare = FanHeatShareOf(p_, d);
+    s_.dayTables.FanHeatShare = FanHeatShareOf(rp(), d);
     step("ResetClassTables", "", [&] { ResetClassTables(d, s_.classTables, s_.diagramLevels); });
     r.CaseIndoorTempPair[0] = s_.runArrays.Lv_InDoorTemp_Min(d, 0, 1);
     r.CaseIndoorTempPair[1] = s_.runArrays.Lv_InDoorTemp_Min(d, 0, 2);
     s_.envelope.UAByDirection[7] = in_.ControlledAreaUA;
 
     step("CalcEnvelopeSums", "1", [&] {
-        CalcEnvelopeSums(p_, s_.envelope);
+        CalcEnvelopeSums(rp(), s_.envelope);
         // Active cooling divides by the storage area.
         if (s_.envelope.StorageSurfaceArea == 0)
             throw StepFailure{Diagnostic{Severity::Error, "CalcEnvelopeSums", {text(kZeroStoreAreaText)}},
                               "CalcEnvelopeSums", "1"};
     });
-    step("CalcBuildingUA", "2", [&] { CalcBuildingUA(p_, in_.UmData, in_.study, s_.envelope); });
+    step("CalcBuildingUA", "2", [&] { CalcBuildingUA(rp(), in_.UmData, in_.study, s_.envelope); });
     step("CalcClimateTempFactors", "4", [&] {
-        CalcClimateTempFactors({p_, in_.climate, in_.SolLastArray, in_.HotWaterData}, s_.climate,
+        CalcClimateTempFactors({rp(), in_.climate, in_.SolLastArray, in_.HotWaterData}, s_.climate,
                                s_.diagnostics);
     });
     step("CalcMonthFactorsByClass", "4",
-         [&] { CalcMonthFactorsByClass(p_, s_.climate.ClimateFileTable, s_.monthFactors); });
+         [&] { CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors); });
     step("ClassEnergiesAndHalfYearLimits", "4", [&] {
         ClassEnergiesAndHalfYearLimits(s_.climate.MonthClassHours, s_.climate.Kv_FikPartOfYear,
                                        s_.monthFactors, r.MonthRunMode1, s_.dayTables);
     });
     step("CalcBaseAndOutdoorTemps", "4",
-         [&] { CalcBaseAndOutdoorTemps(p_, in_.BaseOutdoorShare, d, s_.climate, s_.baseTemps); });
-    step("FillRecoveryEfficiencyByClass", "4", [&] { FillRecoveryEfficiencyByClass(p_, s_.runArrays); });
+         [&] { CalcBaseAndOutdoorTemps(rp(), in_.BaseOutdoorShare, d, s_.climate, s_.baseTemps); });
+    step("FillRecoveryEfficiencyByClass", "4", [&] { FillRecoveryEfficiencyByClass(rp(), s_.runArrays); });
     seam("PreSetHotWater", "4", steps.PreSetHotWater);
 
     if (steps.CalcAirFlows) {
         const double ratio = airFlowRatio("4", s_.climate.ClimateMaxTempClass[0],
                                           vb::CInt(2.0 * s_.climate.ClimateMaxTempDayPart[0]), 1);
-        step("DesignAirFlows", "4",
-             [&] { DesignAirFlows(p_, d, ratio, r.HygienFlowAtStart, s_.dayTables.design, s_.diagnostics); });
+        step("DesignAirFlows", "4", [&] {
+            DesignAirFlows(rp(), d, ratio, r.HygienFlowAtStart, s_.dayTables.design, s_.diagnostics);
+        });
     }
 
     if (o_.recomputeSolarGains)
@@ -287,7 +291,7 @@ void Driver::passSteps(std::int16_t d) {
 
     flowIterations(d);
 
-    if (p_.Qe_Systemval(d) == 1 || p_.Qe_Systemval(d) > 3)
+    if (rp().Qe_Systemval(d) == 1 || rp().Qe_Systemval(d) > 3)
         seam("ApplyWindowAiring", "0.950531", steps.ApplyWindowAiring);
     if (in_.PartOfYearSwitch > 0)
         seam("SumMonthResults", "0.950531", steps.SumMonthResults);
@@ -299,7 +303,7 @@ void Driver::flowIterations(std::int16_t d) {
     for (;;) {
         if (ctx_.RunFlowIteration == 0 && s_.classTables.Lv_BalansTemp != nullptr)
             step("AdjustRunArrays", "10", [&] {
-                AdjustRunArrays(p_, s_.driver.Lv_MaxStoreEffekt, s_.classTables.Lv_BalansTemp->at(d),
+                AdjustRunArrays(rp(), s_.driver.Lv_MaxStoreEffekt, s_.classTables.Lv_BalansTemp->at(d),
                                 s_.climate.TempClassMin[0], s_.climate.TempClassMax[0], s_.runArrays);
             });
         const ClimateStepState &c = s_.climate;
@@ -371,8 +375,8 @@ bool Driver::dayType(std::int16_t d) {
             return false;
         }
         passSteps(d);
-        const bool again = p_.HeatExchAdvancedUse(d, 4) == 1.0f ||
-                           (p_.Qe_Systemval(d) == 3 && p_.Qe_DiffrentInAirTemp(0, d) != 0);
+        const bool again = rp().HeatExchAdvancedUse(d, 4) == 1.0f ||
+                           (rp().Qe_Systemval(d) == 3 && rp().Qe_DiffrentInAirTemp(0, d) != 0);
         if (!again || r.SecondPass)
             break;
         r.SecondPass = true;

@@ -62,10 +62,14 @@ struct RunInputs {
     // collector horizon is detailed (1).
     std::vector<std::int16_t> unitHorizonUse{};
     std::int16_t collectorHorizonEditData = 0;
-    const ShemaGrupp *Schedules = nullptr;    // the project's schedule group; nullptr: none
-    ResultStore *Results = nullptr;           // the result store the result steps book into; nullptr: none
-    heat::Primärenergi *HeatSupply = nullptr; // the building's heat supply; nullptr: none
-    heat::HeatRun *HeatRun = nullptr;         // the tables the run shares with the heat supply
+    // The project's schedule group; the run works on its own copy. nullptr: none.
+    const ShemaGrupp *Schedules = nullptr;
+    // The result store (Resultat above is its Resultat), the heat supply and the tables the run shares
+    // with it: the flow calculation books into them, and a run without them fails at the flow
+    // calculation.
+    ResultStore *Results = nullptr;
+    heat::Primärenergi *HeatSupply = nullptr;
+    heat::HeatRun *HeatRun = nullptr;
     const heat::PrimEnergyData *HeatLibrary = nullptr; // the fuel and heater library; nullptr: none
     float Fuktkompensering = 0;                        // the climate's humidity compensation factor
     float ParamStudyFlowFactor = 1;                    // a parametric study's factor on the design flow

@@ -56,10 +56,13 @@ void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, 
                                 in.BaseU * in.BaseArea);
         if (Gb < Ga) {
             // Warmer outside than the lowest allowed indoor temperature and the ground takes less than the
-            // envelope brings: no heat; any excess goes to the chiller, without a monthly booking.
+            // envelope brings: no heat; any excess goes to the chiller, booked by month as below so that
+            // the months add up to the year.
             BuildingHeat = 0;
-            if (x < 0)
+            if (x < 0) {
+                booking.part(ComponentId::CoolCh, single(static_cast<double>(x) * L), in.h, c, d);
                 booking.total(ComponentId::CoolCh, d, static_cast<double>(x) * L * in.h);
+            }
             return;
         }
     }

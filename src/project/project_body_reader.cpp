@@ -979,7 +979,8 @@ struct LaterSections {
             p.BuildingInputGraphic = r.l();
             p.DrawingInUse = r.l();
             check = r.f();
-            obj.ArchFile.Load(in);
+            if (obj.ArchFile.Load(in) != 0)
+                throw plat::ReadError("the building drawing in the project is not a drawing of this program");
             for (const std::string &notice : obj.ArchFile.Notices)
                 ctx.notices.push_back(notice);
             check = r.f();

@@ -1,5 +1,7 @@
 #include "results/fysikal_class.h"
 
+#include <cmath>
+
 namespace qel {
 
 // ---- Properties ----------------------------------------------------------------------------------
@@ -240,6 +242,12 @@ namespace {
 float weighted(float a, double w, float b) {
     return checkedSingle(static_cast<double>(a) + w * static_cast<double>(b));
 }
+// The peak of two day types. Cooling powers are booked negative: taking the larger value would keep the
+// cleared 0 of a fresh week over a cooling peak, and of two peaks the smaller one.
+float peak(float a, float b) {
+    const float fa = std::fabs(a), fb = std::fabs(b);
+    return fa > fb ? a : fb > fa ? b : MaxValue(a, b);
+}
 } // namespace
 
 void FysikalClass::AddTime(const FysikalClass &InData_2, const FysikalClass &InData_3, double TimeMulti) {
@@ -254,9 +262,9 @@ void FysikalClass::AddTime(const FysikalClass &InData_2, const FysikalClass &InD
             en = a.ene_[i];
             kn = a.kostEne_[i];
         } else {
-            e = MaxValue(a.eff_[i], b.eff_[i]);
-            m = MaxValue(a.maxeff_[i], b.maxeff_[i]);
-            ke = MaxValue(a.kostEff_[i], b.kostEff_[i]);
+            e = peak(a.eff_[i], b.eff_[i]);
+            m = peak(a.maxeff_[i], b.maxeff_[i]);
+            ke = peak(a.kostEff_[i], b.kostEff_[i]);
             en = weighted(a.ene_[i], TimeMulti, b.ene_[i]);
             kn = weighted(a.kostEne_[i], TimeMulti, b.kostEne_[i]);
         }

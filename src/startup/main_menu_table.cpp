@@ -131,7 +131,7 @@ const MainMenuEntry kTable[] = {
             Row(2, "MNUExportExcel", 3540).run(C::ResultsCopyToExcel).waits(16),
             Row(2, "MNU_Ran", "...").hidden().opens("Multiruns").waits(46),
         line(1, "MNU13"),
-        Row(1, "MNUFile_tools", 43).opens("OptionForm").waits(15),
+        Row(1, "MNUFile_tools", 43).opens("OptionForm"),
         Row(1, "MNUScreenOptions", 3539).opens("OptionRes").waits(29),
         Row(1, "MNUOptionB", 7330).opens("SelectNumOrGraph").waits(15),
         Row(1, "MNUBuilding_kon_sel_num", 7101).hidden().ticked().run(C::InputByNumbers),

@@ -25,7 +25,9 @@ struct MainModuleGlobals {
     std::int16_t ShownDayType = 1; // 1 weekday, 2 holiday
     std::int16_t ResultsWindowOpen = 0;
     std::int16_t ResultsViewSwitch = 0;
-    std::int16_t Effskala = 0; // upper end of the diagrams' power axis, W/m²
+    std::int16_t Effskala = 0;                                // upper end of the diagrams' power axis, W/m²
+    std::int16_t Axelstart = 0;                               // start of the power axis, % of the scale
+    std::int16_t ShowGraphInfoMenu = 0, ShowIndoorMaxMin = 0; // options of the diagrams, 0 or 1
 
     // ---- Values start-up sets (the program initialisation)
     vb::OffsetArray<float, 0, 2> HotWaterEnergyFactor{}; // by day type

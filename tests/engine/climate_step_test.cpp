@@ -476,7 +476,9 @@ TEST(ClimateStep, MonthlySharesOnlyWithMonthlyTables) {
     ASSERT_TRUE(r.run());
     EXPECT_FLOAT_EQ(r.s->ClimateFileTable[0][0], 20);
     EXPECT_FLOAT_EQ(r.s->ClimateFileTable[3][101], 365);
-    EXPECT_FLOAT_EQ(r.s->ClimateFileTable[3][0], 31.0f / 365);
+    // Every hour of the class lies in March: the calendar cannot be met, and the class's energy stays
+    // whole in its one month rather than shrinking to March's days.
+    EXPECT_FLOAT_EQ(r.s->ClimateFileTable[3][0], 1.0f);
     EXPECT_FLOAT_EQ(r.s->ClimateFileTable[4][0], 0);
     // The climate's own table is not written.
     EXPECT_FLOAT_EQ(r.climate->ClimateFileTable[3][0], 0.25f);

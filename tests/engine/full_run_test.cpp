@@ -139,6 +139,14 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         const int coldest = s.climate.TempClassMin[0];
         EXPECT_GT(s.gains.SolarLoadByTempClass[1][0][1][coldest], 0.0f);
         EXPECT_GT(s.roomTemps.Lv_BalansTemp[1][1][coldest], coldest / 2.0f);
+
+        // A run within two seconds refines what this one left, and completes as well.
+        f.clock.t += std::chrono::milliseconds(500);
+        const qel::RunOutcome again = f.run();
+        ASSERT_NE(again.status, RunStatus::Failed) << failureText(again, textOf) << "\n" << messagesOf(again);
+        EXPECT_FALSE(again.filledRunArrays);
+        EXPECT_EQ(firstNonFinite(f), "");
+        EXPECT_TRUE(*f.project == typed);
     }
 }
 
@@ -298,6 +306,50 @@ TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
     }
 }
 
+TEST(FullRun, WithoutTheHeatSupplyOrTheResultStoreTheRunFailsAtTheFlowCalculation) {
+    for (int missing = 0; missing < 3; ++missing) {
+        SCOPED_TRACE(missing);
+        qeltest::DefaultProjectRun f(0);
+        qel::RunInputs in = f.inputs();
+        if (missing == 0)
+            in.HeatSupply = nullptr;
+        else if (missing == 1)
+            in.HeatRun = nullptr;
+        else
+            in.Results = nullptr;
+        const qel::RunOutcome out = qel::RunCalculation(in, *f.state, f.options);
+        EXPECT_EQ(out.status, RunStatus::Failed);
+        EXPECT_EQ(out.failedStep, "Df_MainFlowCalc");
+        EXPECT_NE(failureText(out, textOf).find("heat supply"), std::string::npos)
+            << failureText(out, textOf);
+    }
+}
+
+TEST(FullRun, ASplitWithEqualWeekdayAndHolidayGivesTheUnsplitResult) {
+    // Every quantity, the powers booked negative (the building's cooling) included, is the unsplit one.
+    qeltest::DefaultProjectRun whole(0);
+    ASSERT_EQ(whole.project->UserWeekdayHolidaySplit, 0);
+    ASSERT_NE(whole.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(whole.store.Resultat());
+
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        qeltest::DefaultProjectRun split(0); // the built-in project's holiday is a copy of its weekday
+        (which == 0 ? split.project->UserWeekdayHolidaySplit : split.project->AirWeekdayHolidaySplit) = 1;
+        ASSERT_NE(split.run().status, RunStatus::Failed);
+        ASSERT_EQ(split.state->driver.RunLastDayType, 2);
+        const std::vector<Quantity> got = quantities(split.store.Resultat());
+        ASSERT_EQ(got.size(), expected.size());
+        int compared = 0;
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            ++compared;
+            EXPECT_NEAR(got[k].value, expected[k].value, 1e-4f * (1 + std::fabs(expected[k].value)))
+                << got[k].where;
+        }
+        EXPECT_GT(compared, 1000);
+    }
+}
+
 TEST(FullRun, ZeroFloorAreaFailsWithItsReasonAndTheLastGoodResultsStay) {
     qeltest::DefaultProjectRun f(0);
     ASSERT_NE(f.run().status, RunStatus::Failed);
@@ -324,6 +376,8 @@ TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
     p.AirWeekdayHolidaySplit = 0;
     p.Qe_Systemval(1) = 2;
     p.Qe_Systemval(2) = 1;
+    p.Qe_SupplyAirTemp_low(2) = p.Qe_SupplyAirTemp_low(1) + 4;
+    p.HeatExchAdvancedUse(2, 4) = 1;
     qel::Shema fan;
     fan.Namn = "weekday fan";
     f.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
@@ -343,6 +397,19 @@ TEST(FullRun, HolidayCopiesWorkOnTheRunsOwnProjectAndSchedules) {
     const std::int16_t slot = w.Schedules->ExistShema(2, 0, 1, 1);
     ASSERT_GT(slot, 0);
     EXPECT_EQ(w.Schedules->slotSchedule(2, slot)->Namn, "weekday fan");
+
+    // Whatever the holiday's typed air settings are, the run is the one with the weekday's typed there.
+    const std::vector<Quantity> got = quantities(f.store.Resultat());
+    qeltest::DefaultProjectRun same(0);
+    same.project->UserWeekdayHolidaySplit = 1;
+    same.project->AirWeekdayHolidaySplit = 0;
+    same.project->Qe_Systemval(1) = same.project->Qe_Systemval(2) = 2;
+    same.schedules->Tilldela_PShema(1, 0, 1, 1, fan);
+    ASSERT_NE(same.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(same.store.Resultat());
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k)
+        EXPECT_EQ(got[k].value, expected[k].value) << got[k].where;
 }
 
 TEST(FullRun, EverySystemKindRunsAndItsAirSideAnswersFinite) {

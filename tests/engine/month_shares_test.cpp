@@ -61,8 +61,14 @@ TEST(MonthShares, ClassIndependentPowerFollowsTheDaysOfTheMonths) {
                         << "class " << c << " missing in the statistics";
                 }
                 year += power * hours;
-                for (int m = 1; m <= 12; ++m)
+                double classShares = 0;
+                for (int m = 1; m <= 12; ++m) {
                     month[m] += power * hours * s->ClimateFileTable[m][c];
+                    classShares += s->ClimateFileTable[m][c];
+                }
+                // So the months of any energy, whatever it is per class, add up to its year.
+                if (climate->ClimateFileHours[0][c] > 0)
+                    EXPECT_NEAR(classShares, 1.0, 1e-6) << "class " << c;
             }
             ASSERT_GT(year, 0);
             double sum = 0;

@@ -100,7 +100,7 @@ TEST(UsersGains, BuildingHeatOrChiller) {
         {"above the balance, below the minimum", 36, 15, 10, 0, 0, -600, true},
         {"at the minimum: by the balance", 40, 15, 10, 0, 0, -1000, true},
         // Ga = (22 - 20) x 2 = 4 against Gb = (10 - 20) x 0.3 x 100 = -300.
-        {"above the minimum, ground takes less", 44, 15, 10, 0, 0, -1400, false},
+        {"above the minimum, ground takes less", 44, 15, 10, 0, 0, -1400, true},
         {"above the minimum, balance above", 44, 25, 10, 0, 0, 0, false},
         // Gb = (30 - 20) x 30 = 300 is not below Ga: the balance temperature decides.
         {"above the minimum, ground takes more", 44, 25, 30, 6, 600, 0, true},

@@ -273,12 +273,16 @@ TEST(Drawing, ForeignIdentifierReadsNothingMore) {
     other.MyID = "B7";
     other.Save(w);
     QELArchFile d;
+    d.CubeNr = 4;
+    d.MallName = "open";
+    QELArchFile before = d;
     plat::BinaryReader r(w.bytes());
     EXPECT_EQ(d.Load(r), 1);
     ASSERT_EQ(d.Notices.size(), 1u);
     EXPECT_EQ(d.Notices[0], "Detta är ej en giltig QELArch fil. B7");
-    EXPECT_EQ(d.CubeNr, 1);
-    EXPECT_EQ(d.LeakageNr, 0);
+    // The open drawing stays as it was; only the notice is new.
+    before.Notices = d.Notices;
+    EXPECT_EQ(d, before);
 }
 
 TEST(Drawing, ListCountBeyondItsListIsDamage) {

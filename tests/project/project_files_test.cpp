@@ -1,6 +1,7 @@
 // Saving and reading project files of today's generation: round trips of the built-in projects, the
 // header's version bands, damaged files and failed saves.
 #include "climate/climate_globals.h"
+#include "common/coded_string.h"
 #include "platform/vb.h"
 #include "project/arch_file.h"
 #include "project/default_projects.h"
@@ -427,6 +428,21 @@ TEST_F(DamagedFiles, EveryCutIsRefusedWithAMessage) {
         EXPECT_TRUE(readFails(good.substr(0, cut), "cut at " + std::to_string(cut)));
     EXPECT_TRUE(readFails(good.substr(0, good.size() - 1), "last byte missing"));
     EXPECT_TRUE(readFails(good + std::string(2, '\0'), "two bytes too many"));
+}
+
+TEST_F(DamagedFiles, ADrawingOfAnotherKindFailsTheWholeRead) {
+    const auto coded = [](const std::string &text) {
+        plat::BinaryWriter w;
+        WriteCodedString(w, text);
+        return w.bytes();
+    };
+    std::string bytes = good;
+    const std::string id = coded("A1");
+    const size_t at = bytes.find(id);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(id, at + 1), std::string::npos) << "the drawing identifier is found once";
+    bytes.replace(at, id.size(), coded("B7"));
+    EXPECT_TRUE(readFails(bytes, "foreign drawing identifier"));
 }
 
 TEST_F(DamagedFiles, BitFlipsNeverCrashAndFailuresLeaveTheProject) {

@@ -130,7 +130,7 @@ TEST(WeekResult, DayTypesWeightedByTheirDaysPerWeek) {
     const FysikalClass &q = week.res().LightPart();
     EXPECT_NEAR(q.Ene(1), 5.0 / 7 * 701 + 2.0 / 7 * 141, 1e-3);
     EXPECT_NEAR(q.Ene(0), 5.0 / 7 * 700 + 2.0 / 7 * 140, 1e-3);
-    EXPECT_EQ(q.Eff(1), 0.0f);      // the larger of W's, V's and 0
+    EXPECT_EQ(q.Eff(1), -7.0f);     // the peak of W's -4 and V's -7: a cooling peak is negative
     EXPECT_EQ(q.Namn(), "<1481>*"); // the last day type's name and one "*"
 }
 

@@ -29,6 +29,7 @@
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/option_form.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,6 +64,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
     // The windows built so far, by the name the menu table gives them.
     const std::map<std::string_view, std::function<void()>> openers = {
         {"Spcialesign", [] { showSpcialesign(popt().Language()); }},
+        {"OptionForm", [] { showOptionForm(); }},
         {"Uval_calc", [] { showUval_calc(project(), constructionGlobals().BuildingDialogValues); }},
         {"Uvalplatta", [] { showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0); }},
         {"UM", [] { showUM(); }},

@@ -1,0 +1,116 @@
+#include "drawing/drawing_lists.h"
+
+#include "common/helper_services.h"
+#include "platform/vb.h"
+
+namespace qel::drawing {
+
+namespace {
+
+// Makes the list hold the slots 0..count.
+template <typename T> void fit(std::vector<T> &list, int count) {
+    if (list.size() < static_cast<size_t>(count) + 1)
+        list.resize(static_cast<size_t>(count) + 1);
+}
+
+// Drops slot nr of the slots 1..count; the items behind it move down one slot.
+template <typename T> bool dropSlot(std::vector<T> &list, std::int16_t &count, int nr) {
+    if (nr < 1)
+        throw vb::SubscriptOutOfRange();
+    if (nr > count || count <= 1)
+        return false;
+    fit(list, count);
+    list.erase(list.begin() + nr);
+    list.resize(static_cast<size_t>(count)); // slots 0..count-1; the old last slot is gone
+    --count;
+    return true;
+}
+
+// The new number of a reference after item nr was deleted: the same item, one lower behind nr.
+template <typename Ref> Ref renumbered(Ref ref, int nr, Ref whenDeleted) {
+    if (ref == nr)
+        return whenDeleted;
+    return ref > nr ? static_cast<Ref>(ref - 1) : ref;
+}
+
+} // namespace
+
+int AddConstruction(QELArchFile &d) {
+    if (d.ConstructNr >= QELArchFile::kLastListItem)
+        return 0;
+    const int n = ++d.ConstructNr;
+    fit(d.Construct, n);
+    ConstructData &c = d.Construct[static_cast<size_t>(n)];
+    c = ConstructData{};
+    c.MyNr = static_cast<std::int16_t>(n);
+    c.Name = languageText(76) + " (" + std::to_string(n) + ")";
+    return n;
+}
+
+int AddLeakage(QELArchFile &d) {
+    if (d.LeakageNr >= QELArchFile::kLastLeakage)
+        return 0;
+    const int n = ++d.LeakageNr;
+    fit(d.Leakage, n);
+    LeakageData &l = d.Leakage[static_cast<size_t>(n)];
+    l = LeakageData{};
+    l.MyNr = static_cast<std::int16_t>(n);
+    l.Name = "Luftläckage beskrivning nr " + std::to_string(n);
+    return n;
+}
+
+int AddFacadeType(QELArchFile &d, int types) {
+    if (d.FasadeDataNr >= QELArchFile::kLastListItem)
+        return 0;
+    const int n = ++d.FasadeDataNr;
+    fit(d.FasadeDataList, n);
+    FasadeData &t = d.FasadeDataList[static_cast<size_t>(n)];
+    t = FasadeData{};
+    t.MyNr = static_cast<std::int16_t>(n);
+    t.Parts = {{1, 1, 1}};
+    if (types >= -1 && types <= 2)
+        t.Name = languageText(3530 + types) + " " + std::to_string(n);
+    else
+        t.Name = languageText(3529) + "(" + std::to_string(types) + ") " + std::to_string(n);
+    if (types == -1)
+        return n;
+    t.MenuType = static_cast<std::int16_t>(types);
+    for (int k = n - 1; k >= 1; --k) {
+        const FasadeData &model = d.FasadeDataList[static_cast<size_t>(k)];
+        if (model.MenuType == types) {
+            t.Parts = model.Parts;
+            break;
+        }
+    }
+    return n;
+}
+
+bool DeleteConstruction(QELArchFile &d, int nr) {
+    if (!dropSlot(d.Construct, d.ConstructNr, nr))
+        return false;
+    for (FasadeData &t : d.FasadeDataList)
+        for (auto &part : t.Parts)
+            part.ConstructRef = renumbered<std::int16_t>(part.ConstructRef, nr, 1);
+    return true;
+}
+
+bool DeleteLeakage(QELArchFile &d, int nr) {
+    if (!dropSlot(d.Leakage, d.LeakageNr, nr))
+        return false;
+    // A construction names its leakage description by its position from 0.
+    for (ConstructData &c : d.Construct)
+        if (c.LeakageRef >= 0)
+            c.LeakageRef = static_cast<std::int16_t>(renumbered<int>(c.LeakageRef + 1, nr, 0) - 1);
+    return true;
+}
+
+bool DeleteFacadeType(QELArchFile &d, int nr) {
+    if (!dropSlot(d.FasadeDataList, d.FasadeDataNr, nr))
+        return false;
+    for (CubeClass &b : d.Cube)
+        for (auto &ref : b.FasadDataRef)
+            ref = renumbered<std::int16_t>(ref, nr, 1);
+    return true;
+}
+
+} // namespace qel::drawing

@@ -1,0 +1,1045 @@
+#include "results/forms/results_window.h"
+
+#include "common/forms/desktop_open.h"
+#include "common/forms/file_dialog.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "platform/atomic_file.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/printer_canvas.h"
+#include "platform/qt/xlsx_writer.h"
+#include "results/chart_figures.h"
+#include "results/duration_reading.h"
+#include "results/resultat_class.h"
+#include "results/stored_result_columns.h"
+#include "settings/program_settings.h"
+#include "ui_results_window.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+QString qs(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+// The window's copy of a run: every single component, which is all the table, the stored columns and
+// the text export read.
+void copyShownComponents(ResultatClass &from, ResultatClass &to) {
+    for (std::size_t i = 0; i < kComponentCount; ++i) {
+        const auto id = static_cast<ComponentId>(i);
+        if (isSingleComponent(id))
+            to.component(id) = from.component(id);
+    }
+}
+
+// Diagram units of the duration boxes: x 0..800 over the width; the curve runs from 100 to 700.
+constexpr double kDiagramWidth = 800;
+
+DurationCurve curveOf(const DurationSeries &s) {
+    return DurationCurve{s.hours, s.TempClassMin, s.TempClassMax, s.total, s.TempOfClass};
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), state_(state) {
+    Ui::res().setupUi(this);
+    adoptControls();
+
+    const auto button = [this](const char *name, void (ResultsWindow::*handler)()) {
+        connect(ctl<plat::CommandButton>(name), &QPushButton::clicked, this,
+                [this, handler] { (this->*handler)(); });
+    };
+    button("ViewEnergyStapleSelect", &ResultsWindow::ViewEnergyStapleSelect_Click);
+    button("ViewPowerStapleSelect", &ResultsWindow::ViewPowerStapleSelect_Click);
+    button("ViewDurationSelect", &ResultsWindow::ViewDurationSelect_Click);
+    button("ViewSystemSelect", &ResultsWindow::ViewSystemSelect_Click);
+    button("CopyPanelOk", &ResultsWindow::CopyPanelOk_Click);
+    button("CopyFigures", &ResultsWindow::CopyFigures_Click);
+    button("printmu2", &ResultsWindow::printmu2_Click);
+    button("EditName_Ok", &ResultsWindow::EditName_Ok_Click);
+    button("ViewEnergy", &ResultsWindow::ViewEnergy_Click);
+    button("ViewPower", &ResultsWindow::ViewPower_Click);
+    array<plat::OptionButton>("Graf").on(&QRadioButton::clicked, [this](int i) { Graf_Click(i); });
+    connect(ctl<plat::CommandButton>("CopyPanelCancel"), &QPushButton::clicked, this,
+            [this] { ctl("CopyPanel")->asWidget()->hide(); });
+    connect(ctl<plat::CommandButton>("EditName_Cancel"), &QPushButton::clicked, this,
+            [this] { ctl("EditNameBase")->asWidget()->hide(); });
+    connect(ctl<plat::CommandButton>("HelpCancel"), &QPushButton::clicked, this,
+            [this] { ctl("HelpMenu")->asWidget()->hide(); });
+
+    array<plat::CommandButton>("HelpE").on(&QPushButton::clicked, [this](int i) { HelpE_Click(i); });
+    array<plat::CommandButton>("Help_N").on(&QPushButton::clicked, [this](int i) { Help_N_Click(i); });
+    array<plat::CommandButton>("Flytta").on(&QPushButton::clicked, [this](int i) { Flytta_Click(i); });
+    array<plat::CommandButton>("StapleName").on(&QPushButton::clicked, [this](int i) {
+        StapleName_Click(i);
+    });
+    array<plat::CommandButton>("TypeOfDurSelV").on(&QPushButton::clicked, [this](int i) {
+        TypeOfDurSel_Click(i, false);
+    });
+    array<plat::CommandButton>("TypeOfDurSelH").on(&QPushButton::clicked, [this](int i) {
+        TypeOfDurSel_Click(i, true);
+    });
+
+    // The rename panel's list shows the picked name in the text box; typing renames the entry.
+    auto *list = ctl<plat::ListBox>("EditName_List");
+    auto *text = ctl<plat::TextBox>("EditName_Text");
+    connect(list, &QListWidget::currentRowChanged, this, [this, list, text](int row) {
+        ctl<plat::Label>("EditName_Desc")
+            ->setCaption(QStringLiteral("Ändra namn på stapel nr %1").arg(row + 1));
+        QSignalBlocker quiet(text);
+        text->setText(row >= 0 ? list->item(row)->text() : QString());
+    });
+    connect(text, &QLineEdit::textEdited, this, [list](const QString &name) {
+        if (QListWidgetItem *item = list->currentItem())
+            item->setText(name);
+    });
+    auto *serie = ctl<plat::ListBox>("SERIE");
+    connect(serie, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && state_.source && model().SelectSerie(row, settings()))
+            showTable();
+    });
+    serie->viewport()->installEventFilter(this);
+
+    moveTimer_.setInterval(5000);
+    moveTimer_.setSingleShot(true);
+    connect(&moveTimer_, &QTimer::timeout, this, [this] { ctl("Flyttaruta")->asWidget()->hide(); });
+
+    // Chart events: a picked bar offers to move its column; a picked series says nothing to the user.
+    chart()->onDataPointSelected = [this](int, int point) {
+        if (state_.source)
+            chartPointSelected(point);
+    };
+    chart()->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPointF) {
+        if (b != Qt::LeftButton && state_.source && settings().Precentation_Mode_G != 6 && onResultOptions)
+            onResultOptions();
+    };
+    chart()->onMouseMove = [this](QPointF) { ctl("TypeOfDuration")->asWidget()->hide(); };
+    array<plat::OptionButton>("Selection").on(&QRadioButton::clicked, [this](int i) { Selection_Click(i); });
+    array<plat::OptionButton>("Wop").on(&QRadioButton::clicked, [this](int i) { Wop_Click(i); });
+
+    for (int i : {1, 2})
+        ctl("Varak", i)->asWidget()->installEventFilter(this);
+    ctl("CO2show")->asWidget()->installEventFilter(this);
+    ctl("ChartHolder")->asWidget()->installEventFilter(this);
+
+    // The energy supply table: a grid under its check box and status line, filled per unit.
+    supplyGrid_ = new QWidget(ctl("EnergySupplyInSiff")->asWidget());
+    supplyGrid_->setObjectName(QStringLiteral("SupplyGrid"));
+    supplyGrid_->move(4, 44);
+    auto *grid = new QGridLayout(supplyGrid_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+
+    // Made anew after a close: the texts and what the state holds come back.
+    if (state_.source && state_.source->language) {
+        TranslateFormTexts(*this, *state_.source->language);
+        translated_ = true;
+    }
+    if (state_.model)
+        redraw();
+}
+
+plat::ChartControl *ResultsWindow::chart() const {
+    return findChild<plat::ChartControl *>(QStringLiteral("ChartEP"));
+}
+
+plat::ChartControl *ResultsWindow::copyChart() const {
+    return findChild<plat::ChartControl *>(QStringLiteral("MyCopyChart"));
+}
+
+const UserTexts &ResultsWindow::texts() const {
+    return *state_.source->texts;
+}
+
+ResultsWindowSettings &ResultsWindow::settings() {
+    return state_.source->settings;
+}
+
+// ---- Runs ----------------------------------------------------------------------------------------
+
+void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
+    if (!source.texts || !source.formatter || !source.Resultat)
+        throw std::logic_error("the results window needs a result, texts and a formatter");
+    if (!state_.model) {
+        state_.model = std::make_unique<ResultsWindowState>(*source.texts);
+        state_.model->Load(source.settings);
+    }
+    if (!run.completed) {
+        state_.failedReason = run.reason.empty() ? std::string(" ") : run.reason;
+        redraw();
+        return;
+    }
+    state_.failedReason.clear();
+    if (!state_.shown)
+        state_.shown = std::make_unique<ResultatClass>(*source.texts);
+    copyShownComponents(*source.Resultat, *state_.shown);
+    // The view is the window's once it has been shown: its switches changed it since.
+    std::optional<ResultsWindowSettings> view;
+    if (state_.source)
+        view = state_.source->settings;
+    state_.source = source;
+    if (view) {
+        settings().Precentation_Mode_G = view->Precentation_Mode_G;
+        settings().Precentation_Mode_D = view->Precentation_Mode_D;
+        settings().Precentation_Mode_PE = view->Precentation_Mode_PE;
+    }
+    state_.ResultsRefresh = source.ResultsRefresh;
+
+    // The run goes into its column as the column settings say.
+    ColumnStoreSettings cs{settings().StaplesPropNrOfCol, settings().StaplesPropAutoStore,
+                           settings().StaplesPropAutoStoreInCol, settings().Precentation_Mode_G};
+    const auto action = model().store.Staples_NewData(cs, [this](int column) { storeColumn(column); });
+    settings().StaplesPropAutoStoreInCol = cs.StaplesPropAutoStoreInCol;
+    settings().StaplesPropAutoStore = cs.StaplesPropAutoStore;
+    if (state_.source->language && !translated_) {
+        TranslateFormTexts(*this, *state_.source->language);
+        translated_ = true;
+    }
+    model().Activate(*state_.shown, texts());
+    redraw();
+    if (action == ResultColumnStore::Action::AskColumn)
+        StapleName_Click(-1);
+}
+
+void ResultsWindow::storeColumn(int column) {
+    // From the window's copy: after a failed run the program's result holds half a run.
+    ResultsSource &src = *state_.source;
+    model().columns.StoreData(column, RunKeyValuesOf(*state_.shown, src.coolFactor, src.previousCoolFactor),
+                              *state_.shown, [this](std::int16_t n) { return texts().Strings(n); });
+}
+
+void ResultsWindow::RenameMyForm() {
+    if (!state_.source)
+        return;
+    if (state_.source->language)
+        TranslateFormTexts(*this, *state_.source->language);
+    translated_ = true;
+    if (state_.shown)
+        Disp_E(model().table, *state_.shown);
+    showTable();
+}
+
+void ResultsWindow::setShowButton(bool shown) {
+    ctl<plat::OptionButton>("ShowButton")->setValue(shown);
+    Form_Resize();
+}
+
+void ResultsWindow::redraw() {
+    auto *reason = ctl<plat::Label>("RunReason");
+    reason->setVisible(!state_.failedReason.empty());
+    if (!state_.failedReason.empty() && state_.source)
+        reason->setCaption(qs(texts().Strings(1307)) + QLatin1Char(' ') + qs(state_.failedReason));
+    else if (!state_.failedReason.empty())
+        reason->setCaption(qs(state_.failedReason));
+    if (!state_.source)
+        return;
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::showError(const WindowMessage &message) {
+    besideBox([&] { return currentPrompt().messageBox(message.text, MsgButtons::OK, MsgIcon::Information); });
+}
+
+// ---- Refresh -------------------------------------------------------------------------------------
+
+void ResultsWindow::SetDataTo_Screen_Click() {
+    if (!state_.model || !state_.source)
+        return;
+    ResultsSource &src = *state_.source;
+    RefreshInputs in = src.refresh;
+    in.ShowButton = ctl<plat::OptionButton>("ShowButton")->Value();
+    const RefreshPlan plan =
+        model().Refresh(src.settings, state_.ResultsRefresh, in, texts(), [this](int c) { storeColumn(c); });
+    if (!plan.skipped)
+        apply(plan);
+}
+
+void ResultsWindow::apply(const RefreshPlan &plan) {
+    if (plan.error)
+        showError(*plan.error);
+    if (plan.chartPane)
+        ctl("ChartHolder")->asWidget()->setVisible(*plan.chartPane);
+    if (plan.durationBoxes)
+        for (int i : {1, 2})
+            ctl("Varak", i)->asWidget()->setVisible(*plan.durationBoxes);
+    if (plan.tablePane)
+        ctl("ViewResInSiff")->asWidget()->setVisible(*plan.tablePane);
+    if (plan.energyPowerSwitches) {
+        const char *names[] = {"ViewEnergy", "ViewEnergyFr", "ViewPower", "ViewPowerFr"};
+        for (int i = 0; i < 4; ++i)
+            ctl(names[i])->asWidget()->setVisible((*plan.energyPowerSwitches)[static_cast<size_t>(i)]);
+    }
+    if (plan.projectLabel)
+        ctl<plat::Label>("Text1", 0)->setCaption(qs(*plan.projectLabel));
+    if (plan.stateLabel)
+        ctl<plat::Label>("Text2", 0)->setCaption(qs(*plan.stateLabel));
+    if (plan.boldViewButton) {
+        const std::pair<const char *, ViewButton> buttons[] = {
+            {"ViewEnergyStapleSelect", ViewButton::EnergyBars},
+            {"ViewPowerStapleSelect", ViewButton::PowerBars},
+            {"ViewDurationSelect", ViewButton::Duration},
+            {"ViewSystemSelect", ViewButton::System}};
+        for (auto [name, which] : buttons) {
+            QWidget *b = ctl(name)->asWidget();
+            QFont f = b->font();
+            f.setBold(which == *plan.boldViewButton);
+            b->setFont(f);
+        }
+    }
+
+    // The stored-column list of the bar views.
+    auto *serie = ctl<plat::ListBox>("SERIE");
+    {
+        QSignalBlocker quiet(serie);
+        serie->clear();
+        for (const std::string &name : model().serieNames)
+            serie->addItem(qs(name));
+        serie->setCurrentRow(model().serieSelected);
+    }
+    serie->setVisible(model().serieVisible);
+
+    if (plan.fill != TableFill::None) {
+        ResultsSource &src = *state_.source;
+        const auto outcome = model().dataval_Click(*state_.shown, src.settings, src.heatSupply,
+                                                   *src.formatter, texts(), src.format);
+        if (outcome.error)
+            showError(*outcome.error);
+    }
+    const bool supplyView = settings().Precentation_Mode_G == 6 && model().supplyPaneVisible;
+    ctl("EnergySupplyInSiff")->asWidget()->setVisible(supplyView);
+    ctl("EnergiInSiff")->asWidget()->setVisible(!supplyView);
+    showTable();
+    if (supplyView)
+        showSupplyTable();
+    if (plan.chart == ChartToDraw::Duration)
+        drawDurationDiagrams();
+    else if (plan.chart != ChartToDraw::None)
+        drawChart(plan.chart, *chart());
+    if (plan.askColumn)
+        StapleName_Click(-1);
+    Form_Resize();
+}
+
+void ResultsWindow::showTable() {
+    const ResultTable &table = model().table;
+    ctl<plat::Label>("Gruppnamn", 4)->setCaption(qs(table.heading));
+    for (int i = 0; i < 3; ++i)
+        ctl<plat::Label>("fork", 14 - i)->setCaption(qs(table.columnHeadings[static_cast<size_t>(i)]));
+    for (const EnergyTableLine &line : table.rows) {
+        const int index = line.index;
+        const int y = plat::twipsToPixels(line.top);
+        auto *desc = ctl<plat::Label>("Desc_E", index);
+        desc->setCaption(qs(line.caption));
+        desc->move(desc->x(), y);
+        desc->setVisible(line.visible);
+        auto *help = ctl<plat::CommandButton>("HelpE", index);
+        help->move(help->x(), y);
+        help->setVisible(line.visible);
+        const std::pair<const char *, const std::string *> cells[] = {{"Resdag_E", &line.cells.Resdag},
+                                                                      {"Resnatt_E", &line.cells.Resnatt},
+                                                                      {"Restot_E", &line.cells.Restot}};
+        for (auto [name, text] : cells) {
+            auto *cell = ctl<plat::Label>(name, index);
+            cell->setCaption(qs(*text));
+            cell->move(cell->x(), y);
+            cell->setVisible(line.visible);
+            QPalette p = cell->palette();
+            p.setColor(QPalette::Window, QColor::fromRgb(line.background));
+            cell->setPalette(p);
+        }
+    }
+    const EnergyTableGeometry &g = table.geometry;
+    // Rows below the panel's height (district cooling without any) lie out of sight.
+    ctl("EnergiInSiff")->setHeight(g.panelHeight);
+    ctl("ViewInput")
+        ->asWidget()
+        ->move(ctl("ViewInput")->asWidget()->x(), plat::twipsToPixels(g.viewInputTop));
+    auto *netLabel = ctl<plat::Label>("BuildingNetNeedLabel");
+    netLabel->move(netLabel->x(), plat::twipsToPixels(g.netNeedLabelTop));
+    netLabel->setCaption(qs(table.netNeedLabel));
+    QWidget *net = ctl("BuildingNetNeed")->asWidget();
+    net->move(net->x(), plat::twipsToPixels(g.netNeedTop));
+    netLabel->setVisible(table.netNeedVisible);
+    net->setVisible(table.netNeedVisible);
+    for (int i = 0; i < 2; ++i) {
+        ctl<plat::Label>("Desc_N", i)->setCaption(qs(table.netNeedCaptions[static_cast<size_t>(i)]));
+        const RowCells &c = table.netNeed[static_cast<size_t>(i)];
+        ctl<plat::Label>("Resdag_N", i)->setCaption(qs(c.Resdag));
+        ctl<plat::Label>("Resnatt_N", i)->setCaption(qs(c.Resnatt));
+        ctl<plat::Label>("Restot_N", i)->setCaption(qs(c.Restot));
+    }
+}
+
+void ResultsWindow::showSupplyTable() {
+    const SupplyCostTable &t = model().supply;
+    auto *grid = static_cast<QGridLayout *>(supplyGrid_->layout());
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    int row = 0;
+    const auto put = [&](int r, int c, const std::string &text, bool bold = false) {
+        auto *l = new QLabel(qs(text), supplyGrid_);
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        if (c > 0)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(l, r, c);
+    };
+    for (int c = 0; c < 4; ++c)
+        put(row, c + 1, t.columnHeadings[static_cast<size_t>(c)], true);
+    ++row;
+    for (const SupplyBlock &b : t.blocks) {
+        put(row++, 0, b.heading, true);
+        for (size_t u = 0; u < b.names.size(); ++u) {
+            put(row, 0, b.names[u]);
+            for (int c = 0; c < 4; ++c)
+                put(row, c + 1, b.cells[u][static_cast<size_t>(c)]);
+            ++row;
+        }
+        if (b.sumsVisible) {
+            put(row, 0, b.sumLabel, true);
+            for (int c = 0; c < 4; ++c)
+                put(row, c + 1, b.sums[static_cast<size_t>(c)], true);
+            ++row;
+        }
+    }
+    supplyGrid_->adjustSize();
+    auto *status = ctl<plat::Label>("SupplyStatus");
+    status->setCaption(qs(t.status));
+    status->setStyleSheet(t.shortfall ? QStringLiteral("color: #800000; background: white;") : QString());
+    for (int i = 1; i <= 3; ++i) {
+        auto *graf = ctl<plat::OptionButton>("Graf", i);
+        QSignalBlocker quietGraf(graf);
+        graf->setValue(settings().Precentation_Mode_PE == i);
+        // The bought fuel can be charted only when every unit counts its fuel in one unit of measure.
+        if (i == 2)
+            graf->setEnabled(t.fuelChartEnabled);
+    }
+    QSignalBlocker quiet(ctl("CO2show")->asWidget());
+    ctl<plat::CheckBox>("CO2show")->setValue(model().co2Shown ? 1 : 0);
+}
+
+void ResultsWindow::Form_Resize() {
+    if (!state_.model || !state_.source)
+        return;
+    ResultsLayoutInputs in;
+    const QRect inner = rect();
+    in.outerWidth = static_cast<float>(plat::pixelsToTwips(frameGeometry().width()));
+    in.outerHeight = static_cast<float>(plat::pixelsToTwips(frameGeometry().height()));
+    in.innerWidth = static_cast<float>(plat::pixelsToTwips(inner.width()));
+    in.innerHeight = static_cast<float>(plat::pixelsToTwips(inner.height()));
+    in.ShowButton = ctl<plat::OptionButton>("ShowButton")->Value();
+    in.viewButtonHeight = static_cast<float>(ctl("ViewEnergyStapleSelect")->Height());
+    in.figurePanelVisible = ctl("ViewResInSiff")->asWidget()->isVisible();
+    in.WeekdayHolidaySplit = state_.source->WeekdayHolidaySplit;
+    in.ProgramYear = state_.source->ProgramYear;
+    in.energyTableTop = static_cast<float>(ctl("EnergiInSiff")->Top());
+    in.energyTableHeight = static_cast<float>(ctl("EnergiInSiff")->Height());
+    in.climateName = state_.source->climateName;
+    const ResultsLayout l = model().Resize(in, settings());
+
+    const auto place = [](plat::Control *c, const TwipRect &r) { c->Move(r.left, r.top, r.width, r.height); };
+    const char *buttons[] = {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
+                             "ViewSystemSelect"};
+    for (int i = 0; i < 4; ++i) {
+        place(ctl(buttons[i]), l.viewButtons[static_cast<size_t>(i)]);
+        ctl(buttons[i])->asWidget()->setVisible(in.ShowButton);
+    }
+    plat::Control *panel = ctl("ViewResInSiff");
+    if (l.figurePanel)
+        place(panel, *l.figurePanel);
+    if (l.figurePanelWidth)
+        panel->setWidth(*l.figurePanelWidth);
+    panel->asWidget()->setVisible(l.figurePanelVisible);
+    if (l.supplyWidth)
+        ctl("EnergySupplyInSiff")->setWidth(*l.supplyWidth);
+    if (l.supplyHeight)
+        ctl("EnergySupplyInSiff")->setHeight(*l.supplyHeight);
+    if (l.chartHolder) {
+        place(ctl("ChartHolder"), *l.chartHolder);
+        // The chart fills its holder but for a margin of 10 twips.
+        const double w = ctl("ChartHolder")->Width(), h = ctl("ChartHolder")->Height();
+        chart()->setGeometry(plat::twipsToPixels(10), plat::twipsToPixels(10),
+                             w > 20 ? plat::twipsToPixels(w - 20) : 0,
+                             h > 20 ? plat::twipsToPixels(h - 20) : 0);
+    }
+    for (int i = 0; i < 2; ++i)
+        place(ctl("Varak", i + 1), l.durationDiagrams[static_cast<size_t>(i)]);
+    place(ctl("TypeOfDuration"), l.durationDropDown);
+    for (int i = 0; i < 5; ++i) {
+        plat::Control *v = ctl("TypeOfDurSelV", i);
+        v->setLeft(l.weekdayKinds[static_cast<size_t>(i)].left);
+        v->setWidth(l.weekdayKinds[static_cast<size_t>(i)].width);
+        plat::Control *h = ctl("TypeOfDurSelH", i);
+        h->setLeft(l.holidayKinds[static_cast<size_t>(i)].left);
+        h->setWidth(l.holidayKinds[static_cast<size_t>(i)].width);
+        h->asWidget()->setVisible(l.holidayKindsShown);
+    }
+    auto *site = ctl<plat::Label>("SiteShowLabel");
+    if (l.siteLabel) {
+        site->setLeft(l.siteLabel->left);
+        site->setTop(l.siteLabel->top);
+        site->setWidth(l.siteLabel->width);
+        site->setCaption(qs(l.siteCaption));
+    }
+    if (ctl("Varak", 1)->asWidget()->isVisible())
+        drawDurationDiagrams();
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    Form_Resize();
+}
+
+// ---- Views ---------------------------------------------------------------------------------------
+
+void ResultsWindow::newDataForBars() {
+    ColumnStoreSettings cs{settings().StaplesPropNrOfCol, settings().StaplesPropAutoStore,
+                           settings().StaplesPropAutoStoreInCol, settings().Precentation_Mode_G};
+    const auto action = model().store.Staples_NewData(cs, [this](int column) { storeColumn(column); });
+    if (action == ResultColumnStore::Action::Stored)
+        SetDataTo_Screen_Click();
+    else if (action == ResultColumnStore::Action::AskColumn)
+        StapleName_Click(-1);
+}
+
+void ResultsWindow::ViewEnergyStapleSelect_Click() {
+    if (!state_.source)
+        return;
+    ViewEnergyStapleSelect(settings());
+    ctl("TypeOfDuration")->asWidget()->hide();
+    SetDataTo_Screen_Click();
+    newDataForBars();
+}
+
+void ResultsWindow::ViewPowerStapleSelect_Click() {
+    if (!state_.source)
+        return;
+    ViewPowerStapleSelect(settings());
+    ctl("TypeOfDuration")->asWidget()->hide();
+    SetDataTo_Screen_Click();
+    newDataForBars();
+}
+
+// Opens the curve kinds; the view changes only when one is picked.
+void ResultsWindow::ViewDurationSelect_Click() {
+    if (!state_.source)
+        return;
+    const DurationCaptions captions = DurationButtonCaptions(state_.source->WeekdayHolidaySplit, texts());
+    for (int i = 0; i < 5; ++i) {
+        ctl<plat::CommandButton>("TypeOfDurSelV", i)
+            ->setCaption(qs(captions.weekday[static_cast<size_t>(i)]));
+        if (captions.holiday)
+            ctl<plat::CommandButton>("TypeOfDurSelH", i)
+                ->setCaption(qs((*captions.holiday)[static_cast<size_t>(i)]));
+    }
+    QWidget *kinds = ctl("TypeOfDuration")->asWidget();
+    kinds->show();
+    kinds->raise();
+}
+
+void ResultsWindow::ViewSystemSelect_Click() {
+    if (!state_.source)
+        return;
+    ctl("TypeOfDuration")->asWidget()->hide();
+    ViewSystemSelect(settings());
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::TypeOfDurSel_Click(int kind, bool holiday) {
+    if (!state_.source)
+        return;
+    state_.duration = TypeOfDurSel(settings(), kind, holiday);
+    ctl("TypeOfDuration")->asWidget()->hide();
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::ViewEnergy_Click() {
+    if (!state_.source)
+        return;
+    ViewEnergy(settings());
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::ViewPower_Click() {
+    if (!state_.source)
+        return;
+    ViewPower(settings());
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::Graf_Click(int index) {
+    if (!state_.source)
+        return;
+    settings().Precentation_Mode_PE = index;
+    drawChart(ChartToDraw::PrimEnergy, *chart());
+}
+
+// ---- Charts --------------------------------------------------------------------------------------
+
+BarChartSettings ResultsWindow::barSettings() {
+    BarChartSettings b = state_.source->charts;
+    b.window = settings();
+    return b;
+}
+
+void ResultsWindow::drawChart(ChartToDraw which, plat::ChartControl &into) {
+    ResultsSource &src = *state_.source;
+    const BarChartSettings b = barSettings();
+    try {
+        switch (which) {
+        case ChartToDraw::Energy:
+            DrawEnergy(into.model(), state_.chartData, model().columns, b, texts(), src.StaplesPropEAuto,
+                       settings().StaplesPropESort);
+            break;
+        case ChartToDraw::Power:
+            DrawPower(into.model(), state_.chartData, model().columns, b, texts(), src.StaplesPropPAuto,
+                      settings().StaplesPropPSort);
+            break;
+        case ChartToDraw::PrimEnergy:
+            if (src.heatSupplyChart)
+                DrawPrimEnergy(into.model(), state_.chartData, *src.heatSupplyChart, b, src.primLook, texts(),
+                               src.StaplesPropPAuto, settings().Precentation_Mode_PE, state_.primDiagramTyp);
+            break;
+        default:
+            return;
+        }
+    } catch (const vb::RuntimeError &e) {
+        showError({texts().Strings(1307) + e.what(), {}});
+    }
+    into.Refresh();
+}
+
+void ResultsWindow::Selection_Click(int index) {
+    if (!state_.source)
+        return;
+    if (index == 0)
+        drawChart(ChartToDraw::Power, *copyChart());
+    else if (index == 1)
+        drawChart(ChartToDraw::Energy, *copyChart());
+}
+
+void ResultsWindow::Wop_Click(int index) {
+    plat::ChartControl *c = copyChart();
+    if (index == 0)
+        c->resize(c->height() * 2, c->height());
+    else if (index == 1)
+        c->resize(c->height(), c->height());
+}
+
+// ---- Duration diagrams ---------------------------------------------------------------------------
+
+void ResultsWindow::drawDurationDiagrams() {
+    if (!state_.source)
+        return;
+    for (int box : {1, 2}) {
+        auto *pic = ctl<plat::PictureBox>("Varak", box);
+        const QSize size = pic->size();
+        if (size.width() < 10 || size.height() < 10)
+            continue;
+        const DurationSeries &s = state_.source->duration[static_cast<size_t>(box - 1)];
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+        const auto px = [&](double x) { return x / kDiagramWidth * size.width(); };
+        const double low = s.TempClassMin / 2.0 - 1;
+        const double high = std::max(s.TempClassMax / 2.0 + 1, low + 2);
+        const double top = 16, bottom = size.height() - 16.0;
+        const auto py = [&](double t) { return bottom - (t - low) / (high - low) * (bottom - top); };
+        p.setPen(QColor(0xE0, 0xE0, 0xE0));
+        for (int t = static_cast<int>(std::ceil(low / 5)) * 5; t <= high; t += 5)
+            p.drawLine(QPointF(px(100), py(t)), QPointF(px(700), py(t)));
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(px(100), top), QPointF(px(100), bottom));
+        p.drawLine(QPointF(px(100), bottom), QPointF(px(700), bottom));
+        if (s.total > 0 && s.TempClassMax >= s.TempClassMin) {
+            const DurationCurve curve = curveOf(s);
+            QPolygonF line;
+            for (int x = 100; x <= 700; x += 2)
+                line << QPointF(px(x),
+                                py(DurationTemperature(curve, DurationFraction(static_cast<float>(x)))));
+            p.setPen(QPen(QColor(0xC0, 0, 0), 2));
+            p.drawPolyline(line);
+        }
+        p.end();
+        pic->setImage(image);
+        pic->refresh();
+    }
+}
+
+void ResultsWindow::Varak_MouseUp(int index, double x) {
+    if (!state_.ShowGraphInfo || !state_.source)
+        return;
+    const auto &d = state_.source->duration;
+    const float f = DurationFraction(static_cast<float>(x));
+    const std::array<std::string, 6> t =
+        DurationReadingTexts(curveOf(d[0]), curveOf(d[1]), f, state_.source->format);
+    auto *reading = ctl<plat::Label>("DurationReading");
+    reading->setCaption(QStringLiteral("%1 / %2 °C\n(%3 / %4 °C)\n%5 / %6")
+                            .arg(qs(t[0]), qs(t[1]), qs(t[2]), qs(t[3]), qs(t[4]), qs(t[5])));
+    QWidget *box = ctl("Varak", index)->asWidget();
+    reading->adjustSize();
+    reading->move(box->x() + 8, box->y() + 8);
+    reading->show();
+    reading->raise();
+    // The marker of the reading on both diagrams.
+    drawDurationDiagrams();
+    for (int i : {1, 2}) {
+        auto *pic = ctl<plat::PictureBox>("Varak", i);
+        QImage image = pic->image();
+        if (image.isNull())
+            continue;
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        const double px = x / kDiagramWidth * image.width();
+        p.drawLine(QPointF(px, 0), QPointF(px, image.height()));
+        p.end();
+        pic->setImage(image);
+    }
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        for (int i : {1, 2})
+            if (watched == ctl("Varak", i)->asWidget()) {
+                Varak_MouseUp(i, mouse->position().x() * kDiagramWidth /
+                                     std::max(1, ctl("Varak", i)->asWidget()->width()));
+                return true;
+            }
+        if (watched == ctl("CO2show")->asWidget() && state_.source) {
+            // The box's own toggle runs first; the view then shows CO2 or bought fuel.
+            QTimer::singleShot(0, this, [this] {
+                model().co2Shown = ctl<plat::CheckBox>("CO2show")->Value() == 1;
+                SetMeAt(settings(), 6, settings().Precentation_Mode_D);
+                SetDataTo_Screen_Click();
+            });
+        }
+        if (watched == ctl<plat::ListBox>("SERIE")->viewport() && mouse->button() == Qt::RightButton &&
+            state_.source)
+            showRenamePanel();
+    }
+    if (event->type() == QEvent::MouseMove && watched == ctl("ChartHolder")->asWidget())
+        ctl("TypeOfDuration")->asWidget()->hide();
+    return plat::Form::eventFilter(watched, event);
+}
+
+// ---- Stored columns ------------------------------------------------------------------------------
+
+void ResultsWindow::chartPointSelected(int point) {
+    const int N = settings().StaplesPropNrOfCol;
+    if (N <= 1)
+        return;
+    model().SelectedChartPoint = static_cast<std::int16_t>(point);
+    for (int i = 0; i < 12; ++i) {
+        auto *b = ctl<plat::CommandButton>("Flytta", i);
+        if (i < N) {
+            b->setCaption(qs(model().columns.GetStaplename(i + 1)));
+            b->setEnabled(true);
+            b->show();
+        } else {
+            b->setCaption(QStringLiteral("disable"));
+            b->hide();
+        }
+    }
+    if (point >= 1 && point <= 12)
+        ctl("Flytta", point - 1)->asWidget()->setEnabled(false);
+    ctl("Flyttaruta")->asWidget()->show();
+    ctl("Flyttaruta")->asWidget()->raise();
+    moveTimer_.start();
+}
+
+void ResultsWindow::Flytta_Click(int index) {
+    moveTimer_.stop();
+    ctl("Flyttaruta")->asWidget()->hide();
+    model().Flytta(index);
+    SetDataTo_Screen_Click();
+}
+
+// index -1 opens the column dialog; a button picks its column.
+void ResultsWindow::StapleName_Click(int index) {
+    QWidget *dialog = ctl("witchsaple")->asWidget();
+    if (index < 0) {
+        const int N = settings().StaplesPropNrOfCol;
+        for (int i = 0; i < 18; ++i) {
+            auto *b = ctl<plat::CommandButton>("StapleName", i);
+            b->setVisible(i < N);
+            if (i < N)
+                b->setCaption(qs(model().columns.GetStaplename(i + 1)));
+        }
+        for (const char *name : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
+                                 "ViewSystemSelect", "SERIE"})
+            ctl(name)->asWidget()->setEnabled(false);
+        dialog->show();
+        dialog->raise();
+        return;
+    }
+    ColumnStoreSettings cs{settings().StaplesPropNrOfCol, settings().StaplesPropAutoStore,
+                           settings().StaplesPropAutoStoreInCol, settings().Precentation_Mode_G};
+    model().store.picked(index + 1, cs, [this](int column) { storeColumn(column); });
+    settings().StaplesPropAutoStoreInCol = cs.StaplesPropAutoStoreInCol;
+    settings().StaplesPropAutoStore = cs.StaplesPropAutoStore;
+    for (const char *name : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
+                             "ViewSystemSelect", "SERIE"})
+        ctl(name)->asWidget()->setEnabled(true);
+    dialog->hide();
+    SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::showRenamePanel() {
+    auto *panel = ctl("EditNameBase");
+    panel->Move(0, 460, plat::pixelsToTwips(width()), plat::pixelsToTwips(height()));
+    auto *list = ctl<plat::ListBox>("EditName_List");
+    list->clear();
+    for (int k = 1; k <= settings().StaplesPropNrOfCol; ++k)
+        list->addItem(qs(model().columns.GetStaplename(k)));
+    list->setCurrentRow(ctl<plat::ListBox>("SERIE")->currentRow());
+    panel->asWidget()->show();
+    panel->asWidget()->raise();
+}
+
+void ResultsWindow::EditName_Ok_Click() {
+    auto *list = ctl<plat::ListBox>("EditName_List");
+    std::vector<std::string> names;
+    for (int i = 0; i < list->count(); ++i)
+        names.push_back(list->item(i)->text().toStdString());
+    model().RenameColumns(names);
+    auto *serie = ctl<plat::ListBox>("SERIE");
+    {
+        QSignalBlocker quiet(serie);
+        const int selected = serie->currentRow();
+        serie->clear();
+        for (const std::string &name : model().serieNames)
+            serie->addItem(qs(name));
+        serie->setCurrentRow(selected);
+    }
+    ctl("EditNameBase")->asWidget()->hide();
+}
+
+// ---- Help ----------------------------------------------------------------------------------------
+
+void ResultsWindow::HelpE_Click(int index) {
+    if (!state_.source)
+        return;
+    struct RowHelp {
+        int row;
+        std::int16_t text;
+        bool more;
+    };
+    static constexpr RowHelp help[] = {
+        {0, 2907, true},   {1, 2901, true},   {2, 2912, false},  {3, 2895, true},  {4, 2903, true},
+        {5, 2908, false},  {6, 2899, false},  {7, 2897, false},  {8, 2898, false}, {9, 2900, false},
+        {10, 2911, false}, {11, 2896, false}, {12, 2909, false}, {13, 2902, true}, {14, 2910, false},
+        {15, 2904, false}, {36, 7597, false}, {37, 7598, false}};
+    QWidget *panel = ctl("HelpMenu")->asWidget();
+    panel->move(panel->x(), height() - panel->height() * 3 / 2);
+    std::string text = texts().Strings(302);
+    for (const RowHelp &h : help)
+        if (h.row == index)
+            text = texts().Strings(h.text) + (h.more ? "\n" + texts().Strings(3230) : std::string{});
+    ctl<plat::Label>("HelpText", 1)->setCaption(qs(texts().Strings(7046)));
+    ctl<plat::Label>("HelpText", 0)->setCaption(qs(text));
+    panel->raise();
+    panel->show();
+}
+
+void ResultsWindow::Help_N_Click(int index) {
+    if (!state_.source)
+        return;
+    std::string text;
+    if (index == 0 || index == 2)
+        text = texts().Strings(2906) + "\n" + texts().Strings(3230);
+    else if (index == 1 || index == 3)
+        text = texts().Strings(2905) + "\n" + texts().Strings(3230);
+    else
+        text = texts().Strings(302);
+    ctl<plat::Label>("HelpText", 1)->setCaption(qs(texts().Strings(7046)));
+    ctl<plat::Label>("HelpText", 0)->setCaption(qs(text));
+    QWidget *panel = ctl("HelpMenu")->asWidget();
+    panel->raise();
+    panel->show();
+}
+
+// ---- Exports -------------------------------------------------------------------------------------
+
+std::string ResultsWindow::OUT_Text() {
+    if (!state_.source || !state_.shown)
+        return {};
+    const TableHeadings headings{ctl<plat::Label>("Text1", 0)->Caption().toStdString(),
+                                 ctl<plat::Label>("Text2", 0)->Caption().toStdString()};
+    return qel::OUT_Text(*state_.shown, model().table, headings, settings(), *state_.source->formatter,
+                         texts());
+}
+
+void ResultsWindow::CopyResToFile_Click() {
+    if (!state_.source)
+        return;
+    FileDialogRequest request;
+    request.save = true;
+    const std::string file = besideBox([&] { return askFile(this, request); });
+    if (file.empty())
+        return;
+    std::string text;
+    try {
+        text = OUT_Text();
+    } catch (const vb::RuntimeError &e) {
+        showError({texts().Strings(1307) + e.what(), {}});
+        return;
+    }
+    const plat::WriteResult written = plat::replaceFileAtomically(file, ResultTextFileBytes(text));
+    if (!written)
+        showError({texts().Strings(1307) + written.error, {}});
+}
+
+void ResultsWindow::CopyToExcel_Click() {
+    if (!state_.source)
+        return;
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = "Excel (*.xlsx)|*.xlsx";
+    request.defaultExtension = "xlsx";
+    const std::string file = besideBox([&] { return askFile(this, request); });
+    if (file.empty())
+        return;
+    // Red while the sheet is made: the window is busy.
+    setStyleSheet(QStringLiteral("QWidget#res { background: rgb(255, 0, 0); }"));
+    plat::XlsxResult result;
+    try {
+        const SheetCells sheet = StoredColumnsSheet(model().columns, model().table, settings(),
+                                                    state_.source->refresh.Ps_AktuelProjectFile,
+                                                    state_.source->refresh.Pv_ChangeTime, texts());
+        result = plat::writeXlsx(file, sheet);
+    } catch (const vb::RuntimeError &e) {
+        result = {false, e.what()};
+    }
+    setStyleSheet(QString());
+    if (!result) {
+        showError({texts().Strings(1307) + result.error, {}});
+        return;
+    }
+    openDocument(file);
+}
+
+void ResultsWindow::showCopyPanel() {
+    QWidget *panel = ctl("CopyPanel")->asWidget();
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    panel->show();
+    panel->raise();
+}
+
+void ResultsWindow::CopyFigures_Click() {
+    if (!state_.source)
+        return;
+    try {
+        // The figure tables are filled anew from the stored columns before every copy.
+        const BarChartSettings b = barSettings();
+        DrawEnergyFig(model().figures, state_.chartData, model().columns, b, texts());
+        DrawPowerFig(model().figures, model().columns, b, texts());
+        const std::string text =
+            SetToString(model().figures, model().columns, settings(), texts(), state_.source->format);
+        QGuiApplication::clipboard()->setText(qs(text));
+    } catch (const vb::RuntimeError &e) {
+        showError({texts().Strings(1307) + e.what(), {}});
+    }
+}
+
+void ResultsWindow::CopyPanelOk_Click() {
+    plat::ChartControl *c = copyChart();
+    // A copied chart gets a filled, framed background and bars without edges; it keeps them.
+    ChartModel &m = c->model();
+    m.backdropFilled = true;
+    m.backdropFramed = true;
+    for (int s = 1; s <= m.columnCount(); ++s)
+        m.series(s).edgeStyle = PenStyle::Null;
+    c->Refresh();
+    c->EditCopy();
+    ctl("CopyPanel")->asWidget()->hide();
+}
+
+void ResultsWindow::printmu2_Click() {
+    if (!state_.source)
+        return;
+    const bool energy = ctl<plat::OptionButton>("Selection", 1)->Value();
+    // The chart drawn for the page, 9600 x 7600 twips.
+    plat::ChartControl page;
+    page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
+    drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, page);
+    const QImage picture = page.picture(page.size());
+    const QString pdf = QDir::temp().filePath(QStringLiteral("qel-chart.pdf"));
+    plat::PrinterCanvas printer(pdf);
+    const std::string heading = texts().Strings(energy ? 7083 : 7084);
+    printer.newPage();
+    printer.drawWithPainter([&](QPainter &p) {
+        const double dpi = printer.dotsPerInch();
+        const double dotsPerCm = dpi / 2.54;
+        p.setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+        p.drawText(QPointF(2 * dotsPerCm, 3 * dotsPerCm), qs(heading));
+        // At 2 cm from the left and 9 cm from the top, 9600 x 7600 twips.
+        p.drawImage(QRectF(2 * dotsPerCm, 9 * dotsPerCm, 9600.0 / 1440 * dpi, 7600.0 / 1440 * dpi), picture);
+    });
+    if (!printer.endDoc())
+        showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
+}
+
+// ---- The program's window ------------------------------------------------------------------------
+
+ResultsWindow &showResultsWindow() {
+    ResultsWindow &w = windowSlot<ResultsWindow>().load();
+    w.show();
+    return w;
+}
+
+ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
+    windowSlot<ResultsWindow>().unload();
+    ResultsWindow &w = showResultsWindow();
+    w.SetDataTo_Screen_Click();
+    // The change stamp of a new project that was never saved.
+    constexpr double kNewProjectStamp = 999999999999.0;
+    const auto &source = w.state().source;
+    const bool isNew = source && source->refresh.Pv_ChangeTime == kNewProjectStamp;
+    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : qs(ProjectTitle));
+    return w;
+}
+
+void setOneStaple(ProgramSettings &s) {
+    s.AutoSetData_Value = 1;
+    s.AutoSetData_Enabled = False;
+    s.AutotNrC_Text = "1";
+    s.AutotNrC_Enabled = False;
+    s.AutoStapletextLab_Visible = False;
+    s.AutoStapletext_Visible = False;
+    s.Locks_Visible = False;
+}
+
+void setseveralStaple(ProgramSettings &s) {
+    s.AutoSetData_Enabled = True;
+    s.AutotNrC_Enabled = True;
+    s.AutoStapletextLab_Visible = True;
+    s.AutoStapletext_Visible = True;
+    s.Locks_Visible = True;
+}
+
+} // namespace qel

@@ -1,0 +1,194 @@
+#pragma once
+// The results window `res`: the view buttons, the table in figures with its net-need rows, the energy
+// supply table, the bar chart, the two duration diagrams with their kind drop-down, the column dialog,
+// the move and rename panels, the help panel and the graph copy panel. Everything the window knows
+// outside its widgets lives in its State, so closing and reopening it, or a run that fails, loses
+// nothing: a failed run leaves the last good figures in place and shows the run's reason.
+#include "common/chart_model.h"
+#include "common/number_locale.h"
+#include "common/sheet_cells.h"
+#include "platform/offset_array.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "results/chart_bars.h"
+#include "results/chart_prim_energy.h"
+#include "results/result_exports.h"
+#include "results/resultat_class.h"
+#include "results/results_window_state.h"
+#include "results/supply_cost_table.h"
+
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plat {
+class ChartControl;
+}
+
+namespace qel {
+
+class Language;
+class ProgramSettings;
+
+// The outdoor-temperature duration data of a run for one day type: hours per half-degree class, the
+// classes that occur, the hour total and the temperature each class is calculated with (°C).
+struct DurationSeries {
+    vb::OffsetArray<float, -100, 100> hours{};
+    vb::OffsetArray<float, -100, 100> TempOfClass{};
+    int TempClassMin = 0;
+    int TempClassMax = -1; // below the minimum: no hours
+    float total = 0;
+};
+
+// What the window shows of the program: the current result (owned by the program, it must outlive the
+// window's use of it), the texts, the formatter and the settings the window reads.
+struct ResultsSource {
+    ResultatClass *Resultat = nullptr;
+    const UserTexts *texts = nullptr;
+    const SignificantFormatter *formatter = nullptr;
+    const Language *language = nullptr; // translates the window's texts; none keeps the design texts
+    ResultsWindowSettings settings;
+    RefreshInputs refresh;
+    HeatSupplyFigures heatSupply;
+    std::array<DurationSeries, 2> duration; // weekday, holiday
+    bool WeekdayHolidaySplit = false;
+    std::int16_t ProgramYear = 0;
+    std::string climateName;
+    // The bar charts' own settings (their window part is taken from settings) and automatic scales.
+    BarChartSettings charts;
+    std::int32_t StaplesPropEAuto = 1;
+    std::int32_t StaplesPropPAuto = 1;
+    // The heat supply for its production chart; none leaves that chart empty.
+    std::shared_ptr<const HeatSupplyChartSource> heatSupplyChart;
+    PrimChartLook primLook;
+    // 1 after input changed or a project was read: in the bar views with several columns the new result
+    // then waits for its column.
+    std::int16_t ResultsRefresh = 0;
+    float coolFactor = 1; // cooling factors of this run and the one before, for the stored key values
+    float previousCoolFactor = 1;
+    NumberFormat format;
+};
+
+// How the run ended, as the window tells it: completed, or failed with the reason the user reads
+// (runReportOf in results/forms/run_report.h makes it from the engine's outcome).
+struct RunReport {
+    bool completed = true;
+    std::string reason;
+};
+
+class ResultsWindow : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        std::unique_ptr<ResultsWindowState> model; // made with the first source's texts
+        std::optional<ResultsSource> source;       // of the last completed run
+        // The window's copy of the last completed run's figures: a failed run leaves half a result in the
+        // program's result, which the window must not show.
+        std::unique_ptr<ResultatClass> shown;
+        std::string failedReason; // of the last run when it failed, else empty
+        std::int16_t ResultsRefresh = 0;
+        std::optional<DurationChoice> duration; // the curve kind and day type last picked
+        ChartDataArray chartData;               // the figures behind the chart last drawn
+        int primDiagramTyp = 0;                 // the heat-production chart's quantity last drawn
+        bool ShowGraphInfo = true;              // clicks into the duration diagrams show the reading
+    };
+    explicit ResultsWindow(State &state);
+
+    // After every run: a completed run is shown in full (and stored into its column); a failed one keeps
+    // the last good results on screen and shows its reason.
+    void showRun(const RunReport &run, const ResultsSource &source);
+    // Shows what the state holds again (after the window was closed and made anew).
+    void redraw();
+
+    // The refresh of the whole window and the layout for its size.
+    void SetDataTo_Screen_Click();
+    // The window's texts in the user's language, and the row captions from the current result.
+    void RenameMyForm();
+    // The main window's command that shows or hides the row of view buttons.
+    void setShowButton(bool shown);
+    void Form_Resize();
+
+    // View switches.
+    void ViewEnergyStapleSelect_Click();
+    void ViewPowerStapleSelect_Click();
+    void ViewDurationSelect_Click();
+    void ViewSystemSelect_Click();
+    void TypeOfDurSel_Click(int kind, bool holiday);
+    void ViewEnergy_Click();
+    void ViewPower_Click();
+    void Graf_Click(int index);
+
+    // Exports.
+    std::string OUT_Text();
+    void CopyResToFile_Click();
+    void CopyToExcel_Click();
+    void CopyFigures_Click();
+    void CopyPanelOk_Click();
+    void printmu2_Click();
+    void showCopyPanel();
+
+    // Chart events, column panels and help.
+    void chartPointSelected(int point);
+    void Flytta_Click(int index);
+    void StapleName_Click(int index);
+    void showRenamePanel();
+    void EditName_Ok_Click();
+    void HelpE_Click(int index);
+    void Help_N_Click(int index);
+    void Varak_MouseUp(int index, double x);
+    void Selection_Click(int index);
+    void Wop_Click(int index);
+
+    // A right-click on the bar chart asks for the result options window, which the main window opens.
+    std::function<void()> onResultOptions;
+
+    // For the main window and tests.
+    State &state() { return state_; }
+    ResultsWindowState &model() { return *state_.model; }
+    plat::ChartControl *chart() const;     // ChartEP
+    plat::ChartControl *copyChart() const; // MyCopyChart
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void apply(const RefreshPlan &plan);
+    void showTable();
+    void showSupplyTable();
+    void drawDurationDiagrams();
+    // Draws the energy, power or heat-production chart into a chart control.
+    void drawChart(ChartToDraw which, plat::ChartControl &into);
+    BarChartSettings barSettings();
+    void showError(const WindowMessage &message);
+    void storeColumn(int column);
+    // After a bar-view switch: the latest run goes into its column again, or waits for one.
+    void newDataForBars();
+    void placeTableRows();
+    const UserTexts &texts() const;
+    ResultsWindowSettings &settings();
+
+    State &state_;
+    QTimer moveTimer_; // Flyttarutatimer
+    QWidget *supplyGrid_ = nullptr;
+    bool translated_ = false; // the window's texts are in the user's language
+};
+
+// The program's results window, made and shown when needed, with the state it keeps between openings.
+ResultsWindow &showResultsWindow();
+
+// After the stored-column settings change or a project is opened: the window is made anew and refilled,
+// and its caption names the project ("Nytt projekt" for a new, unsaved one).
+ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle);
+
+// The results options' column controls as the settings mirror them: one column locks automatic storing
+// into column 1; several columns free the controls again, keeping their value and text.
+void setOneStaple(ProgramSettings &settings);
+void setseveralStaple(ProgramSettings &settings);
+
+} // namespace qel

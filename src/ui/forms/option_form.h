@@ -1,0 +1,85 @@
+#pragma once
+// The program options dialog: how the program starts, the diagram options and curve colours, page layout,
+// printer and print font, the folders and files of the data, and the language. It also edits three values
+// of the open project. The dialog works on a copy of the values taken when it opens; OK reads every field,
+// and only when all numbers can be read writes them back and recalculates. A few controls act at once
+// (page choice, scale mode, millimetre box, print font, printer, language, text numbers); Cancel keeps
+// those. Every close saves the settings.
+#include "platform/qt/form.h"
+#include "startup/program_options.h"
+
+#include <QColor>
+#include <QFont>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+class OptionForm : public plat::Form {
+    Q_OBJECT
+public:
+    // The choosers the dialog opens; a test replaces them.
+    struct State {
+        // The colour chosen, starting from the given one; nothing when cancelled.
+        std::function<std::optional<QColor>(QWidget *, QColor)> chooseColour;
+        std::function<std::optional<QFont>(QWidget *, QFont)> chooseFont;
+        // Lets the user choose the printer; returns the chosen device name, nothing when cancelled.
+        std::function<std::optional<std::string>(QWidget *)> choosePrinter;
+        // The device names of the system's printers, in the system's order.
+        std::function<std::vector<std::string>()> installedPrinters;
+        // The page height of the current printer, twips.
+        std::function<double()> pageHeight;
+    };
+
+    explicit OptionForm(State &state);
+
+    // Applies the current language to the dialog's texts and its file list.
+    void Rename_OtionForm();
+    // Shows page n (0..4) and remembers it.
+    void showPage(int n);
+    void Ok_Click();
+    void Colch_Click(int k);
+    void BytFont_Click();
+    void Bytskrivare_Click();
+    void SpaceFiles_Click(int row);
+    void ReadFile_Click();
+    void LanSelection_Click(int k);
+    // The steps each time the user returns to the dialog: unconfirmed ticks reset, the text-number box
+    // shown or hidden.
+    void Form_Activate();
+
+    State &state() { return state_; }
+    // The working copy (for the tests).
+    const ProgramOptionValues &values() const { return values_; }
+
+protected:
+    bool queryUnload() override;
+    void userActivated() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fill();
+    void collect();
+    void effskala_Change();
+    void setSample(int k, std::int32_t colour);
+    void setFontFields(const QFont &font);
+    void showFolderEntry();
+    void fillFileList();
+    void fillLanguages();
+    // The caption beside a number field, for messages.
+    std::string fieldDescription(const std::string &field) const;
+
+    State &state_;
+    ProgramOptionValues values_;
+    std::vector<LanguageChoice> languages_;
+    int folderRow_ = -1;
+    bool filling_ = false;
+    bool filled_ = false; // printer and font labels hold a printer and a font
+};
+
+// Shows the dialog, loading it when it is not loaded, and brings it forward.
+OptionForm &showOptionForm();
+
+} // namespace qel
