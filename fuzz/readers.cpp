@@ -19,6 +19,7 @@
 #include "loads/schedule_file.h"
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
+#include "platform/read_error.h"
 #include "platform/registry_store.h"
 #include "platform/text_file.h"
 #include "project/arch_file.h"
@@ -33,6 +34,7 @@
 #include "settings/program_settings.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
+#include "shading/horizon_file.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 
@@ -271,6 +273,20 @@ void readConstructionFile(std::string_view bytes) {
     refusalAllowed([&] { qel::readConstructionRecord(in); });
 }
 
+// ---- horizons
+
+// The horizon reader promises a plat::ReadError for every file it refuses; anything else is a fault.
+void readHorizonFile(std::string_view bytes) {
+    InputFolder folder;
+    const fs::path file = folder.put("horizon.txt", bytes);
+    try {
+        qel::ShadingFactor horizon = qel::ReadHorizonFile(file);
+        plat::BinaryWriter out;
+        horizon.Save(out);
+    } catch (const plat::ReadError &) {
+    }
+}
+
 // ---- projects
 
 void readProjectFile(std::string_view bytes) {
@@ -429,6 +445,7 @@ const std::vector<Reader> &readers() {
         {"unit_file", readUnitFile},
         {"unit_set_file", readUnitSetFile},
         {"construction_file", readConstructionFile},
+        {"horizon_file", readHorizonFile},
         {"project_file", readProjectFile},
         {"drawing_block", readDrawingBlock},
         {"drawing_file", readDrawingFile},

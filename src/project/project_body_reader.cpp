@@ -1087,8 +1087,8 @@ struct LaterSections {
                         p.SolLastTableB(d, s, 1, u) = r.f();
                         p.SolLastTableB(d, s, 2, u) = r.f();
                         for (int w = 0; w <= 9; ++w) {
-                            p.SolLastTableC(d, s, 1, u, w) = r.i();
-                            p.SolLastTableC(d, s, 2, u, w) = r.i();
+                            x.SolLastDayShare.at(d, s, 1, u, w) = r.i();
+                            x.SolLastDayShare.at(d, s, 2, u, w) = r.i();
                         }
                     }
                 }

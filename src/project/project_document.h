@@ -13,6 +13,7 @@
 #include "project/project_model.h"
 #include "results/stored_result_columns.h"
 #include "shading/shading_factor.h"
+#include "shading/sol_last_data.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,8 @@ struct ProjectOutside {
     std::int16_t StaplesPropNrOfCol = 0;
     std::string SDECIMAL = "."; // the machine's decimal sign
     std::int32_t FileVersion = 0;
+    // the solar loads' day shares (SolLastData); a file older than the table leaves them as they are
+    SolLastDayShareTable SolLastDayShare;
     // the current day type (SettingsGlobals); the file routines read it, never store it
     std::int16_t USERDAY_I = 1;
     bool operator==(const ProjectOutside &) const = default;

@@ -678,8 +678,8 @@ struct FileBlocks {
                     o.f(p.SolLastTableB(d, s, 1, u));
                     o.f(p.SolLastTableB(d, s, 2, u));
                     for (int w = 0; w <= 9; ++w) {
-                        o.i(p.SolLastTableC(d, s, 1, u, w));
-                        o.i(p.SolLastTableC(d, s, 2, u, w));
+                        o.i(x.SolLastDayShare.at(d, s, 1, u, w));
+                        o.i(x.SolLastDayShare.at(d, s, 2, u, w));
                     }
                 }
             }

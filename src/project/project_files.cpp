@@ -14,6 +14,7 @@
 #include "project/reader_1996.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
 
 #include <chrono>
 #include <cmath>
@@ -63,6 +64,7 @@ ProjectOutside CaptureOutside() {
     x.SvebySiteNr = c.SvebySiteNr;
     x.SvebySiteName = c.SvebySiteName;
     x.SolarLoadOn = c.SolarLoadOn;
+    x.SolLastDayShare = solLastData().SolLastDayShare;
     x.BbrVersion = c.BbrVersion;
     if (c.ProjectClimate) {
         x.ClimateSiteNr = c.ProjectClimate->SiteNr;
@@ -85,6 +87,7 @@ void ApplyOutside(const ProjectOutside &x) {
     c.SvebySiteNr = x.SvebySiteNr;
     c.SvebySiteName = x.SvebySiteName;
     c.SolarLoadOn = x.SolarLoadOn;
+    solLastData().SolLastDayShare = x.SolLastDayShare;
     c.BbrVersion = x.BbrVersion;
     ProgramSettings &s = host.settings();
     for (int i = 0; i <= 5; ++i)

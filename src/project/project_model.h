@@ -423,7 +423,6 @@ struct Project {
     BoundedArray<float, 1, 2, 1, 3> EnergyTariff;
     BoundedArray<float, 1, 2, 0, 5, 0, 2> SolLastTableA;
     BoundedArray<float, 1, 2, 0, 5, 1, 2, 0, 3> SolLastTableB;
-    BoundedArray<std::int16_t, 1, 2, 0, 5, 1, 2, 0, 3, 0, 9> SolLastTableC;
     std::int16_t MemkurvBalans = 0;
     std::int16_t MemkurvRumstemp = 0;
     std::int16_t MemkurvUtetemp = 0;

@@ -380,3 +380,65 @@ bool RecalculateForLatitude(ShadingFactor &h, float climateLatitude, HorizonWind
 }
 
 } // namespace qel
+
+namespace qel {
+
+void Zero_(ShadingFactor &horizon, HorizonWindow &window) {
+    const bool print = window.Name() == "HorizontalShadingPrint";
+    if (!print)
+        window.setRunV(0);
+    if (window.Manual() == 1) {
+        if (!print)
+            window.setManualModeVisible(true);
+        return;
+    }
+    if (!print) {
+        window.setManualModeVisible(false);
+        window.SetAct(-13);
+    }
+    for (int c = 0; c <= 360; ++c)
+        for (int e = 0; e <= 90; ++e)
+            horizon.SkyViewTable(c, e) = 1.0f;
+    if (!print)
+        window.SetAct(1);
+    for (int i = 0; i <= horizon.NrOfPart(); ++i)
+        SetSky(horizon.Part.at(static_cast<size_t>(i)), horizon);
+    if (!print) {
+        window.SetAct(2);
+        window.SetAct(3);
+    }
+    for (int t = 0; t <= 2; ++t)
+        for (int d = 0; d <= 4; ++d)
+            for (int p = 0; p <= 2; ++p)
+                horizon.TotalCounter(t, d, p) = horizon.ShadeCounter(t, d, p) = 0;
+}
+
+std::vector<std::string> HorizonPartLines(const ShadingFactor &horizon, const NumberFormat &format) {
+    std::vector<std::string> lines;
+    for (int i = 0; i <= horizon.NrOfPart(); ++i) {
+        const ShadingFactorData &p = horizon.Part.at(static_cast<size_t>(i));
+        lines.push_back(p.Name + " " + vb::CStr(p.AngleLow, format.decimalSign) + " grader till " +
+                        vb::CStr(p.AngleHigh, format.decimalSign) + " grader ");
+    }
+    return lines;
+}
+
+std::array<std::array<std::string, 5>, 4> HorizonFactorTexts(ShadingFactor &horizon,
+                                                             const NumberFormat &format) {
+    // (type, period) of the four columns.
+    constexpr std::array<std::array<int, 2>, 4> columns{{{2, 2}, {1, 2}, {2, 1}, {1, 1}}};
+    std::array<std::array<std::string, 5>, 4> texts;
+    for (size_t c = 0; c < columns.size(); ++c)
+        for (int d = 0; d <= 4; ++d)
+            texts[c][static_cast<size_t>(d)] =
+                Format(horizon.ShadingFactors(columns[c][0], d, columns[c][1]), "0.0000", format);
+    return texts;
+}
+
+float HorizonAngleFromHeights(double obstruction, double viewer, double distance) {
+    if (distance == 0)
+        return 90;
+    return static_cast<float>(std::atan((obstruction - viewer) / distance) * 360 / (2 * kShadingPi));
+}
+
+} // namespace qel

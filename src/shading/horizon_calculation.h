@@ -1,7 +1,11 @@
 #pragma once
 // The horizon calculation: a horizon's parts and the site latitude become its shading factors and its sky
 // view, through the sun-path component or through the horizon class's own yearly integration.
+#include "common/number_locale.h"
 #include "shading/shading_factor.h"
+
+#include <array>
+#include <vector>
 
 #include <cstdint>
 #include <functional>
@@ -89,6 +93,22 @@ void OwnHorizonIntegration(ShadingFactor &horizon, HorizonWindow &window, std::i
 
 // The factors of radiation types 1 and 2, directions 0..4, periods 0..2 from the counters.
 void SetShadingFactors(ShadingFactor &horizon);
+
+// Prepares a horizon dialog or its print page: with the window's Manual box set only the manual frame is
+// shown; otherwise the sky view is rebuilt from the parts and the counters cleared. The print page
+// ("HorizontalShadingPrint") keeps its stop flag and shows no progress.
+void Zero_(ShadingFactor &horizon, HorizonWindow &window);
+
+// The parts list of the advanced dialog: per part its name, the azimuths and the words between them.
+std::vector<std::string> HorizonPartLines(const ShadingFactor &horizon, const NumberFormat &format = {});
+// The factor boxes of the advanced dialog, [column][direction 0..4] in the form "0.0000": diffuse winter,
+// direct winter, diffuse summer, direct summer.
+std::array<std::array<std::string, 5>, 4> HorizonFactorTexts(ShadingFactor &horizon,
+                                                             const NumberFormat &format = {});
+
+// The elevation of an obstruction `obstruction` metres high at `distance` metres, seen from `viewer`
+// metres up, degrees (90 at distance 0).
+float HorizonAngleFromHeights(double obstruction, double viewer, double distance);
 
 // Limits the part's own values (azimuths to -180..180, elevations to 0..90, opacities to 0..1) and lowers
 // the horizon's sky view by the part's obstruction.

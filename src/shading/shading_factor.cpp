@@ -89,6 +89,66 @@ void ShadingFactor::Reset(const std::string &partName) {
     std::fill(sft_.begin(), sft_.end(), 0.0f);
 }
 
+std::int16_t ShadingFactor::NrOfPart() const {
+    return vb::CInt(NrOfPoint);
+}
+
+void ShadingFactor::setNrOfPart(std::int16_t last) {
+    NrOfPoint = last;
+}
+
+void ShadingFactor::AddPart(const ShadingFactorData &values) {
+    const int next = NrOfPart() + 1;
+    check(next <= kLastPart);
+    ShadingFactorData part = values;
+    part.NSP = static_cast<std::int16_t>(next);
+    Part.resize(static_cast<size_t>(next));
+    Part.push_back(std::move(part));
+    NrOfPoint = static_cast<float>(next);
+}
+
+void ShadingFactor::DelPart(int PartNr) {
+    const int last = NrOfPart();
+    if (last <= 0 || PartNr < 1 || PartNr > last || static_cast<size_t>(PartNr) >= Part.size())
+        return;
+    Part.erase(Part.begin() + PartNr);
+    NrOfPoint = static_cast<float>(last - 1);
+}
+
+void ShadingFactor::CopyOf(const ShadingFactor &source) {
+    SolarHorizontRef own = std::move(HorizonComponent);
+    *this = source;
+    HorizonComponent = std::move(own);
+}
+
+void ShadingFactor::TempDistrube_SFT(const std::function<float(int, int)> &partOfYear) {
+    std::array<double, 201> cum{};
+    double total = 0;
+    for (int k = -100; k <= 100; ++k) {
+        total = vb::CLng(total + partOfYear(1, k) + partOfYear(2, k));
+        cum[static_cast<size_t>(k + 100)] = total;
+    }
+    if (total == 0)
+        throw vb::DivisionByZero();
+    for (int k = -100; k <= 100; ++k) {
+        const float h = static_cast<float>(cum[static_cast<size_t>(k + 100)] / total);
+        for (int t = 0; t <= 2; ++t)
+            for (int d = 0; d <= 5; ++d) {
+                const float winter = ShadingFactors(t, d, 2);
+                const float summer = ShadingFactors(t, d, 1);
+                float &out = SFT(t, d, k);
+                if (h <= 0.2f) {
+                    out = winter;
+                } else if (h < 0.8f) {
+                    const float w = static_cast<float>((h - 0.2) / 0.6);
+                    out = static_cast<float>(winter * (1.0 - w) + summer * static_cast<double>(w));
+                } else {
+                    out = summer;
+                }
+            }
+    }
+}
+
 void ShadingFactor::Save(plat::BinaryWriter &out) const {
     WriteStringField(out, Name);
     out.writeInt16(0); // an empty spare value: its type tag alone

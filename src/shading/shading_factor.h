@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,23 @@ public:
     // Clears the horizon to one part spanning the whole horizon at height 0, named partName; used for
     // project files that hold no horizon.
     void Reset(const std::string &partName = "Horizont - 0");
+
+    // The index of the last part, rounded (halves to even); the write sets it without adding or removing
+    // parts.
+    std::int16_t NrOfPart() const;
+    void setNrOfPart(std::int16_t last);
+
+    // Appends a part with the given values, numbered with its index; throws vb::SubscriptOutOfRange and
+    // changes nothing when the horizon already has 257 parts.
+    void AddPart(const ShadingFactorData &values);
+    // Removes part PartNr (1..last), the later parts moving down; part 0 and indices outside do nothing.
+    void DelPart(int PartNr);
+    // Makes this an independent copy of source's horizon; the sun-path component stays this object's own.
+    void CopyOf(const ShadingFactor &source);
+    // Spreads the winter (period 2) and summer (period 1) factors over the outdoor-temperature classes by
+    // the year's cumulative share of hours, partOfYear(dayPart 1..2, class -100..100). Throws
+    // vb::DivisionByZero and changes nothing when the hours sum to 0.
+    void TempDistrube_SFT(const std::function<float(int dayPart, int tempClass)> &partOfYear);
 
     void Save(plat::BinaryWriter &out) const;
     // Reads a record; a record that is cut short or counts more parts than fit throws plat::ReadError and

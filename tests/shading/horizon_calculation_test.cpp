@@ -423,5 +423,51 @@ TEST(RunHorizonWindow, StopsWhenTheRunIsStopped) {
     EXPECT_EQ(h.ShadingFactors(1, 1, 2), 0);
 }
 
+TEST(HorizonDialog, ZeroRebuildsTheSkyFromTheParts) {
+    ShadingFactor h = horizon(0, 0, {block(-90, 0, 30)});
+    h.SkyViewTable(270, 80) = 0.3f; // west, high up: no part covers it
+    h.TotalCounter(1, 1, 1) = h.ShadeCounter(2, 4, 2) = 5;
+    FakeWindow w;
+    Zero_(h, w);
+    EXPECT_EQ(h.SkyViewTable(270, 80), 1);
+    EXPECT_EQ(h.SkyViewTable(135, 10), 0); // inside the block (south-east, low)
+    EXPECT_EQ(h.SkyViewTable(135, 50), 1);
+    EXPECT_EQ(h.TotalCounter(1, 1, 1), 0);
+    EXPECT_EQ(h.ShadeCounter(2, 4, 2), 0);
+    EXPECT_EQ(w.runV, 0);
+    EXPECT_TRUE(w.progressVisible); // the diagram continues the display
+    EXPECT_FALSE(w.manualModeVisible);
+
+    // Manual factors: only the manual frame, the sky as it was.
+    FakeWindow manual;
+    manual.manual = 1;
+    h.SkyViewTable(270, 80) = 0.3f;
+    Zero_(h, manual);
+    EXPECT_TRUE(manual.manualModeVisible);
+    EXPECT_EQ(h.SkyViewTable(270, 80), 0.3f);
+
+    // The print page keeps its stop flag and shows no progress.
+    FakeWindow print;
+    print.name = "HorizontalShadingPrint";
+    Zero_(h, print);
+    EXPECT_EQ(print.runV, 7);
+    EXPECT_FALSE(print.progressVisible);
+    EXPECT_EQ(h.SkyViewTable(270, 80), 1);
+}
+
+TEST(HorizonDialog, PartLinesAndFactorBoxes) {
+    ShadingFactor h = horizon(0, 0, {block(-12.5f, 40, 10)});
+    h.Part[1].Name = "Skog";
+    EXPECT_EQ(HorizonPartLines(h, {","}),
+              (std::vector<std::string>{"Horizont - 0 -180 grader till 180 grader ",
+                                        "Skog -12,5 grader till 40 grader "}));
+    h.ShadingFactors(2, 3, 2) = 0.12345f; // diffuse winter, west
+    h.ShadingFactors(1, 0, 1) = 0.5f;     // direct summer, horizontal
+    const auto boxes = HorizonFactorTexts(h);
+    EXPECT_EQ(boxes[0][3], "0.1235");
+    EXPECT_EQ(boxes[3][0], "0.5000");
+    EXPECT_EQ(boxes[1][4], "1.0000");
+}
+
 } // namespace
 } // namespace qel

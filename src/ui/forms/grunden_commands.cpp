@@ -25,6 +25,8 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
+#include "shading/forms/horizontal_shading_w1.h"
+#include "shading/forms/sollastfordelning.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -76,6 +78,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
+        {"Sollastfordelning", [this] { showSollastfordelning(this); }},
         {"PerList",
          [this] {
              PerList::Context context;
@@ -132,6 +135,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { SaveBatchFile(); };
     case MenuCommand::RestoreBackup:
         return [n = e.argument] { RestoreBackUp(n); };
+    case MenuCommand::HorizonEditor:
+        return [this] { showHorizonEditor(this); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {

@@ -1,0 +1,318 @@
+#include "shading/forms/horizontal_shading.h"
+
+#include "common/number_input.h"
+#include "platform/read_error.h"
+#include "shading/horizon_file.h"
+#include "shading/sun_path_module.h"
+#include "ui_horizontal_shading.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QPixmap>
+
+namespace qel {
+
+// What the calculation reaches of the dialog.
+class HorizontalShading::Window : public HorizonWindow {
+public:
+    explicit Window(HorizontalShading &d) : d_(d) {}
+    std::string Name() const override { return "HorizontalShading"; }
+    void setMousePointer(std::int16_t pointer) override {
+        if (pointer == 11)
+            d_.setCursor(Qt::WaitCursor);
+        else
+            d_.unsetCursor();
+    }
+    std::int16_t RunV() const override { return runV; }
+    void setRunV(std::int16_t value) override { runV = value; }
+    std::int16_t Manual() const override { return d_.ui_->Manual->isChecked() ? 1 : 0; }
+    void setManualModeVisible(bool visible) override { d_.ui_->ManualMode->setVisible(visible); }
+    void setProgressVisible(bool visible) override {
+        d_.ui_->ActvC->setVisible(visible);
+        d_.ui_->Stop->setVisible(visible);
+        d_.ui_->ActV->setVisible(visible);
+    }
+    void setProgressCaption(const std::string &text) override {
+        d_.ui_->ActV->setText(QString::fromStdString(text));
+    }
+    float progressBaseWidth() const override { return 100; }
+    void setProgressBarWidth(float width) override { d_.ui_->ActvC->setValue(static_cast<int>(width)); }
+    void yieldOnce() override { QCoreApplication::processEvents(); }
+    void drawDiagram(ShadingFactor &, std::int16_t) override { d_.drawSky(); }
+
+    std::int16_t runV = 0;
+
+private:
+    HorizontalShading &d_;
+};
+
+HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::HorizontalShading>()),
+      window_(std::make_unique<Window>(*this)), target_(target), context_(std::move(context)) {
+    ui_->setupUi(this);
+    edit_.CopyOf(target_);
+    edit_.Name = context_.collectors ? "Horisont för solfångare" : "Horisont för byggnad";
+    ui_->Del->hide();
+    ui_->Change->hide();
+    ui_->PunktEditor->hide();
+    ui_->DRW->setScaledContents(true);
+    window_->setProgressVisible(false);
+
+    connect(ui_->PointList, &QListWidget::currentRowChanged, this, [this](int row) {
+        selected_ = row;
+        ui_->Change->setVisible(row >= 0);
+        ui_->Del->setVisible(row > 0);
+    });
+    connect(ui_->Add, &QPushButton::clicked, this, &HorizontalShading::Add);
+    connect(ui_->Change, &QPushButton::clicked, this, [this] { Change(selected_); });
+    connect(ui_->Del, &QPushButton::clicked, this, [this] { Del(selected_); });
+    connect(ui_->ok, &QPushButton::clicked, this, &HorizontalShading::okClicked);
+    connect(ui_->cancel, &QPushButton::clicked, this, &HorizontalShading::cancelClicked);
+    connect(ui_->Simulate, &QPushButton::clicked, this, &HorizontalShading::Simulate);
+    connect(ui_->Stop, &QPushButton::clicked, this, [this] { window_->runV = 1; });
+    connect(ui_->Check1, &QCheckBox::clicked, this, [this](bool on) { edit_.DLL = on ? -1 : 0; });
+    connect(ui_->Manual, &QCheckBox::clicked, this, [this](bool on) {
+        edit_.Manual = on ? 1 : 0;
+        showManual();
+    });
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r <= 4; ++r)
+            connect(factor(c, r), &QLineEdit::textEdited, this, [this, c, r](const QString &text) {
+                // A typed factor makes the factors manual.
+                edit_.ShadingFactors(c % 2 == 0 ? 2 : 1, r, c < 2 ? 2 : 1) =
+                    static_cast<float>(NumValue(text.toStdString()));
+                ui_->Manual->setChecked(true);
+                edit_.Manual = 1;
+                showManual();
+            });
+    // Transferring factors to the project's shading devices is the device editor's; not offered here.
+    for (int r = 0; r <= 4; ++r)
+        findChild<QPushButton *>(QStringLiteral("PutToTheProgram%1").arg(r))->hide();
+    connect(ui_->Save, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Spara horisont"), {},
+                                                          QStringLiteral("Textfil (*.txt);;Alla filer (*)"));
+        if (!file.isEmpty())
+            saveFile(file.toStdString());
+    });
+    connect(ui_->load, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Hämta horisont"), {},
+                                                          QStringLiteral("Textfil (*.txt);;Alla filer (*)"));
+        if (!file.isEmpty())
+            loadFile(file.toStdString());
+    });
+
+    WriteParts();
+    ui_->Manual->setChecked(edit_.Manual == 1);
+    showManual();
+    Zero_(edit_, *window_);
+    window_->setProgressVisible(false);
+    drawSky();
+}
+
+HorizontalShading::~HorizontalShading() = default;
+
+QLineEdit *HorizontalShading::value(int i) const {
+    return findChild<QLineEdit *>(QStringLiteral("PunktEditor_Value%1").arg(i));
+}
+
+QLineEdit *HorizontalShading::factor(int column, int row) const {
+    return findChild<QLineEdit *>(QStringLiteral("ShFak%1_%2").arg(column + 1).arg(row));
+}
+
+void HorizontalShading::WriteParts() {
+    ui_->PointList->blockSignals(true);
+    ui_->PointList->clear();
+    for (const std::string &line : HorizonPartLines(edit_))
+        ui_->PointList->addItem(QString::fromStdString(line));
+    ui_->PointList->blockSignals(false);
+    selected_ = -1;
+    const auto texts = HorizonFactorTexts(edit_);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r <= 4; ++r)
+            factor(c, r)->setText(
+                QString::fromStdString(texts[static_cast<size_t>(c)][static_cast<size_t>(r)]));
+}
+
+// The sky view: open sky light, the horizon dark; north at both edges, south in the middle.
+void HorizontalShading::drawSky() {
+    QImage image(361, 91, QImage::Format_RGB32);
+    for (int a = 0; a <= 360; ++a)
+        for (int e = 0; e <= 90; ++e) {
+            const float v = std::clamp(edit_.SkyViewTable(a, e), 0.0f, 1.0f);
+            const int g = static_cast<int>(60 + 195 * v);
+            image.setPixel(a, 90 - e, qRgb(g * 3 / 4, g * 7 / 8, g));
+        }
+    ui_->DRW->setPixmap(QPixmap::fromImage(image));
+}
+
+void HorizontalShading::showManual() {
+    const bool manual = edit_.Manual == 1;
+    ui_->ManualMode->setVisible(manual);
+    ui_->Simulate->setVisible(!manual);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui_->PointList, ui_->Add, ui_->DRW})
+        w->setEnabled(!manual);
+}
+
+void HorizontalShading::writePart(const ShadingFactorData &p, const QString &heading, bool editableEnds) {
+    ui_->SSTab1->setCurrentIndex(0);
+    ui_->names->setText(QString::fromStdString(p.Name));
+    ui_->PunktEditor_descript->setText(heading);
+    const float values[12] = {p.AngleLow,
+                              p.AngleHigh,
+                              p.TopAngleLow,
+                              p.TopAngleHigh,
+                              p.BottomAngleLow,
+                              p.BottomAngleHigh,
+                              p.OpacBottomAngleLow,
+                              p.OpacBottomAngleHigh,
+                              0,
+                              0,
+                              p.OpacTopAngleLow,
+                              p.OpacTopAngleHigh};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11})
+        value(i)->setText(QString::number(static_cast<double>(values[i])));
+    ui_->names->setEnabled(editableEnds);
+    value(0)->setEnabled(editableEnds);
+    value(1)->setEnabled(editableEnds);
+    ui_->PunktEditor->show();
+}
+
+void HorizontalShading::readPart(ShadingFactorData &p) const {
+    auto v = [this](int i) { return static_cast<float>(NumValue(value(i)->text().toStdString())); };
+    p.Name = ui_->names->text().toStdString();
+    p.AngleLow = v(0);
+    p.AngleHigh = v(1);
+    p.TopAngleLow = v(2);
+    p.TopAngleHigh = v(3);
+    p.BottomAngleLow = v(4);
+    p.BottomAngleHigh = v(5);
+    p.OpacBottomAngleLow = v(6);
+    p.OpacBottomAngleHigh = v(7);
+    p.OpacTopAngleLow = v(10);
+    p.OpacTopAngleHigh = v(11);
+}
+
+void HorizontalShading::Add() {
+    ShadingFactorData fresh;
+    fresh.Name = "Ny del";
+    fresh.OpacTopAngleLow = fresh.OpacTopAngleHigh = fresh.OpacBottomAngleLow = fresh.OpacBottomAngleHigh = 1;
+    writePart(fresh, QStringLiteral("Ny del nr %1").arg(edit_.NrOfPart() + 1), true);
+    okMode_ = 1;
+}
+
+void HorizontalShading::Change(int i) {
+    if (i < 0 || i > edit_.NrOfPart())
+        return;
+    writePart(edit_.Part.at(static_cast<size_t>(i)), QStringLiteral("Ändra värden för del nr %1").arg(i),
+              i > 0);
+    selected_ = i;
+    okMode_ = 3;
+}
+
+void HorizontalShading::Del(int i) {
+    if (i < 1 || i > edit_.NrOfPart())
+        return;
+    writePart(edit_.Part.at(static_cast<size_t>(i)), QStringLiteral("Ta bort värden för del nr %1").arg(i),
+              true);
+    selected_ = i;
+    okMode_ = 2;
+}
+
+void HorizontalShading::Simulate() {
+    SunPathModule &module = context_.module != nullptr ? *context_.module : sunPathModule();
+    try {
+        Draw(edit_, *window_, ui_->Coarse->isChecked() ? 1 : 0, context_.latitude, module);
+        edit_.Actual = 1;
+    } catch (const std::exception &e) {
+        tell(QString::fromStdString(e.what()));
+    }
+    window_->setProgressVisible(false);
+    WriteParts();
+    drawSky();
+}
+
+void HorizontalShading::okClicked() {
+    if (okMode_ != 0) {
+        edit_.EditData = 1;
+        edit_.Actual = 0;
+        try {
+            if (okMode_ == 1) {
+                ShadingFactorData part;
+                readPart(part);
+                edit_.AddPart(part);
+            } else if (okMode_ == 2) {
+                edit_.DelPart(selected_);
+            } else {
+                readPart(edit_.Part.at(static_cast<size_t>(selected_)));
+            }
+        } catch (const vb::RuntimeError &) {
+            tell(QStringLiteral("En horisont rymmer högst 257 delar."));
+        }
+        cancelClicked();
+        Simulate();
+        return;
+    }
+    if (edit_.Actual == 0) {
+        const QString question = QStringLiteral("Dina ändringar är inte beräknade. Vill du beräkna?");
+        const QMessageBox::StandardButton answer =
+            context_.ask ? context_.ask(question)
+                         : QMessageBox::question(this, QStringLiteral("Beräkning"), question,
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes)
+            Simulate();
+    }
+    target_.CopyOf(edit_);
+    target_.Manual = ui_->Manual->isChecked() ? 1 : 0;
+    if (context_.accepted)
+        context_.accepted();
+    accept();
+}
+
+void HorizontalShading::cancelClicked() {
+    if (okMode_ == 0) {
+        reject();
+        return;
+    }
+    ui_->Del->hide();
+    ui_->Change->hide();
+    WriteParts();
+    ui_->PunktEditor->hide();
+    okMode_ = 0;
+}
+
+bool HorizontalShading::loadFile(const std::filesystem::path &file) {
+    try {
+        ShadingFactor read = ReadHorizonFile(file);
+        edit_.CopyOf(read);
+    } catch (const plat::ReadError &e) {
+        tell(QStringLiteral("Filen kunde inte läsas som en horisont: %1")
+                 .arg(QString::fromStdString(e.what())));
+        return false;
+    }
+    WriteParts();
+    ui_->Manual->setChecked(edit_.Manual == 1);
+    showManual();
+    Zero_(edit_, *window_);
+    window_->setProgressVisible(false);
+    drawSky();
+    return true;
+}
+
+bool HorizontalShading::saveFile(const std::filesystem::path &file) {
+    const plat::WriteResult written = WriteHorizonFile(file, edit_);
+    if (!written)
+        tell(QStringLiteral("Horisonten kunde inte sparas: %1").arg(QString::fromStdString(written.error)));
+    return written.ok;
+}
+
+void HorizontalShading::tell(const QString &text) {
+    if (context_.tell)
+        context_.tell(text);
+    else
+        QMessageBox::warning(this, windowTitle(), text);
+}
+
+} // namespace qel

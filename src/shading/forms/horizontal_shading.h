@@ -1,0 +1,76 @@
+#pragma once
+// The detailed horizon editor (HorizontalShading, "Horisontavskuggning"): the horizon's parts, their
+// calculation into shading factors, factors typed by hand, horizon files. It edits a copy; Ok copies it
+// into the horizon it was opened for.
+#include "shading/horizon_calculation.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class HorizontalShading;
+}
+
+namespace qel {
+
+class SunPathModule;
+
+class HorizontalShading : public QDialog {
+    Q_OBJECT
+public:
+    struct Context {
+        float latitude = 0;      // the project climate's, degrees
+        bool collectors = false; // the solar collectors' horizon (else the building's)
+        SunPathModule *module = nullptr;
+        // After Ok copied the horizon back: the caller stamps the project as changed and recalculates.
+        std::function<void()> accepted;
+        // The question before accepting uncalculated changes; QMessageBox::question when empty.
+        std::function<QMessageBox::StandardButton(const QString &)> ask;
+        // A message to the user; a message box when empty.
+        std::function<void(const QString &)> tell;
+    };
+
+    HorizontalShading(ShadingFactor &target, Context context, QWidget *parent = nullptr);
+    ~HorizontalShading() override;
+
+    ShadingFactor &working() { return edit_; }
+    std::int16_t OkMode() const { return okMode_; }
+    QLineEdit *value(int i) const; // the part editor's box i (0..11 of the record, 8 and 9 unused)
+    QLineEdit *factor(int column, int row) const;
+
+    void Add();
+    void Change(int listIndex);
+    void Del(int listIndex);
+    void Simulate();
+    // The horizon file: a refused file leaves the horizon as it was and tells why.
+    bool loadFile(const std::filesystem::path &file);
+    bool saveFile(const std::filesystem::path &file);
+
+private:
+    class Window;
+    void WriteParts();
+    void drawSky();
+    void showManual();
+    void readPart(ShadingFactorData &part) const;
+    void writePart(const ShadingFactorData &part, const QString &heading, bool editableEnds);
+    void okClicked();
+    void cancelClicked();
+    void tell(const QString &text);
+
+    std::unique_ptr<Ui::HorizontalShading> ui_;
+    std::unique_ptr<Window> window_;
+    ShadingFactor &target_;
+    Context context_;
+    ShadingFactor edit_;
+    std::int16_t okMode_ = 0;
+    int selected_ = -1;
+    SunPathModule *ownModule_ = nullptr;
+};
+
+} // namespace qel

@@ -1,0 +1,40 @@
+#pragma once
+// The simple horizon dialog (HorizontalShadingW1, "Horisontavskuggning"): one elevation angle all round
+// the building or the solar collectors. Ok calculates the copy and hands it back; Detalj switches the
+// horizon to the detailed editor.
+#include "shading/forms/horizontal_shading.h"
+
+#include <memory>
+
+namespace Ui {
+class HorizontalShadingW1;
+}
+
+namespace qel {
+
+class HorizontalShadingW1 : public QDialog {
+    Q_OBJECT
+public:
+    HorizontalShadingW1(ShadingFactor &target, HorizontalShading::Context context, QWidget *parent = nullptr);
+    ~HorizontalShadingW1() override;
+
+    ShadingFactor &working() { return edit_; }
+    // The three help angles as shown: from half the building's height, from its top, from the ground.
+    void computeHelpAngles();
+
+private:
+    class Window;
+    void drawSky();
+
+    std::unique_ptr<Ui::HorizontalShadingW1> ui_;
+    std::unique_ptr<Window> window_;
+    ShadingFactor &target_;
+    HorizontalShading::Context context_;
+    ShadingFactor edit_;
+};
+
+// The main window's horizon command: the building's horizon in the simple dialog, or in the detailed
+// editor once it is detailed; Ok stamps the project as changed and recalculates.
+void showHorizonEditor(QWidget *parent);
+
+} // namespace qel

@@ -1,0 +1,194 @@
+#include "shading/forms/sollastfordelning.h"
+
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
+#include "common/number_input.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "ui_sollastfordelning.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+const char *const kColumns[4] = {"DataSX1", "DataSX2", "DataVX1", "DataVX2"};
+// (kind, season) of the four columns.
+constexpr int kKind[4] = {1, 2, 1, 2};
+constexpr int kSeason[4] = {1, 1, 2, 2};
+
+QColor columnColour(int column) {
+    return column % 2 == 0 ? QColor(255, 255, 192) : QColor(192, 255, 255);
+}
+
+} // namespace
+
+Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::function<void()> accepted,
+                                     QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Sollastfordelning>()), live_(live), inputs_(inputs),
+      accepted_(std::move(accepted)), editor_(live) {
+    ui_->setupUi(this);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r <= 9; ++r) {
+            QLineEdit *box = findChild<QLineEdit *>(QStringLiteral("%1_%2").arg(kColumns[c]).arg(r));
+            cells_[static_cast<size_t>(c)][static_cast<size_t>(r)] = box;
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, columnColour(c));
+            box->setPalette(palette);
+            connect(box, &QLineEdit::textEdited, this, [this, c, r] { storeCell(c, r); });
+        }
+    for (int d = 1; d <= 5; ++d) {
+        directions_[static_cast<size_t>(d)] = findChild<QRadioButton *>(QStringLiteral("DirCho%1").arg(d));
+        connect(directions_[static_cast<size_t>(d)], &QRadioButton::clicked, this, [this] { ShowTable(); });
+    }
+    for (int c = 0; c <= 3; ++c) {
+        classes_[static_cast<size_t>(c)] = findChild<QRadioButton *>(QStringLiteral("StorageCho%1").arg(c));
+        connect(classes_[static_cast<size_t>(c)], &QRadioButton::clicked, this, [this] { ShowTable(); });
+    }
+    connect(ui_->SolarStorage, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (selectedClass() >= 0)
+            editor_.SetStorageFactor(selectedDirection(), selectedClass(),
+                                     static_cast<float>(NumValue(text.toStdString())));
+    });
+    connect(ui_->alldirsame, &QPushButton::clicked, this, [this] {
+        if (selectedClass() >= 0)
+            editor_.SameForAllDirections(
+                selectedClass(), static_cast<float>(NumValue(ui_->SolarStorage->text().toStdString())));
+    });
+    connect(ui_->LoadOld, &QPushButton::clicked, this, [this] {
+        editor_.LoadOld();
+        ShowTable();
+    });
+    connect(ui_->Reset, &QPushButton::clicked, this, [this] {
+        editor_.Reset();
+        ShowTable();
+    });
+    connect(ui_->Ok_1, &QPushButton::clicked, this, &Sollastfordelning::accept);
+    connect(ui_->Cancel_1, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Opening: south, the marker at the project's latitude, the windows' shares, the building's class.
+    directions_[1]->setChecked(true);
+    const int nearest = std::clamp(static_cast<int>(std::lround(inputs_.latitude / 10)), 0, 9);
+    findChild<QLabel *>(QStringLiteral("MyLat%1").arg(nearest))->setText(QStringLiteral("->"));
+    const std::array<float, 6> shares = WindowSolarShares(inputs_.windows);
+    for (int d = 1; d <= 5; ++d)
+        findChild<QLabel *>(QStringLiteral("DirInfo%1").arg(d))
+            ->setText(
+                QStringLiteral("Andel av sol = %1%").arg(std::lround(shares[static_cast<size_t>(d)] * 100)));
+    classes_[static_cast<size_t>(StorageClassOfHeaviness(inputs_.heaviness))]->setChecked(true);
+    ShowTable();
+}
+
+Sollastfordelning::~Sollastfordelning() = default;
+
+QLineEdit *Sollastfordelning::cell(int column, int row) const {
+    return cells_.at(static_cast<size_t>(column)).at(static_cast<size_t>(row));
+}
+
+QRadioButton *Sollastfordelning::direction(int d) const {
+    return directions_.at(static_cast<size_t>(d));
+}
+
+QRadioButton *Sollastfordelning::storageClass(int c) const {
+    return classes_.at(static_cast<size_t>(c));
+}
+
+int Sollastfordelning::selectedDirection() const {
+    for (int d = 1; d <= 5; ++d)
+        if (directions_[static_cast<size_t>(d)]->isChecked())
+            return d;
+    return 0;
+}
+
+// -1 when no class is chosen.
+int Sollastfordelning::selectedClass() const {
+    for (int c = 0; c <= 3; ++c)
+        if (classes_[static_cast<size_t>(c)]->isChecked())
+            return c;
+    return -1;
+}
+
+void Sollastfordelning::ShowTable() {
+    const int d = selectedDirection();
+    const int c = std::max(selectedClass(), 0);
+    const auto rows = editor_.Rows(d, c);
+    for (int r = 0; r <= 9; ++r) {
+        const auto &row = rows[static_cast<size_t>(r)];
+        const std::int16_t values[4] = {row.summerDirect, row.summerDiffuse, row.winterDirect,
+                                        row.winterDiffuse};
+        for (int k = 0; k < 4; ++k)
+            cell(k, r)->setText(QString::number(values[k]));
+    }
+    ui_->SolarStorage->setText(QString::number(static_cast<double>(editor_.StorageFactor(d, c))));
+    if (selectedClass() >= 0)
+        ui_->InfoText->setText(QString::fromStdString(SolarLoadEditor::OldShareText(c, d)));
+    const int used = SolarLoadEditor::HighlightedClass(inputs_.internalShade, inputs_.heaviness);
+    for (int k = 0; k <= 3; ++k) {
+        QRadioButton *option = classes_[static_cast<size_t>(k)];
+        option->setAutoFillBackground(k == used);
+        QPalette palette = option->palette();
+        palette.setColor(QPalette::Window,
+                         k == used ? QColor(255, 192, 192) : palette.color(QPalette::Button));
+        option->setPalette(palette);
+    }
+}
+
+void Sollastfordelning::storeCell(int column, int row) {
+    const double value = NumValue(cell(column, row)->text().toStdString());
+    try {
+        editor_.StoreCell(kKind[column], kSeason[column], selectedDirection(), std::max(selectedClass(), 0),
+                          row, value);
+    } catch (const vb::Overflow &) {
+        // A share must fit a whole 16-bit number: the box goes back to the stored value.
+        const auto shown =
+            editor_.Rows(selectedDirection(), std::max(selectedClass(), 0))[static_cast<size_t>(row)];
+        const std::int16_t values[4] = {shown.summerDirect, shown.summerDiffuse, shown.winterDirect,
+                                        shown.winterDiffuse};
+        cell(column, row)->setText(QString::number(values[column]));
+    }
+}
+
+void Sollastfordelning::accept() {
+    editor_.Accept(live_);
+    if (accepted_)
+        accepted_();
+    QDialog::accept();
+}
+
+void showSollastfordelning(QWidget *parent) {
+    static QPointer<Sollastfordelning> open;
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    const Project &p = project();
+    Sollastfordelning::Inputs in;
+    if (climate().ProjectClimate)
+        in.latitude = climate().ProjectClimate->Latitude;
+    in.heaviness = p.Lv_MaxStoreEffekt;
+    in.internalShade = p.Lv_InternalShade;
+    for (int f = 0; f <= 3; ++f)
+        in.windows[static_cast<size_t>(f)] = {p.Qe_Window(f, 0), p.Qe_Window(f, 1), p.Qe_Window(f, 3)};
+    in.windows[4] = {p.Qe_Roof(3), p.Qe_Roof(4), p.Qe_Roof(5)};
+    open = new Sollastfordelning(
+        solLastData(), in,
+        [] {
+            StampDateTime();
+            if (const auto &run = mainWindowState().calculation.recalculate)
+                run();
+        },
+        parent);
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    open->show();
+}
+
+} // namespace qel

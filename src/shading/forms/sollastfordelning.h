@@ -1,0 +1,65 @@
+#pragma once
+// The solar-load distribution dialog (Sollastfordelning): the day shares of one facade direction and
+// storage class at every latitude, the storage factor between days, the older algorithm's shares and the
+// defaults. Edits stay in the dialog's copies until Ok writes them back and asks for a calculation.
+#include "shading/solar_load_editor.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace Ui {
+class Sollastfordelning;
+}
+
+namespace qel {
+
+class Sollastfordelning : public QDialog {
+    Q_OBJECT
+public:
+    struct Inputs {
+        float latitude = 0;      // the project climate's, degrees
+        float heaviness = 0;     // Lv_MaxStoreEffekt
+        float internalShade = 0; // the weight the calculation copies to the directions
+        // (area, solar factor, glass share %) of south, east, west, north and the roof windows.
+        std::array<std::array<float, 3>, 5> windows{};
+    };
+
+    // accepted runs after Ok wrote the tables back: the caller stamps the project and calculates.
+    Sollastfordelning(SolLastData &live, Inputs inputs, std::function<void()> accepted = {},
+                      QWidget *parent = nullptr);
+    ~Sollastfordelning() override;
+
+    // column 0 summer direct, 1 summer diffuse, 2 winter direct, 3 winter diffuse; row 0..9.
+    QLineEdit *cell(int column, int row) const;
+    QRadioButton *direction(int d) const;    // 1..5
+    QRadioButton *storageClass(int c) const; // 0..3
+    const SolarLoadEditor &editor() const { return editor_; }
+
+    void ShowTable();
+
+private:
+    int selectedDirection() const;
+    int selectedClass() const;
+    void storeCell(int column, int row);
+    void accept() override;
+
+    std::unique_ptr<Ui::Sollastfordelning> ui_;
+    SolLastData &live_;
+    Inputs inputs_;
+    std::function<void()> accepted_;
+    SolarLoadEditor editor_;
+    std::array<std::array<QLineEdit *, 10>, 4> cells_{};
+    std::array<QRadioButton *, 6> directions_{};
+    std::array<QRadioButton *, 4> classes_{};
+};
+
+// The main window's command: shows the program's dialog for the open project, made when none is open;
+// Ok stamps the project as changed and recalculates.
+void showSollastfordelning(QWidget *parent);
+
+} // namespace qel

@@ -1,0 +1,104 @@
+#include "shading/forms/horizontal_shading_w1.h"
+
+#include "shading/sun_path_module.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::HorizontalShadingW1;
+using qel::ShadingFactor;
+
+class SimpleHorizon : public ::testing::Test {
+protected:
+    SimpleHorizon() {
+        target.Reset();
+        context.latitude = 59;
+        context.module = &noModule;
+        context.accepted = [this] { ++accepted; };
+    }
+    template <class W> W *child(QWidget &w, const char *name) {
+        W *found = w.findChild<W *>(QString::fromLatin1(name));
+        if (found == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return found;
+    }
+    void type(QLineEdit *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        box->insert(text);
+    }
+
+    qeltest::TempDir dir;
+    qel::SunPathModule noModule{dir.path() / "none"};
+    ShadingFactor target;
+    qel::HorizontalShading::Context context;
+    int accepted = 0;
+};
+
+TEST_F(SimpleHorizon, TheAngleHelp) {
+    HorizontalShadingW1 d(target, context);
+    const struct {
+        const char *distance;
+        const char *texts[3];
+    } cases[] = {
+        {"40", {"Vinkel är 26.6 grader", "Vinkel är 0.0 grader", "Vinkel är 45.0 grader"}},
+        {"0", {"Vinkel är 90.0 grader", "Vinkel är 90.0 grader", "Vinkel är 90.0 grader"}},
+    };
+    for (const auto &c : cases) {
+        child<QLineEdit>(d, "Distance")->setText(c.distance);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(child<QLabel>(d, ("AngleText" + std::to_string(i)).c_str())->text().toStdString(),
+                      c.texts[i])
+                << c.distance << " " << i;
+    }
+}
+
+TEST_F(SimpleHorizon, OkCalculatesTheTypedAngleAndCancelKeepsTheHorizon) {
+    const ShadingFactor before = target;
+    {
+        HorizontalShadingW1 d(target, context);
+        type(child<QLineEdit>(d, "Hights"), "15");
+        EXPECT_EQ(d.working().Part[0].TopAngleLow, 15);
+        EXPECT_EQ(d.working().EditData, 1);
+        child<QPushButton>(d, "Cancel")->click();
+    }
+    EXPECT_TRUE(target == before);
+
+    HorizontalShadingW1 d(target, context);
+    type(child<QLineEdit>(d, "Hights"), "15");
+    child<QPushButton>(d, "ok")->click();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(target.Part[0].TopAngleHigh, 15);
+    EXPECT_EQ(target.Actual, 1);
+    EXPECT_LT(target.ShadingFactors(1, 1, 2), 1); // the low winter sun is shaded
+    HorizontalShadingW1 again(target, context);
+    EXPECT_EQ(child<QLineEdit>(again, "Hights")->text(), "15");
+}
+
+TEST_F(SimpleHorizon, LooksLikeAWorkingWindow) {
+    HorizontalShadingW1 d(target, context);
+    d.show();
+    child<QPushButton>(d, "Command1")->click();
+    QApplication::processEvents();
+    std::vector<QWidget *> controls;
+    for (QWidget *w : d.findChildren<QWidget *>())
+        if (w->isVisible() &&
+            (qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w) || qobject_cast<QLabel *>(w)))
+            controls.push_back(w);
+    auto rectOf = [&](QWidget *w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+    for (size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(d.rect().contains(rectOf(controls[i]))) << controls[i]->objectName().toStdString();
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(rectOf(controls[i]).intersects(rectOf(controls[j])))
+                << controls[i]->objectName().toStdString() << " and "
+                << controls[j]->objectName().toStdString();
+    }
+}
+
+} // namespace

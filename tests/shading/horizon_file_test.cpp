@@ -1,0 +1,132 @@
+#include "shading/horizon_file.h"
+
+#include "platform/binary_io.h"
+#include "platform/read_error.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+namespace qel {
+namespace {
+
+namespace fs = std::filesystem;
+
+ShadingFactor horizonWith(int last) {
+    ShadingFactor h;
+    h.Reset();
+    h.Name = "H";
+    for (int i = 1; i <= last; ++i) {
+        ShadingFactorData p;
+        p.Name = "del " + std::to_string(i);
+        p.AngleLow = -10;
+        p.AngleHigh = 10;
+        p.TopAngleLow = p.TopAngleHigh = 5;
+        h.AddPart(p);
+    }
+    h.EditData = 1;
+    h.ShadingFactors(1, 1, 1) = 0.5f;
+    return h;
+}
+
+std::string recordOf(const ShadingFactor &h) {
+    plat::BinaryWriter out;
+    h.Save(out);
+    return out.bytes();
+}
+
+void put(const fs::path &file, const std::string &bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The name "H" takes 4 bytes, the spare value and DLL 2 each: the last-part index lies at byte 8.
+constexpr size_t kLastIndexAt = 8;
+
+std::string withLastIndex(std::string bytes, float last) {
+    std::memcpy(bytes.data() + kLastIndexAt, &last, sizeof last);
+    return bytes;
+}
+
+TEST(HorizonFile, WritesAndReadsBackNamesWithSwedishLetters) {
+    qeltest::TempDir dir;
+    ShadingFactor h = horizonWith(2);
+    h.Name = "Horisont för solfångare";
+    h.Part[1].Name = "ÅÄÖ åäö";
+    ASSERT_TRUE(WriteHorizonFile(dir / "h.txt", h));
+    const std::string bytes = plat::readFileBytes(dir / "h.txt");
+    // "Ho" then the codes as two bytes each; ö is code 28.
+    EXPECT_EQ(bytes.substr(0, 4), std::string("H\0o\0", 4));
+    EXPECT_EQ(bytes.substr(2 * 10, 2), std::string("\x1c\0", 2));
+    ShadingFactor back = ReadHorizonFile(dir / "h.txt");
+    EXPECT_TRUE(back == h);
+    EXPECT_EQ(back.Part[1].Name, "ÅÄÖ åäö");
+}
+
+TEST(HorizonFile, TakesTheLargestHorizonAndBytesAfterTheRecord) {
+    const ShadingFactor h = horizonWith(ShadingFactor::kLastPart);
+    ShadingFactor back = ReadHorizonRecord(recordOf(h), "full");
+    EXPECT_EQ(back.NrOfPart(), 256);
+    EXPECT_TRUE(back == h);
+    // Saving over a longer file once left its tail behind; such files still open.
+    back = ReadHorizonRecord(recordOf(horizonWith(1)) + std::string(100, 'x'), "tail");
+    EXPECT_EQ(back.NrOfPart(), 1);
+}
+
+TEST(HorizonFile, RefusesDamagedRecords) {
+    const std::string good = recordOf(horizonWith(3));
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"last index 257", withLastIndex(good, 257)},
+        {"last index 300", withLastIndex(good, 300)},
+        {"last index -1", withLastIndex(good, -1)},
+        {"last index NaN", withLastIndex(good, std::numeric_limits<float>::quiet_NaN())},
+        {"last index infinite", withLastIndex(good, std::numeric_limits<float>::infinity())},
+        {"one byte short", good.substr(0, good.size() - 1)},
+        {"cut in the parts", good.substr(0, 60)},
+        {"cut in the name", good.substr(0, 1)},
+        {"empty", ""},
+        {"a name without its end", std::string(5000, 'A')},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(ReadHorizonRecord(c.bytes, "bad.txt"), plat::ReadError);
+    }
+}
+
+TEST(HorizonFile, ARefusedFileChangesNothing) {
+    qeltest::TempDir dir;
+    const ShadingFactor current = horizonWith(2);
+    ShadingFactor shown = current;
+    put(dir / "bad.txt", withLastIndex(recordOf(horizonWith(3)), 257));
+    try {
+        shown = ReadHorizonFile(dir / "bad.txt");
+        ADD_FAILURE() << "the file was taken";
+    } catch (const plat::ReadError &e) {
+        EXPECT_NE(std::string(e.what()).find("bad.txt"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(shown == current);
+    // A record read into an existing horizon leaves it as it was, too.
+    plat::BinaryReader in(recordOf(horizonWith(3)).substr(0, 200), "short");
+    EXPECT_THROW(shown.load(in), plat::ReadError);
+    EXPECT_TRUE(shown == current);
+}
+
+TEST(HorizonFile, RefusesWhatIsNoFileOrTooLarge) {
+    qeltest::TempDir dir;
+    EXPECT_THROW(ReadHorizonFile(dir / "missing.txt"), plat::ReadError);
+    EXPECT_THROW(ReadHorizonFile(dir.path()), plat::ReadError);
+    {
+        std::ofstream big(dir / "big.txt", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(kHorizonFileMaxBytes));
+        big.put('x');
+    }
+    EXPECT_THROW(ReadHorizonFile(dir / "big.txt"), plat::ReadError);
+}
+
+} // namespace
+} // namespace qel
