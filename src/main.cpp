@@ -3,6 +3,7 @@
 #include "construction/material.h"
 #include "platform/folders.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/qt_calculation_indicator.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
 #include "settings/backup.h"
@@ -43,9 +44,11 @@ int main(int argc, char **argv) {
 
     plat::QtPrompt prompt;
     plat::QtMessageLoop messageLoop;
+    plat::QtCalculationIndicator busy;
     qel::ScopedProgramState state;
     state->prompt = &prompt;
     state->messageLoop = &messageLoop;
+    state->calculation.indicator = &busy;
 
     // The backup folder and its clean-up, then the program's own temporary folder.
     tellProblems(qel::prepareBackupFolderAtStart(qel::backupFolder(), *state->clock).problems);

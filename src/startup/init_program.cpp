@@ -5,6 +5,9 @@
 #include "shading/sol_last_data.h"
 #include "startup/material_library_file.h"
 
+#include "engine/project_activation.h"
+#include "startup/calculation_run.h"
+
 #include "climate/climate_globals.h"
 #include "climate/climate_lib.h"
 #include "common/date_text_utils.h"
@@ -227,6 +230,10 @@ void StartWindows::newProject(int kind) {
     NewProject(static_cast<std::int16_t>(kind));
 }
 
+void StartWindows::activateProject() {
+    ActivateOpenProject(ActivationFrom::MainWindow, 1, true);
+}
+
 void InitProgram() {
     InitProgramGlobals &g = initProgram();
     g.problems.clear();
@@ -300,6 +307,7 @@ void InitProgram() {
     run(Handling::D, [] { popt().NewStart = vb::vbTrue; });
     run(Handling::D, SetDefaultHeater);
     run(Handling::D, [&g] { g.windows->newProject(0); });
+    run(Handling::D, [&g] { g.windows->activateProject(); });
     g.completed = true;
 }
 

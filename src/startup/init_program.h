@@ -30,6 +30,9 @@ public:
     virtual void showProgress(const std::string &) {}
     // Builds the default project of the kind (0 the general one): NewProject.
     virtual void newProject(int kind);
+    // Activates the project just built, as the start window does when it loads: the envelope check, the
+    // title and two runs.
+    virtual void activateProject();
 };
 
 struct InitProgramGlobals {

@@ -3,6 +3,7 @@
 #include "climate/climate_globals.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 
 namespace qel {
@@ -15,8 +16,9 @@ EnvelopeValues ProgramConstructionHost::envelopeValues(int set) {
     return EnvelopeValues{};
 }
 
-void ProgramConstructionHost::recalculateProject(const std::string &) {
+void ProgramConstructionHost::recalculateProject(const std::string &startedFrom) {
     StampDateTime();
+    CalculateOpenProject({.startedFrom = startedFrom});
 }
 
 void ProgramConstructionHost::requestResultsRefresh() {

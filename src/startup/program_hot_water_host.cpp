@@ -1,10 +1,18 @@
 #include "startup/program_hot_water_host.h"
 
 #include "climate/climate_globals.h"
+#include "hotwater/hot_water_globals.h"
 #include "project/air_system_day_types.h"
 #include "project/project_model.h"
+#include "startup/calculation_run.h"
 
 namespace qel {
+
+// The run works on the program's heat supply, which is the object given here.
+void ProgramHotWaterHost::runCalculation(bool recomputeSolar, heat::Primärenergi &) {
+    CalculateOpenProject(
+        {.startedFrom = hotWaterGlobals().CalcStartedFrom, .recomputeSolarGains = recomputeSolar});
+}
 
 void ProgramHotWaterHost::CopyHotWaterArrays() {
     CopyAirSystemWeekdayToHoliday(project());

@@ -1,11 +1,15 @@
 #include "startup/program_loads_host.h"
 
 #include "project/project_model.h"
+#include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 
 namespace qel {
+
+ProgramLoadsHost::ProgramLoadsHost()
+    : calculate([](const std::string &runTag) { CalculateOpenProject({.startedFrom = runTag}); }) {}
 
 std::int16_t &ProgramLoadsHost::MonthRunMode(int element) {
     return project().MonthRunMode(element);

@@ -10,6 +10,8 @@ namespace qel {
 
 class ProgramLoadsHost : public LoadsHost {
 public:
+    ProgramLoadsHost();
+
     std::int16_t &MonthRunMode(int element) override;
     // The project keeps the two kinds of entered values as 1 (percent) and 2 (days).
     float &MonthRunLink(int kind, int row, int month) override;
@@ -27,8 +29,8 @@ public:
     bool printerInstalled() const override;
     void printMonthOperationPage(int kind, const std::vector<std::vector<std::string>> &values) override;
 
-    // Installed by the calculation driver: CalcStartedFrom, then the run with the solar gains recomputed
-    // and the heat supply handed back. Until then a dialog's acceptance starts no run.
+    // The program's run of the open project, named by the tag, with the solar gains recomputed; a test may
+    // put its own in place.
     std::function<void(const std::string &runTag)> calculate;
     // Installed by the printed pages.
     std::function<void(int kind, const std::vector<std::vector<std::string>> &values)> printMonthOperations;

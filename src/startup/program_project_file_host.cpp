@@ -3,13 +3,22 @@
 #include "climate/climate_globals.h"
 #include "common/program_services.h"
 #include "common/prompt.h"
+#include "engine/project_activation.h"
+#include "platform/vb.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
 
 namespace qel {
 
 void ProgramProjectFileHost::message(const std::string &text, const std::string &title) {
     currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+}
+
+// The main window's activation: two runs when the windows follow, one after a save.
+void ProgramProjectFileHost::activate(bool titlesFromFile, bool interactive) {
+    ActivateOpenProject(ActivationFrom::MainWindow, titlesFromFile ? vb::vbTrue : std::int16_t{0},
+                        interactive);
 }
 
 // Every project-file host, a test's too, shares the running program's settings, climate and weekday type.

@@ -55,6 +55,12 @@ const Clock &currentClock() {
 RunTableContext &programRun() {
     return state().run;
 }
+CalculationRunGlobals &calculationRun() {
+    return state().calculation;
+}
+ResultStore *programResultStore() {
+    return state().run.results.get();
+}
 std::int16_t &USERDAY_I() {
     return state().run.USERDAY_I;
 }

@@ -23,6 +23,7 @@
 #include "settings/std_lang.h"
 #include "shading/sol_last_data.h"
 #include "shading/sun_path_module.h"
+#include "startup/calculation_run.h"
 #include "startup/data_file_search.h"
 #include "startup/data_libraries.h"
 #include "startup/edit_helpers.h"
@@ -124,6 +125,8 @@ struct ProgramState {
     // ---- The program's own calculation run, the one its windows show; its result store refers to the texts
     // of project.objects above.
     RunTableContext run;
+    // The engine's side of the program's run: its state kept from run to run, the steps, the indicator.
+    CalculationRunGlobals calculation;
 
     // ---- The windows' state
     struct Windows {

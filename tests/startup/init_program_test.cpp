@@ -45,10 +45,12 @@ public:
     qel::PrinterEnumeration installedPrinters() override { return printers; }
     void showProgress(const std::string &text) override { progress.push_back(text); }
     void newProject(int kind) override { newProjectKinds.push_back(kind); }
+    void activateProject() override { ++activations; }
 
     qel::PrinterEnumeration printers;
     std::vector<std::string> progress;
     std::vector<int> newProjectKinds;
+    int activations = 0;
 };
 
 class InitProgramTest : public qeltest::DataRootTest {
@@ -89,6 +91,7 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
     EXPECT_TRUE(g.notAvailable.empty()) << g.notAvailable.front();
     EXPECT_GT(qel::MaterialLib().NrOfMaterial, 10) << "the shipped material library was read";
     EXPECT_EQ(newProjectKinds, std::vector<int>{0});
+    EXPECT_EQ(windows->activations, 1) << "the default project is activated once it is built";
 
     // Libraries and reference climates.
     const qel::DataLibraryGlobals &libraries = qel::dataLibraries();

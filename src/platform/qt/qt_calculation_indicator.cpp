@@ -1,0 +1,58 @@
+#include "platform/qt/qt_calculation_indicator.h"
+
+#include "engine/run_driver.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+namespace plat {
+
+namespace {
+// A run shorter than this shows the pointer alone.
+constexpr qint64 kBoxAfterMs = 400;
+// Painting is served at most this often, so the run spends its time calculating.
+constexpr qint64 kRepaintEveryMs = 50;
+} // namespace
+
+QtCalculationIndicator::QtCalculationIndicator() = default;
+QtCalculationIndicator::~QtCalculationIndicator() = default;
+
+void QtCalculationIndicator::begin() {
+    if (depth_++ > 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sinceBegin_.start();
+    sinceRepaint_.start();
+}
+
+void QtCalculationIndicator::progress(const qel::RunProgress &where) {
+    if (depth_ == 0 || sinceRepaint_.elapsed() < kRepaintEveryMs)
+        return;
+    sinceRepaint_.restart();
+    if (!box_ && sinceBegin_.elapsed() >= kBoxAfterMs) {
+        box_ = std::make_unique<QProgressDialog>();
+        box_->setObjectName("CalculationProgress");
+        box_->setWindowTitle("QEL");
+        box_->setCancelButton(nullptr);
+        box_->setWindowModality(Qt::ApplicationModal);
+        box_->setMinimumDuration(0);
+        box_->show();
+    }
+    if (box_) {
+        // Two steps per day type: the pass and, where the day type needs it, the second pass.
+        const int last = where.lastDayType < 1 ? 1 : where.lastDayType;
+        box_->setRange(0, 2 * last);
+        box_->setValue(2 * (where.dayType - 1) + (where.secondPass ? 1 : 0));
+        box_->setLabelText(QString::fromUtf8(where.step));
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtCalculationIndicator::end() {
+    if (depth_ == 0 || --depth_ > 0)
+        return;
+    box_.reset();
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace plat

@@ -1,0 +1,388 @@
+#include "startup/calculation_run.h"
+
+#include "climate/climate_globals.h"
+#include "climate/sveby16_data.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "construction/construction_globals.h"
+#include "construction/transmission.h"
+#include "engine/engine_state.h"
+#include "engine/project_activation.h"
+#include "engine/run_driver.h"
+#include "engine/standard_run_steps.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi.h"
+#include "platform/atomic_file.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "results/result_store.h"
+#include "settings/backup.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
+#include "startup/global_objects.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace qel {
+
+// The result store's contents at one moment, to be put back.
+class ResultSnapshot {
+public:
+    // A store whose sets cannot be copied (a component left empty) keeps nothing.
+    void take(ResultStore &from) {
+        if (!copy_ || &copy_->texts() != &from.texts())
+            copy_ = std::make_unique<ResultStore>(from.texts(), from.messages());
+        try {
+            transfer(from, *copy_);
+        } catch (const std::exception &) {
+            copy_.reset();
+        }
+    }
+    // False when nothing was kept for this store.
+    bool restore(ResultStore &into) {
+        if (!holds(into))
+            return false;
+        try {
+            transfer(*copy_, into);
+        } catch (const std::exception &) {
+            return false;
+        }
+        return true;
+    }
+    bool holds(const ResultStore &store) const { return copy_ && &copy_->texts() == &store.texts(); }
+
+private:
+    // Copies value by value into the target's own objects, which windows may share.
+    static void transfer(ResultStore &from, ResultStore &to) {
+        to.Resultat().CopyOf(from.Resultat());
+        to.ResultSum().CopyOf(from.ResultSum());
+        for (int d = 0; d <= 2; ++d)
+            for (int m = 0; m <= 12; ++m)
+                if (from.ResultatByMonthSlot(d, m))
+                    to.ResultatByMonth(d, m).CopyOf(from.ResultatByMonth(d, m));
+                else if (ResultatRef &slot = to.ResultatByMonthSlot(d, m))
+                    slot->Reset();
+        MultiResult &week = to.WeekResult();
+        MultiResult &source = from.WeekResult();
+        week.res().CopyOf(source.res());
+        week.Name = source.Name;
+        week.Fact = source.Fact;
+        for (int t = kClassMin; t <= kClassMax; ++t)
+            for (int typ = 1; typ <= 2; ++typ)
+                week.setSomWintFac(t, typ, source.SomWintFac(t, typ));
+        to.LossEnergyStore = from.LossEnergyStore;
+        to.ClassPartEnergyStore = from.ClassPartEnergyStore;
+        to.MonthRunGains = from.MonthRunGains;
+        to.PersolData = from.PersolData;
+    }
+
+    std::unique_ptr<ResultStore> copy_;
+};
+
+struct CalculationRunGlobals::Data {
+    EngineState engine;
+    // The run's copy of the solar-load day shares, in the engine's layout.
+    SolarDayShareTableArray dayShares{};
+    std::optional<RunOutcome> lastOutcome;
+    ResultSnapshot lastGood;
+};
+
+CalculationRunGlobals::CalculationRunGlobals() : data_(std::make_unique<Data>()) {}
+CalculationRunGlobals::~CalculationRunGlobals() = default;
+
+EngineState &CalculationRunGlobals::engine() {
+    return data_->engine;
+}
+
+const RunSteps &CalculationRunGlobals::runSteps() const {
+    return steps ? *steps : standardRunSteps();
+}
+
+const RunOutcome *CalculationRunGlobals::lastOutcome() const {
+    return data_->lastOutcome ? &*data_->lastOutcome : nullptr;
+}
+
+namespace {
+
+constexpr std::int16_t kActivationErrorText = 1192;
+// The fuel and heater library's number of the solar-cell heater.
+constexpr std::int16_t kSolarCellHeater = 14;
+
+std::string text(std::int16_t n) {
+    return languageText(n);
+}
+
+// What the run reads, gathered from the program.
+struct ProgramInputs {
+    std::optional<RunInputs> in;
+};
+
+void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
+    const SolLastData &sol = solLastData();
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int dir = 0; dir <= 5; ++dir)
+            for (int season = 1; season <= 2; ++season)
+                for (int cls = 0; cls <= 3; ++cls)
+                    for (int col = 0; col <= 9; ++col)
+                        data.dayShares(kind, dir, season, cls, col) =
+                            sol.SolLastDayShare.at(kind, dir, season, cls, col);
+
+    ClimateGlobals &c = climate();
+    Project &p = project();
+    ProjectObjects &objects = projectObjects();
+    ProgramState &program = state();
+    RunInputs &in = g.in.emplace(RunInputs{.project = p,
+                                           .climate = c,
+                                           .SolLastArray = sol.SolLastArray,
+                                           .SolarDayShareTable = data.dayShares,
+                                           .UmData = UmData()});
+    in.HotWaterData = &HotWaterData();
+    ResultStore *store = program.run.results.get();
+    in.Resultat = store ? &store->Resultat() : nullptr;
+    in.Results = store;
+    if (c.ProjectClimate) {
+        in.Latitude = c.ProjectClimate->Latitude;
+        in.Fuktkompensering = c.ProjectClimate->Fuktkompensering;
+        // A standard site corrects the radiation of its reference climate.
+        if (c.SvebySiteNr > 0) {
+            in.RadCorrectionDirect = c.ProjectClimate->D().RadCorrection(1);
+            in.RadCorrectionDiffuse = c.ProjectClimate->D().RadCorrection(2);
+        }
+    }
+    in.SvebySiteNr = c.SvebySiteNr;
+    in.SolarLoadOn = c.SolarLoadOn;
+    in.ClimateMonthAverage0 = c.ClimateMonthAverage[0];
+    in.horizon = windowHorizonOf(objects.ShadingWindow);
+    in.ControlledAreaUA =
+        vb::toSingle(static_cast<double>(objects.ControlledAreas.Area[6]) * objects.ControlledAreas.Uval[6]);
+    heat::Primärenergi &supply = heat::HeatSupply();
+    for (int u = 1; u <= supply.NrOfUnits; ++u)
+        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u)) {
+            in.unitHorizonUse.push_back(unit->UseHorisont);
+            in.hasSolarCellUnit = in.hasSolarCellUnit || unit->Heater_Nr == kSolarCellHeater;
+        }
+    in.collectorHorizonEditData = objects.ShadingCollector.EditData;
+    in.Schedules = &popt().GS();
+    in.HeatSupply = &supply;
+    in.HeatRun = &program.run.heat;
+    in.HeatLibrary = &heat::PrimEnergy();
+    in.resultOptions.FreeSolar = p.FreeSolar;
+    in.resultOptions.FreePerson = p.FreePerson;
+    in.resultOptions.ViewStoredHeat = mainModule().ViewStoredHeat;
+    in.resultOptions.ResDecimals = popt().ResDecimals;
+}
+
+// Writes the open project as it is now to target, for the backup copies. Writing stamps the project as
+// saved; a backup is no save, so the change flag is put back.
+bool writeBackupProject(const std::filesystem::path &target, std::string &error) {
+    Project &p = project();
+    const std::int16_t changed = p.DataChanged;
+    try {
+        ProjectOutside x = CaptureOutside();
+        const std::string bytes = ProjectFileBytes(OpenProjectParts(x), target.string());
+        p.DataChanged = changed;
+        const plat::WriteResult written = plat::replaceFileAtomically(target, bytes);
+        if (!written) {
+            error = written.error;
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        p.DataChanged = changed;
+        error = e.what();
+        return false;
+    }
+}
+
+RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request) {
+    RunOptions o{.clock = currentClock()};
+    o.CalcStartedFrom = request.startedFrom;
+    o.recomputeSolarGains = request.recomputeSolarGains;
+    o.steps = &g.runSteps();
+    o.programEnding = [] { return programEndRequested(); };
+    if (g.backups) {
+        o.backups = BackupPolicy::On;
+        o.backupInputs.folder = backupFolder();
+        o.backupInputs.writeProject = writeBackupProject;
+    }
+    if (g.indicator)
+        o.progress = [indicator = g.indicator](const RunProgress &where) { indicator->progress(where); };
+    return o;
+}
+
+// Brackets the runs with the windows' busy indicator, however they end.
+class Busy {
+public:
+    explicit Busy(CalculationIndicator *indicator) : indicator_(indicator) {
+        if (indicator_)
+            indicator_->begin();
+    }
+    ~Busy() {
+        if (indicator_)
+            indicator_->end();
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    CalculationIndicator *indicator_;
+};
+
+// What the store holds before a run, put back when the run fails, so what a run left half-way is never
+// shown as a result.
+void keepResults(CalculationRunGlobals &g) {
+    if (ResultStore *store = programResultStore())
+        g.data().lastGood.take(*store);
+}
+
+// What the run left per class, for the transmission view: the room temperatures by day type and
+// column (column (U - 1) + 2 (entry + 2), so 6..9 are the weekday's and holiday's day and night parts),
+// the temperatures under the slab, the outdoor temperatures as used and the hours of each day part.
+LastRunClassTables classTablesOf(const EngineState &e) {
+    LastRunClassTables t;
+    t.fromRun = true;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+        for (int u = 1; u <= 2; ++u)
+            for (int entry = -2; entry <= 2; ++entry)
+                t.IndoorTempTable[(u - 1) + 2 * (entry + 2)][c] = e.roomTemps.ReturnTemp_Room[u][entry][c];
+        for (int dp = 0; dp <= 2; ++dp) {
+            t.TempOfClass[dp][c] = e.climate.TempOfClass[dp][c];
+            t.MonthClassHours[dp][c] = e.climate.MonthClassHours[dp][c];
+        }
+        for (int dp = 1; dp <= 2; ++dp)
+            t.IndoorTempByClass[dp][c] = e.baseTemps.IndoorTempByClass[dp][c];
+    }
+    return t;
+}
+
+void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
+    g.data().lastOutcome = outcome;
+    if (outcome.status != RunStatus::Failed)
+        constructionGlobals().runClassTables = classTablesOf(g.engine());
+    if (outcome.status == RunStatus::Failed)
+        if (ResultStore *store = programResultStore())
+            g.data().lastGood.restore(*store);
+}
+
+void show(const RunOutcome &outcome) {
+    const std::string message = outcomeText(outcome);
+    if (message.empty())
+        return;
+    const MsgIcon icon = outcome.status == RunStatus::Failed ? MsgIcon::Critical : MsgIcon::Exclamation;
+    currentPrompt().messageBox(message, MsgButtons::OK, icon, "QEL");
+}
+
+RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
+    ProgramInputs inputs;
+    try {
+        gather(inputs, g.data());
+    } catch (const std::exception &e) {
+        RunOutcome out;
+        out.status = RunStatus::Failed;
+        out.failedStep = "CalculateOpenProject";
+        out.reason = Diagnostic{Severity::Error, out.failedStep, {MessagePiece{0, e.what()}}};
+        out.messages.push_back(out.reason);
+        return out;
+    }
+    return RunCalculation(*inputs.in, g.engine(), optionsFor(g, request));
+}
+
+} // namespace
+
+void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use) {
+    ProgramInputs inputs;
+    gather(inputs, calculationRun().data());
+    use(*inputs.in);
+}
+
+std::string outcomeText(const RunOutcome &outcome) {
+    switch (outcome.status) {
+    case RunStatus::Completed:
+        return {};
+    case RunStatus::CompletedWithWarnings: {
+        std::string all;
+        for (const Diagnostic &m : outcome.messages) {
+            if (!all.empty())
+                all += '\n';
+            all += renderMessage(m, text);
+        }
+        return all;
+    }
+    case RunStatus::Failed:
+        break;
+    }
+    return failureText(outcome, text);
+}
+
+const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
+    CalculationRunGlobals &g = calculationRun();
+    RunOutcome outcome;
+    keepResults(g);
+    {
+        Busy busy(g.indicator);
+        outcome = runOnce(g, request);
+    }
+    settle(g, outcome);
+    show(outcome);
+    return *g.lastOutcome();
+}
+
+namespace {
+
+void activate(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows) {
+    CalculationRunGlobals &g = calculationRun();
+    ActivationResult result;
+    keepResults(g);
+    {
+        Busy busy(refreshWindows ? g.indicator : nullptr);
+        ProgramInputs inputs;
+        gather(inputs, g.data());
+        RunOptions options = optionsFor(g, {});
+        if (!refreshWindows)
+            options.progress = nullptr;
+        result = ActivateProject(from, refreshWindows, *inputs.in, g.engine(), options);
+    }
+    if (result.refused) {
+        currentPrompt().messageBox(renderMessage(*result.refused, text), MsgButtons::OK, MsgIcon::Information,
+                                   {});
+        return;
+    }
+    Project &p = project();
+    std::optional<std::string> fileName;
+    if (std::error_code ec;
+        !p.Ps_AktuelProjectFile.empty() && std::filesystem::exists(p.Ps_AktuelProjectFile, ec))
+        fileName = std::filesystem::path(p.Ps_AktuelProjectFile).filename().string();
+    const ProjectTitle title = ProjectTitleFor(from, titleFromFile, popt().StartString.empty(), fileName);
+    p.ProjectTitle = title.textNo != 0 ? text(title.textNo) : title.name;
+    if (result.runs.empty())
+        return;
+    settle(g, result.runs.back());
+    // One report: the first failure when a run failed, else what the last run met.
+    const RunOutcome *shown = &result.runs.back();
+    for (const RunOutcome &run : result.runs)
+        if (run.status == RunStatus::Failed) {
+            shown = &run;
+            break;
+        }
+    show(*shown);
+}
+
+} // namespace
+
+void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows) {
+    // The activation has its own error handler: nothing reaches the caller.
+    try {
+        activate(from, titleFromFile, refreshWindows);
+    } catch (const std::exception &e) {
+        currentPrompt().messageBox(text(kActivationErrorText) + "\n" + e.what(), MsgButtons::OK,
+                                   MsgIcon::Exclamation, "Module:GLOBAL-AktivateProj");
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,91 @@
+#pragma once
+// The program's own calculation: the run of the open project whose results the windows show. It gathers
+// what the run reads from the program (the project, the climate, the solar tables, the envelope summary,
+// the hot-water model, the result store), keeps one engine state from run to run, and shows the outcome
+// through the program's prompt once the run has ended. The run never changes what the user typed.
+//
+// This header names the engine's types without including them, so the program state can hold what it
+// declares.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class ResultStore;
+struct EngineState;
+struct RunInputs;
+struct RunOutcome;
+struct RunProgress;
+struct RunSteps;
+enum class ActivationFrom;
+
+// What the windows show while a run works: a busy pointer and where the run stands. The engine calls
+// progress from the run itself; begin and end bracket every run, also one that fails.
+class CalculationIndicator {
+public:
+    virtual ~CalculationIndicator() = default;
+    virtual void begin() = 0;
+    virtual void progress(const RunProgress &where) = 0;
+    virtual void end() = 0;
+};
+
+struct CalculationRunGlobals {
+    CalculationRunGlobals();
+    ~CalculationRunGlobals();
+    CalculationRunGlobals(const CalculationRunGlobals &) = delete;
+    CalculationRunGlobals &operator=(const CalculationRunGlobals &) = delete;
+
+    // The steps the runs call; nullptr for the standard ones.
+    const RunSteps *steps = nullptr;
+    // Installed by the windows; nullptr runs without one.
+    CalculationIndicator *indicator = nullptr;
+    // Backup copies of the project before a run that starts afresh: on in the program.
+    bool backups = true;
+
+    // The steps a run calls.
+    const RunSteps &runSteps() const;
+    // The engine's state of the program's runs, kept from run to run.
+    EngineState &engine();
+    // The outcome of the last run; nullptr before the first.
+    const RunOutcome *lastOutcome() const;
+
+    // What the runs keep besides: the engine state, the run's copy of the solar day shares, the results
+    // of the last completed run.
+    struct Data;
+    Data &data() { return *data_; }
+
+private:
+    std::unique_ptr<Data> data_;
+};
+
+// The program's calculation run in the installed state.
+CalculationRunGlobals &calculationRun();
+// The result store of the program's run; nullptr before start-up made it.
+ResultStore *programResultStore();
+
+struct ProgramRunRequest {
+    std::string startedFrom;         // what started the run (CalcStartedFrom)
+    bool recomputeSolarGains = true; // false only where the caller kept the solar gains of the last run
+};
+
+// Runs the open project once and shows its outcome: nothing when it completed, its messages (once each, in
+// one box) when it completed with warnings, the failure's reason in the user's language when it failed.
+// After a failure the result store holds what it held before the run. The outcome is the one kept as the
+// last.
+const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request);
+
+// Activates the open project: the envelope check (its message and no run when the building has no
+// envelope), the project title, then one run, or two when the windows are to follow. titleFromFile as
+// the callers pass it (-1 True, 0, 1).
+void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows);
+
+// Calls use with what a run of the open project reads, as the program's runs gather it.
+void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use);
+
+// The outcome as the user reads it: empty for a completed run, the messages one a line for warnings, the
+// reason for a failure.
+std::string outcomeText(const RunOutcome &outcome);
+
+} // namespace qel

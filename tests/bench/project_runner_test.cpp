@@ -1,0 +1,149 @@
+// The runner's listing of a default project: a header, a line for every result component and day type with
+// finite numbers, the outcome line and the run time; and its refusals.
+#include "platform/atomic_file.h"
+#include "platform/folders.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "project_runner.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> split(const std::string &line, char sep) {
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, sep))
+        fields.push_back(field);
+    if (!line.empty() && line.back() == sep)
+        fields.emplace_back(); // an empty last field
+    return fields;
+}
+
+// A number as the listing writes it, finite; false for anything else.
+bool finiteNumber(const std::string &text, double &value) {
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+struct Listing {
+    int status = -1;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+Listing run(const std::vector<std::string> &args) {
+    std::ostringstream out, err;
+    Listing l;
+    l.status = qelbench::runProject(args, plat::folders::dataFolder(), out, err);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        l.lines.push_back(line);
+    l.err = err.str();
+    return l;
+}
+
+class DefaultProjectListing : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DefaultProjectListing, ListsEveryComponentOnceAThenTheOutcomeAndTheRunTime) {
+    const Listing l = run({GetParam()});
+    EXPECT_EQ(l.status, 0) << l.err;
+    ASSERT_GE(l.lines.size(), 3u) << l.err;
+
+    // 1 name + 1 day type + year + 12 months + maximum.
+    constexpr std::size_t kFields = 16;
+    EXPECT_EQ(split(l.lines.front(), '\t').size(), kFields) << l.lines.front();
+
+    std::map<std::string, std::set<std::string>> dayTypesOf;
+    for (std::size_t i = 1; i + 2 < l.lines.size(); ++i) {
+        const std::vector<std::string> f = split(l.lines[i], '\t');
+        ASSERT_EQ(f.size(), kFields) << l.lines[i];
+        EXPECT_TRUE(dayTypesOf[f[0]].insert(f[1]).second) << "listed twice: " << l.lines[i];
+        for (std::size_t k = 1; k < f.size(); ++k) {
+            double v = 0;
+            EXPECT_TRUE(finiteNumber(f[k], v)) << "field " << k << " of " << l.lines[i];
+        }
+    }
+    // The components of a result set: 26 single ones, User and Exch (6 x 3 each), hot water, extra and
+    // total electricity, Transmission (3 x 25), Vent (6), OfriVent (3); each for day types 0, 1, 2.
+    EXPECT_EQ(dayTypesOf.size(), 26u + 36u + 3u + 75u + 6u + 3u);
+    for (const auto &[name, dayTypes] : dayTypesOf)
+        EXPECT_EQ(dayTypes, (std::set<std::string>{"0", "1", "2"})) << name;
+    for (const char *name : {"BuildingHeat", "ElTotal", "User(5,2)", "Transmission(2,24)", "Vent(5)"})
+        EXPECT_TRUE(dayTypesOf.count(name)) << name;
+
+    const std::vector<std::string> outcome = split(l.lines[l.lines.size() - 2], '\t');
+    ASSERT_GE(outcome.size(), 2u);
+    EXPECT_EQ(outcome[0], "outcome");
+    EXPECT_TRUE(outcome[1] == "completed" || outcome[1] == "completed with warnings") << outcome[1];
+
+    const std::vector<std::string> time = split(l.lines.back(), '\t');
+    ASSERT_EQ(time.size(), 2u) << l.lines.back();
+    EXPECT_EQ(time[0], "run time ms");
+    double ms = -1;
+    EXPECT_TRUE(finiteNumber(time[1], ms)) << time[1];
+    EXPECT_GE(ms, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDefaultProject, DefaultProjectListing,
+                         ::testing::ValuesIn(qelbench::defaultProjectNames()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
+// A project saved to a file and read back is calculated as the project it was saved from.
+TEST(ProjectRunner, AProjectFileGivesTheListingOfTheProjectSaved) {
+    qeltest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "office.qel";
+    {
+        qelbench::HeadlessProgram program(plat::folders::dataFolder());
+        std::string error;
+        ASSERT_TRUE(program.open("office", error)) << error;
+        qel::ProjectOutside x = qel::CaptureOutside();
+        ASSERT_TRUE(plat::replaceFileAtomically(
+            file, qel::ProjectFileBytes(qel::OpenProjectParts(x), file.string())));
+    }
+    Listing fromFile = run({file.string()});
+    Listing built = run({"office"});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    ASSERT_EQ(built.status, 0) << built.err;
+    // All but the run time.
+    fromFile.lines.pop_back();
+    built.lines.pop_back();
+    ASSERT_EQ(fromFile.lines.size(), built.lines.size());
+    for (std::size_t i = 0; i < built.lines.size(); ++i)
+        EXPECT_EQ(fromFile.lines[i], built.lines[i]);
+}
+
+TEST(ProjectRunner, RefusesWhatItCannotCalculate) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{}, 2, "usage: qel-bench PROJECT"},
+        {{"generic", "office"}, 2, "usage: qel-bench PROJECT"},
+        {{"no-such-project"}, 1, "no default project and no project file: no-such-project"},
+        {{plat::folders::dataFolder().string()}, 1, "no default project and no project file"},
+    };
+    for (const Case &c : cases) {
+        const Listing l = run(c.args);
+        EXPECT_EQ(l.status, c.status) << l.err;
+        EXPECT_NE(l.err.find(c.message), std::string::npos) << l.err;
+        EXPECT_TRUE(l.lines.empty()) << l.lines.front();
+    }
+}
+
+} // namespace

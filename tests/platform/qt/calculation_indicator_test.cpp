@@ -1,0 +1,55 @@
+// The busy pointer and the progress box of a calculation run.
+#include "engine/run_driver.h"
+#include "platform/qt/qt_calculation_indicator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QProgressDialog *progressBox() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "CalculationProgress" && w->isVisible())
+            return qobject_cast<QProgressDialog *>(w);
+    return nullptr;
+}
+
+bool busyPointer() {
+    const QCursor *c = QApplication::overrideCursor();
+    return c != nullptr && c->shape() == Qt::WaitCursor;
+}
+
+TEST(QtCalculationIndicator, AShortRunShowsThePointerAlone) {
+    plat::QtCalculationIndicator indicator;
+    indicator.begin();
+    EXPECT_TRUE(busyPointer());
+    indicator.progress(qel::RunProgress{1, 2, false, "CalcClimateTempFactors"});
+    EXPECT_EQ(progressBox(), nullptr);
+    indicator.end();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtCalculationIndicator, ALongRunShowsWhereItStandsUntilItEnds) {
+    plat::QtCalculationIndicator indicator;
+    indicator.begin();
+    indicator.begin(); // an inner bracket changes nothing
+    QThread::msleep(450);
+    indicator.progress(qel::RunProgress{2, 2, true, "Df_MainFlowCalc"});
+    QProgressDialog *box = progressBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->labelText(), "Df_MainFlowCalc");
+    EXPECT_EQ(box->maximum(), 4);
+    EXPECT_EQ(box->value(), 3); // the holiday's second pass
+
+    indicator.end();
+    EXPECT_TRUE(busyPointer());
+    EXPECT_NE(progressBox(), nullptr);
+    indicator.end();
+    EXPECT_EQ(progressBox(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
