@@ -393,53 +393,62 @@ void movingFactorCheck(const ClimateStepInputs &in, ClimateStepState &s, Diagnos
 // months' calendar shares settles both; the classes' sums are restored last, so months always add up.
 void fitMonthShares(ClimateStepState &s, int lo, int hi) {
     auto &T = s.ClimateFileTable;
-    double share[201][13];
+    // Only the classes that occur in the year take part: the others add nothing to a month and keep
+    // their shares. Month-major, so each step runs over the classes side by side; every class's sum
+    // and every month's sum still adds up in the same order.
+    int cls[201];
     double H[201];
+    double share[13][201];
+    double classSum[201];
+    int n = 0;
     double total = 0;
     for (int c = lo; c <= hi; ++c) {
-        const int i = c + 100;
-        H[i] = T[0][c] > 0 ? static_cast<double>(s.MonthClassHours[2][c]) + s.MonthClassHours[1][c] : 0.0;
-        total += H[i];
+        if (!(T[0][c] > 0))
+            continue;
+        const double h = static_cast<double>(s.MonthClassHours[2][c]) + s.MonthClassHours[1][c];
+        total += h;
+        cls[n] = c;
+        H[n] = h;
         for (int m = 1; m <= 12; ++m)
-            share[i][m] = T[m][c];
+            share[m][n] = T[m][c];
+        ++n;
     }
     if (!(total > 0))
         return;
     const auto normaliseClasses = [&] {
-        for (int c = lo; c <= hi; ++c) {
-            const int i = c + 100;
-            if (!(T[0][c] > 0))
-                continue;
-            double sum = 0;
-            for (int m = 1; m <= 12; ++m)
-                sum += share[i][m];
-            if (sum > 0)
-                for (int m = 1; m <= 12; ++m)
-                    share[i][m] /= sum;
-        }
+        for (int k = 0; k < n; ++k)
+            classSum[k] = 0;
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 0; k < n; ++k)
+                classSum[k] += share[m][k];
+        // A class without shares keeps them: divided by one.
+        for (int k = 0; k < n; ++k)
+            classSum[k] = classSum[k] > 0 ? classSum[k] : 1.0;
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 0; k < n; ++k)
+                share[m][k] /= classSum[k];
     };
     for (int pass = 0; pass < 200; ++pass) {
         normaliseClasses();
         double worst = 0;
         for (int m = 1; m <= 12; ++m) {
             double month = 0;
-            for (int c = lo; c <= hi; ++c)
-                month += H[c + 100] * share[c + 100][m];
+            for (int k = 0; k < n; ++k)
+                month += H[k] * share[m][k];
             if (!(month > 0))
                 continue;
             const double factor = DaysInMonth(static_cast<std::int16_t>(m)) / 365.0 * total / month;
             worst = std::max(worst, std::fabs(factor - 1));
-            for (int c = lo; c <= hi; ++c)
-                share[c + 100][m] *= factor;
+            for (int k = 0; k < n; ++k)
+                share[m][k] *= factor;
         }
         if (worst < 1e-9)
             break;
     }
     normaliseClasses();
-    for (int c = lo; c <= hi; ++c)
-        if (T[0][c] > 0)
-            for (int m = 1; m <= 12; ++m)
-                T[m][c] = single(share[c + 100][m]);
+    for (int k = 0; k < n; ++k)
+        for (int m = 1; m <= 12; ++m)
+            T[m][cls[k]] = single(share[m][k]);
 }
 
 void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, SecondHalfPosition &pos) {

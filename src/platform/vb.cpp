@@ -147,13 +147,6 @@ std::string generalText(double x, int significant, std::string_view decimalSign)
 
 } // namespace
 
-// Independent of the floating-point rounding mode. x - trunc(x) is exact.
-double roundHalfEven(double x) {
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
-    return std::round(x);
-}
-
 double Int(double x) {
     return std::floor(x);
 }
@@ -165,26 +158,6 @@ double Fix(double x) {
 }
 float Fix(float x) {
     return std::trunc(x);
-}
-
-std::int16_t CInt(double x) {
-    const double r = roundHalfEven(x);
-    if (!(r >= -32768.0 && r <= 32767.0)) // also NaN
-        throw Overflow();
-    return static_cast<std::int16_t>(r);
-}
-
-std::int32_t CLng(double x) {
-    const double r = roundHalfEven(x);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        throw Overflow();
-    return static_cast<std::int32_t>(r);
-}
-
-float toSingle(double x) {
-    if (std::isfinite(x) && std::fabs(x) > FLT_MAX)
-        throw Overflow();
-    return static_cast<float>(x);
 }
 
 double Divide(double a, double b) {

@@ -5,6 +5,8 @@
 // (which wrap, truncate, round halves away from zero and follow the process locale).
 //
 // Widths: Integer = int16_t, Long = int32_t, Single = float, Double = double.
+#include <cfloat>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <stdexcept>
@@ -74,13 +76,29 @@ float Fix(float x);
 
 // The nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4), as CInt rounds but without its
 // range check: for places that check the range themselves. NaN and infinity pass through.
-double roundHalfEven(double x);
+// Independent of the floating-point rounding mode. x - trunc(x) is exact.
+// These few are inline: the calculation calls them in its innermost loops.
+inline double roundHalfEven(double x) {
+    if (std::fabs(x - std::trunc(x)) == 0.5)
+        return 2.0 * std::round(x / 2.0);
+    return std::round(x);
+}
 
 // CInt / CLng: nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4); Overflow when the
 // rounded value does not fit, and for NaN or infinity. Every implicit store of a Single or Double into an
 // Integer or Long follows the same rule, hence the toInt16 / toInt32 names for those places.
-std::int16_t CInt(double x);
-std::int32_t CLng(double x);
+inline std::int16_t CInt(double x) {
+    const double r = roundHalfEven(x);
+    if (!(r >= -32768.0 && r <= 32767.0)) // also NaN
+        throw Overflow();
+    return static_cast<std::int16_t>(r);
+}
+inline std::int32_t CLng(double x) {
+    const double r = roundHalfEven(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        throw Overflow();
+    return static_cast<std::int32_t>(r);
+}
 inline std::int16_t toInt16(double x) {
     return CInt(x);
 }
@@ -90,7 +108,11 @@ inline std::int32_t toInt32(double x) {
 
 // Storing a Double into a Single: Overflow when a finite value lies beyond the Single range.
 // NaN and infinity pass through unchanged.
-float toSingle(double x);
+inline float toSingle(double x) {
+    if (std::isfinite(x) && std::fabs(x) > FLT_MAX)
+        throw Overflow();
+    return static_cast<float>(x);
+}
 
 // ---- Arithmetic with the platform's errors -------------------------------------------------------
 

@@ -12,12 +12,6 @@ float FysikalClass::get(const Values &a, double index) {
     return a[static_cast<std::size_t>(vb::CInt(index))];
 }
 
-void FysikalClass::set(Values &a, int index, double v) {
-    if (!inRange(index))
-        return;
-    a[static_cast<std::size_t>(index)] = vb::toSingle(v);
-}
-
 void FysikalClass::set(Values &a, double index, double v) {
     if (index < 0.0 || index > 2.0)
         return;
@@ -141,20 +135,6 @@ void FysikalClass::AddSimpX(float Value, float Time, int DayPart) {
 void FysikalClass::SetMax(float Value, int DayPart) {
     const int p = dayPartIndex(DayPart);
     eff_[p] = LargerOf(Value, eff_[p]);
-}
-
-void FysikalClass::InitMax(double Period, double tempi, double calcul, double Zero) {
-    const int p = vb::CInt(Period);
-    const int t = vb::CInt(tempi);
-    if (p < 0 || p > 2 || t < kClassMin || t > kClassMax)
-        throw vb::SubscriptOutOfRange();
-    double v = eff_[p];
-    if (v < calcul)
-        v = calcul;
-    if (Zero == 0.0 && v < 0.0)
-        eff_[p] = 0.0f;
-    else
-        eff_[p] = vb::toSingle(v);
 }
 
 void FysikalClass::SetMin(float NU) {

@@ -109,7 +109,11 @@ public:
 private:
     static bool inRange(int i) { return i >= 0 && i <= 2; }
     static float get(const Values &a, double index);
-    static void set(Values &a, int index, double v);
+    static void set(Values &a, int index, double v) {
+        if (!inRange(index))
+            return;
+        a[static_cast<std::size_t>(index)] = vb::toSingle(v);
+    }
     static void set(Values &a, double index, double v);
     static int dayPartIndex(int i); // subscript error outside 0..2
     void addWeighted(const FysikalClass &in, float w);
@@ -123,5 +127,20 @@ private:
     Values kostEne_{};
     Values maxeff_{};
 };
+
+// Inline: the run raises a class's power this way in every day part.
+inline void FysikalClass::InitMax(double Period, double tempi, double calcul, double Zero) {
+    const int p = vb::CInt(Period);
+    const int t = vb::CInt(tempi);
+    if (p < 0 || p > 2 || t < kClassMin || t > kClassMax)
+        throw vb::SubscriptOutOfRange();
+    double v = eff_[p];
+    if (v < calcul)
+        v = calcul;
+    if (Zero == 0.0 && v < 0.0)
+        eff_[p] = 0.0f;
+    else
+        eff_[p] = vb::toSingle(v);
+}
 
 } // namespace qel

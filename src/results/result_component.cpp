@@ -43,11 +43,6 @@ constexpr std::array<std::string_view, kComponentCount> kUnitNames = {
     "OfriVent",
 };
 
-void requireRange(int i, int lo, int hi) {
-    if (i < lo || i > hi)
-        throw vb::SubscriptOutOfRange();
-}
-
 } // namespace
 
 std::string_view unitName(ComponentId id) {
@@ -59,29 +54,6 @@ std::optional<ComponentId> componentOfUnitName(std::string_view typ) {
         if (kUnitNames[i] == typ)
             return static_cast<ComponentId>(i);
     return std::nullopt;
-}
-
-UnitKey UnitKey::of(ComponentId id, int index1, int index2) {
-    switch (id) {
-    case ComponentId::User:
-    case ComponentId::Exch:
-        requireRange(index1, 0, 5);
-        requireRange(index2, 0, 2);
-        break;
-    case ComponentId::Transmission:
-        requireRange(index1, 0, 2);
-        requireRange(index2, 0, 24);
-        break;
-    case ComponentId::Vent:
-        requireRange(index1, 0, 5);
-        return UnitKey{id, static_cast<std::int16_t>(index1), 0};
-    case ComponentId::OfriVent:
-        requireRange(index1, 0, 2);
-        return UnitKey{id, static_cast<std::int16_t>(index1), 0};
-    default:
-        return UnitKey{id, 0, 0};
-    }
-    return UnitKey{id, static_cast<std::int16_t>(index1), static_cast<std::int16_t>(index2)};
 }
 
 std::optional<UnitKey> UnitKey::ofName(std::string_view typ, int index1, int index2) {

@@ -1,6 +1,8 @@
 #pragma once
 // The 34 components of a result set in the class's own order, their names for Unit, and the key by
 // which the run books into a component without looking its name up every time.
+#include "platform/vb.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -81,6 +83,36 @@ struct UnitKey {
     // The key of a Unit name; nothing for a name Unit does not know. Bad indices of an array name raise
     // the subscript error.
     static std::optional<UnitKey> ofName(std::string_view typ, int index1 = 0, int index2 = 0);
+
+private:
+    static void requireRange(int i, int lo, int hi) {
+        if (i < lo || i > hi)
+            throw vb::SubscriptOutOfRange();
+    }
 };
+
+// Inline: every booking of a result makes its key.
+inline UnitKey UnitKey::of(ComponentId id, int index1, int index2) {
+    switch (id) {
+    case ComponentId::User:
+    case ComponentId::Exch:
+        requireRange(index1, 0, 5);
+        requireRange(index2, 0, 2);
+        break;
+    case ComponentId::Transmission:
+        requireRange(index1, 0, 2);
+        requireRange(index2, 0, 24);
+        break;
+    case ComponentId::Vent:
+        requireRange(index1, 0, 5);
+        return UnitKey{id, static_cast<std::int16_t>(index1), 0};
+    case ComponentId::OfriVent:
+        requireRange(index1, 0, 2);
+        return UnitKey{id, static_cast<std::int16_t>(index1), 0};
+    default:
+        return UnitKey{id, 0, 0};
+    }
+    return UnitKey{id, static_cast<std::int16_t>(index1), static_cast<std::int16_t>(index2)};
+}
 
 } // namespace qel

@@ -34,22 +34,11 @@ ResultatClass::ResultatClass(const UserTexts &texts) {
 
 // ---- Properties ----------------------------------------------------------------------------------
 
-const FysikalRef &ResultatClass::ref(const UnitKey &key) {
-    FysikalRef &r = slot(key);
-    if (!r)
-        r = std::make_shared<FysikalClass>();
-    return r;
-}
-
 FysikalClass &ResultatClass::existing(const UnitKey &key) {
     FysikalClass *q = slot(key).get();
     if (!q)
         throw ObjectNotSet();
     return *q;
-}
-
-const FysikalRef &ResultatClass::componentRef(ComponentId id) {
-    return ref(UnitKey::of(id));
 }
 
 void ResultatClass::setComponent(ComponentId id, FysikalRef Vdata) {

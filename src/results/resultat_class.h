@@ -32,7 +32,7 @@ public:
     // ---- Component properties ----
     // Single components: get creates a missing one; set stores the reference as given.
     FysikalClass &component(ComponentId id) { return *componentRef(id); }
-    const FysikalRef &componentRef(ComponentId id);
+    const FysikalRef &componentRef(ComponentId id) { return ref(UnitKey::of(id)); }
     void setComponent(ComponentId id, FysikalRef Vdata);
 
     FysikalClass &FanPart() { return component(ComponentId::FanPart); }
@@ -88,7 +88,13 @@ public:
     void setExch(int Index1, int Index2, FysikalRef Vdata);
 
     // Any component through its key, as its property reads it (creating a missing one).
-    const FysikalRef &ref(const UnitKey &key);
+    // Inline: the run reaches its quantities this way in every class.
+    const FysikalRef &ref(const UnitKey &key) {
+        FysikalRef &r = slot(key);
+        if (!r)
+            r = std::make_shared<FysikalClass>();
+        return r;
+    }
     FysikalClass &get(const UnitKey &key) { return *ref(key); }
     // The stored reference as it is, never created; empty for a Vent element not yet read.
     FysikalClass *stored(const UnitKey &key) { return slot(key).get(); }
