@@ -20,6 +20,7 @@
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "results/forms/results_window.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -130,6 +131,10 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             if (const auto &run = mainWindowState().calculation.refresh)
                 run();
         };
+    case MenuCommand::EnergyBars:
+        return [] { showResultsWindow().ViewEnergyStapleSelect_Click(); };
+    case MenuCommand::PowerBars:
+        return [] { showResultsWindow().ViewPowerStapleSelect_Click(); };
     case MenuCommand::HotWater:
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:
