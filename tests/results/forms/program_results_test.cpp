@@ -133,6 +133,12 @@ TEST_F(ProgramResults, TheDefaultProjectsRunIsShownAndFollowsEveryRun) {
     EXPECT_NE(first.at(0)[2], oneDecimal(0)) << "the default project needs heating";
     grab(*mainWindow, "main_window");
     grab(w, "results_window");
+    // The duration curves read the hours per outdoor temperature class of the run.
+    EXPECT_GT(w.state().source->duration[0].total, 0.0f);
+    w.TypeOfDurSel_Click(0, false);
+    QApplication::processEvents();
+    grab(w, "results_window_duration");
+    w.ViewEnergyStapleSelect_Click();
 
     // Twice the floor area changes the figures per m²: the next run's figures replace the shown ones.
     Project &p = project();
