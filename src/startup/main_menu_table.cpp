@@ -128,7 +128,7 @@ const MainMenuEntry kTable[] = {
             Row(2, "MNUFileExportIndata", 40).opens("Exportf").waits(39),
             Row(2, "MNUFileExportResultat", 41).hidden().run(C::ResultsCopyToFile).waits(16),
             Row(2, "MNUFileExportKurvs", 42).opens("ExportFK12").waits(39),
-            Row(2, "MNUExportExcel", 3540).run(C::ResultsCopyToExcel).waits(16),
+            Row(2, "MNUExportExcel", 3540).run(C::ResultsCopyToExcel),
             Row(2, "MNU_Ran", "...").hidden().opens("Multiruns").waits(46),
         line(1, "MNU13"),
         Row(1, "MNUFile_tools", 43).opens("OptionForm"),

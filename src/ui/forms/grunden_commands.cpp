@@ -135,6 +135,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { showResultsWindow().ViewEnergyStapleSelect_Click(); };
     case MenuCommand::PowerBars:
         return [] { showResultsWindow().ViewPowerStapleSelect_Click(); };
+    case MenuCommand::ResultsCopyToExcel:
+        return [] { showResultsWindow().CopyToExcel_Click(); };
     case MenuCommand::HotWater:
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:

@@ -2,6 +2,7 @@
 // results window, a recalculation after an input change, and a failed run that keeps the last figures.
 #include "results/forms/program_results.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/forms/program_windows.h"
 #include "engine/run_driver.h"
 #include "platform/folders.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -172,6 +174,33 @@ TEST_F(ProgramResults, TheDefaultProjectsRunIsShownAndFollowsEveryRun) {
     QApplication::processEvents();
     EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, powerView);
     EXPECT_FALSE(reason->isVisible());
+}
+
+TEST_F(ProgramResults, TheMainMenuExportsTheShownResultsToASpreadsheet) {
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->show();
+    installProgramResults();
+    QApplication::processEvents();
+    const fs::path sheet = root.path() / "results.xlsx";
+    fs::path answer;
+    fileDialogHook() = [&](const FileDialogRequest &) { return answer.string(); };
+    QAction *excel = mainWindow->menuAction("MNUExportExcel");
+    ASSERT_TRUE(excel->isEnabled());
+
+    // A cancelled dialog writes nothing.
+    excel->trigger();
+    EXPECT_FALSE(fs::exists(sheet));
+
+    answer = sheet;
+    excel->trigger();
+    ASSERT_TRUE(fs::exists(sheet));
+    // A zip archive, as a spreadsheet file is.
+    std::ifstream in(sheet, std::ios::binary);
+    char magic[2] = {};
+    in.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "PK");
+    fileDialogHook() = nullptr;
 }
 
 } // namespace
