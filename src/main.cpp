@@ -6,6 +6,7 @@
 #include "platform/qt/qt_calculation_indicator.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
+#include "results/forms/program_results.h"
 #include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -76,6 +77,7 @@ int main(int argc, char **argv) {
     // The start is over: from now on the main window's placement is kept.
     settings.NewStart = 0;
     mainWindow.show();
+    qel::installProgramResults();
     const int status = app.exec();
 
     // Material edits are kept under the name the next start reads.

@@ -364,6 +364,8 @@ const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
     }
     settle(g, outcome);
     show(outcome);
+    if (g.afterRun)
+        g.afterRun(*g.lastOutcome());
     return *g.lastOutcome();
 }
 
@@ -405,6 +407,8 @@ void activate(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindo
             break;
         }
     show(*shown);
+    if (refreshWindows && g.afterRun)
+        g.afterRun(*shown);
 }
 
 } // namespace

@@ -41,6 +41,9 @@ struct CalculationRunGlobals {
     const RunSteps *steps = nullptr;
     // Installed by the windows; nullptr runs without one.
     CalculationIndicator *indicator = nullptr;
+    // Called after every run the windows follow, with its outcome, once its messages were shown; the
+    // results window installs it.
+    std::function<void(const RunOutcome &)> afterRun;
     // Backup copies of the project before a run that starts afresh: on in the program.
     bool backups = true;
 

@@ -21,6 +21,7 @@
 #include "project/batch_layout_file.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "results/forms/results_window.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -167,6 +168,12 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             if (const auto &run = mainWindowState().calculation.refresh)
                 run();
         };
+    case MenuCommand::EnergyBars:
+        return [] { showResultsWindow().ViewEnergyStapleSelect_Click(); };
+    case MenuCommand::PowerBars:
+        return [] { showResultsWindow().ViewPowerStapleSelect_Click(); };
+    case MenuCommand::ResultsCopyToExcel:
+        return [] { showResultsWindow().CopyToExcel_Click(); };
     case MenuCommand::HotWater:
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:
