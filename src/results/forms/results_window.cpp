@@ -6,6 +6,7 @@
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/atomic_file.h"
+#include "platform/folders.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/xlsx_writer.h"
@@ -14,6 +15,7 @@
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_results_window.h"
 
 #include <QClipboard>
@@ -988,7 +990,9 @@ void ResultsWindow::printmu2_Click() {
     page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
     drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, page);
     const QImage picture = page.picture(page.size());
-    const QString pdf = QDir::temp().filePath(QStringLiteral("qel-chart.pdf"));
+    // Into the program's private work folder: no file name shared with other users.
+    const std::string folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    const QString pdf = QString::fromStdString(folder + "qel-chart.pdf");
     plat::PrinterCanvas printer(pdf);
     const std::string heading = texts().Strings(energy ? 7083 : 7084);
     printer.newPage();

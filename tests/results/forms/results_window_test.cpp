@@ -10,6 +10,7 @@
 #include "results/resultat_class.h"
 #include "results/supply_cost_table.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -22,6 +23,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 #include <pugixml.hpp>
 #include <zip.h>
 
@@ -655,8 +658,11 @@ TEST_F(ResultsWindowTest, FiguresGoToTheClipboardAndTheChartToThePrinter) {
     EXPECT_FALSE(w.ctl("CopyPanel")->asWidget()->isVisible());
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
-    const QString pdf = QDir::temp().filePath(QStringLiteral("qel-chart.pdf"));
-    QFile::remove(pdf);
+    // Without a printer the page goes to the program's own work folder.
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    qel::TempDir() = work.path().toStdString() + "/";
+    const QString pdf = work.filePath(QStringLiteral("qel-chart.pdf"));
     w.printmu2_Click();
     EXPECT_EQ(qeltest::readAll(pdf.toStdString()).substr(0, 4), "%PDF");
 }
