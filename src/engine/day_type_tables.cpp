@@ -92,7 +92,10 @@ void DesignAirFlows(const Project &p, std::int16_t d, double flowRatio,
     auto larger = [](float a, float b) { return a >= b ? a : b; };
     const float hygienic = larger(HygienFlowAtStart(d, 1), HygienFlowAtStart(d, 2));
 
-    s.CalculatedAirFlow[d] = single(10.0 * checked(flowRatio));
+    // The air side's design flow is already in l/s per m², the unit of the design flow it becomes below
+    // (and of the larger day or night flow the driver keeps later): a further factor 10 would make the
+    // automatic design flow ten times what the building needs.
+    s.CalculatedAirFlow[d] = single(checked(flowRatio));
     if (system == 3) {
         s.Qe_SupplyAirFlow_Max[d] = hygienic;
         if (p.SpecialFlag(d, 2) == 1)

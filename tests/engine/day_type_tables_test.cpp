@@ -85,8 +85,8 @@ TEST(DayTypeTables, DesignAirFlows) {
         std::int16_t choiceAfter;
         bool message;
     };
-    // Flow ratio 0.25: calculated flow 2.5; typed maximum 2, design 1; hygienic 0.8 day, 0.9 night;
-    // minimum flow 1.5.
+    // The air side's design flow 2.5 l/s m² is the calculated flow as it is; typed maximum 2, design 1;
+    // hygienic 0.8 day, 0.9 night; minimum flow 1.5.
     const Case cases[] = {
         {1, -1, 0, 2.5f, 2, -1, false}, {1, 0, 0, 2, 2, 0, false},       {1, 1, 0, 2, 2, 1, false},
         {1, 2, 0, 1, 2, 2, true},       {3, 0, 0, 0.9f, 0.9f, 1, false}, {3, 0, 1, 1.5f, 1.5f, 1, false},
@@ -108,7 +108,7 @@ TEST(DayTypeTables, DesignAirFlows) {
         s.Bl_UserFlowSel[1] = c.choice;
         s.Qe_FreqContr[1] = 1;
         qel::DiagnosticSink sink;
-        qel::DesignAirFlows(p, 1, 0.25, hygienic, s, sink);
+        qel::DesignAirFlows(p, 1, 2.5, hygienic, s, sink);
         EXPECT_FLOAT_EQ(s.CalculatedAirFlow[1], 2.5f);
         EXPECT_FLOAT_EQ(s.Qe_SupplyAirFlow_Dim[1], c.dim);
         EXPECT_FLOAT_EQ(s.Qe_SupplyAirFlow_Max[1], c.max);
