@@ -20,24 +20,8 @@ namespace {
 constexpr float kForcedNightCoolNever = 51; // °C: above every outdoor class
 
 SupplyAirTempSettings supplySettings(const Project &p, std::int16_t U, const EngineState &s) {
-    SupplyAirTempSettings in;
-    in.Qe_Systemval = p.Qe_Systemval(U);
-    in.Qe_DiffrentInAirTemp = p.Qe_DiffrentInAirTemp(0, U);
-    in.Qe_UteTempMin_inblas = p.Qe_UteTempMin_inblås(U);
-    in.Qe_UteTempMax_inblas = p.Qe_UteTempMax_inblås(U);
-    in.Qe_SupplyAirTemp_low = p.Qe_SupplyAirTemp_low(U);
-    in.Qe_SupplyAirTemp_high = p.Qe_SupplyAirTemp_high(U);
-    in.Bl_AC = p.Bl_AC(U);
-    in.Bl_ACnight = p.Bl_ACnight(U);
-    in.Qe_SupplyAirFlow_Dim = s.dayTables.design.Qe_SupplyAirFlow_Dim[U];
-    in.NightCoolMinInAirAuto = p.NightCoolMinInAirAuto;
-    in.NightCoolMaxInAirAuto = p.NightCoolMaxInAirAuto;
-    in.NightCoolMinInAirTemp = p.NightCoolMinInAirTemp;
-    in.NightCoolMaxInAirTemp = p.NightCoolMaxInAirTemp;
-    in.NightCoolUseChiller = p.NightCoolUseChiller;
-    in.ClimateMinTempClass0 = s.climate.ClimateMinTempClass.at(0);
-    in.ClimateMaxTempClass0 = s.climate.ClimateMaxTempClass.at(0);
-    return in;
+    return SupplyAirTempSettingsOf(p, U, p.Qe_Systemval(U), s.dayTables.design.Qe_SupplyAirFlow_Dim[U],
+                                   s.climate.ClimateMinTempClass.at(0), s.climate.ClimateMaxTempClass.at(0));
 }
 
 CavSettings cavSettings(const ActivCoolInputs &in, const EngineState &s) {

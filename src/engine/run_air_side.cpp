@@ -187,23 +187,9 @@ void RunAirSide::RefreshEnvelope(int c) {
 void RunAirSide::SupplyAirForClass(int c) {
     const Project &P = p_;
     const std::int16_t U = U_;
-    SupplyAirTempSettings in;
-    in.Qe_Systemval = settings_.Qe_Systemval;
-    in.Qe_DiffrentInAirTemp = P.Qe_DiffrentInAirTemp(0, U);
-    in.Qe_UteTempMin_inblas = P.Qe_UteTempMin_inblås(U);
-    in.Qe_UteTempMax_inblas = P.Qe_UteTempMax_inblås(U);
-    in.Qe_SupplyAirTemp_low = P.Qe_SupplyAirTemp_low(U);
-    in.Qe_SupplyAirTemp_high = P.Qe_SupplyAirTemp_high(U);
-    in.Bl_AC = P.Bl_AC(U);
-    in.Bl_ACnight = P.Bl_ACnight(U);
-    in.Qe_SupplyAirFlow_Dim = settings_.Qe_SupplyAirFlow_Dim;
-    in.NightCoolMinInAirAuto = P.NightCoolMinInAirAuto;
-    in.NightCoolMaxInAirAuto = P.NightCoolMaxInAirAuto;
-    in.NightCoolMinInAirTemp = P.NightCoolMinInAirTemp;
-    in.NightCoolMaxInAirTemp = P.NightCoolMaxInAirTemp;
-    in.NightCoolUseChiller = P.NightCoolUseChiller;
-    in.ClimateMinTempClass0 = s_.climate.ClimateMinTempClass[0];
-    in.ClimateMaxTempClass0 = s_.climate.ClimateMaxTempClass[0];
+    const SupplyAirTempSettings in =
+        SupplyAirTempSettingsOf(P, U, settings_.Qe_Systemval, settings_.Qe_SupplyAirFlow_Dim,
+                                s_.climate.ClimateMinTempClass[0], s_.climate.ClimateMaxTempClass[0]);
     SupplyAirClassValues cls;
     cls.IntakeDay = s_.baseTemps.DayTypeOutdoorTemp[U][1][c];
     cls.IntakeNight = s_.baseTemps.DayTypeOutdoorTemp[U][2][c];

@@ -1,5 +1,7 @@
 #include "engine/supply_air_temp.h"
 
+#include "project/project_model.h"
+
 #include "common/interpolation.h"
 #include "engine/checked_math.h"
 
@@ -91,6 +93,29 @@ void SupplyAirCalc(std::int16_t U, std::int16_t q, const SupplyAirTempSettings &
 
     state.SupplyAirSettledByClass(U)(1)(q) = S1;
     state.SupplyAirSettledByClass(U)(2)(q) = S2;
+}
+
+SupplyAirTempSettings SupplyAirTempSettingsOf(const Project &p, std::int16_t U, std::int16_t Qe_Systemval,
+                                              float Qe_SupplyAirFlow_Dim, float ClimateMinTempClass0,
+                                              float ClimateMaxTempClass0) {
+    SupplyAirTempSettings in;
+    in.Qe_Systemval = Qe_Systemval;
+    in.Qe_DiffrentInAirTemp = p.Qe_DiffrentInAirTemp(0, U);
+    in.Qe_UteTempMin_inblas = p.Qe_UteTempMin_inblås(U);
+    in.Qe_UteTempMax_inblas = p.Qe_UteTempMax_inblås(U);
+    in.Qe_SupplyAirTemp_low = p.Qe_SupplyAirTemp_low(U);
+    in.Qe_SupplyAirTemp_high = p.Qe_SupplyAirTemp_high(U);
+    in.Bl_AC = p.Bl_AC(U);
+    in.Bl_ACnight = p.Bl_ACnight(U);
+    in.Qe_SupplyAirFlow_Dim = Qe_SupplyAirFlow_Dim;
+    in.NightCoolMinInAirAuto = p.NightCoolMinInAirAuto;
+    in.NightCoolMaxInAirAuto = p.NightCoolMaxInAirAuto;
+    in.NightCoolMinInAirTemp = p.NightCoolMinInAirTemp;
+    in.NightCoolMaxInAirTemp = p.NightCoolMaxInAirTemp;
+    in.NightCoolUseChiller = p.NightCoolUseChiller;
+    in.ClimateMinTempClass0 = ClimateMinTempClass0;
+    in.ClimateMaxTempClass0 = ClimateMaxTempClass0;
+    return in;
 }
 
 } // namespace qel

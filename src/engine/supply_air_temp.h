@@ -11,6 +11,8 @@
 
 namespace qel {
 
+struct Project;
+
 // The day type's (entry -2..2, class) slice of a supply-air or indoor-temperature table.
 using ColumnClassTable = vb::OffsetArray<ByClass<float>, -2, 2>;
 
@@ -35,6 +37,12 @@ struct SupplyAirTempSettings {
 };
 
 // The class's own values, day part 1 and 2.
+// The settings of day type U as the project holds them; the run's design flow and system type, and the
+// climate's extreme temperatures, are the caller's.
+SupplyAirTempSettings SupplyAirTempSettingsOf(const Project &p, std::int16_t U, std::int16_t Qe_Systemval,
+                                              float Qe_SupplyAirFlow_Dim, float ClimateMinTempClass0,
+                                              float ClimateMaxTempClass0);
+
 struct SupplyAirClassValues {
     float IntakeDay = 0, IntakeNight = 0;               // `IntakeAirTempByClass`(U, p, q)
     float OutdoorDay = 0, OutdoorNight = 0;             // `TempOfClass`(p, q)
