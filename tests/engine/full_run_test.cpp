@@ -3,10 +3,12 @@
 // while the results of the last good run stay.
 #include "run_fixture.h"
 
+#include "engine/heat_unit_diagram.h"
 #include "engine/run_air_side.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -443,6 +445,51 @@ TEST(FullRun, EverySystemKindRunsAndItsAirSideAnswersFinite) {
                 EXPECT_GE(ratio, 0.0);
                 EXPECT_GE(flow, 0.0);
             }
+    }
+}
+
+// The diagram of the heat-supply units draws what the run booked: over the classes each unit's class
+// values sum to its account of produced heat per kind, weekday and holiday together, and the stack the
+// diagram scales to is the largest class's sum.
+TEST(FullRun, TheHeatSupplyDiagramShowsTheUnitsBookedEnergies) {
+    for (std::int16_t split = 0; split <= 1; ++split) {
+        SCOPED_TRACE(split);
+        qeltest::DefaultProjectRun f(0);
+        f.project->UserWeekdayHolidaySplit = split;
+        f.state->wiring.ShowDuduZuzoTemp = 1;
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
+
+        const qel::EngineState &s = *f.state;
+        const qel::heat::Primärenergi &supply = *f.heatSupply;
+        const qel::HeatUnitDiagram &g = s.flow.UnitDiagram;
+        const int first = s.climate.TempClassMin[0];
+        const int last = s.climate.TempClassMax[0];
+        const int units = std::min<int>(supply.UnitNr, 25);
+        ASSERT_GE(units, 1);
+        double stackMax = 0;
+        for (int t = first; t <= last; ++t) {
+            double stack = 0;
+            for (int u = 1; u <= units; ++u)
+                for (int k = 1; k <= 3; ++k)
+                    stack += s.flow.frame.UnitClassEnergy(u, t, qel::kUnitEnergySingle[k - 1]);
+            stackMax = std::max(stackMax, stack);
+        }
+        double booked = 0;
+        for (int u = 1; u <= units; ++u)
+            for (int k = 1; k <= 3; ++k) {
+                double sum = 0;
+                for (int t = first; t <= last; ++t)
+                    sum += s.flow.frame.UnitClassEnergy(u, t, qel::kUnitEnergySingle[k - 1]);
+                const double account = supply.Energy(0, k, 2, u);
+                booked += account;
+                EXPECT_NEAR(sum, account, (last - first + 1) * 0x1p-23 * (1 + std::fabs(account)))
+                    << "unit " << u << " kind " << k;
+            }
+        EXPECT_GT(booked, 0.0) << "the building's heat reached the units";
+        EXPECT_EQ(g.show, qel::HeatUnitDiagram::Show::Draw);
+        EXPECT_NEAR(g.StackMax, stackMax, 1e-6 * stackMax);
+        EXPECT_FALSE(g.lines.empty());
     }
 }
 
