@@ -301,8 +301,11 @@ TEST(Grunden, CalculationEntriesFollowTheirHooks) {
     qel::mainWindowState().calculation.refresh = [&] { ++refreshes; };
     w.Form_Activate();
     EXPECT_TRUE(refresh->isEnabled());
+    // A dialog left the menus locked: the refresh frees them.
+    qel::SetMenusBusy();
     refresh->trigger();
     EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(w.menuAction("MNUFile")->isEnabled());
 
     recalc->trigger();
     EXPECT_EQ(recalcs, 0) << "hidden, it cannot be chosen";
