@@ -7,6 +7,7 @@
 #include "common/forms/edit_clipboard.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
@@ -19,6 +20,7 @@
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/batch_layout_file.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
 #include "results/forms/results_window.h"
@@ -28,6 +30,7 @@
 #include "settings/user_messages.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
+#include "shading/shading_factor.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -138,6 +141,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
         return [this] { showHorizonEditor(this); };
+    case MenuCommand::RemoveHorizon:
+        return [this] { removeDetailedHorizon(); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {
@@ -165,6 +170,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         };
     case MenuCommand::Refresh:
         return [] {
+            // A refresh also frees menus that a dialog left locked.
+            SetMenusEnabled();
             if (const auto &run = mainWindowState().calculation.refresh)
                 run();
         };
@@ -227,6 +234,22 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     default:
         return {};
     }
+}
+
+void Grunden::removeDetailedHorizon() {
+    const MsgResult answer = currentPrompt().messageBox(
+        "De data som är inlagda i den avanserade horisonten kommer att försvinna. Vill du forsätta?",
+        MsgButtons::YesNo, MsgIcon::Question, "Ta bort");
+    if (answer != MsgResult::Yes)
+        return;
+    ShadingFactor &horizon = projectObjects().ShadingWindow;
+    horizon.Reset();
+    horizon.WorkingMode = 1; // the simple horizon from now on
+    StampDateTime();
+    projectGlobals().ResultsRefresh = 1;
+    // The run shows the busy pointer while it works.
+    if (const auto &run = mainWindowState().calculation.recalculate)
+        run();
 }
 
 void Grunden::startCalculator() {
