@@ -45,6 +45,8 @@ void fillAirProject(const Project &p, const EngineState &s, ResultProjectInputs 
     r.Qe_VOLYM = p.Qe_VOLYM;
     for (int k = 0; k <= 2; ++k)
         r.CavCoilData.at(k) = p.CavCoilData(k);
+    // Nothing holds the switch to the typed fan-curve exponent (FillRunResultProject says why).
+    r.UseSfpExponent = 0;
     for (int d = 1; d <= 2; ++d) {
         r.Qe_Systemval.at(d) = p.Qe_Systemval(d);
         r.Qe_Verkningsgrad.at(d) = s.runArrays.Qe_Verkningsgrad(d);

@@ -57,7 +57,8 @@ struct FlowCalcState {
     DayPartClassTable<float> FanTempShare{};
     // (day part, class): -1 where the supply air is outdoor air plus 1 K.
     vb::OffsetArray<ByClass<std::int16_t>, 1, 2> OutdoorSupplyFlag{};
-    // What the heat supply adds up while the classes are booked.
+    // The sum each class's booking hands the heat supply, zeroed by the set-up. The heat supply keeps
+    // its own accounts and leaves this sum as it is, so it stays 0; nothing reads it.
     float SupplyEnergySum = 0;
     // The diagram of the heat-supply units as the last call left it, for the results window.
     HeatUnitDiagram UnitDiagram;
