@@ -156,6 +156,8 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     supplyGrid_->setObjectName(QStringLiteral("SupplyGrid"));
     supplyGrid_->move(4, 44);
     auto *grid = new QGridLayout(supplyGrid_);
+    // The grid takes the size of its rows whenever they are filled anew.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
@@ -444,6 +446,7 @@ void ResultsWindow::showSupplyTable() {
         if (c > 0)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(l, r, c);
+        l->show();
     };
     for (int c = 0; c < 4; ++c)
         put(row, c + 1, t.columnHeadings[static_cast<size_t>(c)], true);
@@ -709,6 +712,9 @@ void ResultsWindow::drawDurationDiagrams() {
     if (!state_.source)
         return;
     const ResultsSource &src = *state_.source;
+    // Both boxes use one font, sized for the lower box.
+    const int lower = std::min(ctl("Varak", 1)->asWidget()->height(), ctl("Varak", 2)->asWidget()->height());
+    const int fontPixels = std::clamp(lower / 24, 9, 13);
     for (int box : {1, 2}) {
         auto *pic = ctl<plat::PictureBox>("Varak", box);
         const QSize size = pic->size();
@@ -729,7 +735,7 @@ void ResultsWindow::drawDurationDiagrams() {
         p.drawRect(0, 0, size.width() - 1, size.height() - 1);
         // The heading's font shrinks with the box, down to a size still read on screen.
         QFont font = p.font();
-        font.setPixelSize(std::clamp(size.height() / 24, 9, 13));
+        font.setPixelSize(fontPixels);
         p.setFont(font);
         const QFontMetrics fm(font);
         const int line = fm.height();
