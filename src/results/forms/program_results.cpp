@@ -206,6 +206,8 @@ ResultsSource programResultsSource() {
     src.durationRuns = durationRunsOf(engine);
     src.DiagramType = mainModule().DiagramType;
     src.ShownDayType = mainModule().ShownDayType;
+    if (s.ManuelScale != 0)
+        src.powerAxisTop = mainModule().Effskala;
     src.WeekdayHolidaySplit = p.WeekdayHolidaySplit != 0;
     src.ProgramYear = projectGlobals().ProgramYear;
     src.climateName = climate().ChosenSiteName;

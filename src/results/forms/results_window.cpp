@@ -720,7 +720,7 @@ void ResultsWindow::drawDurationDiagrams() {
         DurationDiagram d;
         try {
             d = DurationDiagramOf(src.DiagramType, src.duration, src.durationRuns, src.ShownDayType, box,
-                                  src.WeekdayHolidaySplit);
+                                  src.WeekdayHolidaySplit, src.powerAxisTop);
         } catch (const vb::RuntimeError &e) {
             showError({texts().Strings(2715) + "\n" + e.what(), {}});
             return;
