@@ -85,7 +85,7 @@ float PowerAxisTop(float largest) {
 
 DurationDiagram DurationDiagramOf(std::int16_t DiagramType, const DurationDayParts &dayParts,
                                   const DurationRunTable &runs, int dayType, int dayPart,
-                                  bool WeekdayHolidaySplit) {
+                                  bool WeekdayHolidaySplit, float powerAxisTop) {
     if (dayType < 1 || dayType > 2 || dayPart < 1 || dayPart > 2)
         throw vb::SubscriptOutOfRange();
     const DurationDayPart &part = dayParts[static_cast<size_t>(dayPart - 1)];
@@ -150,7 +150,7 @@ DurationDiagram DurationDiagramOf(std::int16_t DiagramType, const DurationDayPar
         float largest = 0;
         for (int c = r.first; c <= r.last; ++c)
             largest = std::max({largest, run.HeatPower[c], run.CoolPower[c]});
-        const float top = PowerAxisTop(largest);
+        const float top = powerAxisTop > 0 ? powerAxisTop : PowerAxisTop(largest);
         d.yMin = 0;
         d.yMax = top;
         d.labelStep = top / 4;

@@ -67,9 +67,10 @@ ClassValues PartOfYear(const DurationDayPart &part);
 
 // The diagram of a kind (-3..4, as the main window's diagram menu numbers them) for a day type (1, 2) and
 // day part (1, 2). Kinds 2 and 3 and unknown kinds give the frame of their range without curves.
+// powerAxisTop: the top of the power kinds' axis the user fixed, W/m²; 0 takes it from the curves.
 DurationDiagram DurationDiagramOf(std::int16_t DiagramType, const DurationDayParts &dayParts,
                                   const DurationRunTable &runs, int dayType, int dayPart,
-                                  bool WeekdayHolidaySplit);
+                                  bool WeekdayHolidaySplit, float powerAxisTop = 0);
 
 // Top of a power axis for the largest value, W/m²: the smallest of 1, 2, 4, 10, 20, 40 ... 10000 above it;
 // 20000 from 10000 on.

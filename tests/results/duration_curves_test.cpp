@@ -119,6 +119,10 @@ TEST(DurationCurves, PowerIndoorAndFlowDiagrams) {
     EXPECT_FLOAT_EQ(power.curves[0].points[1].y, 30) << "heat of the coldest class";
     EXPECT_FLOAT_EQ(power.curves[1].points.back().y, 3) << "cooling of the warmest class";
     EXPECT_FLOAT_EQ(power.labelStep, 10);
+    // A scale the user fixed holds, whatever the curves reach.
+    const DurationDiagram fixed = DurationDiagramOf(1, f.parts, f.runs, 1, 1, false, 20);
+    EXPECT_FLOAT_EQ(fixed.yMax, 20);
+    EXPECT_FLOAT_EQ(fixed.labelStep, 5);
 
     // Indoor temperatures: the outdoor curve appears only above 10 °C, the sorted hourly curve 0.1 K below.
     const DurationDiagram indoor = DurationDiagramOf(-2, f.parts, f.runs, 1, 1, false);

@@ -5,10 +5,13 @@
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi_units.h"
 #include "project/number_texts.h"
 #include "project/project_model.h"
 #include "results/forms/run_report.h"
 #include "results/result_store.h"
+#include "settings/form_texts.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -109,6 +112,71 @@ void keepDurationChoice(const DurationChoice &c) {
         controls->setMenuEnabled("MNUHelp_ShowEnergy", c.showEnergyMenuEnabled);
 }
 
+// The heat supply's units as the last run left them: the supply table's figures.
+HeatSupplyFigures heatSupplyFiguresOf(const heat::Primärenergi &supply, const heat::PrimEnergyData &library,
+                                      float Qe_Totalyta) {
+    HeatSupplyFigures f;
+    f.OkCalc = supply.OkCalc != 0;
+    f.Qe_Totalyta = Qe_Totalyta;
+    if (library.Sorts().hasUnit(-1))
+        f.noSortName = library.Sorts().Unit(-1).Name;
+    for (int i = 1; i <= supply.UnitNr; ++i) {
+        const heat::PrimärEnergiUnits *u = supply.Unit(i);
+        if (!u)
+            continue;
+        SupplyUnitFigures &unit = f.units.emplace_back();
+        unit.Name = u->Name;
+        unit.sort = u->sort;
+        unit.fuelNameShort = u->Fuel().NameShort;
+        unit.fuelEnergy = u->Energy;
+        unit.price = u->Price().Value(0);
+        for (int k = 0; k <= 3; ++k)
+            for (int t = 1; t <= 5; ++t)
+                unit.Energy[static_cast<size_t>(k)][static_cast<size_t>(t)] = supply.Energy(0, k, t, i);
+    }
+    return f;
+}
+
+// A copy of what the heat-production chart reads, so the chart never reaches a heat supply that start-up
+// or a project change has made anew.
+class HeatSupplyChartCopy : public HeatSupplyChartSource {
+public:
+    explicit HeatSupplyChartCopy(const heat::Primärenergi &supply) {
+        for (int i = 1; i <= supply.UnitNr; ++i) {
+            Unit &u = units_.emplace_back();
+            if (const heat::PrimärEnergiUnits *p = supply.Unit(i)) {
+                u.name = p->Name;
+                u.use = p->Use;
+            }
+            for (int circuit = 1; circuit <= 3; ++circuit)
+                for (int kind = 2; kind <= 4; ++kind)
+                    u.energy[static_cast<size_t>(circuit - 1)][static_cast<size_t>(kind - 2)] =
+                        supply.Energy(0, circuit, kind, i);
+        }
+    }
+    int UnitNr() const override { return static_cast<int>(units_.size()); }
+    std::string Name(int i) const override { return at(i).name; }
+    std::int16_t Use(int i) const override { return at(i).use; }
+    float Energy(int circuit, int kind, int i) const override {
+        if (circuit < 1 || circuit > 3 || kind < 2 || kind > 4)
+            throw vb::SubscriptOutOfRange();
+        return at(i).energy[static_cast<size_t>(circuit - 1)][static_cast<size_t>(kind - 2)];
+    }
+
+private:
+    struct Unit {
+        std::string name;
+        std::int16_t use = 0;
+        std::array<std::array<float, 3>, 3> energy{}; // circuit 1..3, kind 2..4
+    };
+    const Unit &at(int i) const {
+        if (i < 1 || i > UnitNr())
+            throw vb::SubscriptOutOfRange();
+        return units_[static_cast<size_t>(i - 1)];
+    }
+    std::vector<Unit> units_;
+};
+
 } // namespace
 
 ResultsSource programResultsSource() {
@@ -126,13 +194,20 @@ ResultsSource programResultsSource() {
     src.settings = windowSettingsOf(s, p);
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
     src.refresh.Pv_ChangeTime = p.Pv_ChangeTime;
-    src.heatSupply.Qe_Totalyta = p.Qe_Totalyta;
+    src.heatSupply = heatSupplyFiguresOf(heat::HeatSupply(), heat::PrimEnergy(), p.Qe_Totalyta);
+    src.heatSupplyChart = std::make_shared<HeatSupplyChartCopy>(heat::HeatSupply());
+    // The chart's series carry the circuits' column headings.
+    for (int i = 0; i < 3; ++i)
+        src.primLook.PartLab[static_cast<size_t>(i)] =
+            s.Language().Strings(static_cast<std::int16_t>(4346 + i));
     const EngineState &engine = calculationRun().engine();
     src.duration[0] = durationOf(engine, 1);
     src.duration[1] = durationOf(engine, 2);
     src.durationRuns = durationRunsOf(engine);
     src.DiagramType = mainModule().DiagramType;
     src.ShownDayType = mainModule().ShownDayType;
+    if (s.ManuelScale != 0)
+        src.powerAxisTop = mainModule().Effskala;
     src.WeekdayHolidaySplit = p.WeekdayHolidaySplit != 0;
     src.ProgramYear = projectGlobals().ProgramYear;
     src.climateName = climate().ChosenSiteName;
@@ -157,7 +232,44 @@ void showProgramRun(const RunOutcome &outcome) {
     w.showRun(report, programResultsSource());
 }
 
+void registerResultsWindowTexts(Language &language) {
+    static const std::pair<std::int16_t, const char *> defaults[] = {
+        {4330, "Producerad värme (Byggnadens behov inom parantes)"},
+        {4331, "Värmeproduktion"},
+        {4332, "Summa prod. värme"},
+        {4333, "Summa köpt värme"},
+        {4334, "Summa kostnad"},
+        {4335, "Värmeproduktion  ej tillräcklig!"},
+        {4336, "Producerad Värme [Wh/m²]"},
+        {4337, "Köpt bränsle för värmeproduktion [Wh/m²]"},
+        {4338, "Bränslekostnad för värmeproduktion [kr/m²]"},
+        {4339, "Stapeldiagram"},
+        {4340, "Producerad värme"},
+        {4341, "Köpt bränsle för värmeproduktion"},
+        {4342, "Bränslekostnad för värmeproduktion"},
+        {4343, "Producerad värme [kWh]"},
+        {4344, "Köpt bränsle för värmeproduktion [kWh]"},
+        {4345, "Bränslekostnad för värmeproduktion [kr]"},
+        {4346, "Radiatorer"},
+        {4347, "Ventilation"},
+        {4348, "Tappvatten"},
+        {4349, "Totalt"},
+        {4350, "OBS Underskott i värmeproduktion!"},
+        {4351, "Typbyggnad 1 "},
+        {4352, "Typbyggnad 2 "},
+        {4353, "Typbyggnad 3 "},
+        {5259, "Nytt kontor"},
+        {5258, "Ny bostad"},
+        {5260, "Ny skola"},
+        {4357, "Nytt projekt"},
+        {4368, "Stapelnamn"},
+    };
+    for (const auto &[n, text] : defaults)
+        DefaultLanguageString(language, n, text);
+}
+
 void installProgramResults() {
+    registerResultsWindowTexts(popt().Language());
     CalculationRunGlobals &g = calculationRun();
     g.afterRun = showProgramRun;
     windowSlot<ResultsWindow>().state.onDurationChoice = keepDurationChoice;

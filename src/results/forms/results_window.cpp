@@ -12,6 +12,7 @@
 #include "platform/qt/xlsx_writer.h"
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
+#include "results/forms/duration_diagram_image.h"
 #include "results/result_table_print.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -52,9 +52,6 @@ void copyShownComponents(ResultatClass &from, ResultatClass &to) {
             to.component(id) = from.component(id);
     }
 }
-
-// Diagram units of the duration boxes: x 0..800 over the width; the curve runs from 100 to 700.
-constexpr double kDiagramWidth = 800;
 
 DurationCurve curveOf(const DurationSeries &s) {
     return DurationCurve{s.hours, s.TempClassMin, s.TempClassMax, s.total, s.TempOfClass};
@@ -156,6 +153,8 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     supplyGrid_->setObjectName(QStringLiteral("SupplyGrid"));
     supplyGrid_->move(4, 44);
     auto *grid = new QGridLayout(supplyGrid_);
+    // The grid takes the size of its rows whenever they are filled anew.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
@@ -444,6 +443,7 @@ void ResultsWindow::showSupplyTable() {
         if (c > 0)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(l, r, c);
+        l->show();
     };
     for (int c = 0; c < 4; ++c)
         put(row, c + 1, t.columnHeadings[static_cast<size_t>(c)], true);
@@ -709,6 +709,9 @@ void ResultsWindow::drawDurationDiagrams() {
     if (!state_.source)
         return;
     const ResultsSource &src = *state_.source;
+    // Both boxes use one font, sized for the lower box down to a size still read on screen.
+    const int lower = std::min(ctl("Varak", 1)->asWidget()->height(), ctl("Varak", 2)->asWidget()->height());
+    const int fontPixels = std::clamp(lower / 24, 9, 13);
     for (int box : {1, 2}) {
         auto *pic = ctl<plat::PictureBox>("Varak", box);
         const QSize size = pic->size();
@@ -717,103 +720,13 @@ void ResultsWindow::drawDurationDiagrams() {
         DurationDiagram d;
         try {
             d = DurationDiagramOf(src.DiagramType, src.duration, src.durationRuns, src.ShownDayType, box,
-                                  src.WeekdayHolidaySplit);
+                                  src.WeekdayHolidaySplit, src.powerAxisTop);
         } catch (const vb::RuntimeError &e) {
             showError({texts().Strings(2715) + "\n" + e.what(), {}});
             return;
         }
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setPen(Qt::black);
-        p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-        // The heading's font shrinks with the box, down to a size still read on screen.
-        QFont font = p.font();
-        font.setPixelSize(std::clamp(size.height() / 24, 9, 13));
-        p.setFont(font);
-        const QFontMetrics fm(font);
-        const int line = fm.height();
-
-        const auto text = [&](std::int16_t n) { return n != 0 ? qs(texts().Strings(n)) : QString(); };
-        QString title = d.title != 0 ? text(d.title) : QString::fromUtf8(d.titleCaption);
-        QString lead = text(d.subtitleLead);
-        if (!lead.isEmpty() && !lead.endsWith(QLatin1Char(' ')))
-            lead += QLatin1Char(' ');
-        QString subtitle = lead + qs(src.climateName);
-        if (d.dayTypeLead != 0)
-            subtitle = text(d.dayTypeLead) + QLatin1Char(' ') + subtitle;
-        const auto px = [&](double x) { return x / kDiagramWidth * size.width(); };
-        // The plot spans 100..700 of the box's 800 diagram units, as the reading at a click assumes.
-        const QRectF plot(QPointF(px(100), 2.3 * line), QPointF(px(700), size.height() - 2.6 * line));
-        if (plot.height() < 4 || plot.width() < 4) {
-            p.end();
-            pic->setImage(image);
-            pic->refresh();
-            continue;
-        }
-        const auto xAt = [&](double percent) { return plot.left() + percent / 100.0 * plot.width(); };
-        const auto yAt = [&](double v) {
-            return plot.bottom() - (v - d.yMin) / (d.yMax - d.yMin) * plot.height();
-        };
-        const QRectF full(0, 0, size.width(), size.height());
-        QFont bold = font;
-        bold.setBold(true);
-        p.setFont(bold);
-        p.drawText(QRectF(0, 2, size.width(), line), Qt::AlignHCenter | Qt::AlignTop,
-                   fm.elidedText(title, Qt::ElideRight, size.width() - 4));
-        p.setFont(font);
-        p.drawText(QRectF(0, 2 + line, size.width(), line), Qt::AlignHCenter | Qt::AlignTop,
-                   fm.elidedText(subtitle, Qt::ElideRight, size.width() - 4));
-
-        // Grid and value labels on both sides.
-        const double step = d.labelStep > 0 ? d.labelStep : (d.yMax - d.yMin);
-        const int labels = static_cast<int>(std::floor((d.yMax - d.yMin) / step + 1e-6));
-        for (int i = 0; i <= labels; ++i) {
-            const double v = d.yMin + i * step;
-            const double y = yAt(v);
-            p.setPen(QColor(0xE0, 0xE0, 0xE0));
-            p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-            p.setPen(Qt::black);
-            const QString label = QString::number(v, 'g', 4);
-            p.drawText(QRectF(0, y - line / 2.0, plot.left() - 4, line), Qt::AlignRight | Qt::AlignVCenter,
-                       label);
-            p.drawText(QRectF(plot.right() + 4, y - line / 2.0, full.width() - plot.right() - 4, line),
-                       Qt::AlignLeft | Qt::AlignVCenter, label);
-        }
-        p.drawText(QRectF(2, plot.top() - line, plot.left(), line), Qt::AlignLeft | Qt::AlignBottom,
-                   QString::fromUtf8(d.unit));
-        p.setPen(Qt::black);
-        p.drawRect(plot);
-        for (int percent = 0; percent <= 100; percent += 20) {
-            const double x = xAt(percent);
-            p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-            p.drawText(QRectF(x - 30, plot.bottom() + 4, 60, line), Qt::AlignHCenter | Qt::AlignTop,
-                       QString::number(percent));
-        }
-        p.drawText(QRectF(0, plot.bottom() + 4 + line, size.width(), line), Qt::AlignHCenter | Qt::AlignTop,
-                   fm.elidedText(text(d.xCaption), Qt::ElideRight, size.width() - 4));
-
-        p.save();
-        p.setClipRect(plot.adjusted(-1, -1, 1, 1));
-        int legendRow = 0;
-        for (const DiagramCurve &c : d.curves) {
-            const QColor colour(redOf(c.colour), greenOf(c.colour), blueOf(c.colour));
-            QPolygonF polyline;
-            for (const CurvePoint &pt : c.points)
-                polyline << QPointF(xAt(pt.x), yAt(pt.y));
-            p.setPen(QPen(colour, 2));
-            p.drawPolyline(polyline);
-            if (c.legendText != 0) {
-                p.setPen(colour);
-                p.drawText(
-                    QRectF(plot.left() + 6, plot.top() + 4 + legendRow++ * line, plot.width() - 12, line),
-                    Qt::AlignLeft | Qt::AlignTop,
-                    fm.elidedText(text(c.legendText), Qt::ElideRight, static_cast<int>(plot.width()) - 12));
-            }
-        }
-        p.restore();
-        p.end();
-        pic->setImage(image);
+        pic->setImage(paintDurationDiagram(
+            d, size, fontPixels, [this](std::int16_t n) { return texts().Strings(n); }, src.climateName));
         pic->refresh();
     }
 }
@@ -842,7 +755,7 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
             continue;
         QPainter p(&image);
         p.setPen(Qt::black);
-        const double px = x / kDiagramWidth * image.width();
+        const double px = x / kDurationDiagramUnits * image.width();
         p.drawLine(QPointF(px, 0), QPointF(px, image.height()));
         p.end();
         pic->setImage(image);
@@ -854,7 +767,7 @@ bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         for (int i : {1, 2})
             if (watched == ctl("Varak", i)->asWidget()) {
-                Varak_MouseUp(i, mouse->position().x() * kDiagramWidth /
+                Varak_MouseUp(i, mouse->position().x() * kDurationDiagramUnits /
                                      std::max(1, ctl("Varak", i)->asWidget()->width()));
                 return true;
             }

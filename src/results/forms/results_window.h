@@ -54,6 +54,7 @@ struct ResultsSource {
     // The duration diagram's kind (-3..4) and day type (1 weekday, 2 holiday) as the program holds them.
     std::int16_t DiagramType = -1;
     std::int16_t ShownDayType = 1;
+    float powerAxisTop = 0; // W/m², the power diagrams' scale the user fixed; 0 from the run's values
     bool WeekdayHolidaySplit = false;
     std::int16_t ProgramYear = 0;
     std::string climateName;
