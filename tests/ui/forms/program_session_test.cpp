@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -172,15 +173,26 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
         p.Qe_Totalyta = area;
     }
 
+    // The main window where the settings place it, 15 twips to the pixel.
+    popt().Grunden_Width = 1280 * 15;
+    popt().Grunden_Height = 860 * 15;
     window = std::make_unique<Grunden>();
     installProgramWindows(window.get());
     popt().NewStart = 0;
-    window->resize(1280, 900);
     window->show();
     installProgramResults();
     QApplication::processEvents();
     ResultsWindow &res = showResultsWindow();
+    QApplication::processEvents();
     ASSERT_TRUE(res.isVisible());
+    // The results window is a child window of the main window, filling its client area.
+    auto *resFrame = qobject_cast<QMdiSubWindow *>(res.parentWidget());
+    ASSERT_NE(resFrame, nullptr);
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(resFrame->size(), window->mdiArea()->viewport()->size());
+    window->resize(1200, 840);
+    QApplication::processEvents();
+    EXPECT_EQ(resFrame->size(), window->mdiArea()->viewport()->size()) << "it follows the main window";
     const Figures atStart = windowFigures(res);
     const double heatingAtStart = heating();
     ASSERT_GT(heatingAtStart, 0.0) << "the default project needs heating";
