@@ -2,12 +2,14 @@
 
 #include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/registry_store.h"
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -696,6 +698,36 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     exit->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible()) << "Exit closes the main window";
+}
+
+TEST_F(GrundenOnTheStartedProgram, TheResultsWindowLivesInTheClientAreaWhenEverItIsMade) {
+    auto frames = [this] { return window->mdiArea()->subWindowList(); };
+    // Made before the main window.
+    qel::ResultsWindow *first = &qel::showResultsWindow();
+    window = std::make_unique<Grunden>();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_EQ(frames().size(), 1);
+    EXPECT_EQ(frames()[0]->widget(), first);
+    EXPECT_TRUE(first->isVisible());
+
+    // Closed with its frame's close box, then made again by a command: one frame again, the new window in it.
+    frames()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(frames().empty());
+    qel::ResultsWindow &again = qel::showResultsWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(frames().size(), 1);
+    EXPECT_EQ(frames()[0]->widget(), &again);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(frames()[0]->size(), window->mdiArea()->viewport()->size());
+
+    // Unloaded by the program (a change of its columns makes it anew): the old frame goes with it.
+    qel::windowSlot<qel::ResultsWindow>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(GrundenOnTheStartedProgram, LooksLikeAWorkingProgram) {
