@@ -593,9 +593,12 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     int programsStarted = 0, documentsOpened = 0;
     window->startProgram = [&](const QString &) { return ++programsStarted, true; };
     window->openDocument = [&](const QUrl &) { return ++documentsOpened, true; };
+    // The program's own runs, counted.
     int runs = 0;
-    qel::mainWindowState().calculation.recalculate = [&] { ++runs; };
-    qel::mainWindowState().calculation.refresh = [&] { ++runs; };
+    qel::MainMenuCalculation &calculation = qel::mainWindowState().calculation;
+    ASSERT_TRUE(calculation.recalculate && calculation.refresh);
+    calculation.recalculate = [&, run = calculation.recalculate] { ++runs, run(); };
+    calculation.refresh = [&, run = calculation.refresh] { ++runs, run(); };
     window->show();
     // The entries that ask first, with the answer that lets them go on.
     const std::map<std::string, std::vector<qel::MsgResult>> answers = {

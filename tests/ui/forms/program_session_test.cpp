@@ -130,9 +130,9 @@ protected:
         return GetObject(programResultStore()->Resultat(), 0, group)->Ene(0);
     }
     bool unsaved() const { return project().Pv_ChangeTime != project().SavedChangeTime; }
-    // A picture of the main window with the results window in it and the Data menu open beside it.
+    // A picture of the main window with the results window in it and the File menu open beside it.
     void takePicture(const std::string &name) {
-        QMenu *menu = window->menu("MNUData");
+        QMenu *menu = window->menu("MNUFile");
         menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
         QApplication::processEvents();
         const QPixmap frame = window->grab();
