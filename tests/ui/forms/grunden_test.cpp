@@ -437,6 +437,48 @@ TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     EXPECT_EQ(program.prompt.asked().size(), 2u);
 }
 
+TEST(Grunden, TheCalculatorIsAProgramFoundOnThePathOrAMessage) {
+    struct Case {
+        const char *name;
+        const char *installed; // nullptr: none in the path
+        bool starts;           // whether starting it works
+        bool told;
+    };
+    const Case cases[] = {
+        {"none installed", nullptr, true, true},
+        {"one installed", "galculator", true, false},
+        {"one that does not start", "xcalc", false, true},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WithLanguage program;
+        qeltest::TempDir bin;
+        if (c.installed) {
+            const fs::path program = bin / c.installed;
+            std::ofstream(program) << "#!/bin/sh\n";
+            fs::permissions(program, fs::perms::owner_all);
+        }
+        qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+        Grunden w;
+        std::vector<QString> started;
+        w.startProgram = [&](const QString &program) {
+            started.push_back(program);
+            return c.starts;
+        };
+        w.show();
+        w.menuAction("MNUCalc")->trigger();
+        qputenv("PATH", path);
+        if (c.installed) {
+            ASSERT_EQ(started.size(), 1u);
+            EXPECT_EQ(started[0].toStdString(), (bin / c.installed).string()) << "started by its path";
+        } else {
+            EXPECT_TRUE(started.empty());
+        }
+        EXPECT_EQ(program.prompt.asked().size(), c.told ? 1u : 0u);
+    }
+}
+
 TEST(Grunden, AnActivationErrorIsToldOnceWhileItLastsAndTheWindowStays) {
     WithLanguage program;
     qel::Language &lang = qel::popt().Language();
