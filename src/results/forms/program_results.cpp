@@ -1,6 +1,7 @@
 #include "results/forms/program_results.h"
 
 #include "climate/climate_globals.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
@@ -12,8 +13,12 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace qel {
@@ -60,20 +65,48 @@ ResultsWindowSettings windowSettingsOf(const ProgramSettings &s, const Project &
     return w;
 }
 
-// The outdoor temperature's hours per half-degree class over the whole day, as the last run used them.
-DurationSeries durationOf(const EngineState &e) {
+// The outdoor temperature's hours per half-degree class of a day part (1 day, 2 night), as the last run
+// used them.
+DurationSeries durationOf(const EngineState &e, int dayPart) {
     DurationSeries d;
     const ClimateStepState &c = e.climate;
-    d.TempClassMin = c.TempClassMin[0];
-    d.TempClassMax = c.TempClassMax[0];
+    d.TempClassMin = std::max<int>(c.TempClassMin[dayPart], -100);
+    d.TempClassMax = std::min<int>(c.TempClassMax[dayPart], 100);
     for (int k = d.TempClassMin; k <= d.TempClassMax; ++k) {
-        if (k < -100 || k > 100)
-            continue;
-        d.hours[k] = c.MonthClassHours[0][k];
-        d.TempOfClass[k] = static_cast<float>(k) / 2.0f;
+        d.hours[k] = c.MonthClassHours[dayPart][k];
+        d.TempOfClass[k] = c.TempOfClass[dayPart][k];
         d.total += d.hours[k];
     }
     return d;
+}
+
+// The per-class values the duration curves show, per day type and day part.
+DurationRunTable durationRunsOf(const EngineState &e) {
+    DurationRunTable runs{};
+    for (int u = 1; u <= 2; ++u)
+        for (int p = 1; p <= 2; ++p) {
+            DurationRunValues &v = runs[static_cast<size_t>(u - 1)][static_cast<size_t>(p - 1)];
+            for (int k = -100; k <= 100; ++k) {
+                v.IndoorTemp[k] = e.roomTemps.ReturnTemp_Room[u][p][k];
+                v.IndoorTempSorted[k] = e.roomTemps.IndoorTempFreq[u][-p][k];
+                v.BalanceTemp[k] = e.roomTemps.Lv_BalansTemp[u][p][k];
+                v.AirFlow[k] = e.tables.AirFlowByClass[u][p][k];
+                v.FlowShare[k] = e.tables.FlowRatioByClass[p][k];
+                v.HeatPower[k] = std::abs(e.dayTables.DayTypeHeatTables(u, kHeatPowerBuilding, p, k));
+                v.CoolPower[k] = std::abs(e.dayTables.DayTypeHeatTablesV(u, 0, p, k)) +
+                                 std::abs(e.dayTables.DayTypeHeatTablesV(u, 1, p, k));
+            }
+        }
+    return runs;
+}
+
+// The kind and day type picked in the window are the program's: the diagram menu, the energy view's entry
+// and the next run's results read them.
+void keepDurationChoice(const DurationChoice &c) {
+    mainModule().DiagramType = c.DiagramType;
+    mainModule().ShownDayType = c.ShownDayType;
+    if (MainWindowControls *controls = mainWindowState().controls.get())
+        controls->setMenuEnabled("MNUHelp_ShowEnergy", c.showEnergyMenuEnabled);
 }
 
 } // namespace
@@ -94,8 +127,13 @@ ResultsSource programResultsSource() {
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
     src.refresh.Pv_ChangeTime = p.Pv_ChangeTime;
     src.heatSupply.Qe_Totalyta = p.Qe_Totalyta;
-    src.duration[0] = durationOf(calculationRun().engine());
-    src.duration[1] = src.duration[0];
+    const EngineState &engine = calculationRun().engine();
+    src.duration[0] = durationOf(engine, 1);
+    src.duration[1] = durationOf(engine, 2);
+    src.durationRuns = durationRunsOf(engine);
+    src.DiagramType = mainModule().DiagramType;
+    src.ShownDayType = mainModule().ShownDayType;
+    src.WeekdayHolidaySplit = p.WeekdayHolidaySplit != 0;
     src.ProgramYear = projectGlobals().ProgramYear;
     src.climateName = climate().ChosenSiteName;
     src.StaplesPropEAuto = s.StaplesPropEAuto;
@@ -122,6 +160,7 @@ void showProgramRun(const RunOutcome &outcome) {
 void installProgramResults() {
     CalculationRunGlobals &g = calculationRun();
     g.afterRun = showProgramRun;
+    windowSlot<ResultsWindow>().state.onDurationChoice = keepDurationChoice;
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
 }

@@ -12,6 +12,7 @@
 #include "platform/qt/xlsx_writer.h"
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
+#include "results/result_table_print.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
 #include "settings/program_settings.h"
@@ -19,8 +20,10 @@
 #include "ui_results_window.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -67,6 +70,14 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
         connect(ctl<plat::CommandButton>(name), &QPushButton::clicked, this,
                 [this, handler] { (this->*handler)(); });
     };
+    // The view buttons show their language texts in capitals, as the window is designed.
+    for (const char *name :
+         {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"}) {
+        QWidget *b = ctl(name)->asWidget();
+        QFont f = b->font();
+        f.setCapitalization(QFont::AllUppercase);
+        b->setFont(f);
+    }
     button("ViewEnergyStapleSelect", &ResultsWindow::ViewEnergyStapleSelect_Click);
     button("ViewPowerStapleSelect", &ResultsWindow::ViewPowerStapleSelect_Click);
     button("ViewDurationSelect", &ResultsWindow::ViewDurationSelect_Click);
@@ -202,6 +213,10 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
         settings().Precentation_Mode_D = view->Precentation_Mode_D;
         settings().Precentation_Mode_PE = view->Precentation_Mode_PE;
     }
+    if (state_.duration) {
+        state_.source->DiagramType = state_.duration->DiagramType;
+        state_.source->ShownDayType = state_.duration->ShownDayType;
+    }
     state_.ResultsRefresh = source.ResultsRefresh;
 
     // The run goes into its column as the column settings say.
@@ -241,6 +256,28 @@ void ResultsWindow::RenameMyForm() {
 void ResultsWindow::setShowButton(bool shown) {
     ctl<plat::OptionButton>("ShowButton")->setValue(shown);
     Form_Resize();
+}
+
+bool ResultsWindow::showButton() {
+    return ctl<plat::OptionButton>("ShowButton")->Value();
+}
+
+bool ResultsWindow::ShowResInSiff() {
+    if (!state_.source)
+        return false;
+    ResultsWindowSettings &s = settings();
+    bool ticked = true;
+    if (s.Precentation_Mode_D != 0) {
+        s.Precentation_Mode_D = 0;
+        ticked = false;
+    } else if (s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == 2 || s.Precentation_Mode_G == 3 ||
+               s.Precentation_Mode_G == 6) {
+        s.Precentation_Mode_D = s.Precentation_Mode_G;
+    }
+    SetDataTo_Screen_Click();
+    // The refilled window is painted before the menu's tick changes.
+    QCoreApplication::processEvents();
+    return ticked;
 }
 
 void ResultsWindow::redraw() {
@@ -572,9 +609,25 @@ void ResultsWindow::ViewSystemSelect_Click() {
 void ResultsWindow::TypeOfDurSel_Click(int kind, bool holiday) {
     if (!state_.source)
         return;
-    state_.duration = TypeOfDurSel(settings(), kind, holiday);
+    const DurationChoice choice = TypeOfDurSel(settings(), kind, holiday);
     ctl("TypeOfDuration")->asWidget()->hide();
+    chooseDuration(choice);
+}
+
+void ResultsWindow::chooseDuration(const DurationChoice &choice) {
+    state_.duration = choice;
+    state_.source->DiagramType = choice.DiagramType;
+    state_.source->ShownDayType = choice.ShownDayType;
+    if (state_.onDurationChoice)
+        state_.onDurationChoice(choice);
     SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::showDurationKind(std::int16_t DiagramType) {
+    if (!state_.source)
+        return;
+    ViewDuration(settings());
+    chooseDuration({DiagramType, state_.source->ShownDayType, DiagramType == 0});
 }
 
 void ResultsWindow::ViewEnergy_Click() {
@@ -655,37 +708,110 @@ void ResultsWindow::Wop_Click(int index) {
 void ResultsWindow::drawDurationDiagrams() {
     if (!state_.source)
         return;
+    const ResultsSource &src = *state_.source;
     for (int box : {1, 2}) {
         auto *pic = ctl<plat::PictureBox>("Varak", box);
         const QSize size = pic->size();
         if (size.width() < 10 || size.height() < 10)
             continue;
-        const DurationSeries &s = state_.source->duration[static_cast<size_t>(box - 1)];
+        DurationDiagram d;
+        try {
+            d = DurationDiagramOf(src.DiagramType, src.duration, src.durationRuns, src.ShownDayType, box,
+                                  src.WeekdayHolidaySplit);
+        } catch (const vb::RuntimeError &e) {
+            showError({texts().Strings(2715) + "\n" + e.what(), {}});
+            return;
+        }
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
         p.setPen(Qt::black);
         p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+        // The heading's font shrinks with the box, down to a size still read on screen.
+        QFont font = p.font();
+        font.setPixelSize(std::clamp(size.height() / 24, 9, 13));
+        p.setFont(font);
+        const QFontMetrics fm(font);
+        const int line = fm.height();
+
+        const auto text = [&](std::int16_t n) { return n != 0 ? qs(texts().Strings(n)) : QString(); };
+        QString title = d.title != 0 ? text(d.title) : QString::fromUtf8(d.titleCaption);
+        QString lead = text(d.subtitleLead);
+        if (!lead.isEmpty() && !lead.endsWith(QLatin1Char(' ')))
+            lead += QLatin1Char(' ');
+        QString subtitle = lead + qs(src.climateName);
+        if (d.dayTypeLead != 0)
+            subtitle = text(d.dayTypeLead) + QLatin1Char(' ') + subtitle;
         const auto px = [&](double x) { return x / kDiagramWidth * size.width(); };
-        const double low = s.TempClassMin / 2.0 - 1;
-        const double high = std::max(s.TempClassMax / 2.0 + 1, low + 2);
-        const double top = 16, bottom = size.height() - 16.0;
-        const auto py = [&](double t) { return bottom - (t - low) / (high - low) * (bottom - top); };
-        p.setPen(QColor(0xE0, 0xE0, 0xE0));
-        for (int t = static_cast<int>(std::ceil(low / 5)) * 5; t <= high; t += 5)
-            p.drawLine(QPointF(px(100), py(t)), QPointF(px(700), py(t)));
-        p.setPen(Qt::black);
-        p.drawLine(QPointF(px(100), top), QPointF(px(100), bottom));
-        p.drawLine(QPointF(px(100), bottom), QPointF(px(700), bottom));
-        if (s.total > 0 && s.TempClassMax >= s.TempClassMin) {
-            const DurationCurve curve = curveOf(s);
-            QPolygonF line;
-            for (int x = 100; x <= 700; x += 2)
-                line << QPointF(px(x),
-                                py(DurationTemperature(curve, DurationFraction(static_cast<float>(x)))));
-            p.setPen(QPen(QColor(0xC0, 0, 0), 2));
-            p.drawPolyline(line);
+        // The plot spans 100..700 of the box's 800 diagram units, as the reading at a click assumes.
+        const QRectF plot(QPointF(px(100), 2.3 * line), QPointF(px(700), size.height() - 2.6 * line));
+        if (plot.height() < 4 || plot.width() < 4) {
+            p.end();
+            pic->setImage(image);
+            pic->refresh();
+            continue;
         }
+        const auto xAt = [&](double percent) { return plot.left() + percent / 100.0 * plot.width(); };
+        const auto yAt = [&](double v) {
+            return plot.bottom() - (v - d.yMin) / (d.yMax - d.yMin) * plot.height();
+        };
+        const QRectF full(0, 0, size.width(), size.height());
+        QFont bold = font;
+        bold.setBold(true);
+        p.setFont(bold);
+        p.drawText(QRectF(0, 2, size.width(), line), Qt::AlignHCenter | Qt::AlignTop,
+                   fm.elidedText(title, Qt::ElideRight, size.width() - 4));
+        p.setFont(font);
+        p.drawText(QRectF(0, 2 + line, size.width(), line), Qt::AlignHCenter | Qt::AlignTop,
+                   fm.elidedText(subtitle, Qt::ElideRight, size.width() - 4));
+
+        // Grid and value labels on both sides.
+        const double step = d.labelStep > 0 ? d.labelStep : (d.yMax - d.yMin);
+        const int labels = static_cast<int>(std::floor((d.yMax - d.yMin) / step + 1e-6));
+        for (int i = 0; i <= labels; ++i) {
+            const double v = d.yMin + i * step;
+            const double y = yAt(v);
+            p.setPen(QColor(0xE0, 0xE0, 0xE0));
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            p.setPen(Qt::black);
+            const QString label = QString::number(v, 'g', 4);
+            p.drawText(QRectF(0, y - line / 2.0, plot.left() - 4, line), Qt::AlignRight | Qt::AlignVCenter,
+                       label);
+            p.drawText(QRectF(plot.right() + 4, y - line / 2.0, full.width() - plot.right() - 4, line),
+                       Qt::AlignLeft | Qt::AlignVCenter, label);
+        }
+        p.drawText(QRectF(2, plot.top() - line, plot.left(), line), Qt::AlignLeft | Qt::AlignBottom,
+                   QString::fromUtf8(d.unit));
+        p.setPen(Qt::black);
+        p.drawRect(plot);
+        for (int percent = 0; percent <= 100; percent += 20) {
+            const double x = xAt(percent);
+            p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+            p.drawText(QRectF(x - 30, plot.bottom() + 4, 60, line), Qt::AlignHCenter | Qt::AlignTop,
+                       QString::number(percent));
+        }
+        p.drawText(QRectF(0, plot.bottom() + 4 + line, size.width(), line), Qt::AlignHCenter | Qt::AlignTop,
+                   fm.elidedText(text(d.xCaption), Qt::ElideRight, size.width() - 4));
+
+        p.save();
+        p.setClipRect(plot.adjusted(-1, -1, 1, 1));
+        int legendRow = 0;
+        for (const DiagramCurve &c : d.curves) {
+            const QColor colour(redOf(c.colour), greenOf(c.colour), blueOf(c.colour));
+            QPolygonF polyline;
+            for (const CurvePoint &pt : c.points)
+                polyline << QPointF(xAt(pt.x), yAt(pt.y));
+            p.setPen(QPen(colour, 2));
+            p.drawPolyline(polyline);
+            if (c.legendText != 0) {
+                p.setPen(colour);
+                p.drawText(
+                    QRectF(plot.left() + 6, plot.top() + 4 + legendRow++ * line, plot.width() - 12, line),
+                    Qt::AlignLeft | Qt::AlignTop,
+                    fm.elidedText(text(c.legendText), Qt::ElideRight, static_cast<int>(plot.width()) - 12));
+            }
+        }
+        p.restore();
         p.end();
         pic->setImage(image);
         pic->refresh();
@@ -1006,6 +1132,23 @@ void ResultsWindow::printmu2_Click() {
     });
     if (!printer.endDoc())
         showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
+}
+
+std::string ResultsWindow::Print_Click() {
+    if (!state_.source || !state_.shown)
+        return {};
+    // Into the program's private work folder: no file name shared with other users.
+    const std::string folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    plat::PrinterCanvas printer(QString::fromStdString(folder + "qel-results.pdf"));
+    printer.newPage();
+    const TableHeadings headings{ctl<plat::Label>("Text1", 0)->Caption().toStdString(),
+                                 ctl<plat::Label>("Text2", 0)->Caption().toStdString()};
+    PrintResultTable(printer, model().table, headings);
+    if (!printer.endDoc()) {
+        showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
+        return {};
+    }
+    return printer.printsToPdf() ? printer.pdfPath().toStdString() : std::string();
 }
 
 // ---- The program's window ------------------------------------------------------------------------

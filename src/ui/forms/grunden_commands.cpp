@@ -181,6 +181,27 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { showResultsWindow().ViewPowerStapleSelect_Click(); };
     case MenuCommand::ResultsCopyToExcel:
         return [] { showResultsWindow().CopyToExcel_Click(); };
+    case MenuCommand::ResultsPrint:
+        return [] { showResultsWindow().Print_Click(); };
+    case MenuCommand::ResultsCopyToFile:
+        return [] { showResultsWindow().CopyResToFile_Click(); };
+    case MenuCommand::ResultsResize:
+        return [] { showResultsWindow().Form_Resize(); };
+    case MenuCommand::DurationDiagram:
+        return [type = static_cast<std::int16_t>(e.argument)] { showResultsWindow().showDurationKind(type); };
+    case MenuCommand::FlowDuration:
+        return [] { showResultsWindow().TypeOfDurSel_Click(4, true); };
+    case MenuCommand::HeatGeneration:
+        return [] { showResultsWindow().ViewSystemSelect_Click(); };
+    case MenuCommand::QuickButtons:
+        return [this] {
+            ResultsWindow &w = showResultsWindow();
+            const bool shown = !w.showButton();
+            setChecked("MNUDispFast", shown);
+            w.setShowButton(shown);
+        };
+    case MenuCommand::ResultsInFigures:
+        return [this] { setChecked("MNUHelp_ShowResInSiff", showResultsWindow().ShowResInSiff()); };
     case MenuCommand::HotWater:
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:
