@@ -57,6 +57,7 @@ public:
     std::function<bool(const QUrl &document)> openDocument;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -87,6 +88,10 @@ private:
     void removeDetailedHorizon();
     void startCalculator();
     void openManual();
+    // The results window is a child window of the frame, filling its client area while in its normal
+    // state; it is taken in wherever it was made.
+    void hostResultsWindow(QWidget *results);
+    void fitResultsWindow();
 
     QMdiArea *mdiArea_;
     QTimer *grunTimer_;

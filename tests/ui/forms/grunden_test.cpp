@@ -2,12 +2,14 @@
 
 #include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/registry_store.h"
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -435,6 +437,48 @@ TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     EXPECT_EQ(program.prompt.asked().size(), 2u);
 }
 
+TEST(Grunden, TheCalculatorIsAProgramFoundOnThePathOrAMessage) {
+    struct Case {
+        const char *name;
+        const char *installed; // nullptr: none in the path
+        bool starts;           // whether starting it works
+        bool told;
+    };
+    const Case cases[] = {
+        {"none installed", nullptr, true, true},
+        {"one installed", "galculator", true, false},
+        {"one that does not start", "xcalc", false, true},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WithLanguage program;
+        qeltest::TempDir bin;
+        if (c.installed) {
+            const fs::path program = bin / c.installed;
+            std::ofstream(program) << "#!/bin/sh\n";
+            fs::permissions(program, fs::perms::owner_all);
+        }
+        qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+        Grunden w;
+        std::vector<QString> started;
+        w.startProgram = [&](const QString &program) {
+            started.push_back(program);
+            return c.starts;
+        };
+        w.show();
+        w.menuAction("MNUCalc")->trigger();
+        qputenv("PATH", path);
+        if (c.installed) {
+            ASSERT_EQ(started.size(), 1u);
+            EXPECT_EQ(started[0].toStdString(), (bin / c.installed).string()) << "started by its path";
+        } else {
+            EXPECT_TRUE(started.empty());
+        }
+        EXPECT_EQ(program.prompt.asked().size(), c.told ? 1u : 0u);
+    }
+}
+
 TEST(Grunden, AnActivationErrorIsToldOnceWhileItLastsAndTheWindowStays) {
     WithLanguage program;
     qel::Language &lang = qel::popt().Language();
@@ -591,9 +635,12 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     int programsStarted = 0, documentsOpened = 0;
     window->startProgram = [&](const QString &) { return ++programsStarted, true; };
     window->openDocument = [&](const QUrl &) { return ++documentsOpened, true; };
+    // The program's own runs, counted.
     int runs = 0;
-    qel::mainWindowState().calculation.recalculate = [&] { ++runs; };
-    qel::mainWindowState().calculation.refresh = [&] { ++runs; };
+    qel::MainMenuCalculation &calculation = qel::mainWindowState().calculation;
+    ASSERT_TRUE(calculation.recalculate && calculation.refresh);
+    calculation.recalculate = [&, run = calculation.recalculate] { ++runs, run(); };
+    calculation.refresh = [&, run = calculation.refresh] { ++runs, run(); };
     window->show();
     // The entries that ask first, with the answer that lets them go on.
     const std::map<std::string, std::vector<qel::MsgResult>> answers = {
@@ -696,6 +743,36 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     exit->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible()) << "Exit closes the main window";
+}
+
+TEST_F(GrundenOnTheStartedProgram, TheResultsWindowLivesInTheClientAreaWhenEverItIsMade) {
+    auto frames = [this] { return window->mdiArea()->subWindowList(); };
+    // Made before the main window.
+    qel::ResultsWindow *first = &qel::showResultsWindow();
+    window = std::make_unique<Grunden>();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_EQ(frames().size(), 1);
+    EXPECT_EQ(frames()[0]->widget(), first);
+    EXPECT_TRUE(first->isVisible());
+
+    // Closed with its frame's close box, then made again by a command: one frame again, the new window in it.
+    frames()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(frames().empty());
+    qel::ResultsWindow &again = qel::showResultsWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(frames().size(), 1);
+    EXPECT_EQ(frames()[0]->widget(), &again);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(frames()[0]->size(), window->mdiArea()->viewport()->size());
+
+    // Unloaded by the program (a change of its columns makes it anew): the old frame goes with it.
+    qel::windowSlot<qel::ResultsWindow>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(GrundenOnTheStartedProgram, LooksLikeAWorkingProgram) {
