@@ -97,7 +97,8 @@ struct GraphResultClass {
     std::int16_t MyNr = 0;
     std::string Name = "New GraphResultClass";
     std::array<WallClass, 6> Fasade{};
-    std::array<std::int16_t, 26> RevideratData{};
+    // The acceptance dialog's ticks, one per field index 0..200; entries 0..25 are filed.
+    std::array<std::int16_t, 201> RevideratData{};
     float SheildArea = 0, SheildHeavy = 0, SheildUval = 0, WallArea = 0, WallHeavy = 0, WallUval = 0;
     float WallLeakage1 = 0, WallLeakage2 = 0, WallUvalW = 0, WallUvalF = 0, UserArea = 0, Volume = 0;
     float IndoorHeavy = 0, BaseArea = 0, BaseUval = 0, BaseTemp = 0, BaseHeavy = 0, FloorArea = 0;

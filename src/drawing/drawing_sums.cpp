@@ -212,8 +212,10 @@ void AverageGroupHorizontal(GraphResultClass &g) {
 
 std::vector<std::string> AverageTotal(GraphResultClass &g) {
     std::vector<std::string> messages;
-    if (g.WallArea < 0.05f)
+    if (g.WallArea < 0.05f) {
+        messages.emplace_back("The drawing has no wall area: its sums are not averaged.");
         return messages;
+    }
     for (size_t d = 1; d <= 4; ++d) {
         AverageFacade(g.Fasade[d]);
         for (size_t k = 0; k < 6; ++k)

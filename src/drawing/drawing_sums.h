@@ -43,8 +43,8 @@ void ZeroRoof(GraphResultClass &g);
 bool SumsExist(const GraphResultClass &g);
 // Averages the horizontal values of a group (floors, roof, base, indoor heaviness), each by its own area.
 void AverageGroupHorizontal(GraphResultClass &g);
-// Turns the total's sums into averages. A drawing without walls is left as it is. A roof with no area
-// outside its windows, or no base, gets zero values for that part and a message for each; no value
+// Turns the total's sums into averages. A drawing without walls is left as it is, with a message. A roof with
+// no area outside its windows, or no base, gets zero values for that part and a message for each; no value
 // becomes infinite or not a number.
 std::vector<std::string> AverageTotal(GraphResultClass &g);
 

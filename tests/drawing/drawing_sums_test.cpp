@@ -155,7 +155,7 @@ TEST(DrawingSums, TotalsAverageAndTheEnvelope) {
     tiny.WallArea = 0.04f;
     tiny.RoofUVal = 7;
     const GraphResultClass before = tiny;
-    AverageTotal(tiny);
+    EXPECT_EQ(AverageTotal(tiny).size(), 1u);
     EXPECT_EQ(tiny, before);
 }
 
@@ -189,6 +189,21 @@ TEST(DrawingSums, DegenerateDrawingAveragesToZerosWithMessages) {
         for (float v : {p.Qe_Roof(2), p.Qe_Base(2), p.Qe_Base(3), p.Qe_Leakfakt})
             EXPECT_TRUE(std::isfinite(v)) << c.what;
     }
+}
+
+TEST(DrawingSums, EmptyDrawingTransfersZerosAndAMessage) {
+    GraphResultClass g;
+    ClearSums(g);
+    EXPECT_EQ(AverageTotal(g).size(), 1u);
+    SplitFacades(g, 0.5f, 0.5f, g);
+    Project p;
+    TransferToProject(g, p);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(p.Qe_Wall(i, 0), 0);
+        EXPECT_TRUE(std::isfinite(p.Qe_Wall(i, 1)) && std::isfinite(p.Qe_Wall(i, 2)));
+    }
+    for (float v : {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Floor(0), p.Qe_VOLYM, p.Qe_Totalyta, p.Qe_Base(2)})
+        EXPECT_EQ(v, 0);
 }
 
 TEST(DrawingSums, BodyHorizontalValues) {
