@@ -82,6 +82,10 @@ void AverageFacade(WallClass &w) {
     }
 }
 
+void CopyFacadeFrom(WallClass &w, const WallClass &from) {
+    w = from;
+}
+
 void AverageFacadeByWallArea(WallClass &w, float wallArea) {
     if (wallArea < 0.05f)
         return;
@@ -144,6 +148,21 @@ void ClearSums(GraphResultClass &g) {
     g.RoofWindowOutshadeP = roofWindowShading;
     for (auto &shading : g.WindowOutshadeP)
         shading = kNoShading;
+}
+
+void CopySumsFrom(GraphResultClass &g, const GraphResultClass &from) {
+    const auto myNr = g.MyNr;
+    const auto name = g.Name;
+    const auto ticks = g.RevideratData;
+    const auto shading = g.WindowOutshadeP;
+    const auto roofShading = g.RoofWindowOutshadeP;
+    g = from;
+    g.MyNr = myNr;
+    g.Name = name;
+    g.RevideratData = ticks;
+    g.WindowOutshadeP = shading;
+    g.RoofWindowOutshadeP[4] = roofShading[4];
+    g.RoofWindowOutshadeP[5] = roofShading[5];
 }
 
 void AddGroup(GraphResultClass &total, const GraphResultClass &r) {

@@ -206,6 +206,32 @@ TEST(DrawingSums, EmptyDrawingTransfersZerosAndAMessage) {
         EXPECT_EQ(v, 0);
 }
 
+TEST(DrawingSums, CopyKeepsIdentityTicksAndWallShading) {
+    GraphResultClass from, g;
+    from.Name = "beräknat";
+    from.MyNr = 3;
+    from.Volume = 1800;
+    from.RoofWindowUval = 1.1f;
+    from.Fasade[2].WindowIndCur = 0.5f;
+    from.RevideratData[4] = 1;
+    from.WindowOutshadeP[1][0] = 0.3f;
+    from.RoofWindowOutshadeP = {1, 2, 3, 4, 5, 6};
+    g.Name = "reviderat";
+    g.RevideratData[7] = 1;
+    g.WindowOutshadeP[1][0] = 0.9f;
+    g.RoofWindowOutshadeP[5] = 60;
+    CopySumsFrom(g, from);
+    EXPECT_FLOAT_EQ(g.Volume, 1800);
+    EXPECT_FLOAT_EQ(g.RoofWindowUval, 1.1f);
+    EXPECT_FLOAT_EQ(g.Fasade[2].WindowIndCur, 0.5f);
+    EXPECT_EQ(g.Name, "reviderat");
+    EXPECT_EQ(g.MyNr, 0);
+    EXPECT_EQ(g.RevideratData[7], 1);
+    EXPECT_EQ(g.RevideratData[4], 0);
+    EXPECT_FLOAT_EQ(g.WindowOutshadeP[1][0], 0.9f);
+    EXPECT_EQ(g.RoofWindowOutshadeP, (std::array<float, 6>{1, 2, 3, 4, 0, 60}));
+}
+
 TEST(DrawingSums, BodyHorizontalValues) {
     QELArchFile d;
     d.CubeNr = 1;

@@ -2,6 +2,7 @@
 // where they cross, bodies registering corners, handles and outline, and the facade type of a side.
 #include "drawing/drawing_workspace.h"
 
+#include "common/recording_canvas.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,9 @@ TEST_F(Workspace, CrossingLinesShareTheirCrossingPoint) {
         {"verticals only touching", {1, 0, 1, 4}, {1.04f, 4, 1.04f, 6}, 0, 2, {0, 0}},
         {"parallel sloped apart", {0, 0, 4, 4}, {0, 1, 3, 4}, 0, 2, {0, 0}},
         {"horizontal misses vertical", {0, 2, 4, 2}, {5, 0, 5, 4}, 0, 2, {0, 0}},
+        {"horizontals overlapping", {0, 2, 6, 2}, {3, 2, 9, 2}, 1, 4, {3, 2}},
+        {"horizontals overlapping, other first", {3, 2, 9, 2}, {0, 2, 6, 2}, 1, 4, {6, 2}},
+        {"sloped on one line", {0, 0, 4, 4}, {2, 2, 6, 6}, 1, 4, {2, 2}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,6 +148,11 @@ TEST_F(Workspace, SplittingALineKeepsItsOwnerAndMovesTheFarEnd) {
     EXPECT_EQ(rest.Owner(), first.Owner());
     EXPECT_EQ(ws.Punkt(p2).LineOwnerNr, 1);
     EXPECT_EQ(ws.Punkt(p2).LineOwner[1], 2);
+    // At one of its own ends the line is already an owner of the point: a warning, and no split.
+    prompt.answer(MsgResult::Retry);
+    ws.SplitMeInTwoLineP(l, first.P1);
+    EXPECT_EQ(ws.StreckNr, 2);
+    EXPECT_EQ(prompt.asked().back().buttons, MsgButtons::RetryCancel);
 }
 
 TEST_F(Workspace, PointsMergeWithinTheGridAndReuseFreeSlots) {
@@ -376,6 +385,47 @@ TEST_F(Workspace, ExtentSharesOfAnEmptyDrawingAreEven) {
     const auto [xa, ya] = ws.ExtentShares();
     EXPECT_FLOAT_EQ(xa, 0.75f);
     EXPECT_FLOAT_EQ(ya, 0.25f);
+}
+
+// Two bodies side by side share a wall; their neighbour walls at both ends part at once and run outside
+// each other, so the bodies only touch.
+TEST_F(Workspace, TouchingBodiesShareAWallOnly) {
+    d.CubeNr = 2;
+    d.Cube.resize(3);
+    d.Cube[2].Xo = 20;
+    ws.CalcMyBuilding();
+    const int mine = ws.Fasade(ws.Body(1).LineRef[2]).line(1);   // body 1's +X side
+    const int theirs = ws.Fasade(ws.Body(2).LineRef[4]).line(1); // body 2's -X side
+    ASSERT_TRUE(ws.Streck(mine).SameAs(ws.Streck(theirs)));
+    EXPECT_EQ(ws.TypeOfSameLines(mine, theirs), 1);
+    EXPECT_EQ(ws.OwningBody(theirs), 2);
+    EXPECT_FALSE(ws.InsideCube(mine, 1)); // never inside its own body
+}
+
+// The selected body: sides in red, blue, silver and green, then its handles at the mark radius.
+TEST_F(Workspace, DrawingABody) {
+    d.CubeNr = 1;
+    d.Cube.resize(2);
+    d.Lot_Width = 100;
+    d.Lot_Length = 100;
+    ws.CalcMyBuilding();
+    RecordingCanvas picture(500, 500);
+    picture.scale(0, 100, 100, 0);
+    ws.DrawRecs(1, picture, kBlack, true);
+    std::vector<RgbColor> sides;
+    int marks = 0;
+    for (const CanvasCall &c : picture.calls()) {
+        if (c.op == "line") {
+            sides.push_back(c.color);
+            EXPECT_EQ(c.drawWidth, 5);
+        }
+        if (c.op == "circle" && c.args[2] == 10)
+            ++marks;
+    }
+    EXPECT_EQ(sides, (std::vector<RgbColor>{rgbColor(255, 0, 0), rgbColor(0, 0, 255), rgbColor(192, 192, 192),
+                                            rgbColor(0, 192, 0)}));
+    EXPECT_FLOAT_EQ(ws.Body(1).MarkRadius, 10); // 50 × (100 + 100) / (500 + 500)
+    EXPECT_EQ(marks, 9);                        // centre, four corners (not turned), four mid points
 }
 
 } // namespace
