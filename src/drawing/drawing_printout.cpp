@@ -4,6 +4,8 @@
 #include "common/text_no.h"
 #include "platform/vb.h"
 
+#include <algorithm>
+
 namespace qel::drawing {
 
 namespace {
@@ -113,6 +115,17 @@ int Printme(const QELArchFile &d, std::vector<std::string> &lines, const TextOf 
         at(++i) = values;
     }
     return i + 1;
+}
+
+int PrintoutPages(int lineCount) {
+    return lineCount > 0 ? lineCount / kPrintoutLinesPerPage + 1 : 0;
+}
+
+void PrintPrintoutPage(Canvas &page, const std::vector<std::string> &lines, int lineCount, int pageNr) {
+    const int first = pageNr * kPrintoutLinesPerPage;
+    const int last = std::min({first + kPrintoutLinesPerPage, lineCount, static_cast<int>(lines.size())});
+    for (int i = first; i < last; ++i)
+        page.printText(lines[static_cast<size_t>(i)]);
 }
 
 } // namespace qel::drawing

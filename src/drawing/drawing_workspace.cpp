@@ -1,5 +1,7 @@
 #include "drawing/drawing_workspace.h"
 
+#include "drawing/plane_geometry.h"
+
 namespace qel::drawing {
 
 DrawingWorkspace::DrawingWorkspace(QELArchFile &drawing, Prompt &prompt)
@@ -85,6 +87,28 @@ std::pair<float, float> DrawingWorkspace::ExtentShares() {
     if (!(dx + dy > 0))
         return {0.5f, 0.5f};
     return {dx / (dx + dy), dy / (dx + dy)};
+}
+
+void DrawingWorkspace::CenterGraphOnCube(int mode) {
+    std::vector<std::pair<float, float>> points;
+    if (mode == 0) {
+        for (int b = 1; b <= d_.CubeNr; ++b)
+            points.emplace_back(cube(b).Xo, cube(b).Yo);
+    } else {
+        for (int p = 1; p <= PunktNr; ++p)
+            points.emplace_back(Punkt(p).X, Punkt(p).Y);
+    }
+    MeanPoint(points, GraphCenterX, GraphCenterY);
+}
+
+float DrawingWorkspace::DistanceFromGraphCenter(int p) {
+    const PointClass &point = Punkt(p);
+    return DirectionFromCenter(point.X, point.Y, GraphCenterX, GraphCenterY, PunktDistanceXY);
+}
+
+double DrawingWorkspace::TriangleAreaOfPoints(int p1, int p2, int p3) {
+    const PointClass &a = Punkt(p1), &b = Punkt(p2), &c = Punkt(p3);
+    return TriangleArea(a.X, a.Y, b.X, b.Y, c.X, c.Y);
 }
 
 } // namespace qel::drawing

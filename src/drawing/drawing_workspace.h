@@ -282,6 +282,16 @@ public:
     float MaxCoordOfFour(int mode, int p1, int p2, int p3, int p4);
     float MinCoordOfFour(int mode, int p1, int p2, int p3, int p4);
 
+    // ---- Turning the drawing ----
+    float GraphCenterX = 0, GraphCenterY = 0; // m, the centre the editor turns the drawing about
+    float PunktDistanceXY = 0;                // m, distance of the point last measured from that centre
+    // Mode 0: the mean of the bodies' centres; 1..3: the mean of the points. Nothing to average leaves
+    // the centre where it was.
+    void CenterGraphOnCube(int mode);
+    // Direction (radians) of point p from the centre; its distance goes to PunktDistanceXY.
+    float DistanceFromGraphCenter(int p);
+    double TriangleAreaOfPoints(int p1, int p2, int p3);
+
     // The shares of the drawing's x and y extent (0.5 each for a drawing without extent).
     std::pair<float, float> ExtentShares();
 

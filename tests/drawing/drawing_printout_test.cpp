@@ -1,6 +1,7 @@
 // The drawing's printout lines: bodies, facade types with their parts, constructions by kind.
 #include "drawing/drawing_printout.h"
 
+#include "common/recording_canvas.h"
 #include "platform/vb.h"
 #include "startup/program_state.h"
 
@@ -111,6 +112,23 @@ TEST_F(DrawingPrintout, SideReferenceTexts) {
     EXPECT_EQ(FasadDesc(d, 4), "Samma som fasad 4");
     EXPECT_EQ(FasadDesc(d, 5), "Första");
     EXPECT_THROW(FasadDesc(d, 0), vb::SubscriptOutOfRange);
+}
+
+TEST_F(DrawingPrintout, PagesOfSeventyLines) {
+    EXPECT_EQ(PrintoutPages(0), 0);
+    EXPECT_EQ(PrintoutPages(5), 1);
+    EXPECT_EQ(PrintoutPages(70), 2); // the whole part of the count over 70, plus one
+    std::vector<std::string> lines;
+    for (int i = 0; i < 75; ++i)
+        lines.push_back("rad " + std::to_string(i));
+    lines.resize(100); // the caller's array is larger than what was written
+    RecordingCanvas page(800, 1000);
+    PrintPrintoutPage(page, lines, 75, 1);
+    std::vector<std::string> printed;
+    for (const CanvasCall &c : page.calls())
+        if (c.op == "text")
+            printed.push_back(c.text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"rad 70", "rad 71", "rad 72", "rad 73", "rad 74"}));
 }
 
 } // namespace

@@ -428,4 +428,22 @@ TEST_F(Workspace, DrawingABody) {
     EXPECT_EQ(marks, 9);                        // centre, four corners (not turned), four mid points
 }
 
+TEST_F(Workspace, TurningCentreAndDirections) {
+    ws.GraphCenterX = 7;
+    ws.CenterGraphOnCube(0); // no bodies: the centre stays
+    EXPECT_FLOAT_EQ(ws.GraphCenterX, 7);
+    d.CubeNr = 2;
+    d.Cube.resize(3);
+    d.Cube[2].Xo = 30;
+    d.Cube[2].Yo = 20;
+    ws.CenterGraphOnCube(0);
+    EXPECT_FLOAT_EQ(ws.GraphCenterX, 20);
+    EXPECT_FLOAT_EQ(ws.GraphCenterY, 15);
+    const int p = ws.AddNewPunktI(23, 19);
+    EXPECT_NEAR(ws.DistanceFromGraphCenter(p), 0.927295f, 1e-5f);
+    EXPECT_FLOAT_EQ(ws.PunktDistanceXY, 5);
+    const int q = ws.AddNewPunktI(27, 15), r = ws.AddNewPunktI(23, 16);
+    EXPECT_NEAR(ws.TriangleAreaOfPoints(p, q, r), 6, 1e-4); // base 3 up, 4 across: half of 12
+}
+
 } // namespace
