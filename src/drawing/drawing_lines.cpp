@@ -172,8 +172,9 @@ bool DrawingWorkspace::RemoveLine(int line, int owner) {
                 std::to_string(owner));
         return false;
     }
-    Punkt(l.P1).RemoveLineOwner(owner);
-    Punkt(l.P2).RemoveLineOwner(owner);
+    // The points list lines, so the line leaves them by its own number (its owner is a facade number).
+    Punkt(l.P1).RemoveLineOwner(l.MyNr);
+    Punkt(l.P2).RemoveLineOwner(l.MyNr);
     l.releaseOwner();
     return true;
 }

@@ -254,7 +254,7 @@ TEST_F(Workspace, LineCacheClassAndInterpolation) {
 }
 
 TEST_F(Workspace, ReleasingALineOfAnotherOwnerIsRefused) {
-    const int l = lineOf(0, 0, 4, 0);
+    const int l = ws.AddNewLine(7, ws.AddNewPunktI(0, 0), ws.AddNewPunktI(4, 0)); // line 1 of facade 7
     const int owner = ws.Streck(l).Owner();
     EXPECT_FALSE(ws.RemoveLine(l, owner + 1));
     EXPECT_EQ(messages().back(), "cant remove another Line myid=" + std::to_string(owner) + " demand from " +
@@ -262,6 +262,11 @@ TEST_F(Workspace, ReleasingALineOfAnotherOwnerIsRefused) {
     EXPECT_TRUE(ws.RemoveLine(l, owner));
     EXPECT_TRUE(ws.Streck(l).free);
     EXPECT_EQ(ws.Streck(l).Owner(), 0);
+    // Its end points no longer list it; without other owners they are free for new points.
+    for (int p : {ws.Streck(l).P1, ws.Streck(l).P2}) {
+        EXPECT_EQ(ws.Punkt(p).LineOwnerNr, 0);
+        EXPECT_TRUE(ws.Punkt(p).free);
+    }
 }
 
 // Side slots name another side (1..4) or a facade type (number + 4); a chain is followed four steps.
