@@ -192,7 +192,10 @@ bool DrawingWorkspace::InSideMe(int body, float x, float y) {
         return false;
     const auto &X = g.CornerX;
     const auto &Y = g.CornerY;
-    if (std::fabs(X[1][1] - X[1][2]) < 0.01f || std::fabs(Y[1][1] - Y[2][1]) < 0.01f)
+    // Axis-parallel in either orientation: the extent is the body. A body turned a quarter has its
+    // (1,1)-(2,1) side upright, and the slope tests below would find no width between its sides.
+    if (std::fabs(X[1][1] - X[1][2]) < 0.01f || std::fabs(Y[1][1] - Y[2][1]) < 0.01f ||
+        std::fabs(X[1][1] - X[2][1]) < 0.01f || std::fabs(Y[1][1] - Y[1][2]) < 0.01f)
         return true;
     float xa = 0, xb = 0;
     if (Y[1][2] == Y[1][1]) {

@@ -72,6 +72,8 @@ TEST_F(Workspace, BodyCornersAndHandlesByHand) {
             EXPECT_FLOAT_EQ(mid.Y, c.mids[static_cast<size_t>(k - 1)].second) << "mid " << k;
         }
         EXPECT_FLOAT_EQ(w.Body(1).Radie, std::sqrt(c.xl * c.xl + c.yl * c.yl) / 2);
+        EXPECT_TRUE(w.InSideMe(1, 10, 10)); // the centre, however the body is turned
+        EXPECT_TRUE(w.InSideMe(1, 14, 6));
         EXPECT_FLOAT_EQ(w.Body(1).MinX, 5);
         EXPECT_FLOAT_EQ(w.Body(1).MaxX, 15);
         // Centre, four mid points and four corners; one facade with one line per side.
