@@ -38,51 +38,52 @@ int Printme(const QELArchFile &d, std::vector<std::string> &lines, const TextOf 
             lines.resize(static_cast<size_t>(i) + 1);
         return lines[static_cast<size_t>(i)];
     };
-    const auto t = [&text](int n) { return text(TextNo(static_cast<int16_t>(n))); };
+    const auto lang = [&text](int n) { return text(n); };
     const int n = d.CubeNr;
-    at(0) = t(7365) + num(n) + t(7366);
+    at(0) = lang(7365) + num(n) + lang(7366);
     for (int e = 1; e <= n; ++e) {
         const int o = 9 * (e - 1);
         const CubeClass b = itemAt(d.Cube, e, QELArchFile::kLastListItem);
         const auto typeName = [&d](int r) {
             return itemAt(d.FasadeDataList, r, QELArchFile::kLastListItem).Name;
         };
-        at(o + 2) = t(7367) + num(e) + t(7368) + b.Name;
-        at(o + 3) =
-            t(7369) + num(b.XL) + t(7370) + num(b.YL) + t(7371) + num(b.Height) + t(7372) + num(b.Angle);
+        at(o + 2) = lang(7367) + num(e) + lang(7368) + b.Name;
+        at(o + 3) = lang(7369) + num(b.XL) + lang(7370) + num(b.YL) + lang(7371) + num(b.Height) +
+                    lang(7372) + num(b.Angle);
         const int r0 = b.FasadDataRef[0];
-        at(o + 4) = t(7373) + typeName(r0) + t(7374) + num(r0);
+        at(o + 4) = lang(7373) + typeName(r0) + lang(7374) + num(r0);
+        static constexpr int kSideText[] = {TextNo(7375), TextNo(7376), TextNo(7377), TextNo(7378)};
         for (int k = 1; k <= 4; ++k) {
             const int rk = b.FasadDataRef[static_cast<size_t>(k)];
-            at(o + 4 + k) = t(7374 + k) + FasadDesc(d, rk) + t(7374) + num(rk);
+            at(o + 4 + k) = lang(kSideText[k - 1]) + FasadDesc(d, rk) + lang(7374) + num(rk);
         }
         const int r5 = b.FasadDataRef[5];
-        at(o + 9) = t(7379) + typeName(r5) + t(7374) + num(r5);
+        at(o + 9) = lang(7379) + typeName(r5) + lang(7374) + num(r5);
     }
     int i = 9 * n + 2;
-    at(i) = t(7380) + num(static_cast<int>(d.FasadeDataNr)) + t(7381);
+    at(i) = lang(7380) + num(static_cast<int>(d.FasadeDataNr)) + lang(7381);
     for (int f = 1; f <= d.FasadeDataNr; ++f) {
         const FasadeData type = itemAt(d.FasadeDataList, f, QELArchFile::kLastListItem);
         const int parts = static_cast<int>(type.Parts.size());
-        const std::string named = " " + t(683) + ":" + type.Name;
-        static constexpr int kHeaderText[] = {7382, 7384, 7385, 7386};
+        const std::string named = " " + lang(683) + ":" + type.Name;
+        static constexpr int kHeaderText[] = {TextNo(7382), TextNo(7384), TextNo(7385), TextNo(7386)};
         if (type.MenuType >= 0 && type.MenuType <= 3)
-            at(++i) = t(kHeaderText[type.MenuType]) + num(f) + t(7383) + num(parts) + ")" + named;
+            at(++i) = lang(kHeaderText[type.MenuType]) + num(f) + lang(7383) + num(parts) + ")" + named;
         else
             at(i) += named; // a category without a header of its own joins the line before
         if (type.MenuType == 2) {
             switch (type.TempType) {
             case 0:
-                at(++i) = t(7387);
+                at(++i) = lang(7387);
                 break;
             case 1:
-                at(++i) = t(7388);
+                at(++i) = lang(7388);
                 break;
             case 2:
-                at(++i) = t(7389) + ":" + num(type.Temp) + "°C";
+                at(++i) = lang(7389) + ":" + num(type.Temp) + "°C";
                 break;
             case 3:
-                at(++i) = t(7390) + ":" + num(static_cast<int>(type.TempFromZone));
+                at(++i) = lang(7390) + ":" + num(static_cast<int>(type.TempFromZone));
                 break;
             default:
                 break;
@@ -91,25 +92,27 @@ int Printme(const QELArchFile &d, std::vector<std::string> &lines, const TextOf 
         for (int s = 1; s <= parts; ++s) {
             const auto &part = type.Parts[static_cast<size_t>(s - 1)];
             const ConstructData c = itemAt(d.Construct, part.ConstructRef, QELArchFile::kLastListItem);
-            at(++i) = t(7391) + num(s) + t(7392) + num(part.ConstructPart) + ") " + t(683) + ":" + c.Name;
+            at(++i) =
+                lang(7391) + num(s) + lang(7392) + num(part.ConstructPart) + ") " + lang(683) + ":" + c.Name;
         }
     }
     i += 2;
-    at(i) = t(7393) + num(static_cast<int>(d.ConstructNr)) + t(7394);
+    at(i) = lang(7393) + num(static_cast<int>(d.ConstructNr)) + lang(7394);
     for (int ci = 1; ci <= d.ConstructNr; ++ci) {
         const ConstructData c = itemAt(d.Construct, ci, QELArchFile::kLastListItem);
-        at(++i) = t(7391) + num(ci) + " " + t(683) + ":" + c.Name;
-        static constexpr int kKindText[] = {7408, 7397, 7400, 7401, 7406, 7407};
+        at(++i) = lang(7391) + num(ci) + " " + lang(683) + ":" + c.Name;
+        static constexpr int kKindText[] = {TextNo(7408), TextNo(7397), TextNo(7400),
+                                            TextNo(7401), TextNo(7406), TextNo(7407)};
         const bool listed = c.MenuType >= 0 && c.MenuType <= 5;
-        at(++i) =
-            t(7396) + num(static_cast<int>(c.MenuType)) + " (" + (listed ? t(kKindText[c.MenuType]) : "");
+        at(++i) = lang(7396) + num(static_cast<int>(c.MenuType)) + " (" +
+                  (listed ? lang(kKindText[c.MenuType]) : "");
         if (!listed)
             continue;
-        std::string values = c.MenuType == 3 ? t(7402) + num(c.GlasPart) + " [-]" + t(7403) +
-                                                   num(static_cast<int>(c.Shades)) + " [-]" + t(7404) +
+        std::string values = c.MenuType == 3 ? lang(7402) + num(c.GlasPart) + " [-]" + lang(7403) +
+                                                   num(static_cast<int>(c.Shades)) + " [-]" + lang(7404) +
                                                    num(c.SolarFactor) + " [-]"
-                                             : t(7398) + num(static_cast<int>(c.LeakageRef)) + " [-]";
-        values += t(7399) + num(c.Uval) + "W/m²,°C";
+                                             : lang(7398) + num(static_cast<int>(c.LeakageRef)) + " [-]";
+        values += lang(7399) + num(c.Uval) + "W/m²,°C";
         if (c.MenuType == 4 || c.MenuType == 5)
             values += "\r";
         at(++i) = values;

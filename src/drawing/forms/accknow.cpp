@@ -3,6 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "common/text_no.h"
 #include "platform/qt/image_canvas.h"
 #include "project/project_model.h"
 #include "ui_accknow.h"
@@ -63,7 +64,7 @@ void Accknow::Form_Activate() {
     TranslateFormTexts(*this, language_);
     auto *tabs = ctl<plat::TabControl>("SNAP");
     const int shown = tabs->Tab();
-    const int texts[] = {4002, 4001, 7486, 7487};
+    const int texts[] = {TextNo(4002), TextNo(4001), TextNo(7486), TextNo(7487)};
     for (int t = 0; t < 4; ++t)
         tabs->setTabCaption(t, QString::fromStdString(language_.Strings(texts[t])));
     tabs->setTab(shown);
