@@ -89,6 +89,15 @@ struct WallClass {
     float SolarArea = 0, SolarShade = 0, WallArea = 0, WallHeavy = 0, WallUval = 0, WindowArea = 0;
     float WindowProp = 0, WindowSolarfactor = 0, WindowUval = 0, WindowShade = 0, WindowIndCur = 0;
     std::array<float, 6> WindowShadeProp{};
+    // Revision values the acceptance of the drawing's values may keep; held only, and not filed.
+    struct Revision {
+        float WindowShadeRev = 0, WindowIndCurRev = 0;
+        std::int16_t SolarAreaRev = 0, SolarShadeRev = 0, WallAreaRev = 0, WallHeavyRev = 0, WallUvalRev = 0;
+        std::int16_t WindowAreaRev = 0, WindowPropRev = 0, WindowSolarfactorRev = 0, WindowUvalRev = 0;
+        std::array<float, 6> WindowShadePropRev{};
+        bool operator==(const Revision &) const = default;
+    };
+    Revision Revisions{};
     bool operator==(const WallClass &) const = default;
 };
 

@@ -43,7 +43,9 @@ constexpr std::array<float, 6> kNoShading{1, 1, 0, 1, 10, 25};
 } // namespace
 
 void ClearFacade(WallClass &w) {
+    const WallClass::Revision kept = w.Revisions;
     w = WallClass{};
+    w.Revisions = kept;
 }
 
 void AddFacade(WallClass &sum, const WallClass &w) {
@@ -83,7 +85,9 @@ void AverageFacade(WallClass &w) {
 }
 
 void CopyFacadeFrom(WallClass &w, const WallClass &from) {
+    const WallClass::Revision kept = w.Revisions;
     w = from;
+    w.Revisions = kept;
 }
 
 void AverageFacadeByWallArea(WallClass &w, float wallArea) {
@@ -156,7 +160,12 @@ void CopySumsFrom(GraphResultClass &g, const GraphResultClass &from) {
     const auto ticks = g.RevideratData;
     const auto shading = g.WindowOutshadeP;
     const auto roofShading = g.RoofWindowOutshadeP;
+    std::array<WallClass::Revision, 6> revisions;
+    for (size_t i = 0; i < 6; ++i)
+        revisions[i] = g.Fasade[i].Revisions;
     g = from;
+    for (size_t i = 0; i < 6; ++i)
+        g.Fasade[i].Revisions = revisions[i];
     g.MyNr = myNr;
     g.Name = name;
     g.RevideratData = ticks;

@@ -23,6 +23,7 @@ void AddFacade(WallClass &sum, const WallClass &w);
 // Turns the sums into averages (the glass share becomes a percentage); no wall gives heaviness 0.02 and
 // U 1, no window the neutral window values.
 void AverageFacade(WallClass &w);
+// Clearing keeps a facade's revision values, and copying neither takes nor changes them.
 // The core values of another facade (every value the facade files).
 void CopyFacadeFrom(WallClass &w, const WallClass &from);
 // Divides the wall sums by wallArea when it is at least 0.05.

@@ -206,6 +206,27 @@ TEST(DrawingSums, EmptyDrawingTransfersZerosAndAMessage) {
         EXPECT_EQ(v, 0);
 }
 
+TEST(DrawingSums, FacadeRevisionValuesAreHeldThroughClearAndCopy) {
+    WallClass w;
+    w.WallArea = 12;
+    w.WindowIndCur = 0.4f;
+    w.Revisions.WallUvalRev = 1;
+    w.Revisions.WindowShadePropRev[3] = 0.7f;
+    const WallClass::Revision held = w.Revisions;
+    ClearFacade(w);
+    EXPECT_EQ(w.WallArea, 0);
+    EXPECT_EQ(w.WindowIndCur, 0);
+    EXPECT_EQ(w.Revisions, held);
+    WallClass from;
+    from.WallUval = 0.3f;
+    from.WindowShadeProp[2] = 0.5f;
+    from.Revisions.WallAreaRev = 1;
+    CopyFacadeFrom(w, from);
+    EXPECT_FLOAT_EQ(w.WallUval, 0.3f);
+    EXPECT_FLOAT_EQ(w.WindowShadeProp[2], 0.5f);
+    EXPECT_EQ(w.Revisions, held);
+}
+
 TEST(DrawingSums, CopyKeepsIdentityTicksAndWallShading) {
     GraphResultClass from, g;
     from.Name = "beräknat";
