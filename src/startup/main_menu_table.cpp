@@ -189,7 +189,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUEdit_Ucalc", 62).opens("Uval_calc"),
         Row(1, "MNUEdit_UcalcBase", 63).opens("Uvalplatta"),
         Row(1, "MNUEdit_tabeller", 64).sub(),
-            Row(2, "MNUEdit_wincalc", 65).opens("WinList").waits(20),
+            Row(2, "MNUEdit_wincalc", 65).opens("WinList"),
             Row(2, "MNUEdit_percalc", 66).opens("PerList"),
         Row(1, "MNUEDit_mean", 68).hidden().disabled(),
         line(1, "MNUEdit_m3"),
@@ -327,7 +327,7 @@ const MainMenuEntry kTable[] = {
     Row(0, "mvx2", 125).hidden(),
     Row(0, "mvx3", 125).hidden(),
     Row(0, "Menu_SetLanguageTexts", 700).hidden().run(C::TextNumbersOff),
-    Row(0, "SideBuilding", "SideBuilding").at("Sidobyggnad (INTERN)").opens("ControlledArea").waits(20),
+    Row(0, "SideBuilding", "SideBuilding").at("Sidobyggnad (INTERN)").opens("ControlledArea"),
     Row(0, "MNU_STDClimate", "StandardClimateFiles").at("Standardklimat BBR22 (internt)")
         .opens("StandardClimateFiles"),
 };

@@ -2,7 +2,8 @@
 // The dialogs behind the building dialog, each in its own file: facades "Kon_wall", roof "Kon_roof",
 // slab on ground "Kon_base", windows "Kon_win", doors "Kon_Port", the window key figures "InfoWin", the
 // orientation "Val_ori" with its facade swap "skift_fasad", and the main window's building type "Byggnad"
-// and internal-mass curve "BerInreTyngd". A part dialog locks the building dialog while it is open and
+// and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
+// "ControlledArea". A part dialog locks the building dialog while it is open and
 // edits only its working copies; its OK checks everything before it writes.
 #include <array>
 #include <string>
@@ -27,6 +28,10 @@ void showVal_ori(QWidget *owner);
 // Modal over the orientation dialog; true when the facades were turned.
 bool showSkift_fasad(QWidget *owner);
 plat::Form &showByggnad();
+// The window-type list, modeless; nothing when the window library holds no type.
+plat::Form *showWinList();
+// The controlled-area editor, modeless.
+plat::Form &showControlledArea();
 plat::Form &showBerInreTyngd();
 
 } // namespace qel

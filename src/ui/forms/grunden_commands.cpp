@@ -95,6 +95,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
         {"Byggnad", [] { showByggnad(); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
+        {"WinList", [] { showWinList(); }},
+        {"ControlledArea", [] { showControlledArea(); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;

@@ -7,10 +7,12 @@
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 #include "support/scripted_message_loop.h"
@@ -246,6 +248,119 @@ TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
     screenshot(*w, "window_dialog");
     EXPECT_EQ(overlaps(*w), std::vector<std::string>{});
     EXPECT_EQ(control<plat::TextBox>("Kon_win", "vs0", 0)->text(), "5");
+}
+
+TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
+    showBygg_kon();
+    for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
+        click("Bygg_kon", button);
+        plat::Form *f = nullptr;
+        for (const char *name : {"Kon_wall", "Kon_roof", "Kon_base", "Kon_Port"})
+            if (!f)
+                f = openForm(name);
+        ASSERT_TRUE(f) << button;
+        screenshot(*f, f->Name().toStdString());
+        EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << button;
+        f->close();
+        QApplication::processEvents();
+    }
+    for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
+        screenshot(*f, f->Name().toStdString());
+        EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
+    }
+}
+
+class WindowTypeList : public BuildingDialogWindows {
+protected:
+    WindowTypeList() {
+        auto &table = dataLibraries().WindowLibrary;
+        table[0] = {"Typ A", "1,1-1,3", "0,65"};
+        table[1] = {"Typ B", "2.0", "0.7"};
+        table[2].Name = languageText(1427);
+        main.show();
+    }
+    // Chooses the first type, ticks the facades and accepts.
+    void accept(std::array<bool, 4> ticked) {
+        plat::Form *list = showWinList();
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(main.isEnabled()) << "the list keeps the main window disabled";
+        list->ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
+        for (int f = 0; f <= 3; ++f)
+            list->ctl<plat::CheckBox>("Var", f + 1)->setValue(ticked[f] ? 1 : 0);
+        click("WinList", "OK_knapp");
+        EXPECT_FALSE(openForm("WinList"));
+        EXPECT_TRUE(main.isEnabled());
+    }
+    plat::Form main{"Grunden"};
+};
+
+TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
+    // No envelope dialog open: the project, calculated at once.
+    accept({true, false, true, false});
+    EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), 1.2f);
+    EXPECT_EQ(project().Qe_Window(1, 2), 1.2f) << "an unticked facade keeps its value";
+    EXPECT_FLOAT_EQ(project().Qe_Window(2, 1), 0.65f);
+    EXPECT_EQ(project().Bl_Window(1), 4);
+    EXPECT_EQ(runs, std::vector<std::string>{"Fönsterlista"});
+    EXPECT_NE(project().Pv_ChangeTime, 1);
+
+    // The building dialog open: its working copies only.
+    runs.clear();
+    showBygg_kon();
+    const Project before = project();
+    accept({false, false, false, true});
+    EXPECT_EQ(project().Qe_Window, before.Qe_Window);
+    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(3, 2), 1.2f);
+
+    // The window dialog open: its boxes, which its own OK stores.
+    click("Bygg_kon", "WINDOWS");
+    prompt.answer(MsgResult::Yes); // the solar factors become one for all facades
+    accept({true, true, true, true});
+    EXPECT_EQ(control<plat::TextBox>("Kon_win", "vs0", 1)->text(), "0.65");
+    EXPECT_EQ(control<plat::TextBox>("Kon_win", "v0", 1)->text(), "0.65");
+    EXPECT_TRUE(control<QWidget>("Kon_win", "Panel1", 1)->isVisible()) << "one solar factor for all";
+    EXPECT_EQ(buildingWorkingCopies().Window(1, 1), 0.6f) << "the working copies wait for the dialog's OK";
+    click("Kon_win", "ok");
+    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 1), 0.65f);
+    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 2), 1.2f);
+}
+
+TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
+    plat::Form *list = showWinList();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(main.isEnabled());
+    list->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
+    ExternalBuildingPart &part = projectObjects().ControlledAreas;
+    part.LowTemp(0) = 18;
+    part.LowTemp(1) = 16;
+    part.LowTemp(2) = 20;
+    part.LowTemp(3) = 19;
+    plat::Form &w = showControlledArea();
+    EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 1)->text(), "16") << "the stored column, not column 0";
+    EXPECT_FALSE(w.ctl<plat::TextBox>("LowTemp", 1)->isEnabled());
+    // Typing in column 0 carries into the columns that are switched off.
+    type("ControlledArea", "LowTemp", 0, "17");
+    EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 3)->text(), "17");
+    click("ControlledArea", "Set", 5);
+    EXPECT_EQ(prompt.asked().back().text, "Copy a column first");
+    click("ControlledArea", "ok");
+    EXPECT_EQ(part.LowTemp(0), 17);
+    EXPECT_EQ(part.LowTemp(2), 17);
+    EXPECT_EQ(runs, std::vector<std::string>{"Byggnadsyta"});
+    EXPECT_NE(stampAtRun.at(0), 1) << "the run is stamped";
+
+    // Unchanged: closed without a run.
+    runs.clear();
+    showControlledArea();
+    click("ControlledArea", "ok");
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
 }
 
 } // namespace
