@@ -88,8 +88,10 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     button("GraphicdataActiveCom", [this] {
         ctl("GraphicdataActive")->asWidget()->hide();
         project().BuildingInputGraphic = 0;
+        StampDateTime();
     });
-    button("UMPrint", [this] { FillEnvelopeSummary(); });
+    // The summary's print page is not built yet.
+    ctl("UMPrint")->asWidget()->setEnabled(false);
     button("ok", [this] { ok_Click(); });
     button("Cancel", [this] { Cancel_Click(); });
     array<plat::CommandButton>("ask").on(&QPushButton::clicked, [this](int i) { ask_Click(i); });
@@ -146,14 +148,14 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         areaChanged();
     });
     edited("hpp", [this] {
-        project().Bl_VolChange = 0;
+        state_.model.Bl_VolChange = 0;
         BuildingDialogFields f = fields();
         floorAreaRule(f, 0);
         setText("voltext", f.voltext);
         buildingSession().InputChanged = vb::vbTrue;
     });
     edited("voltext", [this] {
-        project().Bl_VolChange = -1;
+        state_.model.Bl_VolChange = -1;
         BuildingDialogFields f = fields();
         floorAreaRule(f, -1);
         setText("hpp", f.hpp);
@@ -370,7 +372,7 @@ void Bygg_kon::areaPerPlaneClick() {
 
 void Bygg_kon::areaChanged() {
     BuildingDialogFields f = fields();
-    floorAreaRule(f, project().Bl_VolChange);
+    floorAreaRule(f, state_.model.Bl_VolChange);
     filling_ = true;
     setText("totyta", f.totyta);
     setText("voltext", f.voltext);

@@ -1,5 +1,6 @@
 // The building dialog and its part dialogs driven headless: the round trip into the project, the stops,
 // the building dialog locked and freed by its part dialogs on every path, and the laid-out windows.
+#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
@@ -361,6 +362,33 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
     click("ControlledArea", "ok");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
+}
+
+TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
+    struct Case {
+        int zone;
+        float requirement; // BbrRequirement(5) after OK; 9 stays as it was
+    };
+    const Case cases[] = {{1, 2}, {2, 1}, {3, 0}, {0, 9}};
+    for (const Case &c : cases) {
+        project().BuildingInfo(0) = 12; // outside the list: opens as "ospecifierad"
+        project().BbrRequirement(5) = 9;
+        project().Pv_ChangeTime = 1;
+        plat::Form &w = showByggnad();
+        EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
+        EXPECT_FALSE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w));
+        w.ctl<plat::ComboBox>("TypAvByggnad")->setCurrentIndex(2);
+        emit w.ctl<plat::ComboBox>("TypAvByggnad")->activated(2);
+        EXPECT_TRUE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w)) << "housing shows the number of flats";
+        w.ctl<plat::ComboBox>("BBRKlimatZon")->setCurrentIndex(c.zone);
+        w.ctl<plat::TextBox>("AntLgt")->setText("12,5");
+        click("Byggnad", "ok");
+        EXPECT_EQ(project().BuildingInfo(0), 2);
+        EXPECT_EQ(project().BuildingInfo(1), 12) << "halves to even";
+        EXPECT_EQ(climate().BbrVersion, c.zone);
+        EXPECT_EQ(project().BbrRequirement(5), c.requirement) << c.zone;
+        EXPECT_NE(project().Pv_ChangeTime, 1) << "an accepted change renews the stamp";
+    }
 }
 
 } // namespace
