@@ -9,6 +9,8 @@
 #include "common/program_services.h"
 #include "common/prompt.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
@@ -94,6 +96,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
+        {"Byggnad", [] { showByggnad(); }},
+        {"BerInreTyngd", [] { showBerInreTyngd(); }},
+        {"WinList", [] { showWinList(); }},
+        {"ControlledArea", [] { showControlledArea(); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -143,6 +149,10 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [this] { showHorizonEditor(this); };
     case MenuCommand::RemoveHorizon:
         return [this] { removeDetailedHorizon(); };
+    case MenuCommand::BuildingDialog:
+        // The envelope by numbers; the drawing editor is not built, so a drawn envelope is shown in the
+        // building dialog's summary.
+        return [] { showBygg_kon(); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {
