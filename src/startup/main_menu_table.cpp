@@ -206,7 +206,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNULoc_selinfo", 72).run(C::SiteClimateData).waits(21),
         Row(1, "mnusveby16", "SVEBY 2016 filer").opens("sel_ort_sveby").waits(21),
         Row(1, "MNUEdit_sun", 67).run(C::HorizonEditor),
-        Row(1, "MNUEdit_sunDelete", 7600).run(C::RemoveHorizon).waits(13),
+        Row(1, "MNUEdit_sunDelete", 7600).run(C::RemoveHorizon).hidden(),
         line(1, "mnusc10").hidden(),
         Row(1, "Mnudetal", "Detaljer").at(5233).hidden().sub(),
             Row(2, "MNUClimateChange", "Skapa/Ädra  klimat").at(5234).opensModal("ClimateData2").waits(21),

@@ -138,6 +138,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
         return [this] { showHorizonEditor(this); };
+    case MenuCommand::RemoveHorizon:
+        return [] { removeDetailedHorizon(); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {
