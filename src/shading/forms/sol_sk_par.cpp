@@ -308,9 +308,9 @@ void SolSkPar::DrawLimitGraph() {
         double x, y;
         int n;
         const char *design;
-    } fixed[] = {{-20, 1.19, 3018, "Odämpad instrålning"},
+    } fixed[] = {{5, 1.19, 3018, "Odämpad instrålning"},
                  {-20, -0.04, 3019, "Ingen instrålning"},
-                 {-49, 1.1, 3020, "Mer Ljusgenom- släpplighet"},
+                 {-49, 1.19, 3020, "Mer Ljusgenom- släpplighet"},
                  {-10, 0.1, 1004, "Utetemperatur"}};
     for (const auto &f : fixed) {
         c.setCurrentX(f.x);

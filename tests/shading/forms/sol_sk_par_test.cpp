@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -219,6 +222,40 @@ TEST_F(ShadingDevices, TheTableOfAllFacades) {
     EXPECT_EQ(sameAll, 0);
     EXPECT_EQ(types, (std::array<float, 6>{}));
     EXPECT_EQ(stamps, 0);
+}
+
+TEST_F(ShadingDevices, LooksLikeAWorkingWindow) {
+    SolSkPar d(context(1));
+    click(d, "Same"); // the facade boxes shown
+    d.show();
+    for (const char *tab : {"tabAdvanced", "tabStandard"}) {
+        child<QTabWidget>(d, "SSTab1")->setCurrentWidget(child<QWidget>(d, tab));
+        d.standard(2, 3)->click();
+        QApplication::processEvents();
+        const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) /
+                                          (std::string("qel_shading_devices_") + tab + ".png");
+        ASSERT_TRUE(d.grab().toImage().save(QString::fromStdString(png.string())));
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::vector<QWidget *> controls;
+        for (QWidget *w : d.findChildren<QWidget *>())
+            if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w) ||
+                                   qobject_cast<QLabel *>(w)))
+                controls.push_back(w);
+        ASSERT_GT(controls.size(), 15u);
+        auto rectOf = [&](QWidget *w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+        for (QWidget *w : controls)
+            EXPECT_TRUE(d.rect().contains(rectOf(w))) << w->objectName().toStdString();
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(rectOf(controls[i]).intersects(rectOf(controls[j])))
+                    << controls[i]->objectName().toStdString() << " and "
+                    << controls[j]->objectName().toStdString();
+        for (QPushButton *b : d.findChildren<QPushButton *>())
+            if (b->isVisible())
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+    }
 }
 
 } // namespace
