@@ -385,6 +385,20 @@ void HorizontalShading::okClicked() {
     }
     target_.CopyOf(edit_);
     target_.Manual = ui_->Manual->isChecked() ? 1 : 0;
+    if (context_.collectors) {
+        // The collectors take the factors as the boxes show them, spread over the outdoor temperatures.
+        std::array<std::array<std::string, 5>, 4> texts;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r <= 4; ++r)
+                texts[static_cast<size_t>(c)][static_cast<size_t>(r)] = factor(c, r)->text().toStdString();
+        try {
+            SetFactor(target_, texts, context_.numbers);
+            if (context_.partOfYear)
+                target_.TempDistrube_SFT(context_.partOfYear);
+        } catch (const std::exception &e) {
+            tell(QString::fromStdString(e.what()));
+        }
+    }
     if (context_.accepted)
         context_.accepted();
     accept();

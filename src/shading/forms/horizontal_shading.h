@@ -45,6 +45,9 @@ public:
         std::string printFolder;
         // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
         NumberFormat numbers;
+        // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)
+        // that spreads the factors over the outdoor temperatures on Ok.
+        std::function<float(int dayPart, int tempClass)> partOfYear;
     };
 
     HorizontalShading(ShadingFactor &target, Context context, QWidget *parent = nullptr);

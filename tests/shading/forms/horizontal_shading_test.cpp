@@ -222,4 +222,23 @@ TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
     EXPECT_EQ(accepted, 0); // the reset horizon is no accepted edit
 }
 
+TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {
+    context.collectors = true;
+    int spreads = 0;
+    context.partOfYear = [&](int, int k) {
+        ++spreads;
+        return static_cast<float>(k + 101) / 201;
+    };
+    HorizontalShading d(target, context);
+    d.factor(1, 1)->setText("abc");  // no number: 0, without a message
+    d.factor(3, 1)->setText("0.75"); // direct summer, south
+    child<QPushButton>(d, "ok")->click();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(target.Name, "Horisont för solfångare");
+    EXPECT_EQ(target.ShadingFactors(1, 1, 2), 0);
+    EXPECT_EQ(target.ShadingFactors(1, 1, 1), 0.75f);
+    EXPECT_GT(spreads, 0);
+    EXPECT_EQ(target.SFT(1, 1, 100), 0.75f); // the warmest class takes the summer factor
+}
+
 } // namespace
