@@ -129,6 +129,7 @@ TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {
     }());
     HorizontalShading d(target, context);
     d.show();
+    d.Simulate(); // the diagram of a calculated horizon
     d.Change(1);
     QApplication::processEvents();
     const QImage picture = d.grab().toImage();
