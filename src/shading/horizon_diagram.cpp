@@ -1,7 +1,6 @@
 #include "shading/horizon_diagram.h"
 
 #include "common/format_pattern.h"
-#include "common/helper_services.h"
 #include "platform/vb.h"
 #include "shading/sun_path_module.h"
 #include "shading/sun_position.h"
@@ -209,10 +208,6 @@ double ShadingNumValue(std::string_view text, const NumberFormat &format) {
     if (text.empty())
         return 0;
     return readLocaleNumber(text, format).value_or(0);
-}
-
-double ShadingNumValue(std::string_view text) {
-    return ShadingNumValue(text, machineNumberFormat());
 }
 
 void SetFactor(ShadingFactor &h, const std::array<std::array<std::string, 5>, 4> &texts,

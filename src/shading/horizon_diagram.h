@@ -43,7 +43,6 @@ void DRAW_(ShadingFactor &horizon, HorizonWindow &window, HorizonDiagramSurface 
 // The horizon class's own reading of a typed factor: a number as the regional settings write it, else 0.
 // It shows no message and never reads a comma as a decimal sign unless the settings do.
 double ShadingNumValue(std::string_view text, const NumberFormat &format);
-double ShadingNumValue(std::string_view text); // in the machine's format
 
 // The manual factor boxes back into the factors, as typed and without a range check: texts[column][row]
 // with the columns of HorizonFactorTexts.
