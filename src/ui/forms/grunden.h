@@ -85,7 +85,6 @@ private:
     // maximised).
     void storePlacement(bool withState);
     // Asks first; Yes clears the detailed horizon to the simple one and calculates again.
-    void removeDetailedHorizon();
     void startCalculator();
     void openManual();
     // The results window is a child window of the frame, filling its client area while in its normal

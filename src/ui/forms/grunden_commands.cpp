@@ -148,7 +148,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::HorizonEditor:
         return [this] { showHorizonEditor(this); };
     case MenuCommand::RemoveHorizon:
-        return [this] { removeDetailedHorizon(); };
+        return [] { removeDetailedHorizon(); };
     case MenuCommand::BuildingDialog:
         // The envelope by numbers; the drawing editor is not built, so a drawn envelope is shown in the
         // building dialog's summary.
@@ -244,22 +244,6 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     default:
         return {};
     }
-}
-
-void Grunden::removeDetailedHorizon() {
-    const MsgResult answer = currentPrompt().messageBox(
-        "De data som är inlagda i den avanserade horisonten kommer att försvinna. Vill du forsätta?",
-        MsgButtons::YesNo, MsgIcon::Question, "Ta bort");
-    if (answer != MsgResult::Yes)
-        return;
-    ShadingFactor &horizon = projectObjects().ShadingWindow;
-    horizon.Reset();
-    horizon.WorkingMode = 1; // the simple horizon from now on
-    StampDateTime();
-    projectGlobals().ResultsRefresh = 1;
-    // The run shows the busy pointer while it works.
-    if (const auto &run = mainWindowState().calculation.recalculate)
-        run();
 }
 
 void Grunden::startCalculator() {
