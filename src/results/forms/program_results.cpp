@@ -232,6 +232,11 @@ void showProgramRun(const RunOutcome &outcome) {
     w.showRun(report, programResultsSource());
 }
 
+// The window's title names the project it shows, set anew by every activation (open, new, Save As).
+void showProjectTitle(const std::string &title) {
+    showResultsWindow().setCaption(QString::fromStdString(title));
+}
+
 void registerResultsWindowTexts(Language &language) {
     static const std::pair<std::int16_t, const char *> defaults[] = {
         {4330, "Producerad värme (Byggnadens behov inom parantes)"},
@@ -272,9 +277,12 @@ void installProgramResults() {
     registerResultsWindowTexts(popt().Language());
     CalculationRunGlobals &g = calculationRun();
     g.afterRun = showProgramRun;
+    g.showTitle = showProjectTitle;
     windowSlot<ResultsWindow>().state.onDurationChoice = keepDurationChoice;
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
+    if (!project().ProjectTitle.empty())
+        showProjectTitle(project().ProjectTitle);
 }
 
 } // namespace qel

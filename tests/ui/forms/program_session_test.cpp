@@ -202,6 +202,7 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     choose("MNUFile_load");
     EXPECT_EQ(project().Ps_AktuelProjectFile, office.string());
     EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(res.Caption().contains("office.qel")) << "the results window names the project it shows";
     const Figures opened = windowFigures(res);
     EXPECT_NE(opened, atStart) << "the larger building's figures per m²";
     const double heatingOpened = heating();
@@ -232,6 +233,7 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(project().Ps_AktuelProjectFile, saved.string());
     EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(res.Caption().contains("office warmer.qel"));
 
     // Another project in between, then the saved one again from the recent list.
     chosenFile = office.string();
