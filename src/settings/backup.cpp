@@ -165,6 +165,21 @@ BackupDaysSetting readBackupDays(const fs::path &folder) {
     return setting;
 }
 
+std::optional<int16_t> backupDaysFromField(std::string_view typed) {
+    std::string_view t = trimBlanks(typed);
+    if (!allDigits(t))
+        return std::nullopt;
+    while (t.size() > 1 && t.front() == '0')
+        t.remove_prefix(1);
+    // Five digits at most, so the value can be compared without overflow.
+    if (t.size() > 5)
+        return std::nullopt;
+    const int days = std::stoi(std::string(t));
+    if (days > 32767)
+        return std::nullopt;
+    return static_cast<int16_t>(days);
+}
+
 plat::WriteResult writeBackupDays(const fs::path &folder, int16_t days) {
     return plat::writeTextFile(settingsFileIn(folder), {backupSettingsLine(days)});
 }

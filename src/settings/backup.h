@@ -54,6 +54,9 @@ struct BackupDaysSetting {
     bool ok() const { return error.empty(); }
 };
 BackupDaysSetting readBackupDays(const std::filesystem::path &folder);
+// The days as the user types them into the restore window: a whole number 0 to 32767, blanks around it
+// allowed; anything else is refused, so a slip of the keyboard never deletes every copy.
+std::optional<int16_t> backupDaysFromField(std::string_view typed);
 plat::WriteResult writeBackupDays(const std::filesystem::path &folder, int16_t days);
 
 // ---- Retention

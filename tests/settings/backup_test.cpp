@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -140,6 +141,18 @@ TEST_F(BackupSettingsTest, ADamagedSettingIsReportedAndNeverReadAsZero) {
         EXPECT_EQ(s.days, 1) << content;
         EXPECT_NE(s.error.find("BackUp.ini"), std::string::npos) << s.error;
     }
+}
+
+TEST(BackupSettingsField, OnlyWholeNumbersFromZeroTo32767AreTaken) {
+    struct Case {
+        const char *typed;
+        std::optional<int16_t> days;
+    } cases[] = {
+        {"0", 0},   {" 7 ", 7},  {"32767", 32767}, {"007", 7},  {"32768", {}}, {"99999999999", {}},
+        {"-1", {}}, {"2.5", {}}, {"", {}},         {"abc", {}}, {"1e3", {}},   {"+5", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(qel::backupDaysFromField(c.typed), c.days) << c.typed;
 }
 
 TEST(BackupRetention, DayBoundariesAreCalendarDays) {
