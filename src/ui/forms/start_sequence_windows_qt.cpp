@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/program_windows.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/results_window.h"
@@ -56,10 +57,15 @@ Present &QtStartSequenceWindows::loadStartWindow() {
     Present &w = present_.load();
     if (!wasLoaded) {
         w.translate();
-        if (auto *controls = dynamic_cast<QtMainWindowControls *>(mainWindowState().controls.get()))
-            controls->startWindowUnload = [this] { closeStartWindow(); };
+        hookStartWindowUnload();
     }
     return w;
+}
+
+void QtStartSequenceWindows::hookStartWindowUnload() {
+    // The main window's recent-project command unloads the start window through its controls.
+    if (auto *controls = dynamic_cast<QtMainWindowControls *>(mainWindowState().controls.get()))
+        controls->startWindowUnload = [this] { closeStartWindow(); };
 }
 
 void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {
@@ -165,6 +171,8 @@ void QtStartSequenceWindows::reopenRecentProject(std::int16_t index) {
 
 void QtStartSequenceWindows::showMainWindow() {
     Grunden &main = mainWindow_();
+    installProgramWindows(&main);
+    hookStartWindowUnload();
     main.show();
     // The main window loads the welcome panel as it loads itself: at start the panel waits for a choice.
     if (mainModule().WelcomeState != kWelcomeFromMenu)

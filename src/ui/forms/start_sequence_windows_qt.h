@@ -32,6 +32,7 @@ public:
 
 private:
     Present &loadStartWindow();
+    void hookStartWindowUnload();
 
     std::function<Grunden &()> mainWindow_;
     plat::FormSlot<Present> present_;

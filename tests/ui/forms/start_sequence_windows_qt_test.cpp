@@ -7,6 +7,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/welcome_choice.h"
 #include "support/manual_clock.h"
@@ -176,6 +177,16 @@ TEST_F(StartSequenceWindowsQt, TheMainWindowShowsWithTheWelcomePanelWaiting) {
     ASSERT_TRUE(qel::windowSlot<qel::Welcome>().isLoaded());
     EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeWaiting);
     EXPECT_FALSE(main->menuAction("MNUFile")->isEnabled());
+}
+
+TEST_F(StartSequenceWindowsQt, TheMainWindowsUnloadOfTheStartWindowReachesIt) {
+    windows.showStartWindow({});
+    windows.showMainWindow();
+    ASSERT_TRUE(windows.startWindow());
+    qel::mainWindowState().controls->unloadStartWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(windows.startWindow());
+    EXPECT_EQ(ends, 0);
 }
 
 } // namespace
