@@ -9,10 +9,12 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
 #include "support/manual_clock.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
+#include "support/test_env.h"
 #include "ui/forms/grunden.h"
 #include "ui/forms/welcome_panel.h"
 
@@ -22,11 +24,14 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 class StartSequenceWindowsQt : public ::testing::Test {
 protected:
@@ -186,6 +191,63 @@ TEST_F(StartSequenceWindowsQt, TheMainWindowsUnloadOfTheStartWindowReachesIt) {
     qel::mainWindowState().controls->unloadStartWindow();
     QApplication::processEvents();
     EXPECT_FALSE(windows.startWindow());
+    EXPECT_EQ(ends, 0);
+}
+
+// The whole start through these windows: the user waits for the menu and picks the second template.
+TEST_F(StartSequenceWindowsQt, TheStartRunsThroughTheRealWindows) {
+    qeltest::TempDir root;
+    const fs::path dataRoot = root / "data";
+    fs::create_directories(dataRoot / "Language");
+    std::vector<std::string> log;
+    qel::StartSequenceInputs in;
+    in.backupFolder = root / "backup";
+    in.workFolder = root / "work";
+    in.localeLanguage = "English";
+    qel::StartSteps &s = in.steps;
+    s.createSettings = [&](const std::string &) {
+        qel::ProgramSettings &p = qel::popt();
+        p.NewSets(dataRoot.string());
+        p.Wsx = dataRoot.string();
+        qeltest::writeAll(dataRoot / "Language" / "English.cod", "QEL language file\r\n222\tNew project\r\n");
+        p.GetAdress().Language().Dir = (dataRoot / "Language").string();
+        std::string file = "English.cod";
+        p.Language().SetLanguage(file);
+        return qel::StartOutcome::Run;
+    };
+    s.initProgram = [&] { log.push_back("init"); };
+    s.readTemplate = [&](const std::string &path) { log.push_back("read " + path); };
+    s.buildTemplate = [&](int k) { log.push_back("build " + std::to_string(k)); };
+    s.chooseProjectFile = [] { return std::optional<std::string>(); };
+    s.openChosenProject = [&](const std::string &path) { log.push_back("open " + path); };
+    s.calculate = [&](const std::string &from) { log.push_back("calc " + from); };
+    s.applyPresentationMode = [] {};
+    s.openCommandLineProject = [] { return std::int16_t{1}; };
+    s.newProject = [] {};
+    s.activateFromStart = [](bool) {};
+    prompt.okBoxesAnswerThemselves();
+
+    bool offeredAfterTimer = false;
+    std::function<void()> user = [&] {
+        qel::Present *w = windows.startWindow();
+        if (w && w->TextIn(1)->isVisible() && w->DERSTCheck()->isVisible()) {
+            offeredAfterTimer = windows.startWindowState().v.TimerBaseV == 1;
+            press(w->TextIn(1));
+            return;
+        }
+        clock.advance(100ms);
+        loop.post(user);
+    };
+    loop.post(user);
+    const qel::StartResult result = qel::RunStartSequence(windows, in);
+    QApplication::processEvents();
+    EXPECT_EQ(result.end, qel::StartEnd::MainWindowShown);
+    EXPECT_TRUE(offeredAfterTimer);
+    EXPECT_NE(std::find(log.begin(), log.end(), "build 2"), log.end());
+    EXPECT_FALSE(windows.startWindow()) << "the start window goes when the start is over";
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(qel::windowSlot<qel::Welcome>().isLoaded());
     EXPECT_EQ(ends, 0);
 }
 
