@@ -324,6 +324,8 @@ RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
         out.messages.push_back(out.reason);
         return out;
     }
+    // The heat-supply units' diagram follows the command window's switch of the moment.
+    g.engine().wiring.ShowDuduZuzoTemp = mainModule().ShowDuduZuzoTemp;
     return RunCalculation(*inputs.in, g.engine(), optionsFor(g, request));
 }
 

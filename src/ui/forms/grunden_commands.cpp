@@ -7,7 +7,10 @@
 #include "common/forms/edit_clipboard.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
@@ -19,6 +22,7 @@
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/batch_layout_file.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
 #include "results/forms/results_window.h"
@@ -29,6 +33,7 @@
 #include "settings/user_messages.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
+#include "shading/shading_factor.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -111,6 +116,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              const std::filesystem::path &folder = fileCommandHooks().backupFolder;
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
+        {"Byggnad", [] { showByggnad(); }},
+        {"BerInreTyngd", [] { showBerInreTyngd(); }},
+        {"WinList", [] { showWinList(); }},
+        {"ControlledArea", [] { showControlledArea(); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -158,6 +167,12 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
         return [this] { showHorizonEditor(this); };
+    case MenuCommand::RemoveHorizon:
+        return [] { removeDetailedHorizon(); };
+    case MenuCommand::BuildingDialog:
+        // The envelope by numbers; the drawing editor is not built, so a drawn envelope is shown in the
+        // building dialog's summary.
+        return [] { showBygg_kon(); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {
@@ -185,6 +200,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         };
     case MenuCommand::Refresh:
         return [] {
+            // A refresh also frees menus that a dialog left locked.
+            SetMenusEnabled();
             if (const auto &run = mainWindowState().calculation.refresh)
                 run();
         };
@@ -194,6 +211,27 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { showResultsWindow().ViewPowerStapleSelect_Click(); };
     case MenuCommand::ResultsCopyToExcel:
         return [] { showResultsWindow().CopyToExcel_Click(); };
+    case MenuCommand::ResultsPrint:
+        return [] { showResultsWindow().Print_Click(); };
+    case MenuCommand::ResultsCopyToFile:
+        return [] { showResultsWindow().CopyResToFile_Click(); };
+    case MenuCommand::ResultsResize:
+        return [] { showResultsWindow().Form_Resize(); };
+    case MenuCommand::DurationDiagram:
+        return [type = static_cast<std::int16_t>(e.argument)] { showResultsWindow().showDurationKind(type); };
+    case MenuCommand::FlowDuration:
+        return [] { showResultsWindow().TypeOfDurSel_Click(4, true); };
+    case MenuCommand::HeatGeneration:
+        return [] { showResultsWindow().ViewSystemSelect_Click(); };
+    case MenuCommand::QuickButtons:
+        return [this] {
+            ResultsWindow &w = showResultsWindow();
+            const bool shown = !w.showButton();
+            setChecked("MNUDispFast", shown);
+            w.setShowButton(shown);
+        };
+    case MenuCommand::ResultsInFigures:
+        return [this] { setChecked("MNUHelp_ShowResInSiff", showResultsWindow().ShowResInSiff()); };
     case MenuCommand::HotWater:
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:
