@@ -692,9 +692,6 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
             ticks.push_back(window->menuAction(k)->isChecked());
         const std::int16_t numbers = qel::popt().NumericalPresentation;
         const std::int16_t textCodes = qel::languageGlobals().ViewTextCodes;
-        // Removing the detailed horizon asks first; the user keeps it.
-        if (e.command == MenuCommand::RemoveHorizon)
-            prompt.answer(qel::MsgResult::No);
 
         choosing = true;
         a->trigger();
