@@ -18,15 +18,10 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
-#include <array>
 
 namespace qel {
 
 namespace {
-
-// The main window's tool commands behind the help buttons, in button order.
-constexpr std::array<const char *, 5> kHelpCommands = {"MNUEdit_ucalc", "MNUEkonomiF", "MNUEdit_wincalc",
-                                                       "MNUEdit_UcalcBase", "MNUQtvv"};
 
 QImage backgroundPicture(QSize size) {
     QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -62,7 +57,7 @@ Welcome::Welcome(State &state, Grunden &main)
         SelectFrame1(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
         connect(IndataMode(i), &QRadioButton::clicked, this, [this, i] { IndataMode_Click(i); });
     }
-    for (int i = 0; i < static_cast<int>(kHelpCommands.size()); ++i)
+    for (int i = 0; i < 5; ++i)
         connect(HelpC(i), &QPushButton::clicked, this, [this, i] { HelpC_Click(i); });
     main_.installEventFilter(this);
     // The viewport has its new size by the time its own resize event comes.
@@ -151,7 +146,7 @@ void Welcome::chosen(const WelcomeView &) {
 
 void Welcome::HelpC_Click(int index) {
     HelpC(index)->raise();
-    if (QAction *command = main_.menuAction(kHelpCommands[static_cast<std::size_t>(index)]))
+    if (QAction *command = main_.menuAction(WelcomeHelpCommand(index)))
         command->trigger();
 }
 
