@@ -118,6 +118,14 @@ std::vector<std::string> listBackupCopies(const fs::path &folder) {
     return copies;
 }
 
+int countBackupProjects(const fs::path &folder) {
+    int count = 0;
+    for (const std::string &name : plat::listFiles(folder, "*.qel"))
+        if (name.ends_with(".qel"))
+            ++count;
+    return count;
+}
+
 std::string backupSettingsLine(int16_t days) {
     return "\"" + std::string(kDaysTag) + std::to_string(days) + std::string(kEndTag) + "\"";
 }

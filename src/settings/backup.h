@@ -42,6 +42,9 @@ std::optional<std::string> restoreListEntry(std::string_view name);
 // Names of the time-stamped copies in the folder, oldest stamp first.
 std::vector<std::string> listBackupCopies(const std::filesystem::path &folder);
 
+// How many backup projects the folder holds: names ending exactly in ".qel".
+int countBackupProjects(const std::filesystem::path &folder);
+
 // ---- The retention setting, "BackUp.ini"
 
 // The file's one line: "<NumberOfDaysToStore>", the days, "</>", as a quoted string.

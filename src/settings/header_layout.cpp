@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace qel {
 
 namespace {
+
+constexpr std::uintmax_t kMaxHeaderFileBytes = 1 << 20;
 
 // The cells the default layout prints, each with its standard field.
 struct DefaultCell {
@@ -164,6 +167,11 @@ plat::WriteResult PageHeaderLayout::StoreHeader(const std::filesystem::path &Fil
 }
 
 void PageHeaderLayout::LoadHeader(const std::filesystem::path &Filnamn, int Complete) {
+    // A header file is a few kilobytes; anything far larger is not one and is not read into memory.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(Filnamn, ec);
+    if (!ec && size > kMaxHeaderFileBytes)
+        throw plat::ReadError(Filnamn.string() + " is too large to be a header file.");
     HeaderReader in(plat::readTextFile(Filnamn), Filnamn.string());
     // Read into a copy, so a bad file changes nothing.
     PageHeaderLayout next = *this;

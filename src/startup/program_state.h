@@ -37,6 +37,7 @@
 #include "startup/program_loads_host.h"
 #include "startup/program_project_file_host.h"
 #include "startup/result_diagrams.h"
+#include "startup/startup_sequence.h"
 
 #include <memory>
 #include <typeindex>
@@ -135,6 +136,7 @@ struct ProgramState {
         MainWindowStateGlobals mainWindow;
         ResultDiagramGlobals resultDiagrams;
         EditHelperGlobals editHelpers;
+        StartSequenceGlobals startSequence;
         WindowObjects forms; // last: a window may hold on to anything above
     } windows;
 

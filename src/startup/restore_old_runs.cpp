@@ -4,8 +4,6 @@
 #include "settings/backup.h"
 #include "startup/main_window_state.h"
 
-#include <charconv>
-
 namespace qel {
 
 namespace fs = std::filesystem;
@@ -58,22 +56,8 @@ RestoreOldRunsState OpenRestoreOldRuns(const fs::path &folder) {
     return s;
 }
 
-std::optional<std::int16_t> ParseBackupDays(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    if (text.empty() || text.size() > 5)
-        return std::nullopt;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 32767)
-        return std::nullopt;
-    return static_cast<std::int16_t>(value);
-}
-
 std::string SaveBackupDaysText(const fs::path &folder, std::string_view text) {
-    const std::optional<std::int16_t> days = ParseBackupDays(text);
+    const std::optional<std::int16_t> days = backupDaysFromField(text);
     if (!days)
         return "Antal dagar ska vara ett heltal från 0 till 32767 (\"" + std::string(text) + "\").";
     std::error_code ec;

@@ -25,11 +25,9 @@ struct RestoreOldRunsState {
 // Opening: the days from the settings file (written with 1 day when missing), then one row per copy.
 RestoreOldRunsState OpenRestoreOldRuns(const std::filesystem::path &folder);
 
-// The days box takes whole numbers 0 to 32767 only, blanks around them allowed; anything else is refused,
-// so no typing slip can make the next start delete every copy.
-std::optional<std::int16_t> ParseBackupDays(std::string_view text);
-
-// "Spara": stores the days typed. The error, empty on success; a refused text leaves the file as it was.
+// "Spara": stores the days typed, a whole number 0 to 32767 (blanks around it allowed). The error, empty
+// on success; a refused text leaves the file as it was, so no typing slip can make the next start delete
+// every copy.
 std::string SaveBackupDaysText(const std::filesystem::path &folder, std::string_view text);
 
 void SelectBackupRun(RestoreOldRunsState &state, int row);

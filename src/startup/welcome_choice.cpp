@@ -57,6 +57,12 @@ std::optional<WelcomeView> ChooseWelcomePresentation(WelcomePanelState &panel, i
     return view;
 }
 
+std::string_view WelcomeHelpCommand(int index) {
+    static constexpr std::string_view commands[] = {"MNUEdit_Ucalc", "MNUEkonomiF", "MNUEdit_wincalc",
+                                                    "MNUEdit_UcalcBase", "MNUQtvv"};
+    return index >= 0 && index < 5 ? commands[index] : std::string_view();
+}
+
 WelcomeLayout LayOutWelcome(double panelWidth, double panelHeight, double frameWidth, double frameHeight) {
     WelcomeLayout l;
     l.frameLeft = placeAlong(panelWidth, frameWidth, kPictureWidth);

@@ -5,6 +5,7 @@
 #include "results/results_window_state.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace qel {
 
@@ -44,6 +45,10 @@ void ChooseWelcomeInputMode(WelcomePanelState &panel, int index);
 std::optional<WelcomeView> ChooseWelcomePresentation(WelcomePanelState &panel, int index,
                                                      ProgramSettings &settings, std::int32_t &WelcomeState,
                                                      bool atLoad = false);
+
+// The main window's menu entry that help button index (0 to 4) runs: U-value calculation, economic
+// evaluation, window properties, ground transmission, hot-water consumption. Empty outside 0 to 4.
+std::string_view WelcomeHelpCommand(int index);
 
 // The frame of choices on the panel, in twips: right of the background picture's 11760 and below its
 // 5775 when there is room, else against the right and bottom edges.

@@ -167,6 +167,7 @@ TEST_F(HeaderFileTest, BadFilesRaiseAnErrorAndChangeNothing) {
         {"number with trailing text", with(12, " 1 x")},
         {"empty number line", with(12, "")},
         {"number out of range", with(13, " 40000 ")},
+        {"far larger than any header file", with(0, std::string(size_t{2} << 20, 'x'))},
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(plat::writeTextFile(file, c.lines));

@@ -105,6 +105,34 @@ TEST_F(ProjectFinder, AFileCutJustAfterTheClimateStillShowsItsHead) {
     EXPECT_EQ(look.Actklimatort, "Luleå");
 }
 
+TEST_F(ProjectFinder, AFileOlderThanTheClimateTextsNamesItsSiteFromTheTable) {
+    const fs::path seed = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" /
+                          "project_file" / "g199801.qel";
+    std::string bytes = qeltest::readAll(seed);
+    ASSERT_FALSE(bytes.empty());
+    // The site number follows the last description, the night fan and the free cooling.
+    const std::size_t last = bytes.find(std::string("T\0"
+                                                    "9\0\0\0",
+                                                    6));
+    ASSERT_NE(last, std::string::npos);
+    const std::size_t site = last + 6 + 2 + 2;
+    struct Case {
+        std::int16_t site;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {3, "STOCKHOLM"}, {0, "MALMÖ"}, {5, "ÖSTERSUND"}, {6, std::nullopt}, {-1, std::nullopt}};
+    for (const Case &c : cases) {
+        std::memcpy(bytes.data() + site, &c.site, 2);
+        const qel::ProjectFileLook look = qel::LookAtProjectBytes(bytes, "");
+        EXPECT_EQ(look.MainVersion, "1998");
+        EXPECT_EQ(look.Actklimatort, c.shown) << c.site;
+        EXPECT_FALSE(look.ClimateFilename) << "the file holds no climate texts";
+        ASSERT_TRUE(look.beskriv);
+        EXPECT_EQ((*look.beskriv)[9], "T9");
+    }
+}
+
 TEST_F(ProjectFinder, AMissingFileOrAFolderGivesNothing) {
     EXPECT_FALSE(qel::LookAtProjectFile(folder / "gone.qel"));
     EXPECT_FALSE(qel::LookAtProjectFile(folder.path()));

@@ -78,11 +78,17 @@ TEST_F(RestoreOldRuns, ListsOnlyCopiesEndingInQebWithTheirStamps) {
 }
 
 TEST_F(RestoreOldRuns, TheDaysBoxTakesWholeNumbersUpTo32767Only) {
-    const std::pair<const char *, std::optional<std::int16_t>> cases[] = {
-        {"0", 0},    {"7", 7}, {" 12 ", 12}, {"32767", 32767}, {"32768", {}},          {"-1", {}},
-        {"2.5", {}}, {"", {}}, {"abc", {}},  {"1e3", {}},      {"00000000000001", {}}, {"5 days", {}}};
-    for (const auto &[text, days] : cases)
-        EXPECT_EQ(qel::ParseBackupDays(text), days) << '"' << text << '"';
+    const std::pair<const char *, std::optional<int>> cases[] = {
+        {"0", 0},   {"7", 7},    {" 12 ", 12}, {"32767", 32767}, {"00000000000001", 1}, {"32768", {}},
+        {"-1", {}}, {"2.5", {}}, {"", {}},     {"abc", {}},      {"1e3", {}},           {"5 days", {}}};
+    qel::OpenRestoreOldRuns(folder.path());
+    for (const auto &[text, days] : cases) {
+        qel::SaveBackupDaysText(folder.path(), "3");
+        const std::string error = qel::SaveBackupDaysText(folder.path(), text);
+        EXPECT_EQ(error.empty(), days.has_value()) << '"' << text << '"';
+        const int stored = days.value_or(3);
+        EXPECT_EQ(settingsFile(), "\"<NumberOfDaysToStore>" + std::to_string(stored) + "</>\"\r\n") << text;
+    }
 }
 
 TEST_F(RestoreOldRuns, SavingStoresTheNumberAndARefusedTextLeavesTheFileAlone) {

@@ -2,6 +2,7 @@
 
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "startup/main_menu_table.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,17 @@ TEST(WelcomePanel, TheFrameSitsRightOfAndBelowThePictureWhenThereIsRoom) {
         EXPECT_DOUBLE_EQ(l.pictureWidth, c.panelW);
         EXPECT_DOUBLE_EQ(l.pictureHeight, c.panelW / 3);
     }
+}
+
+TEST(WelcomePanel, EachHelpButtonRunsAToolOfTheMainMenu) {
+    for (int index = 0; index < 5; ++index) {
+        const std::string_view name = qel::WelcomeHelpCommand(index);
+        const int entry = qel::findMainMenuEntry(name);
+        ASSERT_GE(entry, 0) << name;
+        EXPECT_NE(qel::mainMenuTable()[static_cast<std::size_t>(entry)].command, qel::MenuCommand::Submenu)
+            << name;
+    }
+    EXPECT_TRUE(qel::WelcomeHelpCommand(5).empty());
 }
 
 class WelcomeChoice : public ::testing::Test {

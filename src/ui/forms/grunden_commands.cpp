@@ -26,6 +26,7 @@
 #include "project/project_model.h"
 #include "project/variable_listing.h"
 #include "results/forms/results_window.h"
+#include "settings/backup.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -34,13 +35,18 @@
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
 #include "startup/main_menu_table.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
+#include "ui/forms/project_finder_form.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
+#include "ui/forms/restore_old_runs_form.h"
+#include "ui/forms/welcome_panel.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,6 +102,20 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
+        {"SökProjekt", [] { showSokProjekt(); }},
+        {"SelectNumOrGraph",
+         [this] {
+             showSelectNumOrGraph([this](std::int32_t graphic) {
+                 project().BuildingInputGraphic = graphic;
+                 setChecked("MNUBuilding_kon_sel_graf", graphic == 1);
+                 setChecked("MNUBuilding_kon_sel_num", graphic != 1);
+             });
+         }},
+        {"Restore_OldRuns_Form",
+         [] {
+             const std::filesystem::path &folder = fileCommandHooks().backupFolder;
+             showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
+         }},
         {"Byggnad", [] { showByggnad(); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
@@ -235,6 +255,11 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             if (file.empty() || !std::ifstream(file, std::ios::binary))
                 showMessage((swedish() ? "Kan inte öppna projektfilen " : "Cannot open the project file ") +
                             file);
+        };
+    case MenuCommand::PresentationChooser:
+        return [this] {
+            mainModule().WelcomeState = kWelcomeFromMenu;
+            showWelcome(*this);
         };
     case MenuCommand::UnloadStartWindow:
         return [] {
