@@ -2,6 +2,10 @@
 #include "ui/forms/grunden.h"
 
 #include "climate/climate_globals.h"
+#include "climate/forms/climate_data.h"
+#include "climate/forms/climate_data2.h"
+#include "climate/forms/climate_data_sveby.h"
+#include "climate/forms/sel_ort.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/forms/user_climate_form.h"
 #include "common/forms/edit_clipboard.h"
@@ -31,9 +35,12 @@
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
+#include "startup/calculation_run.h"
+#include "startup/edit_helpers.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
@@ -80,6 +87,16 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},
         {"StandardClimateFiles",
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
+        {"ClimateData2",
+         [] {
+             ClimateData2::Actions actions;
+             actions.recalculate = [](const std::string &startedFrom) {
+                 StampDateTime();
+                 CalculateOpenProject({startedFrom});
+                 DrawResultDiagrams();
+             };
+             showClimateData2(climate(), climateHost(), popt().Language(), std::move(actions));
+         }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
         {"Sollastfordelning", [this] { showSollastfordelning(this); }},
@@ -208,6 +225,29 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [this] { startCalculator(); };
     case MenuCommand::Manual:
         return [this] { openManual(); };
+    case MenuCommand::SiteChoice:
+        return [] {
+            SelOrt::Actions actions;
+            actions.climateFolder = climateHost().folderDir("Climate");
+            actions.language = popt().DefinedLanguage();
+            actions.askBbrZone = &popt().GetBBRZone;
+            actions.afterRead = [] {
+                std::int16_t keep = 0;
+                SetClimateZoneBySite(keep);
+                StampDateTime();
+                if (const auto &run = mainWindowState().calculation.recalculate)
+                    run();
+            };
+            actions.afterOk = [] { projectGlobals().ResultsRefresh = 1; };
+            showSelOrt(climate(), climateHost(), popt().Language(), std::move(actions));
+        };
+    case MenuCommand::SiteClimateData:
+        return [] {
+            if (climate().SvebySiteNr != 0)
+                showClimateData_Sveby(climate(), popt().Language());
+            else
+                showClimateData(climate(), popt().Climate(), popt().Language());
+        };
     case MenuCommand::SiteInfoDistribution:
         return [this] {
             showMessage("Det finns för denna ort detaljerad information om fördelingen över året");
