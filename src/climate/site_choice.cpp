@@ -3,6 +3,7 @@
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "climate/climate_host.h"
+#include "climate/sveby16_data.h"
 
 #include <array>
 
@@ -55,6 +56,22 @@ Acceptance acceptSite(ClimateGlobals &g, ClimateHost &host, const SiteTable &tab
         pc.Name = shownName;
         g.ChosenSiteName = shownName;
         host.setFolderFileName("Climate", g.ChosenClimateFile);
+    }
+    return Acceptance::Read;
+}
+
+Acceptance acceptStandardSite(ClimateGlobals &g, ClimateHost &host, int svebySite) {
+    const SVEBY16_DataClass &catalogue = g.ProjectClimate->D();
+    if (svebySite < 1 || svebySite > catalogue.NrOfSite)
+        return Acceptance::NothingChosen;
+    const std::int16_t sveby = g.SvebySiteNr;
+    const std::string svebyName = g.SvebySiteName;
+    g.SvebySiteNr = static_cast<std::int16_t>(svebySite);
+    g.SvebySiteName = catalogue.SiteName(svebySite);
+    if (!ReadClimateFile(g, host, 0)) {
+        g.SvebySiteNr = sveby;
+        g.SvebySiteName = svebyName;
+        return Acceptance::ReadFailed;
     }
     return Acceptance::Read;
 }

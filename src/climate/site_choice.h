@@ -25,6 +25,10 @@ enum class Acceptance {
 Acceptance acceptSite(ClimateGlobals &g, ClimateHost &host, const SiteTable &table, std::optional<int> chosen,
                       const std::string &shownName);
 
+// OK of the standard-site dialog: the 2016 standard site svebySite (1..) becomes the project's once its
+// climate was read; it is read again also when it is the project's already. 0 chooses nothing.
+Acceptance acceptStandardSite(ClimateGlobals &g, ClimateHost &host, int svebySite);
+
 // The name the site dialogs give a chosen site: the fixed upper-case names for the old sites.
 std::string shownSiteName(const SiteTable &table, int index);
 

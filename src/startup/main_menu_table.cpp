@@ -204,7 +204,7 @@ const MainMenuEntry kTable[] = {
         line(1, "mnusc9"),
         Row(1, "MNULoc_sel", 71).run(C::SiteChoice),
         Row(1, "MNULoc_selinfo", 72).run(C::SiteClimateData),
-        Row(1, "mnusveby16", "SVEBY 2016 filer").opens("sel_ort_sveby").waits(21),
+        Row(1, "mnusveby16", "SVEBY 2016 filer").opens("sel_ort_sveby"),
         Row(1, "MNUEdit_sun", 67).run(C::HorizonEditor),
         Row(1, "MNUEdit_sunDelete", 7600).run(C::RemoveHorizon),
         line(1, "mnusc10").hidden(),

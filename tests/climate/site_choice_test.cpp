@@ -86,3 +86,41 @@ TEST(SiteNames, OldSitesShowFixedNames) {
 }
 
 } // namespace
+
+namespace {
+
+std::string hourly(const char *temp) {
+    std::string text = "a\r\nb\r\nc\r\n";
+    for (int h = 0; h < 24; ++h)
+        text += "1;1;1;" + std::to_string(h) + ";;;" + temp + ";0;;;3;1\r\n";
+    return text;
+}
+
+TEST(StandardSiteChoice, ClaimedOnlyAfterItsClimateWasRead) {
+    qeltest::TempDir dir;
+    TestHost host{dir.path()};
+    qel::ClimateGlobals g;
+    const auto folder = dir.path() / "Climate" / "Sveby16";
+    Bytes clm = clmHeader(U"57404", 59.37f, -16.5f, 6.0f, U"Eskilstuna");
+    clm.data += clmBody(defaultHours, [](int, int, int) { return 2.0f; }).data;
+    writeFile(folder / "57404 Eskilstuna synthetic.clm", clm.data);
+    writeFile(folder / "Flen synthetic.csv", hourly("4"));
+    writeFile(folder / "Eskilstuna 81-10 SvebySMHI.csv", hourly("-2,5"));
+    writeFile(folder / "Eskilstuna synthetic.csv", hourly("-2,5"));
+    qel::NewProjectClimate(g, host);
+    host.messages.clear();
+
+    EXPECT_EQ(acceptStandardSite(g, host, 0), Acceptance::NothingChosen);
+    ASSERT_EQ(acceptStandardSite(g, host, 49), Acceptance::Read);
+    EXPECT_EQ(g.SvebySiteNr, 49);
+    EXPECT_EQ(g.SvebySiteName, "Flen");
+    EXPECT_EQ(g.ProjectClimate->Name, "Flen(Sveby 2016)");
+
+    // A site whose files are missing: the project keeps Flen.
+    EXPECT_EQ(acceptStandardSite(g, host, 1), Acceptance::ReadFailed);
+    EXPECT_EQ(g.SvebySiteNr, 49);
+    EXPECT_EQ(g.SvebySiteName, "Flen");
+    EXPECT_EQ(g.ProjectClimate->Name, "Flen(Sveby 2016)");
+}
+
+} // namespace

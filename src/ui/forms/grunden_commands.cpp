@@ -6,6 +6,8 @@
 #include "climate/forms/climate_data2.h"
 #include "climate/forms/climate_data_sveby.h"
 #include "climate/forms/sel_ort.h"
+#include "climate/forms/sel_ort_int.h"
+#include "climate/forms/sel_ort_sveby.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/forms/user_climate_form.h"
 #include "common/forms/edit_clipboard.h"
@@ -74,6 +76,51 @@ template <class F, class... Args> void showLoadsWindow(Args &&...args) {
     w.showInFront();
 }
 
+// The site dialogs: with the map, or the list with the climate correction. Each can switch to the other,
+// which the site menu then opens.
+void openSiteDialog(bool withMap) {
+    auto afterRead = [] {
+        std::int16_t keep = 0;
+        SetClimateZoneBySite(keep);
+        StampDateTime();
+        if (const auto &run = mainWindowState().calculation.recalculate)
+            run();
+    };
+    const std::string folder = climateHost().folderDir("Climate");
+    if (withMap) {
+        SelOrt::Actions actions;
+        actions.climateFolder = folder;
+        actions.language = popt().DefinedLanguage();
+        actions.askBbrZone = &popt().GetBBRZone;
+        actions.afterRead = afterRead;
+        actions.afterOk = [] { projectGlobals().ResultsRefresh = 1; };
+        actions.openList = [] {
+            popt().ClimatInputMode = 1;
+            openSiteDialog(false);
+        };
+        showSelOrt(climate(), climateHost(), popt().Language(), std::move(actions));
+        return;
+    }
+    SelOrtInt::Actions actions;
+    actions.climateFolder = folder;
+    actions.language = popt().DefinedLanguage();
+    actions.askBbrZone = &popt().GetBBRZone;
+    Project &p = project();
+    actions.correctionOn[0] = &p.SpecialFlag(1, 4);
+    actions.correctionOn[1] = &p.SpecialFlag(2, 4);
+    actions.correction[0] = &p.SpecialValue(1, 12);
+    actions.correction[1] = &p.SpecialValue(2, 12);
+    actions.afterChange = [afterRead] {
+        projectGlobals().ResultsRefresh = 1;
+        afterRead();
+    };
+    actions.openMap = [] {
+        popt().ClimatInputMode = 0;
+        openSiteDialog(true);
+    };
+    showSelOrtInt(climate(), climateHost(), popt().Language(), std::move(actions));
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -96,6 +143,18 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                  DrawResultDiagrams();
              };
              showClimateData2(climate(), climateHost(), popt().Language(), std::move(actions));
+         }},
+        {"sel_ort_sveby",
+         [] {
+             SelOrtSveby::Actions actions;
+             actions.afterRead = [] {
+                 std::int16_t keep = 0;
+                 SetClimateZoneBySite(keep);
+                 StampDateTime();
+                 if (const auto &run = mainWindowState().calculation.recalculate)
+                     run();
+             };
+             showSelOrtSveby(climate(), climateHost(), popt().Language(), std::move(actions));
          }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
@@ -226,21 +285,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::Manual:
         return [this] { openManual(); };
     case MenuCommand::SiteChoice:
-        return [] {
-            SelOrt::Actions actions;
-            actions.climateFolder = climateHost().folderDir("Climate");
-            actions.language = popt().DefinedLanguage();
-            actions.askBbrZone = &popt().GetBBRZone;
-            actions.afterRead = [] {
-                std::int16_t keep = 0;
-                SetClimateZoneBySite(keep);
-                StampDateTime();
-                if (const auto &run = mainWindowState().calculation.recalculate)
-                    run();
-            };
-            actions.afterOk = [] { projectGlobals().ResultsRefresh = 1; };
-            showSelOrt(climate(), climateHost(), popt().Language(), std::move(actions));
-        };
+        return [] { openSiteDialog(popt().ClimatInputMode == 0); };
     case MenuCommand::SiteClimateData:
         return [] {
             if (climate().SvebySiteNr != 0)
