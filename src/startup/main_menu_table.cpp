@@ -273,7 +273,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUData_dim", 98).hidden().disabled().opens("DimEffekt").waits(27),
         Row(1, "MNUHelp_ShowExtremTemp", 99).opensModal("Extrem_Show").waits(30),
         Row(1, "MNUHelp_ShowResInSiff", 100).run(C::ResultsInFigures),
-        Row(1, "MNUData_sun", 101).at("Solinstrålning (INTERN)").opensModal("show_sun").waits(21),
+        Row(1, "MNUData_sun", 101).at("Solinstrålning (INTERN)").opensModal("show_sun"),
         Row(1, "MNUHelp_ShowEnergy", 102).disabled().opensModal("ShowEnergy").waits(31),
         Row(1, "MNUData_sens", 103).at("Känslighet (INTERN)").run(C::NotImplemented),
         Row(1, "MNUEnergyDistribution", 3544).opens("EnergyDistribution").waits(32),

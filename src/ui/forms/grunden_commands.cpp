@@ -8,6 +8,7 @@
 #include "climate/forms/sel_ort.h"
 #include "climate/forms/sel_ort_int.h"
 #include "climate/forms/sel_ort_sveby.h"
+#include "climate/forms/show_sun.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/forms/user_climate_form.h"
 #include "common/forms/edit_clipboard.h"
@@ -18,6 +19,10 @@
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
+#include "engine/climate_step.h"
+#include "engine/diagnostics.h"
+#include "engine/run_driver.h"
+#include "engine/solar_gains.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/forms/klomat_temperaturer.h"
@@ -37,6 +42,7 @@
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
+#include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/edit_helpers.h"
 #include "startup/main_menu_table.h"
@@ -121,6 +127,45 @@ void openSiteDialog(bool withMap) {
     showSelOrtInt(climate(), climateHost(), popt().Language(), std::move(actions));
 }
 
+// The sun data view's radiation and facade shares, as the calculation computes them. The storage class
+// and the climate's middle temperature come from the climate step run once on the open project.
+void openSunView() {
+    auto curveState = std::make_shared<std::pair<std::int16_t, float>>(1, 0.0f);
+    withOpenProjectInputs([&](const RunInputs &in) {
+        ClimateStepState s;
+        DiagnosticSink sink;
+        CalcClimateTempFactors(ClimateStepInputs{in.project, in.climate, in.SolLastArray}, s, sink);
+        *curveState = {s.SolarStorageClass, s.ClimateTempRange.Mid};
+    });
+    ShowSun::Sources sources;
+    sources.radiation = [curveState](int direction, int kind, float T) {
+        const ClimateGlobals &c = climate();
+        const SunCurve curve{c.SunTable,
+                             project().SunTableChoice,
+                             c.ClimateMonthAverage(0),
+                             solLastData().SolLastArray,
+                             curveState->first,
+                             curveState->second,
+                             c.SolarLoadOn};
+        try {
+            return CalcSunAngleFactor(curve, direction, kind, T);
+        } catch (const vb::RuntimeError &) {
+            return 0.0f; // a failing sun procedure counts as no radiation
+        }
+    };
+    sources.shares = [](float angle, float &normalised) {
+        SolarGainState state;
+        SolarGainsBuildingAngle(angle, state);
+        normalised = state.BuildingAngle;
+        sunview::ShareTable share{};
+        for (int j = 0; j < 4; ++j)
+            for (int f = 0; f < 4; ++f)
+                share[static_cast<size_t>(j)][static_cast<size_t>(f)] = state.FacadeOrientationShare(j, f);
+        return share;
+    };
+    showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -156,6 +201,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              };
              showSelOrtSveby(climate(), climateHost(), popt().Language(), std::move(actions));
          }},
+        {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
         {"Sollastfordelning", [this] { showSollastfordelning(this); }},
