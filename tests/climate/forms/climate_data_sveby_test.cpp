@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -72,6 +73,10 @@ TEST_F(StandardSiteWindow, PercentModeWithTheDefaults) {
     // 0.4 % of 210 h = 0.84 h: hours only; 98 % leaves 2 % = 4.2 h.
     EXPECT_EQ(label("Proc_Label_0"), "1 timmar");
     EXPECT_EQ(label("Proc_Label_3"), "4 timmar");
+    const QImage shot = w->grab().toImage();
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
+        ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "standard_site_data.png").string())));
+    }
 }
 
 TEST_F(StandardSiteWindow, TemperatureModeAndBackKeepEachInputSet) {
