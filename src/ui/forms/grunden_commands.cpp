@@ -2,6 +2,13 @@
 #include "ui/forms/grunden.h"
 
 #include "climate/climate_globals.h"
+#include "climate/forms/climate_data.h"
+#include "climate/forms/climate_data2.h"
+#include "climate/forms/climate_data_sveby.h"
+#include "climate/forms/sel_ort.h"
+#include "climate/forms/sel_ort_int.h"
+#include "climate/forms/sel_ort_sveby.h"
+#include "climate/forms/show_sun.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/forms/user_climate_form.h"
 #include "common/forms/edit_clipboard.h"
@@ -14,6 +21,10 @@
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
+#include "engine/climate_step.h"
+#include "engine/diagnostics.h"
+#include "engine/run_driver.h"
+#include "engine/solar_gains.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/forms/klomat_temperaturer.h"
@@ -34,10 +45,14 @@
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
+#include "shading/sol_last_data.h"
+#include "startup/calculation_run.h"
+#include "startup/edit_helpers.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/result_diagrams.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
@@ -75,6 +90,90 @@ template <class F, class... Args> void showLoadsWindow(Args &&...args) {
     w.showInFront();
 }
 
+// The site dialogs: with the map, or the list with the climate correction. Each can switch to the other,
+// which the site menu then opens.
+void openSiteDialog(bool withMap) {
+    auto afterRead = [] {
+        std::int16_t keep = 0;
+        SetClimateZoneBySite(keep);
+        StampDateTime();
+        if (const auto &run = mainWindowState().calculation.recalculate)
+            run();
+    };
+    const std::string folder = climateHost().folderDir("Climate");
+    if (withMap) {
+        SelOrt::Actions actions;
+        actions.climateFolder = folder;
+        actions.language = popt().DefinedLanguage();
+        actions.askBbrZone = &popt().GetBBRZone;
+        actions.afterRead = afterRead;
+        actions.afterOk = [] { projectGlobals().ResultsRefresh = 1; };
+        actions.openList = [] {
+            popt().ClimatInputMode = 1;
+            openSiteDialog(false);
+        };
+        showSelOrt(climate(), climateHost(), popt().Language(), std::move(actions));
+        return;
+    }
+    SelOrtInt::Actions actions;
+    actions.climateFolder = folder;
+    actions.language = popt().DefinedLanguage();
+    actions.askBbrZone = &popt().GetBBRZone;
+    Project &p = project();
+    actions.correctionOn[0] = &p.SpecialFlag(1, 4);
+    actions.correctionOn[1] = &p.SpecialFlag(2, 4);
+    actions.correction[0] = &p.SpecialValue(1, 12);
+    actions.correction[1] = &p.SpecialValue(2, 12);
+    actions.afterChange = [afterRead] {
+        projectGlobals().ResultsRefresh = 1;
+        afterRead();
+    };
+    actions.openMap = [] {
+        popt().ClimatInputMode = 0;
+        openSiteDialog(true);
+    };
+    showSelOrtInt(climate(), climateHost(), popt().Language(), std::move(actions));
+}
+
+// The sun data view's radiation and facade shares, as the calculation computes them. The storage class
+// and the climate's middle temperature come from the climate step run once on the open project.
+void openSunView() {
+    auto curveState = std::make_shared<std::pair<std::int16_t, float>>(1, 0.0f);
+    withOpenProjectInputs([&](const RunInputs &in) {
+        ClimateStepState s;
+        DiagnosticSink sink;
+        CalcClimateTempFactors(ClimateStepInputs{in.project, in.climate, in.SolLastArray}, s, sink);
+        *curveState = {s.SolarStorageClass, s.ClimateTempRange.Mid};
+    });
+    ShowSun::Sources sources;
+    sources.radiation = [curveState](int direction, int kind, float T) {
+        const ClimateGlobals &c = climate();
+        const SunCurve curve{c.SunTable,
+                             project().SunTableChoice,
+                             c.ClimateMonthAverage(0),
+                             solLastData().SolLastArray,
+                             curveState->first,
+                             curveState->second,
+                             c.SolarLoadOn};
+        try {
+            return CalcSunAngleFactor(curve, direction, kind, T);
+        } catch (const vb::RuntimeError &) {
+            return 0.0f; // a failing sun procedure counts as no radiation
+        }
+    };
+    sources.shares = [](float angle, float &normalised) {
+        SolarGainState state;
+        SolarGainsBuildingAngle(angle, state);
+        normalised = state.BuildingAngle;
+        sunview::ShareTable share{};
+        for (int j = 0; j < 4; ++j)
+            for (int f = 0; f < 4; ++f)
+                share[static_cast<size_t>(j)][static_cast<size_t>(f)] = state.FacadeOrientationShare(j, f);
+        return share;
+    };
+    showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -88,6 +187,29 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"UserClimate", [] { showUserClimate(climate(), programRun().Work, popt().Language()); }},
         {"StandardClimateFiles",
          [] { showStandardClimateFiles(popt().Language(), climateHost().dataRoot()); }},
+        {"ClimateData2",
+         [] {
+             ClimateData2::Actions actions;
+             actions.recalculate = [](const std::string &startedFrom) {
+                 StampDateTime();
+                 CalculateOpenProject({startedFrom});
+                 DrawResultDiagrams();
+             };
+             showClimateData2(climate(), climateHost(), popt().Language(), std::move(actions));
+         }},
+        {"sel_ort_sveby",
+         [] {
+             SelOrtSveby::Actions actions;
+             actions.afterRead = [] {
+                 std::int16_t keep = 0;
+                 SetClimateZoneBySite(keep);
+                 StampDateTime();
+                 if (const auto &run = mainWindowState().calculation.recalculate)
+                     run();
+             };
+             showSelOrtSveby(climate(), climateHost(), popt().Language(), std::move(actions));
+         }},
+        {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
         {"Sollastfordelning", [this] { showSollastfordelning(this); }},
@@ -238,6 +360,15 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [this] { startCalculator(); };
     case MenuCommand::Manual:
         return [this] { openManual(); };
+    case MenuCommand::SiteChoice:
+        return [] { openSiteDialog(popt().ClimatInputMode == 0); };
+    case MenuCommand::SiteClimateData:
+        return [] {
+            if (climate().SvebySiteNr != 0)
+                showClimateData_Sveby(climate(), popt().Language());
+            else
+                showClimateData(climate(), popt().Climate(), popt().Language());
+        };
     case MenuCommand::SiteInfoDistribution:
         return [this] {
             showMessage("Det finns för denna ort detaljerad information om fördelingen över året");

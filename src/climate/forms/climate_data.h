@@ -1,0 +1,42 @@
+#pragma once
+// The climate data viewer: the climate in use with its site data, exceedance temperatures, mean, extremes
+// and degree hours, beside the reference data of the climate library (energy normal values and design
+// temperatures). It only reads; closing it changes nothing.
+#include "climate/climate_statistics.h"
+#include "platform/qt/form_controls.h"
+
+namespace qel {
+
+class ClimateLibClass;
+class Language;
+struct ClimateGlobals;
+
+class ClimateData : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    // library may be null: the reference views then list nothing.
+    ClimateData(State &state, const ClimateGlobals &g, ClimateLibClass *library, const Language &language);
+
+    void Mode_Click(int index);
+    void UppT_Change();
+    void ShowClimateFileStatistics();
+
+private:
+    void EnergyList_Click();
+    void SelectOrt_Click();
+    void hlp_Click();
+    void typ_Click(int index);
+    void setCaption(const char *name, const std::string &text, int index = -1);
+    void showControl(const char *name, bool on, int index = -1);
+    std::string text(int n) const;
+
+    const ClimateGlobals &g_;
+    ClimateLibClass *library_;
+    const Language &language_;
+    climstats::HourHistogram histogram_;
+};
+
+ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language);
+
+} // namespace qel

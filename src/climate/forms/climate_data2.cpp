@@ -1,0 +1,439 @@
+#include "climate/forms/climate_data2.h"
+
+#include "climate/climate_globals.h"
+#include "climate/climate_host.h"
+#include "common/canvas.h"
+#include "common/format_pattern.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "settings/language.h"
+#include "ui_climate_data2.h"
+
+#include <QMenuBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+constexpr RgbColor kDayCurve = rgbColor(255, 0, 0);
+constexpr RgbColor kNightCurve = rgbColor(0, 255, 255);
+constexpr RgbColor kGridFine = rgbColor(0xE0, 0xE0, 0xE0);
+constexpr RgbColor kGridCoarse = rgbColor(0xC0, 0xC0, 0xC0);
+constexpr RgbColor kAxis = rgbColor(0, 0, 0);
+
+// The fill buttons' table: day value, night value, half-width, per month.
+constexpr std::array<std::array<const char *, 3>, 12> kStandard{{{"-10", "-14", "4"},
+                                                                 {"-5", "-8", "4"},
+                                                                 {"1", "0", "4"},
+                                                                 {"3", "2", "4"},
+                                                                 {"5", "-10", "4"},
+                                                                 {"12", "10", "4"},
+                                                                 {"18", "17", "8"},
+                                                                 {"5", "1", "4"},
+                                                                 {"2", "0", "4"},
+                                                                 {"0", "-1", "4"},
+                                                                 {"-2", "-3", "4"},
+                                                                 {"-5", "-6", "4"}}};
+
+const char *const kColumns[] = {"MonthData", "BiPart1", "BiPart2", "BiPart3"};
+
+std::string decimals(double v, const char *pattern) {
+    return Format(v, pattern, machineNumberFormat());
+}
+
+} // namespace
+
+ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
+                           Actions actions)
+    : Form("ClimateData2"), state_(state), g_(g), host_(host), language_(language),
+      actions_(std::move(actions)), work_(g.TempLevelHours), workRows_(g.ClimateTempTable) {
+    Ui::ClimateData2().setupUi(this);
+    adoptControls();
+    Kurva = ctl<plat::PictureBox>("Kurva");
+    VarakKurvs = ctl<plat::PictureBox>("VarakKurvs");
+    ctl<plat::Label>("OrtNamn")->hide();
+
+    auto *bar = new QMenuBar(this);
+    bar->setGeometry(0, 0, width(), 24);
+    bar->addAction(QString::fromUtf8("Skapa Klimat"), this, [this] { MNUCreate_Click(); });
+    bar->addAction(QString::fromUtf8("Månadsvärden"), this, [this] { MNUMonth_Click(); });
+    bar->addAction(QString::fromUtf8("Enkel beskrivning"), this, [this] { MNUSimmple_Click(); });
+
+    for (const char *column : kColumns)
+        array<plat::TextBox>(column).on(&QLineEdit::textChanged, [this](int m) {
+            if (monthInputReady_)
+                DOO(m);
+        });
+    array<plat::OptionButton>("Mode1").on(&QRadioButton::toggled, [this](int i) {
+        if (ctl<plat::OptionButton>("Mode1", i)->Value())
+            Mode1_Click(i);
+    });
+    array<plat::CommandButton>("asDay").on(&QPushButton::clicked, [this](int i) { asDay_Click(i); });
+    array<plat::CommandButton>("Standard").on(&QPushButton::clicked, [this](int) { Standard_Click(); });
+    array<plat::OptionButton>("GrOption").on(&QRadioButton::clicked, [this](int) { DOO(shownMonth_); });
+    connect(ctl<plat::CommandButton>("MontInputGenerate"), &QPushButton::clicked, this,
+            [this] { MontInputGenerate_Click(); });
+
+    // Only what the user types regenerates; what the generation writes back does not.
+    array<plat::TextBox>("SData").on(&QLineEdit::textEdited, [this](int i) {
+        if (i <= 7)
+            ctl<plat::OptionButton>("ModeOption", i >= 4 ? 1 : 0)->setValue(true);
+        DOOSimple();
+    });
+    array<plat::OptionButton>("ModeOption").on(&QRadioButton::clicked, [this](int) { DOOSimple(); });
+    array<plat::CommandButton>("SetYear").on(&QPushButton::clicked, [this](int i) {
+        setText("SData", i == 0 ? 8 : 9, i == 0 ? "3650" : "5110");
+        DOOSimple();
+    });
+    connect(ctl<plat::CommandButton>("SimpleDataOk"), &QPushButton::clicked, this,
+            [this] { SimpleDataOk_Click(); });
+
+    const float average = g_.ProjectClimate->AverageTemperature;
+    connect(ctl<plat::TextBox>("AverageTemp"), &QLineEdit::textEdited, this,
+            [this, average](const QString &t) {
+                setText("AverageTempDiff", -1, decimals(NumValue(t.toStdString()) - average, "0.0"));
+            });
+    connect(ctl<plat::TextBox>("AverageTempDiff"), &QLineEdit::textEdited, this,
+            [this, average](const QString &t) {
+                setText("AverageTemp", -1, decimals(average + NumValue(t.toStdString()), "0.0"));
+            });
+    connect(ctl<plat::CommandButton>("CreateOK"), &QPushButton::clicked, this, [this] { CreateOK_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+
+    TranslateFormTexts(*this, language_);
+    setWindowTitle(toQString("Klimatfil " + g_.ProjectClimate->Name));
+    for (int m = 1; m <= 12; ++m)
+        input_(m) = state_.OwnClimateMonthInput(m);
+    if (state_.OwnClimateMode >= 10 && state_.OwnClimateMode <= 13)
+        MNUMonth_Click();
+}
+
+double ClimateData2::number(const char *name, int index) const {
+    return NumValue(ctl<plat::TextBox>(name, index)->text().toStdString());
+}
+
+void ClimateData2::setText(const char *name, int index, const std::string &text) {
+    ctl<plat::TextBox>(name, index)->setText(toQString(text));
+}
+
+int ClimateData2::method() const {
+    for (int i = 0; i <= 3; ++i)
+        if (ctl<plat::OptionButton>("Mode1", i)->Value())
+            return i;
+    return 1;
+}
+
+void ClimateData2::HideAll() {
+    for (const char *panel : {"MontInput", "SimpleData", "Create", "Kurva", "VarakKurvs"})
+        ctl<QWidget>(panel)->hide();
+}
+
+void ClimateData2::MNUMonth_Click() {
+    monthInputReady_ = false;
+    HideAll();
+    for (int m = 1; m <= 12; ++m)
+        for (int col = 1; col <= 4; ++col)
+            setText(kColumns[col - 1], m, vb::CStr(input_(m)(col)));
+    const int mode = state_.OwnClimateMode;
+    const int option = mode >= 10 && mode <= 13 ? mode - 10 : 1;
+    ctl<plat::OptionButton>("Mode1", option)->setValue(true);
+    Mode1_Click(option);
+    for (const char *panel : {"MontInput", "Kurva", "VarakKurvs"})
+        ctl<QWidget>(panel)->show();
+    Kurva_Axlar(-60, 40);
+    monthInputReady_ = true;
+}
+
+void ClimateData2::Mode1_Click(int index) {
+    auto show = [this](const char *name, bool on, int i = -1) { ctl<QWidget>(name, i)->setVisible(on); };
+    auto caption = [this](const char *name, int i, const char *text) {
+        ctl<plat::Label>(name, i)->setCaption(QString::fromUtf8(text));
+    };
+    caption("Head2", 0, "--------     Medelvarde     --------");
+    show("Head2", false, 1);
+    caption("Head1", 0, "Dag");
+    caption("Head1", 1, "Natt");
+    for (int i = 1; i <= 2; ++i)
+        show("asDay", false, i);
+    const bool second = index >= 1;
+    const bool third = index >= 2;
+    show("Head1", second, 2);
+    show("Head1", third, 3);
+    if (index == 1)
+        caption("Head1", 2, "Varians");
+    if (third) {
+        caption("Head2", 0, "--------      Dag      --------");
+        caption("Head2", 1, "--------     Natt      --------");
+        show("Head2", true, 1);
+        const char *const heads[2][4] = {{"Medelvärde", "Varians", "Medelvärde", "Varians"},
+                                         {"Max", "Min", "Max", "Min"}};
+        for (int i = 0; i <= 3; ++i)
+            caption("Head1", i, heads[index - 2][i]);
+        for (int i = 1; i <= 2; ++i)
+            show("asDay", true, i);
+    }
+    for (int m = 1; m <= 12; ++m) {
+        show("BiPart2", second, m);
+        show("BiPart2Sort", second, m);
+        show("BiPart3", third, m);
+        show("BiPart3Sort", third, m);
+    }
+}
+
+void ClimateData2::asDay_Click(int index) {
+    for (int m = 1; m <= 12; ++m) {
+        if (index == 0) {
+            box("BiPart1", m)->setText(box("MonthData", m)->text());
+        } else if (index == 1) {
+            box("BiPart3", m)->setText(box("BiPart2", m)->text());
+        } else {
+            box("BiPart2", m)->setText(box("MonthData", m)->text());
+            box("BiPart3", m)->setText(box("BiPart1", m)->text());
+        }
+    }
+}
+
+void ClimateData2::Standard_Click() {
+    for (int m = 1; m <= 12; ++m)
+        for (int col = 0; col <= 2; ++col)
+            setText(kColumns[col], m, kStandard[static_cast<size_t>(m - 1)][static_cast<size_t>(col)]);
+}
+
+void ClimateData2::DOO(int month) {
+    shownMonth_ = month;
+    for (int m = 1; m <= 12; ++m)
+        for (int col = 1; col <= 4; ++col)
+            input_(m)(col) = static_cast<float>(number(kColumns[col - 1], m));
+    extremes_ = ownclimate::generateFromMonths(work_, workRows_, weights_, input_,
+                                               static_cast<ownclimate::Method>(method()));
+    generated_ = true;
+    for (int m = 1; m <= 12; ++m) {
+        auto *label = ctl<plat::Label>("MonthDataLabel", m);
+        label->setAutoFillBackground(m == month);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, QColor(255, 192, 192));
+        label->setPalette(p);
+    }
+    drawDistribution(month);
+    Kurva_Axlar(-60, 40);
+    drawDuration();
+}
+
+void ClimateData2::commit(const std::string &startedFrom) {
+    g_.TempLevelHours = work_;
+    g_.ClimateTempTable = workRows_;
+    if (actions_.recalculate)
+        actions_.recalculate(startedFrom);
+    Unload();
+}
+
+void ClimateData2::MontInputGenerate_Click() {
+    DOO(0);
+    const int i = method();
+    state_.OwnClimateMode = 10 + i;
+    g_.ProjectClimate->Name = "Eget klimat månadsvärden(" + std::to_string(i + 1) + ")";
+    g_.ProjectClimate->SiteNr = -910 - i;
+    state_.OwnClimateMonthInput = input_;
+    commit("Klimatdata 21");
+}
+
+void ClimateData2::MNUSimmple_Click() {
+    monthInputReady_ = false;
+    HideAll();
+    for (const char *panel : {"SimpleData", "Kurva"})
+        ctl<QWidget>(panel)->show();
+    Kurva_Axlar(-60, 40);
+    monthInputReady_ = true;
+}
+
+void ClimateData2::DOOSimple() {
+    ownclimate::YearBoxes b{};
+    for (int i = 0; i <= 9; ++i)
+        b[static_cast<size_t>(i)] = static_cast<float>(number("SData", i));
+    const bool maxMin = ctl<plat::OptionButton>("ModeOption", 1)->Value();
+    extremes_ = ownclimate::generateFromYear(work_, workRows_, weights_, b, maxMin);
+    generated_ = true;
+    for (int i = 0; i <= 7; ++i)
+        input_(i + 1)(1) = b[static_cast<size_t>(i)];
+    if (!maxMin) {
+        for (int i : {4, 5, 6, 7})
+            setText("SData", i, decimals(b[static_cast<size_t>(i)], "0.00"));
+    } else {
+        setText("SData", 0, decimals(b[0], "0.0"));
+        setText("SData", 1, decimals(b[1], "0.0"));
+        setText("SData", 2, decimals(b[2], "0.00"));
+        setText("SData", 3, decimals(b[3], "0.0"));
+    }
+    Kurva_Axlar(-60, 40);
+    drawDuration();
+}
+
+void ClimateData2::SimpleDataOk_Click() {
+    if (!generated_)
+        return; // nothing generated: the climate in use stays
+    state_.OwnClimateMode = 20;
+    g_.ProjectClimate->Name = "Eget klimat årsvärden";
+    g_.ProjectClimate->SiteNr = -920;
+    commit("Klimatdata 22");
+}
+
+void ClimateData2::MNUCreate_Click() {
+    HideAll();
+    const float change = g_.ClimateMonthAverage(0);
+    setText("AverageTempDiff", -1, decimals(change, "0.0"));
+    setText("AverageTemp", -1, decimals(g_.ProjectClimate->AverageTemperature + change, "0.0"));
+    ctl<QWidget>("Create")->show();
+}
+
+void ClimateData2::CreateOK_Click() {
+    const float change = static_cast<float>(number("AverageTempDiff", -1));
+    g_.ClimateMonthAverage(0) = change;
+    TempLevelTable hours = g_.TempLevelHours;
+    ClimateTempRows rows = g_.ClimateTempTable;
+    const auto r = ownclimate::shiftMean(g_.TempLevelHoursCopy, g_.ClimateTempTableCopy, hours, rows,
+                                         g_.ProjectClimate->AverageTemperature, change);
+    if (r.outcome == ownclimate::ShiftOutcome::TooHigh || r.outcome == ownclimate::ShiftOutcome::TooLow) {
+        host_.message(r.outcome == ownclimate::ShiftOutcome::TooHigh ? "För högt medelvärde!"
+                                                                     : "För lågt medelvärde!");
+        g_.ClimateMonthAverage(0) = 0;
+        return;
+    }
+    work_ = hours;
+    workRows_ = rows;
+    if (r.outcome == ownclimate::ShiftOutcome::Shifted) {
+        g_.ProjectClimate->SiteNr = -99;
+        state_.OwnClimateMode = 1;
+    } else {
+        state_.OwnClimateMode = 0;
+    }
+    commit("Klimatdata 2");
+}
+
+void ClimateData2::Kurva_Axlar(double tMin, double tMax) {
+    Canvas &c = Kurva->canvas();
+    c.setBackColor(rgbColor(255, 255, 255));
+    c.cls();
+    c.scale(-5, tMax * 1.1, 107, tMin * 1.15);
+    c.box(-5, tMax * 1.1, 107, tMin * 1.15, true, rgbColor(255, 255, 255));
+    for (int step : {2, 10}) {
+        const RgbColor color = step == 2 ? kGridFine : kGridCoarse;
+        for (double y = 0; y <= tMax; y += step)
+            c.line(0, y, 100, y, color);
+        for (double y = 0; y >= tMin; y -= step)
+            c.line(0, y, 100, y, color);
+    }
+    for (int x = 0; x <= 100; x += 10)
+        c.line(x, tMin, x, tMax, kGridCoarse);
+    c.line(0, tMin, 0, tMax, kAxis);
+    c.line(0, 0, 100, 0, kAxis);
+    for (double y = 0; y <= tMax; y += 10)
+        c.line(99, y, 101, y, kAxis);
+    for (double y = 0; y >= tMin; y -= 10)
+        c.line(99, y, 101, y, kAxis);
+    for (int x = 0; x <= 100; x += 10)
+        c.line(x, tMin * 0.98, x, tMin * 1.02, kAxis);
+    c.setForeColor(kAxis);
+    auto label = [&](double x, double y, double v) {
+        c.setCurrentX(x);
+        c.setCurrentY(y);
+        c.printText(Format(v, "0"), false);
+    };
+    for (double y = 0; y <= tMax; y += 20)
+        label(102, y + (tMax - tMin) * 5 / 200, y);
+    for (double y = -20; y >= tMin; y -= 20)
+        label(102, y + (tMax - tMin) * 5 / 200, y);
+    for (int x = 0; x <= 100; x += 10)
+        label(x - 2, tMin * 1.02, x);
+    Kurva->refresh();
+}
+
+void ClimateData2::drawDuration() {
+    Canvas &c = Kurva->canvas();
+    const double xMin =
+        std::min({static_cast<double>(extremes_.dayMin), static_cast<double>(extremes_.nightMin), -30.0});
+    for (int part = 1; part <= 2; ++part) {
+        double sum = 0;
+        for (int k = -100; k <= 100; ++k)
+            sum += work_(part)(1)(k);
+        if (!(sum > 0))
+            continue;
+        double x = 0;
+        double px = 0;
+        double py = xMin;
+        for (int k = -100; k <= 100; ++k) {
+            x += 100.0 * work_(part)(1)(k) / sum;
+            c.line(px, py, x, k / 2.0, part == 1 ? kDayCurve : kNightCurve);
+            px = x;
+            py = k / 2.0;
+        }
+    }
+    Kurva->refresh();
+}
+
+void ClimateData2::drawDistribution(int month) {
+    Canvas &c = VarakKurvs->canvas();
+    const double xMin =
+        std::min({static_cast<double>(extremes_.dayMin), static_cast<double>(extremes_.nightMin), -30.0});
+    const double xMax =
+        std::max({static_cast<double>(extremes_.dayMax), static_cast<double>(extremes_.nightMax), 30.0});
+    c.setBackColor(kGridFine);
+    c.cls();
+    c.scale(xMin - 5, 105, xMax + 5, -5);
+    c.box(xMin - 5, 105, xMax + 5, -5, true, kGridFine);
+    c.line(xMin, 0, xMax, 0, kGridCoarse);
+    for (int t = -50; t <= 50; ++t)
+        if (t >= xMin && t <= xMax)
+            c.line(t, -1, t, 1, kGridCoarse);
+    for (int t = -50; t <= 50; t += 10)
+        if (t >= xMin && t <= xMax)
+            c.line(t, 2, t, -2, kGridCoarse);
+    c.line(0, 0, 0, 100, kGridCoarse);
+    for (int v = 0; v <= 100; v += 10)
+        c.line(1, v, -1, v, kGridCoarse);
+    for (int v = 0; v <= 100; v += 50)
+        c.line(2, v, -2, v, kGridCoarse);
+    if (month >= 1 && month <= 12) {
+        for (int part = 1; part <= 2; ++part) {
+            const double lo = part == 1 ? extremes_.dayMin : extremes_.nightMin;
+            const double hi = part == 1 ? extremes_.dayMax : extremes_.nightMax;
+            const int from = std::max(-100, static_cast<int>(std::floor(2 * lo)) - 1);
+            const int to = std::min(100, static_cast<int>(std::ceil(2 * hi)) + 1);
+            const auto &w = weights_(month)(part);
+            double largest = 0;
+            for (int k = from; k <= to; ++k)
+                largest = std::max(largest, static_cast<double>(w(k)));
+            if (!(largest > 0))
+                continue;
+            double px = xMin;
+            double py = 0;
+            for (int k = from; k <= to; ++k) {
+                const double y = 100.0 * w(k) / largest;
+                c.line(px, py, k / 2.0, y, part == 1 ? kDayCurve : kNightCurve);
+                px = k / 2.0;
+                py = y;
+            }
+        }
+    }
+    VarakKurvs->refresh();
+}
+
+ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
+                               ClimateData2::Actions actions) {
+    ClimateData2 &form = windowSlot<ClimateData2>().load(g, host, language, std::move(actions));
+    form.setWindowModality(Qt::ApplicationModal);
+    form.showInFront();
+    return form;
+}
+
+} // namespace qel

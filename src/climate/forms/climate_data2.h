@@ -1,0 +1,84 @@
+#pragma once
+// The climate dialog in which an own climate is made: from monthly day and night values, from a yearly
+// description, or by moving the climate file's table to a new annual mean. The panels generate into a
+// working table that the diagrams show; the climate in use changes only when the user commits ("Skapa",
+// the yearly panel's OK, or "Skapa ett nytt klimat"). Cancel leaves climate and project as they were.
+#include "climate/own_climate.h"
+#include "platform/qt/form_controls.h"
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+
+namespace qel {
+
+class ClimateHost;
+class Language;
+struct ClimateGlobals;
+
+class ClimateData2 : public plat::Form {
+    Q_OBJECT
+public:
+    // What outlives the dialog: how the climate in use was made and the monthly values it was made from.
+    struct State {
+        // 0 as read from its file, 1 moved to a new mean, 10..13 monthly values by method 0..3, 20 the
+        // yearly description.
+        int OwnClimateMode = 0;
+        ownclimate::MonthInput OwnClimateMonthInput{};
+    };
+    struct Actions {
+        // The change stamp and one calculation run, named by what started it.
+        std::function<void(const std::string &startedFrom)> recalculate;
+    };
+
+    ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
+                 Actions actions);
+
+    void MNUMonth_Click();
+    void MNUSimmple_Click();
+    void MNUCreate_Click();
+    void DOO(int month);
+    void MontInputGenerate_Click();
+    void DOOSimple();
+    void SimpleDataOk_Click();
+    void CreateOK_Click();
+
+    const TempLevelTable &working() const { return work_; }
+    QImage durationImage() const { return Kurva->canvas().image(); }
+
+private:
+    void HideAll();
+    void Mode1_Click(int index);
+    void asDay_Click(int index);
+    void Standard_Click();
+    int method() const;
+    void commit(const std::string &startedFrom);
+    void Kurva_Axlar(double tMin, double tMax);
+    void drawDuration();
+    void drawDistribution(int month);
+    plat::TextBox *box(const char *name, int index) const { return ctl<plat::TextBox>(name, index); }
+    double number(const char *name, int index) const;
+    void setText(const char *name, int index, const std::string &text);
+
+    State &state_;
+    ClimateGlobals &g_;
+    ClimateHost &host_;
+    const Language &language_;
+    Actions actions_;
+    TempLevelTable work_{};
+    ClimateTempRows workRows_{};
+    ownclimate::ClassWeights weights_{};
+    ownclimate::MonthInput input_{};
+    ownclimate::Extremes extremes_{};
+    bool monthInputReady_ = false;
+    bool generated_ = false;
+    int shownMonth_ = 0;
+    plat::PictureBox *Kurva = nullptr;
+    plat::PictureBox *VarakKurvs = nullptr;
+};
+
+ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
+                               ClimateData2::Actions actions);
+
+} // namespace qel

@@ -1,0 +1,242 @@
+#include "climate/forms/sel_ort.h"
+
+#include "climate/climate_globals.h"
+#include "climate/climate_host.h"
+#include "climate/map_outlines.h"
+#include "climate/site_choice.h"
+#include "common/canvas.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "settings/language.h"
+#include "ui_sel_ort.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+// The map ranges in degrees: left, top, right, bottom.
+struct Range {
+    double left, top, right, bottom;
+};
+constexpr Range kSwedenShown{8.15, 69.2, 26, 54.3};
+constexpr Range kSwedenGroup{8.65, 69, 26, 54.3};
+constexpr Range kEstonia{21.0, 59.75, 28.5, 57.5};
+
+const MapOutlines *outlines() {
+    static const MapOutlinesLoad load = loadMapOutlines(shippedMapOutlinesFile());
+    return load.error.empty() ? &load.outlines : nullptr;
+}
+
+QString number(float v) {
+    return toQString(vb::CStr(v));
+}
+
+// Reacts to presses and moves on a map box in the box's user scale.
+class MapMouse : public QObject {
+public:
+    MapMouse(plat::PictureBox &box, std::function<void(double, double)> press,
+             std::function<void(double, double)> move)
+        : QObject(&box), box_(box), press_(std::move(press)), move_(std::move(move)) {
+        box.setMouseTracking(true);
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        Canvas &c = box_.canvas();
+        const double x = c.fromPixelX(mouse->position().x());
+        const double y = c.fromPixelY(mouse->position().y());
+        (event->type() == QEvent::MouseButtonPress ? press_ : move_)(x, y);
+        return event->type() == QEvent::MouseButtonPress;
+    }
+
+private:
+    plat::PictureBox &box_;
+    std::function<void(double, double)> press_;
+    std::function<void(double, double)> move_;
+};
+
+} // namespace
+
+SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions)
+    : Form("sel_ort"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
+    Ui::SelOrt().setupUi(this);
+    adoptControls();
+    Karta = ctl<plat::PictureBox>("Karta");
+    EstoniaMap = ctl<plat::PictureBox>("Estonia");
+    Ortlista = ctl<plat::ListBox>("Ortlista");
+    Lage = ctl<plat::CheckBox>("Läge");
+    if (actions_.estonia)
+        ctl<plat::PictureBox>("STrag")->show();
+
+    auto readout = [this](double x, double y) {
+        ctl<plat::TextBox>("myLa")->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(y, 2))));
+        ctl<plat::TextBox>("MyLo")->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(x, 2))));
+    };
+    auto press = [this](double x, double y) { mapClick(x, y); };
+    new MapMouse(*Karta, press, readout);
+    new MapMouse(*EstoniaMap, press, readout);
+
+    connect(Ortlista, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!filling_)
+            showChosenSite();
+    });
+    connect(Lage, &QCheckBox::clicked, this, [this] { lageClick(); });
+    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { ok(); });
+    connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ctl<plat::CommandButton>("ask", 0), &QPushButton::clicked, this,
+            [this] { host_.message(host_.Strings(2934)); });
+    connect(ctl<plat::CommandButton>("nompa"), &QPushButton::clicked, this, [this] {
+        Unload();
+        if (actions_.openList)
+            actions_.openList();
+    });
+
+    // Without the list dialog the button has nowhere to go.
+    ctl<plat::CommandButton>("nompa")->setVisible(static_cast<bool>(actions_.openList));
+    TranslateFormTexts(*this, language_);
+}
+
+bool SelOrt::oldGroup() const {
+    return Lage->Value() == 1;
+}
+
+void SelOrt::fillList() {
+    filling_ = true;
+    Ortlista->Clear();
+    rows_ = sites::listRows(table_, oldGroup());
+    for (int i : rows_)
+        Ortlista->AddItem(toQString(table_.entries[static_cast<size_t>(i)].name));
+    Ortlista->setCurrentRow(-1);
+    filling_ = false;
+}
+
+void SelOrt::activateSites() {
+    chosen_.reset();
+    if (actions_.askBbrZone)
+        ctl<plat::CheckBox>("BBRZon")->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
+    const auto built = sites::buildSiteTable(host_, actions_.climateFolder, actions_.language);
+    if (built.status == sites::BuildResult::Status::EmptyFolder) {
+        table_ = {};
+        Unload();
+        return;
+    }
+    table_ = built.table;
+    const std::int32_t siteNr = g_.ProjectClimate->SiteNr;
+    Lage->setValue(siteNr <= 5 ? 1 : 0);
+    fillList();
+    const auto current = sites::currentIndex(table_, siteNr);
+    if (!current) {
+        host_.message(host_.Strings(2944) + ")");
+        drawMap(*Karta, kSwedenGroup.left, kSwedenGroup.top, kSwedenGroup.right, kSwedenGroup.bottom,
+                "Sweden", false);
+        drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", false);
+        return;
+    }
+    for (size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row] == *current)
+            Ortlista->setCurrentRow(static_cast<int>(row));
+    if (Ortlista->currentRow() < 0)
+        drawMap(*Karta, kSwedenGroup.left, kSwedenGroup.top, kSwedenGroup.right, kSwedenGroup.bottom,
+                "Sweden", false);
+}
+
+void SelOrt::showChosenSite() {
+    const int row = Ortlista->currentRow();
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return;
+    chosen_ = rows_[static_cast<size_t>(row)];
+    const sites::SiteEntry &e = table_.entries[static_cast<size_t>(*chosen_)];
+    ctl<plat::Label>("OrtNamnet")->setCaption(toQString(e.name));
+    ctl<plat::TextBox>("IdNr")->setText(toQString(e.idText));
+    ctl<plat::Label>("beslrivb")->setCaption(toQString(e.description));
+    ctl<plat::TextBox>("latb")->setText(number(e.latitude));
+    ctl<plat::TextBox>("longb")->setText(number(e.longitude));
+    ctl<plat::TextBox>("tempb")->setText(number(e.meanTemp));
+    drawMap(*Karta, kSwedenShown.left, kSwedenShown.top, kSwedenShown.right, kSwedenShown.bottom, "Sweden",
+            true);
+    drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", true);
+}
+
+void SelOrt::lageClick() {
+    fillList();
+    drawMap(*Karta, kSwedenGroup.left, kSwedenGroup.top, kSwedenGroup.right, kSwedenGroup.bottom, "Sweden",
+            false);
+    drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", false);
+}
+
+void SelOrt::drawMap(plat::PictureBox &box, double left, double top, double right, double bottom,
+                     const char *country, bool withChosen) {
+    Canvas &c = box.canvas();
+    c.setBackColor(rgbColor(214, 232, 245));
+    c.cls();
+    c.scale(left, top, right, bottom);
+    // The land first, the sites over it.
+    c.setForeColor(rgbColor(90, 110, 90));
+    if (const MapOutlines *o = outlines())
+        drawCountryOutline(c, *o, country, [](const GeoPoint &p, double &x, double &y) {
+            x = p.longitude;
+            y = p.latitude;
+        });
+    auto dot = [&](const sites::SiteEntry &e, double radius, RgbColor fill) {
+        c.setFillStyle(FillStyle::Solid);
+        c.setFillColor(fill);
+        c.circle(-e.longitude, e.latitude, radius, false, fill);
+        c.setFillStyle(FillStyle::Transparent);
+        c.circle(-e.longitude, e.latitude, radius, false, rgbColor(0, 0, 0));
+    };
+    for (int i : sites::listRows(table_, oldGroup()))
+        dot(table_.entries[static_cast<size_t>(i)], 0.2, rgbColor(255, 0, 0));
+    if (withChosen && chosen_)
+        dot(table_.entries[static_cast<size_t>(*chosen_)], 0.5, rgbColor(255, 255, 0));
+    box.refresh();
+}
+
+void SelOrt::mapClick(double x, double y) {
+    const auto nearest = sites::nearestSite(table_, oldGroup(), x, y);
+    if (!nearest) {
+        chosen_.reset();
+        host_.message(host_.Strings(2945));
+        return;
+    }
+    for (size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row] == *nearest) {
+            Ortlista->setCurrentRow(static_cast<int>(row));
+            showChosenSite();
+        }
+}
+
+void SelOrt::ok() {
+    if (actions_.askBbrZone)
+        *actions_.askBbrZone = static_cast<std::int16_t>(ctl<plat::CheckBox>("BBRZon")->Value());
+    const std::string name = chosen_ ? sites::shownSiteName(table_, *chosen_) : std::string();
+    const auto outcome = sites::acceptSite(g_, host_, table_, chosen_, name);
+    if (outcome == sites::Acceptance::NothingChosen || outcome == sites::Acceptance::ReadFailed)
+        return; // the dialog stays, the project as it was
+    Unload();
+    if (outcome == sites::Acceptance::Read && actions_.afterRead)
+        actions_.afterRead();
+    if (actions_.afterOk)
+        actions_.afterOk();
+}
+
+SelOrt &showSelOrt(ClimateGlobals &g, ClimateHost &host, const Language &language, SelOrt::Actions actions) {
+    SelOrt &form = windowSlot<SelOrt>().load(g, host, language, std::move(actions));
+    form.setWindowModality(Qt::ApplicationModal);
+    form.showInFront();
+    form.activateSites();
+    return form;
+}
+
+} // namespace qel

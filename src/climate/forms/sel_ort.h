@@ -1,0 +1,74 @@
+#pragma once
+// The site choice on the map: the sites of the climate folder as a list and as dots on a map of Sweden
+// (and of Estonia, in front, when the program is set up for it). OK makes the chosen site the project's,
+// once its climate file was read.
+#include "climate/site_table.h"
+#include "platform/qt/form_controls.h"
+
+#include <QImage>
+
+#include <functional>
+#include <optional>
+
+namespace qel {
+
+class ClimateHost;
+class Language;
+struct ClimateGlobals;
+
+class SelOrt : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    // What OK and the list button reach beyond the climate.
+    struct Actions {
+        std::string climateFolder;
+        std::string language; // names the sites' description files
+        bool estonia = false; // the Estonian map in front
+        std::int16_t *askBbrZone = nullptr;
+        std::function<void()> afterRead; // zone, change stamp, calculation, result diagrams
+        std::function<void()> afterOk;   // the results window's refresh
+        std::function<void()> openList;  // the site list dialog
+    };
+
+    SelOrt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions);
+
+    // Form_Activate: the table from the folder, the list, the project's site selected.
+    void activateSites();
+    // A click on a map at x east longitude, y latitude (degrees).
+    void mapClick(double x, double y);
+    void ok();
+
+    const sites::SiteTable &table() const { return table_; }
+    std::optional<int> chosen() const { return chosen_; }
+    QImage mapImage() const { return Karta->canvas().image(); }
+
+protected:
+    void userActivated() override { activateSites(); }
+
+private:
+    void showChosenSite();
+    void fillList();
+    void lageClick();
+    void drawMap(plat::PictureBox &box, double left, double top, double right, double bottom,
+                 const char *country, bool withChosen);
+    bool oldGroup() const;
+
+    ClimateGlobals &g_;
+    ClimateHost &host_;
+    const Language &language_;
+    Actions actions_;
+    sites::SiteTable table_;
+    std::vector<int> rows_;     // ListToSite
+    std::optional<int> chosen_; // chosen in this opening
+    bool filling_ = false;
+    plat::PictureBox *Karta = nullptr;
+    plat::PictureBox *EstoniaMap = nullptr;
+    plat::ListBox *Ortlista = nullptr;
+    plat::CheckBox *Lage = nullptr;
+};
+
+// The menu command: loads the window, modal, and shows it.
+SelOrt &showSelOrt(ClimateGlobals &g, ClimateHost &host, const Language &language, SelOrt::Actions actions);
+
+} // namespace qel

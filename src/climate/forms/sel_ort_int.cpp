@@ -1,0 +1,138 @@
+#include "climate/forms/sel_ort_int.h"
+
+#include "climate/climate_globals.h"
+#include "climate/climate_host.h"
+#include "climate/site_choice.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "settings/language.h"
+#include "ui_sel_ort_int.h"
+
+namespace qel {
+
+using plat::toQString;
+
+SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions)
+    : Form("sel_ort_int"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
+    Ui::SelOrtInt().setupUi(this);
+    adoptControls();
+    Ortlista = ctl<plat::ListBox>("Ortlista");
+    Lage = ctl<plat::CheckBox>("Läge");
+    connect(Ortlista, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!filling_)
+            showChosenSite();
+    });
+    connect(Lage, &QCheckBox::clicked, this, [this] { fillList(); });
+    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { ok(); });
+    connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ctl<plat::CommandButton>("ask", 0), &QPushButton::clicked, this,
+            [this] { host_.message(host_.Strings(2934)); });
+    connect(ctl<plat::CommandButton>("ask", 1), &QPushButton::clicked, this, [this] {
+        host_.message(
+            "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Posetiva "
+            "värden höjer temperaturen och negativa värden sänker temperaturen.");
+    });
+    auto *map = ctl<plat::CommandButton>("Wievmap");
+    map->setVisible(static_cast<bool>(actions_.openMap));
+    connect(map, &QPushButton::clicked, this, [this] {
+        Unload();
+        actions_.openMap();
+    });
+    TranslateFormTexts(*this, language_);
+    if (actions_.correctionOn[0] && actions_.correction[0]) {
+        ctl<plat::CheckBox>("Specialeclimate")->setValue(*actions_.correctionOn[0] != 0 ? 1 : 0);
+        ctl<plat::TextBox>("SpecialeclimateVal")
+            ->setText(toQString(vb::CStr(*actions_.correction[0], machineNumberFormat().decimalSign)));
+    }
+}
+
+void SelOrtInt::fillList() {
+    filling_ = true;
+    Ortlista->Clear();
+    rows_ = sites::listRows(table_, Lage->Value() == 1);
+    for (int i : rows_)
+        Ortlista->AddItem(toQString(table_.entries[static_cast<size_t>(i)].name));
+    Ortlista->setCurrentRow(-1);
+    filling_ = false;
+}
+
+void SelOrtInt::activateSites() {
+    chosen_.reset();
+    if (actions_.askBbrZone)
+        ctl<plat::CheckBox>("BBRZon")->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
+    const auto built = sites::buildSiteTable(host_, actions_.climateFolder, actions_.language);
+    if (built.status == sites::BuildResult::Status::EmptyFolder) {
+        table_ = {};
+        Unload();
+        return;
+    }
+    table_ = built.table;
+    const std::int32_t siteNr = g_.ProjectClimate->SiteNr;
+    Lage->setValue(siteNr <= 5 ? 1 : 0);
+    fillList();
+    const auto current = sites::currentIndex(table_, siteNr);
+    if (!current) {
+        host_.message(host_.Strings(2944) + ")");
+        return;
+    }
+    for (size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row] == *current)
+            Ortlista->setCurrentRow(static_cast<int>(row));
+}
+
+void SelOrtInt::showChosenSite() {
+    const int row = Ortlista->currentRow();
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return;
+    chosen_ = rows_[static_cast<size_t>(row)];
+    const sites::SiteEntry &e = table_.entries[static_cast<size_t>(*chosen_)];
+    const std::string sign = machineNumberFormat().decimalSign;
+    ctl<plat::Label>("OrtNamnet")->setCaption(toQString(e.name));
+    ctl<plat::TextBox>("IdNr")->setText(toQString(e.idText));
+    ctl<plat::Label>("beslrivb")->setCaption(toQString(e.description));
+    ctl<plat::TextBox>("latb")->setText(toQString(vb::CStr(e.latitude, sign)));
+    ctl<plat::TextBox>("longb")->setText(toQString(vb::CStr(e.longitude, sign)));
+    ctl<plat::TextBox>("tempb")->setText(toQString(vb::CStr(e.meanTemp, sign)));
+}
+
+void SelOrtInt::ok() {
+    if (actions_.askBbrZone)
+        *actions_.askBbrZone = static_cast<std::int16_t>(ctl<plat::CheckBox>("BBRZon")->Value());
+    // The correction: both day types alike, 0 while it is off.
+    bool corrected = false;
+    if (actions_.correctionOn[0] && actions_.correctionOn[1] && actions_.correction[0] &&
+        actions_.correction[1]) {
+        const std::int16_t on = static_cast<std::int16_t>(ctl<plat::CheckBox>("Specialeclimate")->Value());
+        const float v =
+            static_cast<float>(NumValue(ctl<plat::TextBox>("SpecialeclimateVal")->text().toStdString()));
+        if (on != *actions_.correctionOn[0] || v != *actions_.correction[0]) {
+            *actions_.correctionOn[0] = *actions_.correctionOn[1] = on;
+            *actions_.correction[0] = *actions_.correction[1] = on != 0 ? v : 0.0f;
+            corrected = true;
+        }
+    }
+    const std::string name = chosen_ ? sites::shownSiteName(table_, *chosen_) : std::string();
+    const auto outcome = sites::acceptSite(g_, host_, table_, chosen_, name);
+    if (outcome == sites::Acceptance::ReadFailed)
+        return; // the dialog stays; the correction is stored, the climate as it was
+    if (outcome == sites::Acceptance::NothingChosen && !corrected)
+        return;
+    Unload();
+    if ((outcome == sites::Acceptance::Read || corrected) && actions_.afterChange)
+        actions_.afterChange();
+}
+
+SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
+                         SelOrtInt::Actions actions) {
+    SelOrtInt &form = windowSlot<SelOrtInt>().load(g, host, language, std::move(actions));
+    form.setWindowModality(Qt::ApplicationModal);
+    form.showInFront();
+    form.activateSites();
+    return form;
+}
+
+} // namespace qel

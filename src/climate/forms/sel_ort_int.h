@@ -1,0 +1,59 @@
+#pragma once
+// The site choice without maps: the sites of the climate folder as a list, and the correction that makes
+// the whole climate warmer or colder in the calculation. OK makes the chosen site the project's once its
+// climate file was read, and stores the correction.
+#include "climate/site_table.h"
+#include "platform/qt/form_controls.h"
+
+#include <functional>
+#include <optional>
+
+namespace qel {
+
+class ClimateHost;
+class Language;
+struct ClimateGlobals;
+
+class SelOrtInt : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    struct Actions {
+        std::string climateFolder;
+        std::string language;
+        std::int16_t *askBbrZone = nullptr;
+        // The correction's switch and degrees of both day types, as the project keeps them.
+        std::int16_t *correctionOn[2] = {nullptr, nullptr};
+        float *correction[2] = {nullptr, nullptr};
+        std::function<void()> afterChange; // zone, change stamp, calculation, result diagrams
+        std::function<void()> openMap;
+    };
+    SelOrtInt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions);
+
+    void activateSites();
+    void ok();
+    std::optional<int> chosen() const { return chosen_; }
+
+protected:
+    void userActivated() override { activateSites(); }
+
+private:
+    void showChosenSite();
+    void fillList();
+
+    ClimateGlobals &g_;
+    ClimateHost &host_;
+    const Language &language_;
+    Actions actions_;
+    sites::SiteTable table_;
+    std::vector<int> rows_;
+    std::optional<int> chosen_;
+    bool filling_ = false;
+    plat::ListBox *Ortlista = nullptr;
+    plat::CheckBox *Lage = nullptr;
+};
+
+SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,
+                         SelOrtInt::Actions actions);
+
+} // namespace qel

@@ -1,0 +1,60 @@
+#pragma once
+// The choice of a 2016 standard climate site: the catalogue's sites as a list (alphabetical or from south
+// to north) and as dots on a map of Sweden. The site under the pointer is highlighted; a click or a row
+// chooses it, and OK reads its climate and makes it the project's.
+#include "platform/qt/form_controls.h"
+
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+namespace qel {
+
+class ClimateHost;
+class Language;
+struct ClimateGlobals;
+
+class SelOrtSveby : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    struct Actions {
+        std::function<void()> afterRead; // zone, change stamp, calculation, result diagrams
+    };
+    SelOrtSveby(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
+                Actions actions);
+
+    void List_Click(int index);
+    // The pointer over the map, and a click, at x east longitude and y latitude.
+    void mapMove(double x, double y);
+    void mapClick(double x, double y);
+    void ok();
+
+    // The site of the selected row; 0 without a selection.
+    int selectedSite() const;
+    int siteOfRow(int row) const { return siteOfRow_.at(static_cast<size_t>(row)); }
+    QImage mapImage() const { return Karta->canvas().image(); }
+
+private:
+    void DrawSiteDots();
+    void Drawdot(int site);
+    void selectSite(int site);
+
+    ClimateGlobals &g_;
+    ClimateHost &host_;
+    const Language &language_;
+    Actions actions_;
+    std::vector<int> siteOfRow_;
+    bool filling_ = false;
+    plat::PictureBox *Karta = nullptr;
+    plat::ListBox *Ortlista = nullptr;
+};
+
+// The climate zone's colour.
+QColor zoneColour(int zone);
+
+SelOrtSveby &showSelOrtSveby(ClimateGlobals &g, ClimateHost &host, const Language &language,
+                             SelOrtSveby::Actions actions);
+
+} // namespace qel

@@ -1,0 +1,169 @@
+#include "climate/forms/show_sun.h"
+
+#include "climate/climate_host.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "common/number_locale.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "ui_show_sun.h"
+
+#include <QKeyEvent>
+
+#include <array>
+#include <cmath>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+// Gain boxes by compass direction j and facade f.
+constexpr std::array<std::array<int, 4>, 4> kDirectBox{
+    {{15, 16, 17, 18}, {23, 24, 25, 26}, {47, 48, 49, 50}, {55, 56, 57, 58}}};
+constexpr std::array<std::array<int, 4>, 4> kDiffuseBox{
+    {{19, 20, 21, 22}, {27, 28, 45, 46}, {51, 52, 53, 54}, {59, 60, 61, 62}}};
+
+sunview::Facades facadesOf(const Project &p) {
+    sunview::Facades f;
+    f.floorArea = p.Qe_Totalyta;
+    for (int i = 0; i < 4; ++i) {
+        f.windowArea[static_cast<size_t>(i)] = p.Qe_Window(i, 0);
+        f.solarFactor[static_cast<size_t>(i)] = p.Qe_Window(i, 1);
+        f.glassShare[static_cast<size_t>(i)] = p.Qe_Window(i, 3);
+        f.facadeArea[static_cast<size_t>(i)] = p.Qe_Wall(i, 0);
+    }
+    return f;
+}
+
+} // namespace
+
+ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &language, Sources sources)
+    : Form("show_sun"), p_(project), host_(host), language_(language), sources_(std::move(sources)) {
+    Ui::ShowSun().setupUi(this);
+    adoptControls();
+    connect(ctl<plat::TextBox>("Inp", 0), &QLineEdit::textChanged, this, [this] { Inp_Change(); });
+    connect(ctl<plat::TextBox>("Inpa"), &QLineEdit::textEdited, this, [this] { Inpa_KeyUp(); });
+    connect(ctl<plat::TextBox>("Inpb"), &QLineEdit::textChanged, this, [this] { Inpb_Change(); });
+    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { Unload(); });
+    TranslateFormTexts(*this, language_);
+
+    ctl<plat::TextBox>("Inpa")->setText(toQString(single(p_.Omgivning.ByggnadsVinkel)));
+    ctl<plat::TextBox>("Inpb")->setText(toQString(single(p_.Kv_MarkReflektion)));
+
+    const sunview::Facades f = facadesOf(p_);
+    const sunview::Ratios r = sunview::areaRatios(f);
+    auto ratio = [this](const std::optional<double> &v) { return v ? single(*v) : std::string("-"); };
+    setSol(0, single(f.floorArea));
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<size_t>(i);
+        setSol(29 + i, single(f.windowArea[k]));
+        setSol(33 + i, single(f.facadeArea[k]));
+        setSol(37 + i, ratio(r.windowToFacade[k]));
+        setSol(41 + i, ratio(r.windowToFloor[k]));
+    }
+    setSol(13, ratio(r.totalToFloor));
+    setSol(14, ratio(r.totalToFacade));
+    for (int i = 1; i <= 4; ++i)
+        setSol(67 + i, single(p_.SunPositions(i)));
+    ctl<plat::TextBox>("Inp", 0)->setText("50");
+}
+
+std::string ShowSun::single(double v) const {
+    return vb::CStr(static_cast<float>(v), machineNumberFormat().decimalSign);
+}
+
+std::string ShowSun::sol(int index) const {
+    return ctl<plat::TextBox>("Sol", index)->text().toStdString();
+}
+
+void ShowSun::setSol(int index, const std::string &text) {
+    ctl<plat::TextBox>("Sol", index)->setText(toQString(text));
+}
+
+void ShowSun::Inp_Change() {
+    auto *entry = ctl<plat::TextBox>("Inp", 0);
+    std::string text = entry->text().toStdString();
+    if (text.empty())
+        return;
+    if (text == ".") {
+        entry->setText("0.");
+        return; // the completed entry runs the handling again
+    }
+    const int k = sunview::temperatureClassOfEntry(NumValue(text));
+    const float t = static_cast<float>(k) / 2.0f;
+    ctl<plat::Label>("Text", 29)->setCaption(toQString(language_.Strings(1322) + single(t) + " °C"));
+
+    float angle = 0;
+    const sunview::ShareTable share =
+        sources_.shares ? sources_.shares(p_.Omgivning.ByggnadsVinkel, angle) : sunview::ShareTable{};
+    p_.Omgivning.ByggnadsVinkel = angle;
+    const sunview::Facades f = facadesOf(p_);
+    for (int i = 0; i < 4; ++i)
+        setSol(1 + i, single(std::floor(f.solarFactor[static_cast<size_t>(i)] * 100.0) / 100.0));
+
+    std::array<float, 4> direct{};
+    std::array<float, 4> diffuse{};
+    for (int j = 1; j <= 4; ++j) {
+        const auto k2 = static_cast<size_t>(j - 1);
+        const float d = sources_.radiation ? sources_.radiation(j, 1, t) : 0.0f;
+        const float fd = sources_.radiation ? sources_.radiation(j, 2, t) : 0.0f;
+        direct[k2] = d;
+        diffuse[k2] = fd + (fd + d) * p_.Kv_MarkReflektion;
+        setSol(4 + j, single(sunview::cut(direct[k2], 3)));
+        setSol(8 + j, single(sunview::cut(diffuse[k2], 3)));
+    }
+
+    const auto m = sunview::gainMatrix(f, share, direct, diffuse);
+    if (!m) {
+        // Without a floor area there is no gain per m² floor: the matrix keeps its figures.
+        host_.message(language_.Strings(3004) + "\n" + "Division by zero", ClimateIcon::Exclamation,
+                      language_.Strings(587));
+        return;
+    }
+    for (size_t j = 0; j < 4; ++j)
+        for (size_t fc = 0; fc < 4; ++fc) {
+            setSol(kDirectBox[j][fc], single(m->direct[j][fc]));
+            setSol(kDiffuseBox[j][fc], single(m->diffuse[j][fc]));
+        }
+    // The sums read the shown figures back, so they agree with what is shown.
+    double total = 0;
+    for (size_t fc = 0; fc < 4; ++fc) {
+        double row = 0;
+        for (size_t j = 0; j < 4; ++j)
+            row += NumValue(sol(kDirectBox[j][fc])) + NumValue(sol(kDiffuseBox[j][fc]));
+        setSol(63 + static_cast<int>(fc), vb::CStr(row, machineNumberFormat().decimalSign));
+        total += NumValue(sol(63 + static_cast<int>(fc)));
+    }
+    setSol(67, vb::CStr(total, machineNumberFormat().decimalSign));
+}
+
+void ShowSun::Inpa_KeyUp() {
+    const auto v = readLocaleNumber(ctl<plat::TextBox>("Inpa")->text().toStdString(), machineNumberFormat());
+    if (!v || !std::isfinite(static_cast<float>(*v))) {
+        host_.message(language_.Strings(3005), ClimateIcon::Exclamation, language_.Strings(3006));
+        return;
+    }
+    p_.Omgivning.ByggnadsVinkel = static_cast<float>(*v);
+    Inp_Change();
+}
+
+void ShowSun::Inpb_Change() {
+    p_.Kv_MarkReflektion = static_cast<float>(NumValue(ctl<plat::TextBox>("Inpb")->text().toStdString()));
+    Inp_Change();
+}
+
+ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language,
+                     ShowSun::Sources sources) {
+    ShowSun &form = windowSlot<ShowSun>().load(project, host, language, std::move(sources));
+    form.setWindowModality(Qt::ApplicationModal);
+    form.showInFront();
+    return form;
+}
+
+} // namespace qel

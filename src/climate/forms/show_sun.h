@@ -1,0 +1,49 @@
+#pragma once
+// The sun data view: for the project and one typed outdoor temperature, the window and facade areas, the
+// radiation per compass direction and the solar gains through each facade's windows in W per m² floor.
+// The building angle and the ground reflection typed here go into the project at once; the view starts no
+// calculation run.
+#include "climate/sun_gain_matrix.h"
+#include "platform/qt/form_controls.h"
+
+#include <functional>
+
+namespace qel {
+
+class Language;
+struct Project;
+class ClimateHost;
+
+class ShowSun : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    struct Sources {
+        // Mean radiation per daytime hour, W/m², on compass direction 1..4, kind 1 direct, 2 diffuse, at T
+        // °C.
+        std::function<float(int direction, int kind, float T)> radiation;
+        // The share of facade f's windows facing compass direction j (0..3) at a building angle, and the
+        // angle brought into 0 <= a < 360.
+        std::function<sunview::ShareTable(float angle, float &normalised)> shares;
+    };
+    ShowSun(State &state, Project &project, ClimateHost &host, const Language &language, Sources sources);
+
+    void Inp_Change();
+    void Inpa_KeyUp();
+    void Inpb_Change();
+    std::string sol(int index) const;
+
+private:
+    void setSol(int index, const std::string &text);
+    std::string single(double v) const;
+
+    Project &p_;
+    ClimateHost &host_;
+    const Language &language_;
+    Sources sources_;
+    bool busy_ = false;
+};
+
+ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, ShowSun::Sources sources);
+
+} // namespace qel

@@ -1,0 +1,90 @@
+#include "../climate_test_support.h"
+#include "climate/climate_globals.h"
+#include "climate/forms/sel_ort_int.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
+#include "startup/program_state.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace climtest;
+
+const fs::path languageFolder =
+    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+
+struct SiteListWindow : ::testing::Test {
+    qel::ScopedProgramState state;
+    qeltest::TempDir dir;
+    TestHost host{dir.path()};
+    qel::ClimateGlobals g;
+    qeltest::FakeLanguageParent parent;
+    qel::Language language;
+    qel::SelOrtInt::State windowState;
+    std::unique_ptr<qel::SelOrtInt> w;
+    std::int16_t on[2] = {1, 1};
+    float degrees[2] = {1.5f, 1.5f};
+    int changes = 0;
+
+    void SetUp() override {
+        qel::NewProjectClimate(g, host);
+        auto sun = [](int a, int d, int c) { return sunValue(2, a, d, c); };
+        writeFile(dir / "Climate" / "37416 Kiruna.clm",
+                  clmHeader(U"37416", 67.83f, -20.33f, -1.2f, U"Kiruna").data +
+                      clmBody(defaultHours, sun).data);
+        g.ProjectClimate->SiteNr = 37416;
+        host.messages.clear();
+        parent.folder = languageFolder.string();
+        language.Parent = &parent;
+        std::string name = "Svenska.cod";
+        ASSERT_EQ(language.SetLanguage(name), 2);
+        qel::SelOrtInt::Actions actions;
+        actions.climateFolder = (dir / "Climate").string();
+        actions.language = "Svenska";
+        actions.correctionOn[0] = &on[0];
+        actions.correctionOn[1] = &on[1];
+        actions.correction[0] = &degrees[0];
+        actions.correction[1] = &degrees[1];
+        actions.afterChange = [this] { ++changes; };
+        w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, actions);
+        w->show();
+        w->activateSites();
+    }
+    QLineEdit *value() { return w->findChild<QLineEdit *>("SpecialeclimateVal"); }
+    QCheckBox *switchBox() { return w->findChild<QCheckBox *>("Specialeclimate"); }
+};
+
+TEST_F(SiteListWindow, TheOwnSiteAndAnUnchangedCorrectionDoNothing) {
+    EXPECT_EQ(value()->text(), "1.5");
+    ASSERT_TRUE(w->chosen()); // the project's site is selected
+    w->ok();
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(SiteListWindow, CorrectionIsStoredForBothDayTypes) {
+    struct Case {
+        bool on;
+        const char *typed;
+        float stored;
+    };
+    for (const Case &c : {Case{true, "2,5", 2.5f}, Case{false, "3", 0.0f}}) {
+        w->activateSites();
+        switchBox()->setChecked(c.on);
+        value()->setText(c.typed);
+        w->ok();
+        EXPECT_EQ(on[0], c.on ? 1 : 0);
+        EXPECT_EQ(on[1], on[0]);
+        EXPECT_FLOAT_EQ(degrees[0], c.stored) << c.typed;
+        EXPECT_FLOAT_EQ(degrees[1], c.stored) << c.typed;
+    }
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "../climate_test_support.h"
+#include "climate/forms/show_sun.h"
+#include "engine/solar_gains.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
+#include "startup/program_state.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path languageFolder =
+    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+
+struct SunView : ::testing::Test {
+    qel::ScopedProgramState state;
+    qeltest::TempDir dir;
+    climtest::TestHost host{dir.path()};
+    qeltest::FakeLanguageParent parent;
+    qel::Language language;
+    qel::Project p;
+    qel::ShowSun::State windowState;
+    std::unique_ptr<qel::ShowSun> w;
+    std::vector<float> temperatures; // asked of the radiation source
+
+    void SetUp() override {
+        p.Qe_Totalyta = 100;
+        const float windows[4][4] = {{10, 0.5f, 1, 80}, {4, 0.5f, 1, 80}, {6, 0.5f, 1, 80}, {2, 0.5f, 1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            for (int k = 0; k < 4; ++k)
+                p.Qe_Window(i, k) = windows[i][k];
+            p.Qe_Wall(i, 0) = 40;
+        }
+        p.Kv_MarkReflektion = 0.25f;
+        p.Omgivning.ByggnadsVinkel = 360;
+        parent.folder = languageFolder.string();
+        language.Parent = &parent;
+        std::string name = "Svenska.cod";
+        ASSERT_EQ(language.SetLanguage(name), 2);
+        qel::ShowSun::Sources sources;
+        sources.radiation = [this](int j, int kind, float T) {
+            temperatures.push_back(T);
+            return kind == 1 ? (j == 1 ? 300.0f : 100.0f) : 40.0f;
+        };
+        sources.shares = [](float angle, float &normalised) {
+            qel::SolarGainState s;
+            qel::SolarGainsBuildingAngle(angle, s);
+            normalised = s.BuildingAngle;
+            qel::sunview::ShareTable t{};
+            for (int j = 0; j < 4; ++j)
+                for (int f = 0; f < 4; ++f)
+                    t[j][f] = s.FacadeOrientationShare(j, f);
+            return t;
+        };
+        w = std::make_unique<qel::ShowSun>(windowState, p, host, language, sources);
+        w->show();
+    }
+    QLineEdit *entry() { return w->findChild<QLineEdit *>("Inp_0"); }
+    std::string caption() { return w->findChild<QLabel *>("Text_29")->text().toStdString(); }
+};
+
+TEST_F(SunView, OpensAtFiftyDegreesWithTheAngleBroughtIntoRange) {
+    EXPECT_EQ(caption(), "Temp = 50 °C");
+    EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 0); // 360 is stored as 0
+    EXPECT_EQ(w->sol(37), "25");                    // 10 / 40 of the south facade
+    EXPECT_EQ(w->sol(13), "22");                    // 22 m² windows of 100 m² floor
+    // South: 300 · 0.5 · 10 · 80 · 10 / 100 = 12 W/m²; its diffuse 40 + (40 + 300) · 0.25 = 125.
+    EXPECT_EQ(w->sol(15), "12");
+    EXPECT_EQ(w->sol(19), "5");
+    EXPECT_EQ(w->sol(9), "125");
+    EXPECT_EQ(w->sol(23), "0"); // the east column of the south facade at angle 0
+    EXPECT_EQ(w->sol(66), "0"); // north: no glass
+    EXPECT_EQ(w->sol(63), "17");
+    const QImage shot = w->grab().toImage();
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
+        ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "sun_view.png").string())));
+    }
+}
+
+TEST_F(SunView, TypedTemperatureIsTheHalfDegreeBelow) {
+    struct Case {
+        const char *typed;
+        const char *shown;
+        float asked;
+    };
+    for (const Case &c :
+         {Case{"7.3", "Temp = 7 °C", 7}, Case{"-7,3", "Temp = -7.5 °C", -7.5f}, Case{"60", "Temp = 0 °C", 0},
+          Case{"-", "Temp = 0 °C", 0}, Case{".", "Temp = 0 °C", 0}}) {
+        entry()->setText(c.typed);
+        EXPECT_EQ(caption(), c.shown) << c.typed;
+        EXPECT_FLOAT_EQ(temperatures.back(), c.asked) << c.typed;
+    }
+    EXPECT_EQ(entry()->text(), "0.");
+    const auto asked = temperatures.size();
+    entry()->setText("");
+    EXPECT_EQ(temperatures.size(), asked); // an empty entry computes nothing
+}
+
+TEST_F(SunView, ZeroFloorAreaKeepsTheGainsAndTells) {
+    p.Qe_Totalyta = 0;
+    p.Qe_Window(0, 1) = 0.75f;
+    entry()->setText("10");
+    EXPECT_EQ(w->sol(1), "0.75"); // refreshed
+    EXPECT_EQ(w->sol(15), "12"); // kept
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().text.rfind(language.Strings(3004), 0), 0u);
+}
+
+TEST_F(SunView, BuildingAngleAtFortyFiveSplitsTheSouthFacade) {
+    auto *angle = w->findChild<QLineEdit *>("Inpa");
+    angle->setText("45");
+    emit angle->textEdited(angle->text());
+    EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 45);
+    EXPECT_EQ(w->sol(15), "6"); // half of the south facade's windows face south
+    EXPECT_EQ(w->sol(47), "2"); // the other half west: 100 · 0.5 · 0.5 · 10 · 80 · 10 / 100
+    angle->setText("");
+    emit angle->textEdited(angle->text());
+    EXPECT_EQ(host.messages.back().text, language.Strings(3005));
+    EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 45);
+}
+
+} // namespace
