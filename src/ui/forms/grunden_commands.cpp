@@ -14,9 +14,13 @@
 #include "construction/forms/uvalplatta.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
+#include "loads/forms/extra_el.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
+#include "loads/forms/program_user_loads.h"
+#include "loads/forms/schema_viewer.h"
+#include "loads/forms/user.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/batch_layout_file.h"
@@ -67,6 +71,27 @@ template <class F, class... Args> void showLoadsWindow(Args &&...args) {
     w.showInFront();
 }
 
+// The schedule overview on a copy of the program's group; its list words come from the language file.
+void showScheduleOverview() {
+    Schema_Viewer::Context c;
+    const Project &p = project();
+    c.inputs.AirWeekdayHolidaySplit = p.AirWeekdayHolidaySplit;
+    c.inputs.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
+    c.inputs.LI_Different_in_Year = p.LI_Different_in_Year;
+    c.inputs.Ll_Max_rumstyper = p.Ll_Max_rumstyper;
+    for (const auto &[n, word] :
+         {std::pair{3172, &c.inputs.holidayNotSet}, std::pair{3173, &c.inputs.missing}})
+        if (const std::string t = popt().Language().Strings(n); !t.empty())
+            *word = t;
+    c.programGroup = []() -> ShemaGrupp & { return popt().GS(); };
+    c.setProgramGroup = [](std::shared_ptr<ShemaGrupp> g) { popt().setGS(std::move(g)); };
+    c.askYesNo = [](const std::string &text) {
+        return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
+    };
+    c.deleteQuestion = popt().Language().Strings(3136);
+    windowSlot<Schema_Viewer>().load(std::move(c)).showInFront();
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -91,6 +116,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              context.afterRun = [this] { unsetCursor(); };
              windowSlot<PerList>().load(loadsHost(), context).open();
          }},
+        {"User", [] { windowSlot<User>().load(std::make_shared<ProgramUserLoads>()).showInFront(); }},
+        {"ExtraEl", [] { windowSlot<ExtraEl>().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
+        {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},

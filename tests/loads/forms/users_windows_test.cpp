@@ -1,0 +1,163 @@
+// The zone users' windows driven without a display: the users dialog (with its look as a picture), the
+// schedule overview with its second editor, extra electricity and window airing.
+#include "loads/forms/extra_el.h"
+#include "loads/forms/schema_viewer.h"
+#include "loads/forms/user.h"
+#include "loads/forms/window_airing_form.h"
+#include "loads/loads_globals.h"
+#include "loads/user_loads_fixture.h"
+#include "platform/qt/form_controls.h"
+#include "support/test_env.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qel::User;
+
+class UsersWindows : public ::testing::Test {
+protected:
+    void SetUp() override { qel::loadsGlobals().host = std::make_shared<qel::LoadsTables>(); }
+    void grab(QWidget &w, const std::string &name) {
+        const fs::path png = root.path() / (name + ".png");
+        ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    }
+    qeltest::LocaleScope locale;
+    qeltest::TempDir root;
+    std::shared_ptr<qeltest::UserLoadsTestHost> host = std::make_shared<qeltest::UserLoadsTestHost>();
+};
+
+// Visible controls of the form itself (panels laid over it apart) that cover each other.
+std::vector<std::string> overlaps(QWidget &form) {
+    std::vector<QWidget *> shown;
+    for (QObject *o : form.children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || !w->isVisible() || dynamic_cast<plat::PictureBox *>(w))
+            continue;
+        shown.push_back(w);
+    }
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                found.push_back(shown[i]->objectName().toStdString() + " / " +
+                                shown[j]->objectName().toStdString());
+    return found;
+}
+
+TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
+    host->data.LI_Different_in_Year(1, 1, 1) = 1;
+    host->data.LI_Different_in_Year(1, 2, 1) = 1;
+    host->data.LI_Different_in_Year(1, 3, 1) = 1;
+    host->data.Qe_A_Sam = 1;
+    host->data.UserWeekdayHolidaySplit = 1;
+    host->data.PersonAntalPerZon = 1;
+    host->data.Lv_Load(1, 5, 1, 1, 1) = 25; // persons in room type 1
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlaps(w), std::vector<std::string>{});
+    grab(w, "users_dialog");
+
+    auto *lighting = w.ctl<plat::TextBox>("bvarde", 0);
+    EXPECT_EQ(lighting->text(), QStringLiteral("15"));
+    lighting->selectAll();
+    lighting->insert(QStringLiteral("2,5")); // as typed
+
+    EXPECT_EQ(w.dialog().box(1, qel::UsersDialog::Value, 0), "2,5");
+    // Persons back to W/m² with the keyboard: the boxes convert.
+    auto *count = w.ctl<plat::CheckBox>("vbel", 4);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(count, &press);
+    QCoreApplication::sendEvent(count, &release);
+    EXPECT_FALSE(count->isChecked());
+    EXPECT_EQ(w.ctl<plat::TextBox>("pvarde", 0)->text().toStdString(),
+              vb::CStr(static_cast<float>(qel::PersonLoadFromCount(25, 200, 50, 80)), ","));
+    EXPECT_FALSE(w.ctl("LPersonVärmeVal")->asWidget()->isVisible());
+
+    w.ctl<plat::CommandButton>("OK_knapp")->click();
+    host->answers = {qel::kCheckAnswerYes, qel::kCheckAnswerYes};
+    w.ctl<plat::CommandButton>("OK_knapp")->click();
+    EXPECT_EQ(host->runs, 2);
+    EXPECT_FLOAT_EQ(host->data.Lv_Load(1, 1, 1, 1, 1), 2.5f);
+    EXPECT_EQ(host->data.PersonAntalPerZon, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(slot.isLoaded());
+}
+
+TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
+    auto program = std::make_shared<qel::ShemaGrupp>();
+    program->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 2}, {480, 12}}, "Kontor"));
+    program->setLShema(2, 3, 1, 1, qeltest::scheduleOf({{0, 1}}, "Helg"));
+    qel::Schema_Viewer::Context c;
+    c.inputs.UserWeekdayHolidaySplit = 1;
+    c.programGroup = [&]() -> qel::ShemaGrupp & { return *program; };
+    c.setProgramGroup = [&](std::shared_ptr<qel::ShemaGrupp> g) { program = std::move(g); };
+    c.askYesNo = [](const std::string &) { return true; };
+    plat::FormSlot<qel::Schema_Viewer> slot;
+    qel::Schema_Viewer &w = slot.load(c);
+    w.show();
+    auto *list = w.ctl<plat::ListBox>("SchemaLista");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Personer Helg "));
+    EXPECT_FALSE(w.ctl("View_")->asWidget()->isVisible());
+    w.ctl<plat::CommandButton>("Delete_")->click();
+    EXPECT_EQ(list->count(), 2) << "nothing selected";
+
+    list->setCurrentRow(1);
+    w.ctl<plat::CommandButton>("View_")->click();
+    ASSERT_NE(w.secondEditor(), nullptr);
+    EXPECT_EQ(w.secondEditor()->RoomType(), 1);
+    EXPECT_EQ(w.secondEditor()->LoadKind(), 3);
+    EXPECT_FALSE(w.secondEditor()->findChild<QWidget *>(QStringLiteral("ok"))->isVisible());
+
+    list->setCurrentRow(0);
+    w.ctl<plat::CommandButton>("Delete_")->click();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_NE(program->ExistShema(1, 1, 1, 1), 0);
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(program->ExistShema(1, 1, 1, 1), 0);
+    EXPECT_NE(program->ExistShema(2, 3, 1, 1), 0);
+}
+
+TEST_F(UsersWindows, WindowAiringRefusesAndStores) {
+    qel::WindowAiringForm::Context c;
+    c.stored = {0, 28, 23, 0.7f, 0, 0.7f, 0};
+    c.lowestAllowed = 21;
+    c.text = [](int n) { return "#" + std::to_string(n); };
+    std::vector<std::string> messages;
+    c.message = [&](const std::string &t, const std::string &) { messages.push_back(t); };
+    std::optional<qel::WindowAiringValues> stored;
+    c.store = [&](const qel::WindowAiringValues &v) { stored = v; };
+    bool closed = false;
+    c.closed = [&] { closed = true; };
+    plat::FormSlot<qel::WindowAiringForm> slot;
+    qel::WindowAiringForm &w = slot.load(c);
+    w.show();
+    EXPECT_EQ(w.ctl<plat::TextBox>("föd", 0)->text(), QStringLiteral("0.7"));
+    EXPECT_EQ(w.ctl<plat::OptionButton>("tmode", 1)->text(), QStringLiteral("#116123°C"));
+    w.ctl<plat::TextBox>("föd", 3)->setText(QStringLiteral("1,01"));
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(messages, std::vector<std::string>{"#1160"});
+    EXPECT_FALSE(stored);
+    w.ctl<plat::TextBox>("föd", 3)->setText(QStringLiteral("0,1"));
+    w.ctl<plat::CommandButton>("ok")->click();
+    ASSERT_TRUE(stored);
+    EXPECT_FLOAT_EQ(stored->WinOpening4, 0.1f);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed);
+}
+
+} // namespace
