@@ -20,6 +20,7 @@
 #include "loads/forms/per_list.h"
 #include "loads/forms/program_user_loads.h"
 #include "loads/forms/schema_viewer.h"
+#include "loads/forms/set_indata.h"
 #include "loads/forms/user.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
@@ -35,6 +36,7 @@
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
+#include "startup/data_libraries.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -92,6 +94,34 @@ void showScheduleOverview() {
     windowSlot<Schema_Viewer>().load(std::move(c)).showInFront();
 }
 
+// The input help, writing into the users dialog while it is open; the main window waits meanwhile.
+void showInputHelp(QWidget *mainWindow) {
+    SetIndata::Context c;
+    auto host = std::make_shared<ProgramInputHelp>();
+    host->usersDialog = []() -> UsersDialog * {
+        User *u = windowSlot<User>().form();
+        return u ? &u->dialog() : nullptr;
+    };
+    c.host = host;
+    const std::string end = popt().Language().Strings(1427);
+    for (const auto &w : dataLibraries().WindowLibrary) {
+        if (w.Name == end)
+            break;
+        c.windows.push_back({w.Name, w.UValue, w.SolarFactor});
+    }
+    for (const auto &a : dataLibraries().PeopleLibrary) {
+        if (a.Name == end)
+            break;
+        c.activities.push_back({a.Name, a.Value, {}});
+    }
+    c.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
+    c.usersDialogChanged = [] {
+        if (User *u = windowSlot<User>().form())
+            u->refresh();
+    };
+    windowSlot<SetIndata>().load(std::move(c)).showInFront();
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -119,6 +149,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"User", [] { windowSlot<User>().load(std::make_shared<ProgramUserLoads>()).showInFront(); }},
         {"ExtraEl", [] { windowSlot<ExtraEl>().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
+        {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},

@@ -2,6 +2,7 @@
 // schedule overview with its second editor, extra electricity and window airing.
 #include "loads/forms/extra_el.h"
 #include "loads/forms/schema_viewer.h"
+#include "loads/forms/set_indata.h"
 #include "loads/forms/user.h"
 #include "loads/forms/window_airing_form.h"
 #include "loads/loads_globals.h"
@@ -158,6 +159,76 @@ TEST_F(UsersWindows, WindowAiringRefusesAndStores) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed);
+}
+
+} // namespace
+
+namespace {
+
+class HelpHost : public qel::InputHelpHost {
+public:
+    qel::UserLoadsData readLoads() override { return loads.data; }
+    bool writeLoads(const qel::UserLoadsData &d) override { return loads.writeLoads(d); }
+    qel::ShemaGrupp &projectSchedules() override { return *loads.gs; }
+    qel::UsersDialog *openUsersDialog() override { return users; }
+    void setLowestIndoorTemp(float) override {}
+    float hotWaterEnergy() override { return 0; }
+    void setHotWaterEnergy(float) override {}
+    bool intoOpenEnvelopeDialog(int, int, float) override { return false; }
+    void setWindowValue(int target, int element, float value) override {
+        windowValues.push_back({target, element, value});
+    }
+    void StampDateTime() override { ++stamps; }
+    void runCalculation() override { ++runs; }
+    void message(const std::string &) override {}
+
+    struct Put {
+        int target, element;
+        float value;
+    };
+    qeltest::UserLoadsTestHost loads;
+    qel::UsersDialog *users = nullptr;
+    std::vector<Put> windowValues;
+    int stamps = 0, runs = 0;
+};
+
+TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
+    auto help = std::make_shared<HelpHost>();
+    qel::UsersDialog users(help->loads);
+    users.open();
+    help->users = &users;
+    qel::SetIndata::Context c;
+    c.host = help;
+    c.windows = {{"2-glas", "2,9", "0.60-0.70"}};
+    c.activities = {{"Kontorsarbete", "70-100", {}}};
+    bool enabled = true;
+    c.setMainWindowEnabled = [&](bool on) { enabled = on; };
+    int refreshed = 0;
+    c.usersDialogChanged = [&] { ++refreshed; };
+    plat::FormSlot<qel::SetIndata> slot;
+    qel::SetIndata &w = slot.load(c);
+    w.show();
+    EXPECT_FALSE(enabled);
+
+    w.ctl<plat::ListBox>("List", 3)->setCurrentRow(0);
+    w.ctl<plat::TextBox>("PersonPerM2")->setText(QStringLiteral("20"));
+    EXPECT_EQ(w.ctl<plat::Label>("ResultToRoom")->Caption(),
+              QStringLiteral("Personvärme i rummet blir 4,25 [W/m²]"));
+    w.ctl<plat::CommandButton>("Set_PersonHeat_2", 2)->click();
+    EXPECT_EQ(users.box(2, qel::UsersDialog::Value, 2), "4,25");
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(help->loads.writes, 0) << "the open dialog takes it, not the project";
+
+    w.ctl<plat::ListBox>("List", 0)->setCurrentRow(0);
+    w.ctl<plat::CommandButton>("Set_Window_S", 0)->click();
+    ASSERT_EQ(help->windowValues.size(), 1u);
+    EXPECT_FLOAT_EQ(help->windowValues[0].value, 0.65f);
+
+    w.close(); // as the title bar does
+    EXPECT_EQ(help->runs, 2);
+    EXPECT_EQ(help->stamps, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(enabled);
 }
 
 } // namespace
