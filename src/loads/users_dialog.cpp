@@ -79,6 +79,12 @@ int UsersDialog::roomCount() const {
     return vb::CInt(Llt_Max_rumstyper);
 }
 
+std::uint32_t UsersDialog::dayTypeColour() const {
+    if (TWOZONE != 1)
+        return 0xC0C0C0;
+    return USERDAY_I == 1 ? 0xC0FFC0 : 0x80C0FF;
+}
+
 int UsersDialog::shownRoom() const {
     return VScroll1;
 }

@@ -122,6 +122,9 @@ public:
 
     // The room type shown, as its number.
     int shownRoom() const;
+    // The colour of the load area (&HBBGGRR): light green for the weekday and light orange for the
+    // holiday while the two differ, light grey while one day type serves every day.
+    std::uint32_t dayTypeColour() const;
     int roomCount() const;
     float Get_Lvt_diff_area(int index) const { return Lvt_diff_area.at(index); }
 

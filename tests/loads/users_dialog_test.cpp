@@ -141,7 +141,9 @@ TEST_F(UsersDialogTest, DayTypesShowTheirOwnValuesAndCopyWhatIsStored) {
     open();
     EXPECT_EQ(box(2, UsersDialog::Value, 0), "25");
     dialog->setBox(2, UsersDialog::Value, 0, "3");
+    EXPECT_EQ(dialog->dayTypeColour(), 0xC0FFC0u) << "weekday: light green";
     dialog->WorkingDay_Weekend_Click(1);
+    EXPECT_EQ(dialog->dayTypeColour(), 0x80C0FFu) << "holiday: light orange";
     EXPECT_EQ(box(2, UsersDialog::Value, 0), "25,5");
     dialog->WorkingDay_Weekend_Click(0);
     EXPECT_EQ(box(2, UsersDialog::Value, 0), "3");
@@ -166,6 +168,7 @@ TEST_F(UsersDialogTest, LeavingTwoDayTypesClearsEveryHolidayScheduleAndLoad) {
     dialog->WorkingDay_Weekend_Click(1);
     dialog->setTWOZONE(0);
     EXPECT_EQ(dialog->USERDAY_I, 1);
+    EXPECT_EQ(dialog->dayTypeColour(), 0xC0C0C0u) << "one day type: grey";
     const auto &g = *dialog->EditShemaGrupp;
     EXPECT_NE(g.ExistShema(1, 1, 1, 1), 0);
     EXPECT_EQ(g.ExistShema(2, 1, 1, 1), 0);

@@ -124,6 +124,19 @@ bool storeWindowAiring(Project &p, const WindowAiringValues &v) {
     return changed;
 }
 
+WindowAiringForm::Context windowAiringContext(int USERDAY_I, std::function<void()> closed) {
+    WindowAiringForm::Context c;
+    c.stored = windowAiringOf(project());
+    c.lowestAllowed = project().Lv_MinTillatenTemp(USERDAY_I, 1);
+    c.text = [](int n) { return popt().Language().Strings(n); };
+    c.store = [](const WindowAiringValues &v) { storeWindowAiring(project(), v); };
+    c.message = [](const std::string &text, const std::string &title) {
+        currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+    };
+    c.closed = std::move(closed);
+    return c;
+}
+
 // ---- The users dialog.
 
 UserLoadsData ProgramUserLoads::readLoads() {

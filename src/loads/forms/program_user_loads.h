@@ -2,6 +2,7 @@
 // The zone-users dialogs bound to the program: the open project's loads, the program's schedule group,
 // the change record, the calculation run and the program's questions.
 #include "loads/extra_el_list.h"
+#include "loads/forms/window_airing_form.h"
 #include "loads/input_help.h"
 #include "loads/user_loads.h"
 #include "loads/window_airing_settings.h"
@@ -23,6 +24,10 @@ std::vector<ExtraElLine> extraElLinesOf(const Project &p);
 bool storeExtraElLines(Project &p, const std::vector<ExtraElLine> &lines);
 WindowAiringValues windowAiringOf(const Project &p);
 bool storeWindowAiring(Project &p, const WindowAiringValues &v);
+
+// The window airing dialog on the open project, for the day type shown; closed runs when it goes (the
+// air-system dialog that opened it is enabled again). OK stores without a new stamp or a run.
+WindowAiringForm::Context windowAiringContext(int USERDAY_I, std::function<void()> closed);
 
 class ProgramUserLoads : public UserLoadsHost {
 public:

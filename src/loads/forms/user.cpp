@@ -298,6 +298,12 @@ void User::refresh() {
         f.setBold(d.USERDAY_I == i + 1);
         b->setFont(f);
     }
+    const QString dayColour = colourStyle(d.dayTypeColour());
+    for (const char *name :
+         {"A_Sam", "Ene_Eff", "LPersonVärme", "LPersonVärmes", "PersonVariated", "TWOZONE"})
+        ctl(name)->asWidget()->setStyleSheet(dayColour);
+    for (int i : {0, 1, 2, 4})
+        ctl("vbel", i)->asWidget()->setStyleSheet(dayColour);
     show("simple", -1, d.simple);
     show("CoolDishV", -1, d.CoolDishV);
     auto *list = ctl<plat::ListBox>("Infolist");

@@ -146,7 +146,17 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              context.afterRun = [this] { unsetCursor(); };
              windowSlot<PerList>().load(loadsHost(), context).open();
          }},
-        {"User", [] { windowSlot<User>().load(std::make_shared<ProgramUserLoads>()).showInFront(); }},
+        {"User",
+         [] {
+             // The main window waits while the users dialog is open.
+             const bool opening = !windowSlot<User>().isLoaded();
+             User &u = windowSlot<User>().load(std::make_shared<ProgramUserLoads>());
+             if (opening) {
+                 SetMenusBusy();
+                 QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
+             }
+             u.showInFront();
+         }},
         {"ExtraEl", [] { windowSlot<ExtraEl>().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
         {"Schema_Viewer", [] { showScheduleOverview(); }},
         {"SetIndata", [this] { showInputHelp(this); }},

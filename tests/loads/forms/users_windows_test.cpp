@@ -1,6 +1,7 @@
 // The zone users' windows driven without a display: the users dialog (with its look as a picture), the
 // schedule overview with its second editor, extra electricity and window airing.
 #include "loads/forms/extra_el.h"
+#include "loads/forms/program_user_loads.h"
 #include "loads/forms/schema_viewer.h"
 #include "loads/forms/set_indata.h"
 #include "loads/forms/user.h"
@@ -8,6 +9,7 @@
 #include "loads/loads_globals.h"
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
@@ -229,6 +231,41 @@ TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
     EXPECT_EQ(help->stamps, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(enabled);
+}
+
+} // namespace
+
+namespace {
+
+// The program's side: what the dialogs read of the project goes back unchanged, and only a real change
+// marks the project changed.
+TEST_F(UsersWindows, TheProjectTakesBackOnlyWhatDiffers) {
+    qel::Project &p = qel::project();
+    p.Ll_Max_rumstyper = 2;
+    p.Lv_Load(1, -1, 1, 1, 2) = 5;
+    p.Qe_Antal_ExtraEl = 2;
+    p.Qe_ExtraEl(1).Beskriv = "Fläktar";
+    p.WinOpenTempHigh = 28;
+    p.DataChanged = 0;
+    EXPECT_FALSE(qel::storeUserLoads(p, qel::userLoadsOf(p)));
+    EXPECT_FALSE(qel::storeExtraElLines(p, qel::extraElLinesOf(p)));
+    EXPECT_FALSE(qel::storeWindowAiring(p, qel::windowAiringOf(p)));
+    EXPECT_EQ(p.DataChanged, 0);
+    EXPECT_EQ(qel::LocalCoolingFromValues(qel::userLoadsOf(p), 2).Exist, 1);
+
+    qel::WindowAiringValues v = qel::windowAiringOf(p);
+    v.WinOpenMode = 1;
+    EXPECT_TRUE(qel::storeWindowAiring(p, v));
+    EXPECT_NE(p.DataChanged, 0);
+    p.DataChanged = 0;
+    EXPECT_FALSE(qel::storeWindowAiring(p, v)) << "the second OK changes nothing";
+
+    auto lines = qel::extraElLinesOf(p);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].Beskriv, "Fläktar");
+    lines.pop_back();
+    EXPECT_TRUE(qel::storeExtraElLines(p, lines));
+    EXPECT_EQ(p.Qe_Antal_ExtraEl, 1);
 }
 
 } // namespace
