@@ -81,11 +81,15 @@ void ExtraElList::recompute() {
 void ExtraElList::pradd(int row) {
     Act_Index = static_cast<std::int16_t>(row);
     Act_Rad = static_cast<std::int16_t>(row + scroll);
-    if (row == kRows - 1 && scroll == scrollMax() && static_cast<int>(lines.size()) < kMostLines &&
-        !Act_Remove) {
+    // The last row at the end of the list, or the first row below a short list, brings a new line.
+    const bool pastEnd = row + scroll >= static_cast<int>(lines.size());
+    const bool lastRow = row == kRows - 1 && scroll == scrollMax();
+    if ((pastEnd || lastRow) && static_cast<int>(lines.size()) < kMostLines && !Act_Remove) {
         lines.push_back(ExtraElLine{});
         applyScrollRule();
     }
+    if (pastEnd && !lines.empty())
+        Act_Rad = static_cast<std::int16_t>(lines.size() - 1);
 }
 
 void ExtraElList::setField(int row, int field, const std::string &text) {

@@ -65,8 +65,8 @@ public:
     std::string countText() const;
     std::string totalsText() const;
 
-    // A row gets the focus: it becomes current, and on the last row at the end of the list a line is
-    // appended.
+    // A row gets the focus: it becomes current, and on the last row at the end of the list, or on the
+    // first row below a short list, a line is appended.
     void pradd(int row);
     // A value typed into a row: field 1 description, 2 units, 3 operating time, 5..7 data 1..3.
     void setField(int row, int field, const std::string &text);

@@ -148,7 +148,10 @@ void InputHelp::PersonPerM2_Change() {
     const bool counts = u ? u->vbel[4] == 1 : d.PersonAntalPerZon == 1;
     if (counts) {
         const double H = u ? u->PersonHeatValue : d.PersonHeat;
-        const double share = u ? u->Get_Lvt_diff_area(RoomSelected) : d.Lv_diff_area(RoomSelected);
+        // One room type is the whole building, as the run takes it.
+        const int rooms = u ? u->roomCount() : vb::CInt(d.Ll_Max_rumstyper);
+        const double share =
+            rooms <= 1 ? 100.0 : (u ? u->Get_Lvt_diff_area(RoomSelected) : d.Lv_diff_area(RoomSelected));
         NewValue = H != 0 ? PersonCountFromLoad(NewValue, d.Qe_Totalyta, share, H) : 0;
         unit = " [antal personer per zon]";
     }

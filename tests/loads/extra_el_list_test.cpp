@@ -79,6 +79,11 @@ TEST(ExtraElListTest, RowsAppendRemoveAndDelete) {
     list.Act_Rad = 0;
     list.Tabort_Click();
     EXPECT_TRUE(list.lines.empty()) << "an empty list stays empty";
+    list.pradd(0);
+    EXPECT_EQ(list.lines.size(), 1u) << "the first row below a short list starts a line";
+    EXPECT_EQ(list.Act_Rad, 0);
+    list.pradd(0);
+    EXPECT_EQ(list.lines.size(), 1u);
 
     list.lines.assign(253, ExtraElLine{});
     list.setScroll(248);

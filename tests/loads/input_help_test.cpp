@@ -125,6 +125,9 @@ TEST_F(InputHelpTest, PersonsPerZoneFollowTheDialogsMode) {
     EXPECT_EQ(help.ResultToRoom, "Personvärme i rummet blir 12,50 [antal personer per zon]");
     help.Set_PersonHeat_2_Click(0);
     EXPECT_FLOAT_EQ(host.loads.data.Lv_Load(1, 5, 1, 1, 1), 12.5f);
+    host.loads.data.Ll_Max_rumstyper = 1; // the one room type is the whole 400 m²
+    help.PersonPerM2_Change();
+    EXPECT_DOUBLE_EQ(help.NewValue, 50);
 
     openUsers();
     host.users->setVbel(4, 0); // the open dialog now takes W/m²

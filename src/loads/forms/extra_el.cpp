@@ -104,9 +104,11 @@ void ExtraEl::sco_upp() {
     for (int r = 0; r < ExtraElList::kRows; ++r) {
         const ExtraElLine *l = list_.shown(r);
         const bool current = r == list_.Act_Index;
+        // Rows below the list stay closed, but for the first, which starts a new line.
+        const bool open = list_.scroll + r <= static_cast<int>(list_.lines.size());
         for (const char *f : kFields)
-            ctl(f, r)->asWidget()->setEnabled(l != nullptr);
-        ctl("Combo1", r)->asWidget()->setEnabled(l != nullptr);
+            ctl(f, r)->asWidget()->setEnabled(open);
+        ctl("Combo1", r)->asWidget()->setEnabled(open);
         ctl<plat::Label>("Label0", r)->setCaption(QString::number(list_.scroll + r));
         const QString rowStyle =
             current ? QStringLiteral("background-color: rgb(0,0,128); color: white;") : QString();

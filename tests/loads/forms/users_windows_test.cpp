@@ -269,3 +269,47 @@ TEST_F(UsersWindows, TheProjectTakesBackOnlyWhatDiffers) {
 }
 
 } // namespace
+
+namespace {
+
+class ElHost : public qel::ExtraElHost {
+public:
+    std::vector<qel::ExtraElLine> storedLines() override { return stored; }
+    void storeLines(const std::vector<qel::ExtraElLine> &lines) override { stored = lines; }
+    void StampDateTime() override { ++stamps; }
+    void runCalculation() override { ++runs; }
+    void message(const std::string &) override {}
+    std::string text(int n) override { return "#" + std::to_string(n); }
+    std::vector<qel::ExtraElLine> stored = std::vector<qel::ExtraElLine>(2);
+    int stamps = 0, runs = 0;
+};
+
+TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
+    auto host = std::make_shared<ElHost>();
+    plat::FormSlot<qel::ExtraEl> slot;
+    qel::ExtraEl &w = slot.load(host);
+    w.show();
+    EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("2#1099"));
+    EXPECT_TRUE(w.ctl("Text1", 2)->asWidget()->isEnabled()) << "the first row below the list";
+    EXPECT_FALSE(w.ctl("Text1", 3)->asWidget()->isEnabled());
+    w.list().pradd(0);
+    auto *units = w.ctl<plat::TextBox>("Text2", 0);
+    units->selectAll();
+    units->insert(QStringLiteral("3"));
+    auto *data1 = w.ctl<plat::TextBox>("Text4", 0);
+    data1->selectAll();
+    data1->insert(QStringLiteral("0,5"));
+    EXPECT_EQ(w.ctl<plat::Label>("Text7", 0)->Caption(), QStringLiteral("1,5"));
+    EXPECT_EQ(w.ctl<plat::Label>("Text8", 0)->Caption(), QStringLiteral("13,14"));
+    EXPECT_EQ(w.ctl<plat::Label>("totstr")->Caption(), QStringLiteral("#110513,14#11061,5 kW"));
+    w.ctl<plat::ComboBox>("Combo1", 0)->activated(2);
+    EXPECT_FALSE(w.ctl("Text6", 1)->asWidget()->isVisible());
+    EXPECT_TRUE(w.ctl("Text6", 0)->asWidget()->isVisible());
+    w.ctl<plat::CommandButton>("ok")->click();
+    ASSERT_EQ(host->stored.size(), 2u);
+    EXPECT_EQ(host->stored[0].typ, 2);
+    EXPECT_EQ(host->stamps, 1);
+    EXPECT_EQ(host->runs, 1);
+}
+
+} // namespace
