@@ -182,8 +182,10 @@ void User::connectPanels() {
         });
         connect(ctl<plat::TextBox>("NamnSh", n), &QLineEdit::textEdited, this,
                 [this, n](const QString &t) { dialog_->renameSchedule(n, t.toStdString()); });
-        ctl("EditSh", n)->asWidget()->installEventFilter(this);
-        ctl("DelSh", n)->asWidget()->installEventFilter(this);
+        for (const char *field : {"EditSh", "DelSh"}) {
+            ctl(field, n)->asWidget()->installEventFilter(this);
+            ctl(field, n)->asWidget()->setStyleSheet(QStringLiteral("background-color: white;"));
+        }
     }
     connect(ctl<plat::CommandButton>("OK_knapp"), &QPushButton::clicked, this, [this] { ok(); });
     connect(ctl<plat::CommandButton>("cancel_knapp"), &QPushButton::clicked, this, [this] {
@@ -249,7 +251,9 @@ void User::refresh() {
                 text(kRows[k - 1][row], i, d.box(k, r, i));
                 ctl(kRows[k - 1][row], i)->asWidget()->setStyleSheet(colourStyle(d.boxColour(k, r, i)));
                 const bool rowShown = row == 0 || (row == 1 && d.A_Sam == 1) || (row == 2 && d.Ene_Eff != 1);
-                show(kRows[k - 1][row], i, rowShown && (i < 2 || winter));
+                // A schedule carries the whole load of its season: its panel takes the place of the boxes.
+                const bool scheduled = d.Shedule.at(qel::ScheduleSlot(k, i / 2 + 1));
+                show(kRows[k - 1][row], i, rowShown && (i < 2 || winter) && !scheduled);
             }
         show("sam", 2 * (k - 1), d.A_Sam == 1);
         show("sam", 2 * (k - 1) + 1, d.Ene_Eff != 1);
@@ -262,8 +266,16 @@ void User::refresh() {
     }
     for (int n = 0; n <= 7; ++n) {
         const bool winterPanel = n % 2 == 1 && n < 6;
-        show("Shedule", n, d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1));
+        const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);
+        show("Shedule", n, shown);
         text("NamnSh", n, d.NamnSh.at(n));
+        const int kind = n < 6 ? n / 2 + 1 : -1;
+        const int season = n % 2 + 1;
+        if (shown && d.EditShemaGrupp->ExistShema(d.USERDAY_I, kind, season, d.shownRoom()) != 0) {
+            auto *panel = ctl<plat::PictureBox>("Shedule", n);
+            d.EditShemaGrupp->LShema(d.USERDAY_I, kind, season, d.shownRoom())->DrawShema(panel->canvas());
+            panel->refresh();
+        }
     }
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i) {

@@ -65,11 +65,15 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     host->data.UserWeekdayHolidaySplit = 1;
     host->data.PersonAntalPerZon = 1;
     host->data.Lv_Load(1, 5, 1, 1, 1) = 25; // persons in room type 1
+    host->gs->setLShema(1, 3, 2, 1, qeltest::scheduleOf({{0, 5}, {480, 30}, {1020, 5}}, "Datorer"));
     plat::FormSlot<User> slot;
     User &w = slot.load(host);
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(overlaps(w), std::vector<std::string>{});
+    EXPECT_TRUE(w.ctl("Shedule", 5)->asWidget()->isVisible()) << "the machines' winter schedule";
+    EXPECT_FALSE(w.ctl("Shedule", 4)->asWidget()->isVisible());
+    EXPECT_EQ(w.ctl<plat::TextBox>("NamnSh", 5)->text(), QStringLiteral("Datorer"));
     grab(w, "users_dialog");
 
     auto *lighting = w.ctl<plat::TextBox>("bvarde", 0);
