@@ -27,9 +27,14 @@
 #include "engine/solar_gains.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
+#include "loads/forms/extra_el.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
+#include "loads/forms/program_user_loads.h"
+#include "loads/forms/schema_viewer.h"
+#include "loads/forms/set_indata.h"
+#include "loads/forms/user.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/batch_layout_file.h"
@@ -48,6 +53,7 @@
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/edit_helpers.h"
+#include "startup/data_libraries.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -174,6 +180,55 @@ void openSunView() {
     showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
 }
 
+// The schedule overview on a copy of the program's group; its list words come from the language file.
+void showScheduleOverview() {
+    Schema_Viewer::Context c;
+    const Project &p = project();
+    c.inputs.AirWeekdayHolidaySplit = p.AirWeekdayHolidaySplit;
+    c.inputs.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
+    c.inputs.LI_Different_in_Year = p.LI_Different_in_Year;
+    c.inputs.Ll_Max_rumstyper = p.Ll_Max_rumstyper;
+    for (const auto &[n, word] :
+         {std::pair{3172, &c.inputs.holidayNotSet}, std::pair{3173, &c.inputs.missing}})
+        if (const std::string t = popt().Language().Strings(n); !t.empty())
+            *word = t;
+    c.programGroup = []() -> ShemaGrupp & { return popt().GS(); };
+    c.setProgramGroup = [](std::shared_ptr<ShemaGrupp> g) { popt().setGS(std::move(g)); };
+    c.askYesNo = [](const std::string &text) {
+        return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
+    };
+    c.deleteQuestion = popt().Language().Strings(3136);
+    windowSlot<Schema_Viewer>().load(std::move(c)).showInFront();
+}
+
+// The input help, writing into the users dialog while it is open; the main window waits meanwhile.
+void showInputHelp(QWidget *mainWindow) {
+    SetIndata::Context c;
+    auto host = std::make_shared<ProgramInputHelp>();
+    host->usersDialog = []() -> UsersDialog * {
+        User *u = windowSlot<User>().form();
+        return u ? &u->dialog() : nullptr;
+    };
+    c.host = host;
+    const std::string end = popt().Language().Strings(1427);
+    for (const auto &w : dataLibraries().WindowLibrary) {
+        if (w.Name == end)
+            break;
+        c.windows.push_back({w.Name, w.UValue, w.SolarFactor});
+    }
+    for (const auto &a : dataLibraries().PeopleLibrary) {
+        if (a.Name == end)
+            break;
+        c.activities.push_back({a.Name, a.Value, {}});
+    }
+    c.setMainWindowEnabled = [mainWindow](bool on) { mainWindow->setEnabled(on); };
+    c.usersDialogChanged = [] {
+        if (User *u = windowSlot<User>().form())
+            u->refresh();
+    };
+    windowSlot<SetIndata>().load(std::move(c)).showInFront();
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -221,6 +276,20 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              context.afterRun = [this] { unsetCursor(); };
              windowSlot<PerList>().load(loadsHost(), context).open();
          }},
+        {"User",
+         [] {
+             // The main window waits while the users dialog is open.
+             const bool opening = !windowSlot<User>().isLoaded();
+             User &u = windowSlot<User>().load(std::make_shared<ProgramUserLoads>());
+             if (opening) {
+                 SetMenusBusy();
+                 QObject::connect(&u, &plat::Form::unloaded, [] { SetMenusEnabled(); });
+             }
+             u.showInFront();
+         }},
+        {"ExtraEl", [] { windowSlot<ExtraEl>().load(std::make_shared<ProgramExtraEl>()).showInFront(); }},
+        {"Schema_Viewer", [] { showScheduleOverview(); }},
+        {"SetIndata", [this] { showInputHelp(this); }},
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},

@@ -1,0 +1,163 @@
+#include "loads/forms/extra_el.h"
+
+#include "common/helper_services.h"
+#include "platform/qt/form_controls.h"
+#include "platform/vb.h"
+#include "ui_extra_el.h"
+
+#include <QFocusEvent>
+#include <QScrollBar>
+
+namespace qel {
+
+namespace {
+
+constexpr const char *kFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+constexpr int kFieldCodes[] = {1, 2, 3, 5, 6, 7};
+
+QString number(float v) {
+    return QString::fromStdString(vb::CStr(v, machineNumberFormat().decimalSign));
+}
+
+} // namespace
+
+ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
+    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_) {
+    Ui::ExtraEl().setupUi(this);
+    adoptControls();
+    list_.open();
+    for (int r = 0; r < ExtraElList::kRows; ++r) {
+        auto *combo = ctl<plat::ComboBox>("Combo1", r);
+        for (int t : {1108, 1109, 1110})
+            combo->addItem(QString::fromStdString(host_->text(t)));
+        connect(combo, &QComboBox::activated, this, [this, r](int k) {
+            list_.setType(r, static_cast<std::int16_t>(k));
+            sco_upp();
+        });
+        combo->installEventFilter(this);
+        for (int f = 0; f < 6; ++f) {
+            auto *box = ctl<plat::TextBox>(kFields[f], r);
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::textEdited, this, [this, r, f](const QString &t) {
+                list_.setField(r, kFieldCodes[f], t.toStdString());
+                sco_upp();
+            });
+        }
+    }
+    auto *scroll = findChild<QScrollBar *>(QStringLiteral("Scroll"));
+    connect(scroll, &QScrollBar::valueChanged, this, [this](int v) {
+        if (painting_)
+            return;
+        list_.setScroll(v);
+        sco_upp();
+    });
+    connect(ctl<plat::CommandButton>("remov"), &QPushButton::clicked, this, [this] {
+        list_.remov_Click();
+        sco_upp();
+    });
+    ctl("remov")->asWidget()->installEventFilter(this);
+    ctl("EEF_Print")->asWidget()->setEnabled(false); // the printed page belongs to the reports
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
+        if (list_.ok_Click())
+            Unload();
+    });
+    connect(ctl<plat::CommandButton>("cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    sco_upp();
+}
+
+bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ctl("remov")->asWidget()) {
+        if (event->type() == QEvent::FocusIn)
+            list_.Act_Remove = true;
+        else if (event->type() == QEvent::FocusOut)
+            list_.Act_Remove = false;
+        return plat::Form::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn)
+        for (int r = 0; r < ExtraElList::kRows; ++r) {
+            bool mine = watched == ctl("Combo1", r)->asWidget();
+            for (const char *f : kFields)
+                mine = mine || watched == ctl(f, r)->asWidget();
+            if (mine) {
+                list_.pradd(r);
+                sco_upp();
+                break;
+            }
+        }
+    return plat::Form::eventFilter(watched, event);
+}
+
+void ExtraEl::Tabort_Click() {
+    list_.Tabort_Click();
+    sco_upp();
+}
+
+void ExtraEl::sco_upp() {
+    painting_ = true;
+    auto *scroll = findChild<QScrollBar *>(QStringLiteral("Scroll"));
+    scroll->setVisible(list_.scrollVisible());
+    scroll->setRange(0, list_.scrollMax());
+    scroll->setValue(list_.scroll);
+    ctl("remov")->asWidget()->setVisible(list_.removeVisible());
+    ctl<plat::Label>("Antnamn")->setCaption(QString::fromStdString(list_.countText()));
+    ctl<plat::Label>("totstr")->setCaption(QString::fromStdString(list_.totalsText()));
+    for (int r = 0; r < ExtraElList::kRows; ++r) {
+        const ExtraElLine *l = list_.shown(r);
+        const bool current = r == list_.Act_Index;
+        // Rows below the list stay closed, but for the first, which starts a new line.
+        const bool open = list_.scroll + r <= static_cast<int>(list_.lines.size());
+        for (const char *f : kFields)
+            ctl(f, r)->asWidget()->setEnabled(open);
+        ctl("Combo1", r)->asWidget()->setEnabled(open);
+        ctl<plat::Label>("Label0", r)->setCaption(QString::number(list_.scroll + r));
+        const QString rowStyle =
+            current ? QStringLiteral("background-color: rgb(0,0,128); color: white;") : QString();
+        const QString sumStyle = current ? QStringLiteral("background-color: rgb(255,255,0);")
+                                         : QStringLiteral("background-color: rgb(192,192,192);");
+        for (const char *f : kFields)
+            ctl(f, r)->asWidget()->setStyleSheet(rowStyle);
+        ctl("Combo1", r)->asWidget()->setStyleSheet(rowStyle);
+        ctl("Text7", r)->asWidget()->setStyleSheet(sumStyle);
+        ctl("Text8", r)->asWidget()->setStyleSheet(sumStyle);
+        if (!l) {
+            for (const char *f : kFields)
+                ctl<plat::TextBox>(f, r)->setText({});
+            ctl<plat::Label>("Text7", r)->setCaption({});
+            ctl<plat::Label>("Text8", r)->setCaption({});
+            continue;
+        }
+        const auto set = [&](const char *f, const QString &t) {
+            auto *b = ctl<plat::TextBox>(f, r);
+            // The box being typed in keeps its text.
+            if (!b->hasFocus() && b->text() != t)
+                b->setText(t);
+        };
+        set("Text1", QString::fromStdString(l->Beskriv));
+        set("Text2", number(l->Antal));
+        set("Text3", number(l->Drifttid));
+        set("Text4", number(l->Data_1));
+        set("Text5", number(l->Data_2));
+        set("Text6", number(l->Data_3));
+        const bool known = l->typ >= 0 && l->typ <= 2;
+        if (known)
+            ctl<plat::ComboBox>("Combo1", r)->setCurrentIndex(l->typ);
+        const int boxes = known ? l->typ + 1 : 3;
+        static const int kHeaders1100[3][3] = {{1100, 0, 0}, {1100, 1101, 0}, {1102, 1103, 1104}};
+        for (int b = 0; b < 3; ++b) {
+            const bool shown = b < boxes;
+            ctl(kFields[3 + b], r)->asWidget()->setVisible(shown);
+            ctl(b == 0 ? "Label5" : b == 1 ? "Label6" : "Label7", r)->asWidget()->setVisible(shown);
+            if (shown && known)
+                ctl<plat::Label>(b == 0   ? "Label5"
+                                 : b == 1 ? "Label6"
+                                          : "Label7",
+                                 r)
+                    ->setCaption(QString::fromStdString(host_->text(kHeaders1100[l->typ][b])));
+        }
+        ctl<plat::Label>("Text7", r)->setCaption(number(l->Effekt));
+        ctl<plat::Label>("Text8", r)->setCaption(number(ExtraElEnergy(*l)));
+    }
+    painting_ = false;
+}
+
+} // namespace qel

@@ -1,0 +1,32 @@
+#pragma once
+// The extra electricity users' window (ExtraEl): five rows of the working list with a scroll bar, the
+// line count and the totals. Every user action goes to the list model; the rows are painted from it.
+#include "loads/extra_el_list.h"
+#include "platform/qt/form.h"
+
+#include <memory>
+
+namespace qel {
+
+class ExtraEl : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    ExtraEl(State &state, std::shared_ptr<ExtraElHost> host, QWidget *parent = nullptr);
+
+    ExtraElList &list() { return list_; }
+    // Paints the rows, the count and the totals.
+    void sco_upp();
+    // The main window's delete command.
+    void Tabort_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::shared_ptr<ExtraElHost> host_;
+    ExtraElList list_;
+    bool painting_ = false;
+};
+
+} // namespace qel

@@ -1,0 +1,264 @@
+#include "loads/forms/program_user_loads.h"
+
+#include "climate/climate_globals.h"
+#include "common/program_services.h"
+#include "common/prompt.h"
+#include "construction/construction_globals.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "ui/forms/message_panels.h"
+
+#include <QApplication>
+
+namespace qel {
+
+namespace {
+
+template <class T, class V> bool assign(T &target, const V &value) {
+    if (target == value)
+        return false;
+    target = value;
+    return true;
+}
+
+} // namespace
+
+UserLoadsData userLoadsOf(Project &p) {
+    UserLoadsData d;
+    d.Qe_Totalyta = p.Qe_Totalyta;
+    d.Ll_Max_rumstyper = p.Ll_Max_rumstyper;
+    d.Ll_diff_area_m2 = p.Ll_diff_area_m2;
+    for (int i = 0; i <= 100; ++i) {
+        d.Lv_diff_area(i) = p.Lv_diff_area(i);
+        d.Ps_Typename(i) = p.Ps_Typename(i);
+    }
+    d.Lv_Load = p.Lv_Load;
+    d.Lv_SamEne = p.Lv_SamEne;
+    d.Lv_SamEff = p.Lv_SamEff;
+    d.LI_Different_in_Year = p.LI_Different_in_Year;
+    d.PersonHeat = p.PersonHeat;
+    d.PersonHeatVariated = p.UserDialogSwitch;
+    d.PersonAntalPerZon = p.PersonAntalPerZon;
+    d.UserWeekdayHolidaySplit = p.UserWeekdayHolidaySplit;
+    d.SolarLoadOn = climate().SolarLoadOn;
+    d.Qe_Ene_Eff = p.Qe_Ene_Eff;
+    d.Qe_A_Sam = p.Qe_A_Sam;
+    for (int U = 1; U <= 2; ++U) {
+        d.Qe_Systemval(U) = p.Qe_Systemval(U);
+        d.CoolOnValue(U) = p.CoolOnValue(U);
+    }
+    return d;
+}
+
+bool storeUserLoads(Project &p, const UserLoadsData &d) {
+    bool changed = false;
+    changed |= assign(p.Ll_Max_rumstyper, d.Ll_Max_rumstyper);
+    changed |= assign(p.Ll_diff_area_m2, d.Ll_diff_area_m2);
+    for (int i = 0; i <= 100; ++i) {
+        changed |= assign(p.Lv_diff_area(i), d.Lv_diff_area(i));
+        changed |= assign(p.Ps_Typename(i), d.Ps_Typename(i));
+    }
+    changed |= assign(p.Lv_Load, d.Lv_Load);
+    changed |= assign(p.Lv_SamEne, d.Lv_SamEne);
+    changed |= assign(p.Lv_SamEff, d.Lv_SamEff);
+    changed |= assign(p.LI_Different_in_Year, d.LI_Different_in_Year);
+    changed |= assign(p.PersonHeat, d.PersonHeat);
+    changed |= assign(p.UserDialogSwitch, d.PersonHeatVariated);
+    changed |= assign(p.PersonAntalPerZon, d.PersonAntalPerZon);
+    changed |= assign(p.UserWeekdayHolidaySplit, d.UserWeekdayHolidaySplit);
+    changed |= assign(p.Qe_Ene_Eff, d.Qe_Ene_Eff);
+    changed |= assign(p.Qe_A_Sam, d.Qe_A_Sam);
+    for (int U = 1; U <= 2; ++U)
+        changed |= assign(p.CoolOnValue(U), d.CoolOnValue(U));
+    // The solar switch is the climate's and is not saved with the project.
+    climate().SolarLoadOn = d.SolarLoadOn;
+    if (changed)
+        p.DataChanged = vb::vbTrue;
+    return changed;
+}
+
+std::vector<ExtraElLine> extraElLinesOf(const Project &p) {
+    std::vector<ExtraElLine> lines;
+    const int n = p.Qe_Antal_ExtraEl < 0 ? 0 : (p.Qe_Antal_ExtraEl > 101 ? 101 : p.Qe_Antal_ExtraEl);
+    for (int i = 0; i < n; ++i) {
+        const ExtraElEntry &e = p.Qe_ExtraEl(i);
+        lines.push_back({e.Beskriv, e.Antal, e.Drifttid, e.typ, e.Data_1, e.Data_2, e.Data_3, e.Effekt});
+    }
+    return lines;
+}
+
+bool storeExtraElLines(Project &p, const std::vector<ExtraElLine> &lines) {
+    bool changed = assign(p.Qe_Antal_ExtraEl, static_cast<std::int16_t>(lines.size()));
+    for (std::size_t i = 0; i < lines.size() && i <= 100; ++i) {
+        const ExtraElLine &l = lines[i];
+        changed |=
+            assign(p.Qe_ExtraEl(static_cast<int>(i)), ExtraElEntry{l.Beskriv, l.Antal, l.Drifttid, l.typ,
+                                                                   l.Data_1, l.Data_2, l.Data_3, l.Effekt});
+    }
+    if (changed)
+        p.DataChanged = vb::vbTrue;
+    return changed;
+}
+
+WindowAiringValues windowAiringOf(const Project &p) {
+    return {p.WinOpenMode, p.WinOpenTempHigh, p.WinOpenTempLow, p.WinOpening1,
+            p.WinOpening3, p.WinOpening2,     p.WinOpening4};
+}
+
+bool storeWindowAiring(Project &p, const WindowAiringValues &v) {
+    bool changed = false;
+    changed |= assign(p.WinOpenMode, v.WinOpenMode);
+    changed |= assign(p.WinOpenTempHigh, v.WinOpenTempHigh);
+    changed |= assign(p.WinOpenTempLow, v.WinOpenTempLow);
+    changed |= assign(p.WinOpening1, v.WinOpening1);
+    changed |= assign(p.WinOpening2, v.WinOpening2);
+    changed |= assign(p.WinOpening3, v.WinOpening3);
+    changed |= assign(p.WinOpening4, v.WinOpening4);
+    if (changed)
+        p.DataChanged = vb::vbTrue;
+    return changed;
+}
+
+WindowAiringForm::Context windowAiringContext(int USERDAY_I, std::function<void()> closed) {
+    WindowAiringForm::Context c;
+    c.stored = windowAiringOf(project());
+    c.lowestAllowed = project().Lv_MinTillatenTemp(USERDAY_I, 1);
+    c.text = [](int n) { return popt().Language().Strings(n); };
+    c.store = [](const WindowAiringValues &v) { storeWindowAiring(project(), v); };
+    c.message = [](const std::string &text, const std::string &title) {
+        currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+    };
+    c.closed = std::move(closed);
+    return c;
+}
+
+// ---- The users dialog.
+
+UserLoadsData ProgramUserLoads::readLoads() {
+    return userLoadsOf(project());
+}
+
+bool ProgramUserLoads::writeLoads(const UserLoadsData &d) {
+    return storeUserLoads(project(), d);
+}
+
+ShemaGrupp &ProgramUserLoads::projectSchedules() {
+    return popt().GS();
+}
+
+void ProgramUserLoads::setProjectSchedules(std::shared_ptr<ShemaGrupp> group) {
+    popt().setGS(std::move(group));
+}
+
+void ProgramUserLoads::StampDateTime() {
+    qel::StampDateTime();
+}
+
+void ProgramUserLoads::runCalculation() {
+    CalculateOpenProject({.startedFrom = "User"});
+}
+
+std::int16_t ProgramUserLoads::askCheck(const std::string &info, const std::string &question,
+                                        bool offerSkip) {
+    return AskCheckQuestion(info, question, offerSkip, parent_);
+}
+
+bool ProgramUserLoads::askYesNo(const std::string &text) {
+    return currentPrompt().messageBox(text, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+void ProgramUserLoads::message(const std::string &text) {
+    currentPrompt().messageBox(text);
+}
+
+std::string ProgramUserLoads::text(int n) {
+    return popt().Language().Strings(n);
+}
+
+void ProgramUserLoads::beep() {
+    QApplication::beep();
+}
+
+// ---- Extra electricity.
+
+std::vector<ExtraElLine> ProgramExtraEl::storedLines() {
+    return extraElLinesOf(project());
+}
+
+void ProgramExtraEl::storeLines(const std::vector<ExtraElLine> &lines) {
+    storeExtraElLines(project(), lines);
+}
+
+void ProgramExtraEl::StampDateTime() {
+    qel::StampDateTime();
+}
+
+void ProgramExtraEl::runCalculation() {
+    CalculateOpenProject({.startedFrom = "ExtraEl", .recomputeSolarGains = false});
+}
+
+void ProgramExtraEl::message(const std::string &text) {
+    currentPrompt().messageBox(text);
+}
+
+std::string ProgramExtraEl::text(int n) {
+    return popt().Language().Strings(n);
+}
+
+// ---- The input help.
+
+UserLoadsData ProgramInputHelp::readLoads() {
+    return userLoadsOf(project());
+}
+
+bool ProgramInputHelp::writeLoads(const UserLoadsData &d) {
+    return storeUserLoads(project(), d);
+}
+
+ShemaGrupp &ProgramInputHelp::projectSchedules() {
+    return popt().GS();
+}
+
+void ProgramInputHelp::setLowestIndoorTemp(float celsius) {
+    for (int U = 1; U <= 2; ++U)
+        for (int k = 1; k <= 2; ++k)
+            AssignIfChanged(project().Lv_MinTillatenTemp(U, k), celsius);
+}
+
+float ProgramInputHelp::hotWaterEnergy() {
+    return project().QVV.Ene(0);
+}
+
+void ProgramInputHelp::setHotWaterEnergy(float kWhPerM2) {
+    AssignIfChanged(project().QVV.Ene(0), kWhPerM2);
+}
+
+void ProgramInputHelp::setWindowValue(int target, int element, float value) {
+    if (target == 4) {
+        // Roof windows: U-value in element 6, solar factor in 5.
+        const int e = element == 2 ? 6 : 5;
+        AssignIfChanged(project().Qe_Roof(e), value);
+        constructionGlobals().BuildingDialogValues.Roof(e) = value;
+        return;
+    }
+    AssignIfChanged(project().Qe_Window(target, element), value);
+}
+
+void ProgramInputHelp::StampDateTime() {
+    qel::StampDateTime();
+}
+
+void ProgramInputHelp::runCalculation() {
+    CalculateOpenProject({.startedFrom = "SetIndata"});
+}
+
+void ProgramInputHelp::message(const std::string &text) {
+    currentPrompt().messageBox(text);
+}
+
+} // namespace qel

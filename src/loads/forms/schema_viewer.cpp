@@ -1,0 +1,72 @@
+#include "loads/forms/schema_viewer.h"
+
+#include "loads/loads_globals.h"
+#include "platform/qt/form_controls.h"
+#include "ui_schema_viewer.h"
+
+namespace qel {
+
+Schema_Viewer::Schema_Viewer(State &state, Context context, QWidget *parent)
+    : plat::Form(QStringLiteral("Schema_Viewer"), parent), state_(state), context_(std::move(context)) {
+    Ui::Schema_Viewer().setupUi(this);
+    adoptControls();
+    overview_.open(context_.programGroup(), context_.inputs);
+    auto *list = ctl<plat::ListBox>("SchemaLista");
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+        overview_.select(row);
+        ctl("View_")->asWidget()->setVisible(row >= 0);
+        ctl("Delete_")->asWidget()->setVisible(row >= 0);
+    });
+    connect(ctl<plat::CommandButton>("Delete_"), &QPushButton::clicked, this, [this] {
+        overview_.deleteSelected([this] { return context_.askYesNo(context_.deleteQuestion); });
+        Draw();
+    });
+    connect(ctl<plat::CommandButton>("Command3"), &QPushButton::clicked, this, [this] {
+        overview_.deleteAll([this] { return context_.askYesNo("Vill du ta bort alla schema?"); });
+        Draw();
+    });
+    connect(ctl<plat::CommandButton>("View_"), &QPushButton::clicked, this, [this] { View_Click(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
+        context_.setProgramGroup(overview_.handOver());
+        Unload();
+    });
+    connect(ctl<plat::CommandButton>("Avbryt"), &QPushButton::clicked, this, [this] { Unload(); });
+    ctl("View_")->asWidget()->hide();
+    ctl("Delete_")->asWidget()->hide();
+    Draw();
+}
+
+Schema_Viewer::~Schema_Viewer() {
+    if (editor_)
+        editor_->deleteLater();
+}
+
+void Schema_Viewer::Draw() {
+    auto *list = ctl<plat::ListBox>("SchemaLista");
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const auto &line : overview_.lines)
+        list->addItem(QString::fromStdString(line));
+    list->setCurrentRow(-1);
+}
+
+void Schema_Viewer::View_Click() {
+    SecondEditorContext c;
+    if (!overview_.viewSelected(context_.programGroup(), c))
+        return;
+    state_.editor.ScheNr = c.ScheNr;
+    PowerSche::Context ec;
+    ec.opener = std::make_shared<SecondEditorOpener>(c);
+    ec.group = overview_.group;
+    if (editor_)
+        editor_->deleteLater();
+    editor_ = new PowerSche(state_.editor, loadsHost(), ec);
+    editor_->setObjectName(QStringLiteral("PowerSche_2"));
+    editor_->setWindowTitle(QStringLiteral("Schema för internlaster"));
+    editor_->openSchedule(c.ID);
+    // Shown from the overview it stores nothing back through OK.
+    if (auto *ok = editor_->findChild<QWidget *>(QStringLiteral("ok")))
+        ok->setVisible(c.Show_Ok != 0);
+}
+
+} // namespace qel

@@ -1,0 +1,52 @@
+#pragma once
+// The input help's window (SetIndata): six tabs of norm values and reference tables. The values go where
+// the input help model sends them; closing by the button or the title bar recalculates when anything was
+// put in.
+#include "loads/input_help.h"
+#include "platform/qt/form.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+class SetIndata : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    struct LibraryRow {
+        std::string name;
+        std::string value1; // the window's U-value, or the activity's heat per person
+        std::string value2; // the window's solar factor
+    };
+    struct Context {
+        std::shared_ptr<InputHelpHost> host;
+        std::vector<LibraryRow> windows;    // up to the library's end
+        std::vector<LibraryRow> activities; // up to the library's end
+        std::function<void(bool)> setMainWindowEnabled;
+        // After a value went into the open users dialog: its window shows it.
+        std::function<void()> usersDialogChanged;
+    };
+    SetIndata(State &state, Context context, QWidget *parent = nullptr);
+    ~SetIndata() override;
+
+    InputHelp &help() { return help_; }
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectPersons();
+    void connectNorms();
+    void connectWindows();
+    void connectActivities();
+    Context context_;
+    InputHelp help_;
+    bool closed_ = false;
+    bool refreshing_ = false;
+};
+
+} // namespace qel

@@ -1,0 +1,344 @@
+#include "loads/forms/user.h"
+
+#include "loads/loads_globals.h"
+#include "platform/qt/form_controls.h"
+#include "ui_user.h"
+
+#include <QScrollBar>
+
+#include <exception>
+
+namespace qel {
+
+namespace {
+
+constexpr const char *kRows[3][3] = {
+    {"bvarde", "bsvarde", "bsevarde"}, {"pvarde", "psvarde", "psevarde"}, {"mvarde", "msvarde", "msevarde"}};
+constexpr const char *kDeviceRows[3] = {"KYvalueEl", "KYvalueCool", "KYvalueTime"};
+
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+// &HBBGGRR as a style; the system's window-text colour is the default.
+QString colourStyle(std::uint32_t background, bool text = false) {
+    if (background & 0x80000000u)
+        return {};
+    const int r = background & 0xFF, g = (background >> 8) & 0xFF, b = (background >> 16) & 0xFF;
+    const QString c = QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
+    if (text)
+        return QStringLiteral("color: %1;").arg(c);
+    const bool dark = r + g + b < 200;
+    return QStringLiteral("background-color: %1;%2")
+        .arg(c, dark ? QStringLiteral(" color: white;") : QString());
+}
+
+// The zone-users form as the schedule editor reads it.
+class UserEditorOpener : public ScheduleEditorOpener {
+public:
+    explicit UserEditorOpener(User &u) : u_(&u) {}
+    std::string Rumstypsnr() override { return std::to_string(d().shownRoom()); }
+    int TWOZONE() override { return d().TWOZONE; }
+    int TimeZone() override { return d().USERDAY_I; }
+    int vbel(int index) override { return d().vbel.at(index); }
+    std::string loadValue(int kind, int index) override { return d().box(kind, UsersDialog::Value, index); }
+    std::int16_t PersonsAsCount() override { return d().vbel[4]; }
+    std::int16_t LoadVariesOverYear(int dayType, int kind, int room) override {
+        return d().LIt_Different_in_Year(dayType, kind, room);
+    }
+    void userFormActivate() override {
+        if (u_) {
+            // Back from the editor: the room type shown is stored and filled again, with its schedules.
+            d().VScroll1_Change(d().shownRoom());
+            u_->refresh();
+            u_->activateWindow();
+        }
+    }
+    void setUserFormEnabled(bool on) override {
+        if (u_)
+            u_->setEnabled(on);
+    }
+
+private:
+    UsersDialog &d() { return u_->dialog(); }
+    QPointer<User> u_;
+};
+
+} // namespace
+
+User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
+    : plat::Form(QStringLiteral("User"), parent), host_(std::move(host)),
+      dialog_(std::make_unique<UsersDialog>(*host_)) {
+    Ui::User().setupUi(this);
+    adoptControls();
+    try {
+        dialog_->open();
+    } catch (const std::exception &) {
+        // What was filled so far stays; the dialog is still shown.
+        host_->message(host_->text(3176));
+    }
+    connectGrid();
+    connectSwitches();
+    connectRoomTypes();
+    connectPanels();
+    refresh();
+}
+
+User::~User() {
+    if (editor_)
+        editor_->deleteLater();
+}
+
+template <class F> void User::act(F &&handler) {
+    if (refreshing_)
+        return;
+    handler();
+    refresh();
+}
+
+void User::connectGrid() {
+    for (int k = 1; k <= 3; ++k)
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 4; ++i) {
+                auto *box = ctl<plat::TextBox>(kRows[k - 1][row], i);
+                const auto r = static_cast<UsersDialog::Row>(row);
+                connect(box, &QLineEdit::textEdited, this, [this, k, r, i](const QString &t) {
+                    act([&] { dialog_->setBox(k, r, i, t.toStdString()); });
+                });
+                connect(box, &QLineEdit::editingFinished, this,
+                        [this, k, r, i] { act([&] { dialog_->boxLostFocus(k, r, i); }); });
+            }
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 4; ++i)
+            connect(ctl<plat::TextBox>(kDeviceRows[row], i), &QLineEdit::textEdited, this,
+                    [this, row, i](const QString &t) {
+                        dialog_->deviceBox(static_cast<UsersDialog::DeviceRow>(row), i) = t.toStdString();
+                    });
+    connect(ctl<plat::TextBox>("Aktyta"), &QLineEdit::textEdited, this,
+            [this](const QString &t) { act([&] { dialog_->setAktyta(t.toStdString()); }); });
+    connect(ctl<plat::TextBox>("typnamn"), &QLineEdit::textEdited, this,
+            [this](const QString &t) { act([&] { dialog_->setTypnamn(t.toStdString()); }); });
+    connect(ctl<plat::TextBox>("LPersonVärmeVal"), &QLineEdit::textEdited, this,
+            [this](const QString &t) { act([&] { dialog_->setPersonHeatText(t.toStdString()); }); });
+}
+
+void User::connectSwitches() {
+    // clicked: the user's mouse or keyboard, never a value the window sets.
+    const auto check = [this](const char *name, int index, auto handler) {
+        auto *c = ctl<plat::CheckBox>(name, index);
+        connect(c, &QCheckBox::clicked, this,
+                [this, handler](bool on) { act([&] { handler(static_cast<std::int16_t>(on ? 1 : 0)); }); });
+    };
+    for (int i = 0; i <= 4; ++i)
+        check("vbel", i, [this, i](std::int16_t v) { dialog_->setVbel(i, v); });
+    check("TWOZONE", -1, [this](std::int16_t v) { dialog_->setTWOZONE(v); });
+    check("A_Sam", -1, [this](std::int16_t v) { dialog_->setA_Sam(v); });
+    check("Ene_Eff", -1, [this](std::int16_t v) { dialog_->setEne_Eff(v); });
+    check("Sollast", -1, [this](std::int16_t v) { dialog_->Sollast = v, dialog_->InputChanged = true; });
+    check("PersonVariated", -1,
+          [this](std::int16_t v) { dialog_->PersonVariated = v, dialog_->InputChanged = true; });
+    check("CoolDisp", -1, [this](std::int16_t v) { dialog_->setCoolDisp(v); });
+    check("coolon", -1, [this](std::int16_t) { dialog_->toggleCoolon(); });
+    for (int i = 0; i <= 1; ++i)
+        connect(ctl<plat::OptionButton>("meas", i), &QRadioButton::clicked, this,
+                [this, i] { act([&] { dialog_->setMeas(i); }); });
+}
+
+void User::connectRoomTypes() {
+    auto *scroll = findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    connect(scroll, &QScrollBar::valueChanged, this,
+            [this](int v) { act([&] { dialog_->VScroll1_Change(v); }); });
+    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this,
+            [this] { act([&] { dialog_->Command1_Click(); }); });
+    for (int i = 0; i <= 1; ++i)
+        connect(ctl<plat::CommandButton>("New_rt", i), &QPushButton::clicked, this,
+                [this, i] { act([&] { dialog_->New_rt_Click(i); }); });
+    for (int i = 0; i <= 3; ++i)
+        connect(ctl<plat::CommandButton>("WorkingDay_Weekend", i), &QPushButton::clicked, this,
+                [this, i] { act([&] { dialog_->WorkingDay_Weekend_Click(i); }); });
+}
+
+void User::connectPanels() {
+    connect(ctl<plat::CommandButton>("EditCoolDisp"), &QPushButton::clicked, this,
+            [this] { act([&] { dialog_->EditCoolDisp_Click(); }); });
+    connect(ctl<plat::CommandButton>("CoolDishVOk"), &QPushButton::clicked, this,
+            [this] { act([&] { dialog_->CoolDishVOk_Click(); }); });
+    connect(ctl<plat::CommandButton>("CoolDishVCancel"), &QPushButton::clicked, this,
+            [this] { act([&] { dialog_->CoolDishVCancel_Click(); }); });
+    connect(ctl<plat::CommandButton>("Special"), &QPushButton::clicked, this,
+            [this] { ctl("SpecialW")->asWidget()->show(); });
+    connect(ctl<plat::CommandButton>("CancelSpecial"), &QPushButton::clicked, this,
+            [this] { ctl("SpecialW")->asWidget()->hide(); });
+    for (int i = 0; i <= 1; ++i)
+        connect(ctl<plat::CommandButton>("DelAllSc", i), &QPushButton::clicked, this, [this, i] {
+            act([&] { dialog_->DelAllSc_Click(i); });
+            if (i == 0)
+                ctl("SpecialW")->asWidget()->hide();
+        });
+    for (int n = 0; n <= 7; ++n) {
+        connect(ctl<plat::CommandButton>("tid", n), &QPushButton::clicked, this, [this, n] {
+            dialog_->Pst_Typename.at(dialog_->shownRoom()) = dialog_->typnamn;
+            openScheduleEditor(n);
+        });
+        connect(ctl<plat::TextBox>("NamnSh", n), &QLineEdit::textEdited, this,
+                [this, n](const QString &t) { dialog_->renameSchedule(n, t.toStdString()); });
+        for (const char *field : {"EditSh", "DelSh"}) {
+            ctl(field, n)->asWidget()->installEventFilter(this);
+            ctl(field, n)->asWidget()->setStyleSheet(QStringLiteral("background-color: white;"));
+        }
+    }
+    connect(ctl<plat::CommandButton>("OK_knapp"), &QPushButton::clicked, this, [this] { ok(); });
+    connect(ctl<plat::CommandButton>("cancel_knapp"), &QPushButton::clicked, this, [this] {
+        dialog_->cancel_knapp_Click();
+        Unload();
+    });
+}
+
+bool User::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int n = 0; n <= 7; ++n) {
+            if (watched == ctl("EditSh", n)->asWidget()) {
+                openScheduleEditor(n);
+                return true;
+            }
+            if (watched == ctl("DelSh", n)->asWidget()) {
+                act([&] { dialog_->DelSh_Click(n); });
+                return true;
+            }
+        }
+    return plat::Form::eventFilter(watched, event);
+}
+
+void User::openScheduleEditor(int panel) {
+    PowerSche::Context context;
+    context.opener = std::make_shared<UserEditorOpener>(*this);
+    context.group = dialog_->EditShemaGrupp;
+    editorState_.ScheNr = host_->projectSchedules().L_Antal(dialog_->USERDAY_I);
+    if (editor_)
+        editor_->deleteLater();
+    editor_ = new PowerSche(editorState_, loadsHost(), context);
+    editor_->openSchedule(std::to_string(panel));
+}
+
+void User::ok() {
+    if (!dialog_->OK_knapp_Click()) {
+        refresh();
+        return;
+    }
+    Unload();
+}
+
+void User::refresh() {
+    refreshing_ = true;
+    UsersDialog &d = *dialog_;
+    const auto text = [this](const char *name, int index, const std::string &s) {
+        auto *b = ctl<plat::TextBox>(name, index);
+        if (b->text() != q(s))
+            b->setText(q(s));
+    };
+    const auto check = [this](const char *name, int index, int v) {
+        ctl<plat::CheckBox>(name, index)->setChecked(v != 0);
+    };
+    const auto show = [this](const char *name, int index, bool on) {
+        ctl(name, index)->asWidget()->setVisible(on);
+    };
+
+    for (int k = 1; k <= 3; ++k) {
+        const bool winter = d.vbel[k - 1] == 1;
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 4; ++i) {
+                const auto r = static_cast<UsersDialog::Row>(row);
+                text(kRows[k - 1][row], i, d.box(k, r, i));
+                ctl(kRows[k - 1][row], i)->asWidget()->setStyleSheet(colourStyle(d.boxColour(k, r, i)));
+                const bool rowShown = row == 0 || (row == 1 && d.A_Sam == 1) || (row == 2 && d.Ene_Eff != 1);
+                // A schedule carries the whole load of its season: its panel takes the place of the boxes.
+                const bool scheduled = d.Shedule.at(qel::ScheduleSlot(k, i / 2 + 1));
+                show(kRows[k - 1][row], i, rowShown && (i < 2 || winter) && !scheduled);
+            }
+        show("sam", 2 * (k - 1), d.A_Sam == 1);
+        show("sam", 2 * (k - 1) + 1, d.Ene_Eff != 1);
+        ctl<plat::Label>("sam", 2 * (k - 1))->setCaption(q(host_->text(d.Ene_Eff == 1 ? 3139 : 3123)));
+        ctl<plat::Label>("wa", k - 1)
+            ->setCaption(k == 2 && d.vbel[4] == 1 ? QStringLiteral("[antal personer per zon]")
+                                                  : QStringLiteral("[W/m²]"));
+        check("vbel", k - 1, d.vbel[k - 1]);
+        show("tid", 2 * (k - 1) + 1, winter);
+    }
+    for (int n = 0; n <= 7; ++n) {
+        const bool winterPanel = n % 2 == 1 && n < 6;
+        const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);
+        show("Shedule", n, shown);
+        text("NamnSh", n, d.NamnSh.at(n));
+        const int kind = n < 6 ? n / 2 + 1 : -1;
+        const int season = n % 2 + 1;
+        if (shown && d.EditShemaGrupp->ExistShema(d.USERDAY_I, kind, season, d.shownRoom()) != 0) {
+            auto *panel = ctl<plat::PictureBox>("Shedule", n);
+            d.EditShemaGrupp->LShema(d.USERDAY_I, kind, season, d.shownRoom())->DrawShema(panel->canvas());
+            panel->refresh();
+        }
+    }
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 4; ++i) {
+            text(kDeviceRows[row], i, d.deviceBox(static_cast<UsersDialog::DeviceRow>(row), i));
+            show(kDeviceRows[row], i, i < 2 || d.vbel[3] == 1);
+        }
+    check("vbel", 3, d.vbel[3]);
+    check("vbel", 4, d.vbel[4]);
+    for (const char *name : {"LPersonVärme", "LPersonVärmes", "LPersonVärmeVal"})
+        show(name, -1, d.vbel[4] == 1);
+    text("LPersonVärmeVal", -1, d.LPersonVärmeVal);
+    text("Aktyta", -1, d.Aktyta);
+    ctl("Aktyta")->asWidget()->setStyleSheet(colourStyle(d.AktytaColour, true));
+    text("typnamn", -1, d.typnamn);
+    text("Rumstypsnr", -1, std::to_string(d.shownRoom()));
+    ctl<plat::Label>("Label3")->setCaption(q(d.Label3));
+    check("TWOZONE", -1, d.TWOZONE);
+    check("A_Sam", -1, d.A_Sam);
+    check("Ene_Eff", -1, d.Ene_Eff);
+    check("Sollast", -1, d.Sollast);
+    check("PersonVariated", -1, d.PersonVariated);
+    check("CoolDisp", -1, d.CoolDisp);
+    check("coolon", -1, d.coolon);
+    show("A_Sam", -1, d.Ene_Eff == 1);
+    show("EditCoolDisp", -1, d.CoolDisp == 1);
+    ctl<plat::OptionButton>("meas", d.meas)->setChecked(true);
+    for (int i = 0; i <= 3; ++i)
+        show("WorkingDay_Weekend", i, d.TWOZONE == 1);
+    for (int i = 0; i <= 1; ++i) {
+        auto *b = ctl<plat::CommandButton>("WorkingDay_Weekend", i);
+        QFont f = b->font();
+        f.setBold(d.USERDAY_I == i + 1);
+        b->setFont(f);
+    }
+    const QString dayColour = colourStyle(d.dayTypeColour());
+    for (const char *name :
+         {"A_Sam", "Ene_Eff", "LPersonVärme", "LPersonVärmes", "PersonVariated", "TWOZONE"})
+        ctl(name)->asWidget()->setStyleSheet(dayColour);
+    for (int i : {0, 1, 2, 4})
+        ctl("vbel", i)->asWidget()->setStyleSheet(dayColour);
+    show("simple", -1, d.simple);
+    show("CoolDishV", -1, d.CoolDishV);
+    auto *list = ctl<plat::ListBox>("Infolist");
+    list->clear();
+    for (const auto &line : d.Infolist)
+        list->addItem(q(line));
+
+    auto *scroll = findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    // The scroll bar runs from the highest room type at the top to 1 at the bottom.
+    scroll->setRange(1, d.roomCount());
+    scroll->setInvertedAppearance(true);
+    scroll->setValue(d.shownRoom());
+    double sum = 0;
+    for (int i = 1; i <= d.roomCount(); ++i)
+        sum += d.Lvt_diff_area(i);
+    auto *bar = findChild<QFrame *>(QStringLiteral("HAndelvalue"));
+    auto *frame = ctl("HAndel")->asWidget();
+    frame->setVisible(!d.simple && sum > 0);
+    if (sum > 0)
+        bar->setFixedWidth(
+            std::max(0, static_cast<int>(d.Lvt_diff_area(d.shownRoom()) / sum * (frame->width() - 2))));
+    bar->setStyleSheet(QStringLiteral("background-color: rgb(0,0,128);"));
+    refreshing_ = false;
+}
+
+} // namespace qel

@@ -1,0 +1,45 @@
+#pragma once
+// The users dialog's window (User): shows the state of a UsersDialog and hands every user action to it.
+// A value typed or a box clicked goes to the dialog's handler; the window then shows the dialog's state
+// again, boxes, colours and panels alike. The schedule editor opened from a panel edits the dialog's own
+// schedule group.
+#include "loads/forms/power_sche.h"
+#include "loads/users_dialog.h"
+#include "platform/qt/form.h"
+
+#include <memory>
+
+namespace qel {
+
+class User : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+
+    User(State &state, std::shared_ptr<UserLoadsHost> host, QWidget *parent = nullptr);
+    ~User() override;
+
+    UsersDialog &dialog() { return *dialog_; }
+    // Shows the dialog's state.
+    void refresh();
+    // The schedule editor of the panel (0..7) on the dialog's group.
+    void openScheduleEditor(int panel);
+
+private:
+    void connectGrid();
+    void connectSwitches();
+    void connectRoomTypes();
+    void connectPanels();
+    void ok();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Runs handler and shows the result; nothing while the window itself fills the controls.
+    template <class F> void act(F &&handler);
+
+    std::shared_ptr<UserLoadsHost> host_;
+    std::unique_ptr<UsersDialog> dialog_;
+    PowerSche::State editorState_;
+    QPointer<PowerSche> editor_;
+    bool refreshing_ = false;
+};
+
+} // namespace qel

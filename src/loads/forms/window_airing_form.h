@@ -1,0 +1,35 @@
+#pragma once
+// The window airing dialog's window (FönsteröppningarForm): the opening degrees by day and night and the
+// two temperatures, checked before they are stored.
+#include "loads/window_airing_settings.h"
+#include "platform/qt/form.h"
+
+#include <functional>
+
+namespace qel {
+
+class WindowAiringForm : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    struct Context {
+        WindowAiringValues stored;
+        float lowestAllowed = 0; // °C, of the day type shown
+        std::function<std::string(int)> text;
+        std::function<void(const WindowAiringValues &)> store;
+        std::function<void(const std::string &text, const std::string &title)> message;
+        std::function<void()> closed; // the air-system dialog is enabled again
+    };
+    WindowAiringForm(State &state, Context context, QWidget *parent = nullptr);
+    ~WindowAiringForm() override;
+
+    WindowAiringSettings &settings() { return settings_; }
+    void ok_Click();
+
+private:
+    void TempLow_Change();
+    Context context_;
+    WindowAiringSettings settings_;
+};
+
+} // namespace qel

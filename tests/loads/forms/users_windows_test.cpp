@@ -1,0 +1,319 @@
+// The zone users' windows driven without a display: the users dialog (with its look as a picture), the
+// schedule overview with its second editor, extra electricity and window airing.
+#include "loads/forms/extra_el.h"
+#include "loads/forms/program_user_loads.h"
+#include "loads/forms/schema_viewer.h"
+#include "loads/forms/set_indata.h"
+#include "loads/forms/user.h"
+#include "loads/forms/window_airing_form.h"
+#include "loads/loads_globals.h"
+#include "loads/user_loads_fixture.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "support/test_env.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qel::User;
+
+class UsersWindows : public ::testing::Test {
+protected:
+    void SetUp() override { qel::loadsGlobals().host = std::make_shared<qel::LoadsTables>(); }
+    void grab(QWidget &w, const std::string &name) {
+        const fs::path png = root.path() / (name + ".png");
+        ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    }
+    qeltest::LocaleScope locale;
+    qeltest::TempDir root;
+    std::shared_ptr<qeltest::UserLoadsTestHost> host = std::make_shared<qeltest::UserLoadsTestHost>();
+};
+
+// Visible controls of the form itself (panels laid over it apart) that cover each other.
+std::vector<std::string> overlaps(QWidget &form) {
+    std::vector<QWidget *> shown;
+    for (QObject *o : form.children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || !w->isVisible() || dynamic_cast<plat::PictureBox *>(w))
+            continue;
+        shown.push_back(w);
+    }
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                found.push_back(shown[i]->objectName().toStdString() + " / " +
+                                shown[j]->objectName().toStdString());
+    return found;
+}
+
+TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
+    host->data.LI_Different_in_Year(1, 1, 1) = 1;
+    host->data.LI_Different_in_Year(1, 2, 1) = 1;
+    host->data.LI_Different_in_Year(1, 3, 1) = 1;
+    host->data.Qe_A_Sam = 1;
+    host->data.UserWeekdayHolidaySplit = 1;
+    host->data.PersonAntalPerZon = 1;
+    host->data.Lv_Load(1, 5, 1, 1, 1) = 25; // persons in room type 1
+    host->gs->setLShema(1, 3, 2, 1, qeltest::scheduleOf({{0, 5}, {480, 30}, {1020, 5}}, "Datorer"));
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlaps(w), std::vector<std::string>{});
+    EXPECT_TRUE(w.ctl("Shedule", 5)->asWidget()->isVisible()) << "the machines' winter schedule";
+    EXPECT_FALSE(w.ctl("Shedule", 4)->asWidget()->isVisible());
+    EXPECT_EQ(w.ctl<plat::TextBox>("NamnSh", 5)->text(), QStringLiteral("Datorer"));
+    grab(w, "users_dialog");
+
+    auto *lighting = w.ctl<plat::TextBox>("bvarde", 0);
+    EXPECT_EQ(lighting->text(), QStringLiteral("15"));
+    lighting->selectAll();
+    lighting->insert(QStringLiteral("2,5")); // as typed
+
+    EXPECT_EQ(w.dialog().box(1, qel::UsersDialog::Value, 0), "2,5");
+    // Persons back to W/m² with the keyboard: the boxes convert.
+    auto *count = w.ctl<plat::CheckBox>("vbel", 4);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(count, &press);
+    QCoreApplication::sendEvent(count, &release);
+    EXPECT_FALSE(count->isChecked());
+    EXPECT_EQ(w.ctl<plat::TextBox>("pvarde", 0)->text().toStdString(),
+              vb::CStr(static_cast<float>(qel::PersonLoadFromCount(25, 200, 50, 80)), ","));
+    EXPECT_FALSE(w.ctl("LPersonVärmeVal")->asWidget()->isVisible());
+
+    w.ctl<plat::CommandButton>("OK_knapp")->click();
+    host->answers = {qel::kCheckAnswerYes, qel::kCheckAnswerYes};
+    w.ctl<plat::CommandButton>("OK_knapp")->click();
+    EXPECT_EQ(host->runs, 2);
+    EXPECT_FLOAT_EQ(host->data.Lv_Load(1, 1, 1, 1, 1), 2.5f);
+    EXPECT_EQ(host->data.PersonAntalPerZon, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(slot.isLoaded());
+}
+
+TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
+    auto program = std::make_shared<qel::ShemaGrupp>();
+    program->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 2}, {480, 12}}, "Kontor"));
+    program->setLShema(2, 3, 1, 1, qeltest::scheduleOf({{0, 1}}, "Helg"));
+    qel::Schema_Viewer::Context c;
+    c.inputs.UserWeekdayHolidaySplit = 1;
+    c.programGroup = [&]() -> qel::ShemaGrupp & { return *program; };
+    c.setProgramGroup = [&](std::shared_ptr<qel::ShemaGrupp> g) { program = std::move(g); };
+    c.askYesNo = [](const std::string &) { return true; };
+    plat::FormSlot<qel::Schema_Viewer> slot;
+    qel::Schema_Viewer &w = slot.load(c);
+    w.show();
+    auto *list = w.ctl<plat::ListBox>("SchemaLista");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Personer Helg "));
+    EXPECT_FALSE(w.ctl("View_")->asWidget()->isVisible());
+    w.ctl<plat::CommandButton>("Delete_")->click();
+    EXPECT_EQ(list->count(), 2) << "nothing selected";
+
+    list->setCurrentRow(1);
+    w.ctl<plat::CommandButton>("View_")->click();
+    ASSERT_NE(w.secondEditor(), nullptr);
+    EXPECT_EQ(w.secondEditor()->RoomType(), 1);
+    EXPECT_EQ(w.secondEditor()->LoadKind(), 3);
+    EXPECT_FALSE(w.secondEditor()->findChild<QWidget *>(QStringLiteral("ok"))->isVisible());
+
+    list->setCurrentRow(0);
+    w.ctl<plat::CommandButton>("Delete_")->click();
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_NE(program->ExistShema(1, 1, 1, 1), 0);
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(program->ExistShema(1, 1, 1, 1), 0);
+    EXPECT_NE(program->ExistShema(2, 3, 1, 1), 0);
+}
+
+TEST_F(UsersWindows, WindowAiringRefusesAndStores) {
+    qel::WindowAiringForm::Context c;
+    c.stored = {0, 28, 23, 0.7f, 0, 0.7f, 0};
+    c.lowestAllowed = 21;
+    c.text = [](int n) { return "#" + std::to_string(n); };
+    std::vector<std::string> messages;
+    c.message = [&](const std::string &t, const std::string &) { messages.push_back(t); };
+    std::optional<qel::WindowAiringValues> stored;
+    c.store = [&](const qel::WindowAiringValues &v) { stored = v; };
+    bool closed = false;
+    c.closed = [&] { closed = true; };
+    plat::FormSlot<qel::WindowAiringForm> slot;
+    qel::WindowAiringForm &w = slot.load(c);
+    w.show();
+    EXPECT_EQ(w.ctl<plat::TextBox>("föd", 0)->text(), QStringLiteral("0.7"));
+    EXPECT_EQ(w.ctl<plat::OptionButton>("tmode", 1)->text(), QStringLiteral("#116123°C"));
+    w.ctl<plat::TextBox>("föd", 3)->setText(QStringLiteral("1,01"));
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(messages, std::vector<std::string>{"#1160"});
+    EXPECT_FALSE(stored);
+    w.ctl<plat::TextBox>("föd", 3)->setText(QStringLiteral("0,1"));
+    w.ctl<plat::CommandButton>("ok")->click();
+    ASSERT_TRUE(stored);
+    EXPECT_FLOAT_EQ(stored->WinOpening4, 0.1f);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed);
+}
+
+} // namespace
+
+namespace {
+
+class HelpHost : public qel::InputHelpHost {
+public:
+    qel::UserLoadsData readLoads() override { return loads.data; }
+    bool writeLoads(const qel::UserLoadsData &d) override { return loads.writeLoads(d); }
+    qel::ShemaGrupp &projectSchedules() override { return *loads.gs; }
+    qel::UsersDialog *openUsersDialog() override { return users; }
+    void setLowestIndoorTemp(float) override {}
+    float hotWaterEnergy() override { return 0; }
+    void setHotWaterEnergy(float) override {}
+    bool intoOpenEnvelopeDialog(int, int, float) override { return false; }
+    void setWindowValue(int target, int element, float value) override {
+        windowValues.push_back({target, element, value});
+    }
+    void StampDateTime() override { ++stamps; }
+    void runCalculation() override { ++runs; }
+    void message(const std::string &) override {}
+
+    struct Put {
+        int target, element;
+        float value;
+    };
+    qeltest::UserLoadsTestHost loads;
+    qel::UsersDialog *users = nullptr;
+    std::vector<Put> windowValues;
+    int stamps = 0, runs = 0;
+};
+
+TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
+    auto help = std::make_shared<HelpHost>();
+    qel::UsersDialog users(help->loads);
+    users.open();
+    help->users = &users;
+    qel::SetIndata::Context c;
+    c.host = help;
+    c.windows = {{"2-glas", "2,9", "0.60-0.70"}};
+    c.activities = {{"Kontorsarbete", "70-100", {}}};
+    bool enabled = true;
+    c.setMainWindowEnabled = [&](bool on) { enabled = on; };
+    int refreshed = 0;
+    c.usersDialogChanged = [&] { ++refreshed; };
+    plat::FormSlot<qel::SetIndata> slot;
+    qel::SetIndata &w = slot.load(c);
+    w.show();
+    EXPECT_FALSE(enabled);
+
+    w.ctl<plat::ListBox>("List", 3)->setCurrentRow(0);
+    w.ctl<plat::TextBox>("PersonPerM2")->setText(QStringLiteral("20"));
+    EXPECT_EQ(w.ctl<plat::Label>("ResultToRoom")->Caption(),
+              QStringLiteral("Personvärme i rummet blir 4,25 [W/m²]"));
+    w.ctl<plat::CommandButton>("Set_PersonHeat_2", 2)->click();
+    EXPECT_EQ(users.box(2, qel::UsersDialog::Value, 2), "4,25");
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(help->loads.writes, 0) << "the open dialog takes it, not the project";
+
+    w.ctl<plat::ListBox>("List", 0)->setCurrentRow(0);
+    w.ctl<plat::CommandButton>("Set_Window_S", 0)->click();
+    ASSERT_EQ(help->windowValues.size(), 1u);
+    EXPECT_FLOAT_EQ(help->windowValues[0].value, 0.65f);
+
+    w.close(); // as the title bar does
+    EXPECT_EQ(help->runs, 2);
+    EXPECT_EQ(help->stamps, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(enabled);
+}
+
+} // namespace
+
+namespace {
+
+// The program's side: what the dialogs read of the project goes back unchanged, and only a real change
+// marks the project changed.
+TEST_F(UsersWindows, TheProjectTakesBackOnlyWhatDiffers) {
+    qel::Project &p = qel::project();
+    p.Ll_Max_rumstyper = 2;
+    p.Lv_Load(1, -1, 1, 1, 2) = 5;
+    p.Qe_Antal_ExtraEl = 2;
+    p.Qe_ExtraEl(1).Beskriv = "Fläktar";
+    p.WinOpenTempHigh = 28;
+    p.DataChanged = 0;
+    EXPECT_FALSE(qel::storeUserLoads(p, qel::userLoadsOf(p)));
+    EXPECT_FALSE(qel::storeExtraElLines(p, qel::extraElLinesOf(p)));
+    EXPECT_FALSE(qel::storeWindowAiring(p, qel::windowAiringOf(p)));
+    EXPECT_EQ(p.DataChanged, 0);
+    EXPECT_EQ(qel::LocalCoolingFromValues(qel::userLoadsOf(p), 2).Exist, 1);
+
+    qel::WindowAiringValues v = qel::windowAiringOf(p);
+    v.WinOpenMode = 1;
+    EXPECT_TRUE(qel::storeWindowAiring(p, v));
+    EXPECT_NE(p.DataChanged, 0);
+    p.DataChanged = 0;
+    EXPECT_FALSE(qel::storeWindowAiring(p, v)) << "the second OK changes nothing";
+
+    auto lines = qel::extraElLinesOf(p);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].Beskriv, "Fläktar");
+    lines.pop_back();
+    EXPECT_TRUE(qel::storeExtraElLines(p, lines));
+    EXPECT_EQ(p.Qe_Antal_ExtraEl, 1);
+}
+
+} // namespace
+
+namespace {
+
+class ElHost : public qel::ExtraElHost {
+public:
+    std::vector<qel::ExtraElLine> storedLines() override { return stored; }
+    void storeLines(const std::vector<qel::ExtraElLine> &lines) override { stored = lines; }
+    void StampDateTime() override { ++stamps; }
+    void runCalculation() override { ++runs; }
+    void message(const std::string &) override {}
+    std::string text(int n) override { return "#" + std::to_string(n); }
+    std::vector<qel::ExtraElLine> stored = std::vector<qel::ExtraElLine>(2);
+    int stamps = 0, runs = 0;
+};
+
+TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
+    auto host = std::make_shared<ElHost>();
+    plat::FormSlot<qel::ExtraEl> slot;
+    qel::ExtraEl &w = slot.load(host);
+    w.show();
+    EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("2#1099"));
+    EXPECT_TRUE(w.ctl("Text1", 2)->asWidget()->isEnabled()) << "the first row below the list";
+    EXPECT_FALSE(w.ctl("Text1", 3)->asWidget()->isEnabled());
+    w.list().pradd(0);
+    auto *units = w.ctl<plat::TextBox>("Text2", 0);
+    units->selectAll();
+    units->insert(QStringLiteral("3"));
+    auto *data1 = w.ctl<plat::TextBox>("Text4", 0);
+    data1->selectAll();
+    data1->insert(QStringLiteral("0,5"));
+    EXPECT_EQ(w.ctl<plat::Label>("Text7", 0)->Caption(), QStringLiteral("1,5"));
+    EXPECT_EQ(w.ctl<plat::Label>("Text8", 0)->Caption(), QStringLiteral("13,14"));
+    EXPECT_EQ(w.ctl<plat::Label>("totstr")->Caption(), QStringLiteral("#110513,14#11061,5 kW"));
+    w.ctl<plat::ComboBox>("Combo1", 0)->activated(2);
+    EXPECT_FALSE(w.ctl("Text6", 1)->asWidget()->isVisible());
+    EXPECT_TRUE(w.ctl("Text6", 0)->asWidget()->isVisible());
+    w.ctl<plat::CommandButton>("ok")->click();
+    ASSERT_EQ(host->stored.size(), 2u);
+    EXPECT_EQ(host->stored[0].typ, 2);
+    EXPECT_EQ(host->stamps, 1);
+    EXPECT_EQ(host->runs, 1);
+}
+
+} // namespace
