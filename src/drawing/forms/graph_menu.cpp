@@ -19,6 +19,15 @@ Graph_Menu::Graph_Menu(State &, drawing::DrawingWorkspace &workspace, const Lang
     lot->setMouseTracking(true);
     lot->installEventFilter(this);
     ctl("PartSelection")->asWidget()->hide();
+    ctl("PartProperty")->asWidget()->hide();
+    for (int i = 0; i < 4; ++i) {
+        auto *label = ctl<plat::Label>("PropL", i);
+        label->installEventFilter(this);
+        label->setAutoFillBackground(true);
+    }
+    // The building-part and construction windows are not here yet.
+    ctl("PropL", 0)->asWidget()->setEnabled(false);
+    ctl("PropL", 1)->asWidget()->setEnabled(false);
     connect(ctl<plat::CommandButton>("NewSquar"), &QPushButton::clicked, this, [this] {
         editor_.NewBody();
         DrawAll();
@@ -75,6 +84,12 @@ std::pair<float, float> Graph_Menu::planPoint(QPointF pixel) const {
 }
 
 bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
+    for (int i = 0; i < 4; ++i)
+        if (watched == ctl("PropL", i)->qobject() && event->type() == QEvent::MouseButtonRelease &&
+            ctl("PropL", i)->asWidget()->isEnabled()) {
+            PropL_Click(i);
+            return true;
+        }
     if (watched != ctl("Lot")->qobject())
         return plat::Form::eventFilter(watched, event);
     const auto type = event->type();
@@ -86,11 +101,22 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
         mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ? 1 : 0;
     if (type == QEvent::MouseButtonPress) {
         ctl("PartSelection")->asWidget()->hide();
+        ctl("PartProperty")->asWidget()->hide();
+        for (int i = 0; i < 4; ++i) {
+            auto *label = ctl<plat::Label>("PropL", i);
+            label->installEventFilter(this);
+            label->setAutoFillBackground(true);
+        }
+        // The building-part and construction windows are not here yet.
+        ctl("PropL", 0)->asWidget()->setEnabled(false);
+        ctl("PropL", 1)->asWidget()->setEnabled(false);
         const int button = mouse->button() == Qt::RightButton ? drawing::kRightButton : drawing::kLeftButton;
         const drawing::PressOutcome out = editor_.press(button, shift, x, y);
         DrawAll();
         if (out.showList)
             ShowPartSelection();
+        if (out.showPanel)
+            ShowPart(mouse->position().toPoint());
     } else if (type == QEvent::MouseMove) {
         const int button = mouse->buttons() & Qt::LeftButton ? drawing::kLeftButton : 0;
         editor_.move(button, x, y);
@@ -107,6 +133,31 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
         DrawAll();
     }
     return true;
+}
+
+void Graph_Menu::ShowPart(QPoint at) {
+    QWidget *panel = ctl("PartProperty")->asWidget();
+    const QWidget *lot = ctl("Lot")->asWidget();
+    // Inside the plan, below its top edge and left of its right edge.
+    const QPoint inLot = lot->mapTo(this, at);
+    const int left = std::min(inLot.x(), lot->x() + lot->width() - panel->width());
+    const int top = std::min(inLot.y(), lot->y() + lot->height() - panel->height());
+    panel->move(std::max(left, lot->x()), std::max(top, lot->y()));
+    panel->show();
+    panel->raise();
+}
+
+void Graph_Menu::PropL_Click(int index) {
+    ctl("PartProperty")->asWidget()->hide();
+    const int n = editor_.ValdFigur;
+    if (n < 1)
+        return;
+    if (index == 2)
+        editor_.CopyBody(n);
+    else if (index == 3)
+        editor_.RemoveBody(n);
+    editor_.AfterCommand();
+    DrawAll();
 }
 
 void Graph_Menu::ShowPartSelection() {

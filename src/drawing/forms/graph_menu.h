@@ -40,6 +40,9 @@ private:
     }
     void Form_Activate();
     void ShowPartSelection();
+    // The command panel at a point of the plan picture (pixels).
+    void ShowPart(QPoint at);
+    void PropL_Click(int index);
     void Turnx_Click(int index);
 
     drawing::DrawingWorkspace &ws_;

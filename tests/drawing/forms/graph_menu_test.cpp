@@ -100,4 +100,29 @@ TEST_F(GraphMenuTest, NewPartAndTurningThePlan) {
     EXPECT_EQ(stamps, 2);
 }
 
+TEST_F(GraphMenuTest, TheRightButtonOpensThePanelWhoseCommandsCopyAndRemove) {
+    mouse(QEvent::MouseButtonPress, 12, 12, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, 12, 12, Qt::RightButton, Qt::NoButton);
+    QWidget *panel = w->ctl("PartProperty")->asWidget();
+    ASSERT_TRUE(panel->isVisible());
+    const auto click = [this](int index) {
+        QWidget *label = w->ctl("PropL", index)->asWidget();
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &up);
+    };
+    click(2);
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_EQ(drawing.CubeNr, 4);
+    EXPECT_FLOAT_EQ(drawing.Cube[4].XL, 10);
+    EXPECT_EQ(w->editor().ValdFigur, 0) << "the selection is dropped after a command";
+
+    mouse(QEvent::MouseButtonPress, 22, 12, Qt::RightButton, Qt::RightButton);
+    prompt.answer(MsgResult::Yes);
+    click(3);
+    EXPECT_EQ(drawing.CubeNr, 3);
+    EXPECT_EQ(drawing.Cube[2].Name, "Part 3");
+    EXPECT_EQ(stamps, 2);
+}
+
 } // namespace
