@@ -25,8 +25,7 @@ Graph_Menu::Graph_Menu(State &, drawing::DrawingWorkspace &workspace, const Lang
         label->installEventFilter(this);
         label->setAutoFillBackground(true);
     }
-    // The building-part and construction windows are not here yet.
-    ctl("PropL", 0)->asWidget()->setEnabled(false);
+    // The construction window is not here yet.
     ctl("PropL", 1)->asWidget()->setEnabled(false);
     connect(ctl<plat::CommandButton>("NewSquar"), &QPushButton::clicked, this, [this] {
         editor_.NewBody();
@@ -102,14 +101,6 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
     if (type == QEvent::MouseButtonPress) {
         ctl("PartSelection")->asWidget()->hide();
         ctl("PartProperty")->asWidget()->hide();
-        for (int i = 0; i < 4; ++i) {
-            auto *label = ctl<plat::Label>("PropL", i);
-            label->installEventFilter(this);
-            label->setAutoFillBackground(true);
-        }
-        // The building-part and construction windows are not here yet.
-        ctl("PropL", 0)->asWidget()->setEnabled(false);
-        ctl("PropL", 1)->asWidget()->setEnabled(false);
         const int button = mouse->button() == Qt::RightButton ? drawing::kRightButton : drawing::kLeftButton;
         const drawing::PressOutcome out = editor_.press(button, shift, x, y);
         DrawAll();
@@ -152,10 +143,18 @@ void Graph_Menu::PropL_Click(int index) {
     const int n = editor_.ValdFigur;
     if (n < 1)
         return;
-    if (index == 2)
+    if (index == 0) {
+        buildPart_ = std::make_unique<BuildPart>(buildPartState_, ws_.drawing(), ws_.prompt(), language_, n,
+                                                 stamp_, [this] {
+                                                     editor_.Set_all_point_and_lines();
+                                                     DrawAll();
+                                                 });
+        buildPart_->show();
+    } else if (index == 2) {
         editor_.CopyBody(n);
-    else if (index == 3)
+    } else if (index == 3) {
         editor_.RemoveBody(n);
+    }
     editor_.AfterCommand();
     DrawAll();
 }

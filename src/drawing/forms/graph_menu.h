@@ -2,6 +2,7 @@
 // The drawing editor window (Graph_Menu): the plan of the plot with its bodies, picked, moved, resized
 // and turned with the mouse, the body list, a new body and the turning of the whole plan. The editing
 // itself is the window-free DrawingEditor; this window passes it the mouse in plan metres and draws.
+#include "construction/forms/build_part.h"
 #include "drawing/drawing_editor.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <memory>
 
 namespace qel {
 
@@ -23,6 +25,8 @@ public:
                std::function<void()> stamp, QWidget *parent = nullptr);
 
     drawing::DrawingEditor &editor() { return editor_; }
+    // The building-part window last opened from the panel; null before.
+    BuildPart *buildPart() { return buildPart_.get(); }
     // Redraws the plot, the bodies and, while a body is dragged, its outline.
     void DrawAll();
     // Plan metres of a point of the plan picture, in pixels.
@@ -50,6 +54,8 @@ private:
     std::function<void()> stamp_;
     QElapsedTimer clock_;
     drawing::DrawingEditor editor_;
+    BuildPart::State buildPartState_;
+    std::unique_ptr<BuildPart> buildPart_;
 };
 
 } // namespace qel

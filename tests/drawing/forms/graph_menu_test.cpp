@@ -123,6 +123,18 @@ TEST_F(GraphMenuTest, TheRightButtonOpensThePanelWhoseCommandsCopyAndRemove) {
     EXPECT_EQ(drawing.CubeNr, 3);
     EXPECT_EQ(drawing.Cube[2].Name, "Part 3");
     EXPECT_EQ(stamps, 2);
+
+    // Properties opens the building-part window on the body; its OK moves the body on the plan.
+    mouse(QEvent::MouseButtonPress, 12, 12, Qt::RightButton, Qt::RightButton);
+    click(0);
+    ASSERT_NE(w->buildPart(), nullptr);
+    ASSERT_TRUE(w->buildPart()->isVisible());
+    EXPECT_EQ(w->buildPart()->edit().ValdFigur, 1);
+    w->buildPart()->ctl<plat::TextBox>("Xo")->setText("30");
+    w->buildPart()->ctl<plat::CommandButton>("ok")->click();
+    EXPECT_FLOAT_EQ(drawing.Cube[1].Xo, 30);
+    EXPECT_FLOAT_EQ(ws.Punkt(ws.Body(1).CenterPunkt).X, 30);
+    EXPECT_EQ(stamps, 3);
 }
 
 } // namespace
