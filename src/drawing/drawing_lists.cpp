@@ -107,9 +107,16 @@ bool DeleteLeakage(QELArchFile &d, int nr) {
 bool DeleteFacadeType(QELArchFile &d, int nr) {
     if (!dropSlot(d.FasadeDataList, d.FasadeDataNr, nr))
         return false;
+    // Roof and base hold the type's number; a facade holds 1..4 for "as facade k" and 4 + the type's number.
     for (CubeClass &b : d.Cube)
-        for (auto &ref : b.FasadDataRef)
-            ref = renumbered<std::int16_t>(ref, nr, 1);
+        for (size_t slot = 0; slot < b.FasadDataRef.size(); ++slot) {
+            auto &ref = b.FasadDataRef[slot];
+            if (slot == 0 || slot == b.FasadDataRef.size() - 1)
+                ref = renumbered<std::int16_t>(ref, nr, 1);
+            else if (ref > 4)
+                ref = static_cast<std::int16_t>(
+                    renumbered<std::int16_t>(static_cast<std::int16_t>(ref - 4), nr, 1) + 4);
+        }
     return true;
 }
 

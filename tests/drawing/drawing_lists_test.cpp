@@ -75,8 +75,9 @@ TEST_F(DrawingLists, DeletingAFacadeTypeRenumbersTheBodies) {
     QELArchFile d = drawing();
     ASSERT_TRUE(DeleteFacadeType(d, 2));
     EXPECT_EQ(d.FasadeDataNr, 2);
-    EXPECT_EQ(d.Cube[1].FasadDataRef, (std::array<std::int16_t, 6>{1, 1, 1, 2, 2, 1}));
-    EXPECT_EQ(d.Cube[2].FasadDataRef, (std::array<std::int16_t, 6>{2, 2, 2, 2, 2, 2}));
+    // Roof and base name types; the facades' 2 and 3 mean "as facade 2 / 3" and stay.
+    EXPECT_EQ(d.Cube[1].FasadDataRef, (std::array<std::int16_t, 6>{1, 2, 2, 3, 3, 1}));
+    EXPECT_EQ(d.Cube[2].FasadDataRef, (std::array<std::int16_t, 6>{2, 3, 3, 3, 3, 2}));
     EXPECT_EQ(d.FasadeDataList[2].Parts[0].ConstructRef, 4); // the former type 3
 }
 

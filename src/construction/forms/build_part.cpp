@@ -1,0 +1,120 @@
+#include "construction/forms/build_part.h"
+
+#include "common/forms/form_translation.h"
+#include "common/number_input.h"
+#include "platform/vb.h"
+#include "ui_build_part.h"
+
+namespace qel {
+
+namespace {
+const char *const kNumberBoxes[] = {"Heights", "Xo", "Yo", "XL", "YL", "Angle", "NrFloor"};
+
+QString numberText(double v) {
+    return QString::fromStdString(vb::CStr(v));
+}
+} // namespace
+
+BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
+                     std::function<void()> stamp, std::function<void()> applied, QWidget *parent)
+    : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
+      edit_(drawing, prompt, std::move(stamp)), applied_(std::move(applied)) {
+    Ui::BuildPart().setupUi(this);
+    adoptControls();
+    edit_.ValdFigur = static_cast<std::int16_t>(body);
+    connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!loading_)
+            edit_.SetName(t.toStdString());
+        ShowPending();
+    });
+    for (const char *name : kNumberBoxes)
+        connect(ctl<plat::TextBox>(name), &QLineEdit::textChanged, this, [this, name](const QString &t) {
+            if (loading_)
+                return;
+            const double v = NumValue(t.toStdString());
+            const std::string box = name;
+            CubeClass &w = edit_.working;
+            if (box == "Heights")
+                edit_.SetHeight(static_cast<float>(v));
+            else if (box == "NrFloor")
+                edit_.SetNrFloor(v);
+            else if (box == "Angle")
+                edit_.SetAngle(static_cast<float>(v));
+            else
+                edit_.SetPosition(
+                    box == "Xo" ? static_cast<float>(v) : w.Xo, box == "Yo" ? static_cast<float>(v) : w.Yo,
+                    box == "XL" ? static_cast<float>(v) : w.XL, box == "YL" ? static_cast<float>(v) : w.YL);
+            ShowPending();
+        });
+    array<plat::ComboBox>("SelFasade").on(QOverload<int>::of(&QComboBox::activated), [this](int i) {
+        if (!loading_)
+            edit_.SelectFacade(i, ctl<plat::ComboBox>("SelFasade", i)->currentIndex());
+        ShowPending();
+    });
+    connect(ctl<plat::ComboBox>("PartSelection"), QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) {
+                if (edit_.SwitchBody(index + 1))
+                    Form_Load();
+            });
+    connect(ctl<plat::CommandButton>("Apply"), &QPushButton::clicked, this, [this] { Apply_Click(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
+        if (Apply_Click())
+            Unload();
+    });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    Form_Load();
+    TranslateFormTexts(*this, language_);
+}
+
+void BuildPart::userActivated() {
+    TranslateFormTexts(*this, language_);
+}
+
+void BuildPart::Form_Load() {
+    loading_ = true;
+    auto *list = ctl<plat::ComboBox>("PartSelection");
+    list->clear();
+    for (const std::string &entry : edit_.BodyList())
+        list->addItem(QString::fromStdString(entry));
+    list->setCurrentIndex(-1);
+    ctl<plat::Label>("MyNrL")->setText(QString::number(edit_.ValdFigur));
+    edit_.Load();
+    for (int i = 0; i < 6; ++i) {
+        auto *box = ctl<plat::ComboBox>("SelFasade", i);
+        box->clear();
+        for (const std::string &entry : edit_.FacadeList(i))
+            box->addItem(QString::fromStdString(entry));
+    }
+    SetData();
+    loading_ = false;
+    ShowPending();
+}
+
+void BuildPart::SetData() {
+    const CubeClass &w = edit_.working;
+    ctl<plat::TextBox>("Namn")->setText(QString::fromStdString(w.Name));
+    ctl<plat::TextBox>("Heights")->setText(numberText(w.Height));
+    ctl<plat::TextBox>("Xo")->setText(numberText(w.Xo));
+    ctl<plat::TextBox>("Yo")->setText(numberText(w.Yo));
+    ctl<plat::TextBox>("XL")->setText(numberText(w.XL));
+    ctl<plat::TextBox>("YL")->setText(numberText(w.YL));
+    ctl<plat::TextBox>("Angle")->setText(numberText(w.Angle));
+    ctl<plat::TextBox>("NrFloor")->setText(QString::number(w.NrFloor));
+    for (int i = 0; i < 6; ++i)
+        ctl<plat::ComboBox>("SelFasade", i)->setCurrentIndex(edit_.SelectedIndex(i));
+}
+
+void BuildPart::ShowPending() {
+    ctl("ChangeOBS")->asWidget()->setVisible(edit_.pending);
+}
+
+bool BuildPart::Apply_Click() {
+    if (!edit_.Apply())
+        return false;
+    ShowPending();
+    if (applied_)
+        applied_();
+    return true;
+}
+
+} // namespace qel

@@ -1,0 +1,184 @@
+#include "drawing/forms/graph_menu.h"
+
+#include "common/forms/form_translation.h"
+#include "common/number_input.h"
+#include "ui_graph_menu.h"
+
+#include <QMouseEvent>
+
+namespace qel {
+
+Graph_Menu::Graph_Menu(State &, drawing::DrawingWorkspace &workspace, const Language &language,
+                       std::function<void()> stamp, QWidget *parent)
+    : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), language_(language),
+      stamp_(std::move(stamp)), editor_(workspace, *this) {
+    clock_.start();
+    Ui::Graph_Menu().setupUi(this);
+    adoptControls();
+    auto *lot = ctl<plat::PictureBox>("Lot");
+    lot->setMouseTracking(true);
+    lot->installEventFilter(this);
+    ctl("PartSelection")->asWidget()->hide();
+    ctl("PartProperty")->asWidget()->hide();
+    for (int i = 0; i < 4; ++i) {
+        auto *label = ctl<plat::Label>("PropL", i);
+        label->installEventFilter(this);
+        label->setAutoFillBackground(true);
+    }
+    // The construction window is not here yet.
+    ctl("PropL", 1)->asWidget()->setEnabled(false);
+    connect(ctl<plat::CommandButton>("NewSquar"), &QPushButton::clicked, this, [this] {
+        editor_.NewBody();
+        DrawAll();
+    });
+    connect(ctl<plat::CommandButton>("elPart"), &QPushButton::clicked, this, [this] { ShowPartSelection(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { hide(); });
+    array<plat::CommandButton>("Turnx").on(&QPushButton::clicked, [this](int i) { Turnx_Click(i); });
+    auto *list = ctl<plat::ComboBox>("PartSelection");
+    connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int index) {
+        editor_.ChooseFromList(index);
+        list->hide();
+        DrawAll();
+    });
+    editor_.Set_all_point_and_lines();
+    Form_Activate();
+}
+
+void Graph_Menu::Form_Activate() {
+    TranslateFormTexts(*this, language_);
+    editor_.Moved = 0;
+    editor_.ValdFigur = 0;
+    DrawAll();
+}
+
+void Graph_Menu::DrawAll() {
+    auto *lot = ctl<plat::PictureBox>("Lot");
+    Canvas &c = lot->canvas();
+    const QELArchFile &d = ws_.drawing();
+    c.cls();
+    if (d.Lot_Width > 0 && d.Lot_Length > 0)
+        c.scale(0, d.Lot_Length, d.Lot_Width, 0);
+    for (int n = 1; n <= d.CubeNr; ++n) {
+        const bool picked = n == editor_.ValdFigur && editor_.GraphicMode == 5;
+        ws_.DrawRecs(n, c, kBlack, picked);
+    }
+    if (editor_.ValdFigur > 0 && editor_.Moved == 1) {
+        c.setDrawWidth(1);
+        c.setDrawStyle(DrawStyle::Dash);
+        for (int k = 1; k <= 4; ++k) {
+            const int next = k % 4 + 1;
+            c.line(editor_.DrawX(k), editor_.DrawY(k), editor_.DrawX(next), editor_.DrawY(next), kBlack);
+        }
+        c.setDrawStyle(DrawStyle::Solid);
+    }
+    lot->refresh();
+}
+
+std::pair<float, float> Graph_Menu::planPoint(QPointF pixel) const {
+    const auto *lot = ctl<plat::PictureBox>("Lot");
+    const QELArchFile &d = ws_.drawing();
+    const double w = std::max(1, lot->width()), h = std::max(1, lot->height());
+    return {static_cast<float>(pixel.x() / w * d.Lot_Width),
+            static_cast<float>(d.Lot_Length - pixel.y() / h * d.Lot_Length)};
+}
+
+bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
+    for (int i = 0; i < 4; ++i)
+        if (watched == ctl("PropL", i)->qobject() && event->type() == QEvent::MouseButtonRelease &&
+            ctl("PropL", i)->asWidget()->isEnabled()) {
+            PropL_Click(i);
+            return true;
+        }
+    if (watched != ctl("Lot")->qobject())
+        return plat::Form::eventFilter(watched, event);
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return plat::Form::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const auto [x, y] = planPoint(mouse->position());
+    const int shift =
+        mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ? 1 : 0;
+    if (type == QEvent::MouseButtonPress) {
+        ctl("PartSelection")->asWidget()->hide();
+        ctl("PartProperty")->asWidget()->hide();
+        const int button = mouse->button() == Qt::RightButton ? drawing::kRightButton : drawing::kLeftButton;
+        const drawing::PressOutcome out = editor_.press(button, shift, x, y);
+        DrawAll();
+        if (out.showList)
+            ShowPartSelection();
+        if (out.showPanel)
+            ShowPart(mouse->position().toPoint());
+    } else if (type == QEvent::MouseMove) {
+        const int button = mouse->buttons() & Qt::LeftButton ? drawing::kLeftButton : 0;
+        editor_.move(button, x, y);
+        if (button == drawing::kLeftButton)
+            DrawAll();
+        static const std::map<int, Qt::CursorShape> kShapes{{drawing::kPointerNorthSouth, Qt::SizeVerCursor},
+                                                            {drawing::kPointerWestEast, Qt::SizeHorCursor},
+                                                            {drawing::kPointerNoDrop, Qt::ForbiddenCursor},
+                                                            {drawing::kPointerFourWay, Qt::SizeAllCursor}};
+        const auto shape = kShapes.find(editor_.MousePointer);
+        ctl("Lot")->asWidget()->setCursor(shape != kShapes.end() ? shape->second : Qt::ArrowCursor);
+    } else {
+        editor_.release();
+        DrawAll();
+    }
+    return true;
+}
+
+void Graph_Menu::ShowPart(QPoint at) {
+    QWidget *panel = ctl("PartProperty")->asWidget();
+    const QWidget *lot = ctl("Lot")->asWidget();
+    // Inside the plan, below its top edge and left of its right edge.
+    const QPoint inLot = lot->mapTo(this, at);
+    const int left = std::min(inLot.x(), lot->x() + lot->width() - panel->width());
+    const int top = std::min(inLot.y(), lot->y() + lot->height() - panel->height());
+    panel->move(std::max(left, lot->x()), std::max(top, lot->y()));
+    panel->show();
+    panel->raise();
+}
+
+void Graph_Menu::PropL_Click(int index) {
+    ctl("PartProperty")->asWidget()->hide();
+    const int n = editor_.ValdFigur;
+    if (n < 1)
+        return;
+    if (index == 0) {
+        buildPart_ = std::make_unique<BuildPart>(buildPartState_, ws_.drawing(), ws_.prompt(), language_, n,
+                                                 stamp_, [this] {
+                                                     editor_.Set_all_point_and_lines();
+                                                     DrawAll();
+                                                 });
+        buildPart_->show();
+    } else if (index == 2) {
+        editor_.CopyBody(n);
+    } else if (index == 3) {
+        editor_.RemoveBody(n);
+    }
+    editor_.AfterCommand();
+    DrawAll();
+}
+
+void Graph_Menu::ShowPartSelection() {
+    auto *list = ctl<plat::ComboBox>("PartSelection");
+    list->clear();
+    const QELArchFile &d = ws_.drawing();
+    for (int n = 1; n <= d.CubeNr; ++n)
+        list->addItem(QString::number(n) + " " + QString::fromStdString(d.Cube[static_cast<size_t>(n)].Name));
+    list->show();
+    list->raise();
+}
+
+void Graph_Menu::Turnx_Click(int index) {
+    const auto step = static_cast<float>(NumValue(ctl<plat::TextBox>("Degrq")->text().toStdString()));
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    editor_.TurnPlan(index, step, &minX, &minY, &maxX, &maxY);
+    DrawAll();
+    Canvas &c = ctl<plat::PictureBox>("Lot")->canvas();
+    const float xm = (minX + maxX) / 2, ym = (minY + maxY) / 2;
+    c.line(minX, ym, maxX, ym);
+    c.line(xm, minY, xm, maxY);
+    ctl<plat::PictureBox>("Lot")->refresh();
+}
+
+} // namespace qel

@@ -1,0 +1,61 @@
+#pragma once
+// The drawing editor window (Graph_Menu): the plan of the plot with its bodies, picked, moved, resized
+// and turned with the mouse, the body list, a new body and the turning of the whole plan. The editing
+// itself is the window-free DrawingEditor; this window passes it the mouse in plan metres and draws.
+#include "construction/forms/build_part.h"
+#include "drawing/drawing_editor.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+
+namespace qel {
+
+class Language;
+
+class Graph_Menu : public plat::Form, private drawing::EditorServices {
+    Q_OBJECT
+public:
+    struct State {};
+    // stamp renews the open project's change stamp.
+    Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const Language &language,
+               std::function<void()> stamp, QWidget *parent = nullptr);
+
+    drawing::DrawingEditor &editor() { return editor_; }
+    // The building-part window last opened from the panel; null before.
+    BuildPart *buildPart() { return buildPart_.get(); }
+    // Redraws the plot, the bodies and, while a body is dragged, its outline.
+    void DrawAll();
+    // Plan metres of a point of the plan picture, in pixels.
+    std::pair<float, float> planPoint(QPointF pixel) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void userActivated() override { Form_Activate(); }
+
+private:
+    std::int64_t nowMs() override { return clock_.elapsed(); }
+    void stampChange() override {
+        if (stamp_)
+            stamp_();
+    }
+    void Form_Activate();
+    void ShowPartSelection();
+    // The command panel at a point of the plan picture (pixels).
+    void ShowPart(QPoint at);
+    void PropL_Click(int index);
+    void Turnx_Click(int index);
+
+    drawing::DrawingWorkspace &ws_;
+    const Language &language_;
+    std::function<void()> stamp_;
+    QElapsedTimer clock_;
+    drawing::DrawingEditor editor_;
+    BuildPart::State buildPartState_;
+    std::unique_ptr<BuildPart> buildPart_;
+};
+
+} // namespace qel

@@ -1,0 +1,72 @@
+// The building-part window offscreen: typed values reach the body only through Apply or OK, and a body
+// off the plot is refused with the window and the edits kept.
+#include "construction/forms/build_part.h"
+
+#include "settings/language.h"
+#include "settings/language_fixture.h"
+#include "startup/program_state.h"
+#include "support/scripted_prompt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+class BuildPartWindow : public ::testing::Test {
+protected:
+    BuildPartWindow() {
+        language.Parent = &languageParent;
+        state->prompt = &prompt;
+        prompt.okBoxesAnswerThemselves();
+        drawing.Lot_Width = 60, drawing.Lot_Length = 40;
+        drawing.CubeNr = 2;
+        drawing.Cube.assign(3, CubeClass{});
+        drawing.Cube[1].Name = "House";
+        drawing.Cube[2].Name = "Garage";
+        drawing.FasadeDataNr = 2;
+        drawing.FasadeDataList.assign(3, FasadeData{});
+        w = std::make_unique<BuildPart>(
+            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; });
+        w->show();
+    }
+    plat::TextBox *box(const char *name) { return w->ctl<plat::TextBox>(name); }
+
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::FakeLanguageParent languageParent;
+    Language language;
+    QELArchFile drawing;
+    BuildPart::State windowState;
+    int stamps = 0, applied = 0;
+    std::unique_ptr<BuildPart> w;
+};
+
+TEST_F(BuildPartWindow, ShowsTheBodyAndItsSurfaces) {
+    EXPECT_EQ(box("Namn")->text(), "House");
+    EXPECT_EQ(box("Xo")->text(), "10");
+    EXPECT_EQ(w->ctl<plat::ComboBox>("PartSelection")->count(), 2);
+    EXPECT_EQ(w->ctl<plat::ComboBox>("SelFasade", 1)->count(), 6);        // four "as facade" and two types
+    EXPECT_EQ(w->ctl<plat::ComboBox>("SelFasade", 3)->currentIndex(), 0); // as facade 1
+    EXPECT_FALSE(w->ctl("ChangeOBS")->asWidget()->isVisible());
+}
+
+TEST_F(BuildPartWindow, ARefusedOkKeepsTheWindowAndTheEditsAndAnAcceptedOneWrites) {
+    box("Xo")->setText("58");
+    EXPECT_TRUE(w->ctl("ChangeOBS")->asWidget()->isVisible());
+    EXPECT_FLOAT_EQ(drawing.Cube[1].Xo, 10) << "nothing before Apply";
+    w->ctl<plat::CommandButton>("ok")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FLOAT_EQ(drawing.Cube[1].Xo, 10);
+    EXPECT_EQ(box("Xo")->text(), "58");
+    EXPECT_EQ(stamps, 0);
+
+    box("Xo")->setText("20,5");
+    w->ctl<plat::CommandButton>("ok")->click();
+    EXPECT_FLOAT_EQ(drawing.Cube[1].Xo, 20.5f);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(stamps, 1);
+    EXPECT_EQ(applied, 1);
+}
+
+} // namespace
