@@ -4,6 +4,7 @@
 #include "common/prompt.h"
 #include "heatsupply/heat_files.h"
 #include "heatsupply/prim_energy_data.h"
+#include "heatsupply/unit_page_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,21 +44,32 @@ void HeatSupplyEditor::report(int languageNr) {
     host_.prompt().messageBox(host_.text(languageNr));
 }
 
-void HeatSupplyEditor::SaveEdits() {
+bool HeatSupplyEditor::SaveEdits() {
     if (loadedUnitNr_ < 1 || loadedUnitNr_ > kMaxUnits)
-        return;
+        return true;
+    if (page_) {
+        // Read into a copy, so a refused value leaves the shown unit as it was.
+        PrimärEnergiUnits read = editUnit_;
+        if (const auto refused = storeUnitPage(*page_, read)) {
+            host_.prompt().messageBox(*refused);
+            return false;
+        }
+        editUnit_ = read;
+    }
     system_->Unit(loadedUnitNr_, std::make_unique<PrimärEnergiUnits>(editUnit_));
+    return true;
 }
 
-void HeatSupplyEditor::Check_HitchUnit() {
+bool HeatSupplyEditor::Check_HitchUnit() {
     if (unitEdited_) {
         const MsgResult r =
             host_.prompt().messageBox(host_.text(7479) + std::to_string(loadedUnitNr_) + host_.text(7480),
                                       MsgButtons::YesNo, MsgIcon::None, "RESET");
-        if (r == MsgResult::Yes)
-            SaveEdits();
+        if (r == MsgResult::Yes && !SaveEdits())
+            return false;
     }
     unitEdited_ = false;
+    return true;
 }
 
 void HeatSupplyEditor::load(int nr) {
@@ -67,7 +79,8 @@ void HeatSupplyEditor::load(int nr) {
 }
 
 void HeatSupplyEditor::select(int nr) {
-    Check_HitchUnit();
+    if (!Check_HitchUnit())
+        return;
     nr = std::clamp(nr, 1, std::max<int>(1, system_->NrOfUnits));
     selectedUnitNr_ = nr;
     if (loadedUnitNr_ != nr || !system_->Unit(nr))
@@ -90,7 +103,8 @@ std::string HeatSupplyEditor::setCountText(const std::string &typed) {
     }
     if (n < 1)
         n = 1;
-    Check_HitchUnit();
+    if (!Check_HitchUnit())
+        return std::to_string(system_->NrOfUnits);
     system_->NrOfUnits = static_cast<std::int16_t>(n);
     system_->UnitNr = static_cast<std::int16_t>(n);
     fillPositions(n);
@@ -105,7 +119,8 @@ bool HeatSupplyEditor::addUnit(int heaterIndex, const std::string &name, int reo
         report(5501);
         return false;
     }
-    Check_HitchUnit();
+    if (!Check_HitchUnit())
+        return false;
     const int n = system_->NrOfUnits + 1;
     const int p = std::clamp(reorderIndex + (before ? 1 : 2), 1, n);
 
@@ -168,7 +183,8 @@ void HeatSupplyEditor::moveUp() {
     if (i <= 1)
         return;
     // Edits are settled while the numbers still name the shown unit.
-    Check_HitchUnit();
+    if (!Check_HitchUnit())
+        return;
     system_->SwitchUnit(i - 1, i);
     loadedUnitNr_ = -99;
     select(i - 1);
@@ -178,7 +194,8 @@ void HeatSupplyEditor::moveDown() {
     const int i = selectedUnitNr_;
     if (i >= system_->NrOfUnits)
         return;
-    Check_HitchUnit();
+    if (!Check_HitchUnit())
+        return;
     system_->SwitchUnit(i, i + 1);
     loadedUnitNr_ = -99;
     // The selection stays on the same row, which now holds the unit that moved up.
@@ -186,7 +203,8 @@ void HeatSupplyEditor::moveDown() {
 }
 
 bool HeatSupplyEditor::saveUnits(const std::filesystem::path &file) {
-    Check_HitchUnit();
+    if (!Check_HitchUnit())
+        return false;
     const HeatFileResult r = saveUnitSetFile(*system_, file);
     if (!r)
         host_.prompt().messageBox(r.error);
@@ -224,8 +242,9 @@ bool HeatSupplyEditor::loadUnit(const std::filesystem::path &file) {
     return true;
 }
 
-void HeatSupplyEditor::accept(std::unique_ptr<Primärenergi> &project) {
-    Check_HitchUnit();
+bool HeatSupplyEditor::accept(std::unique_ptr<Primärenergi> &project) {
+    if (!Check_HitchUnit())
+        return false;
     const int n = system_->NrOfUnits;
     for (int i = 1; i <= std::max<int>(project->UnitNr, n) && i <= kMaxUnits; ++i)
         project->Unit(i, nullptr);
@@ -237,6 +256,7 @@ void HeatSupplyEditor::accept(std::unique_ptr<Primärenergi> &project) {
     project->UnitNr = project->NrOfUnits;
     host_.StampDateTime();
     host_.calculate(project);
+    return true;
 }
 
 } // namespace qel::heat

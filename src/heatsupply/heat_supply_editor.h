@@ -16,6 +16,7 @@ class Prompt;
 namespace qel::heat {
 
 class PrimEnergyData;
+class UnitPageValues;
 
 // What the editor needs from the program around it.
 class HeatSupplyEditorHost {
@@ -49,10 +50,15 @@ public:
     std::string unitName(int nr) const;
 
     void markEdited() { unitEdited_ = true; }
-    // Stores the shown unit's copy into the position it was loaded from.
-    void SaveEdits();
-    // Asks whether to store pending edits (Yes stores them); the edit mark is cleared either way.
-    void Check_HitchUnit();
+    // The window's unit pages, read into the shown unit when its edits are stored; none in tests of the
+    // list alone.
+    void setPage(const UnitPageValues *page) { page_ = page; }
+    // Reads the pages into the shown unit and stores it into the position it was loaded from. False, with
+    // the reason shown, when a page value has no stored form; nothing is stored then.
+    bool SaveEdits();
+    // Asks whether to store pending edits (Yes stores them); the edit mark is cleared unless a Yes was
+    // refused by the store, which returns false: the caller then stops.
+    bool Check_HitchUnit();
     // Selects unit nr (1-based): pending edits are offered first, then the unit is loaded.
     void select(int nr);
 
@@ -77,7 +83,8 @@ public:
 
     // OK: pending edits asked about, units 1..count written into project in order, the stamp renewed and
     // one run made.
-    void accept(std::unique_ptr<Primärenergi> &project);
+    // False when the shown unit's edits could not be stored: nothing is written and the dialog stays.
+    bool accept(std::unique_ptr<Primärenergi> &project);
 
 private:
     void fillPositions(int upTo);
@@ -86,6 +93,7 @@ private:
 
     HeatSupplyEditorHost &host_;
     const PrimEnergyData &library_;
+    const UnitPageValues *page_ = nullptr;
     std::unique_ptr<Primärenergi> system_;
     PrimärEnergiUnits editUnit_;
     int selectedUnitNr_ = 1;

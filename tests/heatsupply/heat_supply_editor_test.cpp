@@ -3,6 +3,7 @@
 #include "heat_test_support.h"
 #include "heatsupply/heat_supply_editor.h"
 #include "heatsupply/prim_energy_data.h"
+#include "heatsupply/unit_page_store.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -13,6 +14,7 @@
 
 using namespace qel::heat;
 using qel::MsgResult;
+using Box = UnitPageValues::Box;
 
 namespace {
 
@@ -274,4 +276,47 @@ TEST(HeatSupplyEditor, UnitSetFileRoundTripAndADamagedFileLeavesTheCopy) {
     ASSERT_EQ(other.host.script.asked().size(), 1u);
     EXPECT_NE(other.host.script.asked()[0].text.find("bad.hsu"), std::string::npos);
     EXPECT_EQ(other.host.runs, 0);
+}
+
+namespace {
+
+// A solar page whose direction box holds the given text; everything else empty.
+class SolarPage : public UnitPageValues {
+public:
+    std::string direction;
+    int workMode() const override { return -1; }
+    bool prior(int, int) const override { return false; }
+    bool dayAcc(int) const override { return false; }
+    int powerPosition() const override { return 3; }
+    int efficiencyPosition() const override { return 0; }
+    int horizonPosition() const override { return 0; }
+    std::string text(Box box) const override { return box == Box::Direction ? direction : "1"; }
+    bool detailRowShown(int) const override { return false; }
+    std::string detailRow(int) const override { return "-"; }
+};
+
+} // namespace
+
+TEST(HeatSupplyEditor, ARefusedPageValueKeepsTheDialogAndTheEdits) {
+    Fixture f({"A", "B"});
+    SolarPage page;
+    page.direction = "40000";
+    f.editor.setPage(&page);
+    f.editor.oEditUnit().Name = "edited";
+    f.editor.markEdited();
+    f.host.script.answer(MsgResult::Yes).okBoxesAnswerThemselves();
+    EXPECT_FALSE(f.editor.accept(f.project));
+    EXPECT_EQ(names(*f.project), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(f.host.runs, 0);
+    EXPECT_EQ(f.host.stamps, 0);
+    EXPECT_TRUE(f.editor.UnitEdited());
+    EXPECT_EQ(f.editor.oEditUnit().Name, "edited");
+
+    // Once the box holds an angle, the same OK goes through with the page's values.
+    page.direction = "-90";
+    f.host.script.answer(MsgResult::Yes);
+    EXPECT_TRUE(f.editor.accept(f.project));
+    EXPECT_EQ(f.project->Unit(2)->Name, "edited");
+    EXPECT_EQ(f.project->Unit(2)->SolarDirection, -90);
+    EXPECT_EQ(f.host.runs, 1);
 }
