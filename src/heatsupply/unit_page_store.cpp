@@ -46,6 +46,8 @@ std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEner
     if (effPos < 0 || effPos > 7)
         return "Error";
 
+    if (const HeatPumpFieldTexts *fields = page.heatPumpFields())
+        Read_HPtext_AllData(u, *fields);
     if (page.workMode() >= 0)
         u.Connect = connectOfWorkMode(page.workMode());
     for (int s = 3; s >= 1; --s)

@@ -2,6 +2,8 @@
 // The unit pages of the heat-supply editor as the store reads them: the window implements the page values
 // over its controls, tests over a table. The store writes what the pages show into the edited unit and
 // keeps every member the pages do not show.
+#include "heatsupply/heat_pump_fields.h"
+
 #include <optional>
 #include <string>
 
@@ -38,6 +40,8 @@ public:
     // Detail rows 1..12: shown by the efficiency menu, and their texts.
     virtual bool detailRowShown(int row) const = 0;
     virtual std::string detailRow(int row) const = 0;
+    // The 26 heat-pump fields, read first; a page without them leaves those members.
+    virtual const HeatPumpFieldTexts *heatPumpFields() const { return nullptr; }
 };
 
 // Writes the pages into unit. Nothing is written when a value has no stored form; the reason is returned

@@ -33,6 +33,8 @@ public:
     }
     bool detailRowShown(int row) const override { return rows.count(row) != 0; }
     std::string detailRow(int row) const override { return rows.count(row) ? rows.at(row) : "-"; }
+    std::optional<HeatPumpFieldTexts> fields;
+    const HeatPumpFieldTexts *heatPumpFields() const override { return fields ? &*fields : nullptr; }
 };
 
 TablePage filledPage() {
@@ -189,4 +191,18 @@ TEST(UnitPageStore, RefusedValuesWriteNothing) {
         EXPECT_EQ(u.SolarDirection, 15);
         EXPECT_EQ(u.FuelNr, 0);
     }
+}
+
+TEST(UnitPageStore, HeatPumpFieldsAreReadWhenThePageHasThem) {
+    TablePage page = filledPage();
+    PrimärEnergiUnits u = marked();
+    ASSERT_FALSE(storeUnitPage(page, u).has_value());
+    EXPECT_FLOAT_EQ(u.OutdoorTempMin, -33.0f);
+
+    page.fields.emplace();
+    page.fields->fill("2");
+    (*page.fields)[1] = "-25,5";
+    ASSERT_FALSE(storeUnitPage(page, u).has_value());
+    EXPECT_FLOAT_EQ(u.OutdoorTempMin, -25.5f);
+    EXPECT_FLOAT_EQ(u.COPBrineHighHeatCircLow, 2.0f);
 }
