@@ -58,5 +58,5 @@ TEST(FluidPower, UnitsAndGuards) {
     // Moisture does not enter the result; the decimal sign is the machine's.
     calc.ResultSort = 0;
     calc.High_temp_moister = 90;
-    EXPECT_EQ(calc.Calculate(1000.0f, ","), "15.99");
+    EXPECT_EQ(calc.Calculate(1000.0f, ","), "15,99");
 }
