@@ -35,16 +35,14 @@ float recoveryPower(float coilPower, float tempBeforeCoil, float designVentTemp,
     return coilPower * (tempBeforeCoil - designVentTemp) / dT;
 }
 
-bool storeDesignPower(Project &p, const DesignPowerShown &s) {
+bool storeDesignPower(const DesignPowerGroups &g, const DesignPowerShown &s) {
     bool all = true;
-    const float area = p.Qe_Totalyta;
-    const std::int16_t sort = p.DimWholeBuilding;
     for (int i = 0; i < 2; ++i) {
-        all = GiveData(p.DimEffValues, i, s.ownGain[i], sort, area) && all;
-        all = GiveData(p.DimEffValues2, i, s.gainSum[i], sort, area) && all;
-        all = GiveData(p.DimEffValues3, i, s.buildingPower[i], sort, area) && all;
-        all = GiveData(p.DimEffValues4, i, s.ventPower[i], sort, area) && all;
-        all = GiveData(p.DimEffValues5, i, s.recoveryPower[i], sort, area) && all;
+        all = GiveData(g.ownGain, i, s.ownGain[i], g.wholeBuilding, g.area) && all;
+        all = GiveData(g.gainSum, i, s.gainSum[i], g.wholeBuilding, g.area) && all;
+        all = GiveData(g.buildingPower, i, s.buildingPower[i], g.wholeBuilding, g.area) && all;
+        all = GiveData(g.ventPower, i, s.ventPower[i], g.wholeBuilding, g.area) && all;
+        all = GiveData(g.recoveryPower, i, s.recoveryPower[i], g.wholeBuilding, g.area) && all;
     }
     return all;
 }

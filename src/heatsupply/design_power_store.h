@@ -3,14 +3,14 @@
 // and for the whole building (column 1, kW), flat with the day part fastest (day 0, night 1). The own gain
 // goes to DimEffValues; the gain sum, building power, ventilation-coil power and recovery power to
 // DimEffValues2..5.
-#include "project/project_model.h"
+#include "platform/offset_array.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace qel::heat {
 
-using DesignPowerGroup = BoundedArray<float, 0, 3>;
+using DesignPowerGroup = vb::BoundedArray<float, 0, 3>;
 
 inline int designPowerSlot(int dayPart, int column) {
     return dayPart + 2 * column;
@@ -38,7 +38,18 @@ struct DesignPowerShown {
 // over the design difference; 0 for a difference of nought.
 float recoveryPower(float coilPower, float tempBeforeCoil, float designVentTemp, float indoorTemp);
 
-// Writes the shown values into the project's groups through GiveData, in the unit of DimWholeBuilding.
-bool storeDesignPower(Project &p, const DesignPowerShown &shown);
+// The project's stored groups and what converts them.
+struct DesignPowerGroups {
+    DesignPowerGroup &ownGain;       // DimEffValues
+    DesignPowerGroup &gainSum;       // DimEffValues2
+    DesignPowerGroup &buildingPower; // DimEffValues3
+    DesignPowerGroup &ventPower;     // DimEffValues4
+    DesignPowerGroup &recoveryPower; // DimEffValues5
+    float area;                      // Qe_Totalyta, m²
+    std::int16_t wholeBuilding;      // DimWholeBuilding: the shown values are kW
+};
+
+// Writes the shown values into the groups through GiveData.
+bool storeDesignPower(const DesignPowerGroups &groups, const DesignPowerShown &shown);
 
 } // namespace qel::heat

@@ -43,6 +43,7 @@ public:
     const Primärenergi &oMySystem() const { return *system_; }
     // The shown unit's copy; the pages edit it and call markEdited().
     PrimärEnergiUnits &oEditUnit() { return editUnit_; }
+    const PrimärEnergiUnits &oEditUnit() const { return editUnit_; }
     int SelectedUnitNr() const { return selectedUnitNr_; }
     int LoadedUnitNr() const { return loadedUnitNr_; }
     bool UnitEdited() const { return unitEdited_; }

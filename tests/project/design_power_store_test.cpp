@@ -3,6 +3,7 @@
 #include "heatsupply/design_power_store.h"
 #include "project/default_projects.h"
 #include "project/project_files.h"
+#include "project/project_model.h"
 #include "project_test_support.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,11 @@ namespace {
 
 using namespace qel;
 using namespace qel::heat;
+
+DesignPowerGroups groupsOf(Project &p) {
+    return {p.DimEffValues,  p.DimEffValues2, p.DimEffValues3,   p.DimEffValues4,
+            p.DimEffValues5, p.Qe_Totalyta,   p.DimWholeBuilding};
+}
 
 TEST(DesignPowerStore, GiveDataKeepsBothUnits) {
     struct Case {
@@ -65,7 +71,7 @@ TEST_F(DesignPowerFile, TheGroupsMapByMeaningAndSurviveASaveAndARead) {
         shown.ventPower[i] = 7.0f + static_cast<float>(i);
         shown.recoveryPower[i] = 9.0f + static_cast<float>(i);
     }
-    ASSERT_TRUE(storeDesignPower(p, shown));
+    ASSERT_TRUE(storeDesignPower(groupsOf(p), shown));
     // Whole building in kW: column 1 as shown, column 0 in W/m² (kW on 1000 m² is W/m²).
     EXPECT_FLOAT_EQ(p.DimEffValues2(designPowerSlot(1, 1)), 4.0f);
     EXPECT_FLOAT_EQ(p.DimEffValues3(designPowerSlot(0, 0)), 5.0f);
@@ -91,7 +97,7 @@ TEST(DesignPowerStore, AZeroAreaStoresTheGivenUnitOnly) {
     p.DimWholeBuilding = 1;
     DesignPowerShown shown;
     shown.buildingPower[0] = 5.0f;
-    EXPECT_FALSE(storeDesignPower(p, shown));
+    EXPECT_FALSE(storeDesignPower(groupsOf(p), shown));
     EXPECT_FLOAT_EQ(p.DimEffValues3(designPowerSlot(0, 1)), 5.0f);
     EXPECT_FLOAT_EQ(p.DimEffValues3(designPowerSlot(0, 0)), 0.0f);
     EXPECT_TRUE(std::isfinite(p.DimEffValues3(designPowerSlot(0, 0))));

@@ -14,6 +14,7 @@
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
+#include "heatsupply/forms/energi_tillforsel.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/forms/klomat_temperaturer.h"
@@ -100,6 +101,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
+        {"EnergiTillforsel", [this] { heat::showEnergiTillforsel(this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
