@@ -1,5 +1,7 @@
 #include "heatsupply/forms/energi_tillforsel.h"
 
+#include "heatsupply/forms/calculate_max_power_from_fluid.h"
+
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -141,6 +143,18 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
              ui_->LimetedPowerInputType0, ui_->LimetedPowerInputType1, ui_->LimetedSourcePower})
         connect(b, &QAbstractButton::clicked, this, limitEdited);
 
+    // The calculator writes its kW value into the source boxes as if typed there.
+    connect(ui_->Command2, &QPushButton::clicked, this, [this, limitEdited] {
+        auto into = [limitEdited](QLineEdit *box) {
+            return [box, limitEdited](const std::string &kw) {
+                box->setText(toQString(kw));
+                limitEdited();
+            };
+        };
+        CalculateMaxPower_fromFluid calc(into(ui_->LimetedSourcePowerValue_v),
+                                         into(ui_->LimetedSourcePowerValue_s), this);
+        calc.exec();
+    });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,7 @@
 // The heat-supply window driven without a display: the list it shows, a unit added through the new-unit
 // panel, the priority page following the work mode, and Cancel leaving the project's heat supply.
+#include "heatsupply/fluid_power.h"
+#include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "project/project_model.h"
@@ -8,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,4 +93,35 @@ TEST(EnergiTillforselWindow, ThePriorityPageFollowsTheWorkMode) {
     EXPECT_FALSE(ui.box("Prior1_1")->isChecked());
     EXPECT_FALSE(ui.box("Prior1_3")->isChecked());
 }
+} // namespace
+
+namespace {
+
+TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts) {
+    using namespace qel;
+    using namespace qel::heat;
+    ScopedProgramState scoped;
+    project().Qe_Totalyta = 1000.0f;
+    oMaxPFF() = CalculateMaxPFF_Class();
+    std::string winter = "untouched", summer = "untouched";
+    CalculateMaxPower_fromFluid w([&](const std::string &t) { winter = t; },
+                                  [&](const std::string &t) { summer = t; });
+    auto *result = w.findChild<QLabel *>("Result");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text(), "15.99");
+    // Defrosting the whole hour leaves nothing.
+    w.findChild<QLineEdit *>("Defrosting")->setText("60");
+    EXPECT_EQ(result->text(), "0.00");
+    EXPECT_FLOAT_EQ(oMaxPFF().Defrosting, 60.0f);
+    w.findChild<QLineEdit *>("Defrosting")->setText("3");
+    // Shown per m², handed over in kW; only the ticked season gets it.
+    w.findChild<QComboBox *>("ResultSort")->setCurrentIndex(1);
+    w.findChild<QCheckBox *>("Winter_Check")->setChecked(true);
+    w.ok_Click();
+    EXPECT_EQ(winter, "15.99");
+    EXPECT_EQ(summer, "untouched");
+    EXPECT_EQ(oMaxPFF().ResultSort, 1);
+    oMaxPFF() = CalculateMaxPFF_Class();
+}
+
 } // namespace
