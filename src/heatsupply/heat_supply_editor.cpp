@@ -151,6 +151,23 @@ bool HeatSupplyEditor::addUnit(int heaterIndex, const std::string &name, int reo
     return true;
 }
 
+bool HeatSupplyEditor::setStandardValues(int heaterIndex) {
+    const PrimEnergyDataUnitBlock &heaters = library_.Heaters();
+    const int heaterNr = heaters.IndexStart + heaterIndex;
+    if (!heaters.hasUnit(heaterNr))
+        return false;
+    const std::string question = host_.text(5427) + std::to_string(selectedUnitNr_) + host_.text(5325) +
+                                 heaters.Unit(heaterNr).Name + host_.text(5327);
+    if (host_.prompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, "RESET") != MsgResult::Yes)
+        return false;
+    const std::string name = editUnit_.Name;
+    editUnit_.SetStandardValues(library_, heaterNr);
+    editUnit_.Name = name;
+    editUnit_.Heater_Nr = static_cast<std::int16_t>(heaterNr);
+    unitEdited_ = true;
+    return true;
+}
+
 bool HeatSupplyEditor::removeSelected() {
     const int k = selectedUnitNr_;
     const MsgResult r =

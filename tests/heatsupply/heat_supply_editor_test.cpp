@@ -320,3 +320,34 @@ TEST(HeatSupplyEditor, ARefusedPageValueKeepsTheDialogAndTheEdits) {
     EXPECT_EQ(f.project->Unit(2)->SolarDirection, -90);
     EXPECT_EQ(f.host.runs, 1);
 }
+
+TEST(HeatSupplyEditor, StandardValuesNameTheHeaterOfTheListEntry) {
+    auto lib = readLibraryFile(heattest::shippedLibrary(), PrimEnergyData());
+    ASSERT_TRUE(lib) << lib.error;
+    const auto &heaters = lib.library->Heaters();
+    FakeHost host;
+    HeatSupplyEditor editor(host, *lib.library);
+    auto project = systemOf({"Mine"});
+    editor.open(*project);
+    // A heat pump of the library (heater type 2), wherever it stands in the block.
+    int pump = -1;
+    for (int nr = heaters.IndexStart; nr <= heaters.IndexStop && pump < 0; ++nr)
+        if (heaters.hasUnit(nr) && heaters.Unit(nr).HeatersChoise() == 2)
+            pump = nr;
+    ASSERT_GE(pump, heaters.IndexStart);
+
+    host.script.answer(MsgResult::No);
+    EXPECT_FALSE(editor.setStandardValues(pump - heaters.IndexStart));
+    EXPECT_FALSE(editor.UnitEdited());
+
+    host.script.answer(MsgResult::Yes);
+    ASSERT_TRUE(editor.setStandardValues(pump - heaters.IndexStart));
+    EXPECT_NE(host.script.asked().back().text.find(heaters.Unit(pump).Name), std::string::npos);
+    PrimärEnergiUnits expected;
+    expected.SetStandardValues(*lib.library, pump);
+    EXPECT_EQ(editor.oEditUnit().Heater_Nr, pump);
+    EXPECT_EQ(editor.oEditUnit().Heater_TypeNr, expected.Heater_TypeNr);
+    EXPECT_FLOAT_EQ(editor.oEditUnit().COPBrineLowHeatCircLow, expected.COPBrineLowHeatCircLow);
+    EXPECT_EQ(editor.oEditUnit().Name, "Mine");
+    EXPECT_TRUE(editor.UnitEdited());
+}

@@ -97,6 +97,14 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
             item->setText(t);
         edited();
     });
+    // Choosing a heater type offers its standard values; No leaves the unit and the list shows it again.
+    connect(ui_->HeaterType, &QComboBox::activated, this, [this](int index) {
+        if (editor_.setStandardValues(index))
+            ui_->Help2->show();
+        busy_ = true;
+        showUnit();
+        busy_ = false;
+    });
     for (int m = 0; m < 4; ++m)
         connect(workModeButton(*ui_, m), &QRadioButton::clicked, this, [this] { priorityChanged(0); });
     for (int l = 1; l <= 3; ++l)
