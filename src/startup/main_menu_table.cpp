@@ -239,7 +239,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNU_exportfil", 82).hidden().opens("Export").waits(47),
         Row(1, "MNU_ex", 83).hidden().run(C::AirSystemFlagList).waits(7),
         line(1, "mnusc12"),
-        Row(1, "MNU_HeatGeneration", "Värmeproduktion").at(5237).opensModal("EnergiTillforsel").waits(27),
+        Row(1, "MNU_HeatGeneration", "Värmeproduktion").at(5237).opensModal("EnergiTillforsel"),
         line(1, "mnusc12x"),
     Row(0, "mnuRes", 84).hidden().disabled().sub(),
         line(1, "mnusc13"),

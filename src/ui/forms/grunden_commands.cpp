@@ -25,6 +25,7 @@
 #include "engine/diagnostics.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
+#include "heatsupply/forms/energi_tillforsel.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/forms/extra_el.h"
@@ -311,6 +312,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
+        {"EnergiTillforsel", [this] { heat::showEnergiTillforsel(this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;

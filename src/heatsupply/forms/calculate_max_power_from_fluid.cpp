@@ -1,0 +1,96 @@
+#include "heatsupply/forms/calculate_max_power_from_fluid.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "heatsupply/fluid_power.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+#include "ui_calculate_max_power_from_fluid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qel::heat {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+void fill(QComboBox *box, const std::vector<std::string> &entries, int position) {
+    for (const std::string &e : entries)
+        box->addItem(toQString(e));
+    box->setCurrentIndex(position);
+}
+
+} // namespace
+
+CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(const std::string &)> winter,
+                                                         std::function<void(const std::string &)> summer,
+                                                         QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::CalculateMaxPower_fromFluid>()), winter_(std::move(winter)),
+      summer_(std::move(summer)) {
+    ui_->setupUi(this);
+    CalculateMaxPFF_Class &c = oMaxPFF();
+    fill(ui_->Media, CalculateMaxPFF_Class::Medialist(), c.Media);
+    fill(ui_->Flowsort, CalculateMaxPFF_Class::Flowsortlist(), c.Flowsort);
+    fill(ui_->DefrostingSort, CalculateMaxPFF_Class::DefrostingSortlist(), c.DefrostingSort);
+    fill(ui_->ResultSort, CalculateMaxPFF_Class::ResultSortlist(), c.ResultSort);
+    const std::string sign = machineNumberFormat().decimalSign;
+    const std::pair<QLineEdit *, float *> boxes[] = {
+        {ui_->Flow, &c.Flow},
+        {ui_->High_temp, &c.High_temp},
+        {ui_->High_temp_moister, &c.High_temp_moister},
+        {ui_->Low_temp, &c.Low_temp},
+        {ui_->Low_temp_moister, &c.Low_temp_moister},
+        {ui_->Defrosting, &c.Defrosting},
+        {ui_->Effichency, &c.Effichency},
+    };
+    for (auto [box, value] : boxes) {
+        box->setText(toQString(vb::CStr(*value, sign)));
+        connect(box, &QLineEdit::textChanged, this, [this, value](const QString &t) {
+            if (loading_)
+                return;
+            *value = static_cast<float>(NumValue(toStdString(t)));
+            showResult();
+        });
+    }
+    const std::pair<QComboBox *, short *> lists[] = {
+        {ui_->Media, &c.Media},
+        {ui_->Flowsort, &c.Flowsort},
+        {ui_->DefrostingSort, &c.DefrostingSort},
+        {ui_->ResultSort, &c.ResultSort},
+    };
+    for (auto [list, value] : lists)
+        connect(list, &QComboBox::currentIndexChanged, this, [this, value](int i) {
+            if (loading_)
+                return;
+            *value = static_cast<short>(i);
+            showResult();
+        });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    loading_ = false;
+    showResult();
+}
+
+CalculateMaxPower_fromFluid::~CalculateMaxPower_fromFluid() = default;
+
+void CalculateMaxPower_fromFluid::showResult() {
+    const std::string r = oMaxPFF().Calculate(project().Qe_Totalyta, machineNumberFormat().decimalSign);
+    ui_->Result->setText(r.empty() ? QStringLiteral("-") : toQString(r));
+}
+
+void CalculateMaxPower_fromFluid::ok_Click() {
+    const std::string kw = oMaxPFF().CalculateKW(project().Qe_Totalyta, machineNumberFormat().decimalSign);
+    if (ui_->Winter_Check->isChecked() && winter_)
+        winter_(kw);
+    if (ui_->Summer_Check->isChecked() && summer_)
+        summer_(kw);
+    accept();
+}
+
+} // namespace qel::heat

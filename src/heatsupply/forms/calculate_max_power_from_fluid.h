@@ -1,0 +1,35 @@
+#pragma once
+// The calculation help behind a unit's source power limit: a stream of air or water, its flow and
+// temperatures and its defrosting, giving the power it can yield. Every value typed goes into the program's
+// one calculator at once; OK hands the kW value to the winter and/or summer box.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class CalculateMaxPower_fromFluid;
+}
+
+namespace qel::heat {
+
+class CalculateMaxPower_fromFluid : public QDialog {
+    Q_OBJECT
+public:
+    // winter and summer receive the kW text on OK when their box is ticked.
+    CalculateMaxPower_fromFluid(std::function<void(const std::string &)> winter,
+                                std::function<void(const std::string &)> summer, QWidget *parent = nullptr);
+    ~CalculateMaxPower_fromFluid() override;
+
+    void ok_Click();
+
+private:
+    void showResult();
+
+    std::unique_ptr<Ui::CalculateMaxPower_fromFluid> ui_;
+    std::function<void(const std::string &)> winter_, summer_;
+    bool loading_ = true;
+};
+
+} // namespace qel::heat

@@ -1,0 +1,119 @@
+#include "heatsupply/unit_page_store.h"
+
+#include "common/number_input.h"
+#include "heatsupply/primar_energi_units.h"
+#include "heatsupply/priority_page.h"
+#include "platform/vb.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qel::heat {
+
+namespace {
+
+using Box = UnitPageValues::Box;
+
+float number(const UnitPageValues &page, Box box) {
+    return static_cast<float>(NumValue(page.text(box)));
+}
+
+// A whole number of degrees that fits the stored 16-bit field.
+std::optional<std::int16_t> angle(const UnitPageValues &page, Box box) {
+    const double v = NumValue(page.text(box));
+    if (!std::isfinite(v) || v < std::numeric_limits<std::int16_t>::min() - 0.5 ||
+        v >= std::numeric_limits<std::int16_t>::max() + 0.5)
+        return std::nullopt;
+    return vb::CInt(v);
+}
+
+} // namespace
+
+std::optional<std::string> storeUnitPage(const UnitPageValues &page, PrimärEnergiUnits &u) {
+    const int powerPos = page.powerPosition();
+    const int effPos = page.efficiencyPosition();
+    std::int16_t direction = 0, inclination = 0;
+    if (powerPos == 3) {
+        const auto d = angle(page, Box::Direction);
+        const auto i = angle(page, Box::Inclination);
+        if (!d)
+            return "Direction out of range: " + page.text(Box::Direction);
+        if (!i)
+            return "Inclination out of range: " + page.text(Box::Inclination);
+        direction = *d;
+        inclination = *i;
+    }
+    if (effPos < 0 || effPos > 7)
+        return "Error";
+
+    if (const HeatPumpFieldTexts *fields = page.heatPumpFields())
+        Read_HPtext_AllData(u, *fields);
+    if (page.workMode() >= 0)
+        u.Connect = connectOfWorkMode(page.workMode());
+    for (int s = 3; s >= 1; --s)
+        for (int l = 1; l <= 3; ++l)
+            u.Prior(l, s, page.prior(l, s) ? 1 : 0);
+    for (int s = 1; s <= 3; ++s)
+        u.DayAcc(s, page.dayAcc(s) ? 1.0f : 0.0f);
+    u.TypeNr = static_cast<std::int16_t>(powerPos);
+    u.Limited = 0;
+    u.LimitedPower = 1e20f;
+    u.CapitalCost = number(page, Box::CapitalCost);
+    u.LifeTime = number(page, Box::LifeTime);
+    u.SolarDirection = 0;
+    u.SolarInClin = 0;
+    u.SolarArea = 0;
+    u.UseHorisont = 0;
+    if (powerPos == 2) {
+        u.Limited = 1;
+        u.LimitedPower = number(page, Box::LimitedPower);
+    } else if (powerPos == 3) {
+        u.SolarDirection = direction;
+        u.SolarInClin = inclination;
+        u.SolarArea = number(page, Box::SolarArea);
+        u.UseHorisont = static_cast<std::int16_t>(page.horizonPosition());
+    }
+    u.FuelCO2 = number(page, Box::FuelCO2);
+
+    u.COPMenyNr = static_cast<std::int16_t>(effPos);
+    // Only the rows the menu shows are read; the rest of the unit stays as it was.
+    auto row = [&](int r, float &member) {
+        if (page.detailRowShown(r))
+            member = static_cast<float>(NumValue(page.detailRow(r)));
+    };
+    switch (effPos) {
+    case 0:
+        row(1, u.Efficiency);
+        break;
+    case 1:
+    case 2:
+        row(1, u.Efficiency);
+        row(2, u.OutdoorTempMin);
+        row(3, u.OutdoorTempMax);
+        break;
+    case 5:
+    case 7:
+        row(1, u.OutdoorTempMin);
+        row(2, u.SolarEfficiencyDiffuse);
+        row(3, u.SolarEfficiencyDirect);
+        row(4, u.SolarMediaTemp);
+        row(5, u.SolarUValue);
+        row(6, u.SolarMediaMass);
+        row(7, u.SolarOptimation);
+        row(8, u.SolarCirkPumpCap);
+        row(9, u.SolarCirkPumpEff);
+        break;
+    default:
+        break;
+    }
+
+    u.FuelNr = vb::CInt(NumValue(page.text(Box::FuelNr)));
+    u.Fuel().Name = page.text(Box::FuelName);
+    u.Fuel().NameShort = page.text(Box::FuelNameShort);
+    u.sort = page.text(Box::FuelSort);
+    u.Energy = number(page, Box::FuelEnergy);
+    u.Fuel().Price(number(page, Box::FuelPrice));
+    return std::nullopt;
+}
+
+} // namespace qel::heat
