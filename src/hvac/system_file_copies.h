@@ -77,6 +77,10 @@ struct SystemFileCopies {
     Day<float> SfpFlowData2Form{};
     Day<float> SfpFlowData3Form{};
     std::array<float, 3> CavCoilDataForm{};
+    Day<std::int16_t> TwoFlowForm{};                      // two-speed fan
+    vb::OffsetArray<std::int16_t, 0, 2> SfpModeIntForm{}; // fan-power mode data of the SFP dialogs
+    vb::OffsetArray<float, 0, 2> SfpModeSingleForm{};
+    std::int16_t SfpDetailFlagForm = 0; // detailed fan curve in use
     Day<std::int16_t> CoolSwitchDayForm{};
     // The air-handling system's schedule group; the file holds its two fan schedules.
     ShemaGrupp SystemShemaGrupp;
