@@ -220,9 +220,9 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
             storeMinFlow();
             step = 7;
             if (t == 4) {
-                ws.TwoFlowForm[d] = 0;
+                ws.MinFlowExc[d] = 0;
             } else {
-                ws.TwoFlowForm[d] = f.twoSpeed;
+                ws.MinFlowExc[d] = f.twoSpeed;
                 step = 8;
                 storeBreakPoint();
                 ws.FlowExcSwitch[d][3] = 0;
@@ -234,12 +234,12 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
             if (f.twoSpeed == 1 || f.outdoorControlledFlow == 1) {
                 storeMinFlow();
                 step = 7;
-                ws.TwoFlowForm[d] = f.twoSpeed;
+                ws.MinFlowExc[d] = f.twoSpeed;
                 step = 8;
                 storeBreakPoint();
                 storeMinFlowField();
             } else {
-                ws.TwoFlowForm[d] = 0;
+                ws.MinFlowExc[d] = 0;
             }
             ws.FlowExcSwitch[d][3] = 0;
             ws.FlowExcText[d][3] = "0";
@@ -321,6 +321,87 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         prompt.messageBox(text(failureText(step)), MsgButtons::OK, MsgIcon::None, text(TextNo(3315)));
         return false;
     }
+}
+
+} // namespace qel
+
+namespace qel {
+
+SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d) {
+    SystemEditorCopies c;
+    c.FlowExcTextCav[d] = ws.FlowExcText[d];
+    c.FlowUnitCav[d] = ws.FlowExcSwitch[d];
+    c.HxSingleCav[d] = ws.AirSysFormSingle[d];
+    c.HxUseCav[d] = ws.AdvancedVVXValue[d];
+    c.HxLongCav[d] = ws.AdvancedVVXLong[d];
+    c.HxValueCav[d] = ws.AirSysFormLong2[d];
+    c.HxSwitchCav[d] = ws.CoolSwitchDayForm[d];
+    c.SfpModeIntCav = ws.SfpModeIntForm;
+    c.SfpModeSingleCav = ws.SfpModeSingleForm;
+    c.SpecialValueCopy[d] = ws.SpecialValueForm[d];
+    c.BrytPunktCav = ws.BrytPunktForm[d];
+    return c;
+}
+
+SystemEditorForm FormForEditor(const SystemFileCopies &ws, int d, const std::string &indoorLowestDay) {
+    const auto str = [](float v) { return vb::CStr(v); };
+    const auto on = [](auto v) -> std::int16_t { return v != 0 ? 1 : 0; };
+    SystemEditorForm f;
+    f.indoorLowestDay = indoorLowestDay;
+    f.invalue[0] = str(ws.SupplyAirTempHighForm[d]);
+    f.invalue[1] = str(ws.SupplyAirTempLowForm[d]);
+    f.invalue[2] = str(ws.UteTempMinInblåsForm[d]);
+    f.invalue[3] = str(ws.SupplyAirTempHighForm[d]);
+    f.invalue[4] = str(ws.UteTempMaxInblåsForm[d]);
+    f.invalue[5] = str(ws.ReturnAirByDayType[d]);
+    f.invalue[6] = str(ws.SupplyAirTempLowForm[d]);
+    f.invalue[7] = str(ws.DiffrentInAirTempValueForm[d]);
+    f.invalue[8] = str(ws.DFlowBreakForm[d][1]);
+    f.differentInAirTemp = {on(ws.DiffrentInAirTempForm[0][d]), on(ws.DiffrentInAirTempForm[1][d])};
+    f.sfpZeroFlow = str(ws.SfpZeroFlowForm[d]);
+    const float type = ws.SfpExponentTypeForm[d];
+    f.sfpExponentOption = type >= 0 && type <= 3 ? static_cast<std::int16_t>(type) : std::int16_t{0};
+    f.sfpExponent = str(ws.SfpExponentForm[d]);
+    f.sfpByEquation[1] = ws.SfpHygDayForm[d] < -990 ? 1 : 0;
+    f.sfpByEquation[2] = ws.SfpHygNightForm[d] < -990 ? 1 : 0;
+    f.sfpFlowData[1] = str(ws.SfpHygDayForm[d]);
+    f.sfpFlowData[2] = str(ws.SfpHygNightForm[d]);
+    const auto &texts = ws.FlowExcText[d];
+    const auto &units = ws.FlowExcSwitch[d];
+    f.calcSort = units[0];
+    f.maxFlow = {texts[1], units[1], str(ws.SupplyAirFlowMaxForm[d]), true};
+    f.minFlow = {texts[2], units[2], str(ws.MinFlowForm[d][0]), true};
+    f.hygDay = {EditorFlowField{texts[3], units[3], str(ws.InvalueHyg[d][1]), true},
+                EditorFlowField{texts[5], units[5], str(ws.InvalueHyg[d][1]), true}};
+    f.hygNight = {EditorFlowField{texts[4], units[4], str(ws.InvalueHyg[d][2]), true},
+                  EditorFlowField{texts[6], units[6], str(ws.InvalueHyg[d][2]), true}};
+    f.autoFlow = ws.AutoFlow[d] == -1 ? 1 : 0;
+    f.hygienExist = on(ws.HygienExist[d]);
+    f.specialInair = on(ws.SpecialFlagForm[d][1]);
+    f.outdoorControlledFlow = on(ws.SpecialFlagForm[d][2]);
+    f.indoorControlledFlow = on(ws.SpecialFlagForm[d][3]);
+    f.supplyTempControl = on(ws.SpecialFlagForm[d][4]);
+    f.twoSpeed = on(ws.MinFlowExc[d]);
+    f.detailsVisible = ws.ComponentEnergyByDayTypeForm[d][5][6] == 1;
+    for (int k = 1; k <= 6; ++k) {
+        f.detailAirChanges[static_cast<std::size_t>(k - 1)] = str(ws.ComponentEnergyByDayTypeForm[d][6][k]);
+    }
+    f.leaking = str(ws.CavLeaking);
+    f.leakfakt = str(ws.CavLeakfakt);
+    f.nightOnlyLowFlow = on(ws.NightOnlyLowFlowForm[d]);
+    f.coolRegen = on(ws.CoolRegenForm[d]);
+    f.nightFan = on(ws.NightFanForm[d]);
+    f.ac = ws.ACForm[d];
+    f.activeNightCooling = on(ws.ForcedNightCoolForm[d]);
+    f.freeCooling = on(ws.FreeCoolForm[d]);
+    f.coolLimit = on(ws.CoolLimitOnForm[d]);
+    f.freqContr = on(ws.FreqContrCav[d]);
+    f.advancedHx = on(ws.AdvancedVVXValue[d][1]);
+    f.coolFactor = str(ws.KylfaktorCav[d]);
+    f.freeCoolTemp = str(ws.FreeCoolTempForm[d]);
+    f.maxCoolPercent = str(ws.MaxCoolPercentForm[d]);
+    f.fanPower = str(ws.FantalCav[d]);
+    return f;
 }
 
 } // namespace qel

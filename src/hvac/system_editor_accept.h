@@ -19,9 +19,9 @@ struct SystemEditorCopies {
     Day<vb::OffsetArray<std::string, 0, 12>> FlowExcTextCav{};
     Day<vb::OffsetArray<std::int16_t, 0, 12>> FlowUnitCav{};
     Day<float> HxSingleCav{};
-    Day<vb::OffsetArray<float, 1, 4>> HxUseCav{};
+    Day<vb::OffsetArray<float, 1, 10>> HxUseCav{};
     Day<float> HxLongCav{};
-    Day<vb::OffsetArray<vb::OffsetArray<float, 1, 4>, 1, 2>> HxValueCav{};
+    Day<vb::OffsetArray<vb::OffsetArray<float, 1, 10>, 1, 2>> HxValueCav{};
     Day<std::int16_t> HxSwitchCav{};
     vb::OffsetArray<std::int16_t, 0, 2> SfpModeIntCav{};
     vb::OffsetArray<float, 0, 2> SfpModeSingleCav{};
@@ -88,5 +88,16 @@ struct SystemEditorContext {
 // schedule group the system's.
 bool AcceptSystemEditor(SystemEditorForm &form, const SystemEditorCopies &copies, SystemFileCopies &ws,
                         const SystemEditorContext &context, Prompt &prompt);
+
+} // namespace qel
+
+namespace qel {
+
+// The editor's copies of day type d, taken from the working set when it opens.
+SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d);
+
+// The editor's controls as it shows day type d of the working set, with the indoor limit of the system
+// dialog and the sub-dialog switches.
+SystemEditorForm FormForEditor(const SystemFileCopies &ws, int d, const std::string &indoorLowestDay);
 
 } // namespace qel

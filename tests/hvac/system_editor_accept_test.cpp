@@ -183,7 +183,7 @@ TEST_F(SystemEditorAcceptTest, BranchesBySystemType) {
         ScriptedPrompt prompt;
         ASSERT_TRUE(accept(prompt));
         EXPECT_FLOAT_EQ(ws.MinFlowForm[1][0], 7);
-        EXPECT_EQ(ws.TwoFlowForm[1], 0);
+        EXPECT_EQ(ws.MinFlowExc[1], 0);
         EXPECT_FLOAT_EQ(ws.InvalueHyg[1][1], 0);
         EXPECT_EQ(ws.FlowExcText[1][3], "0");
         EXPECT_FLOAT_EQ(ws.InvalueHyg[1][2], 0.2f);
@@ -211,7 +211,7 @@ TEST_F(SystemEditorAcceptTest, BranchesBySystemType) {
         ScriptedPrompt prompt;
         ASSERT_TRUE(accept(prompt));
         EXPECT_FLOAT_EQ(ws.MinFlowForm[1][0], 1);
-        EXPECT_EQ(ws.TwoFlowForm[1], 0);
+        EXPECT_EQ(ws.MinFlowExc[1], 0);
         EXPECT_FLOAT_EQ(ws.InvalueHyg[1][1], 0.5f);
         EXPECT_EQ(ws.FlowExcText[1][3], "0.5");
     }
