@@ -327,6 +327,23 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
 
 namespace qel {
 
+void ApplyEditorOpening(SystemFileCopies &ws, int d, bool highestTemperatureRequired, ShemaGrupp &editGroup) {
+    const std::int16_t type = ws.SystemValOption[d];
+    if (ws.ACForm[d] != 0 || type != 1) {
+        ws.SpecialFlagForm[d][4] = 0;
+    }
+    ws.SfpExponentTypeForm[d] = std::clamp(ws.SfpExponentTypeForm[d], 0.0f, 3.0f);
+    if (type == 2) {
+        ws.ACForm[d] = -1;
+        if (editGroup.ExistShema(d, 0, 1, 1) > 0) {
+            editGroup.RemoveShema(d, 0, 1, 1);
+        }
+    }
+    if (!highestTemperatureRequired) {
+        ws.AutoFlow[d] = 1;
+    }
+}
+
 SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d) {
     SystemEditorCopies c;
     c.FlowExcTextCav[d] = ws.FlowExcText[d];
@@ -360,7 +377,7 @@ SystemEditorForm FormForEditor(const SystemFileCopies &ws, int d, const std::str
     f.differentInAirTemp = {on(ws.DiffrentInAirTempForm[0][d]), on(ws.DiffrentInAirTempForm[1][d])};
     f.sfpZeroFlow = str(ws.SfpZeroFlowForm[d]);
     const float type = ws.SfpExponentTypeForm[d];
-    f.sfpExponentOption = type >= 0 && type <= 3 ? static_cast<std::int16_t>(type) : std::int16_t{0};
+    f.sfpExponentOption = static_cast<std::int16_t>(std::clamp(type, 0.0f, 3.0f));
     f.sfpExponent = str(ws.SfpExponentForm[d]);
     f.sfpByEquation[1] = ws.SfpHygDayForm[d] < -990 ? 1 : 0;
     f.sfpByEquation[2] = ws.SfpHygNightForm[d] < -990 ? 1 : 0;

@@ -93,6 +93,13 @@ bool AcceptSystemEditor(SystemEditorForm &form, const SystemEditorCopies &copies
 
 namespace qel {
 
+// What opening the editor on day type d changes in the working set itself, kept even when the editor is
+// cancelled: supply air by temperature is cleared where it is not offered (a cooling machine, or a system
+// other than CAV), the fan-curve kind is limited to 0..3, a VAV system always cools, and without a
+// required highest temperature the user's flow holds. A VAV system's fan schedule leaves the editor's
+// schedule group.
+void ApplyEditorOpening(SystemFileCopies &ws, int d, bool highestTemperatureRequired, ShemaGrupp &editGroup);
+
 // The editor's copies of day type d, taken from the working set when it opens.
 SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d);
 

@@ -195,3 +195,60 @@ TEST(SystemDialogFigures, LeakageFactorAndCoolPower) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace qel;
+
+// Opening the editor adjusts the working set; a cancel afterwards keeps exactly these adjustments.
+TEST(SystemEditorOpening, AdjustmentsSurviveACancel) {
+    struct Case {
+        const char *what;
+        std::int16_t type;
+        std::int16_t ac;
+        float exponentType;
+        bool highestRequired;
+        std::int16_t supplyByTemperature; // after opening
+        float exponentTypeAfter;
+        std::int16_t acAfter;
+        std::int16_t autoFlowAfter;
+        bool scheduleKept;
+    };
+    const Case cases[] = {
+        {"CAV without cooling keeps everything", 1, 0, 2, true, 1, 2, 0, -1, true},
+        {"CAV with a cooling machine", 1, -1, 2, true, 0, 2, -1, -1, true},
+        {"fan curve 7 is 3", 1, 0, 7, true, 1, 3, 0, -1, true},
+        {"fan curve -1 is 0", 1, 0, -1, true, 1, 0, 0, -1, true},
+        {"VAV cools and drops its fan schedule", 2, 0, 2, true, 0, 2, -1, -1, false},
+        {"no highest temperature: the user's flow", 3, 0, 2, false, 0, 2, 0, 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SystemFileCopies ws;
+        for (int d = 1; d <= 2; ++d) {
+            ws.SystemValOption[d] = c.type;
+            ws.ACForm[d] = c.ac;
+            ws.SfpExponentTypeForm[d] = c.exponentType;
+            ws.SpecialFlagForm[d][4] = 1;
+            ws.AutoFlow[d] = -1;
+        }
+        ShemaGrupp edit;
+        edit.LShema(1, 0, 1, 1)->Namn = "weekday fans";
+        edit.LShema(2, 0, 1, 1)->Namn = "holiday fans";
+        ApplyEditorOpening(ws, 1, c.highestRequired, edit);
+        EXPECT_EQ(ws.SpecialFlagForm[1][4], c.supplyByTemperature);
+        EXPECT_EQ(ws.SfpExponentTypeForm[1], c.exponentTypeAfter);
+        EXPECT_EQ(ws.ACForm[1], c.acAfter);
+        EXPECT_EQ(ws.AutoFlow[1], c.autoFlowAfter);
+        EXPECT_EQ(edit.ExistShema(1, 0, 1, 1) > 0, c.scheduleKept);
+        EXPECT_EQ(FormForEditor(ws, 1, "20").sfpExponentOption,
+                  static_cast<std::int16_t>(c.exponentTypeAfter));
+        // The holiday is not opened.
+        EXPECT_EQ(ws.SpecialFlagForm[2][4], 1);
+        EXPECT_EQ(ws.SfpExponentTypeForm[2], c.exponentType);
+        EXPECT_EQ(ws.AutoFlow[2], -1);
+        EXPECT_GT(edit.ExistShema(2, 0, 1, 1), 0);
+    }
+}
+
+} // namespace
