@@ -170,6 +170,90 @@ void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMe
     loadDayType(p, 2, ws, m);
 }
 
+void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project &defaults, int d, int type) {
+    if (type < 0 || type > 5) {
+        return;
+    }
+    auto &table = ws.ComponentEnergyByDayTypeForm[d];
+    const bool cooled = type >= 1 && type <= 3;
+    if (type == 5) {
+        for (int row : {1, 2}) {
+            for (int col : {1, 2, 3}) {
+                table[row][col] = 0;
+            }
+        }
+        for (int row : {3, 4}) {
+            table[row][1] = 90;
+            table[row][2] = 90;
+            table[row][3] = 1.0f;
+            table[row][4] = 0;
+        }
+        ws.SfpFlowData1Form[d] = -99;
+        ws.HygienExist[d] = 0;
+        ws.InvalueHyg[d][1] = 0;
+        ws.InvalueHyg[d][2] = 0;
+    } else {
+        // The defaults of CAV stand for all three cooled types.
+        const int t = cooled ? 1 : type;
+        const std::pair<int, int> cells[] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1},
+                                             {3, 2}, {4, 1}, {4, 2}, {3, 3}, {4, 3}, {3, 4}, {4, 4}};
+        for (const auto &[row, col] : cells) {
+            table[row][col] = defaults.SystemTypeTable(t, row, col);
+        }
+        ws.SfpFlowData1Form[d] = cooled ? -50.0f : -999.0f;
+        ws.SfpFlowData2Form[d] = 0;
+        ws.SfpFlowData3Form[d] = type == 4 ? 1.0f : 0.0f;
+    }
+    if (cooled) {
+        ws.SupplyAirTempHighForm[d] = 18.0f;
+    }
+    ws.CoolRegenForm[d] = cooled ? 1 : 0;
+    ws.ReturnAirByDayType[d] = cooled ? 70.0f : 0.0f;
+    ws.ACForm[d] = cooled ? 1 : 0;
+    ws.ACnightForm[d] = cooled || type == 4 ? 1 : 0;
+    ws.NightFanForm[d] = cooled || type == 4 ? 1 : 0;
+    auto &texts = m.TemperatureMemory[d];
+    if (cooled) {
+        const float day = static_cast<float>(NumValue(texts[0]));
+        const float night = static_cast<float>(NumValue(texts[10]));
+        ws.MaxTillatenTempForm[d][1] = ws.SetpointOnForm[d][1] = day;
+        ws.MaxTillatenTempForm[d][2] = ws.SetpointOnForm[d][2] = night;
+        texts[1] = texts[2] = temperatureText(day);
+        texts[11] = texts[12] = temperatureText(night);
+        m.setpointControlled[d] = true;
+        m.CoolOnMemory[d] = 1;
+    } else {
+        for (int part = 1; part <= 2; ++part) {
+            ws.MaxTillatenTempForm[d][part] = 999;
+            ws.SetpointOnForm[d][part] = 999;
+        }
+        if (type != 0) {
+            m.CoolOnMemory[d] = 0;
+        }
+    }
+}
+
+void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int type) {
+    if (type < 0 || type > 5) {
+        return;
+    }
+    ws.SystemValOption[d] = static_cast<std::int16_t>(type);
+    if (type != 1 && type != 3) {
+        ws.DiffrentInAirTempForm[0][d] = 0;
+    }
+    auto &texts = m.TemperatureMemory[d];
+    if (type == 2 || type == 3) {
+        m.CoolOnMemory[d] = 1;
+    } else if (type == 4 || type == 5) {
+        m.CoolOnMemory[d] = 0;
+        texts[1] = texts[11] = "999";
+    }
+    if (type == 4) {
+        ws.InvalueHyg[d][1] = 0.5f;
+        ws.InvalueHyg[d][2] = 0.5f;
+    }
+}
+
 float LeakageFactor(float leaking, float leakingCold) {
     if (std::fabs(leaking) <= 0.01f) {
         return 0;

@@ -50,6 +50,20 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
                                            SetpointOrderChooser &chooser, const AirFlowOfDayType &airFlow,
                                            const std::function<void()> &stamp, Prompt &prompt);
 
+// Pressing a system-type option presets the air-handling values of day type d for that type: the unit's
+// detail table from the type's defaults (`defaults`: the project's table per system type, rows 1 to 6),
+// fan-power data, heat recovery, cooling and the temperature requirements (types 1 to 3 take the lowest
+// allowed temperatures of the memory as highest allowed and set points, and control by the set point).
+// Working copies only. Types above 5 change nothing.
+void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &memory, const Project &defaults, int d,
+                      int type);
+
+// Choosing the type records it for day type d and sets what depends on it: the different supply-air
+// temperature of types 0, 2, 4 and 5 is cleared, types 2 and 3 require a highest temperature, types 4 and 5
+// have none, and an exhaust-air system gets hygiene flows of 0.5. Working copies and memory only; the
+// project follows when the dialog is accepted.
+void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &memory, int d, int type);
+
 // The leakage factor, % per square root of a kelvin, from the two leakage air changes.
 float LeakageFactor(float leaking, float leakingCold);
 

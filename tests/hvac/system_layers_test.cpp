@@ -252,3 +252,78 @@ TEST(SystemEditorOpening, AdjustmentsSurviveACancel) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace qel;
+
+class SystemTypePresets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
+    }
+    ScopedProgramState state_;
+};
+
+TEST_F(SystemTypePresets, PresetAndChoiceByType) {
+    struct Case {
+        int type;
+        float returnAir;
+        std::int16_t ac, acNight, coolRegen;
+        float sfpFlow1, sfpFlow3;
+        float highest;          // highest allowed by day afterwards
+        std::int16_t coolOn;    // cooling requirement afterwards
+        float supplyFanCell;    // detail table (3, 1)
+        std::int16_t different; // first different-supply-air switch afterwards (was -1)
+        float hygiene;          // day hygiene flow afterwards (was 2)
+    };
+    const Project defaults;
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, -999, 0, 999, 1, defaults.SystemTypeTable(0, 3, 1), 0, 2},
+        {1, 70, 1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), -1, 2},
+        {2, 70, 1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), 0, 2},
+        {3, 70, 1, 1, 1, -50, 0, 21, 1, defaults.SystemTypeTable(1, 3, 1), -1, 2},
+        {4, 0, 0, 1, 0, -999, 1, 999, 0, defaults.SystemTypeTable(4, 3, 1), 0, 0.5f},
+        {5, 0, 0, 0, 0, -99, 7, 999, 0, 90, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        SystemFileCopies ws;
+        SystemDialogMemory memory;
+        for (int d = 1; d <= 2; ++d) {
+            memory.TemperatureMemory[d][0] = "21";
+            memory.TemperatureMemory[d][10] = "18";
+            memory.CoolOnMemory[d] = 1;
+            ws.DiffrentInAirTempForm[0][d] = -1;
+            ws.InvalueHyg[d][1] = 2;
+            ws.SfpFlowData3Form[d] = 7;
+        }
+        PresetSystemType(ws, memory, defaults, 1, c.type);
+        ChooseSystemType(ws, memory, 1, c.type);
+        EXPECT_EQ(ws.SystemValOption[1], c.type);
+        EXPECT_EQ(ws.ReturnAirByDayType[1], c.returnAir);
+        EXPECT_EQ(ws.ACForm[1], c.ac);
+        EXPECT_EQ(ws.ACnightForm[1], c.acNight);
+        EXPECT_EQ(ws.CoolRegenForm[1], c.coolRegen);
+        EXPECT_EQ(ws.SfpFlowData1Form[1], c.sfpFlow1);
+        EXPECT_EQ(ws.SfpFlowData3Form[1], c.sfpFlow3);
+        EXPECT_EQ(ws.MaxTillatenTempForm[1][1], c.highest);
+        EXPECT_EQ(memory.CoolOnMemory[1], c.coolOn);
+        EXPECT_EQ(ws.ComponentEnergyByDayTypeForm[1][3][1], c.supplyFanCell);
+        EXPECT_EQ(ws.DiffrentInAirTempForm[0][1], c.different);
+        EXPECT_EQ(ws.InvalueHyg[1][1], c.hygiene);
+        if (c.type >= 1 && c.type <= 3) {
+            // The lowest allowed temperatures become highest allowed and set points, by the set point.
+            EXPECT_EQ(memory.TemperatureMemory[1][11], "18");
+            EXPECT_EQ(memory.TemperatureMemory[1][2], "21");
+            EXPECT_EQ(ws.SetpointOnForm[1][2], 18);
+            EXPECT_TRUE(memory.setpointControlled[1]);
+        }
+        // The holiday is untouched.
+        EXPECT_EQ(ws.DiffrentInAirTempForm[0][2], -1);
+        EXPECT_EQ(ws.InvalueHyg[2][1], 2);
+        EXPECT_EQ(memory.CoolOnMemory[2], 1);
+    }
+}
+
+} // namespace
