@@ -1,8 +1,8 @@
 // The three layers of the air-system settings: the project, the system dialog's working set and the
 // editor's copies. Each accept moves a change one layer up; each cancel stops it; the other day type and
 // an unchanged accept leave everything, the change stamp included.
-#include "hvac/system_dialog_set.h"
 #include "hvac/system_editor_accept.h"
+#include "project/system_dialog_set.h"
 
 #include "common/helper_services.h"
 #include "project/project_model.h"

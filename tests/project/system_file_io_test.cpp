@@ -1,6 +1,6 @@
 // System files saved from the working set and loaded back: both day types with a holiday schedule, the
 // weekday standing in for a missing holiday, and damaged or foreign files refused without a trace.
-#include "hvac/system_file_io.h"
+#include "project/system_file_io.h"
 
 #include "platform/binary_io.h"
 

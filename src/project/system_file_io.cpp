@@ -1,4 +1,4 @@
-#include "hvac/system_file_io.h"
+#include "project/system_file_io.h"
 
 #include "common/string_field.h"
 #include "platform/atomic_file.h"

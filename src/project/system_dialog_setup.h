@@ -3,8 +3,8 @@
 // type is chosen, which rows and buttons are offered, the temperature texts, the cooling power and the
 // design powers; and its memory of both day types follows the loaded values.
 #include "common/prompt.h"
-#include "hvac/system_dialog_set.h"
 #include "hvac/system_file_copies.h"
+#include "project/system_dialog_set.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // The system dialog after a system file was loaded: the weekday's controls and both day types' memory.
-#include "hvac/system_dialog_setup.h"
+#include "project/system_dialog_setup.h"
 
 #include "common/helper_services.h"
 #include "startup/program_state.h"

@@ -1,4 +1,4 @@
-#include "hvac/system_dialog_setup.h"
+#include "project/system_dialog_setup.h"
 
 #include "common/helper_services.h"
 #include "common/number_format.h"
