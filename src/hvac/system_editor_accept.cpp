@@ -60,10 +60,20 @@ bool askYesNo(Prompt &prompt, const std::string &message) {
 // The base-unit box of a flow field follows its text, converted when the field has another unit.
 void refreshBase(EditorFlowField &f, std::int16_t unit, std::int16_t digits, const SystemEditorContext &c) {
     f.base = f.text;
+    f.exact.reset();
     if (f.unit != 0) {
-        f.base =
-            FormatAirFlowValue(ParseAirFlowValue(f.text, unit, c.floorArea, c.volume, c.percentBase), digits);
+        const float value = ParseAirFlowValue(f.text, unit, c.floorArea, c.volume, c.percentBase);
+        f.base = FormatAirFlowValue(value, digits);
+        f.exact = value;
     }
+}
+
+// The flow of a field in l/s m², in full: a flow typed in another unit is not rounded to its display.
+float flowOf(const EditorFlowField &f, float low, float high) {
+    if (f.exact) {
+        return std::min(std::max(static_cast<float>(*f.exact), low), high);
+    }
+    return bounded(f.base, low, high);
 }
 
 // The message of a failure, by how far the acceptance came (0: before the first numbered step).
@@ -152,7 +162,7 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
 
         ws.FlowExcSwitch[d][0] = f.calcSort;
         ws.FlowExcSwitch[d][1] = f.maxFlow.unit;
-        ws.SupplyAirFlowMaxForm[d] = bounded(f.maxFlow.base, 0, kMaxFlow);
+        ws.SupplyAirFlowMaxForm[d] = flowOf(f.maxFlow, 0, kMaxFlow);
         ws.FlowExcText[d][1] = f.maxFlow.text;
         ws.AutoFlow[d] = f.autoFlow == 1 ? -1 : 1;
 
@@ -169,16 +179,20 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         }
 
         const auto storeMinFlow = [&] {
-            const double typed = plainNumber(f.minFlow.base);
+            const double typed = f.minFlow.exact ? *f.minFlow.exact : plainNumber(f.minFlow.base);
+            const auto rewrite = [&](std::string t) {
+                f.minFlow.base = std::move(t);
+                f.minFlow.exact.reset();
+            };
             if (f.minFlow.unit == 9 && typed > 100) {
-                f.minFlow.base = "100";
+                rewrite("100");
             } else if (f.minFlow.unit == 0 && typed > ws.SupplyAirFlowMaxForm[d]) {
-                f.minFlow.base = vb::CStr(ws.SupplyAirFlowMaxForm[d]);
+                rewrite(vb::CStr(ws.SupplyAirFlowMaxForm[d]));
             }
             if (typed < 0) {
-                f.minFlow.base = "0";
+                rewrite("0");
             }
-            ws.MinFlowForm[d][0] = bounded(f.minFlow.base, 0, kMaxFlow);
+            ws.MinFlowForm[d][0] = flowOf(f.minFlow, 0, kMaxFlow);
         };
         const auto storeBreakPoint = [&] { ws.DFlowBreakForm[d][1] = bounded(f.invalue[8], -50, 100); };
         const auto storeMinFlowField = [&] {
@@ -187,7 +201,7 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         };
         const auto storeHygieneDay = [&] {
             if (f.hygDay[0].visible) {
-                ws.InvalueHyg[d][1] = bounded(f.hygDay[0].base, 0, kMaxFlow);
+                ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
                 ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
                 ws.FlowExcText[d][3] = f.hygDay[0].text;
             } else {
@@ -200,8 +214,8 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         if (t == 5) {
             if (f.hygienExist == 1) {
                 ws.HygienExist[d] = 1;
-                ws.InvalueHyg[d][1] = bounded(f.hygDay[1].base, 0, kMaxFlow);
-                ws.InvalueHyg[d][2] = bounded(f.hygNight[1].base, 0, kMaxFlow);
+                ws.InvalueHyg[d][1] = flowOf(f.hygDay[1], 0, kMaxFlow);
+                ws.InvalueHyg[d][2] = flowOf(f.hygNight[1], 0, kMaxFlow);
                 ws.FlowExcSwitch[d][5] = f.hygDay[1].unit;
                 ws.FlowExcSwitch[d][6] = f.hygNight[1].unit;
                 ws.FlowExcText[d][5] = f.hygDay[1].text;
@@ -214,7 +228,7 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
                 ws.FlowExcText[d][2] = ws.FlowExcText[d][5] = ws.FlowExcText[d][6] = "0";
             }
         } else if ((t == 3 || t == 4) && f.outdoorControlledFlow == 1) {
-            ws.InvalueHyg[d][1] = bounded(f.hygDay[0].base, 0, kMaxFlow);
+            ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
             ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
             ws.FlowExcText[d][3] = f.hygDay[0].text;
             storeMinFlow();
@@ -249,7 +263,7 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
 
         if (t != 5) {
             if (f.hygNight[0].visible) {
-                ws.InvalueHyg[d][2] = bounded(f.hygNight[0].base, 0, kMaxFlow);
+                ws.InvalueHyg[d][2] = flowOf(f.hygNight[0], 0, kMaxFlow);
                 ws.FlowExcSwitch[d][4] = f.hygNight[0].unit;
                 ws.FlowExcText[d][4] = f.hygNight[0].text;
             } else {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qel {
@@ -36,6 +37,8 @@ struct EditorFlowField {
     std::int16_t unit = 0;
     std::string base;
     bool visible = true;
+    // The converted value in full when the field has another unit; the base box shows it rounded.
+    std::optional<double> exact;
 };
 
 // What the editor's controls hold when OK is clicked. Check boxes are 0 or 1; texts as typed.

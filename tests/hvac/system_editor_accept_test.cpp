@@ -273,6 +273,23 @@ TEST_F(SystemEditorAcceptTest, FlowInAnotherUnitKeepsTextAndUnit) {
     EXPECT_EQ(ws.FlowExcSwitch[1][1], 7);
 }
 
+TEST_F(SystemEditorAcceptTest, FlowInAnotherUnitIsStoredInFullAndShownRounded) {
+    // 1234 m³/h over 1000 m² is 0.342778 l/s m²: the boxes show five and two figures, the working set
+    // keeps the flow itself.
+    form.twoSpeed = 1;
+    form.maxFlow = {"1234", 7, "", true};
+    form.minFlow = {"1234", 7, "", true};
+    form.hygNight[0] = {"1234", 7, "", true};
+    copies.FlowUnitCav[1][1] = copies.FlowUnitCav[1][2] = copies.FlowUnitCav[1][4] = 7;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(accept(prompt));
+    EXPECT_EQ(form.maxFlow.base, "0.34278");
+    EXPECT_EQ(form.minFlow.base, "0.34");
+    EXPECT_NEAR(ws.SupplyAirFlowMaxForm[1], 0.3427778, 1e-6);
+    EXPECT_NEAR(ws.MinFlowForm[1][0], 0.3427778, 1e-6);
+    EXPECT_NEAR(ws.InvalueHyg[1][2], 0.3427778, 1e-6);
+}
+
 TEST_F(SystemEditorAcceptTest, FailureTellsTheStepAndKeepsTheRest) {
     context.systemType = 1;
     form.twoSpeed = 1;
