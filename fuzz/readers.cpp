@@ -28,6 +28,7 @@
 #include "project/design_building_file.h"
 #include "project/project_files.h"
 #include "project/system_file_body.h"
+#include "project/system_file_io.h"
 #include "settings/backup.h"
 #include "settings/header_layout.h"
 #include "settings/language.h"
@@ -333,6 +334,13 @@ void readSystemFile(std::string_view bytes) {
     qel::NewProject(0);
     qel::SystemFileCopies copies;
     refusalAllowed([&] { qel::LoadSystemFile(file.string(), copies, qel::project()); });
+    // The dialog's load never throws, and a refused file leaves the working set as it was.
+    qel::SystemFileCopies working;
+    working.SupplyAirTempLowForm[2] = 17.5f;
+    working.FlowExcText[1][1] = "kept";
+    if (!qel::LoadSystemFileIntoWorkingSet(file, working).empty() &&
+        (working.SupplyAirTempLowForm[2] != 17.5f || working.FlowExcText[1][1] != "kept"))
+        throw std::logic_error("a refused system file changed the working set");
 }
 
 void readDesignBuildingFile(std::string_view bytes) {

@@ -49,11 +49,11 @@ struct SystemFileCopies {
     Day<std::int16_t> FreeCoolForm{};
     Day<float> ReturnAirByDayType{};
     Day<float> AirSysFormSingle{};
-    vb::OffsetArray<vb::OffsetArray<float, 1, 4>, 1, 2> AdvancedVVXValue{}; // (day, term)
+    vb::OffsetArray<vb::OffsetArray<float, 1, 10>, 1, 2> AdvancedVVXValue{}; // (day, term)
     Day<float> AdvancedVVXLong{};
-    Day<vb::OffsetArray<vb::OffsetArray<float, 1, 4>, 1, 2>> AirSysFormLong2{}; // (day, 1..2, 1..4)
+    Day<vb::OffsetArray<vb::OffsetArray<float, 1, 10>, 1, 2>> AirSysFormLong2{}; // (day, 1..2, term)
     Day<vb::OffsetArray<float, 0, 1>> MinFlowForm{};
-    Day<std::int16_t> MinFlowExc{};
+    Day<std::int16_t> MinFlowExc{}; // two-speed fan
     Day<vb::OffsetArray<float, 0, 1>> DFlowBreakForm{};
     Day<std::int16_t> NightOnlyLowFlowForm{};
     Day<float> SupplyAirFlowMaxForm{};
@@ -77,6 +77,12 @@ struct SystemFileCopies {
     Day<float> SfpFlowData2Form{};
     Day<float> SfpFlowData3Form{};
     std::array<float, 3> CavCoilDataForm{};
+    Day<std::int16_t> TwoFlowForm{};                      // two-speed fan
+    vb::OffsetArray<std::int16_t, 0, 2> SfpModeIntForm{}; // fan-power mode data of the SFP dialogs
+    vb::OffsetArray<float, 0, 2> SfpModeSingleForm{};
+    std::int16_t SfpDetailFlagForm = 0;                 // detailed fan curve in use
+    Day<std::int16_t> SystemValOption{};                // system type chosen in the dialog
+    Day<vb::OffsetArray<float, 1, 2>> SetpointOnForm{}; // set points by day part; -999: no set-point control
     Day<std::int16_t> CoolSwitchDayForm{};
     // The air-handling system's schedule group; the file holds its two fan schedules.
     ShemaGrupp SystemShemaGrupp;

@@ -1,6 +1,9 @@
 #include "project/system_file_body.h"
 
 #include "common/string_field.h"
+#include "platform/vb.h"
+
+#include <vector>
 
 namespace qel {
 
@@ -24,7 +27,7 @@ std::int16_t truth(std::int16_t v) {
     return v != 0 ? -1 : 0;
 }
 
-void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker) {
+void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker, std::vector<float> &markers) {
     c.SupplyAirTempLowForm[d] = z.f();
     c.CoolLimitOnForm[d] = z.i();
     c.MaxCoolPercentForm[d] = z.f();
@@ -113,13 +116,16 @@ void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker) {
     c.ForcedNightCoolForm[d] = z.f();
     c.ForcedNightCoolOffForm[d] = z.f();
     marker = z.f();
+    markers.push_back(marker);
 }
 
 } // namespace
 
-void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &c, Project &p) {
+std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &c,
+                                      Project &p) {
     Z z{in};
     float marker = 0;
+    std::vector<float> markers;
     (void)z.i(); // 1
     const std::int16_t split = z.i();
     if (setSplitBox != 0)
@@ -137,18 +143,22 @@ void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, System
         }
     }
     marker = z.f(); // 7
+    markers.push_back(marker);
     for (int k = 1; k <= 4; ++k)
         z.pair(c.SpecialFlagForm[1][k], c.SpecialFlagForm[2][k], [&] { return z.i(); });
     marker = z.f(); // 9
+    markers.push_back(marker);
     for (int m = 0; m <= 12; ++m)
         z.pair(c.SpecialValueForm[1][m], c.SpecialValueForm[2][m], [&] { return z.f(); });
     marker = z.f(); // 11
+    markers.push_back(marker);
     z.pair(p.SystemValOption(1), p.SystemValOption(2), [&] { return z.i(); });
     c.DiffrentInAirTempForm[0][1] = truth(z.i());
     c.DiffrentInAirTempValueForm[1] = z.f();
     c.DiffrentInAirTempForm[0][2] = truth(z.i());
     c.DiffrentInAirTempValueForm[2] = z.f();
     marker = z.f(); // 14
+    markers.push_back(marker);
     for (int i = 1; i <= 6; ++i)
         for (int j = 0; j <= 6; ++j)
             z.pair(c.ComponentEnergyByDayTypeForm[1][i][j], c.ComponentEnergyByDayTypeForm[2][i][j],
@@ -158,6 +168,7 @@ void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, System
         z.pair(c.FlowExcSwitch[1][m], c.FlowExcSwitch[2][m], [&] { return z.i(); });
     }
     const float marker17 = z.f();
+    markers.push_back(marker17);
     z.pair(c.FantalCav[1], c.FantalCav[2], [&] { return z.f(); });
     c.CavLeaking = z.f();
     c.CavLeakfakt = z.f();
@@ -175,6 +186,12 @@ void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, System
     z.pair(c.MinTillatenTempForm[1][1], c.MinTillatenTempForm[2][1], [&] { return z.f(); });
     z.pair(c.MaxTillatenTempForm[1][1], c.MaxTillatenTempForm[2][1], [&] { return z.f(); });
     z.pair(p.SetpointOn(1, 1), p.SetpointOn(2, 1), [&] { return z.f(); });
+    // The first set is the day part: it stays what the file says.
+    for (int d = 1; d <= 2; ++d) {
+        p.Lv_MinTillatenTemp(d, 1) = c.MinTillatenTempForm[d][1];
+        p.Lv_MaxTillatenTemp(d, 1) = c.MaxTillatenTempForm[d][1];
+        p.Lv_BörTemp(d, 1) = p.SetpointOn(d, 1);
+    }
     // Fields 27 to 29; a file from before the second set points repeats the first.
     const bool oneSetPoint = marker17 < kSystemFileMarker;
     for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_BörTemp, &p.Lv_MaxTillatenTemp}) {
@@ -192,8 +209,8 @@ void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, System
     z.pair(c.CoolOnValueForm[1], c.CoolOnValueForm[2], [&] { return z.f(); });
     z.pair(c.SupplyAirFlowDimForm[1], c.SupplyAirFlowDimForm[2], [&] { return z.f(); });
     z.pair(c.SupplyAirTempLowForm[1], c.SupplyAirTempLowForm[2], [&] { return z.f(); });
-    readBlock(z, 1, c, p, marker);
-    readBlock(z, 2, c, p, marker);
+    readBlock(z, 1, c, p, marker, markers);
+    readBlock(z, 2, c, p, marker, markers);
     // The version rules use the second block's marker, compared as the Single it is stored as.
     if (marker > 1.1f) {
         for (float &v : c.CavCoilDataForm)
@@ -214,6 +231,186 @@ void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, System
     }
     c.DiffrentInAirTempForm[1][1] = truth(z.i());
     c.DiffrentInAirTempForm[1][2] = truth(z.i());
+    return markers;
+}
+
+namespace {
+
+// Writes each pair as the weekday, then day type d2.
+struct W {
+    plat::BinaryWriter &out;
+    int d2;
+    void f(float v) { out.writeFloat(v); }
+    void i(std::int16_t v) { out.writeInt16(v); }
+    void s(const std::string &v) { WriteStringField(out, v); }
+    template <typename Get> void pairF(Get get) {
+        f(get(1));
+        f(get(d2));
+    }
+    template <typename Get> void pairI(Get get) {
+        i(get(1));
+        i(get(d2));
+    }
+};
+
+void writeBlock(W &w, int g, const SystemFileCopies &c) {
+    w.f(c.SupplyAirTempLowForm[g]);
+    w.i(c.CoolLimitOnForm[g]);
+    w.f(c.MaxCoolPercentForm[g]);
+    w.i(c.iMemory_CoolOn[g]);
+    w.i(c.CoolRegenForm[g]);
+    w.f(c.SupplyAirTempLowForm[g]);
+    w.i(c.AutoFlow[g]);
+    for (int k = 1; k <= 5; ++k) {
+        w.f(c.IndoorTempPairsForm[g][k][0]);
+        w.f(c.IndoorTempPairsForm[g][k][1]);
+    }
+    w.i(c.iMemory_CoolOn[g]);
+    w.i(c.CoolLimitOnForm[g]);
+    w.f(c.MaxCoolPercentForm[g]);
+    w.f(c.FreeCoolTempForm[g]);
+    w.i(c.BrytPunktForm[g]);
+    w.i(c.ACForm[g]);
+    w.i(c.ACnightForm[g]);
+    w.f(c.KylfaktorCav[g]);
+    w.i(c.FreeCoolForm[g]);
+    w.i(c.FlowExcSwitch[g][4]);
+    w.i(c.AutoFlow[g]);
+    w.i(c.SystemValOption[g]);
+    w.f(c.ReturnAirByDayType[g]);
+    w.f(c.AirSysFormSingle[g]);
+    w.f(c.AdvancedVVXValue[g][1]);
+    w.f(c.AdvancedVVXLong[g]);
+    for (int t : {2, 1, 3, 4}) {
+        w.f(c.AirSysFormLong2[g][1][t]);
+        w.f(c.AirSysFormLong2[g][2][t]);
+    }
+    w.f(c.SupplyAirTempLowForm[g]);
+    w.f(c.SupplyAirTempHighForm[g]);
+    w.f(c.MinFlowForm[g][0]);
+    w.f(c.MinFlowForm[g][1]);
+    w.i(c.MinFlowExc[g]);
+    w.f(c.DFlowBreakForm[g][0]);
+    w.f(c.DFlowBreakForm[g][1]);
+    w.i(c.FlowExcSwitch[g][5]);
+    w.i(c.NightOnlyLowFlowForm[g]);
+    w.f(c.SupplyAirFlowMaxForm[g]);
+    w.f(c.SupplyAirFlowDimForm[g]);
+    w.f(c.MaxIntBelastningForm[g]);
+    w.f(c.UteTempMaxInblåsForm[g]);
+    w.f(c.UteTempMinInblåsForm[g]);
+    w.f(c.InvalueHyg[g][1]);
+    w.f(c.InvalueHyg[g][2]);
+    w.i(c.FlowExcSwitch[g][2]);
+    w.i(c.FlowExcSwitch[g][1]);
+    w.i(c.CoolRegenForm[g]);
+    w.i(c.SystemValOption[g]); // the system type as chosen, read back into the working set
+    w.f(c.FantalCav[g]);
+    for (int m = 0; m <= 12; ++m)
+        w.f(c.AirSysPair1Form[g][m]);
+    w.i(c.FreqContrCav[g]);
+    w.i(c.NightFanForm[g]);
+    w.f(c.ForcedNightCoolForm[g]);
+    w.f(c.ForcedNightCoolOffForm[g]);
+    w.i(c.HygienExist[g]);
+    w.i(c.SfpModeForm);
+    w.f(c.SfpHygDayForm[g]);
+    w.f(c.SfpHygNightForm[g]);
+    w.f(c.SfpZeroFlowForm[g]);
+    w.f(c.SfpExponentTypeForm[g]);
+    w.i(vb::CInt(c.SfpExponentForm[g])); // the format holds a whole number
+    w.f(c.AirSysPair2Form[g]);
+    w.f(c.SfpHygDayForm[g]);
+    w.f(c.SfpHygNightForm[g]);
+    w.f(c.SfpFlowData1Form[g]);
+    w.f(c.SfpFlowData2Form[g]);
+    w.f(c.SfpFlowData3Form[g]);
+    w.i(c.AutoFlow[g]);
+    w.i(c.SystemValOption[g]);
+    w.i(c.AutoFlow[g]);
+    w.f(c.SupplyAirFlowDimForm[g]);
+    w.f(c.InvalueHyg[g][1]);
+    w.f(c.InvalueHyg[g][2]);
+    // Three texts as bare characters; the reader takes them empty, so they are written empty and follow
+    // as string fields.
+    for (int m = 0; m <= 12; ++m) {
+        w.s(c.FlowExcText[g][m]);
+        w.i(c.FlowExcSwitch[g][m]);
+    }
+    w.f(c.ForcedNightCoolForm[g]);
+    w.f(c.ForcedNightCoolOffForm[g]);
+    w.f(kSystemFileMarker);
+}
+
+} // namespace
+
+void WriteSystemFileBody(plat::BinaryWriter &out, const SystemFileCopies &c) {
+    const ShemaGrupp &g = c.SystemShemaGrupp;
+    const std::int16_t weekday = g.ExistShema(1, 0, 1, 1) > 0 ? 1 : 0;
+    const std::int16_t holiday = g.ExistShema(2, 0, 1, 1) > 0 ? 1 : 0;
+    W w{out, holiday != 0 ? 2 : 1};
+    w.i(c.workholi);
+    w.i(c.workholi);
+    w.i(weekday);
+    w.i(holiday);
+    for (int d = 1; d <= 2; ++d)
+        if (const std::int16_t slot = g.ExistShema(d, 0, 1, 1); slot > 0)
+            g.slotSchedule(d, slot)->ShemaPut(out);
+    w.f(kSystemFileMarker);
+    for (int k = 1; k <= 4; ++k)
+        w.pairI([&](int d) { return c.SpecialFlagForm[d][k]; });
+    w.f(kSystemFileMarker);
+    for (int m = 0; m <= 12; ++m)
+        w.pairF([&](int d) { return c.SpecialValueForm[d][m]; });
+    w.f(kSystemFileMarker);
+    w.pairI([&](int d) { return c.SystemValOption[d]; });
+    for (int d : {1, w.d2}) {
+        w.i(c.DiffrentInAirTempForm[0][d]);
+        w.f(c.DiffrentInAirTempValueForm[d]);
+    }
+    w.f(kSystemFileMarker);
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            w.pairF([&](int d) { return c.ComponentEnergyByDayTypeForm[d][i][j]; });
+    for (int m = 0; m <= 12; ++m) {
+        w.s(c.FlowExcText[1][m]);
+        w.s(c.FlowExcText[w.d2][m]);
+        w.pairI([&](int d) { return c.FlowExcSwitch[d][m]; });
+    }
+    w.f(kSystemFileMarker);
+    w.pairF([&](int d) { return c.FantalCav[d]; });
+    w.f(c.CavLeaking);
+    w.f(c.CavLeakfakt);
+    w.pairI([&](int d) { return c.DetaljFanSet[d]; });
+    w.pairI([&](int d) { return c.DetaljFanNr[d]; });
+    w.s(c.DetaljFanText[1]);
+    w.s(c.DetaljFanText[w.d2]);
+    w.pairI([&](int d) { return c.ACForm[d]; });
+    w.pairI([&](int d) { return c.ACnightForm[d]; });
+    for (int k = 1; k <= 5; ++k)
+        for (int d : {1, w.d2}) {
+            w.f(c.IndoorTempPairsForm[d][k][0]);
+            w.f(c.IndoorTempPairsForm[d][k][1]);
+        }
+    w.pairI([&](int d) { return c.HygienExist[d]; });
+    // The day part, then the night part: lowest allowed, set point, highest allowed.
+    w.pairF([&](int d) { return c.MinTillatenTempForm[d][1]; });
+    w.pairF([&](int d) { return c.MaxTillatenTempForm[d][1]; });
+    w.pairF([&](int d) { return c.SetpointOnForm[d][1]; });
+    w.pairF([&](int d) { return c.MinTillatenTempForm[d][2]; });
+    w.pairF([&](int d) { return c.SetpointOnForm[d][2]; });
+    w.pairF([&](int d) { return c.MaxTillatenTempForm[d][2]; });
+    w.pairF([&](int d) { return c.CoolOnValueForm[d]; });
+    w.pairF([&](int d) { return c.SupplyAirFlowDimForm[d]; });
+    w.pairF([&](int d) { return c.SupplyAirTempLowForm[d]; });
+    writeBlock(w, 1, c);
+    writeBlock(w, w.d2, c);
+    for (float v : c.CavCoilDataForm)
+        w.f(v);
+    for (int t = 2; t <= 4; ++t)
+        w.pairF([&](int d) { return c.AdvancedVVXValue[d][t]; });
+    w.pairI([&](int d) { return c.CoolSwitchDayForm[d]; });
+    w.pairI([&](int d) { return c.DiffrentInAirTempForm[1][d]; });
 }
 
 void LoadSystemFile(const std::string &path, SystemFileCopies &copies, Project &p) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -16,8 +17,13 @@ inline constexpr float kSystemFileMarker = 1.4f;
 
 // Reads the body (the leading string field already read). setSplitBox not 0 puts field 2 into the
 // weekday/holiday check box. The end of the data yields zeros; a schedule record cut short throws.
-void ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &copies,
+// Returns the version markers in the order read.
+std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &copies,
                         Project &p);
+
+// Writes the body in the reader's layout: every pair as the weekday, then the holiday when the holiday has
+// its own fan schedule, else the weekday again.
+void WriteSystemFileBody(plat::BinaryWriter &out, const SystemFileCopies &copies);
 
 // Opens the file, drops its leading string field, reads the body and closes it.
 void LoadSystemFile(const std::string &path, SystemFileCopies &copies, Project &p);

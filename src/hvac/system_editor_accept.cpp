@@ -1,0 +1,438 @@
+#include "hvac/system_editor_accept.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "common/tagged_value.h"
+#include "common/text_no.h"
+#include "hvac/air_flow_units.h"
+#include "platform/vb.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qel {
+
+namespace {
+
+constexpr float kMaxFlow = 1e16f;
+
+std::string text(int n) {
+    return helperServices().texts->languageText(n);
+}
+
+float num(const std::string &s) {
+    return static_cast<float>(NumValue(s));
+}
+
+float bounded(const std::string &s, float low, float high) {
+    return std::min(std::max(num(s), low), high);
+}
+
+std::int16_t onAsTrue(std::int16_t check) {
+    return check == 1 ? vb::vbTrue : vb::vbFalse;
+}
+
+// A plain conversion: the whole text must be a number (either decimal sign), else TypeMismatch.
+double plainNumber(std::string s) {
+    std::replace(s.begin(), s.end(), ',', '.');
+    const auto first = s.find_first_not_of(' ');
+    const auto last = s.find_last_not_of(' ');
+    if (first == std::string::npos) {
+        throw TypeMismatch();
+    }
+    const char *b = s.data() + first;
+    const char *e = s.data() + last + 1;
+    if (*b == '+') {
+        ++b;
+    }
+    double v = 0;
+    const auto [end, ec] = std::from_chars(b, e, v);
+    if (ec != std::errc() || end != e) {
+        throw TypeMismatch();
+    }
+    return v;
+}
+
+bool askYesNo(Prompt &prompt, const std::string &message) {
+    return prompt.messageBox(message, MsgButtons::YesNo, MsgIcon::None, text(TextNo(5574))) != MsgResult::No;
+}
+
+// The base-unit box of a flow field follows its text, converted when the field has another unit.
+void refreshBase(EditorFlowField &f, std::int16_t unit, std::int16_t digits, const SystemEditorContext &c) {
+    f.base = f.text;
+    f.exact.reset();
+    if (f.unit != 0) {
+        const float value = ParseAirFlowValue(f.text, unit, c.floorArea, c.volume, c.percentBase);
+        f.base = FormatAirFlowValue(value, digits);
+        f.exact = value;
+    }
+}
+
+// The flow of a field in l/s m², in full: a flow typed in another unit is not rounded to its display.
+float flowOf(const EditorFlowField &f, float low, float high) {
+    if (f.exact) {
+        return std::min(std::max(static_cast<float>(*f.exact), low), high);
+    }
+    return bounded(f.base, low, high);
+}
+
+// The message of a failure, by how far the acceptance came (0: before the first numbered step).
+int failureText(int step) {
+    static constexpr std::array<int, 9> texts{TextNo(3331), TextNo(3314), TextNo(3325),
+                                              TextNo(3316), TextNo(3326), TextNo(3317),
+                                              TextNo(3318), TextNo(3319), TextNo(3327)};
+    return texts[static_cast<std::size_t>(std::clamp(step, 0, 8))];
+}
+
+} // namespace
+
+bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws,
+                        const SystemEditorContext &c, Prompt &prompt) {
+    const int d = c.dayType;
+    const int t = c.systemType;
+    int step = 0;
+    try {
+        if (!f.hygDayPanelVisible) {
+            f.hygDay[0].unit = f.hygNight[0].unit;
+            f.hygDay[0].text = f.hygNight[0].text;
+        }
+        const auto &units = cp.FlowUnitCav[d];
+        refreshBase(f.maxFlow, units[1], 5, c);
+        refreshBase(f.minFlow, units[2], 2, c);
+        refreshBase(f.hygDay[0], units[3], 2, c);
+        refreshBase(f.hygDay[1], units[5], 2, c);
+        refreshBase(f.hygNight[0], units[4], 2, c);
+        refreshBase(f.hygNight[1], units[6], 2, c);
+
+        ws.AirSysFormSingle[d] = cp.HxSingleCav[d];
+        ws.AdvancedVVXLong[d] = cp.HxLongCav[d];
+        ws.CoolSwitchDayForm[d] = cp.HxSwitchCav[d];
+        ws.AdvancedVVXValue[d] = cp.HxUseCav[d];
+        ws.AirSysFormLong2[d] = cp.HxValueCav[d];
+        ws.AdvancedVVXValue[d][1] = f.advancedHx;
+        ws.SfpModeIntForm = cp.SfpModeIntCav;
+        ws.SfpModeSingleForm = cp.SfpModeSingleCav;
+        ws.SpecialValueForm[d] = cp.SpecialValueCopy[d];
+        ws.SpecialFlagForm[d][1] = f.specialInair;
+        ws.SpecialFlagForm[d][2] = f.outdoorControlledFlow;
+        ws.SpecialFlagForm[d][3] = f.indoorControlledFlow;
+        ws.SpecialFlagForm[d][4] = f.supplyTempControl;
+
+        // Supply-air temperatures above the lowest indoor temperature: one question at most, and only the
+        // first such box is corrected.
+        const float indoorLowest = num(f.indoorLowestDay);
+        for (int k : {0, 1, 3, 6}) {
+            if (num(f.invalue[k]) > indoorLowest) {
+                if (!askYesNo(prompt, text(TextNo(5571)) + f.indoorLowestDay + text(TextNo(5572)) + "\r\n" +
+                                          text(TextNo(5573)))) {
+                    f.invalue[k] = f.indoorLowestDay;
+                }
+                break;
+            }
+        }
+
+        ws.FlowExcText[d] = cp.FlowExcTextCav[d];
+        ws.FlowExcSwitch[d] = cp.FlowUnitCav[d];
+
+        if (num(f.invalue[4]) < num(f.invalue[2]) &&
+            !askYesNo(prompt, text(TextNo(3321)) + "\n" + text(TextNo(3322)) + "\r\n" + text(TextNo(5573)))) {
+            f.invalue[4] = f.invalue[2];
+        }
+
+        if (t == 1 || t == 3) {
+            ws.DiffrentInAirTempValueForm[d] = num(f.invalue[7]);
+            ws.DiffrentInAirTempForm[0][d] = onAsTrue(f.differentInAirTemp[0]);
+            ws.DiffrentInAirTempForm[1][d] = onAsTrue(f.differentInAirTemp[1]);
+        } else {
+            ws.DiffrentInAirTempValueForm[d] = 0;
+            ws.DiffrentInAirTempForm[0][d] = 0;
+            ws.DiffrentInAirTempForm[1][d] = 0;
+        }
+
+        ws.SfpZeroFlowForm[d] = num(f.sfpZeroFlow);
+        // The exponent is kept in single precision, so the speed-controlled fan's 2.5 stays 2.5.
+        static constexpr std::array<float, 4> kExponents{0, 2.0f, 2.5f, 3.0f};
+        if (f.sfpExponentOption >= 0 && f.sfpExponentOption <= 3) {
+            ws.SfpExponentTypeForm[d] = f.sfpExponentOption;
+            ws.SfpExponentForm[d] =
+                f.sfpExponentOption == 0 ? num(f.sfpExponent) : kExponents[f.sfpExponentOption];
+        }
+        ws.SfpHygDayForm[d] = f.sfpByEquation[1] == 1 ? -999.0f : num(f.sfpFlowData[1]);
+        ws.SfpHygNightForm[d] = f.sfpByEquation[2] == 1 ? -999.0f : num(f.sfpFlowData[2]);
+
+        ws.FlowExcSwitch[d][0] = f.calcSort;
+        ws.FlowExcSwitch[d][1] = f.maxFlow.unit;
+        ws.SupplyAirFlowMaxForm[d] = flowOf(f.maxFlow, 0, kMaxFlow);
+        ws.FlowExcText[d][1] = f.maxFlow.text;
+        ws.AutoFlow[d] = f.autoFlow == 1 ? -1 : 1;
+
+        const auto maxFlowText = [&] { return vb::CStr(ws.SupplyAirFlowMaxForm[d]); };
+        const std::array<std::pair<const EditorFlowField *, int>, 4> hygieneTexts{
+            {{&f.hygDay[0], 3}, {&f.hygNight[0], 4}, {&f.hygDay[1], 5}, {&f.hygNight[1], 6}}};
+        for (const auto &[field, k] : hygieneTexts) {
+            if (field->visible) {
+                ws.FlowExcText[d][k] = vb::CStr(NumValue(field->text));
+            } else {
+                ws.FlowExcText[d][k] = maxFlowText();
+                ws.FlowExcSwitch[d][k] = ws.FlowExcSwitch[d][1];
+            }
+        }
+
+        const auto storeMinFlow = [&] {
+            const double typed = f.minFlow.exact ? *f.minFlow.exact : plainNumber(f.minFlow.base);
+            const auto rewrite = [&](std::string t) {
+                f.minFlow.base = std::move(t);
+                f.minFlow.exact.reset();
+            };
+            if (f.minFlow.unit == 9 && typed > 100) {
+                rewrite("100");
+            } else if (f.minFlow.unit == 0 && typed > ws.SupplyAirFlowMaxForm[d]) {
+                rewrite(vb::CStr(ws.SupplyAirFlowMaxForm[d]));
+            }
+            if (typed < 0) {
+                rewrite("0");
+            }
+            ws.MinFlowForm[d][0] = flowOf(f.minFlow, 0, kMaxFlow);
+        };
+        const auto storeBreakPoint = [&] { ws.DFlowBreakForm[d][1] = bounded(f.invalue[8], -50, 100); };
+        const auto storeMinFlowField = [&] {
+            ws.FlowExcSwitch[d][2] = f.minFlow.unit;
+            ws.FlowExcText[d][2] = f.minFlow.text;
+        };
+        const auto storeHygieneDay = [&] {
+            if (f.hygDay[0].visible) {
+                ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
+                ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
+                ws.FlowExcText[d][3] = f.hygDay[0].text;
+            } else {
+                ws.InvalueHyg[d][1] = ws.SupplyAirFlowMaxForm[d];
+                ws.FlowExcSwitch[d][3] = ws.FlowExcSwitch[d][1];
+                ws.FlowExcText[d][3] = f.maxFlow.text;
+            }
+        };
+
+        if (t == 5) {
+            if (f.hygienExist == 1) {
+                ws.HygienExist[d] = 1;
+                ws.InvalueHyg[d][1] = flowOf(f.hygDay[1], 0, kMaxFlow);
+                ws.InvalueHyg[d][2] = flowOf(f.hygNight[1], 0, kMaxFlow);
+                ws.FlowExcSwitch[d][5] = f.hygDay[1].unit;
+                ws.FlowExcSwitch[d][6] = f.hygNight[1].unit;
+                ws.FlowExcText[d][5] = f.hygDay[1].text;
+                ws.FlowExcText[d][6] = f.hygNight[1].text;
+                ws.FlowExcText[d][2] = cp.FlowExcTextCav[d][5];
+            } else {
+                ws.HygienExist[d] = 0;
+                ws.InvalueHyg[d][1] = 0;
+                ws.InvalueHyg[d][2] = 0;
+                ws.FlowExcText[d][2] = ws.FlowExcText[d][5] = ws.FlowExcText[d][6] = "0";
+            }
+        } else if ((t == 3 || t == 4) && f.outdoorControlledFlow == 1) {
+            ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
+            ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
+            ws.FlowExcText[d][3] = f.hygDay[0].text;
+            storeMinFlow();
+            step = 7;
+            if (t == 4) {
+                ws.MinFlowExc[d] = 0;
+            } else {
+                ws.MinFlowExc[d] = f.twoSpeed;
+                step = 8;
+                storeBreakPoint();
+                ws.FlowExcSwitch[d][3] = 0;
+                ws.FlowExcText[d][3] = "0";
+            }
+            storeMinFlowField();
+        } else if (t == 1) {
+            ws.InvalueHyg[d][1] = 0;
+            if (f.twoSpeed == 1 || f.outdoorControlledFlow == 1) {
+                storeMinFlow();
+                step = 7;
+                ws.MinFlowExc[d] = f.twoSpeed;
+                step = 8;
+                storeBreakPoint();
+                storeMinFlowField();
+            } else {
+                ws.MinFlowExc[d] = 0;
+            }
+            ws.FlowExcSwitch[d][3] = 0;
+            ws.FlowExcText[d][3] = "0";
+        } else {
+            storeHygieneDay();
+        }
+
+        if (t != 5) {
+            if (f.hygNight[0].visible) {
+                ws.InvalueHyg[d][2] = flowOf(f.hygNight[0], 0, kMaxFlow);
+                ws.FlowExcSwitch[d][4] = f.hygNight[0].unit;
+                ws.FlowExcText[d][4] = f.hygNight[0].text;
+            } else {
+                ws.InvalueHyg[d][2] = ws.SupplyAirFlowMaxForm[d];
+                ws.FlowExcSwitch[d][4] = ws.FlowExcSwitch[d][1];
+                ws.FlowExcText[d][4] = f.maxFlow.text;
+            }
+        }
+
+        // The detail switch is item 6 of section 5 of the component data, the six air changes section 6.
+        auto &components = ws.ComponentEnergyByDayTypeForm[d];
+        if (t == 5 && f.detailsVisible) {
+            components[5][6] = 1;
+            for (int k = 1; k <= 6; ++k) {
+                components[6][k] = num(f.detailAirChanges[static_cast<std::size_t>(k - 1)]);
+            }
+        } else {
+            components[5][6] = 0;
+            for (int k = 1; k <= 6; ++k) {
+                components[6][k] = 0;
+            }
+            ws.CavLeaking = num(f.leaking);
+            ws.CavLeakfakt = num(f.leakfakt);
+            if (ws.CavLeaking > ws.CavLeakfakt &&
+                !askYesNo(prompt, text(TextNo(388)) + "\r\n" + text(TextNo(5573)))) {
+                ws.CavLeakfakt = ws.CavLeaking;
+            }
+        }
+
+        ws.NightOnlyLowFlowForm[d] = f.nightOnlyLowFlow;
+        step = 1;
+        ws.SupplyAirTempLowForm[d] = bounded(f.invalue[1], -50, 50);
+        step = 2;
+        ws.UteTempMinInblåsForm[d] = bounded(f.invalue[2], -50, 50);
+        step = 3;
+        // -999 marks "no upper supply-air temperature"; the calculation reads anything at or below -900 so.
+        const float high = num(f.invalue[3]);
+        ws.SupplyAirTempHighForm[d] = high <= -900 ? high : bounded(f.invalue[3], -50, 50);
+        step = 4;
+        ws.UteTempMaxInblåsForm[d] = bounded(f.invalue[4], -50, 50);
+        step = 5;
+        ws.ReturnAirByDayType[d] = bounded(f.invalue[5], 0, 100);
+        step = 6;
+        ws.CoolRegenForm[d] = f.coolRegen;
+        ws.NightFanForm[d] = f.nightFan;
+        ws.KylfaktorCav[d] = num(f.coolFactor);
+        ws.ACForm[d] = f.ac;
+        ws.ForcedNightCoolForm[d] = f.activeNightCooling;
+        ws.ForcedNightCoolOffForm[d] = 17;
+        ws.FreeCoolTempForm[d] = num(f.freeCoolTemp);
+        ws.BrytPunktForm[d] = cp.BrytPunktCav;
+        ws.FreeCoolForm[d] = f.freeCooling;
+
+        if (t == 3) {
+            ws.SupplyAirFlowMaxForm[d] = std::max(ws.InvalueHyg[d][1], ws.InvalueHyg[d][2]);
+            ws.CoolLimitOnForm[d] = f.coolLimit;
+            ws.MaxCoolPercentForm[d] = num(f.maxCoolPercent);
+        }
+
+        ws.DetaljFanSet[d] = c.detailFanSet;
+        ws.DetaljFanNr[d] = c.detailFanNumber;
+        ws.DetaljFanText[d] = c.detailFanText;
+
+        ws.SfpDetailFlagForm = 0;
+        ws.FreqContrCav[d] = onAsTrue(f.freqContr);
+        ws.FantalCav[d] = num(f.fanPower);
+        return true;
+    } catch (const std::exception &) {
+        prompt.messageBox(text(failureText(step)), MsgButtons::OK, MsgIcon::None, text(TextNo(3315)));
+        return false;
+    }
+}
+
+} // namespace qel
+
+namespace qel {
+
+void ApplyEditorOpening(SystemFileCopies &ws, int d, bool highestTemperatureRequired, ShemaGrupp &editGroup) {
+    const std::int16_t type = ws.SystemValOption[d];
+    if (ws.ACForm[d] != 0 || type != 1) {
+        ws.SpecialFlagForm[d][4] = 0;
+    }
+    ws.SfpExponentTypeForm[d] = std::clamp(ws.SfpExponentTypeForm[d], 0.0f, 3.0f);
+    if (type == 2) {
+        ws.ACForm[d] = -1;
+        if (editGroup.ExistShema(d, 0, 1, 1) > 0) {
+            editGroup.RemoveShema(d, 0, 1, 1);
+        }
+    }
+    if (!highestTemperatureRequired) {
+        ws.AutoFlow[d] = 1;
+    }
+}
+
+SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d) {
+    SystemEditorCopies c;
+    c.FlowExcTextCav[d] = ws.FlowExcText[d];
+    c.FlowUnitCav[d] = ws.FlowExcSwitch[d];
+    c.HxSingleCav[d] = ws.AirSysFormSingle[d];
+    c.HxUseCav[d] = ws.AdvancedVVXValue[d];
+    c.HxLongCav[d] = ws.AdvancedVVXLong[d];
+    c.HxValueCav[d] = ws.AirSysFormLong2[d];
+    c.HxSwitchCav[d] = ws.CoolSwitchDayForm[d];
+    c.SfpModeIntCav = ws.SfpModeIntForm;
+    c.SfpModeSingleCav = ws.SfpModeSingleForm;
+    c.SpecialValueCopy[d] = ws.SpecialValueForm[d];
+    c.BrytPunktCav = ws.BrytPunktForm[d];
+    return c;
+}
+
+SystemEditorForm FormForEditor(const SystemFileCopies &ws, int d, const std::string &indoorLowestDay) {
+    const auto str = [](float v) { return vb::CStr(v); };
+    const auto on = [](auto v) -> std::int16_t { return v != 0 ? 1 : 0; };
+    SystemEditorForm f;
+    f.indoorLowestDay = indoorLowestDay;
+    f.invalue[0] = str(ws.SupplyAirTempHighForm[d]);
+    f.invalue[1] = str(ws.SupplyAirTempLowForm[d]);
+    f.invalue[2] = str(ws.UteTempMinInblåsForm[d]);
+    f.invalue[3] = str(ws.SupplyAirTempHighForm[d]);
+    f.invalue[4] = str(ws.UteTempMaxInblåsForm[d]);
+    f.invalue[5] = str(ws.ReturnAirByDayType[d]);
+    f.invalue[6] = str(ws.SupplyAirTempLowForm[d]);
+    f.invalue[7] = str(ws.DiffrentInAirTempValueForm[d]);
+    f.invalue[8] = str(ws.DFlowBreakForm[d][1]);
+    f.differentInAirTemp = {on(ws.DiffrentInAirTempForm[0][d]), on(ws.DiffrentInAirTempForm[1][d])};
+    f.sfpZeroFlow = str(ws.SfpZeroFlowForm[d]);
+    const float type = ws.SfpExponentTypeForm[d];
+    f.sfpExponentOption = static_cast<std::int16_t>(std::clamp(type, 0.0f, 3.0f));
+    f.sfpExponent = str(ws.SfpExponentForm[d]);
+    f.sfpByEquation[1] = ws.SfpHygDayForm[d] < -990 ? 1 : 0;
+    f.sfpByEquation[2] = ws.SfpHygNightForm[d] < -990 ? 1 : 0;
+    f.sfpFlowData[1] = str(ws.SfpHygDayForm[d]);
+    f.sfpFlowData[2] = str(ws.SfpHygNightForm[d]);
+    const auto &texts = ws.FlowExcText[d];
+    const auto &units = ws.FlowExcSwitch[d];
+    f.calcSort = units[0];
+    f.maxFlow = {texts[1], units[1], str(ws.SupplyAirFlowMaxForm[d]), true};
+    f.minFlow = {texts[2], units[2], str(ws.MinFlowForm[d][0]), true};
+    f.hygDay = {EditorFlowField{texts[3], units[3], str(ws.InvalueHyg[d][1]), true},
+                EditorFlowField{texts[5], units[5], str(ws.InvalueHyg[d][1]), true}};
+    f.hygNight = {EditorFlowField{texts[4], units[4], str(ws.InvalueHyg[d][2]), true},
+                  EditorFlowField{texts[6], units[6], str(ws.InvalueHyg[d][2]), true}};
+    f.autoFlow = ws.AutoFlow[d] == -1 ? 1 : 0;
+    f.hygienExist = on(ws.HygienExist[d]);
+    f.specialInair = on(ws.SpecialFlagForm[d][1]);
+    f.outdoorControlledFlow = on(ws.SpecialFlagForm[d][2]);
+    f.indoorControlledFlow = on(ws.SpecialFlagForm[d][3]);
+    f.supplyTempControl = on(ws.SpecialFlagForm[d][4]);
+    f.twoSpeed = on(ws.MinFlowExc[d]);
+    f.detailsVisible = ws.ComponentEnergyByDayTypeForm[d][5][6] == 1;
+    for (int k = 1; k <= 6; ++k) {
+        f.detailAirChanges[static_cast<std::size_t>(k - 1)] = str(ws.ComponentEnergyByDayTypeForm[d][6][k]);
+    }
+    f.leaking = str(ws.CavLeaking);
+    f.leakfakt = str(ws.CavLeakfakt);
+    f.nightOnlyLowFlow = on(ws.NightOnlyLowFlowForm[d]);
+    f.coolRegen = on(ws.CoolRegenForm[d]);
+    f.nightFan = on(ws.NightFanForm[d]);
+    f.ac = ws.ACForm[d];
+    f.activeNightCooling = on(ws.ForcedNightCoolForm[d]);
+    f.freeCooling = on(ws.FreeCoolForm[d]);
+    f.coolLimit = on(ws.CoolLimitOnForm[d]);
+    f.freqContr = on(ws.FreqContrCav[d]);
+    f.advancedHx = on(ws.AdvancedVVXValue[d][1]);
+    f.coolFactor = str(ws.KylfaktorCav[d]);
+    f.freeCoolTemp = str(ws.FreeCoolTempForm[d]);
+    f.maxCoolPercent = str(ws.MaxCoolPercentForm[d]);
+    f.fanPower = str(ws.FantalCav[d]);
+    return f;
+}
+
+} // namespace qel

@@ -1,0 +1,452 @@
+#include "project/system_dialog_set.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "common/text_no.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+
+#include <cmath>
+#include <type_traits>
+
+namespace qel {
+
+namespace {
+
+std::string temperatureText(float value) {
+    return vb::CStr(value, machineNumberFormat().decimalSign);
+}
+
+// Assigns when the values differ and then marks the project changed; an Integer target takes a Single
+// working value rounded half to even.
+template <typename T, typename V> void assignIfChanged(T &target, const V &value, Project &p) {
+    T v;
+    if constexpr (std::is_integral_v<T> && std::is_floating_point_v<V>) {
+        v = static_cast<T>(vb::CInt(value));
+    } else {
+        v = static_cast<T>(value);
+    }
+    if (!(target == v)) {
+        target = v;
+        p.DataChanged = vb::vbTrue;
+    }
+}
+
+// The design flow by the flow selection: computed, limited by the highest, or the highest.
+void designFlow(Project &p, int d, Prompt &prompt) {
+    switch (p.Bl_UserFlowSel[d]) {
+    case -1:
+        p.Qe_SupplyAirFlow_Dim[d] = p.CalculatedAirFlow[d];
+        break;
+    case 1:
+        p.Qe_SupplyAirFlow_Dim[d] = p.Qe_SupplyAirFlow_Max[d];
+        break;
+    case 0:
+        p.Qe_SupplyAirFlow_Dim[d] = p.CalculatedAirFlow[d];
+        if (p.CalculatedAirFlow[d] > p.Qe_SupplyAirFlow_Max[d]) {
+            p.Qe_SupplyAirFlow_Dim[d] = p.Qe_SupplyAirFlow_Max[d];
+        }
+        break;
+    default:
+        prompt.messageBox(helperServices().texts->languageText(TextNo(1194)), MsgButtons::OK,
+                          MsgIcon::Question, "Modul: Videru Zararura");
+    }
+}
+
+void loadDayType(const Project &p, int d, SystemFileCopies &ws, SystemDialogMemory &m) {
+    ws.SfpZeroFlowForm[d] = p.Qe_SFP_ZeroFlow[d];
+    ws.SfpExponentTypeForm[d] = p.Qe_SFP_ExponentType[d];
+    // Kept in single precision: a speed-controlled fan's 2.5 stays 2.5.
+    ws.SfpExponentForm[d] = p.Qe_SFP_Exponent[d];
+    ws.AirSysPair2Form[d] = p.AirSysPair2[d];
+    ws.SfpHygDayForm[d] = p.Qe_Sfp_HygDay[d];
+    ws.SfpHygNightForm[d] = p.Qe_SFP_HygNight[d];
+    ws.SfpFlowData1Form[d] = p.SfpFlowData1[d];
+    ws.SfpFlowData2Form[d] = p.SfpFlowData2[d];
+    ws.SfpFlowData3Form[d] = p.SfpFlowData3[d];
+    ws.CoolLimitOnForm[d] = p.CoolLimitOn[d];
+    ws.MaxCoolPercentForm[d] = p.MaxCoolPercent[d];
+    ws.KylfaktorCav[d] = p.Qe_CoolFactor[d];
+    ws.ACForm[d] = p.Bl_AC[d];
+    ws.ACnightForm[d] = p.Bl_ACnight[d];
+    ws.AutoFlow[d] = p.Bl_UserFlowSel[d];
+    m.FlowSelectionMemory[d] = ws.AutoFlow[d];
+    ws.SystemValOption[d] = p.Qe_Systemval[d];
+    ws.ReturnAirByDayType[d] = p.Qe_Verkningsgrad[d];
+    ws.SupplyAirTempLowForm[d] = p.Qe_SupplyAirTemp_low[d];
+    ws.SupplyAirTempHighForm[d] = p.Qe_SupplyAirTemp_high[d];
+    for (int i = 0; i <= 1; ++i) {
+        ws.MinFlowForm[d][i] = p.Qe_MinFlow(d, i);
+        ws.DFlowBreakForm[d][i] = p.Qe_DFlowBreak(d, i);
+    }
+    ws.MinFlowExc[d] = p.Bl_TwoFlow[d];
+    ws.SupplyAirFlowMaxForm[d] = p.Qe_SupplyAirFlow_Max[d];
+    ws.SupplyAirFlowDimForm[d] = p.Qe_SupplyAirFlow_Dim[d];
+    ws.MaxIntBelastningForm[d] = p.Qe_Max_int_Belastning[d];
+    ws.UteTempMaxInblåsForm[d] = p.Qe_UteTempMax_inblås[d];
+    ws.UteTempMinInblåsForm[d] = p.Qe_UteTempMin_inblås[d];
+    ws.InvalueHyg[d][1] = p.Qe_HygienFlow(d, 1);
+    ws.InvalueHyg[d][2] = p.Qe_HygienFlow(d, 2);
+    ws.CoolRegenForm[d] = p.Qe_CoolRegen[d];
+    for (int k = 0; k <= 12; ++k) {
+        ws.AirSysPair1Form[d][k] = p.AirSysPair1(d, k);
+    }
+    // The fan-control kind: 1 fixed speed, 2 (or none given) speed-controlled.
+    const float kind = p.AirSysPair1(d, 6);
+    if (kind == 1.0f) {
+        ws.FreqContrCav[d] = 0;
+    } else if (kind == 2.0f || kind == 0.0f) {
+        ws.FreqContrCav[d] = 1;
+    }
+    ws.NightFanForm[d] = p.Qe_NightFan[d];
+    ws.ForcedNightCoolForm[d] = p.Bl_ForcedNightCool[d];
+    ws.ForcedNightCoolOffForm[d] = p.Qe_ForcedNightCool_OFF[d];
+    ws.FreeCoolForm[d] = p.Bl_FreeCool[d];
+    ws.FreeCoolTempForm[d] = p.Qe_FreeCoolTemp[d];
+    ws.BrytPunktForm[d] = p.Pv_BrytPunkt[d];
+    ws.NightOnlyLowFlowForm[d] = p.Qe_NightOnlyLowFlow[d];
+}
+
+} // namespace
+
+void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMemory &m) {
+    for (int d = 1; d <= 2; ++d) {
+        ws.AirSysFormSingle[d] = p.HxEffData[d];
+        ws.AdvancedVVXLong[d] = p.AirSysArr1[d];
+        ws.CoolSwitchDayForm[d] = p.CoolSwitchDay[d];
+        for (int k = 1; k <= 10; ++k) {
+            ws.AdvancedVVXValue[d][k] = p.HeatExchAdvancedUse(d, k);
+            ws.AirSysFormLong2[d][1][k] = p.HeatExchAdvancedValue(d, 1, k);
+            ws.AirSysFormLong2[d][2][k] = p.HeatExchAdvancedValue(d, 2, k);
+        }
+        for (int k = 1; k <= 4; ++k) {
+            ws.SpecialFlagForm[d][k] = p.SpecialFlag(d, k);
+        }
+        for (int k = 0; k <= 12; ++k) {
+            ws.SpecialValueForm[d][k] = p.SpecialValue(d, k);
+            ws.FlowExcText[d][k] = p.Qe_FlowExcData(d, k);
+            ws.FlowExcSwitch[d][k] = p.Qe_FlowExcSort(d, k);
+        }
+        ws.DiffrentInAirTempForm[0][d] = p.Qe_DiffrentInAirTemp(0, d);
+        ws.DiffrentInAirTempForm[1][d] = p.Qe_DiffrentInAirTemp(1, d);
+        ws.DiffrentInAirTempValueForm[d] = p.Qe_DiffrentInAirTempValue[d];
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 0; j <= 6; ++j) {
+                ws.ComponentEnergyByDayTypeForm[d][i][j] = p.ComponentEnergyByDayType(d, i, j);
+            }
+        }
+        ws.FantalCav[d] = p.Qe_Fantal[d];
+        ws.DetaljFanSet[d] = p.Bl_DetaljFan[d].Set;
+        ws.DetaljFanNr[d] = p.Bl_DetaljFan[d].nr;
+        ws.DetaljFanText[d] = p.Bl_DetaljFan[d].Text;
+        for (int part = 1; part <= 2; ++part) {
+            ws.MinTillatenTempForm[d][part] = p.Lv_MinTillatenTemp(d, part);
+            ws.MaxTillatenTempForm[d][part] = p.Lv_MaxTillatenTemp(d, part);
+            ws.SetpointOnForm[d][part] = p.Lv_BörTemp(d, part);
+        }
+        auto &texts = m.TemperatureMemory[d];
+        texts[0] = temperatureText(p.Lv_MinTillatenTemp(d, 1));
+        texts[10] = temperatureText(p.Lv_MinTillatenTemp(d, 2));
+        texts[2] = temperatureText(p.Lv_BörTemp(d, 1));
+        texts[12] = temperatureText(p.Lv_BörTemp(d, 2));
+        const bool coolingRequired = p.Lv_MaxTillatenTemp(d, 1) < 100 && p.Lv_MaxTillatenTemp(d, 2) < 100;
+        texts[1] = coolingRequired ? temperatureText(p.Lv_MaxTillatenTemp(d, 1)) : "999";
+        texts[11] = coolingRequired ? temperatureText(p.Lv_MaxTillatenTemp(d, 2)) : "999";
+        m.CoolOnMemory[d] = coolingRequired ? 1 : 0;
+        m.HeatOnMemory[d] = 1;
+        m.setpointControlled[d] = p.Lv_BörTemp(d, 1) > -900 && p.Lv_BörTemp(d, 2) > -900 &&
+                                  p.SetpointOn(d, 1) > -900 && p.SetpointOn(d, 2) > -900;
+        m.coolPowerText[d] = temperatureText(p.CoolOnValue[d]);
+    }
+    for (int i = 0; i <= 2; ++i) {
+        ws.CavCoilDataForm[static_cast<std::size_t>(i)] = p.CavCoilData[i];
+    }
+    ws.CavLeaking = p.Qe_Leaking;
+    ws.CavLeakfakt = p.Qe_Leaking2;
+    ws.workholi = p.AirWeekdayHolidaySplit;
+    m.splitWeekdayHoliday = p.AirWeekdayHolidaySplit;
+    m.coolPowerInKw = false;
+    loadDayType(p, 1, ws, m);
+    loadDayType(p, 2, ws, m);
+}
+
+void PresetSystemType(SystemFileCopies &ws, SystemDialogMemory &m, const Project &defaults, int d, int type) {
+    if (type < 0 || type > 5) {
+        return;
+    }
+    auto &table = ws.ComponentEnergyByDayTypeForm[d];
+    const bool cooled = type >= 1 && type <= 3;
+    if (type == 5) {
+        for (int row : {1, 2}) {
+            for (int col : {1, 2, 3}) {
+                table[row][col] = 0;
+            }
+        }
+        for (int row : {3, 4}) {
+            table[row][1] = 90;
+            table[row][2] = 90;
+            table[row][3] = 1.0f;
+            table[row][4] = 0;
+        }
+        ws.SfpFlowData1Form[d] = -99;
+        ws.HygienExist[d] = 0;
+        ws.InvalueHyg[d][1] = 0;
+        ws.InvalueHyg[d][2] = 0;
+    } else {
+        // The defaults of CAV stand for all three cooled types.
+        const int t = cooled ? 1 : type;
+        const std::pair<int, int> cells[] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1},
+                                             {3, 2}, {4, 1}, {4, 2}, {3, 3}, {4, 3}, {3, 4}, {4, 4}};
+        for (const auto &[row, col] : cells) {
+            table[row][col] = defaults.SystemTypeTable(t, row, col);
+        }
+        ws.SfpFlowData1Form[d] = cooled ? -50.0f : -999.0f;
+        ws.SfpFlowData2Form[d] = 0;
+        ws.SfpFlowData3Form[d] = type == 4 ? 1.0f : 0.0f;
+    }
+    if (cooled) {
+        ws.SupplyAirTempHighForm[d] = 18.0f;
+    }
+    ws.CoolRegenForm[d] = cooled ? 1 : 0;
+    ws.ReturnAirByDayType[d] = cooled ? 70.0f : 0.0f;
+    ws.ACForm[d] = cooled ? 1 : 0;
+    ws.ACnightForm[d] = cooled || type == 4 ? 1 : 0;
+    ws.NightFanForm[d] = cooled || type == 4 ? 1 : 0;
+    auto &texts = m.TemperatureMemory[d];
+    if (cooled) {
+        const float day = static_cast<float>(NumValue(texts[0]));
+        const float night = static_cast<float>(NumValue(texts[10]));
+        ws.MaxTillatenTempForm[d][1] = ws.SetpointOnForm[d][1] = day;
+        ws.MaxTillatenTempForm[d][2] = ws.SetpointOnForm[d][2] = night;
+        texts[1] = texts[2] = temperatureText(day);
+        texts[11] = texts[12] = temperatureText(night);
+        m.setpointControlled[d] = true;
+        m.CoolOnMemory[d] = 1;
+    } else {
+        for (int part = 1; part <= 2; ++part) {
+            ws.MaxTillatenTempForm[d][part] = 999;
+            ws.SetpointOnForm[d][part] = 999;
+        }
+        if (type != 0) {
+            m.CoolOnMemory[d] = 0;
+        }
+    }
+}
+
+void ChooseSystemType(SystemFileCopies &ws, SystemDialogMemory &m, int d, int type) {
+    if (type < 0 || type > 5) {
+        return;
+    }
+    ws.SystemValOption[d] = static_cast<std::int16_t>(type);
+    if (type != 1 && type != 3) {
+        ws.DiffrentInAirTempForm[0][d] = 0;
+    }
+    auto &texts = m.TemperatureMemory[d];
+    if (type == 2 || type == 3) {
+        m.CoolOnMemory[d] = 1;
+    } else if (type == 4 || type == 5) {
+        m.CoolOnMemory[d] = 0;
+        texts[1] = texts[11] = "999";
+    }
+    if (type == 4) {
+        ws.InvalueHyg[d][1] = 0.5f;
+        ws.InvalueHyg[d][2] = 0.5f;
+    }
+}
+
+float LeakageFactor(float leaking, float leakingCold) {
+    if (std::fabs(leaking) <= 0.01f) {
+        return 0;
+    }
+    return static_cast<float>((static_cast<double>(leakingCold) / leaking - 1) / std::sqrt(20.0) * 100);
+}
+
+float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea) {
+    const double v = NumValue(text);
+    if (!inKw) {
+        return static_cast<float>(v);
+    }
+    return floorArea == 0 ? 0.0f : static_cast<float>(v * 1000 / floorArea);
+}
+
+WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMemory &m, Project &p,
+                                           SetpointOrderChooser &chooser, const AirFlowOfDayType &airFlow,
+                                           const std::function<void()> &stamp, Prompt &prompt) {
+    for (int i = 0; i <= 2; ++i) {
+        assignIfChanged(p.CavCoilData[i], ws.CavCoilDataForm[static_cast<std::size_t>(i)], p);
+    }
+    assignIfChanged(p.AirWeekdayHolidaySplit, ws.workholi, p);
+    p.WeekdayHolidaySplit = (p.HotWaterWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1 ||
+                             p.AirWeekdayHolidaySplit == 1)
+                                ? vb::vbTrue
+                                : vb::vbFalse;
+
+    for (int d = 1; d <= 2; ++d) {
+        auto &texts = m.TemperatureMemory[d];
+        SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
+        const bool inOrder = CheckSetpointOrder(order, m.setpointControlled[d], chooser);
+        texts[0] = order.lowest[0];
+        texts[10] = order.lowest[1];
+        texts[2] = order.setPoint[0];
+        texts[12] = order.setPoint[1];
+        texts[1] = order.highest[0];
+        texts[11] = order.highest[1];
+        if (!inOrder) {
+            return d == 1 ? WriteBackOutcome::DeclinedWeekday : WriteBackOutcome::DeclinedHoliday;
+        }
+        p.Qe_NightOnlyLowFlow[d] = ws.NightOnlyLowFlowForm[d];
+        if (ws.SystemValOption[d] == 3 && p.Qe_Systemval[d] != 3) {
+            p.Bl_AC[d] = 0;
+            ws.ACForm[d] = vb::vbTrue;
+            p.CalculatedAirFlow[d] = airFlow(d, ws.SupplyAirTempLowForm[d]);
+            p.CoolLimitOn[d] = ws.CoolLimitOnForm[d];
+            p.MaxCoolPercent[d] = ws.MaxCoolPercentForm[d];
+        }
+        assignIfChanged(p.Qe_DiffrentInAirTemp(0, d), ws.DiffrentInAirTempForm[0][d], p);
+        assignIfChanged(p.Qe_DiffrentInAirTemp(1, d), ws.DiffrentInAirTempForm[1][d], p);
+        assignIfChanged(p.Qe_DiffrentInAirTempValue[d], ws.DiffrentInAirTempValueForm[d], p);
+        assignIfChanged(p.Bl_AC[d], ws.ACForm[d], p);
+        // Only a real change of the chiller's night operation counts, so an unchanged OK keeps the stamp.
+        assignIfChanged(p.Bl_ACnight[d], ws.ACnightForm[d], p);
+        assignIfChanged(p.Bl_DetaljFan[d],
+                        DetailFanChoice{ws.DetaljFanSet[d], ws.DetaljFanNr[d], ws.DetaljFanText[d]}, p);
+
+        assignIfChanged(p.Lv_MinTillatenTemp(d, 1), static_cast<float>(NumValue(texts[0])), p);
+        assignIfChanged(p.Lv_MinTillatenTemp(d, 2), static_cast<float>(NumValue(texts[10])), p);
+        if (m.CoolOnMemory[d] != 0) {
+            assignIfChanged(p.Lv_MaxTillatenTemp(d, 1), static_cast<float>(NumValue(texts[1])), p);
+            assignIfChanged(p.Lv_MaxTillatenTemp(d, 2), static_cast<float>(NumValue(texts[11])), p);
+            if (m.setpointControlled[d]) {
+                p.SetpointOn(d, 1) = 0;
+                p.SetpointOn(d, 2) = 0;
+                assignIfChanged(p.Lv_BörTemp(d, 1), static_cast<float>(NumValue(texts[2])), p);
+                assignIfChanged(p.Lv_BörTemp(d, 2), static_cast<float>(NumValue(texts[12])), p);
+            } else {
+                p.SetpointOn(d, 1) = -999;
+                p.SetpointOn(d, 2) = -999;
+                assignIfChanged(p.Lv_BörTemp(d, 1), p.Lv_MaxTillatenTemp(d, 1), p);
+                assignIfChanged(p.Lv_BörTemp(d, 2), p.Lv_MaxTillatenTemp(d, 2), p);
+            }
+        } else {
+            for (int part = 1; part <= 2; ++part) {
+                assignIfChanged(p.Lv_MaxTillatenTemp(d, part), 999.0f, p);
+                assignIfChanged(p.Lv_BörTemp(d, part), 999.0f, p);
+                p.SetpointOn(d, part) = 0;
+            }
+        }
+        for (int i = 1; i <= 6; ++i) {
+            for (int j = 0; j <= 6; ++j) {
+                assignIfChanged(p.ComponentEnergyByDayType(d, i, j), ws.ComponentEnergyByDayTypeForm[d][i][j],
+                                p);
+            }
+        }
+        for (int e = 1; e <= 2; ++e) {
+            for (int k = 1; k <= 4; ++k) {
+                assignIfChanged(p.SpecialFlag(e, k), ws.SpecialFlagForm[e][k], p);
+            }
+            for (int k = 0; k <= 12; ++k) {
+                assignIfChanged(p.SpecialValue(e, k), ws.SpecialValueForm[e][k], p);
+            }
+        }
+
+        assignIfChanged(p.CoolLimitOn[d], ws.CoolLimitOnForm[d], p);
+        assignIfChanged(p.MaxCoolPercent[d], ws.MaxCoolPercentForm[d], p);
+        assignIfChanged(p.Qe_FreeCoolTemp[d], ws.FreeCoolTempForm[d], p);
+        assignIfChanged(p.Pv_BrytPunkt[d], ws.BrytPunktForm[d], p);
+        assignIfChanged(p.Qe_CoolFactor[d], ws.KylfaktorCav[d], p);
+        assignIfChanged(p.Bl_FreeCool[d], ws.FreeCoolForm[d], p);
+        assignIfChanged(p.Qe_FlowExcSort(d, 4), ws.FlowExcSwitch[d][4], p);
+        assignIfChanged(p.Bl_UserFlowSel[d], ws.AutoFlow[d], p);
+        assignIfChanged(p.Qe_Systemval[d], ws.SystemValOption[d], p);
+        assignIfChanged(p.Qe_Verkningsgrad[d], ws.ReturnAirByDayType[d], p);
+        assignIfChanged(p.HxEffData[d], ws.AirSysFormSingle[d], p);
+        assignIfChanged(p.AirSysArr1[d], ws.AdvancedVVXLong[d], p);
+        assignIfChanged(p.CoolSwitchDay[d], ws.CoolSwitchDayForm[d], p);
+        for (int k = 1; k <= 10; ++k) {
+            assignIfChanged(p.HeatExchAdvancedUse(d, k), ws.AdvancedVVXValue[d][k], p);
+            assignIfChanged(p.HeatExchAdvancedValue(d, 1, k), ws.AirSysFormLong2[d][1][k], p);
+            assignIfChanged(p.HeatExchAdvancedValue(d, 2, k), ws.AirSysFormLong2[d][2][k], p);
+        }
+        assignIfChanged(p.Qe_SupplyAirTemp_low[d], ws.SupplyAirTempLowForm[d], p);
+        assignIfChanged(p.Qe_SupplyAirTemp_high[d], ws.SupplyAirTempHighForm[d], p);
+        for (int i = 0; i <= 1; ++i) {
+            assignIfChanged(p.Qe_MinFlow(d, i), ws.MinFlowForm[d][i], p);
+            assignIfChanged(p.Qe_DFlowBreak(d, i), ws.DFlowBreakForm[d][i], p);
+        }
+        assignIfChanged(p.Bl_TwoFlow[d], ws.MinFlowExc[d], p);
+        assignIfChanged(p.Qe_FlowExcSort(d, 5), ws.FlowExcSwitch[d][5], p);
+        assignIfChanged(p.Qe_NightOnlyLowFlow[d], ws.NightOnlyLowFlowForm[d], p);
+        assignIfChanged(p.Qe_SupplyAirFlow_Max[d], ws.SupplyAirFlowMaxForm[d], p);
+        assignIfChanged(p.Qe_SupplyAirFlow_Dim[d], ws.SupplyAirFlowDimForm[d], p);
+        assignIfChanged(p.Qe_Max_int_Belastning[d], ws.MaxIntBelastningForm[d], p);
+        assignIfChanged(p.Qe_UteTempMax_inblås[d], ws.UteTempMaxInblåsForm[d], p);
+        assignIfChanged(p.Qe_UteTempMin_inblås[d], ws.UteTempMinInblåsForm[d], p);
+        assignIfChanged(p.Qe_HygienFlow(d, 1), ws.InvalueHyg[d][1], p);
+        assignIfChanged(p.Qe_HygienFlow(d, 2), ws.InvalueHyg[d][2], p);
+        assignIfChanged(p.Qe_FlowExcSort(d, 2), ws.FlowExcSwitch[d][2], p);
+        assignIfChanged(p.Qe_FlowExcSort(d, 1), ws.FlowExcSwitch[d][1], p);
+        assignIfChanged(p.Qe_CoolRegen[d], ws.CoolRegenForm[d], p);
+        assignIfChanged(p.Qe_Fantal[d], ws.FantalCav[d], p);
+        for (int k = 0; k <= 12; ++k) {
+            assignIfChanged(p.AirSysPair1(d, k), ws.AirSysPair1Form[d][k], p);
+        }
+        assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);
+        assignIfChanged(p.Qe_NightFan[d], ws.NightFanForm[d], p);
+
+        // Without a cooling requirement the cooling values are cleared after the plain copies, so the
+        // working set cannot bring them back.
+        if (m.CoolOnMemory[d] == 0) {
+            assignIfChanged(p.Bl_AC[d], 0, p);
+            if (ws.SpecialFlagForm[d][4] == 0 && p.Qe_DiffrentInAirTemp(0, d) == 0) {
+                assignIfChanged(p.Qe_SupplyAirTemp_high[d], -999.0f, p);
+            }
+            assignIfChanged(p.Qe_CoolRegen[d], 0, p);
+            assignIfChanged(p.Qe_SupplyAirFlow_Max[d], 1.0f, p);
+            p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
+            designFlow(p, d, prompt);
+        }
+
+        // A kW figure is turned back into W/m² before it is stored.
+        assignIfChanged(p.CoolOnValue[d],
+                        CoolPowerPerArea(m.coolPowerText[d], m.coolPowerInKw, p.Qe_Totalyta), p);
+        assignIfChanged(p.Bl_ForcedNightCool[d], ws.ForcedNightCoolForm[d], p);
+        assignIfChanged(p.Qe_ForcedNightCool_OFF[d], ws.ForcedNightCoolOffForm[d], p);
+        assignIfChanged(p.Qe_SFP_ZeroFlow[d], ws.SfpZeroFlowForm[d], p);
+        assignIfChanged(p.Qe_SFP_ExponentType[d], ws.SfpExponentTypeForm[d], p);
+        assignIfChanged(p.Qe_SFP_Exponent[d], ws.SfpExponentForm[d], p);
+        assignIfChanged(p.AirSysPair2[d], ws.AirSysPair2Form[d], p);
+        assignIfChanged(p.Qe_Sfp_HygDay[d], ws.SfpHygDayForm[d], p);
+        assignIfChanged(p.Qe_SFP_HygNight[d], ws.SfpHygNightForm[d], p);
+        assignIfChanged(p.SfpFlowData1[d], ws.SfpFlowData1Form[d], p);
+        assignIfChanged(p.SfpFlowData2[d], ws.SfpFlowData2Form[d], p);
+        assignIfChanged(p.SfpFlowData3[d], ws.SfpFlowData3Form[d], p);
+        if (ws.SystemValOption[d] == 5) {
+            assignIfChanged(p.Qe_Leaking, ws.CavLeaking, p);
+            assignIfChanged(p.Qe_Leaking2, ws.CavLeakfakt, p);
+            p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
+        }
+
+        // A changed flow text or unit alone is a change, and is kept.
+        for (int k = 0; k <= 12; ++k) {
+            assignIfChanged(p.Qe_FlowExcData(d, k), ws.FlowExcText[d][k], p);
+            assignIfChanged(p.Qe_FlowExcSort(d, k), ws.FlowExcSwitch[d][k], p);
+        }
+
+        if (p.DataChanged != 0) {
+            p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
+            stamp();
+            if (p.Qe_SupplyAirFlow_Max[d] < 0.01f) {
+                p.Qe_SupplyAirFlow_Max[d] = 0.01f;
+            }
+            p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
+            designFlow(p, d, prompt);
+            if (p.Qe_Systemval[d] >= 3 && p.Qe_Systemval[d] <= 5) {
+                p.Bl_UserFlowSel[d] = 1;
+                p.Qe_SupplyAirFlow_Dim[d] = std::max(p.Qe_HygienFlow(d, 1), p.Qe_HygienFlow(d, 2));
+            }
+        }
+    }
+    return WriteBackOutcome::Written;
+}
+
+} // namespace qel
