@@ -1,3 +1,4 @@
+#include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/program_windows.h"
 #include "common/helper_services.h"
@@ -66,8 +67,11 @@ public:
         if (!screen)
             return {};
         const QSize size = screen->size();
-        return {static_cast<float>(plat::pixelsToTwips(size.width())),
-                static_cast<float>(plat::pixelsToTwips(size.height()))};
+        // The windows' centring reads the screen from here.
+        qel::FormGlobals &forms = qel::formGlobals();
+        forms.ScreenWidthTwips = plat::pixelsToTwips(size.width());
+        forms.ScreenHeightTwips = plat::pixelsToTwips(size.height());
+        return {static_cast<float>(forms.ScreenWidthTwips), static_cast<float>(forms.ScreenHeightTwips)};
     }
     void shrinkOpeningPicture() override {}
     qel::StartChoice waitForStartChoice(const qel::StartMenuWait &) override {

@@ -483,6 +483,15 @@ StartVersionCaption startVersionCaption(const ProgramVersion &v) {
             "Skapad " + v.Comments, kReleasedLeftTwips};
 }
 
+std::array<std::string, 2> aboutVersionLines(const ProgramVersion &v) {
+    const std::string revision = std::to_string(v.Revision);
+    if (v.Minor == 0)
+        return {"2012 Beta:" + revision, v.Comments};
+    if (v.Minor == 999)
+        return {"2012 Alfa:" + revision, v.Comments};
+    return {std::to_string(v.Major) + ":" + std::to_string(v.Minor) + ":" + revision, v.Comments};
+}
+
 // ---- Command line
 
 std::string commandLineOf(const std::vector<std::string> &arguments) {

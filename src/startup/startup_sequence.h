@@ -36,6 +36,8 @@ struct StartVersionCaption {
     int releasedLeftTwips = 0;
 };
 StartVersionCaption startVersionCaption(const ProgramVersion &v);
+// The About window's two version lines: the numbers and the comment.
+std::array<std::string, 2> aboutVersionLines(const ProgramVersion &v);
 
 // ---- The command line
 

@@ -463,6 +463,19 @@ TEST(StartVersionCaption, ByMinorVersion) {
     }
 }
 
+TEST(AboutVersionLines, ByMinorVersion) {
+    struct Case {
+        qel::ProgramVersion v;
+        const char *numbers;
+    } cases[] = {
+        {{2012, 14, 3, "with a comment"}, "2012:14:3"},
+        {{2012, 0, 7, "with a comment"}, "2012 Beta:7"},
+        {{2012, 999, 12, "with a comment"}, "2012 Alfa:12"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(qel::aboutVersionLines(c.v), (std::array<std::string, 2>{c.numbers, "with a comment"}));
+}
+
 TEST(StartCommandLine, SpellingOutShowsEveryCharactersCode) {
     EXPECT_EQ(qel::spelledOut("a b"), "a(97) (32)b(98)");
     EXPECT_EQ(qel::spelledOut("å"), "å(229)");

@@ -31,11 +31,13 @@
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
+#include "ui/forms/set_id.h"
 
 #include <QAction>
 #include <QDir>
@@ -91,6 +93,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
+        {"set_id", [this] { showSetId(this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -180,6 +183,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [this] { startCalculator(); };
     case MenuCommand::Manual:
         return [this] { openManual(); };
+    case MenuCommand::About:
+        return [this] { showAboutWindow(this); };
     case MenuCommand::SiteInfoDistribution:
         return [this] {
             showMessage("Det finns för denna ort detaljerad information om fördelingen över året");
