@@ -642,6 +642,8 @@ StartSteps standardStartSteps(StartupWindows &settingsWindows) {
     s.openCommandLineProject = [] { return OpenProjectFile(-1); };
     s.newProject = [] { NewProject(0); };
     s.activateFromStart = [](bool progress) {
+        // The pointer is shown for every activation; without it asked for, the file was read and its name
+        // becomes the project's title.
         ActivateOpenProject(ActivationFrom::StartWindow, progress ? 0 : vb::vbTrue, true);
     };
     return s;
