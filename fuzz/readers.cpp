@@ -37,6 +37,7 @@
 #include "shading/horizon_file.h"
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
+#include "startup/project_finder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -297,6 +298,15 @@ void readProjectFile(std::string_view bytes) {
     qel::ReadProjectFile(file.string(), 0);
 }
 
+// The finder's look at a file's head: it never refuses, it shows what it could read.
+void readProjectHead(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    const fs::path file = folder.put("project.qel", bytes);
+    qel::NewProject(0);
+    (void)qel::LookAtProjectFile(file);
+}
+
 void readDrawingBlock(std::string_view bytes) {
     InputFolder folder;
     ProgramFixture program(folder);
@@ -447,6 +457,7 @@ const std::vector<Reader> &readers() {
         {"construction_file", readConstructionFile},
         {"horizon_file", readHorizonFile},
         {"project_file", readProjectFile},
+        {"project_head", readProjectHead},
         {"drawing_block", readDrawingBlock},
         {"drawing_file", readDrawingFile},
         {"system_file", readSystemFile},

@@ -42,8 +42,8 @@ enum class FillStyle : int {
     DiagonalCross = 7,
 };
 
-// Dotted lines appear only with a pen width of 1 pixel, as in the original; wider pens draw solid.
-enum class DrawStyle : int { Solid = 0, Dot = 2 };
+// Dashed and dotted lines appear only with a pen width of 1 pixel, as in the original; wider pens draw solid.
+enum class DrawStyle : int { Solid = 0, Dash = 1, Dot = 2 };
 
 // A bitmap in plain memory: width * height pixels, row by row from the top, each 0xAARRGGBB.
 struct CanvasPicture {

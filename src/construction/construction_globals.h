@@ -26,9 +26,9 @@ struct ConstructionGlobals {
     Material MaterialLib;
     // The drawn-wall calculator's wall, kept for the rest of the run once made.
     std::shared_ptr<UValue_Class> StoredWall;
-    // DefaultRoof, DefaultFacade, DefaultWindow, PortAreaInput, PortUValInput, DefaultBase and
-    // DefaultFacadeKind: the building dialog's working copies of the envelope values.
-    EnvelopeValues BuildingDialogValues;
+    // DefaultRoof, DefaultFacade, DefaultWindow, PortAreaInput, PortUValInput, DefaultBase,
+    // DefaultFacadeKind and the rest: the building dialog's working copies of the envelope values.
+    EnvelopeWorkingCopies BuildingDialogValues;
 
     // The per-class tables of the last calculation run, which the run leaves here; nothing before a run.
     std::optional<LastRunClassTables> runClassTables;

@@ -25,6 +25,32 @@ struct EnvelopeValues {
     bool operator==(const EnvelopeValues &) const = default;
 };
 
+// The rest of the building dialog's working copies: what its part dialogs edit besides the envelope
+// values above, and what its OK copies into the project model with them.
+struct EnvelopeWorkingCopies : EnvelopeValues {
+    BoundedArray<std::int16_t, 0, 3> WindowKind;  // DefaultWindowKind: entry mode per window group (0..2)
+    BoundedArray<std::int16_t, 0, 3> WindowShade; // DefaultWindowShade: external shading per facade, 0/1
+    float InternalShade = 0;                      // DefaultInternalShade: drawn internal curtains
+    BoundedArray<float, 0, 5> ShadeDevice;        // DefaultShadeDevice: shading device choice (0..4 used)
+    std::int16_t SunTableChoice = 2;              // 1 no reflection, 2 ordinary glass, 3 sun protection
+    BoundedArray<float, 0, 4> Floor;              // DefaultFloor: 0 area per storey m², 2 below, 3 above
+    std::int16_t BaseArea = 0;                    // WorkBaseArea, passed through
+    BoundedArray<std::int16_t, 0, 3> PortFlag;    // PortFlagInput: 0 areas, 1 U-values the same for all
+    // Surface values: heat-transfer coefficient W/(m²·K), depth value, solar heat factor.
+    float Wallalfa = 0, Walldeep = 0, Wallsunheat = 0;
+    float Roofalfa = 0, Roofdeep = 0, Roofsunheat = 0;
+    float Flooralfa = 0, Basealfa = 0;
+    float SlabExpertValue = 0;         // share of the outdoor temperature beneath the slab
+    std::int16_t NoSimp = 0;           // WorkNoSimp: 1 heaviness factors typed, 0 by building class
+    std::int16_t WallHeavyness = 0;    // KonWallHeavyness: 0 light, 1 medium, 2 heavy
+    std::int16_t MassModel = 0;        // WorkMassModel: 0 heavy, 1 medium, 2 light, 3 own time constant
+    std::int16_t MassTimeConstant = 0; // WorkMassTimeConstant, h
+    // The solar-shading devices' edit copies (window group -1..4, 0 cold / 1 warm part).
+    BoundedArray<float, -1, 4, 0, 1> ShadeOnTemp, ShadeFaktorDir, ShadeFaktorDiff;
+
+    bool operator==(const EnvelopeWorkingCopies &) const = default;
+};
+
 // The project model's set, copied.
 EnvelopeValues envelopeValuesOf(const Project &p);
 

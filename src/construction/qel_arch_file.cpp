@@ -450,8 +450,8 @@ void writeSums(Out &o, const GraphResultClass &g) {
     o.tag("Multi-Steps,RevideratData");
     o.w.writeInt16(0);
     o.w.writeInt16(25);
-    for (std::int16_t v : g.RevideratData)
-        o.w.writeInt16(v);
+    for (size_t i = 0; i <= 25; ++i)
+        o.w.writeInt16(g.RevideratData[i]);
     o.f32("SheildArea", g.SheildArea);
     o.f32("SheildHeavy", g.SheildHeavy);
     o.f32("SheildUval", g.SheildUval);

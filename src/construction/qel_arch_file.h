@@ -89,6 +89,15 @@ struct WallClass {
     float SolarArea = 0, SolarShade = 0, WallArea = 0, WallHeavy = 0, WallUval = 0, WindowArea = 0;
     float WindowProp = 0, WindowSolarfactor = 0, WindowUval = 0, WindowShade = 0, WindowIndCur = 0;
     std::array<float, 6> WindowShadeProp{};
+    // Revision values the acceptance of the drawing's values may keep; held only, and not filed.
+    struct Revision {
+        float WindowShadeRev = 0, WindowIndCurRev = 0;
+        std::int16_t SolarAreaRev = 0, SolarShadeRev = 0, WallAreaRev = 0, WallHeavyRev = 0, WallUvalRev = 0;
+        std::int16_t WindowAreaRev = 0, WindowPropRev = 0, WindowSolarfactorRev = 0, WindowUvalRev = 0;
+        std::array<float, 6> WindowShadePropRev{};
+        bool operator==(const Revision &) const = default;
+    };
+    Revision Revisions{};
     bool operator==(const WallClass &) const = default;
 };
 
@@ -97,7 +106,8 @@ struct GraphResultClass {
     std::int16_t MyNr = 0;
     std::string Name = "New GraphResultClass";
     std::array<WallClass, 6> Fasade{};
-    std::array<std::int16_t, 26> RevideratData{};
+    // The acceptance dialog's ticks, one per field index 0..200; entries 0..25 are filed.
+    std::array<std::int16_t, 201> RevideratData{};
     float SheildArea = 0, SheildHeavy = 0, SheildUval = 0, WallArea = 0, WallHeavy = 0, WallUval = 0;
     float WallLeakage1 = 0, WallLeakage2 = 0, WallUvalW = 0, WallUvalF = 0, UserArea = 0, Volume = 0;
     float IndoorHeavy = 0, BaseArea = 0, BaseUval = 0, BaseTemp = 0, BaseHeavy = 0, FloorArea = 0;

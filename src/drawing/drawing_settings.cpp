@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/number_locale.h"
+#include "drawing/drawing_workspace.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 
@@ -67,7 +68,8 @@ DrawingSettingsEntries DrawingSettingsOf(const QELArchFile &d, const Project &p)
     return e;
 }
 
-std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e, QELArchFile &d, Project &p) {
+std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e, QELArchFile &d, Project &p,
+                                                const DrawingWorkspace *editor) {
     struct Entry {
         const char *name;
         const std::string &text;
@@ -83,8 +85,11 @@ std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e,
         {"compass direction", e.lotAngle, false},
         {"air leakage", e.leaking, true},
         {"leakage variation", e.leakingVariation, true},
+        {"inner mass", e.innerMassText, false},
     };
     for (Entry &entry : entries) {
+        if (&entry == &entries[8] && entry.text.empty())
+            continue;
         const auto v = entry.anySign ? anySignNumber(entry.text) : machineNumber(entry.text);
         if (!v)
             return "The " + std::string(entry.name) + " \"" + entry.text +
@@ -101,12 +106,22 @@ std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e,
     d.Lot_Length = entries[3].value;
     d.Lot_Width = entries[4].value;
     d.Lot_Direction = entries[5].value;
+    if (editor != nullptr) {
+        for (int i = 1; i <= d.CubeNr && static_cast<size_t>(i) < d.Cube.size(); ++i) {
+            CubeClass &c = d.Cube[static_cast<size_t>(i)];
+            const BodyGeometry &g = editor->Body(i);
+            if (g.MaxX > d.Lot_Width)
+                c.Xo = d.Lot_Width - c.XL;
+            if (g.MaxY > d.Lot_Length)
+                c.Yo = d.Lot_Length - c.YL;
+        }
+    }
     p.Qe_Leaking = entries[6].value;
     p.Qe_Leaking2 = entries[7].value;
     p.Qe_Leakfakt = std::fabs(p.Qe_Leaking) <= 0.01f
                         ? 0.0f
                         : static_cast<float>((p.Qe_Leaking2 / p.Qe_Leaking - 1) / std::sqrt(20.0) * 100);
-    p.Lv_MaxStoreEffekt = InnerMassOfChoice(e.innerMass);
+    p.Lv_MaxStoreEffekt = e.innerMassText.empty() ? InnerMassOfChoice(e.innerMass) : entries[8].value;
     return std::nullopt;
 }
 

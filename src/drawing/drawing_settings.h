@@ -20,16 +20,22 @@ float InnerMassOfChoice(int choice);
 struct DrawingSettingsEntries {
     std::string grid, gridDraw, gridDrawThick, lotLength, lotWidth, lotAngle;
     std::string leaking, leakingVariation;
-    int innerMass = 1; // choice 0..2
+    int innerMass = 1;         // choice 0..2
+    std::string innerMassText; // the inner-mass value as typed; empty: the value of the choice
     bool locked = false;
 };
 
 // The entries the dialog opens with, numbers in the machine's format.
 DrawingSettingsEntries DrawingSettingsOf(const QELArchFile &d, const Project &p);
 
+class DrawingWorkspace;
+
 // Stores the entries into the drawing and the project, or, when any entry is not a number, stores
 // nothing and names the first such entry. Plot and grid values are read by the machine's decimal sign,
 // the leakage values with either sign. The leakage variation factor follows from the two leakage values.
-std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e, QELArchFile &d, Project &p);
+// With the editor's workspace, a body reaching beyond the new plot (by the extent it last registered)
+// is moved back inside it.
+std::optional<std::string> StoreDrawingSettings(const DrawingSettingsEntries &e, QELArchFile &d, Project &p,
+                                                const DrawingWorkspace *editor = nullptr);
 
 } // namespace qel::drawing

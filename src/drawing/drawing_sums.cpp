@@ -43,7 +43,9 @@ constexpr std::array<float, 6> kNoShading{1, 1, 0, 1, 10, 25};
 } // namespace
 
 void ClearFacade(WallClass &w) {
+    const WallClass::Revision kept = w.Revisions;
     w = WallClass{};
+    w.Revisions = kept;
 }
 
 void AddFacade(WallClass &sum, const WallClass &w) {
@@ -80,6 +82,12 @@ void AverageFacade(WallClass &w) {
         w.WindowSolarfactor = 1;
         w.WindowUval = 1;
     }
+}
+
+void CopyFacadeFrom(WallClass &w, const WallClass &from) {
+    const WallClass::Revision kept = w.Revisions;
+    w = from;
+    w.Revisions = kept;
 }
 
 void AverageFacadeByWallArea(WallClass &w, float wallArea) {
@@ -144,6 +152,26 @@ void ClearSums(GraphResultClass &g) {
     g.RoofWindowOutshadeP = roofWindowShading;
     for (auto &shading : g.WindowOutshadeP)
         shading = kNoShading;
+}
+
+void CopySumsFrom(GraphResultClass &g, const GraphResultClass &from) {
+    const auto myNr = g.MyNr;
+    const auto name = g.Name;
+    const auto ticks = g.RevideratData;
+    const auto shading = g.WindowOutshadeP;
+    const auto roofShading = g.RoofWindowOutshadeP;
+    std::array<WallClass::Revision, 6> revisions;
+    for (size_t i = 0; i < 6; ++i)
+        revisions[i] = g.Fasade[i].Revisions;
+    g = from;
+    for (size_t i = 0; i < 6; ++i)
+        g.Fasade[i].Revisions = revisions[i];
+    g.MyNr = myNr;
+    g.Name = name;
+    g.RevideratData = ticks;
+    g.WindowOutshadeP = shading;
+    g.RoofWindowOutshadeP[4] = roofShading[4];
+    g.RoofWindowOutshadeP[5] = roofShading[5];
 }
 
 void AddGroup(GraphResultClass &total, const GraphResultClass &r) {
@@ -212,8 +240,10 @@ void AverageGroupHorizontal(GraphResultClass &g) {
 
 std::vector<std::string> AverageTotal(GraphResultClass &g) {
     std::vector<std::string> messages;
-    if (g.WallArea < 0.05f)
+    if (g.WallArea < 0.05f) {
+        messages.emplace_back("The drawing has no wall area: its sums are not averaged.");
         return messages;
+    }
     for (size_t d = 1; d <= 4; ++d) {
         AverageFacade(g.Fasade[d]);
         for (size_t k = 0; k < 6; ++k)

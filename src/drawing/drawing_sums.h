@@ -23,6 +23,9 @@ void AddFacade(WallClass &sum, const WallClass &w);
 // Turns the sums into averages (the glass share becomes a percentage); no wall gives heaviness 0.02 and
 // U 1, no window the neutral window values.
 void AverageFacade(WallClass &w);
+// Clearing keeps a facade's revision values, and copying neither takes nor changes them.
+// The core values of another facade (every value the facade files).
+void CopyFacadeFrom(WallClass &w, const WallClass &from);
 // Divides the wall sums by wallArea when it is at least 0.05.
 void AverageFacadeByWallArea(WallClass &w, float wallArea);
 
@@ -35,6 +38,9 @@ std::vector<std::string> SetBodyHorizontal(const QELArchFile &d, GraphResultClas
                                            float baseArea, float intervalHeight);
 
 void ClearSums(GraphResultClass &g);
+// The facades, the totals and the first four roof-window shading values of another set of sums; the
+// identity, the ticks, the wall shading values and the last two roof-window ones stay.
+void CopySumsFrom(GraphResultClass &g, const GraphResultClass &from);
 // Adds one group of bodies into the total; roof, base temperature and heaviness are not added.
 void AddGroup(GraphResultClass &total, const GraphResultClass &group);
 void ZeroBase(GraphResultClass &g);
@@ -43,8 +49,8 @@ void ZeroRoof(GraphResultClass &g);
 bool SumsExist(const GraphResultClass &g);
 // Averages the horizontal values of a group (floors, roof, base, indoor heaviness), each by its own area.
 void AverageGroupHorizontal(GraphResultClass &g);
-// Turns the total's sums into averages. A drawing without walls is left as it is. A roof with no area
-// outside its windows, or no base, gets zero values for that part and a message for each; no value
+// Turns the total's sums into averages. A drawing without walls is left as it is, with a message. A roof with
+// no area outside its windows, or no base, gets zero values for that part and a message for each; no value
 // becomes infinite or not a number.
 std::vector<std::string> AverageTotal(GraphResultClass &g);
 

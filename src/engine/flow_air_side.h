@@ -22,6 +22,10 @@ public:
     // The flow ratio of day part p of class c at outdoor temperature t; supplyTemp is the class's supply
     // temperature of the day part, which the air side may change.
     virtual double CalcAirFlows(float &supplyTemp, float t, int c, int p) = 0;
+    // The whole day's design flow (the air side's mode 0) asked at class c and day part p with supply air
+    // at supplyTemp and outdoor temperature t; what it settles on the way (the cooling air flow and its
+    // supply temperature, the fan schedule's running factors) stays in the air side's tables.
+    virtual double DesignAirFlow(float supplyTemp, float t, int c, int p) = 0;
     // The supply temperature the room needs (AirStepTemp) in day part p of class c with the given flow and
     // air temperature; mode: the system type (4 for types 4 and 5).
     virtual float AirHeatStepForClass(float OutTemp, int c, int p, float flow, float airTemp, int mode) = 0;

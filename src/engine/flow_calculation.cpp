@@ -45,6 +45,8 @@ void fillAirProject(const Project &p, const EngineState &s, ResultProjectInputs 
     r.Qe_VOLYM = p.Qe_VOLYM;
     for (int k = 0; k <= 2; ++k)
         r.CavCoilData.at(k) = p.CavCoilData(k);
+    // Nothing holds the switch to the typed fan-curve exponent (FillRunResultProject says why).
+    r.UseSfpExponent = 0;
     for (int d = 1; d <= 2; ++d) {
         r.Qe_Systemval.at(d) = p.Qe_Systemval(d);
         r.Qe_Verkningsgrad.at(d) = s.runArrays.Qe_Verkningsgrad(d);
@@ -398,9 +400,10 @@ void FlowCall::classHeatSupply() {
         supplyIn.weight = in.U == 1 ? single(5.0 / 7) : single(2.0 / 7);
     for (int d = 1; d <= 2; ++d)
         supplyIn.MonthClassHours[d] = s.climate.MonthClassHours.at(d).at(c);
+    supplyIn.OutdoorTempDay = s.climate.TempOfClass.at(1).at(c);
     FlowBooking booking{in.results.store.Resultat(), s.flow.bookings};
-    ClassHeatSupply(supplyIn, HeatSupply, in.heatRun, locals, s.heatBalance.TempClassPartEnergy, booking,
-                    values);
+    ClassHeatSupply(supplyIn, HeatSupply, in.heatRun, locals, s.heatBalance.TempClassPartEnergy,
+                    s.flow.frame.UnitClassEnergy, booking, values);
 }
 
 // The result store's copies of the run's tables that the close reads, for this day type.
@@ -432,6 +435,21 @@ void FlowCall::closeDayType() {
     DayTypeCloseInputs close{p.ClimateFileFlag, p.Qe_Systemval(in.U), p.EnergyTariff};
     CloseDayTypeFlowCalc(close, values, s.flow.frame, s.classResults, s.monthTemps.MonthRecordTable,
                          HeatSupply, s.flow.bookings, in.results, s.diagnostics);
+
+    const heat::PrimärEnergiUnits *first = HeatSupply.Unit(1);
+    const HeatUnitDiagramInputs diagram{s.flow.frame.UnitClassEnergy,
+                                        HeatSupply.UnitNr,
+                                        first != nullptr ? first->Heater_TypeNr : std::int16_t{0},
+                                        s.climate.TempClassMin[0],
+                                        s.climate.TempClassMax[0],
+                                        s.climate.ClimateMinTempClass[0],
+                                        s.climate.ClimateMaxTempClass[0],
+                                        s.dayTables.TempClassEnergy.at(1),
+                                        s.climate.TempOfClass.at(1),
+                                        s.baseTemps.DayTypeOutdoorTemp.at(in.U).at(1),
+                                        in.ShowDuduZuzoTemp,
+                                        s.supplyEnergy.SupplyBalanceDone ? vb::vbTrue : vb::vbFalse};
+    s.flow.UnitDiagram = HeatUnitDiagramData(diagram);
 }
 
 void reportFlowError(DiagnosticSink &sink, const char *description, float OutTemp, std::int16_t Step) {
@@ -467,6 +485,7 @@ FlowCalcInputs flowCalcInputsOf(const RunContext &ctx, const FlowCalcLinks &link
     in.ParamStudyActive = links.ParamStudyActive;
     in.ParamStudyFlowFactor = links.ParamStudyFlowFactor;
     in.ViewStoredHeat = links.ViewStoredHeat;
+    in.ShowDuduZuzoTemp = links.ShowDuduZuzoTemp;
     return in;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/coil_tables.h"
 #include "engine/flow_air_side.h"
 #include "engine/flow_class_results.h"
+#include "engine/heat_unit_diagram.h"
 #include "engine/run_arrays.h"
 #include "platform/offset_array.h"
 #include "results/class_bookings.h"
@@ -40,7 +41,7 @@ class PrimEnergyData;
 using UnitEnergyTable = decltype(FlowFrameTables::WeekdayUnitEnergy);
 // (unit 1..25, class): the heat supply's three class energies of a unit (the 1st, 3rd and 5th value of
 // its class cell).
-using UnitClassCell = std::array<float, 3>;
+using UnitClassCell = UnitClassEnergies;
 // (class, column 0..39): the exported class table, kept with the result store's run tables.
 using CavClassTable = decltype(RunTableInputs::CavTableSingle);
 
@@ -56,8 +57,11 @@ struct FlowCalcState {
     DayPartClassTable<float> FanTempShare{};
     // (day part, class): -1 where the supply air is outdoor air plus 1 K.
     vb::OffsetArray<ByClass<std::int16_t>, 1, 2> OutdoorSupplyFlag{};
-    // What the heat supply adds up while the classes are booked.
+    // The sum each class's booking hands the heat supply, zeroed by the set-up. The heat supply keeps
+    // its own accounts and leaves this sum as it is, so it stays 0; nothing reads it.
     float SupplyEnergySum = 0;
+    // The diagram of the heat-supply units as the last call left it, for the results window.
+    HeatUnitDiagram UnitDiagram;
     // l/s per m², per day type: the design flow a parametric study's factor applies to, and the value
     // the call left, so that a later call of the same run does not multiply again.
     vb::OffsetArray<float, 1, 2> StudyBaseFlow{};
@@ -86,6 +90,9 @@ struct FlowCalcInputs {
     std::int16_t ParamStudyActive = 0; // 1 while a parametric study runs
     float ParamStudyFlowFactor = 1;
     std::int16_t ViewStoredHeat = 0; // 1: the gains of the class table as they are
+    // The command window's switch of the heat-supply units' diagram: 0 off, 1 against the hours, any
+    // other value against the outdoor temperature.
+    std::int16_t ShowDuduZuzoTemp = 0;
 };
 
 // What the driver's run context does not carry.
@@ -98,6 +105,7 @@ struct FlowCalcLinks {
     std::int16_t ParamStudyActive = 0;
     float ParamStudyFlowFactor = 1;
     std::int16_t ViewStoredHeat = 0;
+    std::int16_t ShowDuduZuzoTemp = 0;
 };
 
 // The inputs of the run's current day type.

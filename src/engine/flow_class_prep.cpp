@@ -48,7 +48,9 @@ FlowClassStart PrepareFlowClass(const FlowClassPrepInputs &in, HotWaterPowers &h
 
     const int n = std::min(in.UnitNr, heat::Primärenergi::kMaxUnits);
     for (int unit = 1; unit <= n; ++unit)
-        f.frame.UnitClassEnergy(unit, c) = U == 1 ? UnitClassCell{} : f.frame.UnitClassEnergyWeekday(unit, c);
+        setUnitClassEnergies(f.frame.UnitClassEnergy, unit, c,
+                             U == 1 ? UnitClassCell{}
+                                    : unitClassEnergies(f.frame.UnitClassEnergyWeekday, unit, c));
 
     CavTableSingle.at(c).at(2) = wholeHours(in.ClassHours[1]);
     CavTableSingle.at(c).at(3) = wholeHours(in.ClassHours[2]);

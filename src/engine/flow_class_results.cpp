@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::int16_t kTrue = -1;
 constexpr const char *kStep = "Df_MainFlowCalc";
+constexpr int kProducedStep = 2;          // of the heat supply's accounts: heat produced, kWh
+constexpr std::int16_t kHeatPumpType = 2; // Heater_TypeNr of a heat pump
 
 std::int16_t flag(bool b) {
     return b ? kTrue : 0;
@@ -272,14 +274,33 @@ float HeatSupplyWeight(bool WeekdayHolidaySplit, std::string_view Fact) {
 
 void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatSupply, heat::HeatRun &run,
                      DayPartFlowValues &locals, const ClassPartEnergyTable &TempClassPartEnergy,
-                     FlowBooking &booking, FlowCallValues &call) {
+                     UnitClassEnergyTable &UnitClassEnergy, FlowBooking &booking, FlowCallValues &call) {
     const int t = in.t;
     heat::PowerTable need;
     for (int d = 1; d <= 2; ++d)
         for (int k = 1; k <= 3; ++k)
             need(d, k) = locals.DayPartHeat(d, k);
+    // What a unit produced in this class is what its account of produced heat grew by: that holds also
+    // for the units the booking stopped before and those not in use, whose run tables keep older values.
+    const int units = std::min<int>(HeatSupply.UnitNr, heat::Primärenergi::kMaxUnits);
+    float producedBefore[heat::Primärenergi::kMaxUnits + 1][4];
+    for (int u = 1; u <= units; ++u)
+        for (int k = 1; k <= 3; ++k)
+            producedBefore[u][k] = HeatSupply.Energy(0, k, kProducedStep, u);
     float uncovered = 0;
     HeatSupply.AddEnergy(run, need, t, uncovered, in.weight);
+    for (int u = 1; u <= units; ++u) {
+        const heat::PrimärEnergiUnits *unit = HeatSupply.Unit(u);
+        const bool heatPump = unit != nullptr && unit->Heater_TypeNr == kHeatPumpType;
+        for (int k = 1; k <= 3; ++k) {
+            float &energy = UnitClassEnergy(u, t, kUnitEnergySingle[k - 1]);
+            const double grown =
+                static_cast<double>(HeatSupply.Energy(0, k, kProducedStep, u)) - producedBefore[u][k];
+            energy = single(energy + grown);
+            UnitClassEnergy(u, t, kUnitTempSingle[k - 1]) =
+                heatPump ? unit->HeatCircTempAt(k, in.OutdoorTempDay) : 0.0f;
+        }
+    }
     // The need comes back as what no unit covered.
     for (int d = 1; d <= 2; ++d)
         for (int k = 1; k <= 3; ++k)
@@ -384,7 +405,8 @@ void CloseDayTypeFlowCalc(const DayTypeCloseInputs &in, const FlowCallValues &ca
                         frame.WeekdayUnitEnergy(a, b, c, u) = HeatSupply.Energy(a, b, c, u);
         for (int t = ctx.run.TempClassMin.at(0); t <= top; ++t)
             for (int u = 1; u <= n; ++u)
-                frame.UnitClassEnergyWeekday(u, t) = frame.UnitClassEnergy(u, t);
+                setUnitClassEnergies(frame.UnitClassEnergyWeekday, u, t,
+                                     unitClassEnergies(frame.UnitClassEnergy, u, t));
     }
 }
 

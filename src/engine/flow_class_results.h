@@ -16,6 +16,7 @@
 #include "engine/day_type_tables.h"
 #include "engine/diagnostics.h"
 #include "engine/flow_sub_steps.h"
+#include "engine/heat_unit_diagram.h"
 #include "engine/users_gains.h"
 #include "heatsupply/primar_energi.h"
 #include "platform/offset_array.h"
@@ -38,9 +39,10 @@ struct FlowFrameTables {
     vb::OffsetArray<float, 0, 7> BbrResult{};
     // kWh (period 0..2, kind 0..3, step 0..4, unit 1..25): the heat supply's energies after the weekday.
     vb::BoundedArray<float, 0, 2, 0, 3, 0, 4, 1, 25> WeekdayUnitEnergy{};
-    // (unit 1..25, class): the three values per unit and class the holiday restores class by class.
-    vb::BoundedArray<std::array<float, 3>, 1, 25, -100, 100> UnitClassEnergy{};
-    vb::BoundedArray<std::array<float, 3>, 1, 25, -100, 100> UnitClassEnergyWeekday{};
+    // (unit 1..25, class): the heat supply's values per unit and class, which the diagram of the units
+    // draws; the holiday starts each class from the weekday's three energies.
+    UnitClassEnergyTable UnitClassEnergy{};
+    UnitClassEnergyTable UnitClassEnergyWeekday{};
 };
 
 // What these steps keep for the views and the next call.
@@ -170,17 +172,19 @@ struct ClassHeatSupplyInputs {
     float weight;                                   // the day type's share of the week with a split, else 1
     float Qe_Totalyta;                              // m², heated floor area
     vb::OffsetArray<float, 1, 2> MonthClassHours{}; // h, (1..2, t)
+    float OutdoorTempDay = 0;                       // °C, TempOfClass(1, t)
 };
 
 // The weight of the class hours in the heat supply: with a weekday/holiday split the day type's share of
 // the week, which the week result keeps as text (MultiResult::Fact), else 1.
 float HeatSupplyWeight(bool WeekdayHolidaySplit, std::string_view Fact);
 
-// Hands the class's heat (DayPartHeat, kW; on return what no unit covered) to the heat supply, books the
-// solar cells' electricity used in the building into Resultat.SolCellPart and notes uncovered heat.
+// Hands the class's heat (DayPartHeat, kW; on return what no unit covered) to the heat supply, adds what
+// each unit produced to its class values (UnitClassEnergy, as the diagram of the units reads them), books
+// the solar cells' electricity used in the building into Resultat.SolCellPart and notes uncovered heat.
 void ClassHeatSupply(const ClassHeatSupplyInputs &in, heat::Primärenergi &HeatSupply, heat::HeatRun &run,
                      DayPartFlowValues &locals, const ClassPartEnergyTable &TempClassPartEnergy,
-                     FlowBooking &booking, FlowCallValues &call);
+                     UnitClassEnergyTable &UnitClassEnergy, FlowBooking &booking, FlowCallValues &call);
 
 // ---- Closing a day type's flow calculation -------------------------------------------------------------
 

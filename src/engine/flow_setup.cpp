@@ -131,9 +131,11 @@ FlowCallStart FlowCalcSetup(const FlowCalcInputs &in, EngineState &s, FlowAirSid
         f.StudyBaseFlow.at(U) = Dim;
     const std::int16_t type = p.Qe_Systemval(U);
     if (type == 3) {
+        // Water cooling settles the whole day's air side once at the warmest class; only what that
+        // leaves in the air side's tables counts here.
         const int cmax = vb::CInt(2.0 * s.climate.ClimateMaxTempDayPart[1]);
-        float &supply = s.tables.InAirTemp_Room.at(U).at(1).at(cmax);
-        air.CalcAirFlows(supply, s.climate.ClimateMaxTempClass[1], cmax, 1);
+        const float supply = s.tables.InAirTemp_Room.at(U).at(1).at(cmax);
+        air.DesignAirFlow(supply, s.climate.ClimateMaxTempClass[1], cmax, 1);
     }
     Dim = SettleDesignFlow(type, Dim, p.Qe_HygienFlow(U, 1), in.ParamStudyActive, in.ParamStudyFlowFactor,
                            f.StudyBaseFlow.at(U));

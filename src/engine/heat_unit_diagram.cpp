@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kDurationAxisHours = 3760; // the duration axis is fixed, whatever the climate's hours
 constexpr double kTiny = 1e-20;             // keeps the scalings defined when nothing is there
-constexpr int kEnergySingle[] = {1, 3, 5};  // of a unit's class cell
-constexpr int kTempSingle[] = {19, 21, 23};
 constexpr std::uint32_t kEnergyColour[] = {kDiagramRed, kDiagramBlue, kDiagramGreen};
 
 void horizontalGrid(HeatUnitDiagram &g, double from, double to) {
@@ -22,14 +20,26 @@ void horizontalGrid(HeatUnitDiagram &g, double from, double to) {
 
 } // namespace
 
+UnitClassEnergies unitClassEnergies(const UnitClassEnergyTable &table, int unit, int t) {
+    UnitClassEnergies e{};
+    for (std::size_t k = 0; k < e.size(); ++k)
+        e[k] = table(unit, t, kUnitEnergySingle[k]);
+    return e;
+}
+
+void setUnitClassEnergies(UnitClassEnergyTable &table, int unit, int t, const UnitClassEnergies &e) {
+    for (std::size_t k = 0; k < e.size(); ++k)
+        table(unit, t, kUnitEnergySingle[k]) = e[k];
+}
+
 HeatUnitDiagram HeatUnitDiagramData(const HeatUnitDiagramInputs &in) {
     const int tMin = in.TempClassMin0, tMax = in.TempClassMax0;
     if (tMin <= tMax && !(ByClass<float>::contains(tMin) && ByClass<float>::contains(tMax)))
         throw vb::SubscriptOutOfRange();
     const int n = std::min<int>(in.UnitNr, 25);
     const auto &cell = in.UnitClassEnergy;
-    const auto E = [&](int u, int t, int j) { return cell(u, t, kEnergySingle[j - 1]); };
-    const auto T = [&](int u, int t, int j) { return cell(u, t, kTempSingle[j - 1]); };
+    const auto E = [&](int u, int t, int j) { return cell(u, t, kUnitEnergySingle[j - 1]); };
+    const auto T = [&](int u, int t, int j) { return cell(u, t, kUnitTempSingle[j - 1]); };
 
     HeatUnitDiagram g;
     for (int t = tMin; t <= tMax; ++t) {

@@ -8,14 +8,27 @@
 #include "climate/climate_tables.h"
 #include "platform/offset_array.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace qel {
 
 // Per heat-supply unit (1..25) and class: the 24 Singles the heat supply leaves for a class (1-based);
-// Singles 1, 3, 5 are the unit's three energies, 19, 21, 23 the temperatures that belong to them.
+// Singles 1, 3, 5 are the unit's three energies, 19, 21, 23 the temperatures that belong to them. The
+// flow calculation fills them after each class's booking: energy k (1 radiators, 2 ventilation, 3 hot
+// water) is the heat the unit produced for that kind in the class, kWh weighted as the heat supply's
+// accounts weigh it, so that over the classes they sum to the unit's account; temperature k is a heat
+// pump's heating-circuit temperature for that kind at the class's day temperature, °C, and 0 for any
+// other unit. The other Singles stay 0.
 using UnitClassEnergyTable = vb::BoundedArray<float, 1, 25, -100, 100, 1, 24>;
+inline constexpr int kUnitEnergySingle[] = {1, 3, 5};
+inline constexpr int kUnitTempSingle[] = {19, 21, 23};
+
+// A unit's three class energies, in the order of the kinds.
+using UnitClassEnergies = std::array<float, 3>;
+UnitClassEnergies unitClassEnergies(const UnitClassEnergyTable &table, int unit, int t);
+void setUnitClassEnergies(UnitClassEnergyTable &table, int unit, int t, const UnitClassEnergies &e);
 
 // The command window's switch.
 enum : std::int16_t { kHeatUnitDiagramOff = 0, kHeatUnitDiagramByDuration = 1 };

@@ -201,6 +201,10 @@ void RunAirSide::SupplyAirForClass(int c) {
                   s_.tables.InAirTemp_Room.at(U), s_.supplyAir, model_);
 }
 
+double RunAirSide::DesignAirFlow(float supplyTemp, float, int c, int p) {
+    return DesignAirFlow(supplyTemp, c, p);
+}
+
 double RunAirSide::DesignAirFlow(float SupplyTemp, int c, int dp) {
     const ClimateStepState &k = s_.climate;
     DesignClimate climate;

@@ -30,6 +30,8 @@ public:
 
     // The design flow of the day type (mode 0) at class c and day part dp with supply air at SupplyTemp.
     double DesignAirFlow(float SupplyTemp, int c, int dp);
+    // The same for the flow calculation; the climate's extremes stand for the outdoor temperature.
+    double DesignAirFlow(float supplyTemp, float t, int c, int p) override;
 
 private:
     double Solve(int p, int c, float Tlimit, bool Flag, float Tout);

@@ -141,7 +141,9 @@ void ShiftGainsStep(RunContext &ctx) {
 
 void HotWaterGainStep(RunContext &ctx) {
     const Project &p = ctx.in.project;
-    // The project keeps the hot-water energy of the whole day only.
+    // Neither the project, its system file nor the settings hold a switch to the day parts' energies:
+    // the hot-water dialog keeps the whole day's, and its day and night elements are only the 10/24 and
+    // 14/24 shares of it. So the whole day's energy counts.
     const HotWaterGainInputs in{p,
                                 0.0f,
                                 hotWaterHeatBalance(ctx),
@@ -182,6 +184,9 @@ void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r) {
     r.Qe_Leakfakt = p.Qe_Leakfakt;
     r.Qe_VOLYM = p.Qe_VOLYM;
     r.SolarLoadOn = ctx.in.SolarLoadOn;
+    // No project value, system file or setting holds the switch to the typed fan-curve exponent: a
+    // variable flow's part load takes the exponent of its fans' speed control.
+    r.UseSfpExponent = 0;
     for (int d = 1; d <= 2; ++d) {
         r.Qe_Systemval.at(d) = p.Qe_Systemval(d);
         r.Qe_Verkningsgrad.at(d) = s.runArrays.Qe_Verkningsgrad(d);
@@ -414,6 +419,7 @@ void FlowCalcStep(RunContext &ctx) {
     flow.ParamStudyActive = in.study.ParamStudyActive;
     flow.ParamStudyFlowFactor = in.ParamStudyFlowFactor;
     flow.ViewStoredHeat = in.resultOptions.ViewStoredHeat;
+    flow.ShowDuduZuzoTemp = s.wiring.ShowDuduZuzoTemp;
     // The set-up clears the ventilation loss (Vent 0 and 1) of the day type's sets but keeps the gain
     // (Vent 2), which every call books again: cleared here, it holds this call's gain only.
     ClearEffEneCost(in.Results->Resultat().Vent(2));

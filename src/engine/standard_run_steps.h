@@ -44,6 +44,9 @@ struct StandardRunState {
     std::unique_ptr<OperatingPeriodInputs> periods;
     std::unique_ptr<ResultHotWaterInputs> hotWater;
     AirSideRunTables air;
+    // The command window's switch of the heat-supply units' diagram (0 off, 1 against the hours, else
+    // against the outdoor temperature), set by the program before a run; runs keep it.
+    std::int16_t ShowDuduZuzoTemp = 0;
 };
 
 // The project as the run reads its settings: the run's copy once the holiday has taken the weekday's

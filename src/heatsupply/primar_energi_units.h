@@ -146,6 +146,9 @@ public:
     float SysTempData(int typ) const { return SysTempData_.at(typ); }
     void SysTempData(int typ, float v) { SysTempData_.at(typ) = v; }
     float HeatCircTemp(int typ) const { return HeatCircTemp_.at(typ); }
+    // °C: the heating-circuit temperature of kind typ (1..3) at outdoor temperature Tout as a run's COP
+    // model takes it: with EfficencyMode 0 on the line between the system temperatures, else the one held.
+    float HeatCircTempAt(int typ, float Tout) const;
     void HeatCircTemp(int typ, float v) { HeatCircTemp_.at(typ) = v; }
     float HeatCircutTemp(int HeatType) const { return HeatCircTemp(HeatType); }
     void HeatCircutTemp(int HeatType, float v) { HeatCircTemp(HeatType, v); }

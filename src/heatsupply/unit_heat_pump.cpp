@@ -520,6 +520,13 @@ void PrimärEnergiUnits::copFromTable(float x, float &cop) const {
         InterpolateLinearClamped(x, HeatCircLow, HeatCircHigh, HeatCircTempMinCOPRes, HeatCircTempMaxCOPRes);
 }
 
+float PrimärEnergiUnits::HeatCircTempAt(int typ, float Tout) const {
+    if (EfficencyMode != 0)
+        return HeatCircTemp(typ);
+    return InterpolateLinearClamped(Tout, OutdoorTempLow, OutdoorTempHigh, SysTempHeatCircLow(typ),
+                                    SysTempHeatCircHigh(typ));
+}
+
 void PrimärEnergiUnits::CalcHeatPumpCOPAll(int, int FTempI, const PowerTable &PowerNeeded,
                                            const HeatRun &run) {
     const int T = FTempI;
@@ -535,8 +542,7 @@ void PrimärEnergiUnits::CalcHeatPumpCOPAll(int, int FTempI, const PowerTable &P
                                              SysTempBrineHigh);
         if (EfficencyMode == 0)
             for (int k = 1; k <= 3; ++k)
-                HeatCircTemp_[k] = InterpolateLinearClamped(Tout, OutdoorTempLow, OutdoorTempHigh,
-                                                            SysTempHeatCircLow_[k], SysTempHeatCircHigh_[k]);
+                HeatCircTemp_[k] = HeatCircTempAt(k, Tout);
         if (!(widened(BrineLowLimit, -0.05) <= BrineTemp && BrineTemp <= widened(BrineHighLimit, 0.05))) {
             HeatCircTempMaxCOPRes = 0.0f;
             HeatCircTempMinCOPRes = 0.0f;

@@ -374,6 +374,7 @@ struct FirstSections {
     Sums sums{};
     std::string stampName{};
     int n = 0;
+    ProjectHead head{};
 
     void title() {
         // 2. title
@@ -462,6 +463,7 @@ struct FirstSections {
         skipVariant(r);
         p.Qe_TotalOmgivningsyta = r.f();
         p.Qe_Totalyta = r.f();
+        head.storedTotalArea = p.Qe_Totalyta;
         if (p.Qe_Totalyta == 0)
             p.Qe_Totalyta = 1.0f;
         p.Bl_BaseArea = r.i();
@@ -552,6 +554,7 @@ struct FirstSections {
         std::array<std::string, 10> t;
         for (std::string &s : t)
             s = r.s();
+        head.descriptions = t;
         if (after(version, 200399)) {
             for (int k = 0; k <= 9; ++k)
                 p.Bs_beskriv(k) = t[static_cast<size_t>(k)];
@@ -581,6 +584,8 @@ struct FirstSections {
             p.SiteNameText3 = r.s();
         }
         const std::int16_t site = r.i();
+        head.siteNr = site;
+        head.textsRead = true;
         if (ctx.ScenarioLoadMode < 2)
             x.ChosenSiteNr = site > 5 && from(version, 200201) ? vb::CLng(NumValueOf(p.SiteIdText)) : site;
         (void)r.i();
@@ -1379,6 +1384,27 @@ struct LaterSections {
 };
 
 } // namespace
+
+ProjectHead ReadProjectHead(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx) {
+    Reader r{in};
+    FirstSections s{r, version, doc, ctx, true};
+    // A throw before the texts leaves what was read so far in the document and nothing in the head.
+    try {
+        s.title();
+        s.envelope();
+        s.indoorTemperatureLimits();
+        s.stamp();
+        s.buildingTotals();
+        s.weekdayAirSystem();
+        s.presentationChoices();
+        s.roomTypes();
+        s.projectTextsAndSite();
+    } catch (...) {
+        if (!s.head.textsRead)
+            throw;
+    }
+    return s.head;
+}
 
 int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx) {
     Reader r{in};

@@ -9,6 +9,7 @@
 #include "project/project_document.h"
 #include "project/project_file_host.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,18 @@ std::unique_ptr<ProjectDocument> CopyOfProject(ProjectParts parts);
 // 0 for success, 2 when a late position check failed (the message is shown); throws plat::ReadError,
 // vb::RuntimeError or std::runtime_error for a body that does not have the expected shape.
 int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx);
+
+// The head of a body: its sections up to the project's ten description texts and its climate site, read
+// for a look at a file without opening it (the first sections do not depend on the file's two forms).
+struct ProjectHead {
+    bool textsRead = false;
+    float storedTotalArea = 0;                // m², as the file holds it (an opened project takes 0 as 1)
+    std::array<std::string, 10> descriptions; // in file order
+    std::int16_t siteNr = 0;                  // the climate site number field after the climate texts
+};
+// The climate texts of versions from 200201 are in doc's SiteIdText and SiteNameText1. Throws as
+// LoadProjectBody does for a head that does not have the expected shape.
+ProjectHead ReadProjectHead(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx);
 
 // The holiday block of files from 200910 on, into day type d.
 void ReadSecondDayType(plat::BinaryReader &in, std::int16_t d, float &I, float &version, ProjectParts parts,

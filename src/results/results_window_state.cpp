@@ -125,14 +125,18 @@ constexpr DurationKind kDurationKinds[] = {{-1, 544}, {1, 5370}, {0, 3336}, {-2,
 
 } // namespace
 
-DurationChoice TypeOfDurSel(ResultsWindowSettings &s, int kind, bool holiday) {
-    if (kind < 0 || kind > 4)
-        throw vb::SubscriptOutOfRange();
+void ViewDuration(ResultsWindowSettings &s) {
     if (s.Precentation_Mode_D == 1)
         s.Precentation_Mode_D = 3;
     else if (s.Precentation_Mode_D == 2)
         s.Precentation_Mode_D = 4;
     SetMeAt(s, 3, s.Precentation_Mode_D);
+}
+
+DurationChoice TypeOfDurSel(ResultsWindowSettings &s, int kind, bool holiday) {
+    if (kind < 0 || kind > 4)
+        throw vb::SubscriptOutOfRange();
+    ViewDuration(s);
     return {kDurationKinds[kind].DiagramType, static_cast<std::int16_t>(holiday ? 2 : 1), kind == 2};
 }
 

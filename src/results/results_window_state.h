@@ -55,6 +55,8 @@ struct DurationChoice {
     bool showEnergyMenuEnabled; // only the climate-control kind has an energy view
 };
 DurationChoice TypeOfDurSel(ResultsWindowSettings &settings, int kind, bool holiday);
+// The duration view, its figures turned into the duration view's energy and power tables (1, 2 to 3, 4).
+void ViewDuration(ResultsWindowSettings &settings);
 // Captions of the kind buttons, weekday column then holiday column; without the weekday/holiday split the
 // holiday buttons keep what they had (they are hidden).
 struct DurationCaptions {

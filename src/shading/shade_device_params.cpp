@@ -172,4 +172,87 @@ bool ShadeDeviceEditor::Accept() {
     return changed;
 }
 
+float &ShadeDeviceEditor::cell(int g, int column) {
+    switch (column) {
+    case 0:
+        return working_.FaktorDir(g, 0);
+    case 1:
+        return working_.FaktorDiff(g, 0);
+    case 2:
+        return working_.OnTemp(g, 0);
+    case 3:
+        return working_.OnTemp(g, 1);
+    case 4:
+        return working_.FaktorDir(g, 1);
+    case 5:
+        return working_.FaktorDiff(g, 1);
+    }
+    throw vb::SubscriptOutOfRange();
+}
+
+std::array<float, 6> ShadeDeviceEditor::StandardValues(int facade) const {
+    if (facade < 1 || facade > 4)
+        throw vb::SubscriptOutOfRange();
+    return TableRow(facade);
+}
+
+void ShadeDeviceEditor::TypeStandardValues(int facade, const std::array<float, 6> &values) {
+    if (facade < 1 || facade > 4)
+        throw vb::SubscriptOutOfRange();
+    for (int c = 0; c < 6; ++c) {
+        float &slot = cell(facade, c);
+        if (slot != values[static_cast<size_t>(c)])
+            slot = values[static_cast<size_t>(c)];
+    }
+    Selected[static_cast<size_t>(facade)] = 5;
+}
+
+bool ShadeDeviceEditor::CheckedFacadesDifferFromBuffer() const {
+    for (int g = 0; g <= 4; ++g) {
+        if (!Facade[static_cast<size_t>(g)])
+            continue;
+        if (working_.OnTemp(g, 0) != EditLow || working_.OnTemp(g, 1) != EditHigh ||
+            working_.FaktorDir(g, 0) != EditFactor[0] || working_.FaktorDir(g, 1) != EditFactor[1] ||
+            working_.FaktorDiff(g, 0) != EditFactor[2] || working_.FaktorDiff(g, 1) != EditFactor[3])
+            return true;
+    }
+    return false;
+}
+
+void ShadeDeviceEditor::WriteBufferToCheckedFacades() {
+    for (int g = 0; g <= 4; ++g)
+        if (Facade[static_cast<size_t>(g)])
+            store(g, EditLow, EditHigh, EditFactor);
+}
+
+void ShadeDeviceEditor::OpenTable() {
+    TableChanged = false;
+    group_ = 0;
+}
+
+std::array<float, 6> ShadeDeviceEditor::TableRow(int row) const {
+    if (row < 0 || row > 4)
+        throw vb::SubscriptOutOfRange();
+    auto &self = const_cast<ShadeDeviceEditor &>(*this);
+    std::array<float, 6> values{};
+    for (int c = 0; c < 6; ++c)
+        values[static_cast<size_t>(c)] = self.cell(row, c);
+    return values;
+}
+
+void ShadeDeviceEditor::EditCell(int row, int column, float value) {
+    if (row < 0 || row > 4)
+        throw vb::SubscriptOutOfRange();
+    cell(row, column) = value;
+    group_ = row;
+    TableChanged = true;
+}
+
+void ShadeDeviceEditor::TableOk(const std::array<std::array<float, 6>, 5> &rows) {
+    sameAllEdit_ = 0;
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            cell(r, c) = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+}
+
 } // namespace qel

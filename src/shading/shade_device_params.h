@@ -56,6 +56,28 @@ public:
     // A typed factor i (0..3): taken unless "reasonable values only" is set and it lies outside 0..1.
     bool TypeFactor(int i, float value);
 
+    // The value boxes of "Standard lösningar" for facade 1..4, in their order: direct cold, diffuse
+    // cold, lower limit, upper limit, direct warm, diffuse warm.
+    std::array<float, 6> StandardValues(int facade) const;
+    // Typed into those boxes: stored into the facade's group where they differ; the facade's choice
+    // becomes "own values" (5). The buffer is left as it is.
+    void TypeStandardValues(int facade, const std::array<float, 6> &values);
+
+    // The table of all facades. Its columns: direct cold, diffuse cold, lower limit, upper limit, direct
+    // warm, diffuse warm.
+    // Opening: whether a checked facade holds other values than the buffer (then the user is asked).
+    bool CheckedFacadesDifferFromBuffer() const;
+    // The user's Yes: the buffer into every checked facade.
+    void WriteBufferToCheckedFacades();
+    // Opens the table on the roof row.
+    void OpenTable();
+    std::array<float, 6> TableRow(int row) const;
+    // A cell of row 0..4 typed or pasted: stored at once; the row becomes the edited group.
+    void EditCell(int row, int column, float value);
+    // The table's OK after edits: every row as given, the "same for all" flag cleared.
+    void TableOk(const std::array<std::array<float, 6>, 5> &rows);
+    bool TableChanged = false;
+
     // OK's checks in their order; FactorsOutside fills `outside` with "P<i>=<value>" entries.
     Check CheckOk(std::string *outside = nullptr) const;
     // OK after its checks passed (or the user went on): writes the buffer to group -1 or to every checked
@@ -73,6 +95,7 @@ public:
 
 private:
     bool store(int group, float low, float high, const std::array<float, 4> &f);
+    float &cell(int group, int column);
 
     ShadeDeviceLevel &working_;
     std::array<float, 6> &stdTypeWin_;

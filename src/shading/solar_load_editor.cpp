@@ -2,6 +2,8 @@
 
 #include "platform/vb.h"
 
+#include <cmath>
+
 namespace qel {
 
 int StorageClassOfHeaviness(float heaviness) {
@@ -86,6 +88,76 @@ std::array<float, 6> WindowSolarShares(const std::array<std::array<float, 3>, 5>
     for (size_t d = 1; d <= 5; ++d)
         share[d] = static_cast<float>(gain[d] / (total + 0.00001));
     return share;
+}
+
+std::array<double, 4> SolarEnergySums(const std::function<float(int, int)> &hours,
+                                      const std::function<float(int, int)> &temp,
+                                      const std::function<float(int, float)> &factor) {
+    double all = 0;
+    for (int k = -100; k <= 100; ++k)
+        all += hours(1, k) + hours(2, k);
+    std::array<double, 4> sums{};
+    // first: the index of the direct sum; step: -1 from the warmest class, +1 from the coldest.
+    auto fifth = [&](int first, int from, int step) {
+        double counted = 0;
+        for (int k = from; k >= -100 && k <= 100; k += step) {
+            for (int kind = 1; kind <= 2; ++kind)
+                sums[static_cast<size_t>(first + kind - 1)] +=
+                    double(factor(kind, temp(1, k))) * hours(1, k) +
+                    double(factor(kind, temp(2, k))) * hours(2, k);
+            counted += hours(1, k) + hours(2, k);
+            if (counted > 0.2 * all)
+                break;
+        }
+    };
+    fifth(0, 100, -1);
+    fifth(2, -100, 1);
+    return sums;
+}
+
+namespace {
+
+// The aid's own pi, as the drawing helpers write it.
+constexpr double kAidPi = 3.1416;
+
+} // namespace
+
+float AidDeclination(std::int32_t n) {
+    const float b = static_cast<float>(n * 6.2832 / 366);
+    return static_cast<float>(0.322003 - 22.971 * std::cos(b) - 0.357898 * std::cos(2 * b) -
+                              0.14398 * std::cos(3 * b) + 3.94638 * std::sin(b) + 0.019334 * std::sin(2 * b) +
+                              0.05928 * std::sin(3 * b));
+}
+
+SunPathAidResult SunPathAid(double dayNumber, double latitude) {
+    const double delta = AidDeclination(vb::CLng(dayNumber)) * kAidPi / 180;
+    const double phi = latitude * kAidPi / 180;
+    const double S = static_cast<float>(std::sin(phi)) * std::sin(delta);
+    const double C = static_cast<float>(std::cos(phi)) * std::cos(delta);
+    SunPathAidResult r;
+    for (int i = 0; i <= 239; ++i) {
+        const double h = (i / 10.0 - 12) * 15 * kAidPi / 180;
+        const double height = S + C * std::cos(h);
+        r.height[static_cast<size_t>(i)] = static_cast<float>(height);
+        const double x = std::cos(delta) * std::sin(phi) * std::cos(h) - std::sin(delta) * std::cos(phi);
+        const double y = -std::cos(delta) * std::sin(h);
+        r.azimuth[static_cast<size_t>(i)] = static_cast<float>(-std::atan2(y, x) * 180 / kAidPi);
+    }
+    // Step 240 (24:00) stays 0: below the horizon.
+    for (int i = 0; i <= 240; ++i) {
+        const float height = r.height[static_cast<size_t>(i)];
+        if (height <= 0)
+            continue;
+        if (80 <= i && i <= 180)
+            r.daySum += height;
+        else
+            r.nightSum += height;
+    }
+    return r;
+}
+
+float WinterShareFromSummer(float A, float s) {
+    return 1 - (1 - A) * (1 - s);
 }
 
 } // namespace qel

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qel {
@@ -55,5 +56,28 @@ private:
 // The share of the windows' solar gain per direction 1..5 (index 0 unused), from each facade's window
 // area × solar factor × glass share and the roof windows' area × glass share × solar factor.
 std::array<float, 6> WindowSolarShares(const std::array<std::array<float, 3>, 5> &areaFactorGlass);
+
+// The solar energy of the warmest and of the coldest fifth of the month's hours for one direction, in the
+// sun table's unit (kWh once divided by 1000): summer direct, summer diffuse, winter direct, winter
+// diffuse. hours(dayPart 1..2, class -100..100) and temp(dayPart, class) are the run's month tables,
+// factor(kind 1..2, T) the radiation on the direction at outdoor temperature T. From the warmest class
+// down (and the coldest up) whole classes are taken until their hours pass a fifth of all hours.
+std::array<double, 4> SolarEnergySums(const std::function<float(int dayPart, int tempClass)> &hours,
+                                      const std::function<float(int dayPart, int tempClass)> &temp,
+                                      const std::function<float(int kind, float T)> &factor);
+
+// The dialog's hidden sun-path aid. Its declination of day n, degrees, by its own series.
+float AidDeclination(std::int32_t dayNumber);
+struct SunPathAidResult {
+    // Per tenth of an hour 0..240: a measure of the sun's height (the sine of its altitude; 0 or less
+    // below the horizon) and its azimuth (degrees from south, west positive), for the plot only.
+    std::array<float, 241> height{};
+    std::array<float, 241> azimuth{};
+    double daySum = 0;   // the heights of the steps 8:00..18:00 above the horizon
+    double nightSum = 0; // those of the other steps
+};
+SunPathAidResult SunPathAid(double dayNumber, double latitudeDegrees);
+// The grid of daytime shares: the winter share from the summer share s with the set value A.
+float WinterShareFromSummer(float A, float s);
 
 } // namespace qel

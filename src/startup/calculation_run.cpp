@@ -324,6 +324,8 @@ RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
         out.messages.push_back(out.reason);
         return out;
     }
+    // The heat-supply units' diagram follows the command window's switch of the moment.
+    g.engine().wiring.ShowDuduZuzoTemp = mainModule().ShowDuduZuzoTemp;
     return RunCalculation(*inputs.in, g.engine(), optionsFor(g, request));
 }
 
@@ -396,6 +398,8 @@ void activate(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindo
         fileName = std::filesystem::path(p.Ps_AktuelProjectFile).filename().string();
     const ProjectTitle title = ProjectTitleFor(from, titleFromFile, popt().StartString.empty(), fileName);
     p.ProjectTitle = title.textNo != 0 ? text(title.textNo) : title.name;
+    if (g.showTitle)
+        g.showTitle(p.ProjectTitle);
     if (result.runs.empty())
         return;
     settle(g, result.runs.back());

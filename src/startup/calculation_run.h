@@ -44,6 +44,8 @@ struct CalculationRunGlobals {
     // Called after every run the windows follow, with its outcome, once its messages were shown; the
     // results window installs it.
     std::function<void(const RunOutcome &)> afterRun;
+    // Called when an activation has given the project its title; the results window shows it.
+    std::function<void(const std::string &)> showTitle;
     // Backup copies of the project before a run that starts afresh: on in the program.
     bool backups = true;
 

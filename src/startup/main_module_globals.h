@@ -20,6 +20,9 @@ struct MainModuleGlobals {
     // 0 while the program starts; the same variable as ProjectGlobals' (one value under both names).
     std::int16_t &StartState;
     std::int16_t DiagramType = 0; // duration-diagram kind of the main window's diagram menu (0 at start)
+    // Where the welcome panel stands (startup/welcome_choice.h): 1 while the start window runs, 899 opened
+    // from the View menu, 900 waiting at start, 1001 chosen, 1002 the stored choice applied.
+    std::int32_t WelcomeState = 0;
 
     // ---- Results window and its duration diagrams
     std::int16_t ShownDayType = 1; // 1 weekday, 2 holiday

@@ -159,7 +159,7 @@ bool Sequence::prepareFolders() {
         p.BbrRequirement(i) = 1.0f;
     // TimerBase starts: the start menu is offered no sooner than one second from now.
     timerStarted_ = currentClock().now();
-    g_.WelcomeState = 1;
+    mainModule().WelcomeState = 1;
     TempDir() = in_.workFolder.empty() ? std::string() : in_.workFolder.string() + "/";
     return true;
 }
@@ -334,7 +334,7 @@ StartEnd Sequence::startFromStep1() {
         g_.view.stepLabelVisible = false;
         g_.view.menuBackgroundVisible = true;
         show();
-        g_.WelcomeState = 1001;
+        mainModule().WelcomeState = 1001;
         s.Indata_Mode = 0;
         project().BbrTable(0) = 0;
     }

@@ -1,8 +1,11 @@
 // The drawing settings: entries shown, stored, and refused as a whole when one is not a number.
 #include "drawing/drawing_settings.h"
 
+#include "drawing/drawing_workspace.h"
+
 #include "project/project_model.h"
 #include "startup/program_state.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,27 @@ TEST_F(DrawingSettings, AnEntryThatIsNoNumberStoresNothing) {
     DrawingSettingsEntries e = DrawingSettingsOf(d, p);
     e.gridDrawThick = "40000";
     EXPECT_TRUE(StoreDrawingSettings(e, d, p));
+}
+
+// A narrower plot moves the bodies that reach beyond it back inside; a body exactly at the edge stays.
+TEST_F(DrawingSettings, BodiesBeyondANewPlotMoveInside) {
+    QELArchFile d;
+    Project p;
+    qeltest::ScriptedPrompt prompt;
+    DrawingWorkspace editor{d, prompt};
+    d.CubeNr = 2;
+    d.Cube.resize(3);
+    d.Cube[2].Xo = 30; // reaches to x 35
+    d.Cube[2].Yo = 40; // reaches to y 45
+    editor.CalcMyBuilding();
+    DrawingSettingsEntries e = DrawingSettingsOf(d, p);
+    e.lotWidth = "32";
+    e.lotLength = "15";
+    ASSERT_FALSE(StoreDrawingSettings(e, d, p, &editor));
+    EXPECT_FLOAT_EQ(d.Cube[2].Xo, 22); // plot width less the body's length
+    EXPECT_FLOAT_EQ(d.Cube[2].Yo, 5);
+    EXPECT_FLOAT_EQ(d.Cube[1].Xo, 10);
+    EXPECT_FLOAT_EQ(d.Cube[1].Yo, 10); // its top is exactly the plot's edge
 }
 
 } // namespace

@@ -155,7 +155,7 @@ TEST(DrawingSums, TotalsAverageAndTheEnvelope) {
     tiny.WallArea = 0.04f;
     tiny.RoofUVal = 7;
     const GraphResultClass before = tiny;
-    AverageTotal(tiny);
+    EXPECT_EQ(AverageTotal(tiny).size(), 1u);
     EXPECT_EQ(tiny, before);
 }
 
@@ -189,6 +189,68 @@ TEST(DrawingSums, DegenerateDrawingAveragesToZerosWithMessages) {
         for (float v : {p.Qe_Roof(2), p.Qe_Base(2), p.Qe_Base(3), p.Qe_Leakfakt})
             EXPECT_TRUE(std::isfinite(v)) << c.what;
     }
+}
+
+TEST(DrawingSums, EmptyDrawingTransfersZerosAndAMessage) {
+    GraphResultClass g;
+    ClearSums(g);
+    EXPECT_EQ(AverageTotal(g).size(), 1u);
+    SplitFacades(g, 0.5f, 0.5f, g);
+    Project p;
+    TransferToProject(g, p);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(p.Qe_Wall(i, 0), 0);
+        EXPECT_TRUE(std::isfinite(p.Qe_Wall(i, 1)) && std::isfinite(p.Qe_Wall(i, 2)));
+    }
+    for (float v : {p.Qe_Roof(0), p.Qe_Roof(2), p.Qe_Floor(0), p.Qe_VOLYM, p.Qe_Totalyta, p.Qe_Base(2)})
+        EXPECT_EQ(v, 0);
+}
+
+TEST(DrawingSums, FacadeRevisionValuesAreHeldThroughClearAndCopy) {
+    WallClass w;
+    w.WallArea = 12;
+    w.WindowIndCur = 0.4f;
+    w.Revisions.WallUvalRev = 1;
+    w.Revisions.WindowShadePropRev[3] = 0.7f;
+    const WallClass::Revision held = w.Revisions;
+    ClearFacade(w);
+    EXPECT_EQ(w.WallArea, 0);
+    EXPECT_EQ(w.WindowIndCur, 0);
+    EXPECT_EQ(w.Revisions, held);
+    WallClass from;
+    from.WallUval = 0.3f;
+    from.WindowShadeProp[2] = 0.5f;
+    from.Revisions.WallAreaRev = 1;
+    CopyFacadeFrom(w, from);
+    EXPECT_FLOAT_EQ(w.WallUval, 0.3f);
+    EXPECT_FLOAT_EQ(w.WindowShadeProp[2], 0.5f);
+    EXPECT_EQ(w.Revisions, held);
+}
+
+TEST(DrawingSums, CopyKeepsIdentityTicksAndWallShading) {
+    GraphResultClass from, g;
+    from.Name = "beräknat";
+    from.MyNr = 3;
+    from.Volume = 1800;
+    from.RoofWindowUval = 1.1f;
+    from.Fasade[2].WindowIndCur = 0.5f;
+    from.RevideratData[4] = 1;
+    from.WindowOutshadeP[1][0] = 0.3f;
+    from.RoofWindowOutshadeP = {1, 2, 3, 4, 5, 6};
+    g.Name = "reviderat";
+    g.RevideratData[7] = 1;
+    g.WindowOutshadeP[1][0] = 0.9f;
+    g.RoofWindowOutshadeP[5] = 60;
+    CopySumsFrom(g, from);
+    EXPECT_FLOAT_EQ(g.Volume, 1800);
+    EXPECT_FLOAT_EQ(g.RoofWindowUval, 1.1f);
+    EXPECT_FLOAT_EQ(g.Fasade[2].WindowIndCur, 0.5f);
+    EXPECT_EQ(g.Name, "reviderat");
+    EXPECT_EQ(g.MyNr, 0);
+    EXPECT_EQ(g.RevideratData[7], 1);
+    EXPECT_EQ(g.RevideratData[4], 0);
+    EXPECT_FLOAT_EQ(g.WindowOutshadeP[1][0], 0.9f);
+    EXPECT_EQ(g.RoofWindowOutshadeP, (std::array<float, 6>{1, 2, 3, 4, 0, 60}));
 }
 
 TEST(DrawingSums, BodyHorizontalValues) {

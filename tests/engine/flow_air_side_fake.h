@@ -23,7 +23,9 @@ struct FakeFlowAirSide : qel::FlowAirSideOperations {
     std::vector<int> heatStepModes;
     std::vector<Call> passiveCalls; // (day part, flow, outdoor temperature)
     std::vector<Call> calcAirFlows; // (day part, supply temperature, outdoor temperature)
-    std::vector<Call> solves;       // (day part, limit, outdoor temperature)
+    std::vector<Call> designFlows;  // (day part, supply temperature, outdoor temperature)
+    std::vector<int> designClasses;
+    std::vector<Call> solves; // (day part, limit, outdoor temperature)
     int nightCoolingCalls = 0;
 
     double AirFlowAtOutdoorTemp(int p, float) override { return flowAtOutdoor[p]; }
@@ -45,6 +47,11 @@ struct FakeFlowAirSide : qel::FlowAirSideOperations {
         if (supplyTempSet != -999)
             supplyTemp = supplyTempSet;
         return ratio[p];
+    }
+    double DesignAirFlow(float supplyTemp, float t, int c, int p) override {
+        designFlows.push_back({p, supplyTemp, t});
+        designClasses.push_back(c);
+        return 9.0;
     }
     float AirHeatStepForClass(float, int, int p, float flow, float airTemp, int mode) override {
         heatSteps.push_back({p, flow, airTemp});

@@ -106,12 +106,12 @@ TEST(FlowClassPrep, UnitClassCellsByDayType) {
         p.in.U = c.U;
         p.in.UnitNr = c.units;
         for (int unit = 1; unit <= 3; ++unit) {
-            p.f->frame.UnitClassEnergy(unit, -3) = held;
-            p.f->frame.UnitClassEnergyWeekday(unit, -3) = weekday;
+            setUnitClassEnergies(p.f->frame.UnitClassEnergy, unit, -3, held);
+            setUnitClassEnergies(p.f->frame.UnitClassEnergyWeekday, unit, -3, weekday);
         }
         p.go();
-        EXPECT_EQ(p.f->frame.UnitClassEnergy(1, -3), c.unit1) << c.U << " " << c.units;
-        EXPECT_EQ(p.f->frame.UnitClassEnergy(3, -3), c.unit3) << c.U << " " << c.units;
+        EXPECT_EQ(unitClassEnergies(p.f->frame.UnitClassEnergy, 1, -3), c.unit1) << c.U << " " << c.units;
+        EXPECT_EQ(unitClassEnergies(p.f->frame.UnitClassEnergy, 3, -3), c.unit3) << c.U << " " << c.units;
     }
 }
 
@@ -119,9 +119,9 @@ TEST(FlowClassPrep, UnitCountAbove25) {
     Prep p;
     p.in.U = 2;
     p.in.UnitNr = 40;
-    p.f->frame.UnitClassEnergyWeekday(25, -3) = {4, 5, 6};
+    setUnitClassEnergies(p.f->frame.UnitClassEnergyWeekday, 25, -3, {4, 5, 6});
     p.go();
-    EXPECT_EQ(p.f->frame.UnitClassEnergy(25, -3), (UnitClassCell{4, 5, 6}));
+    EXPECT_EQ(unitClassEnergies(p.f->frame.UnitClassEnergy, 25, -3), (UnitClassCell{4, 5, 6}));
 }
 
 TEST(FlowClassPrep, ClassesAtBothEnds) {

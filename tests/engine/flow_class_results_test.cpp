@@ -537,9 +537,10 @@ TEST(ClassHeatSupply, UncoveredHeatAboveTheLimitMarksTheCallIncomplete) {
         auto run = heattest::plainRun();
         auto table = std::make_unique<ClassPartEnergyTable>();
         ClassPartEnergyTable &E = *table;
+        auto cells = std::make_unique<UnitClassEnergyTable>();
         f.locals.DayPartHeat(1, 1) = c.need;
         FlowCallValues call;
-        ClassHeatSupply({0, 1, 100, {}}, supply, *run, f.locals, E, f.booking, call);
+        ClassHeatSupply({0, 1, 100, {}}, supply, *run, f.locals, E, *cells, f.booking, call);
         EXPECT_EQ(call.HeatIncomplete, c.incomplete) << c.need;
         EXPECT_EQ(f.locals.DayPartHeat(1, 1), c.need) << c.need; // what no unit covered
     }
@@ -577,12 +578,13 @@ TEST(ClassHeatSupply, SolarCellsCoverTheBuildingsElectricityByTheirOwnUseRule) {
         ClassPartEnergyTable &E = *table;
         E(1, 5, 20) = c.use;
         E(2, 5, 20) = c.use;
+        auto unitCells = std::make_unique<UnitClassEnergyTable>();
         FlowCallValues call;
         ClassHeatSupplyInputs in{20, 1, 100, {}};
         in.MonthClassHours[1] = 10;
         in.MonthClassHours[2] = 14;
         f.resultat->SolCellPart().setEne(1, 1.0); // added to
-        ClassHeatSupply(in, supply, *run, f.locals, E, f.booking, call);
+        ClassHeatSupply(in, supply, *run, f.locals, E, *unitCells, f.booking, call);
         const double P = supply.Solarcell(1) / 100.0 * (10 + 14);
         ASSERT_GT(P, 0.1) << c.what;
         const double dayBase = c.ofUse ? c.use * 10.0 : P;
@@ -704,10 +706,10 @@ TEST(CloseDayType, TheWeekdayStoresWhatTheHolidayStartsFrom) {
     f.supply.Energy(1, 1, 2, 1, 11.0f);
     f.supply.Energy(2, 3, 3, 2, 23.0f);
     f.supply.Energy(1, 1, 1, 3, 99.0f); // beyond the list
-    f.frame->UnitClassEnergy(1, -10) = {1, 2, 3};
-    f.frame->UnitClassEnergy(2, 10) = {4, 5, 6};
-    f.frame->UnitClassEnergy(2, 11) = {7, 8, 9}; // beyond the classes of the day type
-    f.frame->UnitClassEnergy(3, 0) = {7, 8, 9};  // beyond the list
+    setUnitClassEnergies(f.frame->UnitClassEnergy, 1, -10, {1, 2, 3});
+    setUnitClassEnergies(f.frame->UnitClassEnergy, 2, 10, {4, 5, 6});
+    setUnitClassEnergies(f.frame->UnitClassEnergy, 2, 11, {7, 8, 9}); // beyond the classes of the day type
+    setUnitClassEnergies(f.frame->UnitClassEnergy, 3, 0, {7, 8, 9});  // beyond the list
     f.close(1);
     EXPECT_EQ(f.frame->WeekdayUnitEnergy(1, 1, 2, 1), 11.0f);
     EXPECT_EQ(f.frame->WeekdayUnitEnergy(2, 3, 3, 2), 23.0f);
@@ -717,16 +719,16 @@ TEST(CloseDayType, TheWeekdayStoresWhatTheHolidayStartsFrom) {
             for (int b = 0; b <= 3; ++b)
                 for (int c = 0; c <= 3; ++c)
                     EXPECT_EQ(f.frame->WeekdayUnitEnergy(a, b, c, u), f.supply.Energy(a, b, c, u));
-    EXPECT_EQ(f.frame->UnitClassEnergyWeekday(1, -10), (std::array<float, 3>{1, 2, 3}));
-    EXPECT_EQ(f.frame->UnitClassEnergyWeekday(2, 10), (std::array<float, 3>{4, 5, 6}));
-    EXPECT_EQ(f.frame->UnitClassEnergyWeekday(2, 11), (std::array<float, 3>{}));
-    EXPECT_EQ(f.frame->UnitClassEnergyWeekday(3, 0), (std::array<float, 3>{}));
+    EXPECT_EQ(unitClassEnergies(f.frame->UnitClassEnergyWeekday, 1, -10), (std::array<float, 3>{1, 2, 3}));
+    EXPECT_EQ(unitClassEnergies(f.frame->UnitClassEnergyWeekday, 2, 10), (std::array<float, 3>{4, 5, 6}));
+    EXPECT_EQ(unitClassEnergies(f.frame->UnitClassEnergyWeekday, 2, 11), (std::array<float, 3>{}));
+    EXPECT_EQ(unitClassEnergies(f.frame->UnitClassEnergyWeekday, 3, 0), (std::array<float, 3>{}));
 
     f.supply.Energy(1, 1, 2, 1, 50.0f);
-    f.frame->UnitClassEnergy(1, -10) = {0, 0, 0};
+    setUnitClassEnergies(f.frame->UnitClassEnergy, 1, -10, {0, 0, 0});
     f.close(2);
     EXPECT_EQ(f.frame->WeekdayUnitEnergy(1, 1, 2, 1), 11.0f);
-    EXPECT_EQ(f.frame->UnitClassEnergyWeekday(1, -10), (std::array<float, 3>{1, 2, 3}));
+    EXPECT_EQ(unitClassEnergies(f.frame->UnitClassEnergyWeekday, 1, -10), (std::array<float, 3>{1, 2, 3}));
 }
 
 TEST(CloseDayType, TheMonthSetsReceiveTheCallsBookingsBeforeTheirSums) {
@@ -765,13 +767,82 @@ TEST(ClassHeatSupply, TheDayTypesWeightScalesTheHeatSuppliesHours) {
         auto run = heattest::plainRun();
         supply.ClearEnergy(*run, nullptr);
         auto table = std::make_unique<ClassPartEnergyTable>();
+        auto cells = std::make_unique<UnitClassEnergyTable>();
         f.locals.DayPartHeat(1, 1) = 3.0f;
         FlowCallValues call;
-        ClassHeatSupply({0, w, 100, {}}, supply, *run, f.locals, *table, f.booking, call);
+        ClassHeatSupply({0, w, 100, {}}, supply, *run, f.locals, *table, *cells, f.booking, call);
         EXPECT_EQ(call.HeatIncomplete, 0) << w;
         EXPECT_EQ(f.locals.DayPartHeat(1, 1), 0.0f) << w;
         EXPECT_NEAR(supply.Energy(1, 1, 2, 1), 3.0f * 10 * w, 1e-5f) << w; // 10 hours by day
     }
+}
+
+// Each unit's class values receive what it produced per kind in the class, weighted as its account, on
+// top of what they held (the holiday starts from the weekday's); a unit the booking never reached adds
+// nothing, whatever its run tables still hold. A heat pump's values carry its circuit temperatures at the
+// class's day temperature; other units' are 0.
+TEST(ClassHeatSupply, EachUnitsProducedHeatGoesIntoItsClassValues) {
+    qeltest::FlowFixture f;
+    auto run = heattest::plainRun();
+    heat::Primärenergi supply;
+    supply.UnitNr = 4;
+    const auto heater = [](float limit) {
+        auto u = std::make_unique<heat::PrimärEnergiUnits>();
+        u->Limited = 1;
+        u->LimitedPower = limit;
+        return u;
+    };
+    supply.Unit(1, heater(2.0f)); // covers 2 kW of the need, split over the kinds
+    auto pump = heater(0.0f);     // a heat pump without COP data produces nothing
+    pump->Heater_TypeNr = 2;
+    pump->OutdoorTempLow = -20;
+    pump->OutdoorTempHigh = 20;
+    for (int k = 1; k <= 3; ++k) {
+        pump->SysTempHeatCircLow(k, 50.0f + k);
+        pump->SysTempHeatCircHigh(k, 30.0f + k);
+    }
+    supply.Unit(2, std::move(pump));
+    supply.Unit(3, heater(100.0f)); // takes the rest
+    supply.Unit(4, heater(100.0f)); // never reached
+    supply.ClearEnergy(*run, nullptr);
+    const int t = 4;
+    run->in.TempClassEnergy(1, t) = 10;
+    run->in.TempClassEnergy(2, t) = 14;
+    run->out.UnitPowerByClass(4, 0, t) = 99; // an older run's value
+    run->out.UnitBalanceByClass(1, 1, 0, 4, t) = 99;
+
+    auto cells = std::make_unique<UnitClassEnergyTable>();
+    setUnitClassEnergies(*cells, 1, t, {100, 200, 300});
+    (*cells)(2, t, 19) = 7; // rewritten
+    auto table = std::make_unique<ClassPartEnergyTable>();
+    for (int d = 1; d <= 2; ++d) {
+        f.locals.DayPartHeat(d, 1) = 3.0f;
+        f.locals.DayPartHeat(d, 2) = 1.0f;
+        f.locals.DayPartHeat(d, 3) = 0.5f;
+    }
+    ClassHeatSupplyInputs in{t, 0.5f, 100, {}};
+    in.OutdoorTempDay = 0; // halfway: the circuit temperatures are 40 + k
+    FlowCallValues call;
+    ClassHeatSupply(in, supply, *run, f.locals, *table, *cells, f.booking, call);
+
+    for (int u = 1; u <= 4; ++u)
+        for (int k = 1; k <= 3; ++k) {
+            const float held = u == 1 ? 100.0f * k : 0.0f;
+            EXPECT_NEAR((*cells)(u, t, kUnitEnergySingle[k - 1]), held + supply.Energy(0, k, 2, u),
+                        1e-4f * (1 + held))
+                << u << " " << k;
+            EXPECT_EQ((*cells)(u, t, kUnitTempSingle[k - 1]), u == 2 ? 40.0f + k : 0.0f) << u << " " << k;
+        }
+    double produced = 0;
+    for (int u = 1; u <= 4; ++u)
+        for (int k = 1; k <= 3; ++k)
+            produced += supply.Energy(0, k, 2, u);
+    // 4.5 kW day and night for 10 and 14 hours at half weight.
+    EXPECT_NEAR(produced, 4.5 * 24 * 0.5, 1e-4);
+    EXPECT_GT(supply.Energy(0, 0, 2, 1), 0.0f);
+    EXPECT_GT(supply.Energy(0, 0, 2, 3), 0.0f);
+    EXPECT_EQ(supply.Energy(0, 0, 2, 4), 0.0f);
+    EXPECT_EQ(call.HeatIncomplete, 0);
 }
 
 TEST(ClassHeatSupply, TheWeightIsTheDayTypesShareOfTheWeekWithASplit) {

@@ -173,17 +173,27 @@ TEST(FlowSetup, ClearsTheCallsSums) {
     EXPECT_EQ(f.ResultFixture::run->CavTableLong[3], "<1310>");
 }
 
-// Water cooling asks the air side once, at the climate's highest class, before the class loop.
+// Water cooling asks the air side for the whole day's design flow once, at the climate's highest class,
+// before the class loop; the day part's relative flow is not asked, and no other system type asks.
 TEST(FlowSetup, WaterCoolingAsksTheAirSideAtTheHighestClass) {
-    FlowFrame f(3);
-    f.s->climate.ClimateMaxTempDayPart[1] = 12.3f;
-    f.s->climate.ClimateMaxTempClass[1] = 12.5f;
-    std::int16_t step = 0;
-    FlowCalcSetup(f.inputs(), *f.s, f.air, *f.supply, step);
-    ASSERT_EQ(f.air.calcAirFlows.size(), 1u);
-    EXPECT_EQ(f.air.calcAirFlows[0].p, 1);
-    EXPECT_EQ(f.air.calcAirFlows[0].a, 16.0f) << "InAirTemp_Room(U, 1, 25)";
-    EXPECT_EQ(f.air.calcAirFlows[0].b, 12.5f);
+    for (std::int16_t type = 0; type <= 5; ++type) {
+        FlowFrame f(type);
+        f.s->climate.ClimateMaxTempDayPart[1] = 12.3f;
+        f.s->climate.ClimateMaxTempClass[1] = 12.5f;
+        f.s->tables.InAirTemp_Room[1][1][25] = 17.5f;
+        std::int16_t step = 0;
+        FlowCalcSetup(f.inputs(), *f.s, f.air, *f.supply, step);
+        EXPECT_TRUE(f.air.calcAirFlows.empty()) << type;
+        if (type != 3) {
+            EXPECT_TRUE(f.air.designFlows.empty()) << type;
+            continue;
+        }
+        ASSERT_EQ(f.air.designFlows.size(), 1u);
+        EXPECT_EQ(f.air.designFlows[0].p, 1);
+        EXPECT_EQ(f.air.designClasses[0], 25);
+        EXPECT_EQ(f.air.designFlows[0].a, 17.5f) << "InAirTemp_Room(U, 1, 25)";
+        EXPECT_EQ(f.air.designFlows[0].b, 12.5f);
+    }
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 // while the results of the last good run stay.
 #include "run_fixture.h"
 
+#include "engine/heat_unit_diagram.h"
 #include "engine/run_air_side.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -444,6 +446,92 @@ TEST(FullRun, EverySystemKindRunsAndItsAirSideAnswersFinite) {
                 EXPECT_GE(flow, 0.0);
             }
     }
+}
+
+// The diagram of the heat-supply units draws what the run booked: over the classes each unit's class
+// values sum to its account of produced heat per kind, weekday and holiday together, and the stack the
+// diagram scales to is the largest class's sum.
+TEST(FullRun, TheHeatSupplyDiagramShowsTheUnitsBookedEnergies) {
+    for (std::int16_t split = 0; split <= 1; ++split) {
+        SCOPED_TRACE(split);
+        qeltest::DefaultProjectRun f(0);
+        f.project->UserWeekdayHolidaySplit = split;
+        f.state->wiring.ShowDuduZuzoTemp = 1;
+        const qel::RunOutcome out = f.run();
+        ASSERT_NE(out.status, RunStatus::Failed) << failureText(out, textOf) << "\n" << messagesOf(out);
+
+        const qel::EngineState &s = *f.state;
+        const qel::heat::Primärenergi &supply = *f.heatSupply;
+        const qel::HeatUnitDiagram &g = s.flow.UnitDiagram;
+        const int first = s.climate.TempClassMin[0];
+        const int last = s.climate.TempClassMax[0];
+        const int units = std::min<int>(supply.UnitNr, 25);
+        ASSERT_GE(units, 1);
+        double stackMax = 0;
+        for (int t = first; t <= last; ++t) {
+            double stack = 0;
+            for (int u = 1; u <= units; ++u)
+                for (int k = 1; k <= 3; ++k)
+                    stack += s.flow.frame.UnitClassEnergy(u, t, qel::kUnitEnergySingle[k - 1]);
+            stackMax = std::max(stackMax, stack);
+        }
+        double booked = 0;
+        for (int u = 1; u <= units; ++u)
+            for (int k = 1; k <= 3; ++k) {
+                double sum = 0;
+                for (int t = first; t <= last; ++t)
+                    sum += s.flow.frame.UnitClassEnergy(u, t, qel::kUnitEnergySingle[k - 1]);
+                const double account = supply.Energy(0, k, 2, u);
+                booked += account;
+                EXPECT_NEAR(sum, account, (last - first + 1) * 0x1p-23 * (1 + std::fabs(account)))
+                    << "unit " << u << " kind " << k;
+            }
+        EXPECT_GT(booked, 0.0) << "the building's heat reached the units";
+        EXPECT_EQ(s.flow.SupplyEnergySum, 0.0f) << "the heat supply keeps its sums in its accounts";
+        EXPECT_EQ(g.show, qel::HeatUnitDiagram::Show::Draw);
+        EXPECT_NEAR(g.StackMax, stackMax, 1e-6 * stackMax);
+        EXPECT_FALSE(g.lines.empty());
+    }
+}
+
+// The run counts the hot water of the whole day: the day-part elements of the hot-water energy only
+// share it out, so a project whose day and night elements are empty still warms the building by the
+// whole day's energy in every day part.
+TEST(FullRun, HotWaterHeatComesFromTheWholeDaysEnergy) {
+    qeltest::DefaultProjectRun f(0);
+    qel::Project &p = *f.project;
+    p.QVV.Ene(0) = 30;
+    p.QVV.Ene(1) = 0;
+    p.QVV.Ene(2) = 0;
+    p.HotWaterDistOption = 0;
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    const qel::HotWaterGainState &w = f.state->hotWaterGain;
+    for (int c : {static_cast<int>(f.state->climate.TempClassMin[0]), 0,
+                  static_cast<int>(f.state->climate.TempClassMax[0])})
+        for (int k = 0; k <= 2; ++k)
+            EXPECT_NEAR(w.HotWaterPowerByClass(k, 0, c), 30 / 8.76, 1e-5) << k << " " << c;
+}
+
+// A variable flow whose fans follow the system's own part-load law takes the exponent of their speed
+// control: the typed exponent of the fan curve changes no result.
+TEST(FullRun, AVariableFlowsPartLoadKeepsTheSpeedControlsExponent) {
+    std::vector<Quantity> results[2];
+    const float exponents[2] = {2.0f, 3.7f};
+    for (int i = 0; i < 2; ++i) {
+        qeltest::DefaultProjectRun f(1);
+        qel::Project &p = *f.project;
+        p.CavCoilData(0) = 0; // the system's own law
+        for (int d = 1; d <= 2; ++d) {
+            p.Qe_Systemval(d) = 2;
+            p.Qe_FreqContr(d) = 1;
+            p.Qe_SFP_Exponent(d) = exponents[i];
+        }
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        results[i] = quantities(f.store.Resultat());
+    }
+    ASSERT_EQ(results[0].size(), results[1].size());
+    for (std::size_t k = 0; k < results[0].size(); ++k)
+        EXPECT_EQ(results[1][k].value, results[0][k].value) << results[0][k].where;
 }
 
 } // namespace

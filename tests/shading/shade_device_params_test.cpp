@@ -213,5 +213,56 @@ TEST(ShadeDeviceEditor, ReasonableValuesOnly) {
     EXPECT_EQ(e.EditFactor[0], 1.5f);
 }
 
+TEST(ShadeDeviceEditor, TypedStandardValuesAreTheFacadesOwn) {
+    Fixture f;
+    ShadeDeviceEditor e = f.open(1);
+    e.ChooseStandard(3, 2);
+    const std::array<float, 4> buffer = e.EditFactor;
+    // direct cold, diffuse cold, lower, upper, direct warm, diffuse warm
+    EXPECT_EQ(e.StandardValues(3), (std::array<float, 6>{1, 0.69f, 8, 16, 0.32f, 0.55f}));
+    e.TypeStandardValues(3, {0.9f, 0.8f, 5, 25, 1.5f, 0.7f}); // outside 0..1 is never refused here
+    EXPECT_EQ(e.Selected[3], 5);
+    EXPECT_EQ(f.working.FaktorDir(3, 1), 1.5f);
+    EXPECT_EQ(f.working.OnTemp(3, 0), 5);
+    EXPECT_EQ(f.working.FaktorDiff(3, 0), 0.8f);
+    EXPECT_EQ(e.EditFactor, buffer);
+    EXPECT_THROW(e.TypeStandardValues(0, {}), vb::SubscriptOutOfRange);
+}
+
+TEST(ShadeDeviceEditor, TheTableOfAllFacades) {
+    Fixture f;
+    ShadeDeviceEditor e = f.open(2);
+    e.SetSame(false);
+    e.Facade[4] = true;
+    EXPECT_FALSE(e.CheckedFacadesDifferFromBuffer()); // all groups hold the buffer's values
+    e.EditFactor[1] = 0.4f;
+    EXPECT_TRUE(e.CheckedFacadesDifferFromBuffer());
+    e.WriteBufferToCheckedFacades();
+    EXPECT_EQ(f.working.FaktorDir(4, 1), 0.4f);
+    EXPECT_EQ(f.working.FaktorDir(3, 1), 0); // not checked
+
+    e.OpenTable();
+    EXPECT_EQ(e.Group(), 0);
+    EXPECT_FALSE(e.TableChanged);
+    EXPECT_EQ(e.TableRow(4), (std::array<float, 6>{1, 1, 10, 15, 0.4f, 1}));
+    e.EditCell(0, 2, -5); // the roof's lower limit
+    EXPECT_EQ(f.working.OnTemp(0, 0), -5);
+    EXPECT_EQ(e.Group(), 0);
+    EXPECT_TRUE(e.TableChanged);
+    e.EditCell(3, 5, 0.25f);
+    EXPECT_EQ(f.working.FaktorDiff(3, 1), 0.25f);
+    EXPECT_EQ(e.Group(), 3);
+
+    std::array<std::array<float, 6>, 5> rows{};
+    rows[1] = {0.1f, 0.2f, 3, 4, 0.5f, 0.6f};
+    e.TableOk(rows);
+    EXPECT_EQ(f.sameAll, 0);
+    EXPECT_EQ(f.working.FaktorDiff(1, 0), 0.2f);
+    EXPECT_EQ(f.working.OnTemp(1, 1), 4);
+    EXPECT_EQ(f.working.FaktorDir(4, 1), 0);
+    EXPECT_EQ(f.types, (std::array<float, 6>{})); // the table's OK stores no choices
+    EXPECT_THROW(e.EditCell(5, 0, 1), vb::SubscriptOutOfRange);
+}
+
 } // namespace
 } // namespace qel

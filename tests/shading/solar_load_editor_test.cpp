@@ -87,5 +87,53 @@ TEST(SolarLoadEditor, WindowShares) {
         EXPECT_EQ(s, 0);
 }
 
+TEST(SolarEnergySums, TheWarmestAndTheColdestFifthOfTheHours) {
+    // Ten hours in each of the classes -2..2, day part 1 only; the radiation is T + 10 (direct) or 1
+    // (diffuse).
+    auto hours = [](int part, int k) { return part == 1 && k >= -2 && k <= 2 ? 10.0f : 0.0f; };
+    auto temp = [](int, int k) { return k / 2.0f; };
+    auto factor = [](int kind, float T) { return kind == 1 ? T + 10 : 1.0f; };
+    const std::array<double, 4> sums = SolarEnergySums(hours, temp, factor);
+    // 50 hours: a fifth is 10, passed only once class 1 is counted as well.
+    EXPECT_DOUBLE_EQ(sums[0], (11 + 10.5) * 10); // classes 2 and 1
+    EXPECT_DOUBLE_EQ(sums[1], 20);
+    EXPECT_DOUBLE_EQ(sums[2], (9 + 9.5) * 10); // classes -2 and -1
+    EXPECT_DOUBLE_EQ(sums[3], 20);
+    // The night hours count with the night's temperature.
+    auto both = [](int, int k) { return k == 0 ? 5.0f : 0.0f; };
+    auto nightWarmer = [](int part, int) { return part == 2 ? 4.0f : 0.0f; };
+    EXPECT_DOUBLE_EQ(SolarEnergySums(both, nightWarmer, factor)[0], 10 * 5 + 14 * 5);
+    // No hours at all: nothing.
+    EXPECT_EQ(SolarEnergySums([](int, int) { return 0.0f; }, temp, factor), (std::array<double, 4>{}));
+}
+
+TEST(SunPathAid, DeclinationAndTheDayParts) {
+    const struct {
+        int day;
+        float degrees;
+    } cases[] = {{180, 23.26f}, {172, 23.44f}, {1, -23.08f}, {355, -23.47f}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(AidDeclination(c.day), c.degrees, 0.015) << c.day;
+
+    // Midsummer at 80 degrees: the sun never sets, so every step counts; 8:00 and 18:00 are day.
+    const SunPathAidResult r = SunPathAid(172, 80);
+    double day = 0, night = 0;
+    for (int i = 0; i <= 239; ++i) {
+        ASSERT_GT(r.height[static_cast<size_t>(i)], 0) << i;
+        (80 <= i && i <= 180 ? day : night) += r.height[static_cast<size_t>(i)];
+    }
+    EXPECT_EQ(r.height[240], 0);
+    EXPECT_NEAR(r.daySum, day, 1e-9);
+    EXPECT_NEAR(r.nightSum, night, 1e-9);
+    EXPECT_NEAR(r.azimuth[120], 0, 1e-3); // south at noon
+    EXPECT_LT(r.azimuth[60], 0);          // east in the morning
+    // Midwinter at 80 degrees: polar night, nothing to sum.
+    const SunPathAidResult dark = SunPathAid(355, 80);
+    EXPECT_EQ(dark.daySum + dark.nightSum, 0);
+    EXPECT_NEAR(WinterShareFromSummer(0.5f, 0.6f), 0.8f, 1e-6);
+    EXPECT_EQ(WinterShareFromSummer(1, 0.3f), 1);
+    EXPECT_NEAR(WinterShareFromSummer(0, 0.3f), 0.3f, 1e-6);
+}
+
 } // namespace
 } // namespace qel

@@ -23,6 +23,8 @@ QPen PainterCanvas::pen(qel::RgbColor color) const {
     p.setWidth(drawWidth());
     if (drawStyle() == qel::DrawStyle::Dot && drawWidth() == 1)
         p.setStyle(Qt::DotLine);
+    if (drawStyle() == qel::DrawStyle::Dash && drawWidth() == 1)
+        p.setStyle(Qt::DashLine);
     p.setCapStyle(drawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
     p.setJoinStyle(Qt::MiterJoin);
     return p;

@@ -1,19 +1,27 @@
 #include "results/forms/program_results.h"
 
 #include "climate/climate_globals.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/primar_energi_units.h"
 #include "project/number_texts.h"
 #include "project/project_model.h"
 #include "results/forms/run_report.h"
 #include "results/result_store.h"
+#include "settings/form_texts.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace qel {
@@ -60,21 +68,114 @@ ResultsWindowSettings windowSettingsOf(const ProgramSettings &s, const Project &
     return w;
 }
 
-// The outdoor temperature's hours per half-degree class over the whole day, as the last run used them.
-DurationSeries durationOf(const EngineState &e) {
+// The outdoor temperature's hours per half-degree class of a day part (1 day, 2 night), as the last run
+// used them.
+DurationSeries durationOf(const EngineState &e, int dayPart) {
     DurationSeries d;
     const ClimateStepState &c = e.climate;
-    d.TempClassMin = c.TempClassMin[0];
-    d.TempClassMax = c.TempClassMax[0];
+    d.TempClassMin = std::max<int>(c.TempClassMin[dayPart], -100);
+    d.TempClassMax = std::min<int>(c.TempClassMax[dayPart], 100);
     for (int k = d.TempClassMin; k <= d.TempClassMax; ++k) {
-        if (k < -100 || k > 100)
-            continue;
-        d.hours[k] = c.MonthClassHours[0][k];
-        d.TempOfClass[k] = static_cast<float>(k) / 2.0f;
+        d.hours[k] = c.MonthClassHours[dayPart][k];
+        d.TempOfClass[k] = c.TempOfClass[dayPart][k];
         d.total += d.hours[k];
     }
     return d;
 }
+
+// The per-class values the duration curves show, per day type and day part.
+DurationRunTable durationRunsOf(const EngineState &e) {
+    DurationRunTable runs{};
+    for (int u = 1; u <= 2; ++u)
+        for (int p = 1; p <= 2; ++p) {
+            DurationRunValues &v = runs[static_cast<size_t>(u - 1)][static_cast<size_t>(p - 1)];
+            for (int k = -100; k <= 100; ++k) {
+                v.IndoorTemp[k] = e.roomTemps.ReturnTemp_Room[u][p][k];
+                v.IndoorTempSorted[k] = e.roomTemps.IndoorTempFreq[u][-p][k];
+                v.BalanceTemp[k] = e.roomTemps.Lv_BalansTemp[u][p][k];
+                v.AirFlow[k] = e.tables.AirFlowByClass[u][p][k];
+                v.FlowShare[k] = e.tables.FlowRatioByClass[p][k];
+                v.HeatPower[k] = std::abs(e.dayTables.DayTypeHeatTables(u, kHeatPowerBuilding, p, k));
+                v.CoolPower[k] = std::abs(e.dayTables.DayTypeHeatTablesV(u, 0, p, k)) +
+                                 std::abs(e.dayTables.DayTypeHeatTablesV(u, 1, p, k));
+            }
+        }
+    return runs;
+}
+
+// The kind and day type picked in the window are the program's: the diagram menu, the energy view's entry
+// and the next run's results read them.
+void keepDurationChoice(const DurationChoice &c) {
+    mainModule().DiagramType = c.DiagramType;
+    mainModule().ShownDayType = c.ShownDayType;
+    if (MainWindowControls *controls = mainWindowState().controls.get())
+        controls->setMenuEnabled("MNUHelp_ShowEnergy", c.showEnergyMenuEnabled);
+}
+
+// The heat supply's units as the last run left them: the supply table's figures.
+HeatSupplyFigures heatSupplyFiguresOf(const heat::Primärenergi &supply, const heat::PrimEnergyData &library,
+                                      float Qe_Totalyta) {
+    HeatSupplyFigures f;
+    f.OkCalc = supply.OkCalc != 0;
+    f.Qe_Totalyta = Qe_Totalyta;
+    if (library.Sorts().hasUnit(-1))
+        f.noSortName = library.Sorts().Unit(-1).Name;
+    for (int i = 1; i <= supply.UnitNr; ++i) {
+        const heat::PrimärEnergiUnits *u = supply.Unit(i);
+        if (!u)
+            continue;
+        SupplyUnitFigures &unit = f.units.emplace_back();
+        unit.Name = u->Name;
+        unit.sort = u->sort;
+        unit.fuelNameShort = u->Fuel().NameShort;
+        unit.fuelEnergy = u->Energy;
+        unit.price = u->Price().Value(0);
+        for (int k = 0; k <= 3; ++k)
+            for (int t = 1; t <= 5; ++t)
+                unit.Energy[static_cast<size_t>(k)][static_cast<size_t>(t)] = supply.Energy(0, k, t, i);
+    }
+    return f;
+}
+
+// A copy of what the heat-production chart reads, so the chart never reaches a heat supply that start-up
+// or a project change has made anew.
+class HeatSupplyChartCopy : public HeatSupplyChartSource {
+public:
+    explicit HeatSupplyChartCopy(const heat::Primärenergi &supply) {
+        for (int i = 1; i <= supply.UnitNr; ++i) {
+            Unit &u = units_.emplace_back();
+            if (const heat::PrimärEnergiUnits *p = supply.Unit(i)) {
+                u.name = p->Name;
+                u.use = p->Use;
+            }
+            for (int circuit = 1; circuit <= 3; ++circuit)
+                for (int kind = 2; kind <= 4; ++kind)
+                    u.energy[static_cast<size_t>(circuit - 1)][static_cast<size_t>(kind - 2)] =
+                        supply.Energy(0, circuit, kind, i);
+        }
+    }
+    int UnitNr() const override { return static_cast<int>(units_.size()); }
+    std::string Name(int i) const override { return at(i).name; }
+    std::int16_t Use(int i) const override { return at(i).use; }
+    float Energy(int circuit, int kind, int i) const override {
+        if (circuit < 1 || circuit > 3 || kind < 2 || kind > 4)
+            throw vb::SubscriptOutOfRange();
+        return at(i).energy[static_cast<size_t>(circuit - 1)][static_cast<size_t>(kind - 2)];
+    }
+
+private:
+    struct Unit {
+        std::string name;
+        std::int16_t use = 0;
+        std::array<std::array<float, 3>, 3> energy{}; // circuit 1..3, kind 2..4
+    };
+    const Unit &at(int i) const {
+        if (i < 1 || i > UnitNr())
+            throw vb::SubscriptOutOfRange();
+        return units_[static_cast<size_t>(i - 1)];
+    }
+    std::vector<Unit> units_;
+};
 
 } // namespace
 
@@ -93,9 +194,21 @@ ResultsSource programResultsSource() {
     src.settings = windowSettingsOf(s, p);
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
     src.refresh.Pv_ChangeTime = p.Pv_ChangeTime;
-    src.heatSupply.Qe_Totalyta = p.Qe_Totalyta;
-    src.duration[0] = durationOf(calculationRun().engine());
-    src.duration[1] = src.duration[0];
+    src.heatSupply = heatSupplyFiguresOf(heat::HeatSupply(), heat::PrimEnergy(), p.Qe_Totalyta);
+    src.heatSupplyChart = std::make_shared<HeatSupplyChartCopy>(heat::HeatSupply());
+    // The chart's series carry the circuits' column headings.
+    for (int i = 0; i < 3; ++i)
+        src.primLook.PartLab[static_cast<size_t>(i)] =
+            s.Language().Strings(static_cast<std::int16_t>(4346 + i));
+    const EngineState &engine = calculationRun().engine();
+    src.duration[0] = durationOf(engine, 1);
+    src.duration[1] = durationOf(engine, 2);
+    src.durationRuns = durationRunsOf(engine);
+    src.DiagramType = mainModule().DiagramType;
+    src.ShownDayType = mainModule().ShownDayType;
+    if (s.ManuelScale != 0)
+        src.powerAxisTop = mainModule().Effskala;
+    src.WeekdayHolidaySplit = p.WeekdayHolidaySplit != 0;
     src.ProgramYear = projectGlobals().ProgramYear;
     src.climateName = climate().ChosenSiteName;
     src.StaplesPropEAuto = s.StaplesPropEAuto;
@@ -119,11 +232,57 @@ void showProgramRun(const RunOutcome &outcome) {
     w.showRun(report, programResultsSource());
 }
 
+// The window's title names the project it shows, set anew by every activation (open, new, Save As).
+void showProjectTitle(const std::string &title) {
+    showResultsWindow().setCaption(QString::fromStdString(title));
+}
+
+void registerResultsWindowTexts(Language &language) {
+    static const std::pair<std::int16_t, const char *> defaults[] = {
+        {4330, "Producerad värme (Byggnadens behov inom parantes)"},
+        {4331, "Värmeproduktion"},
+        {4332, "Summa prod. värme"},
+        {4333, "Summa köpt värme"},
+        {4334, "Summa kostnad"},
+        {4335, "Värmeproduktion  ej tillräcklig!"},
+        {4336, "Producerad Värme [Wh/m²]"},
+        {4337, "Köpt bränsle för värmeproduktion [Wh/m²]"},
+        {4338, "Bränslekostnad för värmeproduktion [kr/m²]"},
+        {4339, "Stapeldiagram"},
+        {4340, "Producerad värme"},
+        {4341, "Köpt bränsle för värmeproduktion"},
+        {4342, "Bränslekostnad för värmeproduktion"},
+        {4343, "Producerad värme [kWh]"},
+        {4344, "Köpt bränsle för värmeproduktion [kWh]"},
+        {4345, "Bränslekostnad för värmeproduktion [kr]"},
+        {4346, "Radiatorer"},
+        {4347, "Ventilation"},
+        {4348, "Tappvatten"},
+        {4349, "Totalt"},
+        {4350, "OBS Underskott i värmeproduktion!"},
+        {4351, "Typbyggnad 1 "},
+        {4352, "Typbyggnad 2 "},
+        {4353, "Typbyggnad 3 "},
+        {5259, "Nytt kontor"},
+        {5258, "Ny bostad"},
+        {5260, "Ny skola"},
+        {4357, "Nytt projekt"},
+        {4368, "Stapelnamn"},
+    };
+    for (const auto &[n, text] : defaults)
+        DefaultLanguageString(language, n, text);
+}
+
 void installProgramResults() {
+    registerResultsWindowTexts(popt().Language());
     CalculationRunGlobals &g = calculationRun();
     g.afterRun = showProgramRun;
+    g.showTitle = showProjectTitle;
+    windowSlot<ResultsWindow>().state.onDurationChoice = keepDurationChoice;
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
+    if (!project().ProjectTitle.empty())
+        showProjectTitle(project().ProjectTitle);
 }
 
 } // namespace qel

@@ -14,6 +14,11 @@ ResultsSource programResultsSource();
 // Shows a run's outcome in the program's results window, showing the window.
 void showProgramRun(const RunOutcome &outcome);
 
+class Language;
+
+// The results window's texts that a language file may lack get their Swedish defaults.
+void registerResultsWindowTexts(Language &language);
+
 // From now on every run of the open project is shown in the results window; a run that ended before
 // (the start-up's run of the default project) is shown at once.
 void installProgramResults();

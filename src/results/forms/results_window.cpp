@@ -12,6 +12,8 @@
 #include "platform/qt/xlsx_writer.h"
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
+#include "results/forms/duration_diagram_image.h"
+#include "results/result_table_print.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
 #include "settings/program_settings.h"
@@ -19,6 +21,7 @@
 #include "ui_results_window.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QGridLayout>
@@ -50,9 +53,6 @@ void copyShownComponents(ResultatClass &from, ResultatClass &to) {
     }
 }
 
-// Diagram units of the duration boxes: x 0..800 over the width; the curve runs from 100 to 700.
-constexpr double kDiagramWidth = 800;
-
 DurationCurve curveOf(const DurationSeries &s) {
     return DurationCurve{s.hours, s.TempClassMin, s.TempClassMax, s.total, s.TempOfClass};
 }
@@ -67,6 +67,14 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
         connect(ctl<plat::CommandButton>(name), &QPushButton::clicked, this,
                 [this, handler] { (this->*handler)(); });
     };
+    // The view buttons show their language texts in capitals, as the window is designed.
+    for (const char *name :
+         {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"}) {
+        QWidget *b = ctl(name)->asWidget();
+        QFont f = b->font();
+        f.setCapitalization(QFont::AllUppercase);
+        b->setFont(f);
+    }
     button("ViewEnergyStapleSelect", &ResultsWindow::ViewEnergyStapleSelect_Click);
     button("ViewPowerStapleSelect", &ResultsWindow::ViewPowerStapleSelect_Click);
     button("ViewDurationSelect", &ResultsWindow::ViewDurationSelect_Click);
@@ -145,6 +153,8 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     supplyGrid_->setObjectName(QStringLiteral("SupplyGrid"));
     supplyGrid_->move(4, 44);
     auto *grid = new QGridLayout(supplyGrid_);
+    // The grid takes the size of its rows whenever they are filled anew.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
@@ -202,6 +212,10 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
         settings().Precentation_Mode_D = view->Precentation_Mode_D;
         settings().Precentation_Mode_PE = view->Precentation_Mode_PE;
     }
+    if (state_.duration) {
+        state_.source->DiagramType = state_.duration->DiagramType;
+        state_.source->ShownDayType = state_.duration->ShownDayType;
+    }
     state_.ResultsRefresh = source.ResultsRefresh;
 
     // The run goes into its column as the column settings say.
@@ -241,6 +255,28 @@ void ResultsWindow::RenameMyForm() {
 void ResultsWindow::setShowButton(bool shown) {
     ctl<plat::OptionButton>("ShowButton")->setValue(shown);
     Form_Resize();
+}
+
+bool ResultsWindow::showButton() {
+    return ctl<plat::OptionButton>("ShowButton")->Value();
+}
+
+bool ResultsWindow::ShowResInSiff() {
+    if (!state_.source)
+        return false;
+    ResultsWindowSettings &s = settings();
+    bool ticked = true;
+    if (s.Precentation_Mode_D != 0) {
+        s.Precentation_Mode_D = 0;
+        ticked = false;
+    } else if (s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == 2 || s.Precentation_Mode_G == 3 ||
+               s.Precentation_Mode_G == 6) {
+        s.Precentation_Mode_D = s.Precentation_Mode_G;
+    }
+    SetDataTo_Screen_Click();
+    // The refilled window is painted before the menu's tick changes.
+    QCoreApplication::processEvents();
+    return ticked;
 }
 
 void ResultsWindow::redraw() {
@@ -407,6 +443,7 @@ void ResultsWindow::showSupplyTable() {
         if (c > 0)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(l, r, c);
+        l->show();
     };
     for (int c = 0; c < 4; ++c)
         put(row, c + 1, t.columnHeadings[static_cast<size_t>(c)], true);
@@ -572,9 +609,25 @@ void ResultsWindow::ViewSystemSelect_Click() {
 void ResultsWindow::TypeOfDurSel_Click(int kind, bool holiday) {
     if (!state_.source)
         return;
-    state_.duration = TypeOfDurSel(settings(), kind, holiday);
+    const DurationChoice choice = TypeOfDurSel(settings(), kind, holiday);
     ctl("TypeOfDuration")->asWidget()->hide();
+    chooseDuration(choice);
+}
+
+void ResultsWindow::chooseDuration(const DurationChoice &choice) {
+    state_.duration = choice;
+    state_.source->DiagramType = choice.DiagramType;
+    state_.source->ShownDayType = choice.ShownDayType;
+    if (state_.onDurationChoice)
+        state_.onDurationChoice(choice);
     SetDataTo_Screen_Click();
+}
+
+void ResultsWindow::showDurationKind(std::int16_t DiagramType) {
+    if (!state_.source)
+        return;
+    ViewDuration(settings());
+    chooseDuration({DiagramType, state_.source->ShownDayType, DiagramType == 0});
 }
 
 void ResultsWindow::ViewEnergy_Click() {
@@ -655,39 +708,25 @@ void ResultsWindow::Wop_Click(int index) {
 void ResultsWindow::drawDurationDiagrams() {
     if (!state_.source)
         return;
+    const ResultsSource &src = *state_.source;
+    // Both boxes use one font, sized for the lower box down to a size still read on screen.
+    const int lower = std::min(ctl("Varak", 1)->asWidget()->height(), ctl("Varak", 2)->asWidget()->height());
+    const int fontPixels = std::clamp(lower / 24, 9, 13);
     for (int box : {1, 2}) {
         auto *pic = ctl<plat::PictureBox>("Varak", box);
         const QSize size = pic->size();
         if (size.width() < 10 || size.height() < 10)
             continue;
-        const DurationSeries &s = state_.source->duration[static_cast<size_t>(box - 1)];
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setPen(Qt::black);
-        p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-        const auto px = [&](double x) { return x / kDiagramWidth * size.width(); };
-        const double low = s.TempClassMin / 2.0 - 1;
-        const double high = std::max(s.TempClassMax / 2.0 + 1, low + 2);
-        const double top = 16, bottom = size.height() - 16.0;
-        const auto py = [&](double t) { return bottom - (t - low) / (high - low) * (bottom - top); };
-        p.setPen(QColor(0xE0, 0xE0, 0xE0));
-        for (int t = static_cast<int>(std::ceil(low / 5)) * 5; t <= high; t += 5)
-            p.drawLine(QPointF(px(100), py(t)), QPointF(px(700), py(t)));
-        p.setPen(Qt::black);
-        p.drawLine(QPointF(px(100), top), QPointF(px(100), bottom));
-        p.drawLine(QPointF(px(100), bottom), QPointF(px(700), bottom));
-        if (s.total > 0 && s.TempClassMax >= s.TempClassMin) {
-            const DurationCurve curve = curveOf(s);
-            QPolygonF line;
-            for (int x = 100; x <= 700; x += 2)
-                line << QPointF(px(x),
-                                py(DurationTemperature(curve, DurationFraction(static_cast<float>(x)))));
-            p.setPen(QPen(QColor(0xC0, 0, 0), 2));
-            p.drawPolyline(line);
+        DurationDiagram d;
+        try {
+            d = DurationDiagramOf(src.DiagramType, src.duration, src.durationRuns, src.ShownDayType, box,
+                                  src.WeekdayHolidaySplit, src.powerAxisTop);
+        } catch (const vb::RuntimeError &e) {
+            showError({texts().Strings(2715) + "\n" + e.what(), {}});
+            return;
         }
-        p.end();
-        pic->setImage(image);
+        pic->setImage(paintDurationDiagram(
+            d, size, fontPixels, [this](std::int16_t n) { return texts().Strings(n); }, src.climateName));
         pic->refresh();
     }
 }
@@ -716,7 +755,7 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
             continue;
         QPainter p(&image);
         p.setPen(Qt::black);
-        const double px = x / kDiagramWidth * image.width();
+        const double px = x / kDurationDiagramUnits * image.width();
         p.drawLine(QPointF(px, 0), QPointF(px, image.height()));
         p.end();
         pic->setImage(image);
@@ -728,7 +767,7 @@ bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         for (int i : {1, 2})
             if (watched == ctl("Varak", i)->asWidget()) {
-                Varak_MouseUp(i, mouse->position().x() * kDiagramWidth /
+                Varak_MouseUp(i, mouse->position().x() * kDurationDiagramUnits /
                                      std::max(1, ctl("Varak", i)->asWidget()->width()));
                 return true;
             }
@@ -1006,6 +1045,23 @@ void ResultsWindow::printmu2_Click() {
     });
     if (!printer.endDoc())
         showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
+}
+
+std::string ResultsWindow::Print_Click() {
+    if (!state_.source || !state_.shown)
+        return {};
+    // Into the program's private work folder: no file name shared with other users.
+    const std::string folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    plat::PrinterCanvas printer(QString::fromStdString(folder + "qel-results.pdf"));
+    printer.newPage();
+    const TableHeadings headings{ctl<plat::Label>("Text1", 0)->Caption().toStdString(),
+                                 ctl<plat::Label>("Text2", 0)->Caption().toStdString()};
+    PrintResultTable(printer, model().table, headings);
+    if (!printer.endDoc()) {
+        showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});
+        return {};
+    }
+    return printer.printsToPdf() ? printer.pdfPath().toStdString() : std::string();
 }
 
 // ---- The program's window ------------------------------------------------------------------------

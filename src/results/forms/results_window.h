@@ -12,6 +12,7 @@
 #include "platform/qt/form_controls.h"
 #include "results/chart_bars.h"
 #include "results/chart_prim_energy.h"
+#include "results/duration_curves.h"
 #include "results/result_exports.h"
 #include "results/resultat_class.h"
 #include "results/results_window_state.h"
@@ -35,15 +36,8 @@ namespace qel {
 class Language;
 class ProgramSettings;
 
-// The outdoor-temperature duration data of a run for one day type: hours per half-degree class, the
-// classes that occur, the hour total and the temperature each class is calculated with (°C).
-struct DurationSeries {
-    vb::OffsetArray<float, -100, 100> hours{};
-    vb::OffsetArray<float, -100, 100> TempOfClass{};
-    int TempClassMin = 0;
-    int TempClassMax = -1; // below the minimum: no hours
-    float total = 0;
-};
+// The outdoor-temperature duration data of a run for one day part.
+using DurationSeries = DurationDayPart;
 
 // What the window shows of the program: the current result (owned by the program, it must outlive the
 // window's use of it), the texts, the formatter and the settings the window reads.
@@ -55,7 +49,12 @@ struct ResultsSource {
     ResultsWindowSettings settings;
     RefreshInputs refresh;
     HeatSupplyFigures heatSupply;
-    std::array<DurationSeries, 2> duration; // weekday, holiday
+    std::array<DurationSeries, 2> duration; // day part 1 (day), 2 (night)
+    DurationRunTable durationRuns{};        // the run's per-class values the curves show
+    // The duration diagram's kind (-3..4) and day type (1 weekday, 2 holiday) as the program holds them.
+    std::int16_t DiagramType = -1;
+    std::int16_t ShownDayType = 1;
+    float powerAxisTop = 0; // W/m², the power diagrams' scale the user fixed; 0 from the run's values
     bool WeekdayHolidaySplit = false;
     std::int16_t ProgramYear = 0;
     std::string climateName;
@@ -96,6 +95,8 @@ public:
         ChartDataArray chartData;               // the figures behind the chart last drawn
         int primDiagramTyp = 0;                 // the heat-production chart's quantity last drawn
         bool ShowGraphInfo = true;              // clicks into the duration diagrams show the reading
+        // A duration kind or day type was picked: the program keeps them and its menus follow.
+        std::function<void(const DurationChoice &)> onDurationChoice;
     };
     explicit ResultsWindow(State &state);
 
@@ -111,6 +112,9 @@ public:
     void RenameMyForm();
     // The main window's command that shows or hides the row of view buttons.
     void setShowButton(bool shown);
+    bool showButton();
+    // The main window's "results in figures": the table beside the chart on or off. Returns the tick.
+    bool ShowResInSiff();
     void Form_Resize();
 
     // View switches.
@@ -119,6 +123,8 @@ public:
     void ViewDurationSelect_Click();
     void ViewSystemSelect_Click();
     void TypeOfDurSel_Click(int kind, bool holiday);
+    // The main window's diagram menu: the duration view with a kind (-3..4), for the day type shown.
+    void showDurationKind(std::int16_t DiagramType);
     void ViewEnergy_Click();
     void ViewPower_Click();
     void Graf_Click(int index);
@@ -130,6 +136,9 @@ public:
     void CopyFigures_Click();
     void CopyPanelOk_Click();
     void printmu2_Click();
+    // The result table to the printer (a PDF in the program's work folder when there is none); the PDF's
+    // path, empty when nothing was printed.
+    std::string Print_Click();
     void showCopyPanel();
 
     // Chart events, column panels and help.
@@ -167,6 +176,7 @@ private:
     BarChartSettings barSettings();
     void showError(const WindowMessage &message);
     void storeColumn(int column);
+    void chooseDuration(const DurationChoice &choice);
     // After a bar-view switch: the latest run goes into its column again, or waits for one.
     void newDataForBars();
     void placeTableRows();

@@ -1,20 +1,26 @@
 #include "shading/forms/horizontal_shading.h"
 
 #include "common/number_input.h"
+#include "platform/qt/form_controls.h"
 #include "platform/read_error.h"
+#include "shading/forms/horizontal_shading_print.h"
+#include "shading/horizon_diagram.h"
 #include "shading/horizon_file.h"
+#include "shading/part_previews.h"
 #include "shading/sun_path_module.h"
 #include "ui_horizontal_shading.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QImage>
-#include <QPixmap>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace qel {
 
-// What the calculation reaches of the dialog.
-class HorizontalShading::Window : public HorizonWindow {
+// What the calculation and the diagram reach of the dialog.
+class HorizontalShading::Window : public HorizonWindow, public HorizonDiagramSurface {
 public:
     explicit Window(HorizontalShading &d) : d_(d) {}
     std::string Name() const override { return "HorizontalShading"; }
@@ -39,11 +45,50 @@ public:
     float progressBaseWidth() const override { return 100; }
     void setProgressBarWidth(float width) override { d_.ui_->ActvC->setValue(static_cast<int>(width)); }
     void yieldOnce() override { QCoreApplication::processEvents(); }
-    void drawDiagram(ShadingFactor &, std::int16_t) override { d_.drawSky(); }
+    void drawDiagram(ShadingFactor &horizon, std::int16_t Coarse) override {
+        DRAW_(horizon, *this, *this, Coarse, d_.module(), d_.context_.numbers);
+        for (plat::PictureBox *p : pictures())
+            p->refresh();
+    }
+
+    Canvas &DRW() override { return d_.ui_->DRW->canvas(); }
+    Canvas &Result(int i) override { return picture(i)->canvas(); }
+    void setSomV(int i, float top, const std::string &caption) override {
+        place(label("SomV", i), i, top, caption, false);
+    }
+    void setVinV(int i, float top, const std::string &caption) override {
+        place(label("VinV", i), i, top, caption, true);
+    }
+    void setFactorText(int column, int row, const std::string &text) override {
+        d_.factor(column, row)->setText(QString::fromStdString(text));
+    }
+
+    plat::PictureBox *picture(int i) const {
+        return d_.findChild<plat::PictureBox *>(QStringLiteral("Result_%1").arg(i));
+    }
+    QLabel *label(const char *name, int i) const {
+        return d_.findChild<QLabel *>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+    }
+    std::vector<plat::PictureBox *> pictures() const {
+        std::vector<plat::PictureBox *> all{d_.ui_->DRW};
+        for (int i = 0; i <= 9; ++i)
+            all.push_back(picture(i));
+        return all;
+    }
 
     std::int16_t runV = 0;
 
 private:
+    // The value labels lie in their picture at the height `top` of its scale: winter left, summer right.
+    void place(QLabel *l, int i, float top, const std::string &caption, bool right) {
+        l->setText(QString::fromStdString(caption));
+        l->adjustSize();
+        plat::PictureBox *p = picture(i);
+        const int y = static_cast<int>(p->canvas().toPixelY(top));
+        l->move(right ? p->width() - l->width() - 2 : 2,
+                std::clamp(y, 0, std::max(0, p->height() - l->height())));
+    }
+
     HorizontalShading &d_;
 };
 
@@ -56,7 +101,14 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     ui_->Del->hide();
     ui_->Change->hide();
     ui_->PunktEditor->hide();
-    ui_->DRW->setScaledContents(true);
+    // The pictures keep their size, so what is drawn before the window is laid out stays.
+    for (plat::PictureBox *p : findChildren<plat::PictureBox *>())
+        p->resize(p->minimumSize());
+    for (int i = 0; i <= 9; ++i)
+        for (const char *name : {"SomV", "VinV"}) {
+            auto *l = new QLabel(QStringLiteral("1.00"), window_->picture(i));
+            l->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        }
     window_->setProgressVisible(false);
 
     connect(ui_->PointList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -86,9 +138,19 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
                 edit_.Manual = 1;
                 showManual();
             });
-    // Transferring factors to the project's shading devices is the device editor's; not offered here.
-    for (int r = 0; r <= 4; ++r)
-        findChild<QPushButton *>(QStringLiteral("PutToTheProgram%1").arg(r))->hide();
+    for (int r = 0; r <= 4; ++r) {
+        auto *put = findChild<QPushButton *>(QStringLiteral("PutToTheProgram%1").arg(r));
+        put->setVisible(static_cast<bool>(context_.putToProgram));
+        connect(put, &QPushButton::clicked, this, [this, r] { PutToTheProgram(r); });
+    }
+    for (int i = 0; i <= 11; ++i)
+        if (QLineEdit *box = value(i))
+            connect(box, &QLineEdit::textChanged, this, &HorizontalShading::Draw);
+    for (int i = 0; i <= 4; ++i)
+        connect(findChild<QRadioButton *>(QStringLiteral("DirSt_%1").arg(i)), &QRadioButton::clicked, this,
+                [this] { calculate(false); });
+    connect(ui_->Print, &QPushButton::clicked, this, [this] { PrintIt(); });
+    connect(ui_->Detalj, &QPushButton::clicked, this, &HorizontalShading::switchToSimple);
     connect(ui_->Save, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Spara horisont"), {},
                                                           QStringLiteral("Textfil (*.txt);;Alla filer (*)"));
@@ -107,7 +169,7 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     showManual();
     Zero_(edit_, *window_);
     window_->setProgressVisible(false);
-    drawSky();
+    drawDiagram();
 }
 
 HorizontalShading::~HorizontalShading() = default;
@@ -123,27 +185,38 @@ QLineEdit *HorizontalShading::factor(int column, int row) const {
 void HorizontalShading::WriteParts() {
     ui_->PointList->blockSignals(true);
     ui_->PointList->clear();
-    for (const std::string &line : HorizonPartLines(edit_))
+    for (const std::string &line : HorizonPartLines(edit_, context_.numbers))
         ui_->PointList->addItem(QString::fromStdString(line));
     ui_->PointList->blockSignals(false);
     selected_ = -1;
-    const auto texts = HorizonFactorTexts(edit_);
+    const auto texts = HorizonFactorTexts(edit_, context_.numbers);
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r <= 4; ++r)
             factor(c, r)->setText(
                 QString::fromStdString(texts[static_cast<size_t>(c)][static_cast<size_t>(r)]));
 }
 
-// The sky view: open sky light, the horizon dark; north at both edges, south in the middle.
-void HorizontalShading::drawSky() {
-    QImage image(361, 91, QImage::Format_RGB32);
-    for (int a = 0; a <= 360; ++a)
-        for (int e = 0; e <= 90; ++e) {
-            const float v = std::clamp(edit_.SkyViewTable(a, e), 0.0f, 1.0f);
-            const int g = static_cast<int>(60 + 195 * v);
-            image.setPixel(a, 90 - e, qRgb(g * 3 / 4, g * 7 / 8, g));
-        }
-    ui_->DRW->setPixmap(QPixmap::fromImage(image));
+SunPathModule &HorizontalShading::module() const {
+    return context_.module != nullptr ? *context_.module : sunPathModule();
+}
+
+void HorizontalShading::drawDiagram() {
+    try {
+        window_->drawDiagram(edit_, ui_->Coarse->isChecked() ? 1 : 0);
+    } catch (const std::exception &e) {
+        tell(QString::fromStdString(e.what()));
+    }
+    window_->setProgressVisible(false);
+}
+
+void HorizontalShading::Draw() {
+    std::array<double, 12> v{};
+    for (int i = 0; i <= 11; ++i)
+        if (const QLineEdit *box = value(i))
+            v[static_cast<size_t>(i)] = NumValue(box->text().toStdString());
+    DrawPartPreviews(ui_->Im_2->canvas(), ui_->Im_0->canvas(), ui_->Im_1->canvas(), v);
+    for (plat::PictureBox *p : {ui_->Im_0, ui_->Im_1, ui_->Im_2})
+        p->refresh();
 }
 
 void HorizontalShading::showManual() {
@@ -220,16 +293,62 @@ void HorizontalShading::Del(int i) {
 }
 
 void HorizontalShading::Simulate() {
-    SunPathModule &module = context_.module != nullptr ? *context_.module : sunPathModule();
+    calculate(true);
+}
+
+void HorizontalShading::calculate(bool makesCurrent) {
     try {
-        Draw(edit_, *window_, ui_->Coarse->isChecked() ? 1 : 0, context_.latitude, module);
-        edit_.Actual = 1;
+        qel::Draw(edit_, *window_, ui_->Coarse->isChecked() ? 1 : 0, context_.latitude, module());
+        if (makesCurrent)
+            edit_.Actual = 1;
     } catch (const std::exception &e) {
         tell(QString::fromStdString(e.what()));
     }
     window_->setProgressVisible(false);
     WriteParts();
-    drawSky();
+    drawDiagram();
+}
+
+QString HorizontalShading::PrintIt() {
+    QString file;
+    try {
+        file = PrintHorizonToPdf(edit_, ui_->Coarse->isChecked() ? 1 : 0, module(), context_.printFolder,
+                                 context_.numbers);
+    } catch (const std::exception &e) {
+        tell(QString::fromStdString(e.what()));
+        return {};
+    }
+    if (file.isEmpty())
+        tell(QStringLiteral("Horisonten kunde inte skrivas ut."));
+    return file;
+}
+
+void HorizontalShading::PutToTheProgram(int row) {
+    if (!context_.putToProgram || row < 0 || row > 4)
+        return;
+    // The boxes as the machine writes numbers; a text that is none gives 0.
+    auto box = [this, row](int column) {
+        return static_cast<float>(
+            ShadingNumValue(factor(column, row)->text().toStdString(), context_.numbers));
+    };
+    context_.putToProgram(row, box(1), box(3), box(0), box(2));
+}
+
+void HorizontalShading::switchToSimple() {
+    const QString question =
+        QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
+                       "försvinna vid övergång till förenklad horisont. Vill du forsätta?");
+    const QMessageBox::StandardButton answer =
+        context_.ask ? context_.ask(question)
+                     : QMessageBox::question(this, QStringLiteral("Förenklad"), question,
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    target_.Reset();
+    target_.WorkingMode = 1;
+    reject();
+    if (context_.switchToSimple)
+        context_.switchToSimple();
 }
 
 void HorizontalShading::okClicked() {
@@ -266,6 +385,20 @@ void HorizontalShading::okClicked() {
     }
     target_.CopyOf(edit_);
     target_.Manual = ui_->Manual->isChecked() ? 1 : 0;
+    if (context_.collectors) {
+        // The collectors take the factors as the boxes show them, spread over the outdoor temperatures.
+        std::array<std::array<std::string, 5>, 4> texts;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r <= 4; ++r)
+                texts[static_cast<size_t>(c)][static_cast<size_t>(r)] = factor(c, r)->text().toStdString();
+        try {
+            SetFactor(target_, texts, context_.numbers);
+            if (context_.partOfYear)
+                target_.TempDistrube_SFT(context_.partOfYear);
+        } catch (const std::exception &e) {
+            tell(QString::fromStdString(e.what()));
+        }
+    }
     if (context_.accepted)
         context_.accepted();
     accept();
@@ -297,7 +430,7 @@ bool HorizontalShading::loadFile(const std::filesystem::path &file) {
     showManual();
     Zero_(edit_, *window_);
     window_->setProgressVisible(false);
-    drawSky();
+    drawDiagram();
     return true;
 }
 

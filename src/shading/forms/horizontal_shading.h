@@ -1,6 +1,7 @@
 #pragma once
-// The detailed horizon editor (HorizontalShading, "Horisontavskuggning"): the horizon's parts, their
-// calculation into shading factors, factors typed by hand, horizon files. It edits a copy; Ok copies it
+// The detailed horizon editor (HorizontalShading, "Horisontavskuggning"): the horizon's parts with their
+// previews, their calculation into shading factors and the sun-path diagram, factors typed by hand and
+// handed to the project's window groups, horizon files and the printout. It edits a copy; Ok copies it
 // into the horizon it was opened for.
 #include "shading/horizon_calculation.h"
 
@@ -34,6 +35,19 @@ public:
         std::function<QMessageBox::StandardButton(const QString &)> ask;
         // A message to the user; a message box when empty.
         std::function<void(const QString &)> tell;
+        // A row of the factor table into window group 0..4: direct and diffuse, cold and warm part. The
+        // rows' buttons are hidden when empty.
+        std::function<void(int group, float dirCold, float dirWarm, float diffCold, float diffWarm)>
+            putToProgram;
+        // After the horizon was reset to a simple one: opens the simple dialog.
+        std::function<void()> switchToSimple;
+        // Where the printout's PDF goes; the program's work folder when empty.
+        std::string printFolder;
+        // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
+        NumberFormat numbers;
+        // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)
+        // that spreads the factors over the outdoor temperatures on Ok.
+        std::function<float(int dayPart, int tempClass)> partOfYear;
     };
 
     HorizontalShading(ShadingFactor &target, Context context, QWidget *parent = nullptr);
@@ -43,6 +57,13 @@ public:
     std::int16_t OkMode() const { return okMode_; }
     QLineEdit *value(int i) const; // the part editor's box i (0..11 of the record, 8 and 9 unused)
     QLineEdit *factor(int column, int row) const;
+
+    // The part editor's previews, from its boxes.
+    void Draw();
+    // The horizon's page, to a PDF file in the print folder; returns the file, empty when it failed.
+    QString PrintIt();
+    // Row 0..4 of the factor table into the project's window group of the same number.
+    void PutToTheProgram(int row);
 
     void Add();
     void Change(int listIndex);
@@ -55,7 +76,10 @@ public:
 private:
     class Window;
     void WriteParts();
-    void drawSky();
+    void drawDiagram();
+    SunPathModule &module() const;
+    void calculate(bool makesCurrent);
+    void switchToSimple();
     void showManual();
     void readPart(ShadingFactorData &part) const;
     void writePart(const ShadingFactorData &part, const QString &heading, bool editableEnds);

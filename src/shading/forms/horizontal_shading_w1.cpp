@@ -3,8 +3,14 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
+#include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/program_services.h"
 #include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/settings_globals.h"
+#include "shading/forms/horizontal_shading_print.h"
+#include "shading/horizon_commands.h"
 #include "shading/sun_path_module.h"
 #include "startup/main_window_state.h"
 #include "ui_horizontal_shading_w1.h"
@@ -13,6 +19,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 namespace qel {
 
@@ -96,6 +103,20 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
             context_.accepted();
         accept();
     });
+    connect(ui_->PrintIt, &QPushButton::clicked, this, [this] {
+        SunPathModule &module = context_.module != nullptr ? *context_.module : sunPathModule();
+        QString why = QStringLiteral("Horisonten kunde inte skrivas ut.");
+        try {
+            if (!PrintHorizonToPdf(edit_, 0, module, context_.printFolder, context_.numbers).isEmpty())
+                return;
+        } catch (const std::exception &e) {
+            why += QStringLiteral(" ") + QString::fromStdString(e.what());
+        }
+        if (context_.tell)
+            context_.tell(why);
+        else
+            QMessageBox::warning(this, windowTitle(), why);
+    });
     connect(ui_->Detalj, &QPushButton::clicked, this, [this] {
         target_.CopyOf(edit_);
         target_.WorkingMode = 5;
@@ -134,9 +155,21 @@ void HorizontalShadingW1::drawSky() {
     ui_->Picture1->setPixmap(QPixmap::fromImage(image));
 }
 
+namespace {
+
+// The main window's entry that removes the detailed horizon is there while the horizon was edited.
+void showRemoveEntry(const ShadingFactor &horizon) {
+    if (horizon.EditData == 1)
+        if (const auto &controls = mainWindowState().controls)
+            controls->setMenuVisible("MNUEdit_sunDelete", true);
+}
+
+} // namespace
+
 void showHorizonEditor(QWidget *parent) {
     static QPointer<QDialog> open;
-    if (open) {
+    // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
+    if (open && open->isVisible()) {
         open->raise();
         open->activateWindow();
         return;
@@ -145,17 +178,49 @@ void showHorizonEditor(QWidget *parent) {
     HorizontalShading::Context context;
     if (climate().ProjectClimate)
         context.latitude = climate().ProjectClimate->Latitude;
-    context.accepted = [] {
+    context.accepted = [&horizon] {
+        showRemoveEntry(horizon);
         StampDateTime();
         if (const auto &run = mainWindowState().calculation.recalculate)
             run();
     };
-    if (horizon.WorkingMode == 1)
-        open = new HorizontalShadingW1(horizon, context, parent);
-    else
+    context.putToProgram = [](int g, float dirCold, float dirWarm, float diffCold, float diffWarm) {
+        Project &p = project();
+        p.Qe_ShadeFaktorDir(g, 0) = dirCold;
+        p.Qe_ShadeFaktorDir(g, 1) = dirWarm;
+        p.Qe_ShadeFaktorDiff(g, 0) = diffCold;
+        p.Qe_ShadeFaktorDiff(g, 1) = diffWarm;
+        p.Qe_ShadeOnTemp(g, 0) = 0;
+        p.Qe_ShadeOnTemp(g, 1) = 20;
+        // Factors taken into the project change it like any other input.
+        StampDateTime();
+    };
+    context.numbers = machineNumberFormat();
+    context.printFolder = TempDir();
+    context.switchToSimple = [parent] {
+        // Once the detailed editor has gone.
+        QTimer::singleShot(0, parent, [parent] { showHorizonEditor(parent); });
+    };
+    if (horizon.WorkingMode == 1) {
+        auto *simple = new HorizontalShadingW1(horizon, context, parent);
+        QObject::connect(simple, &QDialog::rejected, [&horizon] { showRemoveEntry(horizon); });
+        open = simple;
+    } else {
         open = new HorizontalShading(horizon, context, parent);
+    }
     open->setAttribute(Qt::WA_DeleteOnClose);
     open->show();
+}
+
+void removeDetailedHorizon() {
+    if (!RemoveDetailedHorizon(projectObjects().ShadingWindow, currentPrompt()))
+        return;
+    if (const auto &controls = mainWindowState().controls)
+        controls->setMenuVisible("MNUEdit_sunDelete", false);
+    StampDateTime();
+    projectGlobals().ResultsRefresh = 1;
+    if (const auto &run = mainWindowState().calculation.recalculate)
+        run();
 }
 
 } // namespace qel

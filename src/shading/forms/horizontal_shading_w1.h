@@ -36,5 +36,8 @@ private:
 // The main window's horizon command: the building's horizon in the simple dialog, or in the detailed
 // editor once it is detailed; Ok stamps the project as changed and recalculates.
 void showHorizonEditor(QWidget *parent);
+// The main window's command that removes the detailed horizon, after asking: the building's horizon
+// becomes an open simple one, the project is stamped as changed and recalculated.
+void removeDetailedHorizon();
 
 } // namespace qel

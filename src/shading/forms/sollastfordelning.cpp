@@ -2,14 +2,20 @@
 
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
+#include "common/format_pattern.h"
 #include "common/number_input.h"
+#include "engine/engine_state.h"
+#include "engine/solar_gains.h"
+#include "platform/qt/form_controls.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui_sollastfordelning.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -73,6 +79,7 @@ Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::func
     });
     connect(ui_->Ok_1, &QPushButton::clicked, this, &Sollastfordelning::accept);
     connect(ui_->Cancel_1, &QPushButton::clicked, this, &QDialog::reject);
+    connectHiddenAids();
 
     // Opening: south, the marker at the project's latitude, the windows' shares, the building's class.
     directions_[1]->setChecked(true);
@@ -130,6 +137,7 @@ void Sollastfordelning::ShowTable() {
     ui_->SolarStorage->setText(QString::number(static_cast<double>(editor_.StorageFactor(d, c))));
     if (selectedClass() >= 0)
         ui_->InfoText->setText(QString::fromStdString(SolarLoadEditor::OldShareText(c, d)));
+    showSolarEnergy(d);
     const int used = SolarLoadEditor::HighlightedClass(inputs_.internalShade, inputs_.heaviness);
     for (int k = 0; k <= 3; ++k) {
         QRadioButton *option = classes_[static_cast<size_t>(k)];
@@ -139,6 +147,89 @@ void Sollastfordelning::ShowTable() {
                          k == used ? QColor(255, 192, 192) : palette.color(QPalette::Button));
         option->setPalette(palette);
     }
+}
+
+// Sol ... kWh under the four columns: the warmest fifth of the month's hours under summer, the coldest
+// under winter.
+void Sollastfordelning::showSolarEnergy(int d) {
+    if (!inputs_.monthClassHours || !inputs_.tempOfClass || !inputs_.sunAngleFactor)
+        return;
+    const int sunDirection = d == 5 ? 0 : d;
+    const std::array<double, 4> sums =
+        SolarEnergySums(inputs_.monthClassHours, inputs_.tempOfClass,
+                        [&](int kind, float T) { return inputs_.sunAngleFactor(sunDirection, kind, T); });
+    for (int i = 0; i < 4; ++i)
+        findChild<QLabel *>(QStringLiteral("InSol%1").arg(i + 1))
+            ->setText(QString::fromStdString(Format(sums[static_cast<size_t>(i)] / 1000, "0.0")));
+}
+
+// The aids behind the panel: the sun-path steps of a day and the grid of daytime shares. They change
+// nothing the calculation uses.
+void Sollastfordelning::connectHiddenAids() {
+    // Laid out though never shown, as they lay below the dialog's edge.
+    ui_->Karte->resize(ui_->Karte->minimumSize());
+    ui_->HiddenAids->resize(ui_->HiddenAids->sizeHint());
+    ui_->HiddenAids->layout()->activate();
+    connect(ui_->ok_2, &QPushButton::clicked, this, &Sollastfordelning::accept);
+    connect(ui_->Cancel_2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Calc, &QPushButton::clicked, this, &Sollastfordelning::calculateSunPath);
+    auto nic = [this](const char *kind, int i) {
+        return findChild<QLineEdit *>(QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i));
+    };
+    for (int i = 0; i < 40; ++i) {
+        QLineEdit *direct = nic("NICDir", i);
+        QLineEdit *diffuse = nic("NICDiff", i);
+        // The two boxes of a cell always show the same text.
+        connect(direct, &QLineEdit::textChanged, diffuse, [diffuse](const QString &t) {
+            if (diffuse->text() != t)
+                diffuse->setText(t);
+        });
+        connect(diffuse, &QLineEdit::textChanged, direct, [direct](const QString &t) {
+            if (direct->text() != t)
+                direct->setText(t);
+        });
+    }
+    for (int r = 0; r <= 7; ++r)
+        connect(
+            findChild<QPushButton *>(QStringLiteral("Autoset_%1").arg(r)), &QPushButton::clicked, this,
+            [this, r, nic] {
+                for (int k = 0; k <= 4; ++k) {
+                    if (r <= 3) {
+                        const auto A = static_cast<float>(NumValue(ui_->Auto->text().toStdString()));
+                        const auto summer =
+                            static_cast<float>(NumValue(nic("NICDir", 5 * r + k)->text().toStdString()));
+                        nic("NICDir", 20 + 5 * r + k)
+                            ->setText(
+                                QString::fromStdString(Format(WinterShareFromSummer(A, summer), "0.00")));
+                    } else {
+                        nic("NICDir", 5 * (r - 4) + k)->setText(QString::fromStdString(vb::CStr(10.0 / 24)));
+                    }
+                }
+            });
+}
+
+void Sollastfordelning::calculateSunPath() {
+    const SunPathAidResult r =
+        SunPathAid(NumValue(ui_->Daynr->text().toStdString()), NumValue(ui_->Lat->text().toStdString()));
+    // Scaled to the heights; the azimuths are left out of the plot.
+    float M = -1;
+    for (size_t i = 0; i < 240; ++i)
+        M = std::max(M, r.height[i]);
+    if (M == 0)
+        M = 1;
+    Canvas &c = ui_->Karte->canvas();
+    c.cls();
+    c.scale(-2, 1.01 * M, 242, 0);
+    for (int i = 0; i <= 240; ++i) {
+        const float h = r.height[static_cast<size_t>(i)];
+        const RgbColor colour = h <= 0                  ? kBlack
+                                : (80 <= i && i <= 180) ? rgbColor(255, 0, 0)
+                                                        : rgbColor(0, 0, 255);
+        c.line(i - 0.1, h, i + 0.1, h, colour);
+    }
+    ui_->Karte->refresh();
+    ui_->resa_0->setText(QString::fromStdString(Format(r.nightSum, "0.00")));
+    ui_->resa_1->setText(QString::fromStdString(Format(r.daySum, "0.00")));
 }
 
 void Sollastfordelning::storeCell(int column, int row) {
@@ -179,6 +270,23 @@ void showSollastfordelning(QWidget *parent) {
     for (int f = 0; f <= 3; ++f)
         in.windows[static_cast<size_t>(f)] = {p.Qe_Window(f, 0), p.Qe_Window(f, 1), p.Qe_Window(f, 3)};
     in.windows[4] = {p.Qe_Roof(3), p.Qe_Roof(4), p.Qe_Roof(5)};
+    // The solar energy of the last run's month; before the first run the labels stay empty.
+    if (calculationRun().lastOutcome() != nullptr) {
+        const ClimateStepState &step = calculationRun().engine().climate;
+        in.monthClassHours = [&step](int part, int k) { return step.MonthClassHours[part][k]; };
+        in.tempOfClass = [&step](int part, int k) { return step.TempOfClass[part][k]; };
+        in.sunAngleFactor = [&step, &p](int direction, int kind, float T) {
+            ClimateGlobals &c = climate();
+            const SunCurve curve{c.SunTable,
+                                 p.SunTableChoice,
+                                 c.ClimateMonthAverage[0],
+                                 solLastData().SolLastArray,
+                                 step.SolarStorageClass,
+                                 step.ClimateTempRange.Mid,
+                                 c.SolarLoadOn};
+            return CalcSunAngleFactor(curve, direction, kind, T);
+        };
+    }
     open = new Sollastfordelning(
         solLastData(), in,
         [] {

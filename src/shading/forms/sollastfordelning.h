@@ -27,6 +27,11 @@ public:
         float internalShade = 0; // the weight the calculation copies to the directions
         // (area, solar factor, glass share %) of south, east, west, north and the roof windows.
         std::array<std::array<float, 3>, 5> windows{};
+        // The last run's month tables (day part 1..2, class -100..100) and the radiation on sun direction
+        // 0..4 for kind 1..2 at outdoor temperature T; the solar energy labels stay empty without them.
+        std::function<float(int dayPart, int tempClass)> monthClassHours;
+        std::function<float(int dayPart, int tempClass)> tempOfClass;
+        std::function<float(int direction, int kind, float T)> sunAngleFactor;
     };
 
     // accepted runs after Ok wrote the tables back: the caller stamps the project and calculates.
@@ -46,6 +51,9 @@ private:
     int selectedDirection() const;
     int selectedClass() const;
     void storeCell(int column, int row);
+    void showSolarEnergy(int direction);
+    void connectHiddenAids();
+    void calculateSunPath();
     void accept() override;
 
     std::unique_ptr<Ui::Sollastfordelning> ui_;

@@ -3,11 +3,13 @@
 #include "climate/climate_globals.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -23,9 +25,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QResizeEvent>
 #include <QTimer>
@@ -159,6 +163,11 @@ Grunden::Grunden(QWidget *parent)
     installCommands();
     if (hasState())
         installFileCommandDialogs(this);
+    // The results window may be made by any command, before or after this window.
+    qApp->installEventFilter(this);
+    if (hasState())
+        if (ResultsWindow *results = windowSlot<ResultsWindow>().form())
+            hostResultsWindow(results);
 }
 
 Grunden::~Grunden() = default;
@@ -310,6 +319,40 @@ void Grunden::closeEvent(QCloseEvent *event) {
     }
     // The program ends with its main window, also while other windows of it are still open.
     QCoreApplication::quit();
+}
+
+bool Grunden::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Resize && watched == mdiArea_->viewport())
+        fitResultsWindow();
+    if (event->type() == QEvent::Show)
+        if (auto *results = qobject_cast<ResultsWindow *>(watched); results && results->isWindow()) {
+            // Taken in once its show has finished.
+            QPointer<ResultsWindow> later(results);
+            QTimer::singleShot(0, this, [this, later] {
+                if (later && later->isVisible())
+                    hostResultsWindow(later);
+            });
+        }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Grunden::hostResultsWindow(QWidget *results) {
+    if (qobject_cast<QMdiSubWindow *>(results->parentWidget()))
+        return;
+    const bool shown = results->isVisible();
+    QMdiSubWindow *child = mdiArea_->addSubWindow(results);
+    // A results window made anew (its settings changed) gets a frame of its own; the old frame goes.
+    connect(results, &QObject::destroyed, child, [child] { child->deleteLater(); });
+    child->move(0, 0);
+    fitResultsWindow();
+    if (shown)
+        child->show();
+}
+
+void Grunden::fitResultsWindow() {
+    for (QMdiSubWindow *child : mdiArea_->subWindowList())
+        if (qobject_cast<ResultsWindow *>(child->widget()) && !child->isMinimized() && !child->isMaximized())
+            child->resize(mdiArea_->viewport()->size());
 }
 
 void Grunden::resizeEvent(QResizeEvent *event) {

@@ -57,6 +57,7 @@ public:
     std::function<bool(const QUrl &document)> openDocument;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -83,8 +84,13 @@ private:
     // The window's placement into the settings, in twips; with its state (0 normal, 1 minimised, 2
     // maximised).
     void storePlacement(bool withState);
+    // Asks first; Yes clears the detailed horizon to the simple one and calculates again.
     void startCalculator();
     void openManual();
+    // The results window is a child window of the frame, filling its client area while in its normal
+    // state; it is taken in wherever it was made.
+    void hostResultsWindow(QWidget *results);
+    void fitResultsWindow();
 
     QMdiArea *mdiArea_;
     QTimer *grunTimer_;

@@ -7,7 +7,10 @@
 #include "common/forms/edit_clipboard.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
+#include "common/prompt.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
@@ -19,25 +22,33 @@
 #include "loads/loads_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "project/batch_layout_file.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
 #include "results/forms/results_window.h"
+#include "settings/backup.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
+#include "shading/shading_factor.h"
 #include "startup/main_menu_table.h"
+#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
+#include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
 #include "ui/forms/option_form.h"
+#include "ui/forms/project_finder_form.h"
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
+#include "ui/forms/restore_old_runs_form.h"
 #include "ui/forms/set_id.h"
+#include "ui/forms/welcome_panel.h"
 
 #include <QAction>
 #include <QDir>
@@ -94,6 +105,24 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
         {"set_id", [this] { showSetId(this); }},
+        {"SökProjekt", [] { showSokProjekt(); }},
+        {"SelectNumOrGraph",
+         [this] {
+             showSelectNumOrGraph([this](std::int32_t graphic) {
+                 project().BuildingInputGraphic = graphic;
+                 setChecked("MNUBuilding_kon_sel_graf", graphic == 1);
+                 setChecked("MNUBuilding_kon_sel_num", graphic != 1);
+             });
+         }},
+        {"Restore_OldRuns_Form",
+         [] {
+             const std::filesystem::path &folder = fileCommandHooks().backupFolder;
+             showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
+         }},
+        {"Byggnad", [] { showByggnad(); }},
+        {"BerInreTyngd", [] { showBerInreTyngd(); }},
+        {"WinList", [] { showWinList(); }},
+        {"ControlledArea", [] { showControlledArea(); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
@@ -141,6 +170,12 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [n = e.argument] { RestoreBackUp(n); };
     case MenuCommand::HorizonEditor:
         return [this] { showHorizonEditor(this); };
+    case MenuCommand::RemoveHorizon:
+        return [] { removeDetailedHorizon(); };
+    case MenuCommand::BuildingDialog:
+        // The envelope by numbers; the drawing editor is not built, so a drawn envelope is shown in the
+        // building dialog's summary.
+        return [] { showBygg_kon(); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {
@@ -168,6 +203,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         };
     case MenuCommand::Refresh:
         return [] {
+            // A refresh also frees menus that a dialog left locked.
+            SetMenusEnabled();
             if (const auto &run = mainWindowState().calculation.refresh)
                 run();
         };
@@ -177,6 +214,27 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { showResultsWindow().ViewPowerStapleSelect_Click(); };
     case MenuCommand::ResultsCopyToExcel:
         return [] { showResultsWindow().CopyToExcel_Click(); };
+    case MenuCommand::ResultsPrint:
+        return [] { showResultsWindow().Print_Click(); };
+    case MenuCommand::ResultsCopyToFile:
+        return [] { showResultsWindow().CopyResToFile_Click(); };
+    case MenuCommand::ResultsResize:
+        return [] { showResultsWindow().Form_Resize(); };
+    case MenuCommand::DurationDiagram:
+        return [type = static_cast<std::int16_t>(e.argument)] { showResultsWindow().showDurationKind(type); };
+    case MenuCommand::FlowDuration:
+        return [] { showResultsWindow().TypeOfDurSel_Click(4, true); };
+    case MenuCommand::HeatGeneration:
+        return [] { showResultsWindow().ViewSystemSelect_Click(); };
+    case MenuCommand::QuickButtons:
+        return [this] {
+            ResultsWindow &w = showResultsWindow();
+            const bool shown = !w.showButton();
+            setChecked("MNUDispFast", shown);
+            w.setShowButton(shown);
+        };
+    case MenuCommand::ResultsInFigures:
+        return [this] { setChecked("MNUHelp_ShowResInSiff", showResultsWindow().ShowResInSiff()); };
     case MenuCommand::HotWater:
         return [] { OpenHotWaterDialog(project(), projectHotWater()); };
     case MenuCommand::Calculator:
@@ -202,6 +260,11 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             if (file.empty() || !std::ifstream(file, std::ios::binary))
                 showMessage((swedish() ? "Kan inte öppna projektfilen " : "Cannot open the project file ") +
                             file);
+        };
+    case MenuCommand::PresentationChooser:
+        return [this] {
+            mainModule().WelcomeState = kWelcomeFromMenu;
+            showWelcome(*this);
         };
     case MenuCommand::UnloadStartWindow:
         return [] {

@@ -6,9 +6,11 @@
 #include "common/forms/program_windows.h"
 #include "engine/run_driver.h"
 #include "platform/folders.h"
+#include "platform/qt/chart_control.h"
 #include "platform/registry_store.h"
 #include "project/project_model.h"
 #include "project/settings_access.h"
+#include "results/result_exports.h"
 #include "results/result_rows.h"
 #include "results/result_store.h"
 #include "settings/language.h"
@@ -16,6 +18,8 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
+#include "startup/main_menu_table.h"
+#include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
@@ -25,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -201,6 +207,225 @@ TEST_F(ProgramResults, TheMainMenuExportsTheShownResultsToASpreadsheet) {
     in.read(magic, 2);
     EXPECT_EQ(std::string(magic, 2), "PK");
     fileDialogHook() = nullptr;
+}
+
+// The cells of the energy table the window shows, each with its place in the window.
+std::vector<std::pair<std::string, QRect>> tableCells(ResultsWindow &w) {
+    std::vector<std::pair<std::string, QRect>> out;
+    for (const char *name : {"Desc_E", "HelpE", "Resdag_E", "Resnatt_E", "Restot_E"})
+        for (std::int16_t i : kEnergyTableOrder) {
+            QWidget *c = w.ctl(name, i)->asWidget();
+            if (c->isVisibleTo(&w))
+                out.emplace_back(std::string(name) + "_" + std::to_string(i),
+                                 QRect(c->mapTo(&w, QPoint(0, 0)), c->size()));
+        }
+    return out;
+}
+
+QRect placeIn(ResultsWindow &w, const char *name, int index = -1) {
+    QWidget *c = w.ctl(name, index)->asWidget();
+    return QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+}
+
+// Pixels of a drawn curve: neither the white ground, the black frame and texts nor the grey grid.
+int curvePixels(const QImage &image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() != c.green() || c.green() != c.blue();
+        }
+    return n;
+}
+
+TEST_F(ProgramResults, ADefaultProjectIsShownWithBarsCurvesAndTableAtTwoSizes) {
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->resize(1400, 1000);
+    mainWindow->show();
+    installProgramResults();
+    QApplication::processEvents();
+    ResultsWindow &w = showResultsWindow();
+
+    // Every row the table shows holds the result store's figures, day, night and whole day. Rows below the
+    // table's height (district cooling when there is none) are out of sight.
+    ResultatClass &r = programResultStore()->Resultat();
+    const QRect table = placeIn(w, "EnergiInSiff");
+    int compared = 0;
+    for (const std::int16_t i : kEnergyTableOrder) {
+        if (!w.ctl("Restot_E", i)->asWidget()->isVisibleTo(&w) || !table.contains(placeIn(w, "Restot_E", i)))
+            continue;
+        std::int16_t group = 0;
+        const FysikalClass *c = GetObject(r, i, group);
+        ASSERT_NE(c, nullptr) << i;
+        const std::array<std::string, 3> store = {
+            oneDecimal(c->Ene(1) / 1000.0), oneDecimal(c->Ene(2) / 1000.0), oneDecimal(c->Ene(0) / 1000.0)};
+        const std::array<std::string, 3> shown = {cell(w, "Resdag_E", i), cell(w, "Resnatt_E", i),
+                                                  cell(w, "Restot_E", i)};
+        EXPECT_EQ(shown, store) << "row " << i;
+        ++compared;
+    }
+    EXPECT_GE(compared, 18);
+
+    for (const QSize size : {QSize(1280, 860), QSize(980, 680)}) {
+        const std::string tag = std::to_string(size.width());
+        w.resize(size);
+        QApplication::processEvents();
+
+        // Bars beside the table.
+        w.ViewEnergyStapleSelect_Click();
+        QApplication::processEvents();
+        const auto cells = tableCells(w);
+        for (size_t a = 0; a < cells.size(); ++a)
+            for (size_t b = a + 1; b < cells.size(); ++b)
+                EXPECT_FALSE(cells[a].second.intersects(cells[b].second))
+                    << cells[a].first << " and " << cells[b].first << " at " << tag;
+        ASSERT_TRUE(w.chart()->isVisibleTo(&w));
+        EXPECT_GE(w.chart()->model().rowCount(), 1);
+        EXPECT_GE(w.chart()->model().columnCount(), 2) << "heating and electricity at least";
+        EXPECT_FALSE(placeIn(w, "ViewResInSiff").intersects(placeIn(w, "ChartHolder"))) << tag;
+        EXPECT_TRUE(w.rect().contains(placeIn(w, "ChartHolder"))) << tag;
+        grab(w, "program_bars_" + tag);
+
+        // Duration curves of three kinds beside the table: two boxes, one above the other, each with curves.
+        for (const std::int16_t kind : {-1, 1, -2}) {
+            w.showDurationKind(kind);
+            QApplication::processEvents();
+            EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, 3);
+            const QRect first = placeIn(w, "Varak", 1), second = placeIn(w, "Varak", 2);
+            ASSERT_TRUE(w.ctl("Varak", 1)->asWidget()->isVisibleTo(&w));
+            EXPECT_FALSE(first.intersects(second)) << kind << " at " << tag;
+            for (const QRect &box : {first, second}) {
+                EXPECT_FALSE(placeIn(w, "ViewResInSiff").intersects(box)) << kind << " at " << tag;
+                EXPECT_GE(box.width(), 300) << kind << " at " << tag;
+            }
+            for (int i : {1, 2})
+                EXPECT_GT(curvePixels(w.ctl<plat::PictureBox>("Varak", i)->image()), 200)
+                    << "kind " << kind << " box " << i << " at " << tag;
+            grab(w, "program_duration_" + std::to_string(kind) + "_" + tag);
+        }
+
+        // The heat supply's units in the supply view.
+        w.ViewSystemSelect_Click();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.ctl("EnergySupplyInSiff")->asWidget()->isVisibleTo(&w));
+        const auto &units = w.state().source->heatSupply.units;
+        ASSERT_FALSE(units.empty());
+        bool named = false;
+        for (QLabel *l : w.findChild<QWidget *>("SupplyGrid")->findChildren<QLabel *>())
+            named = named || l->text().toStdString() == units.front().Name;
+        EXPECT_TRUE(named) << units.front().Name;
+        const QRect supply = placeIn(w, "EnergySupplyInSiff");
+        EXPECT_FALSE(placeIn(w, "Text2", 0).intersects(supply)) << tag;
+        const QRect grid(w.findChild<QWidget *>("SupplyGrid")->mapTo(&w, QPoint(0, 0)),
+                         w.findChild<QWidget *>("SupplyGrid")->size());
+        for (int i = 1; i <= 3; ++i) {
+            const QRect graf = placeIn(w, "Graf", i);
+            EXPECT_TRUE(supply.contains(graf)) << i << " at " << tag;
+            EXPECT_FALSE(graf.intersects(grid)) << i << " at " << tag;
+            if (i < 3)
+                EXPECT_FALSE(graf.intersects(placeIn(w, "Graf", i + 1))) << i << " at " << tag;
+        }
+        EXPECT_TRUE(supply.contains(grid)) << tag;
+        EXPECT_FALSE(supply.intersects(placeIn(w, "ChartHolder"))) << tag;
+        grab(w, "program_supply_" + tag);
+    }
+}
+
+TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->show();
+    installProgramResults();
+    QApplication::processEvents();
+    ResultsWindow &w = showResultsWindow();
+    const auto run = [&](const char *name) {
+        QAction *a = mainWindow->menuAction(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+        QApplication::processEvents();
+    };
+
+    // Diagram kinds: the duration view with that kind, for the day type shown; the flow's entry shows the
+    // holidays.
+    struct Kind {
+        const char *entry;
+        std::int16_t DiagramType;
+        std::int16_t ShownDayType;
+    };
+    const Kind kinds[] = {{"MNUDiagramtyp_Indoor_Temp", -2, 1},
+                          {"MNUDiagramtyp_Klimat_Temp", 0, 1},
+                          {"MNUDiagramtyp_Effekt", 1, 1},
+                          {"MNUDiagramtyp_Flow", 4, 2},
+                          {"MNUDiagramtyp_Temp", -1, 2}};
+    for (const Kind &k : kinds) {
+        run(k.entry);
+        EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, 3) << k.entry;
+        EXPECT_EQ(w.state().source->DiagramType, k.DiagramType) << k.entry;
+        EXPECT_EQ(mainModule().DiagramType, k.DiagramType) << k.entry;
+        EXPECT_EQ(mainModule().ShownDayType, k.ShownDayType) << k.entry;
+    }
+
+    // Heat generation: the supply view.
+    run("MNUDispDuduZuzo");
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, 6);
+    EXPECT_TRUE(w.ctl("EnergySupplyInSiff")->asWidget()->isVisibleTo(&w));
+
+    // The quick buttons and their tick go off and on together.
+    QAction *fast = mainWindow->menuAction("MNUDispFast");
+    ASSERT_TRUE(fast->isChecked());
+    run("MNUDispFast");
+    EXPECT_FALSE(fast->isChecked());
+    EXPECT_FALSE(w.ctl("ViewEnergyStapleSelect")->asWidget()->isVisibleTo(&w));
+    run("MNUDispFast");
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(w.ctl("ViewEnergyStapleSelect")->asWidget()->isVisibleTo(&w));
+
+    // Results in figures: off hides the table, on brings it back with the view's own figures.
+    w.ViewEnergyStapleSelect_Click();
+    QAction *figures = mainWindow->menuAction("MNUHelp_ShowResInSiff");
+    run("MNUHelp_ShowResInSiff");
+    EXPECT_FALSE(figures->isChecked());
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_D, 0);
+    EXPECT_FALSE(w.ctl("ViewResInSiff")->asWidget()->isVisibleTo(&w));
+    run("MNUHelp_ShowResInSiff");
+    EXPECT_TRUE(figures->isChecked());
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_D, 1);
+    EXPECT_TRUE(w.ctl("ViewResInSiff")->asWidget()->isVisibleTo(&w));
+
+    // The text export (its entry is hidden in the menu's design) goes through a save dialog; a cancelled
+    // dialog writes nothing.
+    EXPECT_TRUE(
+        mainWindow->commandAvailable(static_cast<std::size_t>(findMainMenuEntry("MNUFileExportResultat"))));
+    const fs::path text = root.path() / "results.txt";
+    fs::path answer;
+    fileDialogHook() = [&](const FileDialogRequest &request) {
+        EXPECT_TRUE(request.save);
+        return answer.string();
+    };
+    w.CopyResToFile_Click();
+    EXPECT_FALSE(fs::exists(text));
+    answer = text;
+    w.CopyResToFile_Click();
+    fileDialogHook() = nullptr;
+    std::ifstream in(text, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, ResultTextFileBytes(w.OUT_Text()));
+    EXPECT_NE(written.find('\t'), std::string::npos);
+
+    // The table printed: without a printer, a PDF in the program's work folder.
+    const fs::path pdf = fs::path(TempDir()) / "qel-results.pdf";
+    run("MNUPrintLatestSim");
+    ASSERT_TRUE(fs::exists(pdf));
+    std::ifstream page(pdf, std::ios::binary);
+    char magic[4] = {};
+    page.read(magic, 4);
+    EXPECT_EQ(std::string(magic, 4), "%PDF");
+
+    // Fitting the window lays it out again; nothing else changes.
+    run("MNURes_res");
+    EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shading/forms/horizontal_shading.h"
 
+#include "platform/qt/form_controls.h"
 #include "shading/horizon_file.h"
 #include "shading/sun_path_module.h"
 #include "support/test_env.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -126,12 +129,16 @@ TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {
     }());
     HorizontalShading d(target, context);
     d.show();
+    d.Simulate(); // the diagram of a calculated horizon
     d.Change(1);
     QApplication::processEvents();
     const QImage picture = d.grab().toImage();
     const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) / "qel_horizon_editor.png";
     ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
     std::cout << "horizon editor picture: " << png.string() << "\n";
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
 
     std::vector<QWidget *> controls;
     for (QWidget *w : d.findChildren<QWidget *>())
@@ -151,6 +158,88 @@ TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {
     for (QPushButton *b : d.findChildren<QPushButton *>())
         if (b->isVisible())
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+}
+
+TEST_F(HorizonEditor, DrawsTheDiagramsAndThePartPreviews) {
+    target.ShadingFactors(1, 1, 2) = 0.3f; // direct, south, cold part
+    HorizontalShading d(target, context);
+    d.show();
+    auto *somV = child<QLabel>(d, "SomV_1");
+    auto *vinV = child<QLabel>(d, "VinV_1");
+    EXPECT_EQ(somV->text().toStdString(), "0.30");
+    EXPECT_EQ(vinV->text().toStdString(), "1.00");
+    // A low value's label sits high in its picture, a high value's low.
+    EXPECT_LT(somV->y(), vinV->y());
+    EXPECT_EQ(somV->parentWidget()->objectName().toStdString(), "Result_1");
+    EXPECT_EQ(d.factor(1, 1)->text().toStdString(), "0.3000");
+    const QImage sky = child<plat::PictureBox>(d, "DRW")->image();
+    ASSERT_FALSE(sky.isNull());
+    EXPECT_EQ(sky.pixelColor(sky.width() * 6 / 10, sky.height() / 3), QColor(Qt::white)); // an open sky
+
+    d.Change(0);
+    const QImage plan = child<plat::PictureBox>(d, "Im_2")->image();
+    ASSERT_FALSE(plan.isNull());
+    // A point 30 degrees west of south, half way out: inside the fan of part 0, which goes all round.
+    const QPoint southWest(plan.width() * 625 / 1000, plan.height() * 283 / 1000);
+    EXPECT_EQ(plan.pixelColor(southWest), QColor(Qt::black));
+    d.value(1)->setText("-170"); // the span shrinks to the east: nothing left at the south
+    const QImage narrow = child<plat::PictureBox>(d, "Im_2")->image();
+    EXPECT_EQ(narrow.pixelColor(southWest), QColor(Qt::white));
+}
+
+TEST_F(HorizonEditor, FactorRowsGoToTheProjectsWindowGroups) {
+    std::vector<std::vector<float>> put;
+    context.putToProgram = [&](int g, float dirCold, float dirWarm, float diffCold, float diffWarm) {
+        put.push_back({static_cast<float>(g), dirCold, dirWarm, diffCold, diffWarm});
+    };
+    HorizontalShading d(target, context);
+    d.factor(0, 2)->setText("0.1"); // diffuse winter
+    d.factor(1, 2)->setText("0.2"); // direct winter
+    d.factor(2, 2)->setText("0.3"); // diffuse summer
+    d.factor(3, 2)->setText("x");   // direct summer: no number
+    child<QPushButton>(d, "PutToTheProgram2")->click();
+    ASSERT_EQ(put.size(), 1u);
+    EXPECT_EQ(put[0], (std::vector<float>{2, 0.2f, 0, 0.1f, 0.3f}));
+}
+
+TEST_F(HorizonEditor, PrintsToAPdfAndSwitchesToTheSimpleHorizon) {
+    context.printFolder = dir.path().string();
+    int switched = 0;
+    context.switchToSimple = [&] { ++switched; };
+    target.AddPart(qel::ShadingFactorData{});
+    HorizontalShading d(target, context);
+    child<QPushButton>(d, "Print")->click();
+    EXPECT_TRUE(std::filesystem::exists(dir / "qel-horisont.pdf"));
+
+    answer = QMessageBox::No;
+    child<QPushButton>(d, "Detalj")->click();
+    EXPECT_EQ(target.NrOfPart(), 1);
+    EXPECT_EQ(switched, 0);
+    answer = QMessageBox::Yes;
+    child<QPushButton>(d, "Detalj")->click();
+    EXPECT_EQ(target.NrOfPart(), 0);
+    EXPECT_EQ(target.WorkingMode, 1);
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(accepted, 0); // the reset horizon is no accepted edit
+}
+
+TEST_F(HorizonEditor, TheCollectorsTakeTheFactorsAsTheBoxesShowThem) {
+    context.collectors = true;
+    int spreads = 0;
+    context.partOfYear = [&](int, int k) {
+        ++spreads;
+        return static_cast<float>(k + 101) / 201;
+    };
+    HorizontalShading d(target, context);
+    d.factor(1, 1)->setText("abc");  // no number: 0, without a message
+    d.factor(3, 1)->setText("0.75"); // direct summer, south
+    child<QPushButton>(d, "ok")->click();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(target.Name, "Horisont för solfångare");
+    EXPECT_EQ(target.ShadingFactors(1, 1, 2), 0);
+    EXPECT_EQ(target.ShadingFactors(1, 1, 1), 0.75f);
+    EXPECT_GT(spreads, 0);
+    EXPECT_EQ(target.SFT(1, 1, 100), 0.75f); // the warmest class takes the summer factor
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shading/forms/sollastfordelning.h"
 
+#include "common/format_pattern.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -120,6 +123,9 @@ TEST(SolarLoadDialog, LooksLikeAWorkingWindow) {
         std::filesystem::path(::testing::TempDir()) / "qel_solar_load_dialog.png";
     ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
     std::cout << "solar-load dialog picture: " << png.string() << "\n";
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
 
     // Every visible control inside the window, none on another, every caption present.
     std::vector<QWidget *> controls;
@@ -141,6 +147,62 @@ TEST(SolarLoadDialog, LooksLikeAWorkingWindow) {
                 << controls[j]->objectName().toStdString();
     for (QPushButton *b : dialog.findChildren<QPushButton *>())
         EXPECT_GE(b->width(), b->sizeHint().width()) << "the caption fits: " << b->objectName().toStdString();
+}
+
+TEST(SolarLoadDialog, SolarEnergyOfTheWarmestAndColdestFifth) {
+    qel::SolLastData live = defaults();
+    Sollastfordelning::Inputs in = building(500000);
+    // Ten hours in each of the classes -2..2; south gets T + 1000 direct and 500 diffuse, the roof 7.
+    in.monthClassHours = [](int part, int k) { return part == 1 && k >= -2 && k <= 2 ? 10.0f : 0.0f; };
+    in.tempOfClass = [](int, int k) { return k * 10.0f; };
+    in.sunAngleFactor = [](int direction, int kind, float T) {
+        if (direction == 0)
+            return 7.0f;
+        return kind == 1 ? T + 1000 : 500.0f;
+    };
+    Sollastfordelning dialog(live, in);
+    auto label = [&](const char *name) { return child<QLabel>(dialog, name)->text().toStdString(); };
+    EXPECT_EQ(label("InSol0"), "Sol");
+    EXPECT_EQ(label("InSol1"), "20.3"); // (1020 + 1010) * 10 / 1000
+    EXPECT_EQ(label("InSol2"), "10.0");
+    EXPECT_EQ(label("InSol3"), "19.7"); // (980 + 990) * 10 / 1000
+    EXPECT_EQ(label("InSol4"), "10.0");
+    EXPECT_EQ(label("InSol5"), "kWh");
+    dialog.direction(5)->click(); // horizontal asks for sun direction 0
+    EXPECT_EQ(label("InSol1"), "0.1");
+
+    Sollastfordelning beforeAnyRun(live, building(500000));
+    EXPECT_EQ(child<QLabel>(beforeAnyRun, "InSol1")->text().toStdString(), "");
+}
+
+TEST(SolarLoadDialog, TheHiddenAidsChangeNothingOutside) {
+    qel::SolLastData live = defaults();
+    const qel::SolLastData before = live;
+    Sollastfordelning dialog(live, building(500000));
+    EXPECT_FALSE(child<QWidget>(dialog, "HiddenAids")->isVisibleTo(&dialog));
+
+    child<QLineEdit>(dialog, "Daynr")->setText("172");
+    child<QLineEdit>(dialog, "Lat")->setText("80");
+    child<QPushButton>(dialog, "Calc")->click();
+    const qel::SunPathAidResult r = qel::SunPathAid(172, 80);
+    EXPECT_EQ(child<QLineEdit>(dialog, "resa_0")->text().toStdString(), qel::Format(r.nightSum, "0.00"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "resa_1")->text().toStdString(), qel::Format(r.daySum, "0.00"));
+
+    child<QLineEdit>(dialog, "NICDiff_7")->setText("0.6");
+    EXPECT_EQ(child<QLineEdit>(dialog, "NICDir_7")->text().toStdString(), "0.6");
+    for (int k = 5; k <= 9; ++k)
+        child<QLineEdit>(dialog, ("NICDir_" + std::to_string(k)).c_str())->setText("0.6");
+    child<QLineEdit>(dialog, "Auto")->setText("0.5");
+    child<QPushButton>(dialog, "Autoset_1")->click();
+    for (int k = 25; k <= 29; ++k)
+        EXPECT_EQ(child<QLineEdit>(dialog, ("NICDiff_" + std::to_string(k)).c_str())->text().toStdString(),
+                  "0.80")
+            << k;
+    child<QPushButton>(dialog, "Autoset_6")->click(); // summer row 2 gets the day part's 10/24
+    EXPECT_EQ(child<QLineEdit>(dialog, "NICDir_12")->text().toStdString(), "0.416666666666667");
+    EXPECT_EQ(child<QLineEdit>(dialog, "NICDir_7")->text().toStdString(), "0.6");
+    child<QPushButton>(dialog, "Cancel_2")->click();
+    EXPECT_TRUE(live.SolLastDayShare == before.SolLastDayShare);
 }
 
 } // namespace

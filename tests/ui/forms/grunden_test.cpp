@@ -2,15 +2,18 @@
 
 #include "climate/climate_globals.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/registry_store.h"
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/shading_factor.h"
 #include "startup/data_file_search.h"
 #include "startup/init_program.h"
 #include "startup/main_menu_table.h"
@@ -24,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -31,12 +35,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace {
@@ -297,8 +303,11 @@ TEST(Grunden, CalculationEntriesFollowTheirHooks) {
     qel::mainWindowState().calculation.refresh = [&] { ++refreshes; };
     w.Form_Activate();
     EXPECT_TRUE(refresh->isEnabled());
+    // A dialog left the menus locked: the refresh frees them.
+    qel::SetMenusBusy();
     refresh->trigger();
     EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(w.menuAction("MNUFile")->isEnabled());
 
     recalc->trigger();
     EXPECT_EQ(recalcs, 0) << "hidden, it cannot be chosen";
@@ -358,6 +367,47 @@ TEST(Grunden, InputModeTicksFollowTheCommandNotTheClick) {
     EXPECT_FALSE(graf->isChecked());
 }
 
+TEST(Grunden, RemovingTheDetailedHorizonAsksAndOnlyYesResetsItAndCalculates) {
+    struct Case {
+        qel::MsgResult answer;
+        bool removed;
+    };
+    for (const Case &c : {Case{qel::MsgResult::No, false}, Case{qel::MsgResult::Yes, true}}) {
+        SCOPED_TRACE(c.removed ? "Yes" : "No");
+        WithLanguage program;
+        qel::ShadingFactor &horizon = qel::projectObjects().ShadingWindow;
+        horizon.Reset();
+        qel::ShadingFactorData hill;
+        hill.Name = "Kulle";
+        hill.AngleLow = 90;
+        hill.AngleHigh = 180;
+        hill.TopAngleHigh = 25;
+        horizon.AddPart(hill);
+        horizon.WorkingMode = 5;
+        qel::project().Pv_ChangeTime = 1;
+        qel::projectGlobals().ResultsRefresh = 0;
+        int runs = 0;
+        qel::mainWindowState().calculation.recalculate = [&] {
+            ++runs;
+            EXPECT_EQ(qel::projectObjects().ShadingWindow.NrOfPart(), 0) << "the run sees the reset horizon";
+        };
+        Grunden w;
+        w.show();
+        program.prompt.answer(c.answer);
+        w.menuAction("MNUEdit_sunDelete")->trigger();
+
+        ASSERT_EQ(program.prompt.asked().size(), 1u);
+        const qeltest::AskedQuestion &q = program.prompt.asked()[0];
+        EXPECT_EQ(q.buttons, qel::MsgButtons::YesNo);
+        EXPECT_EQ(q.title, "Ta bort");
+        EXPECT_EQ(horizon.NrOfPart(), c.removed ? 0 : 1);
+        EXPECT_EQ(horizon.WorkingMode, c.removed ? 1 : 5);
+        EXPECT_EQ(qel::project().Pv_ChangeTime != 1, c.removed) << "the change stamp";
+        EXPECT_EQ(qel::projectGlobals().ResultsRefresh, c.removed ? 1 : 0);
+        EXPECT_EQ(runs, c.removed ? 1 : 0);
+    }
+}
+
 TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     WithLanguage program;
     qeltest::TempDir folder;
@@ -385,6 +435,48 @@ TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     w.openDocument = [](const QUrl &) { return false; };
     manual->trigger();
     EXPECT_EQ(program.prompt.asked().size(), 2u);
+}
+
+TEST(Grunden, TheCalculatorIsAProgramFoundOnThePathOrAMessage) {
+    struct Case {
+        const char *name;
+        const char *installed; // nullptr: none in the path
+        bool starts;           // whether starting it works
+        bool told;
+    };
+    const Case cases[] = {
+        {"none installed", nullptr, true, true},
+        {"one installed", "galculator", true, false},
+        {"one that does not start", "xcalc", false, true},
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WithLanguage program;
+        qeltest::TempDir bin;
+        if (c.installed) {
+            const fs::path program = bin / c.installed;
+            std::ofstream(program) << "#!/bin/sh\n";
+            fs::permissions(program, fs::perms::owner_all);
+        }
+        qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+        Grunden w;
+        std::vector<QString> started;
+        w.startProgram = [&](const QString &program) {
+            started.push_back(program);
+            return c.starts;
+        };
+        w.show();
+        w.menuAction("MNUCalc")->trigger();
+        qputenv("PATH", path);
+        if (c.installed) {
+            ASSERT_EQ(started.size(), 1u);
+            EXPECT_EQ(started[0].toStdString(), (bin / c.installed).string()) << "started by its path";
+        } else {
+            EXPECT_TRUE(started.empty());
+        }
+        EXPECT_EQ(program.prompt.asked().size(), c.told ? 1u : 0u);
+    }
 }
 
 TEST(Grunden, AnActivationErrorIsToldOnceWhileItLastsAndTheWindowStays) {
@@ -543,10 +635,33 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     int programsStarted = 0, documentsOpened = 0;
     window->startProgram = [&](const QString &) { return ++programsStarted, true; };
     window->openDocument = [&](const QUrl &) { return ++documentsOpened, true; };
+    // The program's own runs, counted.
     int runs = 0;
-    qel::mainWindowState().calculation.recalculate = [&] { ++runs; };
-    qel::mainWindowState().calculation.refresh = [&] { ++runs; };
+    qel::MainMenuCalculation &calculation = qel::mainWindowState().calculation;
+    ASSERT_TRUE(calculation.recalculate && calculation.refresh);
+    calculation.recalculate = [&, run = calculation.recalculate] { ++runs, run(); };
+    calculation.refresh = [&, run = calculation.refresh] { ++runs, run(); };
     window->show();
+    // The entries that ask first, with the answer that lets them go on.
+    const std::map<std::string, std::vector<qel::MsgResult>> answers = {
+        {"MNUEdit_sunDelete", {qel::MsgResult::Yes}},
+    };
+    // A window the command waits on is closed by the user shortly after it opened.
+    std::vector<std::string> modalsClosed;
+    bool choosing = false;
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!choosing || !modal)
+            return;
+        modalsClosed.push_back(modal->objectName().toStdString());
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    closer.start();
 
     const auto table = qel::mainMenuTable();
     int chosen = 0;
@@ -568,13 +683,19 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
         const auto filesBefore = tempFiles();
         const std::size_t asked = prompt.asked().size();
         const int started = programsStarted + documentsOpened + runs + fileDialogs + host->activations;
+        modalsClosed.clear();
+        if (const auto scripted = answers.find(e.name); scripted != answers.end())
+            for (qel::MsgResult answer : scripted->second)
+                prompt.answer(answer);
         std::vector<bool> ticks;
         for (std::size_t k = 0; k < table.size(); ++k)
             ticks.push_back(window->menuAction(k)->isChecked());
         const std::int16_t numbers = qel::popt().NumericalPresentation;
         const std::int16_t textCodes = qel::languageGlobals().ViewTextCodes;
 
+        choosing = true;
         a->trigger();
+        choosing = false;
         QApplication::processEvents();
         ++chosen;
 
@@ -586,8 +707,9 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
         const bool somethingHappened =
             opened || prompt.asked().size() > asked || tempFiles() != filesBefore ||
             programsStarted + documentsOpened + runs + fileDialogs + host->activations > started ||
-            ticks != ticksAfter || qel::popt().NumericalPresentation != numbers ||
+            !modalsClosed.empty() || ticks != ticksAfter || qel::popt().NumericalPresentation != numbers ||
             qel::languageGlobals().ViewTextCodes != textCodes || !a->isVisible();
+        EXPECT_EQ(prompt.answersLeft(), 0u) << "it did not ask what it asks";
         if (e.command == MenuCommand::Nothing)
             EXPECT_FALSE(somethingHappened) << "an entry without a command does nothing";
         else
@@ -595,7 +717,7 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
 
         // A window's entry opens that window, and choosing it again shows the same one, not a second one.
         if (e.command == MenuCommand::OpenWindow) {
-            std::set<std::string> names;
+            std::set<std::string> names(modalsClosed.begin(), modalsClosed.end());
             for (QWidget *w : windowsAfter)
                 if (!windowsBefore.contains(w))
                     names.insert(nameOf(w));
@@ -621,6 +743,36 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     exit->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible()) << "Exit closes the main window";
+}
+
+TEST_F(GrundenOnTheStartedProgram, TheResultsWindowLivesInTheClientAreaWhenEverItIsMade) {
+    auto frames = [this] { return window->mdiArea()->subWindowList(); };
+    // Made before the main window.
+    qel::ResultsWindow *first = &qel::showResultsWindow();
+    window = std::make_unique<Grunden>();
+    window->show();
+    QApplication::processEvents();
+    ASSERT_EQ(frames().size(), 1);
+    EXPECT_EQ(frames()[0]->widget(), first);
+    EXPECT_TRUE(first->isVisible());
+
+    // Closed with its frame's close box, then made again by a command: one frame again, the new window in it.
+    frames()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(frames().empty());
+    qel::ResultsWindow &again = qel::showResultsWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(frames().size(), 1);
+    EXPECT_EQ(frames()[0]->widget(), &again);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(frames()[0]->size(), window->mdiArea()->viewport()->size());
+
+    // Unloaded by the program (a change of its columns makes it anew): the old frame goes with it.
+    qel::windowSlot<qel::ResultsWindow>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(GrundenOnTheStartedProgram, LooksLikeAWorkingProgram) {

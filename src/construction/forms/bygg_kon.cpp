@@ -1,0 +1,504 @@
+#include "construction/forms/bygg_kon.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "construction/construction_globals.h"
+#include "construction/envelope_summary.h"
+#include "construction/forms/building_model_binding.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/number_texts.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
+#include "ui_bygg_kon.h"
+
+#include <QLineEdit>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+constexpr const char *kSummaryRows[] = {"SVaArea",    "SVaUval",   "SVaWin",   "SVUvalWin", "SVaPort",
+                                        "SVUvalPort", "SVAvgUval", "SVaUAval", "SVaPK",     "SVaLK",
+                                        "SVa_YK",     "SVaYK",     "SVa",      "SV",        "SVaAreaT"};
+
+// The window's own OK: the model goes into the project, the runs wait until the window has closed.
+class WindowHost : public BuildingDialogHost {
+public:
+    void store(const BuildingModel &m) override { storeBuildingModel(project(), m); }
+    void stampChange() override { StampDateTime(); }
+    void calculate(const std::string &startedFrom) override { runs.push_back(startedFrom); }
+    std::vector<std::string> runs;
+};
+
+} // namespace
+
+BuildingDialogSession &buildingSession() {
+    return windowObject<BuildingDialogSession>();
+}
+
+EnvelopeWorkingCopies &buildingWorkingCopies() {
+    return constructionGlobals().BuildingDialogValues;
+}
+
+Bygg_kon *openBygg_kon() {
+    return windowSlot<Bygg_kon>().form();
+}
+
+void setBygg_konEnabled(bool on) {
+    if (Bygg_kon *w = openBygg_kon())
+        w->setEnabled(on);
+}
+
+Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
+    Ui::Bygg_kon().setupUi(this);
+    adoptControls();
+    setFixedSize(size());
+
+    auto button = [this](const char *name, auto handler) {
+        connect(ctl<plat::CommandButton>(QString::fromUtf8(name)), &QPushButton::clicked, this, handler);
+    };
+    for (const char *part : {"FASADER", "ROOF", "BFLOOR", "WINDOWS", "DOORS", "BRIGES", "Command3D3"})
+        button(part, [this, part] { openPart(QString::fromUtf8(part)); });
+    button("FLOOR", [this] {
+        ctl("AREAS")->asWidget()->show();
+        ctl("AREAS")->asWidget()->raise();
+    });
+    button("OK_AREAS", [this] {
+        ctl("AREAS")->asWidget()->hide();
+        keyFigures();
+    });
+    button("RefView", [this] { RefView_Click(); });
+    button("Return", [this] {
+        if (project().BuildingInputGraphic != 0)
+            Cancel_Click();
+        else
+            ctl("GraphicdataActive")->asWidget()->hide();
+    });
+    button("GraphicdataActiveCom", [this] {
+        ctl("GraphicdataActive")->asWidget()->hide();
+        project().BuildingInputGraphic = 0;
+        StampDateTime();
+    });
+    // The summary's print page is not built yet.
+    ctl("UMPrint")->asWidget()->setEnabled(false);
+    button("ok", [this] { ok_Click(); });
+    button("Cancel", [this] { Cancel_Click(); });
+    array<plat::CommandButton>("ask").on(&QPushButton::clicked, [this](int i) { ask_Click(i); });
+    array<plat::OptionButton>("Tyngd").on(&QAbstractButton::clicked, [this](int i) { massOption(i); });
+    array<plat::CheckBox>("AreaPerPlane").on(&QAbstractButton::clicked, [this](int i) {
+        plat::CheckBox *other = ctl<plat::CheckBox>("AreaPerPlane", 1 - i);
+        other->setValue(1 - ctl<plat::CheckBox>("AreaPerPlane", i)->Value());
+        areaPerPlaneClick();
+    });
+
+    auto edited = [this](const char *name, auto handler, int index = -1) {
+        connect(ctl<plat::TextBox>(QString::fromUtf8(name), index), &QLineEdit::textEdited, this, handler);
+    };
+    edited("leaking", [this] {
+        buildingSession().InputChanged = vb::vbTrue;
+        showLeakagePerArea();
+        DrawLeaking();
+    });
+    edited("leakfakt", [this] {
+        buildingSession().InputChanged = vb::vbTrue;
+        showLeakagePerArea();
+        DrawLeaking();
+    });
+    edited("vink", [] { buildingSession().InputChanged = vb::vbTrue; });
+    connect(ctl<plat::TextBox>("vink"), &QLineEdit::editingFinished, this, [this] {
+        const AngleRuleOutcome out = angleRule(text("vink"), buildingSession().AngleWarningShown);
+        setText("vink", out.text);
+        if (out.showMessage) {
+            ask(languageText(422));
+            ctl<plat::TextBox>("vink")->setFocus();
+        }
+    });
+    edited("EValIM", [this] { takeOwnTimeConstant(text("EValIM"), buildingWorkingCopies()); });
+    for (int i : {0, 3})
+        edited(
+            "fvarde",
+            [this, i] {
+                BuildingDialogFields f = fields();
+                ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(1);
+                ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(0);
+                f.AreaPerPlane0 = 1;
+                if (i == 0)
+                    buildingWorkingCopies().Floor(0) = static_cast<float>(NumValue(f.fvarde0));
+                else
+                    setText("floor_ov", singleText(static_cast<float>(NumValue(f.fvarde3))));
+                buildingSession().InputChanged = vb::vbTrue;
+                areaPerPlaneClick();
+                DrawHouseSketch();
+            },
+            i);
+    edited("totyta", [this] {
+        ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(0);
+        ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(1);
+        areaChanged();
+    });
+    edited("hpp", [this] {
+        state_.model.Bl_VolChange = 0;
+        BuildingDialogFields f = fields();
+        floorAreaRule(f, 0);
+        setText("voltext", f.voltext);
+        buildingSession().InputChanged = vb::vbTrue;
+    });
+    edited("voltext", [this] {
+        state_.model.Bl_VolChange = -1;
+        BuildingDialogFields f = fields();
+        floorAreaRule(f, -1);
+        setText("hpp", f.hpp);
+        showLeakagePerArea();
+        buildingSession().InputChanged = vb::vbTrue;
+    });
+
+    // Opening.
+    BuildingDialogSession &s = buildingSession();
+    state_.model = buildingModelOf(project(), buildingWorkingCopies());
+    const BuildingDialogFields f = openBuildingDialog(state_.model, UmData(), buildingWorkingCopies(), s);
+    TranslateFormTexts(*this, popt().Language());
+    SetMenusBusy();
+    fill(f);
+    popt().UvalBase().Mode = 2;
+}
+
+Bygg_kon::~Bygg_kon() = default;
+
+void Bygg_kon::setText(const char *name, const std::string &t, int index) {
+    if (auto *box = find<plat::TextBox>(QString::fromUtf8(name), index))
+        box->setText(toQString(t));
+}
+
+std::string Bygg_kon::text(const char *name, int index) const {
+    auto *box = find<plat::TextBox>(QString::fromUtf8(name), index);
+    return box ? toStdString(box->text()) : std::string();
+}
+
+void Bygg_kon::fill(const BuildingDialogFields &f) {
+    filling_ = true;
+    setText("floor_ov", f.floor_ov);
+    setText("floor_un", f.floor_un);
+    setText("refl", f.refl);
+    setText("leaking", f.leaking);
+    setText("leakfakt", f.leakfakt);
+    setText("vink", f.vink);
+    setText("totyta", f.totyta);
+    setText("voltext", f.voltext);
+    setText("hpp", f.hpp);
+    setText("fvarde", f.fvarde0, 0);
+    setText("fvarde", f.fvarde3, 3);
+    setText("fleffekt", f.fleffekt);
+    setText("EValIM", f.EValIM);
+    ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(f.AreaPerPlane0);
+    ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(f.AreaPerPlane0 ? 0 : 1);
+    const BuildingDialogSession &s = buildingSession();
+    const char *defval[] = {"Defval_fas", "Defval_fon", "Defval_bjl", "Defval_tak", "Defval_bop"};
+    for (int i = 0; i <= 4; ++i)
+        ctl<plat::CheckBox>(defval[i])->setValue(s.Defval[i] ? 1 : 0);
+    if (f.Tyngd >= 0)
+        ctl<plat::OptionButton>("Tyngd", f.Tyngd)->setValue(true);
+    const bool own = f.Tyngd == 3;
+    ctl("EValIM")->asWidget()->setVisible(own);
+    ctl("EValIMSort")->asWidget()->setVisible(own);
+    areaPerPlaneClick();
+    filling_ = false;
+    showLeakagePerArea();
+    DrawLeaking();
+    DrawHouseSketch();
+}
+
+BuildingDialogFields Bygg_kon::fields() const {
+    BuildingDialogFields f;
+    f.floor_ov = text("floor_ov");
+    f.floor_un = text("floor_un");
+    f.refl = text("refl");
+    f.leaking = text("leaking");
+    f.leakfakt = text("leakfakt");
+    f.vink = text("vink");
+    f.totyta = text("totyta");
+    f.voltext = text("voltext");
+    f.hpp = text("hpp");
+    f.fvarde0 = text("fvarde", 0);
+    f.fvarde3 = text("fvarde", 3);
+    f.fleffekt = text("fleffekt");
+    f.EValIM = text("EValIM");
+    f.AreaPerPlane0 = static_cast<std::int16_t>(ctl<plat::CheckBox>("AreaPerPlane", 0)->Value());
+    f.Tyngd = -1;
+    for (int i = 0; i <= 3; ++i)
+        if (ctl<plat::OptionButton>("Tyngd", i)->Value())
+            f.Tyngd = i;
+    return f;
+}
+
+void Bygg_kon::Form_Activate() {
+    BuildingDialogSession &s = buildingSession();
+    TranslateFormTexts(*this, popt().Language());
+    ctl("CalcLeak")->asWidget()->hide(); // the calculation from measurements has no window yet
+    ctl<plat::CommandButton>("BRIGES")->setCaption(toQString(languageText(3604)).toUpper());
+    ctl("HideLeakage")->asWidget()->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
+    s.AngleWarningShown = 0;
+    s.Bygg_konActive = 1;
+    s.EnvelopeFormsOpen |= 2;
+    popt().UvalBase().Mode = 2;
+    keyFigures();
+    if (project().BuildingInputGraphic != 0) {
+        FillEnvelopeSummary();
+        ctl("GraphicdataActiveL")->asWidget()->show();
+        ctl("GraphicdataActiveCom")->asWidget()->show();
+        ctl("GraphicdataActive")->asWidget()->show();
+        ctl("GraphicdataActive")->asWidget()->raise();
+    } else {
+        ctl("GraphicdataActive")->asWidget()->hide();
+    }
+}
+
+void Bygg_kon::keyFigures() {
+    BuildingDialogSession &s = buildingSession();
+    const EnvelopeKeyFigures k = envelopeKeyFigures(buildingWorkingCopies());
+    s.UAByDirection6 = k.opaqueUA;
+    s.UAByDirection8 = k.windowDoorUA;
+    s.EnvelopeHeaviness = k.heaviness;
+    mainModule().UAByDirection(6) = k.opaqueUA;
+    mainModule().UAByDirection(8) = k.windowDoorUA;
+    ctl<plat::Label>("ua_text", 0)
+        ->setCaption(toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA)));
+    ctl<plat::Label>("ua_text", 1)
+        ->setCaption(toQString(languageText(397) + heavinessFigureText(k.heaviness) + " actv "));
+}
+
+void Bygg_kon::showLeakagePerArea() {
+    const std::string vol = text("voltext"), area = text("totyta");
+    if (auto t = leakagePerAreaText(text("leaking"), vol, area))
+        ctl<plat::Label>("leakingexpl")->setCaption(toQString(*t));
+    if (auto t = leakagePerAreaText(text("leakfakt"), vol, area))
+        ctl<plat::Label>("leakfaktexpl")->setCaption(toQString(*t));
+}
+
+void Bygg_kon::DrawLeaking() {
+    auto *pic = ctl<plat::PictureBox>("LeakingPicture");
+    plat::ImageCanvas &c = pic->canvas();
+    c.cls();
+    const LeakageCurve k = leakageCurve(NumValue(text("leaking")), NumValue(text("leakfakt")));
+    if (k.empty) {
+        pic->refresh();
+        return;
+    }
+    const double R = k.Ymax - k.Ymin;
+    c.scale(-30, k.Ymax + 0.05 * R, 30, k.Ymin - 0.05 * R);
+    c.box(-29, k.Ymin - 0.04 * R, 29, k.Ymax + 0.04 * R, true, 0xFFFFFF);
+    const RgbColor grey = 0xC0C0C0;
+    for (double y : {k.Ymax, (k.Ymin + k.Ymax) / 2, k.Ymin})
+        c.line(-25, y, 25, y, grey);
+    c.line(0, k.Ymax, 0, k.Ymin, grey);
+    c.line(-25, k.Ymin, -25, k.Ymin + 0.04 * R, grey);
+    c.line(25, k.Ymin, 25, k.Ymin + 0.04 * R, grey);
+    c.setCurrentX(-27);
+    c.setCurrentY(k.Ymin + 0.2 * R);
+    c.printText("-25°C");
+    c.setCurrentX(20);
+    c.setCurrentY(k.Ymin + 0.2 * R);
+    c.printText("+25°C");
+    for (double y : {k.Ymin, (k.Ymin + k.Ymax) / 2, k.Ymax}) {
+        c.setCurrentX(-5);
+        c.setCurrentY(y + 0.06 * R);
+        c.printText(formatByMagnitude(y) + languageText(7541));
+    }
+    for (int i = 1; i <= 50; ++i)
+        c.line(-25 + i - 1, k.L[i - 1], -25 + i, k.L[i], 0);
+    pic->refresh();
+}
+
+void Bygg_kon::DrawHouseSketch() {
+    const HouseSketch h = houseSketch(text("floor_ov"), text("floor_un"));
+    const bool was = filling_;
+    filling_ = true;
+    if (h.floor_ov)
+        setText("floor_ov", *h.floor_ov);
+    if (h.floor_un)
+        setText("floor_un", *h.floor_un);
+    filling_ = was;
+    auto *pic = ctl<plat::PictureBox>("Husbild");
+    plat::ImageCanvas &c = pic->canvas();
+    c.scale(0, 1000, 1000, 0);
+    c.setDrawWidth(h.lineWidth);
+    c.box(0, 0, 1000, 1000, true, 0xFFFFFF);
+    const double b = h.bottom, T = h.top, s = h.storey;
+    const int u = h.below, a = h.above;
+    if (u == 0) {
+        c.box(0, 0, 1000, 200, true, 0x404080);
+    } else {
+        c.box(0, 0, 1000, b + (u - 0.5) * s, true, 0x404080);
+        c.box(200, b, 800, 1000, true, 0xFFFFFF);
+        for (int k = 0; k <= u; ++k)
+            c.line(200, b + k * s, 800, b + k * s, 0);
+    }
+    c.line(800, b, 800, T, 0xFF0000);
+    c.line(200, T, 200, b, 0xFF0000);
+    for (int k = u; k <= a + u - 1; ++k) {
+        const double y = b + k * s;
+        c.line(200, y, 800, y, 0xFF);
+        for (double x : {200.0, 800.0})
+            c.line(x, y + 0.5 * s, x, y + 0.8 * s, 0xFFFF);
+    }
+    c.line(200, T, 800, T, 0xFF00);
+    c.line(900, T, 500, T + 0.75 * s, 0xFF00);
+    c.line(500, T + 0.75 * s, 100, T, 0xFF00);
+    pic->refresh();
+}
+
+void Bygg_kon::areaPerPlaneClick() {
+    const bool storeys = ctl<plat::CheckBox>("AreaPerPlane", 0)->Value() != 0;
+    ctl("kant", 1)->asWidget()->setVisible(storeys);
+    ctl("kant", 4)->asWidget()->setVisible(storeys);
+    ctl("totyta")->asWidget()->setEnabled(!storeys);
+    if (storeys && !filling_) {
+        BuildingDialogFields f = fields();
+        areaFromStoreys(f, buildingWorkingCopies());
+        setText("totyta", f.totyta);
+        areaChanged();
+    }
+}
+
+void Bygg_kon::areaChanged() {
+    BuildingDialogFields f = fields();
+    floorAreaRule(f, state_.model.Bl_VolChange);
+    filling_ = true;
+    setText("totyta", f.totyta);
+    setText("voltext", f.voltext);
+    setText("hpp", f.hpp);
+    filling_ = false;
+    showLeakagePerArea();
+    if (!updateEnvelopeUA(buildingWorkingCopies()))
+        ask(languageText(420), MsgButtons::OK, languageText(418));
+    buildingSession().InputChanged = vb::vbTrue;
+}
+
+void Bygg_kon::massOption(int i) {
+    BuildingDialogFields f = fields();
+    chooseMassOption(i, f, buildingWorkingCopies(), buildingSession());
+    setText("fleffekt", f.fleffekt);
+    setText("EValIM", f.EValIM);
+    ctl("EValIM")->asWidget()->setVisible(i == 3);
+    ctl("EValIMSort")->asWidget()->setVisible(i == 3);
+    buildingSession().InputChanged = vb::vbTrue;
+}
+
+void Bygg_kon::ask_Click(int i) {
+    const std::pair<int, int> texts[] = {{0, 387}, {1, 3631}, {2, 389},  {3, 390},
+                                         {4, 391}, {9, 393},  {10, 3632}};
+    for (const auto &[button, number] : texts)
+        if (button == i)
+            ask(languageText(number));
+}
+
+void Bygg_kon::openPart(const QString &button) {
+    if (button == "Command3D3") {
+        showVal_ori(this);
+        return;
+    }
+    if (button == "BRIGES") {
+        openBridgeEditor(this, UmData());
+        return;
+    }
+    if (button == "FASADER")
+        showKon_wall();
+    else if (button == "ROOF")
+        showKon_roof();
+    else if (button == "BFLOOR")
+        showKon_base();
+    else if (button == "WINDOWS")
+        showKon_win();
+    else if (button == "DOORS")
+        showKon_Port();
+}
+
+void Bygg_kon::RefView_Click() {
+    FillEnvelopeSummary();
+    ctl("GraphicdataActiveL")->asWidget()->hide();
+    ctl("GraphicdataActiveCom")->asWidget()->hide();
+    ctl("GraphicdataActive")->asWidget()->show();
+    ctl("GraphicdataActive")->asWidget()->raise();
+}
+
+void Bygg_kon::FillEnvelopeSummary() {
+    BuildingDialogSession &s = buildingSession();
+    const EnvelopeSummaryTable t = fillEnvelopeSummary(buildingWorkingCopies(), s.LocalCooldbrige);
+    for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
+        for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n) {
+            auto *cell = ctl<plat::Label>(QString::fromUtf8(kSummaryRows[r]), n);
+            cell->setCaption(toQString(formatByMagnitude(t.value[r][n])));
+            cell->setVisible(t.shown[r][n]);
+        }
+    s.EnvelopeUm = static_cast<float>(t.at(EnvelopeSummaryTable::N, 6));
+    if (t.deductionsExceedArea)
+        ask("För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!");
+}
+
+std::shared_ptr<UmClass> Bygg_kon::LocalCooldbrige() {
+    auto copy = std::make_shared<UmClass>();
+    copy->CopyOf(buildingSession().LocalCooldbrige);
+    return copy;
+}
+
+void Bygg_kon::setLocalCooldbrige(std::shared_ptr<UmClass> summary) {
+    if (summary)
+        buildingSession().LocalCooldbrige.CopyOf(*summary);
+}
+
+void Bygg_kon::ok_Click() {
+    BuildingDialogSession &s = buildingSession();
+    WindowHost host;
+    const BuildingOkOutcome out = acceptBuildingDialog(state_.model, UmData(), fields(),
+                                                       buildingWorkingCopies(), s, currentPrompt(), host);
+    if (out.kind == BuildingOkOutcome::Kind::Stopped)
+        return;
+    mainModule().UAByDirection(6) = s.UAByDirection6;
+    mainModule().Bygg_konActive = 0;
+    Unload();
+    const auto &hook = windowObject<BuildingDialogRuns>().run;
+    for (const std::string &run : host.runs)
+        if (hook)
+            hook(run);
+        else
+            CalculateOpenProject({.startedFrom = run});
+    // The results window renews its column choice after the runs, so it shows their results.
+    projectGlobals().ResultsRefresh = 1;
+}
+
+void Bygg_kon::Cancel_Click() {
+    BuildingDialogSession &s = buildingSession();
+    s.Bygg_konActive = 0;
+    s.DialogAccepted = 0;
+    Unload();
+}
+
+bool Bygg_kon::queryUnload() {
+    unloadSteps();
+    return true;
+}
+
+void Bygg_kon::unloadSteps() {
+    BuildingDialogSession &s = buildingSession();
+    popt().UvalBase().Mode = 0;
+    s.EnvelopeFormsOpen = 0;
+    SetMenusEnabled();
+}
+
+Bygg_kon &showBygg_kon() {
+    Bygg_kon &w = windowSlot<Bygg_kon>().load();
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel

@@ -1,0 +1,77 @@
+#pragma once
+// The building dialog "Byggnaden": the envelope by numbers. It holds the inputs of the whole building (air
+// leakage, orientation, inner mass, floor area, volume, storeys), shows the key figures, the house sketch
+// and the envelope summary, and opens the part dialogs, which edit only its working copies. OK checks
+// everything, then writes the project, renews the change stamp and calculates twice.
+#include "construction/building_dialog.h"
+#include "construction/forms/construction_form.h"
+#include "construction/forms/um_itegated.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class Bygg_kon : public ConstructionForm, public BridgeSummaryHolder {
+    Q_OBJECT
+public:
+    // What outlives the window: the model as it opened and the boxes' last state are rebuilt at every
+    // opening; StandardMassValue and AngleWarningShown live in the session.
+    struct State {
+        BuildingModel model;
+    };
+
+    explicit Bygg_kon(State &state);
+    ~Bygg_kon() override;
+
+    void Form_Activate() override;
+    void ok_Click();
+    void Cancel_Click();
+    // The part buttons.
+    void openPart(const QString &button);
+    void RefView_Click();
+    void FillEnvelopeSummary();
+    void DrawHouseSketch();
+    void DrawLeaking();
+    // The boxes as the model's acceptance reads them.
+    BuildingDialogFields fields() const;
+
+    std::shared_ptr<UmClass> LocalCooldbrige() override;
+    void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override;
+
+protected:
+    bool queryUnload() override;
+
+private:
+    void fill(const BuildingDialogFields &f);
+    void setText(const char *name, const std::string &text, int index = -1);
+    std::string text(const char *name, int index = -1) const;
+    void keyFigures();
+    void showLeakagePerArea();
+    void areaChanged();
+    void areaPerPlaneClick();
+    void massOption(int i);
+    void ask_Click(int i);
+    void unloadSteps();
+
+    State &state_;
+    bool filling_ = false;
+};
+
+// How the building dialog's OK runs the project: empty for the program's run of the open project.
+struct BuildingDialogRuns {
+    std::function<void(const std::string &startedFrom)> run;
+};
+
+// Opens the building dialog (or brings it forward).
+Bygg_kon &showBygg_kon();
+// The open building dialog, or nullptr.
+Bygg_kon *openBygg_kon();
+// The building dialog's session and working copies, which its part dialogs share.
+BuildingDialogSession &buildingSession();
+EnvelopeWorkingCopies &buildingWorkingCopies();
+// A part dialog opened or closed: the building dialog is locked while one is open.
+void setBygg_konEnabled(bool on);
+
+} // namespace qel

@@ -1,0 +1,86 @@
+// The building type dialog "Byggnad": the kind of building, its climate zone under the building
+// regulations and, for housing, the number of flats.
+#include "climate/climate_globals.h"
+#include "common/forms/window_slot.h"
+#include "common/number_input.h"
+#include "construction/envelope_moves.h"
+#include "construction/forms/construction_form.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "startup/main_window_state.h"
+#include "ui_byggnad.h"
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+class Byggnad : public ConstructionForm {
+public:
+    struct State {};
+
+    explicit Byggnad(State &) : ConstructionForm("Byggnad") {
+        Ui::Byggnad().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        auto *type = ctl<plat::ComboBox>("TypAvByggnad");
+        for (const char *t : {"ospecifierad", "Kontor", "Bostad", "Skola", "Sjukhus", "Sjukhem", "Daghem",
+                              "Villa", "Lagerlokal", "Fabrikslokal", "Idrottshall", "Simmhall"})
+            type->addItem(QString::fromUtf8(t));
+        auto *zone = ctl<plat::ComboBox>("BBRKlimatZon");
+        for (const char *z : {"ospecifierad", "1 - Norra delen av sverige", "2 - Mittersta delen av sverige",
+                              "3 - Södra delen av sverige"})
+            zone->addItem(QString::fromUtf8(z));
+        const Project &p = project();
+        type->setListIndex(listEntryOf(p.BuildingInfo(0), kBuildingTypes));
+        zone->setListIndex(listEntryOf(climate().BbrVersion, 4));
+        ctl<plat::TextBox>("AntLgt")->setText(QString::number(p.BuildingInfo(1)));
+        typeRule();
+        connect(type, QOverload<int>::of(&QComboBox::activated), this, [this] { typeRule(); });
+        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    }
+
+    void ok_Click() {
+        Project &p = project();
+        const std::int16_t type =
+            static_cast<std::int16_t>(ctl<plat::ComboBox>("TypAvByggnad")->currentIndex());
+        const std::int16_t zone =
+            static_cast<std::int16_t>(ctl<plat::ComboBox>("BBRKlimatZon")->currentIndex());
+        const double flats = vb::roundHalfEven(NumValue(toStdString(ctl<plat::TextBox>("AntLgt")->text())));
+        if (flats < -32768 || flats > 32767) {
+            ask(toStdString(ctl<plat::Label>("AntLgt_Label")->text()) + ": " +
+                toStdString(ctl<plat::TextBox>("AntLgt")->text()));
+            return;
+        }
+        const Project before = p;
+        const std::int16_t zoneBefore = climate().BbrVersion;
+        p.BuildingInfo(0) = type;
+        climate().BbrVersion = zone;
+        if (const auto requirement = zoneRequirementOf(zone))
+            p.BbrRequirement(5) = *requirement;
+        p.BuildingInfo(1) = static_cast<std::int16_t>(flats);
+        if (!(p == before) || zone != zoneBefore)
+            StampDateTime();
+        Unload();
+    }
+
+private:
+    void typeRule() {
+        const bool housing = ctl<plat::ComboBox>("TypAvByggnad")->currentIndex() == kResidentialType;
+        ctl("AntLgt")->asWidget()->setVisible(housing);
+        ctl("AntLgt_Label")->asWidget()->setVisible(housing);
+        if (housing)
+            ctl<plat::Label>("AntLgt_Label")->setCaption("Antal lägenheter");
+    }
+};
+
+plat::Form &showByggnad() {
+    Byggnad &w = windowSlot<Byggnad>().load();
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel

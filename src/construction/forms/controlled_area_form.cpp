@@ -1,0 +1,213 @@
+// The controlled-area editor "Controlled area": the envelope of a separately controlled part beside the
+// building and its set points per season and day part. It opens with the stored columns; a set-point
+// column follows column 0 only while its enable box is clear and column 0 (or another column) changes.
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "construction/controlled_area.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_form.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "project/external_building_part.h"
+#include "project/project_files.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
+#include "ui_controlled_area.h"
+
+#include <QSignalBlocker>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+constexpr const char *kPartRows[] = {"Area", "Uval", "GlasPart", "ShadeWarm", "ShadeCold", "Temp"};
+constexpr const char *kPeriodRows[] = {"LowTemp", "StartAirtempcooltemp", "StopAirtempcooltemp", "AirCooling",
+                                       "Maxtemp", "Internalload",         "InternalloadE",       "Flow",
+                                       "FlowTemp"};
+
+} // namespace
+
+class ControlledArea : public ConstructionForm {
+public:
+    struct State {};
+
+    explicit ControlledArea(State &) : ConstructionForm("ControlledArea") {
+        Ui::ControlledArea().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        fill(projectObjects().ControlledAreas);
+        array<plat::CommandButton>("Copy").on(&QPushButton::clicked, [this](int k) { CopyColumn = k; });
+        array<plat::CommandButton>("Set").on(&QPushButton::clicked, [this](int k) {
+            ControlledAreaFormValues v = values();
+            if (!setPartColumn(rowsOf(v), k, CopyColumn)) {
+                ask("Copy a column first");
+                return;
+            }
+            show(v);
+        });
+        array<plat::CommandButton>("Zero").on(&QPushButton::clicked, [this](int k) {
+            ControlledAreaFormValues v = values();
+            zeroPartColumn(rowsOf(v), k);
+            show(v);
+        });
+        array<plat::CheckBox>("Visil").on(&QAbstractButton::clicked,
+                                          [this](int k) { columnSwitch(k, true); });
+        for (const char *row : kPeriodRows)
+            array<plat::TextBox>(QString::fromUtf8(row)).on(&QLineEdit::textEdited, [this, row](int k) {
+                mirror(row, k);
+            });
+        for (const char *box : {"BuildingtempLoc", "FlowTempLoc"})
+            connect(ctl<plat::CheckBox>(QString::fromUtf8(box)), &QAbstractButton::clicked, this,
+                    [this] { visibility(); });
+        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        // Without the run's class tables in reach the chart is not drawn.
+        ctl("DrawEffekts")->asWidget()->setEnabled(false);
+        for (int k = 1; k <= 3; ++k)
+            columnSwitch(k, false);
+        visibility();
+    }
+
+    void ok_Click() {
+        ExternalBuildingPart &part = projectObjects().ControlledAreas;
+        const ExternalBuildingPart before = part;
+        const ControlledAreaFormCheck check = part.ReadForm(values(), machineNumberFormat());
+        if (!check.accepted()) {
+            ask(check.message);
+            return;
+        }
+        Unload();
+        if (part == before)
+            return;
+        StampDateTime();
+        const auto &hook = windowObject<BuildingDialogRuns>().run;
+        if (hook)
+            hook("Byggnadsyta");
+        else
+            CalculateOpenProject({.startedFrom = "Byggnadsyta"});
+    }
+
+    int CopyColumn = -1;
+
+private:
+    template <class Rows> static PartGridRows rowsOf(Rows &v) {
+        return {&v.Area, &v.Uval, &v.GlasPart, &v.ShadeWarm, &v.ShadeCold};
+    }
+
+    std::string text(const char *name, int i) const {
+        return toStdString(ctl<plat::TextBox>(QString::fromUtf8(name), i)->text());
+    }
+
+    ControlledAreaFormValues values() const {
+        ControlledAreaFormValues v;
+        auto parts = [&](ControlledAreaFormValues::PartTexts &t, const char *name) {
+            for (int i = 0; i <= 6; ++i)
+                t[i] = text(name, i);
+        };
+        parts(v.Area, "Area");
+        parts(v.Uval, "Uval");
+        parts(v.GlasPart, "GlasPart");
+        parts(v.ShadeWarm, "ShadeWarm");
+        parts(v.ShadeCold, "ShadeCold");
+        parts(v.Temp, "Temp");
+        v.BuildingtempLoc = static_cast<std::int16_t>(ctl<plat::CheckBox>("BuildingtempLoc")->Value());
+        v.FlowTempLoc = static_cast<std::int16_t>(ctl<plat::CheckBox>("FlowTempLoc")->Value());
+        for (const char *row : kPeriodRows) {
+            auto &t = periodRow(v, row);
+            for (int k = 0; k <= 3; ++k)
+                t[k] = text(row, k);
+        }
+        return v;
+    }
+
+    static ControlledAreaFormValues::PeriodTexts &periodRow(ControlledAreaFormValues &v,
+                                                            std::string_view row) {
+        if (row == "LowTemp")
+            return v.LowTemp;
+        if (row == "StartAirtempcooltemp")
+            return v.StartAirtempcooltemp;
+        if (row == "StopAirtempcooltemp")
+            return v.StopAirtempcooltemp;
+        if (row == "AirCooling")
+            return v.AirCooling;
+        if (row == "Maxtemp")
+            return v.Maxtemp;
+        if (row == "Internalload")
+            return v.Internalload;
+        if (row == "InternalloadE")
+            return v.InternalloadE;
+        if (row == "Flow")
+            return v.Flow;
+        return v.FlowTemp;
+    }
+
+    void show(ControlledAreaFormValues &v) {
+        const ControlledAreaFormValues::PartTexts *parts[] = {&v.Area,      &v.Uval,      &v.GlasPart,
+                                                              &v.ShadeWarm, &v.ShadeCold, &v.Temp};
+        for (int r = 0; r < 6; ++r)
+            for (int i = 0; i <= 6; ++i)
+                ctl<plat::TextBox>(QString::fromUtf8(kPartRows[r]), i)->setText(toQString((*parts[r])[i]));
+        ctl<plat::CheckBox>("BuildingtempLoc")->setValue(v.BuildingtempLoc);
+        ctl<plat::CheckBox>("FlowTempLoc")->setValue(v.FlowTempLoc);
+        for (const char *row : kPeriodRows) {
+            const auto &t = periodRow(v, row);
+            for (int k = 0; k <= 3; ++k) {
+                auto *box = ctl<plat::TextBox>(QString::fromUtf8(row), k);
+                const QSignalBlocker block(box);
+                box->setText(toQString(t[k]));
+            }
+        }
+    }
+
+    void fill(const ExternalBuildingPart &part) {
+        ControlledAreaFormValues v;
+        part.SetForm(v, machineNumberFormat());
+        show(v);
+    }
+
+    std::array<bool, 4> enabled() const {
+        std::array<bool, 4> on{true, false, false, false};
+        for (int k = 1; k <= 3; ++k)
+            on[k] = ctl<plat::CheckBox>("Visil", k)->Value() != 0;
+        return on;
+    }
+
+    void mirror(const char *row, int k) {
+        ControlledAreaFormValues v = values();
+        mirrorSetPointColumn(periodRow(v, row), k, enabled());
+        show(v);
+    }
+
+    // Column k enabled or not; a column switched off takes column 0's texts (not when the editor opens,
+    // so the stored columns show as they are).
+    void columnSwitch(int k, bool copy) {
+        const bool on = ctl<plat::CheckBox>("Visil", k)->Value() != 0;
+        for (const char *row : kPeriodRows)
+            ctl<plat::TextBox>(QString::fromUtf8(row), k)->setEnabled(on);
+        if (copy && !on)
+            for (const char *row : kPeriodRows)
+                mirror(row, 0);
+    }
+
+    void visibility() {
+        const bool flow = ctl<plat::CheckBox>("FlowTempLoc")->Value() != 0;
+        for (int k = 0; k <= 3; ++k)
+            ctl("FlowTemp", k)->asWidget()->setVisible(!flow);
+        const bool building = ctl<plat::CheckBox>("BuildingtempLoc")->Value() != 0;
+        ctl("Label9")->asWidget()->setVisible(!building);
+        ctl("Temp", 5)->asWidget()->setVisible(!building);
+        ctl("Temp", 6)->asWidget()->setVisible(!building);
+    }
+};
+
+plat::Form &showControlledArea() {
+    ControlledArea &w = windowSlot<ControlledArea>().load();
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel

@@ -1,0 +1,37 @@
+#pragma once
+// The dialogs behind the building dialog, each in its own file: facades "Kon_wall", roof "Kon_roof",
+// slab on ground "Kon_base", windows "Kon_win", doors "Kon_Port", the window key figures "InfoWin", the
+// orientation "Val_ori" with its facade swap "skift_fasad", and the main window's building type "Byggnad"
+// and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
+// "ControlledArea". A part dialog locks the building dialog while it is open and
+// edits only its working copies; its OK checks everything before it writes.
+#include <array>
+#include <string>
+
+class QWidget;
+
+namespace plat {
+class Form;
+}
+
+namespace qel {
+
+plat::Form &showKon_wall();
+plat::Form &showKon_roof();
+plat::Form &showKon_base();
+plat::Form &showKon_win();
+plat::Form &showKon_Port();
+// Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
+void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
+// Modal over the building dialog.
+void showVal_ori(QWidget *owner);
+// Modal over the orientation dialog; true when the facades were turned.
+bool showSkift_fasad(QWidget *owner);
+plat::Form &showByggnad();
+// The window-type list, modeless; nothing when the window library holds no type.
+plat::Form *showWinList();
+// The controlled-area editor, modeless.
+plat::Form &showControlledArea();
+plat::Form &showBerInreTyngd();
+
+} // namespace qel

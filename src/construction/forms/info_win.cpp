@@ -1,0 +1,51 @@
+// The window key figures "Ledtal för fönster": total window and facade areas, the window share, and each
+// facade's window area per floor area, over the window dialog's boxes as they stand.
+#include "common/forms/form_translation.h"
+#include "construction/facade_fields.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_info_win.h"
+
+#include <QEventLoop>
+
+namespace qel {
+
+using plat::toQString;
+
+class InfoWin : public ConstructionForm {
+public:
+    InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas)
+        : ConstructionForm("InfoWin", owner) {
+        setWindowFlags(Qt::Dialog);
+        Ui::InfoWin().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        connect(ctl<plat::CommandButton>("close"), &QPushButton::clicked, this, [this] { Unload(); });
+        TranslateFormTexts(*this, popt().Language());
+        std::string floorArea;
+        if (Bygg_kon *b = openBygg_kon())
+            floorArea = b->fields().totyta;
+        const WindowKeyFigures k = windowKeyFigures(windowAreas, buildingWorkingCopies(), floorArea);
+        ctl<plat::TextBox>("TotWinArea")->setText(toQString(k.TotWinArea));
+        ctl<plat::TextBox>("TotWallArea")->setText(toQString(k.TotWallArea));
+        ctl<plat::TextBox>("TotWinPart")->setText(toQString(k.TotWinPart));
+        for (int i = 0; i <= 4; ++i)
+            ctl<plat::TextBox>("Text1", i)->setText(toQString(k.perFloorArea[i]));
+    }
+};
+
+void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas) {
+    auto *w = new InfoWin(owner, windowAreas);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
+    w->showInFront();
+    loop.exec();
+}
+
+} // namespace qel

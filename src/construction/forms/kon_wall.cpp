@@ -1,0 +1,131 @@
+// The facade dialog "Fasader": wall area, heaviness and U-value of the four facades, each in one of
+// three entry modes, the heaviness also by building class.
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/mode_field_binding.h"
+#include "construction/forms/part_dialog.h"
+#include "construction/number_texts.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "ui_kon_wall.h"
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+class Kon_wall : public PartDialog {
+public:
+    struct State {};
+
+    explicit Kon_wall(State &)
+        : PartDialog("Kon_wall", 2),
+          fields_(ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); }),
+          binding_(*this, fields_, {0, 1, 2}) {
+        Ui::Kon_wall().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        binding_.connectHandlers();
+        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ctl<plat::CommandButton>("Command3D1"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ctl<plat::CheckBox>("Nonsimp"), &QAbstractButton::clicked, this, [this] { Nonsimp_Click(); });
+        array<plat::OptionButton>("heavyness").on(&QAbstractButton::clicked, [this](int j) {
+            heavyness_Click(j);
+        });
+        connectHelp({{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
+        connectSpecialValues("Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat", true);
+        ctl<plat::CommandButton>("spv")->setCaption(toQString(mainModule().SpecialValueCaption[0]));
+
+        // Opening.
+        setBygg_konEnabled(false);
+        BuildingDialogSession &s = buildingSession();
+        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        s.FacadeValuesChanged = 0;
+        takeBridges();
+        ctl<plat::TextBox>("Qett_Wallalfa")->setText(toQString(singleText(w.Wallalfa)));
+        ctl<plat::TextBox>("Qett_Walldeep")->setText(toQString(singleText(w.Walldeep)));
+        ctl<plat::TextBox>("Qett_Wallsunheat")->setText(toQString(singleText(w.Wallsunheat)));
+        std::array<std::array<float, 4>, 4> values{};
+        for (int k = 0; k <= 3; ++k)
+            for (int d = 0; d <= 3; ++d)
+                values[k][d] = w.Wall(d, k);
+        fields_.asks = popt().CheckChange != 0;
+        binding_.open(values, {w.WallKind(0), w.WallKind(1), w.WallKind(2)}, {0, 2});
+        ctl<plat::CheckBox>("Nonsimp")->setValue(w.NoSimp != 0 ? 1 : 0);
+        if (w.NoSimp != 0) {
+            fields_.openWithMode(1, w.WallKind(1));
+            ctl("simp_heavy")->asWidget()->hide();
+        } else {
+            simplified();
+            if (w.WallHeavyness >= 0 && w.WallHeavyness <= 2) {
+                ctl<plat::OptionButton>("heavyness", w.WallHeavyness)->setValue(true);
+                heavyness_Click(w.WallHeavyness);
+            }
+        }
+        binding_.show();
+    }
+
+    void ok_Click() {
+        binding_.read();
+        FacadeDialogInput in;
+        in.fields = &fields_;
+        in.Nonsimp = static_cast<std::int16_t>(ctl<plat::CheckBox>("Nonsimp")->Value());
+        for (int j = 0; j <= 2; ++j)
+            if (ctl<plat::OptionButton>("heavyness", j)->Value())
+                in.heavyness = j;
+        in.special = {toStdString(ctl<plat::TextBox>("Qett_Wallalfa")->text()),
+                      toStdString(ctl<plat::TextBox>("Qett_Walldeep")->text()),
+                      toStdString(ctl<plat::TextBox>("Qett_Wallsunheat")->text())};
+        in.bridges = bridges_.get();
+        if (acceptFacadeDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+            Unload();
+    }
+
+private:
+    bool question(int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }
+
+    // The heaviness by building class: no mode panel, "one value for all" selected.
+    void simplified() {
+        fields_.setShown(1, 0);
+        ctl("simp_heavy")->asWidget()->show();
+        ctl("simp_heavy")->asWidget()->raise();
+        binding_.show();
+        ctl<plat::OptionButton>("a_val_1", 1)->setChecked(true);
+    }
+
+    void Nonsimp_Click() {
+        binding_.read();
+        if (ctl<plat::CheckBox>("Nonsimp")->Value() != 0) {
+            fields_.openWithMode(1, buildingWorkingCopies().WallKind(1));
+            ctl("simp_heavy")->asWidget()->hide();
+            binding_.show();
+        } else {
+            simplified();
+        }
+    }
+
+    void heavyness_Click(int j) {
+        BuildingDialogSession &s = buildingSession();
+        s.InputChanged = s.FacadeValuesChanged = vb::vbTrue;
+        binding_.read();
+        fields_.box(FacadeBoxArray::v0, 1) = singleText(heavinessClassFactor(j));
+        fields_.leave(FacadeBoxArray::v0, 1);
+        binding_.show();
+    }
+
+    ModeFieldGroups fields_;
+    ModeFieldBinding binding_;
+};
+
+plat::Form &showKon_wall() {
+    Kon_wall &w = windowSlot<Kon_wall>().load();
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel

@@ -1,0 +1,119 @@
+// The window dialog "Fönster": window area with glass share, solar factor with the external shading, and
+// U-value of the four facades, each group in one of three entry modes; the curtains, the reflection
+// choice and the key figures.
+#include "climate/climate_globals.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/mode_field_binding.h"
+#include "construction/forms/part_dialog.h"
+#include "construction/number_texts.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_kon_win.h"
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+class Kon_win : public PartDialog {
+public:
+    struct State {};
+
+    explicit Kon_win(State &)
+        : PartDialog("Kon_win", 0),
+          fields_(ModeFieldGroups::Dialog::Window,
+                  [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }),
+          binding_(*this, fields_, {0, 1, 2, 3}) {
+        Ui::Kon_win().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        binding_.connectHandlers();
+        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ctl<plat::CommandButton>("VisaSnabbRes"), &QPushButton::clicked, this, [this] {
+            binding_.read();
+            showInfoWin(this, {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0),
+                               fields_.facade(3, 0)});
+        });
+        connectHelp({{0, languageText(1069)},
+                     {1, languageText(1070)},
+                     {2, languageText(1071)},
+                     {3, languageText(1072) + "\r" + languageText(2038)},
+                     {4, languageText(2039)},
+                     {5, languageText(2040) + "\r\r" + languageText(2041) + languageText(2042) + "\r" +
+                             languageText(2043) + "\r" + languageText(2044) + "\r" + languageText(2045) +
+                             "\r" + languageText(2046) + "\r\r" + languageText(2047) + "\r"}});
+
+        // Opening.
+        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const int tables = climate().SunTablesLoaded;
+        int offered = 0;
+        for (int i = 0; i <= 2; ++i) {
+            const bool on = (tables / (i == 0 ? 1 : i == 1 ? 10 : 100)) % 10 == 1;
+            ctl("RefFak", i)->asWidget()->setVisible(on);
+            offered += on;
+        }
+        ctl<plat::OptionButton>("RefFak", 0)->setValue(true);
+        ctl("GlasReflectionFrame")->asWidget()->setVisible(offered > 1);
+        if (offered > 1 && w.SunTableChoice >= 1 && w.SunTableChoice <= 3)
+            ctl<plat::OptionButton>("RefFak", w.SunTableChoice - 1)->setValue(true);
+        for (int i = 0; i <= 4; ++i)
+            shadeDevice_[i] = w.ShadeDevice(i);
+        setBygg_konEnabled(false);
+        // The mode switches of the opening ask nothing; the setting itself is left as it is.
+        fields_.asks = false;
+        using S = ModeFieldGroups::ShadeBox;
+        auto flag = [&w](int d) { return static_cast<std::int16_t>(w.WindowShade(d) != 0 ? 1 : 0); };
+        fields_.setShade(S::af, flag(0));
+        fields_.setShade(S::ns, flag(0));
+        fields_.setShade(S::facade, flag(0), 0);
+        fields_.setShade(S::ov, flag(1));
+        for (int d = 1; d <= 3; ++d)
+            fields_.setShade(S::facade, flag(d), d);
+        ctl<plat::TextBox>("intshade")->setText(toQString(singleText(w.InternalShade)));
+        std::array<std::array<float, 4>, 4> values{};
+        for (int k = 0; k <= 3; ++k)
+            for (int d = 0; d <= 3; ++d)
+                values[k][d] = w.Window(d, k);
+        binding_.open(values, {w.WindowKind(0), w.WindowKind(1), w.WindowKind(2)}, {0, 1, 2});
+        fields_.asks = popt().CheckChange != 0;
+        buildingSession().EnvelopeFormsOpen |= 1;
+    }
+
+    void ok_Click() {
+        binding_.read();
+        WindowDialogInput in;
+        in.fields = &fields_;
+        for (int i = 0; i <= 2; ++i)
+            if (ctl<plat::OptionButton>("RefFak", i)->Value())
+                in.reflection = i;
+        in.intshade = toStdString(ctl<plat::TextBox>("intshade")->text());
+        in.shadeDevice = shadeDevice_;
+        if (acceptWindowDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+            Unload();
+    }
+
+protected:
+    bool queryUnload() override {
+        buildingSession().EnvelopeFormsOpen &= 2;
+        return PartDialog::queryUnload();
+    }
+
+private:
+    ModeFieldGroups fields_;
+    ModeFieldBinding binding_;
+    std::array<float, 6> shadeDevice_{};
+};
+
+plat::Form &showKon_win() {
+    Kon_win &w = windowSlot<Kon_win>().load();
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel

@@ -1,0 +1,35 @@
+#pragma once
+// The facade and window dialogs' field groups on their controls: the boxes v0, vns0, vov0, vs0, vo0, vv0
+// and vn0 by kind, the panels Panel1/2/4 and the options a_val_1/2/4 by group, and (window dialog) the
+// shading boxes. Every handler reads the controls into the model, runs its rule and shows the result.
+#include "construction/facade_fields.h"
+
+#include <functional>
+#include <vector>
+
+namespace plat {
+class Form;
+}
+
+namespace qel {
+
+class ModeFieldBinding {
+public:
+    ModeFieldBinding(plat::Form &form, ModeFieldGroups &fields, std::vector<int> kinds);
+
+    // Connects the boxes, options and shading boxes; afterLeave runs after a box was left.
+    void connectHandlers(std::function<void()> afterLeave = {});
+    void read();
+    void show();
+    // Fills the model from the values (kind, direction) and opens each group with its stored mode.
+    void open(const std::array<std::array<float, 4>, 4> &values, const std::array<int, 3> &storedModes,
+              const std::vector<int> &groups);
+
+private:
+    plat::Form &form_;
+    ModeFieldGroups &fields_;
+    std::vector<int> kinds_;
+    bool showing_ = false;
+};
+
+} // namespace qel

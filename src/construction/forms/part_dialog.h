@@ -1,0 +1,38 @@
+#pragma once
+// What the building dialog's part dialogs share: the building dialog locked while one is open, their own
+// copy of the thermal bridges (which the bridge editor edits and OK hands back), the bridge note, the
+// special-values button and the return to the building dialog when they close.
+#include "construction/construction_globals.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/construction_form.h"
+#include "construction/forms/um_itegated.h"
+
+#include <memory>
+
+namespace qel {
+
+class PartDialog : public ConstructionForm, public BridgeSummaryHolder {
+public:
+    // activeCode: Bygg_konActive while this dialog is active (2 facades, 3 roof, 4 slab, 0 none).
+    PartDialog(const QString &name, std::int16_t activeCode);
+
+    std::shared_ptr<UmClass> LocalCooldbrige() override { return bridges_; }
+    void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override { bridges_ = std::move(summary); }
+    void Form_Activate() override;
+
+protected:
+    // Copies the building dialog's bridges and shows the note and the "Ändra" button by Exist.
+    void takeBridges();
+    void editBridges() { openBridgeEditor(this, UmData()); }
+    // The special-values button's four states over the three hidden boxes; number: the facade dialog
+    // writes the number of the text, the roof dialog the text as typed.
+    void connectSpecialValues(const char *alfa, const char *deep, const char *sunheat, bool number);
+    bool queryUnload() override;
+    // The language texts of the help buttons by index.
+    void connectHelp(std::initializer_list<std::pair<int, std::string>> texts);
+
+    std::shared_ptr<UmClass> bridges_;
+    std::int16_t activeCode_;
+};
+
+} // namespace qel

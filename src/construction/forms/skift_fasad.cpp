@@ -1,0 +1,55 @@
+// The facade swap: the present south facade becomes the east, west or north one, and the window, wall
+// and door inputs of the four facades move with it. The shading flags stay with their directions.
+#include "common/forms/form_translation.h"
+#include "construction/envelope_moves.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_skift_fasad.h"
+
+#include <QEventLoop>
+
+namespace qel {
+
+class skift_fasad : public ConstructionForm {
+public:
+    explicit skift_fasad(QWidget *owner) : ConstructionForm("skift_fasad", owner) {
+        setWindowFlags(Qt::Dialog);
+        Ui::skift_fasad().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        TranslateFormTexts(*this, popt().Language());
+        ctl<plat::OptionButton>("fasad", 0)->setValue(true);
+        array<plat::OptionButton>("fasad").on(&QAbstractButton::clicked,
+                                              [this](int n) { SwapChoice = n + 1; });
+        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
+            swapFacades(SwapChoice, buildingWorkingCopies());
+            // A turned envelope is a change the building dialog's OK has to take over.
+            buildingSession().InputChanged = vb::vbTrue;
+            accepted = true;
+            Unload();
+        });
+        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    }
+    int SwapChoice = 1;
+    bool accepted = false;
+};
+
+bool showSkift_fasad(QWidget *owner) {
+    auto *w = new skift_fasad(owner);
+    w->setWindowModality(Qt::ApplicationModal);
+    bool accepted = false;
+    QEventLoop loop;
+    QObject::connect(w, &plat::Form::unloaded, &loop, [&] {
+        accepted = w->accepted;
+        loop.quit();
+    });
+    w->showInFront();
+    loop.exec();
+    w->deleteLater();
+    return accepted;
+}
+
+} // namespace qel

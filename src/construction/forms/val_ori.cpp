@@ -1,0 +1,115 @@
+// The orientation dialog: the building angle and a sketch of the turned building. A positive angle turns
+// the south facade west, as the calculation reads it, so the west button counts up and the east button
+// down.
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "construction/envelope_moves.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_val_ori.h"
+
+#include <QEventLoop>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+class Val_ori : public ConstructionForm {
+public:
+    explicit Val_ori(QWidget *owner) : ConstructionForm("Val_ori", owner) {
+        setWindowFlags(Qt::Dialog);
+        Ui::Val_ori().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        auto *box = ctl<plat::TextBox>("Vadestr");
+        connect(box, &QLineEdit::textChanged, this, [this] { DrawOrientation(); });
+        connect(ctl<plat::CommandButton>("VÄSTER"), &QPushButton::clicked, this, [this] { step(1); });
+        connect(ctl<plat::CommandButton>("ÖSTER"), &QPushButton::clicked, this, [this] { step(-1); });
+        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ctl<plat::CommandButton>("byt"), &QPushButton::clicked, this, [this] {
+            setEnabled(false);
+            const bool turned = showSkift_fasad(this);
+            setEnabled(true);
+            if (turned)
+                Unload();
+        });
+        TranslateFormTexts(*this, popt().Language());
+        if (Bygg_kon *b = openBygg_kon())
+            box->setText(toQString(b->fields().vink));
+        DrawOrientation();
+    }
+
+    void DrawOrientation() {
+        const auto sketch = orientationSketch(toStdString(ctl<plat::TextBox>("Vadestr")->text()));
+        if (!sketch)
+            return;
+        auto *pic = ctl<plat::PictureBox>("pic");
+        plat::ImageCanvas &c = pic->canvas();
+        c.scale(-700, 700, 700, -700);
+        c.setDrawWidth(1);
+        c.box(-700, 700, 700, -700, true, 0xFFFFFF);
+        c.line(0, -400, 0, 400, 0);
+        c.line(400, 0, -400, 0, 0);
+        const RgbColor side[] = {0xFF0000, 0, 0xFF, 0};
+        for (int i = 0; i < 4; ++i) {
+            const auto &a = sketch->corner[i];
+            const auto &b = sketch->corner[(i + 1) % 4];
+            c.line(a[0], a[1], b[0], b[1], side[i]);
+        }
+        auto label = [&c](const std::string &text, const std::array<double, 2> &at, RgbColor colour) {
+            c.setForeColor(colour);
+            c.setCurrentX(at[0] - c.textWidth(text) / 2);
+            c.setCurrentY(at[1]);
+            c.printText(text);
+        };
+        label(languageText(1870), sketch->northLabel, 0xFF0000);
+        label(languageText(1872), sketch->southLabel, 0xFF);
+        pic->refresh();
+    }
+
+private:
+    void step(int by) {
+        auto *box = ctl<plat::TextBox>("Vadestr");
+        box->setText(toQString(stepAngle(toStdString(box->text()), by)));
+        buildingSession().InputChanged = vb::vbTrue;
+    }
+
+    void ok_Click() {
+        const std::string typed = toStdString(ctl<plat::TextBox>("Vadestr")->text());
+        // The angle follows the building dialog's rule: within ±45° after whole turns.
+        std::int16_t warned = 0;
+        const AngleRuleOutcome out = angleRule(typed, warned);
+        if (out.showMessage) {
+            ask(languageText(422));
+            return;
+        }
+        if (static_cast<float>(NumValue(out.text)) != project().Omgivning.ByggnadsVinkel) {
+            if (Bygg_kon *b = openBygg_kon())
+                if (auto *vink = b->find<plat::TextBox>("vink"))
+                    vink->setText(toQString(out.text));
+            buildingSession().InputChanged = vb::vbTrue;
+        }
+        Unload();
+    }
+};
+
+void showVal_ori(QWidget *owner) {
+    auto *w = new Val_ori(owner);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
+    w->showInFront();
+    loop.exec();
+}
+
+} // namespace qel

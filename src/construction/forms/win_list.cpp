@@ -1,0 +1,175 @@
+// The window-type list "FÖNSTER - U-värde och solfaktor": a window type's U-value and solar factor from
+// the window library go into the chosen facades: the window dialog's boxes while it is open, else the
+// building dialog's working copies while that is open, else the project, which is then calculated.
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "construction/envelope_moves.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_dialogs.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/um_itegated.h"
+#include "construction/number_texts.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/data_libraries.h"
+#include "startup/main_window_state.h"
+#include "ui_win_list.h"
+
+#include <QTimer>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+// The main window, which the list keeps disabled while it is active.
+void setMainWindowEnabled(bool on) {
+    if (plat::Form *main = openForm("Grunden"))
+        main->setEnabled(on);
+}
+
+} // namespace
+
+class WinList : public ConstructionForm {
+public:
+    struct State {};
+
+    explicit WinList(State &) : ConstructionForm("WinList") {
+        Ui::WinList().setupUi(this);
+        adoptControls();
+        setFixedSize(size());
+        scroll_ = add<BridgeScrollBar>("Scroll");
+        scroll_->setGeometry(560, 126, 18, 164);
+        connect(scroll_, &QScrollBar::valueChanged, this, [this] { fill(scroll_->value()); });
+        array<plat::ListBox>("List").on(&QListWidget::itemSelectionChanged, [this](int m) { List_Click(m); });
+        connect(ctl<plat::CommandButton>("OK_knapp"), &QPushButton::clicked, this,
+                [this] { OK_knapp_Click(); });
+        connect(ctl<plat::CommandButton>("Chancel_knapp"), &QPushButton::clicked, this, [this] { Unload(); });
+
+        // Opening.
+        const auto &table = dataLibraries().WindowLibrary;
+        const std::string end = languageText(1427);
+        count_ = 500;
+        for (int i = 0; i <= 499; ++i)
+            if (table[i].Name == end) {
+                count_ = i;
+                break;
+            }
+        if (count_ > 7)
+            scroll_->setMaximum(count_ - 7);
+        else
+            scroll_->hide();
+        fill(0);
+    }
+
+    bool empty() const { return count_ == 0; }
+
+    void Form_Activate() override {
+        TranslateFormTexts(*this, popt().Language());
+        setMainWindowEnabled(false);
+    }
+
+    void OK_knapp_Click() {
+        projectGlobals().ResultsRefresh = 1;
+        const float U = static_cast<float>(windowTypeValue(selectedText(1)));
+        const float G = static_cast<float>(windowTypeValue(selectedText(2)));
+        std::array<bool, 4> ticked{};
+        for (int f = 0; f <= 3; ++f)
+            ticked[f] = ctl<plat::CheckBox>("Var", f + 1)->Value() != 0;
+        const WindowListTarget target = windowListTarget(buildingSession().EnvelopeFormsOpen);
+        for (const auto &[q, x] : {std::pair{2, U}, std::pair{1, G}}) {
+            const WindowListWrites wr = windowListWrites(target, q, ticked);
+            if (target == WindowListTarget::WindowDialog)
+                writeWindowDialog(wr, q, x);
+            else if (target == WindowListTarget::BuildingDialog)
+                applyWindowListWrites(wr, q, x, buildingWorkingCopies().Window,
+                                      buildingWorkingCopies().WindowKind);
+            else
+                applyWindowListWrites(wr, q, x, project().Qe_Window, project().Bl_Window);
+        }
+        Unload();
+        StampDateTime();
+        const auto &hook = windowObject<BuildingDialogRuns>().run;
+        if (hook)
+            hook("Fönsterlista");
+        else
+            CalculateOpenProject({.startedFrom = "Fönsterlista"});
+    }
+
+protected:
+    bool queryUnload() override {
+        setMainWindowEnabled(true);
+        return true;
+    }
+
+private:
+    void fill(int first) {
+        const auto &table = dataLibraries().WindowLibrary;
+        for (int m = 0; m <= 2; ++m)
+            ctl<plat::ListBox>("List", m)->clear();
+        for (int i = first; i <= first + 7 && i < count_; ++i) {
+            ctl<plat::ListBox>("List", 0)->addItem(toQString(table[i].Name));
+            ctl<plat::ListBox>("List", 1)->addItem(toQString(table[i].UValue));
+            ctl<plat::ListBox>("List", 2)->addItem(toQString(table[i].SolarFactor));
+        }
+    }
+
+    void List_Click(int m) {
+        if (syncing_)
+            return;
+        ctl("OK_knapp")->asWidget()->setEnabled(true);
+        const int r = ctl<plat::ListBox>("List", m)->currentRow();
+        syncing_ = true;
+        for (int k = 0; k <= 2; ++k)
+            ctl<plat::ListBox>("List", k)->setCurrentRow(r);
+        syncing_ = false;
+    }
+
+    std::string selectedText(int m) const {
+        const QListWidgetItem *item = ctl<plat::ListBox>("List", m)->currentItem();
+        return item ? toStdString(item->text()) : std::string();
+    }
+
+    // The open window dialog takes the value into its boxes; its own OK stores it.
+    void writeWindowDialog(const WindowListWrites &wr, int q, float x) {
+        plat::Form *w = openForm("Kon_win");
+        if (!w)
+            return;
+        if (wr.modeOption != 0)
+            if (auto *o = w->find<plat::OptionButton>(wr.modeOption == 1 ? "a_val_1" : "a_val_4", q))
+                o->click();
+        const QString text = toQString(singleText(x));
+        if (wr.commonBox)
+            w->ctl<plat::TextBox>("v0", q)->setText(text);
+        const char *boxes[] = {"vs0", "vo0", "vv0", "vn0"};
+        for (int f = 0; f <= 3; ++f)
+            if (wr.facade[f])
+                w->ctl<plat::TextBox>(boxes[f], q)->setText(text);
+    }
+
+    BridgeScrollBar *scroll_ = nullptr;
+    int count_ = 0;
+    bool syncing_ = false;
+};
+
+plat::Form *showWinList() {
+    auto &slot = windowSlot<WinList>();
+    WinList &w = slot.load();
+    // A library without a single type: the list closes as it opens.
+    if (w.empty()) {
+        QTimer::singleShot(0, &w, [&w] { w.Unload(); });
+        return nullptr;
+    }
+    w.showInFront();
+    setMainWindowEnabled(false);
+    return &w;
+}
+
+} // namespace qel

@@ -1,0 +1,236 @@
+#include "drawing/forms/accknow.h"
+
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "common/text_no.h"
+#include "platform/qt/image_canvas.h"
+#include "project/project_model.h"
+#include "ui_accknow.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+constexpr RgbColor kYellow = rgbColor(255, 255, 0);
+constexpr RgbColor kLightGrey = rgbColor(192, 192, 192);
+
+void paintBox(plat::TextBox &box, RgbColor colour) {
+    box.setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
+                          .arg(redOf(colour))
+                          .arg(greenOf(colour))
+                          .arg(blueOf(colour)));
+}
+} // namespace
+
+Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &reviderat,
+                 const QELArchFile &drawing, Project &project, const Language &language, Done done,
+                 QWidget *parent)
+    : plat::Form(QStringLiteral("Accknow"), parent), calc_(calc), reviderat_(reviderat), drawing_(drawing),
+      project_(project), language_(language), done_(std::move(done)) {
+    Ui::Accknow().setupUi(this);
+    adoptControls();
+    array<plat::TextBox>("DataOut").on(&QLineEdit::textChanged, [this](int i) { DataOut_Change(i); });
+    // Only a change of the tick by the mouse brings the computed value back.
+    array<plat::CheckBox>("DataCC").on(&QCheckBox::clicked, [this](int i) { DataCC_MouseUp(i); });
+    connect(ctl<plat::CommandButton>("Refersh"), &QPushButton::clicked, this, [this] { Refersh_Click(); });
+    connect(ctl<plat::CommandButton>("Acnolige"), &QPushButton::clicked, this, [this] { Acnolige_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { finish(2); });
+    connect(ctl<plat::ListBox>("Intervalllist"), &QListWidget::currentRowChanged, this,
+            [this] { Intervalllist_Click(); });
+    // The close box is Cancel, so an editor waiting for the answer always gets one.
+    connect(this, &plat::Form::unloaded, this, [this] {
+        if (status_ == 0) {
+            status_ = 2;
+            if (done_)
+                done_(status_);
+        }
+    });
+    MyTimer.setInterval(100);
+    MyTimer.setSingleShot(true);
+    connect(&MyTimer, &QTimer::timeout, this, [this] {
+        auto *list = ctl<plat::ListBox>("Intervalllist");
+        if (list->ListCount() > 0)
+            list->setListIndex(list->ListCount() - 1);
+    });
+    // Form_Load
+    Refersh_Click();
+    MyTimer.start();
+    Form_Activate();
+}
+
+void Accknow::Form_Activate() {
+    TranslateFormTexts(*this, language_);
+    auto *tabs = ctl<plat::TabControl>("SNAP");
+    const int shown = tabs->Tab();
+    const int texts[] = {TextNo(4002), TextNo(4001), TextNo(7486), TextNo(7487)};
+    for (int t = 0; t < 4; ++t)
+        tabs->setTabCaption(t, QString::fromStdString(language_.Strings(texts[t])));
+    tabs->setTab(shown);
+}
+
+void Accknow::showField(int i) {
+    const auto &f = choices_.field(i);
+    ctl<plat::Label>("Data", i)->setText(QString::fromStdString(f.computed));
+    auto *box = ctl<plat::TextBox>("DataOut", i);
+    {
+        const QSignalBlocker block(box);
+        box->setText(QString::fromStdString(f.revised));
+    }
+    paintBox(*box, f.ticked ? kYellow : kWhite);
+    ctl<plat::CheckBox>("DataCC", i)->setChecked(f.ticked);
+}
+
+void Accknow::Refersh_Click() {
+    choices_.Restore(calc_, reviderat_);
+    for (int i : drawing::AcceptanceFields())
+        showField(i);
+}
+
+void Accknow::DataOut_Change(int i) {
+    choices_.Edit(i, ctl<plat::TextBox>("DataOut", i)->text().toStdString());
+    if (choices_.field(i).ticked) {
+        paintBox(*ctl<plat::TextBox>("DataOut", i), kYellow);
+        ctl<plat::CheckBox>("DataCC", i)->setChecked(true);
+    }
+}
+
+void Accknow::DataCC_MouseUp(int i) {
+    const bool ticked = ctl<plat::CheckBox>("DataCC", i)->isChecked();
+    choices_.SetTick(i, ticked);
+    if (!ticked)
+        showField(i);
+}
+
+void Accknow::Acnolige_Click() {
+    try {
+        choices_.Accept(reviderat_);
+    } catch (const vb::Overflow &) {
+        besideBox([] { return currentPrompt().messageBox("A value is too large; nothing was accepted."); });
+        return;
+    }
+    projectGlobals().ResultsRefresh = 1;
+    project_.BuildingInputGraphic = 1;
+    finish(1);
+}
+
+void Accknow::finish(int status) {
+    status_ = status;
+    MyTimer.stop();
+    if (done_)
+        done_(status);
+    Unload();
+}
+
+float Accknow::height(int interval) const {
+    if (interval < 0 || static_cast<size_t>(interval) >= views_.heights.size())
+        return 0;
+    return views_.heights[static_cast<size_t>(interval)];
+}
+
+void Accknow::SetData(const Views &views) {
+    views_ = views;
+    auto *list = ctl<plat::ListBox>("Intervalllist");
+    {
+        const QSignalBlocker block(list);
+        list->Clear();
+    }
+    const int n = static_cast<int>(views_.heights.size()) - 1;
+    const std::string sign = machineNumberFormat().decimalSign;
+    for (int h = n; h >= 1; --h)
+        list->AddItem(QString::fromStdString(language_.Strings(4007) + " " + vb::CStr(height(h - 1), sign) +
+                                             " " + language_.Strings(4008) + " " + vb::CStr(height(h), sign) +
+                                             " m"));
+    auto *view = ctl<plat::PictureBox>("WievAda");
+    plat::ImageCanvas &c = view->canvas();
+    c.cls();
+    if (views_.lines3d.empty())
+        return;
+    const auto &box = views_.lines3d.front();
+    const double dx = box[2] - box[0], dy = box[3] - box[1];
+    // A building without extent has nothing to show.
+    if (!(dx > 0) || !(dy > 0))
+        return;
+    c.scale(box[0] - 0.2 * dx, box[3] + 0.2 * dy, box[2] + 0.2 * dx, box[1] - 0.2 * dy);
+    for (size_t i = 1; i < views_.lines3d.size(); ++i) {
+        const auto &l = views_.lines3d[i];
+        c.line(l[0], l[1], l[2], l[3], kBlack);
+    }
+    view->refresh();
+}
+
+void Accknow::DrawLevelPlan(plat::PictureBox &view, int h, RgbColor colour) {
+    plat::ImageCanvas &c = view.canvas();
+    const auto group = [this, h](int entry) {
+        const auto it = views_.groups.find({h, entry});
+        return it == views_.groups.end() ? 0 : it->second;
+    };
+    for (int g = 1; g <= group(1); ++g)
+        for (int n = group(2 * g + 2); n <= group(2 * g + 3); ++n) {
+            const auto it = views_.lines.find({h, n});
+            if (it != views_.lines.end())
+                c.line(it->second[0], it->second[1], it->second[2], it->second[3], colour);
+        }
+}
+
+void Accknow::DrawLevelSide(plat::PictureBox &view, int h, RgbColor fill, RgbColor border, int width) {
+    plat::ImageCanvas &c = view.canvas();
+    const float bottom = h == 1 ? 0.0f : height(h - 1);
+    const float top = height(h);
+    c.setDrawWidth(width);
+    const auto group = [this, h](int entry) {
+        const auto it = views_.groups.find({h, entry});
+        return it == views_.groups.end() ? 0 : it->second;
+    };
+    for (int g = 1; g <= group(1); ++g)
+        for (int n = group(2 * g + 2); n <= group(2 * g + 3); ++n) {
+            const auto it = views_.lines.find({h, n});
+            if (it == views_.lines.end())
+                continue;
+            c.box(it->second[0], bottom, it->second[2], top, true, fill);
+            c.box(it->second[0], bottom, it->second[2], top, false, border);
+        }
+}
+
+void Accknow::Intervalllist_Click() {
+    auto *list = ctl<plat::ListBox>("Intervalllist");
+    if (list->ListIndex() < 0)
+        return;
+    const int h = list->ListCount() - list->ListIndex();
+    const float w = drawing_.Lot_Width, l = drawing_.Lot_Length;
+    auto *plan = ctl<plat::PictureBox>("snitt");
+    plat::ImageCanvas &p = plan->canvas();
+    p.cls();
+    // A plot without extent has no plan to show.
+    if (w > 0 && l > 0) {
+        const float e = std::fabs(w - l) / 2;
+        if (w > l)
+            p.scale(0.02 * w, 1.02 * l + e, 1.02 * w, 0.02 * l - e);
+        else
+            p.scale(0.02 * w - e, 1.02 * l, 1.02 * w + e, 0.02 * l);
+        p.box(0.02 * w, 1.02 * l, 1.02 * w, 0.02 * l, true, kWhite);
+        DrawLevelPlan(*plan, 1, kLightGrey);
+        DrawLevelPlan(*plan, h, kBlack);
+    }
+    plan->refresh();
+
+    auto *side = ctl<plat::PictureBox>("Side");
+    plat::ImageCanvas &s = side->canvas();
+    s.cls();
+    const int n = static_cast<int>(views_.heights.size()) - 1;
+    const float topHeight = height(n);
+    const double size = topHeight < w ? w : topHeight;
+    if (size > 0) {
+        s.scale(-0.02 * size, 1.07 * size, 1.02 * size, -0.02 * size);
+        s.box(-0.02 * size, 1.07 * size, 1.02 * size, -0.02 * size, true, kWhite);
+        s.setDrawWidth(3);
+        s.line(-0.02 * size, 0, 1.02 * size, 0, kBlack);
+        for (int k = 1; k <= n; ++k)
+            DrawLevelSide(*side, k, kWhite, kBlack, 1);
+        DrawLevelSide(*side, h, kLightGrey, kBlack, 1);
+    }
+    side->refresh();
+}
+
+} // namespace qel

@@ -1,0 +1,102 @@
+#include "drawing/forms/options_graf.h"
+
+#include "common/forms/form_translation.h"
+#include "common/program_services.h"
+#include "drawing/drawing_settings.h"
+#include "project/project_model.h"
+#include "ui_options_graf.h"
+
+namespace qel {
+
+namespace {
+const char *const kInnerMassText[] = {"2000000", "500000", "100000"};
+const char *const kLockedBoxes[] = {"Grid",       "GridDrawThick", "GridDraw",
+                                    "Lot_Length", "Lot_Width",     "Lot_Angle"};
+} // namespace
+
+OptionsGraf::OptionsGraf(State &, QELArchFile &drawing, Project &project, const Language &language,
+                         const drawing::DrawingWorkspace *editor, std::function<void()> closed,
+                         QWidget *parent)
+    : plat::Form(QStringLiteral("OptionsGraf"), parent), drawing_(drawing), project_(project),
+      language_(language), editor_(editor) {
+    Ui::OptionsGraf().setupUi(this);
+    adoptControls();
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    // The lock applies when the user ticks it, not when the dialog fills the box.
+    connect(ctl<plat::CheckBox>("LockValues"), &QCheckBox::clicked, this, [this] { SetRights(); });
+    array<plat::OptionButton>("Tyngd").on(&QRadioButton::clicked, [this](int i) { Tyngd_Click(i); });
+    if (closed)
+        connect(this, &plat::Form::unloaded, this, std::move(closed));
+    Form_Load();
+    Form_Activate();
+}
+
+void OptionsGraf::Form_Load() {
+    ctl("LockValues")->asWidget()->setEnabled(true);
+    const int choice = drawing::InnerMassChoiceOf(project_.Lv_MaxStoreEffekt);
+    ctl<plat::OptionButton>("Tyngd", choice)->setChecked(true);
+    Tyngd_Click(choice);
+    SetMyForm();
+}
+
+void OptionsGraf::Form_Activate() {
+    TranslateFormTexts(*this, language_);
+    auto *tabs = ctl<plat::TabControl>("Tabbs");
+    tabs->setTab(0);
+    tabs->setTabCaption(0, QString::fromStdString(language_.Strings(3546)));
+    tabs->setTab(1);
+    tabs->setTabCaption(1, QString::fromStdString(language_.Strings(3547)));
+}
+
+void OptionsGraf::SetMyForm() {
+    const drawing::DrawingSettingsEntries e = drawing::DrawingSettingsOf(drawing_, project_);
+    const auto put = [this](const char *box, const std::string &text) {
+        ctl<plat::TextBox>(box)->setText(QString::fromStdString(text));
+    };
+    put("Grid", e.grid);
+    put("GridDrawThick", e.gridDrawThick);
+    put("GridDraw", e.gridDraw);
+    put("Lot_Length", e.lotLength);
+    put("Lot_Width", e.lotWidth);
+    put("Lot_Angle", e.lotAngle);
+    put("leaking", e.leaking);
+    put("leakfakt", e.leakingVariation);
+    ctl<plat::CheckBox>("LockValues")->setChecked(e.locked);
+}
+
+void OptionsGraf::SetRights() {
+    const bool locked = ctl<plat::CheckBox>("LockValues")->isChecked();
+    for (const char *box : kLockedBoxes)
+        ctl(box)->asWidget()->setEnabled(!locked);
+}
+
+void OptionsGraf::Tyngd_Click(int index) {
+    if (index >= 0 && index <= 2)
+        ctl<plat::TextBox>("fleffekt")->setText(QString::fromLatin1(kInnerMassText[index]));
+}
+
+void OptionsGraf::ok_Click() {
+    drawing::DrawingSettingsEntries e;
+    const auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
+    e.grid = text("Grid");
+    e.gridDraw = text("GridDraw");
+    e.gridDrawThick = text("GridDrawThick");
+    e.lotLength = text("Lot_Length");
+    e.lotWidth = text("Lot_Width");
+    e.lotAngle = text("Lot_Angle");
+    e.leaking = text("leaking");
+    e.leakingVariation = text("leakfakt");
+    e.innerMassText = text("fleffekt");
+    for (int i = 0; i <= 2; ++i)
+        if (ctl<plat::OptionButton>("Tyngd", i)->isChecked())
+            e.innerMass = i;
+    e.locked = ctl<plat::CheckBox>("LockValues")->isChecked();
+    if (const auto refused = drawing::StoreDrawingSettings(e, drawing_, project_, editor_)) {
+        besideBox([&] { return currentPrompt().messageBox(*refused); });
+        return;
+    }
+    Unload();
+}
+
+} // namespace qel

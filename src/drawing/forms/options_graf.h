@@ -1,0 +1,48 @@
+#pragma once
+// The drawing settings dialog (OptionsGraf, "Inställningar"): the site plot's size and compass direction,
+// the drawing grid, the lock of those values, the building's inner mass and its two air-leakage values.
+// OK checks every entry before it stores any; a refused entry is named and the dialog stays open.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <functional>
+
+namespace qel {
+
+class Language;
+struct Project;
+class QELArchFile;
+
+namespace drawing {
+class DrawingWorkspace;
+}
+
+class OptionsGraf : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+    // editor: the drawing editor's workspace, for the bodies' extents (may be null); closed runs when
+    // the dialog closes, however it closes (the editor comes to the front and redraws).
+    OptionsGraf(State &state, QELArchFile &drawing, Project &project, const Language &language,
+                const drawing::DrawingWorkspace *editor = nullptr, std::function<void()> closed = {},
+                QWidget *parent = nullptr);
+
+    void SetMyForm();
+    void SetRights();
+
+protected:
+    void userActivated() override { Form_Activate(); }
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void Tyngd_Click(int index);
+    void ok_Click();
+
+    QELArchFile &drawing_;
+    Project &project_;
+    const Language &language_;
+    const drawing::DrawingWorkspace *editor_;
+};
+
+} // namespace qel

@@ -1,0 +1,152 @@
+#include "shading/forms/horizontal_shading_print.h"
+
+#include "platform/folders.h"
+#include "platform/qt/printer_canvas.h"
+#include "platform/vb.h"
+#include "settings/settings_globals.h"
+
+#include <filesystem>
+
+namespace qel {
+
+namespace {
+
+// Sizes on paper, centimetres; the pictures are 96 dpi images of that size.
+constexpr double kDiagramWidthCm = 17.5;
+constexpr double kDiagramHeightCm = 7.5;
+constexpr double kSmallWidthCm = 3.5;
+constexpr double kSmallHeightCm = 2.0;
+
+int pixels(double cm) {
+    return static_cast<int>(cm / 2.54 * 96 + 0.5);
+}
+
+const char *const kHeadings[12] = {"Nr",        "Namn",   "Vinkel",    "Högvinkel", "HögTäthet", "LågVinkel",
+                                   "LågTäthet", "Vinkel", "Högvinkel", "HögTäthet", "LågVinkel", "LågTäthet"};
+const char *const kCaptions[10] = {
+    "Direkt Horisontell faktor", "Direkt Söder faktor",       "Direkt Österl faktor", "Direkt Väster faktor",
+    "Direkt Norrl faktor",       "Diffus Horisontell faktor", "Diffus  Söder faktor", "Diffus Österl faktor",
+    "Diffus Väster faktor",      "Diffus Norrl faktor"};
+
+// Left edge of table column c, centimetres from the table's left.
+double columnLeft(int c) {
+    if (c == 0)
+        return 0;
+    if (c == 1)
+        return 0.7;
+    return 3.5 + 1.4 * (c - 2);
+}
+
+} // namespace
+
+HorizontalShadingPrint::HorizontalShadingPrint() : drw_(pixels(kDiagramWidthCm), pixels(kDiagramHeightCm)) {
+    for (auto &r : result_)
+        r = std::make_unique<plat::ImageCanvas>(pixels(kSmallWidthCm), pixels(kSmallHeightCm));
+}
+
+void HorizontalShadingPrint::setSomV(int i, float top, const std::string &caption) {
+    somV_.at(static_cast<size_t>(i)) = {top, caption};
+}
+
+void HorizontalShadingPrint::setVinV(int i, float top, const std::string &caption) {
+    vinV_.at(static_cast<size_t>(i)) = {top, caption};
+}
+
+// The labels that lie on the small diagrams in the dialog are part of their pictures here.
+void HorizontalShadingPrint::printValueLabels() {
+    for (size_t i = 0; i < result_.size(); ++i) {
+        Canvas &c = *result_[i];
+        c.setFontName("Arial");
+        c.setFontSize(6);
+        c.setForeColor(kBlack);
+        c.setCurrentX(-8);
+        c.setCurrentY(somV_[i].top);
+        c.printText(somV_[i].caption);
+        c.setCurrentX(108 - c.textWidth(vinV_[i].caption));
+        c.setCurrentY(vinV_[i].top);
+        c.printText(vinV_[i].caption);
+    }
+}
+
+void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
+                                     Canvas &page, const NumberFormat &format) {
+    DRAW_(horizon, *this, *this, resolution, module, format);
+    printValueLabels();
+
+    page.scaleCentimetres(0, 0);
+    page.setForeColor(kBlack);
+    page.setFontName("Arial");
+    page.setFontSize(14);
+    page.setFontBold(true);
+    page.setCurrentX(1.6);
+    page.setCurrentY(2);
+    page.printText(horizon.Name);
+
+    page.setFontSize(8);
+    constexpr double left = 1.6;
+    page.setCurrentX(left + columnLeft(2));
+    page.setCurrentY(5);
+    page.printText("Start");
+    page.setCurrentX(left + columnLeft(7));
+    page.setCurrentY(5);
+    page.printText("Stopp");
+    for (int c = 0; c < 12; ++c) {
+        page.setCurrentX(left + columnLeft(c));
+        page.setCurrentY(5.45);
+        page.printText(kHeadings[c]);
+    }
+    page.setFontBold(false);
+    const std::string &sign = format.decimalSign;
+    for (int n = 0; n <= horizon.NrOfPart(); ++n) {
+        const ShadingFactorData &p = horizon.Part.at(static_cast<size_t>(n));
+        const std::string cells[12] = {
+            std::to_string(n),
+            p.Name,
+            vb::CStr(p.AngleLow, sign),
+            vb::CStr(p.TopAngleLow, sign),
+            vb::CStr(p.OpacTopAngleLow, sign),
+            vb::CStr(p.BottomAngleLow, sign),
+            vb::CStr(p.OpacBottomAngleLow, sign),
+            vb::CStr(p.AngleHigh, sign),
+            vb::CStr(p.TopAngleHigh, sign),
+            vb::CStr(p.OpacTopAngleHigh, sign),
+            vb::CStr(p.BottomAngleHigh, sign),
+            vb::CStr(p.OpacBottomAngleHigh, sign),
+        };
+        // No page break: a long table runs on over the diagram, as the page always did.
+        for (int c = 0; c < 12; ++c) {
+            page.setCurrentX(left + columnLeft(c));
+            page.setCurrentY(6 + 0.5 * n);
+            page.printText(cells[c]);
+        }
+    }
+
+    page.paintPicture(drw_.picture(), left, 15);
+    page.setFontSize(7);
+    for (int i = 0; i <= 4; ++i) {
+        for (int row = 0; row < 2; ++row) {
+            page.setCurrentX(1.8 + 3.7 * i);
+            page.setCurrentY(row == 0 ? 23.35 : 25.85);
+            page.printText(kCaptions[i + 5 * row]);
+        }
+        page.paintPicture(result_[static_cast<size_t>(i)]->picture(), 1.8 + 3.7 * i, 23.8);
+        page.paintPicture(result_[static_cast<size_t>(i + 5)]->picture(), 1.8 + 3.7 * i, 26.3);
+    }
+}
+
+QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
+                          const std::string &folder, const NumberFormat &format) {
+    std::string where = folder;
+    if (where.empty())
+        where = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    const QString pdf = QString::fromStdString((std::filesystem::path(where) / "qel-horisont.pdf").string());
+    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+    HorizontalShadingPrint surface;
+    printer.newPage();
+    surface.PrintIt(horizon, resolution, module, printer, format);
+    if (!printer.endDoc())
+        return {};
+    return pdf;
+}
+
+} // namespace qel

@@ -1,0 +1,61 @@
+#pragma once
+// The horizon's printed page (HorizontalShadingPrint): a table of its parts, the sun-path diagram and the
+// ten small factor diagrams. The page is never shown; it holds the pictures the page is made of.
+#include "platform/qt/image_canvas.h"
+#include "shading/horizon_diagram.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class HorizontalShadingPrint : public HorizonWindow, public HorizonDiagramSurface {
+public:
+    HorizontalShadingPrint();
+
+    // Draws the horizon's diagrams with the given resolution (Coarse) and lays the page out on `page`,
+    // in centimetres from its top-left corner.
+    void PrintIt(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module, Canvas &page,
+                 const NumberFormat &format = {});
+
+    std::string Name() const override { return "HorizontalShadingPrint"; }
+    void setMousePointer(std::int16_t) override {}
+    std::int16_t RunV() const override { return 0; }
+    void setRunV(std::int16_t) override {}
+    std::int16_t Manual() const override { return 0; }
+    void setManualModeVisible(bool) override {}
+    void setProgressVisible(bool) override {}
+    void setProgressCaption(const std::string &) override {}
+    float progressBaseWidth() const override { return 0; }
+    void setProgressBarWidth(float) override {}
+    void yieldOnce() override {}
+    void drawDiagram(ShadingFactor &, std::int16_t) override {}
+
+    Canvas &DRW() override { return drw_; }
+    Canvas &Result(int i) override { return *result_.at(static_cast<size_t>(i)); }
+    void setSomV(int i, float top, const std::string &caption) override;
+    void setVinV(int i, float top, const std::string &caption) override;
+    void setFactorText(int, int, const std::string &) override {}
+
+private:
+    struct ValueLabel {
+        float top = 40;
+        std::string caption = "1.00";
+    };
+    void printValueLabels();
+
+    plat::ImageCanvas drw_;
+    std::array<std::unique_ptr<plat::ImageCanvas>, 10> result_;
+    std::array<ValueLabel, 10> somV_;
+    std::array<ValueLabel, 10> vinV_;
+};
+
+// The horizon's page as a PDF file in `folder` (the program's work folder when empty). Returns the file,
+// or an empty text when it could not be written.
+QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
+                          const std::string &folder = {}, const NumberFormat &format = {});
+
+} // namespace qel

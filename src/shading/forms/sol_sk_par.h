@@ -1,0 +1,82 @@
+#pragma once
+// The solar-shading device dialog (SolSkPar, "Solskydds Parametrar"): standard devices per facade, the
+// limits and factors of the edited window group with their schematic graph, one set of values for all
+// facades, and the table of all five groups with its graph. It edits the working level; the dialogs
+// that open it take that level into the project.
+#include "common/prompt.h"
+#include "shading/shade_device_params.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace Ui {
+class SolSkPar;
+}
+
+namespace qel {
+
+class SolSkPar : public QDialog {
+    Q_OBJECT
+public:
+    struct Context {
+        ShadeDeviceLevel *working = nullptr; // ShadeOnTempEdit, ShadeFaktorDirEdit, ShadeFaktorDiffEdit
+        std::array<float, 6> *stdTypeWin = nullptr; // ShadeStdTypeWin, facades 1..4
+        std::int16_t *sameAllEdit = nullptr;        // ShadeSameAllEdit
+        int editedGroup = 0;                        // ShadeEditFromSpec: -1 a construction type, 0..4
+        float climateLow = -999;                    // SolSkParA(1), °C
+        float climateHigh = -999;                   // SolSkParB(1), °C
+        Prompt *prompt = nullptr;                   // messages and questions
+        std::function<void()> stamp;                // renews the project's change stamp
+        std::function<std::string(int)> text;       // language text n; empty where the file lacks it
+    };
+
+    explicit SolSkPar(Context context, QWidget *parent = nullptr);
+    ~SolSkPar() override;
+
+    const ShadeDeviceEditor &editor() const { return editor_; }
+    QLineEdit *box(const QString &name) const;
+    QRadioButton *standard(int facade, int type) const;
+    QLineEdit *cell(int row, int column) const; // the table: Datadir1, Datadiff1, Datatemp1, Datatemp2,
+                                                // Datadir2, Datadiff2
+
+    // Loading, and again by "show data".
+    void Load();
+    void DrawLimitGraph();
+    void DrawGraph2(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::string text(int n, const char *design) const;
+    void translate();
+    void applySame();
+    void chooseStandard(int facade, int type);
+    void typedStandardValue();
+    void typedAdvanced(int focus);
+    void lookAtAll();
+    void readRow(int row);
+    void setRow(int row);
+    void tableOk();
+    void okClicked();
+    int directionFacade() const;
+    void setBox(QLineEdit *box, double value);
+
+    std::unique_ptr<Ui::SolSkPar> ui_;
+    Context context_;
+    ShadeDeviceEditor editor_;
+    // Which "Avancerat" box last had the focus: factor i is i + 1, lower limit 5, upper limit 6; 0 none.
+    int FocusBox = 0;
+    // Set while a value box of "Standard lösningar" has the focus.
+    bool FocusTA = false;
+    std::array<QString, 6> RowCopy;
+};
+
+} // namespace qel

@@ -1,0 +1,44 @@
+#pragma once
+// The project file finder: drives, folders and the files matching a pattern; a click on a file shows what
+// its head says (version, date, the ten description lines, the climate) without opening it.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <filesystem>
+#include <string>
+
+namespace qel {
+
+class SokProjekt : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        std::filesystem::path folder; // the folder Dir1 shows
+    };
+
+    explicit SokProjekt(State &state, QWidget *parent = nullptr);
+
+    plat::ComboBox *Drive1() const { return find<plat::ComboBox>("Drive1"); }
+    plat::ListBox *Dir1() const { return find<plat::ListBox>("Dir1"); }
+    plat::ListBox *File1() const { return find<plat::ListBox>("File1"); }
+    plat::TextBox *Pattern() const { return find<plat::TextBox>("Pattern"); }
+    plat::Label *beskriv(int index) const { return find<plat::Label>("beskriv", index); }
+    plat::Label *label(const char *name) const { return find<plat::Label>(name); }
+
+    void Form_Load();
+    // Dir1 moves to folder and File1 lists its files that match the pattern.
+    void setFolder(const std::filesystem::path &folder);
+    void refreshFiles();
+    void File1_Click(const std::string &name);
+
+private:
+    void setPattern(const char *pattern);
+    void tell(const std::string &text, const std::string &title = {});
+
+    State &state_;
+};
+
+// Shows the finder modeless (brought forward when it is open).
+void showSokProjekt();
+
+} // namespace qel

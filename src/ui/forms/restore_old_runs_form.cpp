@@ -1,0 +1,63 @@
+#include "ui/forms/restore_old_runs_form.h"
+
+#include "common/forms/window_slot.h"
+#include "common/program_services.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_restore_old_runs_form.h"
+
+namespace qel {
+
+using plat::toQString;
+
+Restore_OldRuns_Form::Restore_OldRuns_Form(State &state, std::filesystem::path folder, QWidget *parent)
+    : plat::Form(QStringLiteral("Restore_OldRuns_Form"), parent), state_(state), folder_(std::move(folder)) {
+    Ui::Restore_OldRuns_Form().setupUi(this);
+    adoptControls();
+    connect(AllBackupFiles_ListBox(), &QListWidget::itemClicked, this, [this] {
+        SelectBackupRun(state_, AllBackupFiles_ListBox()->currentRow());
+        Ok_CommandButton()->setVisible(state_.okVisible);
+    });
+    connect(NumberOfDays_CommandButton(), &QPushButton::clicked, this,
+            &Restore_OldRuns_Form::NumberOfDays_CommandButton_Click);
+    connect(Ok_CommandButton(), &QPushButton::clicked, this, &Restore_OldRuns_Form::Ok_CommandButton_Click);
+    connect(Cancel_CommandButton(), &QPushButton::clicked, this, [this] { Unload(); });
+    Form_Load();
+}
+
+void Restore_OldRuns_Form::Form_Load() {
+    state_ = OpenRestoreOldRuns(folder_);
+    NumberOfDays_TextBox()->setBoxText(toQString(state_.NumberOfDaysText));
+    plat::ListBox &list = *AllBackupFiles_ListBox();
+    list.Clear();
+    for (const std::string &row : state_.rows)
+        list.AddItem(toQString(row));
+    Ok_CommandButton()->setVisible(false);
+    for (const std::string &problem : state_.problems)
+        tell(problem);
+}
+
+void Restore_OldRuns_Form::NumberOfDays_CommandButton_Click() {
+    const std::string error =
+        SaveBackupDaysText(folder_, plat::toStdString(NumberOfDays_TextBox()->BoxText()));
+    if (!error.empty())
+        tell(error);
+}
+
+void Restore_OldRuns_Form::Ok_CommandButton_Click() {
+    if (const std::optional<std::string> refused = RestoreSelectedRun(state_)) {
+        tell(*refused);
+        return;
+    }
+    Unload();
+}
+
+void Restore_OldRuns_Form::tell(const std::string &text) {
+    besideBox([&] { return tellUser(text); });
+}
+
+void showRestoreOldRuns(const std::filesystem::path &folder) {
+    plat::FormSlot<Restore_OldRuns_Form> &slot = windowSlot<Restore_OldRuns_Form>();
+    slot.load(folder).showInFront();
+}
+
+} // namespace qel

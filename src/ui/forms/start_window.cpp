@@ -1,0 +1,201 @@
+#include "ui/forms/start_window.h"
+
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "settings/form_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_start_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cstdio>
+
+namespace qel {
+
+namespace {
+
+QString css(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return QString::fromLatin1(text);
+}
+
+// The index of a choice item, its picture or the picture's image; -1 for anything else.
+int choiceOf(const QObject *watched) {
+    const auto *control = dynamic_cast<const plat::Control *>(watched);
+    if (!control)
+        return -1;
+    const QString name = control->Name();
+    if (name == "TextIn" || name == "EnergiPic" || name == "ImaBackg")
+        return control->Index();
+    return -1;
+}
+
+bool isInfoPanel(const QObject *watched) {
+    const auto *control = dynamic_cast<const plat::Control *>(watched);
+    if (!control)
+        return false;
+    const QString name = control->Name();
+    return name == "Panel3D1" || name == "VadSker" || name == "InfoLabel";
+}
+
+} // namespace
+
+Present::Present(State &state, QWidget *parent)
+    : plat::Form(QStringLiteral("Present"), parent), state_(state) {
+    Ui::Present().setupUi(this);
+    adoptControls();
+    setFixedSize(size());
+    setFocusPolicy(Qt::StrongFocus);
+    if (!state_.endProgram)
+        state_.endProgram = [] {
+            requestProgramEnd();
+            QCoreApplication::quit();
+        };
+    for (plat::Control *c : controls()) {
+        if (QWidget *w = c->asWidget(); w && (choiceOf(w) >= 0 || isInfoPanel(w) || c->Name() == "MyFront")) {
+            w->installEventFilter(this);
+            w->setMouseTracking(true);
+        }
+    }
+    for (int i = 0; i < kStartChoices; ++i) {
+        TextIn(i)->setFocusPolicy(Qt::NoFocus);
+        TextIn(i)->setCursor(Qt::PointingHandCursor);
+    }
+    TextIn(kRestoreLatestChoice)->setStyleSheet(QStringLiteral("color: white"));
+    connect(ShutDown(), &QPushButton::clicked, this, [this] { react(StartWindowEvent::ShutDownClick); });
+    connect(find<plat::CommandButton>("MessageOk"), &QPushButton::clicked, this,
+            [this] { react(StartWindowEvent::MessageOkClick); });
+    for (const char *hidden : {"Message", "SekvesHide"})
+        pic(hidden)->setVisible(false);
+    for (const char *hidden : {"DERST"})
+        label(hidden, 0)->setVisible(false);
+    DERSTCheck()->setVisible(false);
+    pic("MyFront")->setStyleSheet(QStringLiteral("background-color: #1F3C78; color: white"));
+    pic("SekvesHide")->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+    for (const char *picture : {"EnergiPic"})
+        for (int i : {0, 4})
+            pic(picture, i)->setStyleSheet(QStringLiteral("background-color: #A8C8F0"));
+    for (int i : {0, 4}) {
+        auto *image = find<plat::Image>("ImaBackg", i);
+        image->setText(TextIn(i)->text());
+        image->setCursor(Qt::PointingHandCursor);
+    }
+    colourChoices(-1);
+}
+
+Present::~Present() = default;
+
+void Present::translate() {
+    Language &language = popt().Language();
+    // The built-in texts where the language file lacks them.
+    const std::pair<int, const char *> defaults[] = {
+        {4354, "Avsluta QEL"},
+        {4355, "Steg i sekvens"},
+        {4356, "Visa inte denna meny vid startupp"},
+        {4357, "Nytt projekt"},
+        {4364, "senaste sparade"},
+        {4366, "öppna projekt"},
+        {4367, "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"}};
+    for (const auto &[n, text] : defaults)
+        DefaultLanguageString(language, static_cast<std::int16_t>(n), text);
+    TranslateFormTexts(*this, language);
+    for (int i : {0, 4})
+        find<plat::Image>("ImaBackg", i)->setText(TextIn(i)->text());
+}
+
+void Present::colourChoices(int hovered) {
+    state_.hovered = hovered;
+    const auto colours = StartChoiceColours(hovered);
+    for (int i = 0; i < kStartChoices; ++i) {
+        const QString text = i == kRestoreLatestChoice ? QStringLiteral("color: white; ") : QString();
+        TextIn(i)->setStyleSheet(text + "background-color: " + css(colours[static_cast<std::size_t>(i)]));
+    }
+}
+
+void Present::sizeFront(double h) {
+    plat::PictureBox &front = *pic("MyFront");
+    const double innerHeight = plat::pixelsToTwips(height());
+    const double innerWidth = plat::pixelsToTwips(width());
+    front.Move(0, 0, std::max(0.0, h / innerHeight * innerWidth), std::max(0.0, h));
+}
+
+void Present::react(StartWindowEvent event) {
+    switch (ReactToStartEvent(event, state_.startupRunning)) {
+    case StartWindowReaction::Ignore:
+        return;
+    case StartWindowReaction::UnloadWindow:
+        closingByProgram_ = true;
+        Unload();
+        return;
+    case StartWindowReaction::HideFront:
+        pic("MyFront")->setVisible(false);
+        return;
+    case StartWindowReaction::ClosePanel:
+        state_.v.Go = 1;
+        pic("Message")->setVisible(false);
+        return;
+    case StartWindowReaction::EndProgram:
+        state_.ended = true;
+        state_.endProgram();
+        return;
+    }
+}
+
+void Present::closeByProgram() {
+    closingByProgram_ = true;
+    Unload();
+}
+
+bool Present::eventFilter(QObject *watched, QEvent *event) {
+    const int choice = choiceOf(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (choice >= 0) {
+            ChooseStart(state_.v, choice);
+            return true;
+        }
+        if (isInfoPanel(watched)) {
+            react(StartWindowEvent::InfoPanelClick);
+            return true;
+        }
+        if (static_cast<const QWidget *>(watched)->objectName() == "MyFront") {
+            react(StartWindowEvent::FrontClick);
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        // Only the text items light up; the pictures change nothing visible.
+        if (choice >= 0 && dynamic_cast<const plat::TextBox *>(watched) && choice != state_.hovered)
+            colourChoices(choice);
+        break;
+    default:
+        break;
+    }
+    return plat::Form::eventFilter(watched, event);
+}
+
+void Present::keyPressEvent(QKeyEvent *event) {
+    event->accept();
+    react(StartWindowEvent::KeyPress);
+}
+
+void Present::mousePressEvent(QMouseEvent *event) {
+    event->accept();
+    react(StartWindowEvent::BackgroundPress);
+}
+
+bool Present::queryUnload() {
+    if (closingByProgram_ || !state_.startupRunning)
+        return true;
+    // The user closed the window while the start ran: that ends the program.
+    react(StartWindowEvent::Close);
+    return true;
+}
+
+} // namespace qel

@@ -1,0 +1,59 @@
+#pragma once
+// The start window: the opening picture, the version, the progress of the start, the start choices and
+// the check box that skips them at later starts. Its handlers only record what the user did; the start-up
+// sequence reads the variables. While the sequence runs, the events that would unload the window are
+// ignored, and closing it ends the program as "Avsluta QEL" does.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "startup/start_choices.h"
+
+#include <functional>
+
+namespace qel {
+
+class Present : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        StartWindowVariables v;
+        bool startupRunning = true;
+        bool ended = false; // "Avsluta QEL" or the window closed while the start ran
+        int hovered = -1;   // the choice item under the mouse
+        // Ends the program at once; the start-up is told through ended.
+        std::function<void()> endProgram;
+    };
+
+    explicit Present(State &state, QWidget *parent = nullptr);
+    ~Present() override;
+
+    plat::TextBox *TextIn(int index) const { return find<plat::TextBox>("TextIn", index); }
+    plat::PictureBox *pic(const char *name, int index = -1) const {
+        return find<plat::PictureBox>(name, index);
+    }
+    plat::Label *label(const char *name, int index = -1) const { return find<plat::Label>(name, index); }
+    plat::CheckBox *DERSTCheck() const { return find<plat::CheckBox>("DERSTCheck"); }
+    plat::CommandButton *ShutDown() const { return find<plat::CommandButton>("ShutDown"); }
+
+    // The texts in the user's language (the text numbers of the tags).
+    void translate();
+    // The colours of the choice items with the mouse over item hovered (-1 none).
+    void colourChoices(int hovered);
+    // The opening picture at height h of the inner height (twips), the width in proportion.
+    void sizeFront(double h);
+
+    void react(StartWindowEvent event);
+    // The program unloads the window (the start is over, or a project is opened from the recent list).
+    void closeByProgram();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool queryUnload() override;
+
+private:
+    State &state_;
+    bool closingByProgram_ = false;
+};
+
+} // namespace qel

@@ -1,0 +1,183 @@
+#include "ui/forms/welcome_panel.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "results/forms/results_window.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/menu_lock.h"
+#include "ui_welcome_panel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+
+namespace qel {
+
+namespace {
+
+QImage backgroundPicture(QSize size) {
+    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter p(&picture);
+    QLinearGradient sky(0, 0, 0, picture.height());
+    sky.setColorAt(0, QColor(0x1F, 0x3C, 0x78));
+    sky.setColorAt(1, QColor(0xA8, 0xC8, 0xF0));
+    p.fillRect(picture.rect(), sky);
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(std::max(12, picture.height() / 5));
+    font.setBold(true);
+    p.setFont(font);
+    // Top left, where the frame of choices leaves the picture free.
+    p.drawText(picture.rect().adjusted(picture.height() / 8, picture.height() / 10, 0, 0),
+               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("QEL 2012"));
+    return picture;
+}
+
+} // namespace
+
+Welcome::Welcome(State &state, Grunden &main)
+    : plat::Form(QStringLiteral("Welcome"), nullptr), state_(state), main_(main) {
+    Ui::Welcome().setupUi(this);
+    adoptControls();
+    if (!state_.endProgram)
+        state_.endProgram = [] { QCoreApplication::quit(); };
+    for (int i = 0; i < 4; ++i) {
+        SelectFrame2(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+        connect(PrecentationMode(i), &QRadioButton::clicked, this, [this, i] { PrecentationMode_Click(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        SelectFrame1(i)->setStyleSheet(QStringLiteral("background-color: #1F3C78"));
+        connect(IndataMode(i), &QRadioButton::clicked, this, [this, i] { IndataMode_Click(i); });
+    }
+    for (int i = 0; i < 5; ++i)
+        connect(HelpC(i), &QPushButton::clicked, this, [this, i] { HelpC_Click(i); });
+    main_.installEventFilter(this);
+    // The viewport has its new size by the time its own resize event comes.
+    if (main_.mdiArea())
+        main_.mdiArea()->viewport()->installEventFilter(this);
+}
+
+Welcome::~Welcome() {
+    main_.removeEventFilter(this);
+    if (main_.mdiArea())
+        main_.mdiArea()->viewport()->removeEventFilter(this);
+}
+
+bool Welcome::Form_Load() {
+    LOCKME(main_);
+    std::int32_t &WelcomeState = mainModule().WelcomeState;
+    const WelcomeLoad load = LoadWelcomePanel(state_.panel, popt(), WelcomeState);
+    if (!load.panelStays) {
+        chosen(*load.chosen);
+        return false;
+    }
+    Form_Resize();
+    markPresentation(state_.panel.selectedPresentation);
+    Precentation_Mode_Select()->setValue(state_.panel.useAtNextStart ? 1 : 0);
+    markInput(state_.panel.selectedInput);
+    TranslateFormTexts(*this, popt().Language());
+    FR()->setVisible(true);
+    return true;
+}
+
+void Welcome::Form_Resize() {
+    QWidget *area = main_.mdiArea() ? main_.mdiArea()->viewport() : nullptr;
+    const QSize size = area ? area->size() : this->size();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->setGeometry(0, 0, size.width(), size.height());
+    else
+        resize(size);
+    const WelcomeLayout l = LayOutWelcome(plat::pixelsToTwips(size.width()),
+                                          plat::pixelsToTwips(size.height()), FR()->Width(), FR()->Height());
+    FR()->Move(l.frameLeft, l.frameTop);
+    BKPIC()->Move(0, 0, l.pictureWidth, l.pictureHeight);
+    BKPIC()->setStretched(true);
+    BKPIC()->setPicture(backgroundPicture(BKPIC()->size()));
+}
+
+void Welcome::markPresentation(int index) {
+    for (int i = 0; i < kWelcomePresentations; ++i)
+        SelectFrame2(i)->setVisible(i == index);
+    if (plat::OptionButton *option = PrecentationMode(index)) {
+        const QSignalBlocker quiet(option);
+        option->setValue(true);
+    }
+}
+
+void Welcome::markInput(int index) {
+    for (int i = 0; i < 2; ++i)
+        SelectFrame1(i)->setVisible(i == index);
+    const QSignalBlocker quiet(IndataMode(index));
+    IndataMode(index)->setValue(true);
+}
+
+void Welcome::IndataMode_Click(int index) {
+    ChooseWelcomeInputMode(state_.panel, index);
+    markInput(state_.panel.selectedInput);
+}
+
+void Welcome::PrecentationMode_Click(int index) {
+    state_.panel.useAtNextStart = Precentation_Mode_Select()->Value() == 1;
+    const std::optional<WelcomeView> view =
+        ChooseWelcomePresentation(state_.panel, index, popt(), mainModule().WelcomeState);
+    if (!view)
+        return;
+    markPresentation(index);
+    chosen(*view);
+}
+
+void Welcome::chosen(const WelcomeView &) {
+    UNLOCKME(main_);
+    // The results window takes the view from the settings the choice wrote.
+    if (state_.activateResults)
+        state_.activateResults();
+    else
+        showResultsWindow().SetDataTo_Screen_Click();
+    Unload();
+}
+
+void Welcome::HelpC_Click(int index) {
+    HelpC(index)->raise();
+    if (QAction *command = main_.menuAction(WelcomeHelpCommand(index)))
+        command->trigger();
+}
+
+bool Welcome::eventFilter(QObject *watched, QEvent *event) {
+    const bool waitingAtStart = mainModule().WelcomeState == kWelcomeWaiting;
+    if (watched == &main_ && event->type() == QEvent::Close && waitingAtStart) {
+        // Closed before anything was chosen: the program ends at once, nothing is asked or saved.
+        event->accept();
+        state_.endProgram();
+        return true;
+    }
+    if (main_.mdiArea() && watched == main_.mdiArea()->viewport() && event->type() == QEvent::Resize &&
+        waitingAtStart)
+        Form_Resize();
+    return plat::Form::eventFilter(watched, event);
+}
+
+std::int16_t showWelcome(Grunden &main) {
+    plat::FormSlot<Welcome> &slot = windowSlot<Welcome>();
+    const bool wasOpen = slot.isLoaded();
+    Welcome &w = slot.load(main);
+    if (!wasOpen && main.mdiArea()) {
+        QMdiSubWindow *sub = main.mdiArea()->addSubWindow(&w, Qt::FramelessWindowHint);
+        // The frame goes with the panel.
+        QObject::connect(&w, &plat::Form::unloaded, sub, &QObject::deleteLater);
+    }
+    if (!w.Form_Load())
+        return slot.state.panel.GoOn;
+    w.show();
+    w.raise();
+    return slot.state.panel.GoOn;
+}
+
+} // namespace qel

@@ -1,0 +1,67 @@
+#pragma once
+// The welcome panel over the main window's client area: how results are presented and how the building
+// is entered, with the use of the choice at the next start, and five buttons to calculation tools. While
+// it waits the main window's menus are locked.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "startup/welcome_choice.h"
+
+#include <functional>
+
+namespace qel {
+
+class Grunden;
+
+class Welcome : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        WelcomePanelState panel;
+        // Ends the program when the main window is closed while the panel waits at start.
+        std::function<void()> endProgram;
+        // Shows the results window in the view the choice stored; the program's results window when empty.
+        std::function<void()> activateResults;
+    };
+
+    Welcome(State &state, Grunden &main);
+    ~Welcome() override;
+
+    plat::OptionButton *PrecentationMode(int index) const {
+        return find<plat::OptionButton>("PrecentationMode", index);
+    }
+    plat::OptionButton *IndataMode(int index) const { return find<plat::OptionButton>("IndataMode", index); }
+    plat::PictureBox *SelectFrame1(int index) const { return find<plat::PictureBox>("SelectFrame1", index); }
+    plat::PictureBox *SelectFrame2(int index) const { return find<plat::PictureBox>("SelectFrame2", index); }
+    plat::CheckBox *Precentation_Mode_Select() const {
+        return find<plat::CheckBox>("Precentation_Mode_Select");
+    }
+    plat::CommandButton *HelpC(int index) const { return find<plat::CommandButton>("HelpC", index); }
+    plat::PictureBox *FR() const { return find<plat::PictureBox>("FR"); }
+    plat::PictureBox *BKPIC() const { return find<plat::PictureBox>("BKPIC"); }
+
+    // Locks the menus; with the stored choice to be used applies it and answers false (the panel is not
+    // to stay), else lays the panel out with the stored choice marked.
+    bool Form_Load();
+    void Form_Resize();
+    void PrecentationMode_Click(int index);
+    void IndataMode_Click(int index);
+    void HelpC_Click(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void markPresentation(int index);
+    void markInput(int index);
+    // The main window's menus free, the results shown in the chosen view, the panel gone.
+    void chosen(const WelcomeView &view);
+
+    State &state_;
+    Grunden &main_;
+};
+
+// The panel at the main window's start (WelcomeState below 899) or from the View menu (899). Answers GoOn:
+// 1 when the stored choice was applied and no panel stays.
+std::int16_t showWelcome(Grunden &main);
+
+} // namespace qel

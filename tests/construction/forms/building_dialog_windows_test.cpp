@@ -1,0 +1,394 @@
+// The building dialog and its part dialogs driven headless: the round trip into the project, the stops,
+// the building dialog locked and freed by its part dialogs on every path, and the laid-out windows.
+#include "climate/climate_globals.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "construction/construction_globals.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_dialogs.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
+#include "startup/program_state.h"
+#include "support/helper_fakes.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+const fs::path languageFolder =
+    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+
+class BuildingDialogWindows : public ::testing::Test {
+protected:
+    BuildingDialogWindows() {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        prompt.okBoxesAnswerThemselves();
+        createProgramSettings();
+        popt().GetAdress().Language().Dir = languageFolder.string();
+        popt().GetAdress().Language().Filename = "English.cod";
+        std::string file = "English.cod";
+        popt().Language().SetLanguage(file);
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
+        windowObject<BuildingDialogRuns>().run = [this](const std::string &name) {
+            runs.push_back(name);
+            stampAtRun.push_back(project().Pv_ChangeTime);
+        };
+        Project &p = project();
+        p.Qe_Roof(0) = 100;
+        p.Qe_Roof(1) = 0.02f;
+        p.Qe_Roof(2) = 0.2f;
+        for (int d = 0; d <= 3; ++d) {
+            p.Qe_Wall(d, 0) = 50;
+            p.Qe_Wall(d, 1) = 0.05f;
+            p.Qe_Wall(d, 2) = 0.3f;
+            p.Bl_Wall(d) = 4;
+            p.Bl_Window(d) = 4;
+            p.Qe_Window(d, 0) = 5;
+            p.Qe_Window(d, 1) = 0.6f;
+            p.Qe_Window(d, 2) = 1.2f;
+            p.Qe_Window(d, 3) = 80;
+        }
+        p.Qe_Totalyta = 200;
+        p.Qe_VOLYM = 500;
+        p.Qe_Floor(3) = 1;
+        p.Qe_Leaking = 0.1f;
+        p.Qe_Leaking2 = 0.2f;
+        p.Kv_MarkReflektion = 0.2f;
+        p.Lv_MaxStoreEffekt = 5e5f;
+        p.Pv_ChangeTime = 1;
+    }
+    ~BuildingDialogWindows() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class T = plat::Control> static T *control(const char *form, const char *name, int index = -1) {
+        plat::Form *f = openForm(QString::fromUtf8(form));
+        return f ? f->find<T>(QString::fromUtf8(name), index) : nullptr;
+    }
+    static void click(const char *form, const char *name, int index = -1) {
+        auto *b = control<QAbstractButton>(form, name, index);
+        ASSERT_NE(b, nullptr) << form << "." << name;
+        b->click();
+        QApplication::processEvents();
+    }
+    static void type(const char *form, const char *name, int index, const char *text) {
+        auto *box = control<plat::TextBox>(form, name, index);
+        ASSERT_NE(box, nullptr) << form << "." << name << index;
+        box->setText(QString::fromUtf8(text));
+        emit box->textEdited(box->text());
+        emit box->editingFinished();
+    }
+    static bool buildingEnabled() { return openBygg_kon() && openBygg_kon()->isEnabled(); }
+
+    // Visible sibling controls that overlap, by name; panels meant to cover others are left out.
+    static std::vector<std::string> overlaps(QWidget &w) {
+        std::vector<std::string> found;
+        const QStringList covers{"AREAS", "GraphicdataActive", "HideLeakage", "shmarkis", "simp_heavy"};
+        std::vector<QWidget *> kids;
+        for (QObject *o : w.children())
+            if (auto *c = qobject_cast<QWidget *>(o);
+                c && !c->isHidden() && !covers.contains(c->objectName()))
+                kids.push_back(c);
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            for (std::size_t j = i + 1; j < kids.size(); ++j)
+                if (kids[i]->geometry().intersects(kids[j]->geometry()))
+                    found.push_back(kids[i]->objectName().toStdString() + " / " +
+                                    kids[j]->objectName().toStdString());
+            for (const std::string &inner : overlaps(*kids[i]))
+                found.push_back(inner);
+        }
+        return found;
+    }
+    void screenshot(QWidget &w, const std::string &name) {
+        w.show();
+        QApplication::processEvents();
+        const fs::path png = root.path() / (name + ".png");
+        ASSERT_TRUE(w.grab().save(QString::fromStdString(png.string())));
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    }
+
+    qeltest::TempDir root;
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+    std::vector<std::string> runs;
+    std::vector<double> stampAtRun;
+};
+
+TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingDialogsOk) {
+    showBygg_kon();
+    click("Bygg_kon", "FASADER");
+    ASSERT_TRUE(openForm("Kon_wall"));
+    EXPECT_FALSE(buildingEnabled()) << "a part dialog locks the building dialog";
+    type("Kon_wall", "vo0", 2, "0,18");
+    click("Kon_wall", "ok");
+    EXPECT_FALSE(openForm("Kon_wall"));
+    EXPECT_TRUE(buildingEnabled());
+    EXPECT_EQ(project().Qe_Wall(1, 2), 0.3f) << "the working copy only";
+    EXPECT_EQ(buildingWorkingCopies().Wall(1, 2), 0.18f);
+
+    click("Bygg_kon", "ROOF");
+    type("Kon_roof", "rvarde", 2, "0.13");
+    click("Kon_roof", "ok");
+    click("Bygg_kon", "ok");
+    EXPECT_FALSE(openBygg_kon());
+    EXPECT_EQ(project().Qe_Wall(1, 2), 0.18f);
+    EXPECT_EQ(project().Qe_Roof(2), 0.13f);
+    EXPECT_EQ(project().Qe_Wall(0, 2), 0.3f);
+    EXPECT_EQ(runs, (std::vector<std::string>{"Byggnadskonstruktion Fasader - Tak",
+                                              "Byggnadskonstruktion Fasader - Tak"}));
+    ASSERT_EQ(stampAtRun.size(), 2u);
+    EXPECT_NE(stampAtRun[0], 1) << "the change stamp is renewed before the runs";
+}
+
+TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
+    const Project before = project();
+    showBygg_kon();
+    click("Bygg_kon", "FASADER");
+    type("Kon_wall", "vs0", 2, "0.9");
+    click("Kon_wall", "ok");
+    click("Bygg_kon", "Cancel");
+    EXPECT_EQ(project(), before);
+
+    // A zero floor area stops the OK with the dialog open.
+    showBygg_kon();
+    click("Bygg_kon", "FASADER");
+    type("Kon_wall", "vs0", 2, "0.9");
+    click("Kon_wall", "ok");
+    type("Bygg_kon", "totyta", -1, "0");
+    auto *area = control<plat::TextBox>("Bygg_kon", "totyta");
+    area->setText("0");
+    click("Bygg_kon", "ok");
+    EXPECT_TRUE(openBygg_kon());
+    EXPECT_EQ(project(), before);
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(BuildingDialogWindows, NoWindowIsLeftDisabled) {
+    struct Path {
+        const char *button, *form, *close; // close: a button, or "" for the title bar
+    };
+    const Path paths[] = {{"FASADER", "Kon_wall", "Command3D1"},
+                          {"FASADER", "Kon_wall", ""},
+                          {"ROOF", "Kon_roof", "Command3D2"},
+                          {"BFLOOR", "Kon_base", "Cancel"},
+                          {"WINDOWS", "Kon_win", "Cancel"},
+                          {"WINDOWS", "Kon_win", "ok"},
+                          {"DOORS", "Kon_Port", ""},
+                          {"DOORS", "Kon_Port", "ok"}};
+    showBygg_kon();
+    for (const Path &p : paths) {
+        click("Bygg_kon", p.button);
+        ASSERT_TRUE(openForm(p.form)) << p.form;
+        EXPECT_FALSE(buildingEnabled()) << p.form;
+        if (*p.close)
+            click(p.form, p.close);
+        else
+            openForm(p.form)->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(openForm(p.form)) << p.form << " " << p.close;
+        EXPECT_TRUE(buildingEnabled()) << p.form << " closed by " << (*p.close ? p.close : "the title bar");
+    }
+}
+
+TEST_F(BuildingDialogWindows, WindowDialogModeSwitchesAskOnlyWhileTheSettingIsOn) {
+    popt().CheckChange = -1;
+    showBygg_kon();
+    click("Bygg_kon", "WINDOWS");
+    EXPECT_EQ(popt().CheckChange, -1) << "the window dialog leaves the setting alone";
+    type("Kon_win", "vs0", 2, "1.4");
+    prompt.answer(MsgResult::No);
+    click("Kon_win", "a_val_1", 2);
+    EXPECT_TRUE(control<QWidget>("Kon_win", "Panel4", 2)->isVisible()) << "no keeps the shown mode";
+    prompt.answer(MsgResult::Yes);
+    click("Kon_win", "a_val_1", 2);
+    EXPECT_TRUE(control<QWidget>("Kon_win", "Panel1", 2)->isVisible());
+    EXPECT_EQ(control<plat::TextBox>("Kon_win", "vn0", 2)->text(), "1.4");
+    click("Kon_win", "ok");
+    EXPECT_EQ(buildingWorkingCopies().Window(3, 2), 1.4f);
+    EXPECT_EQ(buildingWorkingCopies().WindowKind(2), 1);
+    EXPECT_EQ(prompt.answersLeft(), 0u);
+}
+
+TEST_F(BuildingDialogWindows, BuildingAndWindowDialogsAreLaidOut) {
+    Bygg_kon &b = showBygg_kon();
+    screenshot(b, "building_dialog");
+    EXPECT_EQ(overlaps(b), std::vector<std::string>{});
+    EXPECT_FALSE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().isEmpty());
+    EXPECT_TRUE(control<plat::Label>("Bygg_kon", "ua_text", 0)->text().contains("W/°C"));
+    EXPECT_TRUE(b.grab().toImage().pixel(600, 100) != 0) << "the house sketch is drawn";
+    for (plat::Control *c : b.controls())
+        if (auto *l = dynamic_cast<plat::Label *>(c))
+            EXPECT_FALSE(l->text().startsWith('<')) << c->Name().toStdString() << " lacks its text";
+
+    click("Bygg_kon", "WINDOWS");
+    plat::Form *w = openForm("Kon_win");
+    ASSERT_TRUE(w);
+    screenshot(*w, "window_dialog");
+    EXPECT_EQ(overlaps(*w), std::vector<std::string>{});
+    EXPECT_EQ(control<plat::TextBox>("Kon_win", "vs0", 0)->text(), "5");
+}
+
+TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
+    showBygg_kon();
+    for (const char *button : {"FASADER", "ROOF", "BFLOOR", "DOORS"}) {
+        click("Bygg_kon", button);
+        plat::Form *f = nullptr;
+        for (const char *name : {"Kon_wall", "Kon_roof", "Kon_base", "Kon_Port"})
+            if (!f)
+                f = openForm(name);
+        ASSERT_TRUE(f) << button;
+        screenshot(*f, f->Name().toStdString());
+        EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << button;
+        f->close();
+        QApplication::processEvents();
+    }
+    for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
+        screenshot(*f, f->Name().toStdString());
+        EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
+    }
+}
+
+class WindowTypeList : public BuildingDialogWindows {
+protected:
+    WindowTypeList() {
+        auto &table = dataLibraries().WindowLibrary;
+        table[0] = {"Typ A", "1,1-1,3", "0,65"};
+        table[1] = {"Typ B", "2.0", "0.7"};
+        table[2].Name = languageText(1427);
+        main.show();
+    }
+    // Chooses the first type, ticks the facades and accepts.
+    void accept(std::array<bool, 4> ticked) {
+        plat::Form *list = showWinList();
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(main.isEnabled()) << "the list keeps the main window disabled";
+        list->ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
+        for (int f = 0; f <= 3; ++f)
+            list->ctl<plat::CheckBox>("Var", f + 1)->setValue(ticked[f] ? 1 : 0);
+        click("WinList", "OK_knapp");
+        EXPECT_FALSE(openForm("WinList"));
+        EXPECT_TRUE(main.isEnabled());
+    }
+    plat::Form main{"Grunden"};
+};
+
+TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
+    // No envelope dialog open: the project, calculated at once.
+    accept({true, false, true, false});
+    EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), 1.2f);
+    EXPECT_EQ(project().Qe_Window(1, 2), 1.2f) << "an unticked facade keeps its value";
+    EXPECT_FLOAT_EQ(project().Qe_Window(2, 1), 0.65f);
+    EXPECT_EQ(project().Bl_Window(1), 4);
+    EXPECT_EQ(runs, std::vector<std::string>{"Fönsterlista"});
+    EXPECT_NE(project().Pv_ChangeTime, 1);
+
+    // The building dialog open: its working copies only.
+    runs.clear();
+    showBygg_kon();
+    const Project before = project();
+    accept({false, false, false, true});
+    EXPECT_EQ(project().Qe_Window, before.Qe_Window);
+    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(3, 2), 1.2f);
+
+    // The window dialog open: its boxes, which its own OK stores.
+    click("Bygg_kon", "WINDOWS");
+    prompt.answer(MsgResult::Yes); // the solar factors become one for all facades
+    accept({true, true, true, true});
+    EXPECT_EQ(control<plat::TextBox>("Kon_win", "vs0", 1)->text(), "0.65");
+    EXPECT_EQ(control<plat::TextBox>("Kon_win", "v0", 1)->text(), "0.65");
+    EXPECT_TRUE(control<QWidget>("Kon_win", "Panel1", 1)->isVisible()) << "one solar factor for all";
+    EXPECT_EQ(buildingWorkingCopies().Window(1, 1), 0.6f) << "the working copies wait for the dialog's OK";
+    click("Kon_win", "ok");
+    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 1), 0.65f);
+    EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 2), 1.2f);
+}
+
+TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
+    plat::Form *list = showWinList();
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(main.isEnabled());
+    list->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
+    ExternalBuildingPart &part = projectObjects().ControlledAreas;
+    part.LowTemp(0) = 18;
+    part.LowTemp(1) = 16;
+    part.LowTemp(2) = 20;
+    part.LowTemp(3) = 19;
+    plat::Form &w = showControlledArea();
+    EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 1)->text(), "16") << "the stored column, not column 0";
+    EXPECT_FALSE(w.ctl<plat::TextBox>("LowTemp", 1)->isEnabled());
+    // Typing in column 0 carries into the columns that are switched off.
+    type("ControlledArea", "LowTemp", 0, "17");
+    EXPECT_EQ(w.ctl<plat::TextBox>("LowTemp", 3)->text(), "17");
+    click("ControlledArea", "Set", 5);
+    EXPECT_EQ(prompt.asked().back().text, "Copy a column first");
+    click("ControlledArea", "ok");
+    EXPECT_EQ(part.LowTemp(0), 17);
+    EXPECT_EQ(part.LowTemp(2), 17);
+    EXPECT_EQ(runs, std::vector<std::string>{"Byggnadsyta"});
+    EXPECT_NE(stampAtRun.at(0), 1) << "the run is stamped";
+
+    // Unchanged: closed without a run.
+    runs.clear();
+    showControlledArea();
+    click("ControlledArea", "ok");
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
+}
+
+TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {
+    struct Case {
+        int zone;
+        float requirement; // BbrRequirement(5) after OK; 9 stays as it was
+    };
+    const Case cases[] = {{1, 2}, {2, 1}, {3, 0}, {0, 9}};
+    for (const Case &c : cases) {
+        project().BuildingInfo(0) = 12; // outside the list: opens as "ospecifierad"
+        project().BbrRequirement(5) = 9;
+        project().Pv_ChangeTime = 1;
+        plat::Form &w = showByggnad();
+        EXPECT_EQ(w.ctl<plat::ComboBox>("TypAvByggnad")->currentIndex(), 0);
+        EXPECT_FALSE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w));
+        w.ctl<plat::ComboBox>("TypAvByggnad")->setCurrentIndex(2);
+        emit w.ctl<plat::ComboBox>("TypAvByggnad")->activated(2);
+        EXPECT_TRUE(w.ctl("AntLgt")->asWidget()->isVisibleTo(&w)) << "housing shows the number of flats";
+        w.ctl<plat::ComboBox>("BBRKlimatZon")->setCurrentIndex(c.zone);
+        w.ctl<plat::TextBox>("AntLgt")->setText("12,5");
+        click("Byggnad", "ok");
+        EXPECT_EQ(project().BuildingInfo(0), 2);
+        EXPECT_EQ(project().BuildingInfo(1), 12) << "halves to even";
+        EXPECT_EQ(climate().BbrVersion, c.zone);
+        EXPECT_EQ(project().BbrRequirement(5), c.requirement) << c.zone;
+        EXPECT_NE(project().Pv_ChangeTime, 1) << "an accepted change renews the stamp";
+    }
+}
+
+} // namespace

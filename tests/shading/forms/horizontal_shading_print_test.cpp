@@ -1,0 +1,75 @@
+#include "shading/forms/horizontal_shading_print.h"
+
+#include "common/recording_canvas.h"
+#include "shading/sun_path_module.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace qel {
+namespace {
+
+ShadingFactor horizonWithParts(int parts) {
+    ShadingFactor h;
+    h.Reset();
+    h.Name = "Horisont för byggnad";
+    for (int i = 1; i <= parts; ++i) {
+        ShadingFactorData p;
+        p.Name = "Del " + std::to_string(i);
+        p.AngleLow = -10.5f * i;
+        p.AngleHigh = 10;
+        p.TopAngleLow = 20;
+        h.AddPart(p);
+    }
+    return h;
+}
+
+TEST(HorizonPrintout, TheTableTheDiagramAndTheSmallDiagramsInTheirPlaces) {
+    qeltest::TempDir none;
+    SunPathModule missing(none.path());
+    ShadingFactor h = horizonWithParts(19);
+    HorizontalShadingPrint page;
+    RecordingCanvas paper(4961, 7016, 600); // A4 at 600 dpi
+    page.PrintIt(h, 1, missing, paper);
+
+    std::vector<std::vector<double>> pictures;
+    std::map<std::string, std::vector<double>> texts;
+    for (const CanvasCall &c : paper.calls()) {
+        if (c.op == "picture")
+            pictures.push_back(c.args);
+        if (c.op == "text" && !texts.count(c.text))
+            texts[c.text] = c.args;
+    }
+    ASSERT_EQ(pictures.size(), 11u);
+    EXPECT_NEAR(pictures[0][0], 1.6, 1e-9); // the sun-path diagram
+    EXPECT_NEAR(pictures[0][1], 15, 1e-9);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_NEAR(pictures[1 + 2 * i][0], 1.8 + 3.7 * i, 1e-9);
+        EXPECT_NEAR(pictures[1 + 2 * i][1], 23.8, 1e-9);
+        EXPECT_NEAR(pictures[2 + 2 * i][1], 26.3, 1e-9);
+    }
+    EXPECT_NEAR(texts["Horisont för byggnad"][1], 2, 1e-9);
+    EXPECT_NEAR(texts["LågTäthet"][1], 5.45, 1e-9);
+    // One row per part, half a centimetre apart and without a page break: part 19 lies on the diagram.
+    EXPECT_NEAR(texts["Horizont - 0"][1], 6, 1e-9);
+    EXPECT_NEAR(texts["Del 1"][1], 6.5, 1e-9);
+    EXPECT_NEAR(texts["Del 19"][1], 15.5, 1e-9);
+    EXPECT_NEAR(texts["-199.5"][1], 15.5, 1e-9); // the start angle in its plain form
+    EXPECT_EQ(texts.count("Diffus  Söder faktor"), 1u);
+}
+
+TEST(HorizonPrintout, GoesToAPdfInTheGivenFolder) {
+    qeltest::TempDir folder;
+    SunPathModule missing(folder.path() / "none");
+    ShadingFactor h = horizonWithParts(2);
+    const QString pdf = PrintHorizonToPdf(h, 0, missing, folder.path().string());
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
+    EXPECT_EQ(std::filesystem::path(pdf.toStdString()).parent_path(), folder.path());
+}
+
+} // namespace
+} // namespace qel

@@ -1,0 +1,256 @@
+// A user's session with the whole program, without a display: the program starts on its shipped data, a
+// project file is opened from the File menu, a dialog changes an input, the results window follows the
+// runs, the project is saved under a new name and read back with the same results.
+#include "common/forms/file_dialog.h"
+#include "common/forms/program_windows.h"
+#include "platform/folders.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "platform/registry_store.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "results/forms/program_results.h"
+#include "results/forms/results_window.h"
+#include "results/result_rows.h"
+#include "results/result_store.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/init_program.h"
+#include "startup/program_state.h"
+#include "support/manual_clock.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+// The energy rows the results window shows (heating, hot water, electricity, ...): day, night and total.
+using Figures = std::map<int, std::array<std::string, 3>>;
+
+class ProgramSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        state->clock = &clock;
+        prompt.okBoxesAnswerThemselves();
+        fs::copy(plat::folders::dataFolder(), root.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ProgramSettings &s = createProgramSettings();
+        s.NewSets(root.path().string());
+        s.Wsx = root.path().string();
+        s.GetAdress().Program().Dir = root.path().string();
+        settingsGlobals().TempDir = (root.path() / "tmp").string() + "/";
+        fs::create_directories(root.path() / "tmp");
+        settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
+        s.Language().DefinedLanguage = "English";
+        std::string file = "English.cod";
+        s.GetAdress().Language().Dir = (root.path() / "Language").string();
+        ASSERT_EQ(s.Language().SetLanguage(file), 2);
+        s.GetAdress().Language().Filename = file;
+        // The program's order: the start-up windows, the data and the default project, then the main window.
+        installProgramWindows(nullptr);
+        InitProgram();
+        ASSERT_TRUE(initProgram().completed);
+        // The energy table in kWh/m² with one decimal.
+        s.Precentation_Mode_G = 1;
+        s.Precentation_Mode_D = 1;
+        s.ResDecimals = 1;
+        fileDialogHook() = [this](const FileDialogRequest &) { return std::exchange(chosenFile, {}); };
+    }
+    void TearDown() override {
+        fileDialogHook() = {};
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != window.get())
+                top->close();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Each choice comes a while after the last run, as a person's does: a run that follows another within
+    // two seconds refines that run's arrays instead of reading the input afresh.
+    void choose(const char *name, int element = -1) {
+        clock.advance(std::chrono::seconds(20));
+        QAction *a = window->menuAction(name, element);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name << " cannot be chosen";
+        a->trigger();
+        QApplication::processEvents();
+    }
+    // A window of the program by its name, wherever it is shown.
+    static plat::Form *shownForm(const char *name) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *form = qobject_cast<plat::Form *>(top);
+            if (!form || top->objectName() != name)
+                form = top->findChild<plat::Form *>(name);
+            if (form && form->isVisible())
+                return form;
+        }
+        return nullptr;
+    }
+    static Figures windowFigures(ResultsWindow &w) {
+        Figures rows;
+        for (const int i : {0, 1, 2, 6, 7})
+            for (int c = 0; c < 3; ++c)
+                rows[i][c] = w.ctl<plat::Label>(std::array{"Resdag_E", "Resnatt_E", "Restot_E"}[c], i)
+                                 ->Caption()
+                                 .toStdString();
+        return rows;
+    }
+    // The heating energy of the last run, Wh, as the result store holds it.
+    static double heating() {
+        std::int16_t group = 0;
+        return GetObject(programResultStore()->Resultat(), 0, group)->Ene(0);
+    }
+    bool unsaved() const { return project().Pv_ChangeTime != project().SavedChangeTime; }
+    // A picture of the main window with the results window in it and the File menu open beside it.
+    void takePicture(const std::string &name) {
+        QMenu *menu = window->menu("MNUFile");
+        menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
+        QApplication::processEvents();
+        const QPixmap frame = window->grab();
+        const QPixmap opened = menu->grab();
+        menu->hide();
+        QImage picture(frame.width() + opened.width(), std::max(frame.height(), opened.height()),
+                       QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter p(&picture);
+            p.drawPixmap(0, 0, frame);
+            p.drawPixmap(frame.width(), 0, opened);
+        }
+        const fs::path png = root.path() / (name + ".png");
+        ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    }
+
+    qeltest::TempDir root;
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+    qeltest::ManualClock clock;
+    std::unique_ptr<Grunden> window;
+    std::string chosenFile; // the file dialog's next answer; empty cancels it
+};
+
+TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
+    // A project file of the program's own writing: the default office with a floor area half as large again.
+    const fs::path office = root.path() / "office.qel";
+    {
+        Project &p = project();
+        const float area = p.Qe_Totalyta;
+        p.Qe_Totalyta = area * 1.5f;
+        ProjectOutside x = CaptureOutside();
+        qeltest::writeAll(office, ProjectFileBytes(OpenProjectParts(x), office.string()));
+        p.Qe_Totalyta = area;
+    }
+
+    // The main window where the settings place it, 15 twips to the pixel.
+    popt().Grunden_Width = 1280 * 15;
+    popt().Grunden_Height = 860 * 15;
+    window = std::make_unique<Grunden>();
+    installProgramWindows(window.get());
+    popt().NewStart = 0;
+    window->show();
+    installProgramResults();
+    QApplication::processEvents();
+    ResultsWindow &res = showResultsWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(res.isVisible());
+    // The results window is a child window of the main window, filling its client area.
+    auto *resFrame = qobject_cast<QMdiSubWindow *>(res.parentWidget());
+    ASSERT_NE(resFrame, nullptr);
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(resFrame->size(), window->mdiArea()->viewport()->size());
+    window->resize(1200, 840);
+    QApplication::processEvents();
+    EXPECT_EQ(resFrame->size(), window->mdiArea()->viewport()->size()) << "it follows the main window";
+    const Figures atStart = windowFigures(res);
+    const double heatingAtStart = heating();
+    ASSERT_GT(heatingAtStart, 0.0) << "the default project needs heating";
+
+    // Open from the File menu: the file's project is calculated and shown.
+    chosenFile = office.string();
+    choose("MNUFile_load");
+    EXPECT_EQ(project().Ps_AktuelProjectFile, office.string());
+    EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(res.Caption().contains("office.qel")) << "the results window names the project it shows";
+    const Figures opened = windowFigures(res);
+    EXPECT_NE(opened, atStart) << "the larger building's figures per m²";
+    const double heatingOpened = heating();
+
+    // The indoor temperatures dialog: three degrees more at the lowest on weekdays by day.
+    choose("MNU_INdoortemp_2");
+    QPointer<plat::Form> temperatures = shownForm("KlomatTemperaturer");
+    ASSERT_NE(temperatures, nullptr);
+    auto *lowest = temperatures->ctl<plat::TextBox>("Value", 0);
+    const float before = project().Lv_MinTillatenTemp(1, 1);
+    lowest->setText(QString::number(before + 3));
+    clock.advance(std::chrono::seconds(20));
+    temperatures->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!temperatures || !temperatures->isVisible()) << "OK closes the dialog";
+    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), before + 3);
+    EXPECT_TRUE(unsaved());
+    const Figures edited = windowFigures(res);
+    EXPECT_NE(edited, opened) << "the results window follows the run";
+    EXPECT_GT(heating(), heatingOpened) << "a warmer building needs more heat";
+    const double heatingEdited = heating();
+    takePicture("program_session");
+
+    // Save As from the File menu.
+    const fs::path saved = root.path() / "office warmer.qel";
+    chosenFile = saved.string();
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(project().Ps_AktuelProjectFile, saved.string());
+    EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(res.Caption().contains("office warmer.qel"));
+
+    // Another project in between, then the saved one again from the recent list.
+    chosenFile = office.string();
+    choose("MNUFile_load");
+    EXPECT_EQ(windowFigures(res), opened);
+    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), before);
+    int entry = -1;
+    for (int i = 1; i <= 15 && entry < 0; ++i)
+        if (QAction *a = window->menuAction("MNUFile_last", i); a->isVisible() && a->text() == saved.c_str())
+            entry = i;
+    ASSERT_GT(entry, 0) << "the saved file is in the recent list";
+    choose("MNUFile_last", entry);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, saved.string());
+    EXPECT_EQ(project().Lv_MinTillatenTemp(1, 1), before + 3);
+    EXPECT_EQ(windowFigures(res), edited);
+    EXPECT_EQ(heating(), heatingEdited);
+    EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+// The start-up sequence's windows on Qt: what the sequence asks of the start window arrives on its
+// controls, and the start menu's wait ends only through the timer and a choice.
+#include "ui/forms/start_sequence_windows_qt.h"
+
+#include "common/forms/window_slot.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "startup/startup_sequence.h"
+#include "startup/welcome_choice.h"
+#include "support/manual_clock.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/welcome_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class StartSequenceWindowsQt : public ::testing::Test {
+protected:
+    StartSequenceWindowsQt() {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        state->clock = &clock;
+        qel::createProgramSettings();
+        windows.startWindowState().endProgram = [this] { ++ends; };
+    }
+
+    qel::Present &startWindow() {
+        qel::Present *w = windows.startWindow();
+        if (!w)
+            throw std::logic_error("the start window is not loaded");
+        return *w;
+    }
+    static void press(QWidget *target) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+    }
+    qel::StartMenuWait menuWait() const {
+        return {clock.now(), "Steg i sekvens II:2745", "Steg i sekvens II:4341", "Steg i sekvens III:6339"};
+    }
+
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+    qeltest::ManualClock clock;
+    std::unique_ptr<qel::Grunden> main;
+    qel::QtStartSequenceWindows windows{[this]() -> qel::Grunden & {
+        if (!main)
+            main = std::make_unique<qel::Grunden>();
+        return *main;
+    }};
+    int ends = 0;
+};
+
+TEST_F(StartSequenceWindowsQt, TheViewArrivesOnTheControls) {
+    qel::StartWindowView view;
+    view.visible = true;
+    view.progressText = "Startar QEL ...";
+    view.progressMarked = true;
+    view.versionCaption = "Version 2012Beta:7";
+    view.releasedCaption = "Testutgåva, skapad 2012-12-03";
+    view.releasedLeftTwips = 0;
+    view.templateNames = {"Kontor", "Bostad", "Skola"};
+    view.restoreLatestVisible = false;
+    view.stepLabelVisible = true;
+    view.stepLabelText = "Steg 2";
+    windows.showStartWindow(view);
+    qel::Present &w = startWindow();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.label("VadSker")->text(), "Startar QEL ...");
+    EXPECT_TRUE(w.pic("pip", 1)->styleSheet().contains("#00FF00"));
+    EXPECT_EQ(w.label("NewVersionX", 0)->text(), "Version 2012Beta:7");
+    EXPECT_EQ(w.label("NewVersionX", 1)->text(), "Version 2012Beta:7");
+    EXPECT_DOUBLE_EQ(w.label("Released")->Left(), 0);
+    EXPECT_EQ(w.TextIn(1)->text(), "Bostad");
+    EXPECT_FALSE(w.TextIn(6)->isVisible());
+    EXPECT_EQ(w.label("Label2Programstart_step_2")->text(), "Steg 2");
+
+    // A release version: the creation text starts at 3480 twips and reaches the frame's inner edge.
+    view.releasedLeftTwips = 3480;
+    view.restoreLatestVisible = true;
+    windows.showStartWindow(view);
+    const double inner = plat::pixelsToTwips(w.pic("Vram")->contentsRect().width());
+    EXPECT_DOUBLE_EQ(w.label("Released")->Left(), 3480);
+    EXPECT_NEAR(w.label("Released")->Width(), inner - 3480, plat::twipsPerPixel);
+    EXPECT_TRUE(w.TextIn(6)->isVisible());
+}
+
+TEST_F(StartSequenceWindowsQt, TheOpeningPictureShrinksAwayOneYieldAStep) {
+    windows.showStartWindow({});
+    const int before = loop.yields();
+    windows.shrinkOpeningPicture();
+    const double inner = plat::pixelsToTwips(startWindow().height());
+    EXPECT_EQ(loop.yields() - before, static_cast<int>((inner - 1) / 100) + 1);
+    EXPECT_FALSE(startWindow().pic("MyFront")->isVisible());
+}
+
+TEST_F(StartSequenceWindowsQt, TheMenuComesAfterTheTimerAndTheWaitEndsWithAChoice) {
+    qel::StartWindowView view;
+    view.visible = true;
+    windows.showStartWindow(view);
+    qel::Present &w = startWindow();
+    bool menuBeforeTimer = false;
+    loop.post([&] {
+        menuBeforeTimer = w.DERSTCheck()->isVisible();
+        // Keys and clicks on the information panel do nothing while the start runs.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(&w, &key);
+        press(w.label("VadSker"));
+        clock.advance(999ms);
+    });
+    loop.post([&] { clock.advance(1ms); });
+    // The message loop runs once while the label shows the menu text, then the choice text stands.
+    loop.post([&] {
+        EXPECT_EQ(w.label("Label2Programstart_step_2")->text(), "Steg i sekvens II:4341");
+        loop.post([&] {
+            EXPECT_EQ(w.label("Label2Programstart_step_2")->text(), "Steg i sekvens III:6339");
+            w.DERSTCheck()->click();
+            press(w.TextIn(2));
+        });
+    });
+    const qel::StartChoice choice = windows.waitForStartChoice(menuWait());
+    EXPECT_FALSE(menuBeforeTimer);
+    EXPECT_EQ(choice.SelType, 2);
+    EXPECT_EQ(choice.SetMode, 2);
+    EXPECT_TRUE(choice.skipMenuTicked);
+    EXPECT_TRUE(windows.startWindow()) << "the window stays until the sequence closes it";
+    EXPECT_FALSE(w.pic("Panel3D1")->isVisible());
+    EXPECT_TRUE(w.label("DERST", 0)->isVisible());
+    EXPECT_EQ(ends, 0);
+
+    windows.closeStartWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(windows.startWindow());
+    EXPECT_EQ(ends, 0) << "the program closing its start window ends nothing";
+}
+
+TEST_F(StartSequenceWindowsQt, ShuttingDownOrClosingDuringTheWaitAnswersNoChoice) {
+    for (bool closeBox : {false, true}) {
+        windows.showStartWindow({});
+        qel::Present &w = startWindow();
+        loop.post([&] { clock.advance(1s); });
+        loop.post([&] {
+            if (closeBox)
+                w.close();
+            else
+                w.ShutDown()->click();
+        });
+        const qel::StartChoice choice = windows.waitForStartChoice(menuWait());
+        EXPECT_TRUE(choice.ended()) << closeBox;
+        windows.closeStartWindow();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(StartSequenceWindowsQt, TheMainWindowShowsWithTheWelcomePanelWaiting) {
+    qel::mainModule().WelcomeState = qel::kWelcomeChosen; // as the start menu leaves it
+    qel::windowSlot<qel::Welcome>().state.endProgram = [this] { ++ends; };
+    windows.showMainWindow();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_TRUE(qel::windowSlot<qel::Welcome>().isLoaded());
+    EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeWaiting);
+    EXPECT_FALSE(main->menuAction("MNUFile")->isEnabled());
+}
+
+TEST_F(StartSequenceWindowsQt, TheMainWindowsUnloadOfTheStartWindowReachesIt) {
+    windows.showStartWindow({});
+    windows.showMainWindow();
+    ASSERT_TRUE(windows.startWindow());
+    qel::mainWindowState().controls->unloadStartWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(windows.startWindow());
+    EXPECT_EQ(ends, 0);
+}
+
+// The whole start through these windows: the user waits for the menu and picks the second template.
+TEST_F(StartSequenceWindowsQt, TheStartRunsThroughTheRealWindows) {
+    qeltest::TempDir root;
+    const fs::path dataRoot = root / "data";
+    fs::create_directories(dataRoot / "Language");
+    std::vector<std::string> log;
+    qel::StartSequenceInputs in;
+    in.backupFolder = root / "backup";
+    in.workFolder = root / "work";
+    in.localeLanguage = "English";
+    qel::StartSteps &s = in.steps;
+    s.createSettings = [&](const std::string &) {
+        qel::ProgramSettings &p = qel::popt();
+        p.NewSets(dataRoot.string());
+        p.Wsx = dataRoot.string();
+        qeltest::writeAll(dataRoot / "Language" / "English.cod", "QEL language file\r\n222\tNew project\r\n");
+        p.GetAdress().Language().Dir = (dataRoot / "Language").string();
+        std::string file = "English.cod";
+        p.Language().SetLanguage(file);
+        return qel::StartOutcome::Run;
+    };
+    s.initProgram = [&] { log.push_back("init"); };
+    s.readTemplate = [&](const std::string &path) { log.push_back("read " + path); };
+    s.buildTemplate = [&](int k) { log.push_back("build " + std::to_string(k)); };
+    s.chooseProjectFile = [] { return std::optional<std::string>(); };
+    s.openChosenProject = [&](const std::string &path) { log.push_back("open " + path); };
+    s.calculate = [&](const std::string &from) { log.push_back("calc " + from); };
+    s.applyPresentationMode = [] {};
+    s.openCommandLineProject = [] { return std::int16_t{1}; };
+    s.newProject = [] {};
+    s.activateFromStart = [](bool) {};
+    prompt.okBoxesAnswerThemselves();
+
+    bool offeredAfterTimer = false;
+    std::function<void()> user = [&] {
+        qel::Present *w = windows.startWindow();
+        if (w && w->TextIn(1)->isVisible() && w->DERSTCheck()->isVisible()) {
+            offeredAfterTimer = windows.startWindowState().v.TimerBaseV == 1;
+            press(w->TextIn(1));
+            return;
+        }
+        clock.advance(100ms);
+        loop.post(user);
+    };
+    loop.post(user);
+    const qel::StartResult result = qel::RunStartSequence(windows, in);
+    QApplication::processEvents();
+    EXPECT_EQ(result.end, qel::StartEnd::MainWindowShown);
+    EXPECT_TRUE(offeredAfterTimer);
+    EXPECT_NE(std::find(log.begin(), log.end(), "build 2"), log.end());
+    EXPECT_FALSE(windows.startWindow()) << "the start window goes when the start is over";
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(qel::windowSlot<qel::Welcome>().isLoaded());
+    EXPECT_EQ(ends, 0);
+}
+
+} // namespace

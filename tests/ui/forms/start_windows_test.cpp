@@ -1,0 +1,379 @@
+// The start window, the welcome panel and the small windows of the File, Options and View menus, driven
+// as the user would drive them.
+#include "common/forms/window_slot.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/input_mode_form.h"
+#include "ui/forms/project_finder_form.h"
+#include "ui/forms/restore_old_runs_form.h"
+#include "ui/forms/start_window.h"
+#include "ui/forms/welcome_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path languageFolder =
+    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+
+class StartWindows : public ::testing::Test {
+protected:
+    StartWindows() {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        qel::createProgramSettings();
+        qel::popt().GetAdress().Language().Dir = languageFolder.string();
+        std::string file = "Svenska.cod";
+        qel::popt().Language().SetLanguage(file);
+    }
+
+    // Saves a picture of the window; with QEL_TEST_SCREENSHOTS set, into that folder too.
+    void grab(QWidget &widget, const std::string &name) {
+        const fs::path png = folder / (name + ".png");
+        ASSERT_TRUE(widget.grab().save(QString::fromStdString(png.string())));
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
+    }
+
+    static void press(QWidget *target) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+    }
+    static void hover(QWidget *target) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+
+    qeltest::TempDir folder;
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+};
+
+// ---- The start window
+
+class StartWindow : public StartWindows {
+protected:
+    qel::Present &open() {
+        slot.state = {};
+        slot.state.endProgram = [this] { ++ends; };
+        qel::Present &w = slot.load();
+        w.translate();
+        w.show();
+        return w;
+    }
+    plat::FormSlot<qel::Present> slot;
+    int ends = 0;
+};
+
+TEST_F(StartWindow, EveryChoiceItemAndPictureRecordsItsIndex) {
+    qel::Present &w = open();
+    struct Case {
+        QWidget *target;
+        int SetMode;
+    };
+    const Case cases[] = {{w.TextIn(0), 0},
+                          {w.TextIn(3), 3},
+                          {w.TextIn(6), 6},
+                          {w.pic("EnergiPic", 4), 4},
+                          {w.find<plat::Image>("ImaBackg", 4), 4},
+                          {w.find<plat::Image>("ImaBackg", 0), 0}};
+    for (const Case &c : cases) {
+        slot.state.v = {};
+        press(c.target);
+        EXPECT_EQ(slot.state.v.SelType, 2) << c.target->objectName().toStdString();
+        EXPECT_EQ(slot.state.v.SetMode, c.SetMode) << c.target->objectName().toStdString();
+    }
+    EXPECT_EQ(w.TextIn(3)->text(), "senaste sparade");
+    EXPECT_EQ(w.TextIn(4)->text(), "öppna projekt");
+    EXPECT_EQ(w.ShutDown()->text(), "Avsluta QEL");
+}
+
+TEST_F(StartWindow, OnlyTheTextItemsLightUpUnderTheMouse) {
+    qel::Present &w = open();
+    hover(w.TextIn(2));
+    EXPECT_TRUE(w.TextIn(2)->styleSheet().contains("#FFFFFF"));
+    EXPECT_TRUE(w.TextIn(0)->styleSheet().contains("#C0C0FF"));
+    hover(w.pic("EnergiPic", 4));
+    EXPECT_EQ(slot.state.hovered, 2) << "the pictures change nothing";
+    hover(w.TextIn(6));
+    EXPECT_TRUE(w.TextIn(6)->styleSheet().contains("#800000"));
+    EXPECT_TRUE(w.TextIn(2)->styleSheet().contains("#C0C0FF"));
+}
+
+TEST_F(StartWindow, WhileTheStartRunsNothingButItsControlsUnloadsIt) {
+    qel::Present &w = open();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &key);
+    press(&w);
+    press(w.pic("Panel3D1"));
+    press(w.label("VadSker"));
+    QApplication::processEvents();
+    EXPECT_TRUE(slot.isLoaded());
+    EXPECT_EQ(slot.state.v.SelType, 0);
+    EXPECT_EQ(ends, 0);
+
+    press(w.pic("MyFront"));
+    EXPECT_FALSE(w.pic("MyFront")->isVisible()) << "a click hides the opening picture";
+
+    // Once the start is over the same events unload it.
+    slot.state.startupRunning = false;
+    press(w.label("VadSker"));
+    QApplication::processEvents();
+    EXPECT_FALSE(slot.isLoaded());
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StartWindow, ShutDownAndClosingEndTheProgram) {
+    qel::Present &w = open();
+    w.ShutDown()->click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(slot.state.ended);
+
+    slot.state.ended = false;
+    w.close();
+    EXPECT_EQ(ends, 2) << "closing the window while the start runs is the shut-down";
+    EXPECT_TRUE(slot.state.ended);
+}
+
+TEST_F(StartWindow, TheFileInformationPanelClosesOnOk) {
+    qel::Present &w = open();
+    w.pic("Message")->setVisible(true);
+    w.find<plat::CommandButton>("MessageOk")->click();
+    EXPECT_EQ(slot.state.v.Go, 1);
+    EXPECT_FALSE(w.pic("Message")->isVisible());
+}
+
+TEST_F(StartWindow, TheMenuAsTheUserSeesIt) {
+    qel::Present &w = open();
+    w.pic("MyFront")->setVisible(false);
+    w.pic("Panel3D1")->setVisible(false);
+    w.label("DERST", 0)->setVisible(true);
+    w.DERSTCheck()->setVisible(true);
+    w.label("Label2Programstart_step_2")->setCaption("Steg i sekvens III:6339");
+    QApplication::processEvents();
+    grab(w, "start_window");
+    // Nothing overlaps: the choices, the check box, the progress label and the button each have their place.
+    std::vector<QWidget *> shown;
+    for (int i = 0; i < qel::kStartChoices; ++i)
+        shown.push_back(w.TextIn(i));
+    shown.insert(shown.end(),
+                 {w.DERSTCheck(), w.ShutDown(), w.label("DERST", 0), w.label("Label2Programstart_step_2"),
+                  w.pic("EnergiPic", 0), w.pic("EnergiPic", 4)});
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
+                << shown[a]->objectName().toStdString() << " / " << shown[b]->objectName().toStdString();
+    for (QWidget *c : shown)
+        EXPECT_TRUE(w.rect().contains(c->geometry())) << c->objectName().toStdString();
+}
+
+// ---- The welcome panel
+
+class WelcomePanel : public StartWindows {
+protected:
+    WelcomePanel() {
+        main.resize(1200, 800);
+        main.show();
+        qel::windowSlot<qel::Welcome>().state.endProgram = [this] { ++ends; };
+        qel::windowSlot<qel::Welcome>().state.activateResults = [this] { ++activations; };
+        QApplication::processEvents();
+    }
+    qel::Welcome *panel() { return qel::windowSlot<qel::Welcome>().form(); }
+    bool menusLocked() { return !main.menuAction("MNUFile")->isEnabled(); }
+
+    qel::Grunden main;
+    int ends = 0;
+    int activations = 0;
+};
+
+TEST_F(WelcomePanel, AtStartItWaitsOverTheMainWindowWithTheMenusLocked) {
+    qel::popt().Precentation_Mode_G = 3;
+    qel::popt().Precentation_Mode_D = 3;
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    EXPECT_EQ(qel::showWelcome(main), 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_TRUE(menusLocked());
+    EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeWaiting);
+    EXPECT_TRUE(panel()->PrecentationMode(2)->isChecked());
+    EXPECT_TRUE(panel()->SelectFrame2(2)->isVisible());
+    EXPECT_FALSE(panel()->SelectFrame2(0)->isVisible());
+    EXPECT_EQ(panel()->size(), main.mdiArea()->viewport()->size());
+    // The panel follows the main window while it waits.
+    main.resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(panel()->size(), main.mdiArea()->viewport()->size());
+    grab(main, "welcome_panel");
+    // The frame of choices lies inside the panel, below the picture's reserved band where there is room.
+    EXPECT_TRUE(panel()->rect().contains(panel()->FR()->geometry()));
+
+    panel()->IndataMode(1)->click();
+    panel()->Precentation_Mode_Select()->click();
+    panel()->PrecentationMode(1)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel()) << "the choice closes the panel";
+    EXPECT_FALSE(menusLocked());
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeChosen);
+    EXPECT_EQ(qel::popt().Precentation_Mode_G, qel::WelcomePresentation(1)->Precentation_Mode_G);
+    EXPECT_EQ(qel::popt().Precentation_Mode_Select, 1);
+    EXPECT_EQ(qel::popt().Indata_Mode, 1);
+    EXPECT_TRUE(main.mdiArea()->subWindowList().empty());
+
+    // The stored choice then applies at once.
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    EXPECT_EQ(qel::showWelcome(main), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(activations, 2);
+    EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeStoredApplied);
+    EXPECT_FALSE(menusLocked());
+}
+
+TEST_F(WelcomePanel, ClosingTheMainWindowWhileItWaitsEndsTheProgramUnasked) {
+    qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+    qel::showWelcome(main);
+    main.close();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(prompt.asked().empty()) << "no save question";
+}
+
+TEST_F(WelcomePanel, TheViewMenuOpensItAgain) {
+    main.menuAction("MNUView")->setVisible(true);
+    main.menuAction("MNUView")->setEnabled(true);
+    main.menuAction("MNUView")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(qel::mainModule().WelcomeState, qel::kWelcomeFromMenu);
+    panel()->PrecentationMode(0)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel());
+}
+
+// ---- The small windows of the menus
+
+TEST_F(StartWindows, TheInputModeWindowSwitchesOnlyOnConvert) {
+    qel::Grunden main;
+    main.show();
+    qel::project().BuildingInputGraphic = 1;
+    main.menuAction("MNUOptionB")->trigger();
+    auto &slot = qel::windowSlot<qel::SelectNumOrGraph>();
+    ASSERT_TRUE(slot.isLoaded());
+    qel::SelectNumOrGraph &w = *slot.form();
+    EXPECT_EQ(w.Convert()->text(), QString::fromUtf8("Ändra till numeriskt läge"));
+    w.Cancel()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(qel::project().BuildingInputGraphic, 1);
+
+    main.menuAction("MNUOptionB")->trigger();
+    slot.form()->Convert()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(qel::project().BuildingInputGraphic, 0);
+    EXPECT_TRUE(main.menuAction("MNUBuilding_kon_sel_num")->isChecked());
+    EXPECT_FALSE(main.menuAction("MNUBuilding_kon_sel_graf")->isChecked());
+    EXPECT_FALSE(slot.isLoaded());
+
+    main.menuAction("MNUOptionB")->trigger();
+    EXPECT_EQ(slot.form()->Convert()->text(), QString::fromUtf8("Ändra till grafiskt läge"));
+    slot.form()->Convert()->click();
+    EXPECT_EQ(qel::project().BuildingInputGraphic, 1);
+    EXPECT_TRUE(main.menuAction("MNUBuilding_kon_sel_graf")->isChecked());
+    EXPECT_FALSE(main.menuAction("MNUBuilding_kon_sel_num")->isChecked());
+}
+
+TEST_F(StartWindows, TheRestoreWindowListsCopiesAndKeepsABadDaysTextOut) {
+    qeltest::writeAll(folder / "QEL_20121203-081502.qeb", "x");
+    qel::showRestoreOldRuns(folder.path());
+    auto &slot = qel::windowSlot<qel::Restore_OldRuns_Form>();
+    ASSERT_TRUE(slot.isLoaded());
+    qel::Restore_OldRuns_Form &w = *slot.form();
+    EXPECT_EQ(w.NumberOfDays_TextBox()->text(), "1");
+    ASSERT_EQ(w.AllBackupFiles_ListBox()->count(), 1);
+    EXPECT_EQ(w.AllBackupFiles_ListBox()->item(0)->text(), "3/12 2012 - 08:15:02 ");
+    EXPECT_FALSE(w.Ok_CommandButton()->isVisibleTo(&w));
+
+    prompt.answer(qel::MsgResult::OK);
+    w.Ok_CommandButton()->click();
+    EXPECT_EQ(prompt.asked().back().text, "No selection!");
+
+    w.NumberOfDays_TextBox()->setText("abc");
+    prompt.answer(qel::MsgResult::OK);
+    w.NumberOfDays_CommandButton()->click();
+    EXPECT_EQ(qeltest::readAll(folder / "BackUp.ini"), "\"<NumberOfDaysToStore>1</>\"\r\n");
+    w.NumberOfDays_TextBox()->setText("14");
+    w.NumberOfDays_CommandButton()->click();
+    EXPECT_EQ(qeltest::readAll(folder / "BackUp.ini"), "\"<NumberOfDaysToStore>14</>\"\r\n");
+
+    QListWidget *list = w.AllBackupFiles_ListBox();
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    EXPECT_TRUE(w.Ok_CommandButton()->isVisibleTo(&w));
+}
+
+TEST_F(StartWindows, TheFinderShowsAFilesHeadAndFiltersByPattern) {
+    qel::ProjectDocument doc;
+    for (int k = 0; k <= 9; ++k)
+        doc.model->Bs_beskriv(k) = "rad " + std::to_string(k);
+    doc.model->Qe_Totalyta = 100;
+    doc.outside.ClimateSiteNr = 12;
+    doc.outside.ClimateName = "Kiruna";
+    doc.outside.SDECIMAL = ".";
+    qeltest::writeAll(folder / "hus.qel", qel::ProjectFileBytes(doc.parts(), "hus.qel"));
+    qeltest::writeAll(folder / "notes.txt", "x");
+    qel::popt().GetAdress().Project().Dir = folder.path().string();
+
+    qel::showSokProjekt();
+    auto &slot = qel::windowSlot<qel::SokProjekt>();
+    ASSERT_TRUE(slot.isLoaded());
+    qel::SokProjekt &w = *slot.form();
+    EXPECT_EQ(w.objectName(), QString::fromUtf8("SökProjekt"));
+    ASSERT_EQ(w.File1()->count(), 1);
+    EXPECT_EQ(w.File1()->item(0)->text(), "hus.qel");
+    w.find<plat::CommandButton>("PatternIsAll")->click();
+    EXPECT_EQ(w.File1()->count(), 2);
+    w.Pattern()->setText("n*");
+    emit w.Pattern()->textEdited("n*");
+    ASSERT_EQ(w.File1()->count(), 1);
+    EXPECT_EQ(w.File1()->item(0)->text(), "notes.txt");
+
+    w.File1_Click("hus.qel");
+    EXPECT_EQ(w.label("MainVersion")->text(), "2012");
+    EXPECT_EQ(w.label("PartVersion")->text(), "6");
+    EXPECT_EQ(w.beskriv(9)->text(), "rad 9");
+    EXPECT_EQ(w.label("ClimateFilename")->text(), "12");
+    EXPECT_EQ(w.label("Actklimatort")->text(), "Kiruna");
+
+    // A file that is no project keeps the description and climate of the last one.
+    w.File1_Click("notes.txt");
+    EXPECT_EQ(w.beskriv(9)->text(), "rad 9");
+    EXPECT_EQ(w.label("Actklimatort")->text(), "Kiruna");
+
+    prompt.answer(qel::MsgResult::OK);
+    w.File1_Click("gone.qel");
+    EXPECT_EQ(prompt.asked().back().text, "No File: " + (folder / "gone.qel").string());
+}
+
+} // namespace
