@@ -1,16 +1,14 @@
+#include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/program_windows.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/locale.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/form.h"
 #include "platform/qt/qt_calculation_indicator.h"
-#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/qt/qt_prompt.h"
 #include "results/forms/program_results.h"
-#include "results/forms/results_window.h"
 #include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -19,15 +17,11 @@
 #include "startup/startup_sequence.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QInputDialog>
-#include <QScreen>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -54,51 +48,17 @@ public:
     }
 };
 
-// The start's windows until the start window's own form is wired: the main window, and the start menu as a
-// plain choice list.
-class PlainStartWindows : public qel::StartSequenceWindows {
+// The start-up windows on Qt; the screen they measure is also the one the windows' centring uses.
+class ProgramStartWindows : public qel::QtStartSequenceWindows {
 public:
-    explicit PlainStartWindows(qel::Grunden &mainWindow) : main_(mainWindow) {}
-
-    void showStartWindow(const qel::StartWindowView &) override { QCoreApplication::processEvents(); }
+    using QtStartSequenceWindows::QtStartSequenceWindows;
     ScreenTwips screenSizeTwips() override {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return {};
-        const QSize size = screen->size();
-        return {static_cast<float>(plat::pixelsToTwips(size.width())),
-                static_cast<float>(plat::pixelsToTwips(size.height()))};
+        const ScreenTwips screen = QtStartSequenceWindows::screenSizeTwips();
+        qel::FormGlobals &forms = qel::formGlobals();
+        forms.ScreenWidthTwips = screen.width;
+        forms.ScreenHeightTwips = screen.height;
+        return screen;
     }
-    void shrinkOpeningPicture() override {}
-    qel::StartChoice waitForStartChoice(const qel::StartMenuWait &) override {
-        const qel::StartSequenceGlobals &g = qel::startSequence();
-        QStringList items;
-        for (const std::string &name : g.FileN)
-            items << plat::toQString(name);
-        const qel::Language &lang = qel::popt().Language();
-        items << plat::toQString(lang.Strings(4364)) << plat::toQString(lang.Strings(4366)) << "Reset";
-        if (g.view.restoreLatestVisible)
-            items << QString::fromUtf8("ÅTERSTÄLL SENASTE");
-        bool chosen = false;
-        const QString item = QInputDialog::getItem(
-            nullptr, "QEL 2012 Start", plat::toQString(lang.Strings(4367)), items, 0, false, &chosen);
-        if (!chosen)
-            return {};
-        return {2, static_cast<std::int16_t>(items.indexOf(item)), false};
-    }
-    void closeStartWindow() override {}
-    void reopenRecentProject(std::int16_t index) override { qel::ReopenCommand(index); }
-    void showMainWindow() override {
-        qel::installProgramWindows(&main_);
-        main_.show();
-    }
-    void showProjectTitle(const std::string &title) override {
-        qel::showResultsWindow().setWindowTitle(plat::toQString(title));
-        main_.unsetCursor();
-    }
-
-private:
-    qel::Grunden &main_;
 };
 
 } // namespace
@@ -132,7 +92,7 @@ int main(int argc, char **argv) {
     qel::installProgramResults();
 
     qel::QtStartupWindows settingsWindows;
-    PlainStartWindows startWindows(mainWindow);
+    ProgramStartWindows startWindows([&mainWindow]() -> qel::Grunden & { return mainWindow; });
     qel::StartSequenceInputs in;
     in.arguments.assign(argv + 1, argv + argc);
     in.localeLanguage = plat::windowsLanguageName();
@@ -152,7 +112,9 @@ int main(int argc, char **argv) {
         std::fflush(stdout);
         return started.end == qel::StartEnd::MainWindowShown ? 0 : 1;
     }
-    if (started.end == qel::StartEnd::Failed && !mainWindow.isVisible())
+    // After a start error the start window stays open for the user to close, with the main window only
+    // when the start had shown it.
+    if (started.end == qel::StartEnd::Failed && !mainWindow.isVisible() && !startWindows.startWindow())
         return 1;
     const int status = app.exec();
 

@@ -287,6 +287,9 @@ public:
     std::int16_t SortIndex_HygDay = 0;
     std::int16_t SortIndex_HygNight = 0;
     std::int16_t WorkingMode = 0;
+    // The web addresses the About window and the authority text window open; not kept in the settings file.
+    std::string HomePageAddress = "https://www.kelvaro.se/";
+    std::string EnergyAgencyAddress = "https://www.energimyndigheten.se/";
     std::string TypeStart1;
     std::string TypeStart2;
     std::string TypeStart3;

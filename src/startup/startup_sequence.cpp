@@ -159,7 +159,7 @@ bool Sequence::prepareFolders() {
         p.BbrRequirement(i) = 1.0f;
     // TimerBase starts: the start menu is offered no sooner than one second from now.
     timerStarted_ = currentClock().now();
-    g_.WelcomeState = 1;
+    mainModule().WelcomeState = 1;
     TempDir() = in_.workFolder.empty() ? std::string() : in_.workFolder.string() + "/";
     return true;
 }
@@ -334,7 +334,7 @@ StartEnd Sequence::startFromStep1() {
         g_.view.stepLabelVisible = false;
         g_.view.menuBackgroundVisible = true;
         show();
-        g_.WelcomeState = 1001;
+        mainModule().WelcomeState = 1001;
         s.Indata_Mode = 0;
         project().BbrTable(0) = 0;
     }
@@ -481,6 +481,15 @@ StartVersionCaption startVersionCaption(const ProgramVersion &v) {
         return {"Version 2012Alfa:" + revision, "Intern förversion, skapad " + v.Comments, 0};
     return {"Version " + std::to_string(v.Major) + ":" + std::to_string(v.Minor) + ":" + revision,
             "Skapad " + v.Comments, kReleasedLeftTwips};
+}
+
+std::array<std::string, 2> aboutVersionLines(const ProgramVersion &v) {
+    const std::string revision = std::to_string(v.Revision);
+    if (v.Minor == 0)
+        return {"2012 Beta:" + revision, v.Comments};
+    if (v.Minor == 999)
+        return {"2012 Alfa:" + revision, v.Comments};
+    return {std::to_string(v.Major) + ":" + std::to_string(v.Minor) + ":" + revision, v.Comments};
 }
 
 // ---- Command line
@@ -633,6 +642,8 @@ StartSteps standardStartSteps(StartupWindows &settingsWindows) {
     s.openCommandLineProject = [] { return OpenProjectFile(-1); };
     s.newProject = [] { NewProject(0); };
     s.activateFromStart = [](bool progress) {
+        // The pointer is shown for every activation; without it asked for, the file was read and its name
+        // becomes the project's title.
         ActivateOpenProject(ActivationFrom::StartWindow, progress ? 0 : vb::vbTrue, true);
     };
     return s;

@@ -36,6 +36,8 @@ struct StartVersionCaption {
     int releasedLeftTwips = 0;
 };
 StartVersionCaption startVersionCaption(const ProgramVersion &v);
+// The About window's two version lines: the numbers and the comment.
+std::array<std::string, 2> aboutVersionLines(const ProgramVersion &v);
 
 // ---- The command line
 
@@ -81,7 +83,6 @@ struct StartSequenceGlobals {
     std::int16_t StartCompleted = 0; // True (-1) once the main window has been shown
     float ScreenWidthTwips = 0;
     float ScreenHeightTwips = 0;
-    std::int32_t WelcomeState = 0; // 1 while loading, 1001 once the start choice is taken
     // The template the start loaded: 1, 3, 5 from its file, 2, 4, 6 built in (templates 1, 2, 3).
     std::int16_t StartProjectKind = 0;
     double StartProjectStamp = 0;

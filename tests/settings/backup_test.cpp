@@ -184,6 +184,7 @@ protected:
         touch(folder / "QEL_20120303-235959.qeb", at(2012, 3, 3, 23, 59, 59));
         touch(folder / "QEL_20120224-120000.qeb", at(2012, 2, 24, 12));
         touch(folder / "QEL_20120101-120000.QEB", at(2012, 1, 1, 12));
+        touch(folder / "QEL_20120101-120000.qeb_old", at(2012, 1, 1, 12));
         touch(folder / "QEL_BackUp.qel", at(2012, 1, 1, 12));
     }
 };
@@ -204,8 +205,10 @@ TEST_F(BackupFolderTest, CopiesGoWhenMoreDayBoundariesPassedThanTheSettingAllows
         EXPECT_EQ(done.deleted, c.deleted) << c.days;
         EXPECT_TRUE(done.failed.empty());
     }
-    // Neither the upper-case copy nor the backup project is ever a time-stamped copy.
-    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"QEL_20120101-120000.QEB", "QEL_BackUp.qel"}));
+    // Neither the upper-case copy, a name that merely begins its extension with "qeb", nor the backup
+    // project is ever a time-stamped copy.
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"QEL_20120101-120000.QEB",
+                                                         "QEL_20120101-120000.qeb_old", "QEL_BackUp.qel"}));
 }
 
 TEST_F(BackupFolderTest, StartWritesTheDefaultSettingAndClearsExpiredCopies) {

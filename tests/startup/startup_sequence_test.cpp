@@ -5,6 +5,7 @@
 #include "settings/program_settings.h"
 #include "settings/register.h"
 #include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/scripted_message_loop.h"
@@ -180,7 +181,7 @@ TEST_F(StartSequenceTest, ACommandLineProjectIsOpenedAfterTheFirstRunsAndCalcula
         EXPECT_EQ(qel::popt().ProjectFileMemory(1), project.string());
         EXPECT_EQ(qel::project().NewProjectText, "my project.qel");
         EXPECT_EQ(qel::popt().Precentation_Mode_G, 1);
-        EXPECT_EQ(qel::startSequence().WelcomeState, 1001);
+        EXPECT_EQ(qel::mainModule().WelcomeState, 1001);
         EXPECT_TRUE(prompt.asked().empty());
     }
 }
@@ -252,7 +253,7 @@ TEST_F(StartSequenceTest, EveryStartChoice) {
         EXPECT_EQ(shown, c.messages);
         const qel::StartSequenceGlobals &g = qel::startSequence();
         EXPECT_EQ(g.StartProjectKind, c.kind);
-        EXPECT_EQ(g.WelcomeState, 1001);
+        EXPECT_EQ(qel::mainModule().WelcomeState, 1001);
         EXPECT_EQ(g.FileN[0], "Kontor, stort");
         EXPECT_EQ(qel::popt().Precentation_Mode_G, 1);
         if (c.SetMode == 1) {
@@ -461,6 +462,19 @@ TEST(StartVersionCaption, ByMinorVersion) {
         EXPECT_EQ(caption.released, c.released);
         EXPECT_EQ(caption.releasedLeftTwips, c.left);
     }
+}
+
+TEST(AboutVersionLines, ByMinorVersion) {
+    struct Case {
+        qel::ProgramVersion v;
+        const char *numbers;
+    } cases[] = {
+        {{2012, 14, 3, "with a comment"}, "2012:14:3"},
+        {{2012, 0, 7, "with a comment"}, "2012 Beta:7"},
+        {{2012, 999, 12, "with a comment"}, "2012 Alfa:12"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(qel::aboutVersionLines(c.v), (std::array<std::string, 2>{c.numbers, "with a comment"}));
 }
 
 TEST(StartCommandLine, SpellingOutShowsEveryCharactersCode) {

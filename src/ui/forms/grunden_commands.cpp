@@ -60,6 +60,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
+#include "ui/forms/about_window.h"
 #include "ui/forms/file_commands.h"
 #include "ui/forms/input_mode_form.h"
 #include "ui/forms/manual_save_store.h"
@@ -68,6 +69,7 @@
 #include "ui/forms/project_identity.h"
 #include "ui/forms/recent_list_editor.h"
 #include "ui/forms/restore_old_runs_form.h"
+#include "ui/forms/set_id.h"
 #include "ui/forms/welcome_panel.h"
 
 #include <QAction>
@@ -294,6 +296,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"LastFileEdit", [this] { showLastFileEdit(this, [this] { fillRecentFiles(); }); }},
         {"FileIDShow", [this] { showFileIDShow(this); }},
         {"ManualSaveandStore", [this] { showManualSaveandStore(this); }},
+        {"set_id", [this] { showSetId(this); }},
         {"SökProjekt", [] { showSokProjekt(); }},
         {"SelectNumOrGraph",
          [this] {
@@ -440,6 +443,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             else
                 showClimateData(climate(), popt().Climate(), popt().Language());
         };
+    case MenuCommand::About:
+        return [this] { showAboutWindow(this); };
     case MenuCommand::SiteInfoDistribution:
         return [this] {
             showMessage("Det finns för denna ort detaljerad information om fördelingen över året");

@@ -1,0 +1,263 @@
+#include "ui/forms/set_id.h"
+
+#include "common/forms/window_slot.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_set_id.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+QString text(int n) {
+    return toQString(popt().Language().Strings(n));
+}
+
+} // namespace
+
+SetId::SetId(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::set_id>()) {
+    ui_->setupUi(this);
+    chooseHeaderFile = [](QWidget *owner) -> std::optional<std::string> {
+        const QString chosen = QFileDialog::getOpenFileName(
+            owner, text(7092), toQString(popt().GetAdress().Program().Dir + "/*.qelhead"),
+            "QELHead (*.qelhead);;... (*)");
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return toStdString(chosen);
+    };
+
+    // The tool tips are language texts; the first seven names show their default name's text.
+    for (int i = 0; i < kIdFields; ++i) {
+        if (i <= 6)
+            Beskr(i)->setToolTip(text(kIdFieldNameTexts[i]));
+        DontChange(i)->setToolTip(text(126));
+        Beskr(i)->installEventFilter(this);
+    }
+    ui_->SetAdvaced->setToolTip(text(7331));
+    ui_->ChangeFieldname->setToolTip(text(7131));
+    ui_->BlanketHeader->setToolTip(text(7130));
+    ui_->Filer->setToolTip(text(7132));
+    ui_->okbutt->setToolTip(text(286));
+    ui_->Cancel->setToolTip(text(287));
+    ui_->Label1->setToolTip(text(7099));
+    ui_->RenameFieldOk->setToolTip(text(286));
+    ui_->Label2->setToolTip(text(7097));
+    ui_->Complete->setToolTip(text(7096));
+    ui_->ZeroBeskrivOk->setToolTip(text(286));
+    // The editor of the printed page header is not built yet.
+    ui_->BlanketHeader->setEnabled(false);
+    ui_->MyFilename->setText("*.QELHEAD");
+
+    ui_->SetAdvaced->setChecked(false);
+    SetAdvaced_Click();
+    closePanels();
+
+    connect(ui_->SetAdvaced, &QCheckBox::clicked, this, &SetId::SetAdvaced_Click);
+    QPushButton *help[] = {ui_->Help_0, ui_->Help_1, ui_->Help_2};
+    for (int i = 0; i < 3; ++i)
+        connect(help[i], &QPushButton::clicked, this, [this, i] { Help_Click(i); });
+    connect(ui_->ZeroBeskrivOk, &QPushButton::clicked, this, &SetId::closePanels);
+    connect(ui_->ChangeFieldname, &QPushButton::clicked, this, &SetId::ChangeFieldname_Click);
+    connect(ui_->SelectFieldList, &QListWidget::itemClicked, this, &SetId::SelectFieldList_Click);
+    connect(ui_->SelectFieldText, &QLineEdit::textEdited, this, &SetId::SelectFieldText_KeyUp);
+    connect(ui_->Restoreoriginal, &QPushButton::clicked, this, &SetId::Restoreoriginal_Click);
+    connect(ui_->RenameFieldOk, &QPushButton::clicked, this, &SetId::RenameFieldOk_Click);
+    connect(ui_->RenameFieldCancel, &QPushButton::clicked, this, &SetId::closePanels);
+    connect(ui_->Filer, &QPushButton::clicked, this, &SetId::Filer_Click);
+    connect(ui_->Command1, &QPushButton::clicked, this, &SetId::Command1_Click);
+    connect(ui_->MyFilename, &QLineEdit::textChanged, this, &SetId::MyFilename_Change);
+    connect(ui_->StorLoad_Store, &QPushButton::clicked, this, &SetId::StorLoad_Store_Click);
+    connect(ui_->StorLoad_load, &QPushButton::clicked, this, &SetId::StorLoad_load_Click);
+    connect(ui_->StorLoadCancel, &QPushButton::clicked, this, &SetId::closePanels);
+    connect(ui_->okbutt, &QPushButton::clicked, this, &SetId::okbutt_Click);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+SetId::~SetId() = default;
+
+QLabel *SetId::Beskr(int i) const {
+    return findChild<QLabel *>("Beskr_" + QString::number(i));
+}
+QLineEdit *SetId::Texter(int i) const {
+    return findChild<QLineEdit *>("Texter_" + QString::number(i));
+}
+QCheckBox *SetId::DontChange(int i) const {
+    return findChild<QCheckBox *>("DontChange_" + QString::number(i));
+}
+
+ProjectIdFields SetId::shown() const {
+    ProjectIdFields f;
+    for (int i = 0; i < kIdFields; ++i) {
+        f.names[i] = toStdString(Beskr(i)->text());
+        f.values[i] = toStdString(Texter(i)->text());
+        f.flags[i] = DontChange(i)->isChecked() ? 1 : 0;
+    }
+    return f;
+}
+
+void SetId::showFields(const ProjectIdFields &fields) {
+    for (int i = 0; i < kIdFields; ++i) {
+        Beskr(i)->setText(toQString(fields.names[i]));
+        Texter(i)->setText(toQString(fields.values[i]));
+        DontChange(i)->setChecked(fields.flags[i] != 0);
+    }
+}
+
+void SetId::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // Filled once: Qt activates the window again after every message box, which must not undo edits.
+    if (!filled_) {
+        filled_ = true;
+        showFields(currentProjectId());
+    }
+}
+
+bool SetId::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        for (int i = 0; i < kIdFields; ++i)
+            if (watched == Beskr(i) && Beskr(i)->isEnabled()) {
+                Beskr_RightClick(i);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SetId::SetAdvaced_Click() {
+    const bool on = ui_->SetAdvaced->isChecked();
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui_->ChangeFieldname), static_cast<QWidget *>(ui_->BlanketHeader),
+          static_cast<QWidget *>(ui_->Filer), static_cast<QWidget *>(ui_->Help_0),
+          static_cast<QWidget *>(ui_->Help_1), static_cast<QWidget *>(ui_->Help_2)})
+        w->setVisible(on);
+    for (int i = 0; i < kIdFields; ++i)
+        DontChange(i)->setVisible(on);
+}
+
+void SetId::SetKnapps(bool enabled) {
+    for (QWidget *w : {static_cast<QWidget *>(ui_->ChangeFieldname), static_cast<QWidget *>(ui_->Filer),
+                       static_cast<QWidget *>(ui_->okbutt), static_cast<QWidget *>(ui_->Cancel)})
+        w->setEnabled(enabled);
+    for (int i = 0; i < kIdFields; ++i)
+        Beskr(i)->setEnabled(enabled);
+}
+
+void SetId::openPanel(QWidget *panel) {
+    closePanels();
+    panel->setVisible(true);
+    SetKnapps(false);
+}
+
+void SetId::closePanels() {
+    for (QWidget *p : {static_cast<QWidget *>(ui_->RenameField), static_cast<QWidget *>(ui_->StorLoadView),
+                       static_cast<QWidget *>(ui_->HelpView)})
+        p->setVisible(false);
+    SetKnapps(true);
+}
+
+void SetId::Help_Click(int index) {
+    ui_->ZeroBeskrivC->setText(text(7089 + index));
+    openPanel(ui_->HelpView);
+}
+
+void SetId::Beskr_RightClick(int index) {
+    selectedField_ = index;
+    ChangeFieldname_Click();
+}
+
+void SetId::ChangeFieldname_Click() {
+    ui_->SelectFieldList->clear();
+    for (int i = 0; i < kIdFields; ++i)
+        ui_->SelectFieldList->addItem(Beskr(i)->text());
+    ui_->SelectFieldList->setCurrentRow(selectedField_);
+    SelectFieldList_Click();
+    openPanel(ui_->RenameField);
+}
+
+void SetId::SelectFieldList_Click() {
+    const int row = ui_->SelectFieldList->currentRow();
+    if (row < 0)
+        return;
+    selectedField_ = row;
+    ui_->SelectFieldText->setText(ui_->SelectFieldList->item(row)->text());
+}
+
+void SetId::SelectFieldText_KeyUp() {
+    if (QListWidgetItem *item = ui_->SelectFieldList->currentItem())
+        item->setText(ui_->SelectFieldText->text());
+}
+
+void SetId::Restoreoriginal_Click() {
+    const std::array<std::string, kIdFields> names = defaultIdFieldNames();
+    for (int i = 0; i < kIdFields && i < ui_->SelectFieldList->count(); ++i)
+        ui_->SelectFieldList->item(i)->setText(toQString(names[i]));
+    SelectFieldList_Click();
+}
+
+void SetId::RenameFieldOk_Click() {
+    for (int i = 0; i < kIdFields && i < ui_->SelectFieldList->count(); ++i)
+        Beskr(i)->setText(ui_->SelectFieldList->item(i)->text());
+    closePanels();
+}
+
+void SetId::Filer_Click() {
+    openPanel(ui_->StorLoadView);
+    MyFilename_Change();
+}
+
+void SetId::Command1_Click() {
+    if (const std::optional<std::string> chosen = chooseHeaderFile(this))
+        ui_->MyFilename->setText(toQString(*chosen));
+}
+
+void SetId::MyFilename_Change() {
+    ui_->StorLoad_load->setEnabled(headerFileMatches(toStdString(ui_->MyFilename->text())));
+}
+
+void SetId::StorLoad_Store_Click() {
+    (void)storeHeaderFile(toStdString(ui_->MyFilename->text()), shown(), ui_->Complete->isChecked());
+    closePanels();
+}
+
+void SetId::StorLoad_load_Click() {
+    const HeaderFileLoad load =
+        loadHeaderFile(toStdString(ui_->MyFilename->text()), ui_->Complete->isChecked(), shown());
+    if (load.shown)
+        showFields(*load.shown);
+    if (load.panelCloses)
+        closePanels();
+}
+
+void SetId::okbutt_Click() {
+    acceptProjectId(shown());
+    accept();
+}
+
+void showSetId(QWidget *parent) {
+    // Modal over the main window without waiting for it; choosing the entry again brings it forward.
+    QPointer<SetId> &open = windowObject<QPointer<SetId>>();
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto *window = new SetId(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    open = window;
+    window->open();
+}
+
+} // namespace qel

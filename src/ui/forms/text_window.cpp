@@ -1,0 +1,51 @@
+#include "ui/forms/text_window.h"
+
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
+#include "startup/text_window_model.h"
+#include "ui_text_window.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace qel {
+
+using plat::toQString;
+
+TextWindow::TextWindow(const TextWindowOpening &opening, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::showtext>()) {
+    ui_->setupUi(this);
+    openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
+    ProgramSettings &s = popt();
+    const Language &lang = s.Language();
+    ui_->OK_knapp->setToolTip(toQString(lang.Strings(286)));
+    ui_->www->setToolTip(toQString(lang.Strings(3007)));
+    ui_->Label1->setToolTip(toQString(lang.Strings(3008)));
+    ui_->Label1->setText(toQString("Mer om byggreglernas energikrav finns på Energimyndighetens hemsida " +
+                                   s.EnergyAgencyAddress));
+    ui_->beskruta_1->setText(toQString(opening.heading1));
+    ui_->beskruta_0->setText(toQString(opening.heading0));
+    for (const std::string &row : authorityTextRows(dataLibraries().AuthorityLibrary, opening.column))
+        ui_->List->addItem(toQString(row));
+    connect(ui_->OK_knapp, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->www, &QPushButton::clicked, this, &TextWindow::www_Click);
+}
+
+TextWindow::~TextWindow() = default;
+
+void TextWindow::www_Click() {
+    // A failed launch is not told.
+    (void)openAddress(QUrl(toQString(popt().EnergyAgencyAddress)));
+}
+
+void showTextWindow(QWidget *parent, int item) {
+    // Loaded anew at every opening, modal over the main window; Qt centres it over its parent. The call
+    // does not wait for it.
+    auto *window = new TextWindow(textWindowOpening(item), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+} // namespace qel

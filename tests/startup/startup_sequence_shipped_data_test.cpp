@@ -1,0 +1,130 @@
+// The start-up sequence with the program's own steps on the data the build ships: a template start, then a
+// start with the saved project named on the command line, both without a question to the user.
+#include "common/helper_services.h"
+#include "engine/run_driver.h"
+#include "platform/folders.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/startup_windows.h"
+#include "startup/calculation_run.h"
+#include "startup/data_file_search.h"
+#include "startup/data_root_fixture.h"
+#include "startup/startup_sequence.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoSettingsWindows : public qel::StartupWindows {
+public:
+    FirstWindowAnswer showFirstWindow(const std::string &) override {
+        ADD_FAILURE() << "the first-start window";
+        return {"End", {}};
+    }
+    IniFileSelectorAnswer showIniFileSelector(const IniFileSelectorTexts &) override {
+        ADD_FAILURE() << "the settings-file choice";
+        return {"0", 0};
+    }
+};
+
+class QuietWindows : public qel::StartSequenceWindows {
+public:
+    void showStartWindow(const qel::StartWindowView &) override {}
+    ScreenTwips screenSizeTwips() override { return {19200, 10800}; }
+    void shrinkOpeningPicture() override {}
+    qel::StartChoice waitForStartChoice(const qel::StartMenuWait &) override { return {2, 1, false}; }
+    void closeStartWindow() override {}
+    void reopenRecentProject(std::int16_t) override { ADD_FAILURE() << "the recent-project command"; }
+    void showMainWindow() override { ++mainWindowShown; }
+    void showProjectTitle(const std::string &) override { ADD_FAILURE() << "the project was not opened"; }
+    int mainWindowShown = 0;
+};
+
+class NobodyMayAskForAFile : public qel::MissingFileWindow {
+public:
+    void show(const qel::MissingFileRequest &request) override {
+        ADD_FAILURE() << "asked for the missing file " << request.Folder << "/" << request.ShortName;
+        qel::requestProgramEnd();
+    }
+};
+
+class StartSequenceOnShippedData : public ::testing::Test {
+protected:
+    // One start in a fresh program state over the shipped data.
+    qel::StartResult start(const std::vector<std::string> &arguments) {
+        qel::ScopedProgramState state;
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        qel::settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root / "registry.txt"));
+        qel::dataFileSearch().window = std::make_shared<NobodyMayAskForAFile>();
+        qel::StartSequenceInputs in;
+        in.arguments = arguments;
+        in.localeLanguage = "English";
+        in.backupFolder = root / "backup";
+        in.workFolder = root / "work";
+        in.steps = qel::standardStartSteps(settingsWindows);
+        // The settings as a later start finds them: the data root and the English texts.
+        in.steps.createSettings = [this](const std::string &startString) {
+            qel::ProgramSettings &s = qel::popt();
+            s.NewSets(root.path().string());
+            s.Wsx = root.path().string();
+            s.StartString = startString;
+            s.GetAdress().Language().Dir = (root / "Language").string();
+            std::string file = "English.cod";
+            s.Language().SetLanguage(file);
+            return qel::StartOutcome::Run;
+        };
+        const qel::StartResult r = qel::RunStartSequence(windows, in);
+        const qel::RunOutcome *last = qel::calculationRun().lastOutcome();
+        EXPECT_NE(last, nullptr);
+        if (last)
+            EXPECT_NE(last->status, qel::RunStatus::Failed) << qel::outcomeText(*last);
+        kind = qel::startSequence().StartProjectKind;
+        file = qel::project().Ps_AktuelProjectFile;
+        recent = qel::popt().ProjectFileMemory(1);
+        area = qel::project().Qe_Totalyta;
+        if (save) {
+            qel::project().Ps_AktuelProjectFile = save->string();
+            EXPECT_TRUE(qel::SaveProjectFile());
+        }
+        return r;
+    }
+
+    void SetUp() override {
+        const fs::path shipped = plat::folders::dataFolder();
+        ASSERT_TRUE(fs::exists(shipped / "Climate" / "37405 Synthetic default.clm"));
+        fs::copy(shipped, root.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        prompt.okBoxesAnswerThemselves();
+    }
+
+    qeltest::TempDir root;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+    NoSettingsWindows settingsWindows;
+    QuietWindows windows;
+    std::optional<fs::path> save;
+    std::int16_t kind = 0;
+    std::string file, recent;
+    float area = 0;
+};
+
+TEST_F(StartSequenceOnShippedData, ATemplateStartThenTheSavedProjectOnTheCommandLine) {
+    save = root / "dwelling project.qel";
+    EXPECT_EQ(start({}).end, qel::StartEnd::MainWindowShown);
+    EXPECT_EQ(kind, 4) << "the built-in dwelling";
+    const float dwellingArea = area;
+    ASSERT_TRUE(fs::exists(*save));
+
+    save.reset();
+    EXPECT_EQ(start({(root / "dwelling project.qel").string()}).end, qel::StartEnd::MainWindowShown);
+    EXPECT_EQ(windows.mainWindowShown, 2);
+    EXPECT_EQ(file, (root / "dwelling project.qel").string());
+    EXPECT_EQ(recent, file);
+    EXPECT_EQ(area, dwellingArea);
+    for (const qeltest::AskedQuestion &q : prompt.asked())
+        ADD_FAILURE() << q.text;
+}
+
+} // namespace
