@@ -27,6 +27,21 @@ float ReturnAirCalculation::mixedTemperature(float cold, float warm) const {
     return t;
 }
 
+ReturnAirRoute routeReturnAirResult(bool editorOpen, bool systemDialogOpen, bool weekdayHolidaySplit,
+                                    int shownDayType) {
+    if (editorOpen) {
+        return {ReturnAirTarget::EditorBox, false, false, false};
+    }
+    if (systemDialogOpen) {
+        if (!weekdayHolidaySplit) {
+            return {ReturnAirTarget::SystemDialog, true, true, false};
+        }
+        const int d = shownDayType == 2 ? 2 : 1;
+        return {ReturnAirTarget::SystemDialog, d == 1, d == 2, false};
+    }
+    return {ReturnAirTarget::Project, true, true, true};
+}
+
 float percentFromRatio(float ratio) {
     return vb::Int(ratio * 1000.0f) / 10.0f;
 }

@@ -43,6 +43,20 @@ public:
     equivalentEfficiency(const std::function<void(ReturnAirCalculation &)> &showIteration = {});
 };
 
+// Where the return-air dialog's OK puts the efficiency, by the air-system windows open: the editor's
+// heat-recovery box when the editor is open (it may lie over the system dialog), else the system
+// dialog's working copies of the day types it shows (both when weekdays and holidays are not set
+// apart), else the project's efficiency of both day types, which marks the project changed.
+enum class ReturnAirTarget : std::int16_t { EditorBox, SystemDialog, Project };
+struct ReturnAirRoute {
+    ReturnAirTarget target = ReturnAirTarget::Project;
+    bool weekday = false; // day type 1
+    bool holiday = false; // day type 2
+    bool marksChanged = false;
+};
+ReturnAirRoute routeReturnAirResult(bool editorOpen, bool systemDialogOpen, bool weekdayHolidaySplit,
+                                    int shownDayType);
+
 // The percentage with one decimal from a ratio, rounded towards minus infinity (-0.0123 gives -1.3).
 float percentFromRatio(float ratio);
 

@@ -136,6 +136,34 @@ TEST(ReturnAir, Mixing) {
     }
 }
 
+TEST(ReturnAir, OkRoutesByTheOpenWindows) {
+    using T = ReturnAirTarget;
+    struct Case {
+        const char *what;
+        bool editor, system, split;
+        int shown;
+        T target;
+        bool weekday, holiday, changed;
+    };
+    const Case cases[] = {
+        {"editor alone", true, false, false, 1, T::EditorBox, false, false, false},
+        {"editor over the system dialog", true, true, true, 2, T::EditorBox, false, false, false},
+        {"system dialog, no split, weekday shown", false, true, false, 1, T::SystemDialog, true, true, false},
+        {"system dialog, no split, holiday shown", false, true, false, 2, T::SystemDialog, true, true, false},
+        {"system dialog, split, weekday", false, true, true, 1, T::SystemDialog, true, false, false},
+        {"system dialog, split, holiday", false, true, true, 2, T::SystemDialog, false, true, false},
+        {"neither open", false, false, true, 2, T::Project, true, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReturnAirRoute r = routeReturnAirResult(c.editor, c.system, c.split, c.shown);
+        EXPECT_EQ(r.target, c.target);
+        EXPECT_EQ(r.weekday, c.weekday);
+        EXPECT_EQ(r.holiday, c.holiday);
+        EXPECT_EQ(r.marksChanged, c.changed);
+    }
+}
+
 TEST(ReturnAir, PercentFromRatioRoundsDown) {
     EXPECT_FLOAT_EQ(percentFromRatio(0.4567f), 45.6f);
     EXPECT_FLOAT_EQ(percentFromRatio(-0.0123f), -1.3f);
