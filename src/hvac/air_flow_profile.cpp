@@ -45,12 +45,11 @@ std::optional<int> temperatureClass(double celsius) {
     return static_cast<int>(c);
 }
 
-DayNightColumns tenColumnTable(int dayType) {
-    return {5 + dayType, 7 + dayType};
-}
-
-DayNightColumns airFlowTable(int dayType) {
-    return {dayType - 1, dayType + 1};
+AverageFlowCell averageFlowCell(int label) {
+    const int i = label < 0 ? 0 : label > 8 ? 8 : label;
+    static constexpr int kDayType[3] = {1, 2, 0};
+    static constexpr int kPart[3] = {1, 2, 0};
+    return {kDayType[i / 3], kPart[i % 3]};
 }
 
 } // namespace qel

@@ -26,18 +26,14 @@ ClassRange profileClassRange(int classMin, int classMax);
 // The class of a temperature (halves to the even class); none outside -50..50 °C, where the tables end.
 std::optional<int> temperatureClass(double celsius);
 
-// Columns of the ten-column tables for a day type (1 weekday, 2 holiday): day part 5 + d, night 7 + d;
-// of the four-column air-flow table: d - 1 and d + 1.
-struct DayNightColumns {
-    int day = 0;
-    int night = 0;
-};
-DayNightColumns tenColumnTable(int dayType);
-DayNightColumns airFlowTable(int dayType);
-
 // The average-flow grid: value label i (rows weekdays, holidays, mean; columns day part, night part,
-// whole day) shows value index kAverageFlowIndex[i] of the chosen averaging rule.
-inline constexpr std::array<int, 9> kAverageFlowIndex{4, 5, 3, 7, 8, 6, 1, 2, 0};
+// whole day) shows the run's average flow of this day type (0 mean, 1 weekday, 2 holiday) and day part
+// (0 whole day, 1 day, 2 night). Labels outside 0..8 are clamped.
+struct AverageFlowCell {
+    int dayType = 0;
+    int part = 0;
+};
+AverageFlowCell averageFlowCell(int label);
 // The averaging rules the dialog offers, in list order (the index is the rule).
 inline constexpr std::array<std::string_view, 4> kAverageFlowRules{
     "Medelflöde över året", "Medelflöde för uppvärmningsperiod",

@@ -50,10 +50,19 @@ TEST(AirFlowProfile, TemperatureClasses) {
     for (double outside : {50.5, -51.0, 1e300}) {
         EXPECT_FALSE(temperatureClass(outside)) << outside;
     }
-    EXPECT_EQ(tenColumnTable(1).day, 6);
-    EXPECT_EQ(tenColumnTable(2).night, 9);
-    EXPECT_EQ(airFlowTable(1).night, 2);
-    EXPECT_EQ(airFlowTable(2).day, 1);
+}
+
+TEST(AirFlowProfile, AverageFlowGrid) {
+    // Rows weekdays, holidays, mean; columns day part, night part, whole day.
+    const AverageFlowCell expected[9] = {{1, 1}, {1, 2}, {1, 0}, {2, 1}, {2, 2},
+                                         {2, 0}, {0, 1}, {0, 2}, {0, 0}};
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(averageFlowCell(i).dayType, expected[i].dayType);
+        EXPECT_EQ(averageFlowCell(i).part, expected[i].part);
+    }
+    EXPECT_EQ(averageFlowCell(-3).dayType, 1);
+    EXPECT_EQ(averageFlowCell(42).part, 0);
 }
 
 } // namespace
