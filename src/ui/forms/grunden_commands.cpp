@@ -1,6 +1,7 @@
 // The commands of the main window's menu entries: the windows they open and the commands of the frame.
 #include "ui/forms/grunden.h"
 
+#include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/standard_climate_files.h"
 #include "climate/forms/user_climate_form.h"
@@ -14,8 +15,12 @@
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
+#include "engine/engine_state.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
+#include "hvac/forms/average_flow.h"
+#include "hvac/forms/latent_cool.h"
+#include "hvac/forms/show_data.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
@@ -33,6 +38,7 @@
 #include "shading/forms/horizontal_shading_w1.h"
 #include "shading/forms/sollastfordelning.h"
 #include "shading/shading_factor.h"
+#include "startup/calculation_run.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
@@ -100,6 +106,15 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
+        {"LatentCool",
+         [this] {
+             if (ClimateClass *c = climate().ProjectClimate.get())
+                 showLatentCool(
+                     c->Fuktkompensering, [] { StampDateTime(); }, this);
+         }},
+        {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
+        {"AverageFlow",
+         [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;
