@@ -195,7 +195,7 @@ const MainMenuEntry kTable[] = {
         line(1, "MNUEdit_m3"),
         Row(1, "MNUEdit_window", 69).hidden().disabled().windowsList().opens("WinList").waits(20),
         Row(1, "MNUUVALWALL", "Uvärde för vägg").hidden().opens("CalculateWall").waits(20),
-        Row(1, "REturnAir", "Återluft").opens("Calc_ReturnAir").waits(25),
+        Row(1, "REturnAir", "Återluft").opens("Calc_ReturnAir"),
         Row(1, "MNUTypeIndata", "Indatahjälp").opens("SetIndata").waits(22),
         line(1, "mnusc8"),
         Row(1, "MNUWind", "VindLaster / Provtryckning").at(7528).opens("WindCalculation_II").waits(26),

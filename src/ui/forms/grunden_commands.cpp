@@ -19,6 +19,7 @@
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
 #include "hvac/forms/average_flow.h"
+#include "hvac/forms/calc_return_air.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/show_data.h"
 #include "loads/forms/klomat_temperaturer.h"
@@ -106,6 +107,14 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
+        {"Calc_ReturnAir",
+         [this] {
+             // The air-system editor and the system dialog hand their boxes here once they exist.
+             ReturnAirTargets targets;
+             targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
+             targets.projectChanged = [] { StampDateTime(); };
+             showCalc_ReturnAir(std::move(targets), this);
+         }},
         {"LatentCool",
          [this] {
              if (ClimateClass *c = climate().ProjectClimate.get())
