@@ -198,7 +198,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "REturnAir", "Återluft").opens("Calc_ReturnAir"),
         Row(1, "MNUTypeIndata", "Indatahjälp").opens("SetIndata").waits(22),
         line(1, "mnusc8"),
-        Row(1, "MNUWind", "VindLaster / Provtryckning").at(7528).opens("WindCalculation_II").waits(26),
+        Row(1, "MNUWind", "VindLaster / Provtryckning").at(7528).opens("WindCalculation_II"),
         Row(1, "MnuSchema", "Schema").opens("Schema_Viewer").waits(23),
     Row(0, "MNULoc", 70).sub(),
         line(1, "mnusc9"),

@@ -22,6 +22,7 @@
 #include "hvac/forms/calc_return_air.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/show_data.h"
+#include "hvac/forms/wind_calculation_ii.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
 #include "loads/forms/per_list.h"
@@ -114,6 +115,29 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
              targets.projectChanged = [] { StampDateTime(); };
              showCalc_ReturnAir(std::move(targets), this);
+         }},
+        {"WindCalculation_II",
+         [this] {
+             const Project &p = project();
+             WindCalculation_II::Context c;
+             c.volume = p.Qe_VOLYM;
+             c.floorArea = p.Qe_Totalyta;
+             c.floorsAboveGround = p.Qe_Floor(3);
+             for (int i = 0; i <= 3; ++i)
+                 c.partArea[static_cast<size_t>(i)] = p.Qe_Wall(i, 0);
+             c.partArea[4] = p.Qe_Roof(0);
+             c.partArea[5] = p.Qe_Base(0);
+             c.swedish = swedish();
+             c.transfer = [](const LeakageTransfer &t) {
+                 Project &q = project();
+                 q.Qe_Leaking = t.leaking;
+                 q.Qe_Leaking2 = t.leaking2;
+                 q.Qe_Leakfakt = t.factor;
+                 StampDateTime();
+                 if (const auto &run = mainWindowState().calculation.recalculate)
+                     run();
+             };
+             showWindCalculation_II(std::move(c), this);
          }},
         {"LatentCool",
          [this] {
