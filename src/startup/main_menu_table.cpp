@@ -214,7 +214,7 @@ const MainMenuEntry kTable[] = {
             Row(2, "MNUKlimatOwn", 73).opens("UserClimate"),
             Row(2, "MNULatentCool", "Latent kylbehov").opensModal("LatentCool"),
         line(1, "mnuclimate_sep_0"),
-        Row(1, "mnuHumValues", "Fukthantering").hidden().opens("HumInAir").waits(25),
+        Row(1, "mnuHumValues", "Fukthantering").hidden().opens("HumInAir"),
         line(1, "mnuclimate_sep").hidden(),
         Row(1, "Climate_1", "Information om temperaturfördelning").hidden().run(C::SiteInfoDistribution),
         Row(1, "Climate_2", "Information om fukt").hidden().run(C::SiteInfoHumidity),

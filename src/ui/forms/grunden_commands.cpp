@@ -20,6 +20,7 @@
 #include "hotwater/hot_water_globals.h"
 #include "hvac/forms/average_flow.h"
 #include "hvac/forms/calc_return_air.h"
+#include "hvac/forms/hum_in_air.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/show_data.h"
 #include "hvac/forms/wind_calculation_ii.h"
@@ -139,6 +140,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              };
              showWindCalculation_II(std::move(c), this);
          }},
+        {"HumInAir", [this] { showHumInAir(climate().HumTable, this); }},
         {"LatentCool",
          [this] {
              if (ClimateClass *c = climate().ProjectClimate.get())
