@@ -294,7 +294,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUAverageflow", "Medel flöde").opensModal("AverageFlow"),
         Row(1, "MNU_IndoorTempAverageShow", "Medelinomhustemperatur").opens("IndoorTempAverageShow").waits(29),
         Row(1, "MNU_FlowSun", "Solinstrålning").opens("SolarGraph").waits(31),
-        Row(1, "MNU_FlowProfil", "Flödesprofil").opens("HVAC_ShowAirFlow").waits(25),
+        Row(1, "MNU_FlowProfil", "Flödesprofil").opens("HVAC_ShowAirFlow"),
         Row(1, "MNU_Status", "Visa tillstånd").opens("ShowData"),
         Row(1, "MNUMaxHeatPower", "Max värmeeffekter ").opens("Power_show").waits(31),
         line(1, "mnusc16"),

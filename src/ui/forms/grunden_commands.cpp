@@ -21,6 +21,7 @@
 #include "hvac/forms/average_flow.h"
 #include "hvac/forms/calc_return_air.h"
 #include "hvac/forms/hum_in_air.h"
+#include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/show_data.h"
 #include "hvac/forms/wind_calculation_ii.h"
@@ -139,6 +140,25 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                      run();
              };
              showWindCalculation_II(std::move(c), this);
+         }},
+        {"HVAC_ShowAirFlow",
+         [this] {
+             showHVAC_ShowAirFlow(
+                 [] {
+                     const EngineState &e = calculationRun().engine();
+                     const Project &p = project();
+                     HVAC_ShowAirFlow::Source s;
+                     s.flow = [&e](int column, int c) {
+                         return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c];
+                     };
+                     s.temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; };
+                     s.classMin = e.climate.TempClassMin[0];
+                     s.classMax = e.climate.TempClassMax[0];
+                     s.split = p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
+                               p.UserWeekdayHolidaySplit == 1;
+                     return s;
+                 },
+                 this);
          }},
         {"HumInAir", [this] { showHumInAir(climate().HumTable, this); }},
         {"LatentCool",
