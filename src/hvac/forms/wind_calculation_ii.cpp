@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/forms/wind_pressure_form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_wind_calculation_ii.h"
@@ -39,8 +40,6 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     adoptControls();
     const NumberFormat format = machineNumberFormat();
     auto box = [this](const char *name) { return ctl<plat::TextBox>(QString::fromUtf8(name)); };
-    // The wind-pressure helper has no window yet.
-    ctl<plat::CommandButton>("WindPressureCommand")->hide();
     auto *start = ctl<plat::ComboBox>("Startvalue");
     start->AddItem(QStringLiteral("Egna data"));
     if (context_.swedish)
@@ -85,6 +84,9 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     connect(start, &QComboBox::activated, this, [this] { Startvalue_Click(); });
     connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    // Nothing comes back: the user types the pressure found there into the own value.
+    connect(ctl<plat::CommandButton>("WindPressureCommand"), &QPushButton::clicked, this,
+            [this] { showWindPressure(this); });
     filling_ = false;
     Part_Click();
 }
