@@ -9,6 +9,7 @@
 #include "construction/forms/building_model_binding.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/number_texts.h"
+#include "hvac/forms/calc_leak_form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -70,6 +71,14 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     };
     for (const char *part : {"FASADER", "ROOF", "BFLOOR", "WINDOWS", "DOORS", "BRIGES", "Command3D3"})
         button(part, [this, part] { openPart(QString::fromUtf8(part)); });
+    button("CalcLeak", [this] {
+        showCalcLeakForm(
+            [this](const std::string &equal, const std::string &at20) {
+                setText("leaking", equal);
+                setText("leakfakt", at20);
+            },
+            this);
+    });
     button("FLOOR", [this] {
         ctl("AREAS")->asWidget()->show();
         ctl("AREAS")->asWidget()->raise();
@@ -244,7 +253,6 @@ BuildingDialogFields Bygg_kon::fields() const {
 void Bygg_kon::Form_Activate() {
     BuildingDialogSession &s = buildingSession();
     TranslateFormTexts(*this, popt().Language());
-    ctl("CalcLeak")->asWidget()->hide(); // the calculation from measurements has no window yet
     ctl<plat::CommandButton>("BRIGES")->setCaption(toQString(languageText(3604)).toUpper());
     ctl("HideLeakage")->asWidget()->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;

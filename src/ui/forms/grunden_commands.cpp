@@ -1,6 +1,7 @@
 // The commands of the main window's menu entries: the windows they open and the commands of the frame.
 #include "ui/forms/grunden.h"
 
+#include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data.h"
 #include "climate/forms/climate_data2.h"
@@ -23,11 +24,19 @@
 #include "construction/forms/uvalplatta.h"
 #include "engine/climate_step.h"
 #include "engine/diagnostics.h"
+#include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
+#include "hvac/forms/average_flow.h"
+#include "hvac/forms/calc_return_air.h"
+#include "hvac/forms/hum_in_air.h"
+#include "hvac/forms/hvac_show_air_flow.h"
+#include "hvac/forms/latent_cool.h"
+#include "hvac/forms/show_data.h"
+#include "hvac/forms/wind_calculation_ii.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/month_cut_offs.h"
@@ -53,8 +62,8 @@
 #include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
-#include "startup/edit_helpers.h"
 #include "startup/data_libraries.h"
+#include "startup/edit_helpers.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -316,6 +325,66 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
         {"EnergiTillforsel", [this] { heat::showEnergiTillforsel(this); }},
+        {"Calc_ReturnAir",
+         [this] {
+             // The air-system editor and the system dialog hand their boxes here once they exist.
+             ReturnAirTargets targets;
+             targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
+             targets.projectChanged = [] { StampDateTime(); };
+             showCalc_ReturnAir(std::move(targets), this);
+         }},
+        {"WindCalculation_II",
+         [this] {
+             const Project &p = project();
+             WindCalculation_II::Context c;
+             c.volume = p.Qe_VOLYM;
+             c.floorArea = p.Qe_Totalyta;
+             c.floorsAboveGround = p.Qe_Floor(3);
+             for (int i = 0; i <= 3; ++i)
+                 c.partArea[static_cast<size_t>(i)] = p.Qe_Wall(i, 0);
+             c.partArea[4] = p.Qe_Roof(0);
+             c.partArea[5] = p.Qe_Base(0);
+             c.swedish = swedish();
+             c.transfer = [](const LeakageTransfer &t) {
+                 Project &q = project();
+                 q.Qe_Leaking = t.leaking;
+                 q.Qe_Leaking2 = t.leaking2;
+                 q.Qe_Leakfakt = t.factor;
+                 StampDateTime();
+                 if (const auto &run = mainWindowState().calculation.recalculate)
+                     run();
+             };
+             showWindCalculation_II(std::move(c), this);
+         }},
+        {"HVAC_ShowAirFlow",
+         [this] {
+             showHVAC_ShowAirFlow(
+                 [] {
+                     const EngineState &e = calculationRun().engine();
+                     const Project &p = project();
+                     HVAC_ShowAirFlow::Source s;
+                     s.flow = [&e](int column, int c) {
+                         return e.tables.AirFlowByClass[column % 2 + 1][column / 2 + 1][c];
+                     };
+                     s.temperature = [&e](int part, int c) { return e.climate.TempOfClass[part][c]; };
+                     s.classMin = e.climate.TempClassMin[0];
+                     s.classMax = e.climate.TempClassMax[0];
+                     s.split = p.HotWaterWeekdayHolidaySplit == 1 || p.AirWeekdayHolidaySplit == 1 ||
+                               p.UserWeekdayHolidaySplit == 1;
+                     return s;
+                 },
+                 this);
+         }},
+        {"HumInAir", [this] { showHumInAir(climate().HumTable, this); }},
+        {"LatentCool",
+         [this] {
+             if (ClimateClass *c = climate().ProjectClimate.get())
+                 showLatentCool(
+                     c->Fuktkompensering, [] { StampDateTime(); }, this);
+         }},
+        {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
+        {"AverageFlow",
+         [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
     };
     const auto found = openers.find(entry.window);
     return found == openers.end() ? std::function<void()>() : found->second;

@@ -1,0 +1,51 @@
+#include "hvac/forms/average_flow.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "hvac/air_flow_profile.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_average_flow.h"
+
+#include <QEventLoop>
+
+#include <algorithm>
+
+namespace qel {
+
+AverageFlow::AverageFlow(const AverageFlowTable &flows, QWidget *owner)
+    : plat::Form("AverageFlow", owner), flows_(flows) {
+    setWindowFlags(Qt::Dialog);
+    Ui::AverageFlow().setupUi(this);
+    adoptControls();
+    auto *list = ctl<plat::ComboBox>("TypeOfFlowS");
+    list->Clear();
+    for (std::string_view rule : kAverageFlowRules)
+        list->AddItem(plat::toQString(std::string(rule)));
+    list->setListIndex(0);
+    TypeOfFlowS_Click();
+    connect(list, &QComboBox::activated, this, [this] { TypeOfFlowS_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void AverageFlow::TypeOfFlowS_Click() {
+    // A list without a choice shows the first rule; the table holds rules 0..5.
+    const int rule = std::clamp(ctl<plat::ComboBox>("TypeOfFlowS")->ListIndex(), 0, 3);
+    for (int i = 0; i <= 8; ++i) {
+        const AverageFlowCell cell = averageFlowCell(i);
+        const float value = flows_(cell.part, cell.dayType, rule);
+        ctl<plat::Label>("Value", i)->setText(plat::toQString(Format(value, "0.00", machineNumberFormat())));
+    }
+}
+
+void showAverageFlow(const AverageFlowTable &flows, QWidget *owner) {
+    auto *w = new AverageFlow(flows, owner);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
+    w->showInFront();
+    loop.exec();
+}
+
+} // namespace qel

@@ -1,0 +1,25 @@
+#pragma once
+// "Medelflöde": the average air flows of the last run in l/s per m² of floor area, for weekdays,
+// holidays and their mean, each for the day part, the night part and the whole day, under one of four
+// averaging rules. Modal; it changes nothing.
+#include "engine/day_type_tables.h"
+#include "platform/qt/form.h"
+
+namespace qel {
+
+class AverageFlow : public plat::Form {
+    Q_OBJECT
+public:
+    // The table is read at every choice of rule; it must outlive the window.
+    AverageFlow(const AverageFlowTable &flows, QWidget *owner = nullptr);
+
+    void TypeOfFlowS_Click();
+
+private:
+    const AverageFlowTable &flows_;
+};
+
+// Shows the window modal over owner until it closes.
+void showAverageFlow(const AverageFlowTable &flows, QWidget *owner);
+
+} // namespace qel

@@ -1,0 +1,68 @@
+#include "hvac/forms/calc_leak_form.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_calc_leak_form.h"
+
+#include <QPointer>
+
+namespace qel {
+
+using plat::toQString;
+
+CalcLeakForm::CalcLeakForm(Transfer transfer, QWidget *owner)
+    : plat::Form("CalcLeakForm", owner), transfer_(std::move(transfer)) {
+    setWindowFlags(Qt::Window);
+    Ui::CalcLeakForm().setupUi(this);
+    adoptControls();
+    ctl<plat::Label>("Shape1", 0)->setStyleSheet("background: rgb(255, 0, 0)");
+    ctl<plat::Label>("Shape1", 1)->setStyleSheet("background: rgb(0, 0, 255)");
+    for (int i = 0; i <= 7; ++i)
+        connect(ctl<plat::TextBox>("Data", i), &QLineEdit::textChanged, this, [this] { Data_Change(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    Data_Change();
+}
+
+void CalcLeakForm::Data_Change() {
+    // Writing the results back would start this again; the inputs are unchanged then.
+    if (inChange_)
+        return;
+    inChange_ = true;
+    auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
+    result_ = leakageFromMeasurements({value(0), value(1), value(4)}, {value(2), value(3), value(5)});
+    auto *verdict = ctl<plat::Label>("Restext");
+    if (result_.realistic) {
+        verdict->setText(QStringLiteral("Värden för byggnaden blir"));
+        verdict->setStyleSheet("color: rgb(0, 0, 0)");
+    } else {
+        verdict->setText(QStringLiteral("OBS: Orealistiska värden"));
+        verdict->setStyleSheet("color: rgb(192, 0, 0)");
+    }
+    const std::string sign = machineNumberFormat().decimalSign;
+    ctl<plat::TextBox>("Data", 6)->setText(toQString(vb::CStr(result_.L0, sign)));
+    ctl<plat::TextBox>("Data", 7)->setText(toQString(vb::CStr(result_.L20, sign)));
+    inChange_ = false;
+}
+
+void CalcLeakForm::ok_Click() {
+    if (transfer_)
+        transfer_(vb::CStr(result_.L0, machineNumberFormat().decimalSign),
+                  vb::CStr(result_.L20, machineNumberFormat().decimalSign));
+    Unload();
+}
+
+CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner) {
+    static QPointer<CalcLeakForm> window;
+    if (!window) {
+        // Each opening starts from the design values.
+        window = new CalcLeakForm(std::move(transfer), owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,32 @@
+#pragma once
+// "Beräkna faktorer efter mätvärden": the building's two leakage values from two measured air-change
+// rates, handed to the building dialog on OK. Modeless over the building dialog.
+#include "hvac/leakage_measurement.h"
+#include "platform/qt/form.h"
+
+#include <functional>
+#include <string>
+
+namespace qel {
+
+class CalcLeakForm : public plat::Form {
+    Q_OBJECT
+public:
+    // transfer gets L0 and L20 as number texts.
+    using Transfer = std::function<void(const std::string &equal, const std::string &at20)>;
+
+    explicit CalcLeakForm(Transfer transfer, QWidget *owner = nullptr);
+
+    void Data_Change();
+    void ok_Click();
+    const LeakageFactors &LeakResult() const { return result_; }
+
+private:
+    Transfer transfer_;
+    LeakageFactors result_;
+    bool inChange_ = false;
+};
+
+CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner = nullptr);
+
+} // namespace qel

@@ -1,0 +1,194 @@
+#include "hvac/forms/calc_return_air.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_calc_return_air.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+std::string textOf(plat::Form &f, const char *box) {
+    return f.ctl<plat::TextBox>(box)->text().toStdString();
+}
+
+float numberOf(plat::Form &f, const char *box) {
+    const double v = NumValue(textOf(f, box));
+    return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.0f;
+}
+
+std::string resultText(const ReturnAirResult &r) {
+    if (!r.valid)
+        return "?";
+    if (r.allReturn)
+        return "100";
+    return vb::CStr(r.efficiency, machineNumberFormat().decimalSign);
+}
+
+} // namespace
+
+ReturnAirCalculation &returnAirCalculation() {
+    static ReturnAirCalculation calc;
+    return calc;
+}
+
+Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner)
+    : plat::Form("Calc_ReturnAir", owner), calc_(calculation), targets_(std::move(targets)) {
+    setWindowFlags(Qt::Window);
+    Ui::Calc_ReturnAir().setupUi(this);
+    adoptControls();
+    filling_ = true;
+    auto *units = ctl<plat::ComboBox>("FlowSort_Combo");
+    for (const char *u : {"%", "l/s.m²", "m³/h", "l/m"})
+        units->AddItem(toQString(u));
+    units->setListIndex(std::clamp<int>(calc_.Flowsort, 0, 3));
+    const std::string sign = machineNumberFormat().decimalSign;
+    auto put = [&](const char *box, float v) {
+        ctl<plat::TextBox>(box)->setText(toQString(vb::CStr(v, sign)));
+    };
+    put("ExtFlow_Text", calc_.ExtFlow);
+    put("ExtTemp_Text", calc_.ExtTemp);
+    put("ReFlow_Text", calc_.ReFlow);
+    put("InletFlow_Text", calc_.InletFlow);
+    put("InletTemp_Text", calc_.InletTemp);
+    put("SupFlow_Text", calc_.SupFlow);
+    put("SupTemp_Text", calc_.SupTemp);
+    // The exchangers open absent, with 80 % ready in their boxes.
+    calc_.Efficency2 = 0;
+    calc_.Efficency3 = 0;
+    for (const char *name :
+         {"VVX_2", "TempAfterVXX_2", "TempBeforeVXX_2", "VVX_3", "TempAfterVXX_3", "TempBeforeVXX_3"})
+        ctl<plat::Label>(name)->setVisible(false);
+    filling_ = false;
+
+    auto onChange = [this](const char *box, float ReturnAirCalculation::*field, bool recalc) {
+        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this, box, field, recalc] {
+            calc_.*field = numberOf(*this, box);
+            if (recalc && !filling_)
+                CalcAndShow();
+        });
+    };
+    onChange("ExtFlow_Text", &ReturnAirCalculation::ExtFlow, true);
+    onChange("ExtTemp_Text", &ReturnAirCalculation::ExtTemp, true);
+    onChange("ReFlow_Text", &ReturnAirCalculation::ReFlow, true);
+    onChange("InletTemp_Text", &ReturnAirCalculation::InletTemp, true);
+    onChange("SupFlow_Text", &ReturnAirCalculation::SupFlow, true);
+    onChange("InletFlow_Text", &ReturnAirCalculation::InletFlow, false);
+    onChange("SupTemp_Text", &ReturnAirCalculation::SupTemp, false);
+    connect(ctl<plat::TextBox>("Effency2"), &QLineEdit::textChanged, this, [this] { exchangerChanged(2); });
+    connect(ctl<plat::CheckBox>("BeforeVXX_use"), &QCheckBox::clicked, this, [this] { exchangerChanged(2); });
+    connect(ctl<plat::TextBox>("Effency3"), &QLineEdit::textChanged, this, [this] { exchangerChanged(3); });
+    connect(ctl<plat::CheckBox>("AfterVXX_use"), &QCheckBox::clicked, this, [this] { exchangerChanged(3); });
+    connect(units, &QComboBox::activated, this, [this] {
+        auto *list = ctl<plat::ComboBox>("FlowSort_Combo");
+        calc_.Flowsort = static_cast<std::int16_t>(std::max(0, list->ListIndex()));
+        for (const char *label : {"ExtFlow_LabelS", "ReFlow_LabelS", "InletFlow_LabelS", "SupFlow_LabelS"})
+            ctl<plat::Label>(label)->setText(list->currentText());
+        showResult();
+    });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    CalcAndShow();
+}
+
+void Calc_ReturnAir::exchangerChanged(int which) {
+    const bool on = ctl<plat::CheckBox>(which == 2 ? "BeforeVXX_use" : "AfterVXX_use")->Value() != 0;
+    const float eff = on ? numberOf(*this, which == 2 ? "Effency2" : "Effency3") : 0.0f;
+    (which == 2 ? calc_.Efficency2 : calc_.Efficency3) = eff;
+    const std::string n = std::to_string(which);
+    for (const std::string name : {"VVX_", "TempAfterVXX_", "TempBeforeVXX_"})
+        ctl<plat::Label>(toQString(name + n))->setVisible(on);
+    CalcAndShow();
+}
+
+ReturnAirResult Calc_ReturnAir::showResult() {
+    const NumberFormat format = machineNumberFormat();
+    const ReturnAirResult r = calc_.equivalentEfficiency([this, &format](ReturnAirCalculation &c) {
+        auto degrees = [&](const char *label, float v) {
+            ctl<plat::Label>(label)->setText(toQString(Format(v, "0.0", format) + "°C"));
+        };
+        if (c.Efficency2 != 0) {
+            degrees("TempAfterVXX_2", c.ExtTemp2);
+            degrees("TempBeforeVXX_2", c.SupTemp2);
+        }
+        if (c.Efficency3 != 0) {
+            degrees("TempAfterVXX_3", c.ExtTemp3);
+            degrees("TempBeforeVXX_3", c.InletTemp3);
+        }
+        // The field's change handler stores what it shows: from here on the mixed temperature goes on
+        // as shown, to one decimal.
+        ctl<plat::TextBox>("SupTemp_Text")->setText(toQString(Format(c.SupTemp, "0.0", format)));
+    });
+    ctl<plat::Label>("ResLabel")
+        ->setText(
+            toQString("Detta motsvarar en total effektivitet på " + resultText(r) + "% på en värmeväxlare."));
+    ctl<plat::CommandButton>("ok")->setEnabled(r.valid);
+    return r;
+}
+
+void Calc_ReturnAir::CalcAndShow() {
+    const std::string sign = machineNumberFormat().decimalSign;
+    const double inlet =
+        static_cast<double>(numberOf(*this, "SupFlow_Text")) - numberOf(*this, "ReFlow_Text");
+    ctl<plat::TextBox>("InletFlow_Text")->setText(toQString(vb::CStr(inlet, sign)));
+    const float mixed = calc_.mixedTemperature(calc_.InletTemp, calc_.ExtTemp);
+    ctl<plat::TextBox>("SupTemp_Text")->setText(toQString(Format(mixed, "0.0", machineNumberFormat())));
+    showResult();
+}
+
+void Calc_ReturnAir::ok_Click() {
+    const ReturnAirResult r = showResult();
+    if (!r.valid)
+        return; // nothing is stored from a calculation that could not be made
+    const bool editor = targets_.editorOpen && targets_.editorOpen();
+    const bool system = targets_.systemDialogOpen && targets_.systemDialogOpen();
+    const bool split = system && targets_.systemDialogSplit && targets_.systemDialogSplit();
+    const int shown = system && targets_.systemDialogDayType ? targets_.systemDialogDayType() : 1;
+    const ReturnAirRoute route = routeReturnAirResult(editor, system, split, shown);
+    const float value = r.allReturn ? 100.0f : r.efficiency;
+    switch (route.target) {
+    case ReturnAirTarget::EditorBox:
+        if (targets_.setEditorBox)
+            targets_.setEditorBox(resultText(r));
+        break;
+    case ReturnAirTarget::SystemDialog:
+    case ReturnAirTarget::Project: {
+        const auto &set =
+            route.target == ReturnAirTarget::SystemDialog ? targets_.setSystemDialog : targets_.setProject;
+        if (set) {
+            if (route.weekday)
+                set(1, value);
+            if (route.holiday)
+                set(2, value);
+        }
+        if (route.marksChanged && targets_.projectChanged)
+            targets_.projectChanged();
+        break;
+    }
+    }
+    Unload();
+}
+
+Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, QWidget *owner) {
+    static QPointer<Calc_ReturnAir> window;
+    if (!window) {
+        // Each opening rebuilds the fields from the calculator.
+        window = new Calc_ReturnAir(returnAirCalculation(), std::move(targets), owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,50 @@
+#pragma once
+// "Återluft": an air-handling unit with return air, reduced to the heat-exchanger efficiency that gives
+// the same supply-air temperature. OK puts the efficiency where the heat recovery is being edited: the
+// air-system editor's box, the system dialog's working copies, or the project.
+#include "hvac/return_air.h"
+#include "platform/qt/form.h"
+
+#include <functional>
+#include <string>
+
+namespace qel {
+
+// What OK reaches. Unset windows count as closed.
+struct ReturnAirTargets {
+    std::function<bool()> editorOpen;
+    std::function<void(const std::string &text)> setEditorBox;
+    std::function<bool()> systemDialogOpen;
+    std::function<bool()> systemDialogSplit;
+    std::function<int()> systemDialogDayType;
+    std::function<void(int dayType, float efficiency)> setSystemDialog;
+    // The project's efficiency of a day type; then the project is marked changed.
+    std::function<void(int dayType, float efficiency)> setProject;
+    std::function<void()> projectChanged;
+};
+
+class Calc_ReturnAir : public plat::Form {
+    Q_OBJECT
+public:
+    // calculation outlives the window: the values typed survive closing and reopening.
+    Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner = nullptr);
+
+    void CalcAndShow();
+    void ok_Click();
+
+private:
+    void exchangerChanged(int which);
+    ReturnAirResult showResult();
+
+    ReturnAirCalculation &calc_;
+    ReturnAirTargets targets_;
+    bool filling_ = false;
+};
+
+// The run's one calculator.
+ReturnAirCalculation &returnAirCalculation();
+
+// The one window of the program run, made on first use and brought forward.
+Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, QWidget *owner = nullptr);
+
+} // namespace qel

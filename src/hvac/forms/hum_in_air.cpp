@@ -1,0 +1,154 @@
+#include "hvac/forms/hum_in_air.h"
+
+#include "common/canvas.h"
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "hvac/moist_air.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_hum_in_air.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+const char *const kInputs[] = {"ReturnAirPortion_Text", "SetPointTemp_1_Text", "SetPointTemp_2_Text",
+                               "InletAirTemp_Text",     "LookPointTemp_Text",  "LookPointFukt_Text"};
+} // namespace
+
+HumInAir::HumInAir(const HumidityTable &hours, QWidget *owner)
+    : plat::Form("HumInAir", owner), hours_(hours) {
+    setWindowFlags(Qt::Window);
+    Ui::HumInAir().setupUi(this);
+    adoptControls();
+    for (const char *box : kInputs)
+        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this] {
+            if (!inRecalc_)
+                RecalcAndDraw();
+        });
+    ctl<plat::PictureBox>("Diagram")->installEventFilter(this);
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    RecalcAndDraw();
+}
+
+void HumInAir::RecalcAndDraw() {
+    inRecalc_ = true;
+    auto number = [this](const char *box) { return NumValue(ctl<plat::TextBox>(box)->text().toStdString()); };
+    HumidityCoilInput in;
+    in.returnPortion = number("ReturnAirPortion_Text");
+    in.coolantIn = number("SetPointTemp_1_Text");
+    in.coolantOut = number("SetPointTemp_2_Text");
+    in.supplyTemp = number("InletAirTemp_Text");
+    in.lookTemp = number("LookPointTemp_Text");
+    in.lookMoisture = number("LookPointFukt_Text");
+    result_ = calculateHumidityCoil(in, hours_);
+    const NumberFormat f = machineNumberFormat();
+    const HumidityCoilResult &r = result_;
+    if (!r.valid) {
+        // Temperatures beyond the tables: say so instead of reading past them.
+        ctl<plat::Label>("Label4")->setText(toQString(r.error));
+        for (const char *label : {"Label_2", "Label_3", "Label_4", "Label7"})
+            ctl<plat::Label>(label)->setText(QString());
+        ctl<plat::PictureBox>("Diagram")->canvas().cls();
+        ctl<plat::PictureBox>("Diagram")->refresh();
+        inRecalc_ = false;
+        return;
+    }
+    ctl<plat::Label>("Label4")->setText(toQString("Kvot är " + Format(r.latentRatio, "0.000", f)));
+    draw(in);
+    ctl<plat::Label>("Label_2")->setText(
+        toQString("Entalpi i punkten är " + Format(r.lookEnthalpy, "0.0", f) + " kJ/kg,C"));
+    ctl<plat::Label>("Label_3")->setText(
+        toQString("Fuktinnehåll färdigkyld är " + Format(r.cooledMoisture, "0.0", f) + " g/kg"));
+    ctl<plat::Label>("Label_4")->setText(
+        toQString("Entalpi färdigkyld är " + Format(r.cooledEnthalpy, "0.0", f) + " kJ/kg,C"));
+    ctl<plat::Label>("Label7")->setText(toQString("Detta klimat förekommer " + std::to_string(r.lookHours) +
+                                                  " timmar " + std::to_string(r.lookHoursOrWorse) +
+                                                  " timmar med detta eller värre, effekt utnyttgas till " +
+                                                  Format(r.lookLoad, "0.0%", f)));
+    inRecalc_ = false;
+}
+
+void HumInAir::draw(const HumidityCoilInput &in) {
+    auto *box = ctl<plat::PictureBox>("Diagram");
+    Canvas &c = box->canvas();
+    const HumidityCoilResult &r = result_;
+    c.cls();
+    c.scale(-1, 50, 31, -1);
+    if (r.maxDiagramHours > 0) {
+        for (int t = 0; t <= 49; ++t)
+            for (int x = 0; x <= 29; ++x) {
+                const int g =
+                    static_cast<int>(vb::roundHalfEven(255 - 150.0 * hours_[t][x] / r.maxDiagramHours));
+                c.box(x, t, x + 1, t + 1, true, rgbColor(g, g, g));
+            }
+    }
+    const RgbColor grid = rgbColor(224, 224, 224);
+    for (int t = 0; t <= 50; ++t)
+        c.line(0, t, 30, t, grid);
+    for (int x = 0; x <= 30; ++x)
+        c.line(x, 0, x, 50, grid);
+    c.line(0, 0, 30, 0);
+    c.line(0, 0, 0, 50);
+    for (int x = 0; x <= 30; ++x)
+        c.line(x, 0, x, -0.2);
+    for (int t = 0; t <= 50; ++t)
+        c.line(0, t, -0.2, t);
+    c.line(0, in.supplyTemp, 30, in.supplyTemp);
+    for (int t = 5; t <= 30; ++t)
+        c.line(saturationMoistureGramsExact(t - 1), t - 1, saturationMoistureGramsExact(t), t);
+    c.line(r.coilMoisture, r.coolantMean, r.supplyMoisture, in.supplyTemp);
+    const RgbColor red = rgbColor(255, 0, 0);
+    c.setFillColor(red);
+    c.setFillStyle(FillStyle::Solid);
+    c.circle(r.coilMoisture, r.coolantMean, 0.1, true, red);
+    c.circle(r.supplyMoisture, in.supplyTemp, 0.1, true, red);
+    c.circle(r.lookX, r.lookT, 0.1, true, red);
+    c.circle(r.lookCoilMoisture, r.lookCoilTemp, 0.1, true, red);
+    if (r.lookCoilMoisture < r.lookX)
+        c.line(r.lookCoilMoisture, r.lookCoilTemp, r.lookX, r.lookT);
+    else
+        c.line(r.lookX, r.lookCoilTemp, r.lookX, r.lookT);
+    box->refresh();
+}
+
+void HumInAir::Diagram_MouseDown(double x, double y) {
+    const NumberFormat f = machineNumberFormat();
+    ctl<plat::TextBox>("LookPointTemp_Text")->setText(toQString(Format(y, "0.0", f)));
+    ctl<plat::TextBox>("LookPointFukt_Text")->setText(toQString(Format(x, "0.0", f)));
+    RecalcAndDraw();
+}
+
+bool HumInAir::eventFilter(QObject *watched, QEvent *event) {
+    auto *box = find<plat::PictureBox>("Diagram");
+    if (box && watched == box && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        Canvas &c = box->canvas();
+        Diagram_MouseDown(c.fromPixelX(mouse->position().x()), c.fromPixelY(mouse->position().y()));
+        return true;
+    }
+    return plat::Form::eventFilter(watched, event);
+}
+
+HumInAir &showHumInAir(const HumidityTable &hours, QWidget *owner) {
+    static QPointer<HumInAir> window;
+    if (!window) {
+        // Each opening starts from the default texts.
+        window = new HumInAir(hours, owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,34 @@
+#pragma once
+// "Fukthantering": how a cooling coil copes with the humidity of the project climate, with a diagram
+// of temperature over moisture content shaded by the climate hours. It changes nothing.
+#include "climate/climate_tables.h"
+#include "hvac/humidity_coil.h"
+#include "platform/qt/form.h"
+
+namespace qel {
+
+class HumInAir : public plat::Form {
+    Q_OBJECT
+public:
+    // hours must outlive the window; it is read at every recalculation.
+    explicit HumInAir(const HumidityTable &hours, QWidget *owner = nullptr);
+
+    void RecalcAndDraw();
+    // A click in the diagram at diagram units: moisture content x, temperature y.
+    void Diagram_MouseDown(double x, double y);
+    const HumidityCoilResult &result() const { return result_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void draw(const HumidityCoilInput &in);
+
+    const HumidityTable &hours_;
+    HumidityCoilResult result_;
+    bool inRecalc_ = false;
+};
+
+HumInAir &showHumInAir(const HumidityTable &hours, QWidget *owner = nullptr);
+
+} // namespace qel

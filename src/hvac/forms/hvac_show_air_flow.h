@@ -1,0 +1,43 @@
+#pragma once
+// "Visa luftflödesprofil": the last run's air flow against the outdoor temperature, day and night part,
+// and holidays apart when the run set them apart. Modeless; redrawn at every load and resize.
+#include "platform/qt/form.h"
+
+#include <functional>
+
+namespace qel {
+
+class HVAC_ShowAirFlow : public plat::Form {
+    Q_OBJECT
+public:
+    struct Source {
+        // Flow of column 0 weekday day, 1 holiday day, 2 weekday night, 3 holiday night, l/s m².
+        std::function<float(int column, int klass)> flow;
+        // Outdoor temperature of a class for the day part (1) or night part (2), °C.
+        std::function<float(int part, int klass)> temperature;
+        int classMin = 0;
+        int classMax = 0;
+        bool split = false;
+    };
+
+    explicit HVAC_ShowAirFlow(std::function<Source()> source, QWidget *owner = nullptr);
+
+    // Draws the chart from the source as it stands.
+    void Form_Load();
+    // The flow axis of the last drawing: top and labelled step.
+    double top() const { return top_; }
+    double step() const { return step_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::function<Source()> source_;
+    double top_ = 0;
+    double step_ = 0;
+};
+
+HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source,
+                                       QWidget *owner = nullptr);
+
+} // namespace qel

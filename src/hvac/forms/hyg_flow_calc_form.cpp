@@ -1,0 +1,77 @@
+#include "hvac/forms/hyg_flow_calc_form.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "ui_hyg_flow_calc_form.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace qel {
+
+using plat::toQString;
+
+HygFlowCalcForm::HygFlowCalcForm(HygieneFlowInput input, Transfer transfer, QWidget *owner)
+    : plat::Form("HygFlowCalcForm", owner), input_(std::move(input)), transfer_(std::move(transfer)) {
+    setWindowFlags(Qt::Window);
+    Ui::HygFlowCalcForm().setupUi(this);
+    adoptControls();
+    for (int i = 0; i <= 4; ++i)
+        connect(ctl<plat::OptionButton>("SelOption", i), &QRadioButton::clicked, this,
+                [this, i] { SelOption_Click(i); });
+    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    SelOption_Click(2);
+}
+
+void HygFlowCalcForm::SelOption_Click(int index) {
+    flows_ = hygieneFlows(input_, static_cast<HygieneRule>(std::clamp(index, 0, 4)));
+    const NumberFormat format = machineNumberFormat();
+    for (int j = 1; j <= 2; ++j) {
+        for (int k = 1; k <= 2; ++k) {
+            std::string row = std::string(j == 1 ? "Dag" : "Natt") + (k == 1 ? " vintertid" : " sommartid");
+            // Without a floor area there is no flow per m² to give.
+            const std::string value = flows_.valid ? Format(flows_.at(1, j, k), "0.00", format) : "-";
+            ctl<plat::Label>("ResText", (j - 1) + 2 * (k - 1))
+                ->setText(toQString(row + " veckodagar ger ett flöde på " + value + " l/sm2"));
+        }
+    }
+    ctl<plat::CommandButton>("Command1")->setEnabled(flows_.valid);
+}
+
+void HygFlowCalcForm::Command1_Click() {
+    if (!flows_.valid)
+        return;
+    const NumberFormat format = machineNumberFormat();
+    if (transfer_)
+        transfer_(Format(flows_.at(1, 1, 1), "0.00", format), Format(flows_.at(1, 2, 1), "0.00", format));
+    Unload();
+}
+
+HygieneFlowInput hygieneFlowInput(const Project &p) {
+    HygieneFlowInput in;
+    in.floorArea = p.Qe_Totalyta;
+    in.roomTypeCount = p.Ll_Max_rumstyper;
+    in.personsPresent = [&p](int d, int j, int k, int i) {
+        return p.Lv_SamEne(d, 2, j, k, i) * p.Lv_Load(d, 5, j, k, i);
+    };
+    in.areaShare = [&p](int i) { return p.Lv_diff_area(i); };
+    return in;
+}
+
+HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, HygFlowCalcForm::Transfer transfer,
+                                     QWidget *owner) {
+    static QPointer<HygFlowCalcForm> window;
+    if (!window) {
+        window = new HygFlowCalcForm(std::move(input), std::move(transfer), owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,60 @@
+#include "hvac/forms/latent_cool.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_latent_cool.h"
+
+#include <QEventLoop>
+
+#include <cfloat>
+#include <cmath>
+
+namespace qel {
+
+LatentCool::LatentCool(float &factor, std::function<void()> stored, QWidget *owner)
+    : plat::Form("LatentCool", owner), factor_(factor), stored_(std::move(stored)) {
+    setWindowFlags(Qt::Dialog);
+    Ui::LatentCool().setupUi(this);
+    adoptControls();
+    if (factor_ == 0.3f) {
+        ctl<plat::OptionButton>("OptionD", 0)->setValue(true);
+    } else if (factor_ == 0.7f) {
+        ctl<plat::OptionButton>("OptionD", 1)->setValue(true);
+    } else {
+        ctl<plat::OptionButton>("OptionD", 2)->setValue(true);
+        ctl<plat::TextBox>("OptionDvalue")
+            ->setText(plat::toQString(vb::CStr(factor_, machineNumberFormat().decimalSign)));
+    }
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void LatentCool::ok_Click() {
+    float chosen = 0.3f;
+    if (ctl<plat::OptionButton>("OptionD", 1)->Value()) {
+        chosen = 0.7f;
+    } else if (ctl<plat::OptionButton>("OptionD", 2)->Value()) {
+        const double own = NumValue(ctl<plat::TextBox>("OptionDvalue")->text().toStdString());
+        chosen = std::fabs(own) <= FLT_MAX ? static_cast<float>(own) : factor_;
+    }
+    if (chosen != factor_) {
+        factor_ = chosen;
+        if (stored_)
+            stored_();
+    }
+    Unload();
+}
+
+void showLatentCool(float &factor, std::function<void()> stored, QWidget *owner) {
+    auto *w = new LatentCool(factor, std::move(stored), owner);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
+    w->showInFront();
+    loop.exec();
+}
+
+} // namespace qel

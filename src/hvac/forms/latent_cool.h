@@ -1,0 +1,25 @@
+#pragma once
+// "Latent kylbehov": the climate's latent cooling factor, the standard 0.3, 0.7 for a humid climate or
+// an own value. Modal; the factor takes effect at the next run.
+#include "platform/qt/form.h"
+
+#include <functional>
+
+namespace qel {
+
+class LatentCool : public plat::Form {
+    Q_OBJECT
+public:
+    // factor must outlive the window; stored runs after an accepted change.
+    LatentCool(float &factor, std::function<void()> stored, QWidget *owner = nullptr);
+
+    void ok_Click();
+
+private:
+    float &factor_;
+    std::function<void()> stored_;
+};
+
+void showLatentCool(float &factor, std::function<void()> stored, QWidget *owner);
+
+} // namespace qel

@@ -1,0 +1,155 @@
+#include "hvac/forms/set_leakage.h"
+
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "construction/qel_arch_file.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_set_leakage.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+std::vector<LeakageEntry> entriesOf(const QELArchFile &d) {
+    std::vector<LeakageEntry> list;
+    for (int i = 1; i <= d.LeakageNr && i < static_cast<int>(d.Leakage.size()); ++i) {
+        const LeakageData &l = d.Leakage[static_cast<size_t>(i)];
+        list.push_back({l.Name, l.Data1, l.Data2});
+    }
+    return list;
+}
+
+float singleOf(const std::string &text) {
+    const double v = NumValue(text);
+    return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.0f;
+}
+
+} // namespace
+
+SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
+                       std::function<bool(const std::string &)> ask, QWidget *owner)
+    : plat::Form("SetLeakage", owner), drawing_(drawing), copy_(entriesOf(drawing), shown),
+      changed_(std::move(changed)), ask_(std::move(ask)) {
+    setWindowFlags(Qt::Dialog);
+    Ui::SetLeakage().setupUi(this);
+    adoptControls();
+    TranslateFormTexts(*this, popt().Language());
+    if (copy_.count() == 0)
+        copy_.add(); // a drawing always has a description to refer to
+    connect(ctl<plat::ComboBox>("DataLista"), &QComboBox::activated, this, [this] { DataLista_Click(); });
+    connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!filling_)
+            copy_.entry(copy_.shown()).name = t.toStdString();
+    });
+    connect(ctl<plat::TextBox>("leaking"), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!filling_)
+            copy_.entry(copy_.shown()).equal = singleOf(t.toStdString());
+        showEntry();
+    });
+    connect(ctl<plat::TextBox>("leakfakt"), &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!filling_)
+            copy_.entry(copy_.shown()).at20 = singleOf(t.toStdString());
+        showEntry();
+    });
+    connect(ctl<plat::CommandButton>("AddFasade"), &QPushButton::clicked, this,
+            [this] { AddFasade_Click(); });
+    connect(ctl<plat::CommandButton>("DelFasade"), &QPushButton::clicked, this,
+            [this] { DelFasade_Click(); });
+    connect(ctl<plat::CommandButton>("StorIt"), &QPushButton::clicked, this, [this] { StorIt_Click(); });
+    connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    fillList();
+}
+
+void SetLeakage::fillList() {
+    auto *list = ctl<plat::ComboBox>("DataLista");
+    filling_ = true;
+    list->Clear();
+    for (const LeakageEntry &e : copy_.entries())
+        list->AddItem(toQString(e.name));
+    list->setListIndex(copy_.shown() - 1);
+    filling_ = false;
+    DataLista_Click();
+}
+
+void SetLeakage::DataLista_Click() {
+    copy_.show(ctl<plat::ComboBox>("DataLista")->ListIndex() + 1);
+    const LeakageEntry &e = copy_.entry(copy_.shown());
+    const std::string sign = machineNumberFormat().decimalSign;
+    filling_ = true;
+    ctl<plat::TextBox>("Namn")->setText(toQString(e.name));
+    ctl<plat::TextBox>("leaking")->setText(toQString(vb::CStr(e.equal, sign)));
+    ctl<plat::TextBox>("leakfakt")->setText(toQString(vb::CStr(e.at20, sign)));
+    filling_ = false;
+    showEntry();
+}
+
+void SetLeakage::showEntry() {
+    const LeakageEntry &e = copy_.entry(copy_.shown());
+    ctl<plat::Label>("Errortext")->setVisible(!validLeakagePair(e.equal, e.at20));
+}
+
+void SetLeakage::AddFasade_Click() {
+    // The drawing holds 255 descriptions: a further one is refused.
+    if (!copy_.add())
+        return;
+    fillList();
+}
+
+void SetLeakage::DelFasade_Click() {
+    if (copy_.count() < 2)
+        return;
+    const int nr = copy_.shown();
+    const std::string question =
+        "Vill du ta bort beskrivning nr " + std::to_string(nr) + " (" + copy_.entry(nr).name + ")";
+    if (ask_ && !ask_(question))
+        return;
+    copy_.removeShown();
+    fillList();
+}
+
+bool SetLeakage::StorIt_Click() {
+    if (const int bad = copy_.firstInvalid()) {
+        copy_.show(bad);
+        fillList();
+        return false;
+    }
+    QELArchFile &d = drawing_;
+    const int n = copy_.count();
+    d.LeakageNr = static_cast<std::int16_t>(n);
+    if (d.Leakage.size() < static_cast<size_t>(n) + 1)
+        d.Leakage.resize(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        LeakageData &l = d.Leakage[static_cast<size_t>(i)];
+        const LeakageEntry &e = copy_.entry(i);
+        l.MyNr = static_cast<std::int16_t>(i);
+        l.Name = e.name;
+        l.Data1 = e.equal;
+        l.Data2 = e.at20;
+    }
+    // A construction names its description by its position from 0; -1 is none.
+    for (ConstructData &c : d.Construct)
+        if (c.LeakageRef >= 0)
+            c.LeakageRef = static_cast<std::int16_t>(copy_.newNumber(c.LeakageRef + 1) - 1);
+    // The copy now matches the drawing: later deletions count from here.
+    copy_ = LeakageListCopy(entriesOf(d), copy_.shown());
+    if (changed_)
+        changed_();
+    return true;
+}
+
+void SetLeakage::store_Click() {
+    if (StorIt_Click())
+        Unload();
+}
+
+} // namespace qel

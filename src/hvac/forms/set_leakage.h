@@ -1,0 +1,43 @@
+#pragma once
+// "Läckage": the drawing's list of leakage descriptions, edited in a working copy and written back with
+// "Spara" or OK after every description has been checked. Deleting a description moves the
+// constructions' references with the list; a reference to the deleted one goes to the first.
+#include "hvac/leakage_list.h"
+#include "platform/qt/form.h"
+
+#include <functional>
+#include <memory>
+
+namespace qel {
+
+class QELArchFile;
+
+class SetLeakage : public plat::Form {
+    Q_OBJECT
+public:
+    // changed runs after every accepted write (the project is then marked changed); ask answers the
+    // deletion's question (yes: true); unset asks nobody and deletes.
+    SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
+               std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr);
+
+    void DataLista_Click();
+    void AddFasade_Click();
+    void DelFasade_Click();
+    // false when a description is not valid: then nothing is written and the box says which.
+    bool StorIt_Click();
+    void store_Click();
+
+    LeakageListCopy &copy() { return copy_; }
+
+private:
+    void fillList();
+    void showEntry();
+
+    QELArchFile &drawing_;
+    LeakageListCopy copy_;
+    std::function<void()> changed_;
+    std::function<bool(const std::string &)> ask_;
+    bool filling_ = false;
+};
+
+} // namespace qel

@@ -1,0 +1,99 @@
+#include "hvac/forms/show_data.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "engine/engine_state.h"
+#include "hvac/air_flow_profile.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_show_data.h"
+
+#include <QPointer>
+
+#include <optional>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+constexpr int kRows = 11;
+} // namespace
+
+ShowData::ShowData(Source source, QWidget *owner)
+    : plat::Form("ShowData", owner), source_(std::move(source)) {
+    setWindowFlags(Qt::Window);
+    Ui::ShowData().setupUi(this);
+    adoptControls();
+    static const char *const names[kRows] = {
+        "Flöde",         "InAirTemp_1(",    "InAirTemp_2(",     "InAirTemp_3(",
+        "InAirTemp_4(",  "InAirTemp_Room(", "ReturnTemp_Room(", "ReturnTemp_0(",
+        "ReturnTemp_1(", "ReturnTemp_2(",   "ReturnTemp_3("};
+    for (int i = 0; i < kRows; ++i) {
+        ctl<plat::Label>("Namn", i)->setText(toQString(names[i]));
+        ctl<plat::Label>("sort", i)->setText(toQString(i == 0 ? "[l/s,m2]" : "[°C]"));
+    }
+    connect(ctl<plat::TextBox>("Temp"), &QLineEdit::textChanged, this, [this] { Temp_Change(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    Temp_Change();
+}
+
+void ShowData::Temp_Change() {
+    std::optional<int> klass;
+    try {
+        klass = temperatureClass(ValDot(ctl<plat::TextBox>("Temp")->text().toStdString()));
+    } catch (const vb::Overflow &) {
+        // A number beyond any range: no class, as outside the tables.
+    }
+    const int d = ctl<plat::OptionButton>("Week", 0)->Value() ? 1 : 2;
+    const std::string sign = machineNumberFormat().decimalSign;
+    for (int i = 0; i < kRows; ++i) {
+        // Beyond -50..50 °C the tables end: the boxes stay empty rather than show a neighbour's value.
+        auto shown = [&](int part) {
+            return klass ? toQString(vb::CStr(source_(i, d, part, *klass), sign)) : QString();
+        };
+        ctl<plat::TextBox>("Data1", i)->setText(shown(1));
+        ctl<plat::TextBox>("Data2", i)->setText(shown(2));
+    }
+}
+
+ShowData::Source showDataSource(const EngineState &e) {
+    return [&e](int row, int d, int part, int c) -> float {
+        switch (row) {
+        case 0:
+            return e.tables.AirFlowByClass[d][part][c];
+        case 1:
+            return e.tables.InAirTemp_1[d][part][c];
+        case 2:
+            return e.tables.InAirTemp_2[d][part][c];
+        case 3:
+            return e.tables.InAirTemp_3[d][part][c];
+        case 4:
+            return e.tables.InAirTemp_4[d][part][c];
+        case 5:
+            return e.tables.InAirTemp_Room[d][part][c];
+        case 6:
+            return e.roomTemps.ReturnTemp_Room[d][part][c];
+        case 7:
+            return e.tables.ReturnTemp_0[d][part][c];
+        case 8:
+            return e.tables.ReturnTemp_1[d][part][c];
+        case 9:
+            return e.tables.ReturnTemp_2[d][part][c];
+        case 10:
+            return e.tables.ReturnTemp_3[d][part][c];
+        default:
+            return 0;
+        }
+    };
+}
+
+ShowData &showShowData(ShowData::Source source, QWidget *owner) {
+    static QPointer<ShowData> window;
+    if (!window)
+        window = new ShowData(std::move(source), owner);
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,67 @@
+#include "hvac/forms/unbal_flows.h"
+
+#include "common/format_pattern.h"
+#include "common/forms/form_translation.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "hvac/air_flow_units.h"
+#include "hvac/unbalanced_flow.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_unbal_flows.h"
+
+#include <QPointer>
+
+namespace qel {
+
+using plat::toQString;
+
+UnbalFlows::UnbalFlows(QWidget *owner) : plat::Form("UnbalFlows", owner) {
+    setWindowFlags(Qt::Dialog);
+    Ui::UnbalFlows().setupUi(this);
+    adoptControls();
+    setCaption(toQString(languageText(7586)));
+    auto *units = ctl<plat::ComboBox>("SelSortMinFlow");
+    for (std::int16_t u = 0; u <= 11; ++u)
+        units->AddItem(toQString(AirFlowUnitText(u)));
+    units->setListIndex(0);
+    SelSortMinFlow_Click();
+    TranslateFormTexts(*this, popt().Language());
+    connect(units, &QComboBox::activated, this, [this] { SelSortMinFlow_Click(); });
+    for (const char *box : {"SF", "EF", "Eff"})
+        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this] { Recalculate(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
+    Recalculate();
+}
+
+void UnbalFlows::SelSortMinFlow_Click() {
+    ctl<plat::Label>("Label2")->setText(ctl<plat::ComboBox>("SelSortMinFlow")->currentText());
+    Recalculate();
+}
+
+void UnbalFlows::Recalculate() {
+    auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
+    const UnbalancedFlowResult r =
+        unbalancedFlowEfficiency(NumValue(text("SF")), NumValue(text("EF")), NumValue(text("Eff")));
+    const std::string side = languageText(r.supplySide ? 7588 : 7589);
+    std::string lead = languageText(7590);
+    if (!lead.empty() && lead.back() != ' ')
+        lead += ' ';
+    const std::string result = Format(r.efficiency, "0.0", machineNumberFormat());
+    ctl<plat::Label>("reslab")->setText(toQString(lead + result + "% " + languageText(7591) + " " + side));
+    const std::string flow = text(r.supplySide ? "SF" : "EF");
+    const std::string unit = ctl<plat::Label>("Label2")->text().toStdString();
+    ctl<plat::Label>("Label3")->setText(toQString("% " + languageText(7592) + " " + flow + " " + unit));
+}
+
+UnbalFlows &showUnbalFlows(QWidget *owner) {
+    static QPointer<UnbalFlows> window;
+    if (!window)
+        window = new UnbalFlows(owner);
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,21 @@
+#pragma once
+// "Obalanserat flöde": the temperature efficiency of the heat exchanger when supply and exhaust flows
+// differ, from its efficiency at balanced flows. The air-system editor shows it modeless; it writes
+// nothing back, its OK only closes it.
+#include "platform/qt/form.h"
+
+namespace qel {
+
+class UnbalFlows : public plat::Form {
+    Q_OBJECT
+public:
+    explicit UnbalFlows(QWidget *owner = nullptr);
+
+    void SelSortMinFlow_Click();
+    void Recalculate();
+};
+
+// The one window of the program run, made on first use and brought forward.
+UnbalFlows &showUnbalFlows(QWidget *owner = nullptr);
+
+} // namespace qel

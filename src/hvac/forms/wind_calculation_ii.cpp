@@ -1,0 +1,226 @@
+#include "hvac/forms/wind_calculation_ii.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "hvac/forms/wind_pressure_form.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_wind_calculation_ii.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+// The last accepted inputs, kept for the program run (not with the project).
+struct WindCalcMemory {
+    bool set = false;
+    float flow = 0, pressure = 0, ownWind = 0, envelope = 0, height = 0, deltaT = 0;
+    int unit = 0;
+    std::array<bool, 4> wind{};
+    std::array<bool, 6> parts{};
+};
+WindCalcMemory &memory() {
+    static WindCalcMemory m;
+    return m;
+}
+
+} // namespace
+
+WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
+    : plat::Form("WindCalculation_II", owner), context_(std::move(context)) {
+    setWindowFlags(Qt::Window);
+    Ui::WindCalculation_II().setupUi(this);
+    adoptControls();
+    const NumberFormat format = machineNumberFormat();
+    auto box = [this](const char *name) { return ctl<plat::TextBox>(QString::fromUtf8(name)); };
+    auto *start = ctl<plat::ComboBox>("Startvalue");
+    start->AddItem(QStringLiteral("Egna data"));
+    if (context_.swedish)
+        start->AddItem(QStringLiteral("BBR 9:476"));
+    start->setListIndex(context_.swedish ? 1 : 0);
+    auto *units = ctl<plat::ComboBox>("MyFlowSort");
+    for (const char *u : {"l/s och m² fasadarea", "m³/h och m² fasadarea", "l/s byggnad", "m³/h byggnad"})
+        units->AddItem(QString::fromUtf8(u));
+    units->setListIndex(0);
+    Startvalue_Click();
+    if (context_.floorArea != 0)
+        box("höjd")->setText(toQString(
+            Format(static_cast<double>(context_.volume) * context_.floorsAboveGround / context_.floorArea,
+                   "0.0", format)));
+    const WindCalcMemory &m = memory();
+    if (m.set) {
+        const std::string sign = format.decimalSign;
+        box("Flow")->setText(toQString(vb::CStr(m.flow, sign)));
+        units->setListIndex(m.unit);
+        box("PressureMeasurment")->setText(toQString(vb::CStr(m.pressure, sign)));
+        for (int i = 0; i <= 3; ++i)
+            if (m.wind[static_cast<size_t>(i)])
+                ctl<plat::OptionButton>("AverageWind", i)->setValue(true);
+        box("AverageWindValue")->setText(toQString(vb::CStr(m.ownWind, sign)));
+        for (int i = 0; i <= 5; ++i)
+            ctl<plat::CheckBox>("Part", i)->setValue(m.parts[static_cast<size_t>(i)] ? 1 : 0);
+        box("höjd")->setText(toQString(vb::CStr(m.height, sign)));
+        box("Temp")->setText(toQString(vb::CStr(m.deltaT, sign)));
+    }
+    // The project's volume and floor area win over the memory.
+    box("BuildinVolume")->setText(toQString(vb::CStr(context_.volume, format.decimalSign)));
+    box("FloorArea")->setText(toQString(vb::CStr(context_.floorArea, format.decimalSign)));
+
+    for (const char *name : {"AverageWindValue", "BuildinVolume", "FloorArea", "Flow", "höjd",
+                             "PressureMeasurment", "Surroundingarea", "Temp"})
+        connect(box(name), &QLineEdit::textChanged, this, [this] { Calc(); });
+    for (int i = 0; i <= 3; ++i)
+        connect(ctl<plat::OptionButton>("AverageWind", i), &QRadioButton::clicked, this, [this] { Calc(); });
+    for (int i = 0; i <= 5; ++i)
+        connect(ctl<plat::CheckBox>("Part", i), &QCheckBox::clicked, this, [this] { Part_Click(); });
+    connect(units, &QComboBox::activated, this, [this] { Calc(); });
+    connect(start, &QComboBox::activated, this, [this] { Startvalue_Click(); });
+    connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    // Nothing comes back: the user types the pressure found there into the own value.
+    connect(ctl<plat::CommandButton>("WindPressureCommand"), &QPushButton::clicked, this,
+            [this] { showWindPressure(this); });
+    filling_ = false;
+    Part_Click();
+}
+
+LeakageTestInput WindCalculation_II::input() {
+    auto number = [this](const char *name) {
+        return NumValue(ctl<plat::TextBox>(QString::fromUtf8(name))->text().toStdString());
+    };
+    LeakageTestInput in;
+    in.flow = number("Flow");
+    in.unit = static_cast<std::int16_t>(std::max(0, ctl<plat::ComboBox>("MyFlowSort")->ListIndex()));
+    in.testPressure = number("PressureMeasurment");
+    in.envelopeArea = number("Surroundingarea");
+    in.floorArea = number("FloorArea");
+    in.volume = number("BuildinVolume");
+    in.height = number("höjd");
+    in.deltaT = number("Temp");
+    in.wind = -1;
+    for (int i = 0; i <= 3; ++i)
+        if (ctl<plat::OptionButton>("AverageWind", i)->Value()) {
+            in.wind = static_cast<std::int16_t>(i);
+            break;
+        }
+    in.ownWindPressure = number("AverageWindValue");
+    return in;
+}
+
+void WindCalculation_II::Calc() {
+    if (filling_)
+        return;
+    const NumberFormat format = machineNumberFormat();
+    result_ = leakageFromPressureTest(input());
+    auto show = [&](int i, double v) {
+        ctl<plat::TextBox>("ResultatText", i)->setText(toQString(Format(v, "0.00", format)));
+    };
+    if (!result_) {
+        // Nothing stale stays: both columns are cleared and nothing can be transferred.
+        for (int i = 1; i <= 3; ++i)
+            ctl<plat::Label>("Result", i)->setText(QStringLiteral("?"));
+        for (int i = 0; i <= 7; ++i)
+            ctl<plat::TextBox>("ResultatText", i)->setText(QString());
+        ctl<plat::CommandButton>("Command2")->setEnabled(false);
+        return;
+    }
+    const LeakageTestResult &r = *result_;
+    show(0, r.wind.airChanges);
+    show(7, r.windAndStack.airChanges);
+    show(1, r.wind.perEnvelopeArea);
+    show(6, r.windAndStack.perEnvelopeArea);
+    show(2, r.wind.perFloorArea);
+    show(5, r.windAndStack.perFloorArea);
+    show(3, r.wind.total);
+    show(4, r.windAndStack.total);
+    const char *unit = r.cubicMetres ? "m³/h" : "l/s";
+    ctl<plat::Label>("Result", 1)->setText(QString::fromUtf8(" Luftflöde [%1 och m² fasadarea]").arg(unit));
+    ctl<plat::Label>("Result", 2)
+        ->setText(QString::fromUtf8(" Luftflöde [%1 och m² uppvärmd area]").arg(unit));
+    ctl<plat::Label>("Result", 3)->setText(QString::fromUtf8(" Luftflöde [%1 byggnad]").arg(unit));
+    ctl<plat::CommandButton>("Command2")->setEnabled(true);
+}
+
+void WindCalculation_II::Part_Click() {
+    const NumberFormat format = machineNumberFormat();
+    double sum = 0;
+    for (int i = 0; i <= 5; ++i) {
+        const bool on = ctl<plat::CheckBox>("Part", i)->Value() != 0;
+        const float area = context_.partArea[static_cast<size_t>(i)];
+        ctl<plat::Label>("Label11", i + 6)
+            ->setText(on ? toQString(Format(area, "0.0", format)) : QStringLiteral("0"));
+        if (on)
+            sum += area;
+    }
+    const bool was = filling_;
+    filling_ = true;
+    ctl<plat::TextBox>("Surroundingarea")->setText(toQString(Format(sum, "0.0", format)));
+    filling_ = was;
+    Calc();
+}
+
+void WindCalculation_II::Startvalue_Click() {
+    const int entry = ctl<plat::ComboBox>("Startvalue")->ListIndex();
+    const bool was = filling_;
+    filling_ = true;
+    ctl<plat::TextBox>("Flow")->setText(
+        entry < 0 ? QStringLiteral("0") : toQString(vb::CStr(0.6f, machineNumberFormat().decimalSign)));
+    ctl<plat::ComboBox>("MyFlowSort")->setListIndex(0);
+    ctl<plat::TextBox>("PressureMeasurment")->setText(entry < 0 ? QStringLiteral("0") : QStringLiteral("50"));
+    // The regulation's values count the whole envelope.
+    for (int i = 0; i <= 5; ++i) {
+        auto *part = ctl<plat::CheckBox>("Part", i);
+        if (entry == 1)
+            part->setValue(1);
+        part->setEnabled(entry != 1);
+    }
+    filling_ = was;
+    if (!filling_)
+        Part_Click();
+}
+
+void WindCalculation_II::Command2_Click() {
+    Calc();
+    if (!result_)
+        return;
+    if (context_.transfer)
+        context_.transfer(leakageTransfer(*result_));
+    ok_Click();
+}
+
+void WindCalculation_II::ok_Click() {
+    const LeakageTestInput in = input();
+    WindCalcMemory &m = memory();
+    m.set = true;
+    m.flow = static_cast<float>(in.flow);
+    m.unit = in.unit;
+    m.pressure = static_cast<float>(in.testPressure);
+    m.ownWind = static_cast<float>(in.ownWindPressure);
+    m.envelope = static_cast<float>(in.envelopeArea);
+    m.height = static_cast<float>(in.height);
+    m.deltaT = static_cast<float>(in.deltaT);
+    for (int i = 0; i <= 3; ++i)
+        m.wind[static_cast<size_t>(i)] = ctl<plat::OptionButton>("AverageWind", i)->Value();
+    for (int i = 0; i <= 5; ++i)
+        m.parts[static_cast<size_t>(i)] = ctl<plat::CheckBox>("Part", i)->Value() != 0;
+    Unload();
+}
+
+WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, QWidget *owner) {
+    static QPointer<WindCalculation_II> window;
+    if (!window) {
+        window = new WindCalculation_II(std::move(context), owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,46 @@
+#pragma once
+// "Vind": the building's uncontrolled air change from an envelope pressure test, by wind and by wind
+// and stack, as air changes per hour and flows per m². On request it hands the two air-change rates and
+// their temperature factor to the project. Modeless from the main window.
+#include "hvac/leakage_test.h"
+#include "platform/qt/form.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace qel {
+
+class WindCalculation_II : public plat::Form {
+    Q_OBJECT
+public:
+    struct Context {
+        // The project's values, read at opening.
+        float volume = 0;
+        float floorArea = 0;
+        float floorsAboveGround = 0;
+        std::array<float, 6> partArea{}; // south, east, west, north facade, roof, slab, m²
+        bool swedish = false;            // the regulation's start values are offered
+        // Stores the three values in the project, renews its change stamp and calculates.
+        std::function<void(const LeakageTransfer &)> transfer;
+    };
+
+    explicit WindCalculation_II(Context context, QWidget *owner = nullptr);
+
+    void Calc();
+    void Part_Click();
+    void Startvalue_Click();
+    void Command2_Click();
+    void ok_Click();
+
+private:
+    LeakageTestInput input();
+
+    Context context_;
+    std::optional<LeakageTestResult> result_;
+    bool filling_ = true;
+};
+
+WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, QWidget *owner = nullptr);
+
+} // namespace qel

@@ -1,0 +1,97 @@
+#include "hvac/forms/wind_pressure_form.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "hvac/wind_pressure.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_wind_pressure.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace qel {
+
+using plat::toQString;
+
+WindPressure::WindPressure(QWidget *owner) : plat::Form("WindPressure", owner) {
+    setWindowFlags(Qt::Window);
+    Ui::WindPressure().setupUi(this);
+    adoptControls();
+    auto *terrain = ctl<plat::ComboBox>("LokFor");
+    for (const char *t : {"Ange vindhastighet mot byggnad", "Öppet slätt landskap",
+                          "Landskap med vindbrytande föremål", "Tätbygd", "Stad"})
+        terrain->AddItem(QString::fromUtf8(t));
+    terrain->setListIndex(0);
+    for (int i = 0; i <= 30; ++i)
+        connect(ctl<plat::TextBox>("Indata", i), &QLineEdit::textChanged, this, [this] {
+            if (calcReady_)
+                CalculateWindPressure();
+        });
+    connect(terrain, &QComboBox::activated, this, [this] { CalculateWindPressure(); });
+    connect(ctl<plat::CheckBox>("AutoForm"), &QCheckBox::clicked, this, [this] { CalculateWindPressure(); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
+    CalculateWindPressure();
+}
+
+void WindPressure::CalculateWindPressure() {
+    calcReady_ = false;
+    const NumberFormat f = machineNumberFormat();
+    auto box = [this](int i) { return ctl<plat::TextBox>("Indata", i); };
+    auto number = [&](int i) { return NumValue(box(i)->text().toStdString()); };
+    WindPressureInput in;
+    in.windSpeed = number(0);
+    in.terrain = ctl<plat::ComboBox>("LokFor")->ListIndex();
+    in.height = number(25);
+    in.points = number(26);
+    in.incidence = number(27);
+    in.pitch1 = number(28);
+    in.pitch2 = number(29);
+    in.ridgeWind = number(30);
+    in.automatic = ctl<plat::CheckBox>("AutoForm")->Value() != 0;
+    for (int e = 1; e <= 7; ++e) {
+        in.formFactor[static_cast<size_t>(e - 1)] = number(2 * e - 1);
+        in.areaShare[static_cast<size_t>(e - 1)] = number(2 * e);
+        box(2 * e - 1)->setEnabled(!in.automatic);
+    }
+    const auto r = calculateWindPressure(in);
+    if (in.automatic && r) {
+        for (int e = 1; e <= 7; ++e)
+            box(2 * e - 1)->setText(toQString(Format(r->formFactor[static_cast<size_t>(e - 1)], "0.00", f)));
+        box(15)->setText(toQString(Format(0.0, "0.00", f)));
+    }
+    if (!r) {
+        // No point to evaluate or no area to share the pressure over: no result rather than a division by 0.
+        for (int e = 1; e <= 8; ++e)
+            box(16 + e)->setText(QStringLiteral("-"));
+        ctl<plat::Label>("ResLabel", 0)
+            ->setText(QStringLiteral("Antal punkter minst 1 och en area större än 0"));
+        ctl<plat::Label>("ResLabel", 1)->setText(QString());
+        calcReady_ = true;
+        return;
+    }
+    for (int e = 1; e <= 7; ++e) {
+        const auto k = static_cast<size_t>(e - 1);
+        box(16 + e)->setText(r->counted[k] ? toQString(Format(r->pressure[k], "0.00", f))
+                                           : QStringLiteral("-"));
+    }
+    box(24)->setText(toQString(Format(r->inside, "0.00", f)));
+    ctl<plat::Label>("ResLabel", 0)
+        ->setText(toQString("Medeltrycket över klimatskalet för byggnaden är " +
+                            Format(r->meanDifference, "0.0", f) + " pa"));
+    ctl<plat::Label>("ResLabel", 1)
+        ->setText(toQString("Medeltrycket i byggnaden är " + Format(std::fabs(r->inside), "0.0", f) + " pa"));
+    calcReady_ = true;
+}
+
+WindPressure &showWindPressure(QWidget *owner) {
+    static QPointer<WindPressure> window;
+    if (!window)
+        window = new WindPressure(owner);
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

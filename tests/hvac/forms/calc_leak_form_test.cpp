@@ -1,0 +1,47 @@
+// The leakage-from-measurements window.
+#include "hvac/forms/calc_leak_form.h"
+
+#include "platform/qt/form_controls.h"
+#include "startup/program_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+TEST(CalcLeakWindow, DefaultsEditsAndTransfer) {
+    ScopedProgramState state;
+    std::string equal, at20;
+    CalcLeakForm w([&](const std::string &a, const std::string &b) { equal = a, at20 = b; });
+    auto box = [&](int i) { return w.ctl<plat::TextBox>("Data", i); };
+    auto verdict = [&] { return w.ctl<plat::Label>("Restext")->text().toStdString(); };
+    EXPECT_EQ(box(6)->text().toStdString(), "0.277");
+    EXPECT_EQ(box(7)->text().toStdString(), "0.358");
+    EXPECT_EQ(verdict(), "Värden för byggnaden blir");
+
+    // Equal temperature differences: no failure, a warning, and numbers that still transfer.
+    box(2)->setText("0");
+    box(3)->setText("12");
+    EXPECT_EQ(verdict(), "OBS: Orealistiska värden");
+    EXPECT_EQ(box(6)->text().toStdString(), "0.36");
+    // Typing into a result box puts the computed text back.
+    box(6)->setText("5");
+    EXPECT_EQ(box(6)->text().toStdString(), "0.36");
+
+    box(2)->setText("20");
+    box(3)->setText("20");
+    box(4)->setText("0.3");
+    box(5)->setText("0.5");
+    box(0)->setText("0");
+    box(1)->setText("20");
+    box(4)->setText("0.5");
+    box(5)->setText("0.3");
+    EXPECT_EQ(box(6)->text().toStdString(), "0.3");
+    EXPECT_EQ(box(7)->text().toStdString(), "0.5");
+    w.ok_Click();
+    EXPECT_EQ(equal, "0.3");
+    EXPECT_EQ(at20, "0.5");
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// The air-flow profile window's scale over a run's flows.
+#include "hvac/forms/hvac_show_air_flow.h"
+
+#include "platform/qt/form_controls.h"
+#include "startup/program_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+HVAC_ShowAirFlow::Source profile(float dayTop, float holidayTop, bool split) {
+    HVAC_ShowAirFlow::Source s;
+    s.classMin = -46;
+    s.classMax = 62;
+    s.split = split;
+    s.flow = [=](int column, int klass) {
+        const float top = column == 1 || column == 3 ? holidayTop : dayTop;
+        return top * static_cast<float>(klass + 100) / 200.0f;
+    };
+    s.temperature = [](int, int klass) { return static_cast<float>(klass) / 2; };
+    return s;
+}
+
+TEST(AirFlowProfileWindow, ScaleFollowsTheColumnsShown) {
+    ScopedProgramState state;
+    HVAC_ShowAirFlow::Source source = profile(0.3f, 3.0f, false);
+    HVAC_ShowAirFlow w([&] { return source; });
+    // Without the split the holiday columns do not enter the scale.
+    EXPECT_DOUBLE_EQ(w.top(), 0.5);
+    EXPECT_DOUBLE_EQ(w.step(), 0.1);
+    EXPECT_FALSE(w.ctl<plat::PictureBox>("Graf")->image().isNull());
+    source = profile(0.3f, 3.0f, true);
+    w.Form_Load();
+    EXPECT_DOUBLE_EQ(w.top(), 5);
+    EXPECT_DOUBLE_EQ(w.step(), 1);
+    // No air flow worth showing.
+    source = profile(0.001f, 0.001f, true);
+    w.Form_Load();
+    EXPECT_LT(w.top(), 0.01);
+}
+
+} // namespace

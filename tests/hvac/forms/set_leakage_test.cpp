@@ -1,0 +1,83 @@
+// The leakage-description list window over a drawing.
+#include "hvac/forms/set_leakage.h"
+
+#include "construction/qel_arch_file.h"
+#include "platform/qt/form_controls.h"
+#include "settings/settings_globals.h"
+#include "startup/program_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+std::unique_ptr<QELArchFile> drawingWithFive() {
+    auto d = std::make_unique<QELArchFile>();
+    d->LeakageNr = 5;
+    d->Leakage.resize(6);
+    for (int i = 1; i <= 5; ++i)
+        d->Leakage[static_cast<size_t>(i)] = {static_cast<std::int16_t>(i), "L" + std::to_string(i),
+                                              0.1f * static_cast<float>(i), 0.2f * static_cast<float>(i)};
+    d->ConstructNr = 5;
+    d->Construct.resize(6);
+    for (int i = 1; i <= 5; ++i)
+        d->Construct[static_cast<size_t>(i)].LeakageRef = static_cast<std::int16_t>(i - 1);
+    d->Construct[5].LeakageRef = -1; // none
+    return d;
+}
+
+TEST(SetLeakageWindow, DeleteRenumbersOnlyWhenSaved) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    int changed = 0;
+    SetLeakage w(*d, 3, [&] { ++changed; });
+    EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "L3");
+    w.DelFasade_Click();
+    EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "L4"); // the new third
+    EXPECT_EQ(d->LeakageNr, 5);                                          // the drawing waits for a save
+    ASSERT_TRUE(w.StorIt_Click());
+    EXPECT_EQ(changed, 1);
+    ASSERT_EQ(d->LeakageNr, 4);
+    EXPECT_EQ(d->Leakage[3].Name, "L4");
+    // Constructions: L1 -> 1, L2 -> 2, the deleted L3 -> 1, L4 -> 3, none stays none.
+    const int refs[] = {0, 1, 0, 2, -1};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(d->Construct[static_cast<size_t>(i)].LeakageRef, refs[i - 1]) << i;
+}
+
+TEST(SetLeakageWindow, EveryEntryIsCheckedAndCancelLeavesTheDrawing) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    const QELArchFile before = *d;
+    int changed = 0;
+    {
+        SetLeakage w(*d, 1, [&] { ++changed; });
+        w.ctl<plat::ComboBox>("DataLista")->setListIndex(3);
+        w.DataLista_Click();
+        w.ctl<plat::TextBox>("leaking")->setText("5"); // above its 20 K value
+        EXPECT_TRUE(w.ctl<plat::Label>("Errortext")->isVisibleTo(&w));
+        w.ctl<plat::ComboBox>("DataLista")->setListIndex(0);
+        w.DataLista_Click();
+        w.AddFasade_Click();
+        EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "New Leakage Ref");
+        // The invalid fourth is found although the first is shown; nothing is written.
+        EXPECT_FALSE(w.StorIt_Click());
+        EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text().toStdString(), "L4");
+        w.store_Click();
+        EXPECT_EQ(changed, 0);
+        w.ctl<plat::CommandButton>("Cancel")->click();
+    }
+    EXPECT_EQ(d->LeakageNr, before.LeakageNr);
+    EXPECT_EQ(d->Leakage[4], before.Leakage[4]);
+
+    SetLeakage w(*d, 1, {});
+    while (w.copy().count() < LeakageListCopy::kMaxEntries)
+        w.AddFasade_Click();
+    w.AddFasade_Click();
+    EXPECT_EQ(w.ctl<plat::ComboBox>("DataLista")->ListCount(), 255);
+}
+
+} // namespace
