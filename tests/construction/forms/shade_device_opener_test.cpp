@@ -208,4 +208,31 @@ TEST_F(ShadeDeviceOpeners, StandardChoicesReachTheTypesOnlyThroughTheWindowDialo
     }
 }
 
+TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
+    const struct {
+        const char *name;
+        bool tableOk; // else closed by the title bar
+        float written;
+    } cases[] = {{"table OK", true, 0.3f}, {"title bar", false, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        showBygg_kon();
+        click("Bygg_kon", "ROOF");
+        openDevices("Kon_roof", "SetParasol", [&](SolSkPar &d) {
+            press(d, "Lookatall");
+            QLineEdit *cell = d.cell(1, 4); // south, direct warm
+            cell->setText("0.3");
+            emit cell->textEdited(cell->text());
+            if (c.tableOk)
+                press(d, "OK2");
+            else
+                d.close();
+        });
+        EXPECT_EQ(buildingWorkingCopies().ShadeFaktorDir(1, 1), c.written);
+        EXPECT_EQ(buildingSession().InputChanged != 0, c.tableOk);
+        click("Kon_roof", "Command3D2");
+        click("Bygg_kon", "Cancel");
+    }
+}
+
 } // namespace
