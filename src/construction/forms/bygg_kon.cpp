@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/program_services.h"
 #include "construction/construction_globals.h"
 #include "construction/envelope_summary.h"
 #include "construction/forms/building_model_binding.h"
@@ -15,6 +16,7 @@
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/forms/sol_sk_par.h"
 #include "startup/calculation_run.h"
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
@@ -61,7 +63,42 @@ void setBygg_konEnabled(bool on) {
         w->setEnabled(on);
 }
 
+namespace {
+
+// The working copy of the shading devices' "same for all facades" flag; the project keeps no own value,
+// so each opening of the building dialog starts from the default, on.
+struct ShadeSameAllEdit {
+    std::int16_t value = 1;
+};
+
+} // namespace
+
+void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
+    EnvelopeWorkingCopies &w = buildingWorkingCopies();
+    const ShadeDeviceLevel before{w.ShadeOnTemp, w.ShadeFaktorDir, w.ShadeFaktorDiff};
+    const std::array<float, 6> typesBefore = types;
+    ShadeDeviceLevel level = before;
+    SolSkPar::Context c;
+    c.working = &level;
+    c.stdTypeWin = &types;
+    c.sameAllEdit = &windowObject<ShadeSameAllEdit>().value;
+    c.editedGroup = group;
+    c.climateLow = project().SolSkParA(1);
+    c.climateHigh = project().SolSkParB(1);
+    c.prompt = &currentPrompt();
+    // No stamp here: the project changes only by the building dialog's OK, which renews it.
+    c.text = [](int n) { return languageText(n); };
+    if (!SolSkPar::edit(std::move(c), owner) || (level == before && types == typesBefore))
+        return;
+    w.ShadeOnTemp = level.OnTemp;
+    w.ShadeFaktorDir = level.FaktorDir;
+    w.ShadeFaktorDiff = level.FaktorDiff;
+    // A change the building dialog's OK has to take over.
+    buildingSession().InputChanged = vb::vbTrue;
+}
+
 Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
+    windowObject<ShadeSameAllEdit>() = {};
     Ui::Bygg_kon().setupUi(this);
     adoptControls();
     setFixedSize(size());

@@ -7,6 +7,7 @@
 #include "construction/forms/construction_form.h"
 #include "construction/forms/um_itegated.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,5 +74,10 @@ BuildingDialogSession &buildingSession();
 EnvelopeWorkingCopies &buildingWorkingCopies();
 // A part dialog opened or closed: the building dialog is locked while one is open.
 void setBygg_konEnabled(bool on);
+
+// The shading-device dialog, modal over `owner`, on the working copies' shading values: group 0 edits the
+// roof windows, 1 the facade windows; `types` is the opener's own copy of the standard device per facade.
+// OK writes only into these copies; the building dialog's OK takes them into the project.
+void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types);
 
 } // namespace qel

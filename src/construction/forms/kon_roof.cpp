@@ -29,6 +29,13 @@ public:
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ctl<plat::CommandButton>("Command3D2"), &QPushButton::clicked, this, [this] { Unload(); });
+        // The roof keeps no type choice of its own: what the dialog's facade rows choose here is not kept.
+        connect(ctl<plat::CommandButton>("SetParasol"), &QPushButton::clicked, this, [this] {
+            std::array<float, 6> types{};
+            for (int i = 0; i <= 5; ++i)
+                types[static_cast<size_t>(i)] = buildingWorkingCopies().ShadeDevice(i);
+            editShadeDevices(this, 0, types);
+        });
         array<plat::OptionButton>("heavyness").on(&QAbstractButton::pressed, [this](int j) {
             ctl<plat::TextBox>("rvarde", 1)->setText(toQString(singleText(heavinessClassFactor(j))));
         });

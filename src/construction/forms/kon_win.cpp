@@ -35,6 +35,9 @@ public:
         binding_.connectHandlers();
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        // The devices' type choices stay this dialog's own until its OK.
+        connect(ctl<plat::CommandButton>("skf"), &QPushButton::clicked, this,
+                [this] { editShadeDevices(this, 1, shadeDevice_); });
         connect(ctl<plat::CommandButton>("VisaSnabbRes"), &QPushButton::clicked, this, [this] {
             binding_.read();
             showInfoWin(this, {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0),

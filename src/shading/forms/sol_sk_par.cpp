@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <utility>
+
 namespace qel {
 
 namespace {
@@ -114,6 +116,23 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
 }
 
 SolSkPar::~SolSkPar() = default;
+
+bool SolSkPar::edit(Context context, QWidget *owner) {
+    ShadeDeviceLevel level = *context.working;
+    std::array<float, 6> types = *context.stdTypeWin;
+    std::int16_t sameAll = *context.sameAllEdit;
+    ShadeDeviceLevel *working = std::exchange(context.working, &level);
+    std::array<float, 6> *stdTypeWin = std::exchange(context.stdTypeWin, &types);
+    std::int16_t *sameAllEdit = std::exchange(context.sameAllEdit, &sameAll);
+    SolSkPar dialog(std::move(context), owner);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *working = level;
+    *stdTypeWin = types;
+    *sameAllEdit = sameAll;
+    return true;
+}
 
 QLineEdit *SolSkPar::box(const QString &name) const {
     return findChild<QLineEdit *>(name);

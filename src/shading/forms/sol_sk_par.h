@@ -40,6 +40,11 @@ public:
     explicit SolSkPar(Context context, QWidget *parent = nullptr);
     ~SolSkPar() override;
 
+    // Shows the dialog modally over `owner` on copies of the level, the type choices and the flag the
+    // context names; only an OK that closes it writes them back, so Cancel or the title bar leaves them as
+    // they were, cell edits and standard choices included. Returns whether OK closed it.
+    static bool edit(Context context, QWidget *owner);
+
     const ShadeDeviceEditor &editor() const { return editor_; }
     QLineEdit *box(const QString &name) const;
     QRadioButton *standard(int facade, int type) const;
