@@ -8,6 +8,7 @@
 #include "climate/climate_lib.h"
 #include "climate/climate_tables.h"
 #include "climate/postnr.h"
+#include "climate/site_table.h"
 #include "climate/sveby16_climate.h"
 #include "construction/construction_file.h"
 #include "construction/material.h"
@@ -445,6 +446,18 @@ void readPostalCodes(std::string_view bytes) {
     qel::PostNr_Class places(folder.path().string(), "as.bin");
 }
 
+// One newer climate file in an otherwise empty climate folder, read the way the site dialogs list it.
+void readSiteHeader(std::string_view bytes) {
+    if (const auto h = qel::sites::readSiteHeader(bytes))
+        for (const std::string *text : {&h->idText, &h->name, &h->description})
+            if (text->size() > 4 * qel::sites::kMaxTextField)
+                throw std::logic_error("a header text passed its limit");
+    InputFolder folder;
+    folder.put("Climate/Fuzz.clm", bytes);
+    QuietClimateHost host(folder.path());
+    qel::sites::buildSiteTable(host, (folder.path() / "Climate").string(), "English");
+}
+
 } // namespace
 
 const std::vector<Reader> &readers() {
@@ -482,6 +495,7 @@ const std::vector<Reader> &readers() {
         {"average_year_library", readAverageYearLibrary},
         {"climate_info", readClimateInfo},
         {"postal_codes", readPostalCodes},
+        {"site_header", readSiteHeader},
     };
     return all;
 }

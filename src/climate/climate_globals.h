@@ -6,6 +6,7 @@
 #include "climate/climate_tables.h"
 #include "climate/working_climate.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,13 @@
 namespace qel {
 
 class ClimateHost;
+
+// The standard-site data dialog's settings as a new project leaves them: 0-5 the shares (%), 6 the type,
+// 7 base, 8 upper and 9 lower limit (°C), 10-15 the temperatures (°C), 16 the input mode, 17 the part of
+// the year. A new project resets slots 0 to 17 only.
+inline constexpr std::array<float, 21> kSvebyInfoDefaults{0.4f, 1,  2, 98,  99,  99.6f, 0, 20, 17, -99, 25,
+                                                          20,   15, 0, -10, -20, 0,     0, 0,  0,  0};
+inline constexpr int kSvebyInfoReset = 18;
 
 struct ClimateGlobals : ClimateTables {
     // What the climate code reaches of the rest of the program. Declared before the project climate,
@@ -28,6 +36,8 @@ struct ClimateGlobals : ClimateTables {
     std::string ChosenSiteName;
     std::int16_t SvebySiteNr = 0; // site of the 2016 set, 1..NrOfSite; 0 = none
     std::string SvebySiteName;
+    // Kept for the program run, not in the project file; a new project resets them.
+    std::array<float, 21> SvebyInfoSettings = kSvebyInfoDefaults;
 
     vb::OffsetArray<float, 0, 10> ClimateMonthAverage{}; // °C, cleared at every reading
     std::int16_t SolarLoadOn = 0;                        // True (-1) after every successful reading

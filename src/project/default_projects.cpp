@@ -533,6 +533,8 @@ void NewProject(std::int16_t kind) {
     for (int i = 0; i <= 17; ++i)
         p.SvebyViewSettings(i) = sveby[i];
     projectFileHost().climate().SvebySiteNr = 0;
+    std::copy_n(kSvebyInfoDefaults.begin(), kSvebyInfoReset,
+                projectFileHost().climate().SvebyInfoSettings.begin());
     p.HotWaterDistOption = 0;
     const float month[] = {1.2f, 1.3f, 1.2f, 1.3f, 1.1f, 0.9f, 0.8f,
                            0.6f, 0.7f, 0.8f, 1.0f, 1.1f, 1.2f, 1.3f};

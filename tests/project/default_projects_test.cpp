@@ -1,4 +1,5 @@
 // The built-in projects and the new project.
+#include "climate/climate_globals.h"
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
@@ -212,6 +213,18 @@ TEST_F(DefaultProjects, KindsOutsideOneToThreeBuildTheGenericProject) {
         EXPECT_EQ(project().Lv_MaxTillatenTemp(2, 1), 22) << kind;
         EXPECT_EQ(project().CavCoilData(1), 0) << kind;
     }
+}
+
+TEST_F(DefaultProjects, ANewProjectResetsTheStandardSiteDialogSettingsButNotItsSpareSlots) {
+    ClimateGlobals &c = projectFileHost().climate();
+    c.SvebyInfoSettings.fill(-5);
+    c.SvebySiteNr = 7;
+    NewProject(0);
+    EXPECT_EQ(c.SvebySiteNr, 0);
+    const float expected[] = {0.4f, 1,  2, 98,  99,  99.6f, 0, 20, 17, -99, 25,
+                              20,   15, 0, -10, -20, 0,     0, -5, -5, -5};
+    for (size_t i = 0; i < c.SvebyInfoSettings.size(); ++i)
+        EXPECT_EQ(c.SvebyInfoSettings[i], expected[i]) << "slot " << i;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // The climate data viewer: the climate in use with its site data, exceedance temperatures, mean, extremes
 // and degree hours, beside the reference data of the climate library (energy normal values and design
 // temperatures). It only reads; closing it changes nothing.
-#include "climate/climate_statistics.h"
+#include "climate/forms/climate_viewer.h"
 #include "platform/qt/form_controls.h"
 
 namespace qel {
@@ -23,8 +23,6 @@ public:
     void ShowClimateFileStatistics();
 
 private:
-    void EnergyList_Click();
-    void SelectOrt_Click();
     void hlp_Click();
     void typ_Click(int index);
     void setCaption(const char *name, const std::string &text, int index = -1);
@@ -32,9 +30,8 @@ private:
     std::string text(int n) const;
 
     const ClimateGlobals &g_;
-    ClimateLibClass *library_;
     const Language &language_;
-    climstats::HourHistogram histogram_;
+    ClimateViewer viewer_;
 };
 
 ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language);

@@ -26,6 +26,7 @@ using plat::toQString;
 
 namespace {
 
+constexpr int kMenuHeight = 24;
 constexpr RgbColor kDayCurve = rgbColor(255, 0, 0);
 constexpr RgbColor kNightCurve = rgbColor(0, 255, 255);
 constexpr RgbColor kGridFine = rgbColor(0xE0, 0xE0, 0xE0);
@@ -57,15 +58,17 @@ std::string decimals(double v, const char *pattern) {
 ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
                            Actions actions)
     : Form("ClimateData2"), state_(state), g_(g), host_(host), language_(language),
-      actions_(std::move(actions)), work_(g.TempLevelHours), workRows_(g.ClimateTempTable) {
+      actions_(std::move(actions)), viewer_(*this, g, actions_.library, language), work_(g.TempLevelHours),
+      workRows_(g.ClimateTempTable) {
     Ui::ClimateData2().setupUi(this);
     adoptControls();
     Kurva = ctl<plat::PictureBox>("Kurva");
     VarakKurvs = ctl<plat::PictureBox>("VarakKurvs");
-    ctl<plat::Label>("OrtNamn")->hide();
 
     auto *bar = new QMenuBar(this);
-    bar->setGeometry(0, 0, width(), 24);
+    bar->setGeometry(0, 0, width(), kMenuHeight);
+    bar->addAction(QString::fromUtf8("Info"), this, [this] { MNUInfo_Click(); });
+    bar->addAction(QString::fromUtf8("Gradtimmar"), this, [this] { MNUDegreeHour_Click(); });
     bar->addAction(QString::fromUtf8("Skapa Klimat"), this, [this] { MNUCreate_Click(); });
     bar->addAction(QString::fromUtf8("Månadsvärden"), this, [this] { MNUMonth_Click(); });
     bar->addAction(QString::fromUtf8("Enkel beskrivning"), this, [this] { MNUSimmple_Click(); });
@@ -110,13 +113,107 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
             });
     connect(ctl<plat::CommandButton>("CreateOK"), &QPushButton::clicked, this, [this] { CreateOK_Click(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ctl<plat::CommandButton>("Cancel2"), &QPushButton::clicked, this, [this] { Unload(); });
+    array<plat::CommandButton>("Mode").on(&QPushButton::clicked, [this](int i) { Mode_Click(i); });
+    array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int) {
+        ctl<QWidget>("Info")->show();
+        ctl<QWidget>("Info")->raise();
+    });
+    for (const char *input : {"UppT", "UppTs"})
+        array<plat::TextBox>(input).on(&QLineEdit::textChanged, [this](int i) { degreeHours(i); });
 
     TranslateFormTexts(*this, language_);
+    // The second panel counts cooling.
+    ctl<plat::Label>("Label30_DregreeHourCool")->setCaption(toQString(viewer_.text(541)));
+    ctl<plat::Label>("Label32_DregreeHourCool")->setCaption(toQString(viewer_.text(542)));
     setWindowTitle(toQString("Klimatfil " + g_.ProjectClimate->Name));
     for (int m = 1; m <= 12; ++m)
         input_(m) = state_.OwnClimateMonthInput(m);
+    viewer_.fillLists();
+    viewer_.connectLists();
+    ctl<plat::Label>("OrtNamn")->setCaption(toQString(g_.ProjectClimate->Name));
     if (state_.OwnClimateMode >= 10 && state_.OwnClimateMode <= 13)
         MNUMonth_Click();
+    else
+        Mode_Click(1);
+}
+
+int ClimateData2::scaleWidth() const {
+    return static_cast<int>(plat::pixelsToTwips(width()));
+}
+
+int ClimateData2::scaleHeight() const {
+    return static_cast<int>(plat::pixelsToTwips(height() - kMenuHeight));
+}
+
+void ClimateData2::place(QWidget *panel, int left, int top, int width, int height) {
+    panel->setGeometry(plat::twipsToPixels(left), kMenuHeight + plat::twipsToPixels(top),
+                       plat::twipsToPixels(width), plat::twipsToPixels(height));
+}
+
+// The view switch of the viewer. The window keeps the title it was given at opening.
+void ClimateData2::Mode_Click(int index) {
+    const bool current = index == 1 || index == 4;
+    const bool energy = index == 2 || index == 3;
+    const bool design = index == 0 || index == 5;
+    if (!current && !energy && !design)
+        return;
+    viewer_.showControl("Relbox2", energy);
+    viewer_.showControl("RefBox", design);
+    viewer_.showControl("MydataBox", current);
+    if (!energy) {
+        viewer_.showControl("Dates", design);
+        viewer_.showControl("Label19", design);
+        viewer_.showControl("Label4", current);
+        viewer_.showControl("TemperaturTimma", current, 3);
+        viewer_.showControl("sortl", current, 7);
+    }
+    if (design)
+        viewer_.SelectOrt_Click();
+    else
+        viewer_.ShowClimateFileStatistics();
+}
+
+void ClimateData2::MNUInfo_Click() {
+    HideAll();
+    auto *info = ctl<QWidget>("Info");
+    place(info, 100, 100, scaleWidth() - 200, scaleHeight() - 200);
+    info->show();
+    info->raise();
+}
+
+void ClimateData2::MNUDegreeHour_Click() {
+    HideAll();
+    const int h = (scaleHeight() - 300) / 2;
+    auto *heat = ctl<QWidget>("DregreeHourHeat");
+    auto *cool = ctl<QWidget>("DregreeHourCool");
+    place(heat, 100, 100, scaleWidth() - 200, h);
+    place(cool, 100, h + 200, scaleWidth() - 200, h);
+    // The climate in use may have changed since the dialog opened.
+    degreeHours(0);
+    degreeHours(1);
+    for (QWidget *panel : {heat, cool}) {
+        panel->show();
+        panel->raise();
+    }
+}
+
+// Panel 0 heats to UppT(0) below UppTs(0); panel 1 cools to UppT(1) above UppTs(1).
+void ClimateData2::degreeHours(int panel) {
+    const float indoor = static_cast<float>(number("UppT", panel));
+    const float limit = static_cast<float>(number("UppTs", panel));
+    const auto d = climstats::degreeHours(g_.TempLevelHours, indoor, limit, panel == 1);
+    if (!d)
+        return; // a climate without day or night hours keeps the fields
+    const NumberFormat f = machineNumberFormat();
+    const int hours = 2 * panel;
+    const int days = hours + 1;
+    viewer_.setCaption("GrTd", Format(d->day, "0", f), hours);
+    viewer_.setCaption("GrTn", Format(d->night, "0", f), hours);
+    viewer_.setCaption("GrTs", Format(d->day + d->night, "0", f), hours);
+    viewer_.setCaption("GrTd", Format(d->day / 24, "0", f), days);
+    viewer_.setCaption("GrTn", Format(d->night / 24, "0", f), days);
+    viewer_.setCaption("GrTs", Format((d->day + d->night) / 24, "0", f), days);
 }
 
 double ClimateData2::number(const char *name, int index) const {
@@ -135,7 +232,9 @@ int ClimateData2::method() const {
 }
 
 void ClimateData2::HideAll() {
-    for (const char *panel : {"MontInput", "SimpleData", "Create", "Kurva", "VarakKurvs"})
+    // The reference panel too: it has no button of its own to close it.
+    for (const char *panel : {"MontInput", "SimpleData", "Create", "Kurva", "VarakKurvs", "DregreeHourHeat",
+                              "DregreeHourCool", "Info"})
         ctl<QWidget>(panel)->hide();
 }
 

@@ -3,6 +3,7 @@
 // description, or by moving the climate file's table to a new annual mean. The panels generate into a
 // working table that the diagrams show; the climate in use changes only when the user commits ("Skapa",
 // the yearly panel's OK, or "Skapa ett nytt klimat"). Cancel leaves climate and project as they were.
+#include "climate/forms/climate_viewer.h"
 #include "climate/own_climate.h"
 #include "platform/qt/form_controls.h"
 
@@ -14,6 +15,7 @@
 namespace qel {
 
 class ClimateHost;
+class ClimateLibClass;
 class Language;
 struct ClimateGlobals;
 
@@ -30,6 +32,8 @@ public:
     struct Actions {
         // The change stamp and one calculation run, named by what started it.
         std::function<void(const std::string &startedFrom)> recalculate;
+        // The reference data the viewer lists; null lists nothing.
+        ClimateLibClass *library = nullptr;
     };
 
     ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
@@ -43,12 +47,20 @@ public:
     void DOOSimple();
     void SimpleDataOk_Click();
     void CreateOK_Click();
+    void Mode_Click(int index);
+    void MNUInfo_Click();
+    void MNUDegreeHour_Click();
 
     const TempLevelTable &working() const { return work_; }
     QImage durationImage() const { return Kurva->canvas().image(); }
 
 private:
     void HideAll();
+    void degreeHours(int panel);
+    // A panel placed in the client area below the menu bar, in twips.
+    void place(QWidget *panel, int left, int top, int width, int height);
+    int scaleWidth() const;
+    int scaleHeight() const;
     void Mode1_Click(int index);
     void asDay_Click(int index);
     void Standard_Click();
@@ -66,6 +78,7 @@ private:
     ClimateHost &host_;
     const Language &language_;
     Actions actions_;
+    ClimateViewer viewer_;
     TempLevelTable work_{};
     ClimateTempRows workRows_{};
     ownclimate::ClassWeights weights_{};

@@ -33,8 +33,8 @@ constexpr std::array<int, 6> kRowOfBox{1, 2, 3, 5, 6, 7};
 
 } // namespace
 
-ClimateData_Sveby::ClimateData_Sveby(State &state, const ClimateGlobals &g, const Language &language)
-    : Form("ClimateData_Sveby"), state_(state), g_(g), language_(language) {
+ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language &language)
+    : Form("ClimateData_Sveby"), g_(g), language_(language) {
     Ui::ClimateData_Sveby().setupUi(this);
     adoptControls();
     recalcEnabled_ = false;
@@ -52,7 +52,7 @@ ClimateData_Sveby::ClimateData_Sveby(State &state, const ClimateGlobals &g, cons
     ctl<plat::Label>("Lan")->setCaption(toQString(site.Lan(nr)));
     ctl<plat::Label>("BBR")->setCaption(toQString(plain(site.BBR(nr))));
 
-    auto &s = state_.SvebyInfoSettings;
+    auto &s = g_.SvebyInfoSettings;
     const int mode = s[16] == 1 ? 1 : 0;
     ctl<plat::OptionButton>("GiveTime_Option", mode)->setValue(true);
     GiveTime_Option_Click(mode);
@@ -102,7 +102,7 @@ void ClimateData_Sveby::GiveTime_Option_Click(int index) {
         ->setCaption(QString::fromUtf8(index == 0 ? "Ange del av år i %" : "Ange temperatur i °C"));
     for (int j = 0; j <= 5; ++j)
         ctl<plat::TextBox>("Proc", j)->setText(
-            toQString(plain(state_.SvebyInfoSettings[static_cast<size_t>(index == 0 ? j : 10 + j)])));
+            toQString(plain(g_.SvebyInfoSettings[static_cast<size_t>(index == 0 ? j : 10 + j)])));
     recalcEnabled_ = keep;
     ParOfDay_Combo_Click();
 }
@@ -110,7 +110,7 @@ void ClimateData_Sveby::GiveTime_Option_Click(int index) {
 void ClimateData_Sveby::ParOfDay_Combo_Click() {
     if (!recalcEnabled_)
         return;
-    auto &s = state_.SvebyInfoSettings;
+    auto &s = g_.SvebyInfoSettings;
     const bool percent = ctl<plat::OptionButton>("GiveTime_Option", 0)->Value();
     s[16] = percent ? 0.0f : 1.0f;
     const int part = std::max(0, ctl<plat::ComboBox>("ParOfDay_Combo")->ListIndex());
@@ -172,7 +172,7 @@ void ClimateData_Sveby::ParOfDay_Combo_Click() {
 void ClimateData_Sveby::UppT_Change() {
     if (!recalcEnabled_)
         return;
-    auto &s = state_.SvebyInfoSettings;
+    auto &s = g_.SvebyInfoSettings;
     s[7] = static_cast<float>(value("UppT"));
     s[8] = static_cast<float>(value("UppTs1"));
     s[9] = static_cast<float>(value("UppTs2"));
@@ -196,7 +196,7 @@ void ClimateData_Sveby::UppT_Change() {
     setCaption("GrTs", 1, fixed((d->day + d->night) / 24, "0"));
 }
 
-ClimateData_Sveby &showClimateData_Sveby(const ClimateGlobals &g, const Language &language) {
+ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language) {
     ClimateData_Sveby &form = windowSlot<ClimateData_Sveby>().load(g, language);
     form.setWindowModality(Qt::ApplicationModal);
     form.showInFront();

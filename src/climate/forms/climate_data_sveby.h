@@ -14,13 +14,9 @@ struct ClimateGlobals;
 class ClimateData_Sveby : public plat::Form {
     Q_OBJECT
 public:
-    struct State {
-        // 0-5 the shares (%), 6 the type, 7 base, 8 upper and 9 lower limit (°C), 10-15 the temperatures
-        // (°C), 16 the input mode, 17 the part of the year.
-        std::array<float, 21> SvebyInfoSettings{0.4f, 1,  2, 98,  99,  99.6f, 0, 20, 17, -99, 25,
-                                                20,   15, 0, -10, -20, 0,     0, 0,  0,  0};
-    };
-    ClimateData_Sveby(State &state, const ClimateGlobals &g, const Language &language);
+    // The settings live in the climate globals (SvebyInfoSettings), where a new project resets them.
+    struct State {};
+    ClimateData_Sveby(State &state, ClimateGlobals &g, const Language &language);
 
     void ParOfDay_Combo_Click();
     void GiveTime_Option_Click(int index);
@@ -31,12 +27,11 @@ private:
     void setCaption(const char *name, int index, const std::string &text);
     double value(const char *name, int index = -1) const;
 
-    State &state_;
-    const ClimateGlobals &g_;
+    ClimateGlobals &g_;
     const Language &language_;
     bool recalcEnabled_ = false;
 };
 
-ClimateData_Sveby &showClimateData_Sveby(const ClimateGlobals &g, const Language &language);
+ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language);
 
 } // namespace qel

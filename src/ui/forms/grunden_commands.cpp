@@ -262,6 +262,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                  CalculateOpenProject({startedFrom});
                  DrawResultDiagrams();
              };
+             actions.library = popt().Climate();
              showClimateData2(climate(), climateHost(), popt().Language(), std::move(actions));
          }},
         {"sel_ort_sveby",

@@ -1,16 +1,22 @@
 #include "../climate_test_support.h"
 #include "climate/climate_globals.h"
+#include "climate/climate_lib.h"
+#include "climate/climate_statistics.h"
 #include "climate/forms/climate_data2.h"
 #include "climate/own_climate.h"
+#include "platform/qt/form.h"
+#include "platform/text_file.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,6 +35,7 @@ struct OwnClimateWindow : ::testing::Test {
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::ClimateData2::State windowState;
+    qel::ClimateLibClass library;
     std::unique_ptr<qel::ClimateData2> w;
     std::vector<std::string> runs;
 
@@ -49,11 +56,38 @@ struct OwnClimateWindow : ::testing::Test {
         language.Parent = &parent;
         std::string name = "Svenska.cod";
         ASSERT_EQ(language.SetLanguage(name), 2);
+        // One design-temperature record (period 1982-2001, no altitude) and one energy record with a
+        // missing lowest yearly mean.
+        std::vector<std::string> design(47, "0");
+        design[0] = "2";
+        design[1] = "Referensort";
+        design[2] = "24640";
+        design[3] = "18.07";
+        design[4] = "59.65";
+        design[5] = "-1";
+        design[7] = "8201";
+        design[8] = "-18.5";
+        design[9] = "-16.2";
+        design[25] = "26.9";
+        design[27] = "25.1";
+        design[29] = "23.4";
+        design[46] = "6.6";
+        std::string line;
+        for (const std::string &f : design)
+            line += (line.empty() ? "" : "\t") + f;
+        auto ashrae = plat::LineReader::fromBytes(line + "\r\n", "design.QEI");
+        library.ReadAshrae(ashrae);
+        auto energy = plat::LineReader::fromBytes("Energiort\t7.9\t9.4\t\t0\t0\t33.1\t-25.4\t0\r\n'\r\n'\r\n",
+                                                  "energy.QEI");
+        library.ReadEnergy(energy);
+        ASSERT_EQ(library.AshraeNr, 1);
+        ASSERT_EQ(library.EnergyNr, 1);
         open();
     }
     void open() {
         qel::ClimateData2::Actions actions;
         actions.recalculate = [this](const std::string &from) { runs.push_back(from); };
+        actions.library = &library;
         w = std::make_unique<qel::ClimateData2>(windowState, g, host, language, actions);
         w->show();
     }
@@ -67,6 +101,12 @@ struct OwnClimateWindow : ::testing::Test {
         e->setText(QString::fromUtf8(text));
         emit e->textEdited(e->text());
     }
+    std::string label(const char *name) {
+        auto *l = w->findChild<QLabel *>(QString::fromUtf8(name));
+        EXPECT_TRUE(l) << name;
+        return l ? l->text().toStdString() : "";
+    }
+    bool shown(const char *name) { return w->findChild<QWidget *>(QString::fromUtf8(name))->isVisible(); }
 };
 
 TEST_F(OwnClimateWindow, MonthlyValuesGenerateIntoTheWorkingTableUntilSkapa) {
@@ -139,6 +179,84 @@ TEST_F(OwnClimateWindow, ShiftedMeanIsRefusedBeyondTheRangeAndRestores) {
     for (int c = -100; c <= 100; ++c)
         ASSERT_EQ(g.TempLevelHours(2)(4)(c), g.TempLevelHoursCopy(2)(4)(c));
     EXPECT_EQ(runs.size(), 2u);
+}
+
+TEST_F(OwnClimateWindow, TheViewerShowsTheClimateAndTheReferenceRecords) {
+    // Opened from a climate file: the current-climate view.
+    EXPECT_TRUE(shown("MydataBox"));
+    EXPECT_FALSE(shown("RefBox"));
+    EXPECT_EQ(label("OrtNamn"), "Filklimat");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Klimatfil Filklimat");
+
+    w->findChild<QPushButton *>("Mode_0")->click();
+    EXPECT_TRUE(shown("RefBox"));
+    EXPECT_FALSE(shown("MydataBox"));
+    EXPECT_EQ(label("Dates"), "82 - 01");
+    EXPECT_FALSE(w->findChild<QLabel *>("Altitud")->isVisibleTo(w.get())); // -1: not given
+    EXPECT_EQ(label("TemperaturTimma_1"), "-18.5");
+    EXPECT_EQ(label("TemperaturTimma_5"), "23.4");
+    EXPECT_EQ(label("TemperaturTimma_0"), ""); // the extremes belong to the climate file only
+
+    // The energy record lands in the reference panel, the missing value as its text.
+    EXPECT_EQ(label("EData_0"), "7.9");
+    EXPECT_EQ(label("EData_2"), language.Strings(512));
+    EXPECT_EQ(label("EData_6"), "-25.4");
+
+    // Back to the climate file: its extremes again, and the title stays the opening one.
+    g.ClimateTempTable(1)(0) = 30;
+    g.ClimateTempTable(2)(0) = 31.5f;
+    g.ClimateTempTable(3)(0) = -21.5f;
+    g.ClimateTempTable(4)(0) = -20;
+    w->findChild<QPushButton *>("Mode_1")->click();
+    EXPECT_TRUE(shown("MydataBox"));
+    EXPECT_EQ(label("TemperaturTimma_0"), "-21.5");
+    EXPECT_EQ(label("TemperaturTimma_10"), "31.5");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Klimatfil Filklimat");
+}
+
+TEST_F(OwnClimateWindow, InfoAndDegreeHourMenusFillTheWindowAndTheOtherMenusHideThem) {
+    w->resize(1000, 632);
+    w->MNUInfo_Click();
+    QWidget *info = w->findChild<QWidget *>("Info");
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->geometry(),
+              QRect(plat::twipsToPixels(100), 24 + plat::twipsToPixels(100),
+                    plat::twipsToPixels(1000 * 15 - 200), plat::twipsToPixels(608 * 15 - 200)));
+
+    w->MNUDegreeHour_Click();
+    EXPECT_FALSE(info->isVisible());
+    QWidget *heat = w->findChild<QWidget *>("DregreeHourHeat");
+    QWidget *cool = w->findChild<QWidget *>("DregreeHourCool");
+    ASSERT_TRUE(heat->isVisible() && cool->isVisible());
+    const int half = (608 * 15 - 300) / 2;
+    EXPECT_EQ(heat->geometry().top(), 24 + plat::twipsToPixels(100));
+    EXPECT_EQ(cool->geometry().top(), 24 + plat::twipsToPixels(half + 200));
+    EXPECT_FALSE(heat->geometry().intersects(cool->geometry()));
+
+    // Heating in the first panel (20 °C below 11 °C), cooling in the second, each from its own inputs.
+    auto expect = [&](int panel, float indoor, float limit) {
+        const auto d = qel::climstats::degreeHours(g.TempLevelHours, indoor, limit, panel == 1);
+        ASSERT_TRUE(d);
+        const auto at = [&](const char *field, int k) {
+            return label((std::string(field) + "_" + std::to_string(2 * panel + k)).c_str());
+        };
+        EXPECT_EQ(at("GrTd", 0), std::to_string(std::lround(d->day))) << panel;
+        EXPECT_EQ(at("GrTn", 0), std::to_string(std::lround(d->night))) << panel;
+        EXPECT_EQ(at("GrTs", 1), std::to_string(std::lround((d->day + d->night) / 24))) << panel;
+    };
+    expect(0, 20, 11);
+    expect(1, 20, 11);
+    EXPECT_NE(label("GrTd_0"), label("GrTd_2"));
+    EXPECT_EQ(label("Label30_DregreeHourCool"), language.Strings(541));
+    const std::string heating = label("GrTd_0");
+    edit("UppTs_1")->setText("25");
+    edit("UppT_1")->setText("24");
+    expect(1, 24, 25);
+    EXPECT_EQ(label("GrTd_0"), heating);
+
+    w->MNUMonth_Click();
+    EXPECT_FALSE(heat->isVisible());
+    EXPECT_FALSE(cool->isVisible());
 }
 
 } // namespace
