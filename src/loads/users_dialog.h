@@ -92,7 +92,7 @@ public:
     std::array<std::uint32_t, 8> DelShColour{kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite};
     // Lowest (0) and highest (1) allowed temperature: shown only, never stored.
     std::array<std::string, 2> tvarde{};
-    std::array<bool, 2> tvardeShown{}; // each with its label, text(6) and text(7)
+    std::array<bool, 2> tvardeShown{}; // each shown with its caption label
     std::string text6;                 // the lowest limit's caption
     std::int16_t heaton = 0;
     // The help of Ene_Eff goes with the simultaneity rows and does not come back when they do.
