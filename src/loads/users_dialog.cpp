@@ -1,5 +1,6 @@
 #include "loads/users_dialog.h"
 
+#include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "platform/vb.h"
@@ -109,8 +110,14 @@ void UsersDialog::open() {
     Sollast = p.SolarLoadOn != 0 ? 1 : 0;
     Ene_Eff = p.Qe_Ene_Eff != 0 ? 1 : 0;
     A_Sam = p.Qe_A_Sam != 0 ? 1 : 0;
+    hlp19Shown = A_Sam == 1;
     meas = p.Ll_diff_area_m2 != 0 ? 1 : 0;
     Label3 = host_.text(meas == 1 ? 3157 : 3158);
+    // No limits until the user asks for one.
+    heaton = 0;
+    coolon = 0;
+    tvarde = {"-999", "999"};
+    tvardeShown = {false, false};
 
     Llt_Max_rumstyper = p.Ll_Max_rumstyper < 1 ? 1 : p.Ll_Max_rumstyper;
     PeakRoomTypeCount = Llt_Max_rumstyper;
@@ -337,6 +344,8 @@ void UsersDialog::VisaShema(int kind, int season, int room) {
         return;
     NamnSh.at(n) = sch->Namn;
     sch->CalcAver();
+    ShedAverages.at(n) = {host_.text(3169) + Format(sch->Avg(1), "0.00", machineNumberFormat()),
+                          host_.text(3170) + Format(sch->Avg(2), "0.00", machineNumberFormat())};
     if (kind == -1) {
         Lvt_Load(d, -2, 1, season, room) = sch->Avg(1) * 10;
         Lvt_Load(d, -2, 2, season, room) = sch->Avg(2) * 14;
@@ -480,6 +489,7 @@ void UsersDialog::setA_Sam(std::int16_t value) {
     if (differs && host_.askCheck(host_.text(3131), "1", false) == kCheckAnswerNo)
         return;
     A_Sam = 0;
+    hlp19Shown = false;
     for (int r = 1; r <= roomCount(); ++r)
         for (int k = 1; k <= 3; ++k)
             for (int i = 0; i < 4; ++i) {
@@ -555,14 +565,84 @@ void UsersDialog::toggleCoolon() {
     const int U = USERDAY_I;
     if (coolon != 0) {
         coolon = 0;
+        tvardeShown[1] = false;
+        tvarde[1] = "999";
         return;
     }
     coolon = 1;
+    tvardeShown[1] = true;
+    tvarde[1] = "22";
     // The air side's cooling is switched on only when the user agrees.
     if (project_.Qe_Systemval(U) == 0 && CoolOnValueEdit(U) == 0 &&
         host_.askCheck(host_.text(3134), host_.text(3135), false) != kCheckAnswerNo) {
         CoolOnValueEdit(U) = 100;
         InputChanged = true;
+    }
+}
+
+void UsersDialog::setTvarde(int index, const std::string &text) {
+    tvarde.at(index) = text;
+    InputChanged = true;
+}
+
+void UsersDialog::tvardeLostFocus(int index) {
+    setTvarde(index, numberText(NumValue(tvarde.at(index))));
+}
+
+void UsersDialog::heaton_GotFocus() {
+    if (heaton == 1) {
+        text6 = host_.text(coolon != 0 ? 3127 : 3141);
+        tvardeShown[0] = true;
+        tvarde[0] = "22";
+    } else {
+        tvardeShown[0] = false;
+        tvarde[0] = "-999";
+    }
+}
+
+void UsersDialog::hover(int panel, Hover where) {
+    DelShColour.at(panel) = where == OverDelete ? kYellow : kWhite;
+    EditShColour.at(panel) = where == OverEdit ? kYellow : kWhite;
+}
+
+std::string UsersDialog::hlpText(int index) const {
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+        return host_.text(3142 + index);
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return host_.text(3145 + index);
+    case 7:
+    case 9:
+    case 11:
+    case 20:
+        return host_.text(3152);
+    case 8:
+    case 10:
+    case 12:
+        return host_.text(3153);
+    case 13:
+    case 14:
+    case 15:
+        return host_.text(3154);
+    case 16:
+        return "Med denna box ifylld anges värdet vid 20°C. Effekten kommer att avta vid stigande "
+               "innetemperatur och vara 0 vid 33°C. Om boxen är oifylld används samma värde oavsett "
+               "innetemperatur";
+    case 19:
+        return host_.text(3156);
+    case 22:
+        return host_.text(3147);
+    case 23:
+        return host_.text(3145);
+    case 24:
+        return host_.text(3146);
+    default:
+        return {};
     }
 }
 

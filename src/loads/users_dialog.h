@@ -29,6 +29,9 @@ public:
     static constexpr std::uint32_t kRed = 0x0000FF;
     static constexpr std::uint32_t kNavy = 0x800000;
     static constexpr std::uint32_t kWindowText = 0x80000008;
+    static constexpr std::uint32_t kYellow = 0x00FFFF;
+    // Where the pointer is over a schedule panel.
+    enum Hover { OverDelete, OverEdit, OverPanel };
 
     explicit UsersDialog(UserLoadsHost &host);
 
@@ -82,6 +85,18 @@ public:
     std::array<std::string, 8> NamnSh{};
     std::vector<std::string> Infolist;
     bool CoolDishV = false; // the local cooling panel is open
+    // The panels' average texts, day and night, as the panel prints them.
+    std::array<std::array<std::string, 2>, 8> ShedAverages{};
+    // The schedule panels' "Editera" and "Ta bort" fields, lit while the pointer is on them.
+    std::array<std::uint32_t, 8> EditShColour{kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite};
+    std::array<std::uint32_t, 8> DelShColour{kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite};
+    // Lowest (0) and highest (1) allowed temperature: shown only, never stored.
+    std::array<std::string, 2> tvarde{};
+    std::array<bool, 2> tvardeShown{}; // each shown with its caption label
+    std::string text6;                 // the lowest limit's caption
+    std::int16_t heaton = 0;
+    // The help of Ene_Eff goes with the simultaneity rows and does not come back when they do.
+    bool hlp19Shown = true;
 
     // ---- Handlers. byUser: typed or clicked, as opposed to set by the dialog itself.
     void setBox(int k, Row row, int i, const std::string &text);
@@ -96,6 +111,12 @@ public:
     void setMeas(int index);
     void setCoolDisp(std::int16_t value) { CoolDisp = value; }
     void toggleCoolon();
+    void setTvarde(int index, const std::string &text);
+    void tvardeLostFocus(int index);
+    void heaton_GotFocus();
+    void hover(int panel, Hover where);
+    // The help text of the button hlp(index); empty for an index with no button.
+    std::string hlpText(int index) const;
     void CoolDishVOk_Click();
     void CoolDishVCancel_Click() { CoolDishV = false; }
     void EditCoolDisp_Click();

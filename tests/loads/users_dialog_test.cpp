@@ -406,3 +406,88 @@ TEST_F(UsersDialogTest, RoomTypesAreAddedAndRemovedAtTheEnd) {
 }
 
 } // namespace
+
+TEST_F(UsersDialogTest, LimitBoxesFollowTheirSwitchesAndAreNeverStored) {
+    struct Case {
+        std::int16_t heaton, coolon;
+        bool shown;
+        const char *text, *caption;
+    };
+    for (const Case &c : {Case{0, 0, false, "-999", ""}, Case{0, 1, false, "-999", ""},
+                          Case{1, 0, true, "22", "[3141]"}, Case{1, 1, true, "22", "[3127]"}}) {
+        SCOPED_TRACE(testing::Message() << "heaton " << c.heaton << " coolon " << c.coolon);
+        open();
+        dialog->tvarde[0] = "18";
+        dialog->heaton = c.heaton;
+        dialog->coolon = c.coolon;
+        dialog->heaton_GotFocus();
+        EXPECT_EQ(dialog->tvardeShown[0], c.shown);
+        EXPECT_EQ(dialog->tvarde[0], c.text);
+        if (c.shown)
+            EXPECT_EQ(dialog->text6, c.caption);
+    }
+
+    host.answers = {qel::kCheckAnswerYes};
+    open();
+    EXPECT_FALSE(dialog->tvardeShown[1]);
+    dialog->toggleCoolon();
+    EXPECT_TRUE(dialog->tvardeShown[1]);
+    EXPECT_EQ(dialog->tvarde[1], "22");
+    dialog->toggleCoolon();
+    EXPECT_FALSE(dialog->tvardeShown[1]);
+    EXPECT_EQ(dialog->tvarde[1], "999");
+
+    open();
+    dialog->setTvarde(1, "23,5 grader");
+    EXPECT_TRUE(dialog->InputChanged);
+    dialog->tvardeLostFocus(1);
+    EXPECT_EQ(dialog->tvarde[1], "23,5");
+    ASSERT_TRUE(dialog->OK_knapp_Click());
+    EXPECT_EQ(host.data.CoolOnValue(1), 0) << "a limit box switches nothing on";
+}
+
+TEST_F(UsersDialogTest, HelpButtonsShowTheTextOfTheirIndex) {
+    const std::pair<int, std::string> cases[] = {
+        {0, "[3142]"},  {2, "[3144]"},  {3, "[3148]"},  {6, "[3151]"},  {7, "[3152]"},
+        {8, "[3153]"},  {12, "[3153]"}, {15, "[3154]"}, {19, "[3156]"}, {20, "[3152]"},
+        {22, "[3147]"}, {23, "[3145]"}, {24, "[3146]"}, {17, ""},       {21, ""}};
+    open();
+    for (const auto &[index, text] : cases)
+        EXPECT_EQ(dialog->hlpText(index), text) << "hlp " << index;
+    EXPECT_NE(dialog->hlpText(16).find("33°C"), std::string::npos);
+
+    // The help of "Energi = Effekt" leaves with the simultaneity rows and stays away when they return.
+    host.data.Qe_A_Sam = 1;
+    open();
+    EXPECT_TRUE(dialog->hlp19Shown);
+    dialog->setA_Sam(0);
+    EXPECT_FALSE(dialog->hlp19Shown);
+    dialog->setA_Sam(1);
+    EXPECT_FALSE(dialog->hlp19Shown);
+    host.data.Qe_A_Sam = 0;
+    open();
+    EXPECT_FALSE(dialog->hlp19Shown);
+}
+
+TEST_F(UsersDialogTest, TheFieldUnderThePointerIsLitAndTheOtherIsNot) {
+    struct Case {
+        UsersDialog::Hover where;
+        std::uint32_t del, edit;
+    };
+    open();
+    for (const Case &c : {Case{UsersDialog::OverDelete, UsersDialog::kYellow, UsersDialog::kWhite},
+                          Case{UsersDialog::OverEdit, UsersDialog::kWhite, UsersDialog::kYellow},
+                          Case{UsersDialog::OverPanel, UsersDialog::kWhite, UsersDialog::kWhite}}) {
+        dialog->hover(3, c.where);
+        EXPECT_EQ(dialog->DelShColour[3], c.del);
+        EXPECT_EQ(dialog->EditShColour[3], c.edit);
+        EXPECT_EQ(dialog->EditShColour[2], UsersDialog::kWhite) << "only the panel under the pointer";
+    }
+}
+
+TEST_F(UsersDialogTest, SchedulePanelsPrintTheirDayAndNightAverages) {
+    host.gs->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 3}, {480, 12.5}, {1080, 3}}, "Kontor"));
+    open();
+    EXPECT_EQ(dialog->ShedAverages[0][0], "[3169]12,50");
+    EXPECT_EQ(dialog->ShedAverages[0][1], "[3170]3,00");
+}

@@ -1,5 +1,6 @@
 #include "loads/forms/user.h"
 
+#include "hotwater/forms/nci_box.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/form_controls.h"
 #include "ui_user.h"
@@ -139,6 +140,20 @@ void User::connectSwitches() {
           [this](std::int16_t v) { dialog_->PersonVariated = v, dialog_->InputChanged = true; });
     check("CoolDisp", -1, [this](std::int16_t v) { dialog_->setCoolDisp(v); });
     check("coolon", -1, [this](std::int16_t) { dialog_->toggleCoolon(); });
+    // The lowest limit follows heaton when it takes the focus, with the value it has then.
+    connect(ctl<plat::CheckBox>("heaton"), &QCheckBox::clicked, this,
+            [this](bool on) { dialog_->heaton = on ? 1 : 0; });
+    ctl("heaton")->asWidget()->installEventFilter(this);
+    for (int i = 0; i <= 1; ++i) {
+        auto *box = ctl<plat::TextBox>("tvarde", i);
+        connect(box, &QLineEdit::textEdited, this,
+                [this, i](const QString &t) { act([&] { dialog_->setTvarde(i, t.toStdString()); }); });
+        connect(box, &QLineEdit::editingFinished, this,
+                [this, i] { act([&] { dialog_->tvardeLostFocus(i); }); });
+    }
+    for (int i = 0; i <= 24; ++i)
+        if (auto *b = findChild<plat::CommandButton *>(QStringLiteral("hlp_%1").arg(i)))
+            connect(b, &QPushButton::clicked, this, [this, i] { ShowNciBox(dialog_->hlpText(i)); });
     for (int i = 0; i <= 1; ++i)
         connect(ctl<plat::OptionButton>("meas", i), &QRadioButton::clicked, this,
                 [this, i] { act([&] { dialog_->setMeas(i); }); });
@@ -182,10 +197,8 @@ void User::connectPanels() {
         });
         connect(ctl<plat::TextBox>("NamnSh", n), &QLineEdit::textEdited, this,
                 [this, n](const QString &t) { dialog_->renameSchedule(n, t.toStdString()); });
-        for (const char *field : {"EditSh", "DelSh"}) {
+        for (const char *field : {"EditSh", "DelSh"})
             ctl(field, n)->asWidget()->installEventFilter(this);
-            ctl(field, n)->asWidget()->setStyleSheet(QStringLiteral("background-color: white;"));
-        }
     }
     connect(ctl<plat::CommandButton>("OK_knapp"), &QPushButton::clicked, this, [this] { ok(); });
     connect(ctl<plat::CommandButton>("cancel_knapp"), &QPushButton::clicked, this, [this] {
@@ -195,6 +208,18 @@ void User::connectPanels() {
 }
 
 bool User::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn && watched == ctl("heaton")->asWidget()) {
+        act([&] { dialog_->heaton_GotFocus(); });
+        return false;
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        for (int n = 0; n <= 7; ++n) {
+            const bool entered = event->type() == QEvent::Enter;
+            if (watched == ctl("EditSh", n)->asWidget())
+                act([&] { dialog_->hover(n, entered ? UsersDialog::OverEdit : UsersDialog::OverPanel); });
+            else if (watched == ctl("DelSh", n)->asWidget())
+                act([&] { dialog_->hover(n, entered ? UsersDialog::OverDelete : UsersDialog::OverPanel); });
+        }
     if (event->type() == QEvent::MouseButtonRelease)
         for (int n = 0; n <= 7; ++n) {
             if (watched == ctl("EditSh", n)->asWidget()) {
@@ -257,6 +282,8 @@ void User::refresh() {
             }
         show("sam", 2 * (k - 1), d.A_Sam == 1);
         show("sam", 2 * (k - 1) + 1, d.Ene_Eff != 1);
+        show("hlp", 7 + 2 * (k - 1), d.A_Sam == 1);
+        show("hlp", 8 + 2 * (k - 1), d.Ene_Eff != 1);
         ctl<plat::Label>("sam", 2 * (k - 1))->setCaption(q(host_->text(d.Ene_Eff == 1 ? 3139 : 3123)));
         ctl<plat::Label>("wa", k - 1)
             ->setCaption(k == 2 && d.vbel[4] == 1 ? QStringLiteral("[antal personer per zon]")
@@ -269,11 +296,21 @@ void User::refresh() {
         const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);
         show("Shedule", n, shown);
         text("NamnSh", n, d.NamnSh.at(n));
+        ctl("EditSh", n)->asWidget()->setStyleSheet(colourStyle(d.EditShColour.at(n)));
+        ctl("DelSh", n)->asWidget()->setStyleSheet(colourStyle(d.DelShColour.at(n)));
         const int kind = n < 6 ? n / 2 + 1 : -1;
         const int season = n % 2 + 1;
         if (shown && d.EditShemaGrupp->ExistShema(d.USERDAY_I, kind, season, d.shownRoom()) != 0) {
             auto *panel = ctl<plat::PictureBox>("Shedule", n);
-            d.EditShemaGrupp->LShema(d.USERDAY_I, kind, season, d.shownRoom())->DrawShema(panel->canvas());
+            const auto sch = d.EditShemaGrupp->LShema(d.USERDAY_I, kind, season, d.shownRoom());
+            auto &canvas = panel->canvas();
+            sch->DrawShema(canvas);
+            // The averages sit low in the panel, in the drawing's own scale.
+            for (int a = 0; a <= 1; ++a) {
+                canvas.setCurrentX(a == 0 ? 50 : 700);
+                canvas.setCurrentY(sch->MaxEVärde * 0.2);
+                canvas.printText(d.ShedAverages.at(n).at(a), false);
+            }
             panel->refresh();
         }
     }
@@ -299,7 +336,17 @@ void User::refresh() {
     check("PersonVariated", -1, d.PersonVariated);
     check("CoolDisp", -1, d.CoolDisp);
     check("coolon", -1, d.coolon);
+    check("heaton", -1, d.heaton);
+    for (int i = 0; i <= 1; ++i) {
+        text("tvarde", i, d.tvarde.at(i));
+        show("tvarde", i, d.tvardeShown.at(i));
+        show("text", 6 + i, d.tvardeShown.at(i));
+    }
+    if (d.tvardeShown[0])
+        ctl<plat::Label>("text", 6)->setCaption(q(d.text6));
     show("A_Sam", -1, d.Ene_Eff == 1);
+    show("hlp", 20, d.Ene_Eff == 1);
+    show("hlp", 19, d.hlp19Shown);
     show("EditCoolDisp", -1, d.CoolDisp == 1);
     ctl<plat::OptionButton>("meas", d.meas)->setChecked(true);
     for (int i = 0; i <= 3; ++i)

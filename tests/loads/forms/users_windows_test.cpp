@@ -1,5 +1,6 @@
 // The zone users' windows driven without a display: the users dialog (with its look as a picture), the
 // schedule overview with its second editor, extra electricity and window airing.
+#include "hotwater/forms/nci_box.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/program_user_loads.h"
 #include "loads/forms/schema_viewer.h"
@@ -101,6 +102,47 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     EXPECT_EQ(host->data.PersonAntalPerZon, 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(slot.isLoaded());
+}
+
+TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {
+    host->gs->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 3}, {480, 12.5}, {1080, 3}}, "Kontor"));
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlaps(w), std::vector<std::string>{});
+    EXPECT_FALSE(w.ctl("tvarde", 0)->asWidget()->isVisible());
+    EXPECT_FALSE(w.ctl("tvarde", 1)->asWidget()->isVisible());
+
+    // heaton reacts to the focus, with the value it has when it takes it.
+    auto *heaton = w.ctl<plat::CheckBox>("heaton");
+    heaton->click();
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(heaton, &focus);
+    EXPECT_TRUE(w.ctl("tvarde", 0)->asWidget()->isVisible());
+    EXPECT_EQ(w.ctl<plat::TextBox>("tvarde", 0)->text(), QStringLiteral("22"));
+    EXPECT_EQ(w.ctl<plat::Label>("text", 6)->Caption(), QStringLiteral("[3141]"));
+
+    host->answers = {qel::kCheckAnswerYes};
+    w.ctl<plat::CheckBox>("coolon")->click();
+    EXPECT_TRUE(w.ctl("tvarde", 1)->asWidget()->isVisible());
+    EXPECT_EQ(w.ctl<plat::TextBox>("tvarde", 1)->text(), QStringLiteral("22"));
+
+    w.ctl<plat::CommandButton>("hlp", 24)->click();
+    EXPECT_EQ(qel::loadNciBox().Ifotxt->Caption(), QStringLiteral("[3146]"));
+    qel::loadNciBox().Cancel->click();
+
+    auto *del = w.ctl("DelSh", 0)->asWidget();
+    auto *edit = w.ctl("EditSh", 0)->asWidget();
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(del, &enter);
+    EXPECT_TRUE(del->styleSheet().contains(QStringLiteral("rgb(255,255,0)")));
+    EXPECT_FALSE(edit->styleSheet().contains(QStringLiteral("rgb(255,255,0)")));
+    QCoreApplication::sendEvent(del, &leave);
+    EXPECT_FALSE(del->styleSheet().contains(QStringLiteral("rgb(255,255,0)")));
+    EXPECT_EQ(w.dialog().ShedAverages[0][0], "[3169]12,50");
+    grab(w, "users_dialog_limits");
+    w.ctl<plat::CommandButton>("cancel_knapp")->click();
 }
 
 TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
