@@ -19,6 +19,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "startup/startup_sequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +195,11 @@ ResultsSource programResultsSource() {
     src.settings = windowSettingsOf(s, p);
     src.refresh.Ps_AktuelProjectFile = p.Ps_AktuelProjectFile;
     src.refresh.Pv_ChangeTime = p.Pv_ChangeTime;
+    // The template the start loaded names the state label until the input changes.
+    const StartSequenceGlobals &start = startSequence();
+    src.refresh.StartProjectKind = start.StartProjectKind;
+    src.refresh.StartProjectStamp = start.StartProjectStamp;
+    src.refresh.StartProjectName = start.StartProjectName;
     src.heatSupply = heatSupplyFiguresOf(heat::HeatSupply(), heat::PrimEnergy(), p.Qe_Totalyta);
     src.heatSupplyChart = std::make_shared<HeatSupplyChartCopy>(heat::HeatSupply());
     // The chart's series carry the circuits' column headings.

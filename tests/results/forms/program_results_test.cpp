@@ -21,6 +21,7 @@
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
+#include "startup/startup_sequence.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -180,6 +181,27 @@ TEST_F(ProgramResults, TheDefaultProjectsRunIsShownAndFollowsEveryRun) {
     QApplication::processEvents();
     EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, powerView);
     EXPECT_FALSE(reason->isVisible());
+}
+
+TEST_F(ProgramResults, TheStartTemplateNamesTheStateUntilTheInputChanges) {
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->show();
+    StartSequenceGlobals &start = startSequence();
+    start.StartProjectKind = 1; // template 1, read from its file
+    start.StartProjectStamp = project().Pv_ChangeTime;
+    start.StartProjectName = "Kontor A";
+    installProgramResults();
+    QApplication::processEvents();
+    ResultsWindow &w = showResultsWindow();
+    EXPECT_NE(cell(w, "Text2", 0).find("Kontor A"), std::string::npos);
+
+    project().Pv_ChangeTime = start.StartProjectStamp + 1;
+    CalculateOpenProject({.startedFrom = "test"});
+    QApplication::processEvents();
+    EXPECT_EQ(cell(w, "Text2", 0).find("Kontor A"), std::string::npos)
+        << "the input has changed since the start";
+    start = StartSequenceGlobals{};
 }
 
 TEST_F(ProgramResults, TheMainMenuExportsTheShownResultsToASpreadsheet) {
