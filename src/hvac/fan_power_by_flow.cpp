@@ -18,8 +18,13 @@ double power(double r, double p) {
 
 } // namespace
 
+std::string UnknownFanLawMessage(std::int16_t law) {
+    return "Cant handle index in rutine GetSFP_foraflow index=" + std::to_string(law);
+}
+
 float GetSFP_foraflow(std::int16_t law, std::int16_t systemKind, float sfpDesign, std::int16_t speedControl,
-                      float flowDesign, float q, float flowLow, float sfpLow, Prompt &prompt) {
+                      float flowDesign, float q, float flowLow, float sfpLow,
+                      const UnknownFanLawReport &reportUnknownLaw) {
     if (q <= 0 || flowDesign <= 0)
         return sfpDesign;
     const double sd = sfpDesign;
@@ -37,7 +42,7 @@ float GetSFP_foraflow(std::int16_t law, std::int16_t systemKind, float sfpDesign
     case FanPowerLaw::SpeedFromLow:
     case FanPowerLaw::VanesFromLow: {
         result = sl;
-        // A lowest point at or above the design flow has no rising curve (and no real power of its share).
+        // A break flow at or above the design flow has no span to rise over: the lowest SFP throughout.
         if (q > flowLow && fd > flowLow && sd > sl) {
             const double d = (q - flowLow) / (fd - flowLow);
             result = (sd - sl) * (law == 2 ? power(d, 1.5) : d) + sl;
@@ -47,7 +52,7 @@ float GetSFP_foraflow(std::int16_t law, std::int16_t systemKind, float sfpDesign
     case FanPowerLaw::SpeedTypical:
     case FanPowerLaw::VanesTypical: {
         double addition = 0;
-        if (q <= 0.25 * fd) {
+        if (q <= vb::toSingle(0.25 * fd)) {
             const double x = (0.25 * fd - q) * 100 / fd / 6;
             addition = std::min({sd * power(4, x) / 100, sl, 10000.0});
         }
@@ -57,8 +62,8 @@ float GetSFP_foraflow(std::int16_t law, std::int16_t systemKind, float sfpDesign
     case FanPowerLaw::Constant:
         break;
     default:
-        prompt.messageBox("Cant handle index in rutine GetSFP_foraflow index=" + std::to_string(law),
-                          MsgButtons::OK);
+        if (reportUnknownLaw)
+            reportUnknownLaw(law);
         break;
     }
     return vb::toSingle(result);

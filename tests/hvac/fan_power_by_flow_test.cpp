@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace qel;
@@ -39,23 +41,37 @@ const Case kCases[] = {
     {"constant", 6, 2, 1, 2.0f, 1.0f, 0.5f, 0, 0, 2.0},
     {"no flow", 4, 0, 0, 2.0f, 1.0f, 0, 0, 0.8f, 2.0},
     {"no design flow", 2, 0, 0, 2.0f, 0, 0.5f, 0.2f, 0.5f, 2.0},
+    {"linear with a break, below it", 1, 0, 0, 2.0f, 1.5f, 0.3f, 0.5f, 1.0f, 1.0},
+    {"linear with a break, between", 1, 0, 0, 2.0f, 1.5f, 1.0f, 0.5f, 1.0f, 1.5},
+    {"linear with a break, past the design flow", 1, 0, 0, 2.0f, 1.5f, 2.0f, 0.5f, 1.0f, 2.0},
+    {"linear, break at the design flow", 1, 0, 0, 2.0f, 1.5f, 1.0f, 1.5f, 1.0f, 1.0},
+    {"vanes from a break, rising past the design value", 3, 0, 0, 2.0f, 1.0f, 1.8f, 0.2f, 0.5f, 3.5},
+    {"vanes, break above the design flow", 3, 0, 0, 2.0f, 1.0f, 1.5f, 1.2f, 0.5f, 0.5},
+    {"vanes, break at the design flow", 3, 0, 0, 2.0f, 1.0f, 1.5f, 1.0f, 0.5f, 0.5},
+    {"speed typical at 30 %", 4, 0, 0, 2.0f, 1.0f, 0.3f, 0, 10.0f, 0.328634},
+    {"speed typical at 10 %", 4, 0, 0, 2.0f, 1.0f, 0.1f, 0, 10.0f, 0.703246},
+    {"speed typical at 10 %, addition capped at 0.5", 4, 0, 0, 2.0f, 1.0f, 0.1f, 0, 0.5f, 0.563246},
+    {"no flow for the linear law", 1, 0, 0, 2.0f, 1.5f, 0, 0.5f, 1.0f, 2.0},
+    {"standard, exhaust-air system", 0, 4, 1, 2.0f, 1.0f, 0.5f, 0, 0, 2.0},
 };
 
 TEST(FanPowerByFlow, EachLawGivesItsCurve) {
-    RecordingPrompt prompt;
+    std::vector<std::int16_t> reported;
+    const auto report = [&](std::int16_t law) { reported.push_back(law); };
     for (const Case &c : kCases)
         EXPECT_NEAR(GetSFP_foraflow(c.law, c.systemKind, c.sfpDesign, c.speedControl, c.flowDesign, c.q,
-                                    c.flowLow, c.sfpLow, prompt),
+                                    c.flowLow, c.sfpLow, report),
                     c.expected, 2e-6)
             << c.what;
-    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_TRUE(reported.empty());
 }
 
 TEST(FanPowerByFlow, UnknownLawSaysSoAndGivesTheDesignValue) {
-    RecordingPrompt prompt;
-    EXPECT_EQ(GetSFP_foraflow(9, 2, 2.0f, 1, 1.0f, 0.5f, 0.2f, 0.5f, prompt), 2.0f);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, "Cant handle index in rutine GetSFP_foraflow index=9");
+    std::vector<std::int16_t> reported;
+    const auto report = [&](std::int16_t law) { reported.push_back(law); };
+    EXPECT_EQ(GetSFP_foraflow(9, 2, 2.0f, 1, 1.0f, 0.5f, 0.2f, 0.5f, report), 2.0f);
+    ASSERT_EQ(reported, std::vector<std::int16_t>{9});
+    EXPECT_EQ(UnknownFanLawMessage(9), "Cant handle index in rutine GetSFP_foraflow index=9");
 }
 
 } // namespace
