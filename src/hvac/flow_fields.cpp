@@ -1,0 +1,103 @@
+#include "hvac/flow_fields.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "hvac/air_flow_units.h"
+#include "platform/vb.h"
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+void storeUnit(int slot, std::int16_t unit, FlowUnitSlots &units) {
+    units(slot) = unit;
+    if (slot == 3 || slot == 5)
+        units(3) = units(5) = unit;
+    if (slot == 4 || slot == 6)
+        units(4) = units(6) = unit;
+}
+
+std::string convertedFromBase(const std::string &base, std::int16_t unit, const FlowFieldContext &c) {
+    if (unit == 0)
+        return base;
+    return FormatAirFlowValue(
+        ConvertAirFlowFromBase(NumValue(base), unit, c.floorArea, c.volume, c.percentBase), 2);
+}
+
+} // namespace
+
+void TypeConvertedFlow(EditorFlowField &field, int slot, const std::string &text, const FlowUnitSlots &units,
+                       const FlowFieldContext &c) {
+    field.text = text;
+    const std::int16_t u = units(slot);
+    field.unit = u;
+    field.exact.reset();
+    if (u == 0) {
+        field.base = text;
+        return;
+    }
+    const float q = ParseAirFlowValue(text, u, c.floorArea, c.volume, c.percentBase);
+    field.base = FormatAirFlowValue(q, flowDigits(slot));
+    field.exact = q;
+}
+
+void ChangeFlowUnit(EditorFlowField &field, int slot, std::int16_t unit, FlowUnitSlots &units,
+                    const FlowFieldContext &c) {
+    storeUnit(slot, unit, units);
+    field.unit = unit;
+    field.text = convertedFromBase(field.base, units(slot), c);
+}
+
+float CalcAutoMaxFlow(float supplyTemp, const std::function<float(float)> &calcAirFlows) {
+    calcAirFlows(supplyTemp);
+    return calcAirFlows(supplyTemp);
+}
+
+std::string ChangeFullFlowUnit(EditorFlowField &field, std::int16_t unit, FlowUnitSlots &units, bool autoFlow,
+                               const std::string &lowerSupplyTemp,
+                               const std::function<float(float)> &autoMaxFlow, const std::string &unitText,
+                               const FlowFieldContext &c) {
+    units(1) = unit;
+    field.unit = unit;
+    if (autoFlow) {
+        const float q = autoMaxFlow(vb::toSingle(NumValue(lowerSupplyTemp)));
+        field.base = FormatAirFlowValue(q, 2);
+        field.exact.reset();
+    }
+    // A converted text rounded for display does not replace the full value typed before.
+    field.text = convertedFromBase(field.base, unit, c);
+    return autoFlow ? field.text + " " + unitText : std::string();
+}
+
+std::string FullFlowInBaseMessage(const EditorFlowField &field, const FlowFieldContext &c) {
+    const float q = ParseAirFlowValue(field.text, field.unit, c.floorArea, c.volume, c.percentBase);
+    return "Fullflödet= i detta fallet = " + Format(q, "0.00", machineNumberFormat()) + " l/s.m2";
+}
+
+CalculatedFlowLine CalculateNecessaryFlow(std::int16_t systemType, std::int16_t unit, FlowUnitSlots &units,
+                                          float hygieneDay, float hygieneNight,
+                                          const std::function<float()> &calcVav, const std::string &unitText,
+                                          const FlowFieldContext &c) {
+    CalculatedFlowLine line;
+    if (systemType == 5) {
+        line.set = true;
+        line.base = line.converted = "0";
+    } else if (systemType >= 1 && systemType <= 4) {
+        const float q = systemType == 4 ? std::max(hygieneNight, hygieneDay) : calcVav();
+        line.set = true;
+        line.base = FormatAirFlowValue(q, 2);
+        units(0) = unit;
+        // The percent base is the flow itself, so "%" reads 100.
+        line.converted =
+            unit == 0 ? line.base
+                      : FormatAirFlowValue(ConvertAirFlowFromBase(q, unit, c.floorArea, c.volume, q), 2);
+    }
+    if (line.set)
+        line.caption = line.converted + " " + unitText;
+    return line;
+}
+
+} // namespace qel
