@@ -1,0 +1,148 @@
+#include "hvac/fan_power_dialog.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "hvac/air_flow_units.h"
+#include "platform/vb.h"
+
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+std::string twoDecimals(double x) {
+    return Format(x, "0.00", machineNumberFormat());
+}
+
+} // namespace
+
+const std::array<const char *, 7> &FanPowerDialog::kindTexts() {
+    static const std::array<const char *, 7> texts{
+        "Standard",
+        "linjär",
+        "Varierar enligt vartalsstyrd fläkt men med minbegränsning",
+        "Varierar enligt ledskenestyrd fläkt men med minbegränsning",
+        "Varierar enligt vartalsstyrd fläkt med typisk fläktverkningsgrad",
+        "Varierar enligt ledskenestyrd fläkt men typisk fläktverkningsgrad",
+        "Konstant"};
+    return texts;
+}
+
+const char *FanPowerDialog::adviceText() {
+    return "Boverkets allmänt råd\r"
+           "Ventilationssystems eleffektivitet bör, vid dimensionerande luftflöde, inte överskrida följande "
+           "värden på specifik fläkteffekt (SFP):\r"
+           "SFP , kW / (m3 / S)\r"
+           "Från- och tilluft med värmeåtervinning: 2,0\r"
+           "Från- och tilluft utan värmeåtervinning: 1,5\r"
+           "Frånluft med återvinning: 1,0\r"
+           "Frånluft: 0,6\r"
+           "För ventilationssystem med varierande luftflöden, mindre luftflöden än 0,2 m3/s eller drifttider "
+           "kortare än 800 timmar per år kan högre SFP-värden vara acceptabla.";
+}
+
+FanPowerDialog::FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
+                               UnknownFanLawReport reportUnknownLaw)
+    : context_(context), storedCurve_(editor.CavCoilDataEdit), report_(std::move(reportUnknownLaw)) {
+    flowDesign = vb::toSingle(NumValue(editor.MaxFlowExc) + 1e-20);
+    sfpDesign = vb::toSingle(NumValue(editor.fantal));
+    FreqContr = editor.FreqContr;
+    selectKind(static_cast<std::int16_t>(vb::CInt(storedCurve_[0])));
+    BreakFlow_ = vb::Str(storedCurve_[2]);
+    BreakSFP_ = vb::Str(storedCurve_[1]);
+    DimFlow_ = editor.MaxFlowExc;
+    DimSFP_ = editor.fantal;
+    BreakFlowSort = TestFlowSort = 0;
+    DimFlowSort = editor.SelSortMaxFlow;
+    changeTest();
+    changeBreak();
+    changeDesign();
+    draw();
+}
+
+float FanPowerDialog::toBase(const std::string &text, std::int16_t unit) const {
+    return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign);
+}
+
+void FanPowerDialog::draw() {
+    SfpCurveInputs in;
+    in.kind = kind;
+    in.systemType = context_.systemType;
+    in.speedControl = FreqContr;
+    in.flowDesign = flowDesign;
+    in.sfpDesign = sfpDesign;
+    in.breakFlow = breakFlow;
+    in.sfpLimit = sfpLimit;
+    in.testFlow = testFlow;
+    curve = DrawSfpCurve(in, report_);
+    // A hidden curve leaves the SFP last computed.
+    if (curve.testSfp)
+        testSfp = *curve.testSfp;
+}
+
+void FanPowerDialog::selectKind(std::int16_t k) {
+    kind = k >= 0 && k <= 6 ? k : -1;
+    if (kind == 0) {
+        FreqContrVisible = context_.systemType == 2;
+    } else {
+        FreqContrVisible = false;
+        FreqContr = 0;
+    }
+    limitVisible = kind >= 1 && kind <= 5;
+    if (kind == 4 || kind == 5) {
+        limitCaption = "Högsta SFP";
+        if (storedCurve_[0] != 4 && storedCurve_[0] != 5)
+            BreakSFP_ = vb::Str(10.0 * sfpDesign);
+    } else {
+        limitCaption = "Minsta SFP";
+    }
+    breakFlowVisible = kind >= 1 && kind <= 3;
+    changeTest();
+}
+
+void FanPowerDialog::changeBreak() {
+    sfpLimit = vb::toSingle(NumValue(BreakSFP_));
+    breakFlow = toBase(BreakFlow_, BreakFlowSort);
+    Flowinfo[0] = twoDecimals(breakFlow) + " l/s m²";
+    changeTest();
+}
+
+void FanPowerDialog::changeDesign() {
+    sfpDesign = vb::toSingle(NumValue(DimSFP_));
+    flowDesign = toBase(DimFlow_, DimFlowSort); // a percentage of the previous design flow
+    changeTest();
+}
+
+void FanPowerDialog::changeTest() {
+    testFlow = toBase(TestFlow, TestFlowSort);
+    Flowinfo[1] = twoDecimals(testFlow) + " l/s m²";
+    draw();
+    TestResultat = "SFP vid detta flöde blir " + twoDecimals(testSfp) + " [kW/(m³/s)]";
+}
+
+void FanPowerDialog::clickFreqContr(std::int16_t value) {
+    FreqContr = value;
+    draw();
+    changeTest();
+}
+
+void FanPowerDialog::store(FanPowerStoreMode mode, FanPowerEditorSide &editor) {
+    editor.CavCoilDataEdit = {static_cast<float>(kind), vb::toSingle(NumValue(BreakSFP_)), breakFlow};
+    editor.FreqContr = FreqContr;
+    if (mode == FanPowerStoreMode::TestFlowAndSfp) {
+        editor.MaxFlowExc = TestFlow;
+        editor.SelSortMaxFlow = TestFlowSort;
+    } else {
+        editor.MaxFlowExc = DimFlow_;
+        editor.SelSortMaxFlow = DimFlowSort;
+    }
+    if (mode == FanPowerStoreMode::Ok)
+        editor.fantal = vb::Str(sfpDesign);
+    draw();
+    if (mode != FanPowerStoreMode::Ok)
+        editor.SetSFP = testSfp;
+}
+
+} // namespace qel
