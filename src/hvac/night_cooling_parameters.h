@@ -76,7 +76,7 @@ public:
     void updateLowSketch();
 
     // OK: the controls into the parameters. True when a value other than the chiller switch changed
-    // (the project is then marked changed).
+    // (the caller then marks the project changed); the caller also asks for fresh results.
     bool accept(NightCoolingParameters &params) const;
 
 private:
