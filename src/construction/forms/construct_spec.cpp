@@ -5,6 +5,7 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/fasade_spec.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
@@ -106,9 +107,13 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
         showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0, this,
                        static_cast<std::int16_t>(i));
     });
-    // The window-type list cannot hand its values to this window yet.
-    for (int i = 0; i < kPanels; ++i)
-        ctl("WindowList", i)->asWidget()->setEnabled(false);
+    array<plat::CommandButton>("WindowList").on(&QPushButton::clicked, [this](int) {
+        if (plat::Form *list = showWinList(this)) {
+            list->hide();
+            list->setWindowModality(Qt::ApplicationModal);
+            list->show();
+        }
+    });
     connect(ctl<plat::CommandButton>("AddFasade"), &QPushButton::clicked, this,
             [this] { AddFasade_Click(); });
     connect(ctl<plat::CommandButton>("DelFasade"), &QPushButton::clicked, this,
@@ -241,6 +246,13 @@ void ConstructSpec::SetUVal(const QString &text) {
         mark(ctl("Uval", j), true);
     }
     filling_ = false;
+}
+
+void ConstructSpec::SetWindowValues(const QString &uValue, const QString &solarFactor) {
+    for (int j = 0; j < kPanels; ++j) {
+        ctl<plat::TextBox>("Uval", j)->setText(uValue);
+        ctl<plat::TextBox>("SolarFactor", j)->setText(solarFactor);
+    }
 }
 
 void ConstructSpec::openLeakage(int i) {

@@ -34,6 +34,8 @@ public:
 
     // A U-value calculator's result for the working copy.
     Q_INVOKABLE void SetUVal(const QString &text);
+    // A window type's U-value and solar factor, as typed into every panel's boxes.
+    Q_INVOKABLE void SetWindowValues(const QString &uValue, const QString &solarFactor);
     // The leakage lists afresh from the drawing, each with its first entry.
     void SetLeakageList();
     void ClearColor();

@@ -3,10 +3,13 @@
 // construction list back.
 #include "construction/forms/construct_spec.h"
 
+#include "common/helper_services.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/fasade_spec.h"
+#include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
+#include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
@@ -146,6 +149,34 @@ TEST_F(ConstructSpecWindow, DeletingTheLastConstructionChoosesTheFirstAndKeepsFa
     EXPECT_EQ(w.ctl<plat::ListBox>("DataLista")->currentRow(), 0);
     EXPECT_EQ(w.ctl<plat::TextBox>("Namn")->text(), "Wall");
     EXPECT_EQ(drawing.FasadeDataList[1].Parts[0].ConstructRef, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConstructSpecWindow, TheWindowTypeListHandsItsValuesToTheWorkingCopyAlone) {
+    auto &table = dataLibraries().WindowLibrary;
+    table[0] = {"Type A", "1,1-1,3", "0,65"};
+    table[1] = {"Type B", "2.0", "0.7"};
+    table[2].Name = languageText(1427);
+    const float projectU = project().Qe_Window(0, 2);
+    ConstructSpec &w = open(3);
+    w.ctl<plat::CommandButton>("WindowList", 3)->click();
+    plat::Form *list = openForm("WinList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->ctl("Var", 1)->asWidget()->isVisible()) << "no facades to tick";
+    EXPECT_TRUE(list->ctl("OK_knapp")->asWidget()->isEnabled());
+    list->ctl<plat::ListBox>("List", 1)->setCurrentRow(1);
+    list->ctl<plat::CommandButton>("OK_knapp")->click();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FLOAT_EQ(w.edit().working.Uval, 2);
+    EXPECT_FLOAT_EQ(w.edit().working.SolarFactor, 0.7f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(box(w, "SolarFactor", i)->text(), "0.7") << i;
+    EXPECT_FLOAT_EQ(drawing.Construct[3].Uval, 1) << "nothing before a store";
+    EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), projectU);
+    EXPECT_EQ(stamps, 0);
 }
 
 } // namespace
