@@ -147,6 +147,10 @@ void Edit_Uval::keyPressEvent(QKeyEvent *event) {
         takeaway_Click();
         return;
     }
+    if (ctl("lmaterial")->asWidget()->hasFocus() && event->key() == Qt::Key_F1) {
+        besideBox([this] { return prompt_.messageBox("HELP FILE ?"); });
+        return;
+    }
     plat::Form::keyPressEvent(event);
 }
 

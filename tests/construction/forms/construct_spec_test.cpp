@@ -6,6 +6,7 @@
 #include "common/helper_services.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/fasade_spec.h"
+#include "hvac/forms/set_leakage.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
@@ -177,6 +178,35 @@ TEST_F(ConstructSpecWindow, TheWindowTypeListHandsItsValuesToTheWorkingCopyAlone
     EXPECT_FLOAT_EQ(drawing.Construct[3].Uval, 1) << "nothing before a store";
     EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), projectU);
     EXPECT_EQ(stamps, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConstructSpecWindow, ALeakageChoiceShowsOnEveryPanelAndTheListComesBackAfterEditingIt) {
+    drawing.LeakageNr = 2;
+    drawing.Leakage.assign(3, LeakageData{});
+    drawing.Leakage[1].Name = "Tight";
+    drawing.Leakage[2].Name = "Leaky";
+    ConstructSpec &w = open(1);
+    auto *list = w.ctl<plat::ComboBox>("LeakageLista", 1);
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(w.edit().working.LeakageRef, 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.ctl<plat::ComboBox>("LeakageLista", i)->currentText(), "Leaky") << i;
+
+    w.ctl<plat::CommandButton>("Change_Leakage", 1)->click();
+    auto *leakage = w.findChild<SetLeakage *>();
+    ASSERT_NE(leakage, nullptr);
+    EXPECT_TRUE(leakage->isModal());
+    leakage->AddFasade_Click();
+    leakage->store_Click();
+    EXPECT_EQ(drawing.LeakageNr, 3);
+    EXPECT_EQ(list->count(), 3) << "the lists afresh from the drawing";
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(w.edit().working.LeakageRef, 1) << "the working copy keeps its choice until a click";
 }
 
 } // namespace
