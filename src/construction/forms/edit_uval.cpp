@@ -186,7 +186,9 @@ QString Edit_Uval::skriv_Click() {
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
         for (size_t p = 0; p < pages.size(); ++p) {
-            printer.newPage();
+            // The document opens with its first page; a new page only between pages.
+            if (p > 0)
+                printer.newPage();
             printer.scaleCentimetres(0, 0);
             printer.setForeColor(kBlack);
             printer.setFontName("Arial");

@@ -9,8 +9,11 @@
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,24 @@ TEST_F(EditUvalWindow, PrintsTheWorkingTableToAPdfFile) {
     EXPECT_GT(QFileInfo(pdf).size(), 500);
     EXPECT_FALSE(w->ctl("Utskr_panel")->asWidget()->isVisible());
     EXPECT_FALSE(w->printing());
+}
+
+// The pages of a PDF file the printer target wrote.
+int pdfPages(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+TEST_F(EditUvalWindow, SeventyOneMaterialsTakeTwoPagesAndAStopEndsThePrintoutAtOnce) {
+    QTemporaryDir folder;
+    windowState.printFolder = folder.path().toStdString();
+    while (w->edit().n() < 70)
+        w->ctl<plat::CommandButton>("Addera")->click();
+    EXPECT_EQ(pdfPages(w->skriv_Click()), 2);
+    QTimer::singleShot(0, w.get(), [this] { w->ctl<plat::CommandButton>("abrutskr")->click(); });
+    EXPECT_EQ(pdfPages(w->skriv_Click()), 1);
 }
 
 } // namespace

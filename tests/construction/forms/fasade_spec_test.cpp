@@ -127,8 +127,10 @@ TEST_F(FasadeSpecWindow, AStoreTheUserSendsBackKeepsTheWindowAndTheEdits) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_FLOAT_EQ(drawing.FasadeDataList[4].Parts[1].ConstructPart, 0.25f);
     EXPECT_FLOAT_EQ(w.edit().working.Parts[1].ConstructPart, 0.9f);
+    EXPECT_EQ(stamps, 0);
     prompt.answer(MsgResult::No); // store anyway
     w.ctl<plat::CommandButton>("StorIt")->click();
+    EXPECT_EQ(stamps, 1);
     EXPECT_FLOAT_EQ(drawing.FasadeDataList[4].Parts[1].ConstructPart, 0.9f);
     EXPECT_EQ(drawing.FasadeDataList[4].Parts[0].ConstructMeasureType, 1);
     EXPECT_EQ(prompt.asked().size(), 2U);
