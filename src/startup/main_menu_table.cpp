@@ -194,7 +194,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUEDit_mean", 68).hidden().disabled(),
         line(1, "MNUEdit_m3"),
         Row(1, "MNUEdit_window", 69).hidden().disabled().windowsList().opens("WinList").waits(20),
-        Row(1, "MNUUVALWALL", "Uvärde för vägg").hidden().opens("CalculateWall").waits(20),
+        Row(1, "MNUUVALWALL", "Uvärde för vägg").hidden().opens("CalculateWall"),
         Row(1, "REturnAir", "Återluft").opens("Calc_ReturnAir"),
         Row(1, "MNUTypeIndata", "Indatahjälp").opens("SetIndata"),
         line(1, "mnusc8"),

@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/number_input.h"
+#include "construction/forms/fasade_spec.h"
 #include "platform/vb.h"
 #include "ui_build_part.h"
 
@@ -10,7 +11,7 @@ namespace qel {
 namespace {
 const char *const kNumberBoxes[] = {"Heights", "Xo", "Yo", "XL", "YL", "Angle", "NrFloor"};
 
-QString numberText(double v) {
+QString numberText(float v) {
     return QString::fromStdString(vb::CStr(v));
 }
 } // namespace
@@ -18,7 +19,8 @@ QString numberText(double v) {
 BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
                      std::function<void()> stamp, std::function<void()> applied, QWidget *parent)
     : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
-      edit_(drawing, prompt, std::move(stamp)), applied_(std::move(applied)) {
+      prompt_(prompt), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_),
+      applied_(std::move(applied)) {
     Ui::BuildPart().setupUi(this);
     adoptControls();
     edit_.ValdFigur = static_cast<std::int16_t>(body);
@@ -49,8 +51,10 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
     array<plat::ComboBox>("SelFasade").on(QOverload<int>::of(&QComboBox::activated), [this](int i) {
         if (!loading_)
             edit_.SelectFacade(i, ctl<plat::ComboBox>("SelFasade", i)->currentIndex());
+        ctl("Change", i)->asWidget()->setVisible(edit_.ChangeOffered(i));
         ShowPending();
     });
+    array<plat::CommandButton>("Change").on(&QPushButton::clicked, [this](int i) { Change_Click(i); });
     connect(ctl<plat::ComboBox>("PartSelection"), QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) {
                 if (edit_.SwitchBody(index + 1))
@@ -79,12 +83,7 @@ void BuildPart::Form_Load() {
     list->setCurrentIndex(-1);
     ctl<plat::Label>("MyNrL")->setText(QString::number(edit_.ValdFigur));
     edit_.Load();
-    for (int i = 0; i < 6; ++i) {
-        auto *box = ctl<plat::ComboBox>("SelFasade", i);
-        box->clear();
-        for (const std::string &entry : edit_.FacadeList(i))
-            box->addItem(QString::fromStdString(entry));
-    }
+    SetLists();
     SetData();
     loading_ = false;
     ShowPending();
@@ -100,8 +99,45 @@ void BuildPart::SetData() {
     ctl<plat::TextBox>("YL")->setText(numberText(w.YL));
     ctl<plat::TextBox>("Angle")->setText(numberText(w.Angle));
     ctl<plat::TextBox>("NrFloor")->setText(QString::number(w.NrFloor));
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         ctl<plat::ComboBox>("SelFasade", i)->setCurrentIndex(edit_.SelectedIndex(i));
+        ctl("Change", i)->asWidget()->setVisible(edit_.ChangeOffered(i));
+    }
+}
+
+void BuildPart::SetLists() {
+    for (int i = 0; i < 6; ++i) {
+        auto *box = ctl<plat::ComboBox>("SelFasade", i);
+        box->clear();
+        for (const std::string &entry : edit_.FacadeList(i))
+            box->addItem(QString::fromStdString(entry));
+    }
+}
+
+void BuildPart::Change_Click(int surface) {
+    FasadeSpec::State s;
+    s.FasadNr = surface;
+    s.ValdFigur = edit_.ValdFigur;
+    s.Supervisor = this;
+    const int index = ctl<plat::ComboBox>("SelFasade", surface)->currentIndex();
+    if (surface == 0 || surface == 5) {
+        s.Types = surface == 0 ? 0 : 2;
+        s.IndexToEdit = index + 1;
+    } else {
+        s.Types = 1;
+        s.IndexToEdit = index < 4 ? 0 : index - 3;
+    }
+    showFasadeSpec(drawing_, prompt_, language_, stamp_, s, this);
+}
+
+void BuildPart::FacadeTypeStored(int surface, int number) {
+    loading_ = true;
+    SetLists();
+    SetData();
+    loading_ = false;
+    edit_.SetFasadDataRefTemp(surface, number);
+    SetData();
+    ShowPending();
 }
 
 void BuildPart::ShowPending() {

@@ -22,17 +22,24 @@ public:
     BuildPartEdit &edit() { return edit_; }
     // Shows body ValdFigur of the working copy in the controls.
     void Form_Load();
+    // The facade-type window stored facade type `number` for `surface`: the lists afresh, and that
+    // surface takes it.
+    void FacadeTypeStored(int surface, int number);
 
 protected:
     void userActivated() override;
 
 private:
     void SetData();
+    void SetLists();
     void ShowPending();
+    void Change_Click(int surface);
     bool Apply_Click();
 
     QELArchFile &drawing_;
     const Language &language_;
+    Prompt &prompt_;
+    std::function<void()> stamp_;
     BuildPartEdit edit_;
     std::function<void()> applied_;
     bool loading_ = false;

@@ -28,8 +28,9 @@ void showVal_ori(QWidget *owner);
 // Modal over the orientation dialog; true when the facades were turned.
 bool showSkift_fasad(QWidget *owner);
 plat::Form &showByggnad();
-// The window-type list, modeless; nothing when the window library holds no type.
-plat::Form *showWinList();
+// The window-type list, modeless; nothing when the window library holds no type. Opened by a construction
+// window (supervisor), its OK hands that window the type's U-value and solar factor and writes nothing else.
+plat::Form *showWinList(QWidget *supervisor = nullptr);
 // The controlled-area editor, modeless.
 plat::Form &showControlledArea();
 plat::Form &showBerInreTyngd();

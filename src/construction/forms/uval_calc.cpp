@@ -5,6 +5,7 @@
 #include "common/forms/window_slot.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
+#include "construction/forms/edit_uval.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/uval_calc_ii.h"
 #include "construction/number_texts.h"
@@ -506,6 +507,8 @@ Uval_calc &showUval_calc(Project &project, EnvelopeValues &buildingDialog, QWidg
                          std::int16_t senderIndex) {
     auto &slot = windowSlot<Uval_calc>();
     slot.state.target = {&project, &buildingDialog};
+    if (!slot.state.editMaterialTable)
+        slot.state.editMaterialTable = [](Uval_calc &calculator) { showEdit_Uval(calculator); };
     if (sender) {
         slot.state.SenderForm = sender;
         slot.state.SenderIndex = senderIndex;

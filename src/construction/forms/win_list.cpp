@@ -20,6 +20,7 @@
 #include "startup/main_window_state.h"
 #include "ui_win_list.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace qel {
@@ -39,9 +40,12 @@ void setMainWindowEnabled(bool on) {
 
 class WinList : public ConstructionForm {
 public:
-    struct State {};
+    struct State {
+        // The construction window that takes the chosen type instead of the building, when it opened us.
+        QPointer<QWidget> Supervisor;
+    };
 
-    explicit WinList(State &) : ConstructionForm("WinList") {
+    explicit WinList(State &state) : ConstructionForm("WinList"), state_(state) {
         Ui::WinList().setupUi(this);
         adoptControls();
         setFixedSize(size());
@@ -70,6 +74,9 @@ public:
     }
 
     bool empty() const { return count_ == 0; }
+    bool forConstruction() const {
+        return state_.Supervisor && state_.Supervisor->objectName() == QLatin1String("ConstructSpec");
+    }
 
     void Form_Activate() override {
         TranslateFormTexts(*this, popt().Language());
@@ -77,6 +84,14 @@ public:
     }
 
     void OK_knapp_Click() {
+        if (forConstruction()) {
+            QMetaObject::invokeMethod(
+                state_.Supervisor.data(), "SetWindowValues", Qt::DirectConnection,
+                Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(selectedText(1)))))),
+                Q_ARG(QString, toQString(singleText(static_cast<float>(windowTypeValue(selectedText(2)))))));
+            Unload();
+            return;
+        }
         projectGlobals().ResultsRefresh = 1;
         const float U = static_cast<float>(windowTypeValue(selectedText(1)));
         const float G = static_cast<float>(windowTypeValue(selectedText(2)));
@@ -154,14 +169,21 @@ private:
                 w->ctl<plat::TextBox>(boxes[f], q)->setText(text);
     }
 
+    State &state_;
     BridgeScrollBar *scroll_ = nullptr;
     int count_ = 0;
     bool syncing_ = false;
 };
 
-plat::Form *showWinList() {
+plat::Form *showWinList(QWidget *supervisor) {
     auto &slot = windowSlot<WinList>();
+    slot.state.Supervisor = supervisor;
     WinList &w = slot.load();
+    if (w.forConstruction()) {
+        for (int f = 1; f <= 4; ++f)
+            w.ctl("Var", f)->asWidget()->hide();
+        w.ctl("OK_knapp")->asWidget()->setEnabled(true);
+    }
     // A library without a single type: the list closes as it opens.
     if (w.empty()) {
         QTimer::singleShot(0, &w, [&w] { w.Unload(); });

@@ -1,7 +1,9 @@
 #include "drawing/forms/graph_menu.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/number_input.h"
+#include "construction/forms/construct_spec.h"
 #include "ui_graph_menu.h"
 
 #include <QMouseEvent>
@@ -25,8 +27,6 @@ Graph_Menu::Graph_Menu(State &, drawing::DrawingWorkspace &workspace, const Lang
         label->installEventFilter(this);
         label->setAutoFillBackground(true);
     }
-    // The construction window is not here yet.
-    ctl("PropL", 1)->asWidget()->setEnabled(false);
     connect(ctl<plat::CommandButton>("NewSquar"), &QPushButton::clicked, this, [this] {
         editor_.NewBody();
         DrawAll();
@@ -150,6 +150,8 @@ void Graph_Menu::PropL_Click(int index) {
                                                      DrawAll();
                                                  });
         buildPart_->show();
+    } else if (index == 1) {
+        showConstructSpec(ws_.drawing(), ws_.prompt(), language_, stamp_, -1, nullptr, this);
     } else if (index == 2) {
         editor_.CopyBody(n);
     } else if (index == 3) {
@@ -179,6 +181,32 @@ void Graph_Menu::Turnx_Click(int index) {
     c.line(minX, ym, maxX, ym);
     c.line(xm, minY, xm, maxY);
     ctl<plat::PictureBox>("Lot")->refresh();
+}
+
+namespace {
+
+// The editor's working geometry over the drawing it was made for.
+struct EditorWorkspace {
+    std::unique_ptr<drawing::DrawingWorkspace> ws;
+};
+
+} // namespace
+
+Graph_Menu &showGraph_Menu(QELArchFile &drawing, const Language &language, std::function<void()> stamp) {
+    // Made before the window's slot, so the window goes first when the program ends.
+    EditorWorkspace &held = windowObject<EditorWorkspace>();
+    auto &slot = windowSlot<Graph_Menu>();
+    if (held.ws && &held.ws->drawing() != &drawing) {
+        slot.unload();
+        held.ws.reset();
+    }
+    if (!held.ws)
+        held.ws = std::make_unique<drawing::DrawingWorkspace>(drawing, currentPrompt());
+    Graph_Menu &w = slot.load(*held.ws, language, std::move(stamp));
+    w.editor().Set_all_point_and_lines();
+    w.showInFront();
+    w.DrawAll();
+    return w;
 }
 
 } // namespace qel

@@ -58,4 +58,8 @@ private:
     std::unique_ptr<BuildPart> buildPart_;
 };
 
+// Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from
+// the drawing at every showing.
+Graph_Menu &showGraph_Menu(QELArchFile &drawing, const Language &language, std::function<void()> stamp);
+
 } // namespace qel

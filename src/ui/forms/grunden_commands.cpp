@@ -18,10 +18,13 @@
 #include "common/prompt.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
+#include "construction/forms/calculate_wall.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
+#include "drawing/default_drawing.h"
+#include "drawing/forms/graph_menu.h"
 #include "engine/climate_step.h"
 #include "engine/diagnostics.h"
 #include "engine/engine_state.h"
@@ -241,6 +244,30 @@ void showInputHelp(QWidget *mainWindow) {
     windowSlot<SetIndata>().load(std::move(c)).showInFront();
 }
 
+// The building input: the drawing editor in graphic mode (a drawing made from the numbers when none is in
+// use), else the building dialog, after asking whether to leave a drawing in use.
+void openBuildingInput() {
+    Project &p = project();
+    QELArchFile &drawing = projectObjects().ArchFile;
+    if (p.BuildingInputGraphic != 0) {
+        if (p.DrawingInUse == 0)
+            for (const std::string &message : drawing::BuildDefaultDrawing(drawing, p))
+                currentPrompt().messageBox(message);
+        showGraph_Menu(drawing, popt().Language(), [] { StampDateTime(); });
+        return;
+    }
+    if (p.DrawingInUse == 1) {
+        if (currentPrompt().messageBox(popt().Language().Strings(7278), MsgButtons::YesNo, MsgIcon::None,
+                                       "?") != MsgResult::Yes)
+            return;
+        p.DrawingInUse = 0;
+        showResultsWindow();
+        if (Graph_Menu *editor = windowSlot<Graph_Menu>().form())
+            editor->hide();
+    }
+    showBygg_kon();
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -322,6 +349,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              showRestoreOldRuns(folder.empty() ? backupFolder() : folder);
          }},
         {"Byggnad", [] { showByggnad(); }},
+        {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
@@ -436,9 +464,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::RemoveHorizon:
         return [] { removeDetailedHorizon(); };
     case MenuCommand::BuildingDialog:
-        // The envelope by numbers; the drawing editor is not built, so a drawn envelope is shown in the
-        // building dialog's summary.
-        return [] { showBygg_kon(); };
+        return [] { openBuildingInput(); };
     case MenuCommand::InputByNumbers:
     case MenuCommand::InputByDrawing:
         return [this, drawing = e.command == MenuCommand::InputByDrawing] {

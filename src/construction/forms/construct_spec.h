@@ -1,0 +1,79 @@
+#pragma once
+// The construction window (ConstructSpec): the drawing's constructions in a list, one of them in a working
+// copy on the panel of its type, add, delete, store, and store-and-return to the facade-type window that
+// opened it. Nothing reaches the drawing before a store or a Yes to the question about unsaved edits;
+// Cancel drops the working copy.
+#include "drawing/construct_spec_edit.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace qel {
+
+class FasadeSpec;
+class Language;
+
+class ConstructSpec : public plat::Form {
+    Q_OBJECT
+public:
+    // What the opener sets before showing the window; it outlives the window.
+    struct State {
+        int IndexToEdit = 0;             // the construction shown first; 0 or less none
+        QPointer<FasadeSpec> Supervisor; // the facade-type window that opened it, or none
+        bool hideStore = false;          // "store and return" hidden until a construction is chosen
+    };
+
+    // stamp renews the project's change stamp after every write.
+    ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
+                  std::function<void()> stamp, QWidget *parent = nullptr);
+
+    drawing::ConstructSpecEdit &edit() { return edit_; }
+
+    // A U-value calculator's result for the working copy.
+    Q_INVOKABLE void SetUVal(const QString &text);
+    // A window type's U-value and solar factor, as typed into every panel's boxes.
+    Q_INVOKABLE void SetWindowValues(const QString &uValue, const QString &solarFactor);
+    // The leakage lists afresh from the drawing, each with its first entry.
+    void SetLeakageList();
+    void ClearColor();
+    // The construction at list position row, as a click in the list.
+    void DataLista_Click(int row);
+
+protected:
+    bool queryUnload() override;
+    void userActivated() override;
+
+private:
+    void fillList();
+    void ShowWorking();
+    void showPanel(int type);
+    void MenuType_Click(int k);
+    void heavyness_Click(int option);
+    void mirrorText(const char *name, int from, const QString &text);
+    void openLeakage(int i);
+    void openShading();
+    void AddFasade_Click();
+    void DelFasade_Click();
+    void StorIt_Click();
+    void store_Click();
+
+    State &state_;
+    QELArchFile &drawing_;
+    Prompt &prompt_;
+    const Language &language_;
+    std::function<void()> stamp_;
+    drawing::ConstructSpecEdit edit_;
+    int ReturnPosition = 0;
+    bool filling_ = false;
+};
+
+// Shows the construction window modally over owner, on construction indexToEdit (-1: none chosen, and
+// "store and return" hidden), handing back to supervisor when one is given.
+ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
+                                 std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
+                                 QWidget *owner = nullptr);
+
+} // namespace qel

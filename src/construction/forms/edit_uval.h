@@ -1,0 +1,60 @@
+#pragma once
+// "Redigera materialtabeller" (Edit_Uval): the material library in a working table, edited by name, kind,
+// value and thickness, with add, remove, variants, sorting, the built-in list and a printout. Only OK
+// writes the library, and it tells the opener where every material went so the layer types can follow.
+#include "construction/material_table_edit.h"
+#include "platform/qt/form.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace qel {
+
+class Language;
+class Uval_calc;
+
+class Edit_Uval : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        std::string printFolder; // where the printout's PDF goes; empty: the temporary folder
+    };
+    // accepted runs after OK wrote the library, with the new number of every material loaded (kRemoved
+    // for a removed one).
+    Edit_Uval(State &state, Material &library, Prompt &prompt, const Language &language,
+              std::function<void(const std::map<int, int> &)> accepted, QWidget *parent = nullptr);
+
+    MaterialTableEdit &edit() { return edit_; }
+    // The working table printed; the PDF's path, empty when it could not be written.
+    QString skriv_Click();
+    bool printing() const { return printing_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fillList();
+    void showSelected();
+    void design(int kind);
+    void takeaway_Click();
+    void ater_Click();
+    void ok_k_Click();
+
+    State &state_;
+    Material &library_;
+    Prompt &prompt_;
+    const Language &language_;
+    std::function<void(const std::map<int, int> &)> accepted_;
+    MaterialTableEdit edit_;
+    bool filling_ = false;
+    bool printing_ = false, abortPrint_ = false;
+};
+
+// Opens the material-table editor modally over the layered-construction calculator; its OK moves the
+// calculator's layer types with their materials and refreshes its lists.
+void showEdit_Uval(Uval_calc &calculator);
+
+} // namespace qel

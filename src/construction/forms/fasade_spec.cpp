@@ -1,0 +1,424 @@
+#include "construction/forms/fasade_spec.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "construction/forms/build_part.h"
+#include "construction/forms/construct_spec.h"
+#include "drawing/drawing_lists.h"
+#include "platform/vb.h"
+#include "ui_fasade_spec.h"
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+using Edit = drawing::FasadeSpecEdit;
+
+QString numberText(float v) {
+    return QString::fromStdString(vb::CStr(v));
+}
+
+void mark(plat::Control *c, bool changed) {
+    if (QWidget *w = c ? c->asWidget() : nullptr)
+        w->setStyleSheet(changed ? QStringLiteral("background-color: #ffff00;") : QString());
+}
+
+// The language text of a surface kind.
+int kindText(int types) {
+    return 4037 + std::clamp(types, 0, 3);
+}
+
+} // namespace
+
+FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
+                       std::function<void()> stamp, QWidget *parent)
+    : plat::Form(QStringLiteral("FasadeSpec"), parent), state_(state), drawing_(drawing), prompt_(prompt),
+      language_(language), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_) {
+    Ui::FasadeSpec().setupUi(this);
+    adoptControls();
+    connect(ctl<plat::ListBox>("DataLista"), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!filling_)
+            DataLista_Click(row);
+    });
+    connect(ctl<plat::ListBox>("ConstructMultiLista"), &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) {
+                ConstructMultiLista_Click(ctl<plat::ListBox>("ConstructMultiLista")->row(item));
+            });
+    connect(ctl<plat::TextBox>("ConstructNr"), &QLineEdit::textChanged, this, [this] {
+        if (!filling_)
+            ConstructNr_Change();
+    });
+    connect(ctl<plat::TextBox>("ConstructPart"), &QLineEdit::textEdited, this, [this](const QString &t) {
+        // The add-part panel works on the new part alone.
+        if (addMode_ || constructIndex_ < 1 || constructIndex_ > static_cast<int>(edit_.working.Parts.size()))
+            return;
+        edit_.working.Parts[static_cast<size_t>(constructIndex_ - 1)].ConstructPart =
+            static_cast<float>(NumValue(t.toStdString()));
+        mark(ctl("ConstructPart"), true);
+        ConstructNr_Change();
+    });
+    connect(ctl<plat::ListBox>("ValLista"), &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (addMode_ || constructIndex_ < 1 || constructIndex_ > static_cast<int>(edit_.working.Parts.size()))
+            return;
+        edit_.working.Parts[static_cast<size_t>(constructIndex_ - 1)].ConstructRef =
+            static_cast<std::int16_t>(ctl<plat::ListBox>("ValLista")->row(item) + 1);
+        mark(ctl("ValLista"), true);
+        ConstructNr_Change();
+    });
+    array<plat::OptionButton>("ConstructMeasureType").on(&QRadioButton::clicked, [this](int m) {
+        ConstructMeasureType_Click(m);
+    });
+    array<plat::OptionButton>("MenuType").on(&QRadioButton::clicked, [this](int m) { MenuType_Click(m); });
+    array<plat::OptionButton>("FormType").on(&QRadioButton::clicked, [this](int m) {
+        edit_.working.FormType = static_cast<std::int16_t>(m);
+        for (int k = 0; k < 4; ++k)
+            mark(ctl("FormType", k), k == m);
+    });
+    array<plat::OptionButton>("TempType").on(&QRadioButton::clicked, [this](int m) {
+        edit_.working.TempType = static_cast<std::int16_t>(m);
+        for (int k = 0; k < 4; ++k)
+            mark(ctl("TempType", k), k == m);
+    });
+    struct NumberBox {
+        const char *name;
+        std::function<void(double)> set;
+    };
+    for (const NumberBox &b :
+         {NumberBox{"Namn", {}},
+          NumberBox{"FormFaktor", [this](double v) { edit_.working.FormFactor = float(v); }},
+          NumberBox{"FormVolume", [](double) {}},
+          NumberBox{"Temperatur", [this](double v) { edit_.working.Temp = static_cast<float>(v); }},
+          NumberBox{"zone", [this](double v) {
+                        edit_.working.TempFromZone = vb::CInt(vb::Int(std::clamp(v, -32768.0, 32767.0)));
+                    }}})
+        connect(ctl<plat::TextBox>(b.name), &QLineEdit::textChanged, this, [this, b](const QString &t) {
+            if (filling_)
+                return;
+            if (b.set)
+                b.set(NumValue(t.toStdString()));
+            else
+                edit_.working.Name = t.toStdString();
+            mark(ctl(b.name), true);
+        });
+    connect(ctl<plat::CommandButton>("Change"), &QPushButton::clicked, this, [this] {
+        showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this, this);
+    });
+    connect(ctl<plat::CommandButton>("NewConsruct"), &QPushButton::clicked, this, [this] {
+        const int n = drawing::AddConstruction(drawing_);
+        if (n == 0) {
+            prompt_.messageBox(languageText(7713));
+            return;
+        }
+        stamp_();
+        ctl("NewConsruct")->asWidget()->hide();
+        showConstructSpec(drawing_, prompt_, language_, stamp_, n, this, this);
+    });
+    connect(ctl<plat::CommandButton>("AddConstructpart"), &QPushButton::clicked, this,
+            [this] { AddConstructpart_Click(); });
+    connect(ctl<plat::CommandButton>("SelParOk"), &QPushButton::clicked, this, [this] { SelParOk_Click(); });
+    connect(ctl<plat::CommandButton>("SelParCancel"), &QPushButton::clicked, this,
+            [this] { SelParCancel_Click(); });
+    connect(ctl<plat::CommandButton>("DelConstructpart"), &QPushButton::clicked, this,
+            [this] { DelConstructpart_Click(); });
+    connect(ctl<plat::CommandButton>("AddFasade"), &QPushButton::clicked, this,
+            [this] { AddFasade_Click(); });
+    connect(ctl<plat::CommandButton>("DelFasade"), &QPushButton::clicked, this,
+            [this] { DelFasade_Click(); });
+    connect(ctl<plat::CommandButton>("StorIt"), &QPushButton::clicked, this, [this] { StorIt_Click(); });
+    connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ctl<plat::CommandButton>("ex"), &QPushButton::clicked, this, [this] { Unload(); });
+
+    // Load.
+    TranslateFormTexts(*this, language_);
+    deldataTop_ = static_cast<int>(ctl("Deldata")->Top());
+    deldataHeight_ = static_cast<int>(ctl("Deldata")->Height());
+    edit_.Types = state_.Types;
+    if (state_.Types >= 0 && state_.Types <= 3) {
+        const std::string kind = languageText(kindText(state_.Types));
+        setCaption(QString::fromStdString(kind));
+        ctl<plat::CommandButton>("AddFasade")
+            ->setText(QString::fromStdString(languageText(4012) + " " + kind));
+        ctl<plat::CommandButton>("DelFasade")
+            ->setText(QString::fromStdString(languageText(4014) + " " + kind));
+    }
+    fillList();
+    refillValLista(-1);
+    const auto at = std::find(listed_.begin(), listed_.end(), state_.IndexToEdit);
+    if (state_.IndexToEdit > 0 && at != listed_.end())
+        selectType(state_.IndexToEdit);
+    ctl("NoData")->asWidget()->setVisible(listed_.empty());
+    ctl("NoData")->asWidget()->raise();
+}
+
+void FasadeSpec::userActivated() {
+    TranslateFormTexts(*this, language_);
+}
+
+void FasadeSpec::fillList() {
+    listed_ = edit_.Listed();
+    filling_ = true;
+    auto *list = ctl<plat::ListBox>("DataLista");
+    list->clear();
+    for (int n : listed_)
+        list->addItem(QString::fromStdString(drawing_.FasadeDataList[static_cast<size_t>(n)].Name));
+    filling_ = false;
+}
+
+void FasadeSpec::selectType(int number) {
+    const auto at = std::find(listed_.begin(), listed_.end(), number);
+    if (at == listed_.end())
+        return;
+    ctl<plat::ListBox>("DataLista")->setCurrentRow(static_cast<int>(at - listed_.begin()));
+}
+
+void FasadeSpec::refillValLista(int p) {
+    auto *list = ctl<plat::ListBox>("ValLista");
+    list->clear();
+    for (int n = 1; n <= drawing_.ConstructNr && static_cast<size_t>(n) < drawing_.Construct.size(); ++n)
+        list->addItem(QString::fromStdString(drawing_.Construct[static_cast<size_t>(n)].Name));
+    if (p < 0)
+        list->setCurrentRow(0);
+    else if (p <= list->count())
+        list->setCurrentRow(p - 1);
+    else
+        list->setCurrentRow(list->count() - 1);
+}
+
+int FasadeSpec::selectedConstruction() const {
+    return ctl<plat::ListBox>("ValLista")->currentRow() + 1;
+}
+
+void FasadeSpec::DataLista_Click(int row) {
+    if (row < 0 || row >= static_cast<int>(listed_.size())) {
+        ctl("NoData")->asWidget()->show();
+        return;
+    }
+    edit_.Select(listed_[static_cast<size_t>(row)]);
+    SetDataFromBase();
+    auto *parts = ctl<plat::ListBox>("ConstructMultiLista");
+    parts->setCurrentRow(0);
+    ConstructMultiLista_Click(0);
+    ctl("NoData")->asWidget()->hide();
+}
+
+void FasadeSpec::SetDataFromBase() {
+    const FasadeData &w = edit_.working;
+    filling_ = true;
+    ctl<plat::TextBox>("Namn")->setText(QString::fromStdString(w.Name));
+    ctl<plat::TextBox>("ConstructNr")->setText(QString::number(w.Parts.size()));
+    filling_ = false;
+    ConstructNr_Change();
+    filling_ = true;
+    if (w.FormType >= 0 && w.FormType <= 3)
+        ctl<plat::OptionButton>("FormType", w.FormType)->setValue(true);
+    ctl<plat::TextBox>("FormFaktor")->setText(numberText(w.FormFactor));
+    ctl<plat::TextBox>("zone")->setText(QString::number(w.TempFromZone));
+    ctl<plat::TextBox>("Temperatur")->setText(numberText(w.Temp));
+    filling_ = false;
+    // The menu type imposes its far-side temperature, which the working copy then holds.
+    edit_.SetMenuType(w.MenuType);
+    showMenuType(w.MenuType);
+    ClearColor();
+}
+
+void FasadeSpec::showMenuType(int m) {
+    filling_ = true;
+    if (m >= 0 && m <= 3)
+        ctl<plat::OptionButton>("MenuType", m)->setValue(true);
+    const int temp = edit_.working.TempType;
+    if (temp >= 0 && temp <= 3)
+        ctl<plat::OptionButton>("TempType", temp)->setValue(true);
+    for (int k = 0; k < 4; ++k)
+        ctl("TempType", k)->asWidget()->setEnabled(m != 2);
+    ctl("TemperaturFrame")->asWidget()->setVisible(m == 2 || m == 3);
+    // The roof shape matters for roofs and advanced surfaces only.
+    ctl("FormFactorFrame")->asWidget()->setVisible(m == 0 || m == 3);
+    filling_ = false;
+}
+
+void FasadeSpec::MenuType_Click(int m) {
+    if (filling_)
+        return;
+    edit_.SetMenuType(m);
+    showMenuType(m);
+    for (int k = 0; k < 4; ++k)
+        mark(ctl("MenuType", k), k == m);
+}
+
+void FasadeSpec::ConstructNr_Change() {
+    mark(ctl("ConstructNr"), !filling_);
+    edit_.SetPartCount(NumValue(ctl<plat::TextBox>("ConstructNr")->text().toStdString()));
+    auto *parts = ctl<plat::ListBox>("ConstructMultiLista");
+    const bool quiet = filling_;
+    filling_ = true;
+    parts->clear();
+    for (const std::string &row : edit_.PartRows())
+        parts->addItem(QString::fromStdString(row));
+    ctl<plat::TextBox>("SumPart")->setText(numberText(edit_.SumPart()));
+    filling_ = quiet;
+    const int rows = parts->count();
+    if (addMode_) {
+        parts->setCurrentRow(rows - 1);
+    } else if (constructIndex_ >= 1 && constructIndex_ <= rows) {
+        parts->setCurrentRow(constructIndex_ - 1);
+    } else {
+        parts->setCurrentRow(rows - 1);
+        if (!ctl("ConstructPart")->asWidget()->hasFocus())
+            ConstructMultiLista_Click(rows - 1);
+    }
+}
+
+void FasadeSpec::ConstructMultiLista_Click(int row) {
+    const auto &parts = edit_.working.Parts;
+    if (row < 0 || row >= static_cast<int>(parts.size()))
+        return;
+    constructIndex_ = row + 1;
+    const auto &part = parts[static_cast<size_t>(row)];
+    filling_ = true;
+    if (part.ConstructMeasureType >= 0 && part.ConstructMeasureType <= 3)
+        ctl<plat::OptionButton>("ConstructMeasureType", part.ConstructMeasureType)->setValue(true);
+    measure_ = part.ConstructMeasureType;
+    ctl<plat::TextBox>("ConstructPart")->setText(numberText(part.ConstructPart));
+    ctl("ConstructPart")->asWidget()->setVisible(measure_ != Edit::kRemaining);
+    auto *constructions = ctl<plat::ListBox>("ValLista");
+    if (constructions->count() >= part.ConstructRef && part.ConstructRef >= 1)
+        constructions->setCurrentRow(part.ConstructRef - 1);
+    filling_ = false;
+    ctl("DelConstructpart")->asWidget()->show();
+    ctl("Deldata")->asWidget()->show();
+    ClearColor();
+}
+
+void FasadeSpec::ConstructMeasureType_Click(int m) {
+    for (int k = 0; k < 4; ++k)
+        mark(ctl("ConstructMeasureType", k), k == m);
+    measure_ = m;
+    ctl("ConstructPart")->asWidget()->setVisible(m != Edit::kRemaining);
+    if (addMode_ || constructIndex_ < 1 || constructIndex_ > static_cast<int>(edit_.working.Parts.size()))
+        return;
+    edit_.working.Parts[static_cast<size_t>(constructIndex_ - 1)].ConstructMeasureType =
+        static_cast<std::int16_t>(m);
+    ConstructNr_Change();
+}
+
+void FasadeSpec::AddConstructpart_Click() {
+    addMode_ = true;
+    ctl<plat::Label>("ExcersizeL")->setCaption(QString::fromStdString(languageText(4060)));
+    plat::Control *panel = ctl("Deldata");
+    panel->setTop(120);
+    panel->setHeight(std::min(8175.0, Height() - 120 - 600));
+    panel->asWidget()->show();
+    panel->asWidget()->raise();
+    for (const char *name : {"NewConsruct", "SelParOk", "SelParCancel"})
+        ctl(name)->asWidget()->show();
+}
+
+void FasadeSpec::SelParOk_Click() {
+    const int row = ctl<plat::ListBox>("ValLista")->currentRow();
+    // Every construction of the list can be a new part's, the first included.
+    if (row >= 0 && static_cast<int>(edit_.working.Parts.size()) < Edit::kMaxParts) {
+        edit_.AddPart(
+            row + 1, measure_,
+            static_cast<float>(NumValue(ctl<plat::TextBox>("ConstructPart")->text().toStdString())));
+        setPartCountText(static_cast<int>(edit_.working.Parts.size()));
+        constructIndex_ = static_cast<int>(edit_.working.Parts.size());
+    }
+    SelParCancel_Click();
+}
+
+void FasadeSpec::SelParCancel_Click() {
+    plat::Control *panel = ctl("Deldata");
+    panel->setTop(deldataTop_);
+    panel->setHeight(deldataHeight_);
+    addMode_ = false;
+    ctl<plat::Label>("ExcersizeL")->setCaption(QString());
+    for (const char *name : {"NewConsruct", "SelParOk", "SelParCancel"})
+        ctl(name)->asWidget()->hide();
+    ConstructMultiLista_Click(constructIndex_ - 1);
+}
+
+void FasadeSpec::setPartCountText(int count) {
+    ctl<plat::TextBox>("ConstructNr")->setText(QString::number(count));
+}
+
+void FasadeSpec::DelConstructpart_Click() {
+    if (!edit_.DeletePart(constructIndex_))
+        return;
+    setPartCountText(static_cast<int>(edit_.working.Parts.size()));
+}
+
+void FasadeSpec::AddFasade_Click() {
+    const int n = edit_.Add();
+    if (n == 0)
+        return;
+    fillList();
+    filling_ = true;
+    selectType(n);
+    filling_ = false;
+    SetDataFromBase();
+    ctl<plat::ListBox>("ConstructMultiLista")->setCurrentRow(0);
+    ConstructMultiLista_Click(0);
+    ctl("NoData")->asWidget()->hide();
+}
+
+void FasadeSpec::DelFasade_Click() {
+    if (!edit_.Delete())
+        return;
+    fillList();
+    if (edit_.IndexToEdit < 1) {
+        ctl("NoData")->asWidget()->show();
+        return;
+    }
+    filling_ = true;
+    selectType(edit_.IndexToEdit);
+    filling_ = false;
+    SetDataFromBase();
+    ConstructMultiLista_Click(0);
+}
+
+bool FasadeSpec::StorIt_Click() {
+    if (!edit_.Store())
+        return false;
+    const int n = edit_.IndexToEdit;
+    fillList();
+    filling_ = true;
+    selectType(n);
+    filling_ = false;
+    ClearColor();
+    return true;
+}
+
+void FasadeSpec::store_Click() {
+    if (!StorIt_Click())
+        return;
+    if (BuildPart *part = state_.Supervisor)
+        part->FacadeTypeStored(state_.FasadNr, edit_.IndexToEdit);
+    Unload();
+}
+
+void FasadeSpec::ClearColor() {
+    for (plat::Control *c : controls()) {
+        const QString kind = c->vbTypeName();
+        if (kind == "TextBox" || kind == "ListBox" || kind == "OptionButton")
+            mark(c, false);
+    }
+}
+
+FasadeSpec &showFasadeSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
+                           std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner) {
+    auto &slot = windowSlot<FasadeSpec>();
+    slot.unload();
+    slot.state = settings;
+    FasadeSpec &w = slot.load(drawing, prompt, language, std::move(stamp), owner);
+    w.setWindowFlag(Qt::Window);
+    w.setWindowModality(Qt::ApplicationModal);
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel

@@ -1,0 +1,146 @@
+// The material-table editor window offscreen: the library changes only at OK, which tells where every
+// material went; the built-in list waits for OK too; the fields follow the material's kind; the table
+// prints to a PDF file.
+#include "construction/forms/edit_uval.h"
+
+#include "platform/qt/form_controls.h"
+#include "settings/language.h"
+#include "settings/language_fixture.h"
+#include "startup/program_state.h"
+#include "support/scripted_prompt.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+
+class EditUvalWindow : public ::testing::Test {
+protected:
+    EditUvalWindow() {
+        language.Parent = &languageParent;
+        state->prompt = &prompt;
+        prompt.okBoxesAnswerThemselves();
+        lib.NrOfMaterial = 3;
+        lib.Lists(-1).Name = "none";
+        const char *names[] = {"wood", "Brick", "Air"};
+        for (int i = 0; i < 3; ++i) {
+            lib.Lists(i).Name = names[i];
+            lib.Lists(i).Lambda = 0.1f * static_cast<float>(i + 1);
+            lib.Lists(i).Thickness = 20;
+        }
+        lib.Lists(2).Types = kAirGap;
+        w = std::make_unique<Edit_Uval>(windowState, lib, prompt, language,
+                                        [this](const std::map<int, int> &m) { moved = m; });
+        w->show();
+    }
+    void choose(int row) { w->ctl<plat::ListBox>("lmaterial")->setCurrentRow(row); }
+
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::FakeLanguageParent languageParent;
+    Language language;
+    Material lib;
+    Edit_Uval::State windowState;
+    std::map<int, int> moved;
+    std::unique_ptr<Edit_Uval> w;
+};
+
+TEST_F(EditUvalWindow, EditsReachTheLibraryOnlyAtOkWhichTellsWhereEachMaterialWent) {
+    choose(1);
+    w->ctl<plat::TextBox>("namnet")->setText("Pine");
+    EXPECT_EQ(w->ctl<plat::ListBox>("lmaterial")->item(1)->text(), "Pine");
+    w->ctl<plat::TextBox>("egenskap")->setText("0,14");
+    w->ctl<plat::CommandButton>("Sortk")->click(); // Air, Brick, none, Pine: the leading entry sorts too
+    EXPECT_EQ(lib.Lists(0).Name, "wood") << "nothing before OK";
+    choose(1);
+    w->ctl<plat::CommandButton>("takeaway")->click(); // Brick goes
+    w->ctl<plat::CommandButton>("ok_k")->click();
+    EXPECT_EQ(lib.NrOfMaterial, 2);
+    EXPECT_EQ(lib.Lists(-1).Name, "Air");
+    EXPECT_EQ(lib.Lists(0).Name, "none");
+    EXPECT_EQ(lib.Lists(1).Name, "Pine");
+    EXPECT_FLOAT_EQ(lib.Lists(1).Lambda, 0.14f);
+    EXPECT_EQ(moved, (std::map<int, int>{{2, -1}, {-1, 0}, {0, 1}})) << "Brick (1) was removed";
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(EditUvalWindow, CancelWritesNothingAndTheBuiltInListWaitsForOk) {
+    prompt.answer(MsgResult::Yes);
+    w->ctl<plat::CommandButton>("ater")->click();
+    EXPECT_GT(w->ctl<plat::ListBox>("lmaterial")->count(), 30) << "the built-in list is shown";
+    EXPECT_EQ(lib.NrOfMaterial, 3) << "and the library is still the old one";
+    w->ctl<plat::CommandButton>("cancel_k")->click();
+    EXPECT_EQ(lib.NrOfMaterial, 3);
+    EXPECT_EQ(lib.Lists(0).Name, "wood");
+    EXPECT_TRUE(moved.empty());
+}
+
+TEST_F(EditUvalWindow, TheFieldsFollowTheKindAndOnlyTheUsersChoiceChangesIt) {
+    struct Case {
+        int row;
+        bool value, thickness;
+        int option;
+    };
+    for (const Case &c : {Case{1, true, true, 0}, Case{3, false, true, 1}}) {
+        choose(c.row);
+        EXPECT_EQ(w->ctl("egenskap")->asWidget()->isVisible(), c.value) << c.row;
+        EXPECT_EQ(w->ctl("Tjocklek")->asWidget()->isVisible(), c.thickness) << c.row;
+        EXPECT_TRUE(w->ctl<plat::OptionButton>("typ", c.option)->isChecked()) << c.row;
+    }
+    EXPECT_EQ(w->edit().entries[3].kind, kAirGap) << "showing a kind is no choice";
+    w->ctl<plat::OptionButton>("typ", 2)->click();
+    EXPECT_EQ(w->edit().entries[3].kind, kFixedResistance);
+    EXPECT_TRUE(w->ctl("egenskap")->asWidget()->isVisible());
+    EXPECT_FALSE(w->ctl("Tjocklek")->asWidget()->isVisible());
+}
+
+TEST_F(EditUvalWindow, TheLastMaterialCannotBeRemovedAndAVariantFollowsItsSource) {
+    choose(1);
+    w->ctl<plat::CommandButton>("Variant")->click();
+    EXPECT_EQ(w->ctl<plat::ListBox>("lmaterial")->item(2)->text(), "wood (1)");
+    EXPECT_EQ(w->ctl<plat::ListBox>("lmaterial")->currentRow(), 2);
+    EXPECT_EQ(w->ctl<plat::TextBox>("nr")->text(), "2");
+    for (int i = 0; i < 10; ++i)
+        w->ctl<plat::CommandButton>("takeaway")->click();
+    EXPECT_EQ(w->ctl<plat::ListBox>("lmaterial")->count(), 1);
+}
+
+TEST_F(EditUvalWindow, PrintsTheWorkingTableToAPdfFile) {
+    QTemporaryDir folder;
+    windowState.printFolder = folder.path().toStdString();
+    choose(1);
+    w->ctl<plat::TextBox>("namnet")->setText("Unsaved name");
+    const QString pdf = w->skriv_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(pdf.startsWith(folder.path()));
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    EXPECT_FALSE(w->ctl("Utskr_panel")->asWidget()->isVisible());
+    EXPECT_FALSE(w->printing());
+}
+
+// The pages of a PDF file the printer target wrote.
+int pdfPages(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+TEST_F(EditUvalWindow, SeventyOneMaterialsTakeTwoPagesAndAStopEndsThePrintoutAtOnce) {
+    QTemporaryDir folder;
+    windowState.printFolder = folder.path().toStdString();
+    while (w->edit().n() < 70)
+        w->ctl<plat::CommandButton>("Addera")->click();
+    EXPECT_EQ(pdfPages(w->skriv_Click()), 2);
+    QTimer::singleShot(0, w.get(), [this] { w->ctl<plat::CommandButton>("abrutskr")->click(); });
+    EXPECT_EQ(pdfPages(w->skriv_Click()), 1);
+}
+
+} // namespace
