@@ -30,6 +30,8 @@ bool showSkift_fasad(QWidget *owner);
 plat::Form &showByggnad();
 // The window-type list, modeless; nothing when the window library holds no type.
 plat::Form *showWinList();
+// Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
+void loadWinList();
 // The controlled-area editor, modeless.
 plat::Form &showControlledArea();
 plat::Form &showBerInreTyngd();

@@ -159,6 +159,12 @@ private:
     bool syncing_ = false;
 };
 
+void loadWinList() {
+    WinList &w = windowSlot<WinList>().load();
+    if (w.empty())
+        QTimer::singleShot(0, &w, [&w] { w.Unload(); });
+}
+
 plat::Form *showWinList() {
     auto &slot = windowSlot<WinList>();
     WinList &w = slot.load();
