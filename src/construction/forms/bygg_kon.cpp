@@ -508,7 +508,7 @@ std::string Bygg_kon::UMPrint_Click() {
                                                    : QString::fromStdString(hooks.printPdfPath);
     plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                           : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
-    printer.newPage();
+    // The document starts with the first drawing; a new page before it would leave page 1 empty.
     printEnvelopeSummary(printer, t, heads, captions);
     if (!printer.endDoc()) {
         ask("Sammanställningen kunde inte skrivas ut: " + toStdString(printer.errorString()));

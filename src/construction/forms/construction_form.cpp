@@ -9,6 +9,8 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -42,6 +44,27 @@ RgbColor ConstructionForm::colourDialog(RgbColor preset) {
     return rgbColor(chosen.red(), chosen.green(), chosen.blue());
 }
 
+namespace {
+
+// A small calculator: a dark body, a light display and three rows of keys.
+QPixmap calculatorPicture() {
+    QPixmap picture(18, 18);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x48, 0x58));
+    p.drawRoundedRect(QRectF(2, 0, 14, 18), 2, 2);
+    p.setBrush(QColor(0xC8, 0xE6, 0xC8));
+    p.drawRect(QRectF(4, 2, 10, 4));
+    p.setBrush(Qt::white);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            p.drawRect(QRectF(4 + 3.6 * column, 8 + 3.3 * row, 2.4, 2.2));
+    return picture;
+}
+
+} // namespace
+
 void ConstructionForm::startCalculator() {
     const auto &hook = constructionDialogHooks().startProgram;
     for (const char *program :
@@ -59,11 +82,11 @@ void ConstructionForm::calculatorButton(const QString &name, int index) {
     auto *button = find<plat::CommandButton>(name, index);
     if (!button)
         return;
-    const QIcon icon = QIcon::fromTheme(QStringLiteral("accessories-calculator"));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("accessories-calculator"));
     if (icon.isNull())
-        button->setText(QStringLiteral("="));
-    else
-        button->setIcon(icon);
+        icon = QIcon(calculatorPicture());
+    button->setIcon(icon);
+    button->setIconSize(QSize(18, 18));
     connect(button, &QPushButton::clicked, this, [this] { startCalculator(); });
 }
 

@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -315,7 +316,13 @@ TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
     click("Bygg_kon", "RefView");
     click("Bygg_kon", "UMPrint");
     ASSERT_TRUE(fs::exists(hooks.printPdfPath));
-    EXPECT_TRUE(qeltest::readAll(hooks.printPdfPath).starts_with("%PDF"));
+    const std::string pdf = qeltest::readAll(hooks.printPdfPath);
+    EXPECT_TRUE(pdf.starts_with("%PDF"));
+    const std::regex page("/Type\\s*/Page[^s]");
+    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 1)
+        << "one page, the summary on it";
+    // The panel covers the dialog: what lies under it does not show through.
+    EXPECT_TRUE(control<QWidget>("Bygg_kon", "GraphicdataActive")->autoFillBackground());
     EXPECT_EQ(b.UMPrint_Click(), hooks.printPdfPath);
     EXPECT_TRUE(prompt.asked().empty());
 }
