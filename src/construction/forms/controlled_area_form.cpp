@@ -114,7 +114,9 @@ public:
             return;
         }
         const EngineState &e = calculationRun().engine();
-        const std::int16_t U = USERDAY_I() == 2 ? 2 : 1;
+        // A project without a holiday of its own is calculated for the weekday only; the holiday's tables
+        // then hold nothing to draw.
+        const std::int16_t U = USERDAY_I() == 2 && project().WeekdayHolidaySplit != 0 ? 2 : 1;
         const ClimateGlobals &c = climate();
         const SunCurve sun{c.SunTable,
                            project().SunTableChoice,
