@@ -77,4 +77,57 @@ std::string formatByMagnitude(double v) {
     return formatValue(v, pattern);
 }
 
+void printEnvelopeSummary(Canvas &page, const EnvelopeSummaryTable &t,
+                          const std::array<std::string, EnvelopeSummaryTable::kColumns> &columnHeads,
+                          const std::array<std::string, EnvelopeSummaryTable::kRows> &rowCaptions) {
+    constexpr double kLeft = 1.6, kTop = 5.0; // cm: where the table starts
+    constexpr double kCaptionWidth = 5.6;     // cm: letter and caption
+    constexpr double kColumnWidth = 1.55, kRowHeight = 0.55;
+    const double widthCm = page.pixelWidth() / page.dotsPerInch() * 2.54;
+    const double heightCm = page.pixelHeight() / page.dotsPerInch() * 2.54;
+    page.scaleCentimetres(0, 0);
+    page.setForeColor(kBlack);
+    page.setDrawWidth(1);
+    page.setFontName("Arial");
+
+    // The page frame: a border, the title and the page number.
+    page.box(1, 1, widthCm - 1, heightCm - 1, false);
+    page.setFontSize(14);
+    page.setFontBold(true);
+    page.setCurrentX(kLeft);
+    page.setCurrentY(1.6);
+    page.printText(kEnvelopeSummaryTitle);
+    page.setFontSize(8);
+    page.setFontBold(false);
+    page.setCurrentX(widthCm - 1.6 - page.textWidth("1"));
+    page.setCurrentY(1.6);
+    page.printText("1");
+
+    const auto rightAligned = [&page](const std::string &text, double right, double y) {
+        page.setCurrentX(right - page.textWidth(text));
+        page.setCurrentY(y);
+        page.printText(text);
+    };
+    const auto columnRight = [](int n) { return kLeft + kCaptionWidth + kColumnWidth * (n + 1); };
+    page.setFontSize(6.5);
+    page.setFontBold(true);
+    for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
+        rightAligned(columnHeads[static_cast<size_t>(n)], columnRight(n), kTop - kRowHeight);
+    page.line(kLeft, kTop - 0.05, columnRight(EnvelopeSummaryTable::kColumns - 1), kTop - 0.05);
+    page.setFontBold(false);
+    for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r) {
+        const double y = kTop + kRowHeight * r;
+        page.setCurrentX(kLeft);
+        page.setCurrentY(y);
+        page.printText(std::string(1, static_cast<char>('A' + r)));
+        page.setCurrentX(kLeft + 0.4);
+        page.setCurrentY(y);
+        page.printText(rowCaptions[static_cast<size_t>(r)]);
+        const auto row = static_cast<EnvelopeSummaryTable::Row>(r);
+        for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
+            if (t.isShown(row, n))
+                rightAligned(formatByMagnitude(t.at(row, n)), columnRight(n), y);
+    }
+}
+
 } // namespace qel

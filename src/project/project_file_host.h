@@ -47,6 +47,9 @@ public:
     // The notice about the file being read: its text, and whether the window waits for OK (older files
     // opened from the main window).
     virtual void fileNotice(const std::string &text, bool waitForOk);
+    // The same notice in the start window's own panel, waiting for its OK or its timer; without a start
+    // window, the waiting notice above.
+    virtual void startWindowNotice(const std::string &text) { fileNotice(text, true); }
     // The question before a 1995 file is taken over (OK: true).
     virtual bool ask1995(const std::string &info, const std::string &rtext);
     // Reloads the project climate of a site number; throws when it cannot be read.

@@ -180,6 +180,8 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
                                      lang(1449) + v + "\n\n\n" + lang(1450) + fileDateText(path);
             if (callerKind == 1)
                 host.fileNotice(text, true);
+            else if (callerKind == 2)
+                host.startWindowNotice(text);
             if (band >= 2 && band <= 7)
                 host.fileNotice("Visa information\n" + lang(5105) + GenerationText(band), false);
         }

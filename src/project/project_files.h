@@ -46,7 +46,8 @@ int VersionBand(float version);
 // " QEL-1995" ... " QEL-2200"; empty for band 8 and refused versions.
 std::string GenerationText(int band);
 
-// Reads a project file into the open project. callerKind 1 waits on the old-file notice. Returns 1 when
+// Reads a project file into the open project. callerKind 1 waits on the old-file notice, 2 shows it in
+// the start window and waits there. Returns 1 when
 // the version was accepted (the outcome of the body is in ProjectReadFailed), 0 when refused.
 std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind);
 // Reads Ps_AktuelProjectFile after testing that it exists; always 1.

@@ -48,6 +48,8 @@ struct Body1996 {
     const int U = x.USERDAY_I;
     Reader r{in};
     double sumA = 0, sumB = 0;
+    float storedTotalArea = 0;   // m², the second floor-area field as the file holds it
+    std::int16_t storedSite = 0; // the site number as the file holds it
 
     void message(const std::string &text, const std::string &title) { ctx.host->message(text, title); }
 
@@ -111,6 +113,7 @@ struct Body1996 {
         (void)r.f();                                     // 26
         p.Qe_TotalOmgivningsyta = r.f();                 // 27
         p.Qe_Totalyta = r.f();
+        storedTotalArea = p.Qe_Totalyta;
         if (p.Qe_Totalyta == 0) {
             message(languageText(1259), languageText(1260));
             p.Qe_Totalyta = 1.0f;
@@ -237,6 +240,7 @@ struct Body1996 {
         p.Qe_NightFan(U) = r.i();    // 52
         p.Bl_FreeCool(U) = r.i();
         std::int16_t site = r.i(); // 53
+        storedSite = site;
         if (site >= 4 && site <= 9)
             site = site == 4 ? 3 : static_cast<std::int16_t>(site - 1);
         x.ClimateSiteNr = site;
@@ -307,6 +311,23 @@ int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument 
     b.textsSiteAndChangeTime();
     b.laterFields();
     return b.checksHold() ? 0 : 2;
+}
+
+ProjectHead ReadProjectHead1996(plat::BinaryReader &in, float version, ProjectDocument &doc,
+                                ReadContext &ctx) {
+    Body1996 b{in, version, doc, ctx};
+    b.titleAndEnvelope();
+    b.limitsAndTotals();
+    b.airSystem();
+    b.roomTypes();
+    b.textsSiteAndChangeTime();
+    ProjectHead head;
+    head.textsRead = true;
+    head.storedTotalArea = b.storedTotalArea;
+    for (int k = 0; k <= 9; ++k)
+        head.descriptions[static_cast<std::size_t>(k)] = doc.model->Bs_beskriv(k);
+    head.siteNr = b.storedSite;
+    return head;
 }
 
 } // namespace qel

@@ -11,4 +11,9 @@ namespace qel {
 // message is shown); throws for a body cut short or unreadable.
 int LoadProjectBody1996(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx);
 
+// The same body read as far as the site number, for a look at the file: the descriptions, the stored
+// floor area and the site number as the file holds them. Throws as above for a body cut short.
+ProjectHead ReadProjectHead1996(plat::BinaryReader &in, float version, ProjectDocument &doc,
+                                ReadContext &ctx);
+
 } // namespace qel

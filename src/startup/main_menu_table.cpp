@@ -193,7 +193,7 @@ const MainMenuEntry kTable[] = {
             Row(2, "MNUEdit_percalc", 66).opens("PerList"),
         Row(1, "MNUEDit_mean", 68).hidden().disabled(),
         line(1, "MNUEdit_m3"),
-        Row(1, "MNUEdit_window", 69).hidden().disabled().windowsList().opens("WinList").waits(20),
+        Row(1, "MNUEdit_window", 69).hidden().disabled().windowsList().opens("WinList"),
         Row(1, "MNUUVALWALL", "Uvärde för vägg").hidden().opens("CalculateWall"),
         Row(1, "REturnAir", "Återluft").opens("Calc_ReturnAir"),
         Row(1, "MNUTypeIndata", "Indatahjälp").opens("SetIndata"),

@@ -8,6 +8,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/startup_sequence.h"
 
 namespace qel {
 
@@ -45,6 +46,13 @@ std::optional<std::string> ProgramProjectFileHost::openDialog(const SaveDialogRe
 void ProgramProjectFileHost::fileNotice(const std::string &text, bool waitForOk) {
     if (notice)
         notice(text, waitForOk);
+}
+
+void ProgramProjectFileHost::startWindowNotice(const std::string &text) {
+    if (const auto &show = startSequence().fileInformation)
+        show(text);
+    else
+        fileNotice(text, true);
 }
 
 int ProgramProjectFileHost::askYesNoCancel(const std::string &text, const std::string &title) {

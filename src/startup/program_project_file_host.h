@@ -18,6 +18,8 @@ public:
     // The notice of a file being read, given by the windows; dropped without them.
     std::function<void(const std::string &text, bool waitForOk)> notice;
     void fileNotice(const std::string &text, bool waitForOk) override;
+    // In the start window's panel while the start-up runs.
+    void startWindowNotice(const std::string &text) override;
     // Through the program's prompt, with No as the default button.
     int askYesNoCancel(const std::string &text, const std::string &title) override;
     void message(const std::string &text, const std::string &title) override;

@@ -6,6 +6,7 @@
 #include "platform/vb.h"
 #include "project/project_body_reader.h"
 #include "project/project_files.h"
+#include "project/reader_1996.h"
 
 #include <algorithm>
 #include <chrono>
@@ -73,16 +74,20 @@ ProjectFileLook LookAtProjectBytes(std::string bytes, const std::string &Datum) 
     plat::BinaryReader in(std::move(bytes));
     const float version = in.readFloat(plat::ReadMode::ZeroFill);
     showVersion(version, look);
-    // Only the layouts from 1998 on carry the head this window shows.
-    if (VersionBand(version) < 3)
+    const int band = VersionBand(version);
+    // The 1995 layout carries no head to show.
+    if (band < 2)
         return look;
     ProjectDocument scratch;
+    // The window tells of a zero floor area itself; nothing the walk meets reaches the user.
+    ProjectFileHost quiet;
     ReadContext ctx;
-    ctx.host = &projectFileHost();
+    ctx.host = &quiet;
     ctx.StartState = 1; // no menus follow the file's air system
     ProjectHead head;
     try {
-        head = ReadProjectHead(in, version, scratch, ctx);
+        head = band == 2 ? ReadProjectHead1996(in, version, scratch, ctx)
+                         : ReadProjectHead(in, version, scratch, ctx);
     } catch (const std::exception &) {
         return look; // not laid out as a project file of its version: version and date only
     }

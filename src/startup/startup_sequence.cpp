@@ -198,6 +198,12 @@ bool Sequence::readArguments() {
 
 StartResult Sequence::run() {
     g_.step = 0;
+    // The project reader's message mode 2 borrows the start window's panel while the start runs.
+    g_.fileInformation = [this](const std::string &text) { ShowStartFileInformation(w_, text); };
+    struct Lend {
+        StartSequenceGlobals &g;
+        ~Lend() { g.fileInformation = nullptr; }
+    } lend{g_};
     prepareFolders();
     if (!readArguments()) {
         requestProgramEnd();
@@ -651,6 +657,16 @@ StartSteps standardStartSteps(StartupWindows &settingsWindows) {
 
 StartResult RunStartSequence(StartSequenceWindows &windows, const StartSequenceInputs &inputs) {
     return Sequence(windows, inputs).run();
+}
+
+void ShowStartFileInformation(StartSequenceWindows &windows, const std::string &text) {
+    // TimerShutdown starts as the panel shows.
+    const Clock &clock = currentClock();
+    const auto due = clock.now() + kFileInformationShown;
+    windows.showFileInformation(text);
+    if (MessageLoop *loop = currentMessageLoop())
+        loop->waitUntil([&] { return windows.fileInformationReleased() || clock.now() >= due; });
+    windows.hideFileInformation();
 }
 
 } // namespace qel

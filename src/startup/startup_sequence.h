@@ -7,6 +7,7 @@
 #include "startup/startup_sequence_windows.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,10 @@ struct StartSequenceGlobals {
     // Where the last start stood (its step counter), and the view it gave the start window.
     std::int16_t step = 0;
     StartWindowView view;
+
+    // While the sequence runs: shows a project file's information in the start window's panel and waits
+    // for its "Ok" or its 20-second timer. Empty outside the sequence.
+    std::function<void(const std::string &text)> fileInformation;
 };
 StartSequenceGlobals &startSequence();
 
@@ -153,5 +158,10 @@ struct StartResult {
 };
 
 StartResult RunStartSequence(StartSequenceWindows &windows, const StartSequenceInputs &inputs);
+
+// The start window's file-information panel: shown with text until the user presses "Ok" or the timer
+// `TimerShutdown` has run for this long on the program's clock; the message loop runs meanwhile.
+inline constexpr std::chrono::seconds kFileInformationShown{20};
+void ShowStartFileInformation(StartSequenceWindows &windows, const std::string &text);
 
 } // namespace qel

@@ -111,6 +111,14 @@ public:
     // or the recent-project command). Nothing when it is not loaded.
     virtual void closeStartWindow() = 0;
 
+    // The file-information panel `Message` that the start window lends the project reader: the text goes
+    // into `MessageText`, `Go` becomes 0 and the panel covers the window. Its "Ok" sets `Go` to 1 and
+    // hides it. A window that cannot show the panel releases the wait at once.
+    virtual void showFileInformation(const std::string &text) { (void)text; }
+    // `Go` is 1: the user pressed "Ok", or the window is gone.
+    virtual bool fileInformationReleased() { return true; }
+    virtual void hideFileInformation() {}
+
     // ---- The main window `Grunden`
 
     // The recent-project command `MNUFile_last_Click`(index): unloads the start window, asks to save

@@ -5,6 +5,11 @@
 #include "construction_fixture.h"
 #include "support/helper_fakes.h"
 
+#include "common/recording_canvas.h"
+
+#include <algorithm>
+#include <map>
+
 namespace {
 
 using namespace qel;
@@ -86,6 +91,48 @@ TEST_F(EnvelopeSummaryFill, CellsAreFormattedByMagnitude) {
                           {29, "29.00"},    {456.78, "456.8"}, {12345.6, "12346"}};
     for (const Case &c : cases)
         EXPECT_EQ(formatByMagnitude(c.v), c.text) << c.v;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EnvelopeSummaryFill, ThePrintoutHoldsTheTitleCaptionsAndTheShownCellsOnly) {
+    const EnvelopeSummaryTable t = fillEnvelopeSummary(w, bridges);
+    std::array<std::string, R::kColumns> heads{"Tak", "S", "Ö", "V", "N", "Platta", "Summa"};
+    std::array<std::string, R::kRows> captions;
+    for (int r = 0; r < R::kRows; ++r)
+        captions[static_cast<size_t>(r)] = "rad " + std::string(1, static_cast<char>('A' + r));
+    // A4 at 96 dpi.
+    qel::RecordingCanvas page(794, 1123);
+    printEnvelopeSummary(page, t, heads, captions);
+
+    std::vector<std::string> texts;
+    std::map<std::string, std::vector<double>> placed;
+    for (const qel::CanvasCall &call : page.calls())
+        if (call.op == "text") {
+            texts.push_back(call.text);
+            placed.emplace(call.text, call.args);
+        }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), kEnvelopeSummaryTitle);
+    for (const std::string &expected : {"Tak", "Summa", "rad A", "rad O", "85.00", "29.00", "0.2900"})
+        EXPECT_TRUE(placed.contains(expected)) << expected;
+    // Roof: A 85, B 0.2, C 10, D 1.2, G 0.29, H 29, K 5, M 29, N 0.29, O 100 and the zeros of I, J, L;
+    // E and F (no doors) are left out, as on the panel.
+    const auto roofCells =
+        std::count_if(page.calls().begin(), page.calls().end(), [&](const qel::CanvasCall &c) {
+            return c.op == "text" && c.args[0] < 1.6 + 5.6 + 1.55 && c.args[0] > 1.6 + 5.6 &&
+                   c.args[1] >= 5.0;
+        });
+    int shownOnRoof = 0;
+    for (int r = 0; r < R::kRows; ++r)
+        shownOnRoof += t.isShown(static_cast<R::Row>(r), 0) ? 1 : 0;
+    EXPECT_EQ(roofCells, shownOnRoof);
+    EXPECT_FALSE(t.isShown(R::E, 0));
+    // Right-aligned in their column; the rows go down the page.
+    EXPECT_LT(placed["85.00"][1], placed["29.00"][1]);
+    EXPECT_NEAR(placed["85.00"][0] + page.textWidth("85.00"), 1.6 + 5.6 + 1.55, 1e-9);
 }
 
 } // namespace

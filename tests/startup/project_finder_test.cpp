@@ -133,6 +133,40 @@ TEST_F(ProjectFinder, AFileOlderThanTheClimateTextsNamesItsSiteFromTheTable) {
     }
 }
 
+TEST_F(ProjectFinder, A1996FileShowsItsDescriptionsAndItsSiteAsStored) {
+    const fs::path seed = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" /
+                          "project_file" / "g1996.qel";
+    std::string bytes = qeltest::readAll(seed);
+    ASSERT_FALSE(bytes.empty());
+    const std::size_t last = bytes.find(std::string("T\0"
+                                                    "9\0\0\0",
+                                                    6));
+    ASSERT_NE(last, std::string::npos);
+    const std::size_t site = last + 6 + 2 + 2;
+    struct Case {
+        std::int16_t site;
+        std::optional<std::string> shown;
+    };
+    // The number as the file holds it: opening a 1996 file moves 4..9 down, the finder's table does not.
+    const Case cases[] = {{5, "ÖSTERSUND"}, {4, "BORLÄNGE"}, {0, "MALMÖ"}, {9, std::nullopt}};
+    for (const Case &c : cases) {
+        std::memcpy(bytes.data() + site, &c.site, 2);
+        const qel::ProjectFileLook look = qel::LookAtProjectBytes(bytes, "");
+        EXPECT_EQ(look.MainVersion, "1997");
+        EXPECT_EQ(look.Actklimatort, c.shown) << c.site;
+        EXPECT_FALSE(look.ClimateFilename);
+        ASSERT_TRUE(look.beskriv);
+        EXPECT_EQ((*look.beskriv)[0], "T0");
+        EXPECT_EQ((*look.beskriv)[9], "T9");
+        EXPECT_FALSE(look.zeroFloorArea);
+    }
+    // Cut inside the descriptions: the version and date only.
+    const qel::ProjectFileLook cut = qel::LookAtProjectBytes(bytes.substr(0, last), "2001/02/03 04:05:06");
+    EXPECT_EQ(cut.MainVersion, "1997");
+    EXPECT_EQ(cut.Datum, "2001/02/03 04:05:06");
+    EXPECT_FALSE(cut.beskriv);
+}
+
 TEST_F(ProjectFinder, AMissingFileOrAFolderGivesNothing) {
     EXPECT_FALSE(qel::LookAtProjectFile(folder / "gone.qel"));
     EXPECT_FALSE(qel::LookAtProjectFile(folder.path()));

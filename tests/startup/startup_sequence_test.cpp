@@ -6,6 +6,7 @@
 #include "settings/register.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
+#include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/scripted_message_loop.h"
@@ -41,8 +42,15 @@ public:
     }
     void showMainWindow() override { log_.push_back("main window"); }
     void showProjectTitle(const std::string &title) override { log_.push_back("title " + title); }
+    void showFileInformation(const std::string &text) override {
+        log_.push_back("panel " + text);
+        Go = 0;
+    }
+    bool fileInformationReleased() override { return Go == 1; }
+    void hideFileInformation() override { log_.push_back("panel hidden"); }
 
     qel::StartChoice choice{2, 0, false};
+    std::int16_t Go = 0; // the panel's "Ok" sets it
     std::optional<qel::StartMenuWait> menuWait;
     std::vector<qel::StartWindowView> views;
 
@@ -511,3 +519,58 @@ TEST(StartTemplates, TheDataRootWinsAndPathsAreRelativeToTheFileFound) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+} // namespace
+
+TEST_F(StartSequenceTest, TheFileInformationPanelWaitsForItsOkOrTwentySeconds) {
+    struct Case {
+        const char *what;
+        std::vector<std::chrono::milliseconds> waits; // the clock moves this much, one event each
+        bool okAfterLast;                             // then the user presses "Ok"
+    };
+    const Case cases[] = {
+        {"Ok at once", {}, true},
+        {"Ok just before the timer", {19s, 999ms}, true},
+        {"the timer", {19s, 1s}, false},
+        {"the timer, late", {5s, 5s, 5s, 6s}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        bool hiddenEarly = false;
+        for (auto step : c.waits)
+            loop.post([&, step] {
+                hiddenEarly = hiddenEarly || logged("panel hidden");
+                clock.advance(step);
+            });
+        if (c.okAfterLast)
+            loop.post([&] { windows.Go = 1; });
+        qel::ShowStartFileInformation(windows, "Version 200101");
+        EXPECT_EQ(log, (std::vector<std::string>{"panel Version 200101", "panel hidden"}));
+        EXPECT_FALSE(hiddenEarly) << "the panel stays until its Ok or its timer";
+        EXPECT_EQ(loop.pending(), 0u);
+    }
+}
+
+TEST_F(StartSequenceTest, TheProjectReaderBorrowsThePanelOnlyWhileTheStartRuns) {
+    qel::ProgramProjectFileHost host;
+    std::vector<std::pair<std::string, bool>> mainWindowNotices;
+    host.notice = [&](const std::string &text, bool wait) { mainWindowNotices.emplace_back(text, wait); };
+    in.steps.buildTemplate = [&](int) {
+        loop.post([&] { windows.Go = 1; });
+        host.startWindowNotice("old file");
+    };
+    EXPECT_EQ(start().end, StartEnd::MainWindowShown);
+    EXPECT_TRUE(logged("panel old file"));
+    EXPECT_TRUE(logged("panel hidden"));
+    EXPECT_TRUE(mainWindowNotices.empty());
+
+    EXPECT_FALSE(qel::startSequence().fileInformation);
+    host.startWindowNotice("after the start");
+    EXPECT_EQ(mainWindowNotices, (std::vector<std::pair<std::string, bool>>{{"after the start", true}}))
+        << "without a start window the main window's notice waits instead";
+}

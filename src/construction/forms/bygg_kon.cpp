@@ -12,6 +12,7 @@
 #include "construction/number_texts.h"
 #include "hvac/forms/calc_leak_form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -22,6 +23,7 @@
 #include "startup/main_window_state.h"
 #include "ui_bygg_kon.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace qel {
@@ -101,6 +103,8 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     windowObject<ShadeSameAllEdit>() = {};
     Ui::Bygg_kon().setupUi(this);
     adoptControls();
+    calculatorButton(QStringLiteral("Calc"), 0);
+    calculatorButton(QStringLiteral("Calc"), 1);
     setFixedSize(size());
 
     auto button = [this](const char *name, auto handler) {
@@ -136,8 +140,7 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         project().BuildingInputGraphic = 0;
         StampDateTime();
     });
-    // The summary's print page is not built yet.
-    ctl("UMPrint")->asWidget()->setEnabled(false);
+    button("UMPrint", [this] { UMPrint_Click(); });
     button("ok", [this] { ok_Click(); });
     button("Cancel", [this] { Cancel_Click(); });
     array<plat::CommandButton>("ask").on(&QPushButton::clicked, [this](int i) { ask_Click(i); });
@@ -488,6 +491,30 @@ void Bygg_kon::FillEnvelopeSummary() {
     s.EnvelopeUm = static_cast<float>(t.at(EnvelopeSummaryTable::N, 6));
     if (t.deductionsExceedArea)
         ask("För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!");
+}
+
+std::string Bygg_kon::UMPrint_Click() {
+    const EnvelopeSummaryTable t =
+        fillEnvelopeSummary(buildingWorkingCopies(), buildingSession().LocalCooldbrige);
+    std::array<std::string, EnvelopeSummaryTable::kColumns> heads;
+    for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
+        heads[static_cast<size_t>(n)] = toStdString(ctl<plat::Label>("ColumnHead", n)->text());
+    std::array<std::string, EnvelopeSummaryTable::kRows> captions;
+    for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
+        captions[static_cast<size_t>(r)] = toStdString(ctl<plat::Label>("RowCaption", r)->text());
+    // The printer, or a PDF where there is none, as the bridge editor's printouts.
+    const ConstructionDialogHooks &hooks = constructionDialogHooks();
+    const QString pdf = hooks.printPdfPath.empty() ? QDir::temp().filePath("QEL print.pdf")
+                                                   : QString::fromStdString(hooks.printPdfPath);
+    plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
+                                                          : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);
+    // The document starts with the first drawing; a new page before it would leave page 1 empty.
+    printEnvelopeSummary(printer, t, heads, captions);
+    if (!printer.endDoc()) {
+        ask("Sammanställningen kunde inte skrivas ut: " + toStdString(printer.errorString()));
+        return {};
+    }
+    return printer.printsToPdf() ? toStdString(printer.pdfPath()) : std::string("printer");
 }
 
 std::shared_ptr<UmClass> Bygg_kon::LocalCooldbrige() {

@@ -33,6 +33,9 @@ public:
     void openPart(const QString &button);
     void RefView_Click();
     void FillEnvelopeSummary();
+    // Prints the summary of the envelope being edited: the PDF written ("printer" when a printer took
+    // it), empty when it failed.
+    std::string UMPrint_Click();
     void DrawHouseSketch();
     void DrawLeaking();
     // The boxes as the model's acceptance reads them.

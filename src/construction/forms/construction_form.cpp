@@ -1,12 +1,18 @@
 #include "construction/forms/construction_form.h"
 
-#include "common/helper_services.h"
 #include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace qel {
 
@@ -36,6 +42,52 @@ RgbColor ConstructionForm::colourDialog(RgbColor preset) {
     if (!chosen.isValid())
         return preset;
     return rgbColor(chosen.red(), chosen.green(), chosen.blue());
+}
+
+namespace {
+
+// A small calculator: a dark body, a light display and three rows of keys.
+QPixmap calculatorPicture() {
+    QPixmap picture(18, 18);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x48, 0x58));
+    p.drawRoundedRect(QRectF(2, 0, 14, 18), 2, 2);
+    p.setBrush(QColor(0xC8, 0xE6, 0xC8));
+    p.drawRect(QRectF(4, 2, 10, 4));
+    p.setBrush(Qt::white);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            p.drawRect(QRectF(4 + 3.6 * column, 8 + 3.3 * row, 2.4, 2.2));
+    return picture;
+}
+
+} // namespace
+
+void ConstructionForm::startCalculator() {
+    const auto &hook = constructionDialogHooks().startProgram;
+    for (const char *program :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (path.isEmpty())
+            continue;
+        if (hook ? hook(path) : QProcess::startDetached(path, {}))
+            return;
+    }
+    ask("Det finns inget miniräknarprogram installerat.");
+}
+
+void ConstructionForm::calculatorButton(const QString &name, int index) {
+    auto *button = find<plat::CommandButton>(name, index);
+    if (!button)
+        return;
+    QIcon icon = QIcon::fromTheme(QStringLiteral("accessories-calculator"));
+    if (icon.isNull())
+        icon = QIcon(calculatorPicture());
+    button->setIcon(icon);
+    button->setIconSize(QSize(18, 18));
+    connect(button, &QPushButton::clicked, this, [this] { startCalculator(); });
 }
 
 } // namespace qel

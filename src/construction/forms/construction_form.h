@@ -35,6 +35,8 @@ struct ConstructionDialogHooks {
     bool printToPdfOnly = false;
     // The chosen colour, or the preset one when the user cancelled.
     std::function<RgbColor(RgbColor preset)> colourDialog;
+    // Starts a program found on the path, without waiting; false when it could not be started.
+    std::function<bool(const QString &program)> startProgram;
 };
 ConstructionDialogHooks &constructionDialogHooks();
 
@@ -49,6 +51,11 @@ public:
                   const std::string &title = {});
     std::string fileDialog(const FileDialogRequest &request);
     RgbColor colourDialog(RgbColor preset);
+    // The calculator picture buttons: the desktop's calculator, whichever of the common ones is
+    // installed; a message when none is.
+    void startCalculator();
+    // Gives a button the calculator's picture and its click.
+    void calculatorButton(const QString &name, int index = -1);
 
     // Runs when the user comes back to this window from another one (and when it is first shown).
     virtual void Form_Activate() {}

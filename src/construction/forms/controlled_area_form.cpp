@@ -1,16 +1,25 @@
 // The controlled-area editor "Controlled area": the envelope of a separately controlled part beside the
 // building and its set points per season and day part. It opens with the stored columns; a set-point
 // column follows column 0 only while its enable box is clear and column 0 (or another column) changes.
+#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/controlled_area.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/construction_form.h"
 #include "construction/forms/envelope_part_forms.h"
+#include "engine/controlled_part.h"
+#include "engine/engine_state.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
 #include "project/external_building_part.h"
 #include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "shading/sol_last_data.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 #include "ui_controlled_area.h"
@@ -65,8 +74,8 @@ public:
                     [this] { visibility(); });
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-        // Without the run's class tables in reach the chart is not drawn.
-        ctl("DrawEffekts")->asWidget()->setEnabled(false);
+        connect(ctl<plat::CommandButton>("DrawEffekts"), &QPushButton::clicked, this,
+                [this] { DrawEffekts_Click(); });
         for (int k = 1; k <= 3; ++k)
             columnSwitch(k, false);
         visibility();
@@ -91,7 +100,73 @@ public:
             CalculateOpenProject({.startedFrom = "Byggnadsyta"});
     }
 
+    // The curves of the typed values over the last run's classes. The boxes are read into a copy, so the
+    // project keeps its values until OK.
+    void DrawEffekts_Click() {
+        if (calculationRun().lastOutcome() == nullptr) {
+            ask(popt().Language().Strings(kNoRunYetText));
+            return;
+        }
+        ExternalBuildingPart part = projectObjects().ControlledAreas;
+        const ControlledAreaFormCheck check = part.ReadForm(values(), machineNumberFormat());
+        if (!check.accepted()) {
+            ask(check.message);
+            return;
+        }
+        const EngineState &e = calculationRun().engine();
+        // A project without a holiday of its own is calculated for the weekday only; the holiday's tables
+        // then hold nothing to draw.
+        const std::int16_t U = USERDAY_I() == 2 && project().WeekdayHolidaySplit != 0 ? 2 : 1;
+        const ClimateGlobals &c = climate();
+        const SunCurve sun{c.SunTable,
+                           project().SunTableChoice,
+                           c.ClimateMonthAverage(0),
+                           solLastData().SolLastArray,
+                           e.climate.SolarStorageClass,
+                           e.climate.ClimateTempRange.Mid,
+                           c.SolarLoadOn};
+        const ControlledPartInputs in{e.climate.TempOfClass, e.climate.Kv_FikPartOfYear,
+                                      e.tables.ReturnTemp_2, U,
+                                      project().Qe_Base(3),  sun};
+        ControlledAreaRunTables t;
+        t.first = e.climate.TempClassMin[0];
+        t.last = e.climate.TempClassMax[0];
+        t.TempOfClass = [&e](int dp, int k) { return e.climate.TempOfClass[dp][k]; };
+        t.MonthClassHours = [&e](int dp, int k) { return e.climate.MonthClassHours[dp][k]; };
+        t.IndoorTemp = [&e, U](int dp, int k) { return e.roomTemps.ReturnTemp_Room[U][dp][k]; };
+        t.ReturnTemp = [&e, U](int dp, int k) { return e.tables.ReturnTemp_2[U][dp][k]; };
+        const ControlledAreaAt at = [&](float building, float start, int dp, int k) {
+            ControlledAreaClass a;
+            a.T = GetATemp(part, in, building, start, dp, k);
+            a.heat = part.Heat[k];
+            a.cool = part.Cool[k];
+            const int now = dp == 2 ? -2 : -1;
+            a.setPoints = {part.LowTemp[now], part.StartAirtempcooltemp[now], part.StopAirtempcooltemp[now],
+                           part.Maxtemp[now]};
+            return a;
+        };
+        ControlledAreaCurves curves;
+        try {
+            // A few hundred evaluations: quick enough to need no yield, which would let the dialog close
+            // under the drawing.
+            curves = controlledAreaCurves(t, part.LowTemp[1], part.LowTemp[0], at, {});
+        } catch (const vb::RuntimeError &error) {
+            ask(error.what());
+            return;
+        }
+        auto *picture = ctl<plat::PictureBox>("Picture1");
+        drawControlledAreaChart(picture->canvas(), curves);
+        picture->refresh();
+        ctl<plat::TextBox>("Heatingnight")->setText(toQString(energyText(curves.night.energy.heatingMWh)));
+        ctl<plat::TextBox>("Coolingnight")->setText(toQString(energyText(curves.night.energy.coolingMWh)));
+        ctl<plat::TextBox>("HeatingDay")->setText(toQString(energyText(curves.day.energy.heatingMWh)));
+        ctl<plat::TextBox>("Coolingday")->setText(toQString(energyText(curves.day.energy.coolingMWh)));
+    }
+
     int CopyColumn = -1;
+
+    // "Calculate the project first": the chart needs the tables of a run.
+    static constexpr std::int16_t kNoRunYetText = 7790;
 
 private:
     template <class Rows> static PartGridRows rowsOf(Rows &v) {

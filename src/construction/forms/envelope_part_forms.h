@@ -31,6 +31,8 @@ plat::Form &showByggnad();
 // The window-type list, modeless; nothing when the window library holds no type. Opened by a construction
 // window (supervisor), its OK hands that window the type's U-value and solar factor and writes nothing else.
 plat::Form *showWinList(QWidget *supervisor = nullptr);
+// Loads the window-type list without showing it (its opening runs: a library without a type unloads it).
+void loadWinList();
 // The controlled-area editor, modeless.
 plat::Form &showControlledArea();
 plat::Form &showBerInreTyngd();

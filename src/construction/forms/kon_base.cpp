@@ -30,6 +30,7 @@ public:
     explicit Kon_base(State &) : PartDialog("Kon_base", 4) {
         Ui::Kon_base().setupUi(this);
         adoptControls();
+        calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });

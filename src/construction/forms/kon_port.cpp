@@ -23,6 +23,7 @@ public:
     explicit Kon_Port(State &) : PartDialog("Kon_Port", 0) {
         Ui::Kon_Port().setupUi(this);
         adoptControls();
+        calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });

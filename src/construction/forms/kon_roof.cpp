@@ -26,6 +26,7 @@ public:
     explicit Kon_roof(State &) : PartDialog("Kon_roof", 3) {
         Ui::Kon_roof().setupUi(this);
         adoptControls();
+        calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ctl<plat::CommandButton>("Command3D2"), &QPushButton::clicked, this, [this] { Unload(); });

@@ -29,6 +29,7 @@ public:
           binding_(*this, fields_, {0, 1, 2}) {
         Ui::Kon_wall().setupUi(this);
         adoptControls();
+        calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         binding_.connectHandlers();
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });

@@ -175,6 +175,12 @@ private:
     bool syncing_ = false;
 };
 
+void loadWinList() {
+    WinList &w = windowSlot<WinList>().load();
+    if (w.empty())
+        QTimer::singleShot(0, &w, [&w] { w.Unload(); });
+}
+
 plat::Form *showWinList(QWidget *supervisor) {
     auto &slot = windowSlot<WinList>();
     slot.state.Supervisor = supervisor;

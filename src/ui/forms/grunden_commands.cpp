@@ -424,6 +424,9 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return {};
     switch (e.command) {
     case MenuCommand::OpenWindow:
+        // The window-list row only loads the window-type list; the list shows itself from the other row.
+        if (std::string_view(e.name) == "MNUEdit_window")
+            return [] { loadWinList(); };
         return windowOpener(e);
     case MenuCommand::DumpProjectVariables:
         return [this] {

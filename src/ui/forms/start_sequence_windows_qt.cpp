@@ -164,6 +164,26 @@ void QtStartSequenceWindows::closeStartWindow() {
         w->closeByProgram();
 }
 
+void QtStartSequenceWindows::showFileInformation(const std::string &text) {
+    present_.state.v.Go = 0;
+    Present *w = present_.form();
+    if (!w)
+        return;
+    w->label("MessageText")->setCaption(toQString(text));
+    plat::PictureBox &panel = *w->pic("Message");
+    panel.raise();
+    panel.setVisible(true);
+}
+
+bool QtStartSequenceWindows::fileInformationReleased() {
+    return present_.state.v.Go == 1 || !present_.isLoaded();
+}
+
+void QtStartSequenceWindows::hideFileInformation() {
+    if (Present *w = present_.form())
+        w->pic("Message")->setVisible(false);
+}
+
 void QtStartSequenceWindows::reopenRecentProject(std::int16_t index) {
     closeStartWindow();
     ReopenCommand(index);

@@ -22,6 +22,9 @@ public:
     void shrinkOpeningPicture() override;
     StartChoice waitForStartChoice(const StartMenuWait &wait) override;
     void closeStartWindow() override;
+    void showFileInformation(const std::string &text) override;
+    bool fileInformationReleased() override;
+    void hideFileInformation() override;
     void reopenRecentProject(std::int16_t index) override;
     void showMainWindow() override;
     void showProjectTitle(const std::string &ProjectTitle) override;

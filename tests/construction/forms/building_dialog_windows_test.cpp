@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -271,6 +272,61 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
     }
 }
 
+TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) {
+    // A stand-in calculator, the only one on the path.
+    const fs::path bin = root.path() / "bin";
+    fs::create_directories(bin);
+    qeltest::writeAll(bin / "xcalc", "#!/bin/sh\n");
+    fs::permissions(bin / "xcalc", fs::perms::owner_all);
+    const char *was = std::getenv("PATH");
+    const std::string oldPath = was ? was : "";
+    setenv("PATH", bin.c_str(), 1);
+    std::vector<std::string> started;
+    constructionDialogHooks().startProgram = [&](const QString &program) {
+        started.push_back(program.toStdString());
+        return true;
+    };
+    showBygg_kon();
+    click("Bygg_kon", "Calc", 0);
+    click("Bygg_kon", "Calc", 1);
+    const std::pair<const char *, const char *> parts[] = {
+        {"FASADER", "Kon_wall"}, {"ROOF", "Kon_roof"}, {"BFLOOR", "Kon_base"}, {"DOORS", "Kon_Port"}};
+    for (const auto &[button, form] : parts) {
+        click("Bygg_kon", button);
+        click(form, "Calc");
+        openForm(form)->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(started, std::vector<std::string>(6, (bin / "xcalc").string()));
+    EXPECT_TRUE(prompt.asked().empty());
+
+    setenv("PATH", (root.path() / "nothing").c_str(), 1);
+    click("Bygg_kon", "Calc", 0);
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().back().text, "Det finns inget miniräknarprogram installerat.");
+    EXPECT_EQ(started.size(), 6u);
+}
+
+TEST_F(BuildingDialogWindows, TheSummaryPrintsToAPdf) {
+    ConstructionDialogHooks &hooks = constructionDialogHooks();
+    hooks.printPdfPath = (root.path() / "summary.pdf").string();
+    hooks.printToPdfOnly = true;
+    Bygg_kon &b = showBygg_kon();
+    click("Bygg_kon", "RefView");
+    click("Bygg_kon", "UMPrint");
+    ASSERT_TRUE(fs::exists(hooks.printPdfPath));
+    const std::string pdf = qeltest::readAll(hooks.printPdfPath);
+    EXPECT_TRUE(pdf.starts_with("%PDF"));
+    const std::regex page("/Type\\s*/Page[^s]");
+    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 1)
+        << "one page, the summary on it";
+    // The panel covers the dialog: what lies under it does not show through.
+    EXPECT_TRUE(control<QWidget>("Bygg_kon", "GraphicdataActive")->autoFillBackground());
+    EXPECT_EQ(b.UMPrint_Click(), hooks.printPdfPath);
+    EXPECT_TRUE(prompt.asked().empty());
+}
+
 class WindowTypeList : public BuildingDialogWindows {
 protected:
     WindowTypeList() {
@@ -362,6 +418,36 @@ TEST_F(BuildingDialogWindows, ControlledAreaKeepsItsColumnsAndRunsStamped) {
     click("ControlledArea", "ok");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(part.LowTemp(1), 17) << "the columns are kept on OK";
+}
+
+TEST_F(WindowTypeList, TheWindowListRowOnlyLoadsTheList) {
+    loadWinList();
+    plat::Form *list = openForm("WinList");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(main.isEnabled()) << "a list that was never shown leaves the main window alone";
+    list->Unload();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(openForm("WinList"));
+
+    dataLibraries().WindowLibrary[0].Name = languageText(1427);
+    loadWinList();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openForm("WinList")) << "an empty library unloads the list as it loads";
+}
+
+TEST_F(BuildingDialogWindows, ControlledAreaDrawsNothingBeforeARun) {
+    ExternalBuildingPart &part = projectObjects().ControlledAreas;
+    part.LowTemp(0) = 18;
+    const ExternalBuildingPart before = part;
+    plat::Form &w = showControlledArea();
+    type("ControlledArea", "LowTemp", 0, "12");
+    click("ControlledArea", "DrawEffekts");
+    EXPECT_EQ(prompt.asked().back().text, languageText(7790));
+    EXPECT_EQ(w.ctl<plat::TextBox>("HeatingDay")->text(), "0");
+    EXPECT_TRUE(part == before) << "Draw stores nothing into the project";
 }
 
 TEST_F(BuildingDialogWindows, BuildingTypeZoneAndFlats) {

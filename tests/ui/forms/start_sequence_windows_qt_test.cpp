@@ -154,6 +154,36 @@ TEST_F(StartSequenceWindowsQt, TheMenuComesAfterTheTimerAndTheWaitEndsWithAChoic
     EXPECT_EQ(ends, 0) << "the program closing its start window ends nothing";
 }
 
+TEST_F(StartSequenceWindowsQt, TheFileInformationPanelCoversTheWindowUntilItsOkOrItsTimer) {
+    qel::StartWindowView view;
+    view.visible = true;
+    windows.showStartWindow(view);
+    qel::Present &w = startWindow();
+    // The user presses Ok after ten seconds.
+    bool shownWhileWaiting = false;
+    loop.post([&] {
+        shownWhileWaiting = w.pic("Message")->isVisible();
+        EXPECT_EQ(w.label("MessageText")->text(), "Filen är sparad av version 2001");
+        clock.advance(10s);
+    });
+    loop.post([&] { w.find<plat::CommandButton>("MessageOk")->click(); });
+    qel::ShowStartFileInformation(windows, "Filen är sparad av version 2001");
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_FALSE(w.pic("Message")->isVisible());
+    EXPECT_EQ(loop.pending(), 0u);
+
+    // Nobody presses it: the panel goes after twenty seconds.
+    loop.post([&] { clock.advance(19s); });
+    loop.post([&] {
+        shownWhileWaiting = w.pic("Message")->isVisible();
+        clock.advance(1s);
+    });
+    qel::ShowStartFileInformation(windows, "Andra filen");
+    EXPECT_TRUE(shownWhileWaiting) << "still there after 19 seconds";
+    EXPECT_FALSE(w.pic("Message")->isVisible());
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(StartSequenceWindowsQt, ShuttingDownOrClosingDuringTheWaitAnswersNoChoice) {
     for (bool closeBox : {false, true}) {
         windows.showStartWindow({});

@@ -1,0 +1,74 @@
+// The controlled-area editor's chart after a real calculation of the program's default project.
+#include "common/forms/window_slot.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "platform/folders.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
+#include "project/external_building_part.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
+#include "settings/register.h"
+#include "startup/calculation_run.h"
+#include "startup/data_root_fixture.h"
+#include "startup/init_program.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+class ControlledAreaChart : public qeltest::DataRootTest {
+protected:
+    void SetUp() override {
+        DataRootTest::SetUp();
+        fs::copy(plat::folders::dataFolder(), root.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
+        calculationRun().backups = false;
+        InitProgram();
+        ASSERT_TRUE(initProgram().completed);
+        prompt.okBoxesAnswerThemselves();
+    }
+    void TearDown() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// The default project has no holiday of its own, and building it leaves the holiday as the current day
+// type: the chart still draws the weekday the run calculated.
+TEST_F(ControlledAreaChart, DrawsTheCalculatedDayTypeFromTheLastRun) {
+    CalculateOpenProject({.startedFrom = "test"});
+    ASSERT_NE(calculationRun().lastOutcome(), nullptr);
+    ASSERT_EQ(project().WeekdayHolidaySplit, 0);
+    USERDAY_I() = 2;
+    const ExternalBuildingPart before = projectObjects().ControlledAreas;
+
+    plat::Form &w = showControlledArea();
+    w.ctl<plat::TextBox>("Area", 1)->setText("40");
+    w.ctl<plat::CommandButton>("DrawEffekts")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_NE(w.ctl<plat::TextBox>("Heatingnight")->text(), "0");
+    EXPECT_NE(w.ctl<plat::TextBox>("Heatingnight")->text(), "0.00")
+        << "40 m² to the south lose heat at night";
+    EXPECT_TRUE(projectObjects().ControlledAreas == before) << "Draw works on a copy";
+
+    // The day's return air (dark red) lies above 0 °C somewhere: it was calculated.
+    const QImage image = w.ctl<plat::PictureBox>("Picture1")->canvas().image();
+    plat::ImageCanvas &c = w.ctl<plat::PictureBox>("Picture1")->canvas();
+    const int zeroRow = static_cast<int>(c.toPixelY(0));
+    int above = 0;
+    for (int y = 0; y < zeroRow - 2; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(0x80, 0, 0))
+                ++above;
+    EXPECT_GT(above, 0);
+}
+
+} // namespace
