@@ -1,6 +1,5 @@
 // The heat-supply window driven without a display: the list it shows, a unit added through the new-unit
 // panel, the priority page following the work mode, and Cancel leaving the project's heat supply.
-#include "heatsupply/fluid_power.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -102,7 +101,7 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     using namespace qel::heat;
     ScopedProgramState scoped;
     project().Qe_Totalyta = 1000.0f;
-    oMaxPFF() = CalculateMaxPFF_Class();
+    oMaxPFF() = FluidPowerCalculation();
     std::string winter = "untouched", summer = "untouched";
     CalculateMaxPower_fromFluid w([&](const std::string &t) { winter = t; },
                                   [&](const std::string &t) { summer = t; });
@@ -121,7 +120,7 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     EXPECT_EQ(winter, "15.99");
     EXPECT_EQ(summer, "untouched");
     EXPECT_EQ(oMaxPFF().ResultSort, 1);
-    oMaxPFF() = CalculateMaxPFF_Class();
+    oMaxPFF() = FluidPowerCalculation();
 }
 
 } // namespace
