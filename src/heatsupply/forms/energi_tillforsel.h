@@ -2,8 +2,10 @@
 // The heat-supply window: the unit list with its count, adding, removing and ordering units, and the
 // shown unit's name, type, priorities, fuel and power limit. It edits the editor's working copies; OK
 // writes the units back, renews the change stamp and recalculates.
+#include "heatsupply/heat_pump_fields.h"
 #include "heatsupply/heat_supply_editor.h"
 #include "heatsupply/priority_page.h"
+#include "heatsupply/unit_page_rules.h"
 #include "heatsupply/unit_page_store.h"
 
 #include <QDialog>
@@ -15,6 +17,8 @@ class EnergiTillforsel;
 }
 
 class QCheckBox;
+class QLabel;
+class QLineEdit;
 
 namespace qel::heat {
 
@@ -30,6 +34,19 @@ public:
     void ok_Click();
     // Shows the working copy: the list, the count and the selected unit on every page.
     void refresh();
+    // The collector estimate from what the solar page shows; the horizon dialogs call it after their OK.
+    void TestSolarcolectorkn_Click();
+    // The file menu's commands, given the file the user chose (an empty path: the dialog was cancelled).
+    void MNUFile_LoadUnit(const std::string &file);
+    void MNUFile_LoadUnits(const std::string &file);
+    void MNUFile_SaveUnit(const std::string &file);
+    void MNUFile_SaveUnits(const std::string &file);
+    // The standard-fuel panel: opened with the inputs saved, Cancel puts them back.
+    void fetch_Click();
+    void Cancelby_Click();
+    void SelectThis_Click();
+    // The heat-pump check display on and off.
+    void VPTest_Click();
 
 private:
     // HeatSupplyEditorHost
@@ -45,8 +62,9 @@ private:
     int efficiencyPosition() const override;
     int horizonPosition() const override;
     std::string text(Box box) const override;
-    bool detailRowShown(int) const override { return false; }
-    std::string detailRow(int) const override { return "-"; }
+    bool detailRowShown(int row) const override;
+    std::string detailRow(int row) const override;
+    const HeatPumpFieldTexts *heatPumpFields() const override;
 
     QCheckBox *priorBox(int level, int service) const;
     PriorityUnit priorityUnit() const;
@@ -59,11 +77,28 @@ private:
     void edited();
     void openNewUnitPanel();
     void placeNewUnit();
-    void takeStandardFuel();
+    void fillStandardFuels();
+    void showStandardFuel();
+    FuelInputs fuelInputs() const;
+    void setFuelInputs(const FuelInputs &in);
+    void showPowerPage(bool fromUser);
+    void showEfficiencyPage();
+    void showSysTempPage();
+    void detailEdited(int row);
+    void heatPumpFieldEdited(int index);
+    void showResultRows();
+    void showSolarViews();
+    void solarEdited(QLineEdit *box);
+    void openCollectorHorizon();
+    void chooseFile(bool save, const char *pattern, void (EnergiTillforsel::*command)(const std::string &));
+    QLineEdit *field(int index) const;
+    QLineEdit *resCell(int index) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
     HeatSupplyEditor editor_;
     bool busy_ = false;
+    FuelInputs savedFuel_;
+    mutable HeatPumpFieldTexts fieldTexts_;
 };
 
 void showEnergiTillforsel(QWidget *parent = nullptr);

@@ -3,6 +3,8 @@
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/heat_test_support.h"
+#include "heatsupply/prim_energy_data.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
 
@@ -121,6 +123,125 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     EXPECT_EQ(summer, "untouched");
     EXPECT_EQ(oMaxPFF().ResultSort, 1);
     oMaxPFF() = FluidPowerCalculation();
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel;
+using namespace qel::heat;
+
+// One unit with the shipped library, shown by a new window.
+struct LibraryWindow {
+    ScopedProgramState scoped;
+    std::unique_ptr<EnergiTillforsel> w;
+    explicit LibraryWindow(const std::function<void(PrimärEnergiUnits &)> &unit) {
+        auto lib = readLibraryFile(heattest::shippedLibrary(), PrimEnergyData());
+        EXPECT_TRUE(lib) << lib.error;
+        if (lib)
+            PrimEnergy() = *lib.library;
+        auto u = std::make_unique<PrimärEnergiUnits>();
+        u->Name = "Unit";
+        unit(*u);
+        HeatSupply().Unit(1, std::move(u));
+        HeatSupply().UnitNr = HeatSupply().NrOfUnits = 1;
+        w = std::make_unique<EnergiTillforsel>();
+    }
+    template <class T> T *get(const char *name) const {
+        T *c = w->findChild<T *>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // A box the user types in.
+    void type(const char *name, const char *text) const {
+        QLineEdit *box = get<QLineEdit>(name);
+        box->setText(QString::fromUtf8(text));
+        emit box->textEdited(box->text());
+    }
+};
+
+TEST(EnergiTillforselWindow, CancellingTheStandardFuelsGivesTheInputsBack) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.FuelsMenyNr = 1;
+        u.Energy = 9.5f;
+        u.Fuel().Price(1.25f);
+    });
+    QLineEdit *energy = f.get<QLineEdit>("PropertySimple_FuelEnergy");
+    QLineEdit *price = f.get<QLineEdit>("PropertySimple_FuelPrice");
+    const QString energyBefore = energy->text(), priceBefore = price->text();
+    const QString sortBefore = f.get<QComboBox>("PropertySimple_FuelSort")->currentText();
+    f.w->fetch_Click();
+    auto *list = f.get<QListWidget>("StdFuels");
+    ASSERT_GT(list->count(), 2);
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        if (energy->text() != energyBefore)
+            break;
+    }
+    ASSERT_NE(energy->text(), energyBefore) << "some standard fuel shows another energy content";
+    f.get<QPushButton>("Cancelby")->click();
+    EXPECT_EQ(energy->text(), energyBefore);
+    EXPECT_EQ(price->text(), priceBefore);
+    EXPECT_EQ(f.get<QComboBox>("PropertySimple_FuelSort")->currentText(), sortBefore);
+    EXPECT_TRUE(f.get<QGroupBox>("SelectFuel")->isHidden());
+    EXPECT_FALSE(f.w->editor().UnitEdited());
+}
+
+TEST(EnergiTillforselWindow, TheSolarPageWritesTheAnglesAndTheStoreKeepsThem) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 3;
+        u.COPMenyNr = 5;
+        u.SolarArea = 10.0f;
+    });
+    EXPECT_FALSE(f.get<QGroupBox>("Solarcollector")->isHidden());
+    f.type("RiktningDegree", "-90");
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarDirection, -90);
+    EXPECT_EQ(f.get<QLabel>("FrontT")->text(), "Öster");
+    EXPECT_EQ(f.get<QLabel>("BackT")->text(), "Väster");
+    f.type("InclinationDegree", "200");
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarInClin, 180);
+    EXPECT_EQ(f.get<QLineEdit>("InclinationDegree")->text(), "200");
+    // An angle with no 16-bit form leaves the unit's angle.
+    f.type("RiktningDegree", "40000");
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarDirection, -90);
+    f.type("RiktningDegree", "45");
+    f.type("SolarArea", "12,5");
+    EXPECT_FLOAT_EQ(f.w->editor().oEditUnit().SolarArea, 12.5f);
+    EXPECT_TRUE(f.w->editor().UnitEdited());
+    // The estimate rows are filled; with no run yet the irradiation is nought.
+    EXPECT_EQ(f.get<QLabel>("TestRes_0")->text(), "0");
+    ASSERT_TRUE(f.w->editor().SaveEdits());
+    const PrimärEnergiUnits &stored = *f.w->editor().oMySystem().Unit(1);
+    EXPECT_EQ(stored.SolarDirection, 45);
+    EXPECT_FLOAT_EQ(stored.SolarArea, 12.5f);
+}
+
+TEST(EnergiTillforselWindow, MenusShowTheirPagesAndTheHeatPumpFieldsReachTheUnit) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 1;
+        u.COPMenyNr = 3;
+    });
+    EXPECT_FALSE(f.get<QGroupBox>("VPPic")->isHidden());
+    EXPECT_TRUE(f.get<QGroupBox>("Solarcollector")->isHidden());
+    EXPECT_TRUE(f.get<QLineEdit>("DetailDataText_1")->isHidden());
+    // Power position 0 is not kept: the page shows the unlimited position.
+    QComboBox *power = f.get<QComboBox>("PowerMenyLista");
+    power->setCurrentIndex(0);
+    emit power->activated(0);
+    EXPECT_EQ(power->currentIndex(), 1);
+    EXPECT_EQ(f.w->editor().oEditUnit().TypeNr, 1);
+    // Field 2 is a whole number, halves to even.
+    f.type("HPtext_2", "2.5");
+    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 2);
+    f.type("HPtext_2", "3.5");
+    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 4);
+    // The check display starts at -10 °C.
+    f.w->VPTest_Click();
+    EXPECT_EQ(f.get<QLineEdit>("Res_5")->text(), "-10");
+    EXPECT_FALSE(f.get<QLineEdit>("Res_16")->isHidden());
+    f.w->VPTest_Click();
+    EXPECT_TRUE(f.get<QLineEdit>("Res_16")->isHidden());
 }
 
 } // namespace
