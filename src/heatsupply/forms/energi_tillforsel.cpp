@@ -10,6 +10,7 @@
 #include "common/program_services.h"
 #include "engine/engine_state.h"
 #include "heatsupply/fuel_page.h"
+#include "heatsupply/heat_pump_test.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/power_description.h"
 #include "heatsupply/solar_figures.h"
@@ -34,6 +35,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace qel::heat {
 
@@ -202,6 +204,42 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     connect(ui_->SheildSet, &QPushButton::clicked, this, [this] { openCollectorHorizon(); });
     connect(ui_->TestSolarcolectorkn, &QPushButton::clicked, this, [this] { TestSolarcolectorkn_Click(); });
 
+    // The building test of the heat pump as typed.
+    ui_->VPTest2Pic->hide();
+    connect(ui_->VPTest2_0, &QPushButton::clicked, this, [this] { VPTest2_Click(); });
+    connect(ui_->VPTest2Cancel, &QPushButton::clicked, ui_->VPTest2Pic, &QWidget::hide);
+
+    // The explanation box: shown while the button is held, gone about a hundred ticks after the mouse
+    // last moved over it.
+    ui_->Test2Mark->hide();
+    ui_->Test2->setMouseTracking(true);
+    ui_->Test2->installEventFilter(this);
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(1);
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        test2_.tick();
+        ui_->Test2Mark->setVisible(test2_.visible);
+        if (!test2_.timerOn)
+            timer1_->stop();
+    });
+    connect(ui_->Test2, &QPushButton::pressed, this, [this] {
+        ui_->Test2Label->setText(toQString(Test2Caption(
+            editor_.oEditUnit(), [](int n) { return languageText(n); }, machineNumberFormat().decimalSign)));
+        test2_.mouseDown();
+        ui_->Test2Mark->show();
+        timer1_->start();
+    });
+    connect(ui_->Test2, &QPushButton::released, this, [this] {
+        test2_.mouseUp();
+        ui_->Test2Mark->hide();
+    });
+    timer1_->start();
+
+    // A click of the user marks the box; the value reaches the unit whoever set it.
+    connect(ui_->UseOwnFuelName, &QCheckBox::toggled, this,
+            [this](bool on) { editor_.oEditUnit().UseOwnFuel = on ? 1 : 0; });
+    connect(ui_->UseOwnFuelName, &QCheckBox::clicked, this, [this] { edited(); });
+
     // The file menu.
     auto *file = new QMenu(this);
     file->setObjectName(QStringLiteral("MnuFileMenu"));
@@ -299,6 +337,9 @@ void EnergiTillforsel::refresh() {
     ui_->MoveDown->setVisible(many && editor_.SelectedUnitNr() < editor_.count());
     showUnit();
     ui_->Help2->setVisible(editor_.UnitEdited());
+    // Stored or discarded edits lose their marks.
+    if (!editor_.UnitEdited())
+        resetMarks();
     busy_ = false;
 }
 
@@ -330,6 +371,10 @@ void EnergiTillforsel::showUnit() {
     ui_->PropertySimple_FuelEnergy->setText(toQString(plain(u.Energy)));
     ui_->PropertySimple_FuelPrice->setText(toQString(plain(u.Fuel().Price())));
     ui_->PropertySimple_FuelCO2->setText(toQString(plain(u.FuelCO2)));
+    {
+        const QSignalBlocker block(ui_->UseOwnFuelName);
+        ui_->UseOwnFuelName->setChecked(u.UseOwnFuel != 0);
+    }
     const bool buysFuel = u.FuelsMenyNr != 0;
     ui_->NoFuel->setVisible(!buysFuel);
     for (QWidget *w :
@@ -391,6 +436,34 @@ void EnergiTillforsel::edited() {
         return;
     editor_.markEdited();
     ui_->Help2->show();
+    if (auto *control = qobject_cast<QWidget *>(sender()))
+        mark(control);
+}
+
+void EnergiTillforsel::mark(QWidget *control) {
+    // The elements of an array share one mark, as they share one name.
+    QString name = control->objectName();
+    if (const int k = name.lastIndexOf(QLatin1Char('_')); k > 0 && name.mid(k + 1).toInt() > 0)
+        name = name.left(k);
+    else if (name.endsWith(QLatin1String("_0")))
+        name.chop(2);
+    if (!marks_.add(toStdString(name), 0))
+        return;
+    control->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0)"));
+    markedControls_.push_back(control);
+}
+
+void EnergiTillforsel::resetMarks() {
+    marks_.reset();
+    for (QWidget *control : markedControls_)
+        control->setStyleSheet(QString());
+    markedControls_.clear();
+}
+
+bool EnergiTillforsel::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui_->Test2 && (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove))
+        test2_.mouseMove();
+    return QDialog::eventFilter(watched, event);
 }
 
 QCheckBox *EnergiTillforsel::priorBox(int level, int service) const {
@@ -858,6 +931,65 @@ void EnergiTillforsel::openCollectorHorizon() {
     dialog->exec();
 }
 
+void EnergiTillforsel::VPTest2_Click() {
+    PrimärEnergiUnits &u = oMyUnit_;
+    auto number = [](const QLineEdit *box) { return static_cast<float>(NumValue(toStdString(box->text()))); };
+    u.LimitedPower = number(ui_->LimetedPower);
+    u.LimitedPowerTypeData = number(ui_->LimetedPowerInputTypeData);
+    const int option = ui_->LimetedPowerInputType0->isChecked()   ? 0
+                       : ui_->LimetedPowerInputType1->isChecked() ? 1
+                                                                  : -1;
+    u.LimitedPowerTemp = testCompressorPower(u.LimitedPower, u.LimitedPowerTypeData, option);
+    Read_HPtext_AllData(u, *heatPumpFields());
+    u.Heater_TypeNr = 2;
+    u.Limited = 1;
+    u.Fuel().Name = toStdString(ui_->PropertySimple_FuelName->text());
+    u.Fuel().NameShort = toStdString(ui_->PropertySimple_FuelNameShort->text());
+    u.sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
+    u.Energy = number(ui_->PropertySimple_FuelEnergy);
+    u.Fuel().Price(number(ui_->PropertySimple_FuelPrice));
+    u.Fuel().Co2 = number(ui_->PropertySimple_FuelCO2);
+    ui_->VPTest2Pic->show();
+
+    EngineState &engine = calculationRun().engine();
+    HeatPumpTestDemand demand;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c) {
+            demand.heat(d, 1, c) = engine.classResults.TempClassHeat2.at(d, c);
+            demand.heat(d, 2, c) = engine.classResults.TempClassHeat3.at(d, c);
+            demand.heat(d, 3, c) = engine.classResults.TempClassHeat1.at(d, c);
+        }
+    demand.classMin = engine.climate.TempClassMin[0];
+    demand.classMax = engine.climate.TempClassMax[0];
+    const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, state().run.heat);
+
+    const NumberFormat nf{machineNumberFormat().decimalSign, ""};
+    auto show = [this, &nf](const char *name, int i, double v, const char *pattern = "0.0") {
+        findChild<QLabel *>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i))
+            ->setText(toQString(Format(v, pattern, nf)));
+    };
+    // The columns: hot water, radiators, ventilation; each COP with its own service.
+    const int services[3] = {3, 1, 2};
+    for (int row = 0; row < 5; ++row)
+        for (int k = 0; k < 3; ++k) {
+            show("ResVPt", 3 * row + k, r.output[row][services[k]]);
+            show("ResVPtp", 3 * row + k, r.peakDemand[row][services[k]]);
+        }
+    for (int k = 0; k < 3; ++k) {
+        const int s = services[k];
+        show("ResVPtp", 15 + k, r.mwh(s, 3));
+        show("ResVPt", 15 + k, r.mwh(s, 1));
+        show("ResVPt", 18 + k, r.mwh(s, 5));
+        show("ResVPt", 21 + k, r.mwh(s, 2));
+        show("ResVPt", 27 + k, r.averageCop(s), "0.00");
+    }
+    show("ResVPtp", 24, r.sum(3) / 1000.0f);
+    ui_->ResVPt_24->setText(QStringLiteral("-"));
+    show("ResVPt", 25, r.sum(5) / 1000.0f);
+    show("ResVPt", 26, r.sum(2) / 1000.0f);
+    show("ResVPt", 30, r.averageCopAll());
+}
+
 void EnergiTillforsel::chooseFile(bool save, const char *pattern,
                                   void (EnergiTillforsel::*command)(const std::string &)) {
     // The questions come before the file is chosen; No ends the command.
@@ -952,7 +1084,7 @@ void EnergiTillforsel::showStandardFuel() {
     showFuelCaptions();
     const std::string sort = choice->sortName;
     ui_->HelpLine->setText(toQString(languageText(5355) + ":" + choice->name + " (" + choice->shortName +
-                                     ") " + languageText(5505) + sort + languageText(5506) +
+                                     ") " + "[" + sort + "] " + languageText(5506) + " " +
                                      plain(choice->energy) + "kWh/" + sort + languageText(5507) +
                                      plain(choice->price) + popt().CurrencyName + "/" + sort));
 }

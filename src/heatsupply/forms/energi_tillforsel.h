@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class EnergiTillforsel;
@@ -19,6 +20,7 @@ class EnergiTillforsel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace qel::heat {
 
@@ -47,6 +49,10 @@ public:
     void SelectThis_Click();
     // The heat-pump check display on and off.
     void VPTest_Click();
+    // The heat pump as typed against the last run's demand, in the panel of tables.
+    void VPTest2_Click();
+    // The test unit: filled by the building test, read by the heat-pump test window.
+    PrimärEnergiUnits &oMyUnit() { return oMyUnit_; }
 
 private:
     // HeatSupplyEditorHost
@@ -92,12 +98,20 @@ private:
     void openCollectorHorizon();
     void chooseFile(bool save, const char *pattern, void (EnergiTillforsel::*command)(const std::string &));
     QLineEdit *field(int index) const;
+    void mark(QWidget *control);
+    void resetMarks();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QLineEdit *resCell(int index) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
     HeatSupplyEditor editor_;
     bool busy_ = false;
     FuelInputs savedFuel_;
+    EditMarks marks_;
+    std::vector<QWidget *> markedControls_;
+    PrimärEnergiUnits oMyUnit_;
+    ExplanationBox test2_;
+    QTimer *timer1_ = nullptr;
     mutable HeatPumpFieldTexts fieldTexts_;
 };
 

@@ -1,5 +1,7 @@
 // The heat-supply window driven without a display: the list it shows, a unit added through the new-unit
-// panel, the priority page following the work mode, and Cancel leaving the project's heat supply.
+// panel, the priority page following the work mode, Cancel leaving the project's heat supply, and the
+// unit pages (fuel panel, solar page, menus, heat-pump fields, edit marks, building test).
+#include "common/helper_services.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -242,6 +244,46 @@ TEST(EnergiTillforselWindow, MenusShowTheirPagesAndTheHeatPumpFieldsReachTheUnit
     EXPECT_FALSE(f.get<QLineEdit>("Res_16")->isHidden());
     f.w->VPTest_Click();
     EXPECT_TRUE(f.get<QLineEdit>("Res_16")->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EnergiTillforselWindow, MarksFollowTheEditsAndTheBuildingTestLeavesTheUnits) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 2;
+        u.COPMenyNr = 3;
+        u.Heater_TypeNr = 0;
+    });
+    f.type("HPtext_3", "-5");
+    f.type("HPtext_4", "5");
+    QLineEdit *first = f.get<QLineEdit>("HPtext_3");
+    EXPECT_TRUE(first->styleSheet().contains("255, 255, 0"));
+    // One array, one mark: the second element keeps its colour.
+    EXPECT_TRUE(f.get<QLineEdit>("HPtext_4")->styleSheet().isEmpty());
+
+    // The building test fills its tables from the boxes and writes no unit of the working copy.
+    const PrimärEnergiUnits before = *f.w->editor().oMySystem().Unit(1);
+    f.w->VPTest2_Click();
+    EXPECT_FALSE(f.get<QGroupBox>("VPTest2Pic")->isHidden());
+    EXPECT_EQ(f.get<QLabel>("ResVPt_18")->text(), "0.0");
+    EXPECT_EQ(f.get<QLabel>("ResVPt_24")->text(), "-");
+    EXPECT_EQ(f.w->oMyUnit().Heater_TypeNr, 2);
+    EXPECT_FLOAT_EQ(f.w->oMyUnit().SysTempBrineLow, -5.0f);
+    EXPECT_EQ(f.w->editor().oMySystem().Unit(1)->SysTempBrineLow, before.SysTempBrineLow);
+
+    // Held down, the explanation box names the heater type.
+    f.get<QPushButton>("Test2")->pressed();
+    EXPECT_FALSE(f.get<QFrame>("Test2Mark")->isHidden());
+    EXPECT_EQ(f.get<QLabel>("Test2Label")->text(), QString::fromStdString(languageText(5508)));
+    f.get<QPushButton>("Test2")->released();
+    EXPECT_TRUE(f.get<QFrame>("Test2Mark")->isHidden());
+
+    // Storing clears the marks.
+    ASSERT_TRUE(f.w->editor().Check_HitchUnit());
+    f.w->refresh();
+    EXPECT_TRUE(first->styleSheet().isEmpty());
 }
 
 } // namespace
