@@ -16,6 +16,8 @@ struct HeatSupplyGlobals {
     PrimEnergyData PrimEnergy;
     // Held by pointer so start-up can make it again (the system itself cannot be copied or assigned).
     std::unique_ptr<Primärenergi> HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
+    // 1: the results show the heat-production figures per m² of floor area (set in the heat-supply window).
+    std::int16_t EnergySiffPerM2 = 0;
     // The source-power calculator: it keeps its last inputs for the whole program run.
     FluidPowerCalculation MaxPFF;
 };

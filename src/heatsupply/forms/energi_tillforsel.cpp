@@ -87,7 +87,7 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     ui_->SelectFuel->hide();
     ui_->TestHP->hide();
     ui_->SelectANewUnitPic->hide();
-    ui_->EnergySiff_M2_Check->hide();
+    ui_->EnergySiff_M2_Check->setChecked(heatGlobals().EnergySiffPerM2 == 1);
     ui_->Help2->setText(toQString(languageText(5426)));
     ui_->Help2->hide();
     editor_.setPage(this);
@@ -319,6 +319,8 @@ void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
 }
 
 void EnergiTillforsel::ok_Click() {
+    projectGlobals().ResultsRefresh = 1;
+    heatGlobals().EnergySiffPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
     if (editor_.accept(heatGlobals().HeatSupply))
         accept();
 }
