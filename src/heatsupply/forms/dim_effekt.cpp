@@ -14,7 +14,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
-#include "startup/main_module_globals.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/result_diagrams.h"
@@ -376,8 +375,10 @@ void DimEffekt::ok_Click() {
         if (ResultStore *store = programResultStore())
             for (int k = 0; k <= 2; ++k)
                 store->Resultat().BuildingHeat().setEff(k, heat.eff[k]);
+    // The results window follows when it shows figures.
     const CalculationRunGlobals &run = calculationRun();
-    if (run.afterRun && run.lastOutcome())
+    const auto &controls = mainWindowState().controls;
+    if (controls && controls->menuChecked("MNUHelp_ShowResInSiff") && run.afterRun && run.lastOutcome())
         run.afterRun(*run.lastOutcome());
     StampDateTime();
     close();

@@ -4,7 +4,6 @@
 
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
-#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -16,7 +15,7 @@
 #include "heatsupply/solar_figures.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
-#include "project/project_document.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -24,6 +23,7 @@
 #include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "startup/program_state.h"
 #include "ui_energi_tillforsel.h"
 
 #include <QCheckBox>
