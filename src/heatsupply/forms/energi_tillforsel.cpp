@@ -145,13 +145,15 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     for (QLineEdit *box :
          {ui_->PropertySimple_FuelName, ui_->PropertySimple_FuelNameShort, ui_->PropertySimple_FuelEnergy,
           ui_->PropertySimple_FuelPrice, ui_->PropertySimple_FuelCO2, ui_->CapitalCost, ui_->LifeTime})
-        connect(box, &QLineEdit::textEdited, this, [this] {
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            fuelTyped(box);
             showFuelCaptions();
             edited();
         });
     connect(ui_->PropertySimple_FuelSort, &QComboBox::currentTextChanged, this, [this] {
         if (busy_)
             return;
+        editor_.oEditUnit().sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
         showFuelCaptions();
         edited();
     });
@@ -203,6 +205,18 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     });
     connect(ui_->SheildSet, &QPushButton::clicked, this, [this] { openCollectorHorizon(); });
     connect(ui_->TestSolarcolectorkn, &QPushButton::clicked, this, [this] { TestSolarcolectorkn_Click(); });
+
+    // The fuel menu only shows whether the unit buys a fuel.
+    ui_->FuelMenyLista->addItem(toQString(languageText(5397)));
+    ui_->FuelMenyLista->addItem(toQString(languageText(5402)));
+    ui_->FuelMenyLista->setEnabled(false);
+    // Whether a heat pump's COP follows the temperatures or the power; stored without a focus test.
+    for (int k = 0; k <= 1; ++k)
+        connect(k == 0 ? ui_->InputSelector_Option_0 : ui_->InputSelector_Option_1, &QRadioButton::clicked,
+                this, [this, k] {
+                    editor_.oEditUnit().EfficencyMode = static_cast<std::int16_t>(k);
+                    showEfficiencyMode();
+                });
 
     // The building test of the heat pump as typed.
     ui_->VPTest2Pic->hide();
@@ -377,6 +391,10 @@ void EnergiTillforsel::showUnit() {
         const QSignalBlocker block(ui_->UseOwnFuelName);
         ui_->UseOwnFuelName->setChecked(u.UseOwnFuel != 0);
     }
+    ui_->FuelMenyLista->setCurrentIndex(
+        u.FuelsMenyNr >= 0 && u.FuelsMenyNr < ui_->FuelMenyLista->count() ? u.FuelsMenyNr : 1);
+    (u.EfficencyMode == 1 ? ui_->InputSelector_Option_1 : ui_->InputSelector_Option_0)->setChecked(true);
+    showEfficiencyMode();
     const bool buysFuel = u.FuelsMenyNr != 0;
     ui_->NoFuel->setVisible(!buysFuel);
     for (QWidget *w :
@@ -931,6 +949,29 @@ void EnergiTillforsel::openCollectorHorizon() {
                           : static_cast<QDialog *>(new HorizontalShading(horizon, context, this));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->exec();
+}
+
+void EnergiTillforsel::showEfficiencyMode() {
+    const bool temperature = editor_.oEditUnit().EfficencyMode == 0;
+    ui_->Label13->setText(toQString(languageText(temperature ? 5485 : 8000)));
+    ui_->VPTest_0->setVisible(temperature);
+    ui_->VPTest2_0->setVisible(temperature);
+}
+
+void EnergiTillforsel::fuelTyped(QLineEdit *box) {
+    if (busy_)
+        return;
+    PrimärEnergiUnits &u = editor_.oEditUnit();
+    const std::string text = toStdString(box->text());
+    if (box == ui_->PropertySimple_FuelName)
+        u.Fuel().Name = text;
+    else if (box == ui_->PropertySimple_FuelNameShort)
+        u.Fuel().NameShort = text;
+    else if (box == ui_->PropertySimple_FuelEnergy)
+        u.Energy = static_cast<float>(NumValue(text));
+    else if (box == ui_->PropertySimple_FuelPrice)
+        u.Fuel().Price(static_cast<float>(NumValue(text)));
+    // The CO2 value and the costs reach the unit when its edits are stored.
 }
 
 void EnergiTillforsel::VPTest2_Click() {

@@ -90,6 +90,8 @@ private:
     void showPowerPage(bool fromUser);
     void showEfficiencyPage();
     void showSysTempPage();
+    void showEfficiencyMode();
+    void fuelTyped(QLineEdit *box);
     void detailEdited(int row);
     void heatPumpFieldEdited(int index);
     void showResultRows();

@@ -287,3 +287,29 @@ TEST(EnergiTillforselWindow, MarksFollowTheEditsAndTheBuildingTestLeavesTheUnits
 }
 
 } // namespace
+
+namespace {
+
+TEST(EnergiTillforselWindow, TypedFuelAndTheCopDependenceReachTheUnitAtOnce) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 2;
+        u.COPMenyNr = 3;
+        u.FuelsMenyNr = 1;
+        u.EfficencyMode = 0;
+    });
+    f.type("PropertySimple_FuelName", "Pellets");
+    f.type("PropertySimple_FuelEnergy", "4,8");
+    EXPECT_EQ(f.w->editor().oEditUnit().Fuel().Name, "Pellets");
+    EXPECT_FLOAT_EQ(f.w->editor().oEditUnit().Energy, 4.8f);
+    EXPECT_EQ(f.get<QComboBox>("FuelMenyLista")->currentIndex(), 1);
+    EXPECT_FALSE(f.get<QComboBox>("FuelMenyLista")->isEnabled());
+
+    EXPECT_TRUE(f.get<QRadioButton>("InputSelector_Option_0")->isChecked());
+    EXPECT_FALSE(f.get<QPushButton>("VPTest_0")->isHidden());
+    f.get<QRadioButton>("InputSelector_Option_1")->click();
+    EXPECT_EQ(f.w->editor().oEditUnit().EfficencyMode, 1);
+    EXPECT_TRUE(f.get<QPushButton>("VPTest_0")->isHidden());
+    EXPECT_TRUE(f.get<QPushButton>("VPTest2_0")->isHidden());
+}
+
+} // namespace
