@@ -127,6 +127,9 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     });
     // Choosing a heater type offers its standard values; No leaves the unit and the list shows it again.
     connect(ui_->HeaterType, &QComboBox::activated, this, [this](int index) {
+        // The first entry is no heater to choose: the next one is offered instead.
+        if (index == 0)
+            index = SafeSetList(ui_->HeaterType->count(), index, 1);
         if (editor_.setStandardValues(index))
             ui_->Help2->show();
         busy_ = true;
@@ -1056,7 +1059,11 @@ void EnergiTillforsel::MNUFile_LoadUnit(const std::string &file) {
 }
 
 void EnergiTillforsel::MNUFile_LoadUnits(const std::string &file) {
-    editor_.loadUnits(file);
+    // A set of several units opens the new-unit panel, placing before the first.
+    if (editor_.loadUnits(file) && editor_.count() > 1 && editor_.count() < HeatSupplyEditor::kMaxUnits) {
+        refresh();
+        openNewUnitPanel();
+    }
 }
 
 void EnergiTillforsel::MNUFile_SaveUnit(const std::string &file) {
