@@ -219,9 +219,28 @@ void HeatSupplyEditor::moveDown() {
     select(i);
 }
 
+bool HeatSupplyEditor::askStoreBeforeSave() {
+    if (unitEdited_) {
+        const MsgResult r =
+            host_.prompt().messageBox(host_.text(7479) + std::to_string(selectedUnitNr_) + host_.text(7480),
+                                      MsgButtons::YesNo, MsgIcon::None, host_.text(2949));
+        if (r != MsgResult::Yes || !SaveEdits())
+            return false;
+    }
+    unitEdited_ = false;
+    return true;
+}
+
+bool HeatSupplyEditor::askLoad() {
+    return host_.prompt().messageBox(host_.text(2978) + " " + std::to_string(selectedUnitNr_) + " " +
+                                         host_.text(2979),
+                                     MsgButtons::YesNo, MsgIcon::None, host_.text(2980)) == MsgResult::Yes;
+}
+
 bool HeatSupplyEditor::saveUnits(const std::filesystem::path &file) {
-    if (!Check_HitchUnit())
+    if (!SaveEdits())
         return false;
+    unitEdited_ = false;
     const HeatFileResult r = saveUnitSetFile(*system_, file);
     if (!r)
         host_.prompt().messageBox(r.error);
@@ -241,21 +260,25 @@ bool HeatSupplyEditor::loadUnits(const std::filesystem::path &file) {
 }
 
 bool HeatSupplyEditor::saveUnit(const std::filesystem::path &file) {
-    const HeatFileResult r = saveUnitFile(editUnit_, file);
+    fillPositions(selectedUnitNr_);
+    const HeatFileResult r = saveUnitFile(*system_->Unit(selectedUnitNr_), file);
     if (!r)
         host_.prompt().messageBox(r.error);
     return r.ok;
 }
 
 bool HeatSupplyEditor::loadUnit(const std::filesystem::path &file) {
-    PrimärEnergiUnits copy = editUnit_;
+    fillPositions(selectedUnitNr_);
+    PrimärEnergiUnits copy = *system_->Unit(selectedUnitNr_);
     const HeatFileResult r = loadUnitFile(copy, file, &library_);
     if (!r) {
         host_.prompt().messageBox(r.error);
         return false;
     }
+    system_->Unit(selectedUnitNr_, std::make_unique<PrimärEnergiUnits>(copy));
     editUnit_ = copy;
-    unitEdited_ = true;
+    loadedUnitNr_ = selectedUnitNr_;
+    unitEdited_ = false;
     return true;
 }
 

@@ -79,10 +79,18 @@ public:
     void moveUp();
     void moveDown();
 
-    // The whole working copy to or from a unit-set file; a file that cannot be read leaves the copy.
+    // Before a file is chosen to save to: pending edits are offered for storing (texts 7479, 7480, title
+    // 2949). No ends the command with the edits still pending; Yes stores them.
+    bool askStoreBeforeSave();
+    // Before a file is chosen to load from: whether to replace the selected unit (texts 2978, 2979, title
+    // 2980).
+    bool askLoad();
+    // The working copy, with the shown unit's edits stored, to a unit-set file; a set file read replaces
+    // the units (a file that cannot be read leaves the copy).
     bool saveUnits(const std::filesystem::path &file);
     bool loadUnits(const std::filesystem::path &file);
-    // The shown unit to or from a unit file; a loaded unit counts as an edit of the shown unit.
+    // The selected unit as stored to a unit file; a unit file read replaces the selected unit and is
+    // shown, dropping edits not stored.
     bool saveUnit(const std::filesystem::path &file);
     bool loadUnit(const std::filesystem::path &file);
 

@@ -6,6 +6,7 @@
 #include "heatsupply/heat_run.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
+#include "hvac/fluid_power.h"
 
 #include <memory>
 
@@ -15,6 +16,10 @@ struct HeatSupplyGlobals {
     PrimEnergyData PrimEnergy;
     // Held by pointer so start-up can make it again (the system itself cannot be copied or assigned).
     std::unique_ptr<Primärenergi> HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
+    // 1: the results show the heat-production figures per m² of floor area (set in the heat-supply window).
+    std::int16_t EnergySiffPerM2 = 0;
+    // The source-power calculator: it keeps its last inputs for the whole program run.
+    FluidPowerCalculation MaxPFF;
 };
 
 HeatSupplyGlobals &heatGlobals();
@@ -23,6 +28,9 @@ inline PrimEnergyData &PrimEnergy() {
 }
 inline Primärenergi &HeatSupply() {
     return *heatGlobals().HeatSupply;
+}
+inline FluidPowerCalculation &oMaxPFF() {
+    return heatGlobals().MaxPFF;
 }
 // A fresh fuel library and a fresh heat-supply system on it, as start-up creates them.
 inline void recreateHeatSupply() {

@@ -38,9 +38,15 @@ std::optional<double> FluidPowerCalculation::power(float floorArea) const {
     return std::nullopt;
 }
 
-std::string FluidPowerCalculation::Calculate(float floorArea) const {
+std::string FluidPowerCalculation::Calculate(float floorArea, const std::string &decimalSign) const {
     const auto p = power(floorArea);
-    return p ? Format(*p, "0.00") : std::string();
+    return p ? Format(*p, "0.00", NumberFormat{decimalSign, ""}) : std::string();
+}
+
+std::string FluidPowerCalculation::CalculateKW(float floorArea, const std::string &decimalSign) const {
+    FluidPowerCalculation kw = *this;
+    kw.ResultSort = 0;
+    return kw.Calculate(floorArea, decimalSign);
 }
 
 } // namespace qel

@@ -24,8 +24,10 @@ public:
     // The power in the unit of ResultSort; none for an unknown result unit, or for W/m² without a
     // floor area.
     std::optional<double> power(float floorArea) const;
-    // The power formatted "0.00"; empty when there is none.
-    std::string Calculate(float floorArea) const;
+    // The power formatted "0.00" with the given decimal sign; empty when there is none.
+    std::string Calculate(float floorArea, const std::string &decimalSign = ".") const;
+    // The same in kW whatever unit is chosen: what the source-limit boxes take.
+    std::string CalculateKW(float floorArea, const std::string &decimalSign = ".") const;
 };
 
 } // namespace qel

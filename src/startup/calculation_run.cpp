@@ -170,6 +170,7 @@ void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
             in.hasSolarCellUnit = in.hasSolarCellUnit || unit->Heater_Nr == kSolarCellHeater;
         }
     in.collectorHorizonEditData = objects.ShadingCollector.EditData;
+    in.designHeat = designHeatPowersOf(p);
     in.Schedules = &popt().GS();
     in.HeatSupply = &supply;
     in.HeatRun = &program.run.heat;
@@ -330,6 +331,17 @@ RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
 }
 
 } // namespace
+
+DesignHeatPowers designHeatPowersOf(const Project &p) {
+    DesignHeatPowers d;
+    for (int i = 0; i <= 1; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        d.BuildingHeat[k] = d.HeatRad[k] = p.DimEffValues3(i);
+        d.HeatBatt[k] = p.DimEffValues4(i);
+        d.HeatHX[k] = p.DimEffValues5(i);
+    }
+    return d;
+}
 
 void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use) {
     ProgramInputs inputs;

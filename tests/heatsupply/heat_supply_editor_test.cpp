@@ -351,3 +351,56 @@ TEST(HeatSupplyEditor, StandardValuesNameTheHeaterOfTheListEntry) {
     EXPECT_EQ(editor.oEditUnit().Name, "Mine");
     EXPECT_TRUE(editor.UnitEdited());
 }
+
+TEST(HeatSupplyEditor, UnitFileCommandsReplaceOnlyTheSelectedUnitAndFollowTheAnswer) {
+    qeltest::TempDir dir;
+    Fixture source({"A", "B"});
+    source.editor.select(1);
+    source.editor.oEditUnit().Name = "A edited";
+    source.editor.markEdited();
+    // No to the store question ends the command: the edits stay pending and nothing is written.
+    source.host.script.answer(MsgResult::No);
+    EXPECT_FALSE(source.editor.askStoreBeforeSave());
+    EXPECT_TRUE(source.editor.UnitEdited());
+    EXPECT_EQ(source.host.script.asked().back().title, "T2949");
+    // Yes stores them first, so the file holds the unit as edited.
+    source.host.script.answer(MsgResult::Yes);
+    ASSERT_TRUE(source.editor.askStoreBeforeSave());
+    EXPECT_FALSE(source.editor.UnitEdited());
+    ASSERT_TRUE(source.editor.saveUnit(dir / "one.huu"));
+    EXPECT_EQ(qeltest::readAll(dir / "one.huu").substr(0, 4), std::string("\xF6\x11\x03\x00", 4));
+
+    Fixture target({"X", "Y", "Z"});
+    target.editor.select(2);
+    target.editor.oEditUnit().Name = "pending";
+    target.editor.markEdited();
+    target.host.script.answer(MsgResult::No);
+    EXPECT_FALSE(target.editor.askLoad());
+    target.host.script.answer(MsgResult::Yes);
+    ASSERT_TRUE(target.editor.askLoad());
+    ASSERT_TRUE(target.editor.loadUnit(dir / "one.huu"));
+    EXPECT_EQ(names(target.editor.oMySystem()), (std::vector<std::string>{"X", "A edited", "Z"}));
+    EXPECT_EQ(target.editor.oEditUnit().Name, "A edited");
+    EXPECT_FALSE(target.editor.UnitEdited());
+
+    // A damaged unit file leaves the unit and the copy as they were.
+    const std::string bytes = qeltest::readAll(dir / "one.huu");
+    qeltest::writeAll(dir / "cut.huu", bytes.substr(0, 10));
+    target.host.script.okBoxesAnswerThemselves();
+    EXPECT_FALSE(target.editor.loadUnit(dir / "cut.huu"));
+    EXPECT_EQ(names(target.editor.oMySystem()), (std::vector<std::string>{"X", "A edited", "Z"}));
+}
+
+TEST(HeatSupplyEditor, SavingASetStoresTheShownEditsAndWritesTheCountShown) {
+    qeltest::TempDir dir;
+    Fixture f({"A", "B", "C", "D"});
+    f.editor.setCountText("2");
+    f.editor.oEditUnit().Name = "B edited";
+    f.editor.markEdited();
+    ASSERT_TRUE(f.editor.saveUnits(dir / "set.hsu"));
+    EXPECT_FALSE(f.editor.UnitEdited());
+    Fixture back({"X"});
+    ASSERT_TRUE(back.editor.loadUnits(dir / "set.hsu"));
+    EXPECT_EQ(names(back.editor.oMySystem()), (std::vector<std::string>{"A", "B edited"}));
+    EXPECT_EQ(back.editor.SelectedUnitNr(), 2);
+}

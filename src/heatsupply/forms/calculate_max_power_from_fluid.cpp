@@ -2,7 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "heatsupply/fluid_power.h"
+#include "heatsupply/heat_supply_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -20,6 +20,13 @@ using plat::toStdString;
 
 namespace {
 
+// The list entries (keys of the translated texts for media and defrosting).
+const std::vector<std::string> kMedia{"air", "water"};
+const std::vector<std::string> kFlowSorts{"l/s.m²", "m³/h"};
+const std::vector<std::string> kDefrostingSorts{"minutes per hour when defrosting",
+                                                "0 - 1 depending on efficency"};
+const std::vector<std::string> kResultSorts{"KW", "W/m²"};
+
 void fill(QComboBox *box, const std::vector<std::string> &entries, int position) {
     for (const std::string &e : entries)
         box->addItem(toQString(e));
@@ -34,11 +41,11 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(cons
     : QDialog(parent), ui_(std::make_unique<Ui::CalculateMaxPower_fromFluid>()), winter_(std::move(winter)),
       summer_(std::move(summer)) {
     ui_->setupUi(this);
-    CalculateMaxPFF_Class &c = oMaxPFF();
-    fill(ui_->Media, CalculateMaxPFF_Class::Medialist(), c.Media);
-    fill(ui_->Flowsort, CalculateMaxPFF_Class::Flowsortlist(), c.Flowsort);
-    fill(ui_->DefrostingSort, CalculateMaxPFF_Class::DefrostingSortlist(), c.DefrostingSort);
-    fill(ui_->ResultSort, CalculateMaxPFF_Class::ResultSortlist(), c.ResultSort);
+    FluidPowerCalculation &c = oMaxPFF();
+    fill(ui_->Media, kMedia, c.Media);
+    fill(ui_->Flowsort, kFlowSorts, c.Flowsort);
+    fill(ui_->DefrostingSort, kDefrostingSorts, c.DefrostingSort);
+    fill(ui_->ResultSort, kResultSorts, c.ResultSort);
     const std::string sign = machineNumberFormat().decimalSign;
     const std::pair<QLineEdit *, float *> boxes[] = {
         {ui_->Flow, &c.Flow},
@@ -58,7 +65,7 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(cons
             showResult();
         });
     }
-    const std::pair<QComboBox *, short *> lists[] = {
+    const std::pair<QComboBox *, std::int16_t *> lists[] = {
         {ui_->Media, &c.Media},
         {ui_->Flowsort, &c.Flowsort},
         {ui_->DefrostingSort, &c.DefrostingSort},
@@ -68,7 +75,7 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(cons
         connect(list, &QComboBox::currentIndexChanged, this, [this, value](int i) {
             if (loading_)
                 return;
-            *value = static_cast<short>(i);
+            *value = static_cast<std::int16_t>(i);
             showResult();
         });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });

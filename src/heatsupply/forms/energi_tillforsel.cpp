@@ -2,24 +2,40 @@
 
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 
+#include "climate/climate_globals.h"
+#include "common/format_pattern.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
+#include "engine/engine_state.h"
 #include "heatsupply/fuel_page.h"
+#include "heatsupply/heat_pump_test.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/power_description.h"
+#include "heatsupply/solar_figures.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "shading/forms/horizontal_shading.h"
+#include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "startup/program_state.h"
 #include "ui_energi_tillforsel.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace qel::heat {
 
@@ -56,10 +72,22 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     for (int i = lib.Sorts().IndexStart; i <= lib.Sorts().IndexStop; ++i)
         if (lib.Sorts().hasUnit(i))
             ui_->PropertySimple_FuelSort->addItem(toQString(lib.Sorts().Unit(i).Name));
-    for (const FuelListEntry &e : standardFuelList(lib, true))
-        ui_->StdFuels->addItem(toQString(e.name));
+    auto fillMenu = [](QComboBox *menu, const PrimEnergyDataUnitBlock &block) {
+        for (int i = block.IndexStart; i <= block.IndexStop; ++i)
+            menu->addItem(block.hasUnit(i) ? toQString(block.Unit(i).Name) : QString());
+    };
+    fillMenu(ui_->PowerMenyLista, lib.Types());
+    fillMenu(ui_->COPmenyLista, lib.COPs());
+    fillMenu(ui_->SysTempMenyLista, lib.SysTemps());
+    // Efficiency and system-temperature models follow the heater's standard values.
+    ui_->COPmenyLista->setEnabled(false);
+    ui_->SysTempMenyLista->setEnabled(false);
+    for (int n : {805, 806, 807})
+        ui_->Sheild->addItem(toQString(languageText(n)));
+    ui_->SelectFuel->hide();
+    ui_->TestHP->hide();
     ui_->SelectANewUnitPic->hide();
-    ui_->EnergySiff_M2_Check->hide();
+    ui_->EnergySiff_M2_Check->setChecked(heatGlobals().EnergySiffPerM2 == 1);
     ui_->Help2->setText(toQString(languageText(5426)));
     ui_->Help2->hide();
     editor_.setPage(this);
@@ -99,6 +127,9 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     });
     // Choosing a heater type offers its standard values; No leaves the unit and the list shows it again.
     connect(ui_->HeaterType, &QComboBox::activated, this, [this](int index) {
+        // The first entry is no heater to choose: the next one is offered instead.
+        if (index == 0)
+            index = SafeSetList(ui_->HeaterType->count(), index, 1);
         if (editor_.setStandardValues(index))
             ui_->Help2->show();
         busy_ = true;
@@ -117,17 +148,133 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     for (QLineEdit *box :
          {ui_->PropertySimple_FuelName, ui_->PropertySimple_FuelNameShort, ui_->PropertySimple_FuelEnergy,
           ui_->PropertySimple_FuelPrice, ui_->PropertySimple_FuelCO2, ui_->CapitalCost, ui_->LifeTime})
-        connect(box, &QLineEdit::textEdited, this, [this] {
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            fuelTyped(box);
             showFuelCaptions();
             edited();
         });
     connect(ui_->PropertySimple_FuelSort, &QComboBox::currentTextChanged, this, [this] {
         if (busy_)
             return;
+        editor_.oEditUnit().sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
         showFuelCaptions();
         edited();
     });
-    connect(ui_->fetch, &QPushButton::clicked, this, [this] { takeStandardFuel(); });
+    connect(ui_->fetch, &QPushButton::clicked, this, [this] { fetch_Click(); });
+    connect(ui_->Cancelby, &QPushButton::clicked, this, [this] { Cancelby_Click(); });
+    connect(ui_->SelectThis, &QPushButton::clicked, this, [this] { SelectThis_Click(); });
+    connect(ui_->ShowAll, &QCheckBox::clicked, this, [this] { fillStandardFuels(); });
+    connect(ui_->StdFuels, &QListWidget::currentRowChanged, this, [this] { showStandardFuel(); });
+
+    // The characteristic menus: a choice of the user is stored and marked, a position set by code only
+    // redraws.
+    connect(ui_->PowerMenyLista, &QComboBox::activated, this, [this](int p) {
+        editor_.oEditUnit().TypeNr = static_cast<std::int16_t>(p);
+        showPowerPage(true);
+        edited();
+    });
+    connect(ui_->COPmenyLista, &QComboBox::activated, this, [this](int p) {
+        editor_.oEditUnit().COPMenyNr = static_cast<std::int16_t>(p);
+        showEfficiencyPage();
+        edited();
+    });
+    connect(ui_->SysTempMenyLista, &QComboBox::activated, this, [this](int p) {
+        editor_.oEditUnit().SysTempMenyNr = static_cast<std::int16_t>(p);
+        showSysTempPage();
+        edited();
+    });
+    for (int r = 1; r <= 12; ++r)
+        connect(findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(r)), &QLineEdit::textEdited,
+                this, [this, r] { detailEdited(r); });
+    for (int i = 0; i < kHeatPumpFields; ++i)
+        connect(field(i), &QLineEdit::textEdited, this, [this, i] { heatPumpFieldEdited(i); });
+    // Only the cells the heat-pump page shows exist; the others are the rows' working values.
+    for (int i = 0; i <= 18; ++i)
+        if (QLineEdit *cell = resCell(i))
+            cell->setText(QStringLiteral("-"));
+    connect(resCell(5), &QLineEdit::textChanged, this, [this] { showResultRows(); });
+    connect(ui_->VPTest_0, &QPushButton::clicked, this, [this] { VPTest_Click(); });
+
+    // The solar page.
+    for (QLineEdit *box : {ui_->RiktningDegree, ui_->InclinationDegree, ui_->SolarArea}) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] { solarEdited(box); });
+        connect(box, &QLineEdit::textChanged, this, [this] { showSolarViews(); });
+    }
+    connect(ui_->Sheild, &QComboBox::activated, this, [this](int p) {
+        editor_.oEditUnit().UseHorisont = static_cast<std::int16_t>(p);
+        ui_->SheildSet->setVisible(p == 2);
+        edited();
+        TestSolarcolectorkn_Click();
+    });
+    connect(ui_->SheildSet, &QPushButton::clicked, this, [this] { openCollectorHorizon(); });
+    connect(ui_->TestSolarcolectorkn, &QPushButton::clicked, this, [this] { TestSolarcolectorkn_Click(); });
+
+    // The fuel menu only shows whether the unit buys a fuel.
+    ui_->FuelMenyLista->addItem(toQString(languageText(5397)));
+    ui_->FuelMenyLista->addItem(toQString(languageText(5402)));
+    ui_->FuelMenyLista->setEnabled(false);
+    // Whether a heat pump's COP follows the temperatures or the power; stored without a focus test.
+    for (int k = 0; k <= 1; ++k)
+        connect(k == 0 ? ui_->InputSelector_Option_0 : ui_->InputSelector_Option_1, &QRadioButton::clicked,
+                this, [this, k] {
+                    editor_.oEditUnit().EfficencyMode = static_cast<std::int16_t>(k);
+                    showEfficiencyMode();
+                });
+
+    // The building test of the heat pump as typed.
+    ui_->VPTest2Pic->hide();
+    connect(ui_->VPTest2_0, &QPushButton::clicked, this, [this] { VPTest2_Click(); });
+    connect(ui_->VPTest2Cancel, &QPushButton::clicked, ui_->VPTest2Pic, &QWidget::hide);
+
+    // The explanation box: shown while the button is held, gone about a hundred ticks after the mouse
+    // last moved over it.
+    ui_->Test2Mark->hide();
+    ui_->Test2->setMouseTracking(true);
+    ui_->Test2->installEventFilter(this);
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(1);
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        test2_.tick();
+        ui_->Test2Mark->setVisible(test2_.visible);
+        if (!test2_.timerOn)
+            timer1_->stop();
+    });
+    connect(ui_->Test2, &QPushButton::pressed, this, [this] {
+        ui_->Test2Label->setText(toQString(Test2Caption(
+            editor_.oEditUnit(), [](int n) { return languageText(n); }, machineNumberFormat().decimalSign)));
+        test2_.mouseDown();
+        ui_->Test2Mark->show();
+        timer1_->start();
+    });
+    connect(ui_->Test2, &QPushButton::released, this, [this] {
+        test2_.mouseUp();
+        ui_->Test2Mark->hide();
+    });
+    timer1_->start();
+
+    // A click of the user marks the box; the value reaches the unit whoever set it.
+    connect(ui_->UseOwnFuelName, &QCheckBox::toggled, this,
+            [this](bool on) { editor_.oEditUnit().UseOwnFuel = on ? 1 : 0; });
+    connect(ui_->UseOwnFuelName, &QCheckBox::clicked, this, [this] { edited(); });
+
+    // The file menu.
+    auto *file = new QMenu(this);
+    file->setObjectName(QStringLiteral("MnuFileMenu"));
+    auto item = [this, file](const char *name, const char *caption, bool save, const char *pattern,
+                             void (EnergiTillforsel::*command)(const std::string &)) {
+        QAction *a = file->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this,
+                [this, save, pattern, command] { chooseFile(save, pattern, command); });
+    };
+    item("MNUFile_LoadUnit", "Hämta en enhet", false, "*.huu", &EnergiTillforsel::MNUFile_LoadUnit);
+    item("MNUFile_LoadUnits", "Hämta en kombination av enheter", false, "*.hsu",
+         &EnergiTillforsel::MNUFile_LoadUnits);
+    file->addSeparator();
+    item("MNUFile_SaveUnit", "Spara en enhet", true, "*.huu", &EnergiTillforsel::MNUFile_SaveUnit);
+    item("MNUFile_SaveUnits", "Spara en kombination av enheter", true, "*.hsu",
+         &EnergiTillforsel::MNUFile_SaveUnits);
+    ui_->MnuFile->setMenu(file);
 
     // The power limit: every change is written into the unit and described at once.
     auto limitEdited = [this] {
@@ -189,6 +336,8 @@ void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
 }
 
 void EnergiTillforsel::ok_Click() {
+    projectGlobals().ResultsRefresh = 1;
+    heatGlobals().EnergySiffPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
     if (editor_.accept(heatGlobals().HeatSupply))
         accept();
 }
@@ -207,6 +356,9 @@ void EnergiTillforsel::refresh() {
     ui_->MoveDown->setVisible(many && editor_.SelectedUnitNr() < editor_.count());
     showUnit();
     ui_->Help2->setVisible(editor_.UnitEdited());
+    // Stored or discarded edits lose their marks.
+    if (!editor_.UnitEdited())
+        resetMarks();
     busy_ = false;
 }
 
@@ -238,7 +390,20 @@ void EnergiTillforsel::showUnit() {
     ui_->PropertySimple_FuelEnergy->setText(toQString(plain(u.Energy)));
     ui_->PropertySimple_FuelPrice->setText(toQString(plain(u.Fuel().Price())));
     ui_->PropertySimple_FuelCO2->setText(toQString(plain(u.FuelCO2)));
-    ui_->StdFuels->setCurrentIndex(standardFuelPosition(standardFuelList(lib, true), u.FuelNr));
+    {
+        const QSignalBlocker block(ui_->UseOwnFuelName);
+        ui_->UseOwnFuelName->setChecked(u.UseOwnFuel != 0);
+    }
+    ui_->FuelMenyLista->setCurrentIndex(
+        u.FuelsMenyNr >= 0 && u.FuelsMenyNr < ui_->FuelMenyLista->count() ? u.FuelsMenyNr : 1);
+    (u.EfficencyMode == 1 ? ui_->InputSelector_Option_1 : ui_->InputSelector_Option_0)->setChecked(true);
+    showEfficiencyMode();
+    const bool buysFuel = u.FuelsMenyNr != 0;
+    ui_->NoFuel->setVisible(!buysFuel);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui_->PropertySimple_FuelPriceLabel, ui_->PropertySimple_FuelPrice,
+                                          ui_->PropertySimple_FuelPriceSort})
+        w->setVisible(buysFuel);
     showFuelCaptions();
 
     ui_->LimetedPower->setText(toQString(plain(u.LimitedPower)));
@@ -249,7 +414,27 @@ void EnergiTillforsel::showUnit() {
     ui_->LimetedSourcePowerValue_s->setText(toQString(plain(u.LimetedSourcePowerValue_s)));
     ui_->CapitalCost->setText(toQString(plain(u.CapitalCost)));
     ui_->LifeTime->setText(toQString(plain(u.LifeTime)));
-    ui_->PowerPage->setEnabled(u.TypeNr == 2);
+    ui_->RiktningDegree->setText(QString::number(u.SolarDirection));
+    ui_->InclinationDegree->setText(QString::number(u.SolarInClin));
+    ui_->SolarArea->setText(toQString(plain(u.SolarArea)));
+    ui_->Sheild->setCurrentIndex(std::clamp<int>(u.UseHorisont, 0, 2));
+    ui_->SheildSet->setVisible(u.UseHorisont == 2);
+    const HeatPumpFieldTexts fields = Print_HPtext_AllData(u, machineNumberFormat().decimalSign);
+    for (int i = 0; i < kHeatPumpFields; ++i)
+        field(i)->setText(toQString(fields[static_cast<std::size_t>(i)]));
+
+    // The power menu's solar entry reads only for a collector.
+    if (ui_->PowerMenyLista->count() > 3)
+        ui_->PowerMenyLista->setItemText(3, u.TypeNr == 3 ? toQString(languageText(5440)) : QString());
+    ui_->PowerMenyLista->setCurrentIndex(u.TypeNr >= 0 && u.TypeNr < ui_->PowerMenyLista->count() ? u.TypeNr
+                                                                                                  : 0);
+    ui_->COPmenyLista->setCurrentIndex(u.COPMenyNr < ui_->COPmenyLista->count() ? u.COPMenyNr : -1);
+    ui_->SysTempMenyLista->setCurrentIndex(u.SysTempMenyNr < ui_->SysTempMenyLista->count() ? u.SysTempMenyNr
+                                                                                            : -1);
+    showPowerPage(false);
+    showEfficiencyPage();
+    showSysTempPage();
+    showResultRows();
     describePower();
 }
 
@@ -274,6 +459,34 @@ void EnergiTillforsel::edited() {
         return;
     editor_.markEdited();
     ui_->Help2->show();
+    if (auto *control = qobject_cast<QWidget *>(sender()))
+        mark(control);
+}
+
+void EnergiTillforsel::mark(QWidget *control) {
+    // The elements of an array share one mark, as they share one name.
+    QString name = control->objectName();
+    if (const int k = name.lastIndexOf(QLatin1Char('_')); k > 0 && name.mid(k + 1).toInt() > 0)
+        name = name.left(k);
+    else if (name.endsWith(QLatin1String("_0")))
+        name.chop(2);
+    if (!marks_.add(toStdString(name), 0))
+        return;
+    control->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0)"));
+    markedControls_.push_back(control);
+}
+
+void EnergiTillforsel::resetMarks() {
+    marks_.reset();
+    for (QWidget *control : markedControls_)
+        control->setStyleSheet(QString());
+    markedControls_.clear();
+}
+
+bool EnergiTillforsel::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui_->Test2 && (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove))
+        test2_.mouseMove();
+    return QDialog::eventFilter(watched, event);
 }
 
 QCheckBox *EnergiTillforsel::priorBox(int level, int service) const {
@@ -367,9 +580,574 @@ void EnergiTillforsel::placeNewUnit() {
     refresh();
 }
 
-void EnergiTillforsel::takeStandardFuel() {
-    const auto list = standardFuelList(PrimEnergy(), true);
-    const int p = ui_->StdFuels->currentIndex();
+int EnergiTillforsel::workMode() const {
+    for (int m = 0; m < 4; ++m)
+        if (workModeButton(*ui_, m)->isChecked())
+            return m;
+    return -1;
+}
+
+bool EnergiTillforsel::prior(int level, int service) const {
+    return priorBox(level, service)->isChecked();
+}
+
+bool EnergiTillforsel::dayAcc(int service) const {
+    return dayAccBox(*ui_, service - 1)->isChecked();
+}
+
+int EnergiTillforsel::powerPosition() const {
+    return ui_->PowerMenyLista->currentIndex() >= 0 ? ui_->PowerMenyLista->currentIndex()
+                                                    : editor_.oEditUnit().TypeNr;
+}
+
+int EnergiTillforsel::efficiencyPosition() const {
+    return editor_.oEditUnit().COPMenyNr;
+}
+
+int EnergiTillforsel::horizonPosition() const {
+    return std::max(0, ui_->Sheild->currentIndex());
+}
+
+bool EnergiTillforsel::detailRowShown(int row) const {
+    const QLineEdit *box = findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(row));
+    return box && !box->isHidden();
+}
+
+std::string EnergiTillforsel::detailRow(int row) const {
+    const QLineEdit *box = findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(row));
+    return box ? toStdString(box->text()) : std::string("-");
+}
+
+const HeatPumpFieldTexts *EnergiTillforsel::heatPumpFields() const {
+    for (int i = 0; i < kHeatPumpFields; ++i)
+        fieldTexts_[static_cast<std::size_t>(i)] = toStdString(field(i)->text());
+    return &fieldTexts_;
+}
+
+std::string EnergiTillforsel::text(Box box) const {
+    const PrimärEnergiUnits &u = editor_.oEditUnit();
+    switch (box) {
+    case Box::LimitedPower:
+        return toStdString(ui_->LimetedPower->text());
+    case Box::CapitalCost:
+        return toStdString(ui_->CapitalCost->text());
+    case Box::LifeTime:
+        return toStdString(ui_->LifeTime->text());
+    case Box::Direction:
+        return toStdString(ui_->RiktningDegree->text());
+    case Box::Inclination:
+        return toStdString(ui_->InclinationDegree->text());
+    case Box::SolarArea:
+        return toStdString(ui_->SolarArea->text());
+    case Box::FuelCO2:
+        return toStdString(ui_->PropertySimple_FuelCO2->text());
+    case Box::FuelNr:
+        return toStdString(ui_->FuelNrIn->text());
+    case Box::FuelName:
+        return toStdString(ui_->PropertySimple_FuelName->text());
+    case Box::FuelNameShort:
+        return toStdString(ui_->PropertySimple_FuelNameShort->text());
+    case Box::FuelSort:
+        return toStdString(ui_->PropertySimple_FuelSort->currentText());
+    case Box::FuelEnergy:
+        return toStdString(ui_->PropertySimple_FuelEnergy->text());
+    case Box::FuelPrice:
+        return toStdString(ui_->PropertySimple_FuelPrice->text());
+    }
+    return {};
+}
+
+QLineEdit *EnergiTillforsel::field(int index) const {
+    return findChild<QLineEdit *>(QStringLiteral("HPtext_%1").arg(index));
+}
+
+QLineEdit *EnergiTillforsel::resCell(int index) const {
+    return findChild<QLineEdit *>(QStringLiteral("Res_%1").arg(index));
+}
+
+void EnergiTillforsel::showPowerPage(bool fromUser) {
+    PrimärEnergiUnits &u = editor_.oEditUnit();
+    const bool solarEmpty = ui_->PowerMenyLista->count() > 3 && ui_->PowerMenyLista->itemText(3).isEmpty();
+    const PowerPage page =
+        powerPage(ui_->PowerMenyLista->currentIndex(), u, fromUser, solarEmpty, ui_->PowerMenyLista->count());
+    if (page.position != ui_->PowerMenyLista->currentIndex()) {
+        ui_->PowerMenyLista->setCurrentIndex(page.position);
+        if (fromUser)
+            u.TypeNr = static_cast<std::int16_t>(page.position);
+    }
+    ui_->LimetedPowerLabel->setText(toQString(languageText(page.captionNr)));
+    ui_->LimetedPower->setVisible(page.limitBox);
+    ui_->LimetedPowerInputType0->setVisible(page.inputTypeFrame);
+    ui_->LimetedPowerInputType1->setVisible(page.inputTypeFrame);
+    ui_->LimetedPowerInputTypeData->setVisible(page.inputTypeFrame);
+    if (!page.inputTypeFrame)
+        ui_->LimetedPowerInputTypeData->setText(QStringLiteral("1"));
+    ui_->LimetedSourcePower->setVisible(page.sourceLimit);
+    if (page.clearSourceLimit) {
+        // Only a click stores the box; the unit keeps its value.
+        const QSignalBlocker block(ui_->LimetedSourcePower);
+        ui_->LimetedSourcePower->setChecked(false);
+    }
+    const bool source = ui_->LimetedSourcePower->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui_->LimetedSourcePowerValue_v, ui_->LimetedSourcePowerValue_s, ui_->Command2, ui_->ProdHeat})
+        w->setVisible(source);
+    ui_->Solarcollector->setVisible(page.solarPage);
+    if (page.solarPage) {
+        ui_->Solartext->setText(toQString(languageText(page.solarTextNr)));
+        u.Limited = 1;
+        TestSolarcolectorkn_Click();
+    }
+    ui_->PropertySimple_FuelCO2->setText(toQString(plain(u.FuelCO2)));
+}
+
+void EnergiTillforsel::showEfficiencyPage() {
+    const EfficiencyPage page = efficiencyPage(
+        ui_->COPmenyLista->currentIndex(), editor_.oEditUnit(), PrimEnergy(),
+        [](int n) { return languageText(n); }, machineNumberFormat().decimalSign);
+    ui_->VPPic->setVisible(page.heatPumpPage);
+    const bool was = busy_;
+    busy_ = true;
+    for (int r = 1; r <= 12; ++r) {
+        const DetailRow &row = page.rows[static_cast<std::size_t>(r)];
+        auto *caption = findChild<QLabel *>(QStringLiteral("DetailDataLabel_%1").arg(r));
+        auto *box = findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(r));
+        auto *unit = findChild<QLabel *>(QStringLiteral("DetailDataSort_%1").arg(r));
+        caption->setVisible(row.shown);
+        box->setVisible(row.shown);
+        unit->setVisible(row.shown);
+        if (!row.shown)
+            continue;
+        caption->setText(toQString(row.caption));
+        box->setText(toQString(row.value));
+        box->setEnabled(row.enabled);
+        unit->setText(toQString(row.unit));
+    }
+    busy_ = was;
+}
+
+void EnergiTillforsel::showSysTempPage() {
+    const SysTempPicture pic = sysTempPicture(ui_->SysTempMenyLista->currentIndex(), editor_.oEditUnit());
+    if (!pic.change)
+        return;
+    ui_->SysTempPic->setVisible(pic.shown);
+    QStringList circuits;
+    if (pic.rad)
+        circuits << toQString(languageText(5367));
+    if (pic.vent)
+        circuits << toQString(languageText(5369));
+    if (pic.water)
+        circuits << toQString(languageText(5366));
+    ui_->SysTempPic->setText(circuits.join(QLatin1Char('\n')));
+}
+
+void EnergiTillforsel::detailEdited(int row) {
+    if (busy_)
+        return;
+    PrimärEnergiUnits &u = editor_.oEditUnit();
+    const float v = static_cast<float>(NumValue(detailRow(row)));
+    switch (ui_->COPmenyLista->currentIndex()) {
+    case 0:
+        if (row == 1)
+            u.Efficiency = v;
+        break;
+    case 1:
+    case 2:
+        if (row == 1)
+            u.Efficiency = v;
+        else if (row == 2)
+            u.OutdoorTempMin = v;
+        else if (row == 3)
+            u.OutdoorTempMax = v;
+        break;
+    case 5:
+        if (row == 7) {
+            u.SolarOptimation = v;
+            QWidget *const frames[3] = {ui_->PriorSimFrame0, ui_->PriorSimFrame1, ui_->PriorSimFrame2};
+            if (v == 0.0f) {
+                for (QWidget *f : frames)
+                    f->setEnabled(true);
+            } else if (v == 1.0f) {
+                // Optimised for hot water: that service alone, first priority.
+                for (int l = 1; l <= 3; ++l)
+                    for (int s = 1; s <= 3; ++s)
+                        priorBox(l, s)->setChecked(l == 1 && s == 3);
+                for (QWidget *f : frames)
+                    f->setEnabled(false);
+            }
+        }
+        TestSolarcolectorkn_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void EnergiTillforsel::heatPumpFieldEdited(int index) {
+    Read_HPtext_UnoData(editor_.oEditUnit(), index, toStdString(field(index)->text()));
+    edited();
+    describePower();
+    if (ui_->VPTest_0->text() == QLatin1String("Stop test"))
+        showResultRows();
+}
+
+void EnergiTillforsel::VPTest_Click() {
+    const bool on = ui_->VPTest_0->text() == QLatin1String("Test");
+    ui_->VPTest_0->setText(on ? QStringLiteral("Stop test") : QStringLiteral("Test"));
+    if (on && resCell(5)->text() == QLatin1String("-"))
+        resCell(5)->setText(QStringLiteral("-10"));
+    showResultRows();
+}
+
+void EnergiTillforsel::showResultRows() {
+    const bool on = ui_->VPTest_0->text() == QLatin1String("Stop test");
+    for (int i : {5, 6, 7, 8, 9, 16, 17, 18})
+        resCell(i)->setVisible(on);
+    for (int k = 0; k <= 6; ++k)
+        findChild<QLabel *>(QStringLiteral("ResLineCap_%1").arg(k))->setVisible(on);
+    ui_->Res_t_0->setVisible(on);
+    if (!on)
+        return;
+    const std::array<std::string, 19> rows = heatPumpResultRows(
+        *heatPumpFields(), toStdString(resCell(5)->text()), [](int n) { return languageText(n); },
+        machineNumberFormat().decimalSign);
+    for (int i = 0; i <= 18; ++i)
+        if (QLineEdit *cell = resCell(i); cell && i != 5) {
+            const QSignalBlocker block(cell);
+            cell->setText(toQString(rows[static_cast<std::size_t>(i)]));
+        }
+}
+
+void EnergiTillforsel::solarEdited(QLineEdit *box) {
+    PrimärEnergiUnits &u = editor_.oEditUnit();
+    const double v = NumValue(toStdString(box->text()));
+    // An angle beyond a 16-bit integer has no stored form: the unit keeps its angle until the box holds
+    // one that fits.
+    const bool fits = std::isfinite(v) && v > -32768.5 && v < 32767.5;
+    if (box == ui_->RiktningDegree) {
+        if (fits)
+            u.SolarDirection = vb::CInt(v);
+    } else if (box == ui_->InclinationDegree) {
+        if (fits)
+            u.SolarInClin = static_cast<std::int16_t>(std::clamp<int>(vb::CInt(v), 0, 180));
+    } else {
+        u.SolarArea = static_cast<float>(v);
+    }
+    edited();
+    TestSolarcolectorkn_Click();
+}
+
+namespace {
+
+// The picture's user scale: x from -2 (left) to 2, y from -2 to 2 downwards or upwards.
+QPointF scaled(const QSize &size, double x, double y, bool yUp) {
+    return {(x + 2.0) / 4.0 * size.width(), ((yUp ? -y : y) + 2.0) / 4.0 * size.height()};
+}
+
+void drawCollector(QLabel *target, float angle, bool plan) {
+    const QSize size(std::max(100, target->width()), std::max(100, target->height()));
+    QPixmap pix(size);
+    pix.fill(Qt::white);
+    QPainter g(&pix);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double a = normaliseSolarAngle(angle);
+    auto P = [a](int k) {
+        const double r = (a + 4.0 * k) * M_PI / 180.0;
+        return QPointF(std::cos(r), std::sin(r));
+    };
+    const QPen black(QColor(0, 0, 0), 4), blue(QColor(192, 192, 255), 4);
+    auto line = [&](const QPen &pen, QPointF p, QPointF q) {
+        g.setPen(pen);
+        g.drawLine(scaled(size, p.x(), p.y(), !plan), scaled(size, q.x(), q.y(), !plan));
+    };
+    line(black, P(0), -P(0));
+    if (plan) {
+        line(black, P(10), -P(-10));
+        line(blue, P(1), P(10));
+        line(blue, -P(-1), -P(-10));
+        const QPointF m1 = (P(10) - P(-10)) / 2.0, m2 = (P(1) - P(-1)) / 2.0;
+        line(blue, m1, m2);
+        const QPointF d1 = (P(1) - m2) / 5.0, d2 = (P(10) - m1) / 5.0;
+        for (int k = 1; k <= 4; ++k) {
+            line(blue, k * d1, m1 + k * d2);
+            line(blue, -k * d1, m1 - k * d2);
+        }
+    } else {
+        for (int k : {1, 4, 7, 10})
+            line(blue, P(k), -P(-k));
+    }
+    g.end();
+    target->setPixmap(pix);
+}
+
+} // namespace
+
+void EnergiTillforsel::showSolarViews() {
+    const float direction = static_cast<float>(NumValue(toStdString(ui_->RiktningDegree->text())));
+    const float inclination = static_cast<float>(NumValue(toStdString(ui_->InclinationDegree->text())));
+    drawCollector(ui_->Picture2, direction, true);
+    drawCollector(ui_->Picture3, inclination, false);
+    const auto [front, back] = solarCompassNames(direction, [](int n) { return languageText(n); });
+    ui_->FrontT->setText(toQString(front));
+    ui_->BackT->setText(toQString(back));
+}
+
+void EnergiTillforsel::TestSolarcolectorkn_Click() {
+    // A unit filled from the page, so the estimate shows unsaved input.
+    PrimärEnergiUnits unit = editor_.oEditUnit();
+    unit.PowerType = 4;
+    unit.Heater_TypeNr = 3;
+    unit.SolarArea = static_cast<float>(NumValue(toStdString(ui_->SolarArea->text())));
+    unit.UseHorisont = static_cast<std::int16_t>(horizonPosition());
+    if (detailRowShown(1)) {
+        float *rows[6] = {&unit.OutdoorTempMin,        &unit.SolarEfficiencyDiffuse,
+                          &unit.SolarEfficiencyDirect, &unit.SolarMediaTemp,
+                          &unit.SolarUValue,           &unit.SolarMediaMass};
+        for (int r = 1; r <= 6; ++r)
+            if (detailRowShown(r))
+                *rows[r - 1] = static_cast<float>(NumValue(detailRow(r)));
+    }
+    unit.SolarOptimation = 0.0f;
+    for (int s = 3; s >= 1; --s)
+        for (int l = 1; l <= 3; ++l)
+            unit.Prior(l, s, priorBox(l, s)->isChecked() ? 1 : 0);
+    unit.Right();
+
+    EngineState &engine = calculationRun().engine();
+    HeatPumpTestDemand demand;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c) {
+            demand.heat(d, 1, c) = engine.classResults.TempClassHeat2.at(d, c);
+            demand.heat(d, 2, c) = engine.classResults.TempClassHeat3.at(d, c);
+            demand.heat(d, 3, c) = engine.classResults.TempClassHeat1.at(d, c);
+        }
+    SolarTableClasses classes;
+    classes.tempMin = engine.climate.TempClassMin[0];
+    classes.tempMax = engine.climate.TempClassMax[0];
+    classes.hourMin = engine.climate.HourClassMin[0];
+    classes.hourMax = engine.climate.HourClassMax[0];
+    const std::array<std::string, 10> rows =
+        SolarCollectorTestTable(unit, state().run.heat, demand, classes, machineNumberFormat().decimalSign);
+    const bool reduced = ui_->HeaterType->currentIndex() == 15;
+    for (int i = 0; i < 10; ++i) {
+        const bool shown = !(reduced && (i == 3 || i == 6 || i == 8 || i == 9));
+        for (const char *name : {"TestResLabel_%1", "TestRes_%1", "TestResSort_%1"})
+            findChild<QLabel *>(QString::fromLatin1(name).arg(i))->setVisible(shown);
+        findChild<QLabel *>(QStringLiteral("TestRes_%1").arg(i))
+            ->setText(toQString(rows[static_cast<std::size_t>(i)]));
+    }
+    ui_->TestResLabel_7->setText(toQString(languageText(reduced ? 2998 : 2999)));
+}
+
+void EnergiTillforsel::openCollectorHorizon() {
+    ShadingFactor &horizon = projectObjects().ShadingCollector;
+    HorizontalShading::Context context;
+    context.collectors = true;
+    if (climate().ProjectClimate)
+        context.latitude = climate().ProjectClimate->Latitude;
+    context.numbers = machineNumberFormat();
+    context.accepted = [this] { TestSolarcolectorkn_Click(); };
+    QDialog *dialog = horizon.WorkingMode == 1
+                          ? static_cast<QDialog *>(new HorizontalShadingW1(horizon, context, this))
+                          : static_cast<QDialog *>(new HorizontalShading(horizon, context, this));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
+
+void EnergiTillforsel::showEfficiencyMode() {
+    const bool temperature = editor_.oEditUnit().EfficencyMode == 0;
+    ui_->Label13->setText(toQString(languageText(temperature ? 5485 : 8000)));
+    ui_->VPTest_0->setVisible(temperature);
+    ui_->VPTest2_0->setVisible(temperature);
+}
+
+void EnergiTillforsel::fuelTyped(QLineEdit *box) {
+    if (busy_)
+        return;
+    PrimärEnergiUnits &u = editor_.oEditUnit();
+    const std::string text = toStdString(box->text());
+    if (box == ui_->PropertySimple_FuelName)
+        u.Fuel().Name = text;
+    else if (box == ui_->PropertySimple_FuelNameShort)
+        u.Fuel().NameShort = text;
+    else if (box == ui_->PropertySimple_FuelEnergy)
+        u.Energy = static_cast<float>(NumValue(text));
+    else if (box == ui_->PropertySimple_FuelPrice)
+        u.Fuel().Price(static_cast<float>(NumValue(text)));
+    // The CO2 value and the costs reach the unit when its edits are stored.
+}
+
+void EnergiTillforsel::VPTest2_Click() {
+    PrimärEnergiUnits &u = oMyUnit_;
+    auto number = [](const QLineEdit *box) { return static_cast<float>(NumValue(toStdString(box->text()))); };
+    u.LimitedPower = number(ui_->LimetedPower);
+    u.LimitedPowerTypeData = number(ui_->LimetedPowerInputTypeData);
+    const int option = ui_->LimetedPowerInputType0->isChecked()   ? 0
+                       : ui_->LimetedPowerInputType1->isChecked() ? 1
+                                                                  : -1;
+    u.LimitedPowerTemp = testCompressorPower(u.LimitedPower, u.LimitedPowerTypeData, option);
+    Read_HPtext_AllData(u, *heatPumpFields());
+    u.Heater_TypeNr = 2;
+    u.Limited = 1;
+    u.Fuel().Name = toStdString(ui_->PropertySimple_FuelName->text());
+    u.Fuel().NameShort = toStdString(ui_->PropertySimple_FuelNameShort->text());
+    u.sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
+    u.Energy = number(ui_->PropertySimple_FuelEnergy);
+    u.Fuel().Price(number(ui_->PropertySimple_FuelPrice));
+    u.Fuel().Co2 = number(ui_->PropertySimple_FuelCO2);
+    ui_->VPTest2Pic->show();
+
+    EngineState &engine = calculationRun().engine();
+    HeatPumpTestDemand demand;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c) {
+            demand.heat(d, 1, c) = engine.classResults.TempClassHeat2.at(d, c);
+            demand.heat(d, 2, c) = engine.classResults.TempClassHeat3.at(d, c);
+            demand.heat(d, 3, c) = engine.classResults.TempClassHeat1.at(d, c);
+        }
+    demand.classMin = engine.climate.TempClassMin[0];
+    demand.classMax = engine.climate.TempClassMax[0];
+    const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, state().run.heat);
+
+    const NumberFormat nf{machineNumberFormat().decimalSign, ""};
+    auto show = [this, &nf](const char *name, int i, double v, const char *pattern = "0.0") {
+        findChild<QLabel *>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i))
+            ->setText(toQString(Format(v, pattern, nf)));
+    };
+    // The columns: hot water, radiators, ventilation; each COP with its own service.
+    const int services[3] = {3, 1, 2};
+    for (int row = 0; row < 5; ++row)
+        for (int k = 0; k < 3; ++k) {
+            show("ResVPt", 3 * row + k, r.output[row][services[k]]);
+            show("ResVPtp", 3 * row + k, r.peakDemand[row][services[k]]);
+        }
+    for (int k = 0; k < 3; ++k) {
+        const int s = services[k];
+        show("ResVPtp", 15 + k, r.mwh(s, 3));
+        show("ResVPt", 15 + k, r.mwh(s, 1));
+        show("ResVPt", 18 + k, r.mwh(s, 5));
+        show("ResVPt", 21 + k, r.mwh(s, 2));
+        show("ResVPt", 27 + k, r.averageCop(s), "0.00");
+    }
+    show("ResVPtp", 24, r.sum(3) / 1000.0f);
+    ui_->ResVPt_24->setText(QStringLiteral("-"));
+    show("ResVPt", 25, r.sum(5) / 1000.0f);
+    show("ResVPt", 26, r.sum(2) / 1000.0f);
+    show("ResVPt", 30, r.averageCopAll());
+}
+
+void EnergiTillforsel::chooseFile(bool save, const char *pattern,
+                                  void (EnergiTillforsel::*command)(const std::string &)) {
+    // The questions come before the file is chosen; No ends the command.
+    if (save ? !editor_.askStoreBeforeSave() : !editor_.askLoad()) {
+        refresh();
+        return;
+    }
+    const QString folder = toQString(popt().GetAdress().Project().Dir);
+    const QString filter =
+        toQString(languageText(2981)) + QStringLiteral(" (%1)").arg(QLatin1String(pattern));
+    const QString title = toQString(languageText(save ? 2949 : 2980));
+    const QString file = save ? QFileDialog::getSaveFileName(this, title, folder, filter)
+                              : QFileDialog::getOpenFileName(this, title, folder, filter);
+    if (!file.isEmpty())
+        (this->*command)(toStdString(file));
+    refresh();
+}
+
+void EnergiTillforsel::MNUFile_LoadUnit(const std::string &file) {
+    editor_.loadUnit(file);
+}
+
+void EnergiTillforsel::MNUFile_LoadUnits(const std::string &file) {
+    // A set of several units opens the new-unit panel, placing before the first.
+    if (editor_.loadUnits(file) && editor_.count() > 1 && editor_.count() < HeatSupplyEditor::kMaxUnits) {
+        refresh();
+        openNewUnitPanel();
+    }
+}
+
+void EnergiTillforsel::MNUFile_SaveUnit(const std::string &file) {
+    editor_.saveUnit(file);
+}
+
+void EnergiTillforsel::MNUFile_SaveUnits(const std::string &file) {
+    editor_.saveUnits(file);
+}
+
+FuelInputs EnergiTillforsel::fuelInputs() const {
+    FuelInputs in;
+    in.sortIndex = ui_->PropertySimple_FuelSort->currentIndex();
+    in.energy = toStdString(ui_->PropertySimple_FuelEnergy->text());
+    in.sort = toStdString(ui_->PropertySimple_FuelSort->currentText());
+    in.price = toStdString(ui_->PropertySimple_FuelPrice->text());
+    in.energyCaption = toStdString(ui_->FuelEnergySort->text());
+    in.co2 = toStdString(ui_->PropertySimple_FuelCO2->text());
+    return in;
+}
+
+void EnergiTillforsel::setFuelInputs(const FuelInputs &in) {
+    const bool was = busy_;
+    busy_ = true;
+    ui_->PropertySimple_FuelSort->setCurrentIndex(in.sortIndex);
+    ui_->PropertySimple_FuelSort->setEditText(toQString(in.sort));
+    ui_->PropertySimple_FuelEnergy->setText(toQString(in.energy));
+    ui_->PropertySimple_FuelPrice->setText(toQString(in.price));
+    ui_->PropertySimple_FuelCO2->setText(toQString(in.co2));
+    ui_->FuelEnergySort->setText(toQString(in.energyCaption));
+    busy_ = was;
+}
+
+void EnergiTillforsel::fetch_Click() {
+    savedFuel_ = fuelInputs();
+    fillStandardFuels();
+    ui_->SelectFuel->show();
+}
+
+void EnergiTillforsel::fillStandardFuels() {
+    const auto list = standardFuelList(PrimEnergy(), ui_->ShowAll->isChecked());
+    const QSignalBlocker block(ui_->StdFuels);
+    ui_->StdFuels->clear();
+    for (const FuelListEntry &e : list)
+        ui_->StdFuels->addItem(toQString(e.name));
+    ui_->StdFuels->setCurrentRow(standardFuelPosition(list, editor_.oEditUnit().FuelNr));
+    showStandardFuel();
+}
+
+void EnergiTillforsel::showStandardFuel() {
+    const auto list = standardFuelList(PrimEnergy(), ui_->ShowAll->isChecked());
+    const int p = ui_->StdFuels->currentRow();
+    std::optional<FuelChoice> choice;
+    if (p >= 0 && p < static_cast<int>(list.size()) && list[static_cast<std::size_t>(p)].item)
+        choice = fuelChoice(PrimEnergy(), *list[static_cast<std::size_t>(p)].item);
+    ui_->SelectThis->setEnabled(choice.has_value());
+    if (!choice) {
+        ui_->HelpLine->clear();
+        return;
+    }
+    // The highlighted fuel's values show in the inputs; only "Välj" takes them into the unit.
+    const bool was = busy_;
+    busy_ = true;
+    ui_->PropertySimple_FuelSort->setEditText(toQString(choice->sortName));
+    ui_->PropertySimple_FuelEnergy->setText(toQString(plain(choice->energy)));
+    ui_->PropertySimple_FuelPrice->setText(toQString(plain(choice->price)));
+    busy_ = was;
+    showFuelCaptions();
+    const std::string sort = choice->sortName;
+    ui_->HelpLine->setText(toQString(languageText(5355) + ":" + choice->name + " (" + choice->shortName +
+                                     ") " + "[" + sort + "] " + languageText(5506) + " " +
+                                     plain(choice->energy) + "kWh/" + sort + languageText(5507) +
+                                     plain(choice->price) + popt().CurrencyName + "/" + sort));
+}
+
+void EnergiTillforsel::Cancelby_Click() {
+    setFuelInputs(savedFuel_);
+    ui_->SelectFuel->hide();
+}
+
+void EnergiTillforsel::SelectThis_Click() {
+    const auto list = standardFuelList(PrimEnergy(), ui_->ShowAll->isChecked());
+    const int p = ui_->StdFuels->currentRow();
+    ui_->SelectFuel->hide();
     if (p < 0 || p >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(p)].item)
         return;
     const auto choice = fuelChoice(PrimEnergy(), *list[static_cast<std::size_t>(p)].item);
@@ -388,67 +1166,6 @@ void EnergiTillforsel::takeStandardFuel() {
     busy_ = false;
     showFuelCaptions();
     edited();
-}
-
-int EnergiTillforsel::workMode() const {
-    for (int m = 0; m < 4; ++m)
-        if (workModeButton(*ui_, m)->isChecked())
-            return m;
-    return -1;
-}
-
-bool EnergiTillforsel::prior(int level, int service) const {
-    return priorBox(level, service)->isChecked();
-}
-
-bool EnergiTillforsel::dayAcc(int service) const {
-    return dayAccBox(*ui_, service - 1)->isChecked();
-}
-
-int EnergiTillforsel::powerPosition() const {
-    return editor_.oEditUnit().TypeNr;
-}
-
-int EnergiTillforsel::efficiencyPosition() const {
-    return editor_.oEditUnit().COPMenyNr;
-}
-
-int EnergiTillforsel::horizonPosition() const {
-    return editor_.oEditUnit().UseHorisont;
-}
-
-std::string EnergiTillforsel::text(Box box) const {
-    const PrimärEnergiUnits &u = editor_.oEditUnit();
-    switch (box) {
-    case Box::LimitedPower:
-        return toStdString(ui_->LimetedPower->text());
-    case Box::CapitalCost:
-        return toStdString(ui_->CapitalCost->text());
-    case Box::LifeTime:
-        return toStdString(ui_->LifeTime->text());
-    // The solar page is not on this window yet: the unit's own values go back unchanged.
-    case Box::Direction:
-        return std::to_string(u.SolarDirection);
-    case Box::Inclination:
-        return std::to_string(u.SolarInClin);
-    case Box::SolarArea:
-        return plain(u.SolarArea);
-    case Box::FuelCO2:
-        return toStdString(ui_->PropertySimple_FuelCO2->text());
-    case Box::FuelNr:
-        return toStdString(ui_->FuelNrIn->text());
-    case Box::FuelName:
-        return toStdString(ui_->PropertySimple_FuelName->text());
-    case Box::FuelNameShort:
-        return toStdString(ui_->PropertySimple_FuelNameShort->text());
-    case Box::FuelSort:
-        return toStdString(ui_->PropertySimple_FuelSort->currentText());
-    case Box::FuelEnergy:
-        return toStdString(ui_->PropertySimple_FuelEnergy->text());
-    case Box::FuelPrice:
-        return toStdString(ui_->PropertySimple_FuelPrice->text());
-    }
-    return {};
 }
 
 void showEnergiTillforsel(QWidget *parent) {

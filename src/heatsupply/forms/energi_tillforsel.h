@@ -2,19 +2,25 @@
 // The heat-supply window: the unit list with its count, adding, removing and ordering units, and the
 // shown unit's name, type, priorities, fuel and power limit. It edits the editor's working copies; OK
 // writes the units back, renews the change stamp and recalculates.
+#include "heatsupply/heat_pump_fields.h"
 #include "heatsupply/heat_supply_editor.h"
 #include "heatsupply/priority_page.h"
+#include "heatsupply/unit_page_rules.h"
 #include "heatsupply/unit_page_store.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class EnergiTillforsel;
 }
 
 class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
 
 namespace qel::heat {
 
@@ -30,6 +36,23 @@ public:
     void ok_Click();
     // Shows the working copy: the list, the count and the selected unit on every page.
     void refresh();
+    // The collector estimate from what the solar page shows; the horizon dialogs call it after their OK.
+    void TestSolarcolectorkn_Click();
+    // The file menu's commands, given the file the user chose (an empty path: the dialog was cancelled).
+    void MNUFile_LoadUnit(const std::string &file);
+    void MNUFile_LoadUnits(const std::string &file);
+    void MNUFile_SaveUnit(const std::string &file);
+    void MNUFile_SaveUnits(const std::string &file);
+    // The standard-fuel panel: opened with the inputs saved, Cancel puts them back.
+    void fetch_Click();
+    void Cancelby_Click();
+    void SelectThis_Click();
+    // The heat-pump check display on and off.
+    void VPTest_Click();
+    // The heat pump as typed against the last run's demand, in the panel of tables.
+    void VPTest2_Click();
+    // The test unit: filled by the building test, read by the heat-pump test window.
+    PrimärEnergiUnits &oMyUnit() { return oMyUnit_; }
 
 private:
     // HeatSupplyEditorHost
@@ -45,8 +68,9 @@ private:
     int efficiencyPosition() const override;
     int horizonPosition() const override;
     std::string text(Box box) const override;
-    bool detailRowShown(int) const override { return false; }
-    std::string detailRow(int) const override { return "-"; }
+    bool detailRowShown(int row) const override;
+    std::string detailRow(int row) const override;
+    const HeatPumpFieldTexts *heatPumpFields() const override;
 
     QCheckBox *priorBox(int level, int service) const;
     PriorityUnit priorityUnit() const;
@@ -59,11 +83,38 @@ private:
     void edited();
     void openNewUnitPanel();
     void placeNewUnit();
-    void takeStandardFuel();
+    void fillStandardFuels();
+    void showStandardFuel();
+    FuelInputs fuelInputs() const;
+    void setFuelInputs(const FuelInputs &in);
+    void showPowerPage(bool fromUser);
+    void showEfficiencyPage();
+    void showSysTempPage();
+    void showEfficiencyMode();
+    void fuelTyped(QLineEdit *box);
+    void detailEdited(int row);
+    void heatPumpFieldEdited(int index);
+    void showResultRows();
+    void showSolarViews();
+    void solarEdited(QLineEdit *box);
+    void openCollectorHorizon();
+    void chooseFile(bool save, const char *pattern, void (EnergiTillforsel::*command)(const std::string &));
+    QLineEdit *field(int index) const;
+    void mark(QWidget *control);
+    void resetMarks();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QLineEdit *resCell(int index) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
     HeatSupplyEditor editor_;
     bool busy_ = false;
+    FuelInputs savedFuel_;
+    EditMarks marks_;
+    std::vector<QWidget *> markedControls_;
+    PrimärEnergiUnits oMyUnit_;
+    ExplanationBox test2_;
+    QTimer *timer1_ = nullptr;
+    mutable HeatPumpFieldTexts fieldTexts_;
 };
 
 void showEnergiTillforsel(QWidget *parent = nullptr);

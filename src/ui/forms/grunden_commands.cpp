@@ -30,6 +30,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
+#include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
@@ -354,6 +355,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
         {"EnergiTillforsel", [this] { heat::showEnergiTillforsel(this); }},
+        {"DimEffekt", [this] { heat::showDimEffekt(this); }},
         {"Calc_ReturnAir",
          [this] {
              // The air-system editor and the system dialog hand their boxes here once they exist.

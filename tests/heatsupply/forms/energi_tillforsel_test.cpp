@@ -1,9 +1,12 @@
 // The heat-supply window driven without a display: the list it shows, a unit added through the new-unit
-// panel, the priority page following the work mode, and Cancel leaving the project's heat supply.
-#include "heatsupply/fluid_power.h"
+// panel, the priority page following the work mode, Cancel leaving the project's heat supply, and the
+// unit pages (fuel panel, solar page, menus, heat-pump fields, edit marks, building test).
+#include "common/helper_services.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/heat_test_support.h"
+#include "heatsupply/prim_energy_data.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
 
@@ -102,7 +105,7 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     using namespace qel::heat;
     ScopedProgramState scoped;
     project().Qe_Totalyta = 1000.0f;
-    oMaxPFF() = CalculateMaxPFF_Class();
+    oMaxPFF() = FluidPowerCalculation();
     std::string winter = "untouched", summer = "untouched";
     CalculateMaxPower_fromFluid w([&](const std::string &t) { winter = t; },
                                   [&](const std::string &t) { summer = t; });
@@ -121,7 +124,192 @@ TEST(FluidCalculatorWindow, TypedValuesGoToTheCalculatorAndOkHandsOverKilowatts)
     EXPECT_EQ(winter, "15.99");
     EXPECT_EQ(summer, "untouched");
     EXPECT_EQ(oMaxPFF().ResultSort, 1);
-    oMaxPFF() = CalculateMaxPFF_Class();
+    oMaxPFF() = FluidPowerCalculation();
+}
+
+} // namespace
+
+namespace {
+
+using namespace qel;
+using namespace qel::heat;
+
+// One unit with the shipped library, shown by a new window.
+struct LibraryWindow {
+    ScopedProgramState scoped;
+    std::unique_ptr<EnergiTillforsel> w;
+    explicit LibraryWindow(const std::function<void(PrimärEnergiUnits &)> &unit) {
+        auto lib = readLibraryFile(heattest::shippedLibrary(), PrimEnergyData());
+        EXPECT_TRUE(lib) << lib.error;
+        if (lib)
+            PrimEnergy() = *lib.library;
+        auto u = std::make_unique<PrimärEnergiUnits>();
+        u->Name = "Unit";
+        unit(*u);
+        HeatSupply().Unit(1, std::move(u));
+        HeatSupply().UnitNr = HeatSupply().NrOfUnits = 1;
+        w = std::make_unique<EnergiTillforsel>();
+    }
+    template <class T> T *get(const char *name) const {
+        T *c = w->findChild<T *>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // A box the user types in.
+    void type(const char *name, const char *text) const {
+        QLineEdit *box = get<QLineEdit>(name);
+        box->setText(QString::fromUtf8(text));
+        emit box->textEdited(box->text());
+    }
+};
+
+TEST(EnergiTillforselWindow, CancellingTheStandardFuelsGivesTheInputsBack) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.FuelsMenyNr = 1;
+        u.Energy = 9.5f;
+        u.Fuel().Price(1.25f);
+    });
+    QLineEdit *energy = f.get<QLineEdit>("PropertySimple_FuelEnergy");
+    QLineEdit *price = f.get<QLineEdit>("PropertySimple_FuelPrice");
+    const QString energyBefore = energy->text(), priceBefore = price->text();
+    const QString sortBefore = f.get<QComboBox>("PropertySimple_FuelSort")->currentText();
+    f.w->fetch_Click();
+    auto *list = f.get<QListWidget>("StdFuels");
+    ASSERT_GT(list->count(), 2);
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        if (energy->text() != energyBefore)
+            break;
+    }
+    ASSERT_NE(energy->text(), energyBefore) << "some standard fuel shows another energy content";
+    f.get<QPushButton>("Cancelby")->click();
+    EXPECT_EQ(energy->text(), energyBefore);
+    EXPECT_EQ(price->text(), priceBefore);
+    EXPECT_EQ(f.get<QComboBox>("PropertySimple_FuelSort")->currentText(), sortBefore);
+    EXPECT_TRUE(f.get<QGroupBox>("SelectFuel")->isHidden());
+    EXPECT_FALSE(f.w->editor().UnitEdited());
+}
+
+TEST(EnergiTillforselWindow, TheSolarPageWritesTheAnglesAndTheStoreKeepsThem) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 3;
+        u.COPMenyNr = 5;
+        u.SolarArea = 10.0f;
+    });
+    EXPECT_FALSE(f.get<QGroupBox>("Solarcollector")->isHidden());
+    f.type("RiktningDegree", "-90");
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarDirection, -90);
+    EXPECT_EQ(f.get<QLabel>("FrontT")->text(), "Öster");
+    EXPECT_EQ(f.get<QLabel>("BackT")->text(), "Väster");
+    f.type("InclinationDegree", "200");
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarInClin, 180);
+    EXPECT_EQ(f.get<QLineEdit>("InclinationDegree")->text(), "200");
+    // An angle with no 16-bit form leaves the unit's angle.
+    f.type("RiktningDegree", "40000");
+    EXPECT_EQ(f.w->editor().oEditUnit().SolarDirection, -90);
+    f.type("RiktningDegree", "45");
+    f.type("SolarArea", "12,5");
+    EXPECT_FLOAT_EQ(f.w->editor().oEditUnit().SolarArea, 12.5f);
+    EXPECT_TRUE(f.w->editor().UnitEdited());
+    // The estimate rows are filled; with no run yet the irradiation is nought.
+    EXPECT_EQ(f.get<QLabel>("TestRes_0")->text(), "0");
+    ASSERT_TRUE(f.w->editor().SaveEdits());
+    const PrimärEnergiUnits &stored = *f.w->editor().oMySystem().Unit(1);
+    EXPECT_EQ(stored.SolarDirection, 45);
+    EXPECT_FLOAT_EQ(stored.SolarArea, 12.5f);
+}
+
+TEST(EnergiTillforselWindow, MenusShowTheirPagesAndTheHeatPumpFieldsReachTheUnit) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 1;
+        u.COPMenyNr = 3;
+    });
+    EXPECT_FALSE(f.get<QGroupBox>("VPPic")->isHidden());
+    EXPECT_TRUE(f.get<QGroupBox>("Solarcollector")->isHidden());
+    EXPECT_TRUE(f.get<QLineEdit>("DetailDataText_1")->isHidden());
+    // Power position 0 is not kept: the page shows the unlimited position.
+    QComboBox *power = f.get<QComboBox>("PowerMenyLista");
+    power->setCurrentIndex(0);
+    emit power->activated(0);
+    EXPECT_EQ(power->currentIndex(), 1);
+    EXPECT_EQ(f.w->editor().oEditUnit().TypeNr, 1);
+    // Field 2 is a whole number, halves to even.
+    f.type("HPtext_2", "2.5");
+    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 2);
+    f.type("HPtext_2", "3.5");
+    EXPECT_EQ(f.w->editor().oEditUnit().NoLoEff, 4);
+    // The check display starts at -10 °C.
+    f.w->VPTest_Click();
+    EXPECT_EQ(f.get<QLineEdit>("Res_5")->text(), "-10");
+    EXPECT_FALSE(f.get<QLineEdit>("Res_16")->isHidden());
+    f.w->VPTest_Click();
+    EXPECT_TRUE(f.get<QLineEdit>("Res_16")->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EnergiTillforselWindow, MarksFollowTheEditsAndTheBuildingTestLeavesTheUnits) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 2;
+        u.COPMenyNr = 3;
+        u.Heater_TypeNr = 0;
+    });
+    f.type("HPtext_3", "-5");
+    f.type("HPtext_4", "5");
+    QLineEdit *first = f.get<QLineEdit>("HPtext_3");
+    EXPECT_TRUE(first->styleSheet().contains("255, 255, 0"));
+    // One array, one mark: the second element keeps its colour.
+    EXPECT_TRUE(f.get<QLineEdit>("HPtext_4")->styleSheet().isEmpty());
+
+    // The building test fills its tables from the boxes and writes no unit of the working copy.
+    const PrimärEnergiUnits before = *f.w->editor().oMySystem().Unit(1);
+    f.w->VPTest2_Click();
+    EXPECT_FALSE(f.get<QGroupBox>("VPTest2Pic")->isHidden());
+    EXPECT_EQ(f.get<QLabel>("ResVPt_18")->text(), "0.0");
+    EXPECT_EQ(f.get<QLabel>("ResVPt_24")->text(), "-");
+    EXPECT_EQ(f.w->oMyUnit().Heater_TypeNr, 2);
+    EXPECT_FLOAT_EQ(f.w->oMyUnit().SysTempBrineLow, -5.0f);
+    EXPECT_EQ(f.w->editor().oMySystem().Unit(1)->SysTempBrineLow, before.SysTempBrineLow);
+
+    // Held down, the explanation box names the heater type.
+    f.get<QPushButton>("Test2")->pressed();
+    EXPECT_FALSE(f.get<QFrame>("Test2Mark")->isHidden());
+    EXPECT_EQ(f.get<QLabel>("Test2Label")->text(), QString::fromStdString(languageText(5508)));
+    f.get<QPushButton>("Test2")->released();
+    EXPECT_TRUE(f.get<QFrame>("Test2Mark")->isHidden());
+
+    // Storing clears the marks.
+    ASSERT_TRUE(f.w->editor().Check_HitchUnit());
+    f.w->refresh();
+    EXPECT_TRUE(first->styleSheet().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EnergiTillforselWindow, TypedFuelAndTheCopDependenceReachTheUnitAtOnce) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 2;
+        u.COPMenyNr = 3;
+        u.FuelsMenyNr = 1;
+        u.EfficencyMode = 0;
+    });
+    f.type("PropertySimple_FuelName", "Pellets");
+    f.type("PropertySimple_FuelEnergy", "4,8");
+    EXPECT_EQ(f.w->editor().oEditUnit().Fuel().Name, "Pellets");
+    EXPECT_FLOAT_EQ(f.w->editor().oEditUnit().Energy, 4.8f);
+    EXPECT_EQ(f.get<QComboBox>("FuelMenyLista")->currentIndex(), 1);
+    EXPECT_FALSE(f.get<QComboBox>("FuelMenyLista")->isEnabled());
+
+    EXPECT_TRUE(f.get<QRadioButton>("InputSelector_Option_0")->isChecked());
+    EXPECT_FALSE(f.get<QPushButton>("VPTest_0")->isHidden());
+    f.get<QRadioButton>("InputSelector_Option_1")->click();
+    EXPECT_EQ(f.w->editor().oEditUnit().EfficencyMode, 1);
+    EXPECT_TRUE(f.get<QPushButton>("VPTest_0")->isHidden());
+    EXPECT_TRUE(f.get<QPushButton>("VPTest2_0")->isHidden());
 }
 
 } // namespace

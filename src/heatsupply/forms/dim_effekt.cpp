@@ -1,0 +1,404 @@
+#include "heatsupply/forms/dim_effekt.h"
+
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "engine/engine_state.h"
+#include "engine/supply_energy.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "results/design_power.h"
+#include "results/result_store.h"
+#include "settings/form_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "startup/result_diagrams.h"
+#include "ui_dim_effekt.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qel::heat {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+// Texts the language file may lack.
+const std::pair<int, const char *> kDefaultTexts[] = {
+    {3564, "Egen vald dimensionerande utetemperatur"},
+    {3565, "eget värde, dynamisk utetemperatur"},
+    {3566, "Ange lägsta 1 timmes temperatur för byggnad"},
+    {3567, "Temp för UA-beräkning blir"},
+    {3568, "Temp för läckage-beräkning blir"},
+    {3569, "Utetemperaturberoende Effekt(Transmission + läckage)"},
+    {3570, "Utetemperaturoberoende effekt för uppvärmning (transmission )"},
+    {3571, "Värmeeffekttillskott från bottenplattan"},
+    {3572, "Uppvärmingseffekt beroende av ventilationssytemets utformning."},
+    {3573, "Värmeeffekttillskott av ventilation"},
+    {3574, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster."},
+    {3575, "Värmeeffekttillskott från solen"},
+    {3576, "Värmeeffekttillskott från internvärmedata"},
+    {3577, "Värmeeffekttillskott som skall medräknas"},
+    {3578, "Eget valt värmeeffekttillskott som skall medräknas"},
+    {3579, "Summa dimensionerande effekt för uppvärmning (transmission + läckage)"},
+    {3580, "Uppvärmning av ventilationsluften med värmebatteri"},
+    {3581, "Temperatur höjning av återvinnare"},
+    {3582, "Temperaturhöjning pga friktionsvärme"},
+    {3583, "Temperatur före värmebatteri"},
+    {3584, "Luftflöde"},
+    {5299, "När denna knapp är aktiverad väljer användare en egen lägsta utetemperatur som dimensionerande "
+           "värde vid beräkning av dimensionerande värmeeffekt för uppvärmning. Här görs ingen dämpning av "
+           "de naturliga utetemperaturvariationerna. d.v.s samma temperatur väljs för UA beräkning "
+           "som för beräkning av luftläckage, detta är normalt inte påverkat av tröghet fasader "},
+    {5300,
+     "Här anges den lägsta inomhustemperatur som angivits i indatarutan Klimathållningssystem. Om annan "
+     "temperatur skall gälla vid värmeeffektdimensionering så ändras temperaturen här av användaren."},
+    {5301,
+     "Här anges det medel UA-värde som QEL beräknat utifrån givna indata. Om annat UA-värde skall gälla "
+     "vid värmeeffektdimensionering så ändras det här av användaren."},
+    {5302, "När denna knapp är aktiverad väljs den lägsta utetemperatur som används av QEL "
+           "(för energiberäkning av radiatorsystemet) som dimensionerande utetemperatur. "
+           "Om annan dimensionerande utetemperatur skall gälla vid värmeeffektdimensionering så klicka "
+           "på alternativet under denna knapp (Egen vald dimensionerande utetemperatur, då visas de "
+           "temperaturer som valts här)."},
+    {5303,
+     "När denna knapp är aktiverad väljer användare en egen lägsta utetemperatur som dimensionerande "
+     "värde vid beräkning av dimensionerande värmeeffekt för uppvärmning. Här används samma dämpning som "
+     "de naturliga utetemperaturvariationerna för vald klimat fil."},
+    {5304, "När denna knapp är aktiverad utnyttjas de värmeeffekttillskott som används av QEL vid "
+           "energiberäkning. (vid lägsta utetemperaturen). De olika tillskotten redovisas ovanför "
+           "inmatningsrutan."},
+    {5305,
+     "När denna knapp är aktiverad kan användaren själv välja nivå på eventuella värmetillskott som skall "
+     "medräknas vid dimensionerande värmeeffekt."},
+    {5306,
+     "Här redovisas dimensionerande värmeeffekt för uppvärmning till dimensionerande inomhustemperatur. "
+     "Värmeeffekten som redovisas motsvarar värmeeffekt för transmission och ofrivillig ventilation "},
+    {5307,
+     "När denna knapp är aktiverad väljs den lägsta utetemperatur som används av QEL (för "
+     "energiberäkning av ventilationssystemet) som dimensionerande utetemperatur. Om annan "
+     "dimensionerande utetemperatur skall gälla vid värmeeffektdimensionering så klicka på alternativet "
+     "under denna knapp (Egen vald dimensionerande utetemperatur)."},
+    {5308, "När denna knapp är aktiverad väljer användare en egen lägsta utetemperatur som dimensionerande "
+           "värde vid beräkning av dimensionerande värmeeffekt för värmning av ventilationsluft. "},
+    {5309, "Här redovisas dimensionerande värmeeffekt för uppvärmning av ventilationsluft. Värmeeffekten som "
+           "redovisas motsvarar den värmeeffekt som måste tillföras efter eventuell värmeåtervinning för att "
+           "uppnå den tilluftstemperatur med det luftflödet som angivits i indata under "
+           "'Klimathållningssystem'"},
+    {5310, "Här redovisas den totala dimensionerande värmeeffekt som måste tillföras byggnaden för att värma "
+           "upp byggnad och ventilationsluft. "},
+    {5311, "Här väljer du om du vill återgå till standardläget då programmet beräknar största effekt."},
+};
+
+DesignPowerChoices choicesOf(Project &p) {
+    return {p.DimITempAuto,     p.DimITemp,      p.DimUAAuto,        p.DimUA,        p.DimWholeBuilding,
+            p.DimEffektManual,  p.DimDUTChoice,  p.DimTempDUT,       p.DimEUTChoice, p.DimTempEUT,
+            p.DimFreeEffChoice, p.DimDiffDay,    p.DimStaticOutTemp, p.DimEffValues, p.DimEffValues2,
+            p.DimEffValues3,    p.DimEffValues4, p.DimEffValues5};
+}
+
+// The library's solar-cell heater, whose unit lets the balance export electricity.
+constexpr int kSolarCellHeaterNr = 14;
+
+QString indexed(const char *name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+// The design power on the last run's tables; before the first run there is nothing to calculate on.
+void calculateOnLastRun(DesignPowerData &d) {
+    ResultStore *store = programResultStore();
+    StandardRunState &w = calculationRun().engine().wiring;
+    if (!store || !w.resultTables || !w.climateHours || !w.periods || !w.resultProject || !w.hotWater)
+        return;
+    ResultOptions options;
+    options.FreeSolar = project().FreeSolar;
+    options.FreePerson = project().FreePerson;
+    ResultContext ctx{*store,           *w.resultTables, *w.climateHours, *w.periods,
+                      *w.resultProject, *w.hotWater,     options};
+    CalcDesignPower(ctx, d);
+}
+
+// The last run's balance again, now with the powers fixed in the window.
+void balanceWithFixedPower() {
+    ResultStore *store = programResultStore();
+    if (!store || !calculationRun().lastOutcome())
+        return;
+    EngineState &s = calculationRun().engine();
+    bool solarCells = false;
+    const Primärenergi &supply = HeatSupply();
+    for (int u = 1; u <= supply.NrOfUnits; ++u)
+        if (const PrimärEnergiUnits *unit = supply.Unit(u))
+            solarCells = solarCells || unit->Heater_Nr == kSolarCellHeaterNr;
+    const SupplyBalanceTables tables{s.dayTables.DayTypeHeatTables, s.dayTables.DayTypeHeatTablesV,
+                                     s.climate.TempClassMin[0],     s.climate.TempClassMax[0],
+                                     s.driver.WeekdayHolidaySplit,  solarCells};
+    SupplyEnergyInputs in{project()};
+    in.design = designHeatPowersOf(project());
+    CalcSupplyEnergyBalance(store->Resultat(), in, tables, s.supplyEnergy, s.diagnostics);
+}
+
+} // namespace
+
+DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::DimEffekt>()) {
+    ui_->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Language &lang = popt().Language();
+    for (const auto &[n, text] : kDefaultTexts)
+        DefaultLanguageString(lang, static_cast<std::int16_t>(n), text);
+    ui_->Cancel->setText(toQString(languageText(287)));
+    ui_->Label2_0->setText(toQString(languageText(585)));
+    SetMenusBusy();
+
+    filling_ = true;
+    v_ = openDesignPower(choicesOf(project()), program());
+    showValues();
+    filling_ = false;
+
+    // Check boxes and options the user sets: the value, then a calculation.
+    for (QCheckBox *c : findChildren<QCheckBox *>())
+        connect(c, &QCheckBox::clicked, this, [this, c] {
+            readControls();
+            if (c == ui_->I_Temp_Qe && c->isChecked())
+                v_.I_Temp = vb::CStr(program().indoorTemp, program().format.decimalSign);
+            if (c == ui_->sort)
+                changeUnit(v_, project().Qe_Totalyta, program().format);
+            Calc();
+        });
+    for (QRadioButton *o : findChildren<QRadioButton *>())
+        connect(o, &QRadioButton::clicked, this, [this, o] {
+            readControls();
+            for (int k = 0; k <= 2; ++k)
+                if (o == option(indexed("DUT", k)))
+                    chooseDUT(v_, k);
+            Calc();
+        });
+    // Typed boxes: the edit and the pairs it keeps, then a calculation.
+    for (QLineEdit *b : findChildren<QLineEdit *>())
+        connect(b, &QLineEdit::textEdited, this, [this, b] {
+            readControls();
+            const QString n = b->objectName();
+            if (b == ui_->I_Temp)
+                editIndoorTemp(v_);
+            else if (b == ui_->UA)
+                editUA(v_);
+            else if (n.startsWith(QLatin1String("TempDUT_Eg_")))
+                editTempDUT(v_, n.mid(11).toInt());
+            else if (n.startsWith(QLatin1String("TempEUT_Eg_")))
+                editTempEUT(v_);
+            else if (n.startsWith(QLatin1String("FreeEff_Eg_")))
+                editOwnGain(v_);
+            Calc();
+        });
+    for (int k = 0; k <= 12; ++k)
+        if (auto *b = findChild<QPushButton *>(indexed("hlp", k)))
+            connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Use_st, &QPushButton::clicked, this, [this] { Use_st_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(this, &QDialog::finished, this, [] { SetMenusEnabled(); });
+
+    Calc();
+}
+
+DimEffekt::~DimEffekt() = default;
+
+DimEffektProgram DimEffekt::program() const {
+    DimEffektProgram g;
+    const Project &p = project();
+    g.indoorTemp = p.Lv_MinTillatenTemp(USERDAY_I() == 2 ? 2 : 1, 1);
+    const auto &ua = calculationRun().engine().envelope.UAByDirection;
+    g.ua = (ua[6] + ua[8]) / 1000.0f;
+    g.area = p.Qe_Totalyta;
+    g.text587 = languageText(587);
+    g.format = machineNumberFormat();
+    return g;
+}
+
+QLabel *DimEffekt::label(const QString &name) const {
+    return findChild<QLabel *>(name);
+}
+QLineEdit *DimEffekt::box(const QString &name) const {
+    return findChild<QLineEdit *>(name);
+}
+QCheckBox *DimEffekt::check(const QString &name) const {
+    return findChild<QCheckBox *>(name);
+}
+QRadioButton *DimEffekt::option(const QString &name) const {
+    return findChild<QRadioButton *>(name);
+}
+
+void DimEffekt::readControls() {
+    v_.DiffDay = ui_->DiffDay->isChecked();
+    v_.sort = ui_->sort->isChecked();
+    v_.I_Temp_Qe = ui_->I_Temp_Qe->isChecked();
+    v_.UA_Qe = ui_->UA_Qe->isChecked();
+    v_.Temptyp = ui_->Temptyp->isChecked();
+    v_.FreeEff = ui_->FreeEff->isChecked();
+    for (int k = 0; k < 6; ++k)
+        v_.FreeEff_EGS[static_cast<std::size_t>(k)] = check(indexed("FreeEff_EGS", k))->isChecked();
+    for (int k = 0; k <= 2; ++k)
+        if (option(indexed("DUT", k))->isChecked())
+            v_.DUT = k;
+    for (int k = 0; k <= 1; ++k)
+        if (option(indexed("EUT", k))->isChecked())
+            v_.EUT = k;
+    v_.I_Temp = toStdString(ui_->I_Temp->text());
+    v_.UA = toStdString(ui_->UA->text());
+    for (int k = 0; k < 4; ++k)
+        v_.TempDUT_Eg[static_cast<std::size_t>(k)] = toStdString(box(indexed("TempDUT_Eg", k))->text());
+    for (int k = 0; k < 2; ++k) {
+        v_.TempEUT_Eg[static_cast<std::size_t>(k)] = toStdString(box(indexed("TempEUT_Eg", k))->text());
+        v_.FreeEff_Eg[static_cast<std::size_t>(k)] = toStdString(box(indexed("FreeEff_Eg", k))->text());
+    }
+}
+
+void DimEffekt::showValues() {
+    const bool was = filling_;
+    filling_ = true;
+    ui_->DiffDay->setChecked(v_.DiffDay);
+    ui_->sort->setChecked(v_.sort);
+    ui_->I_Temp_Qe->setChecked(v_.I_Temp_Qe);
+    ui_->UA_Qe->setChecked(v_.UA_Qe);
+    ui_->Temptyp->setChecked(v_.Temptyp);
+    ui_->FreeEff->setChecked(v_.FreeEff);
+    for (int k = 0; k < 6; ++k)
+        check(indexed("FreeEff_EGS", k))->setChecked(v_.FreeEff_EGS[static_cast<std::size_t>(k)]);
+    option(indexed("DUT", std::clamp(v_.DUT, 0, 2)))->setChecked(true);
+    option(indexed("EUT", std::clamp(v_.EUT, 0, 1)))->setChecked(true);
+    auto setBox = [](QLineEdit *b, const std::string &t) {
+        // A box being typed in keeps its cursor.
+        if (toStdString(b->text()) != t)
+            b->setText(toQString(t));
+    };
+    setBox(ui_->I_Temp, v_.I_Temp);
+    setBox(ui_->UA, v_.UA);
+    for (int k = 0; k < 4; ++k)
+        setBox(box(indexed("TempDUT_Eg", k)), v_.TempDUT_Eg[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 2; ++k) {
+        setBox(box(indexed("TempEUT_Eg", k)), v_.TempEUT_Eg[static_cast<std::size_t>(k)]);
+        setBox(box(indexed("FreeEff_Eg", k)), v_.FreeEff_Eg[static_cast<std::size_t>(k)]);
+    }
+    auto setLabels = [this](const char *name, const auto &texts) {
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            label(indexed(name, static_cast<int>(k)))->setText(toQString(texts[k]));
+    };
+    setLabels("TempDUT_Qe", v_.TempDUT_Qe);
+    setLabels("DUT_Eff", v_.DUT_Eff);
+    setLabels("FreeEff_QeB", v_.FreeEff_QeB);
+    setLabels("FreeEff_QeL", v_.FreeEff_QeL);
+    setLabels("FreeEff_QeI", v_.FreeEff_QeI);
+    setLabels("FreeEff_QeU", v_.FreeEff_QeU);
+    setLabels("FreeEff_Qe", v_.FreeEff_Qe);
+    setLabels("TempEUT_Qe", v_.TempEUT_Qe);
+    setLabels("EffTotal", v_.EffTotal);
+    setLabels("EUT_Eff", v_.EUT_Eff);
+    filling_ = was;
+}
+
+void DimEffekt::showLayout() {
+    const bool day = v_.DiffDay;
+    // A counted gain's label is light yellow, one not counted light grey.
+    auto paint = [](QLabel *l, bool counted) {
+        l->setStyleSheet(counted ? QStringLiteral("background-color: rgb(255, 255, 128)")
+                                 : QStringLiteral("background-color: rgb(224, 224, 224)"));
+    };
+    const char *gainLabels[4] = {"FreeEff_QeB", "FreeEff_QeL", "FreeEff_QeI", "FreeEff_QeU"};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= 1; ++i)
+            paint(label(indexed(gainLabels[k], i)), v_.FreeEff_EGS[static_cast<std::size_t>(k)]);
+    for (int i = 0; i <= 1; ++i) {
+        paint(label(indexed("EUT_Eff", 2 + i)), v_.FreeEff_EGS[4]);
+        paint(label(indexed("EUT_Eff", 4 + i)), v_.FreeEff_EGS[5]);
+    }
+    // The day column shows only with separate day values.
+    for (const char *name : {"TempDUT_Qe", "FreeEff_Qe", "DUT_Eff", "TempEUT_Qe", "EffTotal", "FreeEff_QeL",
+                             "FreeEff_QeI", "FreeEff_QeU", "FreeEff_QeB"})
+        label(indexed(name, 0))->setVisible(day);
+    for (int k : {0, 2, 4, 6, 8})
+        label(indexed("EUT_Eff", k))->setVisible(day);
+    label(QStringLiteral("DUT_Eff_2"))->setVisible(day);
+    for (int k = 0; k <= 2; ++k) {
+        label(indexed("Dag_l", k))->setVisible(day);
+        label(indexed("Natt_l", k))->setVisible(day);
+    }
+    box(QStringLiteral("TempDUT_Eg_0"))->setVisible(day && v_.DUT == 1);
+    box(QStringLiteral("TempDUT_Eg_1"))->setVisible(v_.DUT == 1);
+    label(QStringLiteral("Temp_1"))->setVisible(v_.DUT == 1);
+    box(QStringLiteral("TempDUT_Eg_2"))->setVisible(day && v_.DUT == 2);
+    box(QStringLiteral("TempDUT_Eg_3"))->setVisible(v_.DUT == 2);
+    label(QStringLiteral("Temp_0"))->setVisible(v_.DUT == 2);
+    label(QStringLiteral("TempDUT_Qe_1"))->setVisible(true);
+    label(QStringLiteral("Temp_6"))->setVisible(true);
+    for (const char *name : {"TempDUT_Qe_2", "TempDUT_Qe_3", "Temp_5", "Label3_1"})
+        label(QLatin1String(name))->setVisible(false);
+    box(QStringLiteral("FreeEff_Eg_0"))->setVisible(v_.FreeEff && day);
+    box(QStringLiteral("FreeEff_Eg_1"))->setVisible(v_.FreeEff);
+    label(QStringLiteral("EffL_1"))->setVisible(v_.FreeEff);
+    box(QStringLiteral("TempEUT_Eg_0"))->setVisible(v_.EUT == 1 && day);
+    box(QStringLiteral("TempEUT_Eg_1"))->setVisible(v_.EUT == 1);
+    label(QStringLiteral("Temp_3"))->setVisible(v_.EUT == 1);
+    for (int k = 0; k <= 9; ++k)
+        label(indexed("EffL", k))->setText(toQString(powerUnitLabel(v_.sort)));
+    label(QStringLiteral("EffL_10"))->setText(toQString(airFlowUnitLabel(v_.sort)));
+}
+
+void DimEffekt::Calc() {
+    if (filling_ || v_.CalcGate == 0)
+        return;
+    calcDesignPower(v_, program(), calculateOnLastRun);
+    showValues();
+    showLayout();
+}
+
+void DimEffekt::hlp_Click(int index) {
+    const int n = index >= 0 && index <= 12 ? 5299 + index : 302;
+    tellUser(languageText(n));
+}
+
+void DimEffekt::ok_Click() {
+    readControls();
+    projectGlobals().ResultsRefresh = 1;
+    Project &p = project();
+    const AcceptedBuildingHeat heat = acceptDesignPower(v_, choicesOf(p), p.Qe_Totalyta);
+    balanceWithFixedPower();
+    if (heat.defined)
+        if (ResultStore *store = programResultStore())
+            for (int k = 0; k <= 2; ++k)
+                store->Resultat().BuildingHeat().setEff(k, heat.eff[k]);
+    // The results window follows when it shows figures.
+    const CalculationRunGlobals &run = calculationRun();
+    const auto &controls = mainWindowState().controls;
+    if (controls && controls->menuChecked("MNUHelp_ShowResInSiff") && run.afterRun && run.lastOutcome())
+        run.afterRun(*run.lastOutcome());
+    StampDateTime();
+    close();
+}
+
+void DimEffekt::Use_st_Click() {
+    useProgramDesignPower(choicesOf(project()));
+    StampDateTime();
+    CalculateOpenProject({.startedFrom = "Dim effekt", .recomputeSolarGains = false});
+    DrawResultDiagrams();
+    close();
+}
+
+void showDimEffekt(QWidget *parent) {
+    QPointer<DimEffekt> &window = windowObject<QPointer<DimEffekt>>();
+    if (!window)
+        window = new DimEffekt(parent);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace qel::heat

@@ -1,0 +1,52 @@
+// The design-power window driven without a display (typing stands for the user's edit signal): it opens on
+// the stored choices, a typed own temperature switches the choice, and "Lock" fixes the design power in both
+// units.
+#include "heatsupply/forms/dim_effekt.h"
+#include "project/project_model.h"
+#include "startup/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+using namespace qel;
+using namespace qel::heat;
+
+TEST(DimEffektWindow, OpensOnTheStoredChoicesAndLockFixesThePower) {
+    ScopedProgramState scoped;
+    Project &p = project();
+    p.Qe_Totalyta = 1000.0f;
+    p.DimWholeBuilding = 1;
+    p.DimFreeEffChoice = 256 + 1; // the own gain alone
+    p.DimEffValues(designPowerSlot(1, 1)) = 4.0f;
+    auto *w = new DimEffekt;
+    EXPECT_TRUE(w->findChild<QCheckBox *>("sort")->isChecked());
+    EXPECT_TRUE(w->findChild<QCheckBox *>("FreeEff")->isChecked());
+    EXPECT_FALSE(w->findChild<QCheckBox *>("FreeEff_EGS_2")->isChecked());
+    EXPECT_EQ(w->findChild<QLineEdit *>("FreeEff_Eg_1")->text(), "4");
+
+    // Typing an own design temperature leaves the program's choice.
+    QLineEdit *own = w->findChild<QLineEdit *>("TempDUT_Eg_1");
+    own->setText("-22");
+    emit own->textEdited(own->text());
+    EXPECT_EQ(w->values().DUT, 1);
+    EXPECT_TRUE(w->findChild<QRadioButton *>("DUT_1")->isChecked());
+    EXPECT_FALSE(w->findChild<QRadioButton *>("DUT_0")->isChecked());
+    EXPECT_EQ(w->findChild<QLineEdit *>("TempDUT_Eg_3")->text(), "-22");
+
+    QLineEdit *gain = w->findChild<QLineEdit *>("FreeEff_Eg_1");
+    gain->setText("5");
+    emit gain->textEdited(gain->text());
+    w->ok_Click();
+    EXPECT_EQ(p.DimEffektManual, 1);
+    EXPECT_EQ(p.DimDUTChoice, 1);
+    EXPECT_FLOAT_EQ(p.DimTempDUT(1), -22.0f);
+    EXPECT_FLOAT_EQ(p.DimEffValues(designPowerSlot(1, 1)), 5.0f);
+    EXPECT_FLOAT_EQ(p.DimEffValues(designPowerSlot(1, 0)), 5.0f);
+}
+
+} // namespace
