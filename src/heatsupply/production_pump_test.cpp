@@ -149,6 +149,9 @@ void writeDynamicResult(std::array<std::string, 54> &E, int service, int dayPart
 // ---- Static table ------------------------------------------------------------------------------------
 
 HeatPumpOperationTest::HeatPumpOperationTest(const PrimärEnergiUnits &unit) : unit_(unit) {
+    // The unit under test is a heat pump held to its compressor power.
+    unit_.Heater_TypeNr = 2;
+    unit_.Limited = 1;
     Powerneed.fill("5");
     for (int i = 42; i <= 44; ++i)
         Powerneed[static_cast<size_t>(i)] = "100";

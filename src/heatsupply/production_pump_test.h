@@ -81,7 +81,7 @@ void writeDynamicResult(std::array<std::string, 54> &Energyneed, int service, in
 // ---- The test's tables -------------------------------------------------------------------------------
 class HeatPumpOperationTest {
 public:
-    // The unit under test is a copy of unit, made now.
+    // The unit under test is a copy of unit, made now, as a heat pump with its power limited.
     explicit HeatPumpOperationTest(const PrimärEnergiUnits &unit);
 
     PrimärEnergiUnits &PumpUnderTest() { return unit_; }

@@ -156,6 +156,23 @@ bool PriorityOrder::swapRows(int p) {
     return true;
 }
 
+void PriorityOrder::setServed(int p, bool on) {
+    for (int row = 1; row <= 3; ++row) {
+        const int s = serviceAt(row);
+        if (s < 0)
+            continue;
+        if (on && row <= p)
+            produce[static_cast<size_t>(s)] = 1;
+        if (!on && row >= p)
+            produce[static_cast<size_t>(s)] = 0;
+    }
+}
+
+bool PriorityOrder::served(int p) const {
+    const int s = serviceAt(p);
+    return s >= 0 && produce[static_cast<size_t>(s)] == 1;
+}
+
 // ---- Workspace ---------------------------------------------------------------------------------------
 
 ProductionSystem::ProductionSystem(ProductionSystemHost &host)
@@ -164,6 +181,9 @@ ProductionSystem::ProductionSystem(ProductionSystemHost &host)
 void ProductionSystem::open(const Primärenergi &project) {
     copy_ = std::make_unique<Primärenergi>();
     copy_->CopyOf(project);
+    // A system that counts no unit still has its first one, which the plant then shows as system 1.
+    if (project.UnitNr < 1 && project.Unit(1))
+        copy_->Unit(1, std::make_unique<PrimärEnergiUnits>(*project.Unit(1)));
     // The store holds 25 systems; a plant always has one.
     setCount(std::clamp<int>(copy_->UnitNr, 1, kMaxSystems));
     changed_ = false;

@@ -66,6 +66,12 @@ struct PriorityOrder {
     // Exchanges the services of rows p and p + 1 (p = 1 or 2). False, leaving the order, when the rows do
     // not hold two different services.
     bool swapRows(int p);
+    // The "Används" box of row p: served rows always run from row 1 on, so serving a row serves the rows
+    // before it and leaving one out leaves out the rows after it.
+    void setServed(int p, bool on);
+    bool served(int p) const;
+    // A row's box can be ticked only while the row before it is served.
+    bool rowEnabled(int p) const { return p <= 1 || served(p - 1); }
 };
 
 class ProductionSystem {

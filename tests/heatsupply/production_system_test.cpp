@@ -278,4 +278,18 @@ TEST(ProductionPriority, SwapsFindTheirPairOrChangeNothing) {
     EXPECT_EQ(broken.position, (std::array<int, 3>{1, 1, 1}));
 }
 
+TEST(ProductionPriority, ServedRowsRunFromTheFirst) {
+    PriorityOrder order;
+    order.position = {3, 1, 2}; // ventilation, hot water, radiators
+    order.setServed(2, false);
+    EXPECT_EQ(order.produce, (std::array<int, 3>{0, 1, 0}));
+    EXPECT_TRUE(order.rowEnabled(2));
+    EXPECT_FALSE(order.rowEnabled(3));
+    order.setServed(3, true);
+    EXPECT_EQ(order.produce, (std::array<int, 3>{1, 1, 1}));
+    order.setServed(1, false);
+    EXPECT_EQ(order.produce, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_FALSE(order.rowEnabled(2));
+}
+
 } // namespace

@@ -28,6 +28,8 @@
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
 #include "heatsupply/forms/energi_tillforsel.h"
+#include "heatsupply/forms/system_dialog.h"
+#include "heatsupply/forms/system_editor_lock.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
 #include "hvac/forms/average_flow.h"
@@ -325,7 +327,13 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
-        {"EnergiTillforsel", [this] { heat::showEnergiTillforsel(this); }},
+        {"EnergiTillforsel",
+         [this] {
+             heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
+             if (claim.held())
+                 heat::showEnergiTillforsel(this);
+         }},
+        {"System", [this] { heat::showSystem(this, menuAction("MNU_HeatGeneration")); }},
         {"Calc_ReturnAir",
          [this] {
              // The air-system editor and the system dialog hand their boxes here once they exist.
