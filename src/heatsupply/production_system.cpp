@@ -59,6 +59,15 @@ std::vector<EnergyCell> energyCells(int view, int chosenUnit) {
     return cells;
 }
 
+float energyOf(const Primärenergi &supply, const EnergyCell &cell) {
+    if (cell.unit != 0)
+        return supply.Energy(cell.period, cell.service, cell.kind, cell.unit);
+    double sum = 0.0;
+    for (int u = 1; u <= supply.UnitNr && u <= Primärenergi::kMaxUnits; ++u)
+        sum += supply.Energy(cell.period, cell.service, cell.kind, u);
+    return static_cast<float>(sum);
+}
+
 std::string energyText(float value, bool rounded) {
     // Whole kWh of the value itself: the 7-digit text of a Single would round 12345678 to 12345680.
     return rounded ? Format(static_cast<double>(value), "0") : vb::CStr(value);

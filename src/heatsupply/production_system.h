@@ -43,6 +43,9 @@ struct EnergyCell {
 // The value labels a result update fills for view 1..3 (chosenUnit: the any-number view's second block),
 // in the order they are written.
 std::vector<EnergyCell> energyCells(int view, int chosenUnit);
+// The value of a cell. The plant's accounts are kept per unit; the whole plant (unit 0) is their sum over
+// the units 1..UnitNr.
+float energyOf(const Primärenergi &supply, const EnergyCell &cell);
 // The text a cell shows for value.
 std::string energyText(float value, bool rounded);
 // Labels of the day and night rows of a view (captions, values and unit labels).

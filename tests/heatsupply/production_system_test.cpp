@@ -216,6 +216,17 @@ TEST(ProductionResultCells, ValuesAreWrittenWholeOrPlain) {
     EXPECT_EQ(energyText(1234.6f, false), "1234.6");
 }
 
+TEST(ProductionResultCells, TheWholePlantIsTheSumOfItsUnits) {
+    auto plant = plantOf(3);
+    plant->Energy(0, 1, 3, 1, 100.0f);
+    plant->Energy(0, 1, 3, 2, 20.0f);
+    plant->Energy(0, 1, 3, 3, 3.0f);
+    plant->Energy(0, 1, 3, 4, 5000.0f); // beyond the plant's count
+    EXPECT_EQ(energyOf(*plant, {80, 0, 1, 3, 0}), 123.0f);
+    EXPECT_EQ(energyOf(*plant, {80, 0, 1, 3, 2}), 20.0f);
+    EXPECT_EQ(energyOf(*plant, {80, 0, 2, 3, 0}), 0.0f);
+}
+
 TEST(ProductionResultCells, DayAndNightRowsLeaveTheTotals) {
     const std::vector<int> one = dayNightLabels(1);
     for (int kept : {2, 5, 18, 21, 30, 33, 36, 39, 40})

@@ -888,8 +888,7 @@ void SystemDialog::fillResultView(int view) {
     const int chosen = view == 3 ? ws_.chooseSystem(toStdString(selSys3_->text())) : 0;
     for (const EnergyCell &cell : energyCells(view, chosen))
         if (QLabel *l = resultLabel(view, cell.label))
-            l->setText(toQString(energyText(
-                ws_.SupplyCopy().Energy(cell.period, cell.service, cell.kind, cell.unit), cell.rounded)));
+            l->setText(toQString(energyText(energyOf(ws_.SupplyCopy(), cell), cell.rounded)));
     if (view == 3) {
         resultLabel(3, 83)->setText(QString("System %1").arg(chosen));
         resultLabel(3, 85)->setText(toQString(ws_.system(chosen).Name));

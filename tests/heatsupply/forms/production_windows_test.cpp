@@ -37,7 +37,6 @@ public:
     void calculate(std::unique_ptr<Primärenergi> &system) override {
         ++copyRuns;
         system->Energy(1, 1, 2, 1, 1000.4f * static_cast<float>(system->UnitNr));
-        system->Energy(1, 1, 2, 0, 1000.4f * static_cast<float>(system->UnitNr));
     }
     void calculateProject() override { ++projectRuns; }
 };
