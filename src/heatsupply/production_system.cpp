@@ -5,6 +5,7 @@
 #include "platform/vb.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace qel::heat {
 
@@ -57,6 +58,25 @@ std::vector<EnergyCell> energyCells(int view, int chosenUnit) {
         break;
     }
     return cells;
+}
+
+std::vector<std::string> heatPlantNames(const std::filesystem::path &folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string ext = it->path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (ext == ".qelheatp" && it->is_regular_file(ec))
+            files.push_back(it->path());
+    }
+    // The folder's own order differs between file systems.
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> names;
+    PrimärEnergiUnits reader;
+    for (const std::filesystem::path &f : files)
+        if (std::string name = reader.LoadName(f.string()); !name.empty())
+            names.push_back(name);
+    return names;
 }
 
 float energyOf(const Primärenergi &supply, const EnergyCell &cell) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ struct EnergyCell {
 // The value labels a result update fills for view 1..3 (chosenUnit: the any-number view's second block),
 // in the order they are written.
 std::vector<EnergyCell> energyCells(int view, int chosenUnit);
+// The names of the stored heat-plant units in folder: every "*.qelheatp" file (any letter case) whose
+// heading names it a heat-plant file, by file name. A missing folder gives none.
+std::vector<std::string> heatPlantNames(const std::filesystem::path &folder);
+
 // The value of a cell. The plant's accounts are kept per unit; the whole plant (unit 0) is their sum over
 // the units 1..UnitNr.
 float energyOf(const Primärenergi &supply, const EnergyCell &cell);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -238,6 +240,20 @@ TEST(ProductionResultCells, DayAndNightRowsLeaveTheTotals) {
         EXPECT_EQ(std::count(two.begin(), two.end(), hidden), 1) << hidden;
     for (int kept : {42, 45, 54, 57, 66, 69, 72, 75, 76, 77})
         EXPECT_EQ(std::count(two.begin(), two.end(), kept), 0) << kept;
+}
+
+TEST(ProductionHeatPlants, ListsTheNamedHeatPlantFiles) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qel-heatplants-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char *name, const char *text) { std::ofstream(dir / name) << text; };
+    write("b.qelheatp", "QEL HEATPLANT FILE\nId=2\nName=Pellets\n");
+    write("a.QELHeatP", "QEL HEATPLANT FILE\nId=1\nName=Olja\n");
+    write("c.qelheatp", "something else\nName=Not a plant\n");
+    write("d.txt", "QEL HEATPLANT FILE\nName=Wrong extension\n");
+    EXPECT_EQ(heatPlantNames(dir), (std::vector<std::string>{"Olja", "Pellets"}));
+    EXPECT_TRUE(heatPlantNames(dir / "missing").empty());
+    std::filesystem::remove_all(dir);
 }
 
 // ---- Priority order ---------------------------------------------------------------------------------

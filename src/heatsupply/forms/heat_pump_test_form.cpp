@@ -1,6 +1,7 @@
 #include "heatsupply/forms/heat_pump_test_form.h"
 
 #include "common/canvas.h"
+#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "engine/engine_state.h"
@@ -289,7 +290,7 @@ void HeatPumpTestForm::calcPowerneed(bool AutoCC) {
 
 void HeatPumpTestForm::tempChanged() {
     if (!HeatPumpOperationTest::temperatureAccepted(toStdString(temp_->text()))) {
-        message("Temperaturen ska ligga mellan -50 och 50 °C.");
+        message(languageText(7494));
         filling_ = true;
         temp_->setText(lastTemp_);
         filling_ = false;
@@ -410,7 +411,7 @@ void HeatPumpTestForm::RunDynamicTest() {
         graf_->refresh();
         showBoxes();
         if (r.status == TempIncreaseStatus::TooSmallPump)
-            message("Värmepumpen är för liten för behovet.");
+            message(languageText(7495));
     }
     inRun_ = false;
     if (pending_) {

@@ -10,6 +10,8 @@
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 
@@ -22,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,6 +140,7 @@ SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     buildAdvancedPanel();
     buildCurveFrame();
     buildWaterFrame();
+    buildChangeFrame();
     load();
 }
 
@@ -218,6 +222,30 @@ void SystemDialog::buildMain() {
         buildResultView(v);
         top->addWidget(views_[static_cast<size_t>(v)]);
     }
+    // Below the views: the unit tools of system 1 and 2.
+    auto *simples = new QWidget(this);
+    simples->setObjectName("Simples");
+    auto *sl = new QHBoxLayout(simples);
+    sl->setContentsMargins(0, 0, 0, 0);
+    for (int k = 0; k < 2; ++k) {
+        auto *change = button(QString("Change_%1").arg(k), "Ändra", simples);
+        sl->addWidget(change);
+        connect(change, &QPushButton::clicked, this, [this, k] {
+            current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
+            baseEnergyProd_->setCurrentRow(-1);
+            changeOk_->setEnabled(false);
+            changeFrame_->adjustSize();
+            changeFrame_->move((width() - changeFrame_->width()) / 2,
+                               (height() - changeFrame_->height()) / 2);
+            changeFrame_->show();
+            changeFrame_->raise();
+        });
+    }
+    auto *set1 = button("UnitOptionSet_1", "Egenskaper", simples);
+    sl->addWidget(set1);
+    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+    sl->addStretch();
+    top->addWidget(simples);
     top->addStretch();
 }
 
@@ -811,10 +839,49 @@ void SystemDialog::buildWaterFrame() {
     waterFrame_->adjustSize();
 }
 
+void SystemDialog::buildChangeFrame() {
+    changeFrame_ = panelFrame("ChangeFrame", this);
+    auto *l = new QVBoxLayout(changeFrame_);
+    baseEnergyProd_ = new QListWidget(changeFrame_);
+    baseEnergyProd_->setObjectName("BaseEnergyProd");
+    l->addWidget(baseEnergyProd_);
+    auto *bl = new QHBoxLayout;
+    changeOk_ = button("ChangeOk", "Ok", changeFrame_);
+    changeOk_->setEnabled(false);
+    auto *cancel = button("ChangeCancel", "Cancel", changeFrame_);
+    bl->addStretch();
+    bl->addWidget(changeOk_);
+    bl->addWidget(cancel);
+    l->addLayout(bl);
+    connect(baseEnergyProd_, &QListWidget::currentRowChanged, this,
+            [this](int row) { changeOk_->setEnabled(row >= 0); });
+    connect(baseEnergyProd_, &QListWidget::itemDoubleClicked, this, [this] { changeOk(); });
+    connect(changeOk_, &QPushButton::clicked, this, [this] { changeOk(); });
+    connect(cancel, &QPushButton::clicked, changeFrame_, &QWidget::hide);
+}
+
+void SystemDialog::changeOk() {
+    const int row = baseEnergyProd_->currentRow();
+    baseEnergyProd_->setCurrentRow(-1);
+    changeFrame_->hide();
+    // "Nytt" edits the system in the advanced panel; a stored unit's data are not read into it.
+    if (row != 0)
+        return;
+    idtext1_->setText(QString("System %1").arg(current_));
+    priority_ = PriorityOrder::fromUnit(ws_.system(current_));
+    ws_.system(current_).SetDataToForm(panel_);
+    panelToControls();
+    showPanel(advancedPanel_);
+}
+
 // ---- Loading and the views -----------------------------------------------------------------------------
 
 void SystemDialog::load() {
     ws_.open(HeatSupply());
+    baseEnergyProd_->clear();
+    baseEnergyProd_->addItem("Nytt");
+    for (const std::string &name : heatPlantNames(popt().GetAdress().HeatPlant().Dir))
+        baseEnergyProd_->addItem(toQString(name));
     DayAndNight_Click();
     filling_ = true;
     unitNr_->setText(QString::number(ws_.UnitNr()));
@@ -1113,7 +1180,7 @@ void SystemDialog::unitOptionOkSim() {
                         toStdString(fuelSortsim_->text()), toStdString(seffisim_->text())};
     PrimärEnergiUnits &u = ws_.system(current_);
     if (!acceptSimplePanel(p, u, decimalSign())) {
-        currentPrompt().messageBox("Verkningsgraden måste vara ett tal.");
+        currentPrompt().messageBox(languageText(7492));
         seffisim_->setFocus();
         return;
     }
@@ -1209,7 +1276,7 @@ void SystemDialog::curveOk() {
         currentPrompt().messageBox("Temperaturer är ej i ordning");
         return;
     case SupplyCurveEditor::OkResult::CountOutOfRange:
-        currentPrompt().messageBox("Antal brytpunkter ska vara 0 till 256");
+        currentPrompt().messageBox(languageText(7493));
         return;
     case SupplyCurveEditor::OkResult::Stored:
         break;

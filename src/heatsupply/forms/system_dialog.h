@@ -17,6 +17,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -65,6 +66,8 @@ private:
     QWidget *buildPriorityBlock(int first);
     void buildCurveFrame();
     void buildWaterFrame();
+    void buildChangeFrame();
+    void changeOk();
 
     void load();
     void showPanel(QWidget *panel);
@@ -134,7 +137,9 @@ private:
     std::array<QCheckBox *, 6> prioUse_{};
 
     // Curve frames
-    QFrame *curveFrame_ = nullptr, *waterFrame_ = nullptr;
+    QFrame *curveFrame_ = nullptr, *waterFrame_ = nullptr, *changeFrame_ = nullptr;
+    QListWidget *baseEnergyProd_ = nullptr;
+    QPushButton *changeOk_ = nullptr;
     QLabel *namv_ = nullptr, *snnr_ = nullptr;
     std::array<std::array<QLineEdit *, 3>, 3> curveBoxes_{}; // [row][column]
     QLineEdit *framLedningsBryt_ = nullptr, *framWater_ = nullptr;

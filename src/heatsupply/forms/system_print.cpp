@@ -1,5 +1,6 @@
 #include "heatsupply/forms/system_print.h"
 
+#include "common/helper_services.h"
 #include "common/program_services.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/production_print.h"
@@ -55,8 +56,8 @@ SystemPrint::SystemPrint(QWidget *parent) : QDialog(parent), page_(std::make_uni
     layout->addLayout(buttons);
     connect(print, &QPushButton::clicked, this, [this] {
         const QString pdf = printPage();
-        currentPrompt().messageBox(pdf.isEmpty() ? std::string("Utskriften misslyckades.")
-                                                 : "Utskriften finns i " + plat::toStdString(pdf));
+        currentPrompt().messageBox(pdf.isEmpty() ? languageText(7497)
+                                                 : languageText(7496) + " " + plat::toStdString(pdf));
     });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     resize(kPagePixelsWide + 40, 700);

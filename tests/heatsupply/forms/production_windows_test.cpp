@@ -1,5 +1,6 @@
 // The production-system dialog, its print page, the heat-pump data viewer and the heat-pump test window,
 // driven without a display. Screenshots go to $QEL_SHOTS when it is set.
+#include "common/helper_services.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
 #include "heatsupply/forms/heatpump_dialog.h"
 #include "heatsupply/forms/system_curve_chart.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -170,6 +172,25 @@ TEST(SystemWindow, AdvancedPanelTakesCurvePointsThroughTheUnitsTransfer) {
     EXPECT_EQ(u.NrOfSetPointP, 5); // the project's unit waits for OK
 }
 
+TEST(SystemWindow, ChangeOfTheFirstButtonEditsSystemOneFromNew) {
+    Fixture f;
+    FakeHost host;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    child<QPushButton>(d, "Change_0")->click();
+    EXPECT_TRUE(child<QWidget>(d, "ChangeFrame")->isVisible());
+    QListWidget *list = child<QListWidget>(d, "BaseEnergyProd");
+    ASSERT_GE(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Nytt");
+    EXPECT_FALSE(child<QPushButton>(d, "ChangeOk")->isEnabled());
+    list->setCurrentRow(0);
+    child<QPushButton>(d, "ChangeOk")->click();
+    EXPECT_FALSE(child<QWidget>(d, "ChangeFrame")->isVisible());
+    EXPECT_TRUE(child<QWidget>(d, "UnitOption")->isVisible());
+    EXPECT_EQ(child<QLabel>(d, "idtext_1")->text(), "System 1");
+    EXPECT_EQ(d.CurrentSystemNr(), 1);
+}
+
 TEST(SystemWindow, OnlyOneHeatSupplyEditorAtATime) {
     QAction supplyEntry(nullptr), systemEntry(nullptr);
     {
@@ -279,7 +300,7 @@ TEST(HeatPumpTestWindow, RunsTheTickedCurvesAndRefusesAnOutOfRangeTemperature) {
     QLineEdit *power = child<QLineEdit>(w, "Kompressoreffekt");
     type(power, "1");
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), "Värmepumpen är för liten för behovet.");
+    EXPECT_EQ(messages.back(), languageText(7495));
     EXPECT_TRUE(child<QLineEdit>(w, "Energyneed_0")->text().isEmpty());
 }
 
