@@ -133,7 +133,8 @@ void writeDynamicResult(std::array<std::string, 54> &E, int service, int dayPart
     for (int i :
          {b.start, b.mean, b.stop, b.runTime, b.cycleTime, b.utilisation, b.cop, b.energyIn, b.energyOut})
         E[static_cast<size_t>(i)].clear();
-    if (r.status == TempIncreaseStatus::NoNeed || r.status == TempIncreaseStatus::TooSmallPump)
+    if (r.status == TempIncreaseStatus::NoNeed || r.status == TempIncreaseStatus::TooSmallPump ||
+        r.rounds == 0)
         return;
     E[static_cast<size_t>(b.mean)] = f3(r.meanTemp);
     E[static_cast<size_t>(b.start)] = f3(r.startTemp);

@@ -73,8 +73,8 @@ struct DynamicBoxes {
     int start, mean, stop, runTime, cycleTime, utilisation, cop, energyIn, energyOut;
 };
 DynamicBoxes dynamicBoxes(int service, int dayPart);
-// Clears the boxes of the curve and writes the result into them (nothing for NoNeed and TooSmallPump,
-// which leave them cleared).
+// Clears the boxes of the curve and writes the result into them (nothing for NoNeed, TooSmallPump and a
+// stop before the first day, which leave them cleared).
 void writeDynamicResult(std::array<std::string, 54> &Energyneed, int service, int dayPart,
                         const TempIncreaseResult &r);
 

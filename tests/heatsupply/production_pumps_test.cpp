@@ -155,12 +155,19 @@ TEST(TempIncrease, TheCallerStopsItBetweenRounds) {
         TempIncrease(pump(5, 4, 3), {[] { return false; }, [&](float, float) { ++never; }});
     EXPECT_EQ(atOnce.status, TempIncreaseStatus::Stopped);
     EXPECT_EQ(never, 0);
+    std::array<std::string, 54> boxes;
+    boxes.fill("5");
+    writeDynamicResult(boxes, 1, 1, atOnce);
+    EXPECT_EQ(boxes[0], ""); // no day was simulated: nothing to show
+    writeDynamicResult(boxes, 1, 1, stopped);
+    EXPECT_NE(boxes[0], ""); // the last whole day stays
 }
 
 TEST(TempIncrease, ResultsGoToTheCurvesBoxes) {
     std::array<std::string, 54> boxes{};
     TempIncreaseResult r;
     r.status = TempIncreaseStatus::Converged;
+    r.rounds = 3;
     r.meanTemp = 40.1234f;
     r.startTemp = 37.5f;
     r.stopTemp = 42.5f;

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -294,6 +295,20 @@ TEST(HeatPumpTestWindow, RunsTheTickedCurvesAndRefusesAnOutOfRangeTemperature) {
     type(temp, "60");
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(temp->text(), "5");
+
+    // A change during a run stops it; the change is worked out once the run has ended.
+    QLineEdit *deTemp = child<QLineEdit>(w, "DeTemp");
+    bool changedDuringRun = false;
+    QTimer::singleShot(0, &w, [&] {
+        changedDuringRun = w.running();
+        type(deTemp, "2");
+    });
+    child<QPushButton>(w, "Calc")->click();
+    EXPECT_TRUE(changedDuringRun);
+    EXPECT_FALSE(w.running());
+    const float start = child<QLineEdit>(w, "Energyneed_18")->text().toFloat();
+    const float stop = child<QLineEdit>(w, "Energyneed_24")->text().toFloat();
+    EXPECT_NEAR(stop - start, 2.0f, 1e-3f) << "the run after the change used its dT";
 
     // A pump too small for the need says so and leaves its curve's boxes empty.
     messages.clear();
