@@ -885,13 +885,17 @@ void SystemDialog::load() {
     DayAndNight_Click();
     filling_ = true;
     unitNr_->setText(QString::number(ws_.UnitNr()));
+    // A plant of several systems opens with the advanced options shown: clearing them would reduce it to
+    // one system, which opening the dialog must not do.
+    if (ws_.UnitNr() > 1)
+        ws_.SupplyCopy().Advanced = 1;
     advanced_->setChecked(ws_.SupplyCopy().Advanced == 1);
     filling_ = false;
     const int k = static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr()));
     systemOption_[static_cast<size_t>(k)]->setChecked(true);
     SystemOption_Click(k);
-    systemFrame_->setVisible(advanced_->isChecked() || ws_.UnitNr() > 1);
-    building_->setVisible(advanced_->isChecked() || ws_.UnitNr() > 1);
+    systemFrame_->setVisible(advanced_->isChecked());
+    building_->setVisible(advanced_->isChecked());
 }
 
 QLabel *SystemDialog::resultLabel(int view, int label) const {

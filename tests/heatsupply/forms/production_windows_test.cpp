@@ -128,6 +128,29 @@ TEST(SystemWindow, CancelAfterARunOnTheCopyRecalculatesTheProject) {
     EXPECT_EQ(host.stamps, 0);
 }
 
+TEST(SystemWindow, APlantOfThreeOpensWholeInTheAnyNumberView) {
+    Fixture f;
+    Primärenergi &s = HeatSupply();
+    for (int i = 2; i <= 3; ++i)
+        s.Unit(i, std::make_unique<PrimärEnergiUnits>());
+    s.Unit(3)->Name = "Solfångare";
+    s.UnitNr = s.NrOfUnits = 3;
+    s.Advanced = 0;
+    FakeHost host;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    EXPECT_EQ(d.workspace().UnitNr(), 3);
+    EXPECT_TRUE(child<QCheckBox>(d, "Advanced")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(d, "SystemOption_2")->isChecked());
+    EXPECT_TRUE(child<QWidget>(d, "System3")->isVisible());
+    type(child<QLineEdit>(d, "SelSys3"), "9"); // above the plant: its last system
+    EXPECT_EQ(d.resultLabel(3, 83)->text(), "System 3");
+    EXPECT_EQ(d.resultLabel(3, 85)->text(), "Solfångare");
+    child<QPushButton>(d, "OkGen")->click();
+    EXPECT_EQ(host.stamps, 0); // nothing was changed
+    EXPECT_EQ(s.UnitNr, 3);
+}
+
 TEST(SystemWindow, CurveOutOfOrderIsRefusedWithItsMessage) {
     Fixture f;
     FakeHost host;
