@@ -746,9 +746,9 @@ void SystemDialog::buildCurveFrame() {
     g->addWidget(namv_, 0, 0, 1, 5);
     g->addWidget(new QLabel("Utetemp", curveFrame_), 1, 1);
     g->addWidget(new QLabel("Framledningstemp", curveFrame_), 1, 2);
-    auto *returC = new QLabel("Returtemp", curveFrame_);
-    returC->setObjectName("ReturC");
-    g->addWidget(returC, 1, 3);
+    returC_ = new QLabel("Returtemp", curveFrame_);
+    returC_->setObjectName("ReturC");
+    g->addWidget(returC_, 1, 3);
     const char *rowHeads[3] = {"Min utetemp [°C]", "Brytpunkt 1", "Max utetemp [°C]"};
     const char *columns[3] = {"OutDTemp_%1", "FramTemp_%1", "ReturTemp_%1"};
     for (int r = 0; r < 3; ++r) {
@@ -1257,6 +1257,7 @@ void SystemDialog::curveToControls() {
                 e->setText(plain(curve_.box(r, c + 1)));
             e->setVisible((r != 1 || breakRow) && (c != 2 || curve_.returnShow));
         }
+    returC_->setVisible(curve_.returnShow);
     filling_ = false;
     drawCurve();
 }

@@ -140,7 +140,7 @@ private:
     QFrame *curveFrame_ = nullptr, *waterFrame_ = nullptr, *changeFrame_ = nullptr;
     QListWidget *baseEnergyProd_ = nullptr;
     QPushButton *changeOk_ = nullptr;
-    QLabel *namv_ = nullptr, *snnr_ = nullptr;
+    QLabel *namv_ = nullptr, *snnr_ = nullptr, *returC_ = nullptr;
     std::array<std::array<QLineEdit *, 3>, 3> curveBoxes_{}; // [row][column]
     QLineEdit *framLedningsBryt_ = nullptr, *framWater_ = nullptr;
     QScrollBar *vscroll2_ = nullptr;
