@@ -147,6 +147,36 @@ void writeDynamicResult(std::array<std::string, 54> &E, int service, int dayPart
     E[static_cast<size_t>(b.cycleTime)] = clockText(r.cycleTime);
 }
 
+// ---- The unit the test starts from -------------------------------------------------------------------
+
+PrimärEnergiUnits heatPumpTestUnit(const PrimärEnergiUnits &testUnit, const HeatPumpTestEditorInput &typed,
+                                   const std::string &decimalSign) {
+    PrimärEnergiUnits u(testUnit);
+    u.LimitedPower = num(typed.limitedPower);
+    u.LimitedPowerTypeData = num(typed.limitedPowerTypeData);
+    if (typed.limitedPowerInputType == 0)
+        u.LimitedPowerTemp = u.LimitedPower;
+    else if (typed.limitedPowerInputType == 1)
+        u.LimitedPowerTemp = static_cast<float>(u.LimitedPower / (u.LimitedPowerTypeData + 1e-12));
+    else
+        u.LimitedPowerTemp = 0.0f;
+    Read_HPtext_AllData(u, typed.heatPumpFields);
+    u.Heater_TypeNr = 2;
+    u.Limited = 1;
+    u.Fuel().Name = typed.fuelName;
+    u.Fuel().NameShort = typed.fuelNameShort;
+    u.sort = typed.fuelSort;
+    auto local = [&](std::string t) {
+        if (!decimalSign.empty() && decimalSign != ".")
+            for (size_t at = t.find(decimalSign); at != std::string::npos; at = t.find(decimalSign))
+                t.replace(at, decimalSign.size(), ".");
+        return vb::toSingle(vb::Val(t));
+    };
+    u.Energy = local(typed.fuelEnergy);
+    u.Fuel().Price(local(typed.fuelPrice));
+    return u;
+}
+
 // ---- Static table ------------------------------------------------------------------------------------
 
 HeatPumpOperationTest::HeatPumpOperationTest(const PrimärEnergiUnits &unit) : unit_(unit) {

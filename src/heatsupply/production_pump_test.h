@@ -7,6 +7,7 @@
 //
 // Services 1 radiators, 2 ventilation, 3 hot water; day parts 1 day, 2 night. Powers kW, energies kWh,
 // temperatures °C, circuit volumes litres of water, times seconds.
+#include "heatsupply/heat_pump_fields.h"
 #include "heatsupply/heat_pump_test.h"
 #include "heatsupply/heat_run.h"
 #include "heatsupply/primar_energi_units.h"
@@ -77,6 +78,21 @@ DynamicBoxes dynamicBoxes(int service, int dayPart);
 // stop before the first day, which leave them cleared).
 void writeDynamicResult(std::array<std::string, 54> &Energyneed, int service, int dayPart,
                         const TempIncreaseResult &r);
+
+// ---- The unit the test starts from ---------------------------------------------------------------------
+
+// What the heat-supply editor shows of its unit, as typed, when it opens the test.
+struct HeatPumpTestEditorInput {
+    std::string limitedPower, limitedPowerTypeData;
+    int limitedPowerInputType = -1; // 0 as compressor power, 1 as heat power at the COP, -1 neither
+    HeatPumpFieldTexts heatPumpFields{};
+    std::string fuelName, fuelNameShort, fuelSort, fuelEnergy, fuelPrice;
+};
+
+// A copy of the editor's test unit with the power limit, the heat-pump data and the fuel as typed, so
+// values not yet stored take part. Energy and price are read with the machine's decimal sign.
+PrimärEnergiUnits heatPumpTestUnit(const PrimärEnergiUnits &testUnit, const HeatPumpTestEditorInput &typed,
+                                   const std::string &decimalSign);
 
 // ---- The test's tables -------------------------------------------------------------------------------
 class HeatPumpOperationTest {

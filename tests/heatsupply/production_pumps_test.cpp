@@ -221,6 +221,36 @@ PrimärEnergiUnits testPump() {
     return u;
 }
 
+TEST(HeatPumpOperationTest, TheUnitTakesWhatTheEditorShowsAsTyped) {
+    PrimärEnergiUnits edited = testPump();
+    HeatPumpTestEditorInput typed;
+    typed.heatPumpFields = Print_HPtext_AllData(edited);
+    typed.limitedPower = "12";
+    typed.limitedPowerTypeData = "3";
+    typed.fuelName = "El";
+    typed.fuelSort = "kWh";
+    typed.fuelEnergy = "1,5";
+    typed.fuelPrice = "0,8";
+    struct Case {
+        int option;
+        float compressor;
+    };
+    for (const Case &c : {Case{0, 12.0f}, Case{1, 4.0f}, Case{-1, 0.0f}}) {
+        typed.limitedPowerInputType = c.option;
+        const PrimärEnergiUnits u = heatPumpTestUnit(edited, typed, ",");
+        EXPECT_FLOAT_EQ(u.LimitedPowerTemp, c.compressor) << c.option;
+        EXPECT_EQ(u.LimitedPower, 12.0f);
+        EXPECT_EQ(u.Heater_TypeNr, 2);
+        EXPECT_EQ(u.Limited, 1);
+        EXPECT_EQ(u.Fuel().Name, "El");
+        EXPECT_FLOAT_EQ(u.Energy, 1.5f);
+        EXPECT_FLOAT_EQ(u.Fuel().Price(), 0.8f);
+        EXPECT_EQ(u.BrineHigh, edited.BrineHigh);
+    }
+    typed.heatPumpFields[0] = "7"; // a heat-pump value typed but not stored takes part
+    EXPECT_EQ(Print_HPtext_UnoData(heatPumpTestUnit(edited, typed, ","), 0), "7");
+}
+
 TEST(HeatPumpOperationTest, TemperatureClassesAndRefusals) {
     EXPECT_EQ(HeatPumpOperationTest::classOf(2.25), 4);
     EXPECT_EQ(HeatPumpOperationTest::classOf(2.75), 6);

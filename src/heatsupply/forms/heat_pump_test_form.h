@@ -73,7 +73,8 @@ private:
     QComboBox *displaytype_ = nullptr;
 };
 
-// Opens the test modally on a copy of unit against the last run of the program.
+// Opens the test modally on a copy of unit against the last run of the program; the heat-supply editor
+// passes heatPumpTestUnit() of its test unit and its boxes.
 void showHeatPumpTest(const PrimärEnergiUnits &unit, QWidget *parent);
 
 } // namespace qel::heat
