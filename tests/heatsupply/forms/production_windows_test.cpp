@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,6 +243,11 @@ TEST(SystemPrintWindow, DrawsThePageFromBothCurves) {
         for (int x = 0; x < page.width(); x += 2)
             dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dark, 100);
+    const QString pdf = p.printPage();
+    ASSERT_FALSE(pdf.isEmpty());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
     p.show();
     shot(p, "systemprint");
 }
