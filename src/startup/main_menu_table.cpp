@@ -278,7 +278,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUData_sens", 103).at("Känslighet (INTERN)").run(C::NotImplemented),
         Row(1, "MNUEnergyDistribution", 3544).opens("EnergyDistribution").waits(32),
         Row(1, "MNU_SolPer", "Sol och person värme").opens("Persol").waits(31),
-        Row(1, "systems", 3545).opens("System").waits(28),
+        Row(1, "systems", 3545).opens("System"),
         Row(1, "MNUSpecEnergy", "Specifik energianvändning").at(5244).run(C::SpecificEnergy).waits(41),
         Row(1, "MNUIndataParametricStudiesDuduZuzo", "Parametriska studier").at(5245, " (INTERN)").sub(),
             Row(2, "MNUIndataParametricStudiesGenerell", "Byggnaden").at(5246, " (INTERN)")

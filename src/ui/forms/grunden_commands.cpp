@@ -32,6 +32,8 @@
 #include "engine/solar_gains.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "heatsupply/forms/energi_tillforsel.h"
+#include "heatsupply/forms/system_dialog.h"
+#include "heatsupply/forms/system_editor_lock.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
 #include "hvac/forms/average_flow.h"
@@ -354,7 +356,13 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
-        {"EnergiTillforsel", [this] { heat::showEnergiTillforsel(this); }},
+        {"EnergiTillforsel",
+         [this] {
+             heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
+             if (claim.held())
+                 heat::showEnergiTillforsel(this);
+         }},
+        {"System", [this] { heat::showSystem(this, menuAction("MNU_HeatGeneration")); }},
         {"DimEffekt", [this] { heat::showDimEffekt(this); }},
         {"Calc_ReturnAir",
          [this] {

@@ -1,0 +1,49 @@
+#pragma once
+// The heat-pump data viewer "HEATPUMP": a heat pump's COP over the brine temperature, one curve per
+// heat-carrier temperature, from a built-in pump or typed into a grid. It reads and writes nothing outside
+// itself; OK and Cancel close it.
+#include "heatsupply/production_cop_chart.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+
+namespace qel::heat {
+
+class SystemCurveChart;
+
+class HeatPumpDialog : public QDialog {
+public:
+    explicit HeatPumpDialog(QWidget *parent = nullptr);
+
+    const HeatPumpDataGrid &grid() const { return grid_; }
+    SystemCurveChart &chart() const { return *chart_; }
+    void selectPump(const QString &name);
+    void VisaSetCurve();
+    void DrawIt();
+
+private:
+    void controlsToGrid();
+    void gridToControls();
+    void useClicked(bool brine, int k, bool on);
+
+    HeatPumpDataGrid grid_;
+    bool loaded_ = false;
+    QLineEdit *cop_ = nullptr, *power_ = nullptr;
+    QComboBox *selectPump_ = nullptr;
+    SystemCurveChart *chart_ = nullptr;
+    QFrame *setCurve_ = nullptr;
+    std::array<QLineEdit *, 7> brain_{}, varm_{};
+    std::array<QLineEdit *, 49> data_{};
+    std::array<QCheckBox *, 4> brainUse_{}, varmUse_{};
+    std::array<QFrame *, 7> colo_{};
+};
+
+void showHeatPumpData(QWidget *parent);
+
+} // namespace qel::heat

@@ -1,0 +1,1338 @@
+#include "heatsupply/forms/system_dialog.h"
+
+#include "heatsupply/forms/heatpump_dialog.h"
+#include "heatsupply/forms/system_curve_chart.h"
+#include "heatsupply/forms/system_print.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "common/program_services.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/vb.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/main_window_state.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qel::heat {
+
+using plat::toQString;
+using plat::toStdString;
+using Text = UnitDialogForm::Text;
+using Check = UnitDialogForm::Check;
+using Curve = UnitCurvePanel::Curve;
+
+namespace {
+
+// The program's own runs: the working copy stands in the project's place for the run and goes back after
+// it, also when the run throws.
+class ProgramSystemHost : public ProductionSystemHost {
+public:
+    void StampDateTime() override { qel::StampDateTime(); }
+    void calculate(std::unique_ptr<Primärenergi> &system) override {
+        std::unique_ptr<Primärenergi> &slot = heatGlobals().HeatSupply;
+        std::swap(slot, system);
+        struct Back {
+            std::unique_ptr<Primärenergi> &a, &b;
+            ~Back() { std::swap(a, b); }
+        } back{slot, system};
+        CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
+    }
+    void calculateProject() override {
+        CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
+    }
+};
+
+std::string decimalSign() {
+    return machineNumberFormat().decimalSign;
+}
+
+QString plain(float v) {
+    return toQString(vb::CStr(v, decimalSign()));
+}
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit *lineEdit(const QString &name, QWidget *parent, int width = 70) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent) {
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+QFrame *panelFrame(const QString &name, QWidget *parent) {
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Box);
+    f->setAutoFillBackground(true);
+    f->hide();
+    return f;
+}
+
+const char *const kRowCaptions[6] = {"Producerad energi dag",    "Producerad energi natt",
+                                     "Producerad energi totalt", "Konsumerat bränsle dag",
+                                     "Konsumerat bränsle natt",  "Konsumerat bränsle totalt"};
+const char *const kColumnHeads[4] = {"Ventilation", "Radiatorer", "Varmvatten", "Totalt"};
+const char *const kServiceNames[3] = {"Radiatorer", "Ventilation", "Varmvatten"};
+
+} // namespace
+
+// The controls of one curve editor of the advanced panel.
+struct SystemDialog::CurveEditorControls {
+    QWidget *constantPanel = nullptr, *pointPanel = nullptr;
+    QWidget *constantValue = nullptr;
+    SystemCurveChart *chart = nullptr;
+    QScrollBar *scroll = nullptr;
+    std::array<QWidget *, 3> rows{};
+    std::array<QLabel *, 3> number{}, xCaption{}, xUnit{};
+    std::array<QLineEdit *, 3> x{}, y{};
+    std::array<QGroupBox *, 2> limitFrames{}; // low, high
+    std::array<QLabel *, 2> limitLabels{};    // "... under/över denna ... är"
+    std::array<std::vector<QWidget *>, 4> limitControls;
+    std::array<QLabel *, 3> effiUnits{};
+};
+
+SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
+    : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
+      ws_(host ? *host : *ownHost_) {
+    setObjectName("System");
+    setWindowTitle("systems");
+    panel_.onSetPrior = [this] { SetPrior(); };
+    buildMain();
+    roth_ = new QWidget(this);
+    roth_->setObjectName("Roth");
+    roth_->setAutoFillBackground(true);
+    QPalette pal = roth_->palette();
+    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    roth_->setPalette(pal);
+    roth_->hide();
+    buildSimplePanel();
+    buildAdvancedPanel();
+    buildCurveFrame();
+    buildWaterFrame();
+    buildChangeFrame();
+    load();
+}
+
+SystemDialog::~SystemDialog() = default;
+
+// ---- Building the controls ----------------------------------------------------------------------------
+
+void SystemDialog::buildMain() {
+    auto *top = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
+    advanced_ = checkBox("Advanced", "Advanced", this);
+    row->addWidget(advanced_);
+    row->addStretch();
+    auto *ok = button("OkGen", "Ok", this);
+    auto *cancel = button("Cancelgen", "Cancel", this);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    top->addLayout(row);
+    connect(advanced_, &QCheckBox::clicked, this, [this] {
+        if (filling_)
+            return;
+        if (!advanced_->isChecked())
+            SystemOption_Click(0);
+        systemFrame_->setVisible(advanced_->isChecked());
+        building_->setVisible(advanced_->isChecked());
+        ws_.setAdvanced(advanced_->isChecked());
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { OkGen_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancelgen_Click(); });
+
+    systemFrame_ = new QGroupBox("System", this);
+    systemFrame_->setObjectName("SystemFrame");
+    auto *sf = new QGridLayout(systemFrame_);
+    const char *options[3] = {"System med en primär värmekälla", "System med två primära värmekällor",
+                              "System med valfritt antal primära värmekällor"};
+    for (int k = 0; k < 3; ++k) {
+        systemOption_[static_cast<size_t>(k)] = new QRadioButton(options[k], systemFrame_);
+        systemOption_[static_cast<size_t>(k)]->setObjectName(QString("SystemOption_%1").arg(k));
+        sf->addWidget(systemOption_[static_cast<size_t>(k)], k, 0, 1, 2);
+        connect(systemOption_[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] {
+            if (!filling_)
+                SystemOption_Click(k);
+        });
+    }
+    auto *nrLabel = new QLabel("Antal primärvärmesystem", systemFrame_);
+    nrLabel->setObjectName("Nrofsysl");
+    sf->addWidget(nrLabel, 3, 0);
+    unitNr_ = lineEdit("UnitNr", systemFrame_, 50);
+    sf->addWidget(unitNr_, 3, 1);
+    connect(unitNr_, &QLineEdit::textEdited, this, [this] { UnitNr_Change(); });
+    connect(unitNr_, &QLineEdit::editingFinished, this,
+            [this] { unitNr_->setText(QString::number(ws_.UnitNr())); });
+    top->addWidget(systemFrame_);
+
+    samePrimEnergi_ = checkBox("SamePrimEnergi", "Samma primärenergislag för alla system", this);
+    connect(samePrimEnergi_, &QCheckBox::clicked, this, [this] { SamePrimEnergi_Click(); });
+    top->addWidget(samePrimEnergi_);
+
+    building_ = new QGroupBox("Byggnadsegenskaper", this);
+    building_->setObjectName("Building");
+    auto *bl = new QHBoxLayout(building_);
+    const char *curves[3] = {"Sätt fram/retur temp radiatorer", "Sätt fram/retur temp ventilation",
+                             "Sätt fram/retur temp varmvatten"};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = button(QString("Framledninsopt_%1").arg(i), curves[i], building_);
+        bl->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { openCurve(i); });
+    }
+    auto *print = button("PrintBuild", "Print", building_);
+    bl->addWidget(print);
+    connect(print, &QPushButton::clicked, this, [this] { PrintBuild_Click(); });
+    top->addWidget(building_);
+
+    dayAndNight_ = checkBox("DayAndNight", "Visa energi uppdelat på dag och natt", this);
+    connect(dayAndNight_, &QCheckBox::clicked, this, [this] { DayAndNight_Click(); });
+    top->addWidget(dayAndNight_);
+
+    for (int v = 1; v <= 3; ++v) {
+        buildResultView(v);
+        top->addWidget(views_[static_cast<size_t>(v)]);
+    }
+    // Below the views: the unit tools of system 1 and 2.
+    auto *simples = new QWidget(this);
+    simples->setObjectName("Simples");
+    auto *sl = new QHBoxLayout(simples);
+    sl->setContentsMargins(0, 0, 0, 0);
+    for (int k = 0; k < 2; ++k) {
+        auto *change = button(QString("Change_%1").arg(k), "Ändra", simples);
+        sl->addWidget(change);
+        connect(change, &QPushButton::clicked, this, [this, k] {
+            current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
+            baseEnergyProd_->setCurrentRow(-1);
+            changeOk_->setEnabled(false);
+            changeFrame_->adjustSize();
+            changeFrame_->move((width() - changeFrame_->width()) / 2,
+                               (height() - changeFrame_->height()) / 2);
+            changeFrame_->show();
+            changeFrame_->raise();
+        });
+    }
+    auto *set1 = button("UnitOptionSet_1", "Egenskaper", simples);
+    sl->addWidget(set1);
+    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+    sl->addStretch();
+    top->addWidget(simples);
+    top->addStretch();
+}
+
+void SystemDialog::buildResultView(int view) {
+    auto *box = new QFrame(this);
+    box->setObjectName(QString("System%1").arg(view));
+    box->setFrameShape(QFrame::StyledPanel);
+    views_[static_cast<size_t>(view)] = box;
+    auto *grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(2);
+    const QString array = QString("System%1text").arg(view);
+    auto label = [&](int nr, const QString &caption, int r, int c, bool bold = false) {
+        auto *l = new QLabel(caption, box);
+        l->setObjectName(QString("%1_%2").arg(array).arg(nr));
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        if (c >= 1 && c <= 4)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(l, r, c);
+        labels_[{view, nr}] = l;
+        return l;
+    };
+    auto block = [&](int top, int nameLabel, std::array<int, 4> heads, int captionBase, int valueBase,
+                     int unitBase, const char *lastCaption) {
+        label(nameLabel, "namn", top, 0, true);
+        for (int c = 0; c < 4; ++c)
+            label(heads[static_cast<size_t>(c)], kColumnHeads[c], top, c + 1);
+        for (int r = 0; r < 6; ++r) {
+            const bool total = r == 5;
+            label(captionBase + r, r == 5 ? lastCaption : kRowCaptions[r], top + 1 + r, 0, total);
+            for (int c = 0; c < 4; ++c)
+                label(valueBase + 4 * r + c, "0", top + 1 + r, c + 1, total && (view == 1 || c == 3));
+            label(unitBase + r, "kWh", top + 1 + r, 5, total);
+        }
+    };
+    int rowAt = 0;
+    if (view != 1) {
+        label(82, "System 1", rowAt++, 0, true);
+        block(rowAt, 84, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle för system 1");
+        rowAt += 7;
+        auto *set1 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 3 : 5), "Egenskaper", box);
+        grid->addWidget(set1, 1, 6);
+        connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+        label(83, "System 2", rowAt++, 0, true);
+        block(rowAt, 85, {89, 88, 87, 86}, 40, 46, 70, "Konsumerat bränsle för system 2");
+        auto *set2 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 4 : 6), "Egenskaper", box);
+        grid->addWidget(set2, rowAt + 1, 6);
+        if (view == 2) {
+            connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
+        } else {
+            connect(set2, &QPushButton::clicked, this, [this] {
+                // The chosen system: kept within the plant, created when its slot is empty.
+                OpenSystem(ws_.chooseSystem(toStdString(selSys3_->text())));
+            });
+            auto *sel = new QWidget(box);
+            sel->setObjectName("System3sel");
+            auto *sl = new QHBoxLayout(sel);
+            sl->setContentsMargins(0, 0, 0, 0);
+            selSys3_ = lineEdit("SelSys3", sel, 40);
+            selSys3_->setText("2");
+            selSys3Scroll_ = new QScrollBar(Qt::Vertical, sel);
+            selSys3Scroll_->setObjectName("SelSys3Scroll");
+            selSys3Scroll_->setFixedHeight(24);
+            sl->addWidget(selSys3_);
+            sl->addWidget(selSys3Scroll_);
+            grid->addWidget(sel, rowAt - 1, 1, 1, 2);
+            connect(selSys3_, &QLineEdit::textChanged, this, [this] { SelSys3_Change(); });
+            connect(selSys3Scroll_, &QScrollBar::valueChanged, this,
+                    [this](int v) { selSys3_->setText(QString::number(v)); });
+        }
+        rowAt += 7;
+        label(81, "Konsumerat bränsle totalt", rowAt, 0, true);
+        for (int c = 0; c < 4; ++c)
+            label(80 - c, "0", rowAt, c + 1, c == 3);
+        label(76, "kWh", rowAt, 5, true);
+        ++rowAt;
+    } else {
+        block(rowAt, 40, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle totalt");
+        rowAt += 7;
+        auto *set = button("UnitOptionSet_2", "Egenskaper", box);
+        grid->addWidget(set, 1, 6);
+        connect(set, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+    }
+    auto *update = button(QString("Update_%1").arg(view), "Uppdatera", box);
+    grid->addWidget(update, rowAt, 6);
+    connect(update, &QPushButton::clicked, this, [this, view] { Update_Click(view); });
+    if (view == 2) {
+        auto *change = button("ChangeSys", "växla system", box);
+        grid->addWidget(change, rowAt, 0);
+        connect(change, &QPushButton::clicked, this, [this] {
+            ws_.swapSystems();
+            SystemOption_Click(1);
+        });
+    }
+    box->hide();
+}
+
+QWidget *SystemDialog::buildPriorityBlock(int first) {
+    auto *w = new QWidget;
+    auto *g = new QGridLayout(w);
+    g->addWidget(new QLabel("Prioritet", w), 0, 0);
+    g->addWidget(new QLabel("Enheten producerar värme till", w), 0, 1);
+    g->addWidget(new QLabel("Används", w), 0, 2);
+    for (int r = 0; r < 3; ++r) {
+        const int i = first + r;
+        g->addWidget(new QLabel(QString::number(r + 1), w), r + 1, 0);
+        priorName_[static_cast<size_t>(i)] = new QLabel("FirstPrior", w);
+        priorName_[static_cast<size_t>(i)]->setObjectName(QString("PriorName_%1").arg(i));
+        g->addWidget(priorName_[static_cast<size_t>(i)], r + 1, 1);
+        prioUse_[static_cast<size_t>(i)] = checkBox(QString("PrioUse_%1").arg(i), QString(), w);
+        g->addWidget(prioUse_[static_cast<size_t>(i)], r + 1, 2);
+        connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i, r](bool on) {
+            priority_.setServed(r + 1, on);
+            SetPrior();
+            (void)i;
+        });
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int idx = first == 0 ? k : k + 2;
+        auto *b = button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
+        g->addWidget(b, k + 1, 3);
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            if (!priority_.swapRows(k + 1))
+                currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
+                                           " (prior rad=" + std::to_string(priority_.position[0]) +
+                                           " vent=" + std::to_string(priority_.position[1]) +
+                                           " water=" + std::to_string(priority_.position[2]) + ")");
+            SetPrior();
+        });
+    }
+    return w;
+}
+
+void SystemDialog::buildSimplePanel() {
+    simplePanel_ = panelFrame("UnitOptionSim", this);
+    auto *g = new QGridLayout(simplePanel_);
+    idtext0_ = new QLabel("System x", simplePanel_);
+    idtext0_->setObjectName("idtext_0");
+    QFont f = idtext0_->font();
+    f.setBold(true);
+    idtext0_->setFont(f);
+    g->addWidget(idtext0_, 0, 0, 1, 2);
+    optionText1_ = lineEdit("OptionText_1", simplePanel_, 200);
+    optionText2_ = lineEdit("OptionText_2", simplePanel_, 200);
+    fuelSortsim_ = lineEdit("FuelSortsim", simplePanel_, 80);
+    seffisim_ = lineEdit("SEffisim", simplePanel_, 80);
+    g->addWidget(new QLabel("Beteckning", simplePanel_), 1, 0);
+    g->addWidget(optionText1_, 1, 1);
+    g->addWidget(new QLabel("Bränsle", simplePanel_), 2, 0);
+    g->addWidget(optionText2_, 2, 1);
+    g->addWidget(new QLabel("Bränsle sort", simplePanel_), 3, 0);
+    g->addWidget(fuelSortsim_, 3, 1);
+    hidesort_[0] = new QLabel("Sort, se system 1", simplePanel_);
+    hidesort_[0]->setObjectName("Hidesort_0");
+    g->addWidget(hidesort_[0], 3, 2);
+    g->addWidget(new QLabel("Verkningsgrad", simplePanel_), 4, 0);
+    g->addWidget(seffisim_, 4, 1);
+    seffisimUnit_ = new QLabel("kW/", simplePanel_);
+    seffisimUnit_->setObjectName("SEffisiml");
+    g->addWidget(seffisimUnit_, 4, 2);
+    connect(fuelSortsim_, &QLineEdit::textChanged, this,
+            [this](const QString &t) { seffisimUnit_->setText("kW/" + t); });
+    g->addWidget(buildPriorityBlock(3), 5, 0, 1, 3);
+    auto *adv = button("Avancerat", "Avancerat", simplePanel_);
+    auto *ok = button("UnitOptionOkSim", "ok", simplePanel_);
+    auto *cancel = button("UnitOptionCancelSim", "Cancel", simplePanel_);
+    auto *bl = new QHBoxLayout;
+    bl->addWidget(adv);
+    bl->addStretch();
+    bl->addWidget(ok);
+    bl->addWidget(cancel);
+    g->addLayout(bl, 6, 0, 1, 3);
+    connect(adv, &QPushButton::clicked, this, [this] { avancerat(); });
+    connect(ok, &QPushButton::clicked, this, [this] { unitOptionOkSim(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(simplePanel_); });
+    simplePanel_->adjustSize();
+}
+
+QWidget *SystemDialog::buildCurveEditor(Curve c) {
+    const bool power = c == Curve::Power;
+    auto ed = std::make_unique<CurveEditorControls>();
+    auto *page = new QWidget;
+    auto *g = new QGridLayout(page);
+    auto *frame = new QGroupBox(power ? "Effektproduktion" : "Verkningsgrad", page);
+    frame->setObjectName(power ? "PowerFrame" : "EffiFrame");
+    auto *fl = new QVBoxLayout(frame);
+    const char *powerTypes[5] = {"Obegränsad", "Maxbegränsad", "Varierar med Utetemperaturen",
+                                 "Varierar med Framledningstemp", "Varierar med Solinstrålning"};
+    const char *effiTypes[4] = {"Konstant", "Varierar med Utetemperaturen", "Varierar med Framledningstemp",
+                                "Varierar med Effektproduktion"};
+    const auto group = power ? UnitDialogForm::Options::PowerType : UnitDialogForm::Options::EffiType;
+    for (int i = 0; i < (power ? 5 : 4); ++i) {
+        auto *r = new QRadioButton(power ? powerTypes[i] : effiTypes[i], frame);
+        r->setObjectName(QString(power ? "PowerType_%1" : "EffiType_%1").arg(i));
+        fl->addWidget(r);
+        types_[static_cast<size_t>(c)][static_cast<size_t>(i)] = r;
+        connect(r, &QRadioButton::clicked, this, [this, group, i, c] {
+            controlsToPanel();
+            panel_.setOptionValue(group, i, true);
+            panel_.optionClicked(group, i);
+            panelToControls();
+            (void)c;
+        });
+    }
+    g->addWidget(frame, 0, 0, 3, 1);
+
+    // The constant
+    auto *constant = new QWidget(page);
+    constant->setObjectName(power ? "PPowerFr" : "PEffiFr");
+    auto *cl = new QHBoxLayout(constant);
+    cl->addWidget(new QLabel(power ? "Effekt" : "Verkningsgrad", constant));
+    const Text constText = power ? Text::PPower : Text::SEffi;
+    texts_[constText] = lineEdit(power ? "PPower" : "SEffi", constant);
+    cl->addWidget(texts_[constText]);
+    auto *unitLabel = new QLabel(power ? "kW" : "-", constant);
+    unitLabel->setObjectName(power ? "PPowerLs_1" : "PEffiLs");
+    cl->addWidget(unitLabel);
+    if (!power)
+        ed->effiUnits[0] = unitLabel;
+    ed->constantValue = power ? static_cast<QWidget *>(texts_[constText]) : nullptr;
+    ed->constantPanel = constant;
+    g->addWidget(constant, 0, 1);
+
+    // The points
+    auto *points = new QWidget(page);
+    points->setObjectName(power ? "MP" : "MEs");
+    auto *pl = new QGridLayout(points);
+    const Text countText = power ? Text::NrOfPointP : Text::NrOfPointE;
+    texts_[countText] = lineEdit(power ? "NrOfPointP" : "NrOfPointE", points, 50);
+    pl->addWidget(new QLabel(power ? "antal setpunkter för effektbestämning"
+                                   : "antal setpunkter för verkningsgradsbestämning",
+                             points),
+                  0, 0, 1, 4);
+    pl->addWidget(texts_[countText], 0, 4);
+    auto *plus = button(QString("IncEffi_%1").arg(power ? 2 : 0), "+", points);
+    auto *minus = button(QString("IncEffi_%1").arg(power ? 3 : 1), "-", points);
+    plus->setFixedWidth(28);
+    minus->setFixedWidth(28);
+    pl->addWidget(plus, 0, 5);
+    pl->addWidget(minus, 0, 6);
+    connect(texts_[countText], &QLineEdit::textEdited, this, [this, c, countText](const QString &t) {
+        panel_.setText(countText, toStdString(t));
+        panel_.countChanged(c);
+        showRows(c);
+    });
+    connect(plus, &QPushButton::clicked, this, [this, c] {
+        controlsToPanel();
+        panel_.stepCount(c, +1);
+        showRows(c);
+    });
+    connect(minus, &QPushButton::clicked, this, [this, c] {
+        controlsToPanel();
+        panel_.stepCount(c, -1);
+        showRows(c);
+    });
+    if (power) {
+        auto *sort = button("SortP", "Sort", points);
+        pl->addWidget(sort, 0, 7);
+        connect(sort, &QPushButton::clicked, this, [this] {
+            controlsToPanel();
+            panel_.sortPowerPoints();
+            showRows(Curve::Power);
+        });
+    }
+    for (int r = 0; r < 3; ++r) {
+        const size_t k = static_cast<size_t>(r);
+        auto *rowW = new QWidget(points);
+        auto *rl = new QHBoxLayout(rowW);
+        rl->setContentsMargins(0, 0, 0, 0);
+        ed->number[k] = new QLabel(QString::number(r + 1), rowW);
+        ed->number[k]->setObjectName(QString(power ? "TempNrP_%1" : "TempNrE_%1").arg(r));
+        ed->xCaption[k] = new QLabel("UteTemp", rowW);
+        ed->x[k] = lineEdit(QString(power ? "MTempP_%1" : "MTempE_%1").arg(r), rowW);
+        ed->xUnit[k] = new QLabel("°C", rowW);
+        ed->y[k] = lineEdit(QString(power ? "MPower_%1" : "MEffi_%1").arg(r), rowW);
+        auto *yUnit = new QLabel(power ? "kW" : "-", rowW);
+        if (!power)
+            ed->effiUnits[k] = yUnit;
+        rl->addWidget(ed->number[k]);
+        rl->addWidget(ed->xCaption[k]);
+        rl->addWidget(ed->x[k]);
+        rl->addWidget(ed->xUnit[k]);
+        rl->addWidget(new QLabel(power ? "Effekt" : "Verkningsgrad", rowW));
+        rl->addWidget(ed->y[k]);
+        rl->addWidget(yUnit);
+        ed->rows[k] = rowW;
+        pl->addWidget(rowW, r + 1, 0, 1, 7);
+        connect(ed->x[k], &QLineEdit::textEdited, this,
+                [this, c, r](const QString &t) { panel_.rowEdited(c, r, true, toStdString(t)); });
+        connect(ed->y[k], &QLineEdit::textEdited, this,
+                [this, c, r](const QString &t) { panel_.rowEdited(c, r, false, toStdString(t)); });
+    }
+    ed->scroll = new QScrollBar(Qt::Vertical, points);
+    ed->scroll->setObjectName(power ? "PowerScroll" : "EffiScroll");
+    pl->addWidget(ed->scroll, 1, 7, 3, 1);
+    connect(ed->scroll, &QScrollBar::valueChanged, this, [this, c](int v) {
+        if (filling_)
+            return;
+        panel_.scrollTo(c, v);
+        showRows(c);
+    });
+    ed->pointPanel = points;
+    g->addWidget(points, 1, 1);
+
+    // The limits
+    auto *limits = new QWidget(page);
+    auto *ll = new QGridLayout(limits);
+    const std::array<Check, 4> boxes =
+        power ? std::array<Check, 4>{Check::MinPowerCH, Check::MaxPowerCH, Check::MinPowerTempCH,
+                                     Check::MaxPowerTempCH}
+              : std::array<Check, 4>{Check::MinEffiCH, Check::MaxEffiCH, Check::MinEffiTempCH,
+                                     Check::MaxEffiTempCH};
+    const std::array<const char *, 4> boxNames =
+        power ? std::array<const char *, 4>{"MinPowerCH", "MaxPowerCH", "MinPowerTempCH", "MaxPowerTempCH"}
+              : std::array<const char *, 4>{"MinEffiCH", "MaxEffiCH", "MinEffiTempCH", "MaxEffiTempCH"};
+    const std::array<const char *, 2> simpleCaptions =
+        power ? std::array<const char *, 2>{"Minbegränsa effekkurva", "Maxbegränsa effektkurva"}
+              : std::array<const char *, 2>{"Minbegränsa vg.kurva", "Maxbegränsa vg.kurva"};
+    const std::array<Text, 2> simpleTexts = power ? std::array<Text, 2>{Text::MinPower, Text::MaxPower}
+                                                  : std::array<Text, 2>{Text::MinEffi, Text::MaxEffi};
+    const std::array<std::array<Text, 2>, 2> tempTexts =
+        power ? std::array<std::array<Text, 2>, 2>{{{Text::MinPowerTemp, Text::MinPowerTempP},
+                                                    {Text::MaxPowerTemp, Text::MaxPowerTempP}}}
+              : std::array<std::array<Text, 2>, 2>{
+                    {{Text::MinEffiTemp, Text::MinEffiTempE}, {Text::MaxEffiTemp, Text::MaxEffiTempE}}};
+    const std::array<std::array<const char *, 2>, 2> tempNames =
+        power ? std::array<std::array<const char *, 2>, 2>{{{"MinPowerTemp", "MinPowerTempP"},
+                                                            {"MaxPowerTemp", "MaxPowerTempP"}}}
+              : std::array<std::array<const char *, 2>, 2>{
+                    {{"MinEffiTemp", "MinEffiTempE"}, {"MaxEffiTemp", "MaxEffiTempE"}}};
+    const std::array<const char *, 2> simpleNames = power
+                                                        ? std::array<const char *, 2>{"MinPower", "MaxPower"}
+                                                        : std::array<const char *, 2>{"MinEffi", "MaxEffi"};
+    for (int k = 0; k < 2; ++k) {
+        auto *fr = new QGroupBox(limits);
+        auto *frl = new QHBoxLayout(fr);
+        checks_[boxes[static_cast<size_t>(k)]] =
+            checkBox(boxNames[static_cast<size_t>(k)], simpleCaptions[static_cast<size_t>(k)], fr);
+        texts_[simpleTexts[static_cast<size_t>(k)]] = lineEdit(simpleNames[static_cast<size_t>(k)], fr);
+        auto *u = new QLabel(power ? "kW" : "-", fr);
+        frl->addWidget(checks_[boxes[static_cast<size_t>(k)]]);
+        frl->addWidget(texts_[simpleTexts[static_cast<size_t>(k)]]);
+        frl->addWidget(u);
+        ed->limitControls[static_cast<size_t>(k)] = {texts_[simpleTexts[static_cast<size_t>(k)]], u};
+        ll->addWidget(fr, 0, k);
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto *fr = new QGroupBox(k == 0 ? "Lägsta temperatur" : "Högsta temperatur", limits);
+        ed->limitFrames[static_cast<size_t>(k)] = fr;
+        auto *frl = new QGridLayout(fr);
+        auto *cb = checkBox(boxNames[static_cast<size_t>(k + 2)], "", fr);
+        checks_[boxes[static_cast<size_t>(k + 2)]] = cb;
+        auto *xBox = lineEdit(tempNames[static_cast<size_t>(k)][0], fr);
+        auto *vBox = lineEdit(tempNames[static_cast<size_t>(k)][1], fr);
+        texts_[tempTexts[static_cast<size_t>(k)][0]] = xBox;
+        texts_[tempTexts[static_cast<size_t>(k)][1]] = vBox;
+        auto *xUnit = new QLabel("°C", fr);
+        auto *label = new QLabel(fr);
+        ed->limitLabels[static_cast<size_t>(k)] = label;
+        auto *vUnit = new QLabel(power ? "kW" : "-", fr);
+        frl->addWidget(cb, 0, 0, 1, 3);
+        frl->addWidget(xBox, 1, 0);
+        frl->addWidget(xUnit, 1, 1);
+        frl->addWidget(label, 2, 0);
+        frl->addWidget(vBox, 2, 1);
+        frl->addWidget(vUnit, 2, 2);
+        ed->limitControls[static_cast<size_t>(k + 2)] = {xBox, vBox, xUnit, vUnit};
+        ll->addWidget(fr, 1, k);
+    }
+    for (Check b : boxes)
+        connect(checks_[b], &QCheckBox::clicked, this, [this, b](bool on) {
+            panel_.setCheckValue(b, on ? 1 : 0);
+            panel_.checkClicked(b);
+            panelToControls();
+        });
+    g->addWidget(limits, 2, 1);
+
+    ed->chart = new SystemCurveChart(page);
+    ed->chart->setObjectName(power ? "mychartP" : "mychartE");
+    ed->chart->setMinimumSize(220, 150);
+    g->addWidget(ed->chart, 0, 2, 3, 1);
+    editors_[static_cast<size_t>(c)] = std::move(ed);
+    return page;
+}
+
+void SystemDialog::buildAdvancedPanel() {
+    advancedPanel_ = panelFrame("UnitOption", this);
+    auto *g = new QGridLayout(advancedPanel_);
+    idtext1_ = new QLabel("System x", advancedPanel_);
+    idtext1_->setObjectName("idtext_1");
+    QFont f = idtext1_->font();
+    f.setBold(true);
+    idtext1_->setFont(f);
+    g->addWidget(idtext1_, 0, 0);
+    optionText0_ = lineEdit("OptionText_0", advancedPanel_, 180);
+    texts_[Text::OptionText0] = optionText0_;
+    optionText17_ = lineEdit("OptionText_17", advancedPanel_, 140);
+    fuelSort_ = lineEdit("FuelSort", advancedPanel_, 60);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel("Beteckning", advancedPanel_));
+    head->addWidget(optionText0_);
+    head->addWidget(new QLabel("Bränsle", advancedPanel_));
+    head->addWidget(optionText17_);
+    head->addWidget(new QLabel("Bränsle sort", advancedPanel_));
+    head->addWidget(fuelSort_);
+    hidesort_[1] = new QLabel("Sort, se system 1", advancedPanel_);
+    hidesort_[1]->setObjectName("Hidesort_1");
+    head->addWidget(hidesort_[1]);
+    head->addStretch();
+    g->addLayout(head, 1, 0);
+    tabs_ = new QTabWidget(advancedPanel_);
+    tabs_->setObjectName("SSTab1");
+    tabs_->addTab(buildCurveEditor(Curve::Power), "Effekt");
+    tabs_->addTab(buildCurveEditor(Curve::Efficiency), "Verkningsgrad");
+    connect(fuelSort_, &QLineEdit::textChanged, this, [this](const QString &t) {
+        panel_.fuelKind = toStdString(t);
+        for (QLabel *l : editors_[1]->effiUnits)
+            if (l)
+                l->setText(toQString(panel_.efficiencyUnit()));
+    });
+
+    // Direction and inclination of a solar unit
+    auto *solar = new QWidget;
+    auto *sl = new QHBoxLayout(solar);
+    auto *dirFrame = new QGroupBox("Riktning", solar);
+    dirFrame->setObjectName("DirectionFrame");
+    auto *incFrame = new QGroupBox("Lutning", solar);
+    incFrame->setObjectName("InclinationFrame");
+    auto *dl = new QVBoxLayout(dirFrame);
+    auto *il = new QVBoxLayout(incFrame);
+    const char *dirs[8] = {"söder", "öster", "väster", "norr", "egen", "Horisontell", "Vertikal", "egen"};
+    for (int i = 0; i < 8; ++i) {
+        direction_[static_cast<size_t>(i)] = new QRadioButton(dirs[i], i < 5 ? dirFrame : incFrame);
+        direction_[static_cast<size_t>(i)]->setObjectName(QString("DirectionOption_%1").arg(i));
+        (i < 5 ? dl : il)->addWidget(direction_[static_cast<size_t>(i)]);
+        connect(direction_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            const std::string degrees = degreesOfOption(i);
+            if (!degrees.empty())
+                (i < 5 ? riktning_ : inclination_)->setText(toQString(degrees));
+        });
+    }
+    riktning_ = lineEdit("RiktningDegree", dirFrame);
+    riktning_->setText("0");
+    dl->addWidget(riktning_);
+    inclination_ = lineEdit("InclinationDegree", incFrame);
+    inclination_->setText("0");
+    il->addWidget(inclination_);
+    direction_[0]->setChecked(true);
+    direction_[5]->setChecked(true);
+    connect(riktning_, &QLineEdit::textChanged, this, [this](const QString &t) {
+        direction_[static_cast<size_t>(directionOptionFor(NumValue(toStdString(t))))]->setChecked(true);
+    });
+    connect(inclination_, &QLineEdit::textChanged, this, [this](const QString &t) {
+        direction_[static_cast<size_t>(inclinationOptionFor(NumValue(toStdString(t))))]->setChecked(true);
+    });
+    sl->addWidget(dirFrame);
+    sl->addWidget(incFrame);
+    sl->addStretch();
+    tabs_->addTab(solar, "Solinstrålning");
+    tabs_->addTab(buildPriorityBlock(0), "Prioritet");
+    g->addWidget(tabs_, 2, 0);
+
+    auto *bl = new QHBoxLayout;
+    auto *simpleB = button("Simple", "Förenklad indata", advancedPanel_);
+    auto *sets = button("UnitOptionSets", "Set", advancedPanel_);
+    auto *pump = button("selectheatpump", "välj värmepump", advancedPanel_);
+    auto *ok = button("UnitOptionOk", "ok", advancedPanel_);
+    auto *cancel = button("UnitOptionCancel", "Cancel", advancedPanel_);
+    for (QPushButton *b : {simpleB, sets, pump})
+        bl->addWidget(b);
+    bl->addStretch();
+    bl->addWidget(ok);
+    bl->addWidget(cancel);
+    g->addLayout(bl, 3, 0);
+    connect(simpleB, &QPushButton::clicked, this, [this] { simple(); });
+    connect(sets, &QPushButton::clicked, this, [this] {
+        ws_.system(current_).SetDataToForm(panel_);
+        panelToControls();
+    });
+    connect(pump, &QPushButton::clicked, this, [this] { showHeatPumpData(this); });
+    connect(ok, &QPushButton::clicked, this, [this] { unitOptionOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(advancedPanel_); });
+    advancedPanel_->adjustSize();
+}
+
+void SystemDialog::buildCurveFrame() {
+    curveFrame_ = panelFrame("FramledningOptions", this);
+    auto *g = new QGridLayout(curveFrame_);
+    namv_ = new QLabel(curveFrame_);
+    namv_->setObjectName("Namv");
+    QFont f = namv_->font();
+    f.setBold(true);
+    namv_->setFont(f);
+    g->addWidget(namv_, 0, 0, 1, 5);
+    g->addWidget(new QLabel("Utetemp", curveFrame_), 1, 1);
+    g->addWidget(new QLabel("Framledningstemp", curveFrame_), 1, 2);
+    returC_ = new QLabel("Returtemp", curveFrame_);
+    returC_->setObjectName("ReturC");
+    g->addWidget(returC_, 1, 3);
+    const char *rowHeads[3] = {"Min utetemp [°C]", "Brytpunkt 1", "Max utetemp [°C]"};
+    const char *columns[3] = {"OutDTemp_%1", "FramTemp_%1", "ReturTemp_%1"};
+    for (int r = 0; r < 3; ++r) {
+        auto *head = new QLabel(rowHeads[r], curveFrame_);
+        head->setObjectName(QString("FrLeLabel_%1").arg(r == 0 ? 0 : r == 1 ? 2 : 1));
+        g->addWidget(head, r + 2, 0);
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit *e = lineEdit(QString(columns[c]).arg(r), curveFrame_);
+            curveBoxes_[static_cast<size_t>(r)][static_cast<size_t>(c)] = e;
+            g->addWidget(e, r + 2, c + 1);
+            connect(e, &QLineEdit::textChanged, this, [this, r, c](const QString &t) {
+                if (filling_)
+                    return;
+                curve_.setBox(r, c + 1, vb::toSingle(NumValue(toStdString(t))));
+                drawCurve();
+            });
+        }
+    }
+    snnr_ = new QLabel("0", curveFrame_);
+    snnr_->setObjectName("Snnr");
+    g->addWidget(snnr_, 3, 4);
+    vscroll2_ = new QScrollBar(Qt::Vertical, curveFrame_);
+    vscroll2_->setObjectName("VScroll2");
+    vscroll2_->setFixedHeight(26);
+    g->addWidget(vscroll2_, 3, 5);
+    connect(vscroll2_, &QScrollBar::valueChanged, this, [this](int v) {
+        if (filling_)
+            return;
+        curve_.showBreakPoint(v);
+        curveToControls();
+    });
+    g->addWidget(new QLabel("Antal brytpunkter mellan max och minvärdet", curveFrame_), 5, 0, 1, 2);
+    framLedningsBryt_ = lineEdit("FramLedningsBryt", curveFrame_, 50);
+    g->addWidget(framLedningsBryt_, 5, 2);
+    connect(framLedningsBryt_, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (filling_)
+            return;
+        curve_.setCountText(toStdString(t));
+        curveToControls();
+    });
+    lowConst_ = checkBox("LowConst", "under detta värde är värdet konstant", curveFrame_);
+    highConst_ = checkBox("HighConst", "över detta värde är värdet konstant", curveFrame_);
+    returShow_ = checkBox("ReturShow", "Visa returtemp", curveFrame_);
+    g->addWidget(lowConst_, 6, 0, 1, 2);
+    g->addWidget(highConst_, 6, 2, 1, 2);
+    g->addWidget(returShow_, 7, 0, 1, 2);
+    for (QCheckBox *b : {lowConst_, highConst_, returShow_})
+        connect(b, &QCheckBox::clicked, this, [this] {
+            curve_.lowConst = lowConst_->isChecked();
+            curve_.highConst = highConst_->isChecked();
+            curve_.returnShow = returShow_->isChecked();
+            curveToControls();
+        });
+    curveChart_ = new SystemCurveChart(curveFrame_);
+    curveChart_->setObjectName("MyChartFra");
+    curveChart_->setMinimumSize(360, 220);
+    g->addWidget(curveChart_, 8, 0, 1, 6);
+    auto *ok = button("FramledningOk", "Ok", curveFrame_);
+    auto *cancel = button("FramledningCancel", "Cancel", curveFrame_);
+    g->addWidget(ok, 9, 3);
+    g->addWidget(cancel, 9, 4);
+    connect(ok, &QPushButton::clicked, this, [this] { curveOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(curveFrame_); });
+    curveFrame_->adjustSize();
+}
+
+void SystemDialog::buildWaterFrame() {
+    waterFrame_ = panelFrame("FramleldningWaterOptions", this);
+    auto *g = new QGridLayout(waterFrame_);
+    g->addWidget(new QLabel("Fram/Returledningstemperaturer för varmvattengenerering", waterFrame_), 0, 0, 1,
+                 3);
+    g->addWidget(new QLabel("Framledningstemperatur", waterFrame_), 1, 0);
+    framWater_ = lineEdit("FramWater", waterFrame_);
+    g->addWidget(framWater_, 1, 1);
+    g->addWidget(new QLabel("[°C]", waterFrame_), 1, 2);
+    auto *ok = button("FramWaterOk", "Ok", waterFrame_);
+    auto *cancel = button("FramWaterCancel", "Cancel", waterFrame_);
+    g->addWidget(ok, 2, 1);
+    g->addWidget(cancel, 2, 2);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        const float v = vb::toSingle(NumValue(toStdString(framWater_->text())));
+        if (v != ws_.SupplyCopy().FrWaterFram)
+            ws_.markChanged();
+        ws_.SupplyCopy().FrWaterFram = v;
+        hidePanel(waterFrame_);
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(waterFrame_); });
+    waterFrame_->adjustSize();
+}
+
+void SystemDialog::buildChangeFrame() {
+    changeFrame_ = panelFrame("ChangeFrame", this);
+    auto *l = new QVBoxLayout(changeFrame_);
+    baseEnergyProd_ = new QListWidget(changeFrame_);
+    baseEnergyProd_->setObjectName("BaseEnergyProd");
+    l->addWidget(baseEnergyProd_);
+    auto *bl = new QHBoxLayout;
+    changeOk_ = button("ChangeOk", "Ok", changeFrame_);
+    changeOk_->setEnabled(false);
+    auto *cancel = button("ChangeCancel", "Cancel", changeFrame_);
+    bl->addStretch();
+    bl->addWidget(changeOk_);
+    bl->addWidget(cancel);
+    l->addLayout(bl);
+    connect(baseEnergyProd_, &QListWidget::currentRowChanged, this,
+            [this](int row) { changeOk_->setEnabled(row >= 0); });
+    connect(baseEnergyProd_, &QListWidget::itemDoubleClicked, this, [this] { changeOk(); });
+    connect(changeOk_, &QPushButton::clicked, this, [this] { changeOk(); });
+    connect(cancel, &QPushButton::clicked, changeFrame_, &QWidget::hide);
+}
+
+void SystemDialog::changeOk() {
+    const int row = baseEnergyProd_->currentRow();
+    baseEnergyProd_->setCurrentRow(-1);
+    changeFrame_->hide();
+    // "Nytt" edits the system in the advanced panel; a stored unit's data are not read into it.
+    if (row != 0)
+        return;
+    idtext1_->setText(QString("System %1").arg(current_));
+    priority_ = PriorityOrder::fromUnit(ws_.system(current_));
+    ws_.system(current_).SetDataToForm(panel_);
+    panelToControls();
+    showPanel(advancedPanel_);
+}
+
+// ---- Loading and the views -----------------------------------------------------------------------------
+
+void SystemDialog::load() {
+    ws_.open(HeatSupply());
+    baseEnergyProd_->clear();
+    baseEnergyProd_->addItem("Nytt");
+    for (const std::string &name : heatPlantNames(popt().GetAdress().HeatPlant().Dir))
+        baseEnergyProd_->addItem(toQString(name));
+    DayAndNight_Click();
+    filling_ = true;
+    unitNr_->setText(QString::number(ws_.UnitNr()));
+    // A plant of several systems opens with the advanced options shown: clearing them would reduce it to
+    // one system, which opening the dialog must not do.
+    if (ws_.UnitNr() > 1)
+        ws_.SupplyCopy().Advanced = 1;
+    advanced_->setChecked(ws_.SupplyCopy().Advanced == 1);
+    filling_ = false;
+    const int k = static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr()));
+    systemOption_[static_cast<size_t>(k)]->setChecked(true);
+    SystemOption_Click(k);
+    systemFrame_->setVisible(advanced_->isChecked());
+    building_->setVisible(advanced_->isChecked());
+}
+
+QLabel *SystemDialog::resultLabel(int view, int label) const {
+    const auto found = labels_.find({view, label});
+    return found == labels_.end() ? nullptr : found->second;
+}
+
+void SystemDialog::showBlockNames(int view) {
+    auto name = [&](int n) { return toQString(ws_.system(n).Name); };
+    if (view == 1) {
+        resultLabel(1, 40)->setText(name(1));
+    } else {
+        resultLabel(view, 84)->setText(name(1));
+        if (view == 2)
+            resultLabel(2, 85)->setText(name(2));
+    }
+    // The later consumed-fuel rows carry the unit of the first.
+    for (int l : {38, 39})
+        resultLabel(view, l)->setText(resultLabel(view, 37)->text());
+}
+
+void SystemDialog::applyConsumedFuel(int view, int block, int unitNr) {
+    const bool shown = ws_.system(unitNr).PowerType != 4; // a solar unit burns no fuel
+    for (int l : consumedFuelLabels(block))
+        if (QLabel *label = resultLabel(view, l))
+            label->setVisible(shown);
+}
+
+void SystemDialog::SystemOption_Click(int k) {
+    for (int v = 1; v <= 3; ++v)
+        views_[static_cast<size_t>(v)]->setVisible(v == k + 1);
+    if (k < 0 || k > 2) {
+        DayAndNight_Click();
+        return;
+    }
+    filling_ = true;
+    systemOption_[static_cast<size_t>(k)]->setChecked(true);
+    ws_.setLayout(static_cast<PlantLayout>(k));
+    unitNr_->setText(QString::number(ws_.UnitNr()));
+    samePrimEnergi_->setVisible(k != 0);
+    samePrimEnergi_->setChecked(ws_.SupplyCopy().SamePrimEnergi == 1);
+    filling_ = false;
+    const int view = k + 1;
+    showBlockNames(view);
+    if (k != 0)
+        SamePrimEnergi_Click();
+    applyConsumedFuel(view, 1, 1);
+    if (k == 1)
+        applyConsumedFuel(view, 2, 2);
+    if (k == 2) {
+        filling_ = true;
+        selSys3Scroll_->setRange(1, ws_.UnitNr());
+        filling_ = false;
+    }
+    Update_Click(view);
+    DayAndNight_Click();
+    adjustSize();
+}
+
+void SystemDialog::fillResultView(int view) {
+    const int chosen = view == 3 ? ws_.chooseSystem(toStdString(selSys3_->text())) : 0;
+    for (const EnergyCell &cell : energyCells(view, chosen))
+        if (QLabel *l = resultLabel(view, cell.label))
+            l->setText(toQString(energyText(energyOf(ws_.SupplyCopy(), cell), cell.rounded)));
+    if (view == 3) {
+        resultLabel(3, 83)->setText(QString("System %1").arg(chosen));
+        resultLabel(3, 85)->setText(toQString(ws_.system(chosen).Name));
+        applyConsumedFuel(3, 2, chosen);
+    }
+}
+
+void SystemDialog::Update_Click(int i) {
+    if (i < 1 || i > 3)
+        return;
+    ws_.update();
+    fillResultView(i);
+}
+
+void SystemDialog::SelSys3_Change() {
+    if (filling_)
+        return;
+    fillResultView(3);
+}
+
+void SystemDialog::UnitNr_Change() {
+    const int n = ws_.setUnitNrText(toStdString(unitNr_->text()));
+    filling_ = true;
+    selSys3Scroll_->setRange(1, n);
+    filling_ = false;
+    selSys3Scroll_->setValue(n);
+}
+
+void SystemDialog::SamePrimEnergi_Click() {
+    ws_.setSamePrimEnergi(samePrimEnergi_->isChecked());
+    const int view = systemOption_[1]->isChecked() ? 2 : 3;
+    if (samePrimEnergi_->isChecked())
+        resultLabel(view, 73)->setText(resultLabel(view, 37)->text());
+    for (int l = 76; l <= 81; ++l)
+        resultLabel(view, l)->setVisible(samePrimEnergi_->isChecked());
+    for (int l : {74, 75, 76})
+        resultLabel(view, l)->setText(resultLabel(view, 73)->text());
+}
+
+void SystemDialog::DayAndNight_Click() {
+    const bool shown = dayAndNight_->isChecked();
+    for (int v = 1; v <= 3; ++v)
+        for (int l : dayNightLabels(v))
+            if (QLabel *label = resultLabel(v, l))
+                label->setVisible(shown);
+}
+
+// ---- Panels ------------------------------------------------------------------------------------------
+
+void SystemDialog::showPanel(QWidget *panel) {
+    panel->adjustSize();
+    // The dialog grows to hold a panel larger than its views, so no part of the panel is out of reach.
+    if (panel->width() > width() || panel->height() > height())
+        resize(std::max(width(), panel->width()), std::max(height(), panel->height()));
+    roth_->setGeometry(rect());
+    const int left = panel->width() > width() ? 0 : (width() - panel->width()) / 2;
+    const int top = panel->height() > height() ? 0 : (height() - panel->height()) / 2;
+    panel->move(left, top);
+    panel->show();
+    roth_->show();
+    roth_->raise();
+    panel->raise();
+}
+
+void SystemDialog::hidePanel(QWidget *panel) {
+    panel->hide();
+    roth_->hide();
+}
+
+void SystemDialog::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    if (roth_)
+        roth_->setGeometry(rect());
+    for (QWidget *p : {static_cast<QWidget *>(simplePanel_), static_cast<QWidget *>(advancedPanel_),
+                       static_cast<QWidget *>(curveFrame_), static_cast<QWidget *>(waterFrame_)})
+        if (p && p->isVisible())
+            p->move(p->width() > width() ? 0 : (width() - p->width()) / 2,
+                    p->height() > height() ? 0 : (height() - p->height()) / 2);
+}
+
+void SystemDialog::OpenSystem(int n) {
+    if (n < 1)
+        n = 1; // the panel's buttons name no system 0
+    current_ = n;
+    PrimärEnergiUnits &u = ws_.system(n);
+    priority_ = PriorityOrder::fromUnit(u);
+    QWidget *panel;
+    if (u.Advance != 0) {
+        idtext1_->setText(QString("System %1").arg(n));
+        u.SetDataToForm(panel_);
+        panelToControls();
+        panel = advancedPanel_;
+    } else {
+        idtext0_->setText(QString("System %1").arg(n));
+        optionText1_->setText(toQString(u.Name));
+        optionText2_->setText(toQString(u.Fuel().Name));
+        seffisim_->setText(plain(u.SEffi));
+        SetPrior();
+        panel = simplePanel_;
+    }
+    showPanel(panel);
+    const bool cover = n != 1 && !systemOption_[0]->isChecked() && samePrimEnergi_->isChecked();
+    for (QWidget *h : hidesort_)
+        h->setVisible(cover);
+}
+
+void SystemDialog::SetPrior() {
+    for (int r = 1; r <= 3; ++r) {
+        const int s = priority_.serviceAt(r);
+        const QString name = s >= 0 ? kServiceNames[s] : "";
+        for (int block : {0, 3}) {
+            const size_t i = static_cast<size_t>(block + r - 1);
+            priorName_[i]->setText(name);
+            QFont f = priorName_[i]->font();
+            f.setStrikeOut(!priority_.served(r));
+            priorName_[i]->setFont(f);
+            prioUse_[i]->setChecked(priority_.served(r));
+            prioUse_[i]->setEnabled(priority_.rowEnabled(r));
+        }
+    }
+}
+
+void SystemDialog::panelToControls() {
+    filling_ = true;
+    for (auto &[box, edit] : texts_)
+        edit->setText(toQString(panel_.text(box)));
+    for (auto &[box, check] : checks_)
+        check->setChecked(panel_.checkValue(box) == 1);
+    for (int c = 0; c < 2; ++c) {
+        const auto group = c == 0 ? UnitDialogForm::Options::PowerType : UnitDialogForm::Options::EffiType;
+        for (int i = 0; i < 5; ++i)
+            if (QRadioButton *r = types_[static_cast<size_t>(c)][static_cast<size_t>(i)])
+                r->setChecked(panel_.optionValue(group, i));
+    }
+    filling_ = false;
+    for (Curve c : {Curve::Power, Curve::Efficiency}) {
+        CurveEditorControls &ed = *editors_[static_cast<size_t>(c)];
+        const UnitCurvePanel::TypeView &v = panel_.typeView(c);
+        ed.chart->setVisible(v.chart);
+        ed.constantPanel->setVisible(v.constantPanel);
+        if (ed.constantValue)
+            ed.constantValue->setVisible(v.constantValue);
+        ed.pointPanel->setVisible(v.pointPanel);
+        for (QGroupBox *f : ed.limitFrames)
+            f->setVisible(v.pointPanel);
+        if (!v.lowFrame.empty()) {
+            ed.limitFrames[0]->setTitle(toQString(v.lowFrame));
+            ed.limitFrames[1]->setTitle(toQString(v.highFrame));
+            ed.limitLabels[0]->setText(toQString(v.belowLabel));
+            ed.limitLabels[1]->setText(toQString(v.aboveLabel));
+        }
+        const bool power = c == Curve::Power;
+        const std::array<Check, 4> boxes =
+            power ? std::array<Check, 4>{Check::MinPowerCH, Check::MaxPowerCH, Check::MinPowerTempCH,
+                                         Check::MaxPowerTempCH}
+                  : std::array<Check, 4>{Check::MinEffiCH, Check::MaxEffiCH, Check::MinEffiTempCH,
+                                         Check::MaxEffiTempCH};
+        for (int k = 0; k < 4; ++k) {
+            const bool on = panel_.limitShown(boxes[static_cast<size_t>(k)]);
+            for (QWidget *w : ed.limitControls[static_cast<size_t>(k)])
+                w->setVisible(on);
+        }
+        if (!v.belowCheck.empty()) {
+            checks_[boxes[2]]->setText(toQString(v.belowCheck));
+            checks_[boxes[3]]->setText(toQString(v.aboveCheck));
+        }
+        showRows(c);
+    }
+}
+
+void SystemDialog::controlsToPanel() {
+    for (auto &[box, edit] : texts_)
+        panel_.setText(box, toStdString(edit->text()));
+    for (auto &[box, check] : checks_)
+        panel_.setCheckValue(box, check->isChecked() ? 1 : 0);
+}
+
+void SystemDialog::showRows(Curve c) {
+    CurveEditorControls &ed = *editors_[static_cast<size_t>(c)];
+    const PointRows &rows = panel_.rows(c);
+    const UnitCurvePanel::TypeView &v = panel_.typeView(c);
+    filling_ = true;
+    texts_[c == Curve::Power ? Text::NrOfPointP : Text::NrOfPointE]->setText(
+        toQString(panel_.text(c == Curve::Power ? Text::NrOfPointP : Text::NrOfPointE)));
+    ed.scroll->setVisible(rows.scrollVisible);
+    ed.scroll->setRange(rows.scrollMin, rows.scrollMax);
+    ed.scroll->setValue(rows.scrollValue);
+    for (size_t r = 0; r < 3; ++r) {
+        ed.rows[r]->setVisible(rows.rowVisible[r]);
+        ed.number[r]->setText(QString::number(rows.rowPoint[r]));
+        ed.x[r]->setText(toQString(rows.xText[r]));
+        ed.y[r]->setText(toQString(rows.yText[r]));
+        ed.xCaption[r]->setText(toQString(v.xCaption.empty() ? std::string("UteTemp") : v.xCaption));
+        ed.xUnit[r]->setText(toQString(v.xUnit.empty() ? std::string("°C") : v.xUnit));
+    }
+    filling_ = false;
+    // The chart area shows the points as they stand.
+    const int n =
+        static_cast<int>(NumValue(panel_.text(c == Curve::Power ? Text::NrOfPointP : Text::NrOfPointE)));
+    SystemCurveChart::Series s{QColor(0, 0, 255), {}};
+    const auto xs = c == Curve::Power ? UnitDialogForm::Points::TempP : UnitDialogForm::Points::TempE;
+    const auto ys = c == Curve::Power ? UnitDialogForm::Points::POwer : UnitDialogForm::Points::Effi;
+    for (int i = 1; i <= std::min(n, PointRows::kMaxPoints); ++i)
+        s.points.emplace_back(panel_.point(xs, i), panel_.point(ys, i));
+    ed.chart->setSeries({s});
+    ed.chart->setTitles(toQString(v.xCaption), c == Curve::Power ? "kW" : "-");
+}
+
+void SystemDialog::unitOptionOk() {
+    controlsToPanel();
+    PrimärEnergiUnits &u = ws_.system(current_);
+    u.Advance = 1;
+    u.GetDataFromForm(panel_);
+    priority_.store(u);
+    ws_.markChanged();
+    hidePanel(advancedPanel_);
+    SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));
+}
+
+void SystemDialog::unitOptionOkSim() {
+    const SimplePanel p{toStdString(optionText1_->text()), toStdString(optionText2_->text()),
+                        toStdString(fuelSortsim_->text()), toStdString(seffisim_->text())};
+    PrimärEnergiUnits &u = ws_.system(current_);
+    if (!acceptSimplePanel(p, u, decimalSign())) {
+        currentPrompt().messageBox(languageText(7492));
+        seffisim_->setFocus();
+        return;
+    }
+    priority_.store(u);
+    ws_.markChanged();
+    hidePanel(simplePanel_);
+    SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));
+}
+
+void SystemDialog::avancerat() {
+    idtext1_->setText(QString("System %1").arg(current_));
+    controlsToPanel();
+    panel_.setOptionValue(UnitDialogForm::Options::PowerType, 0, true);
+    panel_.optionClicked(UnitDialogForm::Options::PowerType, 0);
+    panel_.setOptionValue(UnitDialogForm::Options::EffiType, 0, true);
+    panel_.optionClicked(UnitDialogForm::Options::EffiType, 0);
+    panel_.setText(Text::OptionText0, toStdString(optionText1_->text()));
+    panel_.setText(Text::SEffi, toStdString(seffisim_->text()));
+    optionText17_->setText(optionText2_->text());
+    fuelSort_->setText(fuelSortsim_->text());
+    panelToControls();
+    simplePanel_->hide();
+    showPanel(advancedPanel_);
+}
+
+void SystemDialog::simple() {
+    idtext0_->setText(QString("System %1").arg(current_));
+    optionText1_->setText(optionText0_->text());
+    optionText2_->setText(optionText17_->text());
+    fuelSortsim_->setText(fuelSort_->text());
+    seffisim_->setText(texts_[Text::SEffi]->text());
+    advancedPanel_->hide();
+    showPanel(simplePanel_);
+}
+
+// ---- Supply-temperature curves ------------------------------------------------------------------------
+
+void SystemDialog::openCurve(int index) {
+    if (index == 2) {
+        framWater_->setText(plain(ws_.SupplyCopy().FrWaterFram));
+        showPanel(waterFrame_);
+        return;
+    }
+    curve_.open(index == 0 ? SupplyCurveEditor::Kind::Radiator : SupplyCurveEditor::Kind::Ventilation,
+                ws_.SupplyCopy());
+    namv_->setText(toQString(curve_.title()));
+    filling_ = true;
+    framLedningsBryt_->setText(toQString(curve_.countText()));
+    lowConst_->setChecked(curve_.lowConst);
+    highConst_->setChecked(curve_.highConst);
+    returShow_->setChecked(curve_.returnShow);
+    filling_ = false;
+    curveToControls();
+    showPanel(curveFrame_);
+}
+
+void SystemDialog::curveToControls() {
+    const int n = curve_.count();
+    const bool breakRow = n > 0 && n <= SupplyCurveEditor::kMaxBreakPoints;
+    filling_ = true;
+    vscroll2_->setRange(1, std::max(1, std::min(n, SupplyCurveEditor::kMaxBreakPoints)));
+    vscroll2_->setValue(curve_.shownBreakPoint());
+    vscroll2_->setVisible(n > 1 && breakRow);
+    snnr_->setVisible(n > 1 && breakRow);
+    snnr_->setText(QString::number(curve_.shownBreakPoint()));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit *e = curveBoxes_[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            if (!(r == 1 && !breakRow))
+                e->setText(plain(curve_.box(r, c + 1)));
+            e->setVisible((r != 1 || breakRow) && (c != 2 || curve_.returnShow));
+        }
+    returC_->setVisible(curve_.returnShow);
+    filling_ = false;
+    drawCurve();
+}
+
+void SystemDialog::drawCurve() {
+    SystemCurveChart::Series supply{QColor(255, 0, 0), {}}, ret{QColor(0, 0, 255), {}};
+    for (const CurveChartRow &r : curve_.chartRows()) {
+        supply.points.emplace_back(r.outdoor, r.supply);
+        ret.points.emplace_back(r.outdoor, r.ret);
+    }
+    std::vector<SystemCurveChart::Series> series{supply};
+    if (curve_.returnShow)
+        series.push_back(ret);
+    curveChart_->setSeries(std::move(series));
+    curveChart_->setTitles("Utetemp [°C]", toQString(curve_.yTitle()));
+}
+
+void SystemDialog::curveOk() {
+    switch (curve_.store(ws_.SupplyCopy())) {
+    case SupplyCurveEditor::OkResult::OutOfOrder:
+        currentPrompt().messageBox("Temperaturer är ej i ordning");
+        return;
+    case SupplyCurveEditor::OkResult::CountOutOfRange:
+        currentPrompt().messageBox(languageText(7493));
+        return;
+    case SupplyCurveEditor::OkResult::Stored:
+        break;
+    }
+    // Kept for the program's run: the project file stores no curves.
+    ws_.markChanged();
+    hidePanel(curveFrame_);
+}
+
+void SystemDialog::PrintBuild_Click() {
+    showSystemPrint(ws_.SupplyCopy(), this);
+}
+
+// ---- OK and Cancel -------------------------------------------------------------------------------------
+
+void SystemDialog::OkGen_Click() {
+    ws_.accept(HeatSupply());
+    accepted_ = true;
+    close();
+}
+
+void SystemDialog::Cancelgen_Click() {
+    close();
+}
+
+void SystemDialog::closeEvent(QCloseEvent *event) {
+    if (!accepted_) {
+        accepted_ = true; // a second close runs nothing again
+        ws_.cancel();
+    }
+    if (claim)
+        claim->release();
+    QDialog::closeEvent(event);
+}
+
+void showSystem(QWidget *parent, QAction *otherEntry) {
+    static QPointer<SystemDialog> open;
+    if (open) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto claim = std::make_unique<HeatEditorClaim>(HeatEditorWindow::System, otherEntry);
+    if (!claim->held())
+        return;
+    auto *d = new SystemDialog(parent);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->claim = std::move(claim);
+    open = d;
+    d->show();
+}
+
+} // namespace qel::heat

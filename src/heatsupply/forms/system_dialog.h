@@ -1,0 +1,155 @@
+#pragma once
+// The production-system dialog "System": the plant as one, two or any number of systems, each system's
+// property panels, the supply-temperature curves and the result tables it fills by running the project on
+// its own working copy of the heat supply. OK writes the copy back; Cancel (or closing) drops it.
+#include "heatsupply/forms/system_editor_lock.h"
+#include "heatsupply/production_supply_curve.h"
+#include "heatsupply/production_system.h"
+#include "heatsupply/production_unit_panel.h"
+
+#include <QDialog>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QWidget;
+
+namespace qel::heat {
+
+class SystemCurveChart;
+
+class SystemDialog : public QDialog {
+public:
+    // host: what runs the calculations and stamps the project; nullptr for the program's own.
+    explicit SystemDialog(QWidget *parent = nullptr, ProductionSystemHost *host = nullptr);
+    ~SystemDialog() override;
+
+    // Held while the dialog is open (showSystem makes it).
+    std::unique_ptr<HeatEditorClaim> claim;
+
+    ProductionSystem &workspace() { return ws_; }
+    int CurrentSystemNr() const { return current_; }
+
+    // The commands the controls run, public for the tests.
+    void SystemOption_Click(int k);
+    void Update_Click(int i);
+    void OpenSystem(int n);
+    void DayAndNight_Click();
+    void OkGen_Click();
+    void Cancelgen_Click();
+    void PrintBuild_Click();
+    // The labels of the result views: view 1..3, label number.
+    QLabel *resultLabel(int view, int label) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct CurveEditorControls;
+
+    void buildMain();
+    void buildResultView(int view);
+    void buildSimplePanel();
+    void buildAdvancedPanel();
+    QWidget *buildCurveEditor(UnitCurvePanel::Curve c);
+    QWidget *buildPriorityBlock(int first);
+    void buildCurveFrame();
+    void buildWaterFrame();
+    void buildChangeFrame();
+    void changeOk();
+
+    void load();
+    void showPanel(QWidget *panel);
+    void hidePanel(QWidget *panel);
+    void fillResultView(int view);
+    void showBlockNames(int view);
+    void applyConsumedFuel(int view, int block, int unitNr);
+    void SamePrimEnergi_Click();
+    void SelSys3_Change();
+    void UnitNr_Change();
+
+    // Priority block: both copies follow priority_.
+    void SetPrior();
+    // Advanced panel: the model to the controls and back.
+    void panelToControls();
+    void controlsToPanel();
+    void showRows(UnitCurvePanel::Curve c);
+    void unitOptionOk();
+    void unitOptionOkSim();
+    void avancerat();
+    void simple();
+
+    void openCurve(int index);
+    void curveToControls();
+    void drawCurve();
+    void curveOk();
+
+    std::unique_ptr<ProductionSystemHost> ownHost_;
+    ProductionSystem ws_;
+    int current_ = 1;
+    bool filling_ = false;
+    bool accepted_ = false;
+    PriorityOrder priority_;
+    UnitCurvePanel panel_;
+    SupplyCurveEditor curve_;
+
+    // Main area
+    QCheckBox *advanced_ = nullptr, *samePrimEnergi_ = nullptr, *dayAndNight_ = nullptr;
+    std::array<QRadioButton *, 3> systemOption_{};
+    QLineEdit *unitNr_ = nullptr, *selSys3_ = nullptr;
+    QScrollBar *selSys3Scroll_ = nullptr;
+    QWidget *systemFrame_ = nullptr, *building_ = nullptr;
+    std::array<QWidget *, 4> views_{};
+    std::map<std::pair<int, int>, QLabel *> labels_;
+    QWidget *roth_ = nullptr;
+
+    // Simple panel
+    QFrame *simplePanel_ = nullptr;
+    QLabel *idtext0_ = nullptr, *seffisimUnit_ = nullptr;
+    QLineEdit *optionText1_ = nullptr, *optionText2_ = nullptr, *fuelSortsim_ = nullptr, *seffisim_ = nullptr;
+    std::array<QWidget *, 2> hidesort_{};
+
+    // Advanced panel
+    QFrame *advancedPanel_ = nullptr;
+    QLabel *idtext1_ = nullptr;
+    QLineEdit *optionText0_ = nullptr, *optionText17_ = nullptr, *fuelSort_ = nullptr;
+    QTabWidget *tabs_ = nullptr;
+    std::map<UnitDialogForm::Text, QLineEdit *> texts_;
+    std::map<UnitDialogForm::Check, QCheckBox *> checks_;
+    std::array<std::array<QRadioButton *, 5>, 2> types_{};
+    std::array<std::unique_ptr<CurveEditorControls>, 2> editors_;
+    std::array<QRadioButton *, 8> direction_{};
+    QLineEdit *riktning_ = nullptr, *inclination_ = nullptr;
+
+    // Priority blocks: rows 0..2 advanced, 3..5 simple
+    std::array<QLabel *, 6> priorName_{};
+    std::array<QCheckBox *, 6> prioUse_{};
+
+    // Curve frames
+    QFrame *curveFrame_ = nullptr, *waterFrame_ = nullptr, *changeFrame_ = nullptr;
+    QListWidget *baseEnergyProd_ = nullptr;
+    QPushButton *changeOk_ = nullptr;
+    QLabel *namv_ = nullptr, *snnr_ = nullptr, *returC_ = nullptr;
+    std::array<std::array<QLineEdit *, 3>, 3> curveBoxes_{}; // [row][column]
+    QLineEdit *framLedningsBryt_ = nullptr, *framWater_ = nullptr;
+    QScrollBar *vscroll2_ = nullptr;
+    QCheckBox *lowConst_ = nullptr, *highConst_ = nullptr, *returShow_ = nullptr;
+    SystemCurveChart *curveChart_ = nullptr;
+};
+
+// Shows the dialog modeless; a second call brings the open one to the front. Nothing opens while the
+// heat-supply editor is open. otherEntry: the heat-supply editor's menu entry, disabled while it is open.
+void showSystem(QWidget *parent, QAction *otherEntry);
+
+} // namespace qel::heat

@@ -1,0 +1,104 @@
+#include "heatsupply/forms/system_print.h"
+
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "heatsupply/primar_energi.h"
+#include "heatsupply/production_print.h"
+#include "platform/folders.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/printer_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/settings_globals.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace qel::heat {
+
+namespace {
+
+// The page at 96 dots per inch.
+constexpr int kPagePixelsWide = static_cast<int>(kSupplyPageWidth / 2.54 * 96 + 0.5);
+constexpr int kPagePixelsHigh = static_cast<int>(kSupplyPageHeight / 2.54 * 96 + 0.5);
+
+} // namespace
+
+struct SystemPrint::Page {
+    plat::ImageCanvas canvas{kPagePixelsWide, kPagePixelsHigh};
+    // What the page was drawn from, for the printer.
+    std::unique_ptr<Primärenergi> supply = std::make_unique<Primärenergi>();
+};
+
+SystemPrint::SystemPrint(QWidget *parent) : QDialog(parent), page_(std::make_unique<Page>()) {
+    setObjectName("Systemprint");
+    setWindowTitle("Systemprint");
+    auto *layout = new QVBoxLayout(this);
+    auto *scroll = new QScrollArea(this);
+    view_ = new QLabel;
+    view_->setObjectName("HOLDER");
+    scroll->setWidget(view_);
+    scroll->setWidgetResizable(false);
+    layout->addWidget(scroll);
+    auto *buttons = new QHBoxLayout;
+    auto *print = new QPushButton("Skriv ut", this);
+    print->setObjectName("PrintPage");
+    auto *close = new QPushButton("Stäng", this);
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(print, &QPushButton::clicked, this, [this] {
+        const QString pdf = printPage();
+        currentPrompt().messageBox(pdf.isEmpty() ? languageText(7497)
+                                                 : languageText(7496) + " " + plat::toStdString(pdf));
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    resize(kPagePixelsWide + 40, 700);
+}
+
+SystemPrint::~SystemPrint() = default;
+
+const QImage &SystemPrint::page() const {
+    return page_->canvas.image();
+}
+
+void SystemPrint::PrintIt(const Primärenergi &supply) {
+    page_->supply->CopyOf(supply);
+    page_->canvas.setBackColor(kWhite);
+    page_->canvas.cls();
+    paintSupplyTemperaturePage(page_->canvas, supply);
+    view_->setPixmap(QPixmap::fromImage(page_->canvas.image()));
+    view_->resize(page_->canvas.image().size());
+}
+
+QString SystemPrint::printPage() {
+    std::string where = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    const QString pdf =
+        QString::fromStdString((std::filesystem::path(where) / "qel-systemprint.pdf").string());
+    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+    printer.newPage();
+    paintSupplyTemperaturePage(printer, *page_->supply);
+    if (!printer.endDoc())
+        return {};
+    return pdf;
+}
+
+void showSystemPrint(const Primärenergi &supply, QWidget *parent) {
+    static QPointer<SystemPrint> open;
+    if (!open) {
+        open = new SystemPrint(parent);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    open->PrintIt(supply);
+    open->show();
+    open->raise();
+}
+
+} // namespace qel::heat

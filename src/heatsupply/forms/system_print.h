@@ -1,0 +1,35 @@
+#pragma once
+// The print layout "Systemprint" of the design water temperatures: the page drawn on screen, and printed
+// through the printer target (to a PDF file for now). One window, reused and refilled by every print
+// command of the production-system dialog.
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+
+namespace qel::heat {
+
+class Primärenergi;
+
+class SystemPrint : public QDialog {
+public:
+    explicit SystemPrint(QWidget *parent = nullptr);
+    ~SystemPrint() override;
+
+    // Draws the page from supply; PrintIt of the layout.
+    void PrintIt(const Primärenergi &supply);
+    // The page to the printer target; the PDF's path, empty when it failed.
+    QString printPage();
+    const QImage &page() const;
+
+private:
+    struct Page;
+    std::unique_ptr<Page> page_;
+    QLabel *view_ = nullptr;
+};
+
+void showSystemPrint(const Primärenergi &supply, QWidget *parent);
+
+} // namespace qel::heat

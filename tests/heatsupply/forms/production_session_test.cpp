@@ -1,0 +1,163 @@
+// The production-system dialog in the whole program, without a display: opened from the main window's
+// menu on the shipped data, a system's service left out in its panel, the result table recalculated, OK
+// writing the heat supply back; Cancel leaving it.
+#include "common/forms/program_windows.h"
+#include "heatsupply/heat_supply_globals.h"
+#include "platform/folders.h"
+#include "platform/registry_store.h"
+#include "project/project_model.h"
+#include "results/forms/program_results.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/init_program.h"
+#include "startup/program_state.h"
+#include "support/manual_clock.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+class SystemSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        state->clock = &clock;
+        prompt.okBoxesAnswerThemselves();
+        fs::copy(plat::folders::dataFolder(), root.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ProgramSettings &s = createProgramSettings();
+        s.NewSets(root.path().string());
+        s.Wsx = root.path().string();
+        s.GetAdress().Program().Dir = root.path().string();
+        settingsGlobals().TempDir = (root.path() / "tmp").string() + "/";
+        fs::create_directories(root.path() / "tmp");
+        settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
+        s.Language().DefinedLanguage = "English";
+        std::string file = "English.cod";
+        s.GetAdress().Language().Dir = (root.path() / "Language").string();
+        ASSERT_EQ(s.Language().SetLanguage(file), 2);
+        s.GetAdress().Language().Filename = file;
+        installProgramWindows(nullptr);
+        InitProgram();
+        ASSERT_TRUE(initProgram().completed);
+        window = std::make_unique<Grunden>();
+        installProgramWindows(window.get());
+        popt().NewStart = 0;
+        window->show();
+        installProgramResults();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != window.get())
+                top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void choose(const char *name) {
+        clock.advance(std::chrono::seconds(20));
+        QAction *a = window->menuAction(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name << " cannot be chosen";
+        a->trigger();
+        QApplication::processEvents();
+    }
+    static QWidget *shown(const char *name) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible())
+                return top;
+        return nullptr;
+    }
+    static QString label(QWidget &d, int nr) {
+        auto *l = d.findChild<QLabel *>(QString("System1text_%1").arg(nr));
+        return l ? l->text() : QString("missing");
+    }
+    static void shot(QWidget &w, const char *name) {
+        if (const char *dir = std::getenv("QEL_SHOTS"))
+            w.grab().save(QString("%1/%2.png").arg(dir, name));
+    }
+
+    qeltest::TempDir root;
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+    qeltest::ManualClock clock;
+    std::unique_ptr<Grunden> window;
+};
+
+TEST_F(SystemSession, LeavingOutHotWaterShowsInTheTableAndOkKeepsIt) {
+    const double stamp = project().Pv_ChangeTime;
+    choose("systems");
+    QWidget *d = shown("System");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(window->menuAction("MNU_HeatGeneration")->isEnabled()) << "one heat-supply editor at a time";
+    // Produced in total: Varmvatten is label 20.
+    const QString hotWaterBefore = label(*d, 20);
+    ASSERT_NE(hotWaterBefore, "0") << "the default project heats its hot water";
+    d->findChild<QCheckBox *>("DayAndNight")->click();
+    shot(*d, "session-system-before");
+
+    d->findChild<QPushButton *>("UnitOptionSet_2")->click();
+    QWidget *panel = d->findChild<QWidget *>("UnitOptionSim");
+    ASSERT_TRUE(panel && panel->isVisible());
+    int hotWaterRow = -1;
+    for (int i = 3; i <= 5; ++i)
+        if (d->findChild<QLabel *>(QString("PriorName_%1").arg(i))->text() == "Varmvatten")
+            hotWaterRow = i;
+    ASSERT_GE(hotWaterRow, 3);
+    shot(*d, "session-system-panel");
+    QCheckBox *use = d->findChild<QCheckBox *>(QString("PrioUse_%1").arg(hotWaterRow));
+    ASSERT_TRUE(use->isChecked());
+    use->click();
+    d->findChild<QPushButton *>("UnitOptionOkSim")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(label(*d, 20), "0") << "the panel's OK recalculates with hot water left out";
+    shot(*d, "session-system-after");
+    EXPECT_EQ(project().Pv_ChangeTime, stamp);
+
+    d->findChild<QPushButton *>("OkGen")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(shown("System"), nullptr);
+    const heat::PrimärEnergiUnits &u = *heat::HeatSupply().Unit(1);
+    EXPECT_EQ(u.Prior(1, 3) + u.Prior(2, 3) + u.Prior(3, 3), 0) << "the project's unit serves no hot water";
+    EXPECT_NE(project().Pv_ChangeTime, stamp);
+    EXPECT_TRUE(window->menuAction("MNU_HeatGeneration")->isEnabled());
+}
+
+TEST_F(SystemSession, CancelLeavesTheHeatSupply) {
+    const double stamp = project().Pv_ChangeTime;
+    const std::int16_t nr = heat::HeatSupply().UnitNr;
+    choose("systems");
+    QWidget *d = shown("System");
+    ASSERT_NE(d, nullptr);
+    d->findChild<QCheckBox *>("Advanced")->click();
+    d->findChild<QAbstractButton *>("SystemOption_1")->click();
+    d->findChild<QPushButton *>("Cancelgen")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(heat::HeatSupply().UnitNr, nr);
+    EXPECT_EQ(project().Pv_ChangeTime, stamp);
+    EXPECT_TRUE(window->menuAction("MNU_HeatGeneration")->isEnabled());
+}
+
+} // namespace
