@@ -68,6 +68,23 @@ const FasadeData &GeometryRun::facadeType(int ref) const {
                                                               : empty;
 }
 
+void GeometryRun::checkReferences() const {
+    for (int b = 1; b <= ws_.drawing().CubeNr; ++b) {
+        const CubeClass &c = cube(b);
+        for (int side = 0; side <= 5; ++side) {
+            const int r = c.FasadDataRef[static_cast<size_t>(side)];
+            // A wall side names another side (1..4) or a facade type (5 and up); roof and base a facade type.
+            const bool wall = side >= 1 && side <= 4;
+            const int type = wall ? r - 4 : r;
+            if ((wall && r >= 1 && r <= 4) || (type >= 1 && type <= QELArchFile::kLastListItem))
+                continue;
+            throw RunStopped("Building part " + std::to_string(b) + " (" + c.Name +
+                             ") refers to facade type " + std::to_string(type) +
+                             ", which cannot exist (1 to 999): the calculation is stopped.");
+        }
+    }
+}
+
 int GeometryRun::bodyOf(int line) {
     return ws_.OwningBody(line);
 }
@@ -145,6 +162,7 @@ bool GeometryRun::Calc() {
             message("The drawing has no building parts: there is nothing to calculate.");
             return false;
         }
+        checkReferences();
         host_.progress(0.1);
         OutlineExtent = {1000, 1000, -1000, -1000};
         if (!CalcHeights())

@@ -114,6 +114,8 @@ private:
     void message(const std::string &text);
     float planArea(int body) const;
     const FasadeData &facadeType(int ref) const;
+    // Refuses a drawing whose sides name no side or facade type that can exist.
+    void checkReferences() const;
     // Orders the given bodies (in number order) tallest first into slots 1..n: the first unplaced body is
     // the candidate, a later one replaces it only when taller, so a tie keeps the lower number and a body
     // at or below ground still gets its slot. Answers n.
