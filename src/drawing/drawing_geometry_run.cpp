@@ -39,7 +39,7 @@ std::string textOr(int number, const std::string &fallback) {
 } // namespace
 
 GeometryRun::GeometryRun(DrawingWorkspace &ws, GeometryRunHost *host)
-    : ws_(ws), host_(host ? *host : none_) {}
+    : ws_(ws), host_(host ? host : &none_) {}
 
 void GeometryRun::message(const std::string &text) {
     ws_.prompt().messageBox(text);
@@ -163,7 +163,7 @@ bool GeometryRun::Calc() {
             return false;
         }
         checkReferences();
-        host_.progress(0.1);
+        host_->progress(0.1);
         OutlineExtent = {1000, 1000, -1000, -1000};
         if (!CalcHeights())
             return false;
@@ -192,7 +192,7 @@ bool GeometryRun::Calc() {
         Outlines.assign(static_cast<size_t>(levels) + 1, OutlineSketch{});
         LevelCubeArea.clear();
         for (int t = 1; t <= levels; ++t) {
-            host_.progress(0.7 * t / levels);
+            host_->progress(0.7 * t / levels);
             ClearSums(LevelResult(t));
             CalcArea(t);
             CalcSurrounding(t);
@@ -202,13 +202,13 @@ bool GeometryRun::Calc() {
             }
             AddGroup(Results, LevelResult(t));
         }
-        host_.progress(0.8);
+        host_->progress(0.8);
         for (int i = 1; i <= cubes; ++i)
             CubeOrder[static_cast<size_t>(i)] = i;
         CalcAreaBase(1);
-        host_.progress(0.9);
+        host_->progress(0.9);
         CalcAreaRoof(1);
-        host_.progress(1.0);
+        host_->progress(1.0);
         for (std::string &note : AverageTotal(Results))
             Notes.push_back(std::move(note));
 

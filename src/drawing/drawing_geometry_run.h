@@ -43,6 +43,9 @@ public:
     static constexpr int kMaxSplitPasses = 20000;
 
     explicit GeometryRun(DrawingWorkspace &ws, GeometryRunHost *host = nullptr);
+    DrawingWorkspace &workspace() { return ws_; }
+    // The host the run reports its progress to (none when nullptr).
+    void setHost(GeometryRunHost *host) { host_ = host ? host : &none_; }
 
     // The whole run up to the building totals. False, with a message, when there is nothing to compute
     // or the run had to stop; a second call while one runs is refused.
@@ -124,7 +127,7 @@ private:
 
     DrawingWorkspace &ws_;
     GeometryRunHost none_;
-    GeometryRunHost &host_;
+    GeometryRunHost *host_;
     std::vector<Polynomclass> polygons_;
     std::vector<std::vector<std::int16_t>> heightRef_; // body 0..CubeNr, level 0..HeigthNr + 1
     bool running_ = false;

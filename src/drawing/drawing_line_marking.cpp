@@ -16,7 +16,7 @@ void GeometryRun::SplitAllLines() {
                     "with the lines as far as they were cut.");
             return;
         }
-        host_.splitProgress(static_cast<double>(pass) / (4.0 * cubes), true);
+        host_->splitProgress(static_cast<double>(pass) / (4.0 * cubes), true);
         bool cut = false;
         for (int i = 1; i <= ws_.StreckNr && !cut; ++i) {
             const int last = ws_.StreckNr;
@@ -34,7 +34,7 @@ void GeometryRun::SplitAllLines() {
             }
         }
         if (!cut) {
-            host_.splitProgress(0, false);
+            host_->splitProgress(0, false);
             return;
         }
     }

@@ -5,13 +5,30 @@
 #include "construction/qel_arch_file.h"
 #include "drawing/drawing_geometry_run.h"
 
+#include <array>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qel {
 struct Project;
 }
 
 namespace qel::drawing {
+
+// The sketches the review shows, in plan metres.
+struct ReviewSketch {
+    std::vector<float> heights;                // the levels, lowest first
+    std::vector<std::array<float, 4>> lines3d; // row 0 the extent, then the oblique view's lines
+    // The outline of each level: (level, 1) its polygon count, (level, 2p + 2) and (level, 2p + 3) the
+    // first and last row of polygon p, rows numbered on from the level below.
+    std::map<std::pair<int, int>, int> groups;
+    std::map<std::pair<int, int>, std::array<float, 4>> lines; // (level, row): x1, y1, x2, y2
+};
+// The sketches of the last run: every line of a body at the top of each level it fills, with the upright
+// edge at its first end, then every line on the ground, all seen obliquely (x + y / 5, y / 5 + height).
+ReviewSketch SetPointForDrawing(GeometryRun &run);
 
 // The answers of the acceptance window.
 inline constexpr int kReviewOpen = 0, kReviewAccepted = 1, kReviewCancelled = 2;
