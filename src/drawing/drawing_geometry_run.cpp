@@ -5,6 +5,7 @@
 #include "common/helper_services.h"
 #include "drawing/drawing_sums.h"
 #include "drawing/facade_types.h"
+#include "drawing/plan_overlap.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -85,8 +86,74 @@ void GeometryRun::checkReferences() const {
     }
 }
 
+void GeometryRun::refreshLineCache() {
+    if (cachedLines_ == ws_.StreckNr)
+        return;
+    const int n = ws_.StreckNr;
+    lineBody_.assign(static_cast<size_t>(n) + 1, 0);
+    coincident_.assign(static_cast<size_t>(n) + 1, {});
+    pointLines_.assign(static_cast<size_t>(ws_.PunktNr) + 1, {});
+    std::map<std::pair<int, int>, std::vector<int>> byEnds;
+    for (int l = 1; l <= n; ++l) {
+        const LineClass &line = ws_.Streck(l);
+        lineBody_[static_cast<size_t>(l)] = ws_.OwningBody(l);
+        byEnds[{std::min(line.P1, line.P2), std::max(line.P1, line.P2)}].push_back(l);
+        for (int p : {static_cast<int>(line.P1), static_cast<int>(line.P2)})
+            if (p >= 0 && static_cast<size_t>(p) < pointLines_.size())
+                pointLines_[static_cast<size_t>(p)].push_back(l);
+    }
+    for (const auto &[ends, lines] : byEnds)
+        for (int l : lines)
+            for (int other : lines)
+                if (other != l)
+                    coincident_[static_cast<size_t>(l)].push_back(other);
+    cachedLines_ = n;
+}
+
 int GeometryRun::bodyOf(int line) {
-    return ws_.OwningBody(line);
+    refreshLineCache();
+    if (line < 1 || line > cachedLines_)
+        return ws_.OwningBody(line);
+    return lineBody_[static_cast<size_t>(line)];
+}
+
+const std::vector<int> &GeometryRun::coincidentWith(int line) {
+    refreshLineCache();
+    return coincident_.at(static_cast<size_t>(line));
+}
+
+const std::vector<int> &GeometryRun::linesAt(int point) {
+    static const std::vector<int> none;
+    refreshLineCache();
+    return point >= 0 && static_cast<size_t>(point) < pointLines_.size()
+               ? pointLines_[static_cast<size_t>(point)]
+               : none;
+}
+
+int GeometryRun::neighbour(int line, int notThis) {
+    if (line < 1)
+        return -1;
+    refreshLineCache();
+    const LineClass &l = ws_.Streck(line);
+    const int body = bodyOf(line);
+    int found = -1;
+    for (int p : {static_cast<int>(l.P1), static_cast<int>(l.P2)}) {
+        if (p < 0 || static_cast<size_t>(p) >= pointLines_.size())
+            continue;
+        for (int other : pointLines_[static_cast<size_t>(p)])
+            if (other != line && other != notThis && other > found && bodyOf(other) == body)
+                found = other;
+    }
+    return found;
+}
+
+void GeometryRun::refreshSlots() {
+    slotOfBody_.assign(static_cast<size_t>(std::max<int>(0, ws_.drawing().CubeNr)) + 1, 0);
+    for (size_t s = 1; s < CubeOrder.size(); ++s) {
+        const int b = CubeOrder[s];
+        if (b >= 0 && static_cast<size_t>(b) < slotOfBody_.size() && slotOfBody_[static_cast<size_t>(b)] == 0)
+            slotOfBody_[static_cast<size_t>(b)] = static_cast<int>(s);
+    }
 }
 
 int GeometryRun::HeightRef(int body, int level) const {
@@ -124,6 +191,13 @@ bool GeometryRun::TheCubeIsOne(int n, int body) const {
         if (CubeOrder[static_cast<size_t>(s)] == body)
             return true;
     return false;
+}
+
+bool GeometryRun::ranked(int n, int body) const {
+    if (body < 0 || static_cast<size_t>(body) >= slotOfBody_.size())
+        return false;
+    const int s = slotOfBody_[static_cast<size_t>(body)];
+    return s > 0 && s <= n;
 }
 
 int GeometryRun::orderTallestFirst(const std::vector<int> &bodies) {
@@ -235,8 +309,8 @@ bool GeometryRun::Calc() {
     } catch (const RunStopped &e) {
         message(e.what());
     } catch (const vb::SubscriptOutOfRange &) {
-        message("The drawing has more points, lines or polygons than the editor's tables hold (999 of "
-                "each): the calculation is stopped and nothing is transferred.");
+        message("The drawing has more points, lines, levels or outline corners than the calculation can "
+                "hold: the calculation is stopped and nothing is transferred.");
     } catch (const std::exception &e) {
         message(std::string("The geometry calculation stopped: ") + e.what());
     }
@@ -280,31 +354,51 @@ bool GeometryRun::CalcHeights() {
 }
 
 void GeometryRun::PreSet_MultiCubes() {
+    cachedLines_ = -1;
     ws_.Reset();
     for (int b = 1; b <= ws_.drawing().CubeNr; ++b)
         ws_.SetPunktsAndLines(b);
     SplitAllLines();
+    cachedLines_ = -1;
 }
 
 // ---- Areas ----
 
+PlanPolygon GeometryRun::outlineOf(int body) {
+    const BodyGeometry &g = ws_.Body(body);
+    PlanPolygon outline;
+    for (int k = 1; k <= 4; ++k) {
+        const PointClass &p = ws_.Punkt(g.Corner[static_cast<size_t>(k)]);
+        outline.emplace_back(p.X, p.Y);
+    }
+    return outline;
+}
+
 float GeometryRun::CalcAreaForTwoCube(int level, int slot1, int slot2) {
-    SetInOrOutOnAllLines(level, slot1, slot2, 2);
-    CreatePolygons(level);
-    float area = planArea(CubeOrder.at(static_cast<size_t>(slot1))) +
-                 planArea(CubeOrder.at(static_cast<size_t>(slot2)));
-    for (int p = 1; p <= PolynomNr; ++p)
-        area -= CalcAreaForPolygon(p);
+    const int p = CubeOrder.at(static_cast<size_t>(slot1)), q = CubeOrder.at(static_cast<size_t>(slot2));
+    float area = planArea(p) + planArea(q);
+    if (p != q && onLevel(p, level) && onLevel(q, level))
+        area -= static_cast<float>(PolygonArea(ClipConvex(outlineOf(p), outlineOf(q))));
     return area;
 }
 
 float GeometryRun::CalcAreaNextCube(int level, int slot) {
-    SetInOrOutOnAllLinesNext(level, slot);
-    CreatePolygons(level);
-    float area = planArea(CubeOrder.at(static_cast<size_t>(slot)));
-    for (int p = 1; p <= PolynomNr; ++p)
-        area -= CalcAreaForPolygon(p);
-    return area;
+    const int w = CubeOrder.at(static_cast<size_t>(slot));
+    float area = planArea(w);
+    if (!onLevel(w, level))
+        return area;
+    // The part of the new body that the bodies before it cover already, each place once.
+    const PlanPolygon mine = outlineOf(w);
+    std::vector<PlanPolygon> covered;
+    for (int m = 1; m < slot; ++m) {
+        const int b = CubeOrder.at(static_cast<size_t>(m));
+        if (b == w || !onLevel(b, level))
+            continue;
+        PlanPolygon part = ClipConvex(mine, outlineOf(b));
+        if (PolygonArea(part) > 1e-9)
+            covered.push_back(std::move(part));
+    }
+    return area - static_cast<float>(UnionArea(covered));
 }
 
 void GeometryRun::CalcArea(int t) {

@@ -4,14 +4,16 @@
 // floor area without counting an overlap twice, the outline with its wall sums, the exposed length of every
 // line per direction and the window values per direction; then the base and roof areas and the totals.
 //
-// Overlaps are found on the lines themselves: the lines of a body that lie inside the bodies already
-// counted are marked, joined into closed polygons, and the polygons' areas are taken off the body's plan.
+// The outline is found on the lines themselves: the lines that lie inside no other body of the level and
+// are no wall shared by two bodies are marked and joined into closed polygons. Overlaps of bodies are
+// taken off exactly: a body adds its plan less the part the bodies counted before it cover.
 //
 // Directions are the editor's: 1 the facades facing increasing y, 2 increasing x, 3 decreasing y,
 // 4 decreasing x.
 #include "construction/qel_arch_file.h"
 #include "drawing/drawing_workspace.h"
 #include "drawing/outline_polygon.h"
+#include "drawing/plan_overlap.h"
 
 #include <array>
 #include <map>
@@ -66,15 +68,20 @@ public:
     void CalcAreaBase(int level);
     void CalcAreaRoof(int level);
 
-    // ---- Areas of overlapping bodies ----
+    // ---- Areas of overlapping bodies (m²) ----
+    // The plan the bodies of the two slots cover together.
     float CalcAreaForTwoCube(int level, int slot1, int slot2);
+    // The plan the body of the slot adds to the bodies of the slots before it; a body not on the level,
+    // or one not on it of those before, overlaps nothing.
     float CalcAreaNextCube(int level, int slot);
     bool TheCubeIsOne(int n, int body) const;
 
     // ---- Marks ----
+    // Marks the lines of the level that lie inside none of the bodies cube1..cube2, then settles the
+    // walls the bodies of slots 1..n share.
     void SetInOrOutOnAllLinesSurr(int level, int cube1, int cube2, int n);
-    void SetInOrOutOnAllLines(int level, int cube1, int cube2, int n);
-    void SetInOrOutOnAllLinesNext(int level, int k);
+    // Settles the coincident line pairs of two bodies whose marks are both usedVal: a shared wall loses
+    // its mark on both sides, a wall where one body's outline runs on into the other only on that side.
     void CheckSameIfLine(int level, int usedVal, int n);
 
     // ---- Polygons ----
@@ -124,6 +131,18 @@ private:
     // at or below ground still gets its slot. Answers n.
     int orderTallestFirst(const std::vector<int> &bodies);
     void startPolygon(int polygon, int line);
+    // The corners of a body as the plan holds them.
+    PlanPolygon outlineOf(int body);
+    // What the marks ask of the lines again and again, kept while the line table stays as the splitting
+    // left it: each line's body, the lines with the same two end points, the lines at each point.
+    void refreshLineCache();
+    // The highest-numbered other line of the same body sharing an end point with line, not notThis; -1.
+    int neighbour(int line, int notThis);
+    const std::vector<int> &coincidentWith(int line);
+    const std::vector<int> &linesAt(int point);
+    // The first slot of every body in CubeOrder; ranked(n, b) is TheCubeIsOne(n, b) while the order stays.
+    void refreshSlots();
+    bool ranked(int n, int body) const;
 
     DrawingWorkspace &ws_;
     GeometryRunHost none_;
@@ -131,6 +150,10 @@ private:
     std::vector<Polynomclass> polygons_;
     std::vector<std::vector<std::int16_t>> heightRef_; // body 0..CubeNr, level 0..HeigthNr + 1
     bool running_ = false;
+    int cachedLines_ = -1;
+    std::vector<int> lineBody_;
+    std::vector<std::vector<int>> coincident_, pointLines_;
+    std::vector<int> slotOfBody_;
 };
 
 } // namespace qel::drawing

@@ -1,5 +1,5 @@
-// Cutting the drawing's lines where they meet, and marking per level which lines bound the outline of
-// all bodies or the overlap of bodies, so that the polygon builder can join the marked lines.
+// Cutting the drawing's lines where they meet, and marking per level the lines that form the outline of
+// all bodies together, so that the polygon builder can join them.
 #include "drawing/drawing_geometry_run.h"
 
 #include <array>
@@ -61,68 +61,12 @@ void GeometryRun::SetInOrOutOnAllLinesSurr(int level, int cube1, int cube2, int 
     CheckSameIfLine(level, 1, n);
 }
 
-void GeometryRun::SetInOrOutOnAllLines(int level, int cube1, int cube2, int n) {
-    const int lines = ws_.StreckNr;
-    for (int l = 1; l <= lines; ++l) {
-        ws_.Streck(l).Used = 0;
-        ws_.Streck(l).UsedSec = 0;
-    }
-    const int p = CubeOrder.at(static_cast<size_t>(cube1)), q = CubeOrder.at(static_cast<size_t>(cube2));
-    if (onLevel(p, level) && onLevel(q, level)) {
-        for (int l = 1; l <= lines; ++l) {
-            const int b = bodyOf(l);
-            if (b != p && b != q)
-                continue;
-            const int other = b == p ? q : p;
-            if (ws_.InsideCube(l, other)) {
-                ws_.Streck(l).Used = 1;
-                continue;
-            }
-            for (int m = l; m <= lines; ++m) {
-                if (bodyOf(m) != other || !ws_.Streck(l).SameAs(ws_.Streck(m)))
-                    continue;
-                // The shared-wall test is always asked of the line of the first body.
-                const int type = b == p ? ws_.TypeOfSameLines(l, m) : ws_.TypeOfSameLines(m, l);
-                if (type == 1) {
-                    ws_.Streck(l).Used = 1;
-                    break;
-                }
-            }
-        }
-    }
-    CheckSameIfLine(level, 0, n);
-}
-
-void GeometryRun::SetInOrOutOnAllLinesNext(int level, int k) {
-    const int w = CubeOrder.at(static_cast<size_t>(k));
-    const int lines = ws_.StreckNr;
-    for (int l = 1; l <= lines; ++l) {
-        LineClass &line = ws_.Streck(l);
-        line.Used = 0;
-        const int c = bodyOf(l);
-        if (!onLevel(c, level) || !TheCubeIsOne(k, c))
-            continue;
-        for (int m = 1; m < k; ++m) {
-            if (c == CubeOrder[static_cast<size_t>(m)] && onLevel(w, level) && ws_.InsideCube(l, w) &&
-                line.UsedSec == 0)
-                line.Used = 1;
-        }
-        if (c == w) {
-            for (int m = 1; m < k; ++m) {
-                const int earlier = CubeOrder[static_cast<size_t>(m)];
-                if (onLevel(earlier, level) && ws_.InsideCube(l, earlier) && line.UsedSec == 0)
-                    line.Used = 1;
-            }
-        }
-    }
-    CheckSameIfLine(level, 0, k);
-}
-
 void GeometryRun::CheckSameIfLine(int level, int usedVal, int n) {
     const std::int16_t newVal = usedVal == 0 ? 1 : 0;
+    refreshSlots();
     const auto qualifies = [&](int l) {
         const int b = bodyOf(l);
-        return onLevel(b, level) && TheCubeIsOne(n, b) && ws_.Streck(l).Used == usedVal;
+        return onLevel(b, level) && ranked(n, b) && ws_.Streck(l).Used == usedVal;
     };
     const auto coincident = [&](int a, int b) {
         return a > 0 && b > 0 && ws_.Streck(a).SameAs(ws_.Streck(b));
@@ -140,8 +84,8 @@ void GeometryRun::CheckSameIfLine(int level, int usedVal, int n) {
         for (int i = 1; i <= lines && !closedOne; ++i) {
             if (!qualifies(i))
                 continue;
-            for (int j = i + 1; j <= lines; ++j) {
-                if (!qualifies(j) || !coincident(i, j))
+            for (int j : coincidentWith(i)) {
+                if (j <= i || !qualifies(j))
                     continue;
                 const int ci = bodyOf(i), cj = bodyOf(j);
                 if (ci == cj)
@@ -152,10 +96,10 @@ void GeometryRun::CheckSameIfLine(int level, int usedVal, int n) {
                 struct End {
                     int line, from;
                 };
-                const int a1 = ws_.ConnectLine(i, 0);
-                const int b1 = ws_.ConnectLine(j, 0);
-                std::array<End, 2> ea{End{a1, i}, End{a1 > 0 ? ws_.ConnectLine(i, a1) : -1, i}};
-                std::array<End, 2> eb{End{b1, j}, End{b1 > 0 ? ws_.ConnectLine(j, b1) : -1, j}};
+                const int a1 = neighbour(i, 0);
+                const int b1 = neighbour(j, 0);
+                std::array<End, 2> ea{End{a1, i}, End{a1 > 0 ? neighbour(i, a1) : -1, i}};
+                std::array<End, 2> eb{End{b1, j}, End{b1 > 0 ? neighbour(j, b1) : -1, j}};
                 bool closed = false;
                 for (int step = 0; step < lines; ++step) {
                     bool advanced = false;
@@ -165,8 +109,8 @@ void GeometryRun::CheckSameIfLine(int level, int usedVal, int n) {
                                 continue;
                             listA.push_back(ea[x].line);
                             listB.push_back(eb[y].line);
-                            ea[x] = End{ws_.ConnectLine(ea[x].line, ea[x].from), ea[x].line};
-                            eb[y] = End{ws_.ConnectLine(eb[y].line, eb[y].from), eb[y].line};
+                            ea[x] = End{neighbour(ea[x].line, ea[x].from), ea[x].line};
+                            eb[y] = End{neighbour(eb[y].line, eb[y].from), eb[y].line};
                             advanced = true;
                         }
                     }

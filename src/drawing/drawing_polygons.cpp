@@ -47,11 +47,14 @@ void GeometryRun::Fill_This_Polynom(int level, int polygon, int endPoint) {
     const int lines = ws_.StreckNr;
     // Every step takes a mark off a line, so the walk ends; the bound is a guard only.
     for (int step = 0; step <= lines; ++step) {
+        // The lines at the end point, in number order.
         int found = 0;
-        for (int a = 1; a <= lines && found == 0; ++a) {
+        for (int a : linesAt(endPoint)) {
             const LineClass &l = ws_.Streck(a);
-            if (l.Used > 0 && (l.P1 == endPoint || l.P2 == endPoint) && onLevel(bodyOf(a), level))
+            if (l.Used > 0 && onLevel(bodyOf(a), level)) {
                 found = a;
+                break;
+            }
         }
         if (found == 0)
             break;

@@ -137,6 +137,17 @@ const std::vector<Case> &cases() {
          240,
          900,
          {20, 20, 20, 20}},
+        // A fourth square over the inner corner of the L: it adds only the 25 m² outside the other three,
+        // whose parts in it make an L of 75 m²; the outline is 80 m.
+        {"an L-shaped overlap",
+         {{15, 15, 10, 10, 0, 3}, {15, 25, 10, 10, 0, 3}, {25, 15, 10, 10, 0, 3}, {20, 20, 10, 10, 0, 3}},
+         {0, 3},
+         325,
+         325,
+         325,
+         240,
+         975,
+         {20, 20, 20, 20}},
         // A 4 m square from 3 m to 6 m on a 20 x 10 m body: the lower body's roof loses the footprint, the
         // floor of the lowest level is the lower body's, and the walls are 60 x 3 + 16 x 3. The upper body
         // stands on no ground of the lowest level, so its base counts in full (216).
@@ -219,6 +230,25 @@ TEST(GeometryRun, StoreysAndUsableArea) {
     const Figures b = run(two, prompt);
     EXPECT_FLOAT_EQ(b.userArea, 200 + 8);
     EXPECT_FLOAT_EQ(b.nrFloor, 208.0f / 200);
+}
+
+// 300 bodies of 4 x 4 m in a block of 20 by 15, every inner wall shared: 4800 m² of plan and an
+// outline of 2 x (80 + 60) m.
+TEST(GeometryRun, ABlockOfThreeHundredBodiesRunsThrough) {
+    std::vector<Body> bodies;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 15; ++j)
+            bodies.push_back(
+                {12 + 4.0f * static_cast<float>(i), 12 + 4.0f * static_cast<float>(j), 4, 4, 0, 3});
+    ScriptedPrompt prompt;
+    QELArchFile d = drawingOf(bodies);
+    const Figures f = run(d, prompt);
+    EXPECT_NEAR(f.floor, 4800, 0.5);
+    EXPECT_NEAR(f.roof, 4800, 0.5);
+    EXPECT_NEAR(f.wall, 280 * 3, 0.5);
+    EXPECT_NEAR(f.exposed[1], 80, 0.01);
+    EXPECT_NEAR(f.exposed[2], 60, 0.01);
+    EXPECT_TRUE(prompt.asked().empty());
 }
 
 } // namespace
