@@ -76,9 +76,9 @@ private:
     std::function<void()> stamp_;
     QElapsedTimer clock_;
     drawing::DrawingEditor editor_;
+    drawing::GeometryRun run_;
     BuildPart::State buildPartState_;
     std::unique_ptr<BuildPart> buildPart_;
-    drawing::GeometryRun run_;
 };
 
 } // namespace qel
