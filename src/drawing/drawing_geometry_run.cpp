@@ -543,9 +543,9 @@ struct Extent {
 };
 } // namespace
 
-int GeometryRun::GetShading(int myLine, int testLine, int direction, float &minShade, float &maxShade) const {
+int GeometryRun::GetShading(int myLine, int testLine, int direction, float &minShade, float &maxShade) {
     minShade = maxShade = 0;
-    auto &ws = const_cast<DrawingWorkspace &>(ws_);
+    DrawingWorkspace &ws = ws_;
     const float farY = HouseCorner[2][2], farX = HouseCorner[2][1];
     const auto extent = [&](const LineClass &l) -> Extent {
         switch (direction) {

@@ -46,8 +46,6 @@ public:
 
     explicit GeometryRun(DrawingWorkspace &ws, GeometryRunHost *host = nullptr);
     DrawingWorkspace &workspace() { return ws_; }
-    // The host the run reports its progress to (none when nullptr).
-    void setHost(GeometryRunHost *host) { host_ = host ? host : &none_; }
 
     // The whole run up to the building totals. False, with a message, when there is nothing to compute
     // or the run had to stop; a second call while one runs is refused.
@@ -96,7 +94,7 @@ public:
     // ---- Projection ----
     // Whether TestLine hides MyLine seen from the direction: -1 over all of MyLine's extent, 1 over a part
     // (the stretch in minShade..maxShade), 0 not at all.
-    int GetShading(int myLine, int testLine, int direction, float &minShade, float &maxShade) const;
+    int GetShading(int myLine, int testLine, int direction, float &minShade, float &maxShade);
     // Takes what TestLine hides off MyLine's exposed intervals; true when nothing of MyLine is left.
     bool TestProj(int myLine, int testLine, std::vector<std::pair<float, float>> &exposed, int direction);
 

@@ -47,7 +47,6 @@ public:
     // The calculate command: the geometry run, the review and, when accepted, the transfer and one
     // calculation; then the results window in place of the editor.
     void Calculate_Click();
-    drawing::GeometryRun &geometryRun() { return run_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -44,7 +44,14 @@ void Graph_Menu::Calculate_Click() {
     hide();
 }
 
-int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, const drawing::GeometryRun &) {
+int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, const drawing::GeometryRun &run) {
+    // What the sums had to leave aside (no wall, roof or base area) is said before the values are shown.
+    if (!run.Notes.empty()) {
+        std::string text;
+        for (const std::string &note : run.Notes)
+            text += (text.empty() ? "" : "\n") + note;
+        ws_.prompt().messageBox(text);
+    }
     const drawing::ReviewSketch sketch = drawing::SetPointForDrawing(run_);
     Accknow::Views views;
     views.heights = sketch.heights;
