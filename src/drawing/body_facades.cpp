@@ -31,7 +31,7 @@ void BodyFacade::Copy(BodyFacade &to) const {
 }
 
 int DrawingWorkspace::AddFacade(int owner, int p1, int p2) {
-    if (FasadeNr >= kLastTableEntry)
+    if (FasadeNr >= kLastPlanEntry)
         throw vb::SubscriptOutOfRange();
     const int n = ++FasadeNr;
     {
@@ -46,7 +46,7 @@ int DrawingWorkspace::AddFacade(int owner, int p1, int p2) {
 }
 
 int DrawingWorkspace::AddFacadeOfLine(int line) {
-    if (FasadeNr >= kLastTableEntry)
+    if (FasadeNr >= kLastPlanEntry)
         throw vb::SubscriptOutOfRange();
     const int n = ++FasadeNr;
     BodyFacade fresh;

@@ -91,7 +91,7 @@ void DrawingWorkspace::Set_myPrimValues(int line) {
 int DrawingWorkspace::AddNewLine(int owner, int p1, int p2) {
     if (p1 == p2)
         return 0;
-    if (StreckNr >= kLastTableEntry)
+    if (StreckNr >= kLastPlanEntry)
         throw vb::SubscriptOutOfRange();
     const int n = ++StreckNr;
     LineClass &l = Streck(n);
@@ -105,7 +105,7 @@ int DrawingWorkspace::AddNewLine(int owner, int p1, int p2) {
 }
 
 int DrawingWorkspace::AddStreck(int owner, int p1, int p2) {
-    if (StreckNr >= kLastTableEntry)
+    if (StreckNr >= kLastPlanEntry)
         throw vb::SubscriptOutOfRange();
     const int n = StreckNr + 1;
     LineClass fresh;

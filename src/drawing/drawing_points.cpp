@@ -121,7 +121,7 @@ int DrawingWorkspace::AddNewPunktI(float x, float y) {
             break;
         }
         if (i == PunktNr) {
-            if (PunktNr >= kLastTableEntry)
+            if (PunktNr >= kLastPlanEntry)
                 throw vb::SubscriptOutOfRange();
             n = PunktNr + 1;
             PointClass fresh;

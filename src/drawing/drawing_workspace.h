@@ -25,6 +25,9 @@ namespace qel::drawing {
 
 inline constexpr int kFirstScratch = -5;
 inline constexpr int kLastTableEntry = 999;
+// The point, line and body-facade tables grow as the drawing needs, up to this number (16-bit numbers),
+// so that a drawing of 999 bodies with its cut lines fits.
+inline constexpr int kLastPlanEntry = 32000;
 
 // One point of the plan drawing and the bodies and lines that use it.
 struct PointClass {
@@ -134,27 +137,35 @@ struct BodyGeometry {
     std::vector<std::int16_t> HeightRef = std::vector<std::int16_t>(kLastTableEntry + 1); // 1..999
 };
 
-// A table indexed -5..999 that makes an entry on first read, numbered by its index.
+// A table indexed -5..kLastPlanEntry that makes an entry on first read, numbered by its index.
 template <typename T> class EditorTable {
 public:
     T &operator()(int index) {
-        auto &slot = slots_.at(slotOf(index));
+        const size_t at = slotOf(index);
+        if (at >= slots_.size())
+            slots_.resize(at + 1);
+        auto &slot = slots_[at];
         if (!slot) {
             slot = std::make_unique<T>();
             slot->MyNr = static_cast<decltype(slot->MyNr)>(index);
         }
         return *slot;
     }
-    bool has(int index) const { return slots_.at(slotOf(index)) != nullptr; }
-    void put(int index, T item) { slots_.at(slotOf(index)) = std::make_unique<T>(std::move(item)); }
-    void clear() {
-        for (auto &s : slots_)
-            s.reset();
+    bool has(int index) const {
+        const size_t at = slotOf(index);
+        return at < slots_.size() && slots_[at] != nullptr;
     }
+    void put(int index, T item) {
+        const size_t at = slotOf(index);
+        if (at >= slots_.size())
+            slots_.resize(at + 1);
+        slots_[at] = std::make_unique<T>(std::move(item));
+    }
+    void clear() { slots_.clear(); }
 
 private:
     static size_t slotOf(int index);
-    std::array<std::unique_ptr<T>, kLastTableEntry - kFirstScratch + 1> slots_;
+    std::vector<std::unique_ptr<T>> slots_;
 };
 
 // The body values that the building-part dialog reads and writes as one set.
@@ -305,7 +316,7 @@ private:
 };
 
 template <typename T> size_t EditorTable<T>::slotOf(int index) {
-    if (index < kFirstScratch || index > kLastTableEntry)
+    if (index < kFirstScratch || index > kLastPlanEntry)
         throw vb::SubscriptOutOfRange();
     return static_cast<size_t>(index - kFirstScratch);
 }

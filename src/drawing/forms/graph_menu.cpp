@@ -10,10 +10,10 @@
 
 namespace qel {
 
-Graph_Menu::Graph_Menu(State &, drawing::DrawingWorkspace &workspace, const Language &language,
+Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const Language &language,
                        std::function<void()> stamp, QWidget *parent)
-    : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), language_(language),
-      stamp_(std::move(stamp)), editor_(workspace, *this) {
+    : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), language_(language),
+      stamp_(std::move(stamp)), editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
     Ui::Graph_Menu().setupUi(this);
     adoptControls();
@@ -33,6 +33,9 @@ Graph_Menu::Graph_Menu(State &, drawing::DrawingWorkspace &workspace, const Lang
     });
     connect(ctl<plat::CommandButton>("elPart"), &QPushButton::clicked, this, [this] { ShowPartSelection(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { hide(); });
+    connect(ctl<plat::CommandButton>("Calculate"), &QPushButton::clicked, this,
+            [this] { Calculate_Click(); });
+    ctl("ShowCalcs")->asWidget()->hide();
     array<plat::CommandButton>("Turnx").on(&QPushButton::clicked, [this](int i) { Turnx_Click(i); });
     auto *list = ctl<plat::ComboBox>("PartSelection");
     connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int index) {

@@ -4,6 +4,7 @@
 // itself is the window-free DrawingEditor; this window passes it the mouse in plan metres and draws.
 #include "construction/forms/build_part.h"
 #include "drawing/drawing_editor.h"
+#include "drawing/drawing_transfer.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
@@ -16,10 +17,22 @@ namespace qel {
 
 class Language;
 
-class Graph_Menu : public plat::Form, private drawing::EditorServices {
+// What the calculate command hands on: one calculation of the open project under a name, and the results
+// window. The program's own are used while these are empty; a test sets its own.
+struct GraphMenuRuns {
+    std::function<void(const std::string &startedFrom)> run;
+    std::function<void()> showResults;
+};
+
+class Graph_Menu : public plat::Form,
+                   private drawing::EditorServices,
+                   private drawing::TransferHost,
+                   private drawing::GeometryRunHost {
     Q_OBJECT
 public:
-    struct State {};
+    struct State {
+        GraphResultClass Rev; // the values last accepted in the review, kept for its next opening
+    };
     // stamp renews the open project's change stamp.
     Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const Language &language,
                std::function<void()> stamp, QWidget *parent = nullptr);
@@ -31,6 +44,9 @@ public:
     void DrawAll();
     // Plan metres of a point of the plan picture, in pixels.
     std::pair<float, float> planPoint(QPointF pixel) const;
+    // The calculate command: the geometry run, the review and, when accepted, the transfer and one
+    // calculation; then the results window in place of the editor.
+    void Calculate_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,6 +58,10 @@ private:
         if (stamp_)
             stamp_();
     }
+    int review(const GraphResultClass &calc, GraphResultClass &rev, const drawing::GeometryRun &run) override;
+    void calculate(const std::string &startedFrom) override;
+    void progress(double share) override;
+    void splitProgress(double share, bool visible) override;
     void Form_Activate();
     void ShowPartSelection();
     // The command panel at a point of the plan picture (pixels).
@@ -50,10 +70,12 @@ private:
     void Turnx_Click(int index);
 
     drawing::DrawingWorkspace &ws_;
+    State &state_;
     const Language &language_;
     std::function<void()> stamp_;
     QElapsedTimer clock_;
     drawing::DrawingEditor editor_;
+    drawing::GeometryRun run_;
     BuildPart::State buildPartState_;
     std::unique_ptr<BuildPart> buildPart_;
 };

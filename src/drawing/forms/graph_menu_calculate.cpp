@@ -1,0 +1,97 @@
+// The drawing editor's calculate command: the geometry run with its progress panel, the review of the
+// values in the acceptance window, and after an accepted transfer one calculation and the results window.
+#include "common/forms/window_slot.h"
+#include "drawing/forms/accknow.h"
+#include "drawing/forms/graph_menu.h"
+#include "platform/qt/qt_message_loop.h"
+#include "project/project_model.h"
+#include "results/forms/results_window.h"
+#include "startup/calculation_run.h"
+
+#include <algorithm>
+
+namespace qel {
+
+void Graph_Menu::Calculate_Click() {
+    QWidget *panel = ctl("ShowCalcs")->asWidget();
+    // The run yields to show its progress; the plan must not change under it meanwhile.
+    const std::vector<QWidget *> locked{ctl("Lot")->asWidget(),      ctl("NewSquar")->asWidget(),
+                                        ctl("elPart")->asWidget(),   ctl("Calculate")->asWidget(),
+                                        ctl("Turnx", 0)->asWidget(), ctl("Turnx", 1)->asWidget()};
+    for (QWidget *w : locked)
+        w->setEnabled(false);
+    panel->show();
+    panel->raise();
+    int result = 0;
+    try {
+        result = drawing::CalculateAndTransfer(run_, state_.Rev, project(), *this);
+    } catch (const std::exception &e) {
+        ws_.prompt().messageBox(std::string("The drawing could not be transferred: ") + e.what());
+    }
+    panel->hide();
+    for (QWidget *w : locked)
+        w->setEnabled(true);
+    // The run rebuilt and split the lines; the plan shows the bodies as they are.
+    editor_.Set_all_point_and_lines();
+    DrawAll();
+    if (result == 0)
+        return;
+    const auto &hooks = windowObject<GraphMenuRuns>();
+    if (hooks.showResults)
+        hooks.showResults();
+    else
+        showResultsWindow();
+    hide();
+}
+
+int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, const drawing::GeometryRun &run) {
+    // What the sums had to leave aside (no wall, roof or base area) is said before the values are shown.
+    if (!run.Notes.empty()) {
+        std::string text;
+        for (const std::string &note : run.Notes)
+            text += (text.empty() ? "" : "\n") + note;
+        ws_.prompt().messageBox(text);
+    }
+    const drawing::ReviewSketch sketch = drawing::SetPointForDrawing(run_);
+    Accknow::Views views;
+    views.heights = sketch.heights;
+    views.lines3d = sketch.lines3d;
+    views.groups = sketch.groups;
+    views.lines = sketch.lines;
+    int status = drawing::kReviewOpen;
+    Accknow::State accState;
+    Accknow dialog(accState, calc, rev, ws_.drawing(), project(), language_,
+                   [&status](int s) { status = s; });
+    dialog.SetData(views);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    plat::QtMessageLoop().waitUntil([&] { return status != drawing::kReviewOpen || !dialog.isVisible(); });
+    return status;
+}
+
+void Graph_Menu::calculate(const std::string &startedFrom) {
+    const auto &hooks = windowObject<GraphMenuRuns>();
+    if (hooks.run)
+        hooks.run(startedFrom);
+    else
+        CalculateOpenProject({.startedFrom = startedFrom});
+}
+
+void Graph_Menu::progress(double share) {
+    const QWidget *frame = ctl("TimeS", 0)->asWidget();
+    QWidget *bar = ctl("TimeS", 1)->asWidget();
+    bar->resize(static_cast<int>(frame->width() * share), bar->height());
+    plat::QtMessageLoop().yieldOnce();
+}
+
+void Graph_Menu::splitProgress(double share, bool visible) {
+    const QWidget *frame = ctl("TimeS", 1)->asWidget();
+    QWidget *mark = ctl("TimeS", 2)->asWidget();
+    mark->setVisible(visible);
+    mark->setGeometry(frame->x(), frame->y(), frame->width(),
+                      static_cast<int>(std::min(1.0, share) * frame->height()));
+    if (visible)
+        plat::QtMessageLoop().yieldOnce();
+}
+
+} // namespace qel
