@@ -36,6 +36,7 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/show_data.h"
+#include "hvac/forms/v_val.h"
 #include "hvac/forms/wind_calculation_ii.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/klomat_temperaturer.h"
@@ -241,6 +242,36 @@ void showInputHelp(QWidget *mainWindow) {
     windowSlot<SetIndata>().load(std::move(c)).showInFront();
 }
 
+// The climate-control system dialog; the main window's menus wait while it is open.
+void showSystemDialog() {
+    auto &slot = windowSlot<V_VAL>();
+    if (slot.isLoaded()) {
+        slot.form()->showInFront();
+        return;
+    }
+    V_VAL::Context c;
+    c.project = &project();
+    c.schedules = &popt().GS();
+    if (ResultStore *store = programResultStore()) {
+        ResultatClass &r = store->Resultat();
+        c.powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
+    }
+    c.showNoSystem = &popt().ShowNoClimateSystem;
+    c.systemFolder = popt().GetAdress().ClimateControl().Dir;
+    c.solarLoadOn = climate().SolarLoadOn != 0;
+    c.setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
+    c.stamp = [] { StampDateTime(); };
+    c.calculate = [] {
+        CalculateOpenProject({"Klimathållningssystem"});
+        CalculateOpenProject({"Klimathållningssystem"});
+        DrawResultDiagrams();
+    };
+    SetMenusBusy();
+    V_VAL &w = slot.load(std::move(c));
+    QObject::connect(&w, &plat::Form::unloaded, [] { SetMenusEnabled(); });
+    w.showInFront();
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -326,10 +357,27 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
         {"EnergiTillforsel", [this] { heat::showEnergiTillforsel(this); }},
+        {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] {
-             // The air-system editor and the system dialog hand their boxes here once they exist.
+             // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
+             // working copies, or the project.
              ReturnAirTargets targets;
+             const auto dialog = [] { return windowSlot<V_VAL>().form(); };
+             targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
+             targets.setEditorBox = [dialog](const std::string &text) {
+                 if (dialog() && dialog()->editorWindow())
+                     dialog()->editorWindow()->setEfficiency(text);
+             };
+             targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
+             targets.systemDialogSplit = [dialog] {
+                 return dialog() && dialog()->dialog().c("workholi").value == 1;
+             };
+             targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
+             targets.setSystemDialog = [dialog](int d, float e) {
+                 if (dialog())
+                     dialog()->dialog().ws.ReturnAirByDayType[d] = e;
+             };
              targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
              targets.projectChanged = [] { StampDateTime(); };
              showCalc_ReturnAir(std::move(targets), this);

@@ -1,0 +1,153 @@
+// The climate-control system dialog and its air-handling editor as windows: a change typed in the editor
+// reaches the project only through both OKs, the calculation follows, and Cancel leaves the project.
+#include "hvac/forms/v_val.h"
+
+#include "common/helper_services.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "startup/program_state.h"
+
+#include "support/helper_fakes.h"
+#include "support/scripted_prompt.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+using qeltest::ScriptedPrompt;
+
+class SystemDialogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
+        Project &p = project();
+        p.Qe_Totalyta = 1000;
+        p.Qe_VOLYM = 2500;
+        for (int d = 1; d <= 2; ++d) {
+            p.Qe_Systemval[d] = 1;
+            p.Qe_SupplyAirTemp_low[d] = 16;
+            p.Qe_SupplyAirTemp_high[d] = 18;
+            p.Qe_UteTempMin_inblås[d] = -5;
+            p.Qe_UteTempMax_inblås[d] = 15;
+            p.Qe_Verkningsgrad[d] = 60;
+            p.Qe_SupplyAirFlow_Max[d] = 2;
+            p.Qe_SupplyAirFlow_Dim[d] = 2;
+            p.Bl_UserFlowSel[d] = 1;
+            p.Qe_ForcedNightCool_OFF[d] = 17;
+            p.Pv_BrytPunkt[d] = 1;
+            p.Qe_Fantal[d] = 2;
+            p.Qe_SFP_ExponentType[d] = 2;
+            p.Qe_SFP_Exponent[d] = 2.5f;
+            p.AirSysPair1(d, 6) = 1;
+            p.Qe_FlowExcData(d, 1) = "2";
+            for (int k : {2, 3, 5, 6})
+                p.Qe_FlowExcData(d, k) = "0";
+            p.Qe_FlowExcData(d, 4) = "2";
+            p.Qe_HygienFlow(d, 2) = 2;
+            p.Lv_MinTillatenTemp(d, 1) = 20;
+            p.Lv_MinTillatenTemp(d, 2) = 18;
+            p.Lv_MaxTillatenTemp(d, 1) = 24;
+            p.Lv_MaxTillatenTemp(d, 2) = 26;
+            p.Lv_BörTemp(d, 1) = 24;
+            p.Lv_BörTemp(d, 2) = 26;
+            p.SetpointOn(d, 1) = -999;
+            p.SetpointOn(d, 2) = -999;
+            p.CoolOnValue[d] = 100;
+            p.CalculatedAirFlow[d] = 1.5f;
+        }
+        p.Qe_Leaking = 0.1f;
+        p.Qe_Leaking2 = 0.3f;
+        p.DataChanged = 0;
+    }
+
+    std::unique_ptr<V_VAL> open() {
+        V_VAL::Context c;
+        c.project = &project();
+        c.schedules = &schedules;
+        c.prompt = &prompt;
+        c.stamp = [this] { ++stamps; };
+        c.calculate = [this] { ++runs; };
+        return std::make_unique<V_VAL>(state, c);
+    }
+
+    static void type(plat::Form &w, const char *box, int index, const char *text) {
+        auto *b = w.ctl<plat::TextBox>(box, index);
+        b->setFocus();
+        b->setText(text);
+        emit b->textEdited(text);
+    }
+
+    ScopedProgramState scoped_;
+    ScriptedPrompt prompt;
+    ShemaGrupp schedules;
+    V_VAL::State state;
+    int stamps = 0;
+    int runs = 0;
+};
+
+TEST_F(SystemDialogWindowTest, AChangeInTheEditorReachesTheProjectThroughBothOks) {
+    struct Case {
+        const char *what;
+        bool editorOk, dialogOk;
+        float expected; // the weekday's lower supply-air temperature afterwards
+        int runs;
+    };
+    const Case cases[] = {
+        {"both OK", true, true, 17, 1},
+        {"editor OK, dialog Cancel", true, false, 16, 0},
+        {"editor Cancel, dialog OK", false, true, 16, 1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        runs = 0;
+        auto w = open();
+        w->show();
+        w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        V_CAV *editor = w->editorWindow();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 1)->text().toStdString(), "16");
+        type(*editor, "invalue", 1, "17");
+        // The mirror box follows the lower supply-air temperature.
+        EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 6)->text().toStdString(), "17");
+        editor->ctl<plat::CommandButton>(k.editorOk ? "ok" : "Cancel")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->editorWindow(), nullptr);
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(w->dialog().ws.SupplyAirTempLowForm[1], k.editorOk ? 17.0f : 16.0f);
+        EXPECT_EQ(project().Qe_SupplyAirTemp_low[1], 16.0f)
+            << "nothing reaches the project before the dialog's OK";
+        w->ctl<plat::CommandButton>(k.dialogOk ? "ok" : "Cancel", k.dialogOk ? 0 : -1)->click();
+        EXPECT_EQ(project().Qe_SupplyAirTemp_low[1], k.expected);
+        EXPECT_EQ(project().Qe_SupplyAirTemp_low[2], 16.0f) << "the holiday is untouched";
+        EXPECT_EQ(runs, k.runs);
+    }
+}
+
+TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {
+    project().Qe_Systemval[1] = 0;
+    prompt.okBoxesAnswerThemselves();
+    auto w = open();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    EXPECT_EQ(w->editorWindow(), nullptr);
+}
+
+TEST_F(SystemDialogWindowTest, Screenshots) {
+    const char *folder = std::getenv("QEL_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "QEL_SHOTS names the folder for the screenshots";
+    QDir().mkpath(folder);
+    auto w = open();
+    w->show();
+    w->grab().save(QString(folder) + "/v_val.png");
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    ASSERT_NE(w->editorWindow(), nullptr);
+    w->editorWindow()->grab().save(QString(folder) + "/v_cav.png");
+}
+
+} // namespace
