@@ -87,7 +87,9 @@ const char *const kHiddenAtDesign[] = {"outdtcaf",
                                        "Hygtext_2",
                                        "Hygtext_3",
                                        "mflow_0",
-                                       "mflow_1"};
+                                       "mflow_1",
+                                       "FelM_0",
+                                       "pic"};
 
 } // namespace
 
@@ -580,9 +582,10 @@ void AirEditor::Form_Activate(bool full) {
         c("leakfakt").text = str(ws.CavLeakfakt);
         c("SFPAdvanced").value = static_cast<std::int16_t>(vb::CInt(ws.AirSysPair1Form[d][0]));
     }
-    if (t == 2 && group_->ExistShema(d, 0, 1, 1) > 0) {
+    if (t == 2) {
         show("HideSchema", true);
-        group_->RemoveShema(d, 0, 1, 1);
+        if (group_->ExistShema(d, 0, 1, 1) > 0)
+            group_->RemoveShema(d, 0, 1, 1);
     }
     showFanSchedule();
     if (full) {

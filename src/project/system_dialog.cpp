@@ -577,6 +577,10 @@ AirEditorContext SystemDialog::editorContext() const {
     x.detailFanSet = p_.Bl_DetaljFan[USERDAY_I].Set;
     x.detailFanNumber = p_.Bl_DetaljFan[USERDAY_I].nr;
     x.detailFanText = p_.Bl_DetaljFan[USERDAY_I].Text;
+    // The flow the last run found for the day type: the next run follows a changed temperature.
+    const Project *p = &p_;
+    const int d = USERDAY_I;
+    x.airFlow = [p, d](float) { return p->CalculatedAirFlow[d]; };
     return x;
 }
 

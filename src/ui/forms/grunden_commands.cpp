@@ -262,13 +262,17 @@ void showSystemDialog() {
     c.setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
     c.stamp = [] { StampDateTime(); };
     c.calculate = [] {
+        // The results window follows each run.
         CalculateOpenProject({"Klimathållningssystem"});
         CalculateOpenProject({"Klimathållningssystem"});
-        DrawResultDiagrams();
     };
     SetMenusBusy();
     V_VAL &w = slot.load(std::move(c));
-    QObject::connect(&w, &plat::Form::unloaded, [] { SetMenusEnabled(); });
+    // A closed dialog that ends later must not free the menus of one opened since.
+    QObject::connect(&w, &plat::Form::unloaded, [] {
+        if (!windowSlot<V_VAL>().isLoaded())
+            SetMenusEnabled();
+    });
     w.showInFront();
 }
 

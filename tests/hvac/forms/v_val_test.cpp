@@ -11,7 +11,6 @@
 #include "support/scripted_prompt.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -135,19 +134,6 @@ TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {
     auto w = open();
     w->ctl<plat::CommandButton>("WorkMode", 0)->click();
     EXPECT_EQ(w->editorWindow(), nullptr);
-}
-
-TEST_F(SystemDialogWindowTest, Screenshots) {
-    const char *folder = std::getenv("QEL_SHOTS");
-    if (!folder)
-        GTEST_SKIP() << "QEL_SHOTS names the folder for the screenshots";
-    QDir().mkpath(folder);
-    auto w = open();
-    w->show();
-    w->grab().save(QString(folder) + "/v_val.png");
-    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
-    ASSERT_NE(w->editorWindow(), nullptr);
-    w->editorWindow()->grab().save(QString(folder) + "/v_cav.png");
 }
 
 } // namespace
