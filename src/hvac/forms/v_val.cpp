@@ -163,6 +163,8 @@ void V_VAL::WorkMode_Click() {
     refresh();
     if (!open)
         return;
+    // The schedule editor and the other sub-dialogs work on the day type shown.
+    USERDAY_I() = static_cast<std::int16_t>(dialog_->USERDAY_I);
     V_CAV::Context c;
     c.ws = &dialog_->ws;
     c.editor = dialog_->editorContext();

@@ -9,10 +9,14 @@
 
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "support/test_env.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -134,6 +138,69 @@ TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {
     auto w = open();
     w->ctl<plat::CommandButton>("WorkMode", 0)->click();
     EXPECT_EQ(w->editorWindow(), nullptr);
+}
+
+
+TEST_F(SystemDialogWindowTest, TheFanScheduleEditorWorksOnTheEditorsCopy) {
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = w->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->ctl<plat::PictureBox>("Shedule")->isVisibleTo(editor));
+    editor->ctl<plat::CommandButton>("tid")->click();
+    PowerSche *scheduleEditor = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<PowerSche *>(top); f && f->isVisible())
+            scheduleEditor = f;
+    ASSERT_NE(scheduleEditor, nullptr);
+    scheduleEditor->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->ctl<plat::PictureBox>("Shedule")->isVisibleTo(editor)) << "the new schedule is shown";
+    EXPECT_GT(editor->editor().editGroup().ExistShema(1, 0, 1, 1), 0);
+    EXPECT_EQ(w->dialog().ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0) << "the dialog's group waits for OK";
+
+    // Cancel drops it; OK hands it to the dialog, and the dialog's OK to the program's group.
+    editor->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    EXPECT_GT(w->dialog().ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_EQ(schedules.ExistShema(1, 0, 1, 1), 0);
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    EXPECT_GT(schedules.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_GT(stamps, 0);
+}
+
+TEST_F(SystemDialogWindowTest, ALoadedSystemFileReachesTheProjectOnlyThroughOk) {
+    qeltest::TempDir folder;
+    const std::filesystem::path file = folder.path() / "kyla.qes";
+    {
+        auto w = open();
+        w->dialog().ws.ReturnAirByDayType[1] = 75;
+        w->dialog().ws.ReturnAirByDayType[2] = 75;
+        w->dialog().ws.SystemValOption[1] = 3;
+        ASSERT_EQ(w->saveSystemFile(file), "");
+        w->ctl<plat::CommandButton>("Cancel")->click();
+    }
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        prompt.okBoxesAnswerThemselves();
+        auto w = open();
+        ASSERT_EQ(w->loadSystemFile(file), "");
+        EXPECT_EQ(w->ctl<plat::OptionButton>("SYSTEMVAL", 3)->Value(), true) << "the loaded type is shown";
+        EXPECT_EQ(project().Qe_Verkningsgrad[1], 60.0f);
+        // A damaged file is refused and leaves what was loaded.
+        const std::filesystem::path damaged = folder.path() / "trasig.qes";
+        {
+            std::ofstream out(damaged, std::ios::binary);
+            out << "xx";
+        }
+        EXPECT_NE(w->loadSystemFile(damaged), "");
+        EXPECT_EQ(w->dialog().ws.ReturnAirByDayType[1], 75.0f);
+        w->ctl<plat::CommandButton>(accept ? "ok" : "Cancel", accept ? 0 : -1)->click();
+        EXPECT_EQ(project().Qe_Verkningsgrad[1], accept ? 75.0f : 60.0f);
+        EXPECT_EQ(project().Qe_Systemval[1], accept ? 3 : 1);
+    }
 }
 
 } // namespace
