@@ -94,10 +94,9 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
 }
 
 V_VAL::~V_VAL() {
-    if (editor_)
-        editor_->deleteLater();
-    if (airing_)
-        airing_->deleteLater();
+    // They work on this dialog's working set, so they end with it.
+    delete editor_.data();
+    delete airing_.data();
 }
 
 Prompt &V_VAL::prompt() const {
@@ -194,12 +193,15 @@ void V_VAL::extrem_knapp_Click() {
     c.message = [this](const std::string &text, const std::string &title) {
         prompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
     };
-    c.closed = [this] {
-        setEnabled(true);
-        dialog_->CollaVadring();
-        refresh();
+    c.closed = [self = QPointer<V_VAL>(this)] {
+        if (!self)
+            return;
+        self->setEnabled(true);
+        self->dialog_->CollaVadring();
+        self->refresh();
     };
     airing_ = new WindowAiringForm(state_.airing, c);
+    airing_->setAttribute(Qt::WA_DeleteOnClose);
     setEnabled(false);
     airing_->showInFront();
 }

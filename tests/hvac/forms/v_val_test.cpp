@@ -140,7 +140,6 @@ TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {
     EXPECT_EQ(w->editorWindow(), nullptr);
 }
 
-
 TEST_F(SystemDialogWindowTest, TheFanScheduleEditorWorksOnTheEditorsCopy) {
     auto w = open();
     w->show();
@@ -201,6 +200,33 @@ TEST_F(SystemDialogWindowTest, ALoadedSystemFileReachesTheProjectOnlyThroughOk) 
         EXPECT_EQ(project().Qe_Verkningsgrad[1], accept ? 75.0f : 60.0f);
         EXPECT_EQ(project().Qe_Systemval[1], accept ? 3 : 1);
     }
+}
+
+TEST_F(SystemDialogWindowTest, WindowAiringEditsTheDialogsCopy) {
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("extrem_knapp")->click();
+    EXPECT_FALSE(w->isEnabled());
+    QPointer<plat::Form> airing;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<plat::Form *>(top);
+            f && f->isVisible() && f->Name() == "FönsteröppningarForm")
+            airing = f;
+    ASSERT_NE(airing, nullptr);
+    airing->ctl<plat::TextBox>("TempHigh")->setText("26");
+    airing->ctl<plat::TextBox>("TempLow")->setText("20");
+    airing->ctl<plat::TextBox>("föd", 0)->setText("0.2");
+    airing->ctl<plat::CommandButton>("ok")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(!airing);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->dialog().windowAiring.WinOpening1, 0.2f);
+    EXPECT_EQ(project().WinOpening1, 0.0f) << "the project waits for the dialog's OK";
+    EXPECT_EQ(w->dialog().c("extrem_knapp").backColour, 0x80C0FFu)
+        << "the button tells that airing is in use";
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    EXPECT_EQ(project().WinOpening1, 0.2f);
 }
 
 } // namespace
