@@ -673,6 +673,9 @@ void AirEditor::invalue_Change(int i) {
             setText("invalue", 1, c("invalue", 6).text);
         if (i != FocusedInvalueIndex)
             return;
+        // A different supply-air temperature typed by the user is the user's flow, not the program's.
+        if (i == 7)
+            setValue("Auto_flow", -1, 0);
         if (c("invalue", 3).text != "-999") {
             const float low = num(c("invalue", 1).text);
             const float flow = ctx_.airFlow ? ctx_.airFlow(low) : 0.0f;
@@ -711,9 +714,8 @@ void AirEditor::invalue_Change(int i) {
     }
 }
 
+// Only remembers the box: a box that merely gets the focus changes nothing.
 void AirEditor::invalue_GotFocus(int i) {
-    if (i == 7)
-        setValue("Auto_flow", -1, 0);
     FocusedInvalueIndex = i;
 }
 

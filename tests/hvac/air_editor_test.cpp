@@ -200,7 +200,9 @@ TEST_F(AirEditorTest, MirrorsCoolingPowerAndOutdoorOrder) {
 
     e.c("Auto_flow").value = 1;
     e.focus("invalue", 7);
-    EXPECT_EQ(e.c("Auto_flow").value, 0);
+    EXPECT_EQ(e.c("Auto_flow").value, 1) << "the focus alone changes nothing";
+    e.typeText("invalue", 7, "14");
+    EXPECT_EQ(e.c("Auto_flow").value, 0) << "a typed different supply-air temperature is the user's flow";
 }
 
 TEST_F(AirEditorTest, FullFlowSwitchCyclesThreeStates) {

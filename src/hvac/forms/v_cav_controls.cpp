@@ -147,7 +147,10 @@ void NamedControlBinding::apply(const std::map<std::string, EditorControl> &stat
         widget->setStyleSheet(backgroundStyle(s.backColour));
         const QString text = QString::fromStdString(s.text);
         if (auto *box = dynamic_cast<plat::TextBox *>(control)) {
-            if (box->text() != text)
+            // A box used as a button keeps its caption unless the state gives one.
+            const bool button =
+                std::find(buttonBoxes_.begin(), buttonBoxes_.end(), nameOf(*control)) != buttonBoxes_.end();
+            if (box->text() != text && !(button && text.isEmpty()))
                 box->setText(text);
         } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
             check->setValue(s.value);

@@ -147,6 +147,7 @@ TEST_F(SystemDialogWindowTest, TheFanScheduleEditorWorksOnTheEditorsCopy) {
     QPointer<V_CAV> editor = w->editorWindow();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->ctl<plat::PictureBox>("Shedule")->isVisibleTo(editor));
+    editor->ctl<plat::TextBox>("EditSh")->setText("Ändra"); // as the language file gives it
     editor->ctl<plat::CommandButton>("tid")->click();
     PowerSche *scheduleEditor = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -157,6 +158,8 @@ TEST_F(SystemDialogWindowTest, TheFanScheduleEditorWorksOnTheEditorsCopy) {
     QApplication::processEvents();
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->ctl<plat::PictureBox>("Shedule")->isVisibleTo(editor)) << "the new schedule is shown";
+    EXPECT_EQ(editor->ctl<plat::TextBox>("EditSh")->text().toStdString(), "Ändra")
+        << "its buttons keep their captions";
     EXPECT_GT(editor->editor().editGroup().ExistShema(1, 0, 1, 1), 0);
     EXPECT_EQ(w->dialog().ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0) << "the dialog's group waits for OK";
 
