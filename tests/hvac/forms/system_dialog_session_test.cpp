@@ -169,4 +169,55 @@ TEST_F(SystemDialogSession, LessHeatRecoveryThroughTheEditorNeedsMoreHeat) {
     }
 }
 
+TEST_F(SystemDialogSession, ReturnAirGoesToTheWindowThatIsOpen) {
+    const float stored = project().Qe_Verkningsgrad[1];
+    struct Case {
+        const char *what;
+        bool dialogOpen, editorOpen;
+        const char *editorBox;
+        float dialogCopy, projectValue;
+    };
+    const Case cases[] = {
+        {"the editor's box", true, true, "50", stored, stored},
+        {"the dialog's copies, both day types while they are not split", true, false, "", 50, stored},
+        {"the project when neither is open", false, false, "", 0, 50},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        // The calculator is opened first: the menus wait while the dialog is open.
+        clock.advance(std::chrono::seconds(20));
+        window->menuAction("REturnAir")->trigger();
+        QApplication::processEvents();
+        QPointer<plat::Form> returnAir;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<plat::Form *>(top);
+                f && f->isVisible() && f->Name() == "Calc_ReturnAir")
+                returnAir = f;
+        ASSERT_NE(returnAir, nullptr);
+        QPointer<V_VAL> dialog = k.dialogOpen ? openDialog() : nullptr;
+        QPointer<V_CAV> editor;
+        if (k.editorOpen) {
+            dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+            editor = dialog->editorWindow();
+            ASSERT_NE(editor, nullptr);
+        }
+        returnAir->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        if (editor) {
+            EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 5)->text().toStdString(), k.editorBox);
+            EXPECT_EQ(dialog->dialog().ws.ReturnAirByDayType[1], stored) << "the editor's OK decides";
+            editor->ctl<plat::CommandButton>("Cancel")->click();
+            QApplication::processEvents();
+        } else if (dialog) {
+            EXPECT_EQ(dialog->dialog().ws.ReturnAirByDayType[1], k.dialogCopy);
+            EXPECT_EQ(dialog->dialog().ws.ReturnAirByDayType[2], k.dialogCopy);
+        }
+        if (dialog) {
+            dialog->ctl<plat::CommandButton>("Cancel")->click();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(project().Qe_Verkningsgrad[1], k.projectValue);
+    }
+}
+
 } // namespace
