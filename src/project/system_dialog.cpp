@@ -170,6 +170,8 @@ void SystemDialog::Form_Load(const ShemaGrupp &projectSchedules, const DesignPow
         c("SYSTEMVAL", k).value = 0;
     c("SYSTEMVAL", type).value = 1;
     SYSTEMVAL_Click(type);
+    // Without any highest temperature the cooled systems' help has nothing to explain.
+    c("hlp", 2).enabled = c("hlp", 3).enabled = p_.Lv_MaxTillatenTemp(1, 1) != 999;
     c("dimcool").text = tenthsUp(std::max(-powers.cooling1, -powers.cooling2));
     c("dimheat").text = tenthsUp(std::max(powers.heating1, powers.heating2));
     ventcool();

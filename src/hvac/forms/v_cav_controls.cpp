@@ -1,5 +1,6 @@
 #include "hvac/forms/v_cav_controls.h"
 
+#include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 
 #include <QEvent>
@@ -49,33 +50,38 @@ NamedControlBinding::NamedControlBinding(plat::Form &form, Actions actions, std:
                 continue;
             }
             connect(box, &QLineEdit::textEdited, this, [this, name, index](const QString &text) {
-                if (actions_.typed)
-                    actions_.typed(name, index, text.toStdString());
-                after();
+                guarded([&] {
+                    if (actions_.typed)
+                        actions_.typed(name, index, text.toStdString());
+                });
             });
         } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
             connect(check, &QCheckBox::clicked, this, [this, name, index, check] {
-                if (actions_.clicked)
-                    actions_.clicked(name, index, static_cast<std::int16_t>(check->Value()));
-                after();
+                guarded([&] {
+                    if (actions_.clicked)
+                        actions_.clicked(name, index, static_cast<std::int16_t>(check->Value()));
+                });
             });
         } else if (auto *option = dynamic_cast<plat::OptionButton *>(control)) {
             connect(option, &QRadioButton::clicked, this, [this, name, index] {
-                if (actions_.clicked)
-                    actions_.clicked(name, index, 1);
-                after();
+                guarded([&] {
+                    if (actions_.clicked)
+                        actions_.clicked(name, index, 1);
+                });
             });
         } else if (auto *combo = dynamic_cast<plat::ComboBox *>(control)) {
             connect(combo, &QComboBox::activated, this, [this, name, index](int position) {
-                if (actions_.chosen)
-                    actions_.chosen(name, index, position);
-                after();
+                guarded([&] {
+                    if (actions_.chosen)
+                        actions_.chosen(name, index, position);
+                });
             });
         } else if (auto *button = dynamic_cast<plat::CommandButton *>(control)) {
             connect(button, &QPushButton::clicked, this, [this, name, index] {
-                if (actions_.pressed)
-                    actions_.pressed(name, index);
-                after();
+                guarded([&] {
+                    if (actions_.pressed)
+                        actions_.pressed(name, index);
+                });
             });
         }
         if (dynamic_cast<plat::PictureBox *>(control) || dynamic_cast<plat::Label *>(control))
@@ -86,6 +92,16 @@ NamedControlBinding::NamedControlBinding(plat::Form &form, Actions actions, std:
 void NamedControlBinding::after() {
     if (show_)
         show_();
+}
+
+void NamedControlBinding::guarded(const std::function<void()> &action) {
+    // A failure in a handler is told and ends that handler; the window stays as the state has it.
+    try {
+        action();
+    } catch (const std::exception &error) {
+        currentPrompt().messageBox(error.what());
+    }
+    after();
 }
 
 bool NamedControlBinding::eventFilter(QObject *watched, QEvent *event) {
@@ -103,29 +119,22 @@ bool NamedControlBinding::eventFilter(QObject *watched, QEvent *event) {
     const bool button = std::find(buttonBoxes_.begin(), buttonBoxes_.end(), name) != buttonBoxes_.end();
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (!button && actions_.focused) {
-            actions_.focused(name, index);
-            after();
-        }
+        if (!button && actions_.focused)
+            guarded([&] { actions_.focused(name, index); });
         break;
     case QEvent::FocusOut:
-        if (!button && actions_.left) {
-            actions_.left(name, index);
-            after();
-        }
+        if (!button && actions_.left)
+            guarded([&] { actions_.left(name, index); });
         break;
     case QEvent::MouseButtonRelease:
         if (button && actions_.pressed) {
-            actions_.pressed(name, index);
-            after();
+            guarded([&] { actions_.pressed(name, index); });
             return true;
         }
         break;
     case QEvent::Enter:
-        if (actions_.hovered) {
-            actions_.hovered(name, index);
-            after();
-        }
+        if (actions_.hovered)
+            guarded([&] { actions_.hovered(name, index); });
         break;
     default:
         break;

@@ -39,6 +39,7 @@ protected:
 
 private:
     void after();
+    void guarded(const std::function<void()> &action);
     plat::Form &form_;
     Actions actions_;
     std::function<void()> show_;
