@@ -167,6 +167,10 @@ void V_VAL::WorkMode_Click() {
     V_CAV::Context c;
     c.ws = &dialog_->ws;
     c.editor = dialog_->editorContext();
+    if (context_.airFlow)
+        c.editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
+            return flow(d, low);
+        };
     c.group = dialog_->editorGroup();
     c.prompt = context_.prompt;
     c.projectChanged = [this] { context_.project->DataChanged = vb::vbTrue; };

@@ -261,6 +261,8 @@ void showSystemDialog() {
     c.solarLoadOn = climate().SolarLoadOn != 0;
     c.setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
     c.stamp = [] { StampDateTime(); };
+    // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
+    c.airFlow = [](int d, float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; };
     c.calculate = [] {
         // The results window follows each run.
         CalculateOpenProject({"Klimathållningssystem"});
