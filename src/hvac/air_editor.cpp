@@ -1120,9 +1120,11 @@ SystemEditorForm AirEditor::acceptForm() const {
     f.maxFlow = field("MaxFlowExc", "SelSortMaxFlow", "invalueMaxFlow", -1, true);
     f.minFlow = field("MinFlowExc", "SelSortMinFlow", "invalueMinFlow", -1, true);
     f.autoFlow = c("Auto_flow").value;
-    f.hygDay = {field("HygDayExc", "SelSortHygDay", "invalueHygDay", 0, c("Explain", 9).visible),
+    // A box counts as shown by its own switch, not by its row's: a flow typed in a row that is hidden now
+    // is kept as typed.
+    f.hygDay = {field("HygDayExc", "SelSortHygDay", "invalueHygDay", 0, c("HygDayExc", 0).visible),
                 field("HygDayExc", "SelSortHygDay", "invalueHygDay", 1, c("HygDayExc", 1).visible)};
-    f.hygNight = {field("HygNightExc", "SelSortHygNight", "invalueHygNight", 0, c("Explain", 10).visible),
+    f.hygNight = {field("HygNightExc", "SelSortHygNight", "invalueHygNight", 0, c("HygNightExc", 0).visible),
                   field("HygNightExc", "SelSortHygNight", "invalueHygNight", 1, c("HygNightExc", 1).visible)};
     f.hygDayPanelVisible = c("Explain", 9).visible;
     f.hygienExist = c("HygienExist").value;

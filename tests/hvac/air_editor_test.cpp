@@ -359,4 +359,15 @@ TEST_F(AirEditorTest, AFailedOkWritesNothing) {
     EXPECT_EQ(ws.SupplyAirTempLowForm[1], 16.0f) << "what came before the failure is not written either";
 }
 
+TEST_F(AirEditorTest, AFlowInAHiddenRowIsKeptAsTyped) {
+    AirEditor &e = open(1);
+    e.typeText("HygNightExc", 0, "0.4");
+    e.click("nightfan", -1, 1);
+    ASSERT_FALSE(e.c("Explain", 10).visible) << "night operation hides the night hygiene row";
+    ASSERT_TRUE(e.ok_Click());
+    EXPECT_EQ(ws.InvalueHyg[1][2], 0.4f);
+    EXPECT_EQ(ws.FlowExcText[1][4], "0.4");
+    EXPECT_EQ(ws.NightFanForm[1], 1);
+}
+
 } // namespace
