@@ -115,6 +115,11 @@ void SystemDialog::clicked(const std::string &name, int index) {
         sort_Click(index);
     else if (name == "workholi")
         workholi_Click();
+    else if (name == "HeatLimit") {
+        // A limited heating system is not described here: the box does not stay ticked.
+        c("HeatLimit").value = 0;
+        prompt_.messageBox(lang(TextNo(3373)));
+    }
 }
 
 void SystemDialog::typeText(const std::string &name, int index, const std::string &text) {

@@ -167,6 +167,11 @@ TEST_F(SystemDialogTest, CoolingRequirementAndPowerUnit) {
     ASSERT_TRUE(ok());
     EXPECT_EQ(p.CoolOnValue[1], 20.0f);
     EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), 999.0f);
+
+    prompt.answer(MsgResult::OK);
+    v.click("HeatLimit", -1, 1);
+    EXPECT_EQ(v.c("HeatLimit").value, 0);
+    EXPECT_EQ(prompt.asked().back().text, "#3373");
 }
 
 TEST_F(SystemDialogTest, EditorButtonChecksOrderAndType) {
