@@ -374,6 +374,8 @@ void SystemDialog::SYSTEMVAL_Click(int index) {
         storeBoxes(d);
         ChooseSystemType(ws, memory, d, index);
         show("WorkMode", 0, index != 0);
+        temperatureDiagramMenu = index >= 1 && index <= 3;
+        energyHelpMenu = index == 1 || index == 2;
         show("extrem_knapp", -1, index == 4 || index == 5);
         show("hlp", 5, index == 4 || index == 5);
         if (index == 2 || index == 3)

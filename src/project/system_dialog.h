@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qel {
@@ -42,6 +43,9 @@ public:
     bool FormActivated = false;
     int UseMenu = 0;
     bool InputChanged = false;
+    // The main window's menus that follow the chosen type: the climate's temperature diagram and the
+    // energy help. Nothing: unchanged since the window last applied them.
+    std::optional<bool> temperatureDiagramMenu, energyHelpMenu;
 
     EditorControl &c(const std::string &name, int index = -1);
     const EditorControl &c(const std::string &name, int index = -1) const;

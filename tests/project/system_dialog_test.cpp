@@ -142,6 +142,8 @@ TEST_F(SystemDialogTest, SystemTypesPresetTheWorkingCopiesOnly) {
         EXPECT_EQ(p.Lv_MaxTillatenTemp(1, 1), 24.0f) << "the project waits for OK";
         EXPECT_EQ(p.Qe_Systemval[1], 1);
         EXPECT_TRUE(v.c("FrameOfWarning").visible);
+        EXPECT_EQ(v.temperatureDiagramMenu, k.type >= 1 && k.type <= 3);
+        EXPECT_EQ(v.energyHelpMenu, k.type == 1 || k.type == 2);
     }
 }
 

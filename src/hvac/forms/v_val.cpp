@@ -105,6 +105,15 @@ Prompt &V_VAL::prompt() const {
 
 void V_VAL::refresh() {
     binding_->apply(dialog_->controls());
+    SystemDialog &d = *dialog_;
+    if (context_.setMenuEnabled) {
+        if (d.temperatureDiagramMenu)
+            context_.setMenuEnabled("MNUDiagramtyp_Klimat_Temp", *d.temperatureDiagramMenu);
+        if (d.energyHelpMenu)
+            context_.setMenuEnabled("MNUHelp_ShowEnergy", *d.energyHelpMenu);
+    }
+    d.temperatureDiagramMenu.reset();
+    d.energyHelpMenu.reset();
 }
 
 void V_VAL::userActivated() {

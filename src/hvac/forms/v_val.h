@@ -40,6 +40,8 @@ public:
         std::function<void()> stamp;
         // After OK wrote the project: the two runs and the windows that show their results.
         std::function<void()> calculate;
+        // Enables or disables a menu entry of the main window.
+        std::function<void(const std::string &name, bool on)> setMenuEnabled;
     };
 
     V_VAL(State &state, Context context, QWidget *parent = nullptr);

@@ -263,6 +263,10 @@ void showSystemDialog() {
     c.stamp = [] { StampDateTime(); };
     // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
     c.airFlow = [](int d, float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; };
+    c.setMenuEnabled = [](const std::string &name, bool on) {
+        if (MainWindowControls *controls = mainWindowState().controls.get())
+            controls->setMenuEnabled(name, on);
+    };
     c.calculate = [] {
         // The results window follows each run.
         CalculateOpenProject({"Klimathållningssystem"});
