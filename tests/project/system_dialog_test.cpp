@@ -232,6 +232,7 @@ TEST_F(SystemDialogTest, OkHandsOverOnlyChangedFanSchedulesAndWindowAiring) {
         ASSERT_TRUE(ok());
         EXPECT_EQ(stamps, 0) << "an OK without a change leaves the stamp";
         EXPECT_EQ(p.DataChanged, 0);
+        EXPECT_EQ(schedules.LShema(1, 0, 1, 1)->Namn, "Kontor") << "and the schedule group";
     }
     {
         SystemDialog &v = open();

@@ -103,6 +103,7 @@ TEST_F(SystemDialogWindowTest, AChangeInTheEditorReachesTheProjectThroughBothOks
         {"both OK", true, true, 17, 1},
         {"editor OK, dialog Cancel", true, false, 16, 0},
         {"editor Cancel, dialog OK", false, true, 16, 1},
+        {"both Cancel", false, false, 16, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
