@@ -225,7 +225,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUBuilding_kon", 75).run(C::BuildingDialog),
         Row(1, "MNUKonstrNew", 76).hidden(),
         Row(1, "MNUBuilding_user", 77).opens("User"),
-        Row(1, "MNUVkv", 78).opens("V_VAL").waits(26),
+        Row(1, "MNUVkv", 78).opens("V_VAL"),
         Row(1, "MNU_INdoortemp_2", "Inomhustemperaturer").opens("KlomatTemperaturer"),
         line(1, "MNUMonthLimitLine"),
         Row(1, "MNUMonthLimit", "Månadsavgränsningar").opens("MonthCutOffs"),

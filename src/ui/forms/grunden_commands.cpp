@@ -42,6 +42,7 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/show_data.h"
+#include "hvac/forms/v_val.h"
 #include "hvac/forms/wind_calculation_ii.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/klomat_temperaturer.h"
@@ -271,6 +272,46 @@ void openBuildingInput() {
     showBygg_kon();
 }
 
+// The climate-control system dialog; the main window's menus wait while it is open.
+void showSystemDialog() {
+    auto &slot = windowSlot<V_VAL>();
+    if (slot.isLoaded()) {
+        slot.form()->showInFront();
+        return;
+    }
+    V_VAL::Context c;
+    c.project = &project();
+    c.schedules = &popt().GS();
+    if (ResultStore *store = programResultStore()) {
+        ResultatClass &r = store->Resultat();
+        c.powers = {r.CoolCh().Eff(1), r.CoolCh().Eff(2), r.BuildingHeat().Eff(1), r.BuildingHeat().Eff(2)};
+    }
+    c.showNoSystem = &popt().ShowNoClimateSystem;
+    c.systemFolder = popt().GetAdress().ClimateControl().Dir;
+    c.solarLoadOn = climate().SolarLoadOn != 0;
+    c.setSolarLoad = [](bool on) { climate().SolarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
+    c.stamp = [] { StampDateTime(); };
+    // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
+    c.airFlow = [](int d, float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; };
+    c.setMenuEnabled = [](const std::string &name, bool on) {
+        if (MainWindowControls *controls = mainWindowState().controls.get())
+            controls->setMenuEnabled(name, on);
+    };
+    c.calculate = [] {
+        // The results window follows each run.
+        CalculateOpenProject({"Klimathållningssystem"});
+        CalculateOpenProject({"Klimathållningssystem"});
+    };
+    SetMenusBusy();
+    V_VAL &w = slot.load(std::move(c));
+    // A closed dialog that ends later must not free the menus of one opened since.
+    QObject::connect(&w, &plat::Form::unloaded, [] {
+        if (!windowSlot<V_VAL>().isLoaded())
+            SetMenusEnabled();
+    });
+    w.showInFront();
+}
+
 } // namespace
 
 std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
@@ -364,10 +405,27 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"System", [this] { heat::showSystem(this, menuAction("MNU_HeatGeneration")); }},
         {"DimEffekt", [this] { heat::showDimEffekt(this); }},
+        {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] {
-             // The air-system editor and the system dialog hand their boxes here once they exist.
+             // The efficiency goes where the heat recovery is being edited: the editor, the system dialog's
+             // working copies, or the project.
              ReturnAirTargets targets;
+             const auto dialog = [] { return windowSlot<V_VAL>().form(); };
+             targets.editorOpen = [dialog] { return dialog() && dialog()->editorWindow(); };
+             targets.setEditorBox = [dialog](const std::string &text) {
+                 if (dialog() && dialog()->editorWindow())
+                     dialog()->editorWindow()->setEfficiency(text);
+             };
+             targets.systemDialogOpen = [dialog] { return dialog() != nullptr; };
+             targets.systemDialogSplit = [dialog] {
+                 return dialog() && dialog()->dialog().c("workholi").value == 1;
+             };
+             targets.systemDialogDayType = [dialog] { return dialog() ? dialog()->dialog().WeekType : 1; };
+             targets.setSystemDialog = [dialog](int d, float e) {
+                 if (dialog())
+                     dialog()->dialog().ws.ReturnAirByDayType[d] = e;
+             };
              targets.setProject = [](int d, float e) { project().Qe_Verkningsgrad(d) = e; };
              targets.projectChanged = [] { StampDateTime(); };
              showCalc_ReturnAir(std::move(targets), this);

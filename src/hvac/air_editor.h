@@ -1,0 +1,167 @@
+#pragma once
+// The air-handling system editor (V_CAV) without widgets. It edits one day type of the system dialog's
+// working set: its controls are texts and values here, its own copies (SystemEditorCopies) are taken when it
+// opens, and only OK writes back into the working set, after every check passed. The window binds its
+// controls to this state by name ("invalue_3" is element 3 of the array invalue) and repaints from it after
+// every handler, so a change a handler makes to another control is made here.
+//
+// As in the dialog it re-creates, setting a control from code runs that control's handler when the value
+// really changes; the focus names (FocusedFlowBox, FocusedInvalueIndex) keep such cascades from
+// recomputing what the user did not type.
+#include "common/prompt.h"
+#include "hvac/system_editor_accept.h"
+#include "hvac/system_file_copies.h"
+#include "loads/shema_grupp.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+struct EditorControl {
+    std::string text;       // a box's text, or the caption of a label, check box or button
+    std::int16_t value = 0; // check box 0/1, option button 0/1, list position
+    bool visible = true;
+    bool enabled = true;
+    std::uint32_t backColour = 0; // &HBBGGRR; 0 the control's normal colour
+};
+
+// What the editor reads of its surroundings when it opens.
+struct AirEditorContext {
+    int dayType = 1;
+    bool coolingRequired = true;       // the system dialog's check box coolon
+    bool splitDayTypes = false;        // the system dialog's check box workholi
+    std::string indoorLowestDay = "0"; // the system dialog's box tvarde(0), as typed
+    float floorArea = 0;               // m²
+    float volume = 0;                  // m³
+    float highestOutdoorTemp = 26;     // °C, the climate's highest, for the cooling power
+    bool personsPerZone = false;       // the hygiene-flow calculator is offered
+    bool advancedUser = false;
+    bool debug = false;
+    std::array<float, 4> windowOpening{};                // the window airing's opening fractions
+    float windowOpenTempHigh = 0, windowOpenTempLow = 0; // °C
+    // The project's detailed fan times of this day type, kept by OK.
+    std::int16_t detailFanSet = 0, detailFanNumber = 0;
+    std::string detailFanText;
+    // The air flow the system needs at the climate's highest outdoor class with this lower supply-air
+    // temperature, l/s m². Empty: 0.
+    std::function<float(float supplyAirTempLow)> airFlow;
+};
+
+// The editor's values that outlive its window.
+struct AirEditorMemory {
+    float UteTempMaxSaved = 0; // the outdoor limit remembered while cooling is off, for the program run
+    float MaxcoolmpCav = 0;    // the cooling power shown, W
+    SystemEditorCopies copies;
+};
+
+class AirEditor {
+public:
+    AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorContext context, Prompt &prompt,
+              std::shared_ptr<ShemaGrupp> editGroup);
+
+    // The caption the system dialog gives the editor for its system type (a language text number); 0 when
+    // the type opens no editor.
+    static int captionText(int systemType);
+
+    // The form's Load, the settings the system dialog makes after it, then the first activation.
+    void open();
+    // The editor became the active window again, or the schedule editor returned to it: only the fan
+    // schedule panel and the diagrams are refreshed, so typed texts and sub-dialog results stay.
+    void reactivate();
+
+    // OK: true when everything was checked and written into the working set; the edited schedule group is
+    // then the system dialog's. False: a failure was told and the editor stays open.
+    bool ok_Click();
+
+    EditorControl &c(const std::string &name, int index = -1);
+    const EditorControl &c(const std::string &name, int index = -1) const;
+    const std::map<std::string, EditorControl> &controls() const { return controls_; }
+    std::string caption;
+
+    int dayType() const { return d_; }
+    int systemType() const { return ws_.SystemValOption[d_]; }
+    ShemaGrupp &editGroup() { return *group_; }
+    const std::shared_ptr<ShemaGrupp> &editGroupPointer() const { return group_; }
+    SystemEditorCopies &copies() { return memory_.copies; }
+    float PercentBaseFlow = 1.0f;
+    std::string FocusedFlowBox;
+    int FocusedInvalueIndex = 0;
+
+    // ---- What the user does. Each sets the control, as the user would, and runs its handler.
+    void typeText(const std::string &name, int index, const std::string &text);
+    void click(const std::string &name, int index, std::int16_t value);
+    void choose(const std::string &name, int index, int listPosition);
+    void focus(const std::string &name, int index);
+    void leave(const std::string &name, int index);
+
+    // ---- Handlers.
+    void invalue_Change(int i);
+    void invalue_GotFocus(int i);
+    void invalue_LostFocus(int i);
+    void UFSV_Click();
+    void AC_Click();
+    void kylmaskin_Click();
+    void FreeCooling_Click();
+    void CoolReGen_Click();
+    void maxcoolmp_Change();
+    void ANK_Click();
+    void nightfan_Click();
+    void FFnatt_Click();
+    void TwoFS_MouseUp();
+    void AdvancedVVX_Click();
+    // Stores the efficiency the heat-exchanger dialog shows.
+    void AdvancedVVX_Set_Click();
+    void NamnSh_Change();
+    // The question, then the removal on Yes; `changed` marks the project changed either way.
+    void DelSh_Click(const std::function<void()> &changed);
+    void HygienExist_Click();
+    // A flow box's text (MaxFlowExc, MinFlowExc, HygDayExc, HygNightExc) and its unit selector.
+    void flowText_Change(const std::string &box, int index);
+    void unit_Click(const std::string &selector, int index);
+    void SetSFP(float sfp);
+    // The hygiene-flow calculator's transfer: day and night flows in l/s m².
+    void setHygieneFlows(const std::string &day, const std::string &night);
+    // The return-air calculator's efficiency, or the heat-exchanger dialog's.
+    void setEfficiency(const std::string &text);
+
+    // Redraw hooks of the diagrams: the supply-air temperature (pic) and the air-flow and fan-power
+    // diagrams (FanPic). The window connects them to its drawing.
+    std::function<void()> drawSupplyAir;
+    std::function<void()> drawFans;
+
+private:
+    void Form_Load();
+    void openingSettings();
+    void Form_Activate(bool full);
+    void systemTypeSettings();
+    void showFanSchedule();
+    void setText(const std::string &name, int index, const std::string &text);
+    void setValue(const std::string &name, int index, std::int16_t value);
+    void show(const std::string &name, int index, bool on) { c(name, index).visible = on; }
+    void show(const std::string &name, bool on) { c(name).visible = on; }
+    void changed(const std::string &name, int index);
+    void clicked(const std::string &name, int index);
+    int flowField(const std::string &box, int index) const;
+    void redrawFans();
+    void redrawSupplyAir();
+    std::string str(float v) const;
+    SystemEditorForm acceptForm() const;
+    SystemEditorContext acceptContext() const;
+
+    SystemFileCopies &ws_;
+    AirEditorMemory &memory_;
+    AirEditorContext ctx_;
+    Prompt &prompt_;
+    std::shared_ptr<ShemaGrupp> group_;
+    int d_;
+    std::int16_t climateSwitch_ = 0; // the special switch 4 as the editor found it
+    std::map<std::string, EditorControl> controls_;
+};
+
+} // namespace qel

@@ -1,0 +1,70 @@
+#pragma once
+// "Klimathållningssystem" (V_CAV): the air-handling system editor of one day type, opened modeless from the
+// system dialog. It edits the dialog's working set through its own copies (AirEditor) and writes back only
+// on OK; Cancel or closing the window writes nothing.
+#include "common/prompt.h"
+#include "hvac/air_editor.h"
+#include "loads/forms/power_sche.h"
+#include "platform/qt/form.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+namespace qel {
+
+class NamedControlBinding;
+
+class V_CAV : public plat::Form {
+    Q_OBJECT
+public:
+    // What outlives the window: the editor's copies and remembered values, and the schedule editor's.
+    struct State {
+        AirEditorMemory memory;
+        PowerSche::State scheduleEditor;
+    };
+    struct Context {
+        SystemFileCopies *ws = nullptr; // the system dialog's working set
+        AirEditorContext editor;
+        std::shared_ptr<ShemaGrupp> group; // the editor's own copy of the dialog's schedule group
+        Prompt *prompt = nullptr;          // nullptr: the program's
+        std::function<void()> accepted;    // OK wrote the working set
+        std::function<void()> projectChanged;
+    };
+
+    V_CAV(State &state, Context context, QWidget *parent = nullptr);
+    ~V_CAV() override;
+
+    AirEditor &editor() { return *editor_; }
+    // Shows the editor's state in the controls.
+    void refresh();
+
+    void ok_Click();
+    void Cancel_Click() { Unload(); }
+    // The hygiene-flow calculator's transfer (l/s m²) and the return-air calculator's efficiency (%).
+    void setHygieneFlows(const std::string &day, const std::string &night);
+    void setEfficiency(const std::string &text);
+    void SetSFP(float sfp);
+
+    // Draws the supply-air temperature diagram into pic and the air-flow and fan-power diagrams into
+    // FanPic. The curves come from the diagram core of the air-handling editor; until that is connected the
+    // boxes stay blank.
+    void drawAirDiagrams();
+
+protected:
+    void userActivated() override;
+
+private:
+    void pressed(const std::string &name, int index);
+    void hovered(const std::string &name, int index);
+    void openScheduleEditor();
+
+    State &state_;
+    Context context_;
+    std::unique_ptr<AirEditor> editor_;
+    NamedControlBinding *binding_ = nullptr;
+    QPointer<PowerSche> scheduleEditor_;
+};
+
+} // namespace qel

@@ -1,0 +1,185 @@
+#include "hvac/forms/v_cav_controls.h"
+
+#include "common/program_services.h"
+#include "platform/qt/form_controls.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+std::string nameOf(const plat::Control &c) {
+    return c.Name().toStdString();
+}
+
+std::string keyOf(const plat::Control &c) {
+    return c.Index() < 0 ? nameOf(c) : nameOf(c) + "_" + std::to_string(c.Index());
+}
+
+} // namespace
+
+QString backgroundStyle(std::uint32_t bgr) {
+    if (bgr == 0)
+        return {};
+    const int r = static_cast<int>(bgr & 0xFF), g = static_cast<int>((bgr >> 8) & 0xFF),
+              b = static_cast<int>((bgr >> 16) & 0xFF);
+    return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b);
+}
+
+NamedControlBinding::NamedControlBinding(plat::Form &form, Actions actions, std::function<void()> show,
+                                         std::vector<std::string> buttonBoxes)
+    : QObject(&form), form_(form), actions_(std::move(actions)), show_(std::move(show)),
+      buttonBoxes_(std::move(buttonBoxes)) {
+    for (plat::Control *control : form_.controls()) {
+        const std::string name = nameOf(*control);
+        const int index = control->Index();
+        QWidget *widget = control->asWidget();
+        if (!widget)
+            continue;
+        if (auto *box = dynamic_cast<plat::TextBox *>(control)) {
+            const bool button =
+                std::find(buttonBoxes_.begin(), buttonBoxes_.end(), name) != buttonBoxes_.end();
+            box->installEventFilter(this);
+            if (button) {
+                box->setReadOnly(true);
+                box->setCursor(Qt::PointingHandCursor);
+                continue;
+            }
+            connect(box, &QLineEdit::textEdited, this, [this, name, index](const QString &text) {
+                guarded([&] {
+                    if (actions_.typed)
+                        actions_.typed(name, index, text.toStdString());
+                });
+            });
+        } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
+            connect(check, &QCheckBox::clicked, this, [this, name, index, check] {
+                guarded([&] {
+                    if (actions_.clicked)
+                        actions_.clicked(name, index, static_cast<std::int16_t>(check->Value()));
+                });
+            });
+        } else if (auto *option = dynamic_cast<plat::OptionButton *>(control)) {
+            connect(option, &QRadioButton::clicked, this, [this, name, index] {
+                guarded([&] {
+                    if (actions_.clicked)
+                        actions_.clicked(name, index, 1);
+                });
+            });
+        } else if (auto *combo = dynamic_cast<plat::ComboBox *>(control)) {
+            connect(combo, &QComboBox::activated, this, [this, name, index](int position) {
+                guarded([&] {
+                    if (actions_.chosen)
+                        actions_.chosen(name, index, position);
+                });
+            });
+        } else if (auto *button = dynamic_cast<plat::CommandButton *>(control)) {
+            connect(button, &QPushButton::clicked, this, [this, name, index] {
+                guarded([&] {
+                    if (actions_.pressed)
+                        actions_.pressed(name, index);
+                });
+            });
+        }
+        if (dynamic_cast<plat::PictureBox *>(control) || dynamic_cast<plat::Label *>(control))
+            widget->installEventFilter(this);
+    }
+}
+
+void NamedControlBinding::after() {
+    if (show_)
+        show_();
+}
+
+void NamedControlBinding::guarded(const std::function<void()> &action) {
+    // A failure in a handler is told and ends that handler; the window stays as the state has it.
+    try {
+        action();
+    } catch (const std::exception &error) {
+        currentPrompt().messageBox(error.what());
+    }
+    after();
+}
+
+bool NamedControlBinding::eventFilter(QObject *watched, QEvent *event) {
+    if (applying_)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    plat::Control *control = nullptr;
+    for (plat::Control *c : form_.controls())
+        if (c->asWidget() == widget)
+            control = c;
+    if (!control)
+        return false;
+    const std::string name = nameOf(*control);
+    const int index = control->Index();
+    const bool button = std::find(buttonBoxes_.begin(), buttonBoxes_.end(), name) != buttonBoxes_.end();
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!button && actions_.focused)
+            guarded([&] { actions_.focused(name, index); });
+        break;
+    case QEvent::FocusOut:
+        if (!button && actions_.left)
+            guarded([&] { actions_.left(name, index); });
+        break;
+    case QEvent::MouseButtonRelease:
+        if (button && actions_.pressed) {
+            guarded([&] { actions_.pressed(name, index); });
+            return true;
+        }
+        break;
+    case QEvent::Enter:
+        if (actions_.hovered)
+            guarded([&] { actions_.hovered(name, index); });
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void NamedControlBinding::apply(const std::map<std::string, EditorControl> &states) {
+    applying_ = true;
+    for (plat::Control *control : form_.controls()) {
+        const auto found = states.find(keyOf(*control));
+        QWidget *widget = control->asWidget();
+        if (found == states.end() || !widget)
+            continue;
+        const EditorControl &s = found->second;
+        const QSignalBlocker block(widget);
+        widget->setVisible(s.visible);
+        widget->setEnabled(s.enabled);
+        widget->setStyleSheet(backgroundStyle(s.backColour));
+        const QString text = QString::fromStdString(s.text);
+        if (auto *box = dynamic_cast<plat::TextBox *>(control)) {
+            // A box used as a button keeps its caption unless the state gives one.
+            const bool button =
+                std::find(buttonBoxes_.begin(), buttonBoxes_.end(), nameOf(*control)) != buttonBoxes_.end();
+            if (box->text() != text && !(button && text.isEmpty()))
+                box->setText(text);
+        } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
+            check->setValue(s.value);
+            if (!text.isEmpty())
+                check->setCaption(text);
+        } else if (auto *option = dynamic_cast<plat::OptionButton *>(control)) {
+            option->setValue(s.value != 0);
+            if (!text.isEmpty())
+                option->setCaption(text);
+        } else if (auto *combo = dynamic_cast<plat::ComboBox *>(control)) {
+            if (s.value >= 0 && s.value < combo->count())
+                combo->setCurrentIndex(s.value);
+        } else if (!text.isEmpty()) {
+            try {
+                control->setCaption(text);
+            } catch (const plat::PropertyMissing &) {
+            }
+        }
+    }
+    applying_ = false;
+}
+
+} // namespace qel

@@ -1,0 +1,292 @@
+#include "hvac/forms/v_val.h"
+
+#include "common/forms/form_translation.h"
+#include "common/number_input.h"
+#include "common/program_services.h"
+#include "common/text_no.h"
+#include "hvac/forms/v_cav_controls.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "project/system_file_io.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_v_val.h"
+
+#include <QFileDialog>
+
+namespace qel {
+
+namespace {
+
+std::string lang(int n) {
+    return popt().Language().Strings(n);
+}
+
+// The help texts of the help buttons by index.
+int helpText(int index) {
+    switch (index) {
+    case 0:
+        return TextNo(3374);
+    case 1:
+        return TextNo(3375);
+    case 2:
+        return TextNo(3376);
+    case 3:
+        return TextNo(3377);
+    case 4:
+        return TextNo(3378);
+    case 5:
+        return TextNo(3379);
+    case 6:
+        return TextNo(3145);
+    case 7:
+        return TextNo(3146);
+    case 10:
+        return TextNo(3380);
+    default:
+        return TextNo(302);
+    }
+}
+
+} // namespace
+
+V_VAL::V_VAL(State &state, Context context, QWidget *parent)
+    : plat::Form("V_VAL", parent), state_(state), context_(std::move(context)) {
+    setWindowFlags(Qt::Window);
+    Ui::V_VAL().setupUi(this);
+    adoptControls();
+    dialog_ = std::make_unique<SystemDialog>(*context_.project, prompt());
+    NamedControlBinding::Actions actions;
+    actions.typed = [this](const std::string &n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
+    actions.clicked = [this](const std::string &n, int i, std::int16_t v) {
+        if (n == "Sollast") {
+            // Taken over with the rest on OK.
+            dialog_->c("Sollast").value = v;
+            return;
+        }
+        dialog_->click(n, i, v);
+        if (n == "SYSTEMVAL" && dialog_->c("FrameOfWarning").visible)
+            warningTimer_.start();
+    };
+    actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
+    binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); });
+    connect(ctl<plat::ListBox>("SystemFromFile", 0), &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) {
+                SystemFromFile_Click(ctl<plat::ListBox>("SystemFromFile", 0)->row(item));
+            });
+    warningTimer_.setInterval(2000);
+    warningTimer_.setSingleShot(true);
+    connect(&warningTimer_, &QTimer::timeout, this, [this] {
+        dialog_->c("FrameOfWarning").visible = false;
+        refresh();
+    });
+
+    std::int16_t noSystem = 0;
+    std::int16_t &showNoSystem = context_.showNoSystem ? *context_.showNoSystem : noSystem;
+    static const ShemaGrupp none;
+    dialog_->Form_Load(context_.schedules ? *context_.schedules : none, context_.powers, showNoSystem);
+    dialog_->c("Sollast").value = context_.solarLoadOn ? 1 : 0;
+    refreshFileList();
+    TranslateFormTexts(*this, popt().Language());
+    dialog_->Form_Activate();
+    refresh();
+}
+
+V_VAL::~V_VAL() {
+    // They work on this dialog's working set, so they end with it.
+    delete editor_.data();
+    delete airing_.data();
+}
+
+Prompt &V_VAL::prompt() const {
+    return context_.prompt ? *context_.prompt : currentPrompt();
+}
+
+void V_VAL::refresh() {
+    binding_->apply(dialog_->controls());
+    SystemDialog &d = *dialog_;
+    if (context_.setMenuEnabled) {
+        if (d.temperatureDiagramMenu)
+            context_.setMenuEnabled("MNUDiagramtyp_Klimat_Temp", *d.temperatureDiagramMenu);
+        if (d.energyHelpMenu)
+            context_.setMenuEnabled("MNUHelp_ShowEnergy", *d.energyHelpMenu);
+    }
+    d.temperatureDiagramMenu.reset();
+    d.energyHelpMenu.reset();
+}
+
+void V_VAL::userActivated() {
+    dialog_->Form_Activate();
+    refresh();
+}
+
+void V_VAL::pressed(const std::string &name, int index) {
+    if (name == "ok")
+        ok_Click();
+    else if (name == "Cancel")
+        Cancel_Click();
+    else if (name == "WorkMode")
+        WorkMode_Click();
+    else if (name == "extrem_knapp")
+        extrem_knapp_Click();
+    else if (name == "Adm")
+        Adm_Click(index);
+    else if (name == "Week")
+        dialog_->Week_Click(index);
+    else if (name == "hlp")
+        besideBox([&] {
+            prompt().messageBox(lang(helpText(index)), MsgButtons::OK, MsgIcon::None, "Information");
+        });
+}
+
+void V_VAL::ok_Click() {
+    Project &p = *context_.project;
+    static ShemaGrupp unused;
+    ShemaGrupp &schedules = context_.schedules ? *context_.schedules : unused;
+    const auto airFlow = context_.airFlow
+                             ? context_.airFlow
+                             : AirFlowOfDayType([&p](int d, float) { return p.CalculatedAirFlow[d]; });
+    const bool written = besideBox([&] {
+        return dialog_->Ok_Click(schedules, airFlow,
+                                 context_.stamp ? context_.stamp : std::function<void()>([] {}));
+    });
+    if (!written) {
+        refresh();
+        return;
+    }
+    if (context_.setSolarLoad)
+        context_.setSolarLoad(dialog_->c("Sollast").value == 1);
+    Unload();
+    if (context_.calculate)
+        context_.calculate();
+}
+
+void V_VAL::WorkMode_Click() {
+    if (editor_) {
+        editor_->showInFront();
+        return;
+    }
+    const bool open = besideBox([&] { return dialog_->WorkMode_Click(); });
+    refresh();
+    if (!open)
+        return;
+    // The schedule editor and the other sub-dialogs work on the day type shown.
+    USERDAY_I() = static_cast<std::int16_t>(dialog_->USERDAY_I);
+    V_CAV::Context c;
+    c.ws = &dialog_->ws;
+    c.editor = dialog_->editorContext();
+    if (context_.airFlow)
+        c.editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
+            return flow(d, low);
+        };
+    c.group = dialog_->editorGroup();
+    c.prompt = context_.prompt;
+    c.projectChanged = [this] { context_.project->DataChanged = vb::vbTrue; };
+    editor_ = new V_CAV(state_.editor, c);
+    setEnabled(false);
+    connect(editor_, &plat::Form::unloaded, this, [this] {
+        setEnabled(true);
+        refresh();
+    });
+    editor_->showInFront();
+}
+
+void V_VAL::extrem_knapp_Click() {
+    if (airing_) {
+        airing_->showInFront();
+        return;
+    }
+    WindowAiringForm::Context c;
+    c.stored = dialog_->windowAiring;
+    c.lowestAllowed = static_cast<float>(NumValue(dialog_->c("tvarde", 0).text));
+    c.text = [](int n) { return lang(n); };
+    // The dialog's working copy: the project follows only on this dialog's OK.
+    c.store = [this](const WindowAiringValues &v) { dialog_->windowAiring = v; };
+    c.message = [this](const std::string &text, const std::string &title) {
+        prompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
+    };
+    c.closed = [self = QPointer<V_VAL>(this)] {
+        if (!self)
+            return;
+        self->setEnabled(true);
+        self->dialog_->CollaVadring();
+        self->refresh();
+    };
+    airing_ = new WindowAiringForm(state_.airing, c);
+    airing_->setAttribute(Qt::WA_DeleteOnClose);
+    setEnabled(false);
+    airing_->showInFront();
+}
+
+void V_VAL::refreshFileList() {
+    auto *list = ctl<plat::ListBox>("SystemFromFile", 0);
+    list->clear();
+    for (const std::string &name : SystemFileNames(context_.systemFolder))
+        list->AddItem(plat::toQString(name));
+}
+
+void V_VAL::Adm_Click(int index) {
+    const QString filter = QStringLiteral("klimathållningssystem (*.qes);;Alla filer (*)");
+    const QString folder = plat::toQString(context_.systemFolder.string());
+    QString chosen;
+    ignoreNextActivation();
+    if (index == 0)
+        chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Spara"), folder, filter);
+    else
+        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Hämta"), folder, filter);
+    if (chosen.isEmpty())
+        return;
+    std::filesystem::path file = chosen.toStdString();
+    if (index == 0 && file.extension().empty())
+        file += ".qes";
+    const std::string failed = index == 0 ? saveSystemFile(file) : loadSystemFile(file);
+    if (!failed.empty())
+        besideBox([&] { prompt().messageBox(failed); });
+    refreshFileList();
+}
+
+void V_VAL::SystemFromFile_Click(int position) {
+    const std::vector<std::string> names = SystemFileNames(context_.systemFolder);
+    if (position < 0 || position >= static_cast<int>(names.size()))
+        return;
+    const std::string &name = names[static_cast<std::size_t>(position)];
+    const bool yes = besideBox([&] {
+        return prompt().messageBox("Vill du byta till system på filen " + name, MsgButtons::YesNo,
+                                   MsgIcon::None, "System från fil") == MsgResult::Yes;
+    });
+    if (!yes)
+        return;
+    const std::string failed = loadSystemFile(context_.systemFolder / name);
+    if (!failed.empty())
+        besideBox([&] { prompt().messageBox(failed); });
+}
+
+std::string V_VAL::saveSystemFile(const std::filesystem::path &file) {
+    return SaveSystemFile(file, dialog_->ws);
+}
+
+std::string V_VAL::loadSystemFile(const std::filesystem::path &file) {
+    SystemDialog &d = *dialog_;
+    const std::string failed = LoadSystemFileIntoWorkingSet(file, d.ws);
+    if (!failed.empty())
+        return failed;
+    const SystemDialogView view = besideBox([&] {
+        return SetupAfterSystemFileLoad(d.ws, d.memory, context_.powers,
+                                        context_.project->Lv_MaxTillatenTemp(1, 1), prompt());
+    });
+    d.c("workholi").value = d.ws.workholi;
+    d.showLoaded();
+    for (int k = 0; k <= 5; ++k)
+        d.c("SYSTEMVAL", k).value = k == view.chosenType ? 1 : 0;
+    d.c("WorkMode", 0).visible = view.editorButton;
+    d.c("extrem_knapp").visible = view.windowAiring;
+    d.c("hlp", 5).visible = view.windowAiring;
+    d.c("coolon").enabled = view.coolingEnabled;
+    d.c("komcool", 0).text = view.coolPower;
+    d.workholi_Click();
+    refresh();
+    return {};
+}
+
+} // namespace qel

@@ -1,0 +1,84 @@
+#pragma once
+// "Klimathållningssystem" (V_VAL): the climate-control system dialog. It works on its own working set and
+// memory (SystemDialog); the air-handling editor, the window airing and a loaded system file change only
+// those, and OK writes them into the project and runs the calculation twice. Cancel leaves the project.
+#include "common/prompt.h"
+#include "hvac/forms/v_cav.h"
+#include "loads/forms/window_airing_form.h"
+#include "platform/qt/form.h"
+#include "project/system_dialog.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace qel {
+
+class NamedControlBinding;
+
+class V_VAL : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        V_CAV::State editor;
+        WindowAiringForm::State airing;
+    };
+    struct Context {
+        Project *project = nullptr;
+        ShemaGrupp *schedules = nullptr; // the program's schedule group
+        Prompt *prompt = nullptr;        // nullptr: the program's
+        DesignPowers powers;
+        std::int16_t *showNoSystem = nullptr; // the program setting that offers "no system"
+        std::filesystem::path systemFolder;   // where the system files are
+        bool solarLoadOn = false;
+        std::function<void(bool)> setSolarLoad;
+        // The air flow a day type needs at a lower supply-air temperature, l/s m².
+        AirFlowOfDayType airFlow;
+        std::function<void()> stamp;
+        // After OK wrote the project: the two runs and the windows that show their results.
+        std::function<void()> calculate;
+        // Enables or disables a menu entry of the main window.
+        std::function<void(const std::string &name, bool on)> setMenuEnabled;
+    };
+
+    V_VAL(State &state, Context context, QWidget *parent = nullptr);
+    ~V_VAL() override;
+
+    SystemDialog &dialog() { return *dialog_; }
+    // The air-handling editor while it is open; nullptr otherwise.
+    V_CAV *editorWindow() const { return editor_.data(); }
+    void refresh();
+
+    void ok_Click();
+    void Cancel_Click() { Unload(); }
+    void WorkMode_Click();
+    void extrem_knapp_Click();
+    void Adm_Click(int index);
+    // Loads the system file of the list's position, after asking.
+    void SystemFromFile_Click(int position);
+    // Saves the working set as a system file; empty when it worked, else what failed.
+    std::string saveSystemFile(const std::filesystem::path &file);
+    // Loads a system file into the working set and shows it; empty when it worked.
+    std::string loadSystemFile(const std::filesystem::path &file);
+
+protected:
+    void userActivated() override;
+
+private:
+    void pressed(const std::string &name, int index);
+    void refreshFileList();
+    Prompt &prompt() const;
+
+    State &state_;
+    Context context_;
+    std::unique_ptr<SystemDialog> dialog_;
+    NamedControlBinding *binding_ = nullptr;
+    QPointer<V_CAV> editor_;
+    QPointer<WindowAiringForm> airing_;
+    QTimer warningTimer_;
+};
+
+} // namespace qel

@@ -1,0 +1,658 @@
+#include "project/system_dialog.h"
+
+#include "common/format_pattern.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "common/text_no.h"
+#include "hvac/setpoint_order.h"
+#include "hvac/system_dialog_schedules.h"
+#include "platform/vb.h"
+#include "project/project_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qel {
+
+namespace {
+
+constexpr std::uint32_t kAiringOn = 0x80C0FF; // light orange
+
+std::string key(const std::string &name, int index) {
+    return index < 0 ? name : name + "_" + std::to_string(index);
+}
+
+std::string lang(int n) {
+    return helperServices().texts->languageText(n);
+}
+
+std::string numberText(double v) {
+    return vb::CStr(static_cast<float>(v), machineNumberFormat().decimalSign);
+}
+
+// The temperature boxes by index: lowest, highest, set point; day, then night.
+constexpr int kBoxes[] = {0, 10, 1, 11, 2, 12};
+
+// Up to the next tenth, and a tenth more on a whole tenth, as the dialog shows powers.
+std::string tenthsUp(double v) {
+    return numberText(vb::Int(10 * v + 1) / 10);
+}
+
+} // namespace
+
+SystemDialog::SystemDialog(Project &project, Prompt &prompt) : p_(project), prompt_(prompt) {
+    for (const char *name : {"Week_0", "Week_1", "HelgVar", "SystemInfo_0", "SystemInfo_1", "FrameOfWarning",
+                             "extrem_knapp", "hlp_5", "text_6"})
+        controls_[name].visible = false;
+    for (int j : kBoxes)
+        c("tvarde", j).text = "0";
+    c("komcool", 0).text = "10000";
+    c("sort", 0).value = 1;
+    c("Setpoint_on", 1).value = 1;
+    c("SYSTEMVAL", 0).value = 1;
+    c("FrameOfWarning_Label").text = "FrameOfWarning_Label";
+    for (int k = 0; k <= 4; ++k)
+        c("sorttext", k).text = "W/m²";
+}
+
+std::string SystemDialog::systemTypeCaption(int type) {
+    static constexpr int kTexts[] = {TextNo(3353), TextNo(3354), TextNo(3355),
+                                     TextNo(3356), TextNo(3352), TextNo(3991)};
+    return type >= 0 && type <= 5 ? lang(kTexts[type]) : std::string();
+}
+
+EditorControl &SystemDialog::c(const std::string &name, int index) {
+    return controls_[key(name, index)];
+}
+
+const EditorControl &SystemDialog::c(const std::string &name, int index) const {
+    static const EditorControl none;
+    const auto found = controls_.find(key(name, index));
+    return found == controls_.end() ? none : found->second;
+}
+
+void SystemDialog::setText(const std::string &name, int index, const std::string &text) {
+    EditorControl &box = c(name, index);
+    if (box.text == text)
+        return;
+    box.text = text;
+    changed(name, index);
+}
+
+void SystemDialog::setValue(const std::string &name, int index, std::int16_t value) {
+    EditorControl &box = c(name, index);
+    if (box.value == value)
+        return;
+    box.value = value;
+    if (name == "Setpoint_on" || name == "SYSTEMVAL" || name == "sort") {
+        // One option of the group is chosen; the others clear without an event.
+        if (value == 0)
+            return;
+        for (int k = 0; k <= 5; ++k)
+            if (k != index && controls_.count(key(name, k)))
+                c(name, k).value = 0;
+    }
+    clicked(name, index);
+}
+
+void SystemDialog::changed(const std::string &name, int index) {
+    if (name == "tvarde")
+        tvarde_Change(index);
+    else if (name == "komcool" && index == 0)
+        memory.coolPowerText[WeekType] = c("komcool", 0).text;
+}
+
+void SystemDialog::clicked(const std::string &name, int index) {
+    if (name == "coolon")
+        coolon_Click();
+    else if (name == "heaton")
+        heaton_Click();
+    else if (name == "Setpoint_on")
+        Setpoint_on_Click(index);
+    else if (name == "SYSTEMVAL")
+        SYSTEMVAL_Click(index);
+    else if (name == "sort")
+        sort_Click(index);
+    else if (name == "workholi")
+        workholi_Click();
+    else if (name == "HeatLimit") {
+        // A limited heating system is not described here: the box does not stay ticked.
+        c("HeatLimit").value = 0;
+        prompt_.messageBox(lang(TextNo(3373)));
+    }
+}
+
+void SystemDialog::typeText(const std::string &name, int index, const std::string &text) {
+    setText(name, index, text);
+}
+
+void SystemDialog::click(const std::string &name, int index, std::int16_t value) {
+    if (name == "workholi") {
+        c(name).value = value;
+        workholi_Click();
+        workholi_MouseUp();
+        return;
+    }
+    if (name == "Week") {
+        Week_Click(index);
+        return;
+    }
+    if (name == "SYSTEMVAL") {
+        SYSTEMVAL_MouseDown(index);
+        if (c(name, index).value == 1)
+            SYSTEMVAL_Click(index);
+        else
+            setValue(name, index, 1);
+        return;
+    }
+    setValue(name, index, value);
+}
+
+// ---- Loading and activation ----------------------------------------------------------------------
+
+void SystemDialog::Form_Load(const ShemaGrupp &projectSchedules, const DesignPowers &powers,
+                             std::int16_t &showNoSystem) {
+    FormActivated = false;
+    USERDAY_I = 1;
+    UseMenu = 0;
+    LoadSystemWorkingSet(p_, ws, memory);
+    for (int d = 1; d <= 2; ++d)
+        ws.HygienExist[d] = p_.HygienFlowSwitch[d];
+    ws.SystemShemaGrupp = std::move(*projectSchedules.tilldela_NyShemagrupp());
+    windowAiring = {p_.WinOpenMode, p_.WinOpenTempHigh, p_.WinOpenTempLow, p_.WinOpening1,
+                    p_.WinOpening3, p_.WinOpening2,     p_.WinOpening4};
+    powers_ = powers;
+    UseMenu = 1;
+    WeekType = 1;
+    c("workholi").value = p_.AirWeekdayHolidaySplit == 1 ? 1 : 0;
+    if (p_.Qe_Systemval[1] == 0)
+        showNoSystem = 1;
+    show("SYSTEMVAL", 0, showNoSystem == 1);
+    show("hlp", 0, showNoSystem == 1);
+    showDayType(1);
+    const int type = ws.SystemValOption[1] >= 1 && ws.SystemValOption[1] <= 5 ? ws.SystemValOption[1] : 0;
+    for (int k = 0; k <= 5; ++k)
+        c("SYSTEMVAL", k).value = 0;
+    c("SYSTEMVAL", type).value = 1;
+    SYSTEMVAL_Click(type);
+    // Without any highest temperature the cooled systems' help has nothing to explain.
+    c("hlp", 2).enabled = c("hlp", 3).enabled = p_.Lv_MaxTillatenTemp(1, 1) != 999;
+    c("dimcool").text = tenthsUp(std::max(-powers.cooling1, -powers.cooling2));
+    c("dimheat").text = tenthsUp(std::max(powers.heating1, powers.heating2));
+    ventcool();
+    UseMenu = -1;
+}
+
+void SystemDialog::Form_Activate() {
+    ventcool();
+    CollaVadring();
+    FormActivated = true;
+    workholi_Click();
+    c("FrameOfWarning_Label").text = "Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare "
+                                     "system måste du gå ur denna meny med avbryt!";
+}
+
+void SystemDialog::ventcool() {
+    const int d = USERDAY_I;
+    const double v = (p_.Lv_MaxTillatenTemp(d, 1) - ws.SupplyAirTempLowForm[d]) * ws.SupplyAirFlowDimForm[d] /
+                     1215.6 * 10000;
+    c("ventcool").text = numberText(vb::Int(v + 1) / 10);
+}
+
+// The boxes, switches and cooling power of day type d as the memory holds them.
+void SystemDialog::showDayType(int d) {
+    const int keep = UseMenu;
+    UseMenu = 0;
+    for (int j : kBoxes)
+        c("tvarde", j).text = memory.TemperatureMemory[d][j];
+    c("heaton").value = memory.HeatOnMemory[d] != 0 ? 1 : 0;
+    const bool cooling = memory.CoolOnMemory[d] != 0;
+    c("coolon").value = cooling ? 1 : 0;
+    for (const char *name : {"tvarde_1", "tvarde_11", "so_2", "MaxLabel", "SetLabel", "hlp_7"})
+        controls_[name].visible = cooling;
+    showSetpointOption(cooling && memory.setpointControlled[d]);
+    for (const char *name : {"Setpoint_on_0", "Setpoint_on_1", "hlp_10"})
+        controls_[name].visible = cooling;
+    c("komcool", 0).text = memory.coolPowerText[d];
+    show("text", 6, memory.TemperatureMemory[d][0] != "-999");
+    UseMenu = keep;
+}
+
+void SystemDialog::showLoaded() {
+    WeekType = 1;
+    USERDAY_I = 1;
+    c("HelgVarL").text = c("workholi").value == 1 ? "Vardag" : "";
+    showDayType(1);
+    ventcool();
+}
+
+void SystemDialog::showSetpointOption(bool controlled) {
+    c("Setpoint_on", 0).value = controlled ? 1 : 0;
+    c("Setpoint_on", 1).value = controlled ? 0 : 1;
+    for (const char *name : {"tvarde_2", "tvarde_12", "so_0"})
+        controls_[name].visible = controlled;
+}
+
+void SystemDialog::storeBoxes(int d) {
+    for (int j : kBoxes)
+        memory.TemperatureMemory[d][j] = c("tvarde", j).text;
+    memory.HeatOnMemory[d] = c("heaton").value;
+    memory.CoolOnMemory[d] = c("coolon").value;
+    memory.coolPowerText[d] = c("komcool", 0).text;
+}
+
+// ---- Day types -----------------------------------------------------------------------------------
+
+void SystemDialog::Week_Click(int index) {
+    storeBoxes(WeekType);
+    WeekType = index == 1 ? 2 : 1;
+    USERDAY_I = WeekType;
+    c("HelgVarL").text = WeekType == 1 ? (c("workholi").value == 1 ? "Vardag" : "") : "Helgdag";
+    const int keep = UseMenu;
+    UseMenu = 0;
+    const int type = ws.SystemValOption[WeekType];
+    for (int k = 0; k <= 5; ++k)
+        c("SYSTEMVAL", k).value = k == type ? 1 : 0;
+    UseMenu = keep;
+    showDayType(WeekType);
+    ventcool();
+}
+
+std::string SystemDialog::systemInfo(int d) const {
+    std::string caption = systemTypeCaption(ws.SystemValOption[d]);
+    caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+    return caption;
+}
+
+void SystemDialog::workholi_Click() {
+    const bool split = c("workholi").value == 1;
+    for (const char *name : {"Week_0", "Week_1", "HelgVar", "SystemInfo_0", "SystemInfo_1"})
+        controls_[name].visible = split;
+    ws.workholi = c("workholi").value;
+    if (FormActivated && split) {
+        c("SystemInfo", 0).text = "Systemtyp vardagar:" + systemInfo(1);
+        c("SystemInfo", 1).text = "Systemtyp helger:" + systemInfo(2);
+    }
+}
+
+void SystemDialog::workholi_MouseUp() {
+    const bool split = c("workholi").value == 1;
+    for (const char *name : {"Week_0", "Week_1", "HelgVar"})
+        controls_[name].visible = split;
+    SetEqual();
+    c("HelgVarL").text = WeekType == 1 ? (split ? "Vardag" : "") : "Helgdag";
+    for (int j : kBoxes)
+        memory.TemperatureMemory[2][j] = c("tvarde", j).text;
+    memory.CoolOnMemory[2] = c("coolon").value;
+    memory.HeatOnMemory[2] = c("heaton").value;
+    memory.setpointControlled[2] = memory.setpointControlled[WeekType];
+    memory.coolPowerText[2] = c("komcool", 0).text;
+    if (!split && WeekType == 2)
+        Week_Click(0);
+}
+
+void SystemDialog::SetEqual() {
+    auto &w = ws;
+    EqualFanSchedules(w.SystemShemaGrupp);
+    w.DiffrentInAirTempForm[0][2] = w.DiffrentInAirTempForm[0][1];
+    w.DiffrentInAirTempValueForm[2] = w.DiffrentInAirTempValueForm[1];
+    w.ComponentEnergyByDayTypeForm[2] = w.ComponentEnergyByDayTypeForm[1];
+    w.FlowExcText[2] = w.FlowExcText[1];
+    w.FlowExcSwitch[2] = w.FlowExcSwitch[1];
+    w.FantalCav[2] = w.FantalCav[1];
+    w.DetaljFanSet[2] = w.DetaljFanSet[1];
+    w.DetaljFanNr[2] = w.DetaljFanNr[1];
+    w.DetaljFanText[2] = w.DetaljFanText[1];
+    w.ACnightForm[2] = w.ACnightForm[1];
+    w.HygienExist[USERDAY_I] = p_.HygienFlowSwitch[USERDAY_I];
+    w.MinTillatenTempForm[2] = w.MinTillatenTempForm[1];
+    w.MaxTillatenTempForm[2] = w.MaxTillatenTempForm[1];
+    w.SetpointOnForm[2] = w.SetpointOnForm[1];
+    w.SfpZeroFlowForm[2] = w.SfpZeroFlowForm[1];
+    w.SfpExponentTypeForm[2] = w.SfpExponentTypeForm[1];
+    w.SfpExponentForm[2] = w.SfpExponentForm[1];
+    w.AirSysPair2Form[2] = w.AirSysPair2Form[1];
+    w.SfpHygDayForm[2] = w.SfpHygDayForm[1];
+    w.SfpHygNightForm[2] = w.SfpHygNightForm[1];
+    w.SfpFlowData1Form[2] = w.SfpFlowData1Form[1];
+    w.SfpFlowData2Form[2] = w.SfpFlowData2Form[1];
+    w.SfpFlowData3Form[2] = w.SfpFlowData3Form[1];
+    w.CoolLimitOnForm[2] = w.CoolLimitOnForm[1];
+    w.MaxCoolPercentForm[2] = w.MaxCoolPercentForm[1];
+    w.KylfaktorCav[2] = w.KylfaktorCav[1];
+    w.ACForm[2] = w.ACForm[1];
+    w.AutoFlow[2] = w.AutoFlow[1];
+    memory.FlowSelectionMemory[2] = memory.FlowSelectionMemory[1];
+    w.SystemValOption[2] = w.SystemValOption[1];
+    w.ReturnAirByDayType[2] = w.ReturnAirByDayType[1];
+    w.SupplyAirTempLowForm[2] = w.SupplyAirTempLowForm[1];
+    w.SupplyAirTempHighForm[2] = w.SupplyAirTempHighForm[1];
+    w.MinFlowForm[2] = w.MinFlowForm[1];
+    w.MinFlowExc[2] = w.MinFlowExc[1];
+    w.DFlowBreakForm[2] = w.DFlowBreakForm[1];
+    w.SupplyAirFlowMaxForm[2] = w.SupplyAirFlowMaxForm[1];
+    w.MaxIntBelastningForm[2] = w.MaxIntBelastningForm[1];
+    w.UteTempMaxInblåsForm[2] = w.UteTempMaxInblåsForm[1];
+    w.UteTempMinInblåsForm[2] = w.UteTempMinInblåsForm[1];
+    w.InvalueHyg[2] = w.InvalueHyg[1];
+    w.CoolRegenForm[2] = w.CoolRegenForm[1];
+    w.AirSysPair1Form[2] = w.AirSysPair1Form[1];
+    w.FreqContrCav[2] = w.FreqContrCav[1];
+    w.NightFanForm[2] = w.NightFanForm[1];
+    w.ForcedNightCoolForm[2] = w.ForcedNightCoolForm[1];
+    w.ForcedNightCoolOffForm[2] = w.ForcedNightCoolOffForm[1];
+    w.FreeCoolForm[2] = w.FreeCoolForm[1];
+    w.FreeCoolTempForm[2] = w.FreeCoolTempForm[1];
+    w.BrytPunktForm[2] = w.BrytPunktForm[1];
+    w.NightOnlyLowFlowForm[2] = w.NightOnlyLowFlowForm[1];
+}
+
+// ---- System types --------------------------------------------------------------------------------
+
+void SystemDialog::SYSTEMVAL_MouseDown(int index) {
+    if (index < 0 || index > 5)
+        return;
+    storeBoxes(WeekType);
+    PresetSystemType(ws, memory, p_, USERDAY_I, index);
+    // The presets reach the boxes of the day type shown.
+    const int keep = UseMenu;
+    UseMenu = 0;
+    for (int j : {1, 11, 2, 12})
+        c("tvarde", j).text = memory.TemperatureMemory[WeekType][j];
+    if (index >= 1 && index <= 3)
+        showSetpointOption(true);
+    UseMenu = keep;
+    if (index != 0)
+        setValue("coolon", -1, memory.CoolOnMemory[WeekType] != 0 ? 1 : 0);
+}
+
+void SystemDialog::SYSTEMVAL_Click(int index) {
+    if (c("FrameOfWarning_Label").text != "FrameOfWarning_Label")
+        show("FrameOfWarning", -1, true);
+    if (UseMenu != 0 && index >= 0 && index <= 5) {
+        const int d = WeekType;
+        storeBoxes(d);
+        ChooseSystemType(ws, memory, d, index);
+        show("WorkMode", 0, index != 0);
+        temperatureDiagramMenu = index >= 1 && index <= 3;
+        energyHelpMenu = index == 1 || index == 2;
+        show("extrem_knapp", -1, index == 4 || index == 5);
+        show("hlp", 5, index == 4 || index == 5);
+        if (index == 2 || index == 3)
+            setValue("coolon", -1, 1);
+        else if (index == 4 || index == 5)
+            setValue("coolon", -1, 0);
+        c("coolon").enabled = index <= 1;
+        if (index == 1 || index == 2) {
+            ws.MaxTillatenTempForm[d][1] = static_cast<float>(NumValue(c("tvarde", 1).text));
+            ws.MaxTillatenTempForm[d][2] = static_cast<float>(NumValue(c("tvarde", 11).text));
+        } else if (index == 4 || index == 5) {
+            for (const char *name : {"tvarde_1", "tvarde_11", "so_2"})
+                controls_[name].visible = false;
+            const int keep = UseMenu;
+            UseMenu = 0;
+            c("tvarde", 1).text = c("tvarde", 11).text = "999";
+            UseMenu = keep;
+            memory.TemperatureMemory[d][1] = memory.TemperatureMemory[d][11] = "999";
+            if (index == 4)
+                ws.MaxTillatenTempForm[d][1] = ws.MaxTillatenTempForm[d][2] = 999;
+        } else if (index == 0 && NumValue(c("komcool", 0).text) == 0) {
+            prompt_.messageBox(lang(TextNo(3381)));
+        }
+        CollaVadring();
+    }
+    if (FormActivated && c("workholi").value == 1) {
+        c("SystemInfo", 0).text = "Systemtyp vardagar:" + systemInfo(1);
+        c("SystemInfo", 1).text = "Systemtyp helger:" + systemInfo(2);
+    }
+}
+
+// ---- Temperatures and powers ---------------------------------------------------------------------
+
+void SystemDialog::tvarde_Change(int index) {
+    if (UseMenu == 0)
+        return;
+    if (!c("tvarde", 2).visible && (index == 0 || index == 10)) {
+        setText("tvarde", 2, "999");
+        setText("tvarde", 12, "999");
+    }
+    if (!c("tvarde", 1).visible && (index == 0 || index == 10)) {
+        setText("tvarde", 1, "999");
+        setText("tvarde", 11, "999");
+    }
+    memory.TemperatureMemory[WeekType][index] = c("tvarde", index).text;
+    InputChanged = true;
+}
+
+void SystemDialog::coolon_Click() {
+    if (UseMenu == 0)
+        return;
+    const int d = USERDAY_I;
+    memory.CoolOnMemory[d] = c("coolon").value;
+    if (c("coolon").value == 1) {
+        for (const char *name : {"tvarde_1", "tvarde_11", "so_2", "hlp_7"})
+            controls_[name].visible = true;
+        setText("tvarde", 1, "22");
+        setText("tvarde", 11, "22");
+        if (ws.SystemValOption[d] == 0 && NumValue(memory.coolPowerText[d]) == 0) {
+            prompt_.messageBox(lang(TextNo(3134)) + "\r\n" + lang(TextNo(3135)));
+            memory.coolPowerText[d] = "100";
+            c("komcool", 0).text = "100";
+        }
+        for (const char *name : {"SetLabel", "MaxLabel", "tvarde_2", "tvarde_12", "so_0", "hlp_10",
+                                 "Setpoint_on_0", "Setpoint_on_1"})
+            controls_[name].visible = true;
+    } else {
+        for (const char *name : {"tvarde_1", "tvarde_11", "so_2"})
+            controls_[name].visible = false;
+        setText("tvarde", 1, "999");
+        setText("tvarde", 11, "999");
+        setValue("Setpoint_on", 1, 1);
+        for (const char *name : {"tvarde_2", "tvarde_12", "so_0", "hlp_10", "SetLabel", "MaxLabel"})
+            controls_[name].visible = false;
+        ws.ACForm[d] = 0;
+        ws.ACnightForm[d] = 0;
+    }
+}
+
+// The lowest-allowed row follows the switch when it changes, not when it merely gets the focus.
+void SystemDialog::heaton_Click() {
+    if (UseMenu == 0)
+        return;
+    memory.HeatOnMemory[WeekType] = c("heaton").value;
+    if (c("heaton").value == 1) {
+        c("text", 6).text = lang(c("coolon").value == 1 ? TextNo(3127) : TextNo(3141));
+        for (const char *name : {"text_6", "tvarde_0", "tvarde_10"})
+            controls_[name].visible = true;
+        setText("tvarde", 0, "22");
+        setText("tvarde", 10, "22");
+    } else {
+        for (const char *name : {"text_6", "tvarde_0", "tvarde_10"})
+            controls_[name].visible = false;
+        setText("tvarde", 0, "-999");
+        setText("tvarde", 10, "-999");
+    }
+}
+
+void SystemDialog::Setpoint_on_Click(int index) {
+    if (UseMenu == 0)
+        return;
+    memory.setpointControlled[WeekType] = index == 0;
+    for (const char *name : {"tvarde_2", "tvarde_12", "so_0"})
+        controls_[name].visible = index == 0;
+    if (index == 0)
+        show("hlp", 10, true);
+}
+
+void SystemDialog::sort_Click(int index) {
+    const bool kw = index == 1;
+    if (kw == memory.coolPowerInKw)
+        return;
+    const float area = p_.Qe_Totalyta;
+    for (int k = 0; k <= 4; ++k)
+        c("sorttext", k).text = kw ? "kW" : "W/m²";
+    const auto convert = [&](const std::string &text) {
+        const double v = NumValue(text);
+        if (kw)
+            return numberText(vb::Int(v * area / 100 + 1) / 10);
+        return area == 0 ? std::string("0") : numberText(vb::Int(v * 10000 / area + 1) / 10);
+    };
+    for (int d = 1; d <= 2; ++d) {
+        if (d == WeekType)
+            memory.coolPowerText[d] = c("komcool", 0).text;
+        if (kw) {
+            exactCoolPower_[d] = memory.coolPowerText[d];
+            kwShown_[d] = convert(memory.coolPowerText[d]);
+            memory.coolPowerText[d] = kwShown_[d];
+        } else {
+            // A kW figure left as shown goes back to the W/m² it came from, with no rounding on the way.
+            memory.coolPowerText[d] = memory.coolPowerText[d] == kwShown_[d]
+                                          ? exactCoolPower_[d]
+                                          : convert(memory.coolPowerText[d]);
+        }
+    }
+    memory.coolPowerInKw = kw;
+    c("komcool", 0).text = memory.coolPowerText[WeekType];
+    c("dimcool").text = convert(c("dimcool").text);
+    c("dimheat").text = convert(c("dimheat").text);
+}
+
+void SystemDialog::CollaVadring() {
+    const auto &w = windowAiring;
+    const bool airing = std::fabs(w.WinOpening1) + std::fabs(w.WinOpening2) + std::fabs(w.WinOpening3) +
+                            std::fabs(w.WinOpening4) >
+                        0;
+    c("extrem_knapp").text = lang(airing ? TextNo(3264) : TextNo(3253));
+    c("extrem_knapp").backColour = airing ? kAiringOn : 0;
+}
+
+// ---- The editor and OK ---------------------------------------------------------------------------
+
+bool SystemDialog::WorkMode_Click() {
+    storeBoxes(WeekType);
+    auto &texts = memory.TemperatureMemory[WeekType];
+    SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
+    PromptSetpointOrderChooser chooser(prompt_);
+    const bool inOrder = CheckSetpointOrder(order, c("Setpoint_on", 0).value == 1, chooser);
+    texts[0] = order.lowest[0];
+    texts[10] = order.lowest[1];
+    texts[2] = order.setPoint[0];
+    texts[12] = order.setPoint[1];
+    texts[1] = order.highest[0];
+    texts[11] = order.highest[1];
+    showDayType(WeekType);
+    if (!inOrder)
+        return false;
+    USERDAY_I = WeekType;
+    const int d = USERDAY_I;
+    const auto value = [&](int j) { return static_cast<float>(NumValue(c("tvarde", j).text)); };
+    ws.MinTillatenTempForm[d][1] = value(0);
+    ws.MinTillatenTempForm[d][2] = value(10);
+    if (c("coolon").value == 1) {
+        ws.MaxTillatenTempForm[d][1] = value(1);
+        ws.MaxTillatenTempForm[d][2] = value(11);
+        const bool setpoint = c("Setpoint_on", 0).value == 1;
+        ws.SetpointOnForm[d][1] = setpoint ? value(2) : 999;
+        ws.SetpointOnForm[d][2] = setpoint ? value(12) : 999;
+    } else {
+        for (int part = 1; part <= 2; ++part) {
+            ws.MaxTillatenTempForm[d][part] = 999;
+            ws.SetpointOnForm[d][part] = 999;
+        }
+        ws.ACForm[d] = 0;
+    }
+    if (ws.SystemValOption[d] == 0) {
+        prompt_.messageBox(lang(TextNo(3383)) + "\n" + lang(TextNo(587)) +
+                               std::to_string(ws.SystemValOption[d]),
+                           MsgButtons::OK, MsgIcon::None, lang(TextNo(3384)));
+        return false;
+    }
+    return ws.SystemValOption[d] >= 1 && ws.SystemValOption[d] <= 5;
+}
+
+AirEditorContext SystemDialog::editorContext() const {
+    AirEditorContext x;
+    x.dayType = USERDAY_I;
+    x.coolingRequired = c("coolon").value == 1;
+    x.splitDayTypes = c("workholi").value == 1;
+    x.indoorLowestDay = c("tvarde", 0).text;
+    x.floorArea = p_.Qe_Totalyta;
+    x.volume = p_.Qe_VOLYM;
+    x.personsPerZone = p_.PersonAntalPerZon == 1;
+    x.windowOpening = {windowAiring.WinOpening1, windowAiring.WinOpening2, windowAiring.WinOpening3,
+                       windowAiring.WinOpening4};
+    x.windowOpenTempHigh = windowAiring.WinOpenTempHigh;
+    x.windowOpenTempLow = windowAiring.WinOpenTempLow;
+    x.detailFanSet = p_.Bl_DetaljFan[USERDAY_I].Set;
+    x.detailFanNumber = p_.Bl_DetaljFan[USERDAY_I].nr;
+    x.detailFanText = p_.Bl_DetaljFan[USERDAY_I].Text;
+    // The flow the last run found for the day type: the next run follows a changed temperature.
+    const Project *p = &p_;
+    const int d = USERDAY_I;
+    x.airFlow = [p, d](float) { return p->CalculatedAirFlow[d]; };
+    return x;
+}
+
+std::shared_ptr<ShemaGrupp> SystemDialog::editorGroup() const {
+    return ws.SystemShemaGrupp.tilldela_NyShemagrupp();
+}
+
+bool SystemDialog::Ok_Click(ShemaGrupp &projectSchedules, const AirFlowOfDayType &airFlow,
+                            const std::function<void()> &stamp) {
+    storeBoxes(WeekType);
+    PromptSetpointOrderChooser chooser(prompt_);
+    // Both day types are put in order before anything is written.
+    for (int d = 1; d <= 2; ++d) {
+        auto &texts = memory.TemperatureMemory[d];
+        SetpointTexts order{{texts[0], texts[10]}, {texts[2], texts[12]}, {texts[1], texts[11]}};
+        const bool inOrder = CheckSetpointOrder(order, memory.setpointControlled[d], chooser);
+        texts[0] = order.lowest[0];
+        texts[10] = order.lowest[1];
+        texts[2] = order.setPoint[0];
+        texts[12] = order.setPoint[1];
+        texts[1] = order.highest[0];
+        texts[11] = order.highest[1];
+        if (!inOrder) {
+            USERDAY_I = d;
+            showDayType(WeekType);
+            return false;
+        }
+    }
+    auto powerMemory = memory;
+    if (memory.coolPowerInKw) {
+        // A kW figure left as it was shown is the W/m² figure it came from.
+        bool allExact = true;
+        for (int d = 1; d <= 2; ++d)
+            allExact = allExact && memory.coolPowerText[d] == kwShown_[d];
+        if (allExact) {
+            for (int d = 1; d <= 2; ++d)
+                powerMemory.coolPowerText[d] = exactCoolPower_[d];
+            powerMemory.coolPowerInKw = false;
+        }
+    }
+    const WindowAiringValues stored{p_.WinOpenMode, p_.WinOpenTempHigh, p_.WinOpenTempLow, p_.WinOpening1,
+                                    p_.WinOpening3, p_.WinOpening2,     p_.WinOpening4};
+    if (!(stored == windowAiring)) {
+        p_.WinOpenMode = windowAiring.WinOpenMode;
+        p_.WinOpenTempHigh = windowAiring.WinOpenTempHigh;
+        p_.WinOpenTempLow = windowAiring.WinOpenTempLow;
+        p_.WinOpening1 = windowAiring.WinOpening1;
+        p_.WinOpening2 = windowAiring.WinOpening2;
+        p_.WinOpening3 = windowAiring.WinOpening3;
+        p_.WinOpening4 = windowAiring.WinOpening4;
+        p_.DataChanged = vb::vbTrue;
+    }
+    for (int d = 1; d <= 2; ++d)
+        if (p_.HygienFlowSwitch[d] != ws.HygienExist[d]) {
+            p_.HygienFlowSwitch[d] = ws.HygienExist[d];
+            p_.DataChanged = vb::vbTrue;
+        }
+    if (CommitFanSchedules(ws.SystemShemaGrupp, projectSchedules))
+        p_.DataChanged = vb::vbTrue;
+    // The order is settled, so the write-back asks nothing.
+    WriteBackSystemWorkingSet(ws, powerMemory, p_, chooser, airFlow, stamp, prompt_);
+    USERDAY_I = 1;
+    return true;
+}
+
+} // namespace qel

@@ -1,0 +1,395 @@
+// The air-handling editor's state without widgets: what opening shows and adjusts per system type, the
+// main fields and their mirrors, the cooling and night options, the fan schedule panel, and OK, which
+// writes the working set only when every check passed.
+#include "hvac/air_editor.h"
+
+#include "common/helper_services.h"
+#include "loads/shema.h"
+#include "startup/program_state.h"
+
+#include "support/helper_fakes.h"
+#include "support/scripted_prompt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+using qeltest::ScriptedPrompt;
+
+class AirEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
+        ws = SystemFileCopies{};
+        memory = AirEditorMemory{};
+        for (int d = 1; d <= 2; ++d) {
+            ws.SystemValOption[d] = 1;
+            ws.SupplyAirTempLowForm[d] = 16;
+            ws.SupplyAirTempHighForm[d] = 18;
+            ws.UteTempMinInblåsForm[d] = -5;
+            ws.UteTempMaxInblåsForm[d] = 15;
+            ws.ReturnAirByDayType[d] = 60;
+            ws.SupplyAirFlowMaxForm[d] = 2;
+            ws.AutoFlow[d] = 1;
+            ws.BrytPunktForm[d] = 1;
+            ws.FantalCav[d] = 2;
+            ws.SfpExponentTypeForm[d] = 2;
+            ws.SfpExponentForm[d] = 2.5f;
+            ws.KylfaktorCav[d] = 3;
+            ws.ACForm[d] = 1;
+            ws.MaxTillatenTempForm[d][1] = 24;
+            ws.MaxTillatenTempForm[d][2] = 26;
+            ws.InvalueHyg[d][2] = 2;
+            ws.FlowExcText[d][1] = "2";
+            ws.FlowExcText[d][4] = "2";
+            for (int k : {0, 2, 3, 5, 6})
+                ws.FlowExcText[d][k] = "0";
+        }
+        ws.CavLeaking = 0.1f;
+        ws.CavLeakfakt = 0.3f;
+        group = std::make_shared<ShemaGrupp>();
+    }
+
+    AirEditor &open(int type, bool coolingRequired = true, int d = 1) {
+        ws.SystemValOption[d] = static_cast<std::int16_t>(type);
+        AirEditorContext c;
+        c.dayType = d;
+        c.coolingRequired = coolingRequired;
+        c.indoorLowestDay = "20";
+        c.floorArea = 1000;
+        c.volume = 2500;
+        c.highestOutdoorTemp = 26;
+        c.airFlow = [](float) { return 2.0f; };
+        editor = std::make_unique<AirEditor>(ws, memory, c, prompt, group);
+        editor->open();
+        return *editor;
+    }
+    void fanSchedule(int d, const std::string &name) {
+        auto s = group->LShema(d, 0, 1, 1);
+        s->Namn = name;
+    }
+
+    ScopedProgramState state_;
+    ScriptedPrompt prompt;
+    SystemFileCopies ws;
+    AirEditorMemory memory;
+    std::shared_ptr<ShemaGrupp> group;
+    std::unique_ptr<AirEditor> editor;
+};
+
+TEST_F(AirEditorTest, OpeningFollowsTheSystemType) {
+    struct Case {
+        int type;
+        const char *caption;
+        bool nightCoolingRow, twoSpeed, ac, outdoorFlow, naturalDraught, heatRecovery;
+        std::int16_t acForm, twoFlow;
+        float forcedNightCool;
+    };
+    const Case cases[] = {
+        {1, "#3385", true, true, true, true, false, true, 1, 0, 1},
+        {2, "#3386", true, false, false, false, false, true, -1, -1, 1},
+        {3, "#2460", false, false, false, false, false, true, -1, 0, 1},
+        {4, "#2436", false, false, true, true, false, false, 1, 0, 0},
+        {5, "#3991", false, false, true, false, true, false, 1, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.type);
+        SetUp();
+        ws.ForcedNightCoolForm[1] = 1;
+        AirEditor &e = open(k.type);
+        EXPECT_EQ(e.caption, k.caption);
+        EXPECT_EQ(e.c("Explain", 2).visible, k.nightCoolingRow);
+        EXPECT_EQ(e.c("TwoFS").visible, k.twoSpeed);
+        EXPECT_EQ(e.c("AC").visible, k.ac);
+        EXPECT_EQ(e.c("outdtcaf").visible, k.outdoorFlow);
+        EXPECT_EQ(e.c("SJALVDRAG").visible, k.naturalDraught);
+        EXPECT_EQ(e.c("Explain", 5).visible, k.heatRecovery);
+        EXPECT_EQ(ws.ACForm[1], k.acForm);
+        EXPECT_EQ(ws.MinFlowExc[1], k.twoFlow);
+        EXPECT_EQ(ws.ForcedNightCoolForm[1], k.forcedNightCool);
+        EXPECT_EQ(e.c("invalue", 1).text, "16");
+        EXPECT_EQ(e.c("invalue", 6).text, "16") << "the mirror of the lower supply-air temperature";
+        EXPECT_EQ(ws.ACForm[2], 1) << "the holiday is not touched";
+    }
+}
+
+TEST_F(AirEditorTest, WithoutACoolingRequirementCoolingIsOffAndTheUsersFlowHolds) {
+    ws.AutoFlow[1] = -1;
+    AirEditor &e = open(1, false);
+    EXPECT_EQ(ws.ACForm[1], 0);
+    EXPECT_EQ(e.c("AC").value, 0);
+    EXPECT_FALSE(e.c("AC").enabled);
+    EXPECT_FALSE(e.c("Auto_flow").visible);
+    EXPECT_EQ(e.c("Auto_flow").value, 0);
+    EXPECT_EQ(ws.AutoFlow[1], 1);
+    EXPECT_FALSE(e.c("Explain", 0).visible);
+    EXPECT_EQ(e.c("invalue", 3).text, "-999") << "without cooling one supply-air temperature only";
+}
+
+TEST_F(AirEditorTest, OpeningCorrectsTheFanCurveKindAndShowsTheSfpEquation) {
+    struct Case {
+        float kind;
+        int option;
+        float hygDay;
+        const char *text;
+        std::int16_t byEquation;
+    };
+    const Case cases[] = {{7, 3, -999, "-", 1}, {-1, 0, -990, "-990", 0}, {2, 2, 1.25f, "1.25", 0}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.kind);
+        SetUp();
+        ws.SfpExponentTypeForm[1] = k.kind;
+        ws.SfpHygDayForm[1] = k.hygDay;
+        AirEditor &e = open(1);
+        for (int o = 0; o <= 3; ++o)
+            EXPECT_EQ(e.c("SFP_ExponentType_M", o).value, o == k.option ? 1 : 0);
+        EXPECT_EQ(ws.SfpExponentTypeForm[1], static_cast<float>(k.option)) << "stored back at opening";
+        EXPECT_EQ(e.c("SFP_FlowData_M", 1).text, k.text);
+        EXPECT_EQ(e.c("SFP_FlowData_MCH", 1).value, k.byEquation);
+    }
+}
+
+TEST_F(AirEditorTest, VavRemovesTheFanScheduleFromTheEditorsGroupOnly) {
+    fanSchedule(1, "Kontor");
+    ws.SystemShemaGrupp = std::move(*group->tilldela_NyShemagrupp());
+    AirEditor &e = open(2);
+    EXPECT_EQ(e.editGroup().ExistShema(1, 0, 1, 1), 0);
+    EXPECT_TRUE(e.c("HideSchema").visible);
+    EXPECT_GT(ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0) << "a Cancel leaves the dialog's group";
+}
+
+TEST_F(AirEditorTest, MirrorsCoolingPowerAndOutdoorOrder) {
+    AirEditor &e = open(1);
+    e.typeText("invalue", 3, "19");
+    EXPECT_EQ(e.c("invalue", 0).text, "19");
+    e.typeText("invalue", 0, "20");
+    EXPECT_EQ(e.c("invalue", 3).text, "20");
+
+    // Cooling power: (Tmax − supply − regained) × 1.3, times the flow the program chose.
+    struct Case {
+        const char *low;
+        std::int16_t regain, autoFlow;
+        const char *power;
+    };
+    const Case cases[] = {
+        {"16", 1, 1, "28"}, // R = (26 − 24) × 50 / 100 = 1, C = 11.7: 11.7 × 0.002 × 1215.6
+        {"16", 0, 1, "32"}, // C = 13
+        {"16", 1, 0, "0"},  // the user's flow: no power shown
+        {"30", 0, 1, "0"},  // supply air warmer than the climate's highest
+    };
+    e.typeText("invalue", 5, "50");
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.low);
+        e.c("CoolReGen").value = k.regain;
+        e.c("Auto_flow").value = k.autoFlow;
+        e.typeText("invalue", 1, "");
+        e.typeText("invalue", 1, k.low);
+        EXPECT_EQ(e.c("maxcoolmp").text, k.power);
+        EXPECT_EQ(e.c("invalue", 6).text, k.low);
+    }
+    EXPECT_EQ(memory.MaxcoolmpCav, 0.0f);
+
+    e.typeText("invalue", 2, "12");
+    e.typeText("invalue", 4, "10");
+    e.leave("invalue", 4);
+    EXPECT_EQ(e.c("invalue", 2).text, "10") << "the box left wins";
+    e.typeText("invalue", 2, "12");
+    e.leave("invalue", 2);
+    EXPECT_EQ(e.c("invalue", 4).text, "12");
+
+    e.c("Auto_flow").value = 1;
+    e.focus("invalue", 7);
+    EXPECT_EQ(e.c("Auto_flow").value, 1) << "the focus alone changes nothing";
+    e.typeText("invalue", 7, "14");
+    EXPECT_EQ(e.c("Auto_flow").value, 0) << "a typed different supply-air temperature is the user's flow";
+}
+
+TEST_F(AirEditorTest, FullFlowSwitchCyclesThreeStates) {
+    AirEditor &e = open(1);
+    EXPECT_EQ(e.c("UFSV").text, "#3265");
+    const char *const captions[] = {"#3334", "#3335", "#3265"};
+    const bool locked[] = {false, false, true};
+    for (int i = 0; i < 3; ++i) {
+        e.click("UFSV", -1, 0);
+        EXPECT_EQ(e.c("UFSV").text, captions[i]);
+        EXPECT_EQ(!e.c("invalueMaxFlow").enabled, locked[i]);
+        EXPECT_EQ(e.c("invalueMaxFlow").backColour, locked[i] ? 0x00FFFFu : 0u);
+    }
+}
+
+TEST_F(AirEditorTest, CoolingOffAndOnRestoresTheOutdoorLimit) {
+    AirEditor &e = open(1);
+    e.typeText("invalue", 4, "22");
+    e.click("AC", -1, 0);
+    EXPECT_EQ(e.c("invalue", 3).text, "-999");
+    EXPECT_FALSE(e.c("invalue", 4).visible);
+    EXPECT_TRUE(e.c("NoVp").visible);
+    e.click("AC", -1, 1);
+    EXPECT_EQ(e.c("invalue", 4).text, "22");
+    EXPECT_EQ(e.c("invalue", 3).text, e.c("invalue", 1).text);
+
+    // A remembered limit outside -100..100 becomes 25; a remembered 0 stays.
+    for (const auto &[saved, shown] : {std::pair{500.0f, "25"}, std::pair{0.0f, "0"}}) {
+        e.click("AC", -1, 0);
+        memory.UteTempMaxSaved = saved;
+        e.click("AC", -1, 1);
+        EXPECT_EQ(e.c("invalue", 4).text, shown);
+    }
+
+    // A factor of 1 is district cooling; choosing the machine again starts at 2.5.
+    e.typeText("kylfaktor", -1, "1");
+    e.click("AC", -1, 0);
+    e.click("AC", -1, 1);
+    EXPECT_EQ(e.c("kylmaskin", 1).value, 1);
+    EXPECT_FALSE(e.c("kylfaktor").visible);
+    e.click("kylmaskin", 0, 1);
+    EXPECT_EQ(e.c("kylfaktor").text, "2.5");
+    EXPECT_TRUE(e.c("kylfaktor").visible);
+}
+
+TEST_F(AirEditorTest, NightOptionsFollowEachOther) {
+    {
+        AirEditor &e = open(2);
+        e.click("ANK", -1, 1);
+        EXPECT_EQ(e.c("nightfan").value, 1);
+        EXPECT_FALSE(e.c("nightfan").enabled);
+        e.click("ANK", -1, 0);
+        EXPECT_TRUE(e.c("nightfan").enabled);
+        EXPECT_EQ(e.c("nightfan").value, 1) << "clearing unlocks but leaves night operation on";
+    }
+    {
+        SetUp();
+        AirEditor &e = open(4);
+        e.c("nightfan").value = 1;
+        e.c("ANK").value = 1;
+        e.click("nightfan", -1, 0);
+        EXPECT_EQ(e.c("ANK").value, 0);
+        EXPECT_FALSE(e.c("Explain", 2).visible);
+    }
+    {
+        SetUp();
+        AirEditor &e = open(1);
+        e.click("outdtcaf", -1, 1);
+        e.click("nightfan", -1, 1);
+        e.click("TwoFS", -1, 1);
+        EXPECT_EQ(e.c("outdtcaf").value, 0);
+        EXPECT_FALSE(e.c("outdtcaf").enabled);
+        EXPECT_TRUE(e.c("Explain", 6).visible);
+        EXPECT_TRUE(e.c("Explain", 8).visible);
+        EXPECT_TRUE(e.c("FFnatt").visible);
+        e.click("FFnatt", -1, 1);
+        EXPECT_FALSE(e.c("Explain", 8).visible) << "minimum flow at night hides the break point";
+        EXPECT_EQ(e.copies().BrytPunktCav, 2);
+        e.click("FFnatt", -1, 0);
+        EXPECT_TRUE(e.c("Explain", 8).visible);
+        EXPECT_EQ(e.copies().BrytPunktCav, 1);
+        e.click("TwoFS", -1, 0);
+        EXPECT_TRUE(e.c("outdtcaf").enabled);
+        EXPECT_FALSE(e.c("Explain", 8).visible);
+    }
+}
+
+TEST_F(AirEditorTest, AdvancedHeatExchangerOffResetsTheEditorsCopiesOnly) {
+    ws.AdvancedVVXValue[1][1] = 1;
+    ws.AdvancedVVXValue[1][3] = 1;
+    ws.AirSysFormLong2[1][1][2] = 0.7f;
+    ws.AirSysFormSingle[1] = 1;
+    AirEditor &e = open(1);
+    EXPECT_EQ(e.c("AdvancedVVX").value, 1);
+    EXPECT_TRUE(e.c("AdvancedVVX_Set").visible);
+    e.click("AdvancedVVX", -1, 0);
+    EXPECT_EQ(e.copies().HxUseCav[1][3], 0.0f);
+    EXPECT_EQ(e.copies().HxValueCav[1][1][2], 0.0f);
+    EXPECT_EQ(e.copies().HxSingleCav[1], 0.0f);
+    EXPECT_EQ(ws.AdvancedVVXValue[1][3], 1.0f) << "the working set follows only on OK";
+}
+
+TEST_F(AirEditorTest, FanScheduleRenameAndDelete) {
+    fanSchedule(1, "Kontor");
+    AirEditor &e = open(1);
+    EXPECT_TRUE(e.c("Shedule").visible);
+    EXPECT_EQ(e.c("NamnSh").text, "Kontor");
+    EXPECT_FALSE(e.c("nightfan").enabled) << "a fan schedule runs the fans at night";
+    e.typeText("NamnSh", -1, "Butik");
+    EXPECT_EQ(group->LShema(1, 0, 1, 1)->Namn, "Butik");
+
+    int changed = 0;
+    prompt.answer(MsgResult::No);
+    e.DelSh_Click([&] { ++changed; });
+    EXPECT_EQ(changed, 1) << "a No marks the project changed as well";
+    EXPECT_GT(group->ExistShema(1, 0, 1, 1), 0);
+    prompt.answer(MsgResult::Yes);
+    e.DelSh_Click([&] { ++changed; });
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(group->ExistShema(1, 0, 1, 1), 0);
+    EXPECT_FALSE(e.c("Shedule").visible);
+    EXPECT_FALSE(e.c("EditSh").visible);
+    EXPECT_TRUE(e.c("nightfan").enabled);
+}
+
+TEST_F(AirEditorTest, OkWritesTheDayTypeAndHandsOverTheSchedules) {
+    fanSchedule(1, "Kontor");
+    AirEditor &e = open(2);
+    fanSchedule(1, "Ny");
+    e.typeText("invalue", 1, "17");
+    e.setHygieneFlows("0.35", "0.1");
+    EXPECT_EQ(e.c("invalueHygDay", 0).text, "0.35");
+    ASSERT_TRUE(e.ok_Click());
+    EXPECT_EQ(ws.SupplyAirTempLowForm[1], 17.0f);
+    EXPECT_EQ(ws.InvalueHyg[1][1], 0.35f);
+    EXPECT_EQ(ws.InvalueHyg[1][2], 0.1f);
+    EXPECT_EQ(ws.SupplyAirTempLowForm[2], 16.0f);
+    ASSERT_GT(ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_EQ(ws.SystemShemaGrupp.LShema(1, 0, 1, 1)->Namn, "Ny");
+    EXPECT_NE(ws.SystemShemaGrupp.LShema(1, 0, 1, 1), group->LShema(1, 0, 1, 1))
+        << "the dialog gets a copy, not the editor's group";
+}
+
+TEST_F(AirEditorTest, AFailedOkWritesNothing) {
+    AirEditor &e = open(1);
+    e.click("TwoFS", -1, 1);
+    e.typeText("invalue", 1, "17");
+    // A minimum flow that is no number fails at the low-speed step.
+    e.typeText("MinFlowExc", -1, "abc");
+    prompt.answer(MsgResult::OK);
+    EXPECT_FALSE(e.ok_Click());
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].title, "#3315");
+    EXPECT_EQ(ws.SupplyAirTempLowForm[1], 16.0f) << "what came before the failure is not written either";
+}
+
+TEST_F(AirEditorTest, AFlowInAHiddenRowIsKeptAsTyped) {
+    AirEditor &e = open(1);
+    e.typeText("HygNightExc", 0, "0.4");
+    e.click("nightfan", -1, 1);
+    ASSERT_FALSE(e.c("Explain", 10).visible) << "night operation hides the night hygiene row";
+    ASSERT_TRUE(e.ok_Click());
+    EXPECT_EQ(ws.InvalueHyg[1][2], 0.4f);
+    EXPECT_EQ(ws.FlowExcText[1][4], "0.4");
+    EXPECT_EQ(ws.NightFanForm[1], 1);
+}
+
+TEST_F(AirEditorTest, TheClimatesCorrectionSwitchIsLeftWhereNoSupplyAirControlIsOffered) {
+    struct Case {
+        int type;
+        std::int16_t ac;
+        bool offered;
+    };
+    const Case cases[] = {{2, 0, false}, {1, 1, false}, {4, 0, false}, {1, 0, true}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::to_string(k.type) + "/" + std::to_string(k.ac));
+        SetUp();
+        ws.ACForm[1] = k.ac;
+        ws.SpecialFlagForm[1][4] = 1;
+        AirEditor &e = open(k.type);
+        EXPECT_EQ(e.c("STemp").visible, k.offered);
+        EXPECT_EQ(ws.SpecialFlagForm[1][4], 1) << "opening keeps the switch";
+        if (k.offered)
+            e.click("STemp", -1, 0);
+        ASSERT_TRUE(e.ok_Click());
+        EXPECT_EQ(ws.SpecialFlagForm[1][4], k.offered ? 0 : 1) << "only the offered box changes it";
+    }
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The climate-control system dialog in the whole program, without a display: the menu entry opens it on
+// the default project, its editor changes the heat recovery, both OKs write the project, and the results
+// window shows the new runs. Cancel on the same path leaves the results as they were.
+#include "common/forms/program_windows.h"
+#include "hvac/forms/v_val.h"
+#include "platform/folders.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "platform/registry_store.h"
+#include "project/project_model.h"
+#include "results/forms/program_results.h"
+#include "results/forms/results_window.h"
+#include "results/result_rows.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/init_program.h"
+#include "startup/program_state.h"
+#include "support/manual_clock.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+class SystemDialogSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        state->clock = &clock;
+        prompt.okBoxesAnswerThemselves();
+        fs::copy(plat::folders::dataFolder(), root.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ProgramSettings &s = createProgramSettings();
+        s.NewSets(root.path().string());
+        s.Wsx = root.path().string();
+        s.GetAdress().Program().Dir = root.path().string();
+        settingsGlobals().TempDir = (root.path() / "tmp").string() + "/";
+        fs::create_directories(root.path() / "tmp");
+        settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
+        s.Language().DefinedLanguage = "English";
+        std::string file = "English.cod";
+        s.GetAdress().Language().Dir = (root.path() / "Language").string();
+        ASSERT_EQ(s.Language().SetLanguage(file), 2);
+        s.GetAdress().Language().Filename = file;
+        installProgramWindows(nullptr);
+        InitProgram();
+        ASSERT_TRUE(initProgram().completed);
+        popt().Grunden_Width = 1280 * 15;
+        popt().Grunden_Height = 860 * 15;
+        window = std::make_unique<Grunden>();
+        installProgramWindows(window.get());
+        popt().NewStart = 0;
+        window->show();
+        installProgramResults();
+        QApplication::processEvents();
+        showResultsWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != window.get())
+                top->close();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    V_VAL *openDialog() {
+        clock.advance(std::chrono::seconds(20));
+        QAction *a = window->menuAction("MNUVkv");
+        EXPECT_NE(a, nullptr);
+        if (!a)
+            return nullptr;
+        EXPECT_TRUE(a->isVisible() && a->isEnabled()) << "the system menu entry can be chosen";
+        a->trigger();
+        QApplication::processEvents();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *w = qobject_cast<V_VAL *>(top); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    // The yearly energy of a row of the results window's energy table, Wh: 1 the heating coil, 3 all heat,
+    // 4 the heat the heat exchanger recovers.
+    static double energy(int row) {
+        std::int16_t group = 0;
+        return GetObject(programResultStore()->Resultat(), row, group)->Ene(0);
+    }
+    void shot(QWidget &w, const char *name) {
+        if (const char *folder = std::getenv("QEL_SHOTS")) {
+            fs::create_directories(folder);
+            w.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
+        }
+    }
+
+    qeltest::TempDir root;
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+    qeltest::ManualClock clock;
+    std::unique_ptr<Grunden> window;
+};
+
+TEST_F(SystemDialogSession, LessHeatRecoveryThroughTheEditorNeedsMoreHeat) {
+    const double coilBefore = energy(1), heatBefore = energy(3), recoveredBefore = energy(4);
+    ASSERT_GT(recoveredBefore, 0.0) << "the default project recovers heat";
+    const int type = project().Qe_Systemval[1];
+    ASSERT_GE(type, 1) << "the default project has an air system";
+
+    struct Case {
+        const char *what;
+        bool accept;
+    };
+    for (const Case k : {Case{"cancelled", false}, Case{"accepted", true}}) {
+        SCOPED_TRACE(k.what);
+        QPointer<V_VAL> dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(window->menuAction("MNUBuilding")->isEnabled())
+            << "the menus wait while the dialog is open";
+        shot(*dialog, "v_val.png");
+        dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        QPointer<V_CAV> editor = dialog->editorWindow();
+        ASSERT_NE(editor, nullptr);
+        auto *efficiency = editor->ctl<plat::TextBox>("invalue", 5);
+        efficiency->setFocus();
+        efficiency->setText("0");
+        emit efficiency->textEdited("0");
+        shot(*editor, "v_cav.png");
+        editor->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(!editor || !editor->isVisible());
+        EXPECT_EQ(dialog->dialog().ws.ReturnAirByDayType[1], 0.0f);
+        clock.advance(std::chrono::seconds(20));
+        if (k.accept)
+            dialog->ctl<plat::CommandButton>("ok", 0)->click();
+        else
+            dialog->ctl<plat::CommandButton>("Cancel")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(!dialog || !dialog->isVisible());
+        EXPECT_TRUE(window->menuAction("MNUBuilding")->isEnabled()) << "the menus are free again";
+        if (k.accept) {
+            EXPECT_EQ(project().Qe_Verkningsgrad[1], 0.0f);
+            EXPECT_EQ(energy(4), 0.0) << "nothing is recovered";
+            EXPECT_GT(energy(1), coilBefore) << "the heating coil makes up for it";
+            EXPECT_GT(energy(3), heatBefore);
+            shot(showResultsWindow(), "results_after.png");
+        } else {
+            EXPECT_NE(project().Qe_Verkningsgrad[1], 0.0f);
+            EXPECT_EQ(energy(4), recoveredBefore) << "Cancel starts no run and changes nothing";
+            EXPECT_EQ(energy(1), coilBefore);
+        }
+    }
+}
+
+TEST_F(SystemDialogSession, ReturnAirGoesToTheWindowThatIsOpen) {
+    const float stored = project().Qe_Verkningsgrad[1];
+    struct Case {
+        const char *what;
+        bool dialogOpen, editorOpen;
+        const char *editorBox;
+        float dialogCopy, projectValue;
+    };
+    const Case cases[] = {
+        {"the editor's box", true, true, "50", stored, stored},
+        {"the dialog's copies, both day types while they are not split", true, false, "", 50, stored},
+        {"the project when neither is open", false, false, "", 0, 50},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        // The calculator is opened first: the menus wait while the dialog is open.
+        clock.advance(std::chrono::seconds(20));
+        window->menuAction("REturnAir")->trigger();
+        QApplication::processEvents();
+        QPointer<plat::Form> returnAir;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<plat::Form *>(top);
+                f && f->isVisible() && f->Name() == "Calc_ReturnAir")
+                returnAir = f;
+        ASSERT_NE(returnAir, nullptr);
+        QPointer<V_VAL> dialog = k.dialogOpen ? openDialog() : nullptr;
+        QPointer<V_CAV> editor;
+        if (k.editorOpen) {
+            dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+            editor = dialog->editorWindow();
+            ASSERT_NE(editor, nullptr);
+        }
+        returnAir->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        if (editor) {
+            EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 5)->text().toStdString(), k.editorBox);
+            EXPECT_EQ(dialog->dialog().ws.ReturnAirByDayType[1], stored) << "the editor's OK decides";
+            editor->ctl<plat::CommandButton>("Cancel")->click();
+            QApplication::processEvents();
+        } else if (dialog) {
+            EXPECT_EQ(dialog->dialog().ws.ReturnAirByDayType[1], k.dialogCopy);
+            EXPECT_EQ(dialog->dialog().ws.ReturnAirByDayType[2], k.dialogCopy);
+        }
+        if (dialog) {
+            dialog->ctl<plat::CommandButton>("Cancel")->click();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(project().Qe_Verkningsgrad[1], k.projectValue);
+    }
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The climate-control system dialog and its air-handling editor as windows: a change typed in the editor
+// reaches the project only through both OKs, the calculation follows, and Cancel leaves the project.
+#include "hvac/forms/v_val.h"
+
+#include "common/helper_services.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "startup/program_state.h"
+
+#include "support/helper_fakes.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace qel;
+using qeltest::ScriptedPrompt;
+
+class SystemDialogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
+        Project &p = project();
+        p.Qe_Totalyta = 1000;
+        p.Qe_VOLYM = 2500;
+        for (int d = 1; d <= 2; ++d) {
+            p.Qe_Systemval[d] = 1;
+            p.Qe_SupplyAirTemp_low[d] = 16;
+            p.Qe_SupplyAirTemp_high[d] = 18;
+            p.Qe_UteTempMin_inblås[d] = -5;
+            p.Qe_UteTempMax_inblås[d] = 15;
+            p.Qe_Verkningsgrad[d] = 60;
+            p.Qe_SupplyAirFlow_Max[d] = 2;
+            p.Qe_SupplyAirFlow_Dim[d] = 2;
+            p.Bl_UserFlowSel[d] = 1;
+            p.Qe_ForcedNightCool_OFF[d] = 17;
+            p.Pv_BrytPunkt[d] = 1;
+            p.Qe_Fantal[d] = 2;
+            p.Qe_SFP_ExponentType[d] = 2;
+            p.Qe_SFP_Exponent[d] = 2.5f;
+            p.AirSysPair1(d, 6) = 1;
+            p.Qe_FlowExcData(d, 1) = "2";
+            for (int k : {2, 3, 5, 6})
+                p.Qe_FlowExcData(d, k) = "0";
+            p.Qe_FlowExcData(d, 4) = "2";
+            p.Qe_HygienFlow(d, 2) = 2;
+            p.Lv_MinTillatenTemp(d, 1) = 20;
+            p.Lv_MinTillatenTemp(d, 2) = 18;
+            p.Lv_MaxTillatenTemp(d, 1) = 24;
+            p.Lv_MaxTillatenTemp(d, 2) = 26;
+            p.Lv_BörTemp(d, 1) = 24;
+            p.Lv_BörTemp(d, 2) = 26;
+            p.SetpointOn(d, 1) = -999;
+            p.SetpointOn(d, 2) = -999;
+            p.CoolOnValue[d] = 100;
+            p.CalculatedAirFlow[d] = 1.5f;
+        }
+        p.Qe_Leaking = 0.1f;
+        p.Qe_Leaking2 = 0.3f;
+        p.DataChanged = 0;
+    }
+
+    std::unique_ptr<V_VAL> open() {
+        V_VAL::Context c;
+        c.project = &project();
+        c.schedules = &schedules;
+        c.prompt = &prompt;
+        c.stamp = [this] { ++stamps; };
+        c.calculate = [this] { ++runs; };
+        return std::make_unique<V_VAL>(state, c);
+    }
+
+    static void type(plat::Form &w, const char *box, int index, const char *text) {
+        auto *b = w.ctl<plat::TextBox>(box, index);
+        b->setFocus();
+        b->setText(text);
+        emit b->textEdited(text);
+    }
+
+    ScopedProgramState scoped_;
+    ScriptedPrompt prompt;
+    ShemaGrupp schedules;
+    V_VAL::State state;
+    int stamps = 0;
+    int runs = 0;
+};
+
+TEST_F(SystemDialogWindowTest, AChangeInTheEditorReachesTheProjectThroughBothOks) {
+    struct Case {
+        const char *what;
+        bool editorOk, dialogOk;
+        float expected; // the weekday's lower supply-air temperature afterwards
+        int runs;
+    };
+    const Case cases[] = {
+        {"both OK", true, true, 17, 1},
+        {"editor OK, dialog Cancel", true, false, 16, 0},
+        {"editor Cancel, dialog OK", false, true, 16, 1},
+        {"both Cancel", false, false, 16, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        runs = 0;
+        auto w = open();
+        w->show();
+        w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        V_CAV *editor = w->editorWindow();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 1)->text().toStdString(), "16");
+        type(*editor, "invalue", 1, "17");
+        // The mirror box follows the lower supply-air temperature.
+        EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 6)->text().toStdString(), "17");
+        editor->ctl<plat::CommandButton>(k.editorOk ? "ok" : "Cancel")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->editorWindow(), nullptr);
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(w->dialog().ws.SupplyAirTempLowForm[1], k.editorOk ? 17.0f : 16.0f);
+        EXPECT_EQ(project().Qe_SupplyAirTemp_low[1], 16.0f)
+            << "nothing reaches the project before the dialog's OK";
+        w->ctl<plat::CommandButton>(k.dialogOk ? "ok" : "Cancel", k.dialogOk ? 0 : -1)->click();
+        EXPECT_EQ(project().Qe_SupplyAirTemp_low[1], k.expected);
+        EXPECT_EQ(project().Qe_SupplyAirTemp_low[2], 16.0f) << "the holiday is untouched";
+        EXPECT_EQ(runs, k.runs);
+    }
+}
+
+TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {
+    project().Qe_Systemval[1] = 0;
+    prompt.okBoxesAnswerThemselves();
+    auto w = open();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    EXPECT_EQ(w->editorWindow(), nullptr);
+}
+
+TEST_F(SystemDialogWindowTest, TheFanScheduleEditorWorksOnTheEditorsCopy) {
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = w->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->ctl<plat::PictureBox>("Shedule")->isVisibleTo(editor));
+    editor->ctl<plat::TextBox>("EditSh")->setText("Ändra"); // as the language file gives it
+    editor->ctl<plat::CommandButton>("tid")->click();
+    PowerSche *scheduleEditor = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<PowerSche *>(top); f && f->isVisible())
+            scheduleEditor = f;
+    ASSERT_NE(scheduleEditor, nullptr);
+    scheduleEditor->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->ctl<plat::PictureBox>("Shedule")->isVisibleTo(editor)) << "the new schedule is shown";
+    EXPECT_EQ(editor->ctl<plat::TextBox>("EditSh")->text().toStdString(), "Ändra")
+        << "its buttons keep their captions";
+    EXPECT_GT(editor->editor().editGroup().ExistShema(1, 0, 1, 1), 0);
+    EXPECT_EQ(w->dialog().ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0) << "the dialog's group waits for OK";
+
+    // Cancel drops it; OK hands it to the dialog, and the dialog's OK to the program's group.
+    editor->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    EXPECT_GT(w->dialog().ws.SystemShemaGrupp.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_EQ(schedules.ExistShema(1, 0, 1, 1), 0);
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    EXPECT_GT(schedules.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_GT(stamps, 0);
+}
+
+TEST_F(SystemDialogWindowTest, ALoadedSystemFileReachesTheProjectOnlyThroughOk) {
+    qeltest::TempDir folder;
+    const std::filesystem::path file = folder.path() / "kyla.qes";
+    {
+        auto w = open();
+        w->dialog().ws.ReturnAirByDayType[1] = 75;
+        w->dialog().ws.ReturnAirByDayType[2] = 75;
+        w->dialog().ws.SystemValOption[1] = 3;
+        ASSERT_EQ(w->saveSystemFile(file), "");
+        w->ctl<plat::CommandButton>("Cancel")->click();
+    }
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        prompt.okBoxesAnswerThemselves();
+        auto w = open();
+        ASSERT_EQ(w->loadSystemFile(file), "");
+        EXPECT_EQ(w->ctl<plat::OptionButton>("SYSTEMVAL", 3)->Value(), true) << "the loaded type is shown";
+        EXPECT_EQ(project().Qe_Verkningsgrad[1], 60.0f);
+        // A damaged file is refused and leaves what was loaded.
+        const std::filesystem::path damaged = folder.path() / "trasig.qes";
+        {
+            std::ofstream out(damaged, std::ios::binary);
+            out << "xx";
+        }
+        EXPECT_NE(w->loadSystemFile(damaged), "");
+        EXPECT_EQ(w->dialog().ws.ReturnAirByDayType[1], 75.0f);
+        w->ctl<plat::CommandButton>(accept ? "ok" : "Cancel", accept ? 0 : -1)->click();
+        EXPECT_EQ(project().Qe_Verkningsgrad[1], accept ? 75.0f : 60.0f);
+        EXPECT_EQ(project().Qe_Systemval[1], accept ? 3 : 1);
+    }
+}
+
+TEST_F(SystemDialogWindowTest, WindowAiringEditsTheDialogsCopy) {
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("extrem_knapp")->click();
+    EXPECT_FALSE(w->isEnabled());
+    QPointer<plat::Form> airing;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<plat::Form *>(top);
+            f && f->isVisible() && f->Name() == "FönsteröppningarForm")
+            airing = f;
+    ASSERT_NE(airing, nullptr);
+    airing->ctl<plat::TextBox>("TempHigh")->setText("26");
+    airing->ctl<plat::TextBox>("TempLow")->setText("20");
+    airing->ctl<plat::TextBox>("föd", 0)->setText("0.2");
+    airing->ctl<plat::CommandButton>("ok")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(!airing);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->dialog().windowAiring.WinOpening1, 0.2f);
+    EXPECT_EQ(project().WinOpening1, 0.0f) << "the project waits for the dialog's OK";
+    EXPECT_EQ(w->dialog().c("extrem_knapp").backColour, 0x80C0FFu)
+        << "the button tells that airing is in use";
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    EXPECT_EQ(project().WinOpening1, 0.2f);
+}
+
+} // namespace
