@@ -181,6 +181,9 @@ void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
             x = l.left + (l.width - w) / 2;
         else if (l.align == 2)
             x = l.left + l.width - w;
+        // The fan blocks' captions sit on their frames' top edges.
+        if (l.name.rfind("InAirFanFrame_", 0) == 0)
+            c.box(x - 40, l.top, x + w + 40, l.top + l.height, true, kWhite);
         c.setForeColor(l.colour);
         c.setCurrentX(x);
         c.setCurrentY(l.top + (l.height - h) / 2);

@@ -345,4 +345,30 @@ TEST_F(AdvancedPanelTest, PrintedDescriptionAsAPdfReadBack) {
     EXPECT_NEAR(find(words, "Motorverkningsgrad")->y - originY, (7560 + 127.5) / 20, 1.5);
 }
 
+TEST_F(AdvancedPanelTest, PrintedDescriptionOfACavSystemWithHeatRecovery) {
+    ComponentData data = example();
+    float lowLimit = 5;
+    panel_.open(data, lowLimit, 1, texts_);
+    const fs::path folder = fs::path(::testing::TempDir()) / "sfpC4_print_cav";
+    fs::create_directories(folder);
+    int pages = 0;
+    const std::vector<PdfWord> first = pdfWords(panel_.print(folder.string()), pages);
+    EXPECT_EQ(pages, 1);
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        fs::copy_file(folder / "qel-systembeskrivning.pdf", fs::path(keep) / "sfpC4_PrintCAVLoss_cav.pdf",
+                      fs::copy_options::overwrite_existing);
+    // Both fan blocks, the formula of the heat recovery (not the panel's efficiency text), the rest share.
+    for (const char *w :
+         {"Tilluftsfläkt", "Frånluftsfläkt", "Värmeåtervinning", "30.0", "0.72°C", "t1", "t4"})
+        EXPECT_NE(find(first, w), nullptr) << w;
+    EXPECT_EQ(find(first, "#5554"), nullptr);
+    // Printing twice gives the same page.
+    const std::vector<PdfWord> second = pdfWords(panel_.print(folder.string()), pages);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].text, second[i].text);
+        EXPECT_NEAR(first[i].x, second[i].x, 0.01);
+    }
+}
+
 } // namespace
