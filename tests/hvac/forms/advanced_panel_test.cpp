@@ -137,6 +137,38 @@ TEST_F(AdvancedPanelTest, TypingTheRestShareKeepsTheTotalAndProgramTextsDoNotRed
     EXPECT_EQ(text("DiffTemp_3"), "0.80°C");
 }
 
+TEST_F(AdvancedPanelTest, DefaultButtonsFillTheInputsAndRedraw) {
+    ComponentData data = example();
+    float lowLimit = 5;
+    // A system without losses on a CAV system.
+    panel_.open(data, lowLimit, 1, texts_);
+    panel_.findChild<QPushButton *>("AdvancedZero")->click();
+    EXPECT_EQ(text("InFan_EngEff"), "100");
+    EXPECT_EQ(text("ExhaustFan_FanEff"), "100");
+    EXPECT_EQ(panel_.position(0), 1);
+    EXPECT_EQ(panel_.motorPlace(1), 0);
+    EXPECT_EQ(text("Lees_2"), "0");
+    EXPECT_EQ(text("Lees_6"), "100.0");
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(text(("DiffTemp_" + std::to_string(i)).c_str()), "0.00°C") << i;
+    EXPECT_EQ(text("LowLimit"), "-99");
+    EXPECT_EQ(text("DiffTemp_11"), "inbl.temp=16°C");
+
+    // The defaults of an exhaust-air system: only the exhaust duct's share, which follows the rest share.
+    panel_.open(data, lowLimit, 4, texts_);
+    panel_.findChild<QPushButton *>("AdvancedDefault")->click();
+    EXPECT_EQ(text("Lees_3"), "100");
+    EXPECT_EQ(text("Lees_6"), "0.0");
+    EXPECT_EQ(text("DiffTemp_3"), "1.33°C");
+    EXPECT_EQ(text("DiffTemp_7"), "0.06°C");
+    EXPECT_EQ(text("DiffTemp_6"), "0.00°C");
+    EXPECT_EQ(text("DiffTemp_11"), "#555316°C");
+    type("Lees_6", "30");
+    EXPECT_EQ(text("Lees_3"), "70.00");
+    EXPECT_EQ(panel_.shapes().at("Fan_1").x1, 4680);
+    EXPECT_EQ(panel_.shapes().at("Duct_1").x1, 4440);
+}
+
 TEST_F(AdvancedPanelTest, OkStoresByTheSystemTypeIntoTheCopyItWasGiven) {
     struct Case {
         std::int16_t systemType;
