@@ -6,6 +6,7 @@
 #include "hvac/air_flow_units.h"
 #include "platform/vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qel {
@@ -43,6 +44,11 @@ const char *FanPowerDialog::adviceText() {
            "kortare än 800 timmar per år kan högre SFP-värden vara acceptabla.";
 }
 
+const char *FanPowerDialog::misfitText() {
+    return "Flödet vid minsta SFP måste vara mindre än dimensionerande flöde. SFP blir nu minsta SFP vid "
+           "alla flöden.";
+}
+
 FanPowerDialog::FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                                UnknownFanLawReport reportUnknownLaw)
     : context_(context), storedCurve_(editor.CavCoilDataEdit), report_(std::move(reportUnknownLaw)) {
@@ -77,6 +83,7 @@ void FanPowerDialog::draw() {
     in.sfpLimit = sfpLimit;
     in.testFlow = testFlow;
     curve = DrawSfpCurve(in, report_);
+    inputsMisfit = (kind == 2 || kind == 3) && breakFlow >= flowDesign;
     // A hidden curve leaves the SFP last computed.
     if (curve.testSfp)
         testSfp = *curve.testSfp;
@@ -143,6 +150,153 @@ void FanPowerDialog::store(FanPowerStoreMode mode, FanPowerEditorSide &editor) {
     draw();
     if (mode != FanPowerStoreMode::Ok)
         editor.SetSFP = testSfp;
+}
+
+EarlierFanPowerDialog::EarlierFanPowerDialog(const FanPowerEditorSide &editor,
+                                             const FanPowerDialogContext &context,
+                                             UnknownFanLawReport reportUnknownLaw)
+    : context_(context), storedCurve_(editor.CavCoilDataEdit), report_(std::move(reportUnknownLaw)) {
+    const float typed = vb::toSingle(NumValue(editor.MaxFlowExc));
+    flowDesign = vb::toSingle(ParseAirFlowValue(editor.MaxFlowExc, editor.SelSortMaxFlow, context_.floorArea,
+                                                context_.volume, typed) +
+                              1e-20);
+    sfpDesign = vb::toSingle(NumValue(editor.fantal));
+    FreqContrVisible = context_.systemType == 2;
+    FreqContr = editor.FreqContr;
+    selectKind(static_cast<std::int16_t>(vb::CInt(storedCurve_[0])));
+    SFPV0 = vb::Str(storedCurve_[1]);
+    SFPV1 = vb::Str(storedCurve_[2]);
+    LowFlowSort = TestSort = 0;
+    sfpLimit = vb::toSingle(NumValue(SFPV0));
+    changeTest();
+    changeBreak();
+    draw();
+}
+
+float EarlierFanPowerDialog::toBase(const std::string &text, std::int16_t unit) const {
+    return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign);
+}
+
+void EarlierFanPowerDialog::selectKind(std::int16_t k) {
+    kind = k >= 0 && k <= 5 ? k : -1;
+    if (kind == 0) {
+        FreqContrVisible = true;
+    } else {
+        FreqContrVisible = false;
+        FreqContr = 0;
+    }
+    limitVisible = kind >= 1 && kind <= 5;
+    if (kind == 4 || kind == 5) {
+        limitCaption = "Högsta SFP";
+        if (storedCurve_[0] != 4 && storedCurve_[0] != 5)
+            SFPV0 = vb::Str(10.0 * sfpDesign);
+    } else {
+        limitCaption = "Minsta SFP";
+    }
+    breakFlowVisible = kind >= 1 && kind <= 3;
+    changeTest();
+}
+
+void EarlierFanPowerDialog::changeLimit() {
+    sfpLimit = vb::toSingle(NumValue(SFPV0));
+    changeTest();
+}
+
+void EarlierFanPowerDialog::changeBreak() {
+    breakFlow = toBase(SFPV1, LowFlowSort);
+    Flowinfo[0] = twoDecimals(breakFlow) + " l/s m²";
+    changeTest();
+}
+
+void EarlierFanPowerDialog::changeTest() {
+    testFlow = toBase(TestFlow, TestSort);
+    Flowinfo[1] = twoDecimals(testFlow) + " l/s m²";
+    draw();
+    TestResultat = "SFP vid detta flöde blir " + twoDecimals(testSfp) + " [kW/(m³/s)]";
+}
+
+void EarlierFanPowerDialog::clickFreqContr(std::int16_t value) {
+    FreqContr = value;
+    draw();
+}
+
+void EarlierFanPowerDialog::draw() {
+    SfpCurveInputs in;
+    in.kind = kind;
+    in.systemType = context_.systemType;
+    in.speedControl = FreqContr;
+    in.flowDesign = flowDesign;
+    in.sfpDesign = sfpDesign;
+    in.breakFlow = breakFlow;
+    in.sfpLimit = sfpLimit;
+    in.testFlow = testFlow;
+    bool reported = false;
+    const UnknownFanLawReport once = [&](std::int16_t law) {
+        if (!reported && report_)
+            report_(law);
+        reported = true;
+    };
+    const SfpCurve curve = DrawSfpCurve(in, once);
+    curveVisible = curve.visible;
+    if (!curve.visible)
+        return; // the picture and the SFP last computed stay
+    testSfp = *curve.testSfp;
+    description = curve.description;
+
+    constexpr RgbColor grid = rgbColor(224, 224, 224), axis = rgbColor(192, 192, 192),
+                       red = rgbColor(255, 0, 0);
+    Plot p;
+    p.drawn = true;
+    p.left = -10;
+    p.top = 110;
+    p.right = 110;
+    p.bottom = -10;
+    p.box(-10, 110, 110, -10, kWhite);
+    for (int i = 0; i <= 100; i += 10) {
+        p.line(i, 100, i, 0, grid);
+        p.line(100, i, 0, i, grid);
+    }
+    p.text(25, 105, vb::Str(sfpDesign) + " [kW/(m³/s)]");
+    p.line(0, 0, 0, 100, axis);
+    p.line(0, 0, 100, 0, axis);
+    for (int i = 0; i <= 100; i += 10) {
+        p.line(i, 0, i, -3, axis);
+        p.line(0, i, -3, i, axis);
+    }
+    // One point per whole percent of the design flow; the first just above no flow, where the law's
+    // limits hold.
+    const auto percentAt = [&](double share) {
+        const float q = vb::toSingle(std::max(share, 1e-6) * flowDesign / 100);
+        return 100.0 *
+               GetSFP_foraflow(kind, context_.systemType, sfpDesign, FreqContr, flowDesign, q, breakFlow,
+                               sfpLimit, once) /
+               sfpDesign;
+    };
+    double previous = percentAt(0);
+    for (int i = 1; i <= 100; ++i) {
+        const double y = percentAt(i);
+        p.line(i - 1, previous, i, y, kBlack);
+        previous = y;
+    }
+    if (testFlow != 0) {
+        const double x = 100.0 * testFlow / flowDesign, y = 100.0 * testSfp / sfpDesign;
+        p.line(x, 0, x, 100, red);
+        p.line(0, y, 100, y, red);
+    }
+    plot = std::move(p);
+}
+
+void EarlierFanPowerDialog::store(FanPowerStoreMode mode, FanPowerEditorSide &editor) {
+    if (mode == FanPowerStoreMode::TestFlowAndSfp)
+        editor.SetFlowData = std::make_pair(TestFlow, TestSort);
+    if (mode != FanPowerStoreMode::Ok) {
+        draw();
+        editor.SetSFP = testSfp;
+    }
+    // A stored kind this list does not hold stays until another is chosen.
+    const float storedKind = kind >= 0 ? static_cast<float>(kind) : storedCurve_[0];
+    editor.CavCoilDataEdit = {storedKind, vb::toSingle(NumValue(SFPV0)), breakFlow};
+    editor.FreqContr = FreqContr;
 }
 
 } // namespace qel

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qel {
 
@@ -20,6 +21,9 @@ struct FanPowerEditorSide {
     std::int16_t FreqContr = 0;             // speed-controlled fans
     std::array<float, 3> CavCoilDataEdit{}; // kind, SFP limit, break flow (l/s m²)
     std::optional<float> SetSFP;            // the SFP handed to the editor's SetSFP, when one is
+    // The flow text and unit handed to the editor's SetFlowData (the earlier dialog's test flow), when one
+    // is.
+    std::optional<std::pair<std::string, std::int16_t>> SetFlowData;
 };
 
 struct FanPowerDialogContext {
@@ -47,6 +51,9 @@ public:
     std::array<std::string, 2> Flowinfo{};
     std::string TestResultat;
     SfpCurve curve;
+    // Kinds 2 and 3 rise from the break flow to the design flow; a break flow at or above the design flow
+    // leaves no span, so the law stays at the limit throughout and the dialog says the inputs do not fit.
+    bool inputsMisfit = false;
 
     // The dialog's state.
     float flowDesign = 0, sfpDesign = 0, breakFlow = 0, sfpLimit = 0, testFlow = 0, testSfp = 0;
@@ -60,6 +67,48 @@ public:
 
     static const std::array<const char *, 7> &kindTexts();
     static const char *adviceText();
+    static const char *misfitText();
+
+private:
+    void draw();
+    float toBase(const std::string &text, std::int16_t unit) const;
+    FanPowerDialogContext context_;
+    std::array<float, 3> storedCurve_{};
+    UnknownFanLawReport report_;
+};
+
+// The earlier fan-power dialog: the same curve record without design fields of its own (the design flow
+// and SFP are read from the editor when it opens), kinds 0 to 5, and its curve in percent of the design
+// flow and SFP, evaluated by the same law as the newer dialog.
+class EarlierFanPowerDialog {
+public:
+    EarlierFanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
+                          UnknownFanLawReport reportUnknownLaw = {});
+
+    std::int16_t kind = -1; // SelectSFPMode; -1 none (also a stored kind this list does not hold)
+    std::int16_t FreqContr = 0;
+    bool FreqContrVisible = false;
+    bool limitVisible = false;
+    std::string limitCaption = "Minsta SFP";
+    bool breakFlowVisible = false;
+    std::string SFPV0 = "0", SFPV1 = "0", TestFlow = "0"; // the limit, the break flow, the test flow
+    std::int16_t LowFlowSort = 0, TestSort = 0;
+    std::array<std::string, 2> Flowinfo{};
+    std::string TestResultat;
+    bool curveVisible = false;
+    std::array<std::string, 2> description{};
+    Plot plot; // x: % of the design flow, y: % of the design SFP
+
+    float flowDesign = 0, sfpDesign = 0, breakFlow = 0, sfpLimit = 0, testFlow = 0, testSfp = 0;
+
+    void selectKind(std::int16_t k);
+    void changeLimit(); // SFPV0 changed
+    void changeBreak(); // SFPV1 or LowFlowSort changed
+    void changeTest();  // TestFlöde or TestSort changed
+    void clickFreqContr(std::int16_t value);
+    // OK (mode Ok), "Lägg in SFP" (TestSfp) or "Lägg in flöde och SFP" (TestFlowAndSfp). The editor's
+    // design flow and SFP change only through SetFlowData and SetSFP.
+    void store(FanPowerStoreMode mode, FanPowerEditorSide &editor);
 
 private:
     void draw();

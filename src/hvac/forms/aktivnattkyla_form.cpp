@@ -1,0 +1,199 @@
+#include "hvac/forms/aktivnattkyla_form.h"
+
+#include "common/canvas.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_aktivnattkyla_form.h"
+
+#include <QButtonGroup>
+
+#include <array>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+// The sketch's segments, numbered as the parameters' rules name them: supply-air temperature (upwards)
+// against outdoor temperature (to the right), in a 100 × 100 box. Segments 1 to 4, 6 and 12 are the
+// axes and the outdoor limits and always show.
+struct Segment {
+    double x1, y1, x2, y2;
+};
+constexpr std::array<Segment, 26> kSketch{{
+    {0, 0, 0, 0},     // unused
+    {10, 90, 95, 90}, // 1 outdoor axis
+    {10, 90, 10, 5},  // 2 supply-air axis
+    {91, 87, 95, 90}, // 3 arrow
+    {7, 9, 10, 5},    // 4 arrow
+    {25, 60, 45, 60}, // 5 lowest supply air, outdoor limit below it
+    {25, 92, 25, 86}, // 6 lowest outdoor temperature
+    {25, 60, 45, 60}, // 7 lowest supply air, limits equal
+    {45, 60, 60, 45}, // 8 following the outdoor air
+    {25, 60, 25, 86}, // 9 from the outdoor limit
+    {60, 30, 80, 30}, // 10 highest supply air with the chiller
+    {80, 30, 80, 86}, // 11 to the highest outdoor temperature
+    {80, 92, 80, 86}, // 12 highest outdoor temperature
+    {25, 45, 60, 45}, // 13 from the outdoor limit, limits equal or outdoor above
+    {25, 60, 25, 45}, // 14
+    {45, 60, 45, 86}, // 15
+    {60, 45, 60, 30}, // 16
+    {60, 45, 80, 45}, // 17 highest supply air above the outdoor limit
+    {25, 45, 25, 86}, // 18
+    {60, 45, 60, 86}, // 19
+    {80, 45, 80, 86}, // 20
+    {60, 45, 80, 45}, // 21
+    {25, 60, 60, 45}, // 22
+    {10, 60, 25, 60}, // 23 never shown
+    {60, 30, 60, 86}, // 24
+    {80, 45, 95, 45}, // 25
+}};
+
+} // namespace
+
+AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
+                                         const NightCoolingSystemValues &system, Prompt &prompt,
+                                         NightCoolingAccepted accepted, QWidget *editor)
+    // Not a child of the editor: disabling the editor would disable it too.
+    : plat::Form("AktivnattkylaForm"), params_(params), accepted_(std::move(accepted)), editor_(editor) {
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    Ui::AktivnattkylaForm().setupUi(this);
+    adoptControls();
+    setFixedSize(size());
+    ctl<plat::PictureBox>("Sketch")->setBlankWhite(true);
+    // Two option groups on one surface.
+    start_ = new QButtonGroup(this);
+    for (int i = 0; i <= 5; ++i)
+        start_->addButton(ctl<plat::OptionButton>("IndoorTempStartSet", i), i);
+    action_ = new QButtonGroup(this);
+    for (int i = 0; i <= 1; ++i)
+        action_->addButton(ctl<plat::OptionButton>("Lowtempaction", i), i);
+
+    // Loading: the boxes are filled before the check boxes are handled (inside the model).
+    model_.emplace(params_, system, prompt);
+    showControls();
+    if (editor_)
+        editor_->setEnabled(false);
+    connect(this, &plat::Form::unloaded, this, [this] {
+        if (editor_)
+            editor_->setEnabled(true);
+    });
+
+    connect(start_, &QButtonGroup::idClicked, this, [this](int i) {
+        handle([i](NightCoolingDialog &m) { m.clickStartMode(static_cast<std::int16_t>(i)); });
+    });
+    auto onCheck = [this](const char *box, void (NightCoolingDialog::*click)(std::int16_t)) {
+        auto *b = ctl<plat::CheckBox>(box);
+        connect(b, &QCheckBox::clicked, this, [this, b, click] {
+            const auto v = static_cast<std::int16_t>(b->Value());
+            handle([&](NightCoolingDialog &m) { (m.*click)(v); });
+        });
+    };
+    onCheck("IndoorTempMinSet", &NightCoolingDialog::indoorMinMouseUp);
+    onCheck("MinInAirTempSet", &NightCoolingDialog::minInAirMouseUp);
+    onCheck("MaxInAirTempSet", &NightCoolingDialog::maxInAirMouseUp);
+    onCheck("UseCoolingset", &NightCoolingDialog::useCoolingMouseUp);
+    auto onLeave = [this](const char *box, void (NightCoolingDialog::*left)()) {
+        connect(ctl<plat::TextBox>(box), &QLineEdit::editingFinished, this,
+                [this, left] { handle([&](NightCoolingDialog &m) { (m.*left)(); }); });
+    };
+    onLeave("MaxInAirTemp", &NightCoolingDialog::maxInAirLostFocus);
+    onLeave("MinInAirTemp", &NightCoolingDialog::minInAirLostFocus);
+    onLeave("MaxTempUte", &NightCoolingDialog::maxTempUteLostFocus);
+    onLeave("MinTempUte", &NightCoolingDialog::minTempUteLostFocus);
+    auto onChange = [this](const char *box, void (NightCoolingDialog::*update)()) {
+        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this,
+                [this, update] { handle([&](NightCoolingDialog &m) { (m.*update)(); }); });
+    };
+    onChange("MaxInAirTemp", &NightCoolingDialog::updateHighSketch);
+    onChange("MaxTempUte", &NightCoolingDialog::updateHighSketch);
+    onChange("MinInAirTemp", &NightCoolingDialog::updateLowSketch);
+    onChange("MinTempUte", &NightCoolingDialog::updateLowSketch);
+    connect(action_, &QButtonGroup::idClicked, this, [this](int) { handle([](NightCoolingDialog &) {}); });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void AktivnattkylaWindow::readControls() {
+    NightCoolingForm &f = model_->form;
+    f.startMode = static_cast<std::int16_t>(start_->checkedId());
+    f.IndoorTempStart = ctl<plat::TextBox>("IndoorTempStart")->text().toStdString();
+    f.IndoorTempMinSet = static_cast<std::int16_t>(ctl<plat::CheckBox>("IndoorTempMinSet")->Value());
+    f.IndoorTempMin = ctl<plat::TextBox>("IndoorTempMin")->text().toStdString();
+    f.MinInAirTempSet = static_cast<std::int16_t>(ctl<plat::CheckBox>("MinInAirTempSet")->Value());
+    f.MaxInAirTempSet = static_cast<std::int16_t>(ctl<plat::CheckBox>("MaxInAirTempSet")->Value());
+    f.MinInAirTemp = ctl<plat::TextBox>("MinInAirTemp")->text().toStdString();
+    f.MaxInAirTemp = ctl<plat::TextBox>("MaxInAirTemp")->text().toStdString();
+    f.MinTempUte = ctl<plat::TextBox>("MinTempUte")->text().toStdString();
+    f.MaxTempUte = ctl<plat::TextBox>("MaxTempUte")->text().toStdString();
+    f.UseCoolingset = static_cast<std::int16_t>(ctl<plat::CheckBox>("UseCoolingset")->Value());
+    f.Lowtempaction = static_cast<std::int16_t>(action_->checkedId() == 1 ? 1 : 0);
+}
+
+void AktivnattkylaWindow::showControls() {
+    filling_ = true;
+    const NightCoolingForm &f = model_->form;
+    if (f.startMode >= 0 && f.startMode <= 5)
+        ctl<plat::OptionButton>("IndoorTempStartSet", f.startMode)->setValue(true);
+    auto text = [this](const char *box, const std::string &value, bool editable) {
+        auto *b = ctl<plat::TextBox>(box);
+        if (b->text().toStdString() != value)
+            b->setText(toQString(value));
+        b->setReadOnly(!editable);
+    };
+    text("IndoorTempStart", f.IndoorTempStart, f.IndoorTempStartEditable);
+    text("IndoorTempMin", f.IndoorTempMin, f.IndoorTempMinEditable);
+    text("MinInAirTemp", f.MinInAirTemp, f.MinInAirTempEditable);
+    text("MaxInAirTemp", f.MaxInAirTemp, f.MaxInAirTempEditable);
+    text("MinTempUte", f.MinTempUte, true);
+    text("MaxTempUte", f.MaxTempUte, true);
+    ctl<plat::CheckBox>("IndoorTempMinSet")->setValue(f.IndoorTempMinSet);
+    ctl<plat::CheckBox>("MinInAirTempSet")->setValue(f.MinInAirTempSet);
+    ctl<plat::CheckBox>("MaxInAirTempSet")->setValue(f.MaxInAirTempSet);
+    ctl<plat::CheckBox>("UseCoolingset")->setValue(f.UseCoolingset);
+    for (const char *c : {"MaxInAirTemp", "MaxInAirTempSet", "Label6"})
+        ctl(c)->asWidget()->setVisible(f.MaxInAirVisible);
+    ctl<plat::OptionButton>("Lowtempaction", f.Lowtempaction == 1 ? 1 : 0)->setValue(true);
+    drawSketch();
+    filling_ = false;
+}
+
+void AktivnattkylaWindow::drawSketch() {
+    auto *box = ctl<plat::PictureBox>("Sketch");
+    Canvas &c = box->canvas();
+    c.cls();
+    c.scale(0, 0, 100, 100);
+    c.setDrawWidth(2);
+    for (int n = 1; n <= 25; ++n) {
+        const bool fixed = n <= 4 || n == 6 || n == 12;
+        if (!fixed && !model_->form.sketchShown.count(n))
+            continue;
+        const Segment &s = kSketch[static_cast<size_t>(n)];
+        c.line(s.x1, s.y1, s.x2, s.y2, fixed ? kBlack : rgbColor(0, 0, 255));
+    }
+    box->refresh();
+}
+
+void AktivnattkylaWindow::ok_Click() {
+    readControls();
+    const bool changed = model_->accept(params_);
+    if (accepted_)
+        accepted_(changed);
+    Unload();
+}
+
+AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
+                                           const NightCoolingSystemValues &system, Prompt &prompt,
+                                           NightCoolingAccepted accepted, QWidget *editor) {
+    static QPointer<AktivnattkylaWindow> window;
+    // Each opening reads the project's parameters afresh.
+    if (window)
+        window->deleteLater();
+    window = new AktivnattkylaWindow(params, system, prompt, std::move(accepted), editor);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,57 @@
+#pragma once
+// "Parametrar Aktiv Nattkyla": the project's active night-cooling parameters (one set for both day
+// types), with the checks of reversed limits and the sketch of the supply-air band. Disables the editor
+// while it is open. Modeless, one per program.
+#include "common/prompt.h"
+#include "hvac/night_cooling_parameters.h"
+#include "platform/qt/form.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+
+namespace qel {
+
+// Told after OK stored the parameters: changed is true when a value other than the chiller switch
+// changed, so the caller marks the project changed; the caller also asks for fresh results.
+using NightCoolingAccepted = std::function<void(bool changed)>;
+
+class AktivnattkylaWindow : public plat::Form {
+    Q_OBJECT
+public:
+    // params: the project's parameters, written on OK only; they and the prompt must outlive the window.
+    AktivnattkylaWindow(NightCoolingParameters &params, const NightCoolingSystemValues &system,
+                        Prompt &prompt, NightCoolingAccepted accepted, QWidget *editor = nullptr);
+
+    const NightCoolingDialog &model() const { return *model_; }
+    void ok_Click();
+
+private:
+    void readControls();
+    void showControls();
+    void drawSketch();
+    // Runs a handler of the model between reading and showing the controls.
+    template <class F> void handle(F &&f) {
+        if (filling_)
+            return;
+        readControls();
+        f(*model_);
+        showControls();
+    }
+    NightCoolingParameters &params_;
+    NightCoolingAccepted accepted_;
+    QPointer<QWidget> editor_;
+    std::optional<NightCoolingDialog> model_;
+    QButtonGroup *start_ = nullptr;
+    QButtonGroup *action_ = nullptr;
+    bool filling_ = false;
+};
+
+AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
+                                           const NightCoolingSystemValues &system, Prompt &prompt,
+                                           NightCoolingAccepted accepted, QWidget *editor = nullptr);
+
+} // namespace qel

@@ -1,0 +1,133 @@
+#include "hvac/forms/fan_power_earlier_form.h"
+
+#include "hvac/air_flow_units.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_fan_power_earlier_form.h"
+
+#include <QPointer>
+#include <QSignalBlocker>
+
+namespace qel {
+
+using plat::toQString;
+
+FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
+                                         const FanPowerDialogContext &context, FanPowerStored stored,
+                                         QWidget *owner)
+    : plat::Form("V_CAV_SFP", owner), editor_(editor), stored_(std::move(stored)) {
+    setWindowFlags(Qt::Window);
+    Ui::FanPowerEarlierForm().setupUi(this);
+    adoptControls();
+    ctl<plat::PictureBox>("SFPGraph")->setBlankWhite(true);
+    auto *kinds = ctl<plat::ComboBox>("SelectSFPMode");
+    for (int k = 0; k <= 5; ++k)
+        kinds->AddItem(toQString(FanPowerDialog::kindTexts()[static_cast<size_t>(k)]));
+    for (const char *list : {"LowFlowSort", "TestSort"}) {
+        auto *units = ctl<plat::ComboBox>(list);
+        for (std::int16_t u = 0; u <= 11; ++u)
+            units->AddItem(toQString(AirFlowUnitText(u)));
+    }
+    model_.emplace(editor_, context);
+    showModel();
+
+    connect(kinds, &QComboBox::currentIndexChanged, this, [this](int k) {
+        if (filling_)
+            return;
+        model_->selectKind(static_cast<std::int16_t>(k));
+        showModel();
+    });
+    connect(ctl<plat::CheckBox>("FreqContr"), &QCheckBox::clicked, this, [this] {
+        model_->clickFreqContr(static_cast<std::int16_t>(ctl<plat::CheckBox>("FreqContr")->Value()));
+        showModel();
+    });
+    auto on = [this](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
+        connect(sender, signal, this, [this, change] {
+            if (filling_)
+                return;
+            readTexts();
+            (*model_.*change)();
+            showModel();
+        });
+    };
+    on(ctl<plat::TextBox>("SFPV0"), &QLineEdit::textChanged, &EarlierFanPowerDialog::changeLimit);
+    on(ctl<plat::TextBox>("SFPV1"), &QLineEdit::textChanged, &EarlierFanPowerDialog::changeBreak);
+    on(ctl<plat::ComboBox>("LowFlowSort"), &QComboBox::currentIndexChanged,
+       &EarlierFanPowerDialog::changeBreak);
+    on(ctl<plat::TextBox>("TestFlöde"), &QLineEdit::textChanged, &EarlierFanPowerDialog::changeTest);
+    on(ctl<plat::ComboBox>("TestSort"), &QComboBox::currentIndexChanged, &EarlierFanPowerDialog::changeTest);
+
+    connect(ctl<plat::CommandButton>("ok", 0), &QPushButton::clicked, this,
+            [this] { store(FanPowerStoreMode::Ok); });
+    connect(ctl<plat::CommandButton>("SaveTest", 0), &QPushButton::clicked, this,
+            [this] { store(FanPowerStoreMode::TestSfp); });
+    connect(ctl<plat::CommandButton>("SaveTest", 1), &QPushButton::clicked, this,
+            [this] { store(FanPowerStoreMode::TestFlowAndSfp); });
+    connect(ctl<plat::CommandButton>("Cancel", 0), &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void FanPowerEarlierForm::readTexts() {
+    EarlierFanPowerDialog &m = *model_;
+    m.SFPV0 = ctl<plat::TextBox>("SFPV0")->text().toStdString();
+    m.SFPV1 = ctl<plat::TextBox>("SFPV1")->text().toStdString();
+    m.TestFlow = ctl<plat::TextBox>("TestFlöde")->text().toStdString();
+    m.LowFlowSort = static_cast<std::int16_t>(ctl<plat::ComboBox>("LowFlowSort")->ListIndex());
+    m.TestSort = static_cast<std::int16_t>(ctl<plat::ComboBox>("TestSort")->ListIndex());
+}
+
+void FanPowerEarlierForm::showModel() {
+    filling_ = true;
+    const EarlierFanPowerDialog &m = *model_;
+    ctl<plat::ComboBox>("SelectSFPMode")->setListIndex(m.kind);
+    auto *freq = ctl<plat::CheckBox>("FreqContr");
+    freq->setValue(m.FreqContr);
+    freq->setVisible(m.FreqContrVisible);
+    for (const char *c : {"Label4", "SFPV0"})
+        ctl(c)->asWidget()->setVisible(m.limitVisible);
+    ctl("godtalsort", 4)->asWidget()->setVisible(m.limitVisible);
+    ctl<plat::Label>("Label4")->setCaption(toQString(m.limitCaption));
+    for (const char *c : {"Label6", "SFPV1", "LowFlowSort"})
+        ctl(c)->asWidget()->setVisible(m.breakFlowVisible);
+    ctl("Flowinfo", 0)->asWidget()->setVisible(m.breakFlowVisible);
+    ctl("Label7", 0)->asWidget()->setVisible(m.breakFlowVisible);
+    for (auto [box, text] : {std::pair{"SFPV0", &m.SFPV0}, {"SFPV1", &m.SFPV1}, {"TestFlöde", &m.TestFlow}}) {
+        auto *b = ctl<plat::TextBox>(box);
+        if (b->text().toStdString() != *text)
+            b->setText(toQString(*text));
+    }
+    ctl<plat::ComboBox>("LowFlowSort")->setListIndex(m.LowFlowSort);
+    ctl<plat::ComboBox>("TestSort")->setListIndex(m.TestSort);
+    ctl<plat::Label>("Flowinfo", 0)->setCaption(toQString(m.Flowinfo[0]));
+    ctl<plat::Label>("Flowinfo", 1)->setCaption(toQString(m.Flowinfo[1]));
+    ctl<plat::Label>("TestResultat")->setCaption(toQString(m.TestResultat));
+    auto *graph = ctl<plat::PictureBox>("SFPGraph");
+    graph->setVisible(m.curveVisible);
+    if (m.curveVisible && m.plot.drawn) {
+        drawPlot(m.plot, graph->canvas());
+        graph->refresh();
+        ctl<plat::Label>("Desc", 0)->setCaption(toQString(m.description[0]));
+        ctl<plat::Label>("Desc", 1)->setCaption(toQString(m.description[1]));
+    }
+    filling_ = false;
+}
+
+void FanPowerEarlierForm::store(FanPowerStoreMode mode) {
+    readTexts();
+    model_->store(mode, editor_);
+    if (stored_)
+        stored_(editor_);
+    Unload();
+}
+
+FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
+                                   FanPowerStored stored, QWidget *owner) {
+    static QPointer<FanPowerEarlierForm> window;
+    if (window)
+        window->deleteLater();
+    window = new FanPowerEarlierForm(editor, context, std::move(stored), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,120 @@
+#include "hvac/forms/heat_exchanger_advanced.h"
+
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_heat_exchanger_advanced.h"
+
+#include <QPointer>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+// The window's height, which leaves the duct terms below its visible part, twips.
+constexpr double kVisibleHeight = 5895;
+
+} // namespace
+
+HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &copies, int dayType,
+                                                         HeatExchangerAccepted accepted, QWidget *owner)
+    : plat::Form("HeatExchangerAdvanced", owner), copies_(copies), dayType_(dayType),
+      accepted_(std::move(accepted)) {
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    Ui::HeatExchangerAdvancedWindow().setupUi(this);
+    adoptControls();
+    // The covers lie over their fields from the left edge while their switch is off.
+    for (const char *cover : {"VariVerkFr", "DesiFr"}) {
+        plat::Control *c = ctl(cover);
+        c->Move(0, c->Top(), c->Left() + c->Width());
+        c->asWidget()->setAutoFillBackground(true);
+    }
+    setFixedSize(width(), plat::twipsToPixels(kVisibleHeight));
+    form_ = OpenHeatExchangerAdvanced(copies_, dayType_);
+    showControls();
+    connect(ctl<plat::CheckBox>("VariVerk"), &QCheckBox::clicked, this, [this] {
+        readControls();
+        ClickVariVerk(form_);
+        showControls();
+    });
+    connect(ctl<plat::CheckBox>("Desi"), &QCheckBox::clicked, this, [this] {
+        readControls();
+        ClickDesi(form_);
+        showControls();
+    });
+    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void HeatExchangerAdvancedWindow::readControls() {
+    auto check = [this](const QString &name, int index = -1) {
+        return static_cast<std::int16_t>(ctl<plat::CheckBox>(name, index)->Value());
+    };
+    auto text = [this](const QString &name, int index) {
+        return ctl<plat::TextBox>(name, index)->text().toStdString();
+    };
+    form_.FiLimit = check("FiLimit");
+    form_.FiVari = check("FiVari");
+    form_.FullUse = check("FullUse");
+    form_.NoHeat = check("NoHeat");
+    form_.VariVerk = check("VariVerk");
+    form_.Desi = check("Desi");
+    form_.HeatLossings = check("HeatLossings");
+    for (int i = 0; i < 8; ++i)
+        form_.VGRAD[static_cast<size_t>(i)] = text("VGRAD", i);
+    for (int i = 0; i < 6; ++i) {
+        form_.Trans_If[static_cast<size_t>(i)] = check("Trans_If", i);
+        form_.Trans_Val[static_cast<size_t>(i)] = text("Trans_Val", i);
+    }
+    form_.Trans_Temp[2] = text("Trans_Temp", 2);
+    form_.Trans_Temp[5] = text("Trans_Temp", 5);
+}
+
+void HeatExchangerAdvancedWindow::showControls() {
+    auto check = [this](const QString &name, int index, std::int16_t v) {
+        ctl<plat::CheckBox>(name, index)->setValue(v);
+    };
+    auto text = [this](const QString &name, int index, const std::string &v) {
+        ctl<plat::TextBox>(name, index)->setText(toQString(v));
+    };
+    check("FiLimit", -1, form_.FiLimit);
+    check("FiVari", -1, form_.FiVari);
+    check("FullUse", -1, form_.FullUse);
+    check("NoHeat", -1, form_.NoHeat);
+    check("VariVerk", -1, form_.VariVerk);
+    check("Desi", -1, form_.Desi);
+    check("HeatLossings", -1, form_.HeatLossings);
+    for (int i = 0; i < 8; ++i)
+        text("VGRAD", i, form_.VGRAD[static_cast<size_t>(i)]);
+    for (int i = 0; i < 6; ++i) {
+        check("Trans_If", i, form_.Trans_If[static_cast<size_t>(i)]);
+        text("Trans_Val", i, form_.Trans_Val[static_cast<size_t>(i)]);
+    }
+    text("Trans_Temp", 2, form_.Trans_Temp[2]);
+    text("Trans_Temp", 5, form_.Trans_Temp[5]);
+    ctl("VariVerkFr")->asWidget()->setVisible(form_.VariVerkCovered);
+    ctl("DesiFr")->asWidget()->setVisible(form_.DesiCovered);
+}
+
+void HeatExchangerAdvancedWindow::ok_Click() {
+    readControls();
+    std::string efficiency;
+    AcceptHeatExchangerAdvanced(form_, copies_, dayType_, efficiency);
+    if (accepted_)
+        accepted_(efficiency);
+    Unload();
+}
+
+HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,
+                                                       HeatExchangerAccepted accepted, QWidget *owner) {
+    static QPointer<HeatExchangerAdvancedWindow> window;
+    if (window)
+        window->deleteLater();
+    window = new HeatExchangerAdvancedWindow(copies, dayType, std::move(accepted), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel

@@ -1,0 +1,114 @@
+#include "hvac/forms/panel_advanced_component.h"
+
+#include "hvac/forms/panel_part_flow.h"
+#include "hvac/forms/panel_system_temperatures.h"
+#include "hvac/forms/system_description_print.h"
+#include "platform/qt/form.h"
+#include "platform/qt/qt_convert.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+// The panel is taller than the schematic: the temperature view and the part-flow button lie below it.
+constexpr int kPanelWidthTwips = 11535, kPanelHeightTwips = 8460;
+// The tops of the fan blocks, which their captions' places count from (0 supply, 1 exhaust).
+constexpr double kBlockTop[2] = {3720, 120};
+
+} // namespace
+
+AdvancedComponentPanel::AdvancedComponentPanel(QWidget *editor) : LossDistributionPanel(editor) {
+    setFixedSize(plat::twipsToPixels(kPanelWidthTwips), plat::twipsToPixels(kPanelHeightTwips));
+    setAutoFillBackground(true);
+    temperatures_ = new SystemTemperaturesPanel(this);
+    temperatures_->move(plat::twipsToPixels(120), plat::twipsToPixels(7320));
+    auto *look = new QPushButton(QStringLiteral("Visa temperaturer"), this);
+    look->setObjectName("Look");
+    look->setToolTip(QStringLiteral("Visa temperaturer"));
+    look->setGeometry(plat::twipsToPixels(3000), plat::twipsToPixels(7440), plat::twipsToPixels(2400),
+                      plat::twipsToPixels(375));
+    partFlow_ = new PartFlowPanel(this);
+    connect(look, &QPushButton::clicked, this, [this] {
+        partFlow_->open(texts_.maxFlow, texts_.hygieneDay, texts_.hygieneNight, values().Lees[8]);
+    });
+    connect(this, &LossDistributionPanel::okClicked, this, [this] { accept(); });
+    connect(this, &LossDistributionPanel::cancelClicked, this, [this] { cancel(); });
+    connect(this, &LossDistributionPanel::printRequested, this, [this] { print(); });
+    hide();
+}
+
+void AdvancedComponentPanel::open(ComponentData &data, float &lowLimit, std::int16_t systemType,
+                                  const AdvancedPanelEditorTexts &texts) {
+    data_ = &data;
+    lowLimit_ = &lowLimit;
+    systemType_ = systemType;
+    texts_ = texts;
+    LossPanel p = values();
+    const AdvancedPanelOpening o =
+        OpenAdvancedPanel(p, data, lowLimit, systemType, texts.fantal, texts.supplyTemp, texts.efficiency);
+    // The blocks first: a block shows or hides with its contents, and the position options follow.
+    for (const char *block : {"InAirFanFrame_0", "InAirFanFrame_1"})
+        if (auto it = o.visible.find(block); it != o.visible.end())
+            setShown(block, it->second);
+    for (const auto &[name, v] : o.visible)
+        if (name.rfind("InAirFanFrame_", 0) != 0)
+            setShown(name, v);
+    setShown("ShapeSh_0", shown("InAirFanFrame_0"));
+    for (const auto &[name, top] : o.top)
+        setTopTwips(name, kBlockTop[name == "InAirFanFramel_4" ? 0 : 1] + top);
+    if (o.exhaustDuct) {
+        shapes()["Duct_1"].x1 = (*o.exhaustDuct)[0];
+        shapes()["Duct_1"].x2 = (*o.exhaustDuct)[1];
+    }
+    for (const char *caption : {"InAirFanFramel_4", "InAirFanFramel_10"})
+        findChild<QLabel *>(caption)->setText(toQString(o.positionCaption));
+    if (!o.efficiencyLine.empty())
+        findChild<QLabel *>("Tv_4")->setText(toQString(o.efficiencyLine));
+    setValues(p);
+    temperatures_->showTemps();
+    show();
+    raise();
+}
+
+void AdvancedComponentPanel::accept() {
+    if (data_ && lowLimit_) {
+        std::string fantal;
+        StoreAdvancedPanel(values(), *data_, *lowLimit_, systemType_, fantal);
+        if (onStored)
+            onStored(fantal);
+    }
+    hide();
+}
+
+void AdvancedComponentPanel::cancel() {
+    hide();
+}
+
+QString AdvancedComponentPanel::print(const std::string &folder) {
+    lastPrint_ = PrintSystemDescriptionToPdf(*this, folder);
+    // The supply-fan block's shadow is gone from the screen until the panel opens again.
+    setShown("ShapeSh_0", false);
+    return lastPrint_;
+}
+
+AdvancedComponentPanel &openAdvancedComponentPanel(QWidget *editor, ComponentData &data, float &lowLimit,
+                                                   std::int16_t systemType,
+                                                   const AdvancedPanelEditorTexts &texts,
+                                                   std::function<void(const std::string &fantal)> onStored) {
+    auto *panel =
+        editor ? editor->findChild<AdvancedComponentPanel *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!panel) {
+        panel = new AdvancedComponentPanel(editor);
+        panel->move(0, 0);
+    }
+    panel->onStored = std::move(onStored);
+    panel->open(data, lowLimit, systemType, texts);
+    return *panel;
+}
+
+} // namespace qel

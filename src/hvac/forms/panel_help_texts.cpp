@@ -1,0 +1,152 @@
+#include "hvac/forms/panel_help_texts.h"
+
+#include "common/helper_services.h"
+#include "hvac/air_flow_diagrams.h"
+#include "platform/qt/form_controls.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_panel_help_texts.h"
+#include "ui_panel_help_texts_info.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qel {
+
+using plat::toQString;
+
+HelpText EditorHelpText(int index, int S, const std::string &inAirCaption) {
+    const auto t = [](int n) { return languageText(n); };
+    switch (index) {
+    case 0:
+        return {"När denna box är icheckad används bara uteluft utan kyla", {}};
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return {t(3286 + index), {}};
+    case 9:
+    case 10:
+        return {t(S == 2 ? 3295 : 3296), {}};
+    case 11:
+        return {t(S == 3 ? 3297 : 3298), {}};
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        return {t(3287 + index), {}};
+    case 17:
+        return {t(S == 1 ? 3304 : 3305), {}};
+    case 18:
+        return {t(3306), {}};
+    case 19:
+        return {t(3307), {}};
+    case 20:
+    case 22:
+        return {t(1523) + "\n" + t(3310), {}};
+    case 21:
+        return {t(3309), {}};
+    case 32:
+        return {t(5565) + t(5575) + t(5566), {}};
+    case 33:
+        return {t(5565) + t(5576) + t(5566), {}};
+    case 34:
+        return {t(5567), {}};
+    case 35:
+        return {"Det går att ställa avancerad data för värmeåtervinningen.",
+                "Verkningsgrad värmeåtervinnare"};
+    case 36:
+        return {t(387), {}};
+    case 37:
+        return {t(5537), {}};
+    case 38:
+        return {t(5568), {}};
+    case 39:
+    case 40:
+        return {t(5569) + inAirCaption + t(5570), {}};
+    default:
+        return {t(302), {}};
+    }
+}
+
+HelpInfoBox::HelpInfoBox(QWidget *owner) : plat::Form("Infobox", owner) {
+    setWindowFlags(Qt::Window);
+    Ui::HelpInfoBox().setupUi(this);
+    adoptControls();
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void HelpInfoBox::showText(const HelpText &help) {
+    ctl<plat::Label>("Ifotxt")->setCaption(toQString(help.text));
+    if (help.heading)
+        ctl<plat::Label>("Label1")->setCaption(toQString(*help.heading));
+    showInFront();
+}
+
+ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
+    Ui::ExampleFlowPanel().setupUi(this);
+    setObjectName("Förkl1");
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    hide();
+    // The descriptions' texts; the first keeps its own.
+    findChild<QWidget *>("Beskrfan0")->setProperty("text", toQString(languageText(3242)));
+    for (int i = 1; i < 6; ++i)
+        findChild<QWidget *>(QString("Beskrfan_%1").arg(i))
+            ->setProperty("text", toQString(languageText(3248 - i)));
+    // The example diagrams, drawn by the editor's own diagram from flows that match each description.
+    struct Example {
+        std::int16_t systemType;
+        bool nightFan, twoSpeed;
+        double hygieneDay, hygieneNight;
+    };
+    const Example examples[6] = {{2, true, false, 0.3, 0.3},  {2, false, false, 0.3, 0.3},
+                                 {2, false, false, 0.5, 0.2}, {1, true, false, 0.3, 0.3},
+                                 {1, false, false, 0.3, 0.3}, {1, true, true, 0.3, 0.3}};
+    for (int i = 0; i < 6; ++i) {
+        const Example &e = examples[i];
+        AirFlowDiagramInputs in;
+        in.maxFlow = 1;
+        in.minFlow = 0.4;
+        in.hygieneDay = e.hygieneDay;
+        in.hygieneNight = e.hygieneNight;
+        in.percentBase = 1;
+        in.systemType = e.systemType;
+        in.nightFan = e.nightFan;
+        in.twoSpeed = e.twoSpeed;
+        auto *picture = findChild<plat::PictureBox *>(QString("Image1_%1").arg(i));
+        picture->setBlankWhite(true);
+        const Plot plot = AirFlowDiagram(in);
+        if (plot.drawn)
+            drawPlot(plot, picture->canvas());
+    }
+    connect(findChild<QPushButton *>("CancelBeskrfan"), &QPushButton::clicked, this, [this] { hide(); });
+}
+
+EditorHelp::EditorHelp(QWidget *editor)
+    : QObject(editor), editor_(editor), examples_(new ExampleFlowPanel(editor)) {}
+
+void EditorHelp::help(int index, int systemType, const std::string &inAirCaption) {
+    if (index == 29) {
+        examples_->move(0, 0);
+        examples_->show();
+        examples_->raise();
+        return;
+    }
+    if (!infoBox_) {
+        infoBox_ = new HelpInfoBox(editor_);
+        infoBox_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    infoBox_->showText(EditorHelpText(index, systemType, inAirCaption));
+}
+
+void ExplainClick(int systemType, QLineEdit &hygieneDay, const QLineEdit &hygieneNight) {
+    if (systemType == 1)
+        hygieneDay.setText(hygieneNight.text());
+}
+
+} // namespace qel

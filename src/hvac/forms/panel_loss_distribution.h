@@ -1,0 +1,80 @@
+#pragma once
+// The loss-distribution schematic of the editor's advanced panel: the unit's ducts, heat exchanger, fans
+// and leader lines drawn on the panel, with the fan inputs, the loss shares and the temperature rises as
+// controls over it. The controls are the panel's own copy of the values; nothing is stored here.
+#include "common/canvas.h"
+#include "hvac/loss_distribution.h"
+
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+
+namespace qel {
+
+// A drawn element of the schematic, in twips from the panel's top-left corner.
+struct SchematicShape {
+    enum class Kind { Filled, Outline, Circle, Line, ArrowDownLeft, ArrowUpRight, ArrowDown };
+    Kind kind = Kind::Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a line's ends; else left, top, width, height
+    RgbColor colour = kBlack;
+    bool visible = true;
+};
+// By control name: "Duct_0", "Oline_12", "VVX".
+using SchematicShapes = std::map<std::string, SchematicShape>;
+
+// The shapes as the panel shows them when the editor loads: the exhaust side only.
+SchematicShapes designSchematicShapes();
+// Draws the visible shapes on a canvas whose scale is twips of the panel.
+void drawSchematicShapes(const SchematicShapes &shapes, Canvas &canvas);
+
+class LossDistributionPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit LossDistributionPanel(QWidget *parent = nullptr);
+    ~LossDistributionPanel() override;
+
+    // The inputs as the controls hold them, with the system's option, SFP and sensor temperature.
+    LossPanel values() const;
+    // Writes the inputs into the controls (no redraw of its own) and applies the outputs.
+    void setValues(const LossPanel &p);
+    // DrawLossDistribution with the controls' values.
+    void redraw(int changedIndex);
+
+    // Visibility and place by control name, for shapes and controls alike.
+    void setShown(const std::string &name, bool visible);
+    bool shown(const std::string &name) const;
+    void setLeftTwips(const std::string &name, double left);
+    void setTopTwips(const std::string &name, double top);
+    const SchematicShapes &shapes() const { return shapes_; }
+    SchematicShapes &shapes() { return shapes_; }
+
+    // The position option of a fan (0 supply, 1 exhaust): 0, 1 or -1 for none; the motor place 0..2 or -1.
+    int position(int fan) const;
+    int motorPlace(int fan) const;
+
+signals:
+    void helpRequested(int index);
+    void printRequested();
+    void okClicked();
+    void cancelClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyOutputs(const LossPanel &p);
+    void fillDefaults(int option, const std::string &caption);
+    QLineEdit *box(const QString &name) const;
+    LossPanel state_;
+    SchematicShapes shapes_;
+    std::map<std::string, QButtonGroup *> groups_;
+    bool writing_ = false;
+};
+
+} // namespace qel

@@ -1,0 +1,30 @@
+#pragma once
+// The advanced panel's part-flow calculator "ViewTemp": for five air flows, the SFP of a part-load
+// formula and the temperature rise over a share of the friction pressure drop. It reads the system's
+// flows and SFP when it opens and writes nothing back.
+#include "hvac/part_flow_view.h"
+
+#include <QFrame>
+
+#include <string>
+
+namespace qel {
+
+class PartFlowPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit PartFlowPanel(QWidget *parent = nullptr);
+
+    // The click on Look: the flows as typed in the editor (maximum, hygiene day and night) and the
+    // panel's SFP, then the panel at the top-left corner of its parent.
+    void open(const std::string &maxFlow, const std::string &hygieneDay, const std::string &hygieneNight,
+              const std::string &sfp);
+    const PartFlowView &view() const { return view_; }
+
+private:
+    void showView();
+    PartFlowView view_;
+    bool writing_ = false;
+};
+
+} // namespace qel

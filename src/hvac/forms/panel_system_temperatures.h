@@ -1,0 +1,41 @@
+#pragma once
+// The advanced panel's view "Se temp": the last run's temperatures along the unit at one outdoor
+// temperature, on labels laid over the schematic, with the rise that shares of the loss distribution
+// give. It reads the run through the editor and writes nothing.
+#include "hvac/system_temperatures_view.h"
+
+#include <QGroupBox>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+
+namespace qel {
+
+class SystemTemperaturesPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // The run's values at an outdoor-temperature class (-100..100) and day part of the edited day type;
+    // nothing when there is no run.
+    using RunValues = std::function<std::optional<SystemTempsAtClass>(int temperatureClass, int dayPart)>;
+
+    // host: the panel that carries the labels (at their places in twips from its top-left corner).
+    explicit SystemTemperaturesPanel(QWidget *host);
+
+    void setRunValues(RunValues values) { values_ = std::move(values); }
+    // ShowSystemTemps.
+    void showTemps();
+    // The labels and the frame show only in the advanced input mode.
+    void setLabelsShown(bool shown);
+    // The outdoor temperature class and day part of the view as it stands.
+    int temperatureClass() const;
+    int dayPart() const;
+
+private:
+    std::vector<QLabel *> labels_;
+    RunValues values_;
+};
+
+} // namespace qel

@@ -1,0 +1,209 @@
+#include "hvac/forms/system_description_print.h"
+
+#include "common/helper_services.h"
+#include "platform/folders.h"
+#include "platform/qt/form.h"
+#include "platform/qt/printer_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/settings_globals.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace qel {
+
+namespace {
+
+constexpr RgbColor kGrey = rgbColor(192, 192, 192);
+constexpr double kTwipsPerCm = 1440 / 2.54;
+
+std::string nameOf(const char *control, int index) {
+    return std::string(control) + "_" + std::to_string(index);
+}
+
+} // namespace
+
+const PrintedLabel *SystemDescriptionPage::label(const std::string &name) const {
+    for (const PrintedLabel &l : labels)
+        if (l.name == name)
+            return &l;
+    return nullptr;
+}
+
+SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel) {
+    SystemDescriptionPage page;
+    // The page's own design where it differs from the panel.
+    page.shapes = panel.shapes();
+    page.shapes["Shape1"].x2 = 2415;
+    page.shapes["Fan_5"].y2 = 3015;
+    for (const char *own : {"Shape1", "Line2", "Line3_0", "Line3_1", "VVXp_1"})
+        page.shapes[own].visible = true;
+    page.shapes.erase("ShapeSh_0");
+    page.shapes.erase("ShapeSh_1");
+
+    auto widget = [&](const std::string &n) { return panel.findChild<QWidget *>(plat::toQString(n)); };
+    auto text = [&](const std::string &n) -> std::string {
+        QWidget *w = widget(n);
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text().toStdString();
+        if (auto *b = qobject_cast<QLineEdit *>(w))
+            return b->text().toStdString();
+        if (auto *o = qobject_cast<QRadioButton *>(w))
+            return o->text().toStdString();
+        return {};
+    };
+    auto twips = [](int px) { return static_cast<double>(px) * plat::twipsPerPixel; };
+    // A label at the panel control's place (or at the page's own place when given).
+    auto copy = [&](const std::string &from, const std::string &to, std::optional<double> top = {},
+                    std::optional<double> left = {}, std::optional<double> width = {}, bool border = false,
+                    int align = 0, std::optional<std::string> caption = {}) {
+        QWidget *w = widget(from);
+        PrintedLabel l;
+        l.name = to;
+        l.left = left ? *left : twips(w->x());
+        l.top = top ? *top : twips(w->y());
+        l.width = width ? *width : twips(w->width());
+        l.height = 255;
+        l.caption = caption ? *caption : text(from);
+        l.visible = panel.shown(from);
+        l.border = border;
+        l.align = align;
+        if (auto *q = qobject_cast<QLabel *>(w); q && (q->alignment() & Qt::AlignHCenter))
+            l.align = 1;
+        page.labels.push_back(l);
+    };
+    copy("Label30", "Label30");
+    copy("Label29", "Label29");
+    for (int i = 0; i <= 6; ++i) {
+        const std::optional<double> top = i == 0               ? std::optional<double>(3480)
+                                          : (i == 2 || i == 3) ? std::optional<double>(2400)
+                                                               : std::nullopt;
+        const char *own[] = {"t1", "t2", "t3", "t4", "", "t5", "t6"};
+        // The heat-recovery line prints the page's formula, not the efficiency the panel shows.
+        copy(nameOf("Tv", i), nameOf("Tv", i), top, {}, {}, false, 1,
+             i == 4 ? std::string("Värmeåtervinning = ( t2 - t1 ) / ( t4 - t1 ) ") : std::string(own[i]));
+    }
+    for (int i = 0; i <= 11; ++i)
+        copy(nameOf("DiffTemp", i), nameOf("DiffTemp", i),
+             i == 6 ? std::optional<double>(3360) : std::nullopt);
+    for (int i = 0; i <= 7; ++i) {
+        const bool sensor = i == 7;
+        copy(nameOf("LeesL", i), nameOf("LeesL", i), {}, sensor ? std::optional<double>(6960) : std::nullopt,
+             sensor ? std::optional<double>(615) : std::nullopt);
+        copy(nameOf("Lees", i), nameOf("LeesLa", i), {}, sensor ? std::optional<double>(5760) : std::nullopt,
+             {}, true, 1);
+    }
+    copy("LowLimit", "LowLimit", {}, {}, 1095, true, 1);
+    copy("Lees07Label", "Lees07Label");
+    copy("LowLimitL_0", "LowLimitL_0", {}, {}, 3375);
+    copy("LowLimitL_1", "LowLimitL_1");
+    copy("LowLimitL_2", "LowLimitL_2");
+    page.labels.back().visible = true; // the page's own caption of the remaining share
+
+    // The fan blocks under the schematic.
+    for (int fan = 0; fan < 2; ++fan) {
+        const double x = fan == 0 ? 600 : 4440;
+        const bool shown = panel.shown(nameOf("InAirFanFrame", fan));
+        const std::string pre = fan == 0 ? "InFan" : "ExhaustFan";
+        auto add = [&](PrintedLabel l) {
+            l.visible = shown;
+            page.labels.push_back(l);
+        };
+        add({nameOf("InAirFanFrame", fan), x, 7200, fan == 0 ? 855.0 : 975.0, 255,
+             fan == 0 ? "Tilluftsfläkt" : "Frånluftsfläkt", kBlack, true, false, 1});
+        const int o = 6 * fan;
+        add({nameOf("InAirFanFramel", o), x, 7560, 1695, 255, text(nameOf("InAirFanFramel", o))});
+        add({nameOf("InAirFanFramet", 2 * fan), x + 1800, 7560, 615, 255, text(pre + "_EngEff"), kBlack, true,
+             true, 1});
+        add({nameOf("InAirFanFramel", o + 1), x + 2520, 7560, 135, 255, "%"});
+        add({nameOf("InAirFanFramel", o + 2), x, 7920, 1695, 255, text(nameOf("InAirFanFramel", o + 2))});
+        add({nameOf("InAirFanFramet", 2 * fan + 1), x + 1800, 7920, 615, 255, text(pre + "_FanEff"), kBlack,
+             true, true, 1});
+        add({nameOf("InAirFanFramel", o + 3), x + 2520, 7920, 135, 255, "%"});
+        add({nameOf("InAirFanFramel", o + 4), x, shown ? 8160.0 : 8400.0, 2655, 255,
+             text(nameOf("InAirFanFramel", o + 4))});
+        add({nameOf("InAirFanFramel", o + 5), x, 8640, 2055, 255, text(nameOf("InAirFanFramel", o + 5))});
+        // The chosen alternative in black, the others in light grey; none chosen keeps the page's black.
+        const int position = panel.position(fan), place = panel.motorPlace(fan);
+        for (int i = 0; i < 2; ++i)
+            add({pre + "_position_" + std::to_string(i), x + 720.0 * i, 8400, i == 0 ? 1215.0 : 1695.0, 255,
+                 text(pre + "_position_" + std::to_string(i)), (position == 0) == (i == 0) ? kBlack : kGrey});
+        for (int i = 0; i < 3; ++i)
+            add({pre + "_EngHeat_" + std::to_string(i), x, 8880.0 + 240 * i, 2775, 255,
+                 text(pre + "_EngHeat_" + std::to_string(i)), place < 0 || place == i ? kBlack : kGrey});
+        page.shapes["InAirFanFramed_" + std::to_string(fan)] = {
+            SchematicShape::Kind::Outline, x - 240, 7320, 3255, 2535, kBlack, shown};
+    }
+    return page;
+}
+
+void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
+    // The page frame and its two-line heading; the second line is empty.
+    c.scaleCentimetres(0, 0);
+    c.setForeColor(kBlack);
+    c.setFillStyle(FillStyle::Transparent);
+    c.box(1.0, 1.0, 20.0, 28.0, false);
+    c.line(1.0, 4.2, 20.0, 4.2);
+    c.setFontName("Arial");
+    c.setFontSize(14);
+    c.setFontBold(true);
+    c.setCurrentX(1.6);
+    c.setCurrentY(1.8);
+    c.printText(languageText(7335));
+    c.setCurrentX(1.6);
+    c.printText("");
+    c.setFontSize(9);
+    c.setFontBold(false);
+    c.setCurrentX(19.0);
+    c.setCurrentY(27.2);
+    c.printText("1");
+
+    // The picture, in twips from its own corner at (1.6 cm, 5.0 cm).
+    const double left = 1.6 * kTwipsPerCm, top = 5.0 * kTwipsPerCm;
+    const double cmWide = c.scaleWidth(), cmHigh = c.scaleHeight();
+    c.scale(-left, -top, -left + cmWide * kTwipsPerCm, -top + cmHigh * kTwipsPerCm);
+    drawSchematicShapes(page.shapes, c);
+    c.setFontName("MS Sans Serif");
+    c.setFontSize(8.25);
+    for (const PrintedLabel &l : page.labels) {
+        if (!l.visible)
+            continue;
+        if (l.border)
+            c.box(l.left, l.top, l.left + l.width, l.top + l.height, false, kBlack);
+        if (l.caption.empty())
+            continue;
+        const double w = c.textWidth(l.caption), h = c.textHeight(l.caption);
+        double x = l.left;
+        if (l.align == 1)
+            x = l.left + (l.width - w) / 2;
+        else if (l.align == 2)
+            x = l.left + l.width - w;
+        // The fan blocks' captions sit on their frames' top edges.
+        if (l.name.rfind("InAirFanFrame_", 0) == 0)
+            c.box(x - 40, l.top, x + w + 40, l.top + l.height, true, kWhite);
+        c.setForeColor(l.colour);
+        c.setCurrentX(x);
+        c.setCurrentY(l.top + (l.height - h) / 2);
+        c.printText(l.caption);
+    }
+    c.setForeColor(kBlack);
+}
+
+QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const std::string &folder) {
+    std::string where = folder;
+    if (where.empty())
+        where = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    const QString pdf =
+        QString::fromStdString((std::filesystem::path(where) / "qel-systembeskrivning.pdf").string());
+    // One page: the document starts with the first drawing.
+    plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+    printSystemDescription(copyPanelToPage(panel), printer);
+    if (!printer.endDoc())
+        return {};
+    return pdf;
+}
+
+} // namespace qel
