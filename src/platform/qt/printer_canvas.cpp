@@ -62,8 +62,13 @@ void PrinterCanvas::paint(const std::function<void(QPainter &)> &draw) {
 }
 
 void PrinterCanvas::newPage() {
-    if (beginDocument())
-        printer_.newPage();
+    // A document not yet begun is already on a fresh page: starting it is the new page, so a printout
+    // that begins with newPage() gets no blank first page.
+    if (!painter_.isActive()) {
+        beginDocument();
+        return;
+    }
+    printer_.newPage();
 }
 
 bool PrinterCanvas::endDoc() {

@@ -30,7 +30,7 @@ public:
     const QString &pdfPath() const { return pdfPath_; }
     bool documentOpen() const { return painter_.isActive(); }
 
-    // Starts a new page (and the document, when none is open yet).
+    // Starts a new page; when no document is open yet, starts the document on its first page.
     void newPage();
     // Ends the document and sends it; a PDF replaces the file at pdfPath whole. Nothing happens when
     // nothing was drawn. Returns false, with errorString(), when the job or the file failed.

@@ -248,6 +248,21 @@ TEST_F(CanvasTest, PrinterEndsAnOpenDocumentWhenDestroyedAndNothingDrawnWritesNo
     EXPECT_EQ(qeltest::readAll(dir / "late.pdf").substr(0, 4), "%PDF");
 }
 
+TEST_F(CanvasTest, PrinterNewPageBeforeAnyDrawingLeavesNoBlankFirstPage) {
+    qeltest::TempDir dir;
+    const auto path = dir / "first.pdf";
+    {
+        plat::PrinterCanvas printer(QString::fromStdString(path.string()), plat::PrinterCanvas::Output::Pdf);
+        printer.newPage();
+        EXPECT_TRUE(printer.documentOpen());
+        printer.printText("Page one");
+        printer.newPage();
+        printer.printText("Page two");
+        EXPECT_TRUE(printer.endDoc()) << printer.errorString().toStdString();
+    }
+    EXPECT_NE(qeltest::readAll(path).find("/Count 2"), std::string::npos);
+}
+
 TEST_F(CanvasTest, PrinterReportsAPdfItCannotWrite) {
     plat::PrinterCanvas printer("/nonexistent-folder/x.pdf", plat::PrinterCanvas::Output::Pdf);
     printer.printText("text");
