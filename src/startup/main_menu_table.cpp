@@ -317,6 +317,12 @@ const MainMenuEntry kTable[] = {
         line(1, "mnusc20"),
         Row(1, "MNUHelp_aboat", 122).hidden().run(C::About),
         Row(1, "MNUManual", 123).run(C::Manual),
+        // The authority text window's two commands; the designed tree gives them no place, so they sit here.
+        Row(1, "MNUHelp_Regulations", 186).run(C::AuthorityTexts, -1),
+        Row(1, "MNUHelp_Requirements", 194).sub(),
+            Row(2, "MNUHelp_Requirement0", 193).run(C::AuthorityTexts, 0),
+            Row(2, "MNUHelp_Requirement1", 195).run(C::AuthorityTexts, 1),
+            Row(2, "MNUHelp_Requirement2", 196).run(C::AuthorityTexts, 2),
         line(1, "mnusc21"),
         Row(1, "MNU_Update", "Kontroll av uppdatering").opens("CheckUpdate").waits(47),
         line(1, "mnuline4444"),

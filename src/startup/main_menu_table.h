@@ -67,6 +67,7 @@ enum class MenuCommand : std::uint8_t {
     SpecificEnergy,
     About,
     Manual,
+    AuthorityTexts, // argument: -1 the regulations, 0 to 2 the columns of the authority's requirements
     TextNumbersOff,
     UnloadStartWindow,
 };

@@ -64,13 +64,15 @@ TEST(MainMenuTable, HasEveryEntryOfTheTree) {
             designedVisibleTop += e.visible;
         }
     }
-    EXPECT_EQ(entries, 225);
+    // The designed tree plus the authority text window's five entries, which it does not place.
+    constexpr int authorityEntries = 5;
+    EXPECT_EQ(entries, 225 + authorityEntries);
     EXPECT_EQ(separators, 43);
-    EXPECT_EQ(entries - separators, 182);
-    EXPECT_EQ(submenus, 22);
+    EXPECT_EQ(entries - separators, 182 + authorityEntries);
+    EXPECT_EQ(submenus, 22 + 1);
     EXPECT_EQ(topLevel, 21);
     EXPECT_EQ(designedVisibleTop, 11);
-    EXPECT_EQ(table.size(), 225u + 14u);
+    EXPECT_EQ(table.size(), 225u + authorityEntries + 14u);
 }
 
 TEST(MainMenuTable, SubmenusAreExactlyTheEntriesWithItemsBelowThem) {

@@ -86,6 +86,7 @@
 #include "ui/forms/recent_list_editor.h"
 #include "ui/forms/restore_old_runs_form.h"
 #include "ui/forms/set_id.h"
+#include "ui/forms/text_window.h"
 #include "ui/forms/welcome_panel.h"
 
 #include <QAction>
@@ -612,6 +613,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         };
     case MenuCommand::About:
         return [this] { showAboutWindow(this); };
+    case MenuCommand::AuthorityTexts:
+        return [this, item = e.argument] { showTextWindow(this, item); };
     case MenuCommand::SiteInfoDistribution:
         return [this] {
             showMessage("Det finns för denna ort detaljerad information om fördelingen över året");

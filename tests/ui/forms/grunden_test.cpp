@@ -15,6 +15,7 @@
 #include "settings/settings_globals.h"
 #include "shading/shading_factor.h"
 #include "startup/data_file_search.h"
+#include "startup/data_libraries.h"
 #include "startup/init_program.h"
 #include "startup/main_menu_table.h"
 #include "startup/main_module_globals.h"
@@ -24,12 +25,14 @@
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
+#include "ui/forms/text_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -435,6 +438,44 @@ TEST(Grunden, ManualOpensFromTheProgramFolderOrTellsWhyNot) {
     w.openDocument = [](const QUrl &) { return false; };
     manual->trigger();
     EXPECT_EQ(program.prompt.asked().size(), 2u);
+}
+
+TEST(Grunden, TheAuthorityTextEntriesOpenTheTextWindowOnTheirColumn) {
+    WithLanguage program;
+    qel::AuthorityLibraryTable &table = qel::dataLibraries().AuthorityLibrary;
+    for (int c = 1; c <= 3; ++c) {
+        table[c][0] = "column " + std::to_string(c);
+        table[c][1] = "§";
+    }
+    Grunden w;
+    w.show();
+    const struct {
+        const char *entry;
+        int heading;
+        const char *row;
+    } cases[] = {{"MNUHelp_Regulations", 186, "column 1"},
+                 {"MNUHelp_Requirement0", 193, "column 1"},
+                 {"MNUHelp_Requirement1", 195, "column 2"},
+                 {"MNUHelp_Requirement2", 196, "column 3"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        QAction *entry = w.menuAction(c.entry);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        entry->trigger();
+        qel::TextWindow *shown = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<qel::TextWindow *>(top); t && t->isVisible())
+                shown = t;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->findChild<QLabel *>("beskruta_1")->text().toStdString(),
+                  qel::popt().Language().Strings(c.heading));
+        const QListWidget *list = shown->findChild<QListWidget *>("List");
+        ASSERT_GE(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text().toStdString(), c.row);
+        shown->close();
+        delete shown;
+    }
 }
 
 TEST(Grunden, TheCalculatorIsAProgramFoundOnThePathOrAMessage) {
