@@ -196,6 +196,7 @@ void showHorizonEditor(QWidget *parent) {
         StampDateTime();
     };
     context.numbers = machineNumberFormat();
+    context.text = [](int n) { return languageText(n); };
     context.printFolder = TempDir();
     context.switchToSimple = [parent] {
         // Once the detailed editor has gone.
