@@ -1,5 +1,7 @@
 #include "loads/forms/extra_el.h"
 
+#include "common/forms/form_translation.h"
+#include "common/forms/main_window_controls.h"
 #include "common/helper_services.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
@@ -85,6 +87,18 @@ bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
             }
         }
     return plat::Form::eventFilter(watched, event);
+}
+
+void ExtraEl::userActivated() {
+    SetCurrentForm(this);
+}
+
+void MNUEdit_delete_Click() {
+    QWidget *previous = formGlobals().PreviousForm;
+    if (!previous || previous->objectName().toStdString() != languageText(209))
+        return;
+    if (auto *dialog = qobject_cast<ExtraEl *>(previous))
+        dialog->Tabort_Click();
 }
 
 void ExtraEl::Tabort_Click() {

@@ -1,5 +1,6 @@
 // The zone users' windows driven without a display: the users dialog (with its look as a picture), the
 // schedule overview with its second editor, extra electricity and window airing.
+#include "common/forms/main_window_controls.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/program_user_loads.h"
@@ -356,6 +357,47 @@ TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
     EXPECT_EQ(host->stored[0].typ, 2);
     EXPECT_EQ(host->stamps, 1);
     EXPECT_EQ(host->runs, 1);
+}
+
+// A machine whose language names the extra electricity dialog by text 209, as the shipped files do.
+class DialogNames : public qeltest::CommaLocale {
+public:
+    std::string languageText(int n) override { return n == 209 ? "ExtraEl" : CommaLocale::languageText(n); }
+};
+
+TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJustBefore) {
+    qel::helperServices().texts = std::make_shared<DialogNames>();
+    auto host = std::make_shared<ElHost>();
+    host->stored.resize(7);
+    for (std::size_t i = 0; i < host->stored.size(); ++i)
+        host->stored[i].Beskriv = "line " + std::to_string(i);
+    plat::FormSlot<qel::ExtraEl> slot;
+    qel::ExtraEl &w = slot.load(host);
+    w.show();
+    w.list().pradd(1);
+    QWidget mainWindow, other;
+    mainWindow.setObjectName(QStringLiteral("Grunden"));
+    other.setObjectName(QStringLiteral("User"));
+    const struct {
+        QWidget *usedBefore;
+        std::size_t lines;
+        const char *second;
+    } cases[] = {
+        {&other, 7, "line 1"},
+        {&mainWindow, 7, "line 1"},
+        {&w, 6, "line 2"},
+        {&w, 5, "line 3"},
+    };
+    for (const auto &c : cases) {
+        qel::SetCurrentForm(c.usedBefore);
+        qel::SetCurrentForm(&mainWindow);
+        qel::MNUEdit_delete_Click();
+        ASSERT_EQ(w.list().lines.size(), c.lines) << c.usedBefore->objectName().toStdString();
+        EXPECT_EQ(w.list().lines[1].Beskriv, c.second);
+        EXPECT_EQ(w.ctl<plat::TextBox>("Text1", 1)->text().toStdString(), c.second);
+    }
+    EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("5#1099"));
+    EXPECT_TRUE(host->stored.size() == 7u) << "the project's list only through OK";
 }
 
 } // namespace
