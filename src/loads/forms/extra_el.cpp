@@ -3,8 +3,10 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/helper_services.h"
+#include "loads/forms/extra_el_print.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "settings/settings_globals.h"
 #include "ui_extra_el.h"
 
 #include <QFocusEvent>
@@ -58,7 +60,8 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
         sco_upp();
     });
     ctl("remov")->asWidget()->installEventFilter(this);
-    ctl("EEF_Print")->asWidget()->setEnabled(false); // the printed page belongs to the reports
+    connect(ctl<plat::CommandButton>("EEF_Print"), &QPushButton::clicked, this,
+            [this] { EEF_Print_Click(); });
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
         if (list_.ok_Click())
             Unload();
@@ -99,6 +102,14 @@ void MNUEdit_delete_Click() {
         return;
     if (auto *dialog = qobject_cast<ExtraEl *>(previous))
         dialog->Tabort_Click();
+}
+
+QString ExtraEl::EEF_Print_Click() {
+    const QString file = PrintExtraElToPdf(
+        list_.lines, 0, TempDir(), [this](int n) { return host_->text(n); }, machineNumberFormat());
+    if (file.isEmpty())
+        host_->message("Extra elförbrukarna kunde inte skrivas ut.");
+    return file;
 }
 
 void ExtraEl::Tabort_Click() {

@@ -19,6 +19,9 @@ public:
     void sco_upp();
     // The main window's delete command.
     void Tabort_Click();
+    // Prints the working list, unsaved edits included, to a PDF file in the program's work folder; returns
+    // the file, empty when it failed (and the user was told).
+    QString EEF_Print_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

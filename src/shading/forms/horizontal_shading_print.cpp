@@ -142,7 +142,6 @@ QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPa
     const QString pdf = QString::fromStdString((std::filesystem::path(where) / "qel-horisont.pdf").string());
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     HorizontalShadingPrint surface;
-    printer.newPage();
     surface.PrintIt(horizon, resolution, module, printer, format);
     if (!printer.endDoc())
         return {};

@@ -12,6 +12,7 @@
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "settings/settings_globals.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
@@ -398,6 +399,34 @@ TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJus
     }
     EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("5#1099"));
     EXPECT_TRUE(host->stored.size() == 7u) << "the project's list only through OK";
+}
+
+TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
+    qel::TempDir() = root.path().string();
+    auto host = std::make_shared<ElHost>();
+    host->stored[0] = {"Kaffebryggare", 2, 2000, 0, 1.2f, 0, 0, 2.4f};
+    plat::FormSlot<qel::ExtraEl> slot;
+    qel::ExtraEl &w = slot.load(host);
+    w.show();
+    EXPECT_TRUE(w.ctl("EEF_Print")->asWidget()->isEnabled());
+    w.list().pradd(1);
+    auto *name = w.ctl<plat::TextBox>("Text1", 1);
+    name->selectAll();
+    name->insert(QStringLiteral("Diskmaskin")); // not stored, printed
+    const QString pdf = w.EEF_Print_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::string bytes = plat::readFileBytes(pdf.toStdString());
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_GT(bytes.size(), 1000u);
+    std::size_t pages = 0; // two lines: one page, and no empty one before it
+    for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
+         at = bytes.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 1u);
+    EXPECT_EQ(host->stored[1].Beskriv, "");
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        fs::copy_file(pdf.toStdString(), fs::path(keep) / "qel_extra_el.pdf",
+                      fs::copy_options::overwrite_existing);
 }
 
 } // namespace
