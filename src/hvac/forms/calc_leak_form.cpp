@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_calc_leak_form.h"
@@ -33,6 +34,7 @@ void CalcLeakForm::Data_Change() {
     inChange_ = true;
     auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
     result_ = leakageFromMeasurements({value(0), value(1), value(4)}, {value(2), value(3), value(5)});
+    DrawLeaking();
     auto *verdict = ctl<plat::Label>("Restext");
     if (result_.realistic) {
         verdict->setText(QStringLiteral("Värden för byggnaden blir"));
@@ -45,6 +47,18 @@ void CalcLeakForm::Data_Change() {
     ctl<plat::TextBox>("Data", 6)->setText(toQString(vb::CStr(result_.L0, sign)));
     ctl<plat::TextBox>("Data", 7)->setText(toQString(vb::CStr(result_.L20, sign)));
     inChange_ = false;
+}
+
+void CalcLeakForm::DrawLeaking() {
+    auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
+    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    try {
+        qel::DrawLeaking(picture->canvas(), result_.L0, result_.k, {value(0), value(1), value(4)},
+                         {value(2), value(3), value(5)}, languageText(7541), machineNumberFormat());
+    } catch (const std::exception &) {
+        // A drawing that fails ends where it is; the results stand.
+    }
+    picture->refresh();
 }
 
 void CalcLeakForm::ok_Click() {

@@ -3,12 +3,19 @@
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "common/program_services.h"
+#include "common/prompt.h"
 #include "construction/qel_arch_file.h"
+#include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_set_leakage.h"
+
+#include <QEventLoop>
 
 #include <cfloat>
 #include <cmath>
@@ -36,9 +43,10 @@ float singleOf(const std::string &text) {
 } // namespace
 
 SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
-                       std::function<bool(const std::string &)> ask, QWidget *owner)
+                       std::function<bool(const std::string &)> ask, QWidget *owner,
+                       std::function<void()> closed)
     : plat::Form("SetLeakage", owner), drawing_(drawing), copy_(entriesOf(drawing), shown),
-      changed_(std::move(changed)), ask_(std::move(ask)) {
+      changed_(std::move(changed)), ask_(std::move(ask)), closed_(std::move(closed)) {
     setWindowFlags(Qt::Dialog);
     Ui::SetLeakage().setupUi(this);
     adoptControls();
@@ -66,7 +74,7 @@ SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> ch
             [this] { DelFasade_Click(); });
     connect(ctl<plat::CommandButton>("StorIt"), &QPushButton::clicked, this, [this] { StorIt_Click(); });
     connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
     fillList();
 }
 
@@ -94,8 +102,16 @@ void SetLeakage::DataLista_Click() {
 }
 
 void SetLeakage::showEntry() {
-    const LeakageEntry &e = copy_.entry(copy_.shown());
-    ctl<plat::Label>("Errortext")->setVisible(!validLeakagePair(e.equal, e.at20));
+    DrawLeakage();
+}
+
+void SetLeakage::DrawLeakage() {
+    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("leakv"));
+    const bool valid = qel::DrawLeakage(
+        picture->canvas(), singleOf(ctl<plat::TextBox>("leaking")->text().toStdString()),
+        singleOf(ctl<plat::TextBox>("leakfakt")->text().toStdString()), machineNumberFormat());
+    picture->refresh();
+    ctl<plat::Label>("Errortext")->setVisible(!valid);
 }
 
 void SetLeakage::AddFasade_Click() {
@@ -148,8 +164,31 @@ bool SetLeakage::StorIt_Click() {
 }
 
 void SetLeakage::store_Click() {
+    // The results window renews its figures, also when the check refuses.
+    projectGlobals().ResultsRefresh = 1;
     if (StorIt_Click())
-        Unload();
+        Cancel_Click();
+}
+
+void SetLeakage::Cancel_Click() {
+    if (closed_)
+        closed_();
+    Unload();
+}
+
+void ChangeLeakage(QWidget *owner, int ActLeakage, std::function<void()> SetLeakageList) {
+    SetLeakage dialog(
+        projectObjects().ArchFile, ActLeakage, [] { project().DataChanged = vb::vbTrue; },
+        [](const std::string &question) {
+            return currentPrompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, "Delete") ==
+                   MsgResult::Yes;
+        },
+        owner, std::move(SetLeakageList));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QEventLoop wait;
+    QObject::connect(&dialog, &plat::Form::unloaded, &wait, &QEventLoop::quit);
+    dialog.showInFront();
+    wait.exec();
 }
 
 } // namespace qel

@@ -16,9 +16,11 @@ class SetLeakage : public plat::Form {
     Q_OBJECT
 public:
     // changed runs after every accepted write (the project is then marked changed); ask answers the
-    // deletion's question (yes: true); unset asks nobody and deletes.
+    // deletion's question (yes: true); unset asks nobody and deletes. closed runs when Cancel closes it,
+    // also after OK: the opener's lists then show the drawing's names.
     SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
-               std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr);
+               std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr,
+               std::function<void()> closed = {});
 
     void DataLista_Click();
     void AddFasade_Click();
@@ -26,6 +28,10 @@ public:
     // false when a description is not valid: then nothing is written and the box says which.
     bool StorIt_Click();
     void store_Click();
+    void Cancel_Click();
+    // The diagram of the shown description from the two value boxes; the error text while they are no
+    // leakage law.
+    void DrawLeakage();
 
     LeakageListCopy &copy() { return copy_; }
 
@@ -37,7 +43,13 @@ private:
     LeakageListCopy copy_;
     std::function<void()> changed_;
     std::function<bool(const std::string &)> ask_;
+    std::function<void()> closed_;
     bool filling_ = false;
 };
+
+// The construction specification's "Ändra i lista": the program's drawing's descriptions, modal over owner,
+// showing description ActLeakage (1-based) first; a save marks the project changed. SetLeakageList runs
+// when the dialog closes by its OK or Cancel, to refill the opener's lists.
+void ChangeLeakage(QWidget *owner, int ActLeakage, std::function<void()> SetLeakageList);
 
 } // namespace qel

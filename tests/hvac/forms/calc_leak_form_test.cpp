@@ -44,4 +44,19 @@ TEST(CalcLeakWindow, DefaultsEditsAndTransfer) {
     EXPECT_EQ(at20, "0.5");
 }
 
+TEST(CalcLeakWindow, TheDiagramShowsTheLawAndFollowsTheMeasurements) {
+    ScopedProgramState state;
+    CalcLeakForm w({});
+    auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    ASSERT_NE(picture, nullptr);
+    // The defaults span 0.2 to 0.4, with a twentieth of the range above and below.
+    EXPECT_NEAR(picture->canvas().scaleTop(), 0.41, 1e-6);
+    EXPECT_NEAR(picture->canvas().scaleTop() + picture->canvas().scaleHeight(), 0.19, 1e-6);
+    const QImage before = picture->image();
+    ASSERT_FALSE(before.isNull());
+    w.ctl<plat::TextBox>("Data", 5)->setText("0.9");
+    EXPECT_GT(picture->canvas().scaleTop(), 0.9);
+    EXPECT_NE(picture->image(), before);
+}
+
 } // namespace

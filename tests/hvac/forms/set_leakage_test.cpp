@@ -3,9 +3,13 @@
 
 #include "construction/qel_arch_file.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_files.h"
+#include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +82,67 @@ TEST(SetLeakageWindow, EveryEntryIsCheckedAndCancelLeavesTheDrawing) {
         w.AddFasade_Click();
     w.AddFasade_Click();
     EXPECT_EQ(w.ctl<plat::ComboBox>("DataLista")->ListCount(), 255);
+}
+
+TEST(SetLeakageWindow, TheDiagramFollowsTheShownValues) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    SetLeakage w(*d, 2, {});
+    auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("leakv"));
+    ASSERT_NE(picture, nullptr);
+    // 0.2 and 0.4: the curve reaches about 0.5 at -30 °C, so the axis runs to 1 in steps of 0.1.
+    EXPECT_DOUBLE_EQ(picture->canvas().scaleTop(), 1.2);
+    EXPECT_FALSE(w.ctl<plat::Label>("Errortext")->isVisibleTo(&w));
+    w.ctl<plat::TextBox>("leakfakt")->setText("40");
+    EXPECT_DOUBLE_EQ(picture->canvas().scaleTop(), 120); // the value at -30 °C is about 52: top 100
+    const QImage drawn = picture->image();
+    w.ctl<plat::TextBox>("leaking")->setText("50"); // more at equal temperatures than at 20 K
+    EXPECT_TRUE(w.ctl<plat::Label>("Errortext")->isVisibleTo(&w));
+    EXPECT_NE(picture->image(), drawn) << "the picture is cleared";
+}
+
+TEST(SetLeakageWindow, OkRefreshesTheResultsAndClosingRefillsTheOpenersLists) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    int refills = 0;
+    {
+        SetLeakage w(*d, 1, {}, {}, nullptr, [&] { ++refills; });
+        w.ctl<plat::TextBox>("leaking")->setText("5");
+        projectGlobals().ResultsRefresh = 0;
+        w.store_Click(); // refused, yet the results refresh
+        EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
+        EXPECT_EQ(refills, 0);
+        w.ctl<plat::TextBox>("leaking")->setText("0.1");
+        w.store_Click();
+        EXPECT_EQ(refills, 1);
+    }
+    SetLeakage w(*d, 1, {}, {}, nullptr, [&] { ++refills; });
+    w.ctl<plat::CommandButton>("Cancel")->click();
+    EXPECT_EQ(refills, 2);
+}
+
+TEST(SetLeakageWindow, TheConstructionSpecificationsOpenerWorksOnTheProgramsDrawing) {
+    ScopedProgramState state;
+    createProgramSettings();
+    projectObjects().ArchFile = *drawingWithFive();
+    project().DataChanged = 0;
+    int refills = 0;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<SetLeakage *>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        shown = true;
+        EXPECT_EQ(w->ctl<plat::TextBox>("Namn")->text().toStdString(), "L4");
+        w->ctl<plat::TextBox>("Namn")->setText("Fönsterband");
+        w->ctl<plat::CommandButton>("store")->click();
+    });
+    ChangeLeakage(nullptr, 4, [&] { ++refills; });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(projectObjects().ArchFile.Leakage[4].Name, "Fönsterband");
+    EXPECT_NE(project().DataChanged, 0);
 }
 
 } // namespace
