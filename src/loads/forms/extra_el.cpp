@@ -6,6 +6,7 @@
 #include "loads/forms/extra_el_print.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_extra_el.h"
 
@@ -93,6 +94,15 @@ bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ExtraEl::userActivated() {
+    TranslateFormTexts(*this, popt().Language());
+    // The headers' help: Beskrivning, Antal, Drifttid, Typ av indata, Data 1..3, Effekt, Energi.
+    static constexpr std::pair<const char *, int> kHelp[] = {
+        {"Label1", 983}, {"Label2", 984}, {"Label3", 1094}, {"Label4", 1095}, {"Label5", 1098},
+        {"Label6", 1097}, {"Label7", 1092}, {"Label8", 1091}, {"Label9", 1090}};
+    for (int r = 0; r < ExtraElList::kRows; ++r)
+        for (const auto &[name, text] : kHelp)
+            ctl(name, r)->asWidget()->setToolTip(QString::fromStdString(host_->text(text)));
+    ctl("totstr")->asWidget()->setToolTip(QString::fromStdString(host_->text(1093)));
     SetCurrentForm(this);
 }
 

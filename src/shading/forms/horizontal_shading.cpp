@@ -1,5 +1,6 @@
 #include "shading/forms/horizontal_shading.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/read_error.h"
@@ -12,7 +13,6 @@
 #include "ui_horizontal_shading.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -177,18 +177,8 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
                 [this] { calculate(false); });
     connect(ui_->Print, &QPushButton::clicked, this, [this] { PrintIt(); });
     connect(ui_->Detalj, &QPushButton::clicked, this, &HorizontalShading::switchToSimple);
-    connect(ui_->Save, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Spara horisont"), {},
-                                                          QStringLiteral("Textfil (*.txt);;Alla filer (*)"));
-        if (!file.isEmpty())
-            saveFile(file.toStdString());
-    });
-    connect(ui_->load, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Hämta horisont"), {},
-                                                          QStringLiteral("Textfil (*.txt);;Alla filer (*)"));
-        if (!file.isEmpty())
-            loadFile(file.toStdString());
-    });
+    connect(ui_->Save, &QPushButton::clicked, this, &HorizontalShading::Save_Click);
+    connect(ui_->load, &QPushButton::clicked, this, &HorizontalShading::load_Click);
 
     WriteParts();
     showPartZero();
@@ -519,6 +509,38 @@ bool HorizontalShading::loadFile(const std::filesystem::path &file) {
     window_->setProgressVisible(false);
     drawDiagram();
     return true;
+}
+
+namespace {
+
+// Both file commands offer text files, as the horizon files always were, under the same title.
+FileDialogRequest horizonFileRequest(bool save) {
+    FileDialogRequest r;
+    r.save = save;
+    r.title = "Hämta horisont";
+    r.filter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    r.defaultExtension = "txt";
+    return r;
+}
+
+} // namespace
+
+void HorizontalShading::load_Click() {
+    const QString question = QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
+                                            "försvinna när data läses från fil. Vill du forsätta?");
+    const QMessageBox::StandardButton answer =
+        context_.ask ? context_.ask(question)
+                     : QMessageBox::question(this, QStringLiteral("Förenklad"), question,
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (const std::string file = askFile(this, horizonFileRequest(false)); !file.empty())
+        loadFile(file);
+}
+
+void HorizontalShading::Save_Click() {
+    if (const std::string file = askFile(this, horizonFileRequest(true)); !file.empty())
+        saveFile(file);
 }
 
 bool HorizontalShading::saveFile(const std::filesystem::path &file) {

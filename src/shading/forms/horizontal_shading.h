@@ -74,6 +74,9 @@ public:
     // The horizon file: a refused file leaves the horizon as it was and tells why.
     bool loadFile(const std::filesystem::path &file);
     bool saveFile(const std::filesystem::path &file);
+    // The file commands: loading asks first whether the parts may go, saving replaces a file unasked.
+    void load_Click();
+    void Save_Click();
     // The help of "?" button i (0..8), placed beside the button.
     void Questionmark(int i);
     // The elevation-angle help's three lines from its boxes.

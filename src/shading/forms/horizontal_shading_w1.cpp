@@ -181,6 +181,7 @@ void showHorizonEditor(QWidget *parent) {
     context.accepted = [&horizon] {
         showRemoveEntry(horizon);
         StampDateTime();
+        projectGlobals().ResultsRefresh = 1;
         if (const auto &run = mainWindowState().calculation.recalculate)
             run();
     };

@@ -1,9 +1,11 @@
 #include "shading/forms/horizontal_shading.h"
 
+#include "common/forms/file_dialog.h"
 #include "platform/qt/form_controls.h"
 #include "shading/horizon_editor_help.h"
 #include "shading/horizon_file.h"
 #include "shading/sun_path_module.h"
+#include "startup/program_state.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -229,6 +231,34 @@ TEST_F(HorizonEditor, TheAngleHelpAndTheQuestionMarksOpenAndClose) {
         EXPECT_EQ(child<QLabel>(d, "QuestionAnser")->text().toStdString(), qel::HorizonQuestionText(i).text);
         EXPECT_EQ(frame->y(), button->mapTo(&d, QPoint(0, 0)).y()) << i;
     }
+}
+
+TEST_F(HorizonEditor, LoadingAsksFirstAndBothFileCommandsOfferTextFiles) {
+    qel::ScopedProgramState state; // the file dialogs' hook
+    ShadingFactor other;
+    other.Reset();
+    other.Part[0].Name = "Berget";
+    ASSERT_TRUE(qel::WriteHorizonFile(dir / "h.txt", other));
+    std::vector<qel::FileDialogRequest> asked;
+    std::string chosen = (dir / "h.txt").string();
+    qel::fileDialogHook() = [&](const qel::FileDialogRequest &r) { return asked.push_back(r), chosen; };
+    HorizontalShading d(target, context);
+    answer = QMessageBox::No;
+    d.load_Click();
+    EXPECT_TRUE(asked.empty()) << "No keeps the parts and chooses no file";
+    answer = QMessageBox::Yes;
+    d.load_Click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].save);
+    EXPECT_EQ(asked[0].filter, "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*");
+    EXPECT_EQ(d.working().Part[0].Name, "Berget");
+    chosen = (dir / "saved.txt").string();
+    d.Save_Click();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].save);
+    EXPECT_EQ(asked[1].defaultExtension, "txt");
+    EXPECT_EQ(qel::ReadHorizonFile(dir / "saved.txt").Part[0].Name, "Berget");
+    qel::fileDialogHook() = nullptr;
 }
 
 TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {
