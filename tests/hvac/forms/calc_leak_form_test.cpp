@@ -4,7 +4,10 @@
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -57,6 +60,21 @@ TEST(CalcLeakWindow, TheDiagramShowsTheLawAndFollowsTheMeasurements) {
     w.ctl<plat::TextBox>("Data", 5)->setText("0.9");
     EXPECT_GT(picture->canvas().scaleTop(), 0.9);
     EXPECT_NE(picture->image(), before);
+}
+
+TEST(CalcLeakWindow, LooksLikeAWorkingWindow) {
+    ScopedProgramState state;
+    CalcLeakForm w({});
+    w.show();
+    QApplication::processEvents();
+    auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(w.rect().contains(picture->geometry()));
+    for (QWidget *c : w.findChildren<QWidget *>())
+        if (c != picture && c->isVisible() && c->parentWidget() == &w)
+            EXPECT_FALSE(c->geometry().intersects(picture->geometry())) << c->objectName().toStdString();
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        w.grab().save(QString::fromUtf8(keep) + QStringLiteral("/qel_calc_leak_form.png"));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace qel;
@@ -143,6 +145,27 @@ TEST(SetLeakageWindow, TheConstructionSpecificationsOpenerWorksOnTheProgramsDraw
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(projectObjects().ArchFile.Leakage[4].Name, "Fönsterband");
     EXPECT_NE(project().DataChanged, 0);
+}
+
+TEST(SetLeakageWindow, LooksLikeAWorkingWindow) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    SetLeakage w(*d, 3, {});
+    w.show();
+    QApplication::processEvents();
+    std::vector<QWidget *> shown;
+    for (QWidget *c : w.findChildren<QWidget *>())
+        if (c->isVisible() && c->parentWidget() == &w)
+            shown.push_back(c);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(w.rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
+    }
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        w.grab().save(QString::fromUtf8(keep) + QStringLiteral("/qel_set_leakage.png"));
 }
 
 } // namespace
