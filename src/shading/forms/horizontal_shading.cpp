@@ -142,6 +142,12 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
         ui_->Change->setVisible(row >= 0);
         ui_->Del->setVisible(row > 0);
     });
+    // A double-click offers both commands for any line; part 0 still cannot go.
+    connect(ui_->PointList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        selected_ = ui_->PointList->row(item);
+        ui_->Change->show();
+        ui_->Del->show();
+    });
     connect(ui_->Add, &QPushButton::clicked, this, &HorizontalShading::Add);
     connect(ui_->Change, &QPushButton::clicked, this, [this] { Change(selected_); });
     connect(ui_->Del, &QPushButton::clicked, this, [this] { Del(selected_); });

@@ -173,6 +173,13 @@ TEST_F(HorizonEditor, ThePartZeroBoxesShowTheWholeCircleAsLoaded) {
     d.show();
     child<QListWidget>(d, "PointList")->setCurrentRow(0);
     EXPECT_TRUE(child<QPushButton>(d, "Change")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(d, "Del")->isVisible()) << "a click on part 0 offers no deletion";
+    auto *list = child<QListWidget>(d, "PointList");
+    emit list->itemDoubleClicked(list->item(0));
+    EXPECT_TRUE(child<QPushButton>(d, "Del")->isVisible()) << "a double-click offers both";
+    child<QPushButton>(d, "Del")->click();
+    EXPECT_EQ(d.OkMode(), 0) << "part 0 is never up for deletion";
+    EXPECT_EQ(d.working().Part[0].TopAngleLow, 12.5f);
     ASSERT_TRUE(d.loadFile(dir / "h.txt"));
     EXPECT_EQ(child<QLineEdit>(d, "GAV_0")->text().toStdString(), "4");
     EXPECT_FALSE(child<QPushButton>(d, "Change")->isVisible()); // until a line is clicked again
