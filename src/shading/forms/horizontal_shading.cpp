@@ -121,6 +121,7 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
         w->hide();
     ui_->AngleHelp->installEventFilter(this);
     connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        ui_->AngleHelp->adjustSize(); // a panel outside the window's layout takes its size from its own
         ui_->AngleHelp->move(0, 0);
         ui_->AngleHelp->show();
         ui_->AngleHelp->raise();
@@ -219,10 +220,6 @@ void HorizontalShading::showAngles() {
 
 void HorizontalShading::Questionmark(int i) {
     QWidget *frame = ui_->QuestionAnserFrame;
-    if (auto *button = findChild<QAbstractButton *>(QStringLiteral("Questionmark_%1").arg(i))) {
-        const QPoint at = button->mapTo(this, QPoint(0, 0));
-        frame->move(std::max(0, std::min(at.x(), width() - frame->width())), at.y());
-    }
     const HorizonHelpText help = HorizonQuestionText(i);
     if (!help.text.empty())
         ui_->QuestionAnser->setText(QString::fromStdString(help.text));
@@ -230,6 +227,12 @@ void HorizontalShading::Questionmark(int i) {
         ui_->i1->show();
     if (help.picture == 2)
         ui_->I2->show();
+    frame->setFixedWidth(300);
+    frame->adjustSize();
+    if (auto *button = findChild<QAbstractButton *>(QStringLiteral("Questionmark_%1").arg(i))) {
+        const QPoint at = button->mapTo(this, QPoint(0, 0));
+        frame->move(std::max(0, std::min(at.x(), width() - frame->width())), at.y());
+    }
     frame->show();
     frame->raise();
 }

@@ -62,6 +62,20 @@ TEST(HorizonPrintout, TheTableTheDiagramAndTheSmallDiagramsInTheirPlaces) {
     EXPECT_EQ(texts.count("Diffus  Söder faktor"), 1u);
 }
 
+TEST(HorizonPrintout, TypedFactorsStillPutTheAxesWhereTheDiagramIs) {
+    qeltest::TempDir none;
+    SunPathModule missing(none.path());
+    ShadingFactor h = horizonWithParts(1);
+    h.Manual = 1;
+    HorizontalShadingPrint page;
+    RecordingCanvas paper(4961, 7016, 600);
+    page.PrintIt(h, 0, missing, paper);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleLeft(), -190);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleWidth(), 380);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleTop(), 110);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleHeight(), -120);
+}
+
 TEST(HorizonPrintout, GoesToAPdfInTheGivenFolder) {
     qeltest::TempDir folder;
     SunPathModule missing(folder.path() / "none");

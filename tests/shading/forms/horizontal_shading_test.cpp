@@ -213,6 +213,8 @@ TEST_F(HorizonEditor, TheAngleHelpAndTheQuestionMarksOpenAndClose) {
     child<QPushButton>(d, "Command1")->click();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->pos(), QPoint(0, 0));
+    EXPECT_GT(help->width(), 200);
+    EXPECT_TRUE(help->rect().contains(child<QWidget>(d, "AngleText_2")->geometry()));
     child<QLineEdit>(d, "Distance")->setText("0");
     for (int i = 0; i <= 2; ++i)
         EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("AngleText_%1").arg(i))->text().toStdString(),
@@ -228,6 +230,8 @@ TEST_F(HorizonEditor, TheAngleHelpAndTheQuestionMarksOpenAndClose) {
     EXPECT_EQ(child<QLabel>(d, "QuestionAnser")->text().toStdString(), qel::HorizonQuestionText(6).text);
     EXPECT_TRUE(child<QWidget>(d, "i1")->isVisible());
     EXPECT_FALSE(child<QWidget>(d, "I2")->isVisible());
+    EXPECT_EQ(frame->width(), 300);
+    EXPECT_TRUE(frame->rect().contains(child<QWidget>(d, "QuestionAnser")->geometry()));
     EXPECT_LE(frame->x() + frame->width(), d.width());
     child<QPushButton>(d, "QuestionAnserCancel")->click();
     EXPECT_FALSE(frame->isVisible());
