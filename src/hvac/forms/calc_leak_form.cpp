@@ -1,5 +1,6 @@
 #include "hvac/forms/calc_leak_form.h"
 
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/leakage_diagrams.h"
@@ -69,7 +70,8 @@ void CalcLeakForm::ok_Click() {
 }
 
 CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner) {
-    static QPointer<CalcLeakForm> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<CalcLeakForm> &window = windowObject<QPointer<CalcLeakForm>>();
     if (!window) {
         // Each opening starts from the design values.
         window = new CalcLeakForm(std::move(transfer), owner);

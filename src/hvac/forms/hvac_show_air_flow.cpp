@@ -1,6 +1,7 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 
 #include "common/canvas.h"
+#include "common/forms/window_slot.h"
 #include "hvac/air_flow_profile.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
@@ -116,7 +117,8 @@ void HVAC_ShowAirFlow::Form_Load() {
 }
 
 HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source, QWidget *owner) {
-    static QPointer<HVAC_ShowAirFlow> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<HVAC_ShowAirFlow> &window = windowObject<QPointer<HVAC_ShowAirFlow>>();
     if (!window) {
         window = new HVAC_ShowAirFlow(std::move(source), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
