@@ -40,8 +40,8 @@ std::string resultText(const ReturnAirResult &r) {
 } // namespace
 
 ReturnAirCalculation &returnAirCalculation() {
-    static ReturnAirCalculation calc;
-    return calc;
+    // What the dialog keeps between its openings, with the program's window objects.
+    return windowObject<ReturnAirCalculation>();
 }
 
 Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner)
