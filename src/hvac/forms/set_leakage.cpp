@@ -3,19 +3,14 @@
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
-#include "common/program_services.h"
-#include "common/prompt.h"
 #include "construction/qel_arch_file.h"
 #include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
-#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_set_leakage.h"
-
-#include <QEventLoop>
 
 #include <cfloat>
 #include <cmath>
@@ -43,10 +38,9 @@ float singleOf(const std::string &text) {
 } // namespace
 
 SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
-                       std::function<bool(const std::string &)> ask, QWidget *owner,
-                       std::function<void()> closed)
+                       std::function<bool(const std::string &)> ask, QWidget *owner)
     : plat::Form("SetLeakage", owner), drawing_(drawing), copy_(entriesOf(drawing), shown),
-      changed_(std::move(changed)), ask_(std::move(ask)), closed_(std::move(closed)) {
+      changed_(std::move(changed)), ask_(std::move(ask)) {
     setWindowFlags(Qt::Dialog);
     Ui::SetLeakage().setupUi(this);
     adoptControls();
@@ -171,24 +165,8 @@ void SetLeakage::store_Click() {
 }
 
 void SetLeakage::Cancel_Click() {
-    if (closed_)
-        closed_();
+    // The opener refills its lists when the window has gone.
     Unload();
-}
-
-void ChangeLeakage(QWidget *owner, int ActLeakage, std::function<void()> SetLeakageList) {
-    SetLeakage dialog(
-        projectObjects().ArchFile, ActLeakage, [] { project().DataChanged = vb::vbTrue; },
-        [](const std::string &question) {
-            return currentPrompt().messageBox(question, MsgButtons::YesNo, MsgIcon::None, "Delete") ==
-                   MsgResult::Yes;
-        },
-        owner, std::move(SetLeakageList));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    QEventLoop wait;
-    QObject::connect(&dialog, &plat::Form::unloaded, &wait, &QEventLoop::quit);
-    dialog.showInFront();
-    wait.exec();
 }
 
 } // namespace qel

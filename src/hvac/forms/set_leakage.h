@@ -16,11 +16,9 @@ class SetLeakage : public plat::Form {
     Q_OBJECT
 public:
     // changed runs after every accepted write (the project is then marked changed); ask answers the
-    // deletion's question (yes: true); unset asks nobody and deletes. closed runs when Cancel closes it,
-    // also after OK: the opener's lists then show the drawing's names.
+    // deletion's question (yes: true); unset asks nobody and deletes.
     SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
-               std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr,
-               std::function<void()> closed = {});
+               std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr);
 
     void DataLista_Click();
     void AddFasade_Click();
@@ -43,13 +41,7 @@ private:
     LeakageListCopy copy_;
     std::function<void()> changed_;
     std::function<bool(const std::string &)> ask_;
-    std::function<void()> closed_;
     bool filling_ = false;
 };
-
-// The construction specification's "Ändra i lista": the program's drawing's descriptions, modal over owner,
-// showing description ActLeakage (1-based) first; a save marks the project changed. SetLeakageList runs
-// when the dialog closes by its OK or Cancel, to refill the opener's lists.
-void ChangeLeakage(QWidget *owner, int ActLeakage, std::function<void()> SetLeakageList);
 
 } // namespace qel

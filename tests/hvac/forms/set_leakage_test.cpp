@@ -3,13 +3,11 @@
 
 #include "construction/qel_arch_file.h"
 #include "platform/qt/form_controls.h"
-#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,47 +102,23 @@ TEST(SetLeakageWindow, TheDiagramFollowsTheShownValues) {
     EXPECT_NE(picture->image(), drawn) << "the picture is cleared";
 }
 
-TEST(SetLeakageWindow, OkRefreshesTheResultsAndClosingRefillsTheOpenersLists) {
+TEST(SetLeakageWindow, OkRefreshesTheResultsEvenWhenRefusedAndClosesWhenStored) {
     ScopedProgramState state;
     createProgramSettings();
     auto d = drawingWithFive();
-    int refills = 0;
-    {
-        SetLeakage w(*d, 1, {}, {}, nullptr, [&] { ++refills; });
-        w.ctl<plat::TextBox>("leaking")->setText("5");
-        projectGlobals().ResultsRefresh = 0;
-        w.store_Click(); // refused, yet the results refresh
-        EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
-        EXPECT_EQ(refills, 0);
-        w.ctl<plat::TextBox>("leaking")->setText("0.1");
-        w.store_Click();
-        EXPECT_EQ(refills, 1);
-    }
-    SetLeakage w(*d, 1, {}, {}, nullptr, [&] { ++refills; });
-    w.ctl<plat::CommandButton>("Cancel")->click();
-    EXPECT_EQ(refills, 2);
-}
-
-TEST(SetLeakageWindow, TheConstructionSpecificationsOpenerWorksOnTheProgramsDrawing) {
-    ScopedProgramState state;
-    createProgramSettings();
-    projectObjects().ArchFile = *drawingWithFive();
-    project().DataChanged = 0;
-    int refills = 0;
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto *w = qobject_cast<SetLeakage *>(QApplication::activeModalWidget());
-        ASSERT_NE(w, nullptr);
-        shown = true;
-        EXPECT_EQ(w->ctl<plat::TextBox>("Namn")->text().toStdString(), "L4");
-        w->ctl<plat::TextBox>("Namn")->setText("Fönsterband");
-        w->ctl<plat::CommandButton>("store")->click();
-    });
-    ChangeLeakage(nullptr, 4, [&] { ++refills; });
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(refills, 1);
-    EXPECT_EQ(projectObjects().ArchFile.Leakage[4].Name, "Fönsterband");
-    EXPECT_NE(project().DataChanged, 0);
+    SetLeakage w(*d, 1, {});
+    w.show();
+    int closed = 0;
+    QObject::connect(&w, &plat::Form::unloaded, [&] { ++closed; });
+    w.ctl<plat::TextBox>("leaking")->setText("5");
+    projectGlobals().ResultsRefresh = 0;
+    w.store_Click(); // refused, yet the results refresh
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
+    EXPECT_EQ(closed, 0);
+    w.ctl<plat::TextBox>("leaking")->setText("0.1");
+    w.store_Click();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(d->Leakage[1].Data1, 0.1f);
 }
 
 TEST(SetLeakageWindow, LooksLikeAWorkingWindow) {
