@@ -79,6 +79,9 @@ public:
     virtual void message(const std::string &text) = 0;
     virtual std::string text(int n) = 0;
     virtual void beep() {}
+    // The solar-load switch clicked: the program's switch follows at once; on, the building's solar gains
+    // are computed for the day type shown, off, that day type's are cleared.
+    virtual void solarLoadSwitched(bool on, std::int16_t dayType) = 0;
 };
 
 } // namespace qel

@@ -421,6 +421,11 @@ void UsersDialog::setTWOZONE(std::int16_t value) {
     InputChanged = true;
 }
 
+void UsersDialog::Sollast_Click(std::int16_t value) {
+    Sollast = value;
+    host_.solarLoadSwitched(value == 1, USERDAY_I);
+}
+
 void UsersDialog::setVbel(int index, std::int16_t value, bool byUser) {
     if (index == 4) {
         if (byUser && value != vbel[4]) {

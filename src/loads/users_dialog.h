@@ -106,6 +106,8 @@ public:
     void setPersonHeatText(const std::string &text);
     void setVbel(int index, std::int16_t value, bool byUser = true);
     void setTWOZONE(std::int16_t value);
+    // The solar-load switch, clicked: it acts at once and marks no input as changed.
+    void Sollast_Click(std::int16_t value);
     void setA_Sam(std::int16_t value);
     void setEne_Eff(std::int16_t value);
     void setMeas(int index);

@@ -274,6 +274,8 @@ void buildAfterClimate(Kind kind, Project &p, ProjectObjects &o) {
         p.Qe_CoolingDimTemp(D) = p.Lv_MaxTillatenTemp(1, 1);
     }
     p.ShadeGroupMode = 1;
+    p.ShadeStdType = {}; // no standard device on any facade
+    p.ShadeEditLast = 0;
     for (int w = 0; w <= 4; ++w) {
         p.Qe_ShadeOnTemp(w, 0) = 10;
         p.Qe_ShadeOnTemp(w, 1) = 15;

@@ -1373,9 +1373,21 @@ struct LaterSections {
             p.AverageYearValue = 0;
             p.AverageYearFlag = 0;
         }
+        // The shading device choices follow in files of today's generation that we wrote; a file without
+        // them has no device chosen.
+        p.ShadeStdType = {};
+        p.ShadeEditLast = 0;
+        const bool current = static_cast<double>(headerVersion) == kProjectFileVersion;
+        if (current && !in.atEnd()) {
+            if (static_cast<double>(r.f()) != kProjectFileVersion)
+                damaged(in, "the shading device choices lack their separator");
+            for (int n = 0; n <= 4; ++n)
+                p.ShadeStdType(n) = r.f();
+            p.ShadeEditLast = r.i();
+        }
         // A file of today's generation ends here; anything after it means the fields were read from the
         // wrong places.
-        if (static_cast<double>(headerVersion) == kProjectFileVersion && !in.atEnd())
+        if (current && !in.atEnd())
             damaged(in, "the file goes on after its last field");
         if (sums.fanNames)
             for (int d = 1; d <= 2; ++d)

@@ -807,6 +807,11 @@ struct FileBlocks {
         o.i(p.AverageYearMode);
         o.f(p.AverageYearValue);
         o.i(p.AverageYearFlag);
+        // The shading device choices, which the layout above has no place for; older readers stop before.
+        o.f(V);
+        for (int n = 0; n <= 4; ++n)
+            o.f(p.ShadeStdType(n));
+        o.i(p.ShadeEditLast);
     }
 };
 

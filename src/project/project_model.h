@@ -411,7 +411,12 @@ struct Project {
     std::int16_t SfpMode = 0;
     std::int16_t FlowSortSpare = 0;
     std::int16_t FlowSortSpare2 = 0;
+    // The shading devices' "same for all facades" choice (ShadeSameAll), stored before the groups' values.
     std::int16_t ShadeGroupMode = 0;
+    // The standard shading device chosen per facade 1..4 (0 none; 0 and 5 unused), and the window group the
+    // device dialog last worked on (-1..4). Stored after the file's last field; older files lack them.
+    BoundedArray<float, 0, 5> ShadeStdType;
+    std::int16_t ShadeEditLast = 0;
     std::int16_t MassModel = 0; // 3: own time constant
     std::int16_t MassModelValue = 0;
     std::int16_t AreaPerPlaneChoice = 0;

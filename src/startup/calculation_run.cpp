@@ -368,6 +368,20 @@ std::string outcomeText(const RunOutcome &outcome) {
     return failureText(outcome, text);
 }
 
+namespace {
+
+void notifyCompleted(CalculationRunGlobals &g, const RunOutcome &outcome) {
+    if (outcome.status == RunStatus::Failed)
+        return;
+    // A listener may go while it is told; tell the ones there now.
+    const auto listeners = g.runCompleted;
+    for (const auto &[who, tell] : listeners)
+        if (tell)
+            tell(outcome);
+}
+
+} // namespace
+
 const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
     CalculationRunGlobals &g = calculationRun();
     RunOutcome outcome;
@@ -380,6 +394,7 @@ const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request) {
     show(outcome);
     if (g.afterRun)
         g.afterRun(*g.lastOutcome());
+    notifyCompleted(g, *g.lastOutcome());
     return *g.lastOutcome();
 }
 
@@ -425,6 +440,8 @@ void activate(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindo
     show(*shown);
     if (refreshWindows && g.afterRun)
         g.afterRun(*shown);
+    if (refreshWindows)
+        notifyCompleted(g, *shown);
 }
 
 } // namespace

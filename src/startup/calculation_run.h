@@ -8,6 +8,7 @@
 // declares.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ struct CalculationRunGlobals {
     // Called after every run the windows follow, with its outcome, once its messages were shown; the
     // results window installs it.
     std::function<void(const RunOutcome &)> afterRun;
+    // Called after afterRun for every run that completed (warnings or not), keyed by who listens: the
+    // windows that show the last run's tables add themselves while they exist.
+    std::map<const void *, std::function<void(const RunOutcome &)>> runCompleted;
     // Called when an activation has given the project its title; the results window shows it.
     std::function<void(const std::string &)> showTitle;
     // Backup copies of the project before a run that starts afresh: on in the program.

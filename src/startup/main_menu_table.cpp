@@ -160,7 +160,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUEdit_paste", 49).key("Ctrl+V").run(C::EditPaste),
         line(1, "MNUEDit_m1"),
         Row(1, "MNUEdit_insert", 50).key("Ctrl+N"),
-        Row(1, "MNUEdit_delete", 51).key("Ctrl+Y").run(C::EditDelete).waits(22),
+        Row(1, "MNUEdit_delete", 51).key("Ctrl+Y").run(C::EditDelete),
         line(1, "mnusc2"),
         Row(1, "MNUSpecialeSign", "Special tecken").opens("Spcialesign"),
         Row(1, "MNUchg", "Ändra i resultat").at(5228).hidden().opens("ChangeResults").waits(45),

@@ -101,12 +101,14 @@ public:
     }
     void message(const std::string &text) override { messages.push_back(text); }
     std::string text(int n) override { return "[" + std::to_string(n) + "]"; }
+    void solarLoadSwitched(bool on, std::int16_t dayType) override { solarSwitches.push_back({on, dayType}); }
 
     qel::UserLoadsData data;
     std::shared_ptr<qel::ShemaGrupp> gs = std::make_shared<qel::ShemaGrupp>();
     int writes = 0;
     int stamps = 0;
     int runs = 0;
+    std::vector<std::pair<bool, std::int16_t>> solarSwitches; // (on, day type shown) per click
     std::deque<std::int16_t> answers;
     bool yes = true;
     std::vector<std::string> questions;

@@ -157,6 +157,23 @@ TEST_F(UsersDialogTest, DayTypesShowTheirOwnValuesAndCopyWhatIsStored) {
     EXPECT_EQ(dialog->Lvt_Load(2, 2, 1, 1, 2), 26.5f);
 }
 
+TEST_F(UsersDialogTest, TheSolarSwitchActsAtOnceForTheDayTypeShownAndIsStoredByOk) {
+    host.data.UserWeekdayHolidaySplit = 1;
+    host.data.SolarLoadOn = -1;
+    open();
+    EXPECT_EQ(dialog->Sollast, 1);
+    dialog->Sollast_Click(0);
+    dialog->WorkingDay_Weekend_Click(1);
+    dialog->Sollast_Click(1);
+    const std::vector<std::pair<bool, std::int16_t>> expected{{false, 1}, {true, 2}};
+    EXPECT_EQ(host.solarSwitches, expected);
+    EXPECT_FALSE(dialog->InputChanged); // the switch marks no input
+    dialog->Sollast_Click(0);
+    ASSERT_TRUE(dialog->OK_knapp_Click());
+    EXPECT_EQ(host.data.SolarLoadOn, 0);
+    EXPECT_TRUE(host.questions.empty());
+}
+
 TEST_F(UsersDialogTest, LeavingTwoDayTypesClearsEveryHolidayScheduleAndLoad) {
     host.data.UserWeekdayHolidaySplit = 1;
     const auto flat = [] { return qeltest::scheduleOf({{0, 4}}, "Jämn"); };

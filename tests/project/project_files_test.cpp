@@ -173,10 +173,14 @@ TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
     // The drawing block opens with its coded identifier "A1" after a version copy.
     const std::string drawing = hex({0x80, 0x7D, 0x44, 0x48, 0x59, 0x43, 0x00});
     EXPECT_NE(b.find(drawing), std::string::npos);
-    // The tail: the notes file name with its line break as a marker, then the average-year fields.
+    // The tail: the notes file name with its line break as a marker, then the average-year fields; after
+    // them the shading device choices: a separator, five device types and the last edited group.
+    const std::size_t devices = 4 + 5 * 4 + 2;
     const std::string notes = hex({'a', 0, '<', 0, '/', 0, 'b', 0, 'r', 0, '>', 0, 'b', 0, 0, 0});
-    EXPECT_EQ(b.substr(b.size() - 8 - notes.size(), notes.size()), notes);
-    EXPECT_EQ(b.substr(b.size() - 8), hex({3, 0, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF}));
+    EXPECT_EQ(b.substr(b.size() - devices - 8 - notes.size(), notes.size()), notes);
+    EXPECT_EQ(b.substr(b.size() - devices - 8, 8), hex({3, 0, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF}));
+    EXPECT_EQ(b.substr(b.size() - devices, 4), hex({0x80, 0x7D, 0x44, 0x48}));
+    EXPECT_EQ(b.substr(b.size() - 2), hex({0, 0}));
 }
 
 std::string i16Bytes(std::initializer_list<int> values) {

@@ -81,4 +81,64 @@ TEST_F(ShadingRecords, DaySharesComeWithNewFilesAndStayForOlderOnes) {
     EXPECT_EQ(cell(), 5);
 }
 
+// The device choices sit after the layout's last field: 4 bytes of separator, five floats, one integer.
+constexpr std::size_t kDeviceChoiceBytes = 4 + 5 * 4 + 2;
+
+TEST_F(ShadingRecords, ShadingDeviceChoicesSurviveASaveAndARead) {
+    NewProject(0);
+    Project &p = project();
+    EXPECT_EQ(p.ShadeGroupMode, 1);
+    for (int n = 0; n <= 4; ++n)
+        p.ShadeStdType(n) = static_cast<float>(n + 1);
+    p.ShadeStdType(4) = 5; // own values
+    p.ShadeGroupMode = 0;
+    p.ShadeEditLast = -1;
+    const std::string file = path("devices.qel");
+    save(file);
+
+    NewProject(0);
+    EXPECT_EQ(project().ShadeStdType(2), 0);
+    read(file);
+    const Project &q = project();
+    for (int n = 0; n <= 3; ++n)
+        EXPECT_EQ(q.ShadeStdType(n), static_cast<float>(n + 1)) << n;
+    EXPECT_EQ(q.ShadeStdType(4), 5);
+    EXPECT_EQ(q.ShadeGroupMode, 0);
+    EXPECT_EQ(q.ShadeEditLast, -1);
+}
+
+TEST_F(ShadingRecords, FilesWithoutTheDeviceChoicesReadWithNoDeviceChosen) {
+    NewProject(0);
+    project().ShadeStdType(1) = 3;
+    project().ShadeEditLast = 2;
+    project().ShadeGroupMode = 0;
+    const std::string file = path("devices.qel");
+    save(file);
+    // The same file as a writer without the choices leaves it: it ends after its last field.
+    std::string bytes = qeltest::readAll(file);
+    ASSERT_GT(bytes.size(), kDeviceChoiceBytes);
+    bytes.resize(bytes.size() - kDeviceChoiceBytes);
+    qeltest::writeAll(path("plain.qel"), bytes);
+    read(path("plain.qel"));
+    EXPECT_EQ(project().ShadeStdType(1), 0);
+    EXPECT_EQ(project().ShadeEditLast, 0);
+    EXPECT_EQ(project().ShadeGroupMode, 0); // stored by every file of this generation
+
+    // A file older than the same-for-all choice has it on.
+    project().ShadeStdType(1) = 3;
+    qeltest::writeAll(path("old.qel"), qeltest::legacyProjectFile(200201.0f, qeltest::LegacyValues{}));
+    read(path("old.qel"));
+    EXPECT_EQ(project().ShadeStdType(1), 0);
+    EXPECT_EQ(project().ShadeGroupMode, 1);
+
+    // Choices without their separator mean the fields were read from the wrong places.
+    bytes = qeltest::readAll(file);
+    bytes[bytes.size() - kDeviceChoiceBytes] ^= 0x40;
+    qeltest::writeAll(path("shifted.qel"), bytes);
+    project().ShadeEditLast = 4;
+    ReadProjectFile(path("shifted.qel"), 0);
+    EXPECT_NE(projectGlobals().ProjectReadFailed, 0);
+    EXPECT_EQ(project().ShadeEditLast, 4);
+}
+
 } // namespace

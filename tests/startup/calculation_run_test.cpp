@@ -225,6 +225,25 @@ TEST_F(ProgramRun, AFailureHalfWayShowsTheStepAndPutsTheResultsBack) {
     EXPECT_EQ(lastStatus(), "completed");
 }
 
+TEST_F(ProgramRun, WindowsThatFollowTheRunsHearOfEveryCompletedRunOnly) {
+    std::vector<std::string> heard;
+    qel::calculationRun().runCompleted[&heard] = [&](const qel::RunOutcome &) {
+        heard.push_back(lastStatus());
+    };
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    script.warnings = {"a warning"};
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    script.warnings.clear();
+    script.failHalfWay = true;
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    EXPECT_EQ(lastStatus(), "failed");
+    const std::vector<std::string> expected{"completed", "completed with warnings"};
+    EXPECT_EQ(heard, expected);
+    qel::calculationRun().runCompleted.erase(&heard);
+}
+
 TEST_F(ProgramRun, WarningsShowOnceEachInOneBox) {
     script.warnings = {"first warning", "second warning"};
     prompt.answer(qel::MsgResult::OK);

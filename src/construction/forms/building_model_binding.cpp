@@ -49,6 +49,7 @@ template <class M, class P, class Op> void bind(M &m, P &p, Op same) {
     same(e.ShadeOnTemp, p.Qe_ShadeOnTemp);
     same(e.ShadeFaktorDir, p.Qe_ShadeFaktorDir);
     same(e.ShadeFaktorDiff, p.Qe_ShadeFaktorDiff);
+    same(e.ShadeDevice, p.ShadeStdType);
     same(m.Qe_Totalyta, p.Qe_Totalyta);
     same(m.Qe_VOLYM, p.Qe_VOLYM);
     same(m.Qe_Leaking, p.Qe_Leaking);
@@ -67,7 +68,6 @@ BuildingModel buildingModelOf(const Project &p, const EnvelopeWorkingCopies &cur
     BuildingModel m;
     bind(m, p, [](auto &to, const auto &from) { to = from; });
     m.BuildingInputGraphic = p.BuildingInputGraphic != 0 ? 1 : 0;
-    m.envelope.ShadeDevice = current.ShadeDevice;
     m.envelope.SlabExpertValue = current.SlabExpertValue;
     return m;
 }

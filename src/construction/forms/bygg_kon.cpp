@@ -67,10 +67,14 @@ void setBygg_konEnabled(bool on) {
 
 namespace {
 
-// The working copy of the shading devices' "same for all facades" flag; the project keeps no own value,
-// so each opening of the building dialog starts from the default, on.
+// The working copies of the shading devices' "same for all facades" flag (ShadeSameAllEdit) and of the
+// group the device dialog worked on last (ShadeEditFromSpec); opening takes them from the project, OK
+// gives them back.
 struct ShadeSameAllEdit {
     std::int16_t value = 1;
+};
+struct ShadeEditFromSpec {
+    std::int16_t value = 0;
 };
 
 } // namespace
@@ -85,6 +89,7 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
     c.stdTypeWin = &types;
     c.sameAllEdit = &windowObject<ShadeSameAllEdit>().value;
     c.editedGroup = group;
+    c.lastGroup = &windowObject<ShadeEditFromSpec>().value;
     c.climateLow = project().SolSkParA(1);
     c.climateHigh = project().SolSkParB(1);
     c.prompt = &currentPrompt();
@@ -100,7 +105,8 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
 }
 
 Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
-    windowObject<ShadeSameAllEdit>() = {};
+    windowObject<ShadeSameAllEdit>().value = project().ShadeGroupMode;
+    windowObject<ShadeEditFromSpec>().value = project().ShadeEditLast;
     Ui::Bygg_kon().setupUi(this);
     adoptControls();
     calculatorButton(QStringLiteral("Calc"), 0);
@@ -535,6 +541,8 @@ void Bygg_kon::ok_Click() {
                                                        buildingWorkingCopies(), s, currentPrompt(), host);
     if (out.kind == BuildingOkOutcome::Kind::Stopped)
         return;
+    project().ShadeGroupMode = windowObject<ShadeSameAllEdit>().value;
+    project().ShadeEditLast = windowObject<ShadeEditFromSpec>().value;
     mainModule().UAByDirection(6) = s.UAByDirection6;
     mainModule().Bygg_konActive = 0;
     Unload();

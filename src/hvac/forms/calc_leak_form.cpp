@@ -1,7 +1,9 @@
 #include "hvac/forms/calc_leak_form.h"
 
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_calc_leak_form.h"
@@ -33,6 +35,7 @@ void CalcLeakForm::Data_Change() {
     inChange_ = true;
     auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
     result_ = leakageFromMeasurements({value(0), value(1), value(4)}, {value(2), value(3), value(5)});
+    DrawLeaking();
     auto *verdict = ctl<plat::Label>("Restext");
     if (result_.realistic) {
         verdict->setText(QStringLiteral("Värden för byggnaden blir"));
@@ -47,6 +50,18 @@ void CalcLeakForm::Data_Change() {
     inChange_ = false;
 }
 
+void CalcLeakForm::DrawLeaking() {
+    auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
+    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    try {
+        qel::DrawLeaking(picture->canvas(), result_.L0, result_.k, {value(0), value(1), value(4)},
+                         {value(2), value(3), value(5)}, languageText(7541), machineNumberFormat());
+    } catch (const std::exception &) {
+        // A drawing that fails ends where it is; the results stand.
+    }
+    picture->refresh();
+}
+
 void CalcLeakForm::ok_Click() {
     if (transfer_)
         transfer_(vb::CStr(result_.L0, machineNumberFormat().decimalSign),
@@ -55,7 +70,8 @@ void CalcLeakForm::ok_Click() {
 }
 
 CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner) {
-    static QPointer<CalcLeakForm> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<CalcLeakForm> &window = windowObject<QPointer<CalcLeakForm>>();
     if (!window) {
         // Each opening starts from the design values.
         window = new CalcLeakForm(std::move(transfer), owner);

@@ -18,6 +18,8 @@ public:
     explicit CalcLeakForm(Transfer transfer, QWidget *owner = nullptr);
 
     void Data_Change();
+    // The diagram of the found law with the two measurements.
+    void DrawLeaking();
     void ok_Click();
     const LeakageFactors &LeakResult() const { return result_; }
 

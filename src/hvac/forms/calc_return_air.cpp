@@ -1,6 +1,7 @@
 #include "hvac/forms/calc_return_air.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
@@ -39,8 +40,8 @@ std::string resultText(const ReturnAirResult &r) {
 } // namespace
 
 ReturnAirCalculation &returnAirCalculation() {
-    static ReturnAirCalculation calc;
-    return calc;
+    // What the dialog keeps between its openings, with the program's window objects.
+    return windowObject<ReturnAirCalculation>();
 }
 
 Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner)
@@ -181,7 +182,8 @@ void Calc_ReturnAir::ok_Click() {
 }
 
 Calc_ReturnAir &showCalc_ReturnAir(ReturnAirTargets targets, QWidget *owner) {
-    static QPointer<Calc_ReturnAir> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<Calc_ReturnAir> &window = windowObject<QPointer<Calc_ReturnAir>>();
     if (!window) {
         // Each opening rebuilds the fields from the calculator.
         window = new Calc_ReturnAir(returnAirCalculation(), std::move(targets), owner);

@@ -2,6 +2,7 @@
 
 #include "common/canvas.h"
 #include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/moist_air.h"
@@ -141,7 +142,8 @@ bool HumInAir::eventFilter(QObject *watched, QEvent *event) {
 }
 
 HumInAir &showHumInAir(const HumidityTable &hours, QWidget *owner) {
-    static QPointer<HumInAir> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<HumInAir> &window = windowObject<QPointer<HumInAir>>();
     if (!window) {
         // Each opening starts from the default texts.
         window = new HumInAir(hours, owner);

@@ -1,9 +1,12 @@
 #include "hvac/forms/hvac_show_air_flow.h"
 
 #include "common/canvas.h"
+#include "common/forms/window_slot.h"
 #include "hvac/air_flow_profile.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
 #include "ui_hvac_show_air_flow.h"
 
 #include <QPointer>
@@ -114,10 +117,18 @@ void HVAC_ShowAirFlow::Form_Load() {
 }
 
 HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source, QWidget *owner) {
-    static QPointer<HVAC_ShowAirFlow> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<HVAC_ShowAirFlow> &window = windowObject<QPointer<HVAC_ShowAirFlow>>();
     if (!window) {
         window = new HVAC_ShowAirFlow(std::move(source), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // Redrawn after every completed run, but not while the measures analysis runs its combinations.
+        HVAC_ShowAirFlow *shown = window;
+        calculationRun().runCompleted[shown] = [shown](const RunOutcome &) {
+            if (mainModule().AutoAnalysRunning == 0)
+                shown->Form_Load();
+        };
+        QObject::connect(shown, &QObject::destroyed, [shown] { calculationRun().runCompleted.erase(shown); });
     }
     window->Form_Load();
     window->showInFront();

@@ -1,6 +1,7 @@
 #include "hvac/forms/hyg_flow_calc_form.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -65,7 +66,8 @@ HygieneFlowInput hygieneFlowInput(const Project &p) {
 
 HygFlowCalcForm &showHygFlowCalcForm(HygieneFlowInput input, HygFlowCalcForm::Transfer transfer,
                                      QWidget *owner) {
-    static QPointer<HygFlowCalcForm> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<HygFlowCalcForm> &window = windowObject<QPointer<HygFlowCalcForm>>();
     if (!window) {
         window = new HygFlowCalcForm(std::move(input), std::move(transfer), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,8 +4,10 @@
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/qel_arch_file.h"
+#include "hvac/leakage_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_set_leakage.h"
@@ -66,7 +68,7 @@ SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> ch
             [this] { DelFasade_Click(); });
     connect(ctl<plat::CommandButton>("StorIt"), &QPushButton::clicked, this, [this] { StorIt_Click(); });
     connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
     fillList();
 }
 
@@ -94,8 +96,16 @@ void SetLeakage::DataLista_Click() {
 }
 
 void SetLeakage::showEntry() {
-    const LeakageEntry &e = copy_.entry(copy_.shown());
-    ctl<plat::Label>("Errortext")->setVisible(!validLeakagePair(e.equal, e.at20));
+    DrawLeakage();
+}
+
+void SetLeakage::DrawLeakage() {
+    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("leakv"));
+    const bool valid = qel::DrawLeakage(
+        picture->canvas(), singleOf(ctl<plat::TextBox>("leaking")->text().toStdString()),
+        singleOf(ctl<plat::TextBox>("leakfakt")->text().toStdString()), machineNumberFormat());
+    picture->refresh();
+    ctl<plat::Label>("Errortext")->setVisible(!valid);
 }
 
 void SetLeakage::AddFasade_Click() {
@@ -148,8 +158,15 @@ bool SetLeakage::StorIt_Click() {
 }
 
 void SetLeakage::store_Click() {
+    // The results window renews its figures, also when the check refuses.
+    projectGlobals().ResultsRefresh = 1;
     if (StorIt_Click())
-        Unload();
+        Cancel_Click();
+}
+
+void SetLeakage::Cancel_Click() {
+    // The opener refills its lists when the window has gone.
+    Unload();
 }
 
 } // namespace qel

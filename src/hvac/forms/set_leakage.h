@@ -26,6 +26,10 @@ public:
     // false when a description is not valid: then nothing is written and the box says which.
     bool StorIt_Click();
     void store_Click();
+    void Cancel_Click();
+    // The diagram of the shown description from the two value boxes; the error text while they are no
+    // leakage law.
+    void DrawLeakage();
 
     LeakageListCopy &copy() { return copy_; }
 

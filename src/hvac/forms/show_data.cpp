@@ -1,5 +1,6 @@
 #include "hvac/forms/show_data.h"
 
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
@@ -89,7 +90,8 @@ ShowData::Source showDataSource(const EngineState &e) {
 }
 
 ShowData &showShowData(ShowData::Source source, QWidget *owner) {
-    static QPointer<ShowData> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<ShowData> &window = windowObject<QPointer<ShowData>>();
     if (!window)
         window = new ShowData(std::move(source), owner);
     window->showInFront();

@@ -2,6 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/air_flow_units.h"
@@ -57,7 +58,8 @@ void UnbalFlows::Recalculate() {
 }
 
 UnbalFlows &showUnbalFlows(QWidget *owner) {
-    static QPointer<UnbalFlows> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<UnbalFlows> &window = windowObject<QPointer<UnbalFlows>>();
     if (!window)
         window = new UnbalFlows(owner);
     window->showInFront();

@@ -1,6 +1,7 @@
 #include "hvac/forms/wind_calculation_ii.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/forms/wind_pressure_form.h"
@@ -27,8 +28,7 @@ struct WindCalcMemory {
     std::array<bool, 6> parts{};
 };
 WindCalcMemory &memory() {
-    static WindCalcMemory m;
-    return m;
+    return windowObject<WindCalcMemory>();
 }
 
 } // namespace
@@ -214,7 +214,8 @@ void WindCalculation_II::ok_Click() {
 }
 
 WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, QWidget *owner) {
-    static QPointer<WindCalculation_II> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<WindCalculation_II> &window = windowObject<QPointer<WindCalculation_II>>();
     if (!window) {
         window = new WindCalculation_II(std::move(context), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);

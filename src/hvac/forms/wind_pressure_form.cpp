@@ -1,6 +1,7 @@
 #include "hvac/forms/wind_pressure_form.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/wind_pressure.h"
@@ -87,7 +88,8 @@ void WindPressure::CalculateWindPressure() {
 }
 
 WindPressure &showWindPressure(QWidget *owner) {
-    static QPointer<WindPressure> window;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<WindPressure> &window = windowObject<QPointer<WindPressure>>();
     if (!window)
         window = new WindPressure(owner);
     window->showInFront();

@@ -1,8 +1,13 @@
 #include "loads/forms/extra_el.h"
 
+#include "common/forms/form_translation.h"
+#include "common/forms/main_window_controls.h"
 #include "common/helper_services.h"
+#include "loads/forms/extra_el_print.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_extra_el.h"
 
 #include <QFocusEvent>
@@ -56,7 +61,8 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
         sco_upp();
     });
     ctl("remov")->asWidget()->installEventFilter(this);
-    ctl("EEF_Print")->asWidget()->setEnabled(false); // the printed page belongs to the reports
+    connect(ctl<plat::CommandButton>("EEF_Print"), &QPushButton::clicked, this,
+            [this] { EEF_Print_Click(); });
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
         if (list_.ok_Click())
             Unload();
@@ -85,6 +91,35 @@ bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
             }
         }
     return plat::Form::eventFilter(watched, event);
+}
+
+void ExtraEl::userActivated() {
+    TranslateFormTexts(*this, popt().Language());
+    // The headers' help: Beskrivning, Antal, Drifttid, Typ av indata, Data 1..3, Effekt, Energi.
+    static constexpr std::pair<const char *, int> kHelp[] = {
+        {"Label1", 983}, {"Label2", 984}, {"Label3", 1094}, {"Label4", 1095}, {"Label5", 1098},
+        {"Label6", 1097}, {"Label7", 1092}, {"Label8", 1091}, {"Label9", 1090}};
+    for (int r = 0; r < ExtraElList::kRows; ++r)
+        for (const auto &[name, text] : kHelp)
+            ctl(name, r)->asWidget()->setToolTip(QString::fromStdString(host_->text(text)));
+    ctl("totstr")->asWidget()->setToolTip(QString::fromStdString(host_->text(1093)));
+    SetCurrentForm(this);
+}
+
+void MNUEdit_delete_Click() {
+    QWidget *previous = formGlobals().PreviousForm;
+    if (!previous || previous->objectName().toStdString() != languageText(209))
+        return;
+    if (auto *dialog = qobject_cast<ExtraEl *>(previous))
+        dialog->Tabort_Click();
+}
+
+QString ExtraEl::EEF_Print_Click() {
+    const QString file = PrintExtraElToPdf(
+        list_.lines, 0, TempDir(), [this](int n) { return host_->text(n); }, machineNumberFormat());
+    if (file.isEmpty())
+        host_->message("Extra elförbrukarna kunde inte skrivas ut.");
+    return file;
 }
 
 void ExtraEl::Tabort_Click() {

@@ -19,14 +19,23 @@ public:
     void sco_upp();
     // The main window's delete command.
     void Tabort_Click();
+    // Prints the working list, unsaved edits included, to a PDF file in the program's work folder; returns
+    // the file, empty when it failed (and the user was told).
+    QString EEF_Print_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The dialog becomes the window in use, so the main window's delete command reaches it.
+    void userActivated() override;
 
 private:
     std::shared_ptr<ExtraElHost> host_;
     ExtraElList list_;
     bool painting_ = false;
 };
+
+// The main window's Edit > Delete: the extra electricity dialog's delete command when that dialog (language
+// text 209 names it) was the window in use before the main window; nothing otherwise.
+void MNUEdit_delete_Click();
 
 } // namespace qel

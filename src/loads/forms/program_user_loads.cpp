@@ -4,6 +4,11 @@
 #include "common/program_services.h"
 #include "common/prompt.h"
 #include "construction/construction_globals.h"
+#include "engine/climate_step.h"
+#include "engine/diagnostics.h"
+#include "engine/engine_state.h"
+#include "engine/run_driver.h"
+#include "engine/solar_gains.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -14,6 +19,7 @@
 #include "ui/forms/message_panels.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 namespace qel {
 
@@ -182,6 +188,49 @@ std::string ProgramUserLoads::text(int n) {
 
 void ProgramUserLoads::beep() {
     QApplication::beep();
+}
+
+void ProgramUserLoads::solarLoadSwitched(bool on, std::int16_t) {
+    SwitchSolarLoad(on);
+}
+
+void SwitchSolarLoad(bool on) {
+    climate().SolarLoadOn = on ? vb::vbTrue : std::int16_t{0};
+    SolarGainState &solar = calculationRun().engine().solar;
+    if (!on) {
+        for (int p = 1; p <= 2; ++p)
+            for (int c = -100; c <= 100; ++c)
+                solar.SolarLoad[p][c] = 0;
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        withOpenProjectInputs([&solar](const RunInputs &in) {
+            // The climate and day-share steps of a run, for what the solar step reads of them.
+            ClimateStepState c;
+            DiagnosticSink sink;
+            CalcClimateTempFactors(ClimateStepInputs{in.project, in.climate, in.SolLastArray}, c, sink);
+            SolarDayShares shares;
+            InternalShadeArray shade;
+            shade.fill(in.project.Lv_InternalShade);
+            CalcSunPositions(in.SolarDayShareTable, in.Latitude, in.project.Lv_MaxStoreEffekt, shade, shares);
+            const SunCurve curve{in.climate.SunTable, in.project.SunTableChoice, in.ClimateMonthAverage0,
+                                 in.SolLastArray,     c.SolarStorageClass,       c.ClimateTempRange.Mid,
+                                 vb::vbTrue};
+            SolarGainState fresh = solar;
+            SolarGainsAll(SolarGainInputs{in.project, curve, shares.SolarDayShare, c.SolSkParA[1],
+                                          c.SolSkParB[1], in.horizon, in.SvebySiteNr, in.RadCorrectionDirect,
+                                          in.RadCorrectionDiffuse, in.study.ParamStudyActive,
+                                          in.ParamSolarFactor},
+                          fresh);
+            solar = fresh;
+        });
+    } catch (const std::exception &e) {
+        QGuiApplication::restoreOverrideCursor();
+        currentPrompt().messageBox(e.what());
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
 }
 
 // ---- Extra electricity.

@@ -29,6 +29,12 @@ bool storeWindowAiring(Project &p, const WindowAiringValues &v);
 // air-system dialog that opened it is enabled again). OK stores without a new stamp or a run.
 WindowAiringForm::Context windowAiringContext(int USERDAY_I, std::function<void()> closed);
 
+// The program's solar-load switch. On: the open project's solar gains, as the run's solar step forms
+// them, into the program's engine state (what a run that keeps the solar gains uses); off: cleared. The
+// engine keeps one solar table, which the run forms afresh for each day type; a failure is told and
+// leaves the table as it was.
+void SwitchSolarLoad(bool on);
+
 class ProgramUserLoads : public UserLoadsHost {
 public:
     explicit ProgramUserLoads(QWidget *parent = nullptr) : parent_(parent) {}
@@ -43,6 +49,7 @@ public:
     void message(const std::string &text) override;
     std::string text(int n) override;
     void beep() override;
+    void solarLoadSwitched(bool on, std::int16_t dayType) override;
 
 private:
     QWidget *parent_;

@@ -135,7 +135,7 @@ void User::connectSwitches() {
     check("TWOZONE", -1, [this](std::int16_t v) { dialog_->setTWOZONE(v); });
     check("A_Sam", -1, [this](std::int16_t v) { dialog_->setA_Sam(v); });
     check("Ene_Eff", -1, [this](std::int16_t v) { dialog_->setEne_Eff(v); });
-    check("Sollast", -1, [this](std::int16_t v) { dialog_->Sollast = v, dialog_->InputChanged = true; });
+    check("Sollast", -1, [this](std::int16_t v) { dialog_->Sollast_Click(v); });
     check("PersonVariated", -1,
           [this](std::int16_t v) { dialog_->PersonVariated = v, dialog_->InputChanged = true; });
     check("CoolDisp", -1, [this](std::int16_t v) { dialog_->setCoolDisp(v); });

@@ -1,19 +1,24 @@
 #include "shading/forms/horizontal_shading.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/read_error.h"
 #include "shading/forms/horizontal_shading_print.h"
 #include "shading/horizon_diagram.h"
+#include "shading/horizon_editor_help.h"
 #include "shading/horizon_file.h"
 #include "shading/part_previews.h"
 #include "shading/sun_path_module.h"
 #include "ui_horizontal_shading.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QStackedWidget>
+
+#include "platform/vb.h"
 
 #include <algorithm>
 
@@ -110,11 +115,39 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
             l->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
         }
     window_->setProgressVisible(false);
+    // The aids float over the window's top left corner until they are asked for.
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui_->AngleHelp, ui_->QuestionAnserFrame, ui_->i1, ui_->I2})
+        w->hide();
+    ui_->AngleHelp->installEventFilter(this);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        ui_->AngleHelp->adjustSize(); // a panel outside the window's layout takes its size from its own
+        ui_->AngleHelp->move(0, 0);
+        ui_->AngleHelp->show();
+        ui_->AngleHelp->raise();
+    });
+    connect(ui_->Command2, &QPushButton::clicked, ui_->AngleHelp, &QWidget::hide);
+    for (QLineEdit *box : {ui_->Shaddowheight, ui_->Buildingheight, ui_->Distance})
+        connect(box, &QLineEdit::textChanged, this, &HorizontalShading::showAngles);
+    for (int i = 0; i <= 8; ++i)
+        connect(findChild<QAbstractButton *>(QStringLiteral("Questionmark_%1").arg(i)),
+                &QAbstractButton::clicked, this, [this, i] { Questionmark(i); });
+    connect(ui_->QuestionAnserCancel, &QPushButton::clicked, this, [this] {
+        ui_->QuestionAnserFrame->hide();
+        ui_->i1->hide();
+        ui_->I2->hide();
+    });
 
     connect(ui_->PointList, &QListWidget::currentRowChanged, this, [this](int row) {
         selected_ = row;
         ui_->Change->setVisible(row >= 0);
         ui_->Del->setVisible(row > 0);
+    });
+    // A double-click offers both commands for any line; part 0 still cannot go.
+    connect(ui_->PointList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        selected_ = ui_->PointList->row(item);
+        ui_->Change->show();
+        ui_->Del->show();
     });
     connect(ui_->Add, &QPushButton::clicked, this, &HorizontalShading::Add);
     connect(ui_->Change, &QPushButton::clicked, this, [this] { Change(selected_); });
@@ -151,20 +184,11 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
                 [this] { calculate(false); });
     connect(ui_->Print, &QPushButton::clicked, this, [this] { PrintIt(); });
     connect(ui_->Detalj, &QPushButton::clicked, this, &HorizontalShading::switchToSimple);
-    connect(ui_->Save, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Spara horisont"), {},
-                                                          QStringLiteral("Textfil (*.txt);;Alla filer (*)"));
-        if (!file.isEmpty())
-            saveFile(file.toStdString());
-    });
-    connect(ui_->load, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Hämta horisont"), {},
-                                                          QStringLiteral("Textfil (*.txt);;Alla filer (*)"));
-        if (!file.isEmpty())
-            loadFile(file.toStdString());
-    });
+    connect(ui_->Save, &QPushButton::clicked, this, &HorizontalShading::Save_Click);
+    connect(ui_->load, &QPushButton::clicked, this, &HorizontalShading::load_Click);
 
     WriteParts();
+    showPartZero();
     ui_->Manual->setChecked(edit_.Manual == 1);
     showManual();
     Zero_(edit_, *window_);
@@ -173,6 +197,56 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
 }
 
 HorizontalShading::~HorizontalShading() = default;
+
+bool HorizontalShading::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui_->AngleHelp && event->type() == QEvent::MouseButtonPress)
+        showAngles();
+    return QDialog::eventFilter(watched, event);
+}
+
+QString HorizontalShading::text(int n, const char *swedish) const {
+    const std::string t = context_.text ? context_.text(n) : std::string();
+    return t.empty() ? QString::fromUtf8(swedish) : QString::fromStdString(t);
+}
+
+void HorizontalShading::showAngles() {
+    auto read = [](const QLineEdit *box) { return NumValue(box->text().toStdString()); };
+    const auto texts = ElevationAngleTexts(read(ui_->Shaddowheight), read(ui_->Buildingheight),
+                                           read(ui_->Distance), context_.numbers);
+    for (int i = 0; i < 3; ++i)
+        findChild<QLabel *>(QStringLiteral("AngleText_%1").arg(i))
+            ->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
+}
+
+void HorizontalShading::Questionmark(int i) {
+    QWidget *frame = ui_->QuestionAnserFrame;
+    const HorizonHelpText help = HorizonQuestionText(i);
+    if (!help.text.empty())
+        ui_->QuestionAnser->setText(QString::fromStdString(help.text));
+    if (help.picture == 1)
+        ui_->i1->show();
+    if (help.picture == 2)
+        ui_->I2->show();
+    frame->setFixedWidth(300);
+    frame->adjustSize();
+    if (auto *button = findChild<QAbstractButton *>(QStringLiteral("Questionmark_%1").arg(i))) {
+        const QPoint at = button->mapTo(this, QPoint(0, 0));
+        frame->move(std::max(0, std::min(at.x(), width() - frame->width())), at.y());
+    }
+    frame->show();
+    frame->raise();
+}
+
+// Part 0, the whole circle, as the boxes beside the list show it; what is typed there is not read.
+void HorizontalShading::showPartZero() {
+    const ShadingFactorData &zero = edit_.Part.at(0);
+    const std::string &sign = context_.numbers.decimalSign;
+    auto put = [&sign](QLineEdit *box, float v) { box->setText(QString::fromStdString(vb::CStr(v, sign))); };
+    put(ui_->GAV_0, zero.TopAngleLow);
+    put(ui_->GLV_0, zero.BottomAngleLow);
+    put(ui_->GAV_1, zero.OpacTopAngleLow);
+    put(ui_->GAV_3, zero.OpacBottomAngleLow);
+}
 
 QLineEdit *HorizontalShading::value(int i) const {
     return findChild<QLineEdit *>(QStringLiteral("PunktEditor_Value%1").arg(i));
@@ -223,8 +297,9 @@ void HorizontalShading::showManual() {
     const bool manual = edit_.Manual == 1;
     ui_->ManualMode->setVisible(manual);
     ui_->Simulate->setVisible(!manual);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui_->PointList, ui_->Add, ui_->DRW})
-        w->setEnabled(!manual);
+    // Typed factors leave nothing to build or calculate: the parts and the sun curves are covered.
+    ui_->partsStack->setCurrentWidget(manual ? static_cast<QWidget *>(ui_->Hide3) : ui_->partsPage);
+    ui_->curvesStack->setCurrentWidget(manual ? static_cast<QWidget *>(ui_->Hide2) : ui_->curvesPage);
 }
 
 void HorizontalShading::writePart(const ShadingFactorData &p, const QString &heading, bool editableEnds) {
@@ -267,11 +342,19 @@ void HorizontalShading::readPart(ShadingFactorData &p) const {
 }
 
 void HorizontalShading::Add() {
-    ShadingFactorData fresh;
-    fresh.Name = "Ny del";
-    fresh.OpacTopAngleLow = fresh.OpacTopAngleHigh = fresh.OpacBottomAngleLow = fresh.OpacBottomAngleHigh = 1;
-    writePart(fresh, QStringLiteral("Ny del nr %1").arg(edit_.NrOfPart() + 1), true);
+    ui_->SSTab1->setCurrentIndex(0);
     okMode_ = 1;
+    ui_->names->setText(text(7596, "Ny del"));
+    ui_->names->setEnabled(true);
+    // The number the new part will have.
+    ui_->PunktEditor_descript->setText(text(7595, "Ny del nr") + QLatin1Char(' ') +
+                                       QString::number(edit_.NrOfPart() + 1));
+    // The directions and upper angles start at 0; the lower angles and opacities keep what they held.
+    for (int i = 0; i <= 3; ++i) {
+        value(i)->setText(QStringLiteral("0"));
+        value(i)->setEnabled(true);
+    }
+    ui_->PunktEditor->show();
 }
 
 void HorizontalShading::Change(int i) {
@@ -425,13 +508,48 @@ bool HorizontalShading::loadFile(const std::filesystem::path &file) {
                  .arg(QString::fromStdString(e.what())));
         return false;
     }
+    ui_->Del->hide();
+    ui_->Change->hide();
     WriteParts();
+    showPartZero();
     ui_->Manual->setChecked(edit_.Manual == 1);
     showManual();
     Zero_(edit_, *window_);
     window_->setProgressVisible(false);
     drawDiagram();
     return true;
+}
+
+namespace {
+
+// Both file commands offer text files, as the horizon files always were, under the same title.
+FileDialogRequest horizonFileRequest(bool save) {
+    FileDialogRequest r;
+    r.save = save;
+    r.title = "Hämta horisont";
+    r.filter = "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*";
+    r.defaultExtension = "txt";
+    return r;
+}
+
+} // namespace
+
+void HorizontalShading::load_Click() {
+    const QString question = QStringLiteral("De data som är inlagda i den avanserade horisonten kommer att "
+                                            "försvinna när data läses från fil. Vill du forsätta?");
+    const QMessageBox::StandardButton answer =
+        context_.ask ? context_.ask(question)
+                     : QMessageBox::question(this, QStringLiteral("Förenklad"), question,
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (const std::string file = askFile(this, horizonFileRequest(false)); !file.empty())
+        loadFile(file);
+}
+
+void HorizontalShading::Save_Click() {
+    if (const std::string file = askFile(this, horizonFileRequest(true)); !file.empty())
+        saveFile(file);
 }
 
 bool HorizontalShading::saveFile(const std::filesystem::path &file) {

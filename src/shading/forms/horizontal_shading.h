@@ -48,6 +48,8 @@ public:
         // The collectors' horizon: the year's cumulative share of hours (day part 1..2, class -100..100)
         // that spreads the factors over the outdoor temperatures on Ok.
         std::function<float(int dayPart, int tempClass)> partOfYear;
+        // Language text n; the Swedish words where it is empty or the file lacks the text.
+        std::function<std::string(int)> text;
     };
 
     HorizontalShading(ShadingFactor &target, Context context, QWidget *parent = nullptr);
@@ -72,6 +74,16 @@ public:
     // The horizon file: a refused file leaves the horizon as it was and tells why.
     bool loadFile(const std::filesystem::path &file);
     bool saveFile(const std::filesystem::path &file);
+    // The file commands: loading asks first whether the parts may go, saving replaces a file unasked.
+    void load_Click();
+    void Save_Click();
+    // The help of "?" button i (0..8), placed beside the button.
+    void Questionmark(int i);
+    // The elevation-angle help's three lines from its boxes.
+    void showAngles();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class Window;
@@ -81,6 +93,8 @@ private:
     void calculate(bool makesCurrent);
     void switchToSimple();
     void showManual();
+    void showPartZero();
+    QString text(int n, const char *swedish) const;
     void readPart(ShadingFactorData &part) const;
     void writePart(const ShadingFactorData &part, const QString &heading, bool editableEnds);
     void okClicked();

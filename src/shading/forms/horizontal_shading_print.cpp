@@ -70,6 +70,10 @@ void HorizontalShadingPrint::printValueLabels() {
 
 void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
                                      Canvas &page, const NumberFormat &format) {
+    // Typed factors draw only the axes and sun paths, in the coordinates the diagram had; a page's
+    // diagram never had any, so it starts from the sky map's.
+    drw_.cls();
+    drw_.scale(-190, 110, 190, -10);
     DRAW_(horizon, *this, *this, resolution, module, format);
     printValueLabels();
 
@@ -142,7 +146,6 @@ QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPa
     const QString pdf = QString::fromStdString((std::filesystem::path(where) / "qel-horisont.pdf").string());
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     HorizontalShadingPrint surface;
-    printer.newPage();
     surface.PrintIt(horizon, resolution, module, printer, format);
     if (!printer.endDoc())
         return {};

@@ -3,6 +3,7 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -166,8 +167,18 @@ void showRemoveEntry(const ShadingFactor &horizon) {
 
 } // namespace
 
+namespace {
+
+// The horizon dialog that is open, simple or detailed.
+struct HorizonDialogShown {
+    QPointer<QDialog> dialog;
+};
+
+} // namespace
+
 void showHorizonEditor(QWidget *parent) {
-    static QPointer<QDialog> open;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<QDialog> &open = windowObject<HorizonDialogShown>().dialog;
     // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
     if (open && open->isVisible()) {
         open->raise();
@@ -181,6 +192,7 @@ void showHorizonEditor(QWidget *parent) {
     context.accepted = [&horizon] {
         showRemoveEntry(horizon);
         StampDateTime();
+        projectGlobals().ResultsRefresh = 1;
         if (const auto &run = mainWindowState().calculation.recalculate)
             run();
     };
@@ -196,6 +208,7 @@ void showHorizonEditor(QWidget *parent) {
         StampDateTime();
     };
     context.numbers = machineNumberFormat();
+    context.text = [](int n) { return languageText(n); };
     context.printFolder = TempDir();
     context.switchToSimple = [parent] {
         // Once the detailed editor has gone.

@@ -124,9 +124,13 @@ bool SolSkPar::edit(Context context, QWidget *owner) {
     ShadeDeviceLevel *working = std::exchange(context.working, &level);
     std::array<float, 6> *stdTypeWin = std::exchange(context.stdTypeWin, &types);
     std::int16_t *sameAllEdit = std::exchange(context.sameAllEdit, &sameAll);
+    std::int16_t *lastGroup = context.lastGroup;
     SolSkPar dialog(std::move(context), owner);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (lastGroup)
+        *lastGroup = static_cast<std::int16_t>(dialog.editor().Group());
+    if (!accepted)
         return false;
     *working = level;
     *stdTypeWin = types;

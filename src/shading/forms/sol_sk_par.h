@@ -30,11 +30,12 @@ public:
         std::array<float, 6> *stdTypeWin = nullptr; // ShadeStdTypeWin, facades 1..4
         std::int16_t *sameAllEdit = nullptr;        // ShadeSameAllEdit
         int editedGroup = 0;                        // ShadeEditFromSpec: -1 a construction type, 0..4
-        float climateLow = -999;                    // SolSkParA(1), °C
-        float climateHigh = -999;                   // SolSkParB(1), °C
-        Prompt *prompt = nullptr;                   // messages and questions
-        std::function<void()> stamp;                // renews the project's change stamp
-        std::function<std::string(int)> text;       // language text n; empty where the file lacks it
+        std::int16_t *lastGroup = nullptr;    // receives the group the dialog worked on last, however closed
+        float climateLow = -999;              // SolSkParA(1), °C
+        float climateHigh = -999;             // SolSkParB(1), °C
+        Prompt *prompt = nullptr;             // messages and questions
+        std::function<void()> stamp;          // renews the project's change stamp
+        std::function<std::string(int)> text; // language text n; empty where the file lacks it
     };
 
     explicit SolSkPar(Context context, QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
 #include "engine/solar_gains.h"
@@ -255,7 +256,8 @@ void Sollastfordelning::accept() {
 }
 
 void showSollastfordelning(QWidget *parent) {
-    static QPointer<Sollastfordelning> open;
+    // One window for the program run, kept with the program's window objects.
+    QPointer<Sollastfordelning> &open = windowObject<QPointer<Sollastfordelning>>();
     if (open) {
         open->raise();
         open->activateWindow();

@@ -557,6 +557,8 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
         return [] { EditClipboardCommand(static_cast<int>(EditCommand::Paste)); };
     case MenuCommand::EditClear:
         return [] { EditClipboardCommand(static_cast<int>(EditCommand::Clear)); };
+    case MenuCommand::EditDelete:
+        return [] { MNUEdit_delete_Click(); };
     case MenuCommand::Recalculate:
         return [] {
             if (const auto &run = mainWindowState().calculation.recalculate)

@@ -81,6 +81,7 @@ protected:
             p.Qe_ShadeFaktorDiff(g, 0) = 1;
             p.Qe_ShadeFaktorDiff(g, 1) = 1;
         }
+        p.ShadeGroupMode = 1; // same for all facades, as in every new project
         p.Pv_ChangeTime = 1;
     }
     ~ShadeDeviceOpeners() override {
@@ -232,6 +233,31 @@ TEST_F(ShadeDeviceOpeners, TableEditsStayInTheDialogUntilItsOk) {
         EXPECT_EQ(buildingSession().InputChanged != 0, c.tableOk);
         click("Kon_roof", "Command3D2");
         click("Bygg_kon", "Cancel");
+    }
+}
+
+TEST_F(ShadeDeviceOpeners, TheProjectKeepsTheDeviceChoicesThroughTheBuildingDialogsOkOnly) {
+    for (const char *close : {"Cancel", "ok"}) {
+        SCOPED_TRACE(close);
+        project().ShadeGroupMode = 0;
+        project().ShadeStdType(2) = 4;
+        project().ShadeEditLast = -1;
+        showBygg_kon();
+        click("Bygg_kon", "WINDOWS");
+        openDevices("Kon_win", "skf", [&](SolSkPar &d) {
+            EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("Same"))->isChecked());
+            EXPECT_TRUE(d.standard(2, 4)->isChecked());
+            press(d, "StdSel2_3"); // the east facade's device, which makes it the edited group
+            press(d, "Same");
+            press(d, "ok");
+        });
+        click("Kon_win", "ok");
+        click("Bygg_kon", close);
+        ASSERT_FALSE(openBygg_kon());
+        const bool ok = std::string(close) == "ok";
+        EXPECT_EQ(project().ShadeStdType(2), ok ? 3.0f : 4.0f);
+        EXPECT_EQ(project().ShadeGroupMode, ok ? 1 : 0);
+        EXPECT_EQ(project().ShadeEditLast, ok ? 2 : -1);
     }
 }
 

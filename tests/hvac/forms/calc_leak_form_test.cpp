@@ -4,7 +4,10 @@
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -42,6 +45,36 @@ TEST(CalcLeakWindow, DefaultsEditsAndTransfer) {
     w.ok_Click();
     EXPECT_EQ(equal, "0.3");
     EXPECT_EQ(at20, "0.5");
+}
+
+TEST(CalcLeakWindow, TheDiagramShowsTheLawAndFollowsTheMeasurements) {
+    ScopedProgramState state;
+    CalcLeakForm w({});
+    auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    ASSERT_NE(picture, nullptr);
+    // The defaults span 0.2 to 0.4, with a twentieth of the range above and below.
+    EXPECT_NEAR(picture->canvas().scaleTop(), 0.41, 1e-6);
+    EXPECT_NEAR(picture->canvas().scaleTop() + picture->canvas().scaleHeight(), 0.19, 1e-6);
+    const QImage before = picture->image();
+    ASSERT_FALSE(before.isNull());
+    w.ctl<plat::TextBox>("Data", 5)->setText("0.9");
+    EXPECT_GT(picture->canvas().scaleTop(), 0.9);
+    EXPECT_NE(picture->image(), before);
+}
+
+TEST(CalcLeakWindow, LooksLikeAWorkingWindow) {
+    ScopedProgramState state;
+    CalcLeakForm w({});
+    w.show();
+    QApplication::processEvents();
+    auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(w.rect().contains(picture->geometry()));
+    for (QWidget *c : w.findChildren<QWidget *>())
+        if (c != picture && c->isVisible() && c->parentWidget() == &w)
+            EXPECT_FALSE(c->geometry().intersects(picture->geometry())) << c->objectName().toStdString();
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        w.grab().save(QString::fromUtf8(keep) + QStringLiteral("/qel_calc_leak_form.png"));
 }
 
 } // namespace

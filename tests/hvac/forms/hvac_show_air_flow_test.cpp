@@ -1,9 +1,13 @@
 // The air-flow profile window's scale over a run's flows.
 #include "hvac/forms/hvac_show_air_flow.h"
 
+#include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +43,28 @@ TEST(AirFlowProfileWindow, ScaleFollowsTheColumnsShown) {
     source = profile(0.001f, 0.001f, true);
     w.Form_Load();
     EXPECT_LT(w.top(), 0.01);
+}
+
+TEST(AirFlowProfileWindow, RedrawsAfterEveryCompletedRunButNotDuringTheMeasuresAnalysis) {
+    ScopedProgramState state;
+    HVAC_ShowAirFlow::Source source = profile(0.3f, 3.0f, false);
+    HVAC_ShowAirFlow &w = showHVAC_ShowAirFlow([&] { return source; });
+    EXPECT_DOUBLE_EQ(w.top(), 0.5);
+    auto runCompleted = [] {
+        for (const auto &[who, tell] : calculationRun().runCompleted)
+            tell(RunOutcome{});
+    };
+    source = profile(3.0f, 3.0f, false);
+    mainModule().AutoAnalysRunning = -1;
+    runCompleted();
+    EXPECT_DOUBLE_EQ(w.top(), 0.5) << "the measures analysis' combinations leave it";
+    mainModule().AutoAnalysRunning = 0;
+    runCompleted();
+    EXPECT_DOUBLE_EQ(w.top(), 5);
+    EXPECT_EQ(calculationRun().runCompleted.size(), 1u);
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(calculationRun().runCompleted.empty()) << "a closed window hears of no run";
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 
 #include "construction/qel_arch_file.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -78,6 +82,64 @@ TEST(SetLeakageWindow, EveryEntryIsCheckedAndCancelLeavesTheDrawing) {
         w.AddFasade_Click();
     w.AddFasade_Click();
     EXPECT_EQ(w.ctl<plat::ComboBox>("DataLista")->ListCount(), 255);
+}
+
+TEST(SetLeakageWindow, TheDiagramFollowsTheShownValues) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    SetLeakage w(*d, 2, {});
+    auto *picture = w.findChild<plat::PictureBox *>(QStringLiteral("leakv"));
+    ASSERT_NE(picture, nullptr);
+    // 0.2 and 0.4: the curve reaches about 0.5 at -30 °C, so the axis runs to 1 in steps of 0.1.
+    EXPECT_DOUBLE_EQ(picture->canvas().scaleTop(), 1.2);
+    EXPECT_FALSE(w.ctl<plat::Label>("Errortext")->isVisibleTo(&w));
+    w.ctl<plat::TextBox>("leakfakt")->setText("40");
+    EXPECT_DOUBLE_EQ(picture->canvas().scaleTop(), 120); // the value at -30 °C is about 52: top 100
+    const QImage drawn = picture->image();
+    w.ctl<plat::TextBox>("leaking")->setText("50"); // more at equal temperatures than at 20 K
+    EXPECT_TRUE(w.ctl<plat::Label>("Errortext")->isVisibleTo(&w));
+    EXPECT_NE(picture->image(), drawn) << "the picture is cleared";
+}
+
+TEST(SetLeakageWindow, OkRefreshesTheResultsEvenWhenRefusedAndClosesWhenStored) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    SetLeakage w(*d, 1, {});
+    w.show();
+    int closed = 0;
+    QObject::connect(&w, &plat::Form::unloaded, [&] { ++closed; });
+    w.ctl<plat::TextBox>("leaking")->setText("5");
+    projectGlobals().ResultsRefresh = 0;
+    w.store_Click(); // refused, yet the results refresh
+    EXPECT_EQ(projectGlobals().ResultsRefresh, 1);
+    EXPECT_EQ(closed, 0);
+    w.ctl<plat::TextBox>("leaking")->setText("0.1");
+    w.store_Click();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(d->Leakage[1].Data1, 0.1f);
+}
+
+TEST(SetLeakageWindow, LooksLikeAWorkingWindow) {
+    ScopedProgramState state;
+    createProgramSettings();
+    auto d = drawingWithFive();
+    SetLeakage w(*d, 3, {});
+    w.show();
+    QApplication::processEvents();
+    std::vector<QWidget *> shown;
+    for (QWidget *c : w.findChildren<QWidget *>())
+        if (c->isVisible() && c->parentWidget() == &w)
+            shown.push_back(c);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(w.rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
+    }
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        w.grab().save(QString::fromUtf8(keep) + QStringLiteral("/qel_set_leakage.png"));
 }
 
 } // namespace

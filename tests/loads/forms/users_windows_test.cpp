@@ -1,5 +1,6 @@
 // The zone users' windows driven without a display: the users dialog (with its look as a picture), the
 // schedule overview with its second editor, extra electricity and window airing.
+#include "common/forms/main_window_controls.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/program_user_loads.h"
@@ -11,6 +12,7 @@
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "settings/settings_globals.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
@@ -356,6 +358,75 @@ TEST_F(UsersWindows, ExtraElectricityRowsFollowTheTyping) {
     EXPECT_EQ(host->stored[0].typ, 2);
     EXPECT_EQ(host->stamps, 1);
     EXPECT_EQ(host->runs, 1);
+}
+
+// A machine whose language names the extra electricity dialog by text 209, as the shipped files do.
+class DialogNames : public qeltest::CommaLocale {
+public:
+    std::string languageText(int n) override { return n == 209 ? "ExtraEl" : CommaLocale::languageText(n); }
+};
+
+TEST_F(UsersWindows, TheMainWindowsDeleteReachesTheExtraElectricityDialogUsedJustBefore) {
+    qel::helperServices().texts = std::make_shared<DialogNames>();
+    auto host = std::make_shared<ElHost>();
+    host->stored.resize(7);
+    for (std::size_t i = 0; i < host->stored.size(); ++i)
+        host->stored[i].Beskriv = "line " + std::to_string(i);
+    plat::FormSlot<qel::ExtraEl> slot;
+    qel::ExtraEl &w = slot.load(host);
+    w.show();
+    w.list().pradd(1);
+    QWidget mainWindow, other;
+    mainWindow.setObjectName(QStringLiteral("Grunden"));
+    other.setObjectName(QStringLiteral("User"));
+    const struct {
+        QWidget *usedBefore;
+        std::size_t lines;
+        const char *second;
+    } cases[] = {
+        {&other, 7, "line 1"},
+        {&mainWindow, 7, "line 1"},
+        {&w, 6, "line 2"},
+        {&w, 5, "line 3"},
+    };
+    for (const auto &c : cases) {
+        qel::SetCurrentForm(c.usedBefore);
+        qel::SetCurrentForm(&mainWindow);
+        qel::MNUEdit_delete_Click();
+        ASSERT_EQ(w.list().lines.size(), c.lines) << c.usedBefore->objectName().toStdString();
+        EXPECT_EQ(w.list().lines[1].Beskriv, c.second);
+        EXPECT_EQ(w.ctl<plat::TextBox>("Text1", 1)->text().toStdString(), c.second);
+    }
+    EXPECT_EQ(w.ctl<plat::Label>("Antnamn")->Caption(), QStringLiteral("5#1099"));
+    EXPECT_TRUE(host->stored.size() == 7u) << "the project's list only through OK";
+}
+
+TEST_F(UsersWindows, ExtraElectricityPrintsTheWorkingListToAPdf) {
+    qel::TempDir() = root.path().string();
+    auto host = std::make_shared<ElHost>();
+    host->stored[0] = {"Kaffebryggare", 2, 2000, 0, 1.2f, 0, 0, 2.4f};
+    plat::FormSlot<qel::ExtraEl> slot;
+    qel::ExtraEl &w = slot.load(host);
+    w.show();
+    EXPECT_TRUE(w.ctl("EEF_Print")->asWidget()->isEnabled());
+    w.list().pradd(1);
+    auto *name = w.ctl<plat::TextBox>("Text1", 1);
+    name->selectAll();
+    name->insert(QStringLiteral("Diskmaskin")); // not stored, printed
+    const QString pdf = w.EEF_Print_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::string bytes = plat::readFileBytes(pdf.toStdString());
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_GT(bytes.size(), 1000u);
+    std::size_t pages = 0; // two lines: one page, and no empty one before it
+    for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
+         at = bytes.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 1u);
+    EXPECT_EQ(host->stored[1].Beskriv, "");
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        fs::copy_file(pdf.toStdString(), fs::path(keep) / "qel_extra_el.pdf",
+                      fs::copy_options::overwrite_existing);
 }
 
 } // namespace

@@ -76,9 +76,11 @@ TEST_F(HorizonCommands, AnAcceptedEditedHorizonStampsTheProjectAndOffersItsRemov
     auto *editor = main.findChild<qel::HorizontalShading *>();
     ASSERT_NE(editor, nullptr);
     editor->working().Actual = 1;
+    qel::projectGlobals().ResultsRefresh = 0;
     editor->findChild<QPushButton *>(QStringLiteral("ok"))->click();
     EXPECT_EQ(runs, 1);
     EXPECT_NE(qel::project().Pv_ChangeTime, 1);
+    EXPECT_EQ(qel::projectGlobals().ResultsRefresh, 1);
     EXPECT_EQ(menus->visible["MNUEdit_sunDelete"], true);
     QApplication::processEvents();
 }

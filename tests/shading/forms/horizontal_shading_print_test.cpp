@@ -1,6 +1,7 @@
 #include "shading/forms/horizontal_shading_print.h"
 
 #include "common/recording_canvas.h"
+#include "platform/binary_io.h"
 #include "shading/sun_path_module.h"
 #include "support/test_env.h"
 
@@ -61,6 +62,20 @@ TEST(HorizonPrintout, TheTableTheDiagramAndTheSmallDiagramsInTheirPlaces) {
     EXPECT_EQ(texts.count("Diffus  Söder faktor"), 1u);
 }
 
+TEST(HorizonPrintout, TypedFactorsStillPutTheAxesWhereTheDiagramIs) {
+    qeltest::TempDir none;
+    SunPathModule missing(none.path());
+    ShadingFactor h = horizonWithParts(1);
+    h.Manual = 1;
+    HorizontalShadingPrint page;
+    RecordingCanvas paper(4961, 7016, 600);
+    page.PrintIt(h, 0, missing, paper);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleLeft(), -190);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleWidth(), 380);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleTop(), 110);
+    EXPECT_DOUBLE_EQ(page.DRW().scaleHeight(), -120);
+}
+
 TEST(HorizonPrintout, GoesToAPdfInTheGivenFolder) {
     qeltest::TempDir folder;
     SunPathModule missing(folder.path() / "none");
@@ -69,6 +84,13 @@ TEST(HorizonPrintout, GoesToAPdfInTheGivenFolder) {
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 1000u);
     EXPECT_EQ(std::filesystem::path(pdf.toStdString()).parent_path(), folder.path());
+    // One page: the document starts with the first drawing, not with an empty page before it.
+    const std::string bytes = plat::readFileBytes(pdf.toStdString());
+    std::size_t pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
+         at = bytes.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 1u);
 }
 
 } // namespace

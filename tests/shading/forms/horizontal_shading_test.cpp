@@ -1,8 +1,11 @@
 #include "shading/forms/horizontal_shading.h"
 
+#include "common/forms/file_dialog.h"
 #include "platform/qt/form_controls.h"
+#include "shading/horizon_editor_help.h"
 #include "shading/horizon_file.h"
 #include "shading/sun_path_module.h"
+#include "startup/program_state.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -115,6 +118,158 @@ TEST_F(HorizonEditor, TypedFactorsAreManualAndDamagedFilesAreRefused) {
               "Åsen -180 grader till 180 grader ");
     EXPECT_TRUE(d.saveFile(dir / "again.txt"));
     EXPECT_EQ(qel::ReadHorizonFile(dir / "again.txt").Part[0].Name, "Åsen");
+}
+
+TEST_F(HorizonEditor, AddStartsFromTheLanguageTextsAndKeepsTheLowerBoxes) {
+    context.text = [](int n) {
+        return n == 7596 ? std::string("New part") : n == 7595 ? "New part no." : "";
+    };
+    target.AddPart(qel::ShadingFactorData{});
+    HorizontalShading d(target, context);
+    d.Change(0); // part 0: name and directions are not editable
+    EXPECT_FALSE(child<QLineEdit>(d, "names")->isEnabled());
+    EXPECT_FALSE(d.value(0)->isEnabled());
+    child<QPushButton>(d, "cancel")->click();
+    d.value(3)->setText("7");
+    d.value(4)->setText("3");
+    d.value(6)->setText("0.5");
+    d.Add();
+    EXPECT_EQ(d.OkMode(), 1);
+    EXPECT_EQ(child<QLineEdit>(d, "names")->text().toStdString(), "New part");
+    EXPECT_TRUE(child<QLineEdit>(d, "names")->isEnabled());
+    EXPECT_EQ(child<QLabel>(d, "PunktEditor_descript")->text().toStdString(), "New part no. 2");
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(d.value(i)->text().toStdString(), "0") << i;
+        EXPECT_TRUE(d.value(i)->isEnabled()) << i;
+    }
+    EXPECT_EQ(d.value(4)->text().toStdString(), "3");
+    EXPECT_EQ(d.value(6)->text().toStdString(), "0.5");
+
+    // Without a language file the dialog's own words.
+    context.text = nullptr;
+    HorizontalShading plain(target, context);
+    plain.Add();
+    EXPECT_EQ(child<QLineEdit>(plain, "names")->text().toStdString(), "Ny del");
+    EXPECT_EQ(child<QLabel>(plain, "PunktEditor_descript")->text().toStdString(), "Ny del nr 2");
+}
+
+TEST_F(HorizonEditor, ThePartZeroBoxesShowTheWholeCircleAsLoaded) {
+    target.Part[0].TopAngleLow = 12.5f;
+    target.Part[0].BottomAngleLow = 2;
+    target.Part[0].OpacTopAngleLow = 0.75f;
+    target.Part[0].OpacBottomAngleLow = 0.5f;
+    context.numbers.decimalSign = ",";
+    HorizontalShading d(target, context);
+    const std::pair<const char *, const char *> shown[] = {{"GAV_0", "12,5"}, {"GLV_0", "2"},
+                                                           {"GAV_1", "0,75"}, {"GAV_3", "0,5"},
+                                                           {"GAV_2", "1"},    {"GAV_4", "1"}};
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(child<QLineEdit>(d, name)->text().toStdString(), text) << name;
+
+    ShadingFactor other;
+    other.Reset();
+    other.Part[0].TopAngleLow = 4;
+    ASSERT_TRUE(qel::WriteHorizonFile(dir / "h.txt", other));
+    d.show();
+    child<QListWidget>(d, "PointList")->setCurrentRow(0);
+    EXPECT_TRUE(child<QPushButton>(d, "Change")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(d, "Del")->isVisible()) << "a click on part 0 offers no deletion";
+    auto *list = child<QListWidget>(d, "PointList");
+    emit list->itemDoubleClicked(list->item(0));
+    EXPECT_TRUE(child<QPushButton>(d, "Del")->isVisible()) << "a double-click offers both";
+    child<QPushButton>(d, "Del")->click();
+    EXPECT_EQ(d.OkMode(), 0) << "part 0 is never up for deletion";
+    EXPECT_EQ(d.working().Part[0].TopAngleLow, 12.5f);
+    ASSERT_TRUE(d.loadFile(dir / "h.txt"));
+    EXPECT_EQ(child<QLineEdit>(d, "GAV_0")->text().toStdString(), "4");
+    EXPECT_FALSE(child<QPushButton>(d, "Change")->isVisible()); // until a line is clicked again
+    EXPECT_FALSE(child<QPushButton>(d, "Del")->isVisible());
+}
+
+TEST_F(HorizonEditor, ManualFactorsCoverThePartsAndTheSunCurves) {
+    HorizontalShading d(target, context);
+    d.show();
+    auto covered = [&](bool manual) {
+        EXPECT_EQ(child<QWidget>(d, "Hide3")->isVisible(), manual);
+        EXPECT_EQ(child<QWidget>(d, "Hide2")->isVisible(), manual);
+        EXPECT_EQ(child<QListWidget>(d, "PointList")->isVisible(), !manual);
+        EXPECT_EQ(child<QWidget>(d, "GAV_0")->isVisible(), !manual);
+        EXPECT_EQ(child<QWidget>(d, "DRW")->isVisible(), !manual);
+        EXPECT_EQ(child<QPushButton>(d, "Simulate")->isVisible(), !manual);
+    };
+    covered(false);
+    child<QCheckBox>(d, "Manual")->click();
+    covered(true);
+    EXPECT_EQ(d.working().Manual, 1);
+    child<QCheckBox>(d, "Manual")->click();
+    covered(false);
+}
+
+TEST_F(HorizonEditor, TheAngleHelpAndTheQuestionMarksOpenAndClose) {
+    HorizontalShading d(target, context);
+    d.show();
+    auto *help = child<QWidget>(d, "AngleHelp");
+    EXPECT_FALSE(help->isVisible());
+    child<QPushButton>(d, "Command1")->click();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->pos(), QPoint(0, 0));
+    EXPECT_GT(help->width(), 200);
+    EXPECT_TRUE(help->rect().contains(child<QWidget>(d, "AngleText_2")->geometry()));
+    child<QLineEdit>(d, "Distance")->setText("0");
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("AngleText_%1").arg(i))->text().toStdString(),
+                  "Vinkel är 90.0 grader");
+    child<QLineEdit>(d, "Distance")->setText("40");
+    EXPECT_EQ(child<QLabel>(d, "AngleText_2")->text().toStdString(), "Vinkel är 45.0 grader");
+    child<QPushButton>(d, "Command2")->click();
+    EXPECT_FALSE(help->isVisible());
+
+    auto *frame = child<QWidget>(d, "QuestionAnserFrame");
+    child<QAbstractButton>(d, "Questionmark_7")->click();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(child<QLabel>(d, "QuestionAnser")->text().toStdString(), qel::HorizonQuestionText(6).text);
+    EXPECT_TRUE(child<QWidget>(d, "i1")->isVisible());
+    EXPECT_FALSE(child<QWidget>(d, "I2")->isVisible());
+    EXPECT_EQ(frame->width(), 300);
+    EXPECT_TRUE(frame->rect().contains(child<QWidget>(d, "QuestionAnser")->geometry()));
+    EXPECT_LE(frame->x() + frame->width(), d.width());
+    child<QPushButton>(d, "QuestionAnserCancel")->click();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(child<QWidget>(d, "i1")->isVisible());
+    for (int i = 0; i <= 4; ++i) {
+        auto *button = d.findChild<QAbstractButton *>(QStringLiteral("Questionmark_%1").arg(i));
+        button->click();
+        EXPECT_EQ(child<QLabel>(d, "QuestionAnser")->text().toStdString(), qel::HorizonQuestionText(i).text);
+        EXPECT_EQ(frame->y(), button->mapTo(&d, QPoint(0, 0)).y()) << i;
+    }
+}
+
+TEST_F(HorizonEditor, LoadingAsksFirstAndBothFileCommandsOfferTextFiles) {
+    qel::ScopedProgramState state; // the file dialogs' hook
+    ShadingFactor other;
+    other.Reset();
+    other.Part[0].Name = "Berget";
+    ASSERT_TRUE(qel::WriteHorizonFile(dir / "h.txt", other));
+    std::vector<qel::FileDialogRequest> asked;
+    std::string chosen = (dir / "h.txt").string();
+    qel::fileDialogHook() = [&](const qel::FileDialogRequest &r) { return asked.push_back(r), chosen; };
+    HorizontalShading d(target, context);
+    answer = QMessageBox::No;
+    d.load_Click();
+    EXPECT_TRUE(asked.empty()) << "No keeps the parts and chooses no file";
+    answer = QMessageBox::Yes;
+    d.load_Click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].save);
+    EXPECT_EQ(asked[0].filter, "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*");
+    EXPECT_EQ(d.working().Part[0].Name, "Berget");
+    chosen = (dir / "saved.txt").string();
+    d.Save_Click();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].save);
+    EXPECT_EQ(asked[1].defaultExtension, "txt");
+    EXPECT_EQ(qel::ReadHorizonFile(dir / "saved.txt").Part[0].Name, "Berget");
+    qel::fileDialogHook() = nullptr;
 }
 
 TEST_F(HorizonEditor, LooksLikeAWorkingWindow) {

@@ -704,6 +704,10 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     });
     closer.start();
 
+    // Entries that act only on a window the user worked in just before the main window; what they do there
+    // is tested with that window.
+    const std::set<std::string> actOnThePreviousWindow = {"MNUEdit_delete"};
+
     const auto table = qel::mainMenuTable();
     int chosen = 0;
     // Backwards, so that the second of two input-mode entries changes something too; Exit comes last.
@@ -753,6 +757,8 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
         EXPECT_EQ(prompt.answersLeft(), 0u) << "it did not ask what it asks";
         if (e.command == MenuCommand::Nothing)
             EXPECT_FALSE(somethingHappened) << "an entry without a command does nothing";
+        else if (actOnThePreviousWindow.contains(e.name))
+            EXPECT_FALSE(somethingHappened) << "it opens, asks and runs nothing of its own";
         else
             EXPECT_TRUE(somethingHappened) << "chosen, it did nothing";
 
