@@ -426,13 +426,14 @@ TEST_F(Workspace, DrawingABody) {
             sides.push_back(c.color);
             EXPECT_EQ(c.drawWidth, 5);
         }
-        if (c.op == "circle" && c.args[2] == 10)
+        if (c.op == "circle" && std::abs(c.args[2] - 10.0 / 15) < 1e-6)
             ++marks;
     }
     EXPECT_EQ(sides, (std::vector<RgbColor>{rgbColor(255, 0, 0), rgbColor(0, 0, 255), rgbColor(192, 192, 192),
                                             rgbColor(0, 192, 0)}));
-    EXPECT_FLOAT_EQ(ws.Body(1).MarkRadius, 10); // 50 × (100 + 100) / (500 + 500)
-    EXPECT_EQ(marks, 9);                        // centre, four corners (not turned), four mid points
+    // Fifty twips: 50 × (100 + 100) / ((500 + 500) × 15 twips a pixel at 96 dpi).
+    EXPECT_FLOAT_EQ(ws.Body(1).MarkRadius, 10.0f / 15);
+    EXPECT_EQ(marks, 9); // centre, four corners (not turned), four mid points
 }
 
 TEST_F(Workspace, TurningCentreAndDirections) {

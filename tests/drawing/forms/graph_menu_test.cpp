@@ -81,8 +81,21 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
             red = image.pixelColor(p.x(), p.y() + dy) == QColor(255, 0, 0);
         EXPECT_TRUE(red) << x << ", " << y;
     }
-    if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR"))
+    if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR")) {
+        // For looking at: the window in English with the third body picked.
+        languageParent.folder = (QCoreApplication::applicationDirPath() + "/data/Language").toStdString();
+        std::string file = "English.cod";
+        language.SetLanguage(file);
+        w = std::make_unique<Graph_Menu>(windowState, ws, language, [] {});
+        w->resize(900, 640);
+        w->show();
+        mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 17, 26, Qt::LeftButton, Qt::NoButton);
         w->grab().save(QString::fromLocal8Bit(dir) + "/graph_menu.png");
+        w->ctl<plat::CheckBox>("Side")->click();
+        w->resize(900, 400);
+        w->grab().save(QString::fromLocal8Bit(dir) + "/graph_menu_fill.png");
+    }
 }
 
 TEST_F(GraphMenuTest, DraggingTheCentreHandleMovesTheBody) {
