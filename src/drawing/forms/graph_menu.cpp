@@ -42,6 +42,11 @@ Graph_Menu::Graph_Menu(State &, drawing::DrawingWorkspace &workspace, const Lang
         editor_.ChooseFromList(index);
         list->hide();
         DrawAll();
+        // The commands of the chosen body open just above the list.
+        const int panelHeight = ctl("PartProperty")->asWidget()->height();
+        if (editor_.ValdFigur > 0)
+            ShowPart(ctl("Lot")->asWidget()->mapFrom(
+                this, QPoint(list->x(), std::max(0, list->y() - panelHeight))));
     });
     editor_.Set_all_point_and_lines();
     connectViewCommands();

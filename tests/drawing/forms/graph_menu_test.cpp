@@ -247,4 +247,18 @@ TEST_F(GraphMenuTest, SettingsOpenTheDrawingSettingsWindowAndStampTheProject) {
     windowSlot<OptionsGraf>().unload();
 }
 
+TEST_F(GraphMenuTest, ABodyChosenFromTheListIsDrawnPickedWithItsCommandsOpen) {
+    w->ctl<plat::CommandButton>("elPart")->click();
+    auto *list = w->ctl<plat::ComboBox>("PartSelection");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), "1 Part 1");
+    list->activated(1);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->editor().ValdFigur, 2);
+    EXPECT_TRUE(w->ctl("PartProperty")->asWidget()->isVisible());
+    // The chosen body shows its handles: its centre point is drawn.
+    EXPECT_GT(ws.Body(2).MarkRadius, 0);
+}
+
 } // namespace
