@@ -23,7 +23,7 @@ namespace qel {
 namespace {
 // Where the plot may go: below the two rows of commands, inside a small margin.
 constexpr int kPlotLeft = 8, kPlotTop = 62, kPlotMargin = 8;
-constexpr int kCannotPrintText = 7761;
+constexpr int kCannotPrintText = 7720;
 constexpr int kDrawingListTitle = 7102;
 } // namespace
 
