@@ -59,6 +59,8 @@ private:
     void connectViewCommands();
     void TurnAngle_Change();
     void highlightCommand(int index);
+    // True while the calculate command runs; the plan's tables are the run's then.
+    bool runGoing() const;
 
     drawing::DrawingWorkspace &ws_;
     const Language &language_;

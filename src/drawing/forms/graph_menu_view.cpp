@@ -27,26 +27,43 @@ constexpr int kCannotPrintText = 7720;
 constexpr int kDrawingListTitle = 7102;
 } // namespace
 
+bool Graph_Menu::runGoing() const {
+    // The calculation panel shows while the geometry run works on the tables and lets events through.
+    const auto *panel = findChild<QWidget *>(QStringLiteral("ShowCalcs"));
+    return panel && panel->isVisible();
+}
+
 void Graph_Menu::connectViewCommands() {
     auto *scroll = findChild<QScrollBar *>(QStringLiteral("PicScroll"));
     scroll->hide();
     connect(ctl<plat::CheckBox>("Side"), &QCheckBox::clicked, this, [this, scroll] {
+        if (runGoing())
+            return;
         if (ctl<plat::CheckBox>("Side")->Value() == 1)
             scroll->show();
         DrawLot();
     });
-    connect(scroll, &QScrollBar::valueChanged, this, [this] { DrawLot(); });
+    connect(scroll, &QScrollBar::valueChanged, this, [this] {
+        if (!runGoing())
+            DrawLot();
+    });
     connect(ctl<plat::CommandButton>("options"), &QPushButton::clicked, this, [this] {
+        if (runGoing())
+            return;
         stampChange();
         windowSlot<OptionsGraf>()
             .load(ws_.drawing(), project(), language_, &ws_, [this] { DrawLot(); })
             .show();
     });
-    connect(ctl<plat::CommandButton>("PrintGraph"), &QPushButton::clicked, this,
-            [this] { PrintGraph_Click(); });
+    connect(ctl<plat::CommandButton>("PrintGraph"), &QPushButton::clicked, this, [this] {
+        if (!runGoing())
+            PrintGraph_Click();
+    });
     // Leaving shows the results; the editor keeps its tables while hidden.
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [] { showResultsWindow(); });
     const auto stepTurnAngle = [this](int by) {
+        if (runGoing())
+            return;
         auto *angle = ctl<plat::TextBox>("TurnAngle");
         angle->setText(QString::number(NumValue(angle->text().toStdString()) + by));
     };
@@ -64,7 +81,8 @@ void Graph_Menu::connectViewCommands() {
 
 void Graph_Menu::resizeEvent(QResizeEvent *event) {
     plat::Form::resizeEvent(event);
-    DrawLot();
+    if (!runGoing())
+        DrawLot();
 }
 
 void Graph_Menu::DrawLot() {
@@ -123,6 +141,8 @@ QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
 }
 
 void Graph_Menu::TurnAngle_Change() {
+    if (runGoing())
+        return;
     auto *lot = ctl<plat::PictureBox>("Lot");
     editor_.TurnPointsPreview(&lot->canvas());
     DrawAll();

@@ -261,4 +261,23 @@ TEST_F(GraphMenuTest, ABodyChosenFromTheListIsDrawnPickedWithItsCommandsOpen) {
     EXPECT_GT(ws.Body(2).MarkRadius, 0);
 }
 
+TEST_F(GraphMenuTest, WhileTheCalculationPanelShowsThePlanCommandsLeaveTheTablesAlone) {
+    QWidget *panel = w->findChild<QWidget *>(QStringLiteral("ShowCalcs"));
+    std::unique_ptr<QWidget> own;
+    if (!panel) {
+        own = std::make_unique<QWidget>(w.get());
+        own->setObjectName(QStringLiteral("ShowCalcs"));
+        panel = own.get();
+    }
+    panel->show();
+    const float x = ws.Punkt(1).X;
+    w->ctl<plat::CommandButton>("TurnRight")->click();
+    w->ctl<plat::CommandButton>("options")->click();
+    EXPECT_EQ(w->ctl<plat::TextBox>("TurnAngle")->text(), "0");
+    EXPECT_FLOAT_EQ(ws.Punkt(1).X, x);
+    EXPECT_EQ(windowSlot<OptionsGraf>().form(), nullptr);
+    EXPECT_EQ(stamps, 0);
+    panel->hide();
+}
+
 } // namespace
