@@ -382,9 +382,11 @@ void DrawingWorkspace::DrawRecs(int body, Canvas &picture, RgbColor color, bool 
     if (!selected)
         return;
     const QELArchFile &d = d_;
-    const int across = picture.pixelWidth() + picture.pixelHeight();
-    if (across > 0)
-        g.MarkRadius = 50 * (d.Lot_Width + d.Lot_Length) / static_cast<float>(across);
+    // Fifty twips on screen, whatever the picture's size.
+    const double acrossTwips =
+        (picture.pixelWidth() + picture.pixelHeight()) * 1440.0 / picture.dotsPerInch();
+    if (acrossTwips > 0)
+        g.MarkRadius = static_cast<float>(50 * (d.Lot_Width + d.Lot_Length) / acrossTwips);
     picture.setFillStyle(FillStyle::Solid);
     picture.setFillColor(rgbColor(0, 255, 0));
     mark(g.CenterPunkt, g.MarkRadius, color);

@@ -163,8 +163,8 @@ void DrawingWorkspace::AddCubeOwner(int point, int owner) {
     PointClass &p = Punkt(point);
     for (int i = 1; i <= p.OwnerNr; ++i)
         if (p.Owner[static_cast<size_t>(i)] == owner)
-            message("there are already Cube owner " + std::to_string(owner) + " regestrated for point " +
-                    vb::CStr(p.MyNr));
+            note("there are already Cube owner " + std::to_string(owner) + " regestrated for point " +
+                 vb::CStr(p.MyNr));
     append(p.Owner, p.OwnerNr, owner);
 }
 

@@ -2,6 +2,8 @@
 
 #include "drawing/plane_geometry.h"
 
+#include <iostream>
+
 namespace qel::drawing {
 
 DrawingWorkspace::DrawingWorkspace(QELArchFile &drawing, Prompt &prompt)
@@ -9,6 +11,11 @@ DrawingWorkspace::DrawingWorkspace(QELArchFile &drawing, Prompt &prompt)
 
 void DrawingWorkspace::message(const std::string &text) {
     prompt_.messageBox(text);
+}
+
+void DrawingWorkspace::note(const std::string &text) {
+    DeveloperNotes.push_back(text);
+    std::cerr << "drawing: " << text << '\n';
 }
 
 CubeClass &DrawingWorkspace::cube(int n) {

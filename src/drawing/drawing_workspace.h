@@ -186,6 +186,9 @@ public:
     QELArchFile &drawing() { return d_; }
     const QELArchFile &drawing() const { return d_; }
     Prompt &prompt() { return prompt_; }
+    // Faults of the tables' own bookkeeping, for the developer: kept here and written to the error stream,
+    // never shown to the user.
+    std::vector<std::string> DeveloperNotes;
 
     EditorTable<PointClass> Punkt;
     EditorTable<LineClass> Streck;
@@ -309,6 +312,7 @@ public:
 private:
     CubeClass &cube(int n);
     void message(const std::string &text);
+    void note(const std::string &text);
 
     QELArchFile &d_;
     Prompt &prompt_;

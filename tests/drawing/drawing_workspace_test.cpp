@@ -214,8 +214,9 @@ TEST_F(Workspace, DuplicateOwnersWarn) {
     const int p = ws.AddNewPunktI(0, 0);
     ws.AddCubeOwner(p, 5);
     ws.AddCubeOwner(p, 5);
-    EXPECT_EQ(ws.Punkt(p).OwnerNr, 2); // a duplicate body owner is kept, after the message
-    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(ws.Punkt(p).OwnerNr, 2); // a duplicate body owner is kept, after a note for the developer
+    EXPECT_EQ(ws.DeveloperNotes.size(), 1u);
+    EXPECT_TRUE(messages().empty());
     ws.AddLineOwner(p, 7);
     prompt.answer(MsgResult::Retry).answer(MsgResult::Cancel);
     ws.AddLineOwner(p, 7);
@@ -255,12 +256,23 @@ TEST_F(Workspace, LineCacheClassAndInterpolation) {
     EXPECT_FALSE(ws.Streck(sloped).Vinkelfak(5).has_value());
 }
 
+TEST_F(Workspace, ALineShrunkToAPointIsANoteForTheDeveloperNotAMessage) {
+    const int l = lineOf(0, 0, 4, 0);
+    ws.Punkt(ws.Streck(l).P2).X = 0;
+    EXPECT_EQ(ws.LineStyle(l), -99);
+    ASSERT_EQ(ws.DeveloperNotes.size(), 1u);
+    EXPECT_EQ(ws.DeveloperNotes[0], "It seems that Line(" + std::to_string(l) + ") is a point (Warning)");
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(Workspace, ReleasingALineOfAnotherOwnerIsRefused) {
     const int l = ws.AddNewLine(7, ws.AddNewPunktI(0, 0), ws.AddNewPunktI(4, 0)); // line 1 of facade 7
     const int owner = ws.Streck(l).Owner();
     EXPECT_FALSE(ws.RemoveLine(l, owner + 1));
-    EXPECT_EQ(messages().back(), "cant remove another Line myid=" + std::to_string(owner) + " demand from " +
-                                     std::to_string(owner + 1));
+    ASSERT_FALSE(ws.DeveloperNotes.empty());
+    EXPECT_EQ(ws.DeveloperNotes.back(), "cant remove another Line myid=" + std::to_string(owner) +
+                                            " demand from " + std::to_string(owner + 1));
+    EXPECT_TRUE(messages().empty()) << "a note for the developer, not a message to the user";
     EXPECT_TRUE(ws.RemoveLine(l, owner));
     EXPECT_TRUE(ws.Streck(l).free);
     EXPECT_EQ(ws.Streck(l).Owner(), 0);
@@ -426,13 +438,14 @@ TEST_F(Workspace, DrawingABody) {
             sides.push_back(c.color);
             EXPECT_EQ(c.drawWidth, 5);
         }
-        if (c.op == "circle" && c.args[2] == 10)
+        if (c.op == "circle" && std::abs(c.args[2] - 10.0 / 15) < 1e-6)
             ++marks;
     }
     EXPECT_EQ(sides, (std::vector<RgbColor>{rgbColor(255, 0, 0), rgbColor(0, 0, 255), rgbColor(192, 192, 192),
                                             rgbColor(0, 192, 0)}));
-    EXPECT_FLOAT_EQ(ws.Body(1).MarkRadius, 10); // 50 × (100 + 100) / (500 + 500)
-    EXPECT_EQ(marks, 9);                        // centre, four corners (not turned), four mid points
+    // Fifty twips: 50 × (100 + 100) / ((500 + 500) × 15 twips a pixel at 96 dpi).
+    EXPECT_FLOAT_EQ(ws.Body(1).MarkRadius, 10.0f / 15);
+    EXPECT_EQ(marks, 9); // centre, four corners (not turned), four mid points
 }
 
 TEST_F(Workspace, TurningCentreAndDirections) {

@@ -4,12 +4,14 @@
 #include "common/number_input.h"
 #include "construction/forms/fasade_spec.h"
 #include "platform/vb.h"
+#include "settings/language.h"
 #include "ui_build_part.h"
 
 namespace qel {
 
 namespace {
 const char *const kNumberBoxes[] = {"Heights", "Xo", "Yo", "XL", "YL", "Angle", "NrFloor"};
+const QColor kChangeMark(255, 255, 0);
 
 QString numberText(float v) {
     return QString::fromStdString(vb::CStr(v));
@@ -25,8 +27,10 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
     adoptControls();
     edit_.ValdFigur = static_cast<std::int16_t>(body);
     connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!loading_)
+        if (!loading_) {
             edit_.SetName(t.toStdString());
+            Mark(ctl("Namn")->asWidget());
+        }
         ShowPending();
     });
     for (const char *name : kNumberBoxes)
@@ -46,11 +50,14 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
                 edit_.SetPosition(
                     box == "Xo" ? static_cast<float>(v) : w.Xo, box == "Yo" ? static_cast<float>(v) : w.Yo,
                     box == "XL" ? static_cast<float>(v) : w.XL, box == "YL" ? static_cast<float>(v) : w.YL);
+            Mark(ctl(QString::fromLatin1(name))->asWidget());
             ShowPending();
         });
     array<plat::ComboBox>("SelFasade").on(QOverload<int>::of(&QComboBox::activated), [this](int i) {
-        if (!loading_)
+        if (!loading_) {
             edit_.SelectFacade(i, ctl<plat::ComboBox>("SelFasade", i)->currentIndex());
+            Mark(ctl("SelFasade", i)->asWidget());
+        }
         ctl("Change", i)->asWidget()->setVisible(edit_.ChangeOffered(i));
         ShowPending();
     });
@@ -66,6 +73,18 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
             Unload();
     });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    ctl("MultiHeightMenu")->asWidget()->hide();
+    connect(ctl<plat::CommandButton>("MultiHeight"), &QPushButton::clicked, this,
+            [this] { MultiHeight_Click(); });
+    connect(ctl<plat::ListBox>("MultiHeightList"), &QListWidget::itemSelectionChanged, this, [this] {
+        ctl("MultiHeightDo")
+            ->asWidget()
+            ->setEnabled(!ctl<plat::ListBox>("MultiHeightList")->selectedItems().isEmpty());
+    });
+    connect(ctl<plat::CommandButton>("MultiHeightDo"), &QPushButton::clicked, this,
+            [this] { MultiHeightDo_Click(); });
+    connect(ctl<plat::CommandButton>("MultiHeightCancel"), &QPushButton::clicked, this,
+            [this] { ctl("MultiHeightMenu")->asWidget()->hide(); });
     Form_Load();
     TranslateFormTexts(*this, language_);
 }
@@ -85,6 +104,7 @@ void BuildPart::Form_Load() {
     edit_.Load();
     SetLists();
     SetData();
+    ClearChangeMarks();
     loading_ = false;
     ShowPending();
 }
@@ -137,6 +157,14 @@ void BuildPart::FacadeTypeStored(int surface, int number) {
     loading_ = false;
     edit_.SetFasadDataRefTemp(surface, number);
     SetData();
+    // Only the surfaces that now differ from the stored body keep their mark.
+    const int n = edit_.ValdFigur;
+    for (int i = 0; i < 6; ++i) {
+        const bool differs = n < 1 || n > drawing_.CubeNr ||
+                             edit_.working.FasadDataRef[static_cast<size_t>(i)] !=
+                                 drawing_.Cube[static_cast<size_t>(n)].FasadDataRef[static_cast<size_t>(i)];
+        Mark(ctl("SelFasade", i)->asWidget(), differs);
+    }
     ShowPending();
 }
 
@@ -147,10 +175,54 @@ void BuildPart::ShowPending() {
 bool BuildPart::Apply_Click() {
     if (!edit_.Apply())
         return false;
+    ClearChangeMarks();
     ShowPending();
     if (applied_)
         applied_();
     return true;
+}
+
+void BuildPart::Mark(QWidget *input, bool on) {
+    QPalette palette = input->palette();
+    palette.setColor(QPalette::Base, on ? kChangeMark : QColor(Qt::white));
+    input->setPalette(palette);
+}
+
+bool BuildPart::Marked(const QString &name, int index) const {
+    return ctl(name, index)->asWidget()->palette().color(QPalette::Base) == kChangeMark;
+}
+
+void BuildPart::ClearChangeMarks() {
+    for (const char *name : kNumberBoxes)
+        Mark(ctl(QString::fromLatin1(name))->asWidget(), false);
+    Mark(ctl("Namn")->asWidget(), false);
+    for (int i = 0; i < 6; ++i)
+        Mark(ctl("SelFasade", i)->asWidget(), false);
+}
+
+void BuildPart::MultiHeight_Click() {
+    ctl<plat::Label>("MultiHeightText")
+        ->setText(QString::fromStdString(language_.Strings(7483)) + ctl<plat::TextBox>("Heights")->text() +
+                  "m");
+    auto *list = ctl<plat::ListBox>("MultiHeightList");
+    list->clear();
+    for (int i = 1; i <= drawing_.CubeNr && static_cast<size_t>(i) < drawing_.Cube.size(); ++i)
+        list->addItem(QString::fromStdString(drawing_.Cube[static_cast<size_t>(i)].Name));
+    QWidget *menu = ctl("MultiHeightMenu")->asWidget();
+    menu->show();
+    menu->raise();
+    ctl("MultiHeightDo")->asWidget()->setEnabled(false);
+}
+
+void BuildPart::MultiHeightDo_Click() {
+    auto *list = ctl<plat::ListBox>("MultiHeightList");
+    std::vector<int> bodies;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            bodies.push_back(row + 1);
+    edit_.MultiHeight(bodies,
+                      static_cast<float>(NumValue(ctl<plat::TextBox>("Heights")->text().toStdString())));
+    ctl("MultiHeightMenu")->asWidget()->hide();
 }
 
 } // namespace qel

@@ -25,6 +25,8 @@ public:
     // The facade-type window stored facade type `number` for `surface`: the lists afresh, and that
     // surface takes it.
     void FacadeTypeStored(int surface, int number);
+    // Whether an input carries the change mark (yellow) since the last load or accepted write.
+    bool Marked(const QString &name, int index = -1) const;
 
 protected:
     void userActivated() override;
@@ -35,6 +37,10 @@ private:
     void ShowPending();
     void Change_Click(int surface);
     bool Apply_Click();
+    void Mark(QWidget *input, bool on = true);
+    void ClearChangeMarks();
+    void MultiHeight_Click();
+    void MultiHeightDo_Click();
 
     QELArchFile &drawing_;
     const Language &language_;

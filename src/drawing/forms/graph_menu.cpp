@@ -4,9 +4,12 @@
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "construction/forms/construct_spec.h"
+#include "drawing/plan_view.h"
+#include "results/forms/results_window.h"
 #include "ui_graph_menu.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace qel {
 
@@ -42,56 +45,73 @@ Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const
         editor_.ChooseFromList(index);
         list->hide();
         DrawAll();
+        // The commands of the chosen body open just above the list.
+        const int panelHeight = ctl("PartProperty")->asWidget()->height();
+        if (editor_.ValdFigur > 0)
+            ShowPart(ctl("Lot")->asWidget()->mapFrom(
+                this, QPoint(list->x(), std::max(0, list->y() - panelHeight))));
     });
     editor_.Set_all_point_and_lines();
+    connectViewCommands();
     Form_Activate();
 }
 
 void Graph_Menu::Form_Activate() {
-    TranslateFormTexts(*this, language_);
+    ctl("Degrq")->asWidget()->setToolTip(QString::fromStdString(language_.Strings(3562)));
     editor_.Moved = 0;
     editor_.ValdFigur = 0;
-    DrawAll();
+    DrawLot();
+    TranslateFormTexts(*this, language_);
 }
 
 void Graph_Menu::DrawAll() {
     auto *lot = ctl<plat::PictureBox>("Lot");
+    auto *overview = ctl<plat::PictureBox>("ScrollPic");
+    const bool fill = ctl<plat::CheckBox>("Side")->Value() == 1;
+    const auto *scroll = findChild<QScrollBar *>(QStringLiteral("PicScroll"));
+    drawing::PlanState view;
+    view.fill = fill;
+    view.scrollDirectionX = scrollDirectionX_;
+    view.scrollMax = scrollMax_;
+    view.scrollValue = scroll->value();
+    view.selected = editor_.ValdFigur;
     Canvas &c = lot->canvas();
-    const QELArchFile &d = ws_.drawing();
-    c.cls();
-    if (d.Lot_Width > 0 && d.Lot_Length > 0)
-        c.scale(0, d.Lot_Length, d.Lot_Width, 0);
-    for (int n = 1; n <= d.CubeNr; ++n) {
-        const bool picked = n == editor_.ValdFigur && editor_.GraphicMode == 5;
-        ws_.DrawRecs(n, c, kBlack, picked);
-    }
+    drawing::DrawPlan(c, fill ? &overview->canvas() : nullptr, ws_, view);
     if (editor_.ValdFigur > 0 && editor_.Moved == 1) {
-        c.setDrawWidth(1);
-        c.setDrawStyle(DrawStyle::Dash);
-        for (int k = 1; k <= 4; ++k) {
-            const int next = k % 4 + 1;
-            c.line(editor_.DrawX(k), editor_.DrawY(k), editor_.DrawX(next), editor_.DrawY(next), kBlack);
+        drawing::DrawOutline(c, ws_);
+        if (editor_.ValdFigurControl == drawing::kHandleRotate && editor_.ValdFigur <= ws_.drawing().CubeNr) {
+            const CubeClass &body = ws_.drawing().Cube[static_cast<size_t>(editor_.ValdFigur)];
+            c.line(editor_.DrawX(-1), editor_.DrawY(-1), body.Xo, body.Yo, RgbColor{255});
         }
-        c.setDrawStyle(DrawStyle::Solid);
     }
     lot->refresh();
+    overview->refresh();
 }
 
 std::pair<float, float> Graph_Menu::planPoint(QPointF pixel) const {
     const auto *lot = ctl<plat::PictureBox>("Lot");
     const QELArchFile &d = ws_.drawing();
     const double w = std::max(1, lot->width()), h = std::max(1, lot->height());
-    return {static_cast<float>(pixel.x() / w * d.Lot_Width),
-            static_cast<float>(d.Lot_Length - pixel.y() / h * d.Lot_Length)};
+    const drawing::PlanScale s = drawing::ScaleOfPlan(
+        d.Lot_Width, d.Lot_Length, ctl<plat::CheckBox>("Side")->Value() == 1, scrollDirectionX_, scrollMax_,
+        findChild<QScrollBar *>(QStringLiteral("PicScroll"))->value());
+    return {static_cast<float>(s.left + pixel.x() / w * (s.right - s.left)),
+            static_cast<float>(s.top + pixel.y() / h * (s.bottom - s.top))};
 }
 
 bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
-    for (int i = 0; i < 4; ++i)
-        if (watched == ctl("PropL", i)->qobject() && event->type() == QEvent::MouseButtonRelease &&
-            ctl("PropL", i)->asWidget()->isEnabled()) {
+    for (int i = 0; i < 4; ++i) {
+        if (watched != ctl("PropL", i)->qobject())
+            continue;
+        if (event->type() == QEvent::MouseMove)
+            highlightCommand(i);
+        if (event->type() == QEvent::MouseButtonRelease && ctl("PropL", i)->asWidget()->isEnabled()) {
             PropL_Click(i);
             return true;
         }
+    }
+    if (watched == ctl("PartProperty")->qobject() && event->type() == QEvent::MouseMove)
+        highlightCommand(-1);
     if (watched != ctl("Lot")->qobject())
         return plat::Form::eventFilter(watched, event);
     const auto type = event->type();
@@ -103,6 +123,9 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
         mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ? 1 : 0;
     if (type == QEvent::MouseButtonPress) {
         ctl("PartSelection")->asWidget()->hide();
+        // The plan takes the results window's place while it is worked on.
+        if (ResultsWindow *results = windowSlot<ResultsWindow>().form())
+            results->hide();
         ctl("PartProperty")->asWidget()->hide();
         const int button = mouse->button() == Qt::RightButton ? drawing::kRightButton : drawing::kLeftButton;
         const drawing::PressOutcome out = editor_.press(button, shift, x, y);
@@ -113,6 +136,14 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
             ShowPart(mouse->position().toPoint());
     } else if (type == QEvent::MouseMove) {
         const int button = mouse->buttons() & Qt::LeftButton ? drawing::kLeftButton : 0;
+        if (QWidget *panel = ctl("PartProperty")->asWidget(); button == 0 && panel->isVisible()) {
+            // The panel's rectangle in plan metres, its top the larger y.
+            const auto [left, top] = planPoint(ctl("Lot")->asWidget()->mapFrom(this, panel->pos()));
+            const auto [right, bottom] =
+                planPoint(ctl("Lot")->asWidget()->mapFrom(this, panel->geometry().bottomRight()));
+            if (drawing::OutsidePanel(x, y, left, top, right - left, top - bottom))
+                panel->hide();
+        }
         editor_.move(button, x, y);
         if (button == drawing::kLeftButton)
             DrawAll();
@@ -170,6 +201,8 @@ void Graph_Menu::ShowPartSelection() {
     const QELArchFile &d = ws_.drawing();
     for (int n = 1; n <= d.CubeNr; ++n)
         list->addItem(QString::number(n) + " " + QString::fromStdString(d.Cube[static_cast<size_t>(n)].Name));
+    list->setPlaceholderText(QString::fromStdString(language_.Strings(4098)));
+    list->setCurrentIndex(-1);
     list->show();
     list->raise();
 }

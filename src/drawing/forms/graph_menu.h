@@ -40,6 +40,11 @@ public:
     drawing::DrawingEditor &editor() { return editor_; }
     // The building-part window last opened from the panel; null before.
     BuildPart *buildPart() { return buildPart_.get(); }
+    // Lays the plot out in the window, fitted or filling it, and redraws.
+    void DrawLot();
+    // Prints the drawing's list into a PDF in printFolder (the temporary folder when empty) and answers
+    // its path; empty, after a message, when it could not be written.
+    QString PrintGraph_Click(const std::string &printFolder = {});
     // Redraws the plot, the bodies and, while a body is dragged, its outline.
     void DrawAll();
     // Plan metres of a point of the plan picture, in pixels.
@@ -51,6 +56,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void userActivated() override { Form_Activate(); }
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     std::int64_t nowMs() override { return clock_.elapsed(); }
@@ -68,6 +74,13 @@ private:
     void ShowPart(QPoint at);
     void PropL_Click(int index);
     void Turnx_Click(int index);
+    // The window's own commands around the plan: fill mode, scrolling, settings, print, leave, the
+    // point-turning preview and the panel's highlight.
+    void connectViewCommands();
+    void TurnAngle_Change();
+    void highlightCommand(int index);
+    // True while the calculate command runs; the plan's tables are the run's then.
+    bool runGoing() const;
 
     drawing::DrawingWorkspace &ws_;
     State &state_;
@@ -78,6 +91,8 @@ private:
     drawing::GeometryRun run_;
     BuildPart::State buildPartState_;
     std::unique_ptr<BuildPart> buildPart_;
+    // Fill mode: 0 the plot scrolls along its length, 1 along its width; the scroll range in metres.
+    int scrollDirectionX_ = 0, scrollMax_ = 0;
 };
 
 // Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from

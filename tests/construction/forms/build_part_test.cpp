@@ -69,4 +69,41 @@ TEST_F(BuildPartWindow, ARefusedOkKeepsTheWindowAndTheEditsAndAnAcceptedOneWrite
     EXPECT_EQ(applied, 1);
 }
 
+TEST_F(BuildPartWindow, ChangedInputsAreMarkedUntilAnAcceptedWrite) {
+    EXPECT_FALSE(w->Marked("Xo"));
+    box("Xo")->setText("12");
+    EXPECT_TRUE(w->Marked("Xo"));
+    EXPECT_FALSE(w->Marked("Yo"));
+    w->ctl<plat::CommandButton>("Apply")->click();
+    EXPECT_FALSE(w->Marked("Xo"));
+    // An angle alone is marked but is no pending change.
+    box("Angle")->setText("15");
+    EXPECT_TRUE(w->Marked("Angle"));
+    EXPECT_FALSE(w->ctl("ChangeOBS")->asWidget()->isVisible());
+    // A refused write keeps the marks.
+    box("XL")->setText("200");
+    w->ctl<plat::CommandButton>("Apply")->click();
+    EXPECT_TRUE(w->Marked("XL"));
+    EXPECT_TRUE(w->Marked("Angle"));
+}
+
+TEST_F(BuildPartWindow, OneHeightForTheChosenBodiesOnly) {
+    drawing.Cube[1].Height = 3, drawing.Cube[2].Height = 3;
+    box("Heights")->setText("7,5");
+    w->ctl<plat::CommandButton>("MultiHeight")->click();
+    QWidget *menu = w->ctl("MultiHeightMenu")->asWidget();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_FALSE(w->ctl("MultiHeightDo")->asWidget()->isEnabled());
+    auto *list = w->ctl<plat::ListBox>("MultiHeightList");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "Garage");
+    list->item(1)->setSelected(true);
+    EXPECT_TRUE(w->ctl("MultiHeightDo")->asWidget()->isEnabled());
+    w->ctl<plat::CommandButton>("MultiHeightDo")->click();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FLOAT_EQ(drawing.Cube[2].Height, 7.5f);
+    EXPECT_FLOAT_EQ(drawing.Cube[1].Height, 3) << "the edited body waits for its own write";
+    EXPECT_FLOAT_EQ(w->edit().working.Height, 7.5f);
+}
+
 } // namespace

@@ -1,14 +1,22 @@
 // The drawing editor window offscreen: the plan shows the bodies, and a drag with the mouse moves one.
 #include "drawing/forms/graph_menu.h"
 
+#include "common/forms/window_slot.h"
 #include "construction/qel_arch_file.h"
+#include "drawing/forms/options_graf.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,10 +46,11 @@ protected:
         w = std::make_unique<Graph_Menu>(windowState, ws, language, [this] { ++stamps; });
         w->show();
     }
+    // The plan shows the plot with a margin of 2 % on every side.
     QPointF pixelOf(float x, float y) const {
         const QWidget *lot = w->ctl("Lot")->asWidget();
-        return {x / drawing.Lot_Width * lot->width(),
-                (drawing.Lot_Length - y) / drawing.Lot_Length * lot->height()};
+        const double wd = drawing.Lot_Width, l = drawing.Lot_Length;
+        return {(x + 0.02 * wd) / (1.04 * wd) * lot->width(), (1.02 * l - y) / (1.04 * l) * lot->height()};
     }
     void mouse(QEvent::Type type, float x, float y, Qt::MouseButton button, Qt::MouseButtons held) {
         const QPointF at = pixelOf(x, y);
@@ -72,8 +81,21 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
             red = image.pixelColor(p.x(), p.y() + dy) == QColor(255, 0, 0);
         EXPECT_TRUE(red) << x << ", " << y;
     }
-    if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR"))
+    if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR")) {
+        // For looking at: the window in English with the third body picked.
+        languageParent.folder = (QCoreApplication::applicationDirPath() + "/data/Language").toStdString();
+        std::string file = "English.cod";
+        language.SetLanguage(file);
+        w = std::make_unique<Graph_Menu>(windowState, ws, language, [] {});
+        w->resize(900, 640);
+        w->show();
+        mouse(QEvent::MouseButtonPress, 17, 26, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 17, 26, Qt::LeftButton, Qt::NoButton);
         w->grab().save(QString::fromLocal8Bit(dir) + "/graph_menu.png");
+        w->ctl<plat::CheckBox>("Side")->click();
+        w->resize(900, 400);
+        w->grab().save(QString::fromLocal8Bit(dir) + "/graph_menu_fill.png");
+    }
 }
 
 TEST_F(GraphMenuTest, DraggingTheCentreHandleMovesTheBody) {
@@ -135,6 +157,127 @@ TEST_F(GraphMenuTest, TheRightButtonOpensThePanelWhoseCommandsCopyAndRemove) {
     EXPECT_FLOAT_EQ(drawing.Cube[1].Xo, 30);
     EXPECT_FLOAT_EQ(ws.Punkt(ws.Body(1).CenterPunkt).X, 30);
     EXPECT_EQ(stamps, 3);
+}
+
+TEST_F(GraphMenuTest, LeavingShowsTheResultsWindowWhichAPressOnThePlanHidesAgain) {
+    w->ctl<plat::CommandButton>("Cancel")->click();
+    EXPECT_FALSE(w->isVisible());
+    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    // The editor keeps its tables while hidden.
+    EXPECT_GT(ws.PunktNr, 0);
+    w->show();
+    mouse(QEvent::MouseButtonPress, 50, 35, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 50, 35, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(results->isVisible());
+    windowSlot<ResultsWindow>().unload();
+}
+
+TEST_F(GraphMenuTest, ThePlotKeepsItsProportionsAndFillModeScrollsItsLength) {
+    const QWidget *lot = w->ctl("Lot")->asWidget();
+    EXPECT_NEAR(static_cast<double>(lot->height()) / lot->width(), 40.0 / 60, 0.01);
+    auto *scroll = w->findChild<QScrollBar *>(QStringLiteral("PicScroll"));
+    EXPECT_FALSE(scroll->isVisible());
+    // A plot much longer than the window is high: in fill mode the length scrolls.
+    drawing.Lot_Length = 200;
+    w->ctl<plat::CheckBox>("Side")->click();
+    ASSERT_TRUE(scroll->isVisible());
+    EXPECT_TRUE(w->ctl("ScrollPic")->asWidget()->isVisible());
+    const QWidget *area = w.get();
+    EXPECT_EQ(lot->width(), area->width() - 16);
+    const double h = area->height() - 70, wd = area->width() - 16;
+    EXPECT_NEAR(scroll->maximum(), (1 - (h / wd) / (200.0 / 60)) * 200, 1);
+    // At the start of the scroll the bottom of the plot shows; at its end the top.
+    EXPECT_NEAR(w->planPoint(QPointF(0, lot->height())).second, -0.02 * (200 - scroll->maximum()), 0.5);
+    scroll->setValue(scroll->maximum());
+    EXPECT_NEAR(w->planPoint(QPointF(0, 0)).second, 1.02 * 200, 0.5);
+}
+
+TEST_F(GraphMenuTest, PrintsTheDrawingsListToAPdfWithAPageForEveryFortyLines) {
+    QTemporaryDir folder;
+    const auto pages = [](const QString &path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        return static_cast<int>(
+            QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+    };
+    const QString pdf = w->PrintGraph_Click(folder.path().toStdString());
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(pdf.startsWith(folder.path()));
+    EXPECT_EQ(pages(pdf), 1);
+    // Nine lines a body: five bodies more take the list past forty lines.
+    for (int i = 0; i < 5; ++i)
+        w->ctl<plat::CommandButton>("NewSquar")->click();
+    EXPECT_EQ(pages(w->PrintGraph_Click(folder.path().toStdString())), 2);
+    EXPECT_TRUE(prompt.asked().empty());
+    if (const char *dir = std::getenv("QEL_SCREENSHOT_DIR"))
+        w->PrintGraph_Click(dir);
+}
+
+TEST_F(GraphMenuTest, APrintThatCannotBeWrittenSaysSo) {
+    const QString pdf = w->PrintGraph_Click("/nonexistent-folder/deeper");
+    EXPECT_TRUE(pdf.isEmpty());
+    ASSERT_EQ(prompt.asked().size(), 1u);
+}
+
+TEST_F(GraphMenuTest, ThePointTurningPreviewTurnsEveryPointTwoDegreesWithoutAMessage) {
+    const float x = ws.Punkt(1).X, y = ws.Punkt(1).Y;
+    const float cx = ws.GraphCenterX, cy = ws.GraphCenterY;
+    w->ctl<plat::CommandButton>("TurnRight")->click();
+    EXPECT_EQ(w->ctl<plat::TextBox>("TurnAngle")->text(), "1");
+    const double before = std::atan2(y - cy, x - cx),
+                 after = std::atan2(ws.Punkt(1).Y - cy, ws.Punkt(1).X - cx);
+    EXPECT_NEAR(after - before, 3.1416 / 90, 1e-4);
+    EXPECT_NEAR(std::hypot(ws.Punkt(1).X - cx, ws.Punkt(1).Y - cy), std::hypot(x - cx, y - cy), 1e-3);
+    w->ctl<plat::CommandButton>("TurnLeft")->click();
+    EXPECT_EQ(w->ctl<plat::TextBox>("TurnAngle")->text(), "0");
+    EXPECT_TRUE(prompt.asked().empty());
+    // The bodies themselves are not turned.
+    EXPECT_FLOAT_EQ(drawing.Cube[1].Angle, 0);
+}
+
+TEST_F(GraphMenuTest, SettingsOpenTheDrawingSettingsWindowAndStampTheProject) {
+    w->ctl<plat::CommandButton>("options")->click();
+    OptionsGraf *settings = windowSlot<OptionsGraf>().form();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(stamps, 1);
+    windowSlot<OptionsGraf>().unload();
+}
+
+TEST_F(GraphMenuTest, ABodyChosenFromTheListIsDrawnPickedWithItsCommandsOpen) {
+    w->ctl<plat::CommandButton>("elPart")->click();
+    auto *list = w->ctl<plat::ComboBox>("PartSelection");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), "1 Part 1");
+    list->activated(1);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w->editor().ValdFigur, 2);
+    EXPECT_TRUE(w->ctl("PartProperty")->asWidget()->isVisible());
+    // The chosen body shows its handles: its centre point is drawn.
+    EXPECT_GT(ws.Body(2).MarkRadius, 0);
+}
+
+TEST_F(GraphMenuTest, WhileTheCalculationPanelShowsThePlanCommandsLeaveTheTablesAlone) {
+    QWidget *panel = w->findChild<QWidget *>(QStringLiteral("ShowCalcs"));
+    std::unique_ptr<QWidget> own;
+    if (!panel) {
+        own = std::make_unique<QWidget>(w.get());
+        own->setObjectName(QStringLiteral("ShowCalcs"));
+        panel = own.get();
+    }
+    panel->show();
+    const float x = ws.Punkt(1).X;
+    w->ctl<plat::CommandButton>("TurnRight")->click();
+    w->ctl<plat::CommandButton>("options")->click();
+    EXPECT_EQ(w->ctl<plat::TextBox>("TurnAngle")->text(), "0");
+    EXPECT_FLOAT_EQ(ws.Punkt(1).X, x);
+    EXPECT_EQ(windowSlot<OptionsGraf>().form(), nullptr);
+    EXPECT_EQ(stamps, 0);
+    panel->hide();
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+// The drawing editor's commands around the plan: the plot's layout in fit or fill mode with its overview
+// and scroll bar, the settings window, the printed list of the drawing, leaving for the results window,
+// the point-turning preview and the highlight of the panel's commands.
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "drawing/drawing_printout.h"
+#include "drawing/forms/graph_menu.h"
+#include "drawing/forms/options_graf.h"
+#include "drawing/plan_view.h"
+#include "platform/folders.h"
+#include "platform/qt/printer_canvas.h"
+#include "project/project_model.h"
+#include "results/forms/results_window.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <filesystem>
+
+namespace qel {
+
+namespace {
+// Where the plot may go: below the two rows of commands, inside a small margin.
+constexpr int kPlotLeft = 8, kPlotTop = 62, kPlotMargin = 8;
+constexpr int kCannotPrintText = 7720;
+constexpr int kDrawingListTitle = 7102;
+} // namespace
+
+bool Graph_Menu::runGoing() const {
+    // The calculation panel shows while the geometry run works on the tables and lets events through.
+    const auto *panel = findChild<QWidget *>(QStringLiteral("ShowCalcs"));
+    return panel && panel->isVisible();
+}
+
+void Graph_Menu::connectViewCommands() {
+    auto *scroll = findChild<QScrollBar *>(QStringLiteral("PicScroll"));
+    scroll->hide();
+    connect(ctl<plat::CheckBox>("Side"), &QCheckBox::clicked, this, [this, scroll] {
+        if (runGoing())
+            return;
+        if (ctl<plat::CheckBox>("Side")->Value() == 1)
+            scroll->show();
+        DrawLot();
+    });
+    connect(scroll, &QScrollBar::valueChanged, this, [this] {
+        if (!runGoing())
+            DrawLot();
+    });
+    connect(ctl<plat::CommandButton>("options"), &QPushButton::clicked, this, [this] {
+        if (runGoing())
+            return;
+        stampChange();
+        windowSlot<OptionsGraf>()
+            .load(ws_.drawing(), project(), language_, &ws_, [this] { DrawLot(); })
+            .show();
+    });
+    connect(ctl<plat::CommandButton>("PrintGraph"), &QPushButton::clicked, this, [this] {
+        if (!runGoing())
+            PrintGraph_Click();
+    });
+    // Leaving shows the results; the editor keeps its tables while hidden.
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [] { showResultsWindow(); });
+    const auto stepTurnAngle = [this](int by) {
+        if (runGoing())
+            return;
+        auto *angle = ctl<plat::TextBox>("TurnAngle");
+        angle->setText(QString::number(NumValue(angle->text().toStdString()) + by));
+    };
+    connect(ctl<plat::CommandButton>("TurnLeft"), &QPushButton::clicked, this,
+            [stepTurnAngle] { stepTurnAngle(-1); });
+    connect(ctl<plat::CommandButton>("TurnRight"), &QPushButton::clicked, this,
+            [stepTurnAngle] { stepTurnAngle(1); });
+    connect(ctl<plat::TextBox>("TurnAngle"), &QLineEdit::textChanged, this, [this] { TurnAngle_Change(); });
+    QWidget *panel = ctl("PartProperty")->asWidget();
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+    for (int i = 0; i < 4; ++i)
+        ctl("PropL", i)->asWidget()->setMouseTracking(true);
+}
+
+void Graph_Menu::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    if (!runGoing())
+        DrawLot();
+}
+
+void Graph_Menu::DrawLot() {
+    const QELArchFile &d = ws_.drawing();
+    const bool fill = ctl<plat::CheckBox>("Side")->Value() == 1;
+    const drawing::PlotRect area{kPlotLeft, kPlotTop, static_cast<double>(width() - 2 * kPlotMargin),
+                                 static_cast<double>(height() - kPlotTop - kPlotMargin)};
+    const drawing::LotLayout layout = drawing::LayOutLot(area, d.Lot_Width, d.Lot_Length, fill);
+    QWidget *lot = ctl("Lot")->asWidget();
+    lot->setGeometry(static_cast<int>(layout.lot.left), static_cast<int>(layout.lot.top),
+                     std::max(1, static_cast<int>(layout.lot.width)),
+                     std::max(1, static_cast<int>(layout.lot.height)));
+    if (fill) {
+        scrollDirectionX_ = layout.ScrollDirectionX;
+        scrollMax_ = layout.scrollMax;
+        // The overview keeps the plot's proportions at the height of the commands beside it.
+        QWidget *overview = ctl("ScrollPic")->asWidget();
+        const QWidget *beside = ctl("Side")->asWidget();
+        const double h = beside->height();
+        const double hbk = layout.HBK > 0 ? layout.HBK : 1;
+        const int ow = static_cast<int>(hbk > 1 ? h / hbk : h), oh = static_cast<int>(hbk > 1 ? h : h * hbk);
+        overview->setGeometry(overview->x(), beside->y() - (oh - beside->height()) / 2, std::max(1, ow),
+                              std::max(1, oh));
+        overview->show();
+        auto *scroll = findChild<QScrollBar *>(QStringLiteral("PicScroll"));
+        const QSignalBlocker quiet(scroll);
+        scroll->setMinimum(0);
+        scroll->setMaximum(scrollMax_);
+        scroll->show();
+    }
+    DrawAll();
+}
+
+QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
+    std::string folder = printFolder;
+    if (folder.empty())
+        folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    const QString pdf = QString::fromStdString((std::filesystem::path(folder) / "qel-ritning.pdf").string());
+    std::vector<std::string> lines;
+    const int n =
+        drawing::Printme(ws_.drawing(), lines, [this](int number) { return language_.Strings(number); });
+    bool written = false;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        drawing::PrintDrawingList(printer, lines, n, language_.Strings(kDrawingListTitle), "sidor",
+                                  [&printer] { printer.newPage(); });
+        written = printer.endDoc();
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
+        ws_.prompt().messageBox(language_.Strings(kCannotPrintText));
+        return {};
+    }
+    return pdf;
+}
+
+void Graph_Menu::TurnAngle_Change() {
+    if (runGoing())
+        return;
+    auto *lot = ctl<plat::PictureBox>("Lot");
+    editor_.TurnPointsPreview(&lot->canvas());
+    DrawAll();
+}
+
+void Graph_Menu::highlightCommand(int index) {
+    for (int i = 0; i < 4; ++i) {
+        auto *label = ctl<plat::Label>("PropL", i);
+        QPalette palette = label->palette();
+        const bool lit = i == index;
+        palette.setColor(QPalette::WindowText, lit ? Qt::white : Qt::black);
+        palette.setColor(QPalette::Window, lit ? QColor(Qt::darkBlue) : QColor(Qt::transparent));
+        label->setPalette(palette);
+    }
+}
+
+} // namespace qel
