@@ -3,6 +3,7 @@
 #include "hvac/forms/v_val.h"
 
 #include "common/helper_services.h"
+#include "hvac/forms/hyg_flow_calc_form.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
@@ -359,6 +360,38 @@ TEST_F(SystemDialogWindowTest, TheNightCoolingParametersAreTheProjectsAndDisable
     EXPECT_EQ(project().NightCoolMaxTempUte, 27.0f);
     EXPECT_EQ(project().NightCoolMinInAirTemp, 18.0f);
     EXPECT_NE(project().DataChanged, 0) << "a changed parameter marks the project changed";
+}
+
+TEST_F(SystemDialogWindowTest, TheHygieneFlowCalculatorWritesOnlyIntoAnOpenEditor) {
+    Project &p = project();
+    p.Ll_Max_rumstyper = 1;
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 2; ++j)
+            for (int k = 1; k <= 2; ++k) {
+                p.Lv_SamEne(d, 2, j, k, 1) = 1;
+                // 20 persons by day and 10 at night on 1000 m², 10 l/s each.
+                p.Lv_Load(d, 5, j, k, 1) = d == 1 ? (j == 1 ? 20.0f : 10.0f) : 0.0f;
+            }
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = w->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    editor->ctl<plat::CommandButton>("CalcHygFlow")->click();
+    QPointer<HygFlowCalcForm> calculator = openWindow<HygFlowCalcForm>("HygFlowCalcForm");
+    ASSERT_NE(calculator, nullptr);
+    calculator->Command1_Click();
+    EXPECT_EQ(editor->ctl<plat::TextBox>("HygNightExc", 0)->text(), QStringLiteral("0.10"));
+    EXPECT_EQ(editor->editor().c("invalueHygNight", 0).text, "0.10");
+    editor->ctl<plat::CommandButton>("Cancel")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(w->editorWindow(), nullptr);
+    const float before = w->dialog().ws.InvalueHyg[1][2];
+    calculator = openWindow<HygFlowCalcForm>("HygFlowCalcForm");
+    if (calculator)
+        calculator->Command1_Click(); // no editor is open: nothing is written
+    EXPECT_EQ(w->dialog().ws.InvalueHyg[1][2], before);
+    EXPECT_EQ(project().Qe_HygienFlow(1, 2), 2.0f);
 }
 
 } // namespace
