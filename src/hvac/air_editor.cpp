@@ -5,6 +5,7 @@
 #include "common/number_input.h"
 #include "common/text_no.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/flow_fields.h"
 #include "loads/shema.h"
 #include "platform/vb.h"
 
@@ -16,8 +17,8 @@ namespace qel {
 
 namespace {
 
-constexpr std::uint32_t kYellow = 0x00FFFF;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBoxYellow = 0x00FFFF;
+constexpr std::uint32_t kBoxWhite = 0xFFFFFF;
 
 std::string key(const std::string &name, int index) {
     return index < 0 ? name : name + "_" + std::to_string(index);
@@ -103,8 +104,8 @@ AirEditor::AirEditor(SystemFileCopies &ws, AirEditorMemory &memory, AirEditorCon
         controls_[name].visible = false;
     c("kylmaskin", 0).value = 1;
     c("MaxCoolM").text = "100";
-    c("EditSh").backColour = kWhite;
-    c("DelSh").backColour = kWhite;
+    c("EditSh").backColour = kBoxWhite;
+    c("DelSh").backColour = kBoxWhite;
 }
 
 int AirEditor::captionText(int systemType) {
@@ -211,6 +212,14 @@ void AirEditor::leave(const std::string &name, int index) {
 
 void AirEditor::typeText(const std::string &name, int index, const std::string &text) {
     focus(name, index);
+    // A base box typed into holds the flow in full itself.
+    const int slot = name == "invalueMaxFlow"    ? 1
+                     : name == "invalueMinFlow"  ? 2
+                     : name == "invalueHygDay"   ? (index == 1 ? 5 : 3)
+                     : name == "invalueHygNight" ? (index == 1 ? 6 : 4)
+                                                 : 0;
+    if (slot != 0)
+        exactFlow_[static_cast<std::size_t>(slot)].reset();
     setText(name, index, text);
 }
 
@@ -368,6 +377,7 @@ void AirEditor::Form_Load() {
     cp.BrytPunktCav = ws.BrytPunktForm[d];
 
     c("invalueMaxFlow").text = str(ws.SupplyAirFlowMaxForm[d]);
+    exactFlow_[1].reset();
     if (ws.AutoFlow[d] == -1)
         c("Auto_flow").value = 1;
     else if (ws.AutoFlow[d] == 1)
@@ -520,8 +530,10 @@ void AirEditor::systemTypeSettings() {
     if (t == 4 || t == 5)
         c("airtemptext", 3).text = text(TextNo(3285));
     show("FanPic", t <= 2);
-    if (t == 1)
+    if (t == 1) {
         c("invalueHygDay", 0).text = c("invalueHygNight", 0).text;
+        exactFlow_[3] = exactFlow_[4];
+    }
     if (t == 1 || t == 2)
         redrawSupplyAir();
 }
@@ -580,6 +592,8 @@ void AirEditor::Form_Activate(bool full) {
             c("invalueHygDay", i).text = str(ws.InvalueHyg[d][1]);
             c("invalueHygNight", i).text = str(ws.InvalueHyg[d][2]);
         }
+        for (int k = 3; k <= 6; ++k)
+            exactFlow_[static_cast<std::size_t>(k)].reset();
         c("HygDayExc", 0).text = ws.FlowExcText[d][3];
         c("HygNightExc", 0).text = ws.FlowExcText[d][4];
         c("HygDayExc", 1).text = ws.FlowExcText[d][5];
@@ -608,22 +622,10 @@ void AirEditor::Form_Activate(bool full) {
         }
         if (c("DiffrentInAirTemp", 0).value == 1)
             c("invalue", 0).text = str(ws.SupplyAirTempHighForm[d]);
-        const auto refresh = [&](const char *box, const char *base, int k) {
-            const std::int16_t unit = cp.FlowUnitCav[d][k];
-            c(base, 0).text = unit != 0
-                                  ? FormatAirFlowValue(ParseAirFlowValue(c(box, 0).text, unit, ctx_.floorArea,
-                                                                         ctx_.volume, PercentBaseFlow),
-                                                       2)
-                                  : c(box, 0).text;
-        };
-        const std::int16_t minUnit = cp.FlowUnitCav[d][2];
-        c("invalueMinFlow").text =
-            minUnit != 0 ? FormatAirFlowValue(ParseAirFlowValue(c("MinFlowExc").text, minUnit, ctx_.floorArea,
-                                                                ctx_.volume, PercentBaseFlow),
-                                              2)
-                         : c("MinFlowExc").text;
-        refresh("HygDayExc", "invalueHygDay", 3);
-        refresh("HygNightExc", "invalueHygNight", 4);
+        // The base boxes follow their texts again now that the percent base is known.
+        baseFromText("MinFlowExc", -1);
+        baseFromText("HygDayExc", 0);
+        baseFromText("HygNightExc", 0);
     }
     redrawFans();
 }
@@ -699,8 +701,10 @@ void AirEditor::invalue_Change(int i) {
                     Format(static_cast<double>(cooling) * (useFlow / 1000.0) * 1215.6, "0",
                            machineNumberFormat()));
         } else {
-            if (c("Auto_flow").value == 1 && systemType() != 3)
+            if (c("Auto_flow").value == 1 && systemType() != 3) {
                 c("invalueMaxFlow").text = "1";
+                exactFlow_[1].reset();
+            }
             c("Flödes_Visning", 0).text = "1";
             c("Flödes_Visning", 1).text = "1";
         }
@@ -750,7 +754,7 @@ void AirEditor::UFSV_Click() {
     } else if (button.text == text(TextNo(3335))) {
         button.text = text(TextNo(3265));
         box.enabled = false;
-        box.backColour = kYellow;
+        box.backColour = kBoxYellow;
     } else {
         button.text = text(TextNo(3334));
         box.enabled = true;
@@ -891,13 +895,7 @@ void AirEditor::nightfan_Click() {
         setValue("ANK", -1, 0);
         show("Explain", 2, false);
     }
-    const std::int16_t unit = memory_.copies.FlowUnitCav[d_][4];
-    if (c("SelSortHygNight", 0).value != 0)
-        c("invalueHygNight", 0).text = FormatAirFlowValue(
-            ParseAirFlowValue(c("HygNightExc", 0).text, unit, ctx_.floorArea, ctx_.volume, PercentBaseFlow),
-            2);
-    else
-        c("invalueHygNight", 0).text = c("HygNightExc", 0).text;
+    baseFromText("HygNightExc", 0);
     redrawFans();
 }
 
@@ -957,8 +955,9 @@ void AirEditor::AdvancedVVX_Click() {
 }
 
 void AirEditor::AdvancedVVX_Set_Click() {
-    // The heat-exchanger dialog shows its efficiency field from the first value of term 7.
-    memory_.copies.HxValueCav[d_][1][7] = num(c("invalue", 5).text);
+    // The heat-exchanger dialog's constant efficiency is item 4 of the second row; row 1 of item 7 is a
+    // duct term's UA and stays.
+    memory_.copies.HxValueCav[d_][2][4] = num(c("invalue", 5).text);
 }
 
 void AirEditor::setEfficiency(const std::string &text) {
@@ -1020,23 +1019,47 @@ FlowNames flowNames(int k) {
 
 } // namespace
 
+FlowFieldContext AirEditor::flowContext() const {
+    return {ctx_.floorArea, ctx_.volume, PercentBaseFlow};
+}
+
+EditorFlowField AirEditor::flowState(int k, int at) const {
+    const FlowNames n = flowNames(k);
+    EditorFlowField f;
+    f.text = c(n.box, at).text;
+    f.unit = c(n.selector, at).value;
+    f.base = c(n.base, at).text;
+    f.exact = exactFlow_[static_cast<std::size_t>(k)];
+    return f;
+}
+
+void AirEditor::storeFlowState(int k, int at, const EditorFlowField &f) {
+    const FlowNames n = flowNames(k);
+    c(n.box, at).text = f.text;
+    c(n.base, at).text = f.base;
+    exactFlow_[static_cast<std::size_t>(k)] = f.exact;
+}
+
+void AirEditor::baseFromText(const std::string &box, int index) {
+    const int k = flowField(box, index);
+    if (k < 0)
+        return;
+    const int at = k == 1 || k == 2 ? -1 : index;
+    EditorFlowField f = flowState(k, at);
+    TypeConvertedFlow(f, k, f.text, memory_.copies.FlowUnitCav[d_], flowContext());
+    // The text holds the flow in full; OK reads it from there.
+    f.exact.reset();
+    storeFlowState(k, at, f);
+}
+
 void AirEditor::flowText_Change(const std::string &box, int index) {
     if (FocusedFlowBox != box)
         return;
     const int k = flowField(box, index);
     if (k < 0)
         return;
-    const FlowNames n = flowNames(k);
-    const int at = k == 1 || k == 2 ? -1 : index;
-    auto &cp = memory_.copies;
-    const std::string &typed = c(box, at).text;
-    cp.FlowExcTextCav[d_][k] = typed;
-    const std::int16_t unit = cp.FlowUnitCav[d_][k];
-    c(n.base, at).text =
-        unit != 0
-            ? FormatAirFlowValue(ParseAirFlowValue(typed, unit, ctx_.floorArea, ctx_.volume, PercentBaseFlow),
-                                 static_cast<std::int16_t>(n.digits))
-            : typed;
+    memory_.copies.FlowExcTextCav[d_][k] = c(box, k == 1 || k == 2 ? -1 : index).text;
+    baseFromText(box, index);
     redrawFans();
 }
 
@@ -1044,20 +1067,21 @@ void AirEditor::unit_Click(const std::string &selector, int index) {
     const int k = flowField(selector, index);
     if (k < 0)
         return;
-    const FlowNames n = flowNames(k);
     const int at = k == 1 || k == 2 ? -1 : index;
     auto &cp = memory_.copies;
     const std::int16_t unit = std::clamp<std::int16_t>(c(selector, at).value, 0, 11);
-    cp.FlowUnitCav[d_][k] = unit;
-    // The flow stays what it is; its text is shown again in the new unit.
-    const float base = num(c(n.base, at).text);
-    const std::string shown =
-        unit == 0 ? c(n.base, at).text
-                  : FormatAirFlowValue(
-                        ConvertAirFlowFromBase(base, unit, ctx_.floorArea, ctx_.volume, PercentBaseFlow), 3);
+    // The flow stays what it is, in full; only its text is shown again, rounded, in the new unit.
+    EditorFlowField f = flowState(k, at);
+    if (!f.exact) {
+        const std::int16_t before = cp.FlowUnitCav[d_][k];
+        f.exact = before != 0
+                      ? ParseAirFlowValue(f.text, before, ctx_.floorArea, ctx_.volume, PercentBaseFlow)
+                      : NumValue(f.base);
+    }
+    ChangeFlowUnit(f, k, unit, cp.FlowUnitCav[d_], flowContext());
     FocusedFlowBox = selector;
-    c(n.box, at).text = shown;
-    cp.FlowExcTextCav[d_][k] = shown;
+    storeFlowState(k, at, f);
+    cp.FlowExcTextCav[d_][k] = f.text;
     redrawFans();
 }
 
@@ -1092,8 +1116,35 @@ void AirEditor::redrawFans() {
 }
 
 void AirEditor::redrawSupplyAir() {
+    LayOutSupplyAirDiagram(supplyAir_, supplyAirInputs());
     if (drawSupplyAir)
         drawSupplyAir();
+}
+
+SupplyAirInputs AirEditor::supplyAirInputs() const {
+    SupplyAirInputs in;
+    in.systemType = ws_.SystemValOption[d_];
+    in.acForm = ws_.ACForm[d_];
+    for (int i = 0; i < 8; ++i)
+        in.invalue[static_cast<std::size_t>(i)] = c("invalue", i).text;
+    // The demand-controlled temperature's frame shows while its box is ticked.
+    in.demandFrameVisible = c("DiffrentInAirTemp", 0).visible && c("DiffrentInAirTemp", 0).value == 1;
+    return in;
+}
+
+AirFlowDiagramInputs AirEditor::airFlowInputs() const {
+    AirFlowDiagramInputs in;
+    in.maxFlow = num(c("invalueMaxFlow").text);
+    in.minFlow = num(c("invalueMinFlow").text);
+    in.hygieneDay = num(c("invalueHygDay", 0).text);
+    in.hygieneNight = num(c("invalueHygNight", 0).text);
+    in.percentBase = PercentBaseFlow;
+    in.systemType = ws_.SystemValOption[d_];
+    in.nightFan = c("nightfan").value == 1;
+    in.activeNightCooling = c("ANK").value == 1;
+    in.twoSpeed = c("TwoFS").value == 1;
+    in.nightOnlyLowFlow = c("FFnatt").value == 1;
+    return in;
 }
 
 // ---- OK ------------------------------------------------------------------------------------------
@@ -1121,6 +1172,8 @@ SystemEditorForm AirEditor::acceptForm() const {
         out.unit = c(selector, i).value;
         out.base = c(base, i).text;
         out.visible = visible;
+        // The full value behind a converted text rounded for display.
+        out.exact = exactFlow_[static_cast<std::size_t>(flowField(box, i < 0 ? 0 : i))];
         return out;
     };
     f.maxFlow = field("MaxFlowExc", "SelSortMaxFlow", "invalueMaxFlow", -1, true);
@@ -1181,6 +1234,7 @@ bool AirEditor::ok_Click() {
     for (int i = 0; i <= 8; ++i)
         c("invalue", i).text = form.invalue[static_cast<std::size_t>(i)];
     c("invalueMinFlow").text = form.minFlow.base;
+    exactFlow_[2] = form.minFlow.exact;
     if (!accepted)
         return false;
     ShemaGrupp schedules = std::move(*group_->tilldela_NyShemagrupp());

@@ -9,6 +9,9 @@
 // really changes; the focus names (FocusedFlowBox, FocusedInvalueIndex) keep such cascades from
 // recomputing what the user did not type.
 #include "common/prompt.h"
+#include "hvac/air_flow_diagrams.h"
+#include "hvac/flow_fields.h"
+#include "hvac/supply_air_diagram.h"
 #include "hvac/system_editor_accept.h"
 #include "hvac/system_file_copies.h"
 #include "loads/shema_grupp.h"
@@ -18,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +138,11 @@ public:
     // diagrams (FanPic). The window connects them to its drawing.
     std::function<void()> drawSupplyAir;
     std::function<void()> drawFans;
+    // The diagrams' inputs as the controls hold them now.
+    SupplyAirInputs supplyAirInputs() const;
+    AirFlowDiagramInputs airFlowInputs() const;
+    // The supply-air picture as last laid out; it keeps its state between layouts.
+    const SupplyAirDiagram &supplyAirDiagram() const { return supplyAir_; }
 
 private:
     void Form_Load();
@@ -148,6 +157,11 @@ private:
     void changed(const std::string &name, int index);
     void clicked(const std::string &name, int index);
     int flowField(const std::string &box, int index) const;
+    FlowFieldContext flowContext() const;
+    EditorFlowField flowState(int k, int at) const;
+    void storeFlowState(int k, int at, const EditorFlowField &f);
+    // A flow box's base box (and its full value) from the box's text in its unit.
+    void baseFromText(const std::string &box, int index);
     void redrawFans();
     void redrawSupplyAir();
     std::string str(float v) const;
@@ -162,6 +176,10 @@ private:
     int d_;
     std::int16_t climateSwitch_ = 0; // the special switch 4 as the editor found it
     std::map<std::string, EditorControl> controls_;
+    SupplyAirDiagram supplyAir_;
+    // By flow slot (1 full, 2 low speed, 3..6 hygiene): the flow in l/s m² in full, when its base box
+    // shows it rounded.
+    std::array<std::optional<double>, 7> exactFlow_{};
 };
 
 } // namespace qel

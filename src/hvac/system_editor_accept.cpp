@@ -59,6 +59,11 @@ bool askYesNo(Prompt &prompt, const std::string &message) {
 
 // The base-unit box of a flow field follows its text, converted when the field has another unit.
 void refreshBase(EditorFlowField &f, std::int16_t unit, std::int16_t digits, const SystemEditorContext &c) {
+    if (f.exact) {
+        // The text is a rounded display of this full value (a unit chosen after typing).
+        f.base = FormatAirFlowValue(static_cast<float>(*f.exact), digits);
+        return;
+    }
     f.base = f.text;
     f.exact.reset();
     if (f.unit != 0) {
@@ -95,6 +100,7 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         if (!f.hygDayPanelVisible) {
             f.hygDay[0].unit = f.hygNight[0].unit;
             f.hygDay[0].text = f.hygNight[0].text;
+            f.hygDay[0].exact = f.hygNight[0].exact;
         }
         const auto &units = cp.FlowUnitCav[d];
         refreshBase(f.maxFlow, units[1], 5, c);

@@ -392,4 +392,91 @@ TEST_F(AirEditorTest, TheClimatesCorrectionSwitchIsLeftWhereNoSupplyAirControlIs
     }
 }
 
+TEST_F(AirEditorTest, TheDiagramsFollowTheBoxes) {
+    AirEditor &e = open(1);
+    int supplyAirDrawn = 0, fansDrawn = 0;
+    e.drawSupplyAir = [&] { ++supplyAirDrawn; };
+    e.drawFans = [&] { ++fansDrawn; };
+    struct Case {
+        const char *what;
+        int box;
+        const char *text;
+        SupplyAirLabel label;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"the outdoor limit of the lower temperature", 4, "14", SupplyAirLabel::Tg1, "14 [°C]"},
+        {"the upper temperature equal to the lower: one level", 3, "16", SupplyAirLabel::Tn3, "16 [°C]"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const int before = supplyAirDrawn;
+        e.typeText("invalue", k.box, k.text);
+        EXPECT_GT(supplyAirDrawn, before) << "a changed temperature redraws the picture";
+        EXPECT_TRUE(e.supplyAirDiagram().shows(k.label));
+        EXPECT_EQ(e.supplyAirDiagram().text(k.label), k.caption);
+    }
+    EXPECT_TRUE(e.supplyAirDiagram().shows(SupplyAirSegment::Lin7)) << "the level line of equal temperatures";
+
+    const int before = fansDrawn;
+    e.typeText("HygNightExc", 0, "0.6");
+    EXPECT_GT(fansDrawn, before) << "a changed flow redraws the air-flow diagram";
+    e.click("ANK", -1, 1);
+    const AirFlowDiagramInputs in = e.airFlowInputs();
+    EXPECT_FLOAT_EQ(static_cast<float>(in.maxFlow), 2.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(in.hygieneNight), 0.6f);
+    EXPECT_EQ(in.systemType, 1);
+    EXPECT_TRUE(in.activeNightCooling);
+    EXPECT_GT(in.percentBase, 0.0);
+}
+
+TEST_F(AirEditorTest, AFlowInAnotherUnitKeepsItsFullValue) {
+    struct Case {
+        const char *what;
+        std::int16_t typedUnit;
+        const char *typed;
+        std::int16_t shownUnit; // -1: no unit chosen after typing
+        const char *shown;
+        float stored; // l/s m², at 1000 m²
+    };
+    const Case cases[] = {
+        {"typed in l/s, its base box rounded", 3, "1234.5", -1, "1234.5", 1.2345f},
+        {"then shown in m³/h, from the base box", 3, "1234.5", 7, "4300", 1.2345f},
+        {"then shown in l/s m² again", 3, "1234.5", 0, "1.2", 1.2345f},
+        {"typed in l/s m²", 0, "0.4567", 7, "1600", 0.4567f},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        AirEditor &e = open(1);
+        e.choose("SelSortHygNight", 0, k.typedUnit);
+        e.typeText("HygNightExc", 0, k.typed);
+        if (k.shownUnit >= 0)
+            e.choose("SelSortHygNight", 0, k.shownUnit);
+        EXPECT_EQ(e.c("HygNightExc", 0).text, k.shown);
+        ASSERT_TRUE(e.ok_Click());
+        EXPECT_FLOAT_EQ(ws.InvalueHyg[1][2], k.stored) << "the rounded display does not become the flow";
+    }
+}
+
+TEST_F(AirEditorTest, TheHeatExchangerDialogsResultsReachTheWorkingSetOnOk) {
+    ws.AdvancedVVXValue[1][1] = 1;
+    ws.AirSysFormLong2[1][1][7] = 12.5f; // a duct term's UA
+    AirEditor &e = open(1);
+    e.typeText("invalue", 5, "72");
+    e.click("AdvancedVVX_Set", -1, 0);
+    EXPECT_EQ(e.copies().HxValueCav[1][2][4], 72.0f) << "the dialog's constant efficiency";
+    EXPECT_EQ(e.copies().HxValueCav[1][1][7], 12.5f) << "the duct term stays";
+    // The dialog's OK writes the editor's copies and its efficiency box.
+    e.copies().HxValueCav[1][1][2] = 65;
+    e.setEfficiency("65");
+    e.reactivate();
+    EXPECT_EQ(e.c("invalue", 5).text, "65") << "returning to the editor keeps the dialog's result";
+    EXPECT_EQ(ws.AirSysFormLong2[1][1][2], 0.0f) << "the working set waits for the editor's OK";
+    ASSERT_TRUE(e.ok_Click());
+    EXPECT_EQ(ws.AirSysFormLong2[1][1][2], 65.0f);
+    EXPECT_EQ(ws.AirSysFormLong2[1][1][7], 12.5f);
+    EXPECT_EQ(ws.ReturnAirByDayType[1], 65.0f);
+}
+
 } // namespace

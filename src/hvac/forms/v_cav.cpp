@@ -2,12 +2,16 @@
 
 #include "common/forms/form_translation.h"
 #include "common/program_services.h"
+#include "hvac/air_flow_diagrams.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/forms/aktivnattkyla_form.h"
+#include "hvac/forms/heat_exchanger_advanced.h"
 #include "hvac/forms/hyg_flow_calc_form.h"
 #include "hvac/forms/unbal_flows.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -69,8 +73,8 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
     editor_ =
         std::make_unique<AirEditor>(*context_.ws, state_.memory, context_.editor, prompt, context_.group);
-    editor_->drawSupplyAir = [this] { drawAirDiagrams(); };
-    editor_->drawFans = [this] { drawAirDiagrams(); };
+    editor_->drawSupplyAir = [this] { drawSupplyAirDiagram(); };
+    editor_->drawFans = [this] { drawAirFlowDiagram(); };
     editor_->c("pic").visible = false;
     NamedControlBinding::Actions actions;
     actions.typed = [this](const std::string &n, int i, const std::string &t) { editor_->typeText(n, i, t); };
@@ -93,6 +97,9 @@ V_CAV::~V_CAV() {
 
 void V_CAV::refresh() {
     binding_->apply(editor_->controls());
+    // The supply-air picture lies over the air-flow diagram while it is shown.
+    if (auto *supplyAir = find<plat::PictureBox>("pic"); supplyAir && editor_->c("pic").visible)
+        supplyAir->raise();
 }
 
 void V_CAV::userActivated() {
@@ -119,8 +126,13 @@ void V_CAV::pressed(const std::string &name, int) {
                                 if (self)
                                     self->setHygieneFlows(day, night);
                             });
-    } else if (name == "UFSV" || name == "AdvancedVVX_Set") {
+    } else if (name == "UFSV") {
         editor_->click(name, -1, 0);
+    } else if (name == "AdvancedVVX_Set") {
+        editor_->click(name, -1, 0);
+        openHeatExchanger();
+    } else if (name == "AktivNattkylaParameter") {
+        openNightCooling();
     }
 }
 
@@ -149,6 +161,58 @@ void V_CAV::openScheduleEditor() {
     scheduleEditor_->openSchedule("9");
 }
 
+void V_CAV::openHeatExchanger() {
+    QPointer<V_CAV> self(this);
+    // The dialog writes the editor's copies; they reach the working set on this editor's OK.
+    showHeatExchangerAdvanced(editor_->copies(), editor_->dayType(), [self](const std::string &efficiency) {
+        if (self)
+            self->setEfficiency(efficiency);
+    });
+}
+
+void V_CAV::openNightCooling() {
+    // One set of parameters for both day types, kept by the project itself.
+    Project &p = project();
+    NightCoolingParameters &n = state_.nightCooling;
+    n.NightCoolStartMode = p.NightCoolStartMode;
+    n.NightCoolIndoorStartTemp = p.NightCoolIndoorStartTemp;
+    n.NightCoolIndoorMinAuto = p.NightCoolIndoorMinAuto;
+    n.NightCoolIndoorMinTemp = p.NightCoolIndoorMinTemp;
+    n.NightCoolMinInAirAuto = p.NightCoolMinInAirAuto;
+    n.NightCoolMinInAirTemp = p.NightCoolMinInAirTemp;
+    n.NightCoolMaxInAirAuto = p.NightCoolMaxInAirAuto;
+    n.NightCoolMaxInAirTemp = p.NightCoolMaxInAirTemp;
+    n.NightCoolMinTempUte = p.NightCoolMinTempUte;
+    n.NightCoolMaxTempUte = p.NightCoolMaxTempUte;
+    n.NightCoolUseChiller = p.NightCoolUseChiller;
+    n.NightCoolLowTempAction = p.NightCoolLowTempAction;
+    const SystemFileCopies &ws = *context_.ws;
+    const int d = editor_->dayType();
+    const NightCoolingSystemValues system{ws.MinTillatenTempForm[d][1], ws.MaxTillatenTempForm[d][1],
+                                          ws.SupplyAirTempLowForm[d], ws.SupplyAirTempHighForm[d]};
+    Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
+    showAktivnattkylaForm(
+        n, system, prompt,
+        [&n, changed = context_.projectChanged](bool anyChange) {
+            Project &q = project();
+            q.NightCoolStartMode = n.NightCoolStartMode;
+            q.NightCoolIndoorStartTemp = n.NightCoolIndoorStartTemp;
+            q.NightCoolIndoorMinAuto = n.NightCoolIndoorMinAuto;
+            q.NightCoolIndoorMinTemp = n.NightCoolIndoorMinTemp;
+            q.NightCoolMinInAirAuto = n.NightCoolMinInAirAuto;
+            q.NightCoolMinInAirTemp = n.NightCoolMinInAirTemp;
+            q.NightCoolMaxInAirAuto = n.NightCoolMaxInAirAuto;
+            q.NightCoolMaxInAirTemp = n.NightCoolMaxInAirTemp;
+            q.NightCoolMinTempUte = n.NightCoolMinTempUte;
+            q.NightCoolMaxTempUte = n.NightCoolMaxTempUte;
+            q.NightCoolUseChiller = n.NightCoolUseChiller;
+            q.NightCoolLowTempAction = n.NightCoolLowTempAction;
+            if (anyChange && changed)
+                changed();
+        },
+        this);
+}
+
 void V_CAV::ok_Click() {
     const bool accepted = besideBox([&] { return editor_->ok_Click(); });
     refresh();
@@ -175,7 +239,52 @@ void V_CAV::SetSFP(float sfp) {
 }
 
 void V_CAV::drawAirDiagrams() {
-    // The supply-air, air-flow and fan-power curves are drawn here once their core is connected.
+    drawSupplyAirDiagram();
+    drawAirFlowDiagram();
+}
+
+void V_CAV::drawSupplyAirDiagram() {
+    auto *box = find<plat::PictureBox>("pic");
+    if (!box)
+        return;
+    const SupplyAirDiagram &d = editor_->supplyAirDiagram();
+    Canvas &c = box->canvas();
+    // The picture's places are twips at 15 to the pixel, whatever the screen's resolution.
+    c.scale(0, 0, c.pixelWidth() * 15.0, c.pixelHeight() * 15.0);
+    c.cls();
+    const auto &shapes = supplyAirSegmentShapes();
+    for (int i = 0; i < kSupplyAirSegments; ++i) {
+        if (!d.segment[static_cast<std::size_t>(i)])
+            continue;
+        const SupplyAirSegmentShape &s = shapes[static_cast<std::size_t>(i)];
+        c.setDrawWidth(s.width);
+        c.line(s.x1, s.y1, s.x2, s.y2, s.colour == kSystemTextColour ? kBlack : s.colour);
+    }
+    c.setDrawWidth(1);
+    c.setForeColor(kBlack);
+    const auto &places = supplyAirLabelPlaces();
+    for (int i = 0; i < kSupplyAirLabels; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!d.label[k] || d.caption[k].empty())
+            continue;
+        // Each label is a 1215 × 255 box with its text centred.
+        c.setCurrentX(places[k].left + (1215 - c.textWidth(d.caption[k])) / 2);
+        c.setCurrentY(places[k].top + (255 - c.textHeight(d.caption[k])) / 2);
+        c.printText(d.caption[k], false);
+    }
+    box->refresh();
+}
+
+void V_CAV::drawAirFlowDiagram() {
+    auto *box = find<plat::PictureBox>("FanPic");
+    if (!box)
+        return;
+    const Plot plot = AirFlowDiagram(editor_->airFlowInputs());
+    if (!plot.drawn)
+        return;
+    box->setBlankWhite(true);
+    drawPlot(plot, box->canvas());
+    box->refresh();
 }
 
 } // namespace qel

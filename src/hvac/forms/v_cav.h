@@ -4,6 +4,7 @@
 // on OK; Cancel or closing the window writes nothing.
 #include "common/prompt.h"
 #include "hvac/air_editor.h"
+#include "hvac/night_cooling_parameters.h"
 #include "loads/forms/power_sche.h"
 #include "platform/qt/form.h"
 
@@ -23,6 +24,7 @@ public:
     struct State {
         AirEditorMemory memory;
         PowerSche::State scheduleEditor;
+        NightCoolingParameters nightCooling; // what the night-cooling window edits while it is open
     };
     struct Context {
         SystemFileCopies *ws = nullptr; // the system dialog's working set
@@ -47,9 +49,8 @@ public:
     void setEfficiency(const std::string &text);
     void SetSFP(float sfp);
 
-    // Draws the supply-air temperature diagram into pic and the air-flow and fan-power diagrams into
-    // FanPic. The curves come from the diagram core of the air-handling editor; until that is connected the
-    // boxes stay blank.
+    // Draws the supply-air temperature diagram into pic and the air-flow diagram into FanPic, from the
+    // editor's state; the fan-power diagram belongs to the fan-power panel.
     void drawAirDiagrams();
 
 protected:
@@ -59,6 +60,10 @@ private:
     void pressed(const std::string &name, int index);
     void hovered(const std::string &name, int index);
     void openScheduleEditor();
+    void drawSupplyAirDiagram();
+    void openHeatExchanger();
+    void openNightCooling();
+    void drawAirFlowDiagram();
 
     State &state_;
     Context context_;

@@ -3,6 +3,7 @@
 #include "hvac/forms/v_val.h"
 
 #include "common/helper_services.h"
+#include "hvac/forms/hyg_flow_calc_form.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -231,6 +234,164 @@ TEST_F(SystemDialogWindowTest, WindowAiringEditsTheDialogsCopy) {
         << "the button tells that airing is in use";
     w->ctl<plat::CommandButton>("ok", 0)->click();
     EXPECT_EQ(project().WinOpening1, 0.2f);
+}
+
+// How many pixels of the picture have the colour (&HBBGGRR).
+int pixelsOf(const QImage &image, std::uint32_t bgr) {
+    const QRgb want = qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                           static_cast<int>((bgr >> 16) & 0xFF));
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF);
+    return n;
+}
+
+void keepShot(QWidget &w, const char *name) {
+    if (const char *folder = std::getenv("QEL_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        w.grab().save(QString::fromStdString((std::filesystem::path(folder) / name).string()));
+    }
+}
+
+TEST_F(SystemDialogWindowTest, TheEditorDrawsItsDiagramsAndRedrawsThemOnAChange) {
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = w->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    editor->show();
+    auto *flows = editor->ctl<plat::PictureBox>("FanPic");
+    const QImage opened = flows->image();
+    ASSERT_FALSE(opened.isNull()) << "the air-flow diagram is drawn when the editor opens";
+    EXPECT_GT(pixelsOf(opened, 0), 0) << "its curve and axes";
+    EXPECT_EQ(pixelsOf(opened, 0xFF0000), 0) << "no blue line without night cooling";
+    keepShot(*editor, "v_cav_flows.png");
+
+    // With active night cooling the next redraw shows the night at full flow in red and the hygiene
+    // level in blue.
+    auto *nightCooling = editor->ctl<plat::CheckBox>("ANK");
+    ASSERT_TRUE(nightCooling->isVisible());
+    nightCooling->click();
+    type(*editor, "HygNightExc", 0, "0.5");
+    EXPECT_GT(pixelsOf(flows->image(), 0xFF0000), 0);
+    EXPECT_GT(pixelsOf(flows->image(), 0x0000FF), 0);
+
+    // The pointer over a supply-air temperature shows the supply-air picture with its red levels.
+    auto *supplyAir = editor->ctl<plat::PictureBox>("pic");
+    EXPECT_FALSE(supplyAir->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(editor->ctl<plat::TextBox>("invalue", 1), &enter);
+    EXPECT_TRUE(supplyAir->isVisible());
+    EXPECT_EQ(editor->childAt(supplyAir->geometry().center()), supplyAir) << "over the air-flow diagram";
+    const QImage levels = supplyAir->image();
+    ASSERT_FALSE(levels.isNull());
+    EXPECT_GT(pixelsOf(levels, 0x0000FF), 0);
+    keepShot(*editor, "v_cav_supply_air.png");
+    // Equal upper and lower temperatures leave one level: the picture changes with the text.
+    type(*editor, "invalue", 3, "16");
+    EXPECT_NE(supplyAir->image(), levels);
+    EXPECT_EQ(editor->editor().supplyAirDiagram().text(SupplyAirLabel::Tn3), "16 [°C]");
+}
+
+template <class W> W *openWindow(const char *name) {
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *w = qobject_cast<W *>(top); w && w->isVisible() && top->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+TEST_F(SystemDialogWindowTest, TheHeatExchangerDialogWritesTheEditorsCopiesAndTheEditorsCancelUndoesIt) {
+    for (const bool editorOk : {false, true}) {
+        SCOPED_TRACE(editorOk ? "editor OK" : "editor Cancel");
+        SetUp();
+        auto w = open();
+        w->show();
+        w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        QPointer<V_CAV> editor = w->editorWindow();
+        ASSERT_NE(editor, nullptr);
+        editor->ctl<plat::CheckBox>("AdvancedVVX")->click();
+        editor->ctl<plat::CommandButton>("AdvancedVVX_Set")->click();
+        auto *hx = openWindow<plat::Form>("HeatExchangerAdvanced");
+        ASSERT_NE(hx, nullptr);
+        EXPECT_EQ(hx->ctl<plat::TextBox>("VGRAD", 7)->text(), QStringLiteral("60"))
+            << "the editor's efficiency";
+        hx->ctl<plat::TextBox>("VGRAD", 7)->setText("65");
+        hx->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(editor->ctl<plat::TextBox>("invalue", 5)->text(), QStringLiteral("65"));
+        EXPECT_EQ(w->dialog().ws.AirSysFormLong2[1][1][2], 0.0f) << "the working set waits for the editor";
+        editor->ctl<plat::CommandButton>(editorOk ? "ok" : "Cancel")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->dialog().ws.AirSysFormLong2[1][1][2], editorOk ? 65.0f : 0.0f);
+        EXPECT_EQ(w->dialog().ws.ReturnAirByDayType[1], editorOk ? 65.0f : 60.0f);
+    }
+}
+
+TEST_F(SystemDialogWindowTest, TheNightCoolingParametersAreTheProjectsAndDisableTheEditorWhileOpen) {
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = w->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    editor->show();
+    auto *button = editor->ctl<plat::CommandButton>("AktivNattkylaParameter");
+    EXPECT_FALSE(button->isVisible()) << "offered only with active night cooling";
+    editor->ctl<plat::CheckBox>("ANK")->click();
+    ASSERT_TRUE(button->isVisible());
+    // A project's parameters as a new one has them, with an own lowest supply-air temperature.
+    Project &p = project();
+    p.NightCoolStartMode = 3;
+    p.NightCoolIndoorMinAuto = p.NightCoolMaxInAirAuto = 1;
+    p.NightCoolIndoorMinTemp = p.NightCoolMaxInAirTemp = -999;
+    p.NightCoolMinTempUte = 10;
+    p.NightCoolMaxTempUte = 30;
+    p.NightCoolMinInAirAuto = 0;
+    p.NightCoolMinInAirTemp = 18;
+    button->click();
+    auto *night = openWindow<plat::Form>("AktivnattkylaForm");
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_EQ(night->ctl<plat::TextBox>("MinInAirTemp")->text(), QStringLiteral("18"));
+    night->ctl<plat::TextBox>("MaxTempUte")->setText("27");
+    night->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_EQ(project().NightCoolMaxTempUte, 27.0f);
+    EXPECT_EQ(project().NightCoolMinInAirTemp, 18.0f);
+    EXPECT_NE(project().DataChanged, 0) << "a changed parameter marks the project changed";
+}
+
+TEST_F(SystemDialogWindowTest, TheHygieneFlowCalculatorWritesOnlyIntoAnOpenEditor) {
+    Project &p = project();
+    p.Ll_Max_rumstyper = 1;
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 2; ++j)
+            for (int k = 1; k <= 2; ++k) {
+                p.Lv_SamEne(d, 2, j, k, 1) = 1;
+                // 20 persons by day and 10 at night on 1000 m², 10 l/s each.
+                p.Lv_Load(d, 5, j, k, 1) = d == 1 ? (j == 1 ? 20.0f : 10.0f) : 0.0f;
+            }
+    auto w = open();
+    w->show();
+    w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = w->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    editor->ctl<plat::CommandButton>("CalcHygFlow")->click();
+    QPointer<HygFlowCalcForm> calculator = openWindow<HygFlowCalcForm>("HygFlowCalcForm");
+    ASSERT_NE(calculator, nullptr);
+    calculator->Command1_Click();
+    EXPECT_EQ(editor->ctl<plat::TextBox>("HygNightExc", 0)->text(), QStringLiteral("0.10"));
+    EXPECT_EQ(editor->editor().c("invalueHygNight", 0).text, "0.10");
+    editor->ctl<plat::CommandButton>("Cancel")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(w->editorWindow(), nullptr);
+    const float before = w->dialog().ws.InvalueHyg[1][2];
+    calculator = openWindow<HygFlowCalcForm>("HygFlowCalcForm");
+    if (calculator)
+        calculator->Command1_Click(); // no editor is open: nothing is written
+    EXPECT_EQ(w->dialog().ws.InvalueHyg[1][2], before);
+    EXPECT_EQ(project().Qe_HygienFlow(1, 2), 2.0f);
 }
 
 } // namespace
