@@ -410,6 +410,8 @@ TEST(EnergiTillforselWindow, TheCircuitPictureIsDrawnForTheServedCircuits) {
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 200);
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        image.save(QString::fromStdString((std::filesystem::path(keep) / "circuit_picture.png").string()));
     const CircuitPicture &p = f.w->circuitPicture();
     EXPECT_NE(p.line("Line47"), nullptr);
     EXPECT_EQ(p.line("Line48"), nullptr);
