@@ -9,6 +9,7 @@
 #include "engine/engine_state.h"
 #include "engine/project_activation.h"
 #include "engine/run_driver.h"
+#include "engine/solar_gains.h"
 #include "engine/standard_run_steps.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
@@ -20,6 +21,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "shading/horizon_calculation.h"
+#include "shading/shading_factor.h"
 #include "shading/sol_last_data.h"
 #include "startup/global_objects.h"
 #include "startup/main_module_globals.h"
@@ -87,8 +89,47 @@ private:
     std::unique_ptr<ResultStore> copy_;
 };
 
+namespace {
+
+// The sun and horizon data of the open project for the heat supply's collectors and solar cells, read
+// when asked, so the editor's collector estimate after a run sees the same sun as the run did.
+class ProgramSunData final : public heat::SolarDataSource {
+public:
+    explicit ProgramSunData(const EngineState &engine) : engine_(engine) {}
+
+    float CalcSunAngleFactor(int direction, int radiation, float outdoorTemp) const override {
+        const ClimateGlobals &c = climate();
+        const ClimateStepState &run = engine_.climate;
+        const SunCurve curve{c.SunTable,
+                             project().SunTableChoice,
+                             c.ClimateMonthAverage[0],
+                             solLastData().SolLastArray,
+                             run.SolarStorageClass,
+                             run.ClimateTempRange.Mid,
+                             c.SolarLoadOn};
+        return qel::CalcSunAngleFactor(curve, direction, radiation, outdoorTemp);
+    }
+    std::int16_t windowHorizonActual() const override { return projectObjects().ShadingWindow.Actual; }
+    float ShadingFactors(heat::HorizonSource source, int radiationType, int direction,
+                         int yearPeriod) const override {
+        ProjectObjects &objects = projectObjects();
+        ShadingFactor &horizon =
+            source == heat::HorizonSource::Windows ? objects.ShadingWindow : objects.ShadingCollector;
+        return horizon.ShadingFactors(radiationType, direction, yearPeriod);
+    }
+    // The window horizon's season limits: the day temperatures below which 20 % and 80 % of the hours lie.
+    float lowControlTemp() const override { return engine_.climate.SolSkParA[1]; }
+    float highControlTemp() const override { return engine_.climate.SolSkParB[1]; }
+
+private:
+    const EngineState &engine_;
+};
+
+} // namespace
+
 struct CalculationRunGlobals::Data {
     EngineState engine;
+    ProgramSunData sun{engine};
     // The run's copy of the solar-load day shares, in the engine's layout.
     SolarDayShareTableArray dayShares{};
     std::optional<RunOutcome> lastOutcome;
@@ -174,6 +215,7 @@ void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
     in.Schedules = &popt().GS();
     in.HeatSupply = &supply;
     in.HeatRun = &program.run.heat;
+    program.run.heat.in.solar = &data.sun;
     in.HeatLibrary = &heat::PrimEnergy();
     in.resultOptions.FreeSolar = p.FreeSolar;
     in.resultOptions.FreePerson = p.FreePerson;

@@ -1,6 +1,7 @@
 #include "heatsupply/forms/energi_tillforsel.h"
 
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
+#include "heatsupply/forms/heat_pump_test_form.h"
 
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
@@ -8,11 +9,17 @@
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "engine/engine_state.h"
+#include "heatsupply/circuit_picture.h"
 #include "heatsupply/fuel_page.h"
 #include "heatsupply/heat_pump_test.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/power_description.h"
+#include "heatsupply/production_pump_test.h"
 #include "heatsupply/solar_figures.h"
+#include "heatsupply/solar_printout.h"
+#include "platform/folders.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_files.h"
@@ -36,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <filesystem>
 
 namespace qel::heat {
 
@@ -86,6 +94,8 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
         ui_->Sheild->addItem(toQString(languageText(n)));
     ui_->SelectFuel->hide();
     ui_->TestHP->hide();
+    connect(ui_->TestHP, &QPushButton::clicked, this, [this] { TestHP_Click(); });
+    connect(ui_->PrinSolar, &QPushButton::clicked, this, [this] { PrinSolar_Click(); });
     ui_->SelectANewUnitPic->hide();
     ui_->EnergySiff_M2_Check->setChecked(heatGlobals().EnergySiffPerM2 == 1);
     ui_->Help2->setText(toQString(languageText(5426)));
@@ -423,6 +433,7 @@ void EnergiTillforsel::showUnit() {
     for (int i = 0; i < kHeatPumpFields; ++i)
         field(i)->setText(toQString(fields[static_cast<std::size_t>(i)]));
 
+    ui_->TestHP->setVisible(u.TypeNr == 2);
     // The power menu's solar entry reads only for a collector.
     if (ui_->PowerMenyLista->count() > 3)
         ui_->PowerMenyLista->setItemText(3, u.TypeNr == 3 ? toQString(languageText(5440)) : QString());
@@ -730,15 +741,20 @@ void EnergiTillforsel::showSysTempPage() {
     const SysTempPicture pic = sysTempPicture(ui_->SysTempMenyLista->currentIndex(), editor_.oEditUnit());
     if (!pic.change)
         return;
+    circuits_ = pic;
     ui_->SysTempPic->setVisible(pic.shown);
-    QStringList circuits;
-    if (pic.rad)
-        circuits << toQString(languageText(5367));
-    if (pic.vent)
-        circuits << toQString(languageText(5369));
-    if (pic.water)
-        circuits << toQString(languageText(5366));
-    ui_->SysTempPic->setText(circuits.join(QLatin1Char('\n')));
+    drawCircuits();
+}
+
+void EnergiTillforsel::drawCircuits() {
+    const PrimärEnergiUnits &u = editor_.oEditUnit();
+    circuitPicture_ = heat::circuitPicture(circuits_, ui_->HeaterType->currentIndex(), hasBrineSide(u),
+                                           u.EfficencyMode, [](int n) { return languageText(n); });
+    // One pixel is 15 twips on the screen.
+    plat::ImageCanvas canvas(static_cast<int>(kCircuitPictureWidth / 15),
+                             static_cast<int>(kCircuitPictureHeight / 15));
+    drawCircuitPicture(canvas, circuitPicture_);
+    ui_->SysTempPic->setPixmap(QPixmap::fromImage(canvas.image()));
 }
 
 void EnergiTillforsel::detailEdited(int row) {
@@ -806,6 +822,11 @@ void EnergiTillforsel::showResultRows() {
     for (int k = 0; k <= 6; ++k)
         findChild<QLabel *>(QStringLiteral("ResLineCap_%1").arg(k))->setVisible(on);
     ui_->Res_t_0->setVisible(on);
+    // Without a brine side the brine fields stay hidden, whatever the switch.
+    if (!circuitPicture_.brineSide)
+        for (int i : {0, 5, 6})
+            if (QLineEdit *cell = resCell(i))
+                cell->setVisible(false);
     if (!on)
         return;
     const std::array<std::string, 19> rows = heatPumpResultRows(
@@ -939,6 +960,54 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
     ui_->TestResLabel_7->setText(toQString(languageText(reduced ? 2998 : 2999)));
 }
 
+QString EnergiTillforsel::PrinSolar_Click() {
+    // The page as shown, estimate included, so the paper matches the screen.
+    TestSolarcolectorkn_Click();
+    SolarPrintPage page;
+    page.title = languageText(5440);
+    page.unitName = toStdString(ui_->HeaterName->text());
+    for (const auto &[label, box] : {std::pair{ui_->RiktningLabel, ui_->RiktningDegree},
+                                     {ui_->InclinationLabel, ui_->InclinationDegree},
+                                     {ui_->SolarAreaLabel, ui_->SolarArea}})
+        page.inputs.emplace_back(toStdString(label->text()), toStdString(box->text()));
+    page.inputs.emplace_back(toStdString(ui_->SheildLabel->text()), toStdString(ui_->Sheild->currentText()));
+    for (int i = 0; i < 10; ++i) {
+        const size_t r = static_cast<size_t>(i);
+        if (findChild<QLabel *>(QStringLiteral("TestRes_%1").arg(i))->isHidden())
+            continue;
+        page.rowCaption[r] =
+            toStdString(findChild<QLabel *>(QStringLiteral("TestResLabel_%1").arg(i))->text());
+        page.rowValue[r] = toStdString(findChild<QLabel *>(QStringLiteral("TestRes_%1").arg(i))->text());
+        page.rowUnit[r] = toStdString(findChild<QLabel *>(QStringLiteral("TestResSort_%1").arg(i))->text());
+    }
+    page.direction = static_cast<float>(NumValue(toStdString(ui_->RiktningDegree->text())));
+    page.inclination = static_cast<float>(NumValue(toStdString(ui_->InclinationDegree->text())));
+    page.north = "Norr";
+    page.south = "Söder";
+    page.fromAbove = "vy från ovan";
+    page.fromSide = "vy från sidan";
+    page.front = toStdString(ui_->FrontT->text());
+    page.back = toStdString(ui_->BackT->text());
+
+    const std::string folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
+    const QString pdf =
+        QString::fromStdString((std::filesystem::path(folder) / "qel-solfangare.pdf").string());
+    bool written = false;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        printer.setFontName("Arial");
+        printSolarPage(printer, page);
+        written = printer.endDoc();
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
+        currentPrompt().messageBox(languageText(7731));
+        return {};
+    }
+    return pdf;
+}
+
 void EnergiTillforsel::openCollectorHorizon() {
     ShadingFactor &horizon = projectObjects().ShadingCollector;
     HorizontalShading::Context context;
@@ -957,6 +1026,7 @@ void EnergiTillforsel::openCollectorHorizon() {
 void EnergiTillforsel::showEfficiencyMode() {
     const bool temperature = editor_.oEditUnit().EfficencyMode == 0;
     ui_->Label13->setText(toQString(languageText(temperature ? 5485 : 8000)));
+    drawCircuits();
     ui_->VPTest_0->setVisible(temperature);
     ui_->VPTest2_0->setVisible(temperature);
 }
@@ -975,6 +1045,27 @@ void EnergiTillforsel::fuelTyped(QLineEdit *box) {
     else if (box == ui_->PropertySimple_FuelPrice)
         u.Fuel().Price(static_cast<float>(NumValue(text)));
     // The CO2 value and the costs reach the unit when its edits are stored.
+}
+
+HeatPumpTestEditorInput EnergiTillforsel::heatPumpTestInput() const {
+    HeatPumpTestEditorInput in;
+    in.limitedPower = toStdString(ui_->LimetedPower->text());
+    in.limitedPowerTypeData = toStdString(ui_->LimetedPowerInputTypeData->text());
+    in.limitedPowerInputType = ui_->LimetedPowerInputType0->isChecked()   ? 0
+                               : ui_->LimetedPowerInputType1->isChecked() ? 1
+                                                                          : -1;
+    in.heatPumpFields = *heatPumpFields();
+    in.fuelName = toStdString(ui_->PropertySimple_FuelName->text());
+    in.fuelNameShort = toStdString(ui_->PropertySimple_FuelNameShort->text());
+    in.fuelSort = toStdString(ui_->PropertySimple_FuelSort->currentText());
+    in.fuelEnergy = toStdString(ui_->PropertySimple_FuelEnergy->text());
+    in.fuelPrice = toStdString(ui_->PropertySimple_FuelPrice->text());
+    return in;
+}
+
+void EnergiTillforsel::TestHP_Click() {
+    showHeatPumpTest(heatPumpTestUnit(oMyUnit_, heatPumpTestInput(), machineNumberFormat().decimalSign),
+                     this);
 }
 
 void EnergiTillforsel::VPTest2_Click() {

@@ -2,9 +2,11 @@
 // The heat-supply window: the unit list with its count, adding, removing and ordering units, and the
 // shown unit's name, type, priorities, fuel and power limit. It edits the editor's working copies; OK
 // writes the units back, renews the change stamp and recalculates.
+#include "heatsupply/circuit_picture.h"
 #include "heatsupply/heat_pump_fields.h"
 #include "heatsupply/heat_supply_editor.h"
 #include "heatsupply/priority_page.h"
+#include "heatsupply/production_pump_test.h"
 #include "heatsupply/unit_page_rules.h"
 #include "heatsupply/unit_page_store.h"
 
@@ -51,6 +53,14 @@ public:
     void VPTest_Click();
     // The heat pump as typed against the last run's demand, in the panel of tables.
     void VPTest2_Click();
+    // The solar page printed: to a PDF in the temporary folder for now; its path, or empty after a failure,
+    // which is shown.
+    QString PrinSolar_Click();
+    // The heat-pump operation test on the test unit with the power, heat-pump data and fuel as typed.
+    void TestHP_Click();
+    HeatPumpTestEditorInput heatPumpTestInput() const;
+    // The circuit picture as last drawn.
+    const CircuitPicture &circuitPicture() const { return circuitPicture_; }
     // The test unit: filled by the building test, read by the heat-pump test window.
     PrimärEnergiUnits &oMyUnit() { return oMyUnit_; }
 
@@ -90,6 +100,7 @@ private:
     void showPowerPage(bool fromUser);
     void showEfficiencyPage();
     void showSysTempPage();
+    void drawCircuits();
     void showEfficiencyMode();
     void fuelTyped(QLineEdit *box);
     void detailEdited(int row);
@@ -112,6 +123,8 @@ private:
     EditMarks marks_;
     std::vector<QWidget *> markedControls_;
     PrimärEnergiUnits oMyUnit_;
+    SysTempPicture circuits_;
+    CircuitPicture circuitPicture_;
     ExplanationBox test2_;
     QTimer *timer1_ = nullptr;
     mutable HeatPumpFieldTexts fieldTexts_;

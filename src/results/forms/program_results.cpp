@@ -119,6 +119,8 @@ HeatSupplyFigures heatSupplyFiguresOf(const heat::Primärenergi &supply, const h
     HeatSupplyFigures f;
     f.OkCalc = supply.OkCalc != 0;
     f.Qe_Totalyta = Qe_Totalyta;
+    // The heat-supply editor keeps the per-m² choice of this table.
+    f.EnergySiffPerM2 = heat::heatGlobals().EnergySiffPerM2;
     if (library.Sorts().hasUnit(-1))
         f.noSortName = library.Sorts().Unit(-1).Name;
     for (int i = 1; i <= supply.UnitNr; ++i) {

@@ -4,14 +4,18 @@
 #include "common/helper_services.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/energi_tillforsel.h"
+#include "heatsupply/forms/heat_pump_test_form.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/heat_test_support.h"
 #include "heatsupply/prim_energy_data.h"
 #include "project/project_model.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +24,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <fstream>
 
 namespace {
 
@@ -310,6 +317,110 @@ TEST(EnergiTillforselWindow, TypedFuelAndTheCopDependenceReachTheUnitAtOnce) {
     EXPECT_EQ(f.w->editor().oEditUnit().EfficencyMode, 1);
     EXPECT_TRUE(f.get<QPushButton>("VPTest_0")->isHidden());
     EXPECT_TRUE(f.get<QPushButton>("VPTest2_0")->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// The operation test opens on the test unit with what the page shows as typed, not yet stored.
+TEST(EnergiTillforselWindow, TestHpIsOfferedOnlyForALimitedPower) {
+    LibraryWindow f([](PrimärEnergiUnits &u) { u.TypeNr = 1; });
+    EXPECT_TRUE(f.get<QPushButton>("TestHP")->isHidden());
+}
+
+TEST(EnergiTillforselWindow, TestHpOpensTheOperationTestOnTheTypedHeatPump) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 2;
+        u.COPMenyNr = 3;
+        u.LimitedPower = 3;
+    });
+    QPushButton *testHp = f.get<QPushButton>("TestHP");
+    ASSERT_FALSE(testHp->isHidden());
+    f.type("LimetedPower", "7.5");
+    f.type("HPtext_3", "-4");
+    f.type("PropertySimple_FuelName", "Grid power");
+    f.get<QRadioButton>("LimetedPowerInputType0")->setChecked(true);
+    const float storedBrine = f.w->editor().oMySystem().Unit(1)->SysTempBrineLow;
+
+    PrimärEnergiUnits seen;
+    bool opened = false;
+    // The window may run events while it builds; wait until it is the modal one.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *test = dynamic_cast<HeatPumpTestForm *>(QApplication::activeModalWidget());
+        if (!test)
+            return;
+        poll.stop();
+        opened = true;
+        seen = test->test().PumpUnderTest();
+        test->reject();
+    });
+    poll.start(10);
+    testHp->click();
+    ASSERT_TRUE(opened);
+    EXPECT_FLOAT_EQ(seen.LimitedPower, 7.5f);
+    EXPECT_FLOAT_EQ(seen.LimitedPowerTemp, 7.5f);
+    EXPECT_FLOAT_EQ(seen.SysTempBrineLow, -4.0f);
+    EXPECT_EQ(seen.Fuel().Name, "Grid power");
+    EXPECT_EQ(seen.Heater_TypeNr, 2);
+    EXPECT_EQ(seen.Limited, 1);
+    // Nothing reaches the working copy's units by opening the test.
+    EXPECT_FLOAT_EQ(f.w->editor().oMySystem().Unit(1)->SysTempBrineLow, storedBrine);
+}
+
+} // namespace
+
+namespace {
+
+// The solar page goes to paper as a PDF with the page as shown; the circuit picture is drawn, not listed.
+TEST(EnergiTillforselWindow, TheSolarPagePrintsAndTheCircuitsAreDrawn) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 3;
+        u.COPMenyNr = 5;
+        u.SolarArea = 12;
+    });
+    qeltest::TempDir folder;
+    TempDir() = folder.path().string() + "/";
+    const QString pdf = f.w->PrinSolar_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    std::ifstream in(pdf.toStdString(), std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        std::filesystem::copy_file(pdf.toStdString(), std::filesystem::path(keep) / "solar_page.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(EnergiTillforselWindow, TheCircuitPictureIsDrawnForTheServedCircuits) {
+    LibraryWindow f([](PrimärEnergiUnits &u) {
+        u.TypeNr = 2;
+        u.COPMenyNr = 3;
+        u.SysTempMenyNr = 3;
+        u.DoRad = 1, u.DoVent = 0, u.DoWater = 1;
+    });
+    QLabel *picture = f.get<QLabel>("SysTempPic");
+    ASSERT_FALSE(picture->isHidden());
+    ASSERT_FALSE(picture->pixmap().isNull());
+    // Dark pixels: the lines are on the picture.
+    const QImage image = picture->pixmap().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 200);
+    if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+        image.save(QString::fromStdString((std::filesystem::path(keep) / "circuit_picture.png").string()));
+    const CircuitPicture &p = f.w->circuitPicture();
+    EXPECT_NE(p.line("Line47"), nullptr);
+    EXPECT_EQ(p.line("Line48"), nullptr);
+    EXPECT_NE(p.line("Line18"), nullptr);
+    EXPECT_TRUE(p.brineSide);
+    EXPECT_EQ(p.caption("Label36")->text, languageText(1058));
+    // The power dependence renames the captions at once.
+    f.get<QRadioButton>("InputSelector_Option_1")->click();
+    EXPECT_EQ(f.w->circuitPicture().caption("Label36")->text, languageText(8001));
 }
 
 } // namespace

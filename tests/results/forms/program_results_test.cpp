@@ -5,6 +5,7 @@
 #include "common/forms/file_dialog.h"
 #include "common/forms/program_windows.h"
 #include "engine/run_driver.h"
+#include "heatsupply/heat_supply_globals.h"
 #include "platform/folders.h"
 #include "platform/qt/chart_control.h"
 #include "platform/registry_store.h"
@@ -351,6 +352,14 @@ TEST_F(ProgramResults, ADefaultProjectIsShownWithBarsCurvesAndTableAtTwoSizes) {
         EXPECT_TRUE(supply.contains(grid)) << tag;
         EXPECT_FALSE(supply.intersects(placeIn(w, "ChartHolder"))) << tag;
         grab(w, "program_supply_" + tag);
+    }
+}
+
+// The supply table's per-m² choice is the one the heat-supply editor keeps.
+TEST_F(ProgramResults, TheSupplyTableFollowsTheEditorsPerSquareMetreChoice) {
+    for (const std::int16_t perM2 : {1, 0}) {
+        heat::heatGlobals().EnergySiffPerM2 = perM2;
+        EXPECT_EQ(programResultsSource().heatSupply.EnergySiffPerM2, perM2);
     }
 }
 
