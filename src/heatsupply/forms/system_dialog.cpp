@@ -361,22 +361,23 @@ QWidget *SystemDialog::buildPriorityBlock(int first) {
         g->addWidget(priorName_[static_cast<size_t>(i)], r + 1, 1);
         prioUse_[static_cast<size_t>(i)] = checkBox(QString("PrioUse_%1").arg(i), QString(), w);
         g->addWidget(prioUse_[static_cast<size_t>(i)], r + 1, 2);
-        connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i, r](bool on) {
-            priority_.setServed(r + 1, on);
-            SetPrior();
-            (void)i;
+        connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i](bool on) {
+            prio_.set(i, on ? 1 : 0);
+            showPriorityBlocks();
         });
     }
     for (int k = 0; k < 2; ++k) {
         const int idx = first == 0 ? k : k + 2;
         auto *b = button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
+        chorc_[static_cast<size_t>(idx)] = b;
         g->addWidget(b, k + 1, 3);
         connect(b, &QPushButton::clicked, this, [this, k] {
-            if (!priority_.swapRows(k + 1))
+            const PriorityOrder &o = prio_.order;
+            if (!prio_.order.swapRows(k + 1))
                 currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
-                                           " (prior rad=" + std::to_string(priority_.position[0]) +
-                                           " vent=" + std::to_string(priority_.position[1]) +
-                                           " water=" + std::to_string(priority_.position[2]) + ")");
+                                           " (prior rad=" + std::to_string(o.position[0]) +
+                                           " vent=" + std::to_string(o.position[1]) +
+                                           " water=" + std::to_string(o.position[2]) + ")");
             SetPrior();
         });
     }
@@ -868,7 +869,7 @@ void SystemDialog::changeOk() {
     if (row != 0)
         return;
     idtext1_->setText(QString("System %1").arg(current_));
-    priority_ = PriorityOrder::fromUnit(ws_.system(current_));
+    prio_.order = PriorityOrder::fromUnit(ws_.system(current_));
     ws_.system(current_).SetDataToForm(panel_);
     panelToControls();
     showPanel(advancedPanel_);
@@ -1045,7 +1046,7 @@ void SystemDialog::OpenSystem(int n) {
         n = 1; // the panel's buttons name no system 0
     current_ = n;
     PrimärEnergiUnits &u = ws_.system(n);
-    priority_ = PriorityOrder::fromUnit(u);
+    prio_.order = PriorityOrder::fromUnit(u);
     QWidget *panel;
     if (u.Advance != 0) {
         idtext1_->setText(QString("System %1").arg(n));
@@ -1068,18 +1069,25 @@ void SystemDialog::OpenSystem(int n) {
 
 void SystemDialog::SetPrior() {
     for (int r = 1; r <= 3; ++r) {
-        const int s = priority_.serviceAt(r);
+        const int s = prio_.order.serviceAt(r);
         const QString name = s >= 0 ? kServiceNames[s] : "";
-        for (int block : {0, 3}) {
-            const size_t i = static_cast<size_t>(block + r - 1);
-            priorName_[i]->setText(name);
-            QFont f = priorName_[i]->font();
-            f.setStrikeOut(!priority_.served(r));
-            priorName_[i]->setFont(f);
-            prioUse_[i]->setChecked(priority_.served(r));
-            prioUse_[i]->setEnabled(priority_.rowEnabled(r));
-        }
+        priorName_[static_cast<size_t>(r - 1)]->setText(name);
+        priorName_[static_cast<size_t>(r + 2)]->setText(name);
     }
+    prio_.SetPrior();
+    showPriorityBlocks();
+}
+
+void SystemDialog::showPriorityBlocks() {
+    for (size_t i = 0; i < prioUse_.size(); ++i) {
+        prioUse_[i]->setChecked(prio_.use[i] == 1);
+        prioUse_[i]->setEnabled(prio_.enabled[i]);
+        QFont f = priorName_[i]->font();
+        f.setStrikeOut(prio_.struck(static_cast<int>(i)));
+        priorName_[i]->setFont(f);
+    }
+    for (size_t k = 0; k < chorc_.size(); ++k)
+        chorc_[k]->setVisible(prio_.swapVisible[k]);
 }
 
 void SystemDialog::panelToControls() {
@@ -1173,7 +1181,7 @@ void SystemDialog::unitOptionOk() {
     PrimärEnergiUnits &u = ws_.system(current_);
     u.Advance = 1;
     u.GetDataFromForm(panel_);
-    priority_.store(u);
+    prio_.order.store(u);
     ws_.markChanged();
     hidePanel(advancedPanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));
@@ -1188,7 +1196,7 @@ void SystemDialog::unitOptionOkSim() {
         seffisim_->setFocus();
         return;
     }
-    priority_.store(u);
+    prio_.order.store(u);
     ws_.markChanged();
     hidePanel(simplePanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));

@@ -79,8 +79,9 @@ private:
     void SelSys3_Change();
     void UnitNr_Change();
 
-    // Priority block: both copies follow priority_.
+    // Priority blocks: the names of the order, then its serve rules through both blocks.
     void SetPrior();
+    void showPriorityBlocks();
     // Advanced panel: the model to the controls and back.
     void panelToControls();
     void controlsToPanel();
@@ -100,7 +101,13 @@ private:
     int current_ = 1;
     bool filling_ = false;
     bool accepted_ = false;
-    PriorityOrder priority_;
+    // The boxes keep their state from one panel to the next, ticked at first so that a fully served
+    // unit opens as it is.
+    PriorityBlock prio_ = [] {
+        PriorityBlock b;
+        b.use.fill(1);
+        return b;
+    }();
     UnitCurvePanel panel_;
     SupplyCurveEditor curve_;
 
@@ -135,6 +142,7 @@ private:
     // Priority blocks: rows 0..2 advanced, 3..5 simple
     std::array<QLabel *, 6> priorName_{};
     std::array<QCheckBox *, 6> prioUse_{};
+    std::array<QPushButton *, 4> chorc_{};
 
     // Curve frames
     QFrame *curveFrame_ = nullptr, *waterFrame_ = nullptr, *changeFrame_ = nullptr;
