@@ -14,6 +14,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "ui_system_simple_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,7 +125,7 @@ struct SystemDialog::CurveEditorControls {
 
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
-      ws_(host ? *host : *ownHost_) {
+      ws_(host ? *host : *ownHost_), simpleUi_(std::make_unique<Ui::UnitOptionSim>()) {
     setObjectName("System");
     setWindowTitle("systems");
     panel_.onSetPrior = [this] { SetPrior(); };
@@ -361,6 +362,19 @@ QWidget *SystemDialog::buildPriorityBlock(int first) {
         g->addWidget(priorName_[static_cast<size_t>(i)], r + 1, 1);
         prioUse_[static_cast<size_t>(i)] = checkBox(QString("PrioUse_%1").arg(i), QString(), w);
         g->addWidget(prioUse_[static_cast<size_t>(i)], r + 1, 2);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int idx = first == 0 ? k : k + 2;
+        chorc_[static_cast<size_t>(idx)] =
+            button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
+        g->addWidget(chorc_[static_cast<size_t>(idx)], k + 1, 3);
+    }
+    return w;
+}
+
+void SystemDialog::connectPriorityBlock(int first) {
+    for (int r = 0; r < 3; ++r) {
+        const int i = first + r;
         connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i](bool on) {
             prio_.set(i, on ? 1 : 0);
             showPriorityBlocks();
@@ -368,10 +382,7 @@ QWidget *SystemDialog::buildPriorityBlock(int first) {
     }
     for (int k = 0; k < 2; ++k) {
         const int idx = first == 0 ? k : k + 2;
-        auto *b = button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
-        chorc_[static_cast<size_t>(idx)] = b;
-        g->addWidget(b, k + 1, 3);
-        connect(b, &QPushButton::clicked, this, [this, k] {
+        connect(chorc_[static_cast<size_t>(idx)], &QPushButton::clicked, this, [this, k] {
             const PriorityOrder &o = prio_.order;
             if (!prio_.order.swapRows(k + 1))
                 currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
@@ -381,51 +392,32 @@ QWidget *SystemDialog::buildPriorityBlock(int first) {
             SetPrior();
         });
     }
-    return w;
 }
 
 void SystemDialog::buildSimplePanel() {
-    simplePanel_ = panelFrame("UnitOptionSim", this);
-    auto *g = new QGridLayout(simplePanel_);
-    idtext0_ = new QLabel("System x", simplePanel_);
-    idtext0_->setObjectName("idtext_0");
-    QFont f = idtext0_->font();
-    f.setBold(true);
-    idtext0_->setFont(f);
-    g->addWidget(idtext0_, 0, 0, 1, 2);
-    optionText1_ = lineEdit("OptionText_1", simplePanel_, 200);
-    optionText2_ = lineEdit("OptionText_2", simplePanel_, 200);
-    fuelSortsim_ = lineEdit("FuelSortsim", simplePanel_, 80);
-    seffisim_ = lineEdit("SEffisim", simplePanel_, 80);
-    g->addWidget(new QLabel("Beteckning", simplePanel_), 1, 0);
-    g->addWidget(optionText1_, 1, 1);
-    g->addWidget(new QLabel("Bränsle", simplePanel_), 2, 0);
-    g->addWidget(optionText2_, 2, 1);
-    g->addWidget(new QLabel("Bränsle sort", simplePanel_), 3, 0);
-    g->addWidget(fuelSortsim_, 3, 1);
-    hidesort_[0] = new QLabel("Sort, se system 1", simplePanel_);
-    hidesort_[0]->setObjectName("Hidesort_0");
-    g->addWidget(hidesort_[0], 3, 2);
-    g->addWidget(new QLabel("Verkningsgrad", simplePanel_), 4, 0);
-    g->addWidget(seffisim_, 4, 1);
-    seffisimUnit_ = new QLabel("kW/", simplePanel_);
-    seffisimUnit_->setObjectName("SEffisiml");
-    g->addWidget(seffisimUnit_, 4, 2);
+    simplePanel_ = new QFrame(this);
+    simpleUi_->setupUi(simplePanel_);
+    simplePanel_->hide();
+    idtext0_ = simpleUi_->idtext_0;
+    optionText1_ = simpleUi_->OptionText_1;
+    optionText2_ = simpleUi_->OptionText_2;
+    fuelSortsim_ = simpleUi_->FuelSortsim;
+    seffisim_ = simpleUi_->SEffisim;
+    hidesort_[0] = simpleUi_->Hidesort_0;
+    seffisimUnit_ = simpleUi_->SEffisiml;
+    for (int i = 3; i < 6; ++i) {
+        priorName_[static_cast<size_t>(i)] =
+            simplePanel_->findChild<QLabel *>(QString("PriorName_%1").arg(i));
+        prioUse_[static_cast<size_t>(i)] = simplePanel_->findChild<QCheckBox *>(QString("PrioUse_%1").arg(i));
+    }
+    chorc_[2] = simpleUi_->Chorc_2;
+    chorc_[3] = simpleUi_->Chorc_3;
+    connectPriorityBlock(3);
     connect(fuelSortsim_, &QLineEdit::textChanged, this,
             [this](const QString &t) { seffisimUnit_->setText("kW/" + t); });
-    g->addWidget(buildPriorityBlock(3), 5, 0, 1, 3);
-    auto *adv = button("Avancerat", "Avancerat", simplePanel_);
-    auto *ok = button("UnitOptionOkSim", "ok", simplePanel_);
-    auto *cancel = button("UnitOptionCancelSim", "Cancel", simplePanel_);
-    auto *bl = new QHBoxLayout;
-    bl->addWidget(adv);
-    bl->addStretch();
-    bl->addWidget(ok);
-    bl->addWidget(cancel);
-    g->addLayout(bl, 6, 0, 1, 3);
-    connect(adv, &QPushButton::clicked, this, [this] { avancerat(); });
-    connect(ok, &QPushButton::clicked, this, [this] { unitOptionOkSim(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(simplePanel_); });
+    connect(simpleUi_->Avancerat, &QPushButton::clicked, this, [this] { avancerat(); });
+    connect(simpleUi_->UnitOptionOkSim, &QPushButton::clicked, this, [this] { unitOptionOkSim(); });
+    connect(simpleUi_->UnitOptionCancelSim, &QPushButton::clicked, this, [this] { hidePanel(simplePanel_); });
     simplePanel_->adjustSize();
 }
 
@@ -711,6 +703,7 @@ void SystemDialog::buildAdvancedPanel() {
     sl->addStretch();
     tabs_->addTab(solar, "Solinstrålning");
     tabs_->addTab(buildPriorityBlock(0), "Prioritet");
+    connectPriorityBlock(0);
     g->addWidget(tabs_, 2, 0);
 
     auto *bl = new QHBoxLayout;

@@ -24,6 +24,10 @@ class QScrollBar;
 class QTabWidget;
 class QWidget;
 
+namespace Ui {
+class UnitOptionSim;
+}
+
 namespace qel::heat {
 
 class SystemCurveChart;
@@ -64,6 +68,7 @@ private:
     void buildAdvancedPanel();
     QWidget *buildCurveEditor(UnitCurvePanel::Curve c);
     QWidget *buildPriorityBlock(int first);
+    void connectPriorityBlock(int first);
     void buildCurveFrame();
     void buildWaterFrame();
     void buildChangeFrame();
@@ -122,6 +127,7 @@ private:
     QWidget *roth_ = nullptr;
 
     // Simple panel
+    std::unique_ptr<Ui::UnitOptionSim> simpleUi_;
     QFrame *simplePanel_ = nullptr;
     QLabel *idtext0_ = nullptr, *seffisimUnit_ = nullptr;
     QLineEdit *optionText1_ = nullptr, *optionText2_ = nullptr, *fuelSortsim_ = nullptr, *seffisim_ = nullptr;
