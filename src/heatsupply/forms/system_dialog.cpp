@@ -14,6 +14,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "ui_system_dialog.h"
 #include "ui_system_simple_panel.h"
 
 #include <QAction>
@@ -125,9 +126,8 @@ struct SystemDialog::CurveEditorControls {
 
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
-      ws_(host ? *host : *ownHost_), simpleUi_(std::make_unique<Ui::UnitOptionSim>()) {
-    setObjectName("System");
-    setWindowTitle("systems");
+      ws_(host ? *host : *ownHost_), ui_(std::make_unique<Ui::System>()),
+      simpleUi_(std::make_unique<Ui::UnitOptionSim>()) {
     panel_.onSetPrior = [this] { SetPrior(); };
     buildMain();
     roth_ = new QWidget(this);
@@ -150,16 +150,13 @@ SystemDialog::~SystemDialog() = default;
 // ---- Building the controls ----------------------------------------------------------------------------
 
 void SystemDialog::buildMain() {
-    auto *top = new QVBoxLayout(this);
-    auto *row = new QHBoxLayout;
-    advanced_ = checkBox("Advanced", "Advanced", this);
-    row->addWidget(advanced_);
-    row->addStretch();
-    auto *ok = button("OkGen", "Ok", this);
-    auto *cancel = button("Cancelgen", "Cancel", this);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    top->addLayout(row);
+    ui_->setupUi(this);
+    advanced_ = ui_->Advanced;
+    samePrimEnergi_ = ui_->SamePrimEnergi;
+    dayAndNight_ = ui_->DayAndNight;
+    unitNr_ = ui_->UnitNr;
+    systemFrame_ = ui_->SystemFrame;
+    building_ = ui_->Building;
     connect(advanced_, &QCheckBox::clicked, this, [this] {
         if (filling_)
             return;
@@ -169,85 +166,46 @@ void SystemDialog::buildMain() {
         building_->setVisible(advanced_->isChecked());
         ws_.setAdvanced(advanced_->isChecked());
     });
-    connect(ok, &QPushButton::clicked, this, [this] { OkGen_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancelgen_Click(); });
+    connect(ui_->OkGen, &QPushButton::clicked, this, [this] { OkGen_Click(); });
+    connect(ui_->Cancelgen, &QPushButton::clicked, this, [this] { Cancelgen_Click(); });
 
-    systemFrame_ = new QGroupBox("System", this);
-    systemFrame_->setObjectName("SystemFrame");
-    auto *sf = new QGridLayout(systemFrame_);
-    const char *options[3] = {"System med en primär värmekälla", "System med två primära värmekällor",
-                              "System med valfritt antal primära värmekällor"};
     for (int k = 0; k < 3; ++k) {
-        systemOption_[static_cast<size_t>(k)] = new QRadioButton(options[k], systemFrame_);
-        systemOption_[static_cast<size_t>(k)]->setObjectName(QString("SystemOption_%1").arg(k));
-        sf->addWidget(systemOption_[static_cast<size_t>(k)], k, 0, 1, 2);
+        systemOption_[static_cast<size_t>(k)] = findChild<QRadioButton *>(QString("SystemOption_%1").arg(k));
         connect(systemOption_[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] {
             if (!filling_)
                 SystemOption_Click(k);
         });
     }
-    auto *nrLabel = new QLabel("Antal primärvärmesystem", systemFrame_);
-    nrLabel->setObjectName("Nrofsysl");
-    sf->addWidget(nrLabel, 3, 0);
-    unitNr_ = lineEdit("UnitNr", systemFrame_, 50);
-    sf->addWidget(unitNr_, 3, 1);
     connect(unitNr_, &QLineEdit::textEdited, this, [this] { UnitNr_Change(); });
     connect(unitNr_, &QLineEdit::editingFinished, this,
             [this] { unitNr_->setText(QString::number(ws_.UnitNr())); });
-    top->addWidget(systemFrame_);
-
-    samePrimEnergi_ = checkBox("SamePrimEnergi", "Samma primärenergislag för alla system", this);
     connect(samePrimEnergi_, &QCheckBox::clicked, this, [this] { SamePrimEnergi_Click(); });
-    top->addWidget(samePrimEnergi_);
-
-    building_ = new QGroupBox("Byggnadsegenskaper", this);
-    building_->setObjectName("Building");
-    auto *bl = new QHBoxLayout(building_);
-    const char *curves[3] = {"Sätt fram/retur temp radiatorer", "Sätt fram/retur temp ventilation",
-                             "Sätt fram/retur temp varmvatten"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = button(QString("Framledninsopt_%1").arg(i), curves[i], building_);
-        bl->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { openCurve(i); });
-    }
-    auto *print = button("PrintBuild", "Print", building_);
-    bl->addWidget(print);
-    connect(print, &QPushButton::clicked, this, [this] { PrintBuild_Click(); });
-    top->addWidget(building_);
-
-    dayAndNight_ = checkBox("DayAndNight", "Visa energi uppdelat på dag och natt", this);
+    for (int i = 0; i < 3; ++i)
+        connect(findChild<QPushButton *>(QString("Framledninsopt_%1").arg(i)), &QPushButton::clicked, this,
+                [this, i] { openCurve(i); });
+    connect(ui_->PrintBuild, &QPushButton::clicked, this, [this] { PrintBuild_Click(); });
     connect(dayAndNight_, &QCheckBox::clicked, this, [this] { DayAndNight_Click(); });
-    top->addWidget(dayAndNight_);
 
+    // The result views stand between the day/night switch and the unit tools.
+    int at = ui_->mainLayout->indexOf(ui_->Simples);
     for (int v = 1; v <= 3; ++v) {
         buildResultView(v);
-        top->addWidget(views_[static_cast<size_t>(v)]);
+        ui_->mainLayout->insertWidget(at++, views_[static_cast<size_t>(v)]);
     }
     // Below the views: the unit tools of system 1 and 2.
-    auto *simples = new QWidget(this);
-    simples->setObjectName("Simples");
-    auto *sl = new QHBoxLayout(simples);
-    sl->setContentsMargins(0, 0, 0, 0);
-    for (int k = 0; k < 2; ++k) {
-        auto *change = button(QString("Change_%1").arg(k), "Ändra", simples);
-        sl->addWidget(change);
-        connect(change, &QPushButton::clicked, this, [this, k] {
-            current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
-            baseEnergyProd_->setCurrentRow(-1);
-            changeOk_->setEnabled(false);
-            changeFrame_->adjustSize();
-            changeFrame_->move((width() - changeFrame_->width()) / 2,
-                               (height() - changeFrame_->height()) / 2);
-            changeFrame_->show();
-            changeFrame_->raise();
-        });
-    }
-    auto *set1 = button("UnitOptionSet_1", "Egenskaper", simples);
-    sl->addWidget(set1);
-    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
-    sl->addStretch();
-    top->addWidget(simples);
-    top->addStretch();
+    for (int k = 0; k < 2; ++k)
+        connect(findChild<QPushButton *>(QString("Change_%1").arg(k)), &QPushButton::clicked, this,
+                [this, k] {
+                    current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
+                    baseEnergyProd_->setCurrentRow(-1);
+                    changeOk_->setEnabled(false);
+                    changeFrame_->adjustSize();
+                    changeFrame_->move((width() - changeFrame_->width()) / 2,
+                                       (height() - changeFrame_->height()) / 2);
+                    changeFrame_->show();
+                    changeFrame_->raise();
+                });
+    connect(ui_->UnitOptionSet_1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
 }
 
 void SystemDialog::buildResultView(int view) {

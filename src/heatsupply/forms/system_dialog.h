@@ -25,8 +25,9 @@ class QTabWidget;
 class QWidget;
 
 namespace Ui {
+class System;
 class UnitOptionSim;
-}
+} // namespace Ui
 
 namespace qel::heat {
 
@@ -125,6 +126,8 @@ private:
     std::array<QWidget *, 4> views_{};
     std::map<std::pair<int, int>, QLabel *> labels_;
     QWidget *roth_ = nullptr;
+
+    std::unique_ptr<Ui::System> ui_;
 
     // Simple panel
     std::unique_ptr<Ui::UnitOptionSim> simpleUi_;
