@@ -202,6 +202,106 @@ bool PriorityOrder::served(int p) const {
     return s >= 0 && produce[static_cast<size_t>(s)] == 1;
 }
 
+// ---- Priority block controls ------------------------------------------------------------------------
+
+void PriorityBlock::set(int i, int value) {
+    if (use[static_cast<size_t>(i)] == value)
+        return;
+    use[static_cast<size_t>(i)] = value;
+    click(i);
+}
+
+void PriorityBlock::SetPrior() {
+    // Each service by its row: the first row is always served; a row takes its service's flag into both
+    // blocks; a second row left out leaves out the third.
+    for (int s = 0; s < 3; ++s) {
+        const int p = order.position[static_cast<size_t>(s)];
+        int &produce = order.produce[static_cast<size_t>(s)];
+        if (p == 1) {
+            produce = 1;
+        } else if (p == 2) {
+            set(1, produce);
+            set(4, produce);
+            if (produce == 0)
+                for (int other : {(s + 1) % 3, (s + 2) % 3})
+                    if (order.position[static_cast<size_t>(other)] == 3) {
+                        order.produce[static_cast<size_t>(other)] = 0;
+                        set(2, 0);
+                    }
+        } else if (p == 3) {
+            set(2, produce);
+            set(5, produce);
+        }
+    }
+}
+
+void PriorityBlock::click(int i) {
+    const auto v = [this](int k) { return use[static_cast<size_t>(k)]; };
+    if ((i == 0 || i == 3) && v(i) == 0) {
+        set(1, 0);
+        set(2, 0);
+    }
+    if ((i == 1 || i == 4) && v(i) == 0)
+        set(2, 0);
+    if ((i == 2 || i == 5) && v(i) == 1) {
+        set(1, 1);
+        set(2, 1);
+    }
+    if ((i == 1 || i == 4) && v(i) == 1)
+        set(2, 1);
+    for (int k = 0; k < 3; ++k)
+        if (v(k) == 0)
+            set(k + 3, 0);
+    swapVisible.fill(true);
+    enabled.fill(true);
+    if (v(1) == 0)
+        enabled[2] = false;
+    switch (i) {
+    case 0:
+        if (v(0) == 0) {
+            set(1, 0);
+            set(2, 0);
+            enabled[1] = enabled[2] = false;
+            swapVisible[0] = swapVisible[1] = false;
+        }
+        break;
+    case 1:
+        set(0, 1);
+        set(2, 0);
+        enabled[2] = false;
+        swapVisible[1] = false;
+        break;
+    case 2:
+        set(0, 1);
+        set(1, 1);
+        break;
+    case 3:
+        set(4, 0);
+        set(5, 0);
+        enabled[4] = enabled[5] = false;
+        swapVisible[0] = swapVisible[1] = false;
+        break;
+    case 4:
+        set(3, 1);
+        set(5, 0);
+        enabled[5] = false;
+        break;
+    case 5:
+        set(3, 1);
+        set(4, 1);
+        break;
+    default:
+        break;
+    }
+    // The serve flags from the block of the clicked box.
+    const int base = i > 2 ? 2 : -1;
+    for (int s = 0; s < 3; ++s) {
+        const int row = order.position[static_cast<size_t>(s)];
+        if (row >= 1 && row <= 3)
+            order.produce[static_cast<size_t>(s)] = v(row + base);
+    }
+}
+
 // ---- Workspace ---------------------------------------------------------------------------------------
 
 ProductionSystem::ProductionSystem(ProductionSystemHost &host)

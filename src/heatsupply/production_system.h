@@ -82,6 +82,27 @@ struct PriorityOrder {
     bool rowEnabled(int p) const { return p <= 1 || served(p - 1); }
 };
 
+// The two priority blocks of the property panels as their controls: boxes 0..2 are rows 1..3 of the
+// advanced panel, 3..5 those of the simple one. Setting a box to a new value runs its click handling
+// before anything else continues, so one click can ripple through both blocks (a dozen handlings deep at
+// most; every box state and order ends).
+class PriorityBlock {
+public:
+    PriorityOrder order;
+    std::array<int, 6> use{};
+    std::array<bool, 6> enabled{true, true, true, true, true, true};
+    std::array<bool, 4> swapVisible{true, true, true, true};
+
+    // Writes the serve rules of the order into both blocks.
+    void SetPrior();
+    // The user (or code) sets box i to value; an unchanged value runs nothing.
+    void set(int i, int value);
+    // The click handling of box i at its present value.
+    void click(int i);
+    // A name shown struck through: its box is not ticked.
+    bool struck(int i) const { return use[static_cast<size_t>(i)] != 1; }
+};
+
 class ProductionSystem {
 public:
     static constexpr int kMaxSystems = Primärenergi::kMaxUnits;

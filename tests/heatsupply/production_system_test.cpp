@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -317,6 +318,134 @@ TEST(ProductionPriority, ServedRowsRunFromTheFirst) {
     order.setServed(1, false);
     EXPECT_EQ(order.produce, (std::array<int, 3>{0, 0, 0}));
     EXPECT_FALSE(order.rowEnabled(2));
+}
+
+} // namespace
+
+namespace {
+
+using qel::heat::PriorityBlock;
+
+std::string digits(const std::array<int, 6> &a) {
+    std::string s;
+    for (int v : a)
+        s += static_cast<char>('0' + v);
+    return s;
+}
+
+template <size_t N> std::string flags(const std::array<bool, N> &a) {
+    std::string s;
+    for (bool v : a)
+        s += v ? '1' : '0';
+    return s;
+}
+
+// One step on the two blocks and every box, enabled state, swap button and serve flag after it. Boxes
+// 0..2 are the advanced panel's rows, 3..5 the simple panel's.
+struct CascadeCase {
+    const char *what;
+    std::array<int, 6> use;
+    std::array<int, 3> position; // radiators, ventilation, hot water
+    std::array<int, 3> produce;
+    int box;   // -1: SetPrior
+    int value; // the box's new value
+    const char *useAfter, *enabledAfter, *swapAfter;
+    std::array<int, 3> produceAfter;
+};
+
+TEST(ProductionPriorityBlock, EachBoxRipplesThroughBothBlocks) {
+    const CascadeCase cases[] = {
+        {"leaving out the simple third row",
+         {1, 1, 1, 1, 1, 1},
+         {1, 2, 3},
+         {1, 1, 1},
+         5,
+         0,
+         "111110",
+         "111111",
+         "1111",
+         {1, 1, 0}},
+        // Clearing the second row clears the third, whose handling ticks the second again.
+        {"leaving out the simple second row",
+         {1, 1, 1, 1, 1, 1},
+         {1, 2, 3},
+         {1, 1, 1},
+         4,
+         0,
+         "111110",
+         "111110",
+         "1111",
+         {1, 1, 0}},
+        {"serving the advanced second row",
+         {1, 0, 0, 1, 0, 0},
+         {1, 2, 3},
+         {1, 0, 0},
+         1,
+         1,
+         "110100",
+         "110111",
+         "1011",
+         {1, 1, 0}},
+        // Clearing the simple first row hides the advanced panel's swap buttons, as its table says.
+        {"leaving out the simple first row",
+         {1, 1, 1, 1, 1, 1},
+         {1, 2, 3},
+         {1, 1, 1},
+         3,
+         0,
+         "110100",
+         "111100",
+         "0011",
+         {1, 0, 0}},
+        {"first row always served",
+         {1, 1, 1, 1, 1, 1},
+         {1, 2, 3},
+         {0, 1, 1},
+         -1,
+         0,
+         "111111",
+         "111111",
+         "1111",
+         {1, 1, 1}},
+        // Radiators second and left out: the box handlings tick them again, ventilation third is left out.
+        {"second row left out",
+         {1, 1, 1, 1, 1, 1},
+         {2, 3, 1},
+         {0, 1, 1},
+         -1,
+         0,
+         "110110",
+         "110111",
+         "1011",
+         {1, 0, 1}},
+    };
+    for (const CascadeCase &c : cases) {
+        PriorityBlock b;
+        b.use = c.use;
+        b.order.position = c.position;
+        b.order.produce = c.produce;
+        if (c.box < 0)
+            b.SetPrior();
+        else
+            b.set(c.box, c.value);
+        EXPECT_EQ(digits(b.use), c.useAfter) << c.what;
+        EXPECT_EQ(flags(b.enabled), c.enabledAfter) << c.what;
+        EXPECT_EQ(flags(b.swapVisible), c.swapAfter) << c.what;
+        EXPECT_EQ(b.order.produce, c.produceAfter) << c.what;
+    }
+}
+
+TEST(ProductionPriorityBlock, SettingABoxToItsValueRunsNothing) {
+    PriorityBlock b;
+    b.use = {1, 0, 0, 1, 0, 0};
+    b.enabled = {true, false, false, true, true, true};
+    b.swapVisible = {false, false, true, true};
+    b.order.produce = {0, 0, 0};
+    b.set(1, 0);
+    EXPECT_EQ(digits(b.use), "100100");
+    EXPECT_EQ(flags(b.enabled), "100111");
+    EXPECT_EQ(flags(b.swapVisible), "0011");
+    EXPECT_EQ(b.order.produce, (std::array<int, 3>{0, 0, 0}));
 }
 
 } // namespace

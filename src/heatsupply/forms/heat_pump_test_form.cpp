@@ -9,20 +9,17 @@
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "startup/calculation_run.h"
+#include "ui_heat_pump_test_form.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace qel::heat {
 
@@ -31,30 +28,16 @@ using plat::toStdString;
 
 namespace {
 
-QLineEdit *box(const QString &name, QWidget *parent, bool readOnly = false) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(72);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
 RgbColor canvasColour(const QColor &c) {
     return rgbColor(c.red(), c.green(), c.blue());
 }
-
-const char *const kDisplayTypes[5] = {"24 timmars display 3 cykels", "24 timmars display 24 cykel",
-                                      "24 timmars display styrd cykel", "1 timmars display styrd cykel",
-                                      "1 timmars display 1 timmes cykel"};
 
 } // namespace
 
 HeatPumpTestForm::HeatPumpTestForm(const PrimärEnergiUnits &unit, const HeatRunInputs &in,
                                    const HeatPumpTestDemand &demand, QWidget *parent)
-    : QDialog(parent), in_(std::make_unique<HeatRunInputs>(in)), demand_(demand),
-      test_(std::make_unique<HeatPumpOperationTest>(unit)) {
-    setObjectName("HeatPumpTest");
-    setWindowTitle("Test av värmepumpsdrift");
+    : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpTest>()), in_(std::make_unique<HeatRunInputs>(in)),
+      demand_(demand), test_(std::make_unique<HeatPumpOperationTest>(unit)) {
     message = [](const std::string &text) { currentPrompt().messageBox(text); };
     colours_ = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
                 QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128)};
@@ -72,155 +55,36 @@ HeatPumpTestForm::HeatPumpTestForm(const PrimärEnergiUnits &unit, const HeatRun
 HeatPumpTestForm::~HeatPumpTestForm() = default;
 
 void HeatPumpTestForm::build() {
-    auto *top = new QHBoxLayout(this);
-    auto *left = new QGroupBox("Statisk drift (effektreglerad-kompressor)", this);
-    auto *lg = new QGridLayout(left);
-    radVent_ = new QCheckBox("Värme till radiator och ventilation görs samtidigt", left);
-    radVent_->setObjectName("RadVent");
-    lg->addWidget(radVent_, 0, 0, 1, 5);
-    temp_ = box("Temp", left);
-    kompressor_ = box("Kompressoreffekt", left);
-    deadTime_ = box("DeadTime", left);
-    deTemp_ = box("DeTemp", left);
+    ui_->setupUi(this);
+    radVent_ = ui_->RadVent;
+    temp_ = ui_->Temp;
+    kompressor_ = ui_->Kompressoreffekt;
+    deadTime_ = ui_->DeadTime;
+    deTemp_ = ui_->DeTemp;
+    autos_ = ui_->Autos;
+    graf_ = ui_->Graf;
+    displaytype_ = ui_->Displaytype;
     temp_->setText(toQString(test_->Temp));
     kompressor_->setText(toQString(test_->Kompressoreffekt));
     deadTime_->setText(toQString(test_->DeadTime));
     deTemp_->setText(toQString(test_->DeTemp));
-    lg->addWidget(new QLabel("Fiktiv Utetemp för dygn", left), 1, 0);
-    lg->addWidget(temp_, 1, 1);
-    lg->addWidget(new QLabel("Kompressoreffekt [kW]", left), 2, 0);
-    lg->addWidget(kompressor_, 2, 1);
-    lg->addWidget(new QLabel("Dötid i VP [sek]", left), 3, 0);
-    lg->addWidget(deadTime_, 3, 1);
-    lg->addWidget(new QLabel("Tempvillkår dT", left), 4, 0);
-    lg->addWidget(deTemp_, 4, 1);
-    for (int i = 0; i < 45; ++i) {
-        const bool input = i <= 5 || (i >= 42 && i <= 44);
-        powerneed_[static_cast<size_t>(i)] = box(QString("Powerneed_%1").arg(i), left, !input);
+    for (size_t i = 0; i < powerneed_.size(); ++i)
+        powerneed_[i] = findChild<QLineEdit *>(QString("Powerneed_%1").arg(i));
+    for (size_t i = 0; i < energyneed_.size(); ++i)
+        energyneed_[i] = findChild<QLineEdit *>(QString("Energyneed_%1").arg(i));
+    for (size_t i = 0; i < label2_.size(); ++i)
+        label2_[i] = findChild<QLabel *>(QString("Label2_%1").arg(i));
+    for (size_t k = 0; k < draw_.size(); ++k) {
+        draw_[k] = findChild<QCheckBox *>(QString("Draw_%1").arg(k));
+        colorch_[k] = findChild<QLabel *>(QString("Colorch_%1").arg(k));
+        QPalette pal = colorch_[k]->palette();
+        pal.setColor(QPalette::Window, colours_[k]);
+        colorch_[k]->setPalette(pal);
+        colorch_[k]->installEventFilter(this);
+        connect(draw_[k], &QCheckBox::clicked, this, [this] { seviwvv(); });
     }
-    lg->addWidget(new QLabel("Utetemp Dag / Natt", left), 1, 2);
-    lg->addWidget(powerneed_[40], 1, 3);
-    lg->addWidget(powerneed_[41], 1, 4);
-
-    int row = 5;
-    const char *heads[4] = {"          Radiator", "Ventilation", "TappVarmvatten", "Summa"};
-    int headNr = 0;
-    auto headRow = [&](QGridLayout *g, int r, int first, bool sum) {
-        for (int c = 0; c < (sum ? 4 : 3); ++c) {
-            auto *l = new QLabel(heads[c], g->parentWidget());
-            l->setObjectName(QString("Label2_%1").arg(headNr));
-            label2_[static_cast<size_t>(headNr++)] = l;
-            g->addWidget(l, r, first + c);
-        }
-    };
-    headRow(lg, row++, 1, true);
-    auto line = [&](const QString &caption, std::array<int, 3> boxes, int sum) {
-        lg->addWidget(new QLabel(caption, left), row, 0);
-        for (int c = 0; c < 3; ++c)
-            lg->addWidget(powerneed_[static_cast<size_t>(boxes[static_cast<size_t>(c)])], row, c + 1);
-        if (sum >= 0)
-            lg->addWidget(powerneed_[static_cast<size_t>(sum)], row, 4);
-        ++row;
-    };
-    line("Effektbehov Dag", {0, 1, 2}, 21);
-    line("Effektbehov Natt", {3, 4, 5}, 22);
-    line("Total volym av värmebärarkrets", {42, 43, 44}, -1);
-    line("Värmebärartemp Dag", {6, 7, 8}, -1);
-    line("Värmebärartemp Natt", {31, 32, 33}, -1);
-    line("Köldbärartemp Dag", {9, 10, 11}, -1);
-    line("Köldbärartemp Natt", {34, 35, 36}, -1);
-    line("COP Dag", {12, 13, 14}, -1);
-    line("COP Natt", {37, 38, 39}, -1);
-    line("Max utagbar effekt Dag", {15, 16, 17}, -1);
-    line("Max utagbar effekt Natt", {18, 19, 20}, -1);
-    line("Utnyttjningsgrad Dag", {23, 24, 25}, 29);
-    line("Utnyttjningsgrad Natt", {26, 27, 28}, 30);
-    for (int part = 0; part < 2; ++part) {
-        lg->addWidget(new QLabel(part == 0 ? "Dag" : "Natt", left), row, 0);
-        for (int s = 0; s < 3; ++s) {
-            const int k = 3 * part + s;
-            auto *w = new QWidget(left);
-            auto *h = new QHBoxLayout(w);
-            h->setContentsMargins(0, 0, 0, 0);
-            draw_[static_cast<size_t>(k)] = new QCheckBox("rita", w);
-            draw_[static_cast<size_t>(k)]->setObjectName(QString("Draw_%1").arg(k));
-            colorch_[static_cast<size_t>(k)] = new QLabel(w);
-            colorch_[static_cast<size_t>(k)]->setObjectName(QString("Colorch_%1").arg(k));
-            colorch_[static_cast<size_t>(k)]->setFixedSize(18, 14);
-            colorch_[static_cast<size_t>(k)]->setAutoFillBackground(true);
-            QPalette pal = colorch_[static_cast<size_t>(k)]->palette();
-            pal.setColor(QPalette::Window, colours_[static_cast<size_t>(k)]);
-            colorch_[static_cast<size_t>(k)]->setPalette(pal);
-            colorch_[static_cast<size_t>(k)]->installEventFilter(this);
-            h->addWidget(draw_[static_cast<size_t>(k)]);
-            h->addWidget(colorch_[static_cast<size_t>(k)]);
-            lg->addWidget(w, row, s + 1);
-            connect(draw_[static_cast<size_t>(k)], &QCheckBox::clicked, this, [this] { seviwvv(); });
-        }
-        ++row;
-    }
-    autos_ = new QCheckBox("Auto", left);
-    autos_->setObjectName("Autos");
-    auto *calc = new QPushButton("Calc", left);
-    calc->setObjectName("Calc");
-    auto *stopp = new QPushButton("Stoppa beräkning", left);
-    stopp->setObjectName("Stopp");
-    auto *cancel = new QPushButton("Stäng fönster", left);
-    cancel->setObjectName("Cancel");
-    lg->addWidget(autos_, row, 0);
-    lg->addWidget(calc, row, 1);
-    lg->addWidget(stopp, row, 2);
-    lg->addWidget(cancel, row, 3);
-    ++row;
-    for (int i = 0; i < 54; ++i)
-        energyneed_[static_cast<size_t>(i)] = box(QString("Energyneed_%1").arg(i), this, true);
-    headRow(lg, row++, 1, false);
-    auto eline = [&](QGridLayout *g, QWidget *owner, int &r, const QString &caption,
-                     std::array<int, 3> boxes) {
-        g->addWidget(new QLabel(caption, owner), r, 0);
-        for (int c = 0; c < 3; ++c)
-            g->addWidget(energyneed_[static_cast<size_t>(boxes[static_cast<size_t>(c)])], r, c + 1);
-        ++r;
-    };
-    eline(lg, left, row, "Inmatad energi Dag", {42, 43, 44});
-    eline(lg, left, row, "Inmatad energi Natt", {45, 46, 47});
-    eline(lg, left, row, "Uttagen energi Dag", {48, 49, 50});
-    eline(lg, left, row, "Uttagen energi Natt", {51, 52, 53});
-    top->addWidget(left);
-
-    auto *right = new QWidget(this);
-    auto *rl = new QVBoxLayout(right);
-    graf_ = new plat::PictureBox(right);
-    graf_->setObjectName("Graf");
-    graf_->setFixedSize(505, 337);
     graf_->installEventFilter(this);
-    rl->addWidget(graf_);
-    displaytype_ = new QComboBox(right);
-    displaytype_->setObjectName("Displaytype");
-    for (const char *t : kDisplayTypes)
-        displaytype_->addItem(t);
-    rl->addWidget(displaytype_);
-    auto *dyn = new QGroupBox("Dynamisk drift (effektreglerad-kompressor)", right);
-    auto *dg = new QGridLayout(dyn);
-    int drow = 0;
-    headRow(dg, drow++, 1, false);
-    eline(dg, dyn, drow, "Starttemperatur Dag", {18, 19, 20});
-    eline(dg, dyn, drow, "Starttemperatur Natt", {21, 22, 23});
-    eline(dg, dyn, drow, "medeltemperatur Dag", {0, 3, 4});
-    eline(dg, dyn, drow, "medeltemperatur Natt", {5, 6, 7});
-    eline(dg, dyn, drow, "Stoptemperatur Dag", {24, 25, 26});
-    eline(dg, dyn, drow, "Stoptemperatur Natt", {27, 28, 29});
-    eline(dg, dyn, drow, "drifttid per cykel Dag", {1, 8, 9});
-    eline(dg, dyn, drow, "drifttid per cykel Natt", {10, 11, 12});
-    eline(dg, dyn, drow, "cykeltid Dag", {36, 37, 38});
-    eline(dg, dyn, drow, "cykeltid Natt", {39, 40, 41});
-    eline(dg, dyn, drow, "Utnyttjningsgrad Dag", {2, 13, 14});
-    eline(dg, dyn, drow, "Utnyttjningsgrad Natt", {15, 16, 17});
-    eline(dg, dyn, drow, "COP Dag", {30, 31, 32});
-    eline(dg, dyn, drow, "COP Natt", {33, 34, 35});
-    rl->addWidget(dyn);
-    rl->addStretch();
-    top->addWidget(right);
+    QPushButton *calc = ui_->Calc, *stopp = ui_->Stopp, *cancel = ui_->Cancel;
 
     connect(calc, &QPushButton::clicked, this, [this] { afterChange([this] { calcPowerneed(true); }); });
     connect(stopp, &QPushButton::clicked, this, [this] { Running = 0; });

@@ -15,6 +15,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace Ui {
+class HeatPumpTest;
+}
+
 namespace plat {
 class PictureBox;
 }
@@ -54,6 +58,7 @@ private:
     void drawFrame(int mode);
     void seviwvv();
 
+    std::unique_ptr<Ui::HeatPumpTest> ui_;
     std::unique_ptr<HeatRunInputs> in_;
     HeatPumpTestDemand demand_;
     std::unique_ptr<HeatPumpOperationTest> test_;

@@ -7,6 +7,11 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
+
+namespace Ui {
+class HEATPUMP;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +25,7 @@ class SystemCurveChart;
 class HeatPumpDialog : public QDialog {
 public:
     explicit HeatPumpDialog(QWidget *parent = nullptr);
+    ~HeatPumpDialog() override;
 
     const HeatPumpDataGrid &grid() const { return grid_; }
     SystemCurveChart &chart() const { return *chart_; }
@@ -32,6 +38,7 @@ private:
     void gridToControls();
     void useClicked(bool brine, int k, bool on);
 
+    std::unique_ptr<Ui::HEATPUMP> ui_;
     HeatPumpDataGrid grid_;
     bool loaded_ = false;
     QLineEdit *cop_ = nullptr, *power_ = nullptr;

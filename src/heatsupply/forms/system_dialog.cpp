@@ -14,6 +14,8 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "ui_system_dialog.h"
+#include "ui_system_simple_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,9 +126,8 @@ struct SystemDialog::CurveEditorControls {
 
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
-      ws_(host ? *host : *ownHost_) {
-    setObjectName("System");
-    setWindowTitle("systems");
+      ws_(host ? *host : *ownHost_), ui_(std::make_unique<Ui::System>()),
+      simpleUi_(std::make_unique<Ui::UnitOptionSim>()) {
     panel_.onSetPrior = [this] { SetPrior(); };
     buildMain();
     roth_ = new QWidget(this);
@@ -149,16 +150,13 @@ SystemDialog::~SystemDialog() = default;
 // ---- Building the controls ----------------------------------------------------------------------------
 
 void SystemDialog::buildMain() {
-    auto *top = new QVBoxLayout(this);
-    auto *row = new QHBoxLayout;
-    advanced_ = checkBox("Advanced", "Advanced", this);
-    row->addWidget(advanced_);
-    row->addStretch();
-    auto *ok = button("OkGen", "Ok", this);
-    auto *cancel = button("Cancelgen", "Cancel", this);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    top->addLayout(row);
+    ui_->setupUi(this);
+    advanced_ = ui_->Advanced;
+    samePrimEnergi_ = ui_->SamePrimEnergi;
+    dayAndNight_ = ui_->DayAndNight;
+    unitNr_ = ui_->UnitNr;
+    systemFrame_ = ui_->SystemFrame;
+    building_ = ui_->Building;
     connect(advanced_, &QCheckBox::clicked, this, [this] {
         if (filling_)
             return;
@@ -168,85 +166,46 @@ void SystemDialog::buildMain() {
         building_->setVisible(advanced_->isChecked());
         ws_.setAdvanced(advanced_->isChecked());
     });
-    connect(ok, &QPushButton::clicked, this, [this] { OkGen_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancelgen_Click(); });
+    connect(ui_->OkGen, &QPushButton::clicked, this, [this] { OkGen_Click(); });
+    connect(ui_->Cancelgen, &QPushButton::clicked, this, [this] { Cancelgen_Click(); });
 
-    systemFrame_ = new QGroupBox("System", this);
-    systemFrame_->setObjectName("SystemFrame");
-    auto *sf = new QGridLayout(systemFrame_);
-    const char *options[3] = {"System med en primär värmekälla", "System med två primära värmekällor",
-                              "System med valfritt antal primära värmekällor"};
     for (int k = 0; k < 3; ++k) {
-        systemOption_[static_cast<size_t>(k)] = new QRadioButton(options[k], systemFrame_);
-        systemOption_[static_cast<size_t>(k)]->setObjectName(QString("SystemOption_%1").arg(k));
-        sf->addWidget(systemOption_[static_cast<size_t>(k)], k, 0, 1, 2);
+        systemOption_[static_cast<size_t>(k)] = findChild<QRadioButton *>(QString("SystemOption_%1").arg(k));
         connect(systemOption_[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] {
             if (!filling_)
                 SystemOption_Click(k);
         });
     }
-    auto *nrLabel = new QLabel("Antal primärvärmesystem", systemFrame_);
-    nrLabel->setObjectName("Nrofsysl");
-    sf->addWidget(nrLabel, 3, 0);
-    unitNr_ = lineEdit("UnitNr", systemFrame_, 50);
-    sf->addWidget(unitNr_, 3, 1);
     connect(unitNr_, &QLineEdit::textEdited, this, [this] { UnitNr_Change(); });
     connect(unitNr_, &QLineEdit::editingFinished, this,
             [this] { unitNr_->setText(QString::number(ws_.UnitNr())); });
-    top->addWidget(systemFrame_);
-
-    samePrimEnergi_ = checkBox("SamePrimEnergi", "Samma primärenergislag för alla system", this);
     connect(samePrimEnergi_, &QCheckBox::clicked, this, [this] { SamePrimEnergi_Click(); });
-    top->addWidget(samePrimEnergi_);
-
-    building_ = new QGroupBox("Byggnadsegenskaper", this);
-    building_->setObjectName("Building");
-    auto *bl = new QHBoxLayout(building_);
-    const char *curves[3] = {"Sätt fram/retur temp radiatorer", "Sätt fram/retur temp ventilation",
-                             "Sätt fram/retur temp varmvatten"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = button(QString("Framledninsopt_%1").arg(i), curves[i], building_);
-        bl->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { openCurve(i); });
-    }
-    auto *print = button("PrintBuild", "Print", building_);
-    bl->addWidget(print);
-    connect(print, &QPushButton::clicked, this, [this] { PrintBuild_Click(); });
-    top->addWidget(building_);
-
-    dayAndNight_ = checkBox("DayAndNight", "Visa energi uppdelat på dag och natt", this);
+    for (int i = 0; i < 3; ++i)
+        connect(findChild<QPushButton *>(QString("Framledninsopt_%1").arg(i)), &QPushButton::clicked, this,
+                [this, i] { openCurve(i); });
+    connect(ui_->PrintBuild, &QPushButton::clicked, this, [this] { PrintBuild_Click(); });
     connect(dayAndNight_, &QCheckBox::clicked, this, [this] { DayAndNight_Click(); });
-    top->addWidget(dayAndNight_);
 
+    // The result views stand between the day/night switch and the unit tools.
+    int at = ui_->mainLayout->indexOf(ui_->Simples);
     for (int v = 1; v <= 3; ++v) {
         buildResultView(v);
-        top->addWidget(views_[static_cast<size_t>(v)]);
+        ui_->mainLayout->insertWidget(at++, views_[static_cast<size_t>(v)]);
     }
     // Below the views: the unit tools of system 1 and 2.
-    auto *simples = new QWidget(this);
-    simples->setObjectName("Simples");
-    auto *sl = new QHBoxLayout(simples);
-    sl->setContentsMargins(0, 0, 0, 0);
-    for (int k = 0; k < 2; ++k) {
-        auto *change = button(QString("Change_%1").arg(k), "Ändra", simples);
-        sl->addWidget(change);
-        connect(change, &QPushButton::clicked, this, [this, k] {
-            current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
-            baseEnergyProd_->setCurrentRow(-1);
-            changeOk_->setEnabled(false);
-            changeFrame_->adjustSize();
-            changeFrame_->move((width() - changeFrame_->width()) / 2,
-                               (height() - changeFrame_->height()) / 2);
-            changeFrame_->show();
-            changeFrame_->raise();
-        });
-    }
-    auto *set1 = button("UnitOptionSet_1", "Egenskaper", simples);
-    sl->addWidget(set1);
-    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
-    sl->addStretch();
-    top->addWidget(simples);
-    top->addStretch();
+    for (int k = 0; k < 2; ++k)
+        connect(findChild<QPushButton *>(QString("Change_%1").arg(k)), &QPushButton::clicked, this,
+                [this, k] {
+                    current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
+                    baseEnergyProd_->setCurrentRow(-1);
+                    changeOk_->setEnabled(false);
+                    changeFrame_->adjustSize();
+                    changeFrame_->move((width() - changeFrame_->width()) / 2,
+                                       (height() - changeFrame_->height()) / 2);
+                    changeFrame_->show();
+                    changeFrame_->raise();
+                });
+    connect(ui_->UnitOptionSet_1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
 }
 
 void SystemDialog::buildResultView(int view) {
@@ -361,70 +320,62 @@ QWidget *SystemDialog::buildPriorityBlock(int first) {
         g->addWidget(priorName_[static_cast<size_t>(i)], r + 1, 1);
         prioUse_[static_cast<size_t>(i)] = checkBox(QString("PrioUse_%1").arg(i), QString(), w);
         g->addWidget(prioUse_[static_cast<size_t>(i)], r + 1, 2);
-        connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i, r](bool on) {
-            priority_.setServed(r + 1, on);
-            SetPrior();
-            (void)i;
-        });
     }
     for (int k = 0; k < 2; ++k) {
         const int idx = first == 0 ? k : k + 2;
-        auto *b = button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
-        g->addWidget(b, k + 1, 3);
-        connect(b, &QPushButton::clicked, this, [this, k] {
-            if (!priority_.swapRows(k + 1))
-                currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
-                                           " (prior rad=" + std::to_string(priority_.position[0]) +
-                                           " vent=" + std::to_string(priority_.position[1]) +
-                                           " water=" + std::to_string(priority_.position[2]) + ")");
-            SetPrior();
-        });
+        chorc_[static_cast<size_t>(idx)] =
+            button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
+        g->addWidget(chorc_[static_cast<size_t>(idx)], k + 1, 3);
     }
     return w;
 }
 
+void SystemDialog::connectPriorityBlock(int first) {
+    for (int r = 0; r < 3; ++r) {
+        const int i = first + r;
+        connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i](bool on) {
+            prio_.set(i, on ? 1 : 0);
+            showPriorityBlocks();
+        });
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int idx = first == 0 ? k : k + 2;
+        connect(chorc_[static_cast<size_t>(idx)], &QPushButton::clicked, this, [this, k] {
+            const PriorityOrder &o = prio_.order;
+            if (!prio_.order.swapRows(k + 1))
+                currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
+                                           " (prior rad=" + std::to_string(o.position[0]) +
+                                           " vent=" + std::to_string(o.position[1]) +
+                                           " water=" + std::to_string(o.position[2]) + ")");
+            SetPrior();
+        });
+    }
+}
+
 void SystemDialog::buildSimplePanel() {
-    simplePanel_ = panelFrame("UnitOptionSim", this);
-    auto *g = new QGridLayout(simplePanel_);
-    idtext0_ = new QLabel("System x", simplePanel_);
-    idtext0_->setObjectName("idtext_0");
-    QFont f = idtext0_->font();
-    f.setBold(true);
-    idtext0_->setFont(f);
-    g->addWidget(idtext0_, 0, 0, 1, 2);
-    optionText1_ = lineEdit("OptionText_1", simplePanel_, 200);
-    optionText2_ = lineEdit("OptionText_2", simplePanel_, 200);
-    fuelSortsim_ = lineEdit("FuelSortsim", simplePanel_, 80);
-    seffisim_ = lineEdit("SEffisim", simplePanel_, 80);
-    g->addWidget(new QLabel("Beteckning", simplePanel_), 1, 0);
-    g->addWidget(optionText1_, 1, 1);
-    g->addWidget(new QLabel("Bränsle", simplePanel_), 2, 0);
-    g->addWidget(optionText2_, 2, 1);
-    g->addWidget(new QLabel("Bränsle sort", simplePanel_), 3, 0);
-    g->addWidget(fuelSortsim_, 3, 1);
-    hidesort_[0] = new QLabel("Sort, se system 1", simplePanel_);
-    hidesort_[0]->setObjectName("Hidesort_0");
-    g->addWidget(hidesort_[0], 3, 2);
-    g->addWidget(new QLabel("Verkningsgrad", simplePanel_), 4, 0);
-    g->addWidget(seffisim_, 4, 1);
-    seffisimUnit_ = new QLabel("kW/", simplePanel_);
-    seffisimUnit_->setObjectName("SEffisiml");
-    g->addWidget(seffisimUnit_, 4, 2);
+    simplePanel_ = new QFrame(this);
+    simpleUi_->setupUi(simplePanel_);
+    simplePanel_->hide();
+    idtext0_ = simpleUi_->idtext_0;
+    optionText1_ = simpleUi_->OptionText_1;
+    optionText2_ = simpleUi_->OptionText_2;
+    fuelSortsim_ = simpleUi_->FuelSortsim;
+    seffisim_ = simpleUi_->SEffisim;
+    hidesort_[0] = simpleUi_->Hidesort_0;
+    seffisimUnit_ = simpleUi_->SEffisiml;
+    for (int i = 3; i < 6; ++i) {
+        priorName_[static_cast<size_t>(i)] =
+            simplePanel_->findChild<QLabel *>(QString("PriorName_%1").arg(i));
+        prioUse_[static_cast<size_t>(i)] = simplePanel_->findChild<QCheckBox *>(QString("PrioUse_%1").arg(i));
+    }
+    chorc_[2] = simpleUi_->Chorc_2;
+    chorc_[3] = simpleUi_->Chorc_3;
+    connectPriorityBlock(3);
     connect(fuelSortsim_, &QLineEdit::textChanged, this,
             [this](const QString &t) { seffisimUnit_->setText("kW/" + t); });
-    g->addWidget(buildPriorityBlock(3), 5, 0, 1, 3);
-    auto *adv = button("Avancerat", "Avancerat", simplePanel_);
-    auto *ok = button("UnitOptionOkSim", "ok", simplePanel_);
-    auto *cancel = button("UnitOptionCancelSim", "Cancel", simplePanel_);
-    auto *bl = new QHBoxLayout;
-    bl->addWidget(adv);
-    bl->addStretch();
-    bl->addWidget(ok);
-    bl->addWidget(cancel);
-    g->addLayout(bl, 6, 0, 1, 3);
-    connect(adv, &QPushButton::clicked, this, [this] { avancerat(); });
-    connect(ok, &QPushButton::clicked, this, [this] { unitOptionOkSim(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(simplePanel_); });
+    connect(simpleUi_->Avancerat, &QPushButton::clicked, this, [this] { avancerat(); });
+    connect(simpleUi_->UnitOptionOkSim, &QPushButton::clicked, this, [this] { unitOptionOkSim(); });
+    connect(simpleUi_->UnitOptionCancelSim, &QPushButton::clicked, this, [this] { hidePanel(simplePanel_); });
     simplePanel_->adjustSize();
 }
 
@@ -710,6 +661,7 @@ void SystemDialog::buildAdvancedPanel() {
     sl->addStretch();
     tabs_->addTab(solar, "Solinstrålning");
     tabs_->addTab(buildPriorityBlock(0), "Prioritet");
+    connectPriorityBlock(0);
     g->addWidget(tabs_, 2, 0);
 
     auto *bl = new QHBoxLayout;
@@ -868,7 +820,7 @@ void SystemDialog::changeOk() {
     if (row != 0)
         return;
     idtext1_->setText(QString("System %1").arg(current_));
-    priority_ = PriorityOrder::fromUnit(ws_.system(current_));
+    prio_.order = PriorityOrder::fromUnit(ws_.system(current_));
     ws_.system(current_).SetDataToForm(panel_);
     panelToControls();
     showPanel(advancedPanel_);
@@ -1045,7 +997,7 @@ void SystemDialog::OpenSystem(int n) {
         n = 1; // the panel's buttons name no system 0
     current_ = n;
     PrimärEnergiUnits &u = ws_.system(n);
-    priority_ = PriorityOrder::fromUnit(u);
+    prio_.order = PriorityOrder::fromUnit(u);
     QWidget *panel;
     if (u.Advance != 0) {
         idtext1_->setText(QString("System %1").arg(n));
@@ -1068,18 +1020,25 @@ void SystemDialog::OpenSystem(int n) {
 
 void SystemDialog::SetPrior() {
     for (int r = 1; r <= 3; ++r) {
-        const int s = priority_.serviceAt(r);
+        const int s = prio_.order.serviceAt(r);
         const QString name = s >= 0 ? kServiceNames[s] : "";
-        for (int block : {0, 3}) {
-            const size_t i = static_cast<size_t>(block + r - 1);
-            priorName_[i]->setText(name);
-            QFont f = priorName_[i]->font();
-            f.setStrikeOut(!priority_.served(r));
-            priorName_[i]->setFont(f);
-            prioUse_[i]->setChecked(priority_.served(r));
-            prioUse_[i]->setEnabled(priority_.rowEnabled(r));
-        }
+        priorName_[static_cast<size_t>(r - 1)]->setText(name);
+        priorName_[static_cast<size_t>(r + 2)]->setText(name);
     }
+    prio_.SetPrior();
+    showPriorityBlocks();
+}
+
+void SystemDialog::showPriorityBlocks() {
+    for (size_t i = 0; i < prioUse_.size(); ++i) {
+        prioUse_[i]->setChecked(prio_.use[i] == 1);
+        prioUse_[i]->setEnabled(prio_.enabled[i]);
+        QFont f = priorName_[i]->font();
+        f.setStrikeOut(prio_.struck(static_cast<int>(i)));
+        priorName_[i]->setFont(f);
+    }
+    for (size_t k = 0; k < chorc_.size(); ++k)
+        chorc_[k]->setVisible(prio_.swapVisible[k]);
 }
 
 void SystemDialog::panelToControls() {
@@ -1173,7 +1132,7 @@ void SystemDialog::unitOptionOk() {
     PrimärEnergiUnits &u = ws_.system(current_);
     u.Advance = 1;
     u.GetDataFromForm(panel_);
-    priority_.store(u);
+    prio_.order.store(u);
     ws_.markChanged();
     hidePanel(advancedPanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));
@@ -1188,7 +1147,7 @@ void SystemDialog::unitOptionOkSim() {
         seffisim_->setFocus();
         return;
     }
-    priority_.store(u);
+    prio_.order.store(u);
     ws_.markChanged();
     hidePanel(simplePanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));

@@ -24,6 +24,11 @@ class QScrollBar;
 class QTabWidget;
 class QWidget;
 
+namespace Ui {
+class System;
+class UnitOptionSim;
+} // namespace Ui
+
 namespace qel::heat {
 
 class SystemCurveChart;
@@ -64,6 +69,7 @@ private:
     void buildAdvancedPanel();
     QWidget *buildCurveEditor(UnitCurvePanel::Curve c);
     QWidget *buildPriorityBlock(int first);
+    void connectPriorityBlock(int first);
     void buildCurveFrame();
     void buildWaterFrame();
     void buildChangeFrame();
@@ -79,8 +85,9 @@ private:
     void SelSys3_Change();
     void UnitNr_Change();
 
-    // Priority block: both copies follow priority_.
+    // Priority blocks: the names of the order, then its serve rules through both blocks.
     void SetPrior();
+    void showPriorityBlocks();
     // Advanced panel: the model to the controls and back.
     void panelToControls();
     void controlsToPanel();
@@ -100,7 +107,13 @@ private:
     int current_ = 1;
     bool filling_ = false;
     bool accepted_ = false;
-    PriorityOrder priority_;
+    // The boxes keep their state from one panel to the next, ticked at first so that a fully served
+    // unit opens as it is.
+    PriorityBlock prio_ = [] {
+        PriorityBlock b;
+        b.use.fill(1);
+        return b;
+    }();
     UnitCurvePanel panel_;
     SupplyCurveEditor curve_;
 
@@ -114,7 +127,10 @@ private:
     std::map<std::pair<int, int>, QLabel *> labels_;
     QWidget *roth_ = nullptr;
 
+    std::unique_ptr<Ui::System> ui_;
+
     // Simple panel
+    std::unique_ptr<Ui::UnitOptionSim> simpleUi_;
     QFrame *simplePanel_ = nullptr;
     QLabel *idtext0_ = nullptr, *seffisimUnit_ = nullptr;
     QLineEdit *optionText1_ = nullptr, *optionText2_ = nullptr, *fuelSortsim_ = nullptr, *seffisim_ = nullptr;
@@ -135,6 +151,7 @@ private:
     // Priority blocks: rows 0..2 advanced, 3..5 simple
     std::array<QLabel *, 6> priorName_{};
     std::array<QCheckBox *, 6> prioUse_{};
+    std::array<QPushButton *, 4> chorc_{};
 
     // Curve frames
     QFrame *curveFrame_ = nullptr, *waterFrame_ = nullptr, *changeFrame_ = nullptr;

@@ -8,14 +8,18 @@
 #include "heatsupply/forms/system_editor_lock.h"
 #include "heatsupply/forms/system_print.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/scripted_prompt.h"
+#include "support/test_env.h"
 
 #include "../heat_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -27,6 +31,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -214,6 +219,83 @@ TEST(SystemWindow, ChangeOfTheFirstButtonEditsSystemOneFromNew) {
     EXPECT_TRUE(child<QWidget>(d, "UnitOption")->isVisible());
     EXPECT_EQ(child<QLabel>(d, "idtext_1")->text(), "System 1");
     EXPECT_EQ(d.CurrentSystemNr(), 1);
+}
+
+TEST(SystemWindow, AStoredPlantOnlyClosesTheListAndTheHeatPumpButtonOpensItsViewer) {
+    Fixture f;
+    qeltest::TempDir plants;
+    std::ofstream(plants / "olja.qelheatp") << "QEL HEATPLANT FILE\nId=1\nName=Olja\n";
+    popt().GetAdress().HeatPlant().Dir = plants.path().string();
+    FakeHost host;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    child<QPushButton>(d, "Change_1")->click();
+    QListWidget *list = child<QListWidget>(d, "BaseEnergyProd");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "Olja");
+    list->setCurrentRow(1);
+    EXPECT_TRUE(child<QPushButton>(d, "ChangeOk")->isEnabled());
+    emit list->itemDoubleClicked(list->item(1));
+    EXPECT_FALSE(child<QWidget>(d, "ChangeFrame")->isVisible());
+    EXPECT_FALSE(child<QWidget>(d, "UnitOption")->isVisible()) << "a stored unit is not loaded";
+    EXPECT_EQ(list->currentRow(), -1);
+
+    d.OpenSystem(1);
+    child<QPushButton>(d, "Avancerat")->click();
+    child<QPushButton>(d, "selectheatpump")->click();
+    QWidget *viewer = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HEATPUMP" && w->isVisible())
+            viewer = w;
+    ASSERT_NE(viewer, nullptr);
+    viewer->close();
+}
+
+// The system's boxes as the simple panel shows them: ticked, enabled, and the swap buttons shown.
+struct BlockView {
+    std::string use, enabled, swaps;
+};
+
+BlockView blockView(QWidget &d) {
+    BlockView v;
+    for (int i = 0; i < 6; ++i) {
+        auto *box = child<QCheckBox>(d, QString("PrioUse_%1").arg(i).toUtf8().constData());
+        v.use += box->isChecked() ? '1' : '0';
+        v.enabled += box->isEnabled() ? '1' : '0';
+    }
+    for (int k = 0; k < 4; ++k)
+        v.swaps +=
+            child<QPushButton>(d, QString("Chorc_%1").arg(k).toUtf8().constData())->isHidden() ? '0' : '1';
+    return v;
+}
+
+TEST(SystemWindow, LeavingOutTheFirstRowRipplesThroughBothBlocksAndOkStoresIt) {
+    Fixture f;
+    PrimärEnergiUnits &u = *HeatSupply().Unit(1);
+    for (int l = 1; l <= 3; ++l)
+        for (int s = 1; s <= 3; ++s)
+            u.Prior(l, s, l == s ? 1 : 0); // radiators, ventilation, hot water
+    FakeHost host;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    d.OpenSystem(1);
+    ASSERT_TRUE(child<QWidget>(d, "UnitOptionSim")->isVisible());
+    BlockView v = blockView(d);
+    EXPECT_EQ(v.use, "111111");
+    EXPECT_EQ(v.swaps, "1111");
+
+    child<QCheckBox>(d, "PrioUse_3")->click();
+    v = blockView(d);
+    EXPECT_EQ(v.use, "110100") << "the first row comes back ticked, the rows after it are left out";
+    EXPECT_EQ(v.enabled, "111100");
+    EXPECT_EQ(v.swaps, "0011");
+    EXPECT_TRUE(child<QLabel>(d, "PriorName_4")->font().strikeOut());
+    EXPECT_FALSE(child<QLabel>(d, "PriorName_3")->font().strikeOut());
+
+    child<QPushButton>(d, "UnitOptionOkSim")->click();
+    const PrimärEnergiUnits &stored = *d.workspace().SupplyCopy().Unit(1);
+    EXPECT_EQ(stored.Prior(1, 1), 1);
+    EXPECT_EQ(stored.Prior(2, 2) + stored.Prior(3, 3), 0) << "only the radiators are served";
 }
 
 TEST(SystemWindow, OnlyOneHeatSupplyEditorAtATime) {
