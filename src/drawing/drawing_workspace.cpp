@@ -2,6 +2,8 @@
 
 #include "drawing/plane_geometry.h"
 
+#include <iostream>
+
 namespace qel::drawing {
 
 DrawingWorkspace::DrawingWorkspace(QELArchFile &drawing, Prompt &prompt)
@@ -9,6 +11,13 @@ DrawingWorkspace::DrawingWorkspace(QELArchFile &drawing, Prompt &prompt)
 
 void DrawingWorkspace::message(const std::string &text) {
     prompt_.messageBox(text);
+}
+
+void DrawingWorkspace::logInternal(const std::string &text) {
+    if (InternalLog.size() >= kInternalLogSize)
+        InternalLog.erase(InternalLog.begin());
+    InternalLog.push_back(text);
+    std::clog << "drawing: " << text << '\n';
 }
 
 CubeClass &DrawingWorkspace::cube(int n) {

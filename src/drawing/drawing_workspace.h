@@ -193,6 +193,11 @@ public:
     std::int16_t PunktNr = 0, StreckNr = 0, FasadeNr = 0;
     float Udx = 0.1f, Udy = 0.1f; // m, the grid steps coordinates are rounded to
     std::int16_t Katastrof = 0;   // 1 stops a splitting pass
+    // Faults of the tables' own bookkeeping, which tell the user nothing: the latest kInternalLogSize
+    // are kept here and each is written to the error stream; none is shown in a message box.
+    static constexpr size_t kInternalLogSize = 200;
+    std::vector<std::string> InternalLog;
+    void logInternal(const std::string &text);
     // Drag references of the picked body, indexes -1..25 kept at +1: 0 centre, 1..4 corners, 11..14 mid
     // points.
     std::array<float, 27> DrawX{}, DrawY{};
@@ -280,6 +285,8 @@ public:
     bool InSideMe(int body, float x, float y);
     int InFig(int body, float x, float y);
     int InFigControl(int body, int mode, float x, float y);
+    // Distance (m) of (x, y) from point p of the point table.
+    float PointDistanceP(float x, float y, int p);
     void Pickup(int body);
     bool ThisLineisPartOfMe(int body, int number);
     void Set_myValuesTurnHoleHouse(int body);

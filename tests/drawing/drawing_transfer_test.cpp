@@ -222,7 +222,7 @@ TEST(DrawingTransferCommand, ACircularSideReferenceIsReportedAndTheRunGoesOn) {
     ASSERT_EQ(asked.size(), 5u);
     EXPECT_EQ(asked[0].text, "There is a circel ref in Buildingpart 1");
     for (size_t k = 1; k < asked.size(); ++k)
-        EXPECT_TRUE(asked[k].text.ends_with("building part 1")) << asked[k].text;
+        EXPECT_TRUE(asked[k].text.ends_with("Building body 1")) << asked[k].text;
     EXPECT_FLOAT_EQ(t.project.Qe_Floor(0), 200);
 }
 
