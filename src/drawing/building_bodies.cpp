@@ -232,7 +232,7 @@ int DrawingWorkspace::InFigControl(int body, int mode, float x, float y) {
         return 0;
     BodyGeometry &g = Body(body);
     const float r = g.MarkRadius;
-    const auto d = [&](int p) { return PointDistance(x, y, Punkt(p).X, Punkt(p).Y); };
+    const auto d = [&](int p) { return PointDistanceP(x, y, p); };
     const float d0 = d(g.CenterPunkt);
     if (d0 < r)
         return 5;

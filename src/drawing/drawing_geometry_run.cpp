@@ -667,8 +667,9 @@ int GeometryRun::CalcFasadeFace(int direction, int t) {
             r = ref(r);
         }
         if (r < 5) {
-            message(textOr(4097, "The facade type of a side cannot be resolved in building part ") +
-                    std::to_string(body));
+            message(textOr(4097, "The sides of this building body refer to one another and reach no facade "
+                                 "type; its windows are left out there. Building body") +
+                    " " + std::to_string(body));
             face.SolarArea = 0;
             return 0;
         }
@@ -699,6 +700,17 @@ int GeometryRun::CalcFasadeFace(int direction, int t) {
     face.WindowProp = average(glassPart);
     face.WindowSolarfactor = average(solar);
     return 1;
+}
+
+void DrawRunOutline(Canvas &plan, const GeometryRun &run) {
+    if (run.Outlines.size() < 2)
+        return;
+    const int width = plan.drawWidth();
+    plan.setDrawWidth(5);
+    for (const auto &polygon : run.Outlines[1].polygons)
+        for (const auto &edge : polygon)
+            plan.line(edge[0], edge[1], edge[2], edge[3]);
+    plan.setDrawWidth(width);
 }
 
 } // namespace qel::drawing

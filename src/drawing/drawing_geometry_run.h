@@ -10,6 +10,7 @@
 //
 // Directions are the editor's: 1 the facades facing increasing y, 2 increasing x, 3 decreasing y,
 // 4 decreasing x.
+#include "common/canvas.h"
 #include "construction/qel_arch_file.h"
 #include "drawing/drawing_workspace.h"
 #include "drawing/outline_polygon.h"
@@ -153,5 +154,9 @@ private:
     std::vector<std::vector<int>> coincident_, pointLines_;
     std::vector<int> slotOfBody_;
 };
+
+// The outline of the lowest level as the run leaves it on the plan: every edge of its polygons, 5 pixels
+// wide in the plan's fore colour. The plan keeps its pen width for what it draws next.
+void DrawRunOutline(Canvas &plan, const GeometryRun &run);
 
 } // namespace qel::drawing

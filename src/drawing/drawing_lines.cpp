@@ -61,7 +61,7 @@ std::optional<float> LineClass::Vinkelfak(int direction) const {
 void DrawingWorkspace::Set_myPrimValues(int line) {
     LineClass &l = Streck(line);
     if (l.P1 == l.P2) {
-        note("This line is a point! (Light Error)");
+        logInternal("This line is a point! (Light Error)");
         const PointClass &p = Punkt(l.P1);
         l.Xp1 = l.Xp2 = p.X;
         l.Yp1 = l.Yp2 = p.Y;
@@ -168,8 +168,8 @@ void DrawingWorkspace::SplitMeInTwoLinePost(int line, int point) {
 bool DrawingWorkspace::RemoveLine(int line, int owner) {
     LineClass &l = Streck(line);
     if (owner != l.Owner()) {
-        note("cant remove another Line myid=" + std::to_string(l.Owner()) + " demand from " +
-             std::to_string(owner));
+        logInternal("cant remove another Line myid=" + std::to_string(l.Owner()) + " demand from " +
+                    std::to_string(owner));
         return false;
     }
     // The points list lines, so the line leaves them by its own number (its owner is a facade number).
@@ -234,7 +234,7 @@ int DrawingWorkspace::LineStyle(int line) {
     const PointClass &a = Punkt(l.P1), &b = Punkt(l.P2);
     const float dx = std::fabs(a.X - b.X), dy = std::fabs(a.Y - b.Y);
     if (dx < 0.00001f && dy < 0.00001f) {
-        note("It seems that Line(" + std::to_string(l.MyNr) + ") is a point (Warning)");
+        logInternal("It seems that Line(" + std::to_string(l.MyNr) + ") is a point (Warning)");
         return -99;
     }
     if (dx < 0.00001f)
@@ -277,12 +277,13 @@ int DrawingWorkspace::LineSherPoints(int line, int other) {
     if (s == 2 && t == 2)
         return SharePointsHorizontals(other, line);
     if (s == 0 || s == 1)
-        note("Unhandebly error in LineSherPoints TheOtherLine.Linestyle=" + std::to_string(LineStyle(other)));
+        logInternal("Unhandebly error in LineSherPoints TheOtherLine.Linestyle=" +
+                    std::to_string(LineStyle(other)));
     else if (s == 2)
-        note("Unhandebly error in LineSherPoints " + std::to_string(Streck(other).MyNr) +
-             ".Linestyle=" + std::to_string(LineStyle(other)));
+        logInternal("Unhandebly error in LineSherPoints " + std::to_string(Streck(other).MyNr) +
+                    ".Linestyle=" + std::to_string(LineStyle(other)));
     else
-        note("Unhandebly error in LineSherPoints Me.Linestyle=" + std::to_string(LineStyle(line)));
+        logInternal("Unhandebly error in LineSherPoints Me.Linestyle=" + std::to_string(LineStyle(line)));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // new slot, and finding points.
 #include "common/number_format.h"
 #include "drawing/drawing_workspace.h"
+#include "drawing/plane_geometry.h"
 
 #include <cmath>
 
@@ -154,6 +155,11 @@ int DrawingWorkspace::AddNewCubePunktP(int owner, int p) {
     return AddNewCubePunkt(owner, at.X, at.Y);
 }
 
+float DrawingWorkspace::PointDistanceP(float x, float y, int p) {
+    const PointClass &at = Punkt(p);
+    return PointDistance(x, y, at.X, at.Y);
+}
+
 int DrawingWorkspace::AddNewLinePunktP(int owner, int p) {
     const PointClass &at = Punkt(p);
     return AddNewLinePunkt(owner, at.X, at.Y);
@@ -163,8 +169,8 @@ void DrawingWorkspace::AddCubeOwner(int point, int owner) {
     PointClass &p = Punkt(point);
     for (int i = 1; i <= p.OwnerNr; ++i)
         if (p.Owner[static_cast<size_t>(i)] == owner)
-            note("there are already Cube owner " + std::to_string(owner) + " regestrated for point " +
-                 vb::CStr(p.MyNr));
+            logInternal("there are already Cube owner " + std::to_string(owner) + " regestrated for point " +
+                        vb::CStr(p.MyNr));
     append(p.Owner, p.OwnerNr, owner);
 }
 

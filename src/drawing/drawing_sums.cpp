@@ -17,14 +17,22 @@ float rs(double x, int n) {
 float rs4(double x) {
     return rs(x, 4);
 }
-// Cut to three significant digits; the values are Singles, so the text that tells binary noise apart is
-// the Single's own (0.13 stays 0.13 and does not become 0.129).
+// Cut to three significant digits (down, so away from zero when negative). The values are Singles summed
+// from Singles, so a value within a millionth below the next step is that step reached: binary noise
+// (2519.9998 for a volume of 15 x 20 x 8.4 m, 1.1499999 for 1.15) must not take a digit off, nor may the
+// double product of the cut (1.15 x 100 is 114.99999999999999).
 float rfd3(float x) {
-    const auto cut = RoundForDisplay(x, 3);
-    if (!cut)
+    const double v = x;
+    if (v == 0 || !std::isfinite(v))
         return x;
-    const float r = static_cast<float>(*cut);
-    return vb::CStr(r).size() > vb::CStr(x).size() ? x : r;
+    int k = -12;
+    while (k <= 25 && std::fabs(v) >= std::pow(10.0, k))
+        ++k;
+    if (k > 25)
+        return x;
+    const double scale = std::pow(10.0, 3 - k);
+    const double scaled = v * scale;
+    return vb::toSingle(std::floor(scaled + std::fabs(scaled) * 1e-6) / scale);
 }
 
 // The window values that are area-weighted, in one list so that sum, average and copy agree.

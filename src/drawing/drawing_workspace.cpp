@@ -13,9 +13,11 @@ void DrawingWorkspace::message(const std::string &text) {
     prompt_.messageBox(text);
 }
 
-void DrawingWorkspace::note(const std::string &text) {
-    DeveloperNotes.push_back(text);
-    std::cerr << "drawing: " << text << '\n';
+void DrawingWorkspace::logInternal(const std::string &text) {
+    if (InternalLog.size() >= kInternalLogSize)
+        InternalLog.erase(InternalLog.begin());
+    InternalLog.push_back(text);
+    std::clog << "drawing: " << text << '\n';
 }
 
 CubeClass &DrawingWorkspace::cube(int n) {

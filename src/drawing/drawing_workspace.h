@@ -186,9 +186,6 @@ public:
     QELArchFile &drawing() { return d_; }
     const QELArchFile &drawing() const { return d_; }
     Prompt &prompt() { return prompt_; }
-    // Faults of the tables' own bookkeeping, for the developer: kept here and written to the error stream,
-    // never shown to the user.
-    std::vector<std::string> DeveloperNotes;
 
     EditorTable<PointClass> Punkt;
     EditorTable<LineClass> Streck;
@@ -196,6 +193,11 @@ public:
     std::int16_t PunktNr = 0, StreckNr = 0, FasadeNr = 0;
     float Udx = 0.1f, Udy = 0.1f; // m, the grid steps coordinates are rounded to
     std::int16_t Katastrof = 0;   // 1 stops a splitting pass
+    // Faults of the tables' own bookkeeping, which tell the user nothing: the latest kInternalLogSize
+    // are kept here and each is written to the error stream; none is shown in a message box.
+    static constexpr size_t kInternalLogSize = 200;
+    std::vector<std::string> InternalLog;
+    void logInternal(const std::string &text);
     // Drag references of the picked body, indexes -1..25 kept at +1: 0 centre, 1..4 corners, 11..14 mid
     // points.
     std::array<float, 27> DrawX{}, DrawY{};
@@ -283,6 +285,8 @@ public:
     bool InSideMe(int body, float x, float y);
     int InFig(int body, float x, float y);
     int InFigControl(int body, int mode, float x, float y);
+    // Distance (m) of (x, y) from point p of the point table.
+    float PointDistanceP(float x, float y, int p);
     void Pickup(int body);
     bool ThisLineisPartOfMe(int body, int number);
     void Set_myValuesTurnHoleHouse(int body);
@@ -312,7 +316,6 @@ public:
 private:
     CubeClass &cube(int n);
     void message(const std::string &text);
-    void note(const std::string &text);
 
     QELArchFile &d_;
     Prompt &prompt_;

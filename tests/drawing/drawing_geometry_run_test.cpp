@@ -2,6 +2,7 @@
 // areas, the outline's wall area, the exposed length per direction and the windows that follow from it.
 #include "drawing/drawing_geometry_run.h"
 
+#include "common/recording_canvas.h"
 #include "drawing/drawing_file.h"
 #include "drawing/drawing_sums.h"
 #include "support/scripted_prompt.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,54 @@ TEST(GeometryRun, StoreysAndUsableArea) {
     const Figures b = run(two, prompt);
     EXPECT_FLOAT_EQ(b.userArea, 200 + 8);
     EXPECT_FLOAT_EQ(b.nrFloor, 208.0f / 200);
+}
+
+// The run leaves the lowest level's outline on the plan: its edges 5 pixels wide, once each, and nothing of
+// the levels above; the plan's pen is as it was afterwards.
+TEST(GeometryRun, TheLowestLevelsOutlineIsDrawnOnThePlan) {
+    struct OutlineCase {
+        std::string name;
+        std::vector<Body> bodies;
+        size_t edges;
+        float perimeter; // m
+    };
+    const std::vector<OutlineCase> outlineCases{
+        {"corner overlap", {{15, 15, 10, 10, 0, 3}, {20, 20, 10, 10, 0, 3}}, 8, 60},
+        {"a body on a roof", {{20, 20, 20, 10, 0, 3}, {15, 20, 4, 4, 3, 6}}, 4, 60},
+        {"two bodies apart", {{10, 10, 4, 4, 0, 3}, {30, 10, 4, 2, 0, 3}}, 8, 28},
+    };
+    for (const OutlineCase &c : outlineCases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompt prompt;
+        QELArchFile d = drawingOf(c.bodies);
+        DrawingWorkspace ws{d, prompt};
+        GeometryRun r{ws};
+        ASSERT_TRUE(r.Calc());
+        RecordingCanvas plan(400, 400);
+        plan.scale(0, 50, 50, 0);
+        plan.setDrawWidth(2);
+        DrawRunOutline(plan, r);
+        float perimeter = 0;
+        size_t edges = 0;
+        for (const CanvasCall &call : plan.calls()) {
+            EXPECT_EQ(call.op, "line");
+            EXPECT_EQ(call.drawWidth, 5);
+            const double length = std::hypot(call.args[2] - call.args[0], call.args[3] - call.args[1]);
+            perimeter += static_cast<float>(length);
+            edges += length > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(edges, c.edges);
+        EXPECT_NEAR(perimeter, c.perimeter, 0.01);
+        EXPECT_EQ(plan.drawWidth(), 2);
+    }
+    // Before any run there is nothing to draw.
+    ScriptedPrompt prompt;
+    QELArchFile d = drawingOf({{20, 20, 20, 10, 0, 3}});
+    DrawingWorkspace ws{d, prompt};
+    GeometryRun r{ws};
+    RecordingCanvas plan(400, 400);
+    DrawRunOutline(plan, r);
+    EXPECT_TRUE(plan.calls().empty());
 }
 
 // 300 bodies of 4 x 4 m in a block of 20 by 15, every inner wall shared: 4800 m² of plan and an

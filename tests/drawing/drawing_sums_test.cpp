@@ -343,6 +343,37 @@ TEST(DrawingSums, TransferWritesTheCalculationInput) {
 
 // The calculation reads nothing but the project's input, so a drawing whose transfer gives the same input
 // as the building typed in by hand calculates the same.
+// The values cut to three significant digits: binary noise just below a value, or the double product of
+// the cut, takes no digit off it; a value with more digits is cut down (away from zero when negative).
+TEST(DrawingSums, TheTransferCutsToThreeDigitsWithoutLosingOneToNoise) {
+    struct Case {
+        std::string name;
+        float value, written;
+    };
+    const std::vector<Case> cases{
+        {"2520 below by noise", 2519.9998f, 2520},
+        {"840 below by noise", 839.99994f, 840},
+        {"more digits", 2517.3f, 2510},
+        {"1.15", 1.15f, 1.15f},
+        {"0.13", 0.13f, 0.13f},
+        {"negative, more digits", -1234.5f, -1240},
+        {"negative, three digits", -2.55f, -2.55f},
+        {"small", 0.0012345f, 0.00123f},
+        {"zero", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphResultClass g;
+        ClearSums(g);
+        g.Volume = g.UserArea = g.FloorArea = g.RoofArea = g.BaseUval = g.BaseTemp = c.value;
+        Project p;
+        TransferToProject(g, p);
+        for (float v : {p.Qe_VOLYM, p.Qe_Totalyta, p.Qe_Floor(0), p.Qe_Base(0), p.Qe_Roof(0), p.Qe_Base(2),
+                        p.Qe_Base(3)})
+            EXPECT_FLOAT_EQ(v, c.written);
+    }
+}
+
 TEST(DrawingSums, TransferEqualsTheSameBuildingTypedByHand) {
     GraphResultClass g;
     ClearSums(g);

@@ -222,8 +222,39 @@ TEST(DrawingTransferCommand, ACircularSideReferenceIsReportedAndTheRunGoesOn) {
     ASSERT_EQ(asked.size(), 5u);
     EXPECT_EQ(asked[0].text, "There is a circel ref in Buildingpart 1");
     for (size_t k = 1; k < asked.size(); ++k)
-        EXPECT_TRUE(asked[k].text.ends_with("building part 1")) << asked[k].text;
+        EXPECT_TRUE(asked[k].text.ends_with("Building body 1")) << asked[k].text;
     EXPECT_FLOAT_EQ(t.project.Qe_Floor(0), 200);
+}
+
+// The volume worked out by hand reaches the project whether the review hands the values on as shown or
+// as computed, though the run's Single sums lie just below it (839.99994 for 10 x 10 x 8.4 m).
+TEST(DrawingTransferCommand, TheVolumeWrittenIsTheVolumeWorkedOutByHand) {
+    struct AsComputed : TransferHost {
+        int review(const GraphResultClass &calc, GraphResultClass &rev, const GeometryRun &) override {
+            rev = calc;
+            return kReviewAccepted;
+        }
+        void stampChange() override {}
+        void calculate(const std::string &) override {}
+    };
+    struct Case {
+        float xl, yl, height, volume, floor; // m, m³, m²
+    };
+    for (const Case &c : std::vector<Case>{
+             {10, 10, 8.4f, 840, 100}, {17.5f, 10, 8.4f, 1470, 175}, {15, 20, 8.4f, 2520, 300}}) {
+        for (bool asShown : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.volume) + (asShown ? " as shown" : " as computed"));
+            Transfer t{drawingOf({{20, 20, c.xl, c.yl}})};
+            t.d.Cube[1].Height = c.height;
+            AsComputed computed;
+            const int done = asShown ? t.go() : CalculateAndTransfer(t.run, t.rev, t.project, computed);
+            ASSERT_EQ(done, 1);
+            EXPECT_NEAR(t.run.Results.Volume, c.volume, 0.01);
+            EXPECT_FLOAT_EQ(t.project.Qe_VOLYM, c.volume);
+            EXPECT_FLOAT_EQ(t.project.Qe_Totalyta, c.floor);
+            EXPECT_FLOAT_EQ(t.project.Qe_Floor(0), c.floor);
+        }
+    }
 }
 
 // A second run started while one is running (from the window's event handling) is refused.

@@ -215,7 +215,7 @@ TEST_F(Workspace, DuplicateOwnersWarn) {
     ws.AddCubeOwner(p, 5);
     ws.AddCubeOwner(p, 5);
     EXPECT_EQ(ws.Punkt(p).OwnerNr, 2); // a duplicate body owner is kept, after a note for the developer
-    EXPECT_EQ(ws.DeveloperNotes.size(), 1u);
+    EXPECT_EQ(ws.InternalLog.size(), 1u);
     EXPECT_TRUE(messages().empty());
     ws.AddLineOwner(p, 7);
     prompt.answer(MsgResult::Retry).answer(MsgResult::Cancel);
@@ -260,8 +260,8 @@ TEST_F(Workspace, ALineShrunkToAPointIsANoteForTheDeveloperNotAMessage) {
     const int l = lineOf(0, 0, 4, 0);
     ws.Punkt(ws.Streck(l).P2).X = 0;
     EXPECT_EQ(ws.LineStyle(l), -99);
-    ASSERT_EQ(ws.DeveloperNotes.size(), 1u);
-    EXPECT_EQ(ws.DeveloperNotes[0], "It seems that Line(" + std::to_string(l) + ") is a point (Warning)");
+    ASSERT_EQ(ws.InternalLog.size(), 1u);
+    EXPECT_EQ(ws.InternalLog[0], "It seems that Line(" + std::to_string(l) + ") is a point (Warning)");
     EXPECT_TRUE(messages().empty());
 }
 
@@ -269,8 +269,8 @@ TEST_F(Workspace, ReleasingALineOfAnotherOwnerIsRefused) {
     const int l = ws.AddNewLine(7, ws.AddNewPunktI(0, 0), ws.AddNewPunktI(4, 0)); // line 1 of facade 7
     const int owner = ws.Streck(l).Owner();
     EXPECT_FALSE(ws.RemoveLine(l, owner + 1));
-    ASSERT_FALSE(ws.DeveloperNotes.empty());
-    EXPECT_EQ(ws.DeveloperNotes.back(), "cant remove another Line myid=" + std::to_string(owner) +
+    ASSERT_FALSE(ws.InternalLog.empty());
+    EXPECT_EQ(ws.InternalLog.back(), "cant remove another Line myid=" + std::to_string(owner) +
                                             " demand from " + std::to_string(owner + 1));
     EXPECT_TRUE(messages().empty()) << "a note for the developer, not a message to the user";
     EXPECT_TRUE(ws.RemoveLine(l, owner));
@@ -281,6 +281,44 @@ TEST_F(Workspace, ReleasingALineOfAnotherOwnerIsRefused) {
         EXPECT_EQ(ws.Punkt(p).LineOwnerNr, 0);
         EXPECT_TRUE(ws.Punkt(p).free);
     }
+}
+
+// The tables' own faults reach the developer's log and never the user, and the log keeps only the latest.
+TEST_F(Workspace, BookkeepingFaultsGoToTheLogNotTheUser) {
+    const int l = lineOf(0, 0, 4, 0);
+    const int other = lineOf(0, 2, 4, 2);
+    // The line's end point moved onto its other end: the line has become a point, and no line style
+    // can share points with it.
+    ws.Punkt(ws.Streck(l).P2).X = 0;
+    ws.Set_myPrimValues(l);
+    EXPECT_EQ(ws.LineSherPoints(l, other), 0);
+    const std::string point = "It seems that Line(" + std::to_string(l) + ") is a point (Warning)";
+    std::vector<std::string> expected{point, point, "Unhandebly error in LineSherPoints Me.Linestyle=-99"};
+    EXPECT_EQ(ws.InternalLog, expected);
+    // A line whose two ends are one point.
+    const int same = lineOf(0, 6, 4, 6);
+    ws.Streck(same).P2 = ws.Streck(same).P1;
+    ws.Set_myPrimValues(same);
+    expected.push_back("This line is a point! (Light Error)");
+    EXPECT_EQ(ws.InternalLog, expected);
+    EXPECT_TRUE(messages().empty());
+
+    for (size_t i = 0; i < DrawingWorkspace::kInternalLogSize + 5; ++i)
+        ws.RemoveLine(other, -1);
+    EXPECT_EQ(ws.InternalLog.size(), DrawingWorkspace::kInternalLogSize);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(Workspace, PointDistanceFromATablePoint) {
+    struct Case {
+        float px, py, x, y, distance;
+    };
+    for (const Case &c : std::vector<Case>{
+             {0, 0, 3, 4, 5}, {1.5f, 2.5f, 1.5f, 2.5f, 0}, {10, 10, 7, 6, 5}, {2, 3, 2, 13.5f, 10.5f}}) {
+        const int p = ws.AddNewPunktI(c.px, c.py);
+        EXPECT_FLOAT_EQ(ws.PointDistanceP(c.x, c.y, p), c.distance) << c.px << " " << c.py;
+    }
+    EXPECT_THROW(ws.PointDistanceP(0, 0, kLastPlanEntry + 1), vb::SubscriptOutOfRange);
 }
 
 // Side slots name another side (1..4) or a facade type (number + 4); a chain is followed four steps.

@@ -52,6 +52,10 @@ int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, cons
             text += (text.empty() ? "" : "\n") + note;
         ws_.prompt().messageBox(text);
     }
+    // The outline of the lowest level stays on the plan while the values are reviewed.
+    auto *lot = ctl<plat::PictureBox>("Lot");
+    drawing::DrawRunOutline(lot->canvas(), run);
+    lot->refresh();
     const drawing::ReviewSketch sketch = drawing::SetPointForDrawing(run_);
     Accknow::Views views;
     views.heights = sketch.heights;
