@@ -7,6 +7,8 @@
 #include "settings/language.h"
 #include "ui_build_part.h"
 
+#include <QTimer>
+
 namespace qel {
 
 namespace {
@@ -69,8 +71,20 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
             });
     connect(ctl<plat::CommandButton>("Apply"), &QPushButton::clicked, this, [this] { Apply_Click(); });
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
-        if (Apply_Click())
-            Unload();
+        if (!Apply_Click())
+            return;
+        timer_->stop();
+        if (selectAgain)
+            selectAgain(edit_.ValdFigur, edit_.working.Xo, edit_.working.Yo);
+        Unload();
+    });
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer"));
+    timer_->setSingleShot(true);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        raise();
+        activateWindow();
     });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
     ctl("MultiHeightMenu")->asWidget()->hide();
@@ -179,6 +193,7 @@ bool BuildPart::Apply_Click() {
     ShowPending();
     if (applied_)
         applied_();
+    timer_->start();
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QTimer;
+
 namespace qel {
 
 class Language;
@@ -27,6 +29,9 @@ public:
     void FacadeTypeStored(int surface, int number);
     // Whether an input carries the change mark (yellow) since the last load or accepted write.
     bool Marked(const QString &name, int index = -1) const;
+
+    // After an accepted OK: the editor picks body `body` again at (x, y) and redraws.
+    std::function<void(int body, float x, float y)> selectAgain;
 
 protected:
     void userActivated() override;
@@ -49,6 +54,8 @@ private:
     BuildPartEdit edit_;
     std::function<void()> applied_;
     bool loading_ = false;
+    // Brings this window back in front of the redrawn editor shortly after an Apply.
+    QTimer *timer_ = nullptr;
 };
 
 } // namespace qel

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <QTimer>
+#include <cstdlib>
+
 namespace {
 
 using namespace qel;
@@ -104,6 +109,53 @@ TEST_F(BuildPartWindow, OneHeightForTheChosenBodiesOnly) {
     EXPECT_FLOAT_EQ(drawing.Cube[2].Height, 7.5f);
     EXPECT_FLOAT_EQ(drawing.Cube[1].Height, 3) << "the edited body waits for its own write";
     EXPECT_FLOAT_EQ(w->edit().working.Height, 7.5f);
+}
+
+TEST_F(BuildPartWindow, AnAcceptedOkPicksTheBodyAgainAndApplyComesBackInFrontAfterTheRedraw) {
+    std::vector<std::tuple<int, float, float>> picked;
+    w->selectAgain = [&](int body, float x, float y) { picked.emplace_back(body, x, y); };
+    auto *timer = w->findChild<QTimer *>("Timer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive()) << "idle until an Apply";
+    EXPECT_EQ(timer->interval(), 100);
+
+    w->ctl<plat::CommandButton>("Apply")->click();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(picked.empty()) << "only OK picks the body again";
+
+    box("Xo")->setText("58"); // off the plot: refused
+    w->ctl<plat::CommandButton>("ok")->click();
+    EXPECT_TRUE(picked.empty());
+
+    box("Xo")->setText("12");
+    box("Yo")->setText("7");
+    w->ctl<plat::CommandButton>("ok")->click();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(std::get<0>(picked[0]), 1);
+    EXPECT_FLOAT_EQ(std::get<1>(picked[0]), 12);
+    EXPECT_FLOAT_EQ(std::get<2>(picked[0]), 7);
+}
+
+TEST_F(BuildPartWindow, EachSurfaceSectionLiesOnItsOwnColour) {
+    const QImage shot = w->grab().toImage();
+    if (const char *dir = std::getenv("QEL_TEST_SCREENSHOTS"))
+        shot.save(QString::fromLocal8Bit(dir) + "/build_part_sections.png");
+    const struct {
+        int section;
+        QColor colour;
+    } cases[] = {{0, QColor(0, 0, 0x80)},       {1, QColor(0xff, 0, 0)}, {2, QColor(0, 0, 0xff)},
+                 {3, QColor(0xc0, 0xc0, 0xc0)}, {4, QColor(0, 0xc0, 0)}, {5, QColor(0x40, 0, 0)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.section);
+        const QWidget *back = w->findChild<QWidget *>(QStringLiteral("FasadBack_%1").arg(c.section));
+        ASSERT_NE(back, nullptr);
+        // The strip right of the heading shows the section's own colour.
+        const QPoint p = back->geometry().topRight() + QPoint(-1, back->height() / 2);
+        EXPECT_EQ(shot.pixelColor(p * shot.devicePixelRatio()).rgb(), c.colour.rgb());
+        // The heading and the list lie above it.
+        const QWidget *header = w->ctl("FasadHeader", c.section)->asWidget();
+        EXPECT_TRUE(back->geometry().contains(header->geometry()));
+    }
 }
 
 } // namespace
