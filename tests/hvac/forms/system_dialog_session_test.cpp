@@ -22,6 +22,7 @@
 #include "support/manual_clock.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 
@@ -47,20 +48,7 @@ protected:
         state->messageLoop = &loop;
         state->clock = &clock;
         prompt.okBoxesAnswerThemselves();
-        fs::copy(plat::folders::dataFolder(), root.path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        ProgramSettings &s = createProgramSettings();
-        s.NewSets(root.path().string());
-        s.Wsx = root.path().string();
-        s.GetAdress().Program().Dir = root.path().string();
-        settingsGlobals().TempDir = (root.path() / "tmp").string() + "/";
-        fs::create_directories(root.path() / "tmp");
-        settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
-        s.Language().DefinedLanguage = "English";
-        std::string file = "English.cod";
-        s.GetAdress().Language().Dir = (root.path() / "Language").string();
-        ASSERT_EQ(s.Language().SetLanguage(file), 2);
-        s.GetAdress().Language().Filename = file;
+        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
         installProgramWindows(nullptr);
         InitProgram();
         ASSERT_TRUE(initProgram().completed);

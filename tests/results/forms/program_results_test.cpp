@@ -25,6 +25,7 @@
 #include "startup/startup_sequence.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 
@@ -53,20 +54,8 @@ protected:
         state->prompt = &prompt;
         state->messageLoop = &loop;
         prompt.okBoxesAnswerThemselves();
-        fs::copy(plat::folders::dataFolder(), root.path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        ProgramSettings &s = createProgramSettings();
-        s.NewSets(root.path().string());
-        s.Wsx = root.path().string();
-        s.GetAdress().Program().Dir = root.path().string();
-        settingsGlobals().TempDir = (root.path() / "tmp").string() + "/";
-        fs::create_directories(root.path() / "tmp");
-        settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root.path() / "registry.txt"));
-        s.Language().DefinedLanguage = "English";
-        std::string file = "English.cod";
-        s.GetAdress().Language().Dir = (root.path() / "Language").string();
-        ASSERT_EQ(s.Language().SetLanguage(file), 2);
-        s.GetAdress().Language().Filename = file;
+        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
+        qel::ProgramSettings &s = qel::popt();
         InitProgram();
         ASSERT_TRUE(initProgram().completed);
         // The energy table in kWh/m² with one decimal.
