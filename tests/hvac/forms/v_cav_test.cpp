@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 using namespace qel;
@@ -96,6 +99,10 @@ TEST_F(AirEditorWindowTest, TheDemandControlledBoxShowsItsFrameOnlyWhileTicked) 
     box->click();
     EXPECT_TRUE(frame->isVisibleTo(w));
     EXPECT_EQ(w->ctl<plat::TextBox>("invalue", 2)->text().toStdString(), " -99");
+    if (const char *folder = std::getenv("QEL_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        w->grab().save(QString::fromStdString((std::filesystem::path(folder) / "v_cav_demand.png").string()));
+    }
     box->click();
     EXPECT_FALSE(frame->isVisibleTo(w));
     EXPECT_TRUE(box->isVisibleTo(w));
