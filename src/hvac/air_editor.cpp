@@ -90,7 +90,8 @@ const char *const kHiddenAtDesign[] = {"outdtcaf",
                                        "mflow_0",
                                        "mflow_1",
                                        "FelM_0",
-                                       "pic"};
+                                       "pic",
+                                       "DiffrentInAirTempFr"};
 
 } // namespace
 
@@ -190,7 +191,9 @@ void AirEditor::clicked(const std::string &name, int index) {
     else if (name == "SelSortMaxFlow" || name == "SelSortMinFlow" || name == "SelSortHygDay" ||
              name == "SelSortHygNight")
         unit_Click(name, index);
-    else if (name == "DiffrentInAirTemp" || name == "STemp" || name == "SpecialInair")
+    else if (name == "DiffrentInAirTemp")
+        DiffrentInAirTemp_Click(index);
+    else if (name == "STemp" || name == "SpecialInair")
         redrawSupplyAir();
 }
 
@@ -252,6 +255,9 @@ void AirEditor::click(const std::string &name, int index, std::int16_t value) {
         AdvancedVVX_Set_Click();
         return;
     }
+    // The mouse goes down on the box before its value changes.
+    if (name == "DiffrentInAirTemp")
+        DiffrentInAirTemp_MouseDown(index);
     setValue(name, index, value);
 }
 
@@ -395,6 +401,13 @@ void AirEditor::Form_Load() {
     c("invalue", 0).text = c("invalue", 3).text;
     c("invalue", 4).text = str(ws.UteTempMaxInblåsForm[d]);
     c("invalue", 5).text = str(ws.ReturnAirByDayType[d]);
+    for (int i = 1; i <= 4; ++i)
+        demand_.remembered[static_cast<std::size_t>(i - 1)] = c("invalue", i).text;
+    // Opened in the demand-controlled mode, the outdoor limits come back as 18 when it is switched off.
+    if (ws.DiffrentInAirTempForm[0][d] != 0) {
+        demand_.remembered[1] = "18";
+        demand_.remembered[3] = "18";
+    }
     c("AdvancedVVX").value = static_cast<std::int16_t>(vb::CInt(ws.AdvancedVVXValue[d][1]));
     show("AdvancedVVX_Set", c("AdvancedVVX").value == 1);
     c("invalue", 8).text = str(ws.DFlowBreakForm[d][1]);
@@ -568,9 +581,12 @@ void AirEditor::Form_Activate(bool full) {
         const bool differentTemp = t == 1 || t == 3;
         show("DiffrentInAirTemp", 0, differentTemp);
         show("DiffrentInAirTemp", 1, differentTemp);
-        show("DiffrentInAirTempFr", differentTemp);
-        if (differentTemp)
+        if (differentTemp) {
             c("DiffrentInAirTemp", 0).value = on(ws.DiffrentInAirTempForm[0][d]);
+            DiffrentInAirTemp_Click(0);
+        } else {
+            show("DiffrentInAirTempFr", false);
+        }
         const auto &o = ctx_.windowOpening;
         if ((t == 4 || t == 5) && o[0] + o[1] + o[2] + o[3] > 0) {
             const auto text = [](int n) { return helperServices().texts->languageText(n); };
@@ -1110,6 +1126,44 @@ void AirEditor::SetSFP(float sfp) {
     setText("fantal", -1, Format(sfp, "0.00", machineNumberFormat()));
 }
 
+void AirEditor::DiffrentInAirTemp_MouseDown(int index) {
+    if (index != 0 || c("DiffrentInAirTemp", 0).value != 0)
+        return;
+    std::array<std::string, 8> texts;
+    for (int i = 0; i < 8; ++i)
+        texts[static_cast<std::size_t>(i)] = c("invalue", i).text;
+    demand_.mouseDownWhileOff(texts);
+}
+
+void AirEditor::DiffrentInAirTemp_Click(int index) {
+    if (index == 0) {
+        std::array<std::string, 8> texts;
+        for (int i = 0; i < 8; ++i)
+            texts[static_cast<std::size_t>(i)] = c("invalue", i).text;
+        demand_.click(c("DiffrentInAirTemp", 0).value == 1, texts);
+        setText("invalue", 2, texts[2]);
+        setText("invalue", 4, texts[4]);
+        show("DiffrentInAirTempFr", demand_.frameVisible);
+    }
+    // Laid out again once the frame has its new state.
+    redrawSupplyAir();
+}
+
+bool AirEditor::supplyAirMouseMove(const std::string &name, int index) {
+    if (name == "airtemptext" || (name == "Explain" && (index == 1 || index == 4))) {
+        if (systemType() < 4) {
+            show("pic", true);
+            redrawSupplyAir();
+        }
+        return true;
+    }
+    if (name == "DiffrentInAirTempFr") {
+        redrawSupplyAir();
+        return true;
+    }
+    return false;
+}
+
 void AirEditor::redrawFans() {
     if (drawFans)
         drawFans();
@@ -1127,8 +1181,7 @@ SupplyAirInputs AirEditor::supplyAirInputs() const {
     in.acForm = ws_.ACForm[d_];
     for (int i = 0; i < 8; ++i)
         in.invalue[static_cast<std::size_t>(i)] = c("invalue", i).text;
-    // The demand-controlled temperature's frame shows while its box is ticked.
-    in.demandFrameVisible = c("DiffrentInAirTemp", 0).visible && c("DiffrentInAirTemp", 0).value == 1;
+    in.demandFrameVisible = c("DiffrentInAirTempFr").visible;
     return in;
 }
 

@@ -125,6 +125,12 @@ public:
     // The question, then the removal on Yes; `changed` marks the project changed either way.
     void DelSh_Click(const std::function<void()> &changed);
     void HygienExist_Click();
+    // The demand-controlled supply-air temperature (index 0) and "no cooling of the supply air" (index 1).
+    void DiffrentInAirTemp_MouseDown(int index);
+    void DiffrentInAirTemp_Click(int index);
+    // The pointer moved over a control: the supply-air picture's triggers. False when the control is none
+    // of them.
+    bool supplyAirMouseMove(const std::string &name, int index);
     // A flow box's text (MaxFlowExc, MinFlowExc, HygDayExc, HygNightExc) and its unit selector.
     void flowText_Change(const std::string &box, int index);
     void unit_Click(const std::string &selector, int index);
@@ -177,6 +183,7 @@ private:
     std::int16_t climateSwitch_ = 0; // the special switch 4 as the editor found it
     std::map<std::string, EditorControl> controls_;
     SupplyAirDiagram supplyAir_;
+    DemandControlledTemperature demand_;
     // By flow slot (1 full, 2 low speed, 3..6 hygiene): the flow in l/s m² in full, when its base box
     // shows it rounded.
     std::array<std::optional<double>, 7> exactFlow_{};

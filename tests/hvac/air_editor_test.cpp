@@ -480,3 +480,83 @@ TEST_F(AirEditorTest, TheHeatExchangerDialogsResultsReachTheWorkingSetOnOk) {
 }
 
 } // namespace
+
+TEST_F(AirEditorTest, DemandControlledTemperatureReplacesTheOutdoorLimitsWhileTicked) {
+    AirEditor &e = open(1);
+    EXPECT_FALSE(e.c("DiffrentInAirTempFr").visible) << "unticked: no frame";
+    e.typeText("invalue", 2, "-7");
+    e.click("DiffrentInAirTemp", 0, 1);
+    EXPECT_EQ(e.c("invalue", 2).text, " -99");
+    EXPECT_EQ(e.c("invalue", 4).text, " -99");
+    EXPECT_TRUE(e.c("DiffrentInAirTempFr").visible);
+    EXPECT_TRUE(e.supplyAirInputs().demandFrameVisible);
+    EXPECT_FALSE(e.supplyAirDiagram().shows(SupplyAirLabel::Tg1))
+        << "the picture of the demand-controlled mode";
+    EXPECT_EQ(e.supplyAirDiagram().text(SupplyAirLabel::Tn0), "18");
+
+    e.click("DiffrentInAirTemp", 1, 1);
+    EXPECT_EQ(e.c("invalue", 2).text, " -99") << "no cooling of the supply air leaves the inputs";
+    EXPECT_TRUE(e.c("DiffrentInAirTempFr").visible);
+
+    e.click("DiffrentInAirTemp", 0, 0);
+    EXPECT_EQ(e.c("invalue", 2).text, "-7") << "the limit as typed before the mode was switched on";
+    EXPECT_EQ(e.c("invalue", 4).text, "15");
+    EXPECT_FALSE(e.c("DiffrentInAirTempFr").visible);
+    EXPECT_FALSE(e.supplyAirInputs().demandFrameVisible);
+    EXPECT_TRUE(e.supplyAirDiagram().shows(SupplyAirLabel::Tg1));
+}
+
+TEST_F(AirEditorTest, OpeningInTheDemandControlledModeShowsItsFrameForTheTypesThatOfferIt) {
+    struct Case {
+        int type;
+        std::int16_t stored;
+        bool box, frame;
+        const char *outdoorLow;
+    };
+    const Case cases[] = {
+        {1, -1, true, true, " -99"}, {3, -1, true, true, " -99"}, {1, 0, true, false, "-5"},
+        {3, 0, true, false, "-5"},   {2, -1, false, false, "-5"}, {4, -1, false, false, "-5"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << k.type << ", stored " << k.stored);
+        SetUp();
+        ws.DiffrentInAirTempForm[0][1] = k.stored;
+        AirEditor &e = open(k.type);
+        EXPECT_EQ(e.c("DiffrentInAirTemp", 0).visible, k.box);
+        EXPECT_EQ(e.c("DiffrentInAirTempFr").visible, k.frame);
+        EXPECT_EQ(e.c("invalue", 2).text, k.outdoorLow);
+        if (k.frame) {
+            e.reactivate();
+            EXPECT_EQ(e.c("invalue", 2).text, " -99") << "a return to the editor keeps the mode";
+            e.click("DiffrentInAirTemp", 0, 0);
+            EXPECT_EQ(e.c("invalue", 2).text, "18") << "switched off after opening in the mode";
+            EXPECT_EQ(e.c("invalue", 4).text, "18");
+            EXPECT_FALSE(e.c("DiffrentInAirTempFr").visible);
+        }
+    }
+}
+
+TEST_F(AirEditorTest, PointerOverTheSupplyAirRowsShowsThePicture) {
+    struct Case {
+        int type;
+        const char *name;
+        int index;
+        bool trigger, shown;
+    };
+    const Case cases[] = {
+        {1, "airtemptext", 3, true, true},  {3, "airtemptext", 9, true, true},
+        {1, "Explain", 1, true, true},      {2, "Explain", 4, true, true},
+        {4, "airtemptext", 3, true, false}, {5, "Explain", 1, true, false},
+        {1, "Explain", 2, false, false},    {1, "DiffrentInAirTempFr", -1, true, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << k.type << ' ' << k.name << '(' << k.index << ')');
+        SetUp();
+        AirEditor &e = open(k.type);
+        int drawn = 0;
+        e.drawSupplyAir = [&] { ++drawn; };
+        EXPECT_EQ(e.supplyAirMouseMove(k.name, k.index), k.trigger);
+        EXPECT_EQ(e.c("pic").visible, k.shown);
+        EXPECT_EQ(drawn > 0, k.trigger && (k.shown || std::string(k.name) == "DiffrentInAirTempFr"));
+    }
+}

@@ -41,10 +41,8 @@ public:
         return form_ ? static_cast<std::int16_t>(form_->editor().systemType()) : 0;
     }
     void airFormActivate() override {
-        if (form_) {
-            form_->editor().reactivate();
-            form_->refresh();
-        }
+        if (form_)
+            form_->reactivate();
     }
     void setAirFormEnabled(bool on) override {
         if (form_)
@@ -85,9 +83,15 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
     actions.hovered = [this](const std::string &n, int i) { hovered(n, i); };
     binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); }, {"EditSh", "DelSh"});
+    redrawTimer_ = new QTimer(this);
+    redrawTimer_->setObjectName("Timer1");
+    redrawTimer_->setSingleShot(true);
+    redrawTimer_->setInterval(300);
+    connect(redrawTimer_, &QTimer::timeout, this, [this] { drawAirFlowDiagram(); });
     editor_->open();
     setCaption(plat::toQString(editor_->caption));
     refresh();
+    redrawTimer_->start();
 }
 
 V_CAV::~V_CAV() {
@@ -103,8 +107,13 @@ void V_CAV::refresh() {
 }
 
 void V_CAV::userActivated() {
+    reactivate();
+}
+
+void V_CAV::reactivate() {
     editor_->reactivate();
     refresh();
+    redrawTimer_->start();
 }
 
 void V_CAV::pressed(const std::string &name, int) {
@@ -138,6 +147,11 @@ void V_CAV::pressed(const std::string &name, int) {
 
 void V_CAV::hovered(const std::string &name, int index) {
     AirEditor &e = *editor_;
+    if (e.supplyAirMouseMove(name, index))
+        return;
+    // Other frames are part of the form's surface and leave the picture as it is.
+    if (find<plat::Frame>(plat::toQString(name), index))
+        return;
     if (name == "invalue") {
         if (index != 5 && index != 8) {
             e.c("pic").visible = true;

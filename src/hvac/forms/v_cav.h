@@ -9,6 +9,7 @@
 #include "platform/qt/form.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     AirEditor &editor() { return *editor_; }
     // Shows the editor's state in the controls.
     void refresh();
+    // The editor is active again (its window, or a return from the schedule editor).
+    void reactivate();
 
     void ok_Click();
     void Cancel_Click() { Unload(); }
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<AirEditor> editor_;
     NamedControlBinding *binding_ = nullptr;
     QPointer<PowerSche> scheduleEditor_;
+    // Draws the air-flow diagram once more 300 ms after each activation, when the window has its size.
+    QTimer *redrawTimer_ = nullptr;
 };
 
 } // namespace qel

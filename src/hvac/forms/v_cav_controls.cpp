@@ -84,7 +84,8 @@ NamedControlBinding::NamedControlBinding(plat::Form &form, Actions actions, std:
                 });
             });
         }
-        if (dynamic_cast<plat::PictureBox *>(control) || dynamic_cast<plat::Label *>(control))
+        if (dynamic_cast<plat::PictureBox *>(control) || dynamic_cast<plat::Label *>(control) ||
+            dynamic_cast<plat::Frame *>(control))
             widget->installEventFilter(this);
     }
 }
