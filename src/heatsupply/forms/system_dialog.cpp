@@ -14,8 +14,12 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "ui_system_backdrop.h"
+#include "ui_system_change_frame.h"
+#include "ui_system_curve_frame.h"
 #include "ui_system_dialog.h"
 #include "ui_system_simple_panel.h"
+#include "ui_system_water_frame.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,11 +135,7 @@ SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     panel_.onSetPrior = [this] { SetPrior(); };
     buildMain();
     roth_ = new QWidget(this);
-    roth_->setObjectName("Roth");
-    roth_->setAutoFillBackground(true);
-    QPalette pal = roth_->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    roth_->setPalette(pal);
+    Ui::Roth().setupUi(roth_);
     roth_->hide();
     buildSimplePanel();
     buildAdvancedPanel();
@@ -688,65 +688,42 @@ void SystemDialog::buildAdvancedPanel() {
 }
 
 void SystemDialog::buildCurveFrame() {
-    curveFrame_ = panelFrame("FramledningOptions", this);
-    auto *g = new QGridLayout(curveFrame_);
-    namv_ = new QLabel(curveFrame_);
-    namv_->setObjectName("Namv");
-    QFont f = namv_->font();
-    f.setBold(true);
-    namv_->setFont(f);
-    g->addWidget(namv_, 0, 0, 1, 5);
-    g->addWidget(new QLabel("Utetemp", curveFrame_), 1, 1);
-    g->addWidget(new QLabel("Framledningstemp", curveFrame_), 1, 2);
-    returC_ = new QLabel("Returtemp", curveFrame_);
-    returC_->setObjectName("ReturC");
-    g->addWidget(returC_, 1, 3);
-    const char *rowHeads[3] = {"Min utetemp [°C]", "Brytpunkt 1", "Max utetemp [°C]"};
-    const char *columns[3] = {"OutDTemp_%1", "FramTemp_%1", "ReturTemp_%1"};
-    for (int r = 0; r < 3; ++r) {
-        auto *head = new QLabel(rowHeads[r], curveFrame_);
-        head->setObjectName(QString("FrLeLabel_%1").arg(r == 0 ? 0 : r == 1 ? 2 : 1));
-        g->addWidget(head, r + 2, 0);
-        for (int c = 0; c < 3; ++c) {
-            QLineEdit *e = lineEdit(QString(columns[c]).arg(r), curveFrame_);
-            curveBoxes_[static_cast<size_t>(r)][static_cast<size_t>(c)] = e;
-            g->addWidget(e, r + 2, c + 1);
-            connect(e, &QLineEdit::textChanged, this, [this, r, c](const QString &t) {
-                if (filling_)
-                    return;
-                curve_.setBox(r, c + 1, vb::toSingle(NumValue(toStdString(t))));
-                drawCurve();
-            });
-        }
-    }
-    snnr_ = new QLabel("0", curveFrame_);
-    snnr_->setObjectName("Snnr");
-    g->addWidget(snnr_, 3, 4);
-    vscroll2_ = new QScrollBar(Qt::Vertical, curveFrame_);
-    vscroll2_->setObjectName("VScroll2");
-    vscroll2_->setFixedHeight(26);
-    g->addWidget(vscroll2_, 3, 5);
+    curveFrame_ = new QFrame(this);
+    Ui::FramledningOptions ui;
+    ui.setupUi(curveFrame_);
+    curveFrame_->hide();
+    namv_ = ui.Namv;
+    returC_ = ui.ReturC;
+    curveBoxes_ = {{{ui.OutDTemp_0, ui.FramTemp_0, ui.ReturTemp_0},
+                    {ui.OutDTemp_1, ui.FramTemp_1, ui.ReturTemp_1},
+                    {ui.OutDTemp_2, ui.FramTemp_2, ui.ReturTemp_2}}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            connect(curveBoxes_[static_cast<size_t>(r)][static_cast<size_t>(c)], &QLineEdit::textChanged,
+                    this, [this, r, c](const QString &t) {
+                        if (filling_)
+                            return;
+                        curve_.setBox(r, c + 1, vb::toSingle(NumValue(toStdString(t))));
+                        drawCurve();
+                    });
+    snnr_ = ui.Snnr;
+    vscroll2_ = ui.VScroll2;
     connect(vscroll2_, &QScrollBar::valueChanged, this, [this](int v) {
         if (filling_)
             return;
         curve_.showBreakPoint(v);
         curveToControls();
     });
-    g->addWidget(new QLabel("Antal brytpunkter mellan max och minvärdet", curveFrame_), 5, 0, 1, 2);
-    framLedningsBryt_ = lineEdit("FramLedningsBryt", curveFrame_, 50);
-    g->addWidget(framLedningsBryt_, 5, 2);
+    framLedningsBryt_ = ui.FramLedningsBryt;
     connect(framLedningsBryt_, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (filling_)
             return;
         curve_.setCountText(toStdString(t));
         curveToControls();
     });
-    lowConst_ = checkBox("LowConst", "under detta värde är värdet konstant", curveFrame_);
-    highConst_ = checkBox("HighConst", "över detta värde är värdet konstant", curveFrame_);
-    returShow_ = checkBox("ReturShow", "Visa returtemp", curveFrame_);
-    g->addWidget(lowConst_, 6, 0, 1, 2);
-    g->addWidget(highConst_, 6, 2, 1, 2);
-    g->addWidget(returShow_, 7, 0, 1, 2);
+    lowConst_ = ui.LowConst;
+    highConst_ = ui.HighConst;
+    returShow_ = ui.ReturShow;
     for (QCheckBox *b : {lowConst_, highConst_, returShow_})
         connect(b, &QCheckBox::clicked, this, [this] {
             curve_.lowConst = lowConst_->isChecked();
@@ -754,62 +731,41 @@ void SystemDialog::buildCurveFrame() {
             curve_.returnShow = returShow_->isChecked();
             curveToControls();
         });
-    curveChart_ = new SystemCurveChart(curveFrame_);
-    curveChart_->setObjectName("MyChartFra");
-    curveChart_->setMinimumSize(360, 220);
-    g->addWidget(curveChart_, 8, 0, 1, 6);
-    auto *ok = button("FramledningOk", "Ok", curveFrame_);
-    auto *cancel = button("FramledningCancel", "Cancel", curveFrame_);
-    g->addWidget(ok, 9, 3);
-    g->addWidget(cancel, 9, 4);
-    connect(ok, &QPushButton::clicked, this, [this] { curveOk(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(curveFrame_); });
+    curveChart_ = ui.MyChartFra;
+    connect(ui.FramledningOk, &QPushButton::clicked, this, [this] { curveOk(); });
+    connect(ui.FramledningCancel, &QPushButton::clicked, this, [this] { hidePanel(curveFrame_); });
     curveFrame_->adjustSize();
 }
 
 void SystemDialog::buildWaterFrame() {
-    waterFrame_ = panelFrame("FramleldningWaterOptions", this);
-    auto *g = new QGridLayout(waterFrame_);
-    g->addWidget(new QLabel("Fram/Returledningstemperaturer för varmvattengenerering", waterFrame_), 0, 0, 1,
-                 3);
-    g->addWidget(new QLabel("Framledningstemperatur", waterFrame_), 1, 0);
-    framWater_ = lineEdit("FramWater", waterFrame_);
-    g->addWidget(framWater_, 1, 1);
-    g->addWidget(new QLabel("[°C]", waterFrame_), 1, 2);
-    auto *ok = button("FramWaterOk", "Ok", waterFrame_);
-    auto *cancel = button("FramWaterCancel", "Cancel", waterFrame_);
-    g->addWidget(ok, 2, 1);
-    g->addWidget(cancel, 2, 2);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    waterFrame_ = new QFrame(this);
+    Ui::FramleldningWaterOptions ui;
+    ui.setupUi(waterFrame_);
+    waterFrame_->hide();
+    framWater_ = ui.FramWater;
+    connect(ui.FramWaterOk, &QPushButton::clicked, this, [this] {
         const float v = vb::toSingle(NumValue(toStdString(framWater_->text())));
         if (v != ws_.SupplyCopy().FrWaterFram)
             ws_.markChanged();
         ws_.SupplyCopy().FrWaterFram = v;
         hidePanel(waterFrame_);
     });
-    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(waterFrame_); });
+    connect(ui.FramWaterCancel, &QPushButton::clicked, this, [this] { hidePanel(waterFrame_); });
     waterFrame_->adjustSize();
 }
 
 void SystemDialog::buildChangeFrame() {
-    changeFrame_ = panelFrame("ChangeFrame", this);
-    auto *l = new QVBoxLayout(changeFrame_);
-    baseEnergyProd_ = new QListWidget(changeFrame_);
-    baseEnergyProd_->setObjectName("BaseEnergyProd");
-    l->addWidget(baseEnergyProd_);
-    auto *bl = new QHBoxLayout;
-    changeOk_ = button("ChangeOk", "Ok", changeFrame_);
-    changeOk_->setEnabled(false);
-    auto *cancel = button("ChangeCancel", "Cancel", changeFrame_);
-    bl->addStretch();
-    bl->addWidget(changeOk_);
-    bl->addWidget(cancel);
-    l->addLayout(bl);
+    changeFrame_ = new QFrame(this);
+    Ui::ChangeFrame ui;
+    ui.setupUi(changeFrame_);
+    changeFrame_->hide();
+    baseEnergyProd_ = ui.BaseEnergyProd;
+    changeOk_ = ui.ChangeOk;
     connect(baseEnergyProd_, &QListWidget::currentRowChanged, this,
             [this](int row) { changeOk_->setEnabled(row >= 0); });
     connect(baseEnergyProd_, &QListWidget::itemDoubleClicked, this, [this] { changeOk(); });
     connect(changeOk_, &QPushButton::clicked, this, [this] { changeOk(); });
-    connect(cancel, &QPushButton::clicked, changeFrame_, &QWidget::hide);
+    connect(ui.ChangeCancel, &QPushButton::clicked, changeFrame_, &QWidget::hide);
 }
 
 void SystemDialog::changeOk() {
