@@ -18,6 +18,7 @@
 #include "ui_system_change_frame.h"
 #include "ui_system_curve_frame.h"
 #include "ui_system_dialog.h"
+#include "ui_system_priority_block.h"
 #include "ui_system_simple_panel.h"
 #include "ui_system_water_frame.h"
 
@@ -306,27 +307,18 @@ void SystemDialog::buildResultView(int view) {
     box->hide();
 }
 
-QWidget *SystemDialog::buildPriorityBlock(int first) {
+QWidget *SystemDialog::buildAdvancedPriorityBlock() {
     auto *w = new QWidget;
-    auto *g = new QGridLayout(w);
-    g->addWidget(new QLabel("Prioritet", w), 0, 0);
-    g->addWidget(new QLabel("Enheten producerar värme till", w), 0, 1);
-    g->addWidget(new QLabel("Används", w), 0, 2);
-    for (int r = 0; r < 3; ++r) {
-        const int i = first + r;
-        g->addWidget(new QLabel(QString::number(r + 1), w), r + 1, 0);
-        priorName_[static_cast<size_t>(i)] = new QLabel("FirstPrior", w);
-        priorName_[static_cast<size_t>(i)]->setObjectName(QString("PriorName_%1").arg(i));
-        g->addWidget(priorName_[static_cast<size_t>(i)], r + 1, 1);
-        prioUse_[static_cast<size_t>(i)] = checkBox(QString("PrioUse_%1").arg(i), QString(), w);
-        g->addWidget(prioUse_[static_cast<size_t>(i)], r + 1, 2);
-    }
-    for (int k = 0; k < 2; ++k) {
-        const int idx = first == 0 ? k : k + 2;
-        chorc_[static_cast<size_t>(idx)] =
-            button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
-        g->addWidget(chorc_[static_cast<size_t>(idx)], k + 1, 3);
-    }
+    Ui::UnitOptionPriority ui;
+    ui.setupUi(w);
+    priorName_[0] = ui.PriorName_0;
+    priorName_[1] = ui.PriorName_1;
+    priorName_[2] = ui.PriorName_2;
+    prioUse_[0] = ui.PrioUse_0;
+    prioUse_[1] = ui.PrioUse_1;
+    prioUse_[2] = ui.PrioUse_2;
+    chorc_[0] = ui.Chorc_0;
+    chorc_[1] = ui.Chorc_1;
     return w;
 }
 
@@ -660,7 +652,7 @@ void SystemDialog::buildAdvancedPanel() {
     sl->addWidget(incFrame);
     sl->addStretch();
     tabs_->addTab(solar, "Solinstrålning");
-    tabs_->addTab(buildPriorityBlock(0), "Prioritet");
+    tabs_->addTab(buildAdvancedPriorityBlock(), "Prioritet");
     connectPriorityBlock(0);
     g->addWidget(tabs_, 2, 0);
 
