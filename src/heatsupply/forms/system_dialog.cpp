@@ -20,6 +20,7 @@
 #include "ui_system_dialog.h"
 #include "ui_system_priority_block.h"
 #include "ui_system_simple_panel.h"
+#include "ui_system_view_one.h"
 #include "ui_system_water_frame.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -210,6 +212,20 @@ void SystemDialog::buildMain() {
 }
 
 void SystemDialog::buildResultView(int view) {
+    if (view == 1) {
+        auto *box = new QFrame(this);
+        Ui::System1 ui;
+        ui.setupUi(box);
+        views_[1] = box;
+        const QRegularExpression name("^System1text_(\\d+)$");
+        for (QLabel *l : box->findChildren<QLabel *>())
+            if (const QRegularExpressionMatch m = name.match(l->objectName()); m.hasMatch())
+                labels_[{1, m.captured(1).toInt()}] = l;
+        connect(ui.UnitOptionSet_2, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+        connect(ui.Update_1, &QPushButton::clicked, this, [this] { Update_Click(1); });
+        box->hide();
+        return;
+    }
     auto *box = new QFrame(this);
     box->setObjectName(QString("System%1").arg(view));
     box->setFrameShape(QFrame::StyledPanel);
@@ -241,58 +257,50 @@ void SystemDialog::buildResultView(int view) {
             const bool total = r == 5;
             label(captionBase + r, r == 5 ? lastCaption : kRowCaptions[r], top + 1 + r, 0, total);
             for (int c = 0; c < 4; ++c)
-                label(valueBase + 4 * r + c, "0", top + 1 + r, c + 1, total && (view == 1 || c == 3));
+                label(valueBase + 4 * r + c, "0", top + 1 + r, c + 1, total && c == 3);
             label(unitBase + r, "kWh", top + 1 + r, 5, total);
         }
     };
     int rowAt = 0;
-    if (view != 1) {
-        label(82, "System 1", rowAt++, 0, true);
-        block(rowAt, 84, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle för system 1");
-        rowAt += 7;
-        auto *set1 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 3 : 5), "Egenskaper", box);
-        grid->addWidget(set1, 1, 6);
-        connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
-        label(83, "System 2", rowAt++, 0, true);
-        block(rowAt, 85, {89, 88, 87, 86}, 40, 46, 70, "Konsumerat bränsle för system 2");
-        auto *set2 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 4 : 6), "Egenskaper", box);
-        grid->addWidget(set2, rowAt + 1, 6);
-        if (view == 2) {
-            connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
-        } else {
-            connect(set2, &QPushButton::clicked, this, [this] {
-                // The chosen system: kept within the plant, created when its slot is empty.
-                OpenSystem(ws_.chooseSystem(toStdString(selSys3_->text())));
-            });
-            auto *sel = new QWidget(box);
-            sel->setObjectName("System3sel");
-            auto *sl = new QHBoxLayout(sel);
-            sl->setContentsMargins(0, 0, 0, 0);
-            selSys3_ = lineEdit("SelSys3", sel, 40);
-            selSys3_->setText("2");
-            selSys3Scroll_ = new QScrollBar(Qt::Vertical, sel);
-            selSys3Scroll_->setObjectName("SelSys3Scroll");
-            selSys3Scroll_->setFixedHeight(24);
-            sl->addWidget(selSys3_);
-            sl->addWidget(selSys3Scroll_);
-            grid->addWidget(sel, rowAt - 1, 1, 1, 2);
-            connect(selSys3_, &QLineEdit::textChanged, this, [this] { SelSys3_Change(); });
-            connect(selSys3Scroll_, &QScrollBar::valueChanged, this,
-                    [this](int v) { selSys3_->setText(QString::number(v)); });
-        }
-        rowAt += 7;
-        label(81, "Konsumerat bränsle totalt", rowAt, 0, true);
-        for (int c = 0; c < 4; ++c)
-            label(80 - c, "0", rowAt, c + 1, c == 3);
-        label(76, "kWh", rowAt, 5, true);
-        ++rowAt;
+    label(82, "System 1", rowAt++, 0, true);
+    block(rowAt, 84, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle för system 1");
+    rowAt += 7;
+    auto *set1 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 3 : 5), "Egenskaper", box);
+    grid->addWidget(set1, 1, 6);
+    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+    label(83, "System 2", rowAt++, 0, true);
+    block(rowAt, 85, {89, 88, 87, 86}, 40, 46, 70, "Konsumerat bränsle för system 2");
+    auto *set2 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 4 : 6), "Egenskaper", box);
+    grid->addWidget(set2, rowAt + 1, 6);
+    if (view == 2) {
+        connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
     } else {
-        block(rowAt, 40, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle totalt");
-        rowAt += 7;
-        auto *set = button("UnitOptionSet_2", "Egenskaper", box);
-        grid->addWidget(set, 1, 6);
-        connect(set, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+        connect(set2, &QPushButton::clicked, this, [this] {
+            // The chosen system: kept within the plant, created when its slot is empty.
+            OpenSystem(ws_.chooseSystem(toStdString(selSys3_->text())));
+        });
+        auto *sel = new QWidget(box);
+        sel->setObjectName("System3sel");
+        auto *sl = new QHBoxLayout(sel);
+        sl->setContentsMargins(0, 0, 0, 0);
+        selSys3_ = lineEdit("SelSys3", sel, 40);
+        selSys3_->setText("2");
+        selSys3Scroll_ = new QScrollBar(Qt::Vertical, sel);
+        selSys3Scroll_->setObjectName("SelSys3Scroll");
+        selSys3Scroll_->setFixedHeight(24);
+        sl->addWidget(selSys3_);
+        sl->addWidget(selSys3Scroll_);
+        grid->addWidget(sel, rowAt - 1, 1, 1, 2);
+        connect(selSys3_, &QLineEdit::textChanged, this, [this] { SelSys3_Change(); });
+        connect(selSys3Scroll_, &QScrollBar::valueChanged, this,
+                [this](int v) { selSys3_->setText(QString::number(v)); });
     }
+    rowAt += 7;
+    label(81, "Konsumerat bränsle totalt", rowAt, 0, true);
+    for (int c = 0; c < 4; ++c)
+        label(80 - c, "0", rowAt, c + 1, c == 3);
+    label(76, "kWh", rowAt, 5, true);
+    ++rowAt;
     auto *update = button(QString("Update_%1").arg(view), "Uppdatera", box);
     grid->addWidget(update, rowAt, 6);
     connect(update, &QPushButton::clicked, this, [this, view] { Update_Click(view); });
