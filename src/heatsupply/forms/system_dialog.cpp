@@ -21,6 +21,8 @@
 #include "ui_system_priority_block.h"
 #include "ui_system_simple_panel.h"
 #include "ui_system_view_one.h"
+#include "ui_system_view_three.h"
+#include "ui_system_view_two.h"
 #include "ui_system_water_frame.h"
 
 #include <QAction>
@@ -108,10 +110,6 @@ QFrame *panelFrame(const QString &name, QWidget *parent) {
     return f;
 }
 
-const char *const kRowCaptions[6] = {"Producerad energi dag",    "Producerad energi natt",
-                                     "Producerad energi totalt", "Konsumerat bränsle dag",
-                                     "Konsumerat bränsle natt",  "Konsumerat bränsle totalt"};
-const char *const kColumnHeads[4] = {"Ventilation", "Radiatorer", "Varmvatten", "Totalt"};
 const char *const kServiceNames[3] = {"Radiatorer", "Ventilation", "Varmvatten"};
 
 } // namespace
@@ -212,106 +210,48 @@ void SystemDialog::buildMain() {
 }
 
 void SystemDialog::buildResultView(int view) {
+    auto *box = new QFrame(this);
+    QPushButton *set1 = nullptr, *set2 = nullptr, *update = nullptr;
     if (view == 1) {
-        auto *box = new QFrame(this);
         Ui::System1 ui;
         ui.setupUi(box);
-        views_[1] = box;
-        const QRegularExpression name("^System1text_(\\d+)$");
-        for (QLabel *l : box->findChildren<QLabel *>())
-            if (const QRegularExpressionMatch m = name.match(l->objectName()); m.hasMatch())
-                labels_[{1, m.captured(1).toInt()}] = l;
-        connect(ui.UnitOptionSet_2, &QPushButton::clicked, this, [this] { OpenSystem(1); });
-        connect(ui.Update_1, &QPushButton::clicked, this, [this] { Update_Click(1); });
-        box->hide();
-        return;
-    }
-    auto *box = new QFrame(this);
-    box->setObjectName(QString("System%1").arg(view));
-    box->setFrameShape(QFrame::StyledPanel);
-    views_[static_cast<size_t>(view)] = box;
-    auto *grid = new QGridLayout(box);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(2);
-    const QString array = QString("System%1text").arg(view);
-    auto label = [&](int nr, const QString &caption, int r, int c, bool bold = false) {
-        auto *l = new QLabel(caption, box);
-        l->setObjectName(QString("%1_%2").arg(array).arg(nr));
-        if (bold) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        if (c >= 1 && c <= 4)
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(l, r, c);
-        labels_[{view, nr}] = l;
-        return l;
-    };
-    auto block = [&](int top, int nameLabel, std::array<int, 4> heads, int captionBase, int valueBase,
-                     int unitBase, const char *lastCaption) {
-        label(nameLabel, "namn", top, 0, true);
-        for (int c = 0; c < 4; ++c)
-            label(heads[static_cast<size_t>(c)], kColumnHeads[c], top, c + 1);
-        for (int r = 0; r < 6; ++r) {
-            const bool total = r == 5;
-            label(captionBase + r, r == 5 ? lastCaption : kRowCaptions[r], top + 1 + r, 0, total);
-            for (int c = 0; c < 4; ++c)
-                label(valueBase + 4 * r + c, "0", top + 1 + r, c + 1, total && c == 3);
-            label(unitBase + r, "kWh", top + 1 + r, 5, total);
-        }
-    };
-    int rowAt = 0;
-    label(82, "System 1", rowAt++, 0, true);
-    block(rowAt, 84, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle för system 1");
-    rowAt += 7;
-    auto *set1 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 3 : 5), "Egenskaper", box);
-    grid->addWidget(set1, 1, 6);
-    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
-    label(83, "System 2", rowAt++, 0, true);
-    block(rowAt, 85, {89, 88, 87, 86}, 40, 46, 70, "Konsumerat bränsle för system 2");
-    auto *set2 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 4 : 6), "Egenskaper", box);
-    grid->addWidget(set2, rowAt + 1, 6);
-    if (view == 2) {
+        set1 = ui.UnitOptionSet_2;
+        update = ui.Update_1;
+    } else if (view == 2) {
+        Ui::System2 ui;
+        ui.setupUi(box);
+        set1 = ui.UnitOptionSet_3;
+        set2 = ui.UnitOptionSet_4;
+        update = ui.Update_2;
         connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
+        connect(ui.ChangeSys, &QPushButton::clicked, this, [this] {
+            ws_.swapSystems();
+            SystemOption_Click(1);
+        });
     } else {
+        Ui::System3 ui;
+        ui.setupUi(box);
+        set1 = ui.UnitOptionSet_5;
+        set2 = ui.UnitOptionSet_6;
+        update = ui.Update_3;
+        selSys3_ = ui.SelSys3;
+        selSys3Scroll_ = ui.SelSys3Scroll;
         connect(set2, &QPushButton::clicked, this, [this] {
             // The chosen system: kept within the plant, created when its slot is empty.
             OpenSystem(ws_.chooseSystem(toStdString(selSys3_->text())));
         });
-        auto *sel = new QWidget(box);
-        sel->setObjectName("System3sel");
-        auto *sl = new QHBoxLayout(sel);
-        sl->setContentsMargins(0, 0, 0, 0);
-        selSys3_ = lineEdit("SelSys3", sel, 40);
-        selSys3_->setText("2");
-        selSys3Scroll_ = new QScrollBar(Qt::Vertical, sel);
-        selSys3Scroll_->setObjectName("SelSys3Scroll");
-        selSys3Scroll_->setFixedHeight(24);
-        sl->addWidget(selSys3_);
-        sl->addWidget(selSys3Scroll_);
-        grid->addWidget(sel, rowAt - 1, 1, 1, 2);
         connect(selSys3_, &QLineEdit::textChanged, this, [this] { SelSys3_Change(); });
         connect(selSys3Scroll_, &QScrollBar::valueChanged, this,
                 [this](int v) { selSys3_->setText(QString::number(v)); });
     }
-    rowAt += 7;
-    label(81, "Konsumerat bränsle totalt", rowAt, 0, true);
-    for (int c = 0; c < 4; ++c)
-        label(80 - c, "0", rowAt, c + 1, c == 3);
-    label(76, "kWh", rowAt, 5, true);
-    ++rowAt;
-    auto *update = button(QString("Update_%1").arg(view), "Uppdatera", box);
-    grid->addWidget(update, rowAt, 6);
+    views_[static_cast<size_t>(view)] = box;
+    // The labels by their number, as the view's fill addresses them.
+    const QRegularExpression name(QString("^System%1text_(\\d+)$").arg(view));
+    for (QLabel *l : box->findChildren<QLabel *>())
+        if (const QRegularExpressionMatch m = name.match(l->objectName()); m.hasMatch())
+            labels_[{view, m.captured(1).toInt()}] = l;
+    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
     connect(update, &QPushButton::clicked, this, [this, view] { Update_Click(view); });
-    if (view == 2) {
-        auto *change = button("ChangeSys", "växla system", box);
-        grid->addWidget(change, rowAt, 0);
-        connect(change, &QPushButton::clicked, this, [this] {
-            ws_.swapSystems();
-            SystemOption_Click(1);
-        });
-    }
     box->hide();
 }
 
