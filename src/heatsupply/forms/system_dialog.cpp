@@ -14,8 +14,16 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
+#include "ui_system_backdrop.h"
+#include "ui_system_change_frame.h"
+#include "ui_system_curve_frame.h"
 #include "ui_system_dialog.h"
+#include "ui_system_priority_block.h"
 #include "ui_system_simple_panel.h"
+#include "ui_system_view_one.h"
+#include "ui_system_view_three.h"
+#include "ui_system_view_two.h"
+#include "ui_system_water_frame.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -101,10 +110,6 @@ QFrame *panelFrame(const QString &name, QWidget *parent) {
     return f;
 }
 
-const char *const kRowCaptions[6] = {"Producerad energi dag",    "Producerad energi natt",
-                                     "Producerad energi totalt", "Konsumerat bränsle dag",
-                                     "Konsumerat bränsle natt",  "Konsumerat bränsle totalt"};
-const char *const kColumnHeads[4] = {"Ventilation", "Radiatorer", "Varmvatten", "Totalt"};
 const char *const kServiceNames[3] = {"Radiatorer", "Ventilation", "Varmvatten"};
 
 } // namespace
@@ -131,11 +136,7 @@ SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     panel_.onSetPrior = [this] { SetPrior(); };
     buildMain();
     roth_ = new QWidget(this);
-    roth_->setObjectName("Roth");
-    roth_->setAutoFillBackground(true);
-    QPalette pal = roth_->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    roth_->setPalette(pal);
+    Ui::Roth().setupUi(roth_);
     roth_->hide();
     buildSimplePanel();
     buildAdvancedPanel();
@@ -210,123 +211,62 @@ void SystemDialog::buildMain() {
 
 void SystemDialog::buildResultView(int view) {
     auto *box = new QFrame(this);
-    box->setObjectName(QString("System%1").arg(view));
-    box->setFrameShape(QFrame::StyledPanel);
-    views_[static_cast<size_t>(view)] = box;
-    auto *grid = new QGridLayout(box);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(2);
-    const QString array = QString("System%1text").arg(view);
-    auto label = [&](int nr, const QString &caption, int r, int c, bool bold = false) {
-        auto *l = new QLabel(caption, box);
-        l->setObjectName(QString("%1_%2").arg(array).arg(nr));
-        if (bold) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        if (c >= 1 && c <= 4)
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(l, r, c);
-        labels_[{view, nr}] = l;
-        return l;
-    };
-    auto block = [&](int top, int nameLabel, std::array<int, 4> heads, int captionBase, int valueBase,
-                     int unitBase, const char *lastCaption) {
-        label(nameLabel, "namn", top, 0, true);
-        for (int c = 0; c < 4; ++c)
-            label(heads[static_cast<size_t>(c)], kColumnHeads[c], top, c + 1);
-        for (int r = 0; r < 6; ++r) {
-            const bool total = r == 5;
-            label(captionBase + r, r == 5 ? lastCaption : kRowCaptions[r], top + 1 + r, 0, total);
-            for (int c = 0; c < 4; ++c)
-                label(valueBase + 4 * r + c, "0", top + 1 + r, c + 1, total && (view == 1 || c == 3));
-            label(unitBase + r, "kWh", top + 1 + r, 5, total);
-        }
-    };
-    int rowAt = 0;
-    if (view != 1) {
-        label(82, "System 1", rowAt++, 0, true);
-        block(rowAt, 84, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle för system 1");
-        rowAt += 7;
-        auto *set1 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 3 : 5), "Egenskaper", box);
-        grid->addWidget(set1, 1, 6);
-        connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
-        label(83, "System 2", rowAt++, 0, true);
-        block(rowAt, 85, {89, 88, 87, 86}, 40, 46, 70, "Konsumerat bränsle för system 2");
-        auto *set2 = button(QString("UnitOptionSet_%1").arg(view == 2 ? 4 : 6), "Egenskaper", box);
-        grid->addWidget(set2, rowAt + 1, 6);
-        if (view == 2) {
-            connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
-        } else {
-            connect(set2, &QPushButton::clicked, this, [this] {
-                // The chosen system: kept within the plant, created when its slot is empty.
-                OpenSystem(ws_.chooseSystem(toStdString(selSys3_->text())));
-            });
-            auto *sel = new QWidget(box);
-            sel->setObjectName("System3sel");
-            auto *sl = new QHBoxLayout(sel);
-            sl->setContentsMargins(0, 0, 0, 0);
-            selSys3_ = lineEdit("SelSys3", sel, 40);
-            selSys3_->setText("2");
-            selSys3Scroll_ = new QScrollBar(Qt::Vertical, sel);
-            selSys3Scroll_->setObjectName("SelSys3Scroll");
-            selSys3Scroll_->setFixedHeight(24);
-            sl->addWidget(selSys3_);
-            sl->addWidget(selSys3Scroll_);
-            grid->addWidget(sel, rowAt - 1, 1, 1, 2);
-            connect(selSys3_, &QLineEdit::textChanged, this, [this] { SelSys3_Change(); });
-            connect(selSys3Scroll_, &QScrollBar::valueChanged, this,
-                    [this](int v) { selSys3_->setText(QString::number(v)); });
-        }
-        rowAt += 7;
-        label(81, "Konsumerat bränsle totalt", rowAt, 0, true);
-        for (int c = 0; c < 4; ++c)
-            label(80 - c, "0", rowAt, c + 1, c == 3);
-        label(76, "kWh", rowAt, 5, true);
-        ++rowAt;
-    } else {
-        block(rowAt, 40, {6, 7, 8, 9}, 0, 10, 34, "Konsumerat bränsle totalt");
-        rowAt += 7;
-        auto *set = button("UnitOptionSet_2", "Egenskaper", box);
-        grid->addWidget(set, 1, 6);
-        connect(set, &QPushButton::clicked, this, [this] { OpenSystem(1); });
-    }
-    auto *update = button(QString("Update_%1").arg(view), "Uppdatera", box);
-    grid->addWidget(update, rowAt, 6);
-    connect(update, &QPushButton::clicked, this, [this, view] { Update_Click(view); });
-    if (view == 2) {
-        auto *change = button("ChangeSys", "växla system", box);
-        grid->addWidget(change, rowAt, 0);
-        connect(change, &QPushButton::clicked, this, [this] {
+    QPushButton *set1 = nullptr, *set2 = nullptr, *update = nullptr;
+    if (view == 1) {
+        Ui::System1 ui;
+        ui.setupUi(box);
+        set1 = ui.UnitOptionSet_2;
+        update = ui.Update_1;
+    } else if (view == 2) {
+        Ui::System2 ui;
+        ui.setupUi(box);
+        set1 = ui.UnitOptionSet_3;
+        set2 = ui.UnitOptionSet_4;
+        update = ui.Update_2;
+        connect(set2, &QPushButton::clicked, this, [this] { OpenSystem(2); });
+        connect(ui.ChangeSys, &QPushButton::clicked, this, [this] {
             ws_.swapSystems();
             SystemOption_Click(1);
         });
+    } else {
+        Ui::System3 ui;
+        ui.setupUi(box);
+        set1 = ui.UnitOptionSet_5;
+        set2 = ui.UnitOptionSet_6;
+        update = ui.Update_3;
+        selSys3_ = ui.SelSys3;
+        selSys3Scroll_ = ui.SelSys3Scroll;
+        connect(set2, &QPushButton::clicked, this, [this] {
+            // The chosen system: kept within the plant, created when its slot is empty.
+            OpenSystem(ws_.chooseSystem(toStdString(selSys3_->text())));
+        });
+        connect(selSys3_, &QLineEdit::textChanged, this, [this] { SelSys3_Change(); });
+        connect(selSys3Scroll_, &QScrollBar::valueChanged, this,
+                [this](int v) { selSys3_->setText(QString::number(v)); });
     }
+    views_[static_cast<size_t>(view)] = box;
+    // The labels by their number, as the view's fill addresses them.
+    const QRegularExpression name(QString("^System%1text_(\\d+)$").arg(view));
+    for (QLabel *l : box->findChildren<QLabel *>())
+        if (const QRegularExpressionMatch m = name.match(l->objectName()); m.hasMatch())
+            labels_[{view, m.captured(1).toInt()}] = l;
+    connect(set1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
+    connect(update, &QPushButton::clicked, this, [this, view] { Update_Click(view); });
     box->hide();
 }
 
-QWidget *SystemDialog::buildPriorityBlock(int first) {
+QWidget *SystemDialog::buildAdvancedPriorityBlock() {
     auto *w = new QWidget;
-    auto *g = new QGridLayout(w);
-    g->addWidget(new QLabel("Prioritet", w), 0, 0);
-    g->addWidget(new QLabel("Enheten producerar värme till", w), 0, 1);
-    g->addWidget(new QLabel("Används", w), 0, 2);
-    for (int r = 0; r < 3; ++r) {
-        const int i = first + r;
-        g->addWidget(new QLabel(QString::number(r + 1), w), r + 1, 0);
-        priorName_[static_cast<size_t>(i)] = new QLabel("FirstPrior", w);
-        priorName_[static_cast<size_t>(i)]->setObjectName(QString("PriorName_%1").arg(i));
-        g->addWidget(priorName_[static_cast<size_t>(i)], r + 1, 1);
-        prioUse_[static_cast<size_t>(i)] = checkBox(QString("PrioUse_%1").arg(i), QString(), w);
-        g->addWidget(prioUse_[static_cast<size_t>(i)], r + 1, 2);
-    }
-    for (int k = 0; k < 2; ++k) {
-        const int idx = first == 0 ? k : k + 2;
-        chorc_[static_cast<size_t>(idx)] =
-            button(QString("Chorc_%1").arg(idx), k == 0 ? "1 ↔ 2" : "2 ↔ 3", w);
-        g->addWidget(chorc_[static_cast<size_t>(idx)], k + 1, 3);
-    }
+    Ui::UnitOptionPriority ui;
+    ui.setupUi(w);
+    priorName_[0] = ui.PriorName_0;
+    priorName_[1] = ui.PriorName_1;
+    priorName_[2] = ui.PriorName_2;
+    prioUse_[0] = ui.PrioUse_0;
+    prioUse_[1] = ui.PrioUse_1;
+    prioUse_[2] = ui.PrioUse_2;
+    chorc_[0] = ui.Chorc_0;
+    chorc_[1] = ui.Chorc_1;
     return w;
 }
 
@@ -660,7 +600,7 @@ void SystemDialog::buildAdvancedPanel() {
     sl->addWidget(incFrame);
     sl->addStretch();
     tabs_->addTab(solar, "Solinstrålning");
-    tabs_->addTab(buildPriorityBlock(0), "Prioritet");
+    tabs_->addTab(buildAdvancedPriorityBlock(), "Prioritet");
     connectPriorityBlock(0);
     g->addWidget(tabs_, 2, 0);
 
@@ -688,65 +628,42 @@ void SystemDialog::buildAdvancedPanel() {
 }
 
 void SystemDialog::buildCurveFrame() {
-    curveFrame_ = panelFrame("FramledningOptions", this);
-    auto *g = new QGridLayout(curveFrame_);
-    namv_ = new QLabel(curveFrame_);
-    namv_->setObjectName("Namv");
-    QFont f = namv_->font();
-    f.setBold(true);
-    namv_->setFont(f);
-    g->addWidget(namv_, 0, 0, 1, 5);
-    g->addWidget(new QLabel("Utetemp", curveFrame_), 1, 1);
-    g->addWidget(new QLabel("Framledningstemp", curveFrame_), 1, 2);
-    returC_ = new QLabel("Returtemp", curveFrame_);
-    returC_->setObjectName("ReturC");
-    g->addWidget(returC_, 1, 3);
-    const char *rowHeads[3] = {"Min utetemp [°C]", "Brytpunkt 1", "Max utetemp [°C]"};
-    const char *columns[3] = {"OutDTemp_%1", "FramTemp_%1", "ReturTemp_%1"};
-    for (int r = 0; r < 3; ++r) {
-        auto *head = new QLabel(rowHeads[r], curveFrame_);
-        head->setObjectName(QString("FrLeLabel_%1").arg(r == 0 ? 0 : r == 1 ? 2 : 1));
-        g->addWidget(head, r + 2, 0);
-        for (int c = 0; c < 3; ++c) {
-            QLineEdit *e = lineEdit(QString(columns[c]).arg(r), curveFrame_);
-            curveBoxes_[static_cast<size_t>(r)][static_cast<size_t>(c)] = e;
-            g->addWidget(e, r + 2, c + 1);
-            connect(e, &QLineEdit::textChanged, this, [this, r, c](const QString &t) {
-                if (filling_)
-                    return;
-                curve_.setBox(r, c + 1, vb::toSingle(NumValue(toStdString(t))));
-                drawCurve();
-            });
-        }
-    }
-    snnr_ = new QLabel("0", curveFrame_);
-    snnr_->setObjectName("Snnr");
-    g->addWidget(snnr_, 3, 4);
-    vscroll2_ = new QScrollBar(Qt::Vertical, curveFrame_);
-    vscroll2_->setObjectName("VScroll2");
-    vscroll2_->setFixedHeight(26);
-    g->addWidget(vscroll2_, 3, 5);
+    curveFrame_ = new QFrame(this);
+    Ui::FramledningOptions ui;
+    ui.setupUi(curveFrame_);
+    curveFrame_->hide();
+    namv_ = ui.Namv;
+    returC_ = ui.ReturC;
+    curveBoxes_ = {{{ui.OutDTemp_0, ui.FramTemp_0, ui.ReturTemp_0},
+                    {ui.OutDTemp_1, ui.FramTemp_1, ui.ReturTemp_1},
+                    {ui.OutDTemp_2, ui.FramTemp_2, ui.ReturTemp_2}}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            connect(curveBoxes_[static_cast<size_t>(r)][static_cast<size_t>(c)], &QLineEdit::textChanged,
+                    this, [this, r, c](const QString &t) {
+                        if (filling_)
+                            return;
+                        curve_.setBox(r, c + 1, vb::toSingle(NumValue(toStdString(t))));
+                        drawCurve();
+                    });
+    snnr_ = ui.Snnr;
+    vscroll2_ = ui.VScroll2;
     connect(vscroll2_, &QScrollBar::valueChanged, this, [this](int v) {
         if (filling_)
             return;
         curve_.showBreakPoint(v);
         curveToControls();
     });
-    g->addWidget(new QLabel("Antal brytpunkter mellan max och minvärdet", curveFrame_), 5, 0, 1, 2);
-    framLedningsBryt_ = lineEdit("FramLedningsBryt", curveFrame_, 50);
-    g->addWidget(framLedningsBryt_, 5, 2);
+    framLedningsBryt_ = ui.FramLedningsBryt;
     connect(framLedningsBryt_, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (filling_)
             return;
         curve_.setCountText(toStdString(t));
         curveToControls();
     });
-    lowConst_ = checkBox("LowConst", "under detta värde är värdet konstant", curveFrame_);
-    highConst_ = checkBox("HighConst", "över detta värde är värdet konstant", curveFrame_);
-    returShow_ = checkBox("ReturShow", "Visa returtemp", curveFrame_);
-    g->addWidget(lowConst_, 6, 0, 1, 2);
-    g->addWidget(highConst_, 6, 2, 1, 2);
-    g->addWidget(returShow_, 7, 0, 1, 2);
+    lowConst_ = ui.LowConst;
+    highConst_ = ui.HighConst;
+    returShow_ = ui.ReturShow;
     for (QCheckBox *b : {lowConst_, highConst_, returShow_})
         connect(b, &QCheckBox::clicked, this, [this] {
             curve_.lowConst = lowConst_->isChecked();
@@ -754,62 +671,41 @@ void SystemDialog::buildCurveFrame() {
             curve_.returnShow = returShow_->isChecked();
             curveToControls();
         });
-    curveChart_ = new SystemCurveChart(curveFrame_);
-    curveChart_->setObjectName("MyChartFra");
-    curveChart_->setMinimumSize(360, 220);
-    g->addWidget(curveChart_, 8, 0, 1, 6);
-    auto *ok = button("FramledningOk", "Ok", curveFrame_);
-    auto *cancel = button("FramledningCancel", "Cancel", curveFrame_);
-    g->addWidget(ok, 9, 3);
-    g->addWidget(cancel, 9, 4);
-    connect(ok, &QPushButton::clicked, this, [this] { curveOk(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(curveFrame_); });
+    curveChart_ = ui.MyChartFra;
+    connect(ui.FramledningOk, &QPushButton::clicked, this, [this] { curveOk(); });
+    connect(ui.FramledningCancel, &QPushButton::clicked, this, [this] { hidePanel(curveFrame_); });
     curveFrame_->adjustSize();
 }
 
 void SystemDialog::buildWaterFrame() {
-    waterFrame_ = panelFrame("FramleldningWaterOptions", this);
-    auto *g = new QGridLayout(waterFrame_);
-    g->addWidget(new QLabel("Fram/Returledningstemperaturer för varmvattengenerering", waterFrame_), 0, 0, 1,
-                 3);
-    g->addWidget(new QLabel("Framledningstemperatur", waterFrame_), 1, 0);
-    framWater_ = lineEdit("FramWater", waterFrame_);
-    g->addWidget(framWater_, 1, 1);
-    g->addWidget(new QLabel("[°C]", waterFrame_), 1, 2);
-    auto *ok = button("FramWaterOk", "Ok", waterFrame_);
-    auto *cancel = button("FramWaterCancel", "Cancel", waterFrame_);
-    g->addWidget(ok, 2, 1);
-    g->addWidget(cancel, 2, 2);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    waterFrame_ = new QFrame(this);
+    Ui::FramleldningWaterOptions ui;
+    ui.setupUi(waterFrame_);
+    waterFrame_->hide();
+    framWater_ = ui.FramWater;
+    connect(ui.FramWaterOk, &QPushButton::clicked, this, [this] {
         const float v = vb::toSingle(NumValue(toStdString(framWater_->text())));
         if (v != ws_.SupplyCopy().FrWaterFram)
             ws_.markChanged();
         ws_.SupplyCopy().FrWaterFram = v;
         hidePanel(waterFrame_);
     });
-    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(waterFrame_); });
+    connect(ui.FramWaterCancel, &QPushButton::clicked, this, [this] { hidePanel(waterFrame_); });
     waterFrame_->adjustSize();
 }
 
 void SystemDialog::buildChangeFrame() {
-    changeFrame_ = panelFrame("ChangeFrame", this);
-    auto *l = new QVBoxLayout(changeFrame_);
-    baseEnergyProd_ = new QListWidget(changeFrame_);
-    baseEnergyProd_->setObjectName("BaseEnergyProd");
-    l->addWidget(baseEnergyProd_);
-    auto *bl = new QHBoxLayout;
-    changeOk_ = button("ChangeOk", "Ok", changeFrame_);
-    changeOk_->setEnabled(false);
-    auto *cancel = button("ChangeCancel", "Cancel", changeFrame_);
-    bl->addStretch();
-    bl->addWidget(changeOk_);
-    bl->addWidget(cancel);
-    l->addLayout(bl);
+    changeFrame_ = new QFrame(this);
+    Ui::ChangeFrame ui;
+    ui.setupUi(changeFrame_);
+    changeFrame_->hide();
+    baseEnergyProd_ = ui.BaseEnergyProd;
+    changeOk_ = ui.ChangeOk;
     connect(baseEnergyProd_, &QListWidget::currentRowChanged, this,
             [this](int row) { changeOk_->setEnabled(row >= 0); });
     connect(baseEnergyProd_, &QListWidget::itemDoubleClicked, this, [this] { changeOk(); });
     connect(changeOk_, &QPushButton::clicked, this, [this] { changeOk(); });
-    connect(cancel, &QPushButton::clicked, changeFrame_, &QWidget::hide);
+    connect(ui.ChangeCancel, &QPushButton::clicked, changeFrame_, &QWidget::hide);
 }
 
 void SystemDialog::changeOk() {

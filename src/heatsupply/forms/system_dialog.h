@@ -68,7 +68,7 @@ private:
     void buildSimplePanel();
     void buildAdvancedPanel();
     QWidget *buildCurveEditor(UnitCurvePanel::Curve c);
-    QWidget *buildPriorityBlock(int first);
+    QWidget *buildAdvancedPriorityBlock();
     void connectPriorityBlock(int first);
     void buildCurveFrame();
     void buildWaterFrame();

@@ -178,6 +178,40 @@ TEST(SystemWindow, CurveOutOfOrderIsRefusedWithItsMessage) {
     EXPECT_EQ(d.workspace().SupplyCopy().FrRadCurvFrBryt, 1);
 }
 
+TEST(SystemWindow, HotWaterSupplyTemperatureIsKeptOnlyAtOk) {
+    Fixture f;
+    FakeHost host;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    auto *panel = child<QWidget>(d, "FramleldningWaterOptions");
+    auto *box = child<QLineEdit>(d, "FramWater");
+
+    child<QPushButton>(d, "Framledninsopt_2")->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(box->text(), "60");
+    box->setText("70");
+    child<QPushButton>(d, "FramWaterCancel")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(d.workspace().SupplyCopy().FrWaterFram, 60.0f);
+    EXPECT_FALSE(d.workspace().changed());
+
+    // The same value again is no change; a new one is, and reaches the project at the dialog's OK.
+    child<QPushButton>(d, "Framledninsopt_2")->click();
+    EXPECT_EQ(box->text(), "60");
+    child<QPushButton>(d, "FramWaterOk")->click();
+    EXPECT_FALSE(d.workspace().changed());
+    child<QPushButton>(d, "Framledninsopt_2")->click();
+    box->setText("55");
+    child<QPushButton>(d, "FramWaterOk")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(d.workspace().SupplyCopy().FrWaterFram, 55.0f);
+    EXPECT_TRUE(d.workspace().changed());
+    EXPECT_EQ(HeatSupply().FrWaterFram, 60.0f);
+    child<QPushButton>(d, "OkGen")->click();
+    EXPECT_EQ(HeatSupply().FrWaterFram, 55.0f);
+    EXPECT_EQ(host.stamps, 1);
+}
+
 TEST(SystemWindow, AdvancedPanelTakesCurvePointsThroughTheUnitsTransfer) {
     Fixture f;
     FakeHost host;
