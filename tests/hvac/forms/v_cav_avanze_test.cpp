@@ -149,6 +149,8 @@ TEST_F(AdvancedPanelSession, ALowLimitThroughAllThreeOksPreheatsInTheRun) {
     press(*panel, "AdvancedOk");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(editor->editor().copies().LowLimitCav[1], 10.0f);
+    editor->reactivate();
+    EXPECT_EQ(editor->editor().copies().LowLimitCav[1], 10.0f) << "a return to the editor keeps the copy";
     EXPECT_EQ(dialog->dialog().ws.SfpFlowData1Form[1], stored) << "the working set waits for the editor";
 
     editor->ctl<plat::CommandButton>("ok")->click();
