@@ -26,6 +26,7 @@ class QWidget;
 
 namespace Ui {
 class System;
+class UnitOption;
 class UnitOptionSim;
 } // namespace Ui
 
@@ -67,8 +68,7 @@ private:
     void buildResultView(int view);
     void buildSimplePanel();
     void buildAdvancedPanel();
-    QWidget *buildCurveEditor(UnitCurvePanel::Curve c);
-    QWidget *buildAdvancedPriorityBlock();
+    void connectCurveEditor(UnitCurvePanel::Curve c);
     void connectPriorityBlock(int first);
     void buildCurveFrame();
     void buildWaterFrame();
@@ -137,6 +137,7 @@ private:
     std::array<QWidget *, 2> hidesort_{};
 
     // Advanced panel
+    std::unique_ptr<Ui::UnitOption> advancedUi_;
     QFrame *advancedPanel_ = nullptr;
     QLabel *idtext1_ = nullptr;
     QLineEdit *optionText0_ = nullptr, *optionText17_ = nullptr, *fuelSort_ = nullptr;

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdlib>
@@ -234,6 +235,46 @@ TEST(SystemWindow, AdvancedPanelTakesCurvePointsThroughTheUnitsTransfer) {
     child<QPushButton>(d, "UnitOptionOk")->click();
     EXPECT_EQ(d.workspace().SupplyCopy().Unit(1)->NrOfSetPointP, 255);
     EXPECT_EQ(u.NrOfSetPointP, 5); // the project's unit waits for OK
+}
+
+TEST(SystemWindow, AdvancedPanelShowsAnEfficiencyCurveWithItsLimitOnEveryTab) {
+    Fixture f;
+    FakeHost host;
+    PrimärEnergiUnits &u = *HeatSupply().Unit(1);
+    u.Advance = 1;
+    u.EffiType = 1;
+    u.NrOfSetPointE = 2;
+    u.TempE(1, -10.0f);
+    u.TempE(2, 10.0f);
+    u.MinEffiTempCH = 1;
+    u.MinTempE = -15.0f;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    d.OpenSystem(1);
+    auto *tabs = child<QTabWidget>(d, "SSTab1");
+    ASSERT_EQ(tabs->count(), 4);
+    shot(d, "system-advanced-tab0");
+    tabs->setCurrentIndex(1);
+    child<QLineEdit>(d, "FuelSort")->setText("kWh");
+    EXPECT_TRUE(child<QRadioButton>(d, "EffiType_1")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(d, "MTempE_0")->text(), "-10");
+    EXPECT_EQ(child<QLineEdit>(d, "MTempE_1")->text(), "10");
+    EXPECT_FALSE(child<QWidget>(d, "MTempE_2")->isVisible()) << "two points show two rows";
+    EXPECT_TRUE(child<QCheckBox>(d, "MinEffiTempCH")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>(d, "MinEffiTemp")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(d, "MinEffiTemp")->text(), "-15");
+    EXPECT_FALSE(child<QLineEdit>(d, "MaxEffiTemp")->isVisible()) << "a limit that is off hides its boxes";
+    shot(d, "system-advanced-tab1");
+    for (int i = 2; i < 4; ++i) {
+        tabs->setCurrentIndex(i);
+        shot(d, QString("system-advanced-tab%1").arg(i).toUtf8().constData());
+    }
+    child<QPushButton>(d, "UnitOptionOk")->click();
+    const PrimärEnergiUnits &stored = *d.workspace().SupplyCopy().Unit(1);
+    EXPECT_EQ(stored.EffiType, 1);
+    EXPECT_EQ(stored.NrOfSetPointE, 2);
+    EXPECT_EQ(stored.TempE(2), 10.0f);
+    EXPECT_EQ(stored.MinTempE, -15.0f);
 }
 
 TEST(SystemWindow, ChangeOfTheFirstButtonEditsSystemOneFromNew) {
