@@ -211,6 +211,17 @@ void PriorityBlock::set(int i, int value) {
     click(i);
 }
 
+void PriorityBlock::show(const PriorityOrder &stored) {
+    order = stored;
+    for (int p = 1; p <= 3; ++p) {
+        const int v = order.served(p) ? 1 : 0;
+        use[static_cast<size_t>(p - 1)] = use[static_cast<size_t>(p + 2)] = v;
+        const bool enable = v == 1 || order.rowEnabled(p);
+        enabled[static_cast<size_t>(p - 1)] = enabled[static_cast<size_t>(p + 2)] = enable;
+    }
+    swapVisible.fill(true);
+}
+
 void PriorityBlock::SetPrior() {
     // Each service by its row: the first row is always served; a row takes its service's flag into both
     // blocks; a second row left out leaves out the third.

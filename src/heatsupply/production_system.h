@@ -93,6 +93,9 @@ public:
     std::array<bool, 6> enabled{true, true, true, true, true, true};
     std::array<bool, 4> swapVisible{true, true, true, true};
 
+    // Shows order as it stands, in both blocks, running no box handling: a row's box is ticked when its
+    // service is served, and an unticked box can be ticked only while the row before it is served.
+    void show(const PriorityOrder &stored);
     // Writes the serve rules of the order into both blocks.
     void SetPrior();
     // The user (or code) sets box i to value; an unchanged value runs nothing.

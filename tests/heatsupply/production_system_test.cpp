@@ -435,6 +435,41 @@ TEST(ProductionPriorityBlock, EachBoxRipplesThroughBothBlocks) {
     }
 }
 
+// Opening a panel shows the stored order as it is, and accepting it untouched stores the same table: over
+// the box states of the cascade cases above, and the ones a stored table can hold beyond them.
+TEST(ProductionPriorityBlock, APanelShowsTheStoredOrderAsItIs) {
+    struct Case {
+        std::array<int, 3> position, produce;
+        const char *use, *enabled;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {1, 1, 1}, "111111", "111111"}, {{1, 2, 3}, {1, 0, 0}, "100100", "110110"},
+        {{1, 2, 3}, {1, 1, 0}, "110110", "111111"}, {{1, 2, 3}, {0, 1, 1}, "011011", "111111"},
+        {{2, 3, 1}, {0, 1, 1}, "101101", "111111"}, {{2, 3, 1}, {1, 0, 1}, "110110", "111111"},
+        {{3, 1, 2}, {0, 0, 0}, "000000", "100100"},
+    };
+    for (const Case &c : cases) {
+        PriorityOrder stored;
+        stored.position = c.position;
+        stored.produce = c.produce;
+        PrimärEnergiUnits unit;
+        stored.store(unit);
+        PriorityBlock b;
+        b.use.fill(1); // what an earlier panel left
+        b.show(PriorityOrder::fromUnit(unit));
+        const std::string what =
+            digits({c.position[0], c.position[1], c.position[2], c.produce[0], c.produce[1], c.produce[2]});
+        EXPECT_EQ(digits(b.use), c.use) << what;
+        EXPECT_EQ(flags(b.enabled), c.enabled) << what;
+        EXPECT_EQ(b.order.produce, c.produce) << what;
+        PrimärEnergiUnits back;
+        b.order.store(back);
+        for (int l = 1; l <= 3; ++l)
+            for (int s = 1; s <= 3; ++s)
+                EXPECT_EQ(back.Prior(l, s), unit.Prior(l, s)) << what << " level " << l << " service " << s;
+    }
+}
+
 TEST(ProductionPriorityBlock, SettingABoxToItsValueRunsNothing) {
     PriorityBlock b;
     b.use = {1, 0, 0, 1, 0, 0};

@@ -102,7 +102,7 @@ SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
       ws_(host ? *host : *ownHost_), ui_(std::make_unique<Ui::System>()),
       simpleUi_(std::make_unique<Ui::UnitOptionSim>()), advancedUi_(std::make_unique<Ui::UnitOption>()) {
-    panel_.onSetPrior = [this] { SetPrior(); };
+    panel_.onSetPrior = [this] { showStoredPriority(); };
     buildMain();
     roth_ = new QWidget(this);
     Ui::Roth().setupUi(roth_);
@@ -228,6 +228,7 @@ void SystemDialog::connectPriorityBlock(int first) {
     for (int r = 0; r < 3; ++r) {
         const int i = first + r;
         connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i](bool on) {
+            prioEdited_ = true;
             prio_.set(i, on ? 1 : 0);
             showPriorityBlocks();
         });
@@ -235,6 +236,7 @@ void SystemDialog::connectPriorityBlock(int first) {
     for (int k = 0; k < 2; ++k) {
         const int idx = first == 0 ? k : k + 2;
         connect(chorc_[static_cast<size_t>(idx)], &QPushButton::clicked, this, [this, k] {
+            prioEdited_ = true;
             const PriorityOrder &o = prio_.order;
             if (!prio_.order.swapRows(k + 1))
                 currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
@@ -555,6 +557,7 @@ void SystemDialog::changeOk() {
         return;
     idtext1_->setText(QString("System %1").arg(current_));
     prio_.order = PriorityOrder::fromUnit(ws_.system(current_));
+    prioEdited_ = false;
     ws_.system(current_).SetDataToForm(panel_);
     panelToControls();
     showPanel(advancedPanel_);
@@ -732,6 +735,7 @@ void SystemDialog::OpenSystem(int n) {
     current_ = n;
     PrimärEnergiUnits &u = ws_.system(n);
     prio_.order = PriorityOrder::fromUnit(u);
+    prioEdited_ = false;
     QWidget *panel;
     if (u.Advance != 0) {
         idtext1_->setText(QString("System %1").arg(n));
@@ -743,7 +747,7 @@ void SystemDialog::OpenSystem(int n) {
         optionText1_->setText(toQString(u.Name));
         optionText2_->setText(toQString(u.Fuel().Name));
         seffisim_->setText(plain(u.SEffi));
-        SetPrior();
+        showStoredPriority();
         panel = simplePanel_;
     }
     showPanel(panel);
@@ -752,14 +756,24 @@ void SystemDialog::OpenSystem(int n) {
         h->setVisible(cover);
 }
 
-void SystemDialog::SetPrior() {
+void SystemDialog::showPriorityNames() {
     for (int r = 1; r <= 3; ++r) {
         const int s = prio_.order.serviceAt(r);
         const QString name = s >= 0 ? kServiceNames[s] : "";
         priorName_[static_cast<size_t>(r - 1)]->setText(name);
         priorName_[static_cast<size_t>(r + 2)]->setText(name);
     }
+}
+
+void SystemDialog::SetPrior() {
+    showPriorityNames();
     prio_.SetPrior();
+    showPriorityBlocks();
+}
+
+void SystemDialog::showStoredPriority() {
+    showPriorityNames();
+    prio_.show(prio_.order);
     showPriorityBlocks();
 }
 
@@ -866,7 +880,8 @@ void SystemDialog::unitOptionOk() {
     PrimärEnergiUnits &u = ws_.system(current_);
     u.Advance = 1;
     u.GetDataFromForm(panel_);
-    prio_.order.store(u);
+    if (prioEdited_)
+        prio_.order.store(u);
     ws_.markChanged();
     hidePanel(advancedPanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));
@@ -881,7 +896,8 @@ void SystemDialog::unitOptionOkSim() {
         seffisim_->setFocus();
         return;
     }
-    prio_.order.store(u);
+    if (prioEdited_)
+        prio_.order.store(u);
     ws_.markChanged();
     hidePanel(simplePanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));

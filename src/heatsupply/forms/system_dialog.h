@@ -85,8 +85,11 @@ private:
     void SelSys3_Change();
     void UnitNr_Change();
 
-    // Priority blocks: the names of the order, then its serve rules through both blocks.
+    // Priority blocks: the names of the order, then its serve rules through both blocks (after a swap).
     void SetPrior();
+    // The order as the unit stores it, running no box handling (a panel opening).
+    void showStoredPriority();
+    void showPriorityNames();
     void showPriorityBlocks();
     // Advanced panel: the model to the controls and back.
     void panelToControls();
@@ -107,13 +110,9 @@ private:
     int current_ = 1;
     bool filling_ = false;
     bool accepted_ = false;
-    // The boxes keep their state from one panel to the next, ticked at first so that a fully served
-    // unit opens as it is.
-    PriorityBlock prio_ = [] {
-        PriorityBlock b;
-        b.use.fill(1);
-        return b;
-    }();
+    PriorityBlock prio_;
+    // A box or swap was clicked since the panel opened: only then does its OK store the order.
+    bool prioEdited_ = false;
     UnitCurvePanel panel_;
     SupplyCurveEditor curve_;
 

@@ -31,8 +31,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -371,6 +373,46 @@ TEST(SystemWindow, LeavingOutTheFirstRowRipplesThroughBothBlocksAndOkStoresIt) {
     const PrimärEnergiUnits &stored = *d.workspace().SupplyCopy().Unit(1);
     EXPECT_EQ(stored.Prior(1, 1), 1);
     EXPECT_EQ(stored.Prior(2, 2) + stored.Prior(3, 3), 0) << "only the radiators are served";
+}
+
+// Every unit of a plant, its panel opened and accepted without a click: the boxes show the stored table
+// and the table stays as it was, whatever it holds (the box states of the block's cascade cases, a service
+// left out before a served one, and two services sharing a level).
+TEST(SystemWindow, APanelAcceptedWithoutAClickKeepsEachUnitsPriorities) {
+    Fixture f;
+    struct Stored {
+        std::array<int, 3> level; // radiators, ventilation, hot water: the level serving it, 0 none
+        const char *rows;         // the rows shown ticked, from the first
+    };
+    const Stored stored[] = {{{1, 2, 3}, "111"}, {{1, 0, 0}, "100"}, {{1, 2, 0}, "110"}, {{0, 2, 3}, "011"},
+                             {{0, 3, 1}, "101"}, {{2, 0, 1}, "110"}, {{0, 0, 0}, "000"}, {{1, 1, 0}, "110"}};
+    const int n = static_cast<int>(std::size(stored));
+    Primärenergi &s = HeatSupply();
+    for (int i = 1; i <= n; ++i) {
+        if (!s.Unit(i))
+            s.Unit(i, std::make_unique<PrimärEnergiUnits>());
+        PrimärEnergiUnits &u = *s.Unit(i);
+        u.Advance = static_cast<std::int16_t>(i % 2); // both panels
+        for (int l = 1; l <= 3; ++l)
+            for (int k = 1; k <= 3; ++k)
+                u.Prior(l, k, stored[i - 1].level[static_cast<size_t>(k - 1)] == l ? 1 : 0);
+    }
+    s.UnitNr = s.NrOfUnits = static_cast<std::int16_t>(n);
+    FakeHost host;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    for (int i = 1; i <= n; ++i) {
+        d.OpenSystem(i);
+        const BlockView v = blockView(d);
+        const std::string rows = stored[i - 1].rows;
+        EXPECT_EQ(v.use, rows + rows) << "unit " << i;
+        child<QPushButton>(d, i % 2 ? "UnitOptionOk" : "UnitOptionOkSim")->click();
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int l = 1; l <= 3; ++l)
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(d.workspace().SupplyCopy().Unit(i)->Prior(l, k), s.Unit(i)->Prior(l, k))
+                    << "unit " << i << " level " << l << " service " << k;
 }
 
 TEST(SystemWindow, OnlyOneHeatSupplyEditorAtATime) {
