@@ -458,7 +458,7 @@ void SystemDialog::buildAdvancedPanel() {
 
     connect(ui.Simple, &QPushButton::clicked, this, [this] { simple(); });
     connect(ui.UnitOptionSets, &QPushButton::clicked, this, [this] {
-        ws_.system(current_).SetDataToForm(panel_);
+        fillAdvancedPanel(ws_.system(current_), panel_);
         panelToControls();
     });
     connect(ui.selectheatpump, &QPushButton::clicked, this, [this] { showHeatPumpData(this); });
@@ -558,7 +558,7 @@ void SystemDialog::changeOk() {
     idtext1_->setText(QString("System %1").arg(current_));
     prio_.order = PriorityOrder::fromUnit(ws_.system(current_));
     prioEdited_ = false;
-    ws_.system(current_).SetDataToForm(panel_);
+    fillAdvancedPanel(ws_.system(current_), panel_);
     panelToControls();
     showPanel(advancedPanel_);
 }
@@ -739,14 +739,14 @@ void SystemDialog::OpenSystem(int n) {
     QWidget *panel;
     if (u.Advance != 0) {
         idtext1_->setText(QString("System %1").arg(n));
-        u.SetDataToForm(panel_);
+        fillAdvancedPanel(u, panel_);
         panelToControls();
         panel = advancedPanel_;
     } else {
         idtext0_->setText(QString("System %1").arg(n));
         optionText1_->setText(toQString(u.Name));
         optionText2_->setText(toQString(u.Fuel().Name));
-        seffisim_->setText(plain(u.SEffi));
+        seffisim_->setText(toQString(efficiencyText(u, decimalSign())));
         showStoredPriority();
         panel = simplePanel_;
     }
@@ -879,7 +879,7 @@ void SystemDialog::unitOptionOk() {
     controlsToPanel();
     PrimärEnergiUnits &u = ws_.system(current_);
     u.Advance = 1;
-    u.GetDataFromForm(panel_);
+    acceptAdvancedPanel(panel_, u);
     if (prioEdited_)
         prio_.order.store(u);
     ws_.markChanged();

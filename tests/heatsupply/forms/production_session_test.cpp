@@ -2,9 +2,12 @@
 // menu on the shipped data, a system's service left out in its panel, the result table recalculated, OK
 // writing the heat supply back; Cancel leaving it.
 #include "common/forms/program_windows.h"
+#include "common/helper_services.h"
 #include "heatsupply/heat_supply_globals.h"
+#include "heatsupply/production_unit_panel.h"
 #include "platform/folders.h"
 #include "platform/registry_store.h"
+#include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/forms/program_results.h"
 #include "settings/language.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -146,6 +150,35 @@ TEST_F(SystemSession, CancelLeavesTheHeatSupply) {
     EXPECT_EQ(heat::HeatSupply().UnitNr, nr);
     EXPECT_EQ(project().Pv_ChangeTime, stamp);
     EXPECT_TRUE(window->menuAction("MNU_HeatGeneration")->isEnabled());
+}
+
+// The efficiency a user types in the panel is the one the run burns fuel by: half the efficiency, twice
+// the fuel for the same heat.
+TEST_F(SystemSession, ATypedEfficiencyChangesTheFuelTheRunBurns) {
+    choose("systems");
+    QWidget *d = shown("System");
+    ASSERT_NE(d, nullptr);
+    const heat::PrimärEnergiUnits &project = *heat::HeatSupply().Unit(1);
+    const float efficiency = project.Efficiency;
+    const double producedBefore = label(*d, 21).toDouble(), fuelBefore = label(*d, 33).toDouble();
+    ASSERT_GT(fuelBefore, 100.0) << "the default project burns fuel";
+
+    d->findChild<QPushButton *>("UnitOptionSet_2")->click();
+    auto *box = d->findChild<QLineEdit *>("SEffisim");
+    ASSERT_NE(box, nullptr);
+    const std::string sign = machineNumberFormat().decimalSign;
+    EXPECT_EQ(box->text().toStdString(), heat::efficiencyText(project, sign))
+        << "the run's efficiency is shown";
+    box->setText(QString::fromStdString(vb::CStr(efficiency / 2, sign)));
+    d->findChild<QPushButton *>("UnitOptionOkSim")->click();
+    QApplication::processEvents();
+    EXPECT_NEAR(label(*d, 21).toDouble(), producedBefore, 1.0);
+    EXPECT_NEAR(label(*d, 33).toDouble(), 2 * fuelBefore, 2.0);
+    shot(*d, "session-system-efficiency");
+
+    d->findChild<QPushButton *>("OkGen")->click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(heat::HeatSupply().Unit(1)->Efficiency, efficiency / 2);
 }
 
 } // namespace
