@@ -315,6 +315,16 @@ void PriorityBlock::click(int i) {
 
 // ---- Workspace ---------------------------------------------------------------------------------------
 
+void runInPlaceOf(std::unique_ptr<Primärenergi> &slot, std::unique_ptr<Primärenergi> &system,
+                  const std::function<void()> &run) {
+    std::swap(slot, system);
+    struct Back {
+        std::unique_ptr<Primärenergi> &a, &b;
+        ~Back() { std::swap(a, b); }
+    } back{slot, system};
+    run();
+}
+
 ProductionSystem::ProductionSystem(ProductionSystemHost &host)
     : host_(host), copy_(std::make_unique<Primärenergi>()) {}
 
@@ -406,8 +416,15 @@ void ProductionSystem::setAdvanced(bool on) {
 }
 
 void ProductionSystem::update() {
-    host_.calculate(copy_);
+    if (running_)
+        return;
+    running_ = true;
     calculated_ = true;
+    struct Ended {
+        bool &running;
+        ~Ended() { running = false; }
+    } ended{running_};
+    host_.calculate(copy_);
 }
 
 PrimärEnergiUnits &ProductionSystem::system(int n) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -174,6 +175,52 @@ const EnergyCell *cellOf(const std::vector<EnergyCell> &cells, int label) {
     auto it =
         std::find_if(cells.begin(), cells.end(), [label](const EnergyCell &c) { return c.label == label; });
     return it == cells.end() ? nullptr : &*it;
+}
+
+// A host whose run on the copy fails by throwing, and which may ask for another run while it works.
+class ThrowingHost : public RecordingHost {
+public:
+    ProductionSystem *again = nullptr;
+    void calculate(std::unique_ptr<Primärenergi> &system) override {
+        RecordingHost::calculate(system);
+        if (again)
+            again->update();
+        throw std::runtime_error("run failed");
+    }
+};
+
+TEST(ProductionSystem, ARunThatThrowsStillHasCancelRecalculateTheProject) {
+    ThrowingHost host;
+    auto project = plantOf(2);
+    ProductionSystem w(host);
+    host.again = &w;
+    w.open(*project);
+    EXPECT_THROW(w.update(), std::runtime_error);
+    EXPECT_EQ(host.copyRuns, 1) << "no second run starts while one works";
+    EXPECT_FALSE(w.running());
+    EXPECT_TRUE(w.calculated()) << "the results shown may come from the copy";
+    w.cancel();
+    EXPECT_EQ(host.projectRuns, 1);
+}
+
+TEST(ProductionSystem, TheProjectsHeatSupplyComesBackHoweverTheRunEnds) {
+    for (const bool throws : {false, true}) {
+        std::unique_ptr<Primärenergi> slot = plantOf(1), copy = plantOf(2);
+        const Primärenergi *own = slot.get(), *working = copy.get();
+        int seen = 0;
+        const auto run = [&] {
+            seen = slot->UnitNr;
+            if (throws)
+                throw std::runtime_error("run failed");
+        };
+        if (throws)
+            EXPECT_THROW(runInPlaceOf(slot, copy, run), std::runtime_error);
+        else
+            runInPlaceOf(slot, copy, run);
+        EXPECT_EQ(seen, 2) << "the run saw the copy";
+        EXPECT_EQ(slot.get(), own) << throws;
+        EXPECT_EQ(copy.get(), working) << throws;
+    }
 }
 
 TEST(ProductionResultCells, ColumnsReadTheAccountsByMeaning) {

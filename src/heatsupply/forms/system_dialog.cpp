@@ -41,6 +41,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace qel::heat {
 
@@ -58,13 +59,8 @@ class ProgramSystemHost : public ProductionSystemHost {
 public:
     void StampDateTime() override { qel::StampDateTime(); }
     void calculate(std::unique_ptr<Primärenergi> &system) override {
-        std::unique_ptr<Primärenergi> &slot = heatGlobals().HeatSupply;
-        std::swap(slot, system);
-        struct Back {
-            std::unique_ptr<Primärenergi> &a, &b;
-            ~Back() { std::swap(a, b); }
-        } back{slot, system};
-        CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
+        runInPlaceOf(heatGlobals().HeatSupply, system,
+                     [] { CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false}); });
     }
     void calculateProject() override {
         CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
@@ -657,9 +653,20 @@ void SystemDialog::fillResultView(int view) {
 }
 
 void SystemDialog::Update_Click(int i) {
-    if (i < 1 || i > 3)
+    if (i < 1 || i > 3 || ws_.running())
         return;
     ws_.update();
+    // The window was closed or accepted while the run worked: that happens now the copy is back.
+    switch (std::exchange(afterRun_, AfterRun::Nothing)) {
+    case AfterRun::Nothing:
+        break;
+    case AfterRun::Close:
+        close();
+        return;
+    case AfterRun::Accept:
+        OkGen_Click();
+        return;
+    }
     fillResultView(i);
 }
 
@@ -1007,6 +1014,11 @@ void SystemDialog::PrintBuild_Click() {
 // ---- OK and Cancel -------------------------------------------------------------------------------------
 
 void SystemDialog::OkGen_Click() {
+    if (ws_.running()) {
+        afterRun_ = AfterRun::Accept;
+        hide();
+        return;
+    }
     ws_.accept(HeatSupply());
     accepted_ = true;
     close();
@@ -1017,6 +1029,14 @@ void SystemDialog::Cancelgen_Click() {
 }
 
 void SystemDialog::closeEvent(QCloseEvent *event) {
+    // The run in the program's place holds the copy until it ends.
+    if (ws_.running()) {
+        if (afterRun_ == AfterRun::Nothing)
+            afterRun_ = AfterRun::Close;
+        event->ignore();
+        hide();
+        return;
+    }
     if (!accepted_) {
         accepted_ = true; // a second close runs nothing again
         ws_.cancel();

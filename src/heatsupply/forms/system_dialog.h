@@ -113,6 +113,9 @@ private:
     PriorityBlock prio_;
     // A box or swap was clicked since the panel opened: only then does its OK store the order.
     bool prioEdited_ = false;
+    // What the user asked for while a run worked on the copy.
+    enum class AfterRun { Nothing, Close, Accept };
+    AfterRun afterRun_ = AfterRun::Nothing;
     UnitCurvePanel panel_;
     SupplyCurveEditor curve_;
 
