@@ -60,7 +60,10 @@ public:
     void StampDateTime() override { qel::StampDateTime(); }
     void calculate(std::unique_ptr<Primärenergi> &system) override {
         runInPlaceOf(heatGlobals().HeatSupply, system,
-                     [] { CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false}); });
+                     [] {
+                         CalculateOpenProject(
+                             {.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
+                     });
     }
     void calculateProject() override {
         CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
