@@ -100,9 +100,9 @@ HelpText SystemDialogHelpText(int index) {
         return text(3145);
     case 7:
         return text(3146);
-    case 8:
     case 9:
-        return text(0);
+        // The natural draught's help has a text of its own; text 0 is never read from a language file.
+        return text(3387);
     case 10:
         return text(3380);
     default:

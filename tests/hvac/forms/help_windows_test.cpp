@@ -21,7 +21,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -177,7 +176,7 @@ TEST_F(EditorHelpWindowTest, AHelpClickShowsItsTextInTheInformationWindowUntilIt
     EXPECT_EQ(openHelpInfo(), box) << "one window, its text replaced";
     EXPECT_EQ(box->ctl<plat::Label>("Ifotxt")->text(), "#3287");
     EXPECT_EQ(box->ctl<plat::Label>("Label1")->text(), "Verkningsgrad värmeåtervinnare");
-    saveShot(*box, "v_cav_infobox.png");
+    saveShot(*box, "fake_texts_v_cav_infobox.png");
 
     // Closing the editor leaves it; its Cancel closes it, and the next one starts with its own heading.
     w->close();
@@ -207,7 +206,7 @@ TEST_F(EditorHelpWindowTest, TheExampleDiagramsOpenOverTheEditorAndCloseWithThei
     const QObjectList &stack = w->children();
     EXPECT_GT(stack.indexOf(&examples), stack.indexOf(w->ctl<plat::PictureBox>("FanPic")));
     EXPECT_GT(stack.indexOf(&examples), stack.indexOf(w->ctl<plat::CommandButton>("hlp", 4)));
-    saveShot(*w, "v_cav_examples.png");
+    saveShot(*w, "fake_texts_v_cav_examples.png");
     examples.findChild<QPushButton *>("CancelBeskrfan")->click();
     EXPECT_FALSE(examples.isVisibleTo(w));
 }
@@ -239,7 +238,7 @@ TEST_F(EditorHelpWindowTest, ScreenshotsOfEachSystemTypeWithItsHelpButtons) {
         GTEST_SKIP() << "pictures only on request";
     for (int type = 1; type <= 5; ++type) {
         QPointer<V_CAV> w = open(type);
-        saveShot(*w, ("v_cav_help_type" + std::to_string(type) + ".png").c_str());
+        saveShot(*w, ("fake_texts_v_cav_type" + std::to_string(type) + ".png").c_str());
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -297,7 +296,7 @@ TEST_F(SystemDialogHelpWindowTest, HelpShowsInTheInformationWindowNotInAMessageB
         {5, "#3379"},
         {6, "#3145"},
         {7, "#3146"},
-        {9, "#0"},
+        {9, "#3387"},
         {10, "#3380"},
     };
     auto w = open();
@@ -311,24 +310,10 @@ TEST_F(SystemDialogHelpWindowTest, HelpShowsInTheInformationWindowNotInAMessageB
     }
     EXPECT_TRUE(prompt.asked().empty()) << "no message box";
     EXPECT_TRUE(openHelpInfo()->isVisible());
-    saveShot(*openHelpInfo(), "v_val_infobox.png");
-    saveShot(*w, "v_val_help.png");
-    EXPECT_EQ(SystemDialogHelpText(8).text, "#0");
-    EXPECT_EQ(SystemDialogHelpText(11).text, "#302");
-}
-
-TEST(SystemDialogHelpText, TheLanguageFilesWordTheNaturalVentilationHelp) {
-    // Help 9 shows text 0, which only these help buttons use.
-    const fs::path folder =
-        fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
-    for (const char *file : {"English.cod", "Svenska.cod"}) {
-        std::ifstream in(folder / file, std::ios::binary);
-        std::string line;
-        bool found = false;
-        while (std::getline(in, line))
-            found = found || (line.rfind("0\t", 0) == 0 && line.size() > 4);
-        EXPECT_TRUE(found) << file;
-    }
+    saveShot(*openHelpInfo(), "fake_texts_v_val_infobox.png");
+    saveShot(*w, "fake_texts_v_val_help.png");
+    for (int other : {8, 11})
+        EXPECT_EQ(SystemDialogHelpText(other).text, "#302") << other;
 }
 
 } // namespace
