@@ -110,7 +110,7 @@ HelpText SystemDialogHelpText(int index) {
     }
 }
 
-HelpInfoBox::HelpInfoBox(State &) : plat::Form("Infobox") {
+HelpInfoBox::HelpInfoBox(State &, QWidget *owner) : plat::Form("Infobox", owner) {
     setWindowFlags(Qt::Window);
     Ui::HelpInfoBox().setupUi(this);
     adoptControls();
@@ -132,13 +132,12 @@ void HelpInfoBox::showText(const HelpText &help) {
 
 HelpInfoBox &showHelpInfo(const HelpText &help) {
     auto &slot = windowSlot<HelpInfoBox>();
+    QWidget *main = formGlobals().Grunden;
     const bool opening = !slot.isLoaded();
-    HelpInfoBox &box = slot.load();
-    if (opening) {
-        // It opens at the main window's top-left corner, and stays where the user moves it.
-        if (QWidget *main = formGlobals().Grunden)
-            box.move(main->geometry().topLeft());
-    }
+    HelpInfoBox &box = slot.load(main);
+    // It opens at the main window's top-left corner, and stays where the user moves it.
+    if (opening && main)
+        box.move(main->geometry().topLeft());
     box.showText(help);
     return box;
 }

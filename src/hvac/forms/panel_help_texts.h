@@ -26,13 +26,14 @@ HelpText EditorHelpText(int index, int systemType, const std::string &inAirCapti
 // The text of the system dialog's help button `index`.
 HelpText SystemDialogHelpText(int index);
 
-// The program's information window ("Infobox"): one window for every dialog's help buttons. It opens at
-// the main window's top-left corner and stays, showing the latest text, until its Cancel.
+// The program's information window ("Infobox"): one window for every dialog's help buttons, a window of
+// the main window's. It opens at the main window's top-left corner and stays, showing the latest text,
+// until its Cancel.
 class HelpInfoBox : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
-    explicit HelpInfoBox(State &state);
+    explicit HelpInfoBox(State &state, QWidget *owner = nullptr);
     void showText(const HelpText &help);
 };
 

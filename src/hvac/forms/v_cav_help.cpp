@@ -1,5 +1,6 @@
 // The editor's help: its "?" buttons, the panel of example diagrams, and the click on an input row.
 #include "hvac/forms/panel_help_texts.h"
+#include "hvac/forms/panel_loss_distribution.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/system_file_copies.h"
 #include "platform/qt/form_controls.h"
@@ -79,6 +80,9 @@ void V_CAV::showHelpButtons() {
     }
     if (help_->examples().isVisibleTo(this))
         help_->examples().raise();
+    // The advanced panel's own help buttons (37, 38), however the editor came to hold the panel.
+    for (auto *panel : findChildren<LossDistributionPanel *>())
+        connect(panel, &LossDistributionPanel::helpRequested, this, &V_CAV::hlp_Click, Qt::UniqueConnection);
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // the click on an input row of a CAV system.
 #include "common/helper_services.h"
 #include "hvac/forms/panel_help_texts.h"
+#include "hvac/forms/panel_loss_distribution.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form_controls.h"
@@ -191,6 +192,15 @@ TEST_F(EditorHelpWindowTest, AHelpClickShowsItsTextInTheInformationWindowUntilIt
     EXPECT_EQ(openHelpInfo()->ctl<plat::Label>("Label1")->text(), "Information");
     const QString inAir = w->ctl<plat::CheckBox>("DiffrentInAirTemp", 0)->text();
     EXPECT_EQ(openHelpInfo()->ctl<plat::Label>("Ifotxt")->text(), "#5569" + inAir + "#5570");
+}
+
+TEST_F(EditorHelpWindowTest, TheAdvancedPanelsHelpComesToTheEditor) {
+    QPointer<V_CAV> w = open(1);
+    auto *panel = new LossDistributionPanel(w);
+    w->refresh();
+    panel->findChild<QPushButton *>("hlp_37")->click();
+    ASSERT_NE(openHelpInfo(), nullptr);
+    EXPECT_EQ(openHelpInfo()->ctl<plat::Label>("Ifotxt")->text(), "#5537");
 }
 
 TEST_F(EditorHelpWindowTest, TheExampleDiagramsOpenOverTheEditorAndCloseWithTheirButton) {
