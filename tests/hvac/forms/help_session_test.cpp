@@ -12,6 +12,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/init_program.h"
+#include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/scripted_message_loop.h"
@@ -150,7 +151,10 @@ TEST_F(HelpSession, BothDialogsShowTheirHelpInOneInformationWindow) {
     editor->ctl<plat::CommandButton>("Cancel")->click();
     QApplication::processEvents();
     EXPECT_EQ(openHelpInfo(), box);
+    mainWindowState().controls->setMousePointer(11);
+    ASSERT_EQ(window->cursor().shape(), Qt::WaitCursor);
     box->ctl<plat::CommandButton>("Cancel")->click();
+    EXPECT_NE(window->cursor().shape(), Qt::WaitCursor) << "an hourglass left busy does not stay";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openHelpInfo(), nullptr);
     dialog->ctl<plat::CommandButton>("Cancel")->click();
