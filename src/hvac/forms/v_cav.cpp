@@ -119,6 +119,8 @@ void V_CAV::reactivate() {
 }
 
 void V_CAV::pressed(const std::string &name, int index) {
+    if (name == "hlp")
+        return hlp_Click(index);
     if (name == "ok") {
         ok_Click();
     } else if (name == "Cancel") {
@@ -144,8 +146,6 @@ void V_CAV::pressed(const std::string &name, int index) {
         openHeatExchanger();
     } else if (name == "AktivNattkylaParameter") {
         openNightCooling();
-    } else if (name == "hlp") {
-        hlp_Click(index);
     }
 }
 
