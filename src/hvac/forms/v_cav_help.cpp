@@ -45,6 +45,10 @@ private:
 
 void V_CAV::setUpHelp() {
     help_ = new EditorHelp(this);
+    // The buttons lie over the rows they explain; the panels the editor opens over itself cover them.
+    for (const EditorHelpPlace &place : editorHelpPlaces())
+        if (auto *button = find<plat::CommandButton>("hlp", place.index))
+            button->raise();
     auto *rows = new RowClicks(this, [this](int index) { Explain_Click(index); });
     for (plat::Control *control : controls())
         if (control->Name() == QLatin1String("Explain") && control->asWidget())
@@ -75,11 +79,7 @@ void V_CAV::showHelpButtons() {
         const auto *input = findChild<QWidget *>(QString::fromLatin1(place.input));
         const bool inputShown = input && input->isVisibleTo(this);
         button->setVisible(EditorHelpShown(place.index, systemType, inputShown, noUpperLimit));
-        // The buttons lie over the rows they explain.
-        button->raise();
     }
-    if (help_->examples().isVisibleTo(this))
-        help_->examples().raise();
     // The advanced panel's own help buttons (37, 38), however the editor came to hold the panel.
     for (auto *panel : findChildren<LossDistributionPanel *>())
         connect(panel, &LossDistributionPanel::helpRequested, this, &V_CAV::hlp_Click, Qt::UniqueConnection);

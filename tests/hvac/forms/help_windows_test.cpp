@@ -2,8 +2,8 @@
 // for each system type, what a click shows and where, the one information window both dialogs share, and
 // the click on an input row of a CAV system.
 #include "common/helper_services.h"
+#include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/panel_help_texts.h"
-#include "hvac/forms/panel_loss_distribution.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form_controls.h"
@@ -194,10 +194,15 @@ TEST_F(EditorHelpWindowTest, AHelpClickShowsItsTextInTheInformationWindowUntilIt
     EXPECT_EQ(openHelpInfo()->ctl<plat::Label>("Ifotxt")->text(), "#5569" + inAir + "#5570");
 }
 
-TEST_F(EditorHelpWindowTest, TheAdvancedPanelsHelpComesToTheEditor) {
+TEST_F(EditorHelpWindowTest, TheAdvancedPanelCoversTheHelpButtonsAndSendsItsOwnHelpToTheEditor) {
     QPointer<V_CAV> w = open(1);
-    auto *panel = new LossDistributionPanel(w);
+    w->Avanze_Click();
+    QWidget *panel = w->advancedPanel();
+    ASSERT_NE(panel, nullptr);
     w->refresh();
+    const QObjectList &stack = w->children();
+    for (int i : {1, 5, 35})
+        EXPECT_GT(stack.indexOf(panel), stack.indexOf(w->ctl<plat::CommandButton>("hlp", i))) << "hlp " << i;
     panel->findChild<QPushButton *>("hlp_37")->click();
     ASSERT_NE(openHelpInfo(), nullptr);
     EXPECT_EQ(openHelpInfo()->ctl<plat::Label>("Ifotxt")->text(), "#5537");
