@@ -139,6 +139,8 @@ public:
     void setHygieneFlows(const std::string &day, const std::string &night);
     // The return-air calculator's efficiency, or the heat-exchanger dialog's.
     void setEfficiency(const std::string &text);
+    // A click on an input row: a CAV system takes the night hygiene flow as the day's too.
+    void Explain_Click(int index);
 
     // Redraw hooks of the diagrams: the supply-air temperature (pic) and the air-flow and fan-power
     // diagrams (FanPic). The window connects them to its drawing.
