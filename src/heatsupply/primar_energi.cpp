@@ -42,6 +42,11 @@ std::string fromTable(const char *const *table, int Index, const char *prefix) {
     return std::string(prefix) + std::to_string(Index) + ">";
 }
 
+// A solar collector that serves hot water only: its summer surplus is balanced over the year.
+bool servesHotWaterOnly(const PrimärEnergiUnits &u) {
+    return u.SolarOptimation == 1.0f && u.Heater_TypeNr == 3;
+}
+
 } // namespace
 
 std::string Primärenergi::GetHeatSystemText(int Index) {
@@ -255,6 +260,7 @@ void Primärenergi::ClearEnergy(HeatRun &run, const PrimEnergyData *library) {
             entry = std::make_unique<PrimärEnergiUnits>();
         PrimärEnergiUnits &u = *entry;
         u.AcumulatedEnergy = 0.0f;
+        SolarShortfall_[static_cast<size_t>(i)] = 0.0f;
         for (int p = 0; p <= 2; ++p)
             for (int e = 0; e <= 3; ++e) {
                 ToMuchTable_(p, e, i) = 0.0f;
@@ -346,6 +352,9 @@ void Primärenergi::AddEnergy(HeatRun &run, PowerTable &Powerneed, int FTempI, f
             float surplus = 0.0f;
             unit->CalcForTemp(run, T, Powerneed, PowerProd, PowerCons, surplus);
             ToMuchTable_(0, 3, i) += surplus * (Time[1] + Time[2]);
+            if (servesHotWaterOnly(*unit))
+                SolarShortfall_[static_cast<size_t>(i)] +=
+                    Powerneed(1, 3) * Time[1] + Powerneed(2, 3) * Time[2];
             for (int k = 1; k <= 3; ++k) {
                 run.out.UnitPowerByClass(i, k - 1, T) = PowerProd(1, k);
                 run.out.UnitPowerByClass(i, k + 2, T) = PowerCons(1, k);
@@ -385,12 +394,18 @@ void Primärenergi::SumEnergy() {
     auto &Y = EnergyYearTable_;
     for (int b = 1; b <= UnitNr && b <= kMaxUnits; ++b) {
         const PrimärEnergiUnits *unit = UnitTable_[static_cast<size_t>(b)].get();
-        if (!unit || unit->SolarOptimation != 1.0f || unit->Heater_TypeNr != 3)
+        if (!unit || !servesHotWaterOnly(*unit))
             continue;
         float s = ToMuchTable_(0, 3, b);
         if (!(s > 0.0f))
             continue;
-        Y(0, 3, 2, b) = Y(0, 3, 1, b);
+        // The surplus stands in for the hot water the collector fell short of, as far as it goes: the
+        // collector is credited with all hot water offered to it less the shortfall its surplus cannot cover,
+        // so the later units, which lose the surplus below, and the collector never make more than the need.
+        float &shortfall = SolarShortfall_[static_cast<size_t>(b)];
+        const float uncovered = shortfall > s ? shortfall - s : 0.0f;
+        Y(0, 3, 2, b) = Y(0, 3, 1, b) - uncovered;
+        shortfall = uncovered;
         Y(0, 3, 3, b) = 0.0f;
         for (int c = 1; c <= 3; ++c) {
             Y(1, 1, c, b) = 0.0f;

@@ -136,6 +136,9 @@ private:
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 4>, Dim<0, 25>> EnergyYearTable_;
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 3>, Dim<0, 25>, Dim<0, 12>> EnergyMonthTable_;
     OffsetTable<float, Dim<0, 2>, Dim<0, 3>, Dim<0, 66>> ToMuchTable_;
+    // Per hot-water collector: the hot water it left to the units after it and no surplus has yet stood
+    // in for, kWh over the run.
+    std::array<float, kMaxUnits + 1> SolarShortfall_{};
     vb::OffsetArray<float, 1, 2> SolarcellTable_{};
     CurveTable FrRadCurvTable_, FrVentCurvTable_;
     std::int16_t UpToDateFlag_ = 0;

@@ -106,4 +106,7 @@ public:
     void SaveBackup(int16_t BusyLoading, int16_t &SaveMode);
 };
 
+// The program's one backup object, made on first use.
+ProgramBackup_Class &programBackup();
+
 } // namespace qel

@@ -2,6 +2,7 @@
 
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "settings/backup.h"
 #include "settings/program_settings.h"
 
 namespace qel {

@@ -10,6 +10,7 @@
 
 namespace qel {
 
+class ProgramBackup_Class;
 class ProgramSettings;
 
 struct SettingsGlobals {
@@ -20,6 +21,8 @@ struct SettingsGlobals {
 
     // The one settings object; created by createProgramSettings() at start, or on first use.
     std::unique_ptr<ProgramSettings> popt;
+    // The program's backup object, made on first use by programBackup().
+    std::unique_ptr<ProgramBackup_Class> backup;
     // The folder whose settings file is used this run; SaveIniFile writes there when given no folder.
     std::string IniFolder;
     // Set to 1 by the first-start window's Yes button and by a choice in the settings-file choice window.

@@ -207,6 +207,55 @@ TEST(Accounts, ASolarCollectorsSurplusReplacesHotWaterOfLaterUnits) {
     EXPECT_EQ(s.run->problems.noSunData, 1); // the second class had no sun data
 }
 
+// The collector's surplus stands in for the hot water it could not make; only what the surplus covers moves
+// to the collector, so the units together never make more hot water than was needed.
+TEST(Accounts, ACollectorIsCreditedWithTheShortfallItsSurplusCovers) {
+    struct Case {
+        float nightNeed;         // kW of hot water by night in the sunless class
+        float collector, boiler; // kWh of hot water each is credited with
+        float surplusLeft;       // kWh
+    };
+    // A sunny class: 12 kWh of hot water needed and 12 kWh of surplus (as above). A sunless class: the
+    // boiler makes the night's need over 14 hours.
+    const Case cases[] = {
+        {2.0f, 12 + 12, 28 - 12, 0}, // 28 kWh short: the surplus covers 12 of them
+        {0.5f, 12 + 7, 0, 12 - 7},   // 7 kWh short: all covered, 5 kWh of surplus left
+    };
+    for (const Case &c : cases) {
+        heattest::FixedSun sun;
+        sun.value[kSouth][kDirect] = 2000.0f;
+        auto collector = std::make_unique<PrimärEnergiUnits>();
+        collector->Heater_TypeNr = 3;
+        collector->SolarOptimation = 1.0f;
+        collector->OutdoorTempMin = -50;
+        collector->SolarInClin = 90;
+        collector->SolarDirection = 0;
+        collector->SolarEfficiencyDirect = 1;
+        collector->SolarArea = 1;
+        collector->DoRad = collector->DoVent = 0;
+        Supply s(units(std::move(collector), boiler(0)));
+        s.run->in.solar = &sun;
+        const auto pass = [&] {
+            sun.value[kSouth][kDirect] = 2000.0f;
+            PowerTable sunny = table({0, 0, 0.5f}, {0, 0, 0.5f});
+            s.add(sunny, 20);
+            sun.value[kSouth][kDirect] = 0.0f;
+            PowerTable sunless = table({0, 0, 0}, {0, 0, c.nightNeed});
+            s.add(sunless, 21);
+            s.system.SumEnergy();
+        };
+        pass();
+        EXPECT_FLOAT_EQ(s.system.Energy(0, 3, 2, 1), c.collector) << c.nightNeed;
+        EXPECT_FLOAT_EQ(s.system.Energy(0, 3, 2, 2), c.boiler) << c.nightNeed;
+        EXPECT_FLOAT_EQ(s.system.ToMuch(1), c.surplusLeft) << c.nightNeed;
+        // A second pass (holidays after workdays) adds to the accounts; what the first left over carries on.
+        pass();
+        EXPECT_FLOAT_EQ(s.system.Energy(0, 3, 2, 1) + s.system.Energy(0, 3, 2, 2),
+                        2 * (12 + c.nightNeed * 14))
+            << c.nightNeed;
+    }
+}
+
 // Whole-building operating periods of less than a month in the year weigh the months by the period's class
 // hours and each month's operating factor instead of the class's hours of the run.
 TEST(Accounts, MonthlyOperatingPeriodsWeighTheMonths) {

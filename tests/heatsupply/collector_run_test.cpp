@@ -99,4 +99,62 @@ TEST_F(CollectorRun, TheCollectorTakesItsYieldFromTheRunsSun) {
     EXPECT_LT(std::stof(SolarCollectorTestTable(north, run, lastDemand(e), classes)[6]), yearlyPerM2 / 2);
 }
 
+// The collector's output follows the class's sun and temperature: in the classes below 0 °C its losses eat
+// the sun and the unit after it makes all the hot water. A summer surplus stands in for that shortfall as
+// far as it goes, so the collector and the unit after it together make the hot water needed, no more.
+void expectTheHotWaterNeedMadeOnce(const PrimärEnergiUnits &collector, bool surplusCoversShortfall) {
+    const HeatRun &run = qel::state().run.heat;
+    const EngineState &e = calculationRun().engine();
+    const Primärenergi &supply = HeatSupply();
+    ASSERT_EQ(supply.Unit(1), &collector);
+    double need = 0;
+    int coldClasses = 0;
+    for (int t = -100; t <= 100; ++t)
+        for (int p = 1; p <= 2; ++p) {
+            const float hotWater = e.classResults.TempClassHeat1.at(p, t);
+            need += static_cast<double>(hotWater) * run.in.TempClassEnergy(p, t);
+            if (run.in.TempOfClass(1, t) < 0.0f && run.in.TempClassEnergy(p, t) > 0.0f) {
+                ++coldClasses;
+                EXPECT_EQ(run.out.UnitBalanceByClass(p, 3, 0, 1, t), 0.0f) << "class " << t;
+                EXPECT_EQ(run.out.UnitBalanceByClass(p, 3, 1, 1, t), hotWater) << "class " << t;
+            }
+        }
+    ASSERT_GT(coldClasses, 10);
+    ASSERT_GT(need, 1000.0);
+    double made = 0;
+    for (int u = 1; u <= supply.UnitNr; ++u)
+        made += supply.Energy(0, 3, 2, u);
+    EXPECT_NEAR(made, need, need * 1e-4);
+    const float offered = supply.Energy(0, 3, 1, 1), collected = supply.Energy(0, 3, 2, 1);
+    if (surplusCoversShortfall) {
+        EXPECT_EQ(collected, offered);
+        EXPECT_GT(supply.ToMuch(1), 0.0f);
+    } else {
+        // The summer classes still give more than the hot water needs.
+        double surplus = 0;
+        for (int t = -100; t <= 100; ++t) {
+            const float P = collector.SolarProdFast(t, run) / 1000.0f;
+            const float M =
+                (10 * e.classResults.TempClassHeat1.at(1, t) + 14 * e.classResults.TempClassHeat1.at(2, t)) /
+                24;
+            if (P > M)
+                surplus += (P - M) * (run.in.TempClassEnergy(1, t) + run.in.TempClassEnergy(2, t));
+        }
+        EXPECT_GT(surplus, 100.0);
+        EXPECT_LT(collected, offered * 0.9f);
+    }
+}
+
+TEST_F(CollectorRun, ALargeCollectorsSurplusCoversItsWinterShortfall) {
+    const PrimärEnergiUnits &collector = addCollector(10.0f);
+    CalculateOpenProject(ProgramRunRequest{"test"});
+    expectTheHotWaterNeedMadeOnce(collector, true);
+}
+
+TEST_F(CollectorRun, ASmallCollectorsSurplusCoversPartOfItsWinterShortfall) {
+    const PrimärEnergiUnits &collector = addCollector(4.0f);
+    CalculateOpenProject(ProgramRunRequest{"test"});
+    expectTheHotWaterNeedMadeOnce(collector, false);
+}
+
 } // namespace

@@ -96,6 +96,31 @@ TEST(Solar, LossesNeverMakeTheOutputNegative) {
     EXPECT_NEAR(warm, 1100 * 12.0f / 24.0f + 20 * 10.0f / 24.0f * 1 + 20, 0.05f);
 }
 
+// The medium's heat capacity is the whole collector's (Wh/K, fluid and pipes), warmed once a day: its
+// loss does not grow with the area, while the U-value's does.
+TEST(Solar, TheMediumIsWarmedOncePerCollectorNotPerSquareMetre) {
+    const auto sun = compassSun();
+    auto run = heattest::plainRun();
+    run->in.solar = &sun;
+    struct Case {
+        float area, uValue;
+        float expected; // W at 10 °C outdoors (class 20) with the medium at 40 °C
+    };
+    const Case cases[] = {
+        {1, 0, 550 - 30},         // 1100 W/m² x 12/24; 30 K x 24 Wh/K / 24 h
+        {10, 0, 5500 - 30},       // ten times the sun, the same medium
+        {10, 1, 5500 - 125 - 30}, // 10 m² x 1 W/(m²K) x 30 K x 10 h / 24 h
+    };
+    for (const Case &c : cases) {
+        PrimärEnergiUnits u = plane(90, 0);
+        u.SolarArea = c.area;
+        u.SolarUValue = c.uValue;
+        u.SolarMediaTemp = 40;
+        u.SolarMediaMass = 24;
+        EXPECT_NEAR(u.SolarProdFast(20, *run), c.expected, 0.05f) << c.area << " m², U " << c.uValue;
+    }
+}
+
 TEST(Solar, HorizonShading) {
     auto sun = compassSun();
     sun.windowFactor = 0.5f;

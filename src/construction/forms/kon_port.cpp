@@ -11,10 +11,34 @@
 #include "platform/qt/qt_convert.h"
 #include "ui_kon_port.h"
 
+#include <cstdlib>
+
 namespace qel {
 
 using plat::toQString;
 using plat::toStdString;
+
+namespace {
+
+// The switch buttons stand under the narrow value columns: a caption wider than its button goes on two
+// lines, broken at the blank nearest its middle.
+void setSwitchCaption(plat::CommandButton &b, const QString &caption) {
+    b.setCaption(caption);
+    if (b.sizeHint().width() <= b.width())
+        return;
+    const qsizetype middle = caption.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = caption.indexOf(u' '); i >= 0; i = caption.indexOf(u' ', i + 1))
+        if (best < 0 || std::abs(i - middle) < std::abs(best - middle))
+            best = i;
+    if (best < 0)
+        return;
+    QString broken = caption;
+    broken[best] = u'\n';
+    b.setCaption(broken);
+}
+
+} // namespace
 
 class Kon_Port : public PartDialog {
 public:
@@ -30,7 +54,7 @@ public:
         connect(ctl<plat::CommandButton>("EqYta"), &QPushButton::clicked, this, [this] { toggle(0); });
         connect(ctl<plat::CommandButton>("EqUval"), &QPushButton::clicked, this, [this] { toggle(1); });
         connect(ctl<plat::CommandButton>("Ja"), &QPushButton::clicked, this, [this] {
-            equal(pending_, true);
+            equal(pending_, true, pending_ == 0 ? 1902 : 1903);
             ctl("ValRuta")->asWidget()->hide();
         });
         connect(ctl<plat::CommandButton>("Nej"), &QPushButton::clicked, this,
@@ -50,10 +74,13 @@ public:
         for (int q = 0; q <= 1; ++q) {
             flags_[q] = w.PortFlag(q) != 0 ? 1 : 0;
             if (flags_[q])
-                equal(q, true);
-            else
-                ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval")
-                    ->setCaption(toQString(languageText(1855)));
+                equal(q, true, q == 0 ? 1897 : 1898);
+            else {
+                setSwitchCaption(*ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval"),
+                                 toQString(languageText(1855)));
+                if (q == 0) // the U-value heading keeps its design text
+                    ctl<plat::Label>("Ytlab")->setCaption(toQString(languageText(1895)));
+            }
         }
     }
 
@@ -71,7 +98,7 @@ public:
 private:
     void toggle(int q) {
         if (flags_[q] == 1) {
-            equal(q, false);
+            equal(q, false, q == 0 ? 1895 : 1893);
             return;
         }
         pending_ = q;
@@ -80,14 +107,14 @@ private:
         ctl("ValRuta")->asWidget()->raise();
     }
 
-    // The switch of quantity q (0 areas, 1 U-values): on, box 0 holds for all and the others hide.
-    void equal(int q, bool on) {
+    // The switch of quantity q (0 areas, 1 U-values): on, box 0 holds for all and the others hide; the
+    // column's heading becomes language text `heading`.
+    void equal(int q, bool on, int heading) {
         flags_[q] = on ? 1 : 0;
         const char *boxes = q == 0 ? "Area" : "Uval";
-        ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval")
-            ->setCaption(toQString(languageText(on ? 1896 : 1855)));
-        ctl<plat::Label>(q == 0 ? "Ytlab" : "Uvlab")
-            ->setCaption(toQString(languageText(on ? (q == 0 ? 1902 : 1903) : (q == 0 ? 1895 : 1893))));
+        setSwitchCaption(*ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval"),
+                         toQString(languageText(on ? 1896 : 1855)));
+        ctl<plat::Label>(q == 0 ? "Ytlab" : "Uvlab")->setCaption(toQString(languageText(heading)));
         for (int i = 1; i <= 3; ++i) {
             auto *box = ctl<plat::TextBox>(QString::fromUtf8(boxes), i);
             if (on)

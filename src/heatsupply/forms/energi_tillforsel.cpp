@@ -24,8 +24,10 @@
 #include "platform/vb.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/backup.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "settings/std_lang.h"
 #include "shading/forms/horizontal_shading.h"
 #include "shading/forms/horizontal_shading_w1.h"
 #include "startup/calculation_run.h"
@@ -342,6 +344,8 @@ void EnergiTillforsel::StampDateTime() {
 }
 
 void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
+    // The backup taken before this run says what led to it.
+    programBackup().LastAction = StdLang(popt()).S_FirstLarge("EnergyProduce", "Restore_OldRuns_Form", "");
     CalculateOpenProject({.startedFrom = "EnergyProduce"});
 }
 

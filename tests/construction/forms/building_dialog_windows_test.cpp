@@ -272,6 +272,48 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
     }
 }
 
+// The door dialog's two switch buttons stand under narrow columns; their captions, either way round and in
+// either language, must show whole.
+TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        popt().GetAdress().Language().Filename = language;
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        showBygg_kon();
+        click("Bygg_kon", "DOORS");
+        plat::Form *doors = openForm("Kon_Port");
+        ASSERT_TRUE(doors) << language;
+        const auto captionsFit = [&](const char *state) {
+            for (const char *name : {"EqYta", "EqUval"}) {
+                auto *b = control<plat::CommandButton>("Kon_Port", name);
+                ASSERT_NE(b, nullptr) << name;
+                EXPECT_GE(b->width(), b->sizeHint().width()) << language << " " << state << " " << name;
+                EXPECT_GE(b->height(), b->sizeHint().height()) << language << " " << state << " " << name;
+            }
+            for (plat::Control *c : doors->controls())
+                if (auto *l = dynamic_cast<plat::Label *>(c); l && l->isVisible() && !l->wordWrap())
+                    EXPECT_GE(l->width(), l->sizeHint().width())
+                        << language << " " << c->Name().toStdString();
+            screenshot(*doors, std::string("door_dialog_") + state + "_" + language);
+            EXPECT_EQ(overlaps(*doors), std::vector<std::string>{}) << language << " " << state;
+        };
+        EXPECT_EQ(control<plat::CommandButton>("Kon_Port", "EqYta")->text().simplified().toStdString(),
+                  languageText(1855));
+        EXPECT_EQ(control<plat::Label>("Kon_Port", "Ytlab")->text().toStdString(), languageText(1895));
+        captionsFit("per_facade");
+        for (const char *button : {"EqYta", "EqUval"}) {
+            click("Kon_Port", button);
+            click("Kon_Port", "Ja");
+        }
+        EXPECT_EQ(control<plat::CommandButton>("Kon_Port", "EqUval")->text().simplified().toStdString(),
+                  languageText(1896));
+        captionsFit("same_for_all");
+        click("Kon_Port", "Cancel");
+        openBygg_kon()->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) {
     // A stand-in calculator, the only one on the path.
     const fs::path bin = root.path() / "bin";

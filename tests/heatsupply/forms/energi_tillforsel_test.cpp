@@ -9,6 +9,7 @@
 #include "heatsupply/heat_test_support.h"
 #include "heatsupply/prim_energy_data.h"
 #include "project/project_model.h"
+#include "settings/backup.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/test_env.h"
@@ -85,6 +86,20 @@ TEST(EnergiTillforselWindow, ShowsTheUnitsAndCancelLeavesTheProject) {
     EXPECT_EQ(HeatSupply().UnitNr, 2);
     EXPECT_EQ(HeatSupply().Unit(1)->Name, "Unit 1");
     EXPECT_EQ(project().Pv_ChangeTime, stamp);
+}
+
+// OK stores the units and runs the project; the backup taken before that run names the heat supply as its
+// cause.
+TEST(EnergiTillforselWindow, OkNamesTheHeatSupplyAsTheBackupsLastAction) {
+    ScopedProgramState scoped;
+    twoUnits();
+    EXPECT_EQ(programBackup().LastAction, "");
+    EnergiTillforsel w;
+    const Controls ui{w};
+    ui.button("ok")->click();
+    EXPECT_EQ(HeatSupply().UnitNr, 2);
+    // No text of the restore window for it in the language folder: the key itself, as a sentence.
+    EXPECT_EQ(programBackup().LastAction, "Energyproduce");
 }
 
 TEST(EnergiTillforselWindow, ThePriorityPageFollowsTheWorkMode) {
