@@ -140,6 +140,26 @@ public:
     // The return-air calculator's efficiency, or the heat-exchanger dialog's.
     void setEfficiency(const std::string &text);
 
+    // ---- The fan and SFP settings: the SFP box and its mirrors, the fan-power panel SFPSpec, and what the
+    // SFP dialogs write back.
+    void fanSfp_Change(const std::string &name, int index);
+    void SFP_ExponentType_M_Click();
+    void SFPAdvanced_Click();
+    void SFPAdvancedCom_Click();
+    void SpecFan_Click(); // the panel's Ok and Cancel both close it; its values wait for OK
+    // The design flow as typed with its unit, automatic flow off.
+    void SetFlowData(const std::string &flow, std::int16_t unit);
+    // DrawFanel: the plot for SFPSpec's picture; the SFP at part flows go into SFPSpechelp_M.
+    FanPowerDiagram fanPowerDiagram();
+    std::function<void()> drawFanPower;
+    // A leakage rate changed: its flow per floor area beside it, then DrawLeaking.
+    void leakage_Change(const std::string &name);
+    // DrawLeaking's plot; a rate that is no number turns its box red.
+    Plot leakageDiagram();
+    std::function<void()> drawLeakage;
+    std::array<float, 3> SfpPanelFlows{}; // l/s m²: full flow, hygiene day and night, taken by "Spec."
+    std::array<float, 13> SfpDetailCopy{};
+
     // Redraw hooks of the diagrams: the supply-air temperature (pic) and the air-flow and fan-power
     // diagrams (FanPic). The window connects them to its drawing.
     std::function<void()> drawSupplyAir;
@@ -170,6 +190,8 @@ private:
     void baseFromText(const std::string &box, int index);
     void redrawFans();
     void redrawSupplyAir();
+    void fanSfpLoad();
+    void setDesignFlow(const std::string &flow, std::int16_t unit);
     std::string str(float v) const;
     SystemEditorForm acceptForm() const;
     SystemEditorContext acceptContext() const;

@@ -56,6 +56,14 @@ public:
     // editor's state; the fan-power diagram belongs to the fan-power panel.
     void drawAirDiagrams();
 
+    // ---- The fan and SFP panel, the leakage diagram and the SFP dialogs (v_cav_panels.cpp).
+    void drawFanPowerDiagram();
+    void drawLeakageDiagram();
+    // "SFP": the fan-power dialog of the program's edition year; what it stores goes into this editor.
+    void SFP_set_Click();
+    void setUpPanels();
+    bool panelPressed(const std::string &name); // false: not a button of these panels
+
 protected:
     void userActivated() override;
 

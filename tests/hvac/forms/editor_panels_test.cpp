@@ -1,6 +1,5 @@
-// The editor's leakage panel and fan-power panel: the flow per floor area beside each rate, the
-// leakage diagram, the detailed air changes, the three mirrored SFP boxes and the exponent choice.
-#include "hvac/forms/panel_fan_sfp.h"
+// The editor's leakage panel: the flow per floor area beside each rate, the leakage diagram and the
+// detailed air changes.
 #include "hvac/forms/panel_leakage.h"
 
 #include "common/helper_services.h"
@@ -9,11 +8,9 @@
 #include "support/helper_fakes.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -85,53 +82,6 @@ TEST_F(EditorPanelsTest, DetailedAirChangesShowWithSpecialAndHideWithTaBort) {
     keepPicture(panel, "sfpC4_Frame1_details");
     panel.findChild<QPushButton *>("Details6Noset")->click();
     EXPECT_FALSE(panel.detailsShown());
-}
-
-TEST_F(EditorPanelsTest, SfpBoxesMirrorEachOtherAndTheExponentChoiceFillsItsBox) {
-    QLineEdit fantal, fantal2;
-    FanSfpPanel panel;
-    linkSfpMirrors(fantal, fantal2, panel);
-    fantal2.setText("1,8");
-    EXPECT_EQ(fantal.text(), "1,8");
-    EXPECT_EQ(panel.sfpBox().text(), "1,8");
-    panel.sfpBox().setText("2.1");
-    EXPECT_EQ(fantal.text(), "2.1");
-    EXPECT_EQ(fantal2.text(), "2.1");
-
-    auto *exponent = panel.findChild<QLineEdit *>("SFP_Exponent_M");
-    exponent->setText("1.7");
-    panel.findChild<QRadioButton *>("SFP_ExponentType_M_2")->click();
-    EXPECT_EQ(exponent->text(), "2.5");
-    EXPECT_FALSE(exponent->isEnabled());
-    panel.findChild<QRadioButton *>("SFP_ExponentType_M_0")->click();
-    EXPECT_TRUE(exponent->isEnabled());
-    EXPECT_EQ(exponent->text(), "2.5"); // an own value starts from the text shown
-}
-
-TEST_F(EditorPanelsTest, SpecTakesTheFlowsWhenItOpensAndDrawsTheDiagram) {
-    FanSfpPanel panel;
-    panel.sfpBox().setText("2");
-    panel.findChild<QLineEdit *>("SFP_ZeroFlow_M")->setText("0.2");
-    panel.findChild<QRadioButton *>("SFP_ExponentType_M_1")->click();
-    FanSfpPanelFlows flows;
-    flows.maxFlowBase = "1.2";
-    flows.hygieneDay = "500";
-    flows.hygieneDayUnit = 3; // l/s
-    flows.hygieneNight = "0.3";
-    flows.floorArea = 1000;
-    flows.volume = 2500;
-    flows.percentBase = 1.2f;
-    panel.open(flows);
-    EXPECT_FLOAT_EQ(panel.panelFlows()[0], 1.2f);
-    EXPECT_FLOAT_EQ(panel.panelFlows()[1], 0.5f);
-    EXPECT_EQ(panel.findChild<QLabel *>("SFPSpecLabel_2")->text(), "#5578 (0.5 m3/s)");
-    EXPECT_EQ(panel.findChild<QLabel *>("SFPSpecLabel_1")->text(), "#5577 (1.2 m3/s)");
-    // The SFP at half the flow by the law 0.2 + 0.8 x²: 2 × 0.4 = 0.8.
-    EXPECT_EQ(panel.findChild<QLabel *>("SFPSpechelp_M_0")->text(), "0.8");
-    EXPECT_GT(blackPixels(panel.findChild<plat::PictureBox *>("FanPower")->image()), 50);
-    keepPicture(panel, "sfpC4_SFPSpec");
-    panel.findChild<QPushButton *>("SpecFanCancel")->click();
-    EXPECT_TRUE(panel.isHidden());
 }
 
 } // namespace

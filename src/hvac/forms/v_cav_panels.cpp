@@ -1,0 +1,62 @@
+// The editor's fan-power panel SFPSpec and its diagram, the leakage diagram, and the buttons that open the
+// panel and the SFP dialogs. The controls are the editor's own, bound by name; what they do is the
+// editor's (AirEditor), this file draws and opens windows.
+#include "hvac/forms/v_cav.h"
+
+#include "hvac/plot_data.h"
+#include "platform/qt/form_controls.h"
+
+namespace qel {
+
+void V_CAV::setUpPanels() {
+    editor_->drawFanPower = [this] { drawFanPowerDiagram(); };
+    editor_->drawLeakage = [this] { drawLeakageDiagram(); };
+    for (const char *name : {"FanPower", "LeakingPicture"})
+        if (auto *box = find<plat::PictureBox>(name))
+            box->setBlankWhite(true);
+    if (auto *panel = find<plat::PictureBox>("SFPSpec"))
+        panel->setAutoFillBackground(true);
+}
+
+bool V_CAV::panelPressed(const std::string &name) {
+    if (name == "SFPAdvancedCom") {
+        editor_->SFPAdvancedCom_Click();
+        // The panel lies over the dialog.
+        if (auto *panel = find<plat::PictureBox>("SFPSpec"))
+            panel->raise();
+    } else if (name == "SpecFanOk" || name == "SpecFanCancel") {
+        editor_->SpecFan_Click();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void V_CAV::drawFanPowerDiagram() {
+    auto *box = find<plat::PictureBox>("FanPower");
+    if (!box)
+        return;
+    const FanPowerDiagram d = editor_->fanPowerDiagram();
+    if (d.plot.drawn)
+        drawPlot(d.plot, box->canvas());
+    else if (d.cleared)
+        box->canvas().cls();
+    box->refresh();
+}
+
+void V_CAV::drawLeakageDiagram() {
+    auto *box = find<plat::PictureBox>("LeakingPicture");
+    if (!box)
+        return;
+    Canvas &c = box->canvas();
+    c.setFontName("Arial");
+    c.setFontSize(7);
+    const Plot plot = editor_->leakageDiagram();
+    if (plot.drawn)
+        drawPlot(plot, c);
+    else
+        c.cls(); // a range without height leaves the picture cleared
+    box->refresh();
+}
+
+} // namespace qel
