@@ -3,8 +3,11 @@
 // editor's (AirEditor), this file draws and opens windows.
 #include "hvac/forms/v_cav.h"
 
+#include "hvac/forms/panel_advanced_component.h"
+#include "hvac/forms/panel_system_temperatures.h"
 #include "hvac/plot_data.h"
 #include "platform/qt/form_controls.h"
+#include "startup/main_module_globals.h"
 
 namespace qel {
 
@@ -16,6 +19,11 @@ void V_CAV::setUpPanels() {
             box->setBlankWhite(true);
     if (auto *panel = find<plat::PictureBox>("SFPSpec"))
         panel->setAutoFillBackground(true);
+    // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
+    // before "Avanze" first opens it; the opening takes this panel.
+    auto *advanced = new AdvancedComponentPanel(this);
+    advanced->move(0, 0);
+    advanced->temperatures().setLabelsShown(context_.editor.advancedUser || mainModule().AdvanceUser != 0);
 }
 
 bool V_CAV::panelPressed(const std::string &name) {

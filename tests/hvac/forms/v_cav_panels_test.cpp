@@ -4,7 +4,11 @@
 #include "hvac/forms/v_cav.h"
 
 #include "common/helper_services.h"
+#include "hvac/forms/panel_advanced_component.h"
+#include "hvac/forms/panel_system_temperatures.h"
 #include "platform/qt/form_controls.h"
+#include "settings/settings_globals.h"
+#include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
@@ -13,6 +17,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +189,45 @@ TEST_F(EditorPanelsWindowTest, TheLeakageRatesDrawTheirDiagram) {
     shot(*w, "v_cav_leakage.png");
     type(*w, "leakfakt", -1, "");
     EXPECT_NE(w->ctl<plat::TextBox>("leakfakt")->styleSheet(), QString()) << "no number: the box turns red";
+}
+
+TEST_F(EditorPanelsWindowTest, TheAdvancedPanelShowsTheRunsTemperaturesInTheAdvancedModeAndPrintsItsPage) {
+    for (const bool advancedMode : {false, true}) {
+        SCOPED_TRACE(advancedMode);
+        mainModule().AdvanceUser = advancedMode ? 1 : 0;
+        QPointer<V_CAV> w = open();
+        ComponentData data{};
+        data[3][1] = data[3][2] = data[4][1] = data[4][2] = 90;
+        data[2][1] = 70;
+        float lowLimit = -99;
+        AdvancedPanelEditorTexts texts;
+        texts.fantal = text(*w, "fantal");
+        texts.supplyTemp = text(*w, "invalue", 1);
+        texts.efficiency = text(*w, "invalue", 5);
+        AdvancedComponentPanel &panel = openAdvancedComponentPanel(w, data, lowLimit, 1, texts, {});
+        EXPECT_EQ(panel.parentWidget(), w.data()) << "the editor's own panel, made with the editor";
+        EXPECT_EQ(panel.temperatures().isVisibleTo(w), advancedMode);
+        if (!advancedMode)
+            continue;
+        // "Skriv ut" prints the page as the panel shows it.
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "v_cav_print";
+        std::filesystem::create_directories(folder);
+        TempDir() = folder.string();
+        panel.findChild<QPushButton *>("PrintL")->click();
+        const QString pdf = panel.lastPrint();
+        ASSERT_FALSE(pdf.isEmpty());
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const std::string words = text.readAllStandardOutput().toStdString();
+        EXPECT_NE(words.find("RUM"), std::string::npos);
+        EXPECT_NE(words.find("70"), std::string::npos) << "the exhaust duct's share";
+        if (const char *keep = std::getenv("QEL_SHOTS"))
+            QProcess::execute(
+                "pdftoppm", {"-png", "-r", "60", pdf,
+                             QString::fromStdString((std::filesystem::path(keep) / "v_cav_print").string())});
+        shot(*w, "v_cav_advanced.png");
+    }
 }
 
 } // namespace
