@@ -119,6 +119,10 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         ws.SfpModeIntForm = cp.SfpModeIntCav;
         ws.SfpModeSingleForm = cp.SfpModeSingleCav;
         ws.SpecialValueForm[d] = cp.SpecialValueCopy[d];
+        // The detail switch and air changes of the component data follow from the form further on.
+        ws.ComponentEnergyByDayTypeForm[d] = cp.ComponentEnergyCav[d];
+        ws.SfpFlowData1Form[d] = cp.LowLimitCav[d];
+        ws.CavCoilDataForm = cp.CavCoilDataEdit;
         ws.SpecialFlagForm[d][1] = f.specialInair;
         ws.SpecialFlagForm[d][2] = f.outdoorControlledFlow;
         ws.SpecialFlagForm[d][3] = f.indoorControlledFlow;
@@ -377,6 +381,9 @@ SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d) {
     c.SfpModeSingleCav = ws.SfpModeSingleForm;
     c.SpecialValueCopy[d] = ws.SpecialValueForm[d];
     c.BrytPunktCav = ws.BrytPunktForm[d];
+    c.ComponentEnergyCav[d] = ws.ComponentEnergyByDayTypeForm[d];
+    c.LowLimitCav[d] = ws.SfpFlowData1Form[d];
+    c.CavCoilDataEdit = ws.CavCoilDataForm;
     return c;
 }
 

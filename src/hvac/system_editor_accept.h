@@ -28,6 +28,12 @@ struct SystemEditorCopies {
     vb::OffsetArray<float, 0, 2> SfpModeSingleCav{};
     Day<vb::OffsetArray<float, 0, 12>> SpecialValueCopy{};
     std::int16_t BrytPunktCav = 1;
+    // What the advanced component panel edits: the component data and the lowest temperature before the
+    // heat recovery (°C, -99 none); and the fan-power curve record of the SFP dialogs (kind, SFP limit,
+    // break flow in l/s m²).
+    Day<vb::OffsetArray<vb::OffsetArray<float, 0, 6>, 1, 6>> ComponentEnergyCav{};
+    Day<float> LowLimitCav{};
+    std::array<float, 3> CavCoilDataEdit{};
 };
 
 // A flow field: the text as typed in its unit, the unit's list position, the base-unit box (l/s m²) and

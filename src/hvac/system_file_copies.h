@@ -19,6 +19,7 @@ struct SystemFileCopies {
     Day<vb::OffsetArray<float, 0, 12>> SpecialValueForm{};
     vb::OffsetArray<Day<std::int16_t>, 0, 1> DiffrentInAirTempForm{}; // (switch, day type)
     Day<float> DiffrentInAirTempValueForm{};
+    // The air-handling unit's component data (section 1..6, item 0..6): loss shares, fan data, details.
     Day<vb::OffsetArray<vb::OffsetArray<float, 0, 6>, 1, 6>> ComponentEnergyByDayTypeForm{};
     Day<vb::OffsetArray<std::string, 0, 12>> FlowExcText{};
     Day<vb::OffsetArray<std::int16_t, 0, 12>> FlowExcSwitch{};
@@ -73,6 +74,8 @@ struct SystemFileCopies {
     Day<float> SfpExponentTypeForm{};
     Day<float> SfpExponentForm{};
     Day<float> AirSysPair2Form{};
+    // The lowest air temperature allowed before the heat recovery (the advanced panel's LowLimit), °C;
+    // -99 none. The run preheats the outdoor air to it.
     Day<float> SfpFlowData1Form{};
     Day<float> SfpFlowData2Form{};
     Day<float> SfpFlowData3Form{};
