@@ -10,6 +10,7 @@
 // recomputing what the user did not type.
 #include "common/prompt.h"
 #include "hvac/air_flow_diagrams.h"
+#include "hvac/fan_power_dialog.h"
 #include "hvac/flow_fields.h"
 #include "hvac/supply_air_diagram.h"
 #include "hvac/system_editor_accept.h"
@@ -149,6 +150,10 @@ public:
     void SpecFan_Click(); // the panel's Ok and Cancel both close it; its values wait for OK
     // The design flow as typed with its unit, automatic flow off.
     void SetFlowData(const std::string &flow, std::int16_t unit);
+    // What the SFP dialogs read of the editor, and what they stored written back into its controls and
+    // copies (so the editor's Cancel drops it).
+    FanPowerEditorSide fanPowerSide() const;
+    void storeFanPower(const FanPowerEditorSide &stored);
     // DrawFanel: the plot for SFPSpec's picture; the SFP at part flows go into SFPSpechelp_M.
     FanPowerDiagram fanPowerDiagram();
     std::function<void()> drawFanPower;

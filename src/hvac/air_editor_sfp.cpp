@@ -142,6 +142,31 @@ Plot AirEditor::leakageDiagram() {
     return LeakageDiagram(L0, L20, helperServices().texts->languageText(TextNo(7541)));
 }
 
+FanPowerEditorSide AirEditor::fanPowerSide() const {
+    FanPowerEditorSide side;
+    side.MaxFlowExc = c("MaxFlowExc").text;
+    side.SelSortMaxFlow = c("SelSortMaxFlow").value;
+    side.fantal = c("fantal").text;
+    side.FreqContr = c("FreqContr").value;
+    side.CavCoilDataEdit = memory_.copies.CavCoilDataEdit;
+    return side;
+}
+
+void AirEditor::storeFanPower(const FanPowerEditorSide &stored) {
+    memory_.copies.CavCoilDataEdit = stored.CavCoilDataEdit;
+    setValue("FreqContr", -1, stored.FreqContr);
+    // The design flow is written only when the dialog changed it: a text written again in its own unit
+    // would lose the digits its display rounds away.
+    if (stored.SetFlowData)
+        SetFlowData(stored.SetFlowData->first, stored.SetFlowData->second);
+    else if (stored.MaxFlowExc != c("MaxFlowExc").text || stored.SelSortMaxFlow != c("SelSortMaxFlow").value)
+        setDesignFlow(stored.MaxFlowExc, stored.SelSortMaxFlow);
+    if (stored.fantal != c("fantal").text)
+        setText("fantal", -1, stored.fantal);
+    if (stored.SetSFP)
+        SetSFP(*stored.SetSFP);
+}
+
 FanPowerDiagram AirEditor::fanPowerDiagram() {
     FanPowerDiagramInputs in;
     in.sfp = NumValue(c("SFP_FlowData_M", 0).text);

@@ -5,6 +5,7 @@
 #include "hvac/air_editor.h"
 
 #include "common/helper_services.h"
+#include "common/number_input.h"
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
@@ -21,6 +22,8 @@ class AirEditorSfpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
+        ws = SystemFileCopies{};
+        memory = AirEditorMemory{};
         for (int d = 1; d <= 2; ++d) {
             ws.SystemValOption[d] = 1;
             ws.SupplyAirTempLowForm[d] = 16;
@@ -217,6 +220,75 @@ TEST_F(AirEditorSfpTest, LeakageRatesShowTheirFlowPerFloorAreaAndRedraw) {
     e.typeText("leakfakt", -1, "0.3");
     e.leakageDiagram();
     EXPECT_EQ(e.c("leakfakt").backColour, 0u);
+}
+
+TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
+    ws.CavCoilDataForm = {4, 25, 0};
+    struct Case {
+        const char *what;
+        bool earlier;
+        FanPowerStoreMode mode;
+        const char *fantal, *maxFlow;
+        std::int16_t unit;
+        const char *baseFlow;
+        std::int16_t autoFlow;
+    };
+    // Kind 1 from 1.0 at 0.5 l/s m² to the design SFP 2 at 1.2 l/s m²; a test flow of 900 l/s over
+    // 1000 m² is 0.9 l/s m², where the law gives 1 + (0.4 / 0.7) = 1.57.
+    const Case cases[] = {
+        {"OK: the design values", false, FanPowerStoreMode::Ok, " 2", "1.2", 0, "1.2", 0},
+        {"the test's SFP", false, FanPowerStoreMode::TestSfp, "1.57", "1.2", 0, "1.2", 0},
+        {"the test's flow and SFP", false, FanPowerStoreMode::TestFlowAndSfp, "1.57", "900", 3, "0.9", 0},
+        {"earlier dialog, OK: the curve only", true, FanPowerStoreMode::Ok, "2", "1.2", 0, "1.2", 0},
+        {"earlier dialog, the test's flow and SFP", true, FanPowerStoreMode::TestFlowAndSfp, "1.57", "900", 3,
+         "0.9", 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        ws.CavCoilDataForm = {4, 25, 0};
+        AirEditor &e = open();
+        e.click("Auto_flow", -1, 1);
+        FanPowerDialogContext context{1000, 2500, 1};
+        FanPowerEditorSide side = e.fanPowerSide();
+        EXPECT_FLOAT_EQ(side.CavCoilDataEdit[0], 4.0f) << "the dialog reads the editor's copy";
+        if (k.earlier) {
+            EarlierFanPowerDialog d(side, context);
+            d.selectKind(1);
+            d.SFPV0 = "1";
+            d.changeLimit();
+            d.SFPV1 = "0.5";
+            d.changeBreak();
+            d.TestFlow = "900";
+            d.TestSort = 3;
+            d.changeTest();
+            d.store(k.mode, side);
+        } else {
+            FanPowerDialog d(side, context);
+            d.selectKind(1);
+            d.BreakSFP_ = "1";
+            d.BreakFlow_ = "0.5";
+            d.changeBreak();
+            d.TestFlow = "900";
+            d.TestFlowSort = 3;
+            d.changeTest();
+            d.store(k.mode, side);
+        }
+        e.storeFanPower(side);
+        EXPECT_EQ(e.copies().CavCoilDataEdit, (std::array<float, 3>{1, 1, 0.5f}));
+        EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{4, 25, 0})) << "the working set waits for OK";
+        EXPECT_EQ(e.c("fantal").text, k.fantal);
+        EXPECT_EQ(e.c("Fantal2").text, k.fantal) << "through the SFP box's mirrors";
+        EXPECT_EQ(e.c("MaxFlowExc").text, k.maxFlow);
+        EXPECT_EQ(e.c("SelSortMaxFlow").value, k.unit);
+        EXPECT_EQ(e.c("invalueMaxFlow").text, k.baseFlow);
+        if (k.earlier && k.mode == FanPowerStoreMode::TestFlowAndSfp)
+            EXPECT_EQ(e.c("Auto_flow").value, 0) << "a flow set by the earlier dialog is the user's";
+        ASSERT_TRUE(e.ok_Click());
+        EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{1, 1, 0.5f}))
+            << "the editor's OK carries the curve";
+        EXPECT_FLOAT_EQ(ws.FantalCav[1], static_cast<float>(NumValue(k.fantal)));
+    }
 }
 
 } // namespace

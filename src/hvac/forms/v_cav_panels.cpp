@@ -3,11 +3,16 @@
 // editor's (AirEditor), this file draws and opens windows.
 #include "hvac/forms/v_cav.h"
 
+#include "hvac/forms/fan_power_earlier_form.h"
+#include "hvac/forms/fan_power_form.h"
 #include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/panel_system_temperatures.h"
 #include "hvac/plot_data.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "startup/main_module_globals.h"
+
+#include <QPointer>
 
 namespace qel {
 
@@ -34,10 +39,32 @@ bool V_CAV::panelPressed(const std::string &name) {
             panel->raise();
     } else if (name == "SpecFanOk" || name == "SpecFanCancel") {
         editor_->SpecFan_Click();
+    } else if (name == "SFP_set") {
+        SFP_set_Click();
     } else {
         return false;
     }
     return true;
+}
+
+void V_CAV::SFP_set_Click() {
+    FanPowerDialogContext dialog;
+    dialog.floorArea = context_.editor.floorArea;
+    dialog.volume = context_.editor.volume;
+    dialog.systemType = static_cast<std::int16_t>(editor_->systemType());
+    QPointer<V_CAV> self(this);
+    // The dialog is modeless and outlives nothing of the editor: what it stores reaches this editor only
+    // while it is open.
+    FanPowerStored stored = [self](const FanPowerEditorSide &side) {
+        if (!self)
+            return;
+        self->editor_->storeFanPower(side);
+        self->refresh();
+    };
+    if (projectGlobals().ProgramYear < 2011)
+        showV_CAV_SFP(editor_->fanPowerSide(), dialog, std::move(stored));
+    else
+        showV_CAV_SFP_12(editor_->fanPowerSide(), dialog, std::move(stored));
 }
 
 void V_CAV::drawFanPowerDiagram() {

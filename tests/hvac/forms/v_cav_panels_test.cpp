@@ -4,9 +4,12 @@
 #include "hvac/forms/v_cav.h"
 
 #include "common/helper_services.h"
+#include "hvac/forms/fan_power_earlier_form.h"
+#include "hvac/forms/fan_power_form.h"
 #include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/panel_system_temperatures.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
@@ -174,6 +177,49 @@ TEST_F(EditorPanelsWindowTest, SpecOpensThePanelWithTheFlowsAndTheDiagram) {
     w->ctl<plat::CommandButton>("SpecFanCancel")->click();
     EXPECT_FALSE(spec->isVisibleTo(w));
     EXPECT_EQ(text(*w, "SFP_ZeroFlow_M"), "0.5") << "the panel's values wait for the editor's OK";
+}
+
+template <typename W> W *shownWindow() {
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *w = qobject_cast<W *>(top); w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+TEST_F(EditorPanelsWindowTest, TheSfpButtonOpensTheDialogOfTheEditionYearWhichWritesTheEditor) {
+    ws.CavCoilDataForm = {6, 0, 0};
+    for (const int year : {2012, 2010}) {
+        SCOPED_TRACE(year);
+        projectGlobals().ProgramYear = static_cast<std::int16_t>(year);
+        QPointer<V_CAV> w = open();
+        w->ctl<plat::CommandButton>("SFP_set")->click();
+        QApplication::processEvents();
+        plat::Form *dialog = nullptr;
+        if (year >= 2011) {
+            EXPECT_EQ(shownWindow<FanPowerEarlierForm>(), nullptr);
+            dialog = shownWindow<FanPowerForm>();
+            ASSERT_NE(dialog, nullptr);
+            auto *sfp = dialog->ctl<plat::TextBox>("DimSFP_");
+            sfp->setText("2.6");
+            emit sfp->textEdited("2.6");
+            dialog->ctl<plat::CommandButton>("ok", 0)->click();
+            EXPECT_EQ(text(*w, "fantal"), " 2.6");
+            EXPECT_EQ(text(*w, "SFP_FlowData_M", 0), " 2.6") << "the panel's mirror";
+        } else {
+            dialog = shownWindow<FanPowerEarlierForm>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->ctl<plat::CommandButton>("ok", 0)->click();
+            EXPECT_EQ(text(*w, "fantal"), "2") << "the earlier dialog's OK keeps the design SFP";
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(w->editor().copies().CavCoilDataEdit[0], 6.0f)
+            << "the earlier list lacks kind 6 and keeps it";
+        EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{6, 0, 0})) << "the working set waits for OK";
+        w->ctl<plat::CommandButton>("Cancel")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(ws.FantalCav[1], 2.0f) << "the editor's Cancel drops what the dialog wrote";
+        EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{6, 0, 0}));
+    }
 }
 
 TEST_F(EditorPanelsWindowTest, TheLeakageRatesDrawTheirDiagram) {
