@@ -162,6 +162,10 @@ public:
     // DrawLeaking's plot; a rate that is no number turns its box red.
     Plot leakageDiagram();
     std::function<void()> drawLeakage;
+    // "Special" shows the six detailed air changes over the rates, from the editor's copy of the component
+    // data; "TaBort" hides them (OK then stores the rates, not the details).
+    void Details6Set_Click();
+    void Details6Noset_Click();
     std::array<float, 3> SfpPanelFlows{}; // l/s m²: full flow, hygiene day and night, taken by "Spec."
     std::array<float, 13> SfpDetailCopy{};
 

@@ -142,6 +142,17 @@ Plot AirEditor::leakageDiagram() {
     return LeakageDiagram(L0, L20, helperServices().texts->languageText(TextNo(7541)));
 }
 
+void AirEditor::Details6Set_Click() {
+    show("Details6", true);
+    const auto &details = memory_.copies.ComponentEnergyCav[d_][6];
+    for (int k = 1; k <= 6; ++k)
+        c("Bvt_DetailsT", k - 1).text = str(details[k]);
+}
+
+void AirEditor::Details6Noset_Click() {
+    show("Details6", false);
+}
+
 FanPowerEditorSide AirEditor::fanPowerSide() const {
     FanPowerEditorSide side;
     side.MaxFlowExc = c("MaxFlowExc").text;

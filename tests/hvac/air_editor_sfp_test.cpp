@@ -54,12 +54,12 @@ protected:
         ws.CavLeakfakt = 0.3f;
     }
 
-    AirEditor &open(bool debug = false) {
+    AirEditor &open(bool debug = false, float floorArea = 1000, float volume = 2500) {
         AirEditorContext c;
         c.dayType = 1;
         c.indoorLowestDay = "20";
-        c.floorArea = 1000;
-        c.volume = 2500;
+        c.floorArea = floorArea;
+        c.volume = volume;
         c.debug = debug;
         c.airFlow = [](float) { return 1.2f; };
         editor = std::make_unique<AirEditor>(ws, memory, c, prompt, std::make_shared<ShemaGrupp>());
@@ -288,6 +288,57 @@ TEST_F(AirEditorSfpTest, TheSfpDialogsStoreIntoTheEditorNotTheWorkingSet) {
         EXPECT_EQ(ws.CavCoilDataForm, (std::array<float, 3>{1, 1, 0.5f}))
             << "the editor's OK carries the curve";
         EXPECT_FLOAT_EQ(ws.FantalCav[1], static_cast<float>(NumValue(k.fantal)));
+    }
+}
+
+TEST_F(AirEditorSfpTest, ARatesFlowPerFloorAreaNeedsAFloorArea) {
+    struct Case {
+        float volume, area;
+        const char *rate, *shown;
+    };
+    for (const Case &k : {Case{250, 100, "0.5", "(= 0.35 l/s,m²)"}, Case{250, 0, "0.5", "(= - l/s,m²)"},
+                          Case{250, 100, "", "(= 0.00 l/s,m²)"}}) {
+        SCOPED_TRACE(k.area);
+        AirEditor &e = open(false, k.area, k.volume);
+        e.typeText("leakfakt", -1, k.rate);
+        EXPECT_EQ(e.c("leakfaktexpl").text, k.shown);
+    }
+}
+
+TEST_F(AirEditorSfpTest, SpecialShowsTheDetailedAirChangesOfTheEditorsCopyAndTaBortHidesThem) {
+    AirEditor &e = open();
+    const std::array<float, 6> details{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 1.5f};
+    for (int k = 1; k <= 6; ++k)
+        e.copies().ComponentEnergyCav[1][6][k] = details[static_cast<std::size_t>(k - 1)];
+    EXPECT_FALSE(e.c("Details6").visible);
+    e.Details6Set_Click();
+    EXPECT_TRUE(e.c("Details6").visible);
+    EXPECT_EQ(e.c("Bvt_DetailsT", 0).text, "0.1");
+    EXPECT_EQ(e.c("Bvt_DetailsT", 5).text, "1.5");
+    e.Details6Noset_Click();
+    EXPECT_FALSE(e.c("Details6").visible);
+}
+
+TEST_F(AirEditorSfpTest, NaturalDraughtStoresTheDetailedAirChangesOnlyWhileTheyAreShown) {
+    struct Case {
+        bool removed;
+        float switchStored, detailStored, leakingStored;
+    };
+    for (const Case &k : {Case{false, 1, 0.7f, 0.1f}, Case{true, 0, 0, 0.4f}}) {
+        SCOPED_TRACE(k.removed);
+        SetUp();
+        ws.SystemValOption[1] = 5;
+        AirEditor &e = open();
+        e.Details6Set_Click();
+        e.typeText("Bvt_DetailsT", 0, "0.7");
+        e.typeText("leaking", -1, "0.4");
+        e.typeText("leakfakt", -1, "0.6");
+        if (k.removed)
+            e.Details6Noset_Click();
+        ASSERT_TRUE(e.ok_Click());
+        EXPECT_FLOAT_EQ(ws.ComponentEnergyByDayTypeForm[1][5][6], k.switchStored);
+        EXPECT_FLOAT_EQ(ws.ComponentEnergyByDayTypeForm[1][6][1], k.detailStored);
+        EXPECT_FLOAT_EQ(ws.CavLeaking, k.leakingStored) << "the rates count only without the details";
     }
 }
 

@@ -22,8 +22,10 @@ void V_CAV::setUpPanels() {
     for (const char *name : {"FanPower", "LeakingPicture"})
         if (auto *box = find<plat::PictureBox>(name))
             box->setBlankWhite(true);
-    if (auto *panel = find<plat::PictureBox>("SFPSpec"))
-        panel->setAutoFillBackground(true);
+    // The panels lie over other controls.
+    for (const char *name : {"SFPSpec", "Details6"})
+        if (auto *panel = find<plat::PictureBox>(name))
+            panel->setAutoFillBackground(true);
     // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
     // before "Avanze" first opens it; the opening takes this panel.
     auto *advanced = new AdvancedComponentPanel(this);
@@ -39,6 +41,10 @@ bool V_CAV::panelPressed(const std::string &name) {
             panel->raise();
     } else if (name == "SpecFanOk" || name == "SpecFanCancel") {
         editor_->SpecFan_Click();
+    } else if (name == "Details6Set") {
+        editor_->Details6Set_Click();
+    } else if (name == "Details6Noset") {
+        editor_->Details6Noset_Click();
     } else if (name == "SFP_set") {
         SFP_set_Click();
     } else {

@@ -235,6 +235,19 @@ TEST_F(EditorPanelsWindowTest, TheLeakageRatesDrawTheirDiagram) {
     shot(*w, "v_cav_leakage.png");
     type(*w, "leakfakt", -1, "");
     EXPECT_NE(w->ctl<plat::TextBox>("leakfakt")->styleSheet(), QString()) << "no number: the box turns red";
+    type(*w, "leakfakt", -1, "0.3");
+    EXPECT_EQ(w->ctl<plat::TextBox>("leakfakt")->styleSheet(), QString());
+
+    // "Special" lays the detailed air changes over the rates in the frame; "TaBort" takes them away.
+    auto *details = w->ctl<plat::PictureBox>("Details6");
+    EXPECT_EQ(details->parentWidget(), w->ctl<plat::Frame>("Frame1"));
+    EXPECT_FALSE(details->isVisibleTo(w));
+    w->ctl<plat::CommandButton>("Details6Set")->click();
+    EXPECT_TRUE(details->isVisibleTo(w));
+    EXPECT_TRUE(details->geometry().intersects(w->ctl<plat::TextBox>("leaking")->geometry()));
+    shot(*w, "v_cav_details6.png");
+    w->ctl<plat::CommandButton>("Details6Noset")->click();
+    EXPECT_FALSE(details->isVisibleTo(w));
 }
 
 TEST_F(EditorPanelsWindowTest, TheAdvancedPanelShowsTheRunsTemperaturesInTheAdvancedModeAndPrintsItsPage) {
