@@ -454,6 +454,8 @@ void AirEditor::systemTypeSettings() {
     if (t == 1 || t == 4)
         show("outdtcaf", true);
     show("OBSExaust", t == 4);
+    if (t == 4 || t == 5)
+        show("Detalx", false); // no fan schedule without supply fans
     if (t == 5) {
         show("SJALVDRAG", true);
         c("leaking").text = str(ws_.CavLeaking);

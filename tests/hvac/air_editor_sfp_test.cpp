@@ -1,7 +1,8 @@
 // The editor's fan and SFP settings without widgets: the three SFP boxes mirror each other, the exponent
 // choice fills its box, "Detaljerat" shows "Spec.", the panel takes the flows when it opens and draws the
-// part-load law, its values reach the working set only through the editor's OK; and the leakage rates with
-// their flows per floor area.
+// part-load law, its values reach the working set only through the editor's OK and the SFP dialogs write
+// the editor; the leakage rates with their flows per floor area and the detailed air changes; and the fan
+// schedule panel, which systems without supply fans do not show.
 #include "hvac/air_editor.h"
 
 #include "common/helper_services.h"
@@ -317,6 +318,15 @@ TEST_F(AirEditorSfpTest, SpecialShowsTheDetailedAirChangesOfTheEditorsCopyAndTaB
     EXPECT_EQ(e.c("Bvt_DetailsT", 5).text, "1.5");
     e.Details6Noset_Click();
     EXPECT_FALSE(e.c("Details6").visible);
+}
+
+TEST_F(AirEditorSfpTest, TheFanSchedulePanelIsHiddenForExhaustAirAndNaturalDraught) {
+    for (const int type : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(type);
+        SetUp();
+        ws.SystemValOption[1] = static_cast<std::int16_t>(type);
+        EXPECT_EQ(open().c("Detalx").visible, type <= 3);
+    }
 }
 
 TEST_F(AirEditorSfpTest, NaturalDraughtStoresTheDetailedAirChangesOnlyWhileTheyAreShown) {

@@ -136,4 +136,41 @@ TEST_F(EditorPanelsSession, AHigherSfpInTheFanPanelCostsMoreFanElectricity) {
     EXPECT_NEAR(energy(9), 2 * fansBefore, 0.02 * fansBefore) << "the fans' electricity follows the SFP";
 }
 
+TEST_F(EditorPanelsSession, MoreLeakageInTheEditorsFrameNeedsMoreHeatWithNaturalDraught) {
+    // The rates reach the project for natural draught only: first that system, run as it stands.
+    QPointer<V_VAL> choice = openDialog();
+    ASSERT_NE(choice, nullptr);
+    choice->ctl<plat::OptionButton>("SYSTEMVAL", 5)->click();
+    clock.advance(std::chrono::seconds(20));
+    choice->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(project().Qe_Systemval[1], 5);
+    const double heatBefore = energy(3);
+
+    QPointer<V_VAL> dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = dialog->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    for (const char *box : {"leaking", "leakfakt"}) {
+        auto *rate = editor->ctl<plat::TextBox>(box);
+        ASSERT_TRUE(rate->isVisibleTo(editor));
+        const QString more = QString::number(NumValue(rate->text().toStdString()) + 1.0);
+        rate->setFocus();
+        rate->setText(more);
+        emit rate->textEdited(more);
+    }
+    shot(*editor, "v_cav_more_leakage.png");
+    const float leaking =
+        static_cast<float>(NumValue(editor->ctl<plat::TextBox>("leaking")->text().toStdString()));
+    editor->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    clock.advance(std::chrono::seconds(20));
+    dialog->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(project().Qe_Leaking, leaking);
+    EXPECT_GT(energy(3), heatBefore) << "a leakier building needs more heat";
+    shot(showResultsWindow(), "results_more_leakage.png");
+}
+
 } // namespace
