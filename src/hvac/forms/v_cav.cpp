@@ -118,8 +118,6 @@ void V_CAV::reactivate() {
 }
 
 void V_CAV::pressed(const std::string &name, int) {
-    if (panelPressed(name))
-        return;
     if (name == "ok") {
         ok_Click();
     } else if (name == "Cancel") {

@@ -26,6 +26,12 @@ void V_CAV::setUpPanels() {
     for (const char *name : {"SFPSpec", "Details6"})
         if (auto *panel = find<plat::PictureBox>(name))
             panel->setAutoFillBackground(true);
+    // The panels' buttons act before the window's binding repaints it from the editor.
+    for (const char *name :
+         {"SFPAdvancedCom", "SpecFanOk", "SpecFanCancel", "SFP_set", "Details6Set", "Details6Noset"})
+        if (auto *button = find<plat::CommandButton>(name))
+            connect(button, &QPushButton::clicked, this,
+                    [this, name = std::string(name)] { panelPressed(name); });
     // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
     // before "Avanze" first opens it; the opening takes this panel.
     auto *advanced = new AdvancedComponentPanel(this);
@@ -33,7 +39,7 @@ void V_CAV::setUpPanels() {
     advanced->temperatures().setLabelsShown(context_.editor.advancedUser || mainModule().AdvanceUser != 0);
 }
 
-bool V_CAV::panelPressed(const std::string &name) {
+void V_CAV::panelPressed(const std::string &name) {
     if (name == "SFPAdvancedCom") {
         editor_->SFPAdvancedCom_Click();
         // The panel lies over the dialog.
@@ -47,10 +53,7 @@ bool V_CAV::panelPressed(const std::string &name) {
         editor_->Details6Noset_Click();
     } else if (name == "SFP_set") {
         SFP_set_Click();
-    } else {
-        return false;
     }
-    return true;
 }
 
 void V_CAV::SFP_set_Click() {
