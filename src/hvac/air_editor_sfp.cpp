@@ -1,6 +1,7 @@
 // The editor's fan and SFP settings: the SFP box with its two mirrors (the support-ventilation row and the
 // fan-power panel), the part-load law's inputs in the panel SFPSpec, the panel's diagram, and the design
-// values the SFP dialogs write back.
+// values the SFP dialogs write back. Also the leakage rates of the frame Frame1 with their flows per floor
+// area and diagram, and the detailed air changes laid over them.
 #include "hvac/air_editor.h"
 
 #include "common/format_pattern.h"
@@ -42,7 +43,6 @@ void AirEditor::fanSfpLoad() {
     show("SFPSpec", false);
     show("SFPAdvancedCom", ctx_.debug);
     c("SFP_Exponent_M").enabled = c("SFP_ExponentType_M", 0).value == 1;
-    SfpDetailCopy.fill(0);
     for (int k = 0; k <= 12; ++k)
         SfpDetailCopy[static_cast<std::size_t>(k)] = ws_.AirSysPair1Form[d_][k];
 }

@@ -134,6 +134,8 @@ TEST_F(EditorPanelsSession, AHigherSfpInTheFanPanelCostsMoreFanElectricity) {
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(project().Qe_Fantal[1], static_cast<float>(2 * sfp));
     EXPECT_NEAR(energy(9), 2 * fansBefore, 0.02 * fansBefore) << "the fans' electricity follows the SFP";
+    RecordProperty("fanElectricityBefore", std::to_string(fansBefore));
+    RecordProperty("fanElectricityAfter", std::to_string(energy(9)));
 }
 
 TEST_F(EditorPanelsSession, MoreLeakageInTheEditorsFrameNeedsMoreHeatWithNaturalDraught) {
@@ -170,6 +172,8 @@ TEST_F(EditorPanelsSession, MoreLeakageInTheEditorsFrameNeedsMoreHeatWithNatural
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(project().Qe_Leaking, leaking);
     EXPECT_GT(energy(3), heatBefore) << "a leakier building needs more heat";
+    RecordProperty("heatBefore", std::to_string(heatBefore));
+    RecordProperty("heatAfter", std::to_string(energy(3)));
     shot(showResultsWindow(), "results_more_leakage.png");
 }
 
