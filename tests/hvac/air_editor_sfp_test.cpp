@@ -102,6 +102,23 @@ TEST_F(AirEditorSfpTest, TheThreeSfpBoxesShowOneText) {
     EXPECT_EQ(shown(), (std::vector<std::string>(3, "1.75"))) << "the SFP dialog's result reaches the panel";
 }
 
+TEST_F(AirEditorSfpTest, TheSupportVentilationsSfpRowShowsWithItsFlows) {
+    struct Case {
+        int type;
+        std::int16_t support;
+        bool shown;
+    };
+    for (const Case &k : {Case{5, 1, true}, Case{5, 0, false}, Case{1, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << k.type << " " << k.support);
+        SetUp();
+        ws.SystemValOption[1] = static_cast<std::int16_t>(k.type);
+        ws.HygienExist[1] = k.support;
+        AirEditor &e = open();
+        EXPECT_EQ(e.c("Explain", 16).visible, k.shown);
+        EXPECT_EQ(e.c("Fantal2").text, "2");
+    }
+}
+
 TEST_F(AirEditorSfpTest, TheExponentChoiceFillsAndLocksItsBox) {
     AirEditor &e = open();
     EXPECT_FALSE(e.c("SFP_Exponent_M").enabled) << "opened with the choice (2)";
