@@ -4,6 +4,8 @@
 #include "construction/material.h"
 #include "platform/read_error.h"
 
+#include <algorithm>
+
 namespace qel {
 
 namespace {
@@ -20,6 +22,26 @@ std::int16_t checkState(plat::BinaryReader &in, std::int16_t state) {
         throw plat::ReadError(in.name() + ": not a construction file (a check-box state of " +
                               std::to_string(state) + ")");
     return state;
+}
+
+// The library material row 0's name stands for; kFirst - 1 when none, or when a cut name fits several.
+int materialNamed(const Material &library, const std::string &name) {
+    const int last = std::min(library.NrOfMaterial - 1, Material::kLast);
+    for (int p = Material::kFirst; p <= last; ++p)
+        if (library.Lists(p).Name == name)
+            return p;
+    constexpr int none = Material::kFirst - 1;
+    if (name.size() != kListedNameLength)
+        return none;
+    int found = none;
+    for (int p = Material::kFirst; p <= last; ++p) {
+        if (!library.Lists(p).Name.starts_with(name))
+            continue;
+        if (found != none)
+            return none;
+        found = p;
+    }
+    return found;
 }
 
 } // namespace
@@ -90,13 +112,12 @@ std::string loadIntoLayerSet(const ConstructionRecord &record, LayerSlots &slots
         slot0.Initialize();
         return {};
     }
-    for (int p = Material::kFirst; p < library.NrOfMaterial && p <= Material::kLast; ++p) {
-        if (library.Lists(p).Name == first.name) {
-            slot0.nr = static_cast<std::int16_t>(p);
-            slot0.Exist = -1;
-            slot0.Tjocklek = first.thickness;
-            return {};
-        }
+    const int p = materialNamed(library, first.name);
+    if (p >= Material::kFirst) {
+        slot0.nr = static_cast<std::int16_t>(p);
+        slot0.Exist = -1;
+        slot0.Tjocklek = first.thickness;
+        return {};
     }
     slot0.Initialize();
     return "The first layer's material \"" + first.name +

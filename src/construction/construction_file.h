@@ -8,11 +8,13 @@
 //   Integer fixed-thickness flag, Single slot thickness.
 //
 // The slot fields of record m belong to layer slot m + 1: the twelve records carry slots 1..12, the last
-// one the inside surface resistance. Slot 0's material is not in the file; its row texts are.
+// one the inside surface resistance. Slot 0's material is not in the file; its row texts are, the name
+// written whole where the list shows it cut (files of earlier versions hold it cut).
 #include "construction/layer_set_uvalue.h"
 #include "platform/binary_io.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,11 +48,15 @@ ConstructionRecord readConstructionRecord(plat::BinaryReader &in);
 
 class Material;
 
+// The name list shows a selected row's material name cut to this many characters.
+inline constexpr std::size_t kListedNameLength = 22;
+
 // Puts a record into a layer set: the surface-resistance slots -1 and 12 from the record's head (in use
 // when their box was ticked), slots 1..11 from records 0..10. Slot 0, whose fields the layout leaves out,
 // is rebuilt from row 0's texts: the library material of that name and the row's thickness; a row "-" is
-// not in use. Returns a sentence for the user when row 0 names a material the library lacks (slot 0 is
-// then left not in use), else an empty text.
+// not in use. A name of kListedNameLength characters that no material has whole may be one the list cut:
+// it stands for the one material whose name begins with it. Returns a sentence for the user when row 0
+// names no material of the library, or several (slot 0 is then left not in use), else an empty text.
 std::string loadIntoLayerSet(const ConstructionRecord &record, LayerSlots &layers, const Material &library);
 
 } // namespace qel

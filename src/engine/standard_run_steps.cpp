@@ -2,6 +2,7 @@
 
 #include "construction/um_class.h"
 #include "engine/active_cooling.h"
+#include "engine/air_system_run_values.h"
 #include "engine/flow_calculation.h"
 #include "engine/holiday_copies.h"
 #include "engine/hot_water_gain.h"
@@ -72,6 +73,7 @@ void StartRun(RunContext &ctx) {
     StartAirFlowCalcRun(s.airFlowCalc);
     s.cav.prepareRun();
     s.activeCooling.beginRun();
+    BeginAirSystemRunValues(p, s.airSystem);
 }
 
 // The holiday runs the weekday's fan schedule: a copy of it in the run's schedule group.
@@ -104,6 +106,8 @@ void CopyAirSettingsStep(RunContext &ctx) {
     StandardRunState &w = ctx.state.wiring;
     w.RunProject = std::make_unique<Project>(ctx.in.project);
     CopyAirDayTypeSettings(*w.RunProject, 1, 2);
+    // The holiday runs on the weekday's unit table too.
+    BeginAirSystemRunValues(*w.RunProject, ctx.state.airSystem);
 }
 
 // The week result starts the run empty. SetNew would keep the users' gains and the ventilation gain, and

@@ -26,7 +26,7 @@ double LeakageAt(double L0, double L20, double t) {
     return (L0 + 0.00001) * (1 + K * std::sqrt(std::fabs(20 - t)) / 100);
 }
 
-LeakageAxis LeakageAxisRange(double L0, double L20) {
+LeakageDiagramRange LeakageAxisRange(double L0, double L20) {
     double hi = 0, lo = 99999;
     for (int t = -25; t <= 25; ++t) {
         const double n = LeakageAt(L0, L20, t);
@@ -44,7 +44,7 @@ LeakageAxis LeakageAxisRange(double L0, double L20) {
 
 Plot LeakageDiagram(double L0, double L20, const std::string &unitText) {
     Plot p;
-    const LeakageAxis a = LeakageAxisRange(L0, L20);
+    const LeakageDiagramRange a = LeakageAxisRange(L0, L20);
     const double hi = a.hi, lo = a.lo, r = hi - lo, margin = 0.05 * r;
     if (!(margin > 0)) {
         p.drawn = true; // cleared, nothing drawn

@@ -14,10 +14,10 @@ std::string LeakageFlowText(const std::string &rate, double volume, double floor
 // The air changes per hour at outdoor temperature t (°C) for the two rates L0 and L20.
 double LeakageAt(double L0, double L20, double t);
 
-struct LeakageAxis {
+struct LeakageDiagramRange {
     double hi = 0, lo = 0;
 };
-LeakageAxis LeakageAxisRange(double L0, double L20);
+LeakageDiagramRange LeakageAxisRange(double L0, double L20);
 
 // DrawLeaking. unitText is the unit after each value label (language text 7541). A range without height
 // clears the picture and draws nothing more.

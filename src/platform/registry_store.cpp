@@ -725,6 +725,13 @@ template <class Edit> WriteResult RegistryStore::change(Edit edit) {
     std::string error = edit(*next);
     if (!error.empty())
         return failed(error);
+    // Writing what the file already holds would only cost a flush to disk; the program's start writes many
+    // settings that have not changed.
+    if (identity_.exists && !damagedBytes_ && serialize(*next) == serialize(*root_)) {
+        WriteResult unchanged;
+        unchanged.ok = true;
+        return unchanged;
+    }
     auto r = save(*next);
     if (r)
         root_ = std::move(next);

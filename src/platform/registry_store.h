@@ -11,7 +11,8 @@
 // Listings, as the Windows registry gives them: subkeys sorted by their upper-cased names in character-code
 // order ("Alpha", "beta", "Zeta", "_x", "Åtgärd"), values in the order they were created.
 //
-// Every change is written to the file at once, atomically, and only kept when the write succeeded. Before
+// Every change is written to the file at once, atomically, and only kept when the write succeeded; a write
+// that changes nothing leaves the file alone. Before
 // each call the store looks whether the file changed on disk and reads it again if so, so that several
 // stores (or programs) on the same file see each other's changes.
 #include "platform/atomic_file.h"

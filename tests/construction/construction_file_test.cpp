@@ -112,6 +112,42 @@ TEST(ConstructionFile, FirstRowWithAMaterialTheLibraryLacksIsReported) {
     EXPECT_EQ(slots.at(0).Exist, 0);
 }
 
+TEST(ConstructionFile, FirstRowNamedAsTheListCutsItFindsItsMaterial) {
+    qel::Material lib = library();
+    lib.NrOfMaterial = 6;
+    lib.Lists(3).Name = "Lightweight aggregate concrete block";
+    lib.Lists(4).Name = "Autoclaved aerated concrete 400 kg/m3";
+    lib.Lists(5).Name = "Autoclaved aerated concrete 500 kg/m3";
+    struct Case {
+        std::string name;
+        int nr; // Material::kFirst - 1: not found
+    };
+    const Case cases[] = {
+        {"Lightweight aggregate concrete block", 3},
+        {"Lightweight aggregate ", 3},                         // cut to the list's 22 characters
+        {"Lightweight aggregate", qel::Material::kFirst - 1},  // shorter: not a cut name
+        {"Autoclaved aerated con", qel::Material::kFirst - 1}, // fits two materials
+        {"Autoclaved aerated concrete 500 kg/m3", 5},
+    };
+    for (const Case &c : cases) {
+        ConstructionRecord rec = threeRows();
+        rec.rows[0].name = c.name;
+        qel::LayerSlots slots{};
+        slots.at(0).nr = 1;
+        slots.at(0).Exist = -1;
+        const std::string problem = qel::loadIntoLayerSet(rec, slots, lib);
+        if (c.nr < qel::Material::kFirst) {
+            EXPECT_NE(problem.find(c.name), std::string::npos) << c.name;
+            EXPECT_EQ(slots.at(0).Exist, 0) << c.name;
+        } else {
+            EXPECT_EQ(problem, "") << c.name;
+            EXPECT_EQ(slots.at(0).nr, c.nr) << c.name;
+            EXPECT_EQ(slots.at(0).Exist, -1) << c.name;
+            EXPECT_FLOAT_EQ(slots.at(0).Tjocklek, 120) << c.name;
+        }
+    }
+}
+
 TEST(ConstructionFile, LongerTailAndExtraRecordsAreIgnored) {
     plat::BinaryWriter w;
     ConstructionRecord rec = threeRows();

@@ -1,5 +1,7 @@
 // The leakage inputs' flow per floor area and the leakage curve with its axis.
 #include "hvac/leakage_diagram.h"
+// Both leakage headers in one unit: their types must not share a name.
+#include "hvac/leakage_list.h"
 
 #include "common/helper_services.h"
 #include "startup/program_state.h"
@@ -42,7 +44,7 @@ TEST_F(LeakageDiagramTest, CurveAndAxisByRates) {
     for (const Case &c : cases) {
         EXPECT_NEAR(LeakageAt(c.L0, c.L20, -25), c.atMinus25, 1e-4) << c.L0 << "/" << c.L20;
         EXPECT_NEAR(LeakageAt(c.L0, c.L20, 20), c.at20, 1e-9) << c.L0 << "/" << c.L20;
-        const LeakageAxis a = LeakageAxisRange(c.L0, c.L20);
+        const LeakageDiagramRange a = LeakageAxisRange(c.L0, c.L20);
         EXPECT_NEAR(a.hi, c.hi, 1e-6) << c.L0 << "/" << c.L20;
         EXPECT_NEAR(a.lo, c.lo, 1e-6) << c.L0 << "/" << c.L20;
     }

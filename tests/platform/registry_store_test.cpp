@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -322,6 +324,43 @@ TEST_F(RegistryStoreTest, AFailedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(store.readString(kProgramKey, "Kept"), "old");
     EXPECT_FALSE(store.value(kProgramKey, "New"));
     EXPECT_EQ(qeltest::readAll(file), before);
+}
+
+// Each write replaces the file (a new inode); one that changes nothing must not.
+TEST_F(RegistryStoreTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Name", "same"));
+    ASSERT_TRUE(store.writeNumber(kProgramKey, "Count", 3));
+    const ino_t first = inode();
+
+    struct Case {
+        const char *what;
+        std::function<plat::WriteResult()> write;
+        bool rewrites;
+    };
+    const Case cases[] = {
+        {"same text", [&] { return store.writeString(kProgramKey, "Name", "same"); }, false},
+        {"same text, name in other case", [&] { return store.writeString(kProgramKey, "NAME", "same"); }, false},
+        {"same number", [&] { return store.writeNumber(kProgramKey, "Count", 3); }, false},
+        {"existing key", [&] { return store.createKey(kProgramKey); }, false},
+        {"same digits as text", [&] { return store.writeString(kProgramKey, "Count", "3"); }, true},
+    };
+    for (const auto &c : cases) {
+        const ino_t before = inode();
+        EXPECT_TRUE(c.write()) << c.what;
+        EXPECT_EQ(inode() != before, c.rewrites) << c.what;
+    }
+    EXPECT_NE(first, inode());
+    EXPECT_EQ(store.value(kProgramKey, "Count"), RegValue::fromString("3"));
+
+    // A store file removed by another program is written again, even with the value it had.
+    std::filesystem::remove(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Name", "same"));
+    EXPECT_EQ(RegistryStore(file).readString(kProgramKey, "Name"), "same");
 }
 
 TEST_F(RegistryStoreTest, AFolderInTheWayIsReported) {

@@ -243,7 +243,7 @@ void Uval_calc::selectRow(int k) {
     if (vb::isOn(slot.Exist)) {
         const MaterialSpec &m = materialOf(slot);
         find<plat::Label>("Aktuell_Lambda")->setCaption(toQString(singleText(m.Lambda)));
-        setRow(names(), k, QString::fromStdString(m.Name).left(22));
+        setRow(names(), k, QString::fromStdString(m.Name).left(static_cast<int>(kListedNameLength)));
         find<plat::CheckBox>("Editerad")->setValue(vb::isOn(slot.Editerad) ? 1 : 0);
         const QString t = toQString(singleText(slot.Tjocklek));
         find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
@@ -444,6 +444,12 @@ void Uval_calc::SaveToFile(const std::string &path) {
     for (int m = 0; m < kRows; ++m) {
         ConstructionRow row;
         row.name = toStdString(names()->List(m));
+        // The list cuts a selected row's name; the file keeps it whole so the first layer can be found
+        // again by its name.
+        const LagerMaterialTyp &shown = work(m);
+        const std::string &whole = materialOf(shown).Name;
+        if (vb::isOn(shown.Exist) && !whole.empty() && whole.starts_with(row.name))
+            row.name = whole;
         row.thickness = static_cast<float>(textValue(toStdString(thicknesses()->List(m))));
         const LagerMaterialTyp &slot = work(m + 1);
         row.nr = slot.nr;

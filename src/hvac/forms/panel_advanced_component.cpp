@@ -22,8 +22,12 @@ constexpr double kBlockTop[2] = {3720, 120};
 
 } // namespace
 
+QSize AdvancedComponentPanel::contentSize() {
+    return {plat::twipsToPixels(kPanelWidthTwips), plat::twipsToPixels(kPanelHeightTwips)};
+}
+
 AdvancedComponentPanel::AdvancedComponentPanel(QWidget *editor) : LossDistributionPanel(editor) {
-    setFixedSize(plat::twipsToPixels(kPanelWidthTwips), plat::twipsToPixels(kPanelHeightTwips));
+    setFixedSize(contentSize());
     setAutoFillBackground(true);
     temperatures_ = new SystemTemperaturesPanel(this);
     temperatures_->move(plat::twipsToPixels(120), plat::twipsToPixels(7320));

@@ -5,6 +5,7 @@
 #include "hvac/advanced_component_panel.h"
 #include "hvac/forms/panel_loss_distribution.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,8 @@ class AdvancedComponentPanel : public LossDistributionPanel {
     Q_OBJECT
 public:
     explicit AdvancedComponentPanel(QWidget *editor = nullptr);
+    // The size its contents need, pixels; the editor may make it larger.
+    static QSize contentSize();
 
     // Avanze: the panel from the editor's copy of the day type being edited, then shown. data and lowLimit
     // are written by OK only and must stay while the panel is shown.

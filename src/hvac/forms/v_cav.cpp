@@ -141,6 +141,8 @@ void V_CAV::pressed(const std::string &name, int) {
     } else if (name == "AdvancedVVX_Set") {
         editor_->click(name, -1, 0);
         openHeatExchanger();
+    } else if (name == "Avanze") {
+        Avanze_Click();
     } else if (name == "AktivNattkylaParameter") {
         openNightCooling();
     }

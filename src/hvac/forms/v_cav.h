@@ -16,6 +16,7 @@
 
 namespace qel {
 
+class AdvancedComponentPanel;
 class NamedControlBinding;
 
 class V_CAV : public plat::Form {
@@ -59,6 +60,10 @@ public:
     void setHygieneFlows(const std::string &day, const std::string &night);
     void setEfficiency(const std::string &text);
     void SetSFP(float sfp);
+
+    // The advanced component panel (Avanze): opened over the editor on its copies of the day type.
+    void Avanze_Click();
+    AdvancedComponentPanel *advancedPanel() const;
 
     // Draws the supply-air temperature diagram into pic and the air-flow diagram into FanPic, from the
     // editor's state; the fan-power diagram belongs to the fan-power panel.

@@ -18,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
-
 namespace qel {
 
 namespace {
@@ -158,8 +157,8 @@ bool Welcome::eventFilter(QObject *watched, QEvent *event) {
         state_.endProgram();
         return true;
     }
-    if (main_.mdiArea() && watched == main_.mdiArea()->viewport() && event->type() == QEvent::Resize &&
-        waitingAtStart)
+    // Opened at start or from the View menu, the panel covers the client area for as long as it is shown.
+    if (main_.mdiArea() && watched == main_.mdiArea()->viewport() && event->type() == QEvent::Resize)
         Form_Resize();
     return plat::Form::eventFilter(watched, event);
 }

@@ -1,10 +1,12 @@
 // The U-value calculators' windows driven headless: slab on ground, layered construction, drawn wall.
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
+#include "construction/construction_file.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uval_calc_ii.h"
 #include "construction/forms/uvalplatta.h"
+#include "platform/binary_io.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
@@ -275,6 +277,35 @@ TEST_F(CalculatorWindows, LayeredConstructionFileRoundTrip) {
     w.MNULoad_Click();
     EXPECT_EQ(w.find<plat::Label>("resultat")->Caption().toStdString(), shown);
     EXPECT_EQ(prompt.asked().size(), 1u);
+}
+
+TEST_F(CalculatorWindows, LayeredConstructionFileKeepsAFirstLayerWhoseNameTheListCuts) {
+    qeltest::TempDir dir;
+    const std::string file = (dir / "wall.qem").string();
+    qel::fileDialogHook() = [&file](const qel::FileDialogRequest &) { return file; };
+    // Two names alike in their first 22 characters: only the whole name tells them apart.
+    qel::MaterialLib().Lists(2).Name = "Concrete, reinforced (1 % steel)";
+    qel::MaterialLib().Lists(3).Name = "Concrete, reinforced (2 % steel)";
+    qel::Uval_calc &w = qel::showUval_calc(qel::project(), qel::constructionGlobals().BuildingDialogValues);
+    auto *names = w.find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
+    w.selectRow(0);
+    w.chooseMaterial(4);
+    w.selectRow(1);
+    w.chooseMaterial(24);
+    w.selectRow(0); // the list now shows the name cut
+    ASSERT_EQ(names->List(0), "Concrete, reinforced (");
+    const std::string shown = w.find<plat::Label>("resultat")->Caption().toStdString();
+    w.MNUSave_Click();
+    plat::BinaryReader in = plat::BinaryReader::fromFile(file);
+    EXPECT_EQ(qel::readConstructionRecord(in).rows.at(0).name, "Concrete, reinforced (2 % steel)");
+
+    w.clearall_Click();
+    w.MNULoad_Click();
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_EQ(qel::popt().LagerMaterial_T(0).nr, 3);
+    EXPECT_EQ(qel::popt().LagerMaterial_T(0).Exist, -1);
+    EXPECT_EQ(qel::popt().LagerMaterial_T(1).nr, 23);
+    EXPECT_EQ(w.find<plat::Label>("resultat")->Caption().toStdString(), shown);
 }
 
 // ---- Drawn wall ---------------------------------------------------------------------------------

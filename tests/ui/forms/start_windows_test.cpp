@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -271,6 +272,45 @@ TEST_F(WelcomePanel, TheViewMenuOpensItAgain) {
     panel()->PrecentationMode(0)->click();
     QApplication::processEvents();
     EXPECT_FALSE(panel());
+}
+
+TEST_F(WelcomePanel, ItFollowsTheClientAreaWhenTheMainWindowIsResized) {
+    struct Case {
+        const char *route;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"at start",
+         [this] {
+             qel::mainModule().WelcomeState = qel::kWelcomeStarting;
+             qel::showWelcome(main);
+         }},
+        {"from the View menu",
+         [this] {
+             main.menuAction("MNUView")->setVisible(true);
+             main.menuAction("MNUView")->setEnabled(true);
+             main.menuAction("MNUView")->trigger();
+         }},
+    };
+    for (const Case &c : cases) {
+        main.resize(1200, 800);
+        QApplication::processEvents();
+        c.open();
+        QApplication::processEvents();
+        ASSERT_TRUE(panel()) << c.route;
+        for (const QSize size : {QSize(1500, 950), QSize(900, 650), QSize(1100, 700)}) {
+            main.resize(size);
+            QApplication::processEvents();
+            const QWidget *area = main.mdiArea()->viewport();
+            EXPECT_EQ(panel()->size(), area->size()) << c.route << " " << size.width();
+            EXPECT_EQ(panel()->parentWidget()->geometry(), area->rect()) << c.route << " " << size.width();
+            EXPECT_TRUE(panel()->rect().contains(panel()->FR()->geometry()))
+                << c.route << " " << size.width();
+        }
+        panel()->PrecentationMode(0)->click();
+        QApplication::processEvents();
+        ASSERT_FALSE(panel()) << c.route;
+    }
 }
 
 // ---- The small windows of the menus
