@@ -254,17 +254,14 @@ TEST_F(EditorPanelsWindowTest, TheAdvancedPanelShowsTheRunsTemperaturesInTheAdva
     for (const bool advancedMode : {false, true}) {
         SCOPED_TRACE(advancedMode);
         mainModule().AdvanceUser = advancedMode ? 1 : 0;
+        ws.ComponentEnergyByDayTypeForm[1][2][1] = 70; // the exhaust duct's share
         QPointer<V_CAV> w = open();
-        ComponentData data{};
-        data[3][1] = data[3][2] = data[4][1] = data[4][2] = 90;
-        data[2][1] = 70;
-        float lowLimit = -99;
-        AdvancedPanelEditorTexts texts;
-        texts.fantal = text(*w, "fantal");
-        texts.supplyTemp = text(*w, "invalue", 1);
-        texts.efficiency = text(*w, "invalue", 5);
-        AdvancedComponentPanel &panel = openAdvancedComponentPanel(w, data, lowLimit, 1, texts, {});
-        EXPECT_EQ(panel.parentWidget(), w.data()) << "the editor's own panel, made with the editor";
+        auto *made = w->findChild<AdvancedComponentPanel *>();
+        ASSERT_NE(made, nullptr);
+        w->ctl<plat::CommandButton>("Avanze")->click();
+        ASSERT_EQ(w->advancedPanel(), made) << "Avanze opens the panel made with the editor";
+        AdvancedComponentPanel &panel = *made;
+        EXPECT_TRUE(panel.isVisibleTo(w));
         EXPECT_EQ(panel.temperatures().isVisibleTo(w), advancedMode);
         if (!advancedMode)
             continue;
