@@ -211,6 +211,17 @@ void PriorityBlock::set(int i, int value) {
     click(i);
 }
 
+void PriorityBlock::show(const PriorityOrder &stored) {
+    order = stored;
+    for (int p = 1; p <= 3; ++p) {
+        const int v = order.served(p) ? 1 : 0;
+        use[static_cast<size_t>(p - 1)] = use[static_cast<size_t>(p + 2)] = v;
+        const bool enable = v == 1 || order.rowEnabled(p);
+        enabled[static_cast<size_t>(p - 1)] = enabled[static_cast<size_t>(p + 2)] = enable;
+    }
+    swapVisible.fill(true);
+}
+
 void PriorityBlock::SetPrior() {
     // Each service by its row: the first row is always served; a row takes its service's flag into both
     // blocks; a second row left out leaves out the third.
@@ -304,6 +315,16 @@ void PriorityBlock::click(int i) {
 
 // ---- Workspace ---------------------------------------------------------------------------------------
 
+void runInPlaceOf(std::unique_ptr<Primärenergi> &slot, std::unique_ptr<Primärenergi> &system,
+                  const std::function<void()> &run) {
+    std::swap(slot, system);
+    struct Back {
+        std::unique_ptr<Primärenergi> &a, &b;
+        ~Back() { std::swap(a, b); }
+    } back{slot, system};
+    run();
+}
+
 ProductionSystem::ProductionSystem(ProductionSystemHost &host)
     : host_(host), copy_(std::make_unique<Primärenergi>()) {}
 
@@ -395,8 +416,15 @@ void ProductionSystem::setAdvanced(bool on) {
 }
 
 void ProductionSystem::update() {
-    host_.calculate(copy_);
+    if (running_)
+        return;
+    running_ = true;
     calculated_ = true;
+    struct Ended {
+        bool &running;
+        ~Ended() { running = false; }
+    } ended{running_};
+    host_.calculate(copy_);
 }
 
 PrimärEnergiUnits &ProductionSystem::system(int n) {

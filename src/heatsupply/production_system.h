@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     // One calculation run of the project with its own heat supply.
     virtual void calculateProject() = 0;
 };
+
+// Runs run with system in slot's place, and puts slot's own object back however the run ends, also when it
+// throws; system then holds what the run left in it.
+void runInPlaceOf(std::unique_ptr<Primärenergi> &slot, std::unique_ptr<Primärenergi> &system,
+                  const std::function<void()> &run);
 
 // The plant layouts of the three result views.
 enum class PlantLayout { OneSource = 0, TwoSources = 1, AnyNumber = 2 };
@@ -93,6 +99,9 @@ public:
     std::array<bool, 6> enabled{true, true, true, true, true, true};
     std::array<bool, 4> swapVisible{true, true, true, true};
 
+    // Shows order as it stands, in both blocks, running no box handling: a row's box is ticked when its
+    // service is served, and an unticked box can be ticked only while the row before it is served.
+    void show(const PriorityOrder &stored);
     // Writes the serve rules of the order into both blocks.
     void SetPrior();
     // The user (or code) sets box i to value; an unchanged value runs nothing.
@@ -129,8 +138,11 @@ public:
     void setSamePrimEnergi(bool on);
     void setAdvanced(bool on);
 
-    // "Uppdatera": one run on the working copy.
+    // "Uppdatera": one run on the working copy. Cancel recalculates the project after any run that
+    // started, even one that failed or threw. A run asked for while one works is not started.
     void update();
+    // A run on the working copy is working; its window must neither accept nor drop the copy until it ends.
+    bool running() const { return running_; }
     // The unit of system n (1..UnitNr), created when its slot is empty.
     PrimärEnergiUnits &system(int n);
     // Marks the copy as edited (the panels call it when they write into the copy).
@@ -150,6 +162,7 @@ private:
     std::unique_ptr<Primärenergi> copy_;
     bool changed_ = false;
     bool calculated_ = false;
+    bool running_ = false;
 };
 
 } // namespace qel::heat

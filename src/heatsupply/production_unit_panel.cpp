@@ -35,6 +35,13 @@ int readCount(const std::string &typed) {
     return vb::CInt(v);
 }
 
+// The panels copy the efficiency text between each other with either decimal sign.
+bool sameNumberText(std::string a, std::string b) {
+    std::replace(a.begin(), a.end(), ',', '.');
+    std::replace(b.begin(), b.end(), ',', '.');
+    return a == b;
+}
+
 } // namespace
 
 std::string UnitCurvePanel::text(Text box) const {
@@ -241,13 +248,35 @@ bool acceptSimplePanel(const SimplePanel &panel, PrimärEnergiUnits &unit, const
     const double v = vb::Val(t);
     if (!std::isfinite(v))
         return false;
+    const bool typed = !sameNumberText(panel.efficiency, efficiencyText(unit, decimalSign));
     unit.Advance = 0;
     unit.PowerType = 0;
     unit.EffiType = 0;
     unit.Name = panel.name;
     unit.Fuel().Name = panel.fuel;
-    unit.SEffi = vb::toSingle(v);
+    if (typed)
+        unit.Efficiency = unit.SEffi = vb::toSingle(v);
     return true;
+}
+
+std::string efficiencyText(const PrimärEnergiUnits &unit, const std::string &decimalSign) {
+    return vb::CStr(unit.Efficiency, decimalSign);
+}
+
+void fillAdvancedPanel(const PrimärEnergiUnits &unit, UnitCurvePanel &panel) {
+    unit.SetDataToForm(panel);
+    panel.setText(UnitDialogForm::Text::SEffi, efficiencyText(unit, panel.decimalSign()));
+}
+
+void acceptAdvancedPanel(const UnitCurvePanel &panel, PrimärEnergiUnits &unit) {
+    const bool typed =
+        !sameNumberText(panel.text(UnitDialogForm::Text::SEffi), efficiencyText(unit, panel.decimalSign()));
+    const float constant = unit.SEffi;
+    unit.GetDataFromForm(panel);
+    if (typed)
+        unit.Efficiency = unit.SEffi;
+    else
+        unit.SEffi = constant;
 }
 
 int directionOptionFor(double degrees) {

@@ -94,9 +94,18 @@ struct SimplePanel {
     std::string name, fuel, fuelKind, efficiency;
     std::string efficiencyUnit() const { return "kW/" + fuelKind; }
 };
+// The efficiency both panels show: the unit's Efficiency, the one the run burns fuel by. The constant
+// SEffi is written beside it only when the user types another value, since for a heat pump it stands for
+// the rated COP that the heat-supply editor shows.
+std::string efficiencyText(const PrimärEnergiUnits &unit, const std::string &decimalSign);
 // Accepting the simple panel: constant efficiency and unlimited power; points, counts and limits stay.
-// False, writing nothing, when the efficiency is no number.
+// An efficiency other than the one shown becomes the unit's Efficiency and SEffi. False, writing nothing,
+// when the efficiency is no number.
 bool acceptSimplePanel(const SimplePanel &panel, PrimärEnergiUnits &unit, const std::string &decimalSign);
+// The advanced panel filled from the unit, its constant efficiency box showing the efficiency above.
+void fillAdvancedPanel(const PrimärEnergiUnits &unit, UnitCurvePanel &panel);
+// The advanced panel read back into the unit; its constant efficiency is taken as the simple panel's is.
+void acceptAdvancedPanel(const UnitCurvePanel &panel, PrimärEnergiUnits &unit);
 
 // The direction and inclination options of the solar tab and their degree boxes. Direction options 0..4
 // (söder, öster, väster, norr, egen), inclination options 5..7 (horisontell, vertikal, egen).

@@ -992,6 +992,13 @@ void AirEditor::setEfficiency(const std::string &text) {
     setText("invalue", 5, text);
 }
 
+void AirEditor::Explain_Click(int) {
+    if (systemType() != 1)
+        return;
+    c("invalueHygDay", 0).text = c("invalueHygNight", 0).text;
+    exactFlow_[3] = exactFlow_[4];
+}
+
 // ---- Fan schedule --------------------------------------------------------------------------------
 
 void AirEditor::NamnSh_Change() {

@@ -140,6 +140,8 @@ public:
     void setHygieneFlows(const std::string &day, const std::string &night);
     // The return-air calculator's efficiency, or the heat-exchanger dialog's.
     void setEfficiency(const std::string &text);
+    // A click on an input row: a CAV system takes the night hygiene flow as the day's too.
+    void Explain_Click(int index);
 
     // ---- The fan and SFP settings: the SFP box and its mirrors, the fan-power panel SFPSpec, and what the
     // SFP dialogs write back.

@@ -251,7 +251,7 @@ RunOptions optionsFor(CalculationRunGlobals &g, const ProgramRunRequest &request
     o.recomputeSolarGains = request.recomputeSolarGains;
     o.steps = &g.runSteps();
     o.programEnding = [] { return programEndRequested(); };
-    if (g.backups) {
+    if (g.backups && request.backup) {
         o.backups = BackupPolicy::On;
         o.backupInputs.folder = backupFolder();
         o.backupInputs.writeProject = writeBackupProject;

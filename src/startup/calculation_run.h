@@ -79,6 +79,9 @@ ResultStore *programResultStore();
 struct ProgramRunRequest {
     std::string startedFrom;         // what started the run (CalcStartedFrom)
     bool recomputeSolarGains = true; // false only where the caller kept the solar gains of the last run
+    // false where the project holds a window's working copy for the run: a backup must hold only what the
+    // user accepted
+    bool backup = true;
 };
 
 // Runs the open project once and shows its outcome: nothing when it completed, its messages (once each, in

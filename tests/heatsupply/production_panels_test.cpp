@@ -153,6 +153,41 @@ TEST(ProductionSimplePanel, AcceptSetsConstantsAndKeepsCurves) {
     }
 }
 
+// The run burns fuel by Efficiency; SEffi is also a heat pump's rated COP. Both panels show the first and
+// write both only when the user types another value.
+TEST(ProductionSimplePanel, TheEfficiencyShownIsTheOneTheRunReads) {
+    PrimärEnergiUnits u;
+    u.Efficiency = 0.9f;
+    u.SEffi = 3.5f;
+    EXPECT_EQ(efficiencyText(u, ","), "0,9");
+    for (const char *asShown : {"0,9", "0.9"}) {
+        ASSERT_TRUE(acceptSimplePanel({"Panna", "Olja", "l", asShown}, u, ","));
+        EXPECT_EQ(u.Efficiency, 0.9f) << asShown;
+        EXPECT_EQ(u.SEffi, 3.5f) << asShown;
+    }
+    ASSERT_TRUE(acceptSimplePanel({"Panna", "Olja", "l", "0,8"}, u, ","));
+    EXPECT_FLOAT_EQ(u.Efficiency, 0.8f);
+    EXPECT_FLOAT_EQ(u.SEffi, 0.8f);
+    EXPECT_FALSE(acceptSimplePanel({"Panna", "Olja", "l", "x"}, u, ","));
+    EXPECT_FLOAT_EQ(u.Efficiency, 0.8f);
+}
+
+TEST(ProductionUnitPanel, TheConstantEfficiencyReachesTheRunOnlyWhenTyped) {
+    PrimärEnergiUnits u;
+    u.Efficiency = 0.9f;
+    u.SEffi = 3.5f;
+    UnitCurvePanel panel;
+    fillAdvancedPanel(u, panel);
+    EXPECT_EQ(panel.text(Text::SEffi), "0.9");
+    acceptAdvancedPanel(panel, u);
+    EXPECT_EQ(u.Efficiency, 0.9f);
+    EXPECT_EQ(u.SEffi, 3.5f);
+    panel.setText(Text::SEffi, "0.75");
+    acceptAdvancedPanel(panel, u);
+    EXPECT_FLOAT_EQ(u.Efficiency, 0.75f);
+    EXPECT_FLOAT_EQ(u.SEffi, 0.75f);
+}
+
 TEST(ProductionSolarOptions, DegreesAndOptionsFollowEachOther) {
     EXPECT_EQ(directionOptionFor(-90), 1);
     EXPECT_EQ(directionOptionFor(45), 4);

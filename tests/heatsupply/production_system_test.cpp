@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -174,6 +175,52 @@ const EnergyCell *cellOf(const std::vector<EnergyCell> &cells, int label) {
     auto it =
         std::find_if(cells.begin(), cells.end(), [label](const EnergyCell &c) { return c.label == label; });
     return it == cells.end() ? nullptr : &*it;
+}
+
+// A host whose run on the copy fails by throwing, and which may ask for another run while it works.
+class ThrowingHost : public RecordingHost {
+public:
+    ProductionSystem *again = nullptr;
+    void calculate(std::unique_ptr<Primärenergi> &system) override {
+        RecordingHost::calculate(system);
+        if (again)
+            again->update();
+        throw std::runtime_error("run failed");
+    }
+};
+
+TEST(ProductionSystem, ARunThatThrowsStillHasCancelRecalculateTheProject) {
+    ThrowingHost host;
+    auto project = plantOf(2);
+    ProductionSystem w(host);
+    host.again = &w;
+    w.open(*project);
+    EXPECT_THROW(w.update(), std::runtime_error);
+    EXPECT_EQ(host.copyRuns, 1) << "no second run starts while one works";
+    EXPECT_FALSE(w.running());
+    EXPECT_TRUE(w.calculated()) << "the results shown may come from the copy";
+    w.cancel();
+    EXPECT_EQ(host.projectRuns, 1);
+}
+
+TEST(ProductionSystem, TheProjectsHeatSupplyComesBackHoweverTheRunEnds) {
+    for (const bool throws : {false, true}) {
+        std::unique_ptr<Primärenergi> slot = plantOf(1), copy = plantOf(2);
+        const Primärenergi *own = slot.get(), *working = copy.get();
+        int seen = 0;
+        const auto run = [&] {
+            seen = slot->UnitNr;
+            if (throws)
+                throw std::runtime_error("run failed");
+        };
+        if (throws)
+            EXPECT_THROW(runInPlaceOf(slot, copy, run), std::runtime_error);
+        else
+            runInPlaceOf(slot, copy, run);
+        EXPECT_EQ(seen, 2) << "the run saw the copy";
+        EXPECT_EQ(slot.get(), own) << throws;
+        EXPECT_EQ(copy.get(), working) << throws;
+    }
 }
 
 TEST(ProductionResultCells, ColumnsReadTheAccountsByMeaning) {
@@ -432,6 +479,41 @@ TEST(ProductionPriorityBlock, EachBoxRipplesThroughBothBlocks) {
         EXPECT_EQ(flags(b.enabled), c.enabledAfter) << c.what;
         EXPECT_EQ(flags(b.swapVisible), c.swapAfter) << c.what;
         EXPECT_EQ(b.order.produce, c.produceAfter) << c.what;
+    }
+}
+
+// Opening a panel shows the stored order as it is, and accepting it untouched stores the same table: over
+// the box states of the cascade cases above, and the ones a stored table can hold beyond them.
+TEST(ProductionPriorityBlock, APanelShowsTheStoredOrderAsItIs) {
+    struct Case {
+        std::array<int, 3> position, produce;
+        const char *use, *enabled;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {1, 1, 1}, "111111", "111111"}, {{1, 2, 3}, {1, 0, 0}, "100100", "110110"},
+        {{1, 2, 3}, {1, 1, 0}, "110110", "111111"}, {{1, 2, 3}, {0, 1, 1}, "011011", "111111"},
+        {{2, 3, 1}, {0, 1, 1}, "101101", "111111"}, {{2, 3, 1}, {1, 0, 1}, "110110", "111111"},
+        {{3, 1, 2}, {0, 0, 0}, "000000", "100100"},
+    };
+    for (const Case &c : cases) {
+        PriorityOrder stored;
+        stored.position = c.position;
+        stored.produce = c.produce;
+        PrimärEnergiUnits unit;
+        stored.store(unit);
+        PriorityBlock b;
+        b.use.fill(1); // what an earlier panel left
+        b.show(PriorityOrder::fromUnit(unit));
+        const std::string what =
+            digits({c.position[0], c.position[1], c.position[2], c.produce[0], c.produce[1], c.produce[2]});
+        EXPECT_EQ(digits(b.use), c.use) << what;
+        EXPECT_EQ(flags(b.enabled), c.enabled) << what;
+        EXPECT_EQ(b.order.produce, c.produce) << what;
+        PrimärEnergiUnits back;
+        b.order.store(back);
+        for (int l = 1; l <= 3; ++l)
+            for (int s = 1; s <= 3; ++s)
+                EXPECT_EQ(back.Prior(l, s), unit.Prior(l, s)) << what << " level " << l << " service " << s;
     }
 }
 

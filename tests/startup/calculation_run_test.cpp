@@ -274,6 +274,21 @@ TEST_F(ProgramRun, ACompletedRunShowsNothingBacksTheProjectUpAndLeavesItAsTyped)
     EXPECT_EQ(projectBytes(), before);
 }
 
+// A window that puts its working copy in the project's place for a run asks for no backup: the backup would
+// otherwise hold edits the user may still cancel.
+TEST_F(ProgramRun, ARunOnAWorkingCopyWritesNoBackup) {
+    qel::calculationRun().backups = true;
+    fs::remove(qel::backupProjectPath());
+    clock.advance(std::chrono::seconds(3));
+    qel::CalculateOpenProject({.startedFrom = "System", .backup = false});
+    EXPECT_EQ(lastStatus(), "completed");
+    EXPECT_FALSE(fs::exists(qel::backupProjectPath()));
+
+    clock.advance(std::chrono::seconds(3));
+    qel::CalculateOpenProject({.startedFrom = "System"});
+    EXPECT_TRUE(fs::is_regular_file(qel::backupProjectPath()));
+}
+
 // Each dialog or command that changes what the run reads starts the program's run.
 TEST_F(ProgramRun, TheDialogsAndCommandsStartTheRun) {
     struct Case {

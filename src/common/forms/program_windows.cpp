@@ -1,6 +1,7 @@
 #include "common/forms/program_windows.h"
 #include "common/forms/window_slot.h"
 
+#include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/helper_services.h"
 #include "platform/qt/form.h"
@@ -94,8 +95,11 @@ void QtMissingFileWindow::show(const MissingFileRequest &r) {
 void installProgramWindows(QMainWindow *mainWindow) {
     dataFileSearch().window = std::make_shared<QtMissingFileWindow>();
     initProgram().windows = std::make_shared<QtStartWindows>();
-    if (mainWindow)
+    if (mainWindow) {
         mainWindowState().controls = std::make_shared<QtMainWindowControls>(mainWindow);
+        // What places windows on the main window finds it here.
+        formGlobals().Grunden = mainWindow;
+    }
     helperServices().control = std::make_shared<MainWindowControl>(mainWindow);
 }
 

@@ -18,8 +18,8 @@
 #include "ui_system_change_frame.h"
 #include "ui_system_curve_frame.h"
 #include "ui_system_dialog.h"
-#include "ui_system_priority_block.h"
 #include "ui_system_simple_panel.h"
+#include "ui_system_unit_option.h"
 #include "ui_system_view_one.h"
 #include "ui_system_view_three.h"
 #include "ui_system_view_two.h"
@@ -29,9 +29,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,9 +39,9 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace qel::heat {
 
@@ -61,13 +59,11 @@ class ProgramSystemHost : public ProductionSystemHost {
 public:
     void StampDateTime() override { qel::StampDateTime(); }
     void calculate(std::unique_ptr<Primärenergi> &system) override {
-        std::unique_ptr<Primärenergi> &slot = heatGlobals().HeatSupply;
-        std::swap(slot, system);
-        struct Back {
-            std::unique_ptr<Primärenergi> &a, &b;
-            ~Back() { std::swap(a, b); }
-        } back{slot, system};
-        CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
+        runInPlaceOf(heatGlobals().HeatSupply, system,
+                     [] {
+                         CalculateOpenProject(
+                             {.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
+                     });
     }
     void calculateProject() override {
         CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
@@ -80,34 +76,6 @@ std::string decimalSign() {
 
 QString plain(float v) {
     return toQString(vb::CStr(v, decimalSign()));
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit *lineEdit(const QString &name, QWidget *parent, int width = 70) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent) {
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QFrame *panelFrame(const QString &name, QWidget *parent) {
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::Box);
-    f->setAutoFillBackground(true);
-    f->hide();
-    return f;
 }
 
 const char *const kServiceNames[3] = {"Radiatorer", "Ventilation", "Varmvatten"};
@@ -132,8 +100,8 @@ struct SystemDialog::CurveEditorControls {
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
     : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
       ws_(host ? *host : *ownHost_), ui_(std::make_unique<Ui::System>()),
-      simpleUi_(std::make_unique<Ui::UnitOptionSim>()) {
-    panel_.onSetPrior = [this] { SetPrior(); };
+      simpleUi_(std::make_unique<Ui::UnitOptionSim>()), advancedUi_(std::make_unique<Ui::UnitOption>()) {
+    panel_.onSetPrior = [this] { showStoredPriority(); };
     buildMain();
     roth_ = new QWidget(this);
     Ui::Roth().setupUi(roth_);
@@ -255,25 +223,11 @@ void SystemDialog::buildResultView(int view) {
     box->hide();
 }
 
-QWidget *SystemDialog::buildAdvancedPriorityBlock() {
-    auto *w = new QWidget;
-    Ui::UnitOptionPriority ui;
-    ui.setupUi(w);
-    priorName_[0] = ui.PriorName_0;
-    priorName_[1] = ui.PriorName_1;
-    priorName_[2] = ui.PriorName_2;
-    prioUse_[0] = ui.PrioUse_0;
-    prioUse_[1] = ui.PrioUse_1;
-    prioUse_[2] = ui.PrioUse_2;
-    chorc_[0] = ui.Chorc_0;
-    chorc_[1] = ui.Chorc_1;
-    return w;
-}
-
 void SystemDialog::connectPriorityBlock(int first) {
     for (int r = 0; r < 3; ++r) {
         const int i = first + r;
         connect(prioUse_[static_cast<size_t>(i)], &QCheckBox::clicked, this, [this, i](bool on) {
+            prioEdited_ = true;
             prio_.set(i, on ? 1 : 0);
             showPriorityBlocks();
         });
@@ -281,6 +235,7 @@ void SystemDialog::connectPriorityBlock(int first) {
     for (int k = 0; k < 2; ++k) {
         const int idx = first == 0 ? k : k + 2;
         connect(chorc_[static_cast<size_t>(idx)], &QPushButton::clicked, this, [this, k] {
+            prioEdited_ = true;
             const PriorityOrder &o = prio_.order;
             if (!prio_.order.swapRows(k + 1))
                 currentPrompt().messageBox("Error in System.Chorc_Click label " + std::to_string(k + 1) +
@@ -319,196 +274,126 @@ void SystemDialog::buildSimplePanel() {
     simplePanel_->adjustSize();
 }
 
-QWidget *SystemDialog::buildCurveEditor(Curve c) {
+// The controls of one curve editor of the advanced panel, taken from the form, and their handlers.
+void SystemDialog::connectCurveEditor(Curve c) {
     const bool power = c == Curve::Power;
+    Ui::UnitOption &ui = *advancedUi_;
     auto ed = std::make_unique<CurveEditorControls>();
-    auto *page = new QWidget;
-    auto *g = new QGridLayout(page);
-    auto *frame = new QGroupBox(power ? "Effektproduktion" : "Verkningsgrad", page);
-    frame->setObjectName(power ? "PowerFrame" : "EffiFrame");
-    auto *fl = new QVBoxLayout(frame);
-    const char *powerTypes[5] = {"Obegränsad", "Maxbegränsad", "Varierar med Utetemperaturen",
-                                 "Varierar med Framledningstemp", "Varierar med Solinstrålning"};
-    const char *effiTypes[4] = {"Konstant", "Varierar med Utetemperaturen", "Varierar med Framledningstemp",
-                                "Varierar med Effektproduktion"};
     const auto group = power ? UnitDialogForm::Options::PowerType : UnitDialogForm::Options::EffiType;
-    for (int i = 0; i < (power ? 5 : 4); ++i) {
-        auto *r = new QRadioButton(power ? powerTypes[i] : effiTypes[i], frame);
-        r->setObjectName(QString(power ? "PowerType_%1" : "EffiType_%1").arg(i));
-        fl->addWidget(r);
-        types_[static_cast<size_t>(c)][static_cast<size_t>(i)] = r;
-        connect(r, &QRadioButton::clicked, this, [this, group, i, c] {
+    const std::vector<QRadioButton *> types =
+        power ? std::vector<QRadioButton *>{ui.PowerType_0, ui.PowerType_1, ui.PowerType_2, ui.PowerType_3,
+                                            ui.PowerType_4}
+              : std::vector<QRadioButton *>{ui.EffiType_0, ui.EffiType_1, ui.EffiType_2, ui.EffiType_3};
+    for (int i = 0; i < static_cast<int>(types.size()); ++i) {
+        types_[static_cast<size_t>(c)][static_cast<size_t>(i)] = types[static_cast<size_t>(i)];
+        connect(types[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, group, i] {
             controlsToPanel();
             panel_.setOptionValue(group, i, true);
             panel_.optionClicked(group, i);
             panelToControls();
-            (void)c;
         });
     }
-    g->addWidget(frame, 0, 0, 3, 1);
 
     // The constant
-    auto *constant = new QWidget(page);
-    constant->setObjectName(power ? "PPowerFr" : "PEffiFr");
-    auto *cl = new QHBoxLayout(constant);
-    cl->addWidget(new QLabel(power ? "Effekt" : "Verkningsgrad", constant));
-    const Text constText = power ? Text::PPower : Text::SEffi;
-    texts_[constText] = lineEdit(power ? "PPower" : "SEffi", constant);
-    cl->addWidget(texts_[constText]);
-    auto *unitLabel = new QLabel(power ? "kW" : "-", constant);
-    unitLabel->setObjectName(power ? "PPowerLs_1" : "PEffiLs");
-    cl->addWidget(unitLabel);
-    if (!power)
-        ed->effiUnits[0] = unitLabel;
-    ed->constantValue = power ? static_cast<QWidget *>(texts_[constText]) : nullptr;
-    ed->constantPanel = constant;
-    g->addWidget(constant, 0, 1);
+    texts_[power ? Text::PPower : Text::SEffi] = power ? ui.PPower : ui.SEffi;
+    ed->constantValue = power ? ui.PPower : nullptr;
+    ed->constantPanel = power ? ui.PPowerFr : ui.PEffiFr;
 
     // The points
-    auto *points = new QWidget(page);
-    points->setObjectName(power ? "MP" : "MEs");
-    auto *pl = new QGridLayout(points);
     const Text countText = power ? Text::NrOfPointP : Text::NrOfPointE;
-    texts_[countText] = lineEdit(power ? "NrOfPointP" : "NrOfPointE", points, 50);
-    pl->addWidget(new QLabel(power ? "antal setpunkter för effektbestämning"
-                                   : "antal setpunkter för verkningsgradsbestämning",
-                             points),
-                  0, 0, 1, 4);
-    pl->addWidget(texts_[countText], 0, 4);
-    auto *plus = button(QString("IncEffi_%1").arg(power ? 2 : 0), "+", points);
-    auto *minus = button(QString("IncEffi_%1").arg(power ? 3 : 1), "-", points);
-    plus->setFixedWidth(28);
-    minus->setFixedWidth(28);
-    pl->addWidget(plus, 0, 5);
-    pl->addWidget(minus, 0, 6);
-    connect(texts_[countText], &QLineEdit::textEdited, this, [this, c, countText](const QString &t) {
+    QLineEdit *count = power ? ui.NrOfPointP : ui.NrOfPointE;
+    texts_[countText] = count;
+    connect(count, &QLineEdit::textEdited, this, [this, c, countText](const QString &t) {
         panel_.setText(countText, toStdString(t));
         panel_.countChanged(c);
         showRows(c);
     });
-    connect(plus, &QPushButton::clicked, this, [this, c] {
+    connect(power ? ui.IncEffi_2 : ui.IncEffi_0, &QPushButton::clicked, this, [this, c] {
         controlsToPanel();
         panel_.stepCount(c, +1);
         showRows(c);
     });
-    connect(minus, &QPushButton::clicked, this, [this, c] {
+    connect(power ? ui.IncEffi_3 : ui.IncEffi_1, &QPushButton::clicked, this, [this, c] {
         controlsToPanel();
         panel_.stepCount(c, -1);
         showRows(c);
     });
-    if (power) {
-        auto *sort = button("SortP", "Sort", points);
-        pl->addWidget(sort, 0, 7);
-        connect(sort, &QPushButton::clicked, this, [this] {
+    if (power)
+        connect(ui.SortP, &QPushButton::clicked, this, [this] {
             controlsToPanel();
             panel_.sortPowerPoints();
             showRows(Curve::Power);
         });
-    }
+    ed->rows = power ? std::array<QWidget *, 3>{ui.PowerRow_0, ui.PowerRow_1, ui.PowerRow_2}
+                     : std::array<QWidget *, 3>{ui.EffiRow_0, ui.EffiRow_1, ui.EffiRow_2};
+    ed->number = power ? std::array<QLabel *, 3>{ui.TempNrP_0, ui.TempNrP_1, ui.TempNrP_2}
+                       : std::array<QLabel *, 3>{ui.TempNrE_0, ui.TempNrE_1, ui.TempNrE_2};
+    ed->xCaption = power ? std::array<QLabel *, 3>{ui.PowerXCaption_0, ui.PowerXCaption_1, ui.PowerXCaption_2}
+                         : std::array<QLabel *, 3>{ui.EffiXCaption_0, ui.EffiXCaption_1, ui.EffiXCaption_2};
+    ed->xUnit = power ? std::array<QLabel *, 3>{ui.PowerXUnit_0, ui.PowerXUnit_1, ui.PowerXUnit_2}
+                      : std::array<QLabel *, 3>{ui.EffiXUnit_0, ui.EffiXUnit_1, ui.EffiXUnit_2};
+    ed->x = power ? std::array<QLineEdit *, 3>{ui.MTempP_0, ui.MTempP_1, ui.MTempP_2}
+                  : std::array<QLineEdit *, 3>{ui.MTempE_0, ui.MTempE_1, ui.MTempE_2};
+    ed->y = power ? std::array<QLineEdit *, 3>{ui.MPower_0, ui.MPower_1, ui.MPower_2}
+                  : std::array<QLineEdit *, 3>{ui.MEffi_0, ui.MEffi_1, ui.MEffi_2};
+    if (!power)
+        ed->effiUnits = {ui.EffiYUnit_0, ui.EffiYUnit_1, ui.EffiYUnit_2};
     for (int r = 0; r < 3; ++r) {
         const size_t k = static_cast<size_t>(r);
-        auto *rowW = new QWidget(points);
-        auto *rl = new QHBoxLayout(rowW);
-        rl->setContentsMargins(0, 0, 0, 0);
-        ed->number[k] = new QLabel(QString::number(r + 1), rowW);
-        ed->number[k]->setObjectName(QString(power ? "TempNrP_%1" : "TempNrE_%1").arg(r));
-        ed->xCaption[k] = new QLabel("UteTemp", rowW);
-        ed->x[k] = lineEdit(QString(power ? "MTempP_%1" : "MTempE_%1").arg(r), rowW);
-        ed->xUnit[k] = new QLabel("°C", rowW);
-        ed->y[k] = lineEdit(QString(power ? "MPower_%1" : "MEffi_%1").arg(r), rowW);
-        auto *yUnit = new QLabel(power ? "kW" : "-", rowW);
-        if (!power)
-            ed->effiUnits[k] = yUnit;
-        rl->addWidget(ed->number[k]);
-        rl->addWidget(ed->xCaption[k]);
-        rl->addWidget(ed->x[k]);
-        rl->addWidget(ed->xUnit[k]);
-        rl->addWidget(new QLabel(power ? "Effekt" : "Verkningsgrad", rowW));
-        rl->addWidget(ed->y[k]);
-        rl->addWidget(yUnit);
-        ed->rows[k] = rowW;
-        pl->addWidget(rowW, r + 1, 0, 1, 7);
         connect(ed->x[k], &QLineEdit::textEdited, this,
                 [this, c, r](const QString &t) { panel_.rowEdited(c, r, true, toStdString(t)); });
         connect(ed->y[k], &QLineEdit::textEdited, this,
                 [this, c, r](const QString &t) { panel_.rowEdited(c, r, false, toStdString(t)); });
     }
-    ed->scroll = new QScrollBar(Qt::Vertical, points);
-    ed->scroll->setObjectName(power ? "PowerScroll" : "EffiScroll");
-    pl->addWidget(ed->scroll, 1, 7, 3, 1);
+    ed->scroll = power ? ui.PowerScroll : ui.EffiScroll;
     connect(ed->scroll, &QScrollBar::valueChanged, this, [this, c](int v) {
         if (filling_)
             return;
         panel_.scrollTo(c, v);
         showRows(c);
     });
-    ed->pointPanel = points;
-    g->addWidget(points, 1, 1);
+    ed->pointPanel = power ? ui.MP : ui.MEs;
 
-    // The limits
-    auto *limits = new QWidget(page);
-    auto *ll = new QGridLayout(limits);
+    // The limits: the two plain ones, then below and above an x value.
     const std::array<Check, 4> boxes =
         power ? std::array<Check, 4>{Check::MinPowerCH, Check::MaxPowerCH, Check::MinPowerTempCH,
                                      Check::MaxPowerTempCH}
               : std::array<Check, 4>{Check::MinEffiCH, Check::MaxEffiCH, Check::MinEffiTempCH,
                                      Check::MaxEffiTempCH};
-    const std::array<const char *, 4> boxNames =
-        power ? std::array<const char *, 4>{"MinPowerCH", "MaxPowerCH", "MinPowerTempCH", "MaxPowerTempCH"}
-              : std::array<const char *, 4>{"MinEffiCH", "MaxEffiCH", "MinEffiTempCH", "MaxEffiTempCH"};
-    const std::array<const char *, 2> simpleCaptions =
-        power ? std::array<const char *, 2>{"Minbegränsa effekkurva", "Maxbegränsa effektkurva"}
-              : std::array<const char *, 2>{"Minbegränsa vg.kurva", "Maxbegränsa vg.kurva"};
-    const std::array<Text, 2> simpleTexts = power ? std::array<Text, 2>{Text::MinPower, Text::MaxPower}
-                                                  : std::array<Text, 2>{Text::MinEffi, Text::MaxEffi};
-    const std::array<std::array<Text, 2>, 2> tempTexts =
-        power ? std::array<std::array<Text, 2>, 2>{{{Text::MinPowerTemp, Text::MinPowerTempP},
-                                                    {Text::MaxPowerTemp, Text::MaxPowerTempP}}}
-              : std::array<std::array<Text, 2>, 2>{
-                    {{Text::MinEffiTemp, Text::MinEffiTempE}, {Text::MaxEffiTemp, Text::MaxEffiTempE}}};
-    const std::array<std::array<const char *, 2>, 2> tempNames =
-        power ? std::array<std::array<const char *, 2>, 2>{{{"MinPowerTemp", "MinPowerTempP"},
-                                                            {"MaxPowerTemp", "MaxPowerTempP"}}}
-              : std::array<std::array<const char *, 2>, 2>{
-                    {{"MinEffiTemp", "MinEffiTempE"}, {"MaxEffiTemp", "MaxEffiTempE"}}};
-    const std::array<const char *, 2> simpleNames = power
-                                                        ? std::array<const char *, 2>{"MinPower", "MaxPower"}
-                                                        : std::array<const char *, 2>{"MinEffi", "MaxEffi"};
-    for (int k = 0; k < 2; ++k) {
-        auto *fr = new QGroupBox(limits);
-        auto *frl = new QHBoxLayout(fr);
-        checks_[boxes[static_cast<size_t>(k)]] =
-            checkBox(boxNames[static_cast<size_t>(k)], simpleCaptions[static_cast<size_t>(k)], fr);
-        texts_[simpleTexts[static_cast<size_t>(k)]] = lineEdit(simpleNames[static_cast<size_t>(k)], fr);
-        auto *u = new QLabel(power ? "kW" : "-", fr);
-        frl->addWidget(checks_[boxes[static_cast<size_t>(k)]]);
-        frl->addWidget(texts_[simpleTexts[static_cast<size_t>(k)]]);
-        frl->addWidget(u);
-        ed->limitControls[static_cast<size_t>(k)] = {texts_[simpleTexts[static_cast<size_t>(k)]], u};
-        ll->addWidget(fr, 0, k);
-    }
-    for (int k = 0; k < 2; ++k) {
-        auto *fr = new QGroupBox(k == 0 ? "Lägsta temperatur" : "Högsta temperatur", limits);
-        ed->limitFrames[static_cast<size_t>(k)] = fr;
-        auto *frl = new QGridLayout(fr);
-        auto *cb = checkBox(boxNames[static_cast<size_t>(k + 2)], "", fr);
-        checks_[boxes[static_cast<size_t>(k + 2)]] = cb;
-        auto *xBox = lineEdit(tempNames[static_cast<size_t>(k)][0], fr);
-        auto *vBox = lineEdit(tempNames[static_cast<size_t>(k)][1], fr);
-        texts_[tempTexts[static_cast<size_t>(k)][0]] = xBox;
-        texts_[tempTexts[static_cast<size_t>(k)][1]] = vBox;
-        auto *xUnit = new QLabel("°C", fr);
-        auto *label = new QLabel(fr);
-        ed->limitLabels[static_cast<size_t>(k)] = label;
-        auto *vUnit = new QLabel(power ? "kW" : "-", fr);
-        frl->addWidget(cb, 0, 0, 1, 3);
-        frl->addWidget(xBox, 1, 0);
-        frl->addWidget(xUnit, 1, 1);
-        frl->addWidget(label, 2, 0);
-        frl->addWidget(vBox, 2, 1);
-        frl->addWidget(vUnit, 2, 2);
-        ed->limitControls[static_cast<size_t>(k + 2)] = {xBox, vBox, xUnit, vUnit};
-        ll->addWidget(fr, 1, k);
+    const std::array<QCheckBox *, 4> boxControls =
+        power ? std::array<QCheckBox *, 4>{ui.MinPowerCH, ui.MaxPowerCH, ui.MinPowerTempCH, ui.MaxPowerTempCH}
+              : std::array<QCheckBox *, 4>{ui.MinEffiCH, ui.MaxEffiCH, ui.MinEffiTempCH, ui.MaxEffiTempCH};
+    for (size_t k = 0; k < 4; ++k)
+        checks_[boxes[k]] = boxControls[k];
+    if (power) {
+        texts_[Text::MinPower] = ui.MinPower;
+        texts_[Text::MaxPower] = ui.MaxPower;
+        texts_[Text::MinPowerTemp] = ui.MinPowerTemp;
+        texts_[Text::MinPowerTempP] = ui.MinPowerTempP;
+        texts_[Text::MaxPowerTemp] = ui.MaxPowerTemp;
+        texts_[Text::MaxPowerTempP] = ui.MaxPowerTempP;
+        ed->limitControls = {std::vector<QWidget *>{ui.MinPower, ui.MinPowerUnit},
+                             std::vector<QWidget *>{ui.MaxPower, ui.MaxPowerUnit},
+                             std::vector<QWidget *>{ui.MinPowerTemp, ui.MinPowerTempP, ui.MinPowerTempUnit,
+                                                    ui.MinPowerTempPUnit},
+                             std::vector<QWidget *>{ui.MaxPowerTemp, ui.MaxPowerTempP, ui.MaxPowerTempUnit,
+                                                    ui.MaxPowerTempPUnit}};
+        ed->limitFrames = {ui.MinPowerTempFrame, ui.MaxPowerTempFrame};
+        ed->limitLabels = {ui.MinPowerTempLabel, ui.MaxPowerTempLabel};
+    } else {
+        texts_[Text::MinEffi] = ui.MinEffi;
+        texts_[Text::MaxEffi] = ui.MaxEffi;
+        texts_[Text::MinEffiTemp] = ui.MinEffiTemp;
+        texts_[Text::MinEffiTempE] = ui.MinEffiTempE;
+        texts_[Text::MaxEffiTemp] = ui.MaxEffiTemp;
+        texts_[Text::MaxEffiTempE] = ui.MaxEffiTempE;
+        ed->limitControls = {
+            std::vector<QWidget *>{ui.MinEffi, ui.MinEffiUnit},
+            std::vector<QWidget *>{ui.MaxEffi, ui.MaxEffiUnit},
+            std::vector<QWidget *>{ui.MinEffiTemp, ui.MinEffiTempE, ui.MinEffiTempUnit, ui.MinEffiTempEUnit},
+            std::vector<QWidget *>{ui.MaxEffiTemp, ui.MaxEffiTempE, ui.MaxEffiTempUnit, ui.MaxEffiTempEUnit}};
+        ed->limitFrames = {ui.MinEffiTempFrame, ui.MaxEffiTempFrame};
+        ed->limitLabels = {ui.MinEffiTempLabel, ui.MaxEffiTempLabel};
     }
     for (Check b : boxes)
         connect(checks_[b], &QCheckBox::clicked, this, [this, b](bool on) {
@@ -516,45 +401,25 @@ QWidget *SystemDialog::buildCurveEditor(Curve c) {
             panel_.checkClicked(b);
             panelToControls();
         });
-    g->addWidget(limits, 2, 1);
 
-    ed->chart = new SystemCurveChart(page);
-    ed->chart->setObjectName(power ? "mychartP" : "mychartE");
-    ed->chart->setMinimumSize(220, 150);
-    g->addWidget(ed->chart, 0, 2, 3, 1);
+    ed->chart = power ? ui.mychartP : ui.mychartE;
     editors_[static_cast<size_t>(c)] = std::move(ed);
-    return page;
 }
 
 void SystemDialog::buildAdvancedPanel() {
-    advancedPanel_ = panelFrame("UnitOption", this);
-    auto *g = new QGridLayout(advancedPanel_);
-    idtext1_ = new QLabel("System x", advancedPanel_);
-    idtext1_->setObjectName("idtext_1");
-    QFont f = idtext1_->font();
-    f.setBold(true);
-    idtext1_->setFont(f);
-    g->addWidget(idtext1_, 0, 0);
-    optionText0_ = lineEdit("OptionText_0", advancedPanel_, 180);
+    advancedPanel_ = new QFrame(this);
+    advancedUi_->setupUi(advancedPanel_);
+    advancedPanel_->hide();
+    Ui::UnitOption &ui = *advancedUi_;
+    idtext1_ = ui.idtext_1;
+    optionText0_ = ui.OptionText_0;
     texts_[Text::OptionText0] = optionText0_;
-    optionText17_ = lineEdit("OptionText_17", advancedPanel_, 140);
-    fuelSort_ = lineEdit("FuelSort", advancedPanel_, 60);
-    auto *head = new QHBoxLayout;
-    head->addWidget(new QLabel("Beteckning", advancedPanel_));
-    head->addWidget(optionText0_);
-    head->addWidget(new QLabel("Bränsle", advancedPanel_));
-    head->addWidget(optionText17_);
-    head->addWidget(new QLabel("Bränsle sort", advancedPanel_));
-    head->addWidget(fuelSort_);
-    hidesort_[1] = new QLabel("Sort, se system 1", advancedPanel_);
-    hidesort_[1]->setObjectName("Hidesort_1");
-    head->addWidget(hidesort_[1]);
-    head->addStretch();
-    g->addLayout(head, 1, 0);
-    tabs_ = new QTabWidget(advancedPanel_);
-    tabs_->setObjectName("SSTab1");
-    tabs_->addTab(buildCurveEditor(Curve::Power), "Effekt");
-    tabs_->addTab(buildCurveEditor(Curve::Efficiency), "Verkningsgrad");
+    optionText17_ = ui.OptionText_17;
+    fuelSort_ = ui.FuelSort;
+    hidesort_[1] = ui.Hidesort_1;
+    tabs_ = ui.SSTab1;
+    connectCurveEditor(Curve::Power);
+    connectCurveEditor(Curve::Efficiency);
     connect(fuelSort_, &QLineEdit::textChanged, this, [this](const QString &t) {
         panel_.fuelKind = toStdString(t);
         for (QLabel *l : editors_[1]->effiUnits)
@@ -563,67 +428,41 @@ void SystemDialog::buildAdvancedPanel() {
     });
 
     // Direction and inclination of a solar unit
-    auto *solar = new QWidget;
-    auto *sl = new QHBoxLayout(solar);
-    auto *dirFrame = new QGroupBox("Riktning", solar);
-    dirFrame->setObjectName("DirectionFrame");
-    auto *incFrame = new QGroupBox("Lutning", solar);
-    incFrame->setObjectName("InclinationFrame");
-    auto *dl = new QVBoxLayout(dirFrame);
-    auto *il = new QVBoxLayout(incFrame);
-    const char *dirs[8] = {"söder", "öster", "väster", "norr", "egen", "Horisontell", "Vertikal", "egen"};
-    for (int i = 0; i < 8; ++i) {
-        direction_[static_cast<size_t>(i)] = new QRadioButton(dirs[i], i < 5 ? dirFrame : incFrame);
-        direction_[static_cast<size_t>(i)]->setObjectName(QString("DirectionOption_%1").arg(i));
-        (i < 5 ? dl : il)->addWidget(direction_[static_cast<size_t>(i)]);
+    direction_ = {ui.DirectionOption_0, ui.DirectionOption_1, ui.DirectionOption_2, ui.DirectionOption_3,
+                  ui.DirectionOption_4, ui.DirectionOption_5, ui.DirectionOption_6, ui.DirectionOption_7};
+    riktning_ = ui.RiktningDegree;
+    inclination_ = ui.InclinationDegree;
+    for (int i = 0; i < 8; ++i)
         connect(direction_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             const std::string degrees = degreesOfOption(i);
             if (!degrees.empty())
                 (i < 5 ? riktning_ : inclination_)->setText(toQString(degrees));
         });
-    }
-    riktning_ = lineEdit("RiktningDegree", dirFrame);
-    riktning_->setText("0");
-    dl->addWidget(riktning_);
-    inclination_ = lineEdit("InclinationDegree", incFrame);
-    inclination_->setText("0");
-    il->addWidget(inclination_);
-    direction_[0]->setChecked(true);
-    direction_[5]->setChecked(true);
     connect(riktning_, &QLineEdit::textChanged, this, [this](const QString &t) {
         direction_[static_cast<size_t>(directionOptionFor(NumValue(toStdString(t))))]->setChecked(true);
     });
     connect(inclination_, &QLineEdit::textChanged, this, [this](const QString &t) {
         direction_[static_cast<size_t>(inclinationOptionFor(NumValue(toStdString(t))))]->setChecked(true);
     });
-    sl->addWidget(dirFrame);
-    sl->addWidget(incFrame);
-    sl->addStretch();
-    tabs_->addTab(solar, "Solinstrålning");
-    tabs_->addTab(buildAdvancedPriorityBlock(), "Prioritet");
-    connectPriorityBlock(0);
-    g->addWidget(tabs_, 2, 0);
 
-    auto *bl = new QHBoxLayout;
-    auto *simpleB = button("Simple", "Förenklad indata", advancedPanel_);
-    auto *sets = button("UnitOptionSets", "Set", advancedPanel_);
-    auto *pump = button("selectheatpump", "välj värmepump", advancedPanel_);
-    auto *ok = button("UnitOptionOk", "ok", advancedPanel_);
-    auto *cancel = button("UnitOptionCancel", "Cancel", advancedPanel_);
-    for (QPushButton *b : {simpleB, sets, pump})
-        bl->addWidget(b);
-    bl->addStretch();
-    bl->addWidget(ok);
-    bl->addWidget(cancel);
-    g->addLayout(bl, 3, 0);
-    connect(simpleB, &QPushButton::clicked, this, [this] { simple(); });
-    connect(sets, &QPushButton::clicked, this, [this] {
-        ws_.system(current_).SetDataToForm(panel_);
+    priorName_[0] = ui.PriorName_0;
+    priorName_[1] = ui.PriorName_1;
+    priorName_[2] = ui.PriorName_2;
+    prioUse_[0] = ui.PrioUse_0;
+    prioUse_[1] = ui.PrioUse_1;
+    prioUse_[2] = ui.PrioUse_2;
+    chorc_[0] = ui.Chorc_0;
+    chorc_[1] = ui.Chorc_1;
+    connectPriorityBlock(0);
+
+    connect(ui.Simple, &QPushButton::clicked, this, [this] { simple(); });
+    connect(ui.UnitOptionSets, &QPushButton::clicked, this, [this] {
+        fillAdvancedPanel(ws_.system(current_), panel_);
         panelToControls();
     });
-    connect(pump, &QPushButton::clicked, this, [this] { showHeatPumpData(this); });
-    connect(ok, &QPushButton::clicked, this, [this] { unitOptionOk(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { hidePanel(advancedPanel_); });
+    connect(ui.selectheatpump, &QPushButton::clicked, this, [this] { showHeatPumpData(this); });
+    connect(ui.UnitOptionOk, &QPushButton::clicked, this, [this] { unitOptionOk(); });
+    connect(ui.UnitOptionCancel, &QPushButton::clicked, this, [this] { hidePanel(advancedPanel_); });
     advancedPanel_->adjustSize();
 }
 
@@ -717,7 +556,8 @@ void SystemDialog::changeOk() {
         return;
     idtext1_->setText(QString("System %1").arg(current_));
     prio_.order = PriorityOrder::fromUnit(ws_.system(current_));
-    ws_.system(current_).SetDataToForm(panel_);
+    prioEdited_ = false;
+    fillAdvancedPanel(ws_.system(current_), panel_);
     panelToControls();
     showPanel(advancedPanel_);
 }
@@ -816,9 +656,20 @@ void SystemDialog::fillResultView(int view) {
 }
 
 void SystemDialog::Update_Click(int i) {
-    if (i < 1 || i > 3)
+    if (i < 1 || i > 3 || ws_.running())
         return;
     ws_.update();
+    // The window was closed or accepted while the run worked: that happens now the copy is back.
+    switch (std::exchange(afterRun_, AfterRun::Nothing)) {
+    case AfterRun::Nothing:
+        break;
+    case AfterRun::Close:
+        close();
+        return;
+    case AfterRun::Accept:
+        OkGen_Click();
+        return;
+    }
     fillResultView(i);
 }
 
@@ -894,18 +745,19 @@ void SystemDialog::OpenSystem(int n) {
     current_ = n;
     PrimärEnergiUnits &u = ws_.system(n);
     prio_.order = PriorityOrder::fromUnit(u);
+    prioEdited_ = false;
     QWidget *panel;
     if (u.Advance != 0) {
         idtext1_->setText(QString("System %1").arg(n));
-        u.SetDataToForm(panel_);
+        fillAdvancedPanel(u, panel_);
         panelToControls();
         panel = advancedPanel_;
     } else {
         idtext0_->setText(QString("System %1").arg(n));
         optionText1_->setText(toQString(u.Name));
         optionText2_->setText(toQString(u.Fuel().Name));
-        seffisim_->setText(plain(u.SEffi));
-        SetPrior();
+        seffisim_->setText(toQString(efficiencyText(u, decimalSign())));
+        showStoredPriority();
         panel = simplePanel_;
     }
     showPanel(panel);
@@ -914,14 +766,24 @@ void SystemDialog::OpenSystem(int n) {
         h->setVisible(cover);
 }
 
-void SystemDialog::SetPrior() {
+void SystemDialog::showPriorityNames() {
     for (int r = 1; r <= 3; ++r) {
         const int s = prio_.order.serviceAt(r);
         const QString name = s >= 0 ? kServiceNames[s] : "";
         priorName_[static_cast<size_t>(r - 1)]->setText(name);
         priorName_[static_cast<size_t>(r + 2)]->setText(name);
     }
+}
+
+void SystemDialog::SetPrior() {
+    showPriorityNames();
     prio_.SetPrior();
+    showPriorityBlocks();
+}
+
+void SystemDialog::showStoredPriority() {
+    showPriorityNames();
+    prio_.show(prio_.order);
     showPriorityBlocks();
 }
 
@@ -1027,8 +889,9 @@ void SystemDialog::unitOptionOk() {
     controlsToPanel();
     PrimärEnergiUnits &u = ws_.system(current_);
     u.Advance = 1;
-    u.GetDataFromForm(panel_);
-    prio_.order.store(u);
+    acceptAdvancedPanel(panel_, u);
+    if (prioEdited_)
+        prio_.order.store(u);
     ws_.markChanged();
     hidePanel(advancedPanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));
@@ -1043,7 +906,8 @@ void SystemDialog::unitOptionOkSim() {
         seffisim_->setFocus();
         return;
     }
-    prio_.order.store(u);
+    if (prioEdited_)
+        prio_.order.store(u);
     ws_.markChanged();
     hidePanel(simplePanel_);
     SystemOption_Click(static_cast<int>(ProductionSystem::layoutFor(ws_.UnitNr())));
@@ -1153,6 +1017,11 @@ void SystemDialog::PrintBuild_Click() {
 // ---- OK and Cancel -------------------------------------------------------------------------------------
 
 void SystemDialog::OkGen_Click() {
+    if (ws_.running()) {
+        afterRun_ = AfterRun::Accept;
+        hide();
+        return;
+    }
     ws_.accept(HeatSupply());
     accepted_ = true;
     close();
@@ -1163,6 +1032,14 @@ void SystemDialog::Cancelgen_Click() {
 }
 
 void SystemDialog::closeEvent(QCloseEvent *event) {
+    // The run in the program's place holds the copy until it ends.
+    if (ws_.running()) {
+        if (afterRun_ == AfterRun::Nothing)
+            afterRun_ = AfterRun::Close;
+        event->ignore();
+        hide();
+        return;
+    }
     if (!accepted_) {
         accepted_ = true; // a second close runs nothing again
         ws_.cancel();

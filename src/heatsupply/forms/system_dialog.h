@@ -26,6 +26,7 @@ class QWidget;
 
 namespace Ui {
 class System;
+class UnitOption;
 class UnitOptionSim;
 } // namespace Ui
 
@@ -67,8 +68,7 @@ private:
     void buildResultView(int view);
     void buildSimplePanel();
     void buildAdvancedPanel();
-    QWidget *buildCurveEditor(UnitCurvePanel::Curve c);
-    QWidget *buildAdvancedPriorityBlock();
+    void connectCurveEditor(UnitCurvePanel::Curve c);
     void connectPriorityBlock(int first);
     void buildCurveFrame();
     void buildWaterFrame();
@@ -85,8 +85,11 @@ private:
     void SelSys3_Change();
     void UnitNr_Change();
 
-    // Priority blocks: the names of the order, then its serve rules through both blocks.
+    // Priority blocks: the names of the order, then its serve rules through both blocks (after a swap).
     void SetPrior();
+    // The order as the unit stores it, running no box handling (a panel opening).
+    void showStoredPriority();
+    void showPriorityNames();
     void showPriorityBlocks();
     // Advanced panel: the model to the controls and back.
     void panelToControls();
@@ -107,13 +110,12 @@ private:
     int current_ = 1;
     bool filling_ = false;
     bool accepted_ = false;
-    // The boxes keep their state from one panel to the next, ticked at first so that a fully served
-    // unit opens as it is.
-    PriorityBlock prio_ = [] {
-        PriorityBlock b;
-        b.use.fill(1);
-        return b;
-    }();
+    PriorityBlock prio_;
+    // A box or swap was clicked since the panel opened: only then does its OK store the order.
+    bool prioEdited_ = false;
+    // What the user asked for while a run worked on the copy.
+    enum class AfterRun { Nothing, Close, Accept };
+    AfterRun afterRun_ = AfterRun::Nothing;
     UnitCurvePanel panel_;
     SupplyCurveEditor curve_;
 
@@ -137,6 +139,7 @@ private:
     std::array<QWidget *, 2> hidesort_{};
 
     // Advanced panel
+    std::unique_ptr<Ui::UnitOption> advancedUi_;
     QFrame *advancedPanel_ = nullptr;
     QLabel *idtext1_ = nullptr;
     QLineEdit *optionText0_ = nullptr, *optionText17_ = nullptr, *fuelSort_ = nullptr;

@@ -1,9 +1,14 @@
 #include "hvac/forms/panel_help_texts.h"
 
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "hvac/air_flow_diagrams.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/main_window_state.h"
 #include "ui_panel_help_texts.h"
 #include "ui_panel_help_texts_info.h"
 
@@ -73,11 +78,49 @@ HelpText EditorHelpText(int index, int S, const std::string &inAirCaption) {
     }
 }
 
-HelpInfoBox::HelpInfoBox(QWidget *owner) : plat::Form("Infobox", owner) {
+HelpText SystemDialogHelpText(int index) {
+    const auto text = [](int n) { return HelpText{languageText(n), {}}; };
+    switch (index) {
+    case 0:
+        return text(3374);
+    case 1:
+        return {languageText(3375) + "\n" +
+                    " Väljs Behovstyrd temperatur kommer inblåsningstemperaturen varieras så aktuellt flöde "
+                    "ger rätt kylbehovet, dock lägst enligt indata.",
+                {}};
+    case 2:
+        return text(3376);
+    case 3:
+        return text(3377);
+    case 4:
+        return text(3378);
+    case 5:
+        return text(3379);
+    case 6:
+        return text(3145);
+    case 7:
+        return text(3146);
+    case 9:
+        // The natural draught's help has a text of its own; text 0 is never read from a language file.
+        return text(3387);
+    case 10:
+        return text(3380);
+    default:
+        return text(302);
+    }
+}
+
+HelpInfoBox::HelpInfoBox(State &, QWidget *owner) : plat::Form("Infobox", owner) {
     setWindowFlags(Qt::Window);
     Ui::HelpInfoBox().setupUi(this);
     adoptControls();
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    TranslateFormTexts(*this, popt().Language());
+    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] {
+        // A pointer left busy by the caller must not stay.
+        if (auto &controls = mainWindowState().controls)
+            controls->setMousePointer(0);
+        Unload();
+    });
 }
 
 void HelpInfoBox::showText(const HelpText &help) {
@@ -85,6 +128,22 @@ void HelpInfoBox::showText(const HelpText &help) {
     if (help.heading)
         ctl<plat::Label>("Label1")->setCaption(toQString(*help.heading));
     showInFront();
+}
+
+HelpInfoBox &showHelpInfo(const HelpText &help) {
+    auto &slot = windowSlot<HelpInfoBox>();
+    QWidget *main = formGlobals().Grunden;
+    const bool opening = !slot.isLoaded();
+    HelpInfoBox &box = slot.load(main);
+    // It opens at the main window's top-left corner, and stays where the user moves it.
+    if (opening && main)
+        box.move(main->geometry().topLeft());
+    box.showText(help);
+    return box;
+}
+
+HelpInfoBox *openHelpInfo() {
+    return windowSlot<HelpInfoBox>().form();
 }
 
 ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
@@ -137,16 +196,68 @@ void EditorHelp::help(int index, int systemType, const std::string &inAirCaption
         examples_->raise();
         return;
     }
-    if (!infoBox_) {
-        infoBox_ = new HelpInfoBox(editor_);
-        infoBox_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    infoBox_->showText(EditorHelpText(index, systemType, inAirCaption));
+    showHelpInfo(EditorHelpText(index, systemType, inAirCaption));
 }
 
-void ExplainClick(int systemType, QLineEdit &hygieneDay, const QLineEdit &hygieneNight) {
-    if (systemType == 1)
-        hygieneDay.setText(hygieneNight.text());
+const std::vector<EditorHelpPlace> &editorHelpPlaces() {
+    static const std::vector<EditorHelpPlace> places = {
+        {0, "DiffrentInAirTemp_1"},
+        {1, "invalue_1"},
+        {2, "invalue_2"},
+        {3, "invalue_3"},
+        {4, "invalue_4"},
+        {5, "invalue_5"},
+        {6, "Explain_6"},
+        {7, "Explain_7"},
+        {8, "invalue_8"},
+        {9, "Explain_9"},
+        {10, "Explain_10"},
+        {11, "Explain_0"},
+        {12, "TwoFS"},
+        {14, "CoolReGen"},
+        {15, "Explain_11"},
+        {16, "FreqContr"},
+        {17, "nightfan"},
+        {18, "Explain_2"},
+        {19, "kylfaktor"},
+        {20, "Explain_3"},
+        {21, "FFnatt"},
+        {22, "Explain_3"},
+        {29, "FanPic"},
+        {32, "invalueHygDay_1"},
+        {33, "invalueHygNight_1"},
+        {35, "invalue_5"},
+        {36, "leaking"},
+        {39, "DiffrentInAirTempFr"},
+        {40, "DiffrentInAirTemp_0"},
+    };
+    return places;
+}
+
+bool EditorHelpShown(int index, int S, bool inputShown, bool noUpperIndoorLimit) {
+    if (!inputShown)
+        return false;
+    switch (index) {
+    case 5:
+    case 15:
+    case 29:
+    case 35:
+        return S == 1 || S == 2;
+    case 12:
+        return S == 1;
+    case 14:
+        return S >= 1 && S <= 3;
+    case 0:
+    case 40:
+        return S == 1 || S == 3;
+    case 11:
+        // With water-borne cooling the cooling panel explains itself even without an upper limit.
+        return S == 3 || !noUpperIndoorLimit;
+    case 18:
+        return !noUpperIndoorLimit;
+    default:
+        return true;
+    }
 }
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #pragma once
-// The editor's help and explanation texts: the "?" buttons' texts in the information window, the panel of
-// example flow diagrams, and the row click that gives a CAV system one hygiene flow for day and night.
+// The help of the system dialog and its air-handling editor: the "?" buttons' texts in the program's
+// information window, the editor's panel of example flow diagrams, and where the editor's help buttons
+// sit and when they show.
 #include "platform/qt/form.h"
 
 #include <QFrame>
@@ -8,8 +9,7 @@
 
 #include <optional>
 #include <string>
-
-class QLineEdit;
+#include <vector>
 
 namespace qel {
 
@@ -19,17 +19,28 @@ struct HelpText {
     std::optional<std::string> heading;
 };
 
-// The text of help button `index` for the day type's system type (1 CAV, 2 VAV, 3 water-borne cooling,
-// 4 exhaust air, 5 natural ventilation); inAirCaption is the caption of DiffrentInAirTemp(0).
+// The text of the editor's help button `index` for the day type's system type (1 CAV, 2 VAV, 3 water-borne
+// cooling, 4 exhaust air, 5 natural ventilation); inAirCaption is the caption of DiffrentInAirTemp(0).
 HelpText EditorHelpText(int index, int systemType, const std::string &inAirCaption);
 
-// The information window of the help buttons ("Infobox"): a heading and the text, until Cancel.
+// The text of the system dialog's help button `index`.
+HelpText SystemDialogHelpText(int index);
+
+// The program's information window ("Infobox"): one window for every dialog's help buttons, a window of
+// the main window's. It opens at the main window's top-left corner and stays, showing the latest text,
+// until its Cancel.
 class HelpInfoBox : public plat::Form {
     Q_OBJECT
 public:
-    explicit HelpInfoBox(QWidget *owner = nullptr);
+    struct State {};
+    explicit HelpInfoBox(State &state, QWidget *owner = nullptr);
     void showText(const HelpText &help);
 };
+
+// Puts the text into the information window, opening it when it is not open.
+HelpInfoBox &showHelpInfo(const HelpText &help);
+// The information window while it is open; nullptr otherwise.
+HelpInfoBox *openHelpInfo();
 
 // "Förkl1": examples of the editor's flow diagram, each with its description.
 class ExampleFlowPanel : public QFrame {
@@ -39,22 +50,29 @@ public:
 };
 
 // The editor's help: help button 29 shows the example panel at the editor's top-left corner; every other
-// index shows its text in the information window (made on first use, then kept).
+// index shows its text in the information window.
 class EditorHelp : public QObject {
     Q_OBJECT
 public:
     explicit EditorHelp(QWidget *editor);
     void help(int index, int systemType, const std::string &inAirCaption = {});
     ExampleFlowPanel &examples() { return *examples_; }
-    HelpInfoBox *infoBox() const { return infoBox_; }
+    HelpInfoBox *infoBox() const { return openHelpInfo(); }
 
 private:
     QWidget *editor_;
     ExampleFlowPanel *examples_;
-    QPointer<HelpInfoBox> infoBox_;
 };
 
-// The click on an input row: a CAV system takes the night hygiene flow as the day's too.
-void ExplainClick(int systemType, QLineEdit &hygieneDay, const QLineEdit &hygieneNight);
+// An editor help button and the input it sits beside: the button shows only while that input shows.
+struct EditorHelpPlace {
+    int index;
+    const char *input; // a control's object name ("invalue_1", "Explain_7")
+};
+const std::vector<EditorHelpPlace> &editorHelpPlaces();
+
+// Whether the editor's help button `index` shows, over what its input's visibility says: some buttons
+// belong to certain system types, and those of the cooling rows go with an upper indoor limit.
+bool EditorHelpShown(int index, int systemType, bool inputShown, bool noUpperIndoorLimit);
 
 } // namespace qel

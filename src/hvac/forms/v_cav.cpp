@@ -84,6 +84,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
     actions.hovered = [this](const std::string &n, int i) { hovered(n, i); };
     binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); }, {"EditSh", "DelSh"});
+    setUpHelp();
     redrawTimer_ = new QTimer(this);
     redrawTimer_->setObjectName("Timer1");
     redrawTimer_->setSingleShot(true);
@@ -105,6 +106,7 @@ void V_CAV::refresh() {
     // The supply-air picture lies over the air-flow diagram while it is shown.
     if (auto *supplyAir = find<plat::PictureBox>("pic"); supplyAir && editor_->c("pic").visible)
         supplyAir->raise();
+    showHelpButtons();
 }
 
 void V_CAV::userActivated() {
@@ -117,7 +119,9 @@ void V_CAV::reactivate() {
     redrawTimer_->start();
 }
 
-void V_CAV::pressed(const std::string &name, int) {
+void V_CAV::pressed(const std::string &name, int index) {
+    if (name == "hlp")
+        return hlp_Click(index);
     if (name == "ok") {
         ok_Click();
     } else if (name == "Cancel") {

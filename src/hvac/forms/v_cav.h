@@ -17,6 +17,7 @@
 namespace qel {
 
 class AdvancedComponentPanel;
+class EditorHelp;
 class NamedControlBinding;
 
 class V_CAV : public plat::Form {
@@ -68,6 +69,17 @@ public:
     // Draws the supply-air temperature diagram into pic and the air-flow diagram into FanPic, from the
     // editor's state; the fan-power diagram belongs to the fan-power panel.
     void drawAirDiagrams();
+
+    // ---- Help: the "?" buttons, the example diagrams and the click on an input row.
+    // Help button `index`; the advanced panel's buttons come here too.
+    void hlp_Click(int index);
+    void Explain_Click(int index);
+    EditorHelp &help() { return *help_; }
+
+private:
+    void setUpHelp();
+    void showHelpButtons();
+    EditorHelp *help_ = nullptr;
 
 protected:
     void userActivated() override;

@@ -3,7 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
-#include "common/text_no.h"
+#include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -21,32 +21,6 @@ namespace {
 
 std::string lang(int n) {
     return popt().Language().Strings(n);
-}
-
-// The help texts of the help buttons by index.
-int helpText(int index) {
-    switch (index) {
-    case 0:
-        return TextNo(3374);
-    case 1:
-        return TextNo(3375);
-    case 2:
-        return TextNo(3376);
-    case 3:
-        return TextNo(3377);
-    case 4:
-        return TextNo(3378);
-    case 5:
-        return TextNo(3379);
-    case 6:
-        return TextNo(3145);
-    case 7:
-        return TextNo(3146);
-    case 10:
-        return TextNo(3380);
-    default:
-        return TextNo(302);
-    }
 }
 
 } // namespace
@@ -135,9 +109,7 @@ void V_VAL::pressed(const std::string &name, int index) {
     else if (name == "Week")
         dialog_->Week_Click(index);
     else if (name == "hlp")
-        besideBox([&] {
-            prompt().messageBox(lang(helpText(index)), MsgButtons::OK, MsgIcon::None, "Information");
-        });
+        showHelpInfo(SystemDialogHelpText(index));
 }
 
 void V_VAL::ok_Click() {

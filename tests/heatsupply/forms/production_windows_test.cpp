@@ -28,10 +28,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -236,6 +239,46 @@ TEST(SystemWindow, AdvancedPanelTakesCurvePointsThroughTheUnitsTransfer) {
     EXPECT_EQ(u.NrOfSetPointP, 5); // the project's unit waits for OK
 }
 
+TEST(SystemWindow, AdvancedPanelShowsAnEfficiencyCurveWithItsLimitOnEveryTab) {
+    Fixture f;
+    FakeHost host;
+    PrimärEnergiUnits &u = *HeatSupply().Unit(1);
+    u.Advance = 1;
+    u.EffiType = 1;
+    u.NrOfSetPointE = 2;
+    u.TempE(1, -10.0f);
+    u.TempE(2, 10.0f);
+    u.MinEffiTempCH = 1;
+    u.MinTempE = -15.0f;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    d.OpenSystem(1);
+    auto *tabs = child<QTabWidget>(d, "SSTab1");
+    ASSERT_EQ(tabs->count(), 4);
+    shot(d, "system-advanced-tab0");
+    tabs->setCurrentIndex(1);
+    child<QLineEdit>(d, "FuelSort")->setText("kWh");
+    EXPECT_TRUE(child<QRadioButton>(d, "EffiType_1")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(d, "MTempE_0")->text(), "-10");
+    EXPECT_EQ(child<QLineEdit>(d, "MTempE_1")->text(), "10");
+    EXPECT_FALSE(child<QWidget>(d, "MTempE_2")->isVisible()) << "two points show two rows";
+    EXPECT_TRUE(child<QCheckBox>(d, "MinEffiTempCH")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>(d, "MinEffiTemp")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(d, "MinEffiTemp")->text(), "-15");
+    EXPECT_FALSE(child<QLineEdit>(d, "MaxEffiTemp")->isVisible()) << "a limit that is off hides its boxes";
+    shot(d, "system-advanced-tab1");
+    for (int i = 2; i < 4; ++i) {
+        tabs->setCurrentIndex(i);
+        shot(d, QString("system-advanced-tab%1").arg(i).toUtf8().constData());
+    }
+    child<QPushButton>(d, "UnitOptionOk")->click();
+    const PrimärEnergiUnits &stored = *d.workspace().SupplyCopy().Unit(1);
+    EXPECT_EQ(stored.EffiType, 1);
+    EXPECT_EQ(stored.NrOfSetPointE, 2);
+    EXPECT_EQ(stored.TempE(2), 10.0f);
+    EXPECT_EQ(stored.MinTempE, -15.0f);
+}
+
 TEST(SystemWindow, ChangeOfTheFirstButtonEditsSystemOneFromNew) {
     Fixture f;
     FakeHost host;
@@ -330,6 +373,46 @@ TEST(SystemWindow, LeavingOutTheFirstRowRipplesThroughBothBlocksAndOkStoresIt) {
     const PrimärEnergiUnits &stored = *d.workspace().SupplyCopy().Unit(1);
     EXPECT_EQ(stored.Prior(1, 1), 1);
     EXPECT_EQ(stored.Prior(2, 2) + stored.Prior(3, 3), 0) << "only the radiators are served";
+}
+
+// Every unit of a plant, its panel opened and accepted without a click: the boxes show the stored table
+// and the table stays as it was, whatever it holds (the box states of the block's cascade cases, a service
+// left out before a served one, and two services sharing a level).
+TEST(SystemWindow, APanelAcceptedWithoutAClickKeepsEachUnitsPriorities) {
+    Fixture f;
+    struct Stored {
+        std::array<int, 3> level; // radiators, ventilation, hot water: the level serving it, 0 none
+        const char *rows;         // the rows shown ticked, from the first
+    };
+    const Stored stored[] = {{{1, 2, 3}, "111"}, {{1, 0, 0}, "100"}, {{1, 2, 0}, "110"}, {{0, 2, 3}, "011"},
+                             {{0, 3, 1}, "101"}, {{2, 0, 1}, "110"}, {{0, 0, 0}, "000"}, {{1, 1, 0}, "110"}};
+    const int n = static_cast<int>(std::size(stored));
+    Primärenergi &s = HeatSupply();
+    for (int i = 1; i <= n; ++i) {
+        if (!s.Unit(i))
+            s.Unit(i, std::make_unique<PrimärEnergiUnits>());
+        PrimärEnergiUnits &u = *s.Unit(i);
+        u.Advance = static_cast<std::int16_t>(i % 2); // both panels
+        for (int l = 1; l <= 3; ++l)
+            for (int k = 1; k <= 3; ++k)
+                u.Prior(l, k, stored[i - 1].level[static_cast<size_t>(k - 1)] == l ? 1 : 0);
+    }
+    s.UnitNr = s.NrOfUnits = static_cast<std::int16_t>(n);
+    FakeHost host;
+    SystemDialog d(nullptr, &host);
+    d.show();
+    for (int i = 1; i <= n; ++i) {
+        d.OpenSystem(i);
+        const BlockView v = blockView(d);
+        const std::string rows = stored[i - 1].rows;
+        EXPECT_EQ(v.use, rows + rows) << "unit " << i;
+        child<QPushButton>(d, i % 2 ? "UnitOptionOk" : "UnitOptionOkSim")->click();
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int l = 1; l <= 3; ++l)
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(d.workspace().SupplyCopy().Unit(i)->Prior(l, k), s.Unit(i)->Prior(l, k))
+                    << "unit " << i << " level " << l << " service " << k;
 }
 
 TEST(SystemWindow, OnlyOneHeatSupplyEditorAtATime) {

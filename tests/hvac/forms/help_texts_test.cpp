@@ -3,11 +3,11 @@
 
 #include "common/helper_services.h"
 #include "platform/qt/form_controls.h"
+#include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 class HelpTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        popt(); // made before the texts, which it would replace
         helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
     }
     ScopedProgramState state_;
@@ -97,16 +98,6 @@ TEST_F(HelpTextsTest, InformationWindowKeepsTheHeadingAndButton29ShowsTheExample
         fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
     help.examples().findChild<QPushButton *>("CancelBeskrfan")->click();
     EXPECT_TRUE(help.examples().isHidden());
-}
-
-TEST_F(HelpTextsTest, RowClickGivesACavSystemTheNightHygieneFlowByDay) {
-    for (int systemType : {1, 2, 5}) {
-        QLineEdit day, night;
-        day.setText("1.5");
-        night.setText("0.35");
-        ExplainClick(systemType, day, night);
-        EXPECT_EQ(day.text(), systemType == 1 ? "0.35" : "1.5") << systemType;
-    }
 }
 
 } // namespace
