@@ -165,7 +165,12 @@ void AirEditor::changed(const std::string &name, int index) {
         NamnSh_Change();
     else if (name == "MaxFlowExc" || name == "MinFlowExc" || name == "HygDayExc" || name == "HygNightExc")
         flowText_Change(name, index);
-    else if (name == "leaking" || name == "leakfakt" || name == "fantal" || name == "kylfaktor")
+    else if (name == "fantal" || name == "Fantal2" || name == "SFP_FlowData_M" || name == "SFP_Exponent_M" ||
+             name == "SFP_ZeroFlow_M")
+        fanSfp_Change(name, index);
+    else if (name == "leaking" || name == "leakfakt")
+        leakage_Change(name);
+    else if (name == "kylfaktor")
         redrawFans();
 }
 
@@ -188,6 +193,8 @@ void AirEditor::clicked(const std::string &name, int index) {
         AdvancedVVX_Click();
     else if (name == "HygienExist")
         HygienExist_Click();
+    else if (name == "SFPAdvanced")
+        SFPAdvanced_Click();
     else if (name == "SelSortMaxFlow" || name == "SelSortMinFlow" || name == "SelSortHygDay" ||
              name == "SelSortHygNight")
         unit_Click(name, index);
@@ -245,6 +252,7 @@ void AirEditor::click(const std::string &name, int index, std::int16_t value) {
     if (name == "SFP_ExponentType_M") {
         for (int k = 0; k <= 3; ++k)
             c(name, k).value = k == index ? 1 : 0;
+        SFP_ExponentType_M_Click();
         return;
     }
     if (name == "UFSV") {
@@ -436,6 +444,7 @@ void AirEditor::Form_Load() {
         c("Auto_flow").value = 0;
     }
     nightfan_Click();
+    fanSfpLoad();
 }
 
 void AirEditor::systemTypeSettings() {
@@ -445,6 +454,8 @@ void AirEditor::systemTypeSettings() {
     if (t == 1 || t == 4)
         show("outdtcaf", true);
     show("OBSExaust", t == 4);
+    if (t == 4 || t == 5)
+        show("Detalx", false); // no fan schedule without supply fans
     if (t == 5) {
         show("SJALVDRAG", true);
         c("leaking").text = str(ws_.CavLeaking);
@@ -614,9 +625,9 @@ void AirEditor::Form_Activate(bool full) {
         c("HygNightExc", 0).text = ws.FlowExcText[d][4];
         c("HygDayExc", 1).text = ws.FlowExcText[d][5];
         c("HygNightExc", 1).text = ws.FlowExcText[d][6];
-        c("leaking").text = str(ws.CavLeaking);
-        c("leakfakt").text = str(ws.CavLeakfakt);
-        c("SFPAdvanced").value = static_cast<std::int16_t>(vb::CInt(ws.AirSysPair1Form[d][0]));
+        setText("leaking", -1, str(ws.CavLeaking));
+        setText("leakfakt", -1, str(ws.CavLeakfakt));
+        setValue("SFPAdvanced", -1, static_cast<std::int16_t>(vb::CInt(ws.AirSysPair1Form[d][0])));
     }
     if (t == 2) {
         show("HideSchema", true);
@@ -1111,7 +1122,7 @@ void AirEditor::unit_Click(const std::string &selector, int index) {
 void AirEditor::HygienExist_Click() {
     const bool support = systemType() == 5 && c("HygienExist").value == 1;
     for (const char *name : {"HygDayExc_1", "HygNightExc_1", "SelSortHygDay_1", "SelSortHygNight_1",
-                             "invalueHygDay_1", "invalueHygNight_1", "Hygtext_2", "Hygtext_3"})
+                             "invalueHygDay_1", "invalueHygNight_1", "Hygtext_2", "Hygtext_3", "Explain_16"})
         controls_[name].visible = support;
     show("HygienExist", systemType() == 5);
     redrawFans();

@@ -10,6 +10,7 @@
 // recomputing what the user did not type.
 #include "common/prompt.h"
 #include "hvac/air_flow_diagrams.h"
+#include "hvac/fan_power_dialog.h"
 #include "hvac/flow_fields.h"
 #include "hvac/supply_air_diagram.h"
 #include "hvac/system_editor_accept.h"
@@ -142,6 +143,34 @@ public:
     // A click on an input row: a CAV system takes the night hygiene flow as the day's too.
     void Explain_Click(int index);
 
+    // ---- The fan and SFP settings: the SFP box and its mirrors, the fan-power panel SFPSpec, and what the
+    // SFP dialogs write back.
+    void fanSfp_Change(const std::string &name, int index);
+    void SFP_ExponentType_M_Click();
+    void SFPAdvanced_Click();
+    void SFPAdvancedCom_Click();
+    void SpecFan_Click(); // the panel's Ok and Cancel both close it; its values wait for OK
+    // The design flow as typed with its unit, automatic flow off.
+    void SetFlowData(const std::string &flow, std::int16_t unit);
+    // What the SFP dialogs read of the editor, and what they stored written back into its controls and
+    // copies (so the editor's Cancel drops it).
+    FanPowerEditorSide fanPowerSide() const;
+    void storeFanPower(const FanPowerEditorSide &stored);
+    // DrawFanel: the plot for SFPSpec's picture; the SFP at part flows go into SFPSpechelp_M.
+    FanPowerDiagram fanPowerDiagram();
+    std::function<void()> drawFanPower;
+    // A leakage rate changed: its flow per floor area beside it, then DrawLeaking.
+    void leakage_Change(const std::string &name);
+    // DrawLeaking's plot; a rate that is no number turns its box red.
+    Plot leakageDiagram();
+    std::function<void()> drawLeakage;
+    // "Special" shows the six detailed air changes over the rates, from the editor's copy of the component
+    // data; "TaBort" hides them (OK then stores the rates, not the details).
+    void Details6Set_Click();
+    void Details6Noset_Click();
+    std::array<float, 3> SfpPanelFlows{}; // l/s m²: full flow, hygiene day and night, taken by "Spec."
+    std::array<float, 13> SfpDetailCopy{};
+
     // Redraw hooks of the diagrams: the supply-air temperature (pic) and the air-flow and fan-power
     // diagrams (FanPic). The window connects them to its drawing.
     std::function<void()> drawSupplyAir;
@@ -172,6 +201,8 @@ private:
     void baseFromText(const std::string &box, int index);
     void redrawFans();
     void redrawSupplyAir();
+    void fanSfpLoad();
+    void setDesignFlow(const std::string &flow, std::int16_t unit);
     std::string str(float v) const;
     SystemEditorForm acceptForm() const;
     SystemEditorContext acceptContext() const;

@@ -73,6 +73,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
         std::make_unique<AirEditor>(*context_.ws, state_.memory, context_.editor, prompt, context_.group);
     editor_->drawSupplyAir = [this] { drawSupplyAirDiagram(); };
     editor_->drawFans = [this] { drawAirFlowDiagram(); };
+    setUpPanels();
     editor_->c("pic").visible = false;
     NamedControlBinding::Actions actions;
     actions.typed = [this](const std::string &n, int i, const std::string &t) { editor_->typeText(n, i, t); };

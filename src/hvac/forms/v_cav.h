@@ -47,6 +47,14 @@ public:
     // The editor is active again (its window, or a return from the schedule editor).
     void reactivate();
 
+    // ---- The fan and SFP panel, the leakage diagram and the SFP dialogs (v_cav_panels.cpp).
+    void drawFanPowerDiagram();
+    void drawLeakageDiagram();
+    // "SFP": the fan-power dialog of the program's edition year; what it stores goes into this editor.
+    void SFP_set_Click();
+    void setUpPanels();
+    void panelPressed(const std::string &name);
+
     void ok_Click();
     void Cancel_Click() { Unload(); }
     // The hygiene-flow calculator's transfer (l/s m²) and the return-air calculator's efficiency (%).

@@ -1,0 +1,106 @@
+// The editor's fan-power panel SFPSpec and its diagram, the leakage diagram, and the buttons that open the
+// panel and the SFP dialogs. The controls are the editor's own, bound by name; what they do is the
+// editor's (AirEditor), this file draws and opens windows.
+#include "hvac/forms/v_cav.h"
+
+#include "hvac/forms/fan_power_earlier_form.h"
+#include "hvac/forms/fan_power_form.h"
+#include "hvac/forms/panel_advanced_component.h"
+#include "hvac/forms/panel_system_temperatures.h"
+#include "hvac/plot_data.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "startup/main_module_globals.h"
+
+#include <QPointer>
+
+namespace qel {
+
+void V_CAV::setUpPanels() {
+    editor_->drawFanPower = [this] { drawFanPowerDiagram(); };
+    editor_->drawLeakage = [this] { drawLeakageDiagram(); };
+    for (const char *name : {"FanPower", "LeakingPicture"})
+        if (auto *box = find<plat::PictureBox>(name))
+            box->setBlankWhite(true);
+    // The panels lie over other controls.
+    for (const char *name : {"SFPSpec", "Details6"})
+        if (auto *panel = find<plat::PictureBox>(name))
+            panel->setAutoFillBackground(true);
+    // The panels' buttons act before the window's binding repaints it from the editor.
+    for (const char *name :
+         {"SFPAdvancedCom", "SpecFanOk", "SpecFanCancel", "SFP_set", "Details6Set", "Details6Noset"})
+        if (auto *button = find<plat::CommandButton>(name))
+            connect(button, &QPushButton::clicked, this,
+                    [this, name = std::string(name)] { panelPressed(name); });
+    // The advanced panel is made here, hidden, so that the advanced input mode's temperature view is on it
+    // before "Avanze" first opens it; the opening takes this panel.
+    auto *advanced = new AdvancedComponentPanel(this);
+    advanced->move(0, 0);
+    advanced->temperatures().setLabelsShown(context_.editor.advancedUser || mainModule().AdvanceUser != 0);
+}
+
+void V_CAV::panelPressed(const std::string &name) {
+    if (name == "SFPAdvancedCom") {
+        editor_->SFPAdvancedCom_Click();
+        // The panel lies over the dialog.
+        if (auto *panel = find<plat::PictureBox>("SFPSpec"))
+            panel->raise();
+    } else if (name == "SpecFanOk" || name == "SpecFanCancel") {
+        editor_->SpecFan_Click();
+    } else if (name == "Details6Set") {
+        editor_->Details6Set_Click();
+    } else if (name == "Details6Noset") {
+        editor_->Details6Noset_Click();
+    } else if (name == "SFP_set") {
+        SFP_set_Click();
+    }
+}
+
+void V_CAV::SFP_set_Click() {
+    FanPowerDialogContext dialog;
+    dialog.floorArea = context_.editor.floorArea;
+    dialog.volume = context_.editor.volume;
+    dialog.systemType = static_cast<std::int16_t>(editor_->systemType());
+    QPointer<V_CAV> self(this);
+    // The dialog is modeless and outlives nothing of the editor: what it stores reaches this editor only
+    // while it is open.
+    FanPowerStored stored = [self](const FanPowerEditorSide &side) {
+        if (!self)
+            return;
+        self->editor_->storeFanPower(side);
+        self->refresh();
+    };
+    if (projectGlobals().ProgramYear < 2011)
+        showV_CAV_SFP(editor_->fanPowerSide(), dialog, std::move(stored));
+    else
+        showV_CAV_SFP_12(editor_->fanPowerSide(), dialog, std::move(stored));
+}
+
+void V_CAV::drawFanPowerDiagram() {
+    auto *box = find<plat::PictureBox>("FanPower");
+    if (!box)
+        return;
+    const FanPowerDiagram d = editor_->fanPowerDiagram();
+    if (d.plot.drawn)
+        drawPlot(d.plot, box->canvas());
+    else if (d.cleared)
+        box->canvas().cls();
+    box->refresh();
+}
+
+void V_CAV::drawLeakageDiagram() {
+    auto *box = find<plat::PictureBox>("LeakingPicture");
+    if (!box)
+        return;
+    Canvas &c = box->canvas();
+    c.setFontName("Arial");
+    c.setFontSize(7);
+    const Plot plot = editor_->leakageDiagram();
+    if (plot.drawn)
+        drawPlot(plot, c);
+    else
+        c.cls(); // a range without height leaves the picture cleared
+    box->refresh();
+}
+
+} // namespace qel

@@ -1,0 +1,180 @@
+// The editor's fan panel in the whole program, without a display: the SFP typed in the panel is the
+// editor's SFP, and after both OKs the fans' electricity of the new run follows it.
+#include "common/forms/program_windows.h"
+#include "common/number_input.h"
+#include "hvac/forms/v_val.h"
+#include "platform/folders.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "platform/registry_store.h"
+#include "project/project_model.h"
+#include "results/forms/program_results.h"
+#include "results/forms/results_window.h"
+#include "results/result_rows.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/init_program.h"
+#include "startup/program_state.h"
+#include "support/manual_clock.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+class EditorPanelsSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        state->clock = &clock;
+        prompt.okBoxesAnswerThemselves();
+        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
+        installProgramWindows(nullptr);
+        InitProgram();
+        ASSERT_TRUE(initProgram().completed);
+        popt().Grunden_Width = 1280 * 15;
+        popt().Grunden_Height = 860 * 15;
+        window = std::make_unique<Grunden>();
+        installProgramWindows(window.get());
+        popt().NewStart = 0;
+        window->show();
+        installProgramResults();
+        QApplication::processEvents();
+        showResultsWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != window.get())
+                top->close();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    V_VAL *openDialog() {
+        clock.advance(std::chrono::seconds(20));
+        QAction *a = window->menuAction("MNUVkv");
+        EXPECT_NE(a, nullptr);
+        if (!a)
+            return nullptr;
+        EXPECT_TRUE(a->isVisible() && a->isEnabled()) << "the system menu entry can be chosen";
+        a->trigger();
+        QApplication::processEvents();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *w = qobject_cast<V_VAL *>(top); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    // The yearly energy of a row of the results window's energy table, Wh: 1 the heating coil, 3 all heat,
+    // 4 the heat the heat exchanger recovers.
+    static double energy(int row) {
+        std::int16_t group = 0;
+        return GetObject(programResultStore()->Resultat(), row, group)->Ene(0);
+    }
+    void shot(QWidget &w, const char *name) {
+        if (const char *folder = std::getenv("QEL_SHOTS")) {
+            fs::create_directories(folder);
+            w.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
+        }
+    }
+
+    qeltest::TempDir root;
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+    qeltest::ManualClock clock;
+    std::unique_ptr<Grunden> window;
+};
+
+TEST_F(EditorPanelsSession, AHigherSfpInTheFanPanelCostsMoreFanElectricity) {
+    const double fansBefore = energy(9);
+    ASSERT_GT(fansBefore, 0.0) << "the default project's fans use electricity";
+    QPointer<V_VAL> dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = dialog->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    const double sfp = NumValue(editor->ctl<plat::TextBox>("fantal")->text().toStdString());
+    ASSERT_GT(sfp, 0.0);
+    editor->ctl<plat::CheckBox>("SFPAdvanced")->click();
+    editor->ctl<plat::CommandButton>("SFPAdvancedCom")->click();
+    auto *panelSfp = editor->ctl<plat::TextBox>("SFP_FlowData_M", 0);
+    ASSERT_TRUE(panelSfp->isVisibleTo(editor));
+    const QString doubled = QString::number(2 * sfp);
+    panelSfp->setFocus();
+    panelSfp->setText(doubled);
+    emit panelSfp->textEdited(doubled);
+    EXPECT_EQ(editor->ctl<plat::TextBox>("fantal")->text(), doubled);
+    shot(*editor, "v_cav_sfp_doubled.png");
+    editor->ctl<plat::CommandButton>("SpecFanOk")->click();
+    editor->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    clock.advance(std::chrono::seconds(20));
+    dialog->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(project().Qe_Fantal[1], static_cast<float>(2 * sfp));
+    EXPECT_NEAR(energy(9), 2 * fansBefore, 0.02 * fansBefore) << "the fans' electricity follows the SFP";
+    RecordProperty("fanElectricityBefore", std::to_string(fansBefore));
+    RecordProperty("fanElectricityAfter", std::to_string(energy(9)));
+}
+
+TEST_F(EditorPanelsSession, MoreLeakageInTheEditorsFrameNeedsMoreHeatWithNaturalDraught) {
+    // The rates reach the project for natural draught only: first that system, run as it stands.
+    QPointer<V_VAL> choice = openDialog();
+    ASSERT_NE(choice, nullptr);
+    choice->ctl<plat::OptionButton>("SYSTEMVAL", 5)->click();
+    clock.advance(std::chrono::seconds(20));
+    choice->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(project().Qe_Systemval[1], 5);
+    const double heatBefore = energy(3);
+
+    QPointer<V_VAL> dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ctl<plat::CommandButton>("WorkMode", 0)->click();
+    QPointer<V_CAV> editor = dialog->editorWindow();
+    ASSERT_NE(editor, nullptr);
+    for (const char *box : {"leaking", "leakfakt"}) {
+        auto *rate = editor->ctl<plat::TextBox>(box);
+        ASSERT_TRUE(rate->isVisibleTo(editor));
+        const QString more = QString::number(NumValue(rate->text().toStdString()) + 1.0);
+        rate->setFocus();
+        rate->setText(more);
+        emit rate->textEdited(more);
+    }
+    shot(*editor, "v_cav_more_leakage.png");
+    const float leaking =
+        static_cast<float>(NumValue(editor->ctl<plat::TextBox>("leaking")->text().toStdString()));
+    editor->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    clock.advance(std::chrono::seconds(20));
+    dialog->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(project().Qe_Leaking, leaking);
+    EXPECT_GT(energy(3), heatBefore) << "a leakier building needs more heat";
+    RecordProperty("heatBefore", std::to_string(heatBefore));
+    RecordProperty("heatAfter", std::to_string(energy(3)));
+    shot(showResultsWindow(), "results_more_leakage.png");
+}
+
+} // namespace
