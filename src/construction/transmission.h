@@ -4,11 +4,13 @@
 // night-part temperatures, 2 the slab against the temperature under it, 3 air leakage) and column
 // (1 day part, 2 night part, 0 their sum). Each outdoor-temperature class (c from -100 to 100 stands for
 // c/2 °C) adds, for each product whose temperature difference is above 0, hours × UA × ΔT.
+#include "hvac/system_temperatures_view.h"
 #include "platform/offset_array.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +31,8 @@ struct LastRunClassTables {
     vb::OffsetArray<TemperatureClassRow, 0, 2>
         TempOfClass{}; // outdoor temperature as used, 1 day, 2 night, °C
     vb::OffsetArray<TemperatureClassRow, 0, 2> MonthClassHours{}; // hours, 1 day part, 2 night part
+    // Along the air-handling unit, for the editor's temperature view; none before a run.
+    std::shared_ptr<const SystemTempsTables> systemTemps;
 };
 
 // The climate's share of the tables: hours per class of the outdoor air by day part (level 1 of the

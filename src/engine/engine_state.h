@@ -30,6 +30,7 @@
 #include "engine/standard_run_steps.h"
 #include "engine/supply_air_temp.h"
 #include "engine/supply_energy.h"
+#include "engine/system_temps_record.h"
 #include "engine/temp_course.h"
 
 #include <cstdint>
@@ -69,6 +70,8 @@ struct EngineState {
     ActiveCoolingState activeCooling;
     FlowClassResultState classResults;
     FlowCalcState flow;
+    // What the flow calculation leaves per class for the air-handling editor's temperature view.
+    SystemTempsTables systemTemps;
 
     // The per-class tables that every pass resets; each member points into this state.
     ClassTableTargets classTables;

@@ -391,6 +391,7 @@ void FlowCall::dayPart(int d) {
                     s.monthTemps.MonthRecordTable, s.diagnostics);
 
     storeStages(d);
+    RecordSystemTemps(s.systemTemps, U, d, c, t[d], s.coils, f.FanTempShare.at(d).at(c));
 }
 
 // After both day parts: the class's heat into the heat supply and the solar cells' electricity.
@@ -495,6 +496,7 @@ void Df_MainFlowCalc(const FlowCalcInputs &in, EngineState &s, FlowAirSideOperat
     try {
         call.start = FlowCalcSetup(in, s, air, HeatSupply, call.Step);
         fillAirProject(in.project, s, call.airProject);
+        StartSystemTemps(s.systemTemps, in.U);
         if (in.UmData != nullptr)
             call.netUA = netDirectionUA(*in.UmData);
 

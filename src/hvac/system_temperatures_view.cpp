@@ -20,6 +20,30 @@ int SystemTempsClass(const std::string &outdoorText) {
     return static_cast<int>(std::max(-100.0, std::min(100.0, c)));
 }
 
+SystemTempsAtClass SystemTempsOf(const SystemTempsTables &t, int dayType, int c, int dayPart) {
+    using T = SystemTempsTables;
+    c = std::max(-100, std::min(100, c));
+    const int u = dayType == 2 ? 2 : 1;
+    const int d = dayPart == 2 ? 2 : 1;
+    const std::size_t k = T::dayTypeCell(u, d, c);
+    SystemTempsAtClass v;
+    v.outdoor = t.TempOfClass[static_cast<std::size_t>(1 + 3 * (c + 100))];
+    v.hxSupplyIn = t.HxSupplyInTempByClass[k];
+    v.hxSupplyOut = t.HxSupplyOutTempByClass[k];
+    v.supplyAfterCoil = t.SupplyAfterCoilTempByClass[k];
+    v.supplyToRoom = t.SupplyAirByTempClass[k];
+    v.hxHeating = t.HxHeatingByClass[T::itemCell(1, d, c)];
+    v.heatingAfterHx = t.HeatingAfterHxByClass[T::dayPartCell(d, c)];
+    v.hxCooling = t.HxCoolingByClass[T::entryCell(d, c)];
+    v.coolingAfterHx = t.CoolingAfterHxByClass[T::entryCell(d, c)];
+    v.indoor = t.IndoorTempTable[k];
+    v.hxExhaustIn = t.HxExhaustInTempByClass[k];
+    v.hxExhaustOut = t.HxExhaustOutTempByClass[k];
+    v.exhaustOut = t.ExhaustOutTempByClass[k];
+    v.fanHeatRise = t.FanHeatRiseByClass[T::dayPartCell(d, c)];
+    return v;
+}
+
 SystemTempsLabels ShowSystemTemps(const SystemTempsAtClass &v) {
     const NumberFormat f = machineNumberFormat();
     const auto fmt = [&](double x) { return Format(x, "0.00", f); };

@@ -30,6 +30,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -290,7 +291,8 @@ void keepResults(CalculationRunGlobals &g) {
 
 // What the run left per class, for the transmission view: the room temperatures by day type and
 // column (column (U - 1) + 2 (entry + 2), so 6..9 are the weekday's and holiday's day and night parts),
-// the temperatures under the slab, the outdoor temperatures as used and the hours of each day part.
+// the temperatures under the slab, the outdoor temperatures as used, the hours of each day part and the
+// temperatures along the air-handling unit.
 LastRunClassTables classTablesOf(const EngineState &e) {
     LastRunClassTables t;
     t.fromRun = true;
@@ -305,6 +307,9 @@ LastRunClassTables classTablesOf(const EngineState &e) {
         for (int dp = 1; dp <= 2; ++dp)
             t.IndoorTempByClass[dp][c] = e.baseTemps.IndoorTempByClass[dp][c];
     }
+    auto temps = std::make_shared<SystemTempsTables>(e.systemTemps);
+    CompleteSystemTemps(e, *temps);
+    t.systemTemps = std::move(temps);
     return t;
 }
 

@@ -3,6 +3,7 @@
 // editor's (AirEditor), this file draws and opens windows.
 #include "hvac/forms/v_cav.h"
 
+#include "construction/construction_globals.h"
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "hvac/forms/fan_power_form.h"
 #include "hvac/forms/panel_advanced_component.h"
@@ -10,6 +11,7 @@
 #include "hvac/plot_data.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 
 #include <QPointer>
@@ -37,6 +39,14 @@ void V_CAV::setUpPanels() {
     auto *advanced = new AdvancedComponentPanel(this);
     advanced->move(0, 0);
     advanced->temperatures().setLabelsShown(context_.editor.advancedUser || mainModule().AdvanceUser != 0);
+    // The view reads the last run's tables each time it is drawn, at the current day type.
+    advanced->temperatures().setRunValues(
+        [](int temperatureClass, int dayPart) -> std::optional<SystemTempsAtClass> {
+            const std::optional<LastRunClassTables> &run = constructionGlobals().runClassTables;
+            if (!run || !run->systemTemps)
+                return std::nullopt;
+            return SystemTempsOf(*run->systemTemps, USERDAY_I(), temperatureClass, dayPart);
+        });
 }
 
 void V_CAV::panelPressed(const std::string &name) {
