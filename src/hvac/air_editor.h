@@ -180,7 +180,6 @@ private:
     Prompt &prompt_;
     std::shared_ptr<ShemaGrupp> group_;
     int d_;
-    std::int16_t climateSwitch_ = 0; // the special switch 4 as the editor found it
     std::map<std::string, EditorControl> controls_;
     SupplyAirDiagram supplyAir_;
     DemandControlledTemperature demand_;

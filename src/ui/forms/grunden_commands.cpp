@@ -146,8 +146,8 @@ void openSiteDialog(bool withMap) {
     actions.language = popt().DefinedLanguage();
     actions.askBbrZone = &popt().GetBBRZone;
     Project &p = project();
-    actions.correctionOn[0] = &p.SpecialFlag(1, 4);
-    actions.correctionOn[1] = &p.SpecialFlag(2, 4);
+    actions.correctionOn[0] = &p.SpecialClimateFlag(1);
+    actions.correctionOn[1] = &p.SpecialClimateFlag(2);
     actions.correction[0] = &p.SpecialValue(1, 12);
     actions.correction[1] = &p.SpecialValue(2, 12);
     actions.afterChange = [afterRead] {

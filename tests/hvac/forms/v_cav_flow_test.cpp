@@ -1,0 +1,130 @@
+// The supply-air switch of the air-handling editor, which no longer touches the
+// climate's correction.
+#include "hvac/forms/v_val.h"
+
+#include "common/helper_services.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "startup/program_state.h"
+
+#include "support/helper_fakes.h"
+#include "support/scripted_prompt.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qel;
+using qeltest::ScriptedPrompt;
+
+class EditorFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
+        Project &p = project();
+        p.Qe_Totalyta = 1000;
+        p.Qe_VOLYM = 2500;
+        for (int d = 1; d <= 2; ++d) {
+            p.Qe_Systemval[d] = 1;
+            p.Qe_SupplyAirTemp_low[d] = 16;
+            p.Qe_SupplyAirTemp_high[d] = 18;
+            p.Qe_UteTempMin_inblås[d] = -5;
+            p.Qe_UteTempMax_inblås[d] = 15;
+            p.Qe_Verkningsgrad[d] = 60;
+            p.Qe_SupplyAirFlow_Max[d] = 2;
+            p.Qe_SupplyAirFlow_Dim[d] = 2;
+            p.Bl_UserFlowSel[d] = 1;
+            p.Qe_ForcedNightCool_OFF[d] = 17;
+            p.Pv_BrytPunkt[d] = 1;
+            p.Qe_Fantal[d] = 2;
+            p.Qe_SFP_ExponentType[d] = 2;
+            p.Qe_SFP_Exponent[d] = 2.5f;
+            p.AirSysPair1(d, 6) = 1;
+            p.Qe_FlowExcData(d, 1) = "2";
+            for (int k : {2, 3, 5, 6})
+                p.Qe_FlowExcData(d, k) = "0";
+            p.Qe_FlowExcData(d, 4) = "2";
+            p.Qe_HygienFlow(d, 2) = 2;
+            p.Lv_MinTillatenTemp(d, 1) = 20;
+            p.Lv_MinTillatenTemp(d, 2) = 18;
+            p.Lv_MaxTillatenTemp(d, 1) = 24;
+            p.Lv_MaxTillatenTemp(d, 2) = 26;
+            p.Lv_BörTemp(d, 1) = 24;
+            p.Lv_BörTemp(d, 2) = 26;
+            p.SetpointOn(d, 1) = -999;
+            p.SetpointOn(d, 2) = -999;
+            p.CoolOnValue[d] = 100;
+            p.CalculatedAirFlow[d] = 1.5f;
+        }
+        p.Qe_Leaking = 0.1f;
+        p.Qe_Leaking2 = 0.3f;
+        p.DataChanged = 0;
+    }
+
+    std::unique_ptr<V_VAL> open() {
+        V_VAL::Context c;
+        c.project = &project();
+        c.schedules = &schedules;
+        c.prompt = &prompt;
+        c.stamp = [] {};
+        c.calculate = [] {};
+        return std::make_unique<V_VAL>(state, c);
+    }
+
+    ScopedProgramState scoped_;
+    ScriptedPrompt prompt;
+    ShemaGrupp schedules;
+    V_VAL::State state;
+};
+
+// Moved here from the editor's own tests when the climate correction got a
+// switch of its own: the correction stays whatever the editor does with the
+// supply-air switch, and that switch follows its box.
+TEST_F(EditorFlowTest, TheSupplyAirSwitchLeavesTheClimatesCorrection) {
+    struct Case {
+        const char *what;
+        std::int16_t type, ac;
+        bool offered;
+        std::int16_t climate, supplyBefore;
+        bool click;
+        std::int16_t supplyAfter;
+    };
+    const Case cases[] = {
+        {"ticked in the editor", 1, 0, true, 0, 0, true, 1},
+        {"unticked in the editor", 1, 0, true, 1, 1, true, 0},
+        {"variable flow: not offered, cleared", 2, 0, false, 1, 1, false, 0},
+        {"cooling machine: not offered, cleared", 1, 1, false, 1, 1, false, 0},
+        {"exhaust air: not offered, cleared", 4, 0, false, 1, 1, false, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        Project &p = project();
+        p.Qe_Systemval[1] = k.type;
+        p.Bl_AC[1] = k.ac;
+        p.SpecialClimateFlag(1) = p.SpecialClimateFlag(2) = k.climate;
+        p.SpecialValue(1, 12) = p.SpecialValue(2, 12) = k.climate != 0 ? 2 : 0;
+        p.SpecialFlag(1, 4) = k.supplyBefore;
+        auto w = open();
+        w->show();
+        w->ctl<plat::CommandButton>("WorkMode", 0)->click();
+        V_CAV *editor = w->editorWindow();
+        ASSERT_NE(editor, nullptr);
+        auto *box = editor->ctl<plat::CheckBox>("STemp");
+        EXPECT_EQ(box->isVisible(), k.offered);
+        if (k.click)
+            box->click();
+        editor->ctl<plat::CommandButton>("ok")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->dialog().ws.SpecialFlagForm[1][4], k.supplyAfter);
+        w->ctl<plat::CommandButton>("ok", 0)->click();
+        EXPECT_EQ(p.SpecialFlag(1, 4), k.supplyAfter);
+        EXPECT_EQ(p.SpecialClimateFlag(1), k.climate) << "the correction is the site dialog's alone";
+        EXPECT_EQ(p.SpecialClimateFlag(2), k.climate);
+        EXPECT_EQ(p.SpecialValue(1, 12), k.climate != 0 ? 2.0f : 0.0f);
+    }
+}
+
+} // namespace
