@@ -134,6 +134,8 @@ public:
     // A flow box's text (MaxFlowExc, MinFlowExc, HygDayExc, HygNightExc) and its unit selector.
     void flowText_Change(const std::string &box, int index);
     void unit_Click(const std::string &selector, int index);
+    // The full flow's boxes and its value in full, as the program chooses them.
+    void setFullFlow(const EditorFlowField &f) { storeFlowState(1, -1, f); }
     void SetSFP(float sfp);
     // The hygiene-flow calculator's transfer: day and night flows in l/s m².
     void setHygieneFlows(const std::string &day, const std::string &night);
