@@ -205,7 +205,7 @@ void firstHalf(const ClimateStepInputs &in, ClimateStepState &s, FirstHalfPositi
     pos.dayPart = -1;
     if (p.AverageYearFlag == 1)
         applyAverageYear(p, s);
-    if (p.SpecialFlag(1, 4) == 1)
+    if (p.SpecialClimateFlag(1) == 1)
         applySpecialClimate(p, s);
 }
 

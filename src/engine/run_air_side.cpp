@@ -3,6 +3,7 @@
 #include "engine/air_flow_calc.h"
 #include "engine/air_heat_step.h"
 #include "engine/day_part_flow_fraction.h"
+#include "engine/editor_design_flow.h"
 #include "engine/relative_air_flow.h"
 #include "engine/standard_run_steps.h"
 #include "engine/supply_air_temp.h"
@@ -206,17 +207,7 @@ double RunAirSide::DesignAirFlow(float supplyTemp, float, int c, int p) {
 }
 
 double RunAirSide::DesignAirFlow(float SupplyTemp, int c, int dp) {
-    const ClimateStepState &k = s_.climate;
-    DesignClimate climate;
-    climate.ClimateMinClassIndex = vb::CInt(2.0 * k.ClimateMinTempClass[0]);
-    climate.ClimateMaxClassIndex = vb::CInt(2.0 * k.ClimateMaxTempClass[0]);
-    for (int j = 1; j <= 2; ++j) {
-        climate.ClimateMaxTempDayPart[j] = k.ClimateMaxTempDayPart[j];
-        climate.ClimateMinTempDayPart[j] = k.ClimateMinTempDayPart[j];
-        climate.TempClassMax[j] = k.TempClassMax[j];
-        climate.TempClassMin[j] = k.TempClassMin[j];
-    }
-    climate.ClimateMaxTempClass = k.ClimateMaxTempClass[0];
+    const DesignClimate climate = DesignClimateOf(s_.climate);
     const DesignFlowSettings settings =
         DesignFlowSettingsFor(p_, U_, s_.dayTables.design.Qe_SupplyAirFlow_Max[U_]);
     const DesignFlowTables tables{s_.runArrays.Lv_InDoorTemp_Max,       s_.envelope.UAByDirection,

@@ -179,7 +179,7 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
     if (pr.Qe_Totalyta == 0)
         throw vb::DivisionByZero();
     SolarGainsBuildingAngle(pr.Omgivning.ByggnadsVinkel, state);
-    const bool specialClimate = pr.SpecialFlag(1, 4) == 1;
+    const bool specialClimate = pr.SpecialClimateFlag(1) == 1;
     for (int n = -100; n <= 100; ++n) {
         float T = static_cast<float>(n / 2.0);
         if (specialClimate)

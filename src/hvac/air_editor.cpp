@@ -318,13 +318,7 @@ void AirEditor::Form_Load() {
     const int t = systemType();
     auto &ws = ws_;
     const int d = d_;
-    // Element 4 of the special switches is also the climate's special-correction switch: where this editor
-    // offers no temperature-controlled supply air it leaves that switch as it is.
-    climateSwitch_ = ws.SpecialFlagForm[d][4];
     ApplyEditorOpening(ws, d, ctx_.coolingRequired, *group_);
-    const bool supplyTempOffered = ws.ACForm[d] == 0 && t == 1;
-    if (!supplyTempOffered)
-        ws.SpecialFlagForm[d][4] = climateSwitch_;
     memory_.copies = CopyForEditor(ws, d);
     auto &cp = memory_.copies;
 
@@ -1261,7 +1255,7 @@ SystemEditorForm AirEditor::acceptForm() const {
     f.specialInair = c("SpecialInair").value;
     f.outdoorControlledFlow = c("outdtcaf").value;
     f.indoorControlledFlow = c("indtcaf").value;
-    f.supplyTempControl = c("STemp").visible ? c("STemp").value : climateSwitch_;
+    f.supplyTempControl = c("STemp").value;
     f.twoSpeed = c("TwoFS").value;
     f.detailsVisible = c("Details6").visible;
     for (int k = 0; k < 6; ++k)

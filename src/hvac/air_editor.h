@@ -135,6 +135,8 @@ public:
     // A flow box's text (MaxFlowExc, MinFlowExc, HygDayExc, HygNightExc) and its unit selector.
     void flowText_Change(const std::string &box, int index);
     void unit_Click(const std::string &selector, int index);
+    // The full flow's boxes and its value in full, as the program chooses them.
+    void setFullFlow(const EditorFlowField &f) { storeFlowState(1, -1, f); }
     void SetSFP(float sfp);
     // The hygiene-flow calculator's transfer: day and night flows in l/s m².
     void setHygieneFlows(const std::string &day, const std::string &night);
@@ -213,7 +215,6 @@ private:
     Prompt &prompt_;
     std::shared_ptr<ShemaGrupp> group_;
     int d_;
-    std::int16_t climateSwitch_ = 0; // the special switch 4 as the editor found it
     std::map<std::string, EditorControl> controls_;
     SupplyAirDiagram supplyAir_;
     DemandControlledTemperature demand_;

@@ -562,6 +562,7 @@ void NewProject(std::int16_t kind) {
     o.UmData = UmClass{};
     o.CurrentTotalAnalys = TotalAnalysClass{};
     for (int d = 1; d <= 2; ++d) {
+        p.SpecialClimateFlag(d) = 0;
         for (int k = 1; k <= 4; ++k)
             p.SpecialFlag(d, k) = 0;
         for (int k = 0; k <= 12; ++k)

@@ -1385,6 +1385,17 @@ struct LaterSections {
                 p.ShadeStdType(n) = r.f();
             p.ShadeEditLast = r.i();
         }
+        // The climate correction's switch follows in files we wrote since it has a field of its own; an
+        // older file kept it in the supply-air switch, which it then serves as before.
+        if (current && !in.atEnd()) {
+            if (static_cast<double>(r.f()) != kProjectFileVersion)
+                damaged(in, "the climate correction switch lacks its separator");
+            for (int d = 1; d <= 2; ++d)
+                p.SpecialClimateFlag(d) = r.i();
+        } else {
+            for (int d = 1; d <= 2; ++d)
+                p.SpecialClimateFlag(d) = p.SpecialFlag(d, 4);
+        }
         // A file of today's generation ends here; anything after it means the fields were read from the
         // wrong places.
         if (current && !in.atEnd())

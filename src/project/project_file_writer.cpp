@@ -812,6 +812,10 @@ struct FileBlocks {
         for (int n = 0; n <= 4; ++n)
             o.f(p.ShadeStdType(n));
         o.i(p.ShadeEditLast);
+        // The climate correction's switch, which older files kept with the supply-air switch.
+        o.f(V);
+        for (int d = 1; d <= 2; ++d)
+            o.i(p.SpecialClimateFlag(d));
     }
 };
 

@@ -292,8 +292,14 @@ struct Project {
     BoundedArray<std::int16_t, 0, 3, 0, 3> DayTypeMatrix;
     float FreeSolar = 0;  // °C
     float FreePerson = 0; // °C
+    // Per day type the switches 1 special intake air, 2 outdoor- and 3 indoor-temperature-controlled flow,
+    // 4 temperature-controlled supply air.
     BoundedArray<std::int16_t, 1, 2, 1, 4> SpecialFlag;
     BoundedArray<float, 1, 2, 0, 12> SpecialValue;
+    // The site dialog's correction of the climate's temperatures, on (1) or off, kept equal for both day
+    // types; the shift is SpecialValue(·, 12). Stored after the file's last field: older files kept it in
+    // SpecialFlag(·, 4), beside the supply-air switch.
+    BoundedArray<std::int16_t, 1, 2> SpecialClimateFlag;
     BoundedArray<std::int16_t, 0, 20> MonthRunMode;
     BoundedArray<float, 0, 10, 0, 12> MonthRunFactor;
     BoundedArray<float, 1, 2, 0, 10, 0, 12> MonthRunLink;

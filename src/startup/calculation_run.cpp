@@ -6,6 +6,7 @@
 #include "common/program_services.h"
 #include "construction/construction_globals.h"
 #include "construction/transmission.h"
+#include "engine/editor_design_flow.h"
 #include "engine/engine_state.h"
 #include "engine/project_activation.h"
 #include "engine/run_driver.h"
@@ -394,6 +395,18 @@ void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use) {
     ProgramInputs inputs;
     gather(inputs, calculationRun().data());
     use(*inputs.in);
+}
+
+float EditedDesignAirFlowOfOpenProject(const EditedAirDayType &edited, float supplyTemp) {
+    CalculationRunGlobals &g = calculationRun();
+    const RunOutcome *last = g.lastOutcome();
+    // A failed run may have left its tables half written.
+    if (last == nullptr || last->status == RunStatus::Failed)
+        return 0.0f;
+    std::optional<float> flow;
+    withOpenProjectInputs(
+        [&](const RunInputs &in) { flow = EditedDesignAirFlow(in, g.engine(), edited, supplyTemp); });
+    return flow.value_or(0.0f);
 }
 
 std::string outcomeText(const RunOutcome &outcome) {

@@ -16,6 +16,7 @@ namespace qel {
 
 class ResultStore;
 struct DesignHeatPowers;
+struct EditedAirDayType;
 struct EngineState;
 struct Project;
 struct RunInputs;
@@ -102,6 +103,11 @@ DesignHeatPowers designHeatPowersOf(const Project &p);
 
 // Calls use with what a run of the open project reads, as the program's runs gather it.
 void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use);
+
+// The design air flow the air-handling editor shows for the supply-air temperature typed there, l/s m²:
+// the engine's estimate over the tables of the program's last run, with the day type's air settings as the
+// editor holds them. 0 while no run has completed, as when the estimate finds no flow.
+float EditedDesignAirFlowOfOpenProject(const EditedAirDayType &edited, float supplyTemp);
 
 // The outcome as the user reads it: empty for a completed run, the messages one a line for warnings, the
 // reason for a failure.

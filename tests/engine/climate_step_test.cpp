@@ -195,7 +195,7 @@ TEST(ClimateStep, SpecialClimateShiftsBothSeriesAndKeepsTheHours) {
         }
         r.flatExtremes(50, -50);
         setRatio(r.p, 0.05f);
-        r.p.SpecialFlag(1, 4) = 1;
+        r.p.SpecialClimateFlag(1) = 1;
         r.p.SpecialValue(1, 12) = c.shiftDegrees;
         auto before = std::make_unique<StepRun>();
         for (int cls = -100; cls <= 100; ++cls) {
@@ -237,7 +237,7 @@ TEST(ClimateStep, ShiftSumsBeyondTheIntegerRangeFail) {
         r.hours(2, cls, 10, 10);
     r.flatExtremes(50, -50);
     setRatio(r.p, 0.05f);
-    r.p.SpecialFlag(1, 4) = 1;
+    r.p.SpecialClimateFlag(1) = 1;
     r.p.SpecialValue(1, 12) = 100; // everything into class 100: 201 x 200 hours
     EXPECT_FALSE(r.run());
     EXPECT_TRUE(r.sink.hasError());
@@ -369,7 +369,7 @@ TEST(ClimateStep, CorrectionsNeverAccumulateOverCalls) {
     StepRun r;
     fiveSeries(r);
     setRatio(r.p, 0.05f);
-    r.p.SpecialFlag(1, 4) = 1;
+    r.p.SpecialClimateFlag(1) = 1;
     r.p.SpecialValue(1, 12) = 3;
     ASSERT_TRUE(r.run());
     const auto first = std::make_unique<qel::ClimateStepState>(*r.s);
@@ -489,7 +489,7 @@ TEST(ClimateStep, TwoProjectsAtOnceGiveWhatTheyGiveOneAfterTheOther) {
     auto setUp = [](StepRun &r, float ratio, float shift) {
         fiveSeries(r);
         setRatio(r.p, ratio);
-        r.p.SpecialFlag(1, 4) = 1;
+        r.p.SpecialClimateFlag(1) = 1;
         r.p.SpecialValue(1, 12) = shift;
         r.p.AverageYearFlag = 1;
         r.p.AverageYearValue = 2;

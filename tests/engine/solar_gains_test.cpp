@@ -325,7 +325,7 @@ TEST_F(SolarGains, SpecialClimateShiftsTheTemperatureOfEachClass) {
     // Direct radiation rising with temperature, so the class evaluated shows.
     for (int d = 0; d <= 4; ++d)
         setCurve(sun, 2, 1, d, {-100, 0, 100, 0, 100, 1, 0, 0, 0});
-    p->SpecialFlag(1, 4) = 1;
+    p->SpecialClimateFlag(1) = 1;
     p->SpecialValue(1, 12) = 3;
     qel::SolarGainsAll(inputs(), state);
     // Class 40 is evaluated at 17 °C: direct (100 + 17) x 0.086, recorded under class 34.

@@ -370,28 +370,6 @@ TEST_F(AirEditorTest, AFlowInAHiddenRowIsKeptAsTyped) {
     EXPECT_EQ(ws.NightFanForm[1], 1);
 }
 
-TEST_F(AirEditorTest, TheClimatesCorrectionSwitchIsLeftWhereNoSupplyAirControlIsOffered) {
-    struct Case {
-        int type;
-        std::int16_t ac;
-        bool offered;
-    };
-    const Case cases[] = {{2, 0, false}, {1, 1, false}, {4, 0, false}, {1, 0, true}};
-    for (const Case &k : cases) {
-        SCOPED_TRACE(std::to_string(k.type) + "/" + std::to_string(k.ac));
-        SetUp();
-        ws.ACForm[1] = k.ac;
-        ws.SpecialFlagForm[1][4] = 1;
-        AirEditor &e = open(k.type);
-        EXPECT_EQ(e.c("STemp").visible, k.offered);
-        EXPECT_EQ(ws.SpecialFlagForm[1][4], 1) << "opening keeps the switch";
-        if (k.offered)
-            e.click("STemp", -1, 0);
-        ASSERT_TRUE(e.ok_Click());
-        EXPECT_EQ(ws.SpecialFlagForm[1][4], k.offered ? 0 : 1) << "only the offered box changes it";
-    }
-}
-
 TEST_F(AirEditorTest, TheDiagramsFollowTheBoxes) {
     AirEditor &e = open(1);
     int supplyAirDrawn = 0, fansDrawn = 0;

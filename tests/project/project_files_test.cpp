@@ -154,6 +154,7 @@ TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
     p.AverageYearMode = 3;
     p.AverageYearValue = 1.5f;
     p.AverageYearFlag = -1;
+    p.SpecialClimateFlag(1) = 1;
     doc.outside.SolarLoadOn = vb::vbTrue;
     doc.outside.SDECIMAL = ".";
     const std::string b = ProjectFileBytes(doc.parts(), "unused.qel");
@@ -174,13 +175,18 @@ TEST(ProjectFileBytes, MinimalFileHasTheHandCheckedFields) {
     const std::string drawing = hex({0x80, 0x7D, 0x44, 0x48, 0x59, 0x43, 0x00});
     EXPECT_NE(b.find(drawing), std::string::npos);
     // The tail: the notes file name with its line break as a marker, then the average-year fields; after
-    // them the shading device choices: a separator, five device types and the last edited group.
+    // them the shading device choices: a separator, five device types and the last edited group; last the
+    // climate correction's switch: a separator and the switch of each day type.
+    const std::size_t climate = 4 + 2 * 2;
     const std::size_t devices = 4 + 5 * 4 + 2;
+    const std::size_t tail = devices + climate;
     const std::string notes = hex({'a', 0, '<', 0, '/', 0, 'b', 0, 'r', 0, '>', 0, 'b', 0, 0, 0});
-    EXPECT_EQ(b.substr(b.size() - devices - 8 - notes.size(), notes.size()), notes);
-    EXPECT_EQ(b.substr(b.size() - devices - 8, 8), hex({3, 0, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF}));
-    EXPECT_EQ(b.substr(b.size() - devices, 4), hex({0x80, 0x7D, 0x44, 0x48}));
-    EXPECT_EQ(b.substr(b.size() - 2), hex({0, 0}));
+    EXPECT_EQ(b.substr(b.size() - tail - 8 - notes.size(), notes.size()), notes);
+    EXPECT_EQ(b.substr(b.size() - tail - 8, 8), hex({3, 0, 0x00, 0x00, 0xC0, 0x3F, 0xFF, 0xFF}));
+    EXPECT_EQ(b.substr(b.size() - tail, 4), hex({0x80, 0x7D, 0x44, 0x48}));
+    EXPECT_EQ(b.substr(b.size() - climate - 2, 2), hex({0, 0}));
+    EXPECT_EQ(b.substr(b.size() - climate, 4), hex({0x80, 0x7D, 0x44, 0x48}));
+    EXPECT_EQ(b.substr(b.size() - 4), hex({1, 0, 0, 0}));
 }
 
 std::string i16Bytes(std::initializer_list<int> values) {

@@ -83,6 +83,8 @@ TEST_F(ShadingRecords, DaySharesComeWithNewFilesAndStayForOlderOnes) {
 
 // The device choices sit after the layout's last field: 4 bytes of separator, five floats, one integer.
 constexpr std::size_t kDeviceChoiceBytes = 4 + 5 * 4 + 2;
+// What follows them: the climate correction's switch, 4 bytes of separator and one integer a day type.
+constexpr std::size_t kAfterDeviceChoices = 4 + 2 * 2;
 
 TEST_F(ShadingRecords, ShadingDeviceChoicesSurviveASaveAndARead) {
     NewProject(0);
@@ -116,8 +118,8 @@ TEST_F(ShadingRecords, FilesWithoutTheDeviceChoicesReadWithNoDeviceChosen) {
     save(file);
     // The same file as a writer without the choices leaves it: it ends after its last field.
     std::string bytes = qeltest::readAll(file);
-    ASSERT_GT(bytes.size(), kDeviceChoiceBytes);
-    bytes.resize(bytes.size() - kDeviceChoiceBytes);
+    ASSERT_GT(bytes.size(), kDeviceChoiceBytes + kAfterDeviceChoices);
+    bytes.resize(bytes.size() - kDeviceChoiceBytes - kAfterDeviceChoices);
     qeltest::writeAll(path("plain.qel"), bytes);
     read(path("plain.qel"));
     EXPECT_EQ(project().ShadeStdType(1), 0);
@@ -133,7 +135,7 @@ TEST_F(ShadingRecords, FilesWithoutTheDeviceChoicesReadWithNoDeviceChosen) {
 
     // Choices without their separator mean the fields were read from the wrong places.
     bytes = qeltest::readAll(file);
-    bytes[bytes.size() - kDeviceChoiceBytes] ^= 0x40;
+    bytes[bytes.size() - kAfterDeviceChoices - kDeviceChoiceBytes] ^= 0x40;
     qeltest::writeAll(path("shifted.qel"), bytes);
     project().ShadeEditLast = 4;
     ReadProjectFile(path("shifted.qel"), 0);

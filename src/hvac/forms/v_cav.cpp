@@ -83,6 +83,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.left = [this](const std::string &n, int i) { editor_->leave(n, i); };
     actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
     actions.hovered = [this](const std::string &n, int i) { hovered(n, i); };
+    wrapFlowActions(actions);
     binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); }, {"EditSh", "DelSh"});
     setUpHelp();
     redrawTimer_ = new QTimer(this);
@@ -91,6 +92,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     redrawTimer_->setInterval(300);
     connect(redrawTimer_, &QTimer::timeout, this, [this] { drawAirFlowDiagram(); });
     editor_->open();
+    openFlowLine();
     setCaption(plat::toQString(editor_->caption));
     refresh();
     redrawTimer_->start();

@@ -4,6 +4,7 @@
 // on OK; Cancel or closing the window writes nothing.
 #include "common/prompt.h"
 #include "hvac/air_editor.h"
+#include "hvac/forms/v_cav_controls.h"
 #include "hvac/night_cooling_parameters.h"
 #include "loads/forms/power_sche.h"
 #include "platform/qt/form.h"
@@ -92,6 +93,13 @@ private:
     void openHeatExchanger();
     void openNightCooling();
     void drawAirFlowDiagram();
+
+    // The calculated necessary air flow and the automatic full flow (v_cav_flow.cpp).
+    void wrapFlowActions(NamedControlBinding::Actions &actions);
+    void openFlowLine();
+    void CalcSort_Click();
+    void autoFullFlow();
+    void showNecessaryFlowCaption();
 
     State &state_;
     Context context_;

@@ -148,7 +148,17 @@ void V_VAL::WorkMode_Click() {
     V_CAV::Context c;
     c.ws = &dialog_->ws;
     c.editor = dialog_->editorContext();
-    if (context_.airFlow)
+    if (context_.designFlow)
+        c.editor.airFlow = [self = QPointer<V_VAL>(this), flow = context_.designFlow,
+                            d = dialog_->USERDAY_I](float low) {
+            if (!self)
+                return 0.0f;
+            // The highest allowed indoor temperature is the one typed here, as the editor was opened.
+            const SystemFileCopies &ws = self->dialog_->ws;
+            return flow(d, ws.SystemValOption[d], ws.SupplyAirFlowMaxForm[d],
+                        NumValue(self->dialog_->c("tvarde", 1).text), low);
+        };
+    else if (context_.airFlow)
         c.editor.airFlow = [flow = context_.airFlow, d = dialog_->USERDAY_I](float low) {
             return flow(d, low);
         };

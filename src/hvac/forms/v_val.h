@@ -37,6 +37,12 @@ public:
         std::function<void(bool)> setSolarLoad;
         // The air flow a day type needs at a lower supply-air temperature, l/s m².
         AirFlowOfDayType airFlow;
+        // The design air flow the editor shows for a supply-air temperature typed there, l/s m², given the
+        // day type, its system type, full flow and highest allowed indoor temperature as the editor holds
+        // them; empty: the editor shows airFlow.
+        std::function<float(int dayType, std::int16_t systemType, float highestFlow, double maxIndoorTemp,
+                            float supplyTemp)>
+            designFlow;
         std::function<void()> stamp;
         // After OK wrote the project: the two runs and the windows that show their results.
         std::function<void()> calculate;

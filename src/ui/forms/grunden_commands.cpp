@@ -27,6 +27,7 @@
 #include "drawing/forms/graph_menu.h"
 #include "engine/climate_step.h"
 #include "engine/diagnostics.h"
+#include "engine/editor_design_flow.h"
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "engine/solar_gains.h"
@@ -146,8 +147,8 @@ void openSiteDialog(bool withMap) {
     actions.language = popt().DefinedLanguage();
     actions.askBbrZone = &popt().GetBBRZone;
     Project &p = project();
-    actions.correctionOn[0] = &p.SpecialFlag(1, 4);
-    actions.correctionOn[1] = &p.SpecialFlag(2, 4);
+    actions.correctionOn[0] = &p.SpecialClimateFlag(1);
+    actions.correctionOn[1] = &p.SpecialClimateFlag(2);
     actions.correction[0] = &p.SpecialValue(1, 12);
     actions.correction[1] = &p.SpecialValue(2, 12);
     actions.afterChange = [afterRead] {
@@ -294,6 +295,10 @@ void showSystemDialog() {
     c.stamp = [] { StampDateTime(); };
     // The flow the last run found for the day type, l/s m²; the runs after OK follow a changed input.
     c.airFlow = [](int d, float) { return calculationRun().engine().dayTables.design.CalculatedAirFlow[d]; };
+    c.designFlow = [](int d, std::int16_t type, float highest, double maxIndoor, float supplyTemp) {
+        const EditedAirDayType edited{static_cast<std::int16_t>(d), type, highest, maxIndoor};
+        return EditedDesignAirFlowOfOpenProject(edited, supplyTemp);
+    };
     c.setMenuEnabled = [](const std::string &name, bool on) {
         if (MainWindowControls *controls = mainWindowState().controls.get())
             controls->setMenuEnabled(name, on);
