@@ -32,4 +32,14 @@ namespace fs = std::filesystem;
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult useShippedLanguage(const std::string &file) {
+    qel::ProgramSettings &s = qel::popt();
+    s.GetAdress().Language().Dir = (plat::folders::dataFolder() / "Language").string();
+    s.GetAdress().Language().Filename = file;
+    std::string name = file;
+    if (s.Language().SetLanguage(name) != 2)
+        return ::testing::AssertionFailure() << "the language file " << file << " did not load";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace qeltest

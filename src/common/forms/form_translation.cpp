@@ -1,10 +1,13 @@
 #include "common/forms/form_translation.h"
 
-#include "platform/qt/form_controls.h"
 #include "common/forms/window_slot.h"
+#include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 
 #include <exception>
 
@@ -143,6 +146,29 @@ void TranslateFormTexts(plat::Form &form, const Language &language) {
     const std::vector<plat::Control *> controls = form.controls();
     for (plat::Control *c : controls)
         translateControl(*c, t);
+}
+
+void TranslateWidgetTexts(QWidget &root, const Language &language) {
+    const Translator t(language);
+    for (QWidget *w : root.findChildren<QWidget *>()) {
+        // A form's controls take their texts through TranslateFormTexts.
+        if (dynamic_cast<plat::Control *>(w))
+            continue;
+        const QVariant tag = w->property("Tag");
+        if (!tag.isValid())
+            continue;
+        Steps steps;
+        steps.run([&] {
+            t.fromNumber(tag.toString(), [&](const QString &s) {
+                if (auto *label = qobject_cast<QLabel *>(w))
+                    label->setText(s);
+                else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                    button->setText(s);
+                else if (auto *group = qobject_cast<QGroupBox *>(w))
+                    group->setTitle(s);
+            });
+        });
+    }
 }
 
 QString ControlDisplayText(plat::Control &control) {

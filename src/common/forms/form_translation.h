@@ -34,6 +34,11 @@ FormGlobals &formGlobals();
 // "Res" takes its title from text 31 without its first character, only while its caption is "-----".
 void TranslateFormTexts(plat::Form &form, const Language &language);
 
+// The same for the plain widgets under root that are not controls of a form (panels built with their own
+// layout): each one whose "Tag" property holds a text number gets that text as its caption (a label's or
+// button's text, a group box's title). Whatever fails leaves that widget as it was.
+void TranslateWidgetTexts(QWidget &root, const Language &language);
+
 // The text the control shows, by its kind; an unknown kind is reported and gives "".
 QString ControlDisplayText(plat::Control &control);
 

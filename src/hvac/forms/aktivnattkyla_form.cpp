@@ -1,8 +1,11 @@
 #include "hvac/forms/aktivnattkyla_form.h"
 
 #include "common/canvas.h"
+#include "common/forms/form_translation.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_aktivnattkyla_form.h"
 
 #include <QButtonGroup>
@@ -60,6 +63,7 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     Ui::AktivnattkylaForm().setupUi(this);
     adoptControls();
+    TranslateFormTexts(*this, popt().Language());
     setFixedSize(size());
     ctl<plat::PictureBox>("Sketch")->setBlankWhite(true);
     // Two option groups on one surface.

@@ -148,6 +148,7 @@ HelpInfoBox *openHelpInfo() {
 
 ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
     Ui::ExampleFlowPanel().setupUi(this);
+    TranslateWidgetTexts(*this, popt().Language());
     setObjectName("Förkl1");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);

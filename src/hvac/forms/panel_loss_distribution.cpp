@@ -1,9 +1,12 @@
 #include "hvac/forms/panel_loss_distribution.h"
 
+#include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_panel_loss_distribution.h"
 
 #include <QButtonGroup>
@@ -149,6 +152,7 @@ void drawSchematicShapes(const SchematicShapes &shapes, Canvas &c) {
 LossDistributionPanel::LossDistributionPanel(QWidget *parent) : QWidget(parent) {
     setObjectName("AdvancedPic");
     Ui::LossDistributionPanel().setupUi(this);
+    TranslateWidgetTexts(*this, popt().Language());
     setObjectName("AdvancedPic");
     shapes_ = designSchematicShapes();
     // The fan blocks lie over the room's outline.

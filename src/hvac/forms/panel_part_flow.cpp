@@ -1,6 +1,9 @@
 #include "hvac/forms/panel_part_flow.h"
 
+#include "common/forms/form_translation.h"
 #include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "ui_panel_part_flow.h"
 
 #include <QLabel>
@@ -13,6 +16,7 @@ using plat::toQString;
 
 PartFlowPanel::PartFlowPanel(QWidget *parent) : QFrame(parent) {
     Ui::PartFlowPanel().setupUi(this);
+    TranslateWidgetTexts(*this, popt().Language());
     setObjectName("ViewTemp");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);

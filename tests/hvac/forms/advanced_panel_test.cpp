@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "support/shipped_program.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -80,6 +81,8 @@ protected:
         QApplication::sendEvent(b, &out);
     }
     ScopedProgramState state_;
+    // The panel takes its captions from the language file when it is made; the page shows them.
+    qeltest::ShippedLanguage swedish_{"Svenska.cod"};
     QWidget editor_;
     AdvancedComponentPanel panel_{&editor_};
     AdvancedPanelEditorTexts texts_;

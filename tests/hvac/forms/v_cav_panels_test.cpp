@@ -16,6 +16,7 @@
 
 #include "support/helper_fakes.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -75,6 +76,8 @@ protected:
         ws.CavLeaking = 0.1f;
         ws.CavLeakfakt = 0.3f;
         prompt.okBoxesAnswerThemselves();
+        // The windows take their captions from the language file; the printed page shows them.
+        ASSERT_TRUE(qeltest::useShippedLanguage("Svenska.cod"));
     }
     void TearDown() override {
         for (QWidget *top : QApplication::topLevelWidgets())
