@@ -119,6 +119,15 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
 }
 
+AktivnattkylaWindow::~AktivnattkylaWindow() {
+    // Taking the window down moves the focus out of its boxes; their handlers must not run on a window
+    // half destroyed.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+    if (editor_)
+        editor_->setEnabled(true);
+}
+
 void AktivnattkylaWindow::readControls() {
     NightCoolingForm &f = model_->form;
     f.startMode = static_cast<std::int16_t>(start_->checkedId());

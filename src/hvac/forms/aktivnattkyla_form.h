@@ -26,6 +26,8 @@ public:
     AktivnattkylaWindow(NightCoolingParameters &params, const NightCoolingSystemValues &system,
                         Prompt &prompt, NightCoolingAccepted accepted, QWidget *editor = nullptr);
 
+    ~AktivnattkylaWindow() override;
+
     const NightCoolingDialog &model() const { return *model_; }
     void ok_Click();
 

@@ -168,4 +168,24 @@ TEST_F(NightCoolingWindowTest, CancelLeavesTheParametersAndEnablesTheEditor) {
     EXPECT_EQ(params, before);
 }
 
+// Taking the window down takes the focus from the box being typed in; its handler must not run on a window
+// half destroyed.
+TEST_F(NightCoolingWindowTest, ClosingWhileABoxHasTheFocusRunsNoHandler) {
+    NightCoolingParameters params;
+    NightCoolingParameters before = params;
+    editor_.show();
+    auto *w = new AktivnattkylaWindow(params, system_, prompt_, {}, &editor_);
+    w->show();
+    QApplication::setActiveWindow(w);
+    auto *box = w->ctl<plat::TextBox>("MaxTempUte");
+    box->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    box->setText("9");
+    EXPECT_NO_THROW(delete w);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor_.isEnabled());
+    EXPECT_EQ(params, before);
+}
+
 } // namespace
