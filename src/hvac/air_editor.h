@@ -104,6 +104,8 @@ public:
     void choose(const std::string &name, int index, int listPosition);
     void focus(const std::string &name, int index);
     void leave(const std::string &name, int index);
+    // Sets a check box's value from code: its handler runs only when the value changes.
+    void setValue(const std::string &name, int index, std::int16_t value);
 
     // ---- Handlers.
     void invalue_Change(int i);
@@ -190,7 +192,6 @@ private:
     void systemTypeSettings();
     void showFanSchedule();
     void setText(const std::string &name, int index, const std::string &text);
-    void setValue(const std::string &name, int index, std::int16_t value);
     void show(const std::string &name, int index, bool on) { c(name, index).visible = on; }
     void show(const std::string &name, bool on) { c(name).visible = on; }
     void changed(const std::string &name, int index);
