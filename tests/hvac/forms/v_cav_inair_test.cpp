@@ -221,8 +221,14 @@ TEST_F(SpecialInairWindowTest, TheOutdoorPanelQuotesTheChosenFullFlowAndTheLowFl
     EXPECT_FALSE(box(*w, 2)->isEnabled());
     // Ticking the winter box turns the curve and swaps the stored rows.
     auto *winter = w->specialPanel()->findChild<QCheckBox *>("MoreFlowWinter");
+    const auto lowLevelLeft = [&] {
+        // Left of the first temperature the rising curve runs at the low level, the falling one high.
+        return w->specialPanel()->grab().toImage().pixelColor(212, 160).lightness() < 100;
+    };
+    EXPECT_FALSE(lowLevelLeft()) << "opened falling";
     winter->click();
     EXPECT_FALSE(w->specialPanel()->state().fallingCurve);
+    EXPECT_TRUE(lowLevelLeft());
     EXPECT_EQ(w->editor().copies().SpecialValueCopy[1][4], 10.0f);
     EXPECT_EQ(w->editor().copies().SpecialValueCopy[1][5], 20.0f);
     w->ctl<plat::CheckBox>("Auto_flow")->click();
