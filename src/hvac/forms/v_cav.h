@@ -86,7 +86,6 @@ public:
 private:
     void wrapInairActions(NamedControlBinding::Actions &actions);
     void showSpecialSetButtons();
-    void specialOptionClicked(const std::string &name);
     void openSpecialPanel(SpecialPanelMode mode);
     SpecialInairPanel *specialPanel_ = nullptr;
 

@@ -132,20 +132,33 @@ TEST_F(SpecialInairWindowTest, EachSetButtonIsShownExactlyWhileItsBoxIsTicked) {
         }
 }
 
-TEST_F(SpecialInairWindowTest, TickingOneFlowFunctionSwitchesTheOtherOffAndLocksTheTwoSpeedFan) {
-    ws.SpecialFlagForm[1][3] = 1;
+TEST_F(SpecialInairWindowTest, TickingAFlowFunctionShowsTheLowFlowAndLocksTheTwoSpeedFan) {
     QPointer<V_CAV> w = open();
-    ASSERT_TRUE(w->ctl<plat::CommandButton>("indtcafSET")->isVisibleTo(w));
-    w->ctl<plat::CheckBox>("outdtcaf")->click();
-    EXPECT_EQ(w->ctl<plat::CheckBox>("indtcaf")->Value(), 0);
-    EXPECT_FALSE(w->ctl<plat::CommandButton>("indtcafSET")->isVisibleTo(w)) << "its own handling ran";
+    auto *outdoor = w->ctl<plat::CheckBox>("outdtcaf");
+    QWidget *lowFlow = w->findChild<QWidget *>("Explain_6");
+    ASSERT_FALSE(lowFlow->isVisibleTo(w));
+    outdoor->click();
+    EXPECT_TRUE(lowFlow->isVisibleTo(w));
     EXPECT_FALSE(w->ctl<plat::CheckBox>("indtcaf")->isEnabled());
     EXPECT_FALSE(w->ctl<plat::CheckBox>("TwoFS")->isEnabled());
-    EXPECT_TRUE(w->ctl<plat::CommandButton>("outdtcafSET")->isVisibleTo(w));
-    w->ctl<plat::CheckBox>("outdtcaf")->click();
+    outdoor->click();
+    EXPECT_FALSE(lowFlow->isVisibleTo(w));
     EXPECT_TRUE(w->ctl<plat::CheckBox>("indtcaf")->isEnabled());
     EXPECT_TRUE(w->ctl<plat::CheckBox>("TwoFS")->isEnabled());
     EXPECT_EQ(w->ctl<plat::CheckBox>("TwoFS")->Value(), 0) << "enabled, not ticked";
+}
+
+TEST_F(SpecialInairWindowTest, AStoredFlowFunctionRunsItsHandlingOnOpeningAndTheIndoorOneComesLast) {
+    ws.SpecialFlagForm[1][2] = 1;
+    ws.SpecialFlagForm[1][3] = 1;
+    QPointer<V_CAV> w = open();
+    // The indoor box is set after the outdoor one and switches it off through the outdoor handling.
+    EXPECT_EQ(w->ctl<plat::CheckBox>("outdtcaf")->Value(), 0);
+    EXPECT_FALSE(w->ctl<plat::CheckBox>("outdtcaf")->isEnabled());
+    EXPECT_FALSE(w->ctl<plat::CommandButton>("outdtcafSET")->isVisibleTo(w));
+    EXPECT_TRUE(w->ctl<plat::CommandButton>("indtcafSET")->isVisibleTo(w));
+    EXPECT_TRUE(w->findChild<QWidget *>("Explain_6")->isVisibleTo(w));
+    EXPECT_FALSE(w->ctl<plat::CheckBox>("TwoFS")->isEnabled());
 }
 
 // Per function: the boxes the panel shows from the stored rows, what is typed, and the rows after it.
