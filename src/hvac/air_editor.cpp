@@ -200,8 +200,13 @@ void AirEditor::clicked(const std::string &name, int index) {
         unit_Click(name, index);
     else if (name == "DiffrentInAirTemp")
         DiffrentInAirTemp_Click(index);
-    else if (name == "STemp" || name == "SpecialInair")
+    else if (name == "STemp")
         redrawSupplyAir();
+    else if (specialSetButton(name)) {
+        specialOption_Click(name);
+        if (name == "SpecialInair")
+            redrawSupplyAir();
+    }
 }
 
 // ---- The user's actions --------------------------------------------------------------------------
@@ -323,7 +328,7 @@ void AirEditor::Form_Load() {
     auto &cp = memory_.copies;
 
     show("CalcHygFlow", ctx_.personsPerZone);
-    c("SpecialInair").value = on(ws.SpecialFlagForm[d][1]);
+    setValue("SpecialInair", -1, on(ws.SpecialFlagForm[d][1]));
     if (ws.ACForm[d] != 0 || t != 1) {
         c("STemp").value = 0;
         show("STemp", false);
@@ -571,9 +576,9 @@ void AirEditor::Form_Activate(bool full) {
         cp.SfpModeIntCav = ws.SfpModeIntForm;
         cp.SfpModeSingleCav = ws.SfpModeSingleForm;
         cp.SpecialValueCopy[d] = ws.SpecialValueForm[d];
-        c("SpecialInair").value = on(ws.SpecialFlagForm[d][1]);
-        c("outdtcaf").value = on(ws.SpecialFlagForm[d][2]);
-        c("indtcaf").value = on(ws.SpecialFlagForm[d][3]);
+        setValue("SpecialInair", -1, on(ws.SpecialFlagForm[d][1]));
+        setValue("outdtcaf", -1, on(ws.SpecialFlagForm[d][2]));
+        setValue("indtcaf", -1, on(ws.SpecialFlagForm[d][3]));
         const auto &components = ws.ComponentEnergyByDayTypeForm[d];
         if (components[5][6] == 1.0f && t == 5) {
             show("Details6", true);

@@ -104,6 +104,8 @@ public:
     void choose(const std::string &name, int index, int listPosition);
     void focus(const std::string &name, int index);
     void leave(const std::string &name, int index);
+    // The "set" button of a special option box (SpecialInair, outdtcaf, indtcaf); nullptr for another name.
+    static const char *specialSetButton(const std::string &box);
 
     // ---- Handlers.
     void invalue_Change(int i);
@@ -191,6 +193,7 @@ private:
     void showFanSchedule();
     void setText(const std::string &name, int index, const std::string &text);
     void setValue(const std::string &name, int index, std::int16_t value);
+    void specialOption_Click(const std::string &box);
     void show(const std::string &name, int index, bool on) { c(name, index).visible = on; }
     void show(const std::string &name, bool on) { c(name).visible = on; }
     void changed(const std::string &name, int index);

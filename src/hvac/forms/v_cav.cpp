@@ -84,6 +84,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
     actions.hovered = [this](const std::string &n, int i) { hovered(n, i); };
     wrapFlowActions(actions);
+    wrapInairActions(actions);
     binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); }, {"EditSh", "DelSh"});
     setUpHelp();
     redrawTimer_ = new QTimer(this);
@@ -93,6 +94,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     connect(redrawTimer_, &QTimer::timeout, this, [this] { drawAirFlowDiagram(); });
     editor_->open();
     openFlowLine();
+    showSpecialSetButtons();
     setCaption(plat::toQString(editor_->caption));
     refresh();
     redrawTimer_->start();

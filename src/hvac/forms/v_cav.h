@@ -6,6 +6,7 @@
 #include "hvac/air_editor.h"
 #include "hvac/forms/v_cav_controls.h"
 #include "hvac/night_cooling_parameters.h"
+#include "hvac/special_inlet_panel.h"
 #include "loads/forms/power_sche.h"
 #include "platform/qt/form.h"
 
@@ -20,6 +21,7 @@ namespace qel {
 class AdvancedComponentPanel;
 class EditorHelp;
 class NamedControlBinding;
+class SpecialInairPanel;
 
 class V_CAV : public plat::Form {
     Q_OBJECT
@@ -77,7 +79,16 @@ public:
     void Explain_Click(int index);
     EditorHelp &help() { return *help_; }
 
+    // ---- Special inlet air and the temperature-controlled flows: the option boxes, their "set" buttons
+    // and the shared panel over the editor (v_cav_inair.cpp).
+    SpecialInairPanel *specialPanel() const;
+
 private:
+    void wrapInairActions(NamedControlBinding::Actions &actions);
+    void showSpecialSetButtons();
+    void openSpecialPanel(SpecialPanelMode mode);
+    SpecialInairPanel *specialPanel_ = nullptr;
+
     void setUpHelp();
     void showHelpButtons();
     EditorHelp *help_ = nullptr;

@@ -71,6 +71,8 @@ void V_CAV::CalcSort_Click() {
 
 void V_CAV::autoFullFlow() {
     AirEditor &e = *editor_;
+    // The chosen flow is shown beside the box while the program chooses it.
+    e.c("Auto_flowShow").visible = e.c("Auto_flow").value == 1;
     if (e.c("Auto_flow").value != 1)
         return;
     const int d = e.dayType();
@@ -87,6 +89,7 @@ void V_CAV::autoFullFlow() {
     e.setFullFlow(field);
     e.c("Flödes_Visning", 0).text = field.base;
     e.copies().FlowExcTextCav[d][1] = field.text;
+    e.c("Auto_flowShowLabel").text = field.text + " " + AirFlowUnitText(unit);
 }
 
 // The line's caption follows its converted box: the flow and the unit chosen for it.

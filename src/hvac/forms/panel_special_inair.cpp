@@ -1,0 +1,142 @@
+#include "hvac/forms/panel_special_inair.h"
+
+#include "platform/qt/qt_convert.h"
+#include "ui_panel_special_inair.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+QString valueBoxName(int i) {
+    return QString("SpecialInairValue_%1").arg(i);
+}
+
+// The panel's lines in pixels (the layout's twips over 15): axes, dashed guides and the two curves.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+constexpr Segment kAxes[] = {{200, 16, 200, 280}, {112, 200, 624, 200}};
+constexpr Segment kGuides[] = {{240, 192, 240, 48}, {440, 192, 440, 32}, {184, 80, 432, 80}};
+constexpr Segment kRising[] = {{184, 160, 240, 160}, {240, 160, 440, 80}, {440, 80, 592, 80}};
+constexpr Segment kFalling[] = {{184, 80, 240, 80}, {240, 80, 440, 160}, {440, 160, 592, 160}};
+
+} // namespace
+
+SpecialInairPanel::SpecialInairPanel(QWidget *parent) : QFrame(parent) {
+    Ui::SpecialInairPanel().setupUi(this);
+    setObjectName("SpecialInairPanel");
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    findChild<QCheckBox *>("MoreFlowWinter")->hide();
+    hide();
+    for (int i = 0; i < 4; ++i) {
+        auto *box = findChild<QLineEdit *>(valueBoxName(i));
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            if (writing_ || !values_)
+                return;
+            // Only the user's typing stores; typing means the box has the focus.
+            setFocused(true);
+            ChangeSpecialValue(state_, i, text.toStdString(), *values_);
+        });
+    }
+    connect(findChild<QCheckBox *>("MoreFlowWinter"), &QCheckBox::clicked, this, [this](bool checked) {
+        if (writing_ || !values_)
+            return;
+        ClickMoreFlowWinter(state_, checked, *values_);
+        showState();
+    });
+    connect(findChild<QPushButton *>("SpecialInairOK"), &QPushButton::clicked, this, [this] {
+        state_.visible = false;
+        hide();
+    });
+}
+
+void SpecialInairPanel::open(SpecialPanelMode mode, SpecialValues &values,
+                             const SpecialPanelFlowTexts &flows) {
+    values_ = &values;
+    switch (mode) {
+    case SpecialPanelMode::OutdoorFlow:
+        OpenOutdoorFlowPanel(state_, values, flows);
+        break;
+    case SpecialPanelMode::IndoorFlow:
+        OpenIndoorFlowPanel(state_, values, flows);
+        break;
+    case SpecialPanelMode::InletAir:
+        OpenInletAirPanel(state_, values);
+        break;
+    }
+    showState();
+    move(0, 0);
+    show();
+    raise();
+}
+
+void SpecialInairPanel::setFocused(bool on) {
+    if (state_.valueFocused == on)
+        return;
+    state_.valueFocused = on;
+    if (valueFocus)
+        valueFocus(on);
+}
+
+bool SpecialInairPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn)
+        setFocused(true);
+    else if (event->type() == QEvent::FocusOut)
+        setFocused(false);
+    return QFrame::eventFilter(watched, event);
+}
+
+void SpecialInairPanel::showState() {
+    writing_ = true;
+    for (int i = 0; i < 4; ++i) {
+        auto *box = findChild<QLineEdit *>(valueBoxName(i));
+        const auto k = static_cast<std::size_t>(i);
+        if (box->text().toStdString() != state_.value[k])
+            box->setText(toQString(state_.value[k]));
+        box->setEnabled(state_.enabled[k]);
+    }
+    auto *winter = findChild<QCheckBox *>("MoreFlowWinter");
+    winter->setVisible(state_.moreFlowWinterVisible);
+    winter->setChecked(state_.moreFlowWinter);
+    const std::pair<const char *, const std::string *> labels[] = {{"InfoText", &state_.infoText},
+                                                                   {"Xax", &state_.xAxis},
+                                                                   {"Yax", &state_.yAxis},
+                                                                   {"SpecialInairLabel_0", &state_.xCaption},
+                                                                   {"SpecialInairLabel_1", &state_.yCaption},
+                                                                   {"Label11", &state_.explanation}};
+    for (const auto &[name, text] : labels)
+        findChild<QLabel *>(name)->setText(toQString(*text).replace("\r\n", "\n"));
+    writing_ = false;
+    update();
+}
+
+void SpecialInairPanel::paintEvent(QPaintEvent *event) {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    const auto draw = [&p](const auto &segments) {
+        for (const Segment &s : segments)
+            p.drawLine(s.x1, s.y1, s.x2, s.y2);
+    };
+    p.setPen(QPen(Qt::black, 1));
+    draw(kAxes);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    draw(kGuides);
+    p.setPen(QPen(Qt::black, 2));
+    if (state_.fallingCurve)
+        draw(kFalling);
+    else
+        draw(kRising);
+}
+
+} // namespace qel
