@@ -120,10 +120,8 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
 }
 
 AktivnattkylaWindow::~AktivnattkylaWindow() {
-    // Taking the window down moves the focus out of its boxes; their handlers must not run on a window
-    // half destroyed.
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
+    // The form announces its unload only after this window's members are gone.
+    disconnect(this, &plat::Form::unloaded, this, nullptr);
     if (editor_)
         editor_->setEnabled(true);
 }

@@ -151,6 +151,10 @@ Form::~Form() {
         c->form_ = nullptr;
     controls_.clear();
     byName_.clear();
+    // Taking the widget tree down moves the focus out of its boxes; their handlers belong to the part of the
+    // window that is already gone.
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
 }
 
 void Form::enroll(Control &control, const QString &name, int index) {
