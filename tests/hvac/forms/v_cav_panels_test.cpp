@@ -154,6 +154,19 @@ TEST_F(EditorPanelsWindowTest, EachSfpControlIsOnTheWindowOnceAndTheBoxesMirrorE
     EXPECT_EQ(exponent->text(), "2.5"); // an own value starts from the text shown
 }
 
+// Without cooling the picture NoVp covers the cooling choices: nothing of them may show through it.
+TEST_F(EditorPanelsWindowTest, WithoutCoolingTheCoolingChoicesAreCovered) {
+    ws.ACForm[1] = 0;
+    QPointer<V_CAV> w = open();
+    auto *cover = w->ctl<plat::PictureBox>("NoVp");
+    ASSERT_TRUE(cover->isVisible());
+    const QRect area(cover->mapTo(w.data(), QPoint(0, 0)), cover->size());
+    const QImage shown = w->grab(area).toImage();
+    for (int k : {0, 1})
+        w->ctl<plat::OptionButton>("kylmaskin", k)->hide();
+    EXPECT_EQ(w->grab(area).toImage(), shown);
+}
+
 TEST_F(EditorPanelsWindowTest, SpecOpensThePanelWithTheFlowsAndTheDiagram) {
     QPointer<V_CAV> w = open();
     auto *detailed = w->ctl<plat::CheckBox>("SFPAdvanced");
