@@ -318,7 +318,7 @@ struct Project {
     std::int16_t DimITempAuto = 0;
     float DimITemp = 0; // °C
     std::int16_t DimUAAuto = 0;
-    float DimUA = 0; // W/K
+    float DimUA = 0; // kW/°C
     std::int16_t DimReserved1 = 0;
     std::int16_t DimWholeBuilding = 0;
     std::int16_t DimEffektManual = 0;
