@@ -14,11 +14,7 @@
 #include "startup/init_program.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
-#include "support/manual_clock.h"
-#include "support/scripted_message_loop.h"
-#include "support/scripted_prompt.h"
-#include "support/shipped_program.h"
-#include "support/test_env.h"
+#include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -37,47 +33,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qel;
 
-class HelpSession : public ::testing::Test {
+class HelpSession : public qeltest::AirSystemSession {
 protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        state->clock = &clock;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        installProgramWindows(nullptr);
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        popt().Grunden_Width = 1280 * 15;
-        popt().Grunden_Height = 860 * 15;
-        window = std::make_unique<Grunden>();
-        installProgramWindows(window.get());
-        popt().NewStart = 0;
-        window->show();
-        window->move(120, 90);
-        installProgramResults();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != window.get())
-                top->close();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    V_VAL *openDialog() {
-        clock.advance(std::chrono::seconds(20));
-        QAction *a = window->menuAction("MNUVkv");
-        if (!a)
-            return nullptr;
-        a->trigger();
-        QApplication::processEvents();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *w = qobject_cast<V_VAL *>(top); w && w->isVisible())
-                return w;
-        return nullptr;
-    }
+    HelpSession() { withResultsWindow = false; }
+    void afterShow() override { window->move(120, 90); }
     static std::string text(int n) { return popt().Language().Strings(n); }
     static std::string shownText() {
         return openHelpInfo()->ctl<plat::Label>("Ifotxt")->text().toStdString();
@@ -101,13 +60,6 @@ protected:
         fs::create_directories(folder);
         picture.save(QString::fromStdString((fs::path(folder) / name).string()));
     }
-
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
-    qeltest::ManualClock clock;
-    std::unique_ptr<Grunden> window;
 };
 
 TEST_F(HelpSession, BothDialogsShowTheirHelpInOneInformationWindow) {

@@ -17,11 +17,7 @@
 #include "startup/init_program.h"
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
-#include "support/manual_clock.h"
-#include "support/scripted_message_loop.h"
-#include "support/scripted_prompt.h"
-#include "support/shipped_program.h"
-#include "support/test_env.h"
+#include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -44,47 +40,10 @@ namespace {
 
 using namespace qel;
 
-class SystemTempsSession : public ::testing::Test {
+class SystemTempsSession : public qeltest::AirSystemSession {
 protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        state->clock = &clock;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        installProgramWindows(nullptr);
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        popt().Grunden_Width = 1280 * 15;
-        popt().Grunden_Height = 860 * 15;
-        window = std::make_unique<Grunden>();
-        installProgramWindows(window.get());
-        popt().NewStart = 0;
-        // The temperature view shows in the advanced input mode.
-        mainModule().AdvanceUser = 1;
-        window->show();
-        installProgramResults();
-        QApplication::processEvents();
-        showResultsWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != window.get())
-                top->close();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    V_VAL *openDialog() {
-        clock.advance(std::chrono::seconds(20));
-        window->menuAction("MNUVkv")->trigger();
-        QApplication::processEvents();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *w = qobject_cast<V_VAL *>(top); w && w->isVisible())
-                return w;
-        return nullptr;
-    }
+    // The temperature view shows in the advanced input mode.
+    void beforeShow() override { mainModule().AdvanceUser = 1; }
     V_CAV *openEditor(V_VAL &dialog) {
         dialog.ctl<plat::CommandButton>("WorkMode", 0)->click();
         QApplication::processEvents();
@@ -102,7 +61,6 @@ protected:
         b->click();
         QApplication::processEvents();
     }
-    // The yearly energy of the heating coil (row 1 of the results' energy table), Wh.
     // Every caption of the view, by label name.
     static std::map<std::string, std::string> captions(V_CAV &editor) {
         std::map<std::string, std::string> out;
@@ -137,13 +95,6 @@ protected:
         return out;
     }
     static double number(const std::string &caption) { return vb::Val(caption); }
-
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
-    qeltest::ManualClock clock;
-    std::unique_ptr<Grunden> window;
 };
 
 TEST_F(SystemTempsSession, AfterARunTheViewShowsTheRunsTemperaturesAndFollowsTheEfficiency) {

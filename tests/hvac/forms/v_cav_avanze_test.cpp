@@ -17,11 +17,7 @@
 #include "settings/settings_globals.h"
 #include "startup/init_program.h"
 #include "startup/program_state.h"
-#include "support/manual_clock.h"
-#include "support/scripted_message_loop.h"
-#include "support/scripted_prompt.h"
-#include "support/shipped_program.h"
-#include "support/test_env.h"
+#include "support/qt_air_system_session.h"
 #include "ui/forms/grunden.h"
 
 #include <QAction>
@@ -39,48 +35,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace qel;
 
-class AdvancedPanelSession : public ::testing::Test {
+class AdvancedPanelSession : public qeltest::AirSystemSession {
 protected:
-    void SetUp() override {
-        state->prompt = &prompt;
-        state->messageLoop = &loop;
-        state->clock = &clock;
-        prompt.okBoxesAnswerThemselves();
-        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
-        installProgramWindows(nullptr);
-        InitProgram();
-        ASSERT_TRUE(initProgram().completed);
-        popt().Grunden_Width = 1280 * 15;
-        popt().Grunden_Height = 860 * 15;
-        window = std::make_unique<Grunden>();
-        installProgramWindows(window.get());
-        popt().NewStart = 0;
-        window->show();
-        installProgramResults();
-        QApplication::processEvents();
-        showResultsWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != window.get())
-                top->close();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    V_VAL *openDialog() {
-        clock.advance(std::chrono::seconds(20));
-        window->menuAction("MNUVkv")->trigger();
-        QApplication::processEvents();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *w = qobject_cast<V_VAL *>(top); w && w->isVisible())
-                return w;
-        return nullptr;
-    }
     V_CAV *openEditor(V_VAL &dialog) {
         dialog.ctl<plat::CommandButton>("WorkMode", 0)->click();
         QApplication::processEvents();
@@ -109,23 +67,7 @@ protected:
         QApplication::processEvents();
     }
     // The yearly energy of the heating coil (row 1 of the results' energy table), Wh.
-    static double coilEnergy() {
-        std::int16_t group = 0;
-        return GetObject(programResultStore()->Resultat(), 1, group)->Ene(0);
-    }
-    void shot(QWidget &w, const char *name) {
-        if (const char *folder = std::getenv("QEL_SHOTS")) {
-            fs::create_directories(folder);
-            w.grab().save(QString::fromStdString((fs::path(folder) / name).string()));
-        }
-    }
-
-    qeltest::TempDir root;
-    ScopedProgramState state;
-    qeltest::ScriptedPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
-    qeltest::ManualClock clock;
-    std::unique_ptr<Grunden> window;
+    static double coilEnergy() { return energy(1); }
 };
 
 TEST_F(AdvancedPanelSession, ALowLimitThroughAllThreeOksPreheatsInTheRun) {
