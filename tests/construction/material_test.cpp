@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(MaterialLibrary, StoreWritesOnlyAfterAnEditUnderTheNameReadAtTheNextStart
 // The libraries shipped in data/: every entry reads, names are set, values are physical.
 TEST_F(MaterialLibrary, ShippedLibrariesRead) {
     const fs::path folder =
-        fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "Material_Descript";
+        fs::path(QEL_SOURCE_DIR) / "data" / "Material_Descript";
     for (const char *name : {"Material II [English].QEI", "Material II [Svenska].QEI"}) {
         SCOPED_TRACE(name);
         Material m;
@@ -203,7 +204,7 @@ TEST_F(MaterialLibrary, ShippedLibrariesRead) {
 // 2200 kg/m³ one (1.65); the reinforced grade keeps its own 2.3.
 TEST_F(MaterialLibrary, ShippedConcreteConductivitiesFollowTheirDensity) {
     const fs::path folder =
-        fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "Material_Descript";
+        fs::path(QEL_SOURCE_DIR) / "data" / "Material_Descript";
     struct Case {
         const char *file, *plain, *reinforced;
     };

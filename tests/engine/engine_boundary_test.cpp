@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include "support/source_dir.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/source_dir.h"
 
 namespace fs = std::filesystem;
 

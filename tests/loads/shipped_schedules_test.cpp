@@ -7,12 +7,13 @@
 
 #include <filesystem>
 #include <sstream>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path folder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "Schedules";
+const fs::path folder = fs::path(QEL_SOURCE_DIR) / "data" / "Schedules";
 
 std::vector<std::string> split(const std::string &s, char sep) {
     std::vector<std::string> parts;

@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 std::set<int> numbersInFile(const fs::path &file) {
     std::set<int> numbers;

@@ -22,12 +22,13 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path sourceRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const fs::path sourceRoot = fs::path(QEL_SOURCE_DIR);
 const fs::path languageFolder = sourceRoot / "data" / "Language";
 
 // Text number -> "file:line" of its first use.

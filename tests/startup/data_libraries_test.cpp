@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <map>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qel::LibraryReadError;
 
-const fs::path shippedData = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+const fs::path shippedData = fs::path(QEL_SOURCE_DIR) / "data";
 
 plat::LineReader linesOf(const std::vector<std::string> &lines) {
     return plat::LineReader::fromBytes(plat::encodeTextLines(lines), "fixture.QEI");

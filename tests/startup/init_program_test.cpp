@@ -20,12 +20,13 @@
 #include "support/helper_fakes.h"
 
 #include <gtest/gtest.h>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path shippedData = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+const fs::path shippedData = fs::path(QEL_SOURCE_DIR) / "data";
 
 // Shows up only as a test failure: with every data file present nobody is asked.
 class UnexpectedMissingFileWindow : public qel::MissingFileWindow {

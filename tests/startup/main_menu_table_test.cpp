@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using qel::MainMenuEntry;
 using qel::MenuCommand;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 std::string lower(std::string s) {
     std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(ProjectFinder, AFileCutJustAfterTheClimateStillShowsItsHead) {
 }
 
 TEST_F(ProjectFinder, AFileOlderThanTheClimateTextsNamesItsSiteFromTheTable) {
-    const fs::path seed = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" /
+    const fs::path seed = fs::path(QEL_SOURCE_DIR) / "fuzz" / "corpus" /
                           "project_file" / "g199801.qel";
     std::string bytes = qeltest::readAll(seed);
     ASSERT_FALSE(bytes.empty());
@@ -134,7 +135,7 @@ TEST_F(ProjectFinder, AFileOlderThanTheClimateTextsNamesItsSiteFromTheTable) {
 }
 
 TEST_F(ProjectFinder, A1996FileShowsItsDescriptionsAndItsSiteAsStored) {
-    const fs::path seed = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" /
+    const fs::path seed = fs::path(QEL_SOURCE_DIR) / "fuzz" / "corpus" /
                           "project_file" / "g1996.qel";
     std::string bytes = qeltest::readAll(seed);
     ASSERT_FALSE(bytes.empty());

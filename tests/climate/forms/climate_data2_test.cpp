@@ -19,13 +19,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct OwnClimateWindow : ::testing::Test {
     qel::ScopedProgramState state;

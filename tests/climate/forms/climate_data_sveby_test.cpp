@@ -12,13 +12,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct StandardSiteWindow : ::testing::Test {
     qel::ScopedProgramState state;

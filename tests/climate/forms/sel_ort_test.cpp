@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using namespace climtest;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 struct SiteMapWindow : ::testing::Test {
     qel::ScopedProgramState state;

@@ -16,11 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "support/source_dir.h"
 
 namespace {
 
 const std::filesystem::path languageFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" /
+    std::filesystem::path(QEL_SOURCE_DIR) / "data" /
     "Language";
 
 // The window's own design captions, which the Swedish language file must give back.

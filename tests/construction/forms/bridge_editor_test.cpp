@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <filesystem>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using qel::MsgResult;
 using qel::UmItegated;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 // An envelope dialog that keeps its own working summary.
 class FakeEnvelopeDialog : public QWidget, public qel::BridgeSummaryHolder {

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 using namespace qel;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class BuildingDialogWindows : public ::testing::Test {
 protected:

@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <vector>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ namespace fs = std::filesystem;
 using namespace qel;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class ShadeDeviceOpeners : public ::testing::Test {
 protected:

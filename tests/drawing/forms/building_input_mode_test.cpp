@@ -24,13 +24,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "support/source_dir.h"
 
 namespace {
 
 using namespace qel;
 
 const std::filesystem::path languageFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" /
+    std::filesystem::path(QEL_SOURCE_DIR) / "data" /
     "Language";
 
 class BuildingInputMode : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -518,7 +519,7 @@ TEST_F(PowerScheTest, NewScheduleStartsOver) {
 // shipped language files must give it a description, not another word.
 TEST_F(PowerScheTest, LocalCoolingShowsTheDescriptionLabelOfTheShippedTexts) {
     const auto folder =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" /
+        std::filesystem::path(QEL_SOURCE_DIR) / "data" /
         "Language";
     qeltest::FakeLanguageParent parent;
     parent.folder = folder.string();

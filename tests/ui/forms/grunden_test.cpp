@@ -47,6 +47,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include "support/source_dir.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ using qel::MainMenuEntry;
 using qel::MenuCommand;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 // A program state with settings and the shipped language file of that name.
 class WithLanguage {

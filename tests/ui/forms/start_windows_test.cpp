@@ -28,13 +28,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include "support/source_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path languageFolder =
-    fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Language";
+    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 class StartWindows : public ::testing::Test {
 protected:
