@@ -247,6 +247,16 @@ void FillResultTables(RunContext &ctx) {
                 t.SolarLoadByTempClass.at(d).at(k).at(j).at(c) = s.gains.SolarLoadByTempClass[d][k][j][c];
             t.SolarLoadByTempClass.at(d).at(4).at(j).at(c) = s.solar.SolarLoad[j][c];
         }
+    // The air side of both day types as the run left it: the design power reads its air flow, supply air
+    // and heat-recovery efficiency at the design class.
+    for (int u = 1; u <= 2; ++u)
+        for (int c = -100; c <= 100; ++c) {
+            for (int j = 1; j <= 2; ++j)
+                t.AirFlowByClass.at(u).at(j).at(c) = s.tables.AirFlowByClass[u][j][c];
+            for (int k = -2; k <= 2; ++k)
+                t.SupplyAirByTempClass.at(u).at(k).at(c) = s.tables.InAirTemp_Room[u][k][c];
+            t.TempClassModeInt.at(u).at(c) = s.runArrays.TempClassModeInt(u, c);
+        }
 
     ClimateHourInputs &h = *w.climateHours;
     for (int m = 0; m <= 12; ++m)
