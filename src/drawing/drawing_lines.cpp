@@ -205,12 +205,14 @@ bool DrawingWorkspace::InsideCube(int line, int body) {
     return InSideMe(body, l.Xcenter, l.Ycenter);
 }
 
+// Beyond its range the line holds its end point: the extreme x of a slanting line need not lie at its
+// extreme y, and taking it there would let a neighbouring wall hide one that falls away from it.
 float DrawingWorkspace::Xv(int line, float yIn) {
     const LineClass &l = Streck(line);
     if (yIn >= l.Ymax)
-        return l.Xmax;
+        return Punkt(l.YmaxP).X;
     if (yIn <= l.Ymin)
-        return l.Xmin;
+        return Punkt(l.YminP).X;
     if (std::fabs(l.Ymax - l.Ymin) < 0.01f)
         return l.Xmax;
     const float xa = Punkt(l.YminP).X, xb = Punkt(l.YmaxP).X;
@@ -220,9 +222,9 @@ float DrawingWorkspace::Xv(int line, float yIn) {
 float DrawingWorkspace::Yv(int line, float xIn) {
     const LineClass &l = Streck(line);
     if (xIn >= l.Xmax)
-        return l.Ymax;
+        return Punkt(l.XmaxP).Y;
     if (xIn <= l.Xmin)
-        return l.Ymin;
+        return Punkt(l.XminP).Y;
     if (std::fabs(l.Xmax - l.Xmin) < 0.01f)
         return l.Ymax;
     const float ya = Punkt(l.XminP).Y, yb = Punkt(l.XmaxP).Y;

@@ -23,6 +23,7 @@ using qeltest::ScriptedPrompt;
 struct Body {
     float xo, yo, xl, yl, base, top;
     std::int16_t floors = 1;
+    float angle = 0; // degrees
 };
 
 // Walls of U 0.3 with a fifth of glass (U 1.2, solar factor 0.6), a roof of U 0.15, a base of U 0.2.
@@ -61,6 +62,7 @@ QELArchFile drawingOf(const std::vector<Body> &bodies) {
         c.Baselevel = bodies[i].base;
         c.Height = bodies[i].top;
         c.NrFloor = bodies[i].floors;
+        c.Angle = bodies[i].angle;
     }
     return d;
 }
@@ -280,6 +282,28 @@ TEST(GeometryRun, TheLowestLevelsOutlineIsDrawnOnThePlan) {
     RecordingCanvas plan(400, 400);
     DrawRunOutline(plan, r);
     EXPECT_TRUE(plan.calls().empty());
+}
+
+// A body turned in the plan keeps its windows: a fifth of the 20 x 10 m body's walls, 60 m round and 9 m
+// high, is 108 m² of glass at every angle, and as the body is symmetric about its centre each facade has
+// as much glass as the one opposite. A facade facing along y gets the glass of the long wall in front by
+// cos² of the angle and of the short one by sin², one facing along x the other way round. The corners lie
+// on the 0.1 m grid, which moves them by a few centimetres.
+TEST(GeometryRun, ATurnedBodyKeepsAllItsWindows) {
+    for (int angle = -90; angle <= 90; angle += 15) {
+        SCOPED_TRACE(angle);
+        ScriptedPrompt prompt;
+        QELArchFile d = drawingOf({{20, 20, 20, 10, 0, 9, 1, static_cast<float>(angle)}});
+        const Figures f = run(d, prompt);
+        const float total = f.windows[1] + f.windows[2] + f.windows[3] + f.windows[4];
+        EXPECT_NEAR(total, 0.2f * 9 * 60, 0.3);
+        EXPECT_NEAR(f.windows[1], f.windows[3], 0.05);
+        EXPECT_NEAR(f.windows[2], f.windows[4], 0.05);
+        const double c2 = std::pow(std::cos(angle * M_PI / 180), 2), s2 = 1 - c2;
+        EXPECT_NEAR(f.windows[1], 0.2 * 9 * (20 * c2 + 10 * s2), 0.3);
+        EXPECT_NEAR(f.windows[2], 0.2 * 9 * (20 * s2 + 10 * c2), 0.3);
+        EXPECT_TRUE(prompt.asked().empty());
+    }
 }
 
 // 300 bodies of 4 x 4 m in a block of 20 by 15, every inner wall shared: 4800 m² of plan and an

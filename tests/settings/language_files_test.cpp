@@ -5,6 +5,9 @@
 //   languageText(123), lang(123), text(123)  the short-hand lookups some areas use
 //   setTag("123"), setTabTag(i, "123"), setHeaderTag(i, "123"), setToolTipText("123"), setCaption("123")
 //                                     a text number a window carries for form translation
+//   kSomethingText = 123              a named text number (constexpr ... kNoAreaText = 408;)
+//   {123, {}}                         a text as a piece of a message
+//   Row(...).at(123)                  a main-menu item's text
 //   the Tag and Caption properties in a window's Designer form (.ui), the same in the form's words
 // plus the texts the language table reads itself (711, 735). A number given to JoinLanguageTexts as a
 // number is not found: write such a part as Strings(123) when it is a plain number.
@@ -18,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -36,6 +40,9 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
     static const std::regex direct(R"re(\b(?:Strings|TextNo|languageText|lang|text)\((-?\d+)\))re");
     static const std::regex carried(
         R"re((?:Tag|ToolTipText|Caption)\((?:[^()"]*,\s*)?(?:QStringLiteral\()?"(-?\d+)"\)?\))re");
+    static const std::regex named(R"re(\bk\w*Text\s*=\s*(\d+)\b)re");
+    static const std::regex menuRow(R"re(\bRow\(.*\)\.at\((\d+)\))re");
+    static const std::regex piece(R"re(\{(\d+),\s*\{\}\})re");
     static const std::regex designed(R"re(<string[^>]*>(-?\d+)</string>)re");
     std::map<int, std::string> used = {{711, "settings/language.cpp"}, {735, "settings/language.cpp"}};
     for (const auto &entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
@@ -46,11 +53,12 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
             bool carries = false; // the line before opened a Tag or Caption property
             for (int lineNo = 1; std::getline(in, line); ++lineNo) {
                 std::smatch m;
-                if (carries && std::regex_search(line, m, designed) && std::stoi(m[1]) > 0)
+                const bool opens = line.find("<property name=\"Tag\"") != std::string::npos ||
+                                   line.find("<property name=\"Caption\"") != std::string::npos;
+                if ((carries || opens) && std::regex_search(line, m, designed) && std::stoi(m[1]) > 0)
                     used.emplace(std::stoi(m[1]), fs::relative(entry.path(), sourceRoot / "src").string() +
                                                       ":" + std::to_string(lineNo));
-                carries = line.find("<property name=\"Tag\"") != std::string::npos ||
-                          line.find("<property name=\"Caption\"") != std::string::npos;
+                carries = opens;
             }
             continue;
         }
@@ -63,9 +71,10 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
             if (line.find("Strings(") == std::string::npos && line.find("TextNo(") == std::string::npos &&
                 line.find("lang") == std::string::npos && line.find("text(") == std::string::npos &&
                 line.find("Tag(") == std::string::npos && line.find("ToolTipText(") == std::string::npos &&
-                line.find("Caption(") == std::string::npos)
+                line.find("Caption(") == std::string::npos && line.find("Text") == std::string::npos &&
+                line.find(", {}}") == std::string::npos && line.find(".at(") == std::string::npos)
                 continue;
-            for (const std::regex *pattern : {&direct, &carried}) {
+            for (const std::regex *pattern : {&direct, &carried, &named, &piece, &menuRow}) {
                 for (std::sregex_iterator it(line.begin(), line.end(), *pattern), end; it != end; ++it) {
                     int n = std::stoi((*it)[1]);
                     if (n == -4)
@@ -91,14 +100,22 @@ std::vector<int> numbersInFile(const fs::path &file) {
     return numbers;
 }
 
-TEST(LanguageFiles, EveryTextTheCodeUsesIsInEnglish) {
+TEST(LanguageFiles, EveryTextTheCodeUsesIsInBothLanguages) {
     const std::map<int, std::string> used = textNumbersUsedByTheCode();
     ASSERT_TRUE(used.count(287)) << "the scan finds the special-sign window's tag";
-    const std::vector<int> numbers = numbersInFile(languageFolder / "English.cod");
-    const std::set<int> present(numbers.begin(), numbers.end());
-    for (const auto &[n, where] : used)
-        EXPECT_TRUE(present.count(n))
-            << "text " << n << " (used in " << where << ") is missing from English.cod";
+    ASSERT_TRUE(used.count(1315)) << "the scan finds a named text number";
+    ASSERT_TRUE(used.count(7478)) << "the scan finds a text given as a message piece";
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        const std::vector<int> numbers = numbersInFile(languageFolder / file);
+        const std::set<int> present(numbers.begin(), numbers.end());
+        int missing = 0;
+        for (const auto &[n, where] : used)
+            if (!present.count(n)) {
+                ++missing;
+                ADD_FAILURE() << "text " << n << " (used in " << where << ") is missing from " << file;
+            }
+        std::cout << file << ": " << missing << " of " << used.size() << " text numbers missing\n";
+    }
 }
 
 TEST(LanguageFiles, LoadCleanlyWithTheirNumbersInOrder) {
