@@ -434,6 +434,10 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         out.reason = f.reason;
         out.failedStep = f.step;
     }
+    for (int j = 0; j <= 2; ++j) {
+        out.SolSkParA[static_cast<std::size_t>(j)] = state.climate.SolSkParA[j];
+        out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];
+    }
 
     out.messages = state.diagnostics.messages();
     if (out.status == RunStatus::Failed) {

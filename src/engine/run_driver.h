@@ -13,6 +13,7 @@
 #include "engine/solar_gains.h"
 #include "results/result_inputs.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -155,6 +156,11 @@ struct RunOutcome {
     std::string failedStep;
     std::string stepCounter;
     Diagnostic reason;
+    // The shading devices' season limits the climate step worked out (°C, day parts 0..2; -999 before it
+    // has run), for the program to store into the project.
+    std::array<float, 3> SolSkParA{-999, -999, -999};
+    std::array<float, 3> SolSkParB{-999, -999, -999};
+
     // How the run started: arrays filled from the project (else refined from the previous run), and
     // the backup rotation's result when one was made.
     bool filledRunArrays = false;

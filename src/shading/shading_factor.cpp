@@ -19,22 +19,23 @@ void check(bool ok) {
 
 } // namespace
 
+// The part's record carries the number, the name and the ten angles and opacities in this order; the
+// reflection values are not filed, so reading a record leaves them as they were.
 void ShadingFactorData::Save(plat::BinaryWriter &out) const {
     out.writeInt16(NSP);
     WriteStringField(out, Name);
-    for (float v :
-         {AngleLow, AngleHigh, TopAngleLow, TopAngleHigh, BottomAngleLow, BottomAngleHigh, OpacTopAngleHigh,
-          OpacTopAngleLow, OpacBottomAngleHigh, OpacBottomAngleLow, ReflexStart, ReflexStop})
+    for (float v : {AngleLow, AngleHigh, TopAngleLow, TopAngleHigh, BottomAngleLow, BottomAngleHigh,
+                    OpacBottomAngleLow, OpacBottomAngleHigh, OpacTopAngleLow, OpacTopAngleHigh})
         out.writeFloat(v);
 }
 
 void ShadingFactorData::load(plat::BinaryReader &in) {
-    ShadingFactorData n;
+    ShadingFactorData n = *this;
     n.NSP = in.readInt16(kStrict);
     n.Name = ReadStringField(in);
     for (float *v : {&n.AngleLow, &n.AngleHigh, &n.TopAngleLow, &n.TopAngleHigh, &n.BottomAngleLow,
-                     &n.BottomAngleHigh, &n.OpacTopAngleHigh, &n.OpacTopAngleLow, &n.OpacBottomAngleHigh,
-                     &n.OpacBottomAngleLow, &n.ReflexStart, &n.ReflexStop})
+                     &n.BottomAngleHigh, &n.OpacBottomAngleLow, &n.OpacBottomAngleHigh, &n.OpacTopAngleLow,
+                     &n.OpacTopAngleHigh})
         *v = in.readFloat(kStrict);
     *this = n;
 }

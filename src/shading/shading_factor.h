@@ -37,7 +37,8 @@ struct ShadingFactorData {
     float ReflexStart = 0;
     float ReflexStop = 0;
 
-    // The part's record: its number, its name as a string field, then the angles and opacities above.
+    // The part's record: its number, its name as a string field, the six angles, then the opacities at the
+    // bottom (start, end) and at the top (start, end); ReflexStart and ReflexStop are not in it.
     void Save(plat::BinaryWriter &out) const;
     void load(plat::BinaryReader &in);
     bool operator==(const ShadingFactorData &) const = default;

@@ -315,6 +315,12 @@ LastRunClassTables classTablesOf(const EngineState &e) {
 }
 
 void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
+    // The climate's season limits go to the project, where the shading-device dialog takes them.
+    if (outcome.status != RunStatus::Failed)
+        for (int j = 0; j <= 2; ++j) {
+            project().SolSkParA(j) = outcome.SolSkParA[static_cast<std::size_t>(j)];
+            project().SolSkParB(j) = outcome.SolSkParB[static_cast<std::size_t>(j)];
+        }
     g.data().lastOutcome = outcome;
     if (outcome.status != RunStatus::Failed)
         constructionGlobals().runClassTables = classTablesOf(g.engine());

@@ -153,7 +153,10 @@ TEST(Horizon, RecordRoundTripAndRefusesTooManyParts) {
     s.SkyViewTable(360, 90) = 0.25f;
     plat::BinaryWriter w;
     s.Save(w);
+    // Read into a horizon that has its whole-circle part already, as the program's horizons do: the
+    // reflection values are not filed and stay as they were.
     ShadingFactor back;
+    back.Reset();
     plat::BinaryReader r(w.bytes());
     back.load(r);
     EXPECT_TRUE(r.atEnd());

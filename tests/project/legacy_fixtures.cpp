@@ -106,7 +106,7 @@ void horizon(Bytes &o) {
     o.sf("Del");
     o.f32(-180);
     o.f32(180);
-    o.f32s(10);
+    o.f32s(8); // the top and bottom angles, the four opacities
     o.i16s(4);
     o.f32s(3 * 6 * 204, 1);
     o.f32s(90);

@@ -42,8 +42,14 @@ TEST_F(ShadingRecords, BothHorizonsSurviveASaveAndARead) {
     collector.Name = "Horisont för solfångare";
     for (int i = 1; i <= ShadingFactor::kLastPart; ++i)
         collector.AddPart(part);
-    const ShadingFactor savedWindow = window;
-    const ShadingFactor savedCollector = collector;
+    // The reflection values are not filed: read into the new project's horizons they are those of new parts.
+    const auto filed = [](ShadingFactor h) {
+        for (ShadingFactorData &p : h.Part)
+            p.ReflexStart = p.ReflexStop = 0;
+        return h;
+    };
+    const ShadingFactor savedWindow = filed(window);
+    const ShadingFactor savedCollector = filed(collector);
     const std::string file = path("horizons.qel");
     save(file);
 

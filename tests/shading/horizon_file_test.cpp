@@ -38,6 +38,14 @@ std::string recordOf(const ShadingFactor &h) {
     return out.bytes();
 }
 
+// What a file read into a new horizon gives back: the reflection values are not filed, so its parts have
+// those of new parts.
+ShadingFactor asFiled(ShadingFactor h) {
+    for (ShadingFactorData &p : h.Part)
+        p.ReflexStart = p.ReflexStop = 0;
+    return h;
+}
+
 void put(const fs::path &file, const std::string &bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -61,7 +69,7 @@ TEST(HorizonFile, WritesAndReadsBackNamesWithSwedishLetters) {
     EXPECT_EQ(bytes.substr(0, 4), std::string("H\0o\0", 4));
     EXPECT_EQ(bytes.substr(2 * 10, 2), std::string("\x1c\0", 2));
     ShadingFactor back = ReadHorizonFile(dir / "h.txt");
-    EXPECT_TRUE(back == h);
+    EXPECT_TRUE(back == asFiled(h));
     EXPECT_EQ(back.Part[1].Name, "ÅÄÖ åäö");
 }
 
@@ -69,7 +77,7 @@ TEST(HorizonFile, TakesTheLargestHorizonAndBytesAfterTheRecord) {
     const ShadingFactor h = horizonWith(ShadingFactor::kLastPart);
     ShadingFactor back = ReadHorizonRecord(recordOf(h), "full");
     EXPECT_EQ(back.NrOfPart(), 256);
-    EXPECT_TRUE(back == h);
+    EXPECT_TRUE(back == asFiled(h));
     // Saving over a longer file once left its tail behind; such files still open.
     back = ReadHorizonRecord(recordOf(horizonWith(1)) + std::string(100, 'x'), "tail");
     EXPECT_EQ(back.NrOfPart(), 1);

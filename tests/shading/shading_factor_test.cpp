@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace qel {
 namespace {
@@ -138,6 +140,54 @@ TEST(ShadingFactorModel, FactorsSpreadOverTemperatureClasses) {
     EXPECT_TRUE(h == before);
 }
 
+// A part record laid out by hand: the number, the name as 2-byte codes ended by a 0 code, then the six
+// angles and the four opacities as singles, bottom opacities before top ones, start before end.
+std::string le16(std::int16_t v) {
+    return {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff)};
+}
+std::string le32(float v) {
+    char b[4];
+    std::memcpy(b, &v, 4);
+    return {b, 4};
+}
+
+TEST(ShadingFactorRecord, APartHasTheFileLayout) {
+    ShadingFactorData p;
+    p.NSP = 3;
+    p.Name = "Ås";
+    p.AngleLow = -30;
+    p.AngleHigh = 45;
+    p.TopAngleLow = 20;
+    p.TopAngleHigh = 25;
+    p.BottomAngleLow = 2;
+    p.BottomAngleHigh = 4;
+    p.OpacBottomAngleLow = 0.125f;
+    p.OpacBottomAngleHigh = 0.25f;
+    p.OpacTopAngleLow = 0.5f;
+    p.OpacTopAngleHigh = 0.75f;
+    const std::string expected = le16(3) + le16(29) + le16('s') + le16(0) + le32(-30) + le32(45) + le32(20) +
+                                 le32(25) + le32(2) + le32(4) + le32(0.125f) + le32(0.25f) + le32(0.5f) +
+                                 le32(0.75f);
+    ASSERT_EQ(expected.size(), 42u + 6); // two codes and the end code
+    plat::BinaryWriter out;
+    p.Save(out);
+    EXPECT_EQ(out.bytes(), expected);
+
+    // Read from the hand-made bytes; the fields the record does not carry keep their values.
+    ShadingFactorData back;
+    back.ReflexStart = 1;
+    plat::BinaryReader in(expected, "part");
+    back.load(in);
+    EXPECT_TRUE(in.atEnd());
+    p.ReflexStart = 1;
+    EXPECT_TRUE(back == p);
+
+    // An empty name is its end code alone.
+    plat::BinaryWriter empty;
+    ShadingFactorData{}.Save(empty);
+    EXPECT_EQ(empty.bytes(), le16(0) + le16(0) + std::string(40, '\0'));
+}
+
 TEST(ShadingFactorRecord, HasTheFixedTailAndRoundTrips) {
     ShadingFactor h = withParts(2);
     h.Name = "Horisont för byggnad";
@@ -152,12 +202,8 @@ TEST(ShadingFactorRecord, HasTheFixedTailAndRoundTrips) {
     plat::BinaryWriter out;
     h.Save(out);
     const size_t nameBytes = 2 * (h.Name.size() - 1 + 1); // "ö" is one code
-    size_t partBytes = 0;
-    for (const auto &p : h.Part) {
-        plat::BinaryWriter one;
-        p.Save(one);
-        partBytes += one.size();
-    }
+    // Each part: 42 bytes and its name's codes with the end code ("Horizont - 0", "P1", "Åsen").
+    const size_t partBytes = (42 + 2 * 13) + (42 + 2 * 3) + (42 + 2 * 5);
     EXPECT_EQ(out.size(), nameBytes + 2 + 2 + 4 + partBytes + 146512);
 
     ShadingFactor back = withParts(10);

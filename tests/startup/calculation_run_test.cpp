@@ -189,6 +189,34 @@ TEST_F(ProgramRun, ACompletedRunLeavesItsClassTablesForTheTransmissionView) {
     EXPECT_EQ(qel::constructionGlobals().runClassTables->IndoorTempTable[6][0], -55.0f);
 }
 
+// The climate's season limits of the shading devices reach the project, where the device dialog reads
+// them: a project that has had none (-999) gets those of the run, for every day part; a failed run leaves
+// them as they were.
+TEST_F(ProgramRun, TheRunsSeasonLimitsOfTheShadingDevicesReachTheProject) {
+    qel::Project &p = qel::project();
+    for (int j = 0; j <= 2; ++j)
+        p.SolSkParA(j) = p.SolSkParB(j) = -999;
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    ASSERT_EQ(lastStatus(), "completed");
+    const qel::ClimateStepState &c = qel::calculationRun().engine().climate;
+    for (int j = 0; j <= 2; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_NE(c.SolSkParA[j], -999.0f);
+        EXPECT_LT(c.SolSkParA[j], c.SolSkParB[j]) << "a fifth of the hours lie below, four fifths above";
+        EXPECT_EQ(p.SolSkParA(j), c.SolSkParA[j]);
+        EXPECT_EQ(p.SolSkParB(j), c.SolSkParB[j]);
+    }
+
+    const float low = p.SolSkParA(1);
+    p.SolSkParA(1) = 3;
+    p.Qe_Totalyta = 0;
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    ASSERT_EQ(lastStatus(), "failed");
+    EXPECT_EQ(p.SolSkParA(1), 3.0f);
+    EXPECT_NE(low, 3.0f);
+}
+
 TEST_F(ProgramRun, AZeroFloorAreaFailsWithItsReasonAndTheResultsStay) {
     qel::project().Qe_Totalyta = 0;
     prompt.answer(qel::MsgResult::OK);
