@@ -4,8 +4,8 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
