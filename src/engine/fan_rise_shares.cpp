@@ -76,9 +76,10 @@ void FanRiseSharesAndStages(const FanRiseInputs &in, StageTemps &t, FanRises &fa
     t.R3 = single(static_cast<double>(t.R2) + fan.E3);
 }
 
-void ExhaustStageThree(float Qe_Fantal, float Flow, StageTemps &t, FanRises &fan) {
+void ExhaustStageThree(float FanPower, float Flow, StageTemps &t, FanRises &fan) {
+    // All of the exhaust fan's power goes into the exhaust air, whatever the flow.
     if (static_cast<double>(Flow) > 1e-20)
-        fan.E3 = single(static_cast<double>(Qe_Fantal) / Flow / kAirHeatPerFlow * 1000);
+        fan.E3 = single(static_cast<double>(FanPower) / Flow / kAirHeatPerFlow * 1000);
     t.R3 = t.R2;
 }
 

@@ -42,8 +42,8 @@ struct FanRiseInputs {
 void FanRiseSharesAndStages(const FanRiseInputs &in, StageTemps &t, FanRises &fan, FanRecoveryShares &shares,
                             float &FanHeat);
 
-// System type 4: the exhaust fan's rise at position 3 from the specific fan power (kept when there is no
-// flow), and R3 = R2.
-void ExhaustStageThree(float Qe_Fantal, float Flow, StageTemps &t, FanRises &fan);
+// System type 4: the exhaust fan's rise at position 3, the fan's power (W/m², FanPowerBase x Qe_Fantal, as
+// the balance books it) carried off by the exhaust flow (kept when there is no flow), and R3 = R2.
+void ExhaustStageThree(float FanPower, float Flow, StageTemps &t, FanRises &fan);
 
 } // namespace qel

@@ -251,7 +251,8 @@ void FlowCall::dayPart(int d) {
                         f.OutdoorSupplyFlag.at(d).at(c)};
         FanRiseSharesAndStages(r, t[d], fan[d], shares[d], classFan.FanHeat);
     } else if (rise == FanRiseStep::ExhaustStageThree) {
-        ExhaustStageThree(p.Qe_Fantal(U), Q, t[d], fan[d]);
+        ExhaustStageThree(single(static_cast<double>(s.fans.FanPowerBase[d]) * p.Qe_Fantal(U)), Q, t[d],
+                          fan[d]);
     }
     f.FanTempShare.at(d).at(c) = classFan.FanTempShare;
     fanHeat = classFan.FanHeat;

@@ -5,6 +5,9 @@
 #include "climate/climate_tables.h"
 #include "platform/offset_array.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace qel {
 
 // (day part 1..2, class).
@@ -31,6 +34,9 @@ struct RoomTempState {
     // Columns 1 and 2: hours of the day and the night part with the room in indoor class c; columns -1
     // and -2: indoor temperature (°C) of the day and the night part at outdoor class c.
     DayTypeColumnClass<float> IndoorTempFreq{};
+    // Working cells of the window airing's indoor hour histograms; their range follows the warmest and
+    // coldest room of the run, so they grow only when a run needs more than any before.
+    std::vector<std::int32_t> IndoorHourHistogram;
 };
 
 } // namespace qel

@@ -2,6 +2,7 @@
 
 #include "common/interpolation.h"
 #include "engine/checked_math.h"
+#include "engine/internal_gains.h"
 #include "platform/vb.h"
 
 namespace qel {
@@ -37,11 +38,13 @@ void UsersGainsAndChiller(const UsersGainInputs &in, InternalGainPowers &gains, 
         const float r = Px > 0 ? single(static_cast<double>(in.PersonLoad) / Px) : 1.0f;
         gains.PersonPower[d] = single(static_cast<double>(Pu) * r);
         if (d == 1) {
-            const float S1 = in.SolarLoadDay;
-            const float S2 = in.SolarLoadNight;
-            const float D = single(static_cast<double>(S1) - S2);
-            gains.SolarPower[2] = single(S2 - static_cast<double>(in.GainShiftShare) * D);
-            gains.SolarPower[1] = single(S1 + static_cast<double>(in.GainShiftShare) * D);
+            // The mass stores a share of the sunnier day part's surplus and gives it back in the other
+            // one, as it does with the users' gains: the day's solar energy stays what it was.
+            const float b = in.GainShiftShare;
+            const DayNight shifted =
+                ShiftDayNightPair(in.SolarLoadDay, in.SolarLoadNight, single(1.0 - b), b);
+            gains.SolarPower[1] = shifted.day;
+            gains.SolarPower[2] = shifted.night;
         }
     }
     gains.AuxPower[d] = season(load(R.User(3, 2)).Ene(d), load(R.User(3, 1)).Ene(d));

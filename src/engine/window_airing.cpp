@@ -4,28 +4,70 @@
 #include "platform/vb.h"
 #include "project/project_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace qel {
 
 namespace {
 
-// The hour histograms and the cumulative outdoor weights, whole hours as the original's Long table.
-// Rows: 0 night weights by outdoor class, 1 day weights by outdoor class, 3 day indoor histogram,
-// 4 night indoor histogram (by half-degree indoor class), all cumulated later.
-using HourTable = vb::BoundedArray<std::int32_t, 0, 4, -102, 100>;
+// The cumulative outdoor weights by outdoor class, whole hours as the original's Long table: row 0 the
+// night, row 1 the day.
+using WeightTable = vb::BoundedArray<std::int32_t, 0, 1, -101, 100>;
+
+// The indoor histograms reach at least -51..50 °C (half-degree classes -102..100) and further whenever a
+// run's rooms do; a free-floating room can get far warmer than 50 °C. Beyond this the temperatures are
+// no result of a calculation any more.
+constexpr int kHistogramLow = -102;
+constexpr int kHistogramHigh = 100;
+constexpr int kHistogramLimit = 4000; // half-degree classes, 2000 °C
 
 int indoorClass(double x) {
     const double k = std::floor(x);
-    if (!(k >= -2147483648.0 && k <= 2147483647.0))
+    if (!(k >= -kHistogramLimit && k <= kHistogramLimit))
         throw vb::Overflow();
     return static_cast<int>(k);
 }
 
-// Every addition into the table is rounded to a whole hour, halves to even.
-void addHours(HourTable &H, int row, int k, double hours) {
-    H(row, k) = vb::CLng(H(row, k) + hours);
+// The indoor hour histograms of the day (row 0) and the night (row 1) by half-degree class low..high,
+// kept in the engine state so that a run allocates only when its rooms need a wider range than before.
+class IndoorHistogram {
+public:
+    IndoorHistogram(std::vector<std::int32_t> &cells, int low, int high)
+        : cells_(cells), low_(low), size_(high - low + 1) {
+        cells_.assign(2 * static_cast<std::size_t>(size_), 0);
+    }
+    std::int32_t &operator()(int row, int k) {
+        if (k < low_ || k >= low_ + size_)
+            throw vb::SubscriptOutOfRange();
+        return cells_[static_cast<std::size_t>(row * size_ + (k - low_))];
+    }
+
+private:
+    std::vector<std::int32_t> &cells_;
+    int low_;
+    int size_;
+};
+
+// Every addition into the tables is rounded to a whole hour, halves to even.
+void addHours(std::int32_t &cell, double hours) {
+    cell = vb::CLng(cell + hours);
+}
+
+// The indoor classes that receive the hours of one outdoor class: ten points of the day histogram and
+// fourteen of the night one (row 0 day, row 1 night), each with its share of the day part's weight E or N.
+template <typename Visit> void forEachIndoorPoint(double day, double night, double E, double N, Visit visit) {
+    const double D = day - night;
+    for (int k = 1; k <= 5; ++k)
+        visit(0, indoorClass(2 * day + 2 * k * D / 5), E);
+    visit(0, indoorClass(2 * day), 5 * E);
+    // The night's seven points start from the day value too.
+    for (int k = 1; k <= 7; ++k)
+        visit(1, indoorClass(2 * day + 2 * k * D / 7), N);
+    visit(1, indoorClass(2 * night), 7 * N);
 }
 
 // Raises the aired value to the lowest allowed temperature; mode 1 also keeps it at the lower airing
@@ -54,7 +96,6 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
     const Project &p = in.p;
     const std::int16_t u = in.USERDAY_I;
     auto &room = s.ReturnTemp_Room.at(u);
-    HourTable H{};
 
     for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
         const double Tc = in.TempOfClass1.at(c);
@@ -81,21 +122,28 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
             if (room.at(2).at(c) < room.at(2).at(c - 1))
                 room.at(2).at(c) = room.at(2).at(c - 1);
         }
+    }
 
-        const double day = room.at(1).at(c);
-        const double night = room.at(2).at(c);
-        const double D = day - night;
+    // The histograms' range: the usual one, widened to every indoor class the aired rooms reach, with
+    // three classes below the lowest for the start of the cumulation and one above the highest so the
+    // rank pointer can reach it.
+    int low = kHistogramLow;
+    int high = kHistogramHigh;
+    for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c)
+        forEachIndoorPoint(room.at(1).at(c), room.at(2).at(c), 0, 0, [&](int, int k, double) {
+            low = std::min(low, k - 3);
+            high = std::max(high, k + 1);
+        });
+    IndoorHistogram H(s.IndoorHourHistogram, low, high);
+    WeightTable W{};
+
+    for (int c = in.TempClassMin0; c <= in.TempClassMax0; ++c) {
         const double E = in.TempClassEnergy.at(1).at(c);
-        for (int k = 1; k <= 5; ++k)
-            addHours(H, 3, indoorClass(2 * day + 2 * k * D / 5), E);
-        addHours(H, 3, indoorClass(2 * day), 5 * E);
-        H(1, c) = vb::CLng(H(1, c - 1) + 10 * E);
         const double N = in.TempClassEnergy.at(2).at(c);
-        // The night's seven points start from the day value too.
-        for (int k = 1; k <= 7; ++k)
-            addHours(H, 4, indoorClass(2 * day + 2 * k * D / 7), N);
-        addHours(H, 4, indoorClass(2 * night), 7 * N);
-        H(0, c) = vb::CLng(H(0, c - 1) + 14 * N);
+        forEachIndoorPoint(room.at(1).at(c), room.at(2).at(c), E, N,
+                           [&](int row, int k, double hours) { addHours(H(row, k), hours); });
+        W(1, c) = vb::CLng(W(1, c - 1) + 10 * E);
+        W(0, c) = vb::CLng(W(0, c - 1) + 14 * N);
     }
 
     const float lowestDay = p.Lv_MinTillatenTemp(u, 1);
@@ -104,21 +152,24 @@ void ApplyWindowAiring(const WindowAiringInputs &in, RoomTempState &s) {
     freq.at(-1).at(-100) = lowestDay;
     freq.at(-2).at(-100) = lowestNight;
     for (int k = -99; k <= 100; ++k) {
-        H(3, k) = vb::CLng(static_cast<double>(H(3, k)) + H(3, k - 1));
-        H(4, k) = vb::CLng(static_cast<double>(H(4, k)) + H(4, k - 1));
         freq.at(-1).at(k) = lowestDay;
         freq.at(-2).at(k) = lowestNight;
     }
+    const int first = low + 3;
+    for (int k = first; k <= high; ++k) {
+        H(0, k) = vb::CLng(static_cast<double>(H(0, k)) + H(0, k - 1));
+        H(1, k) = vb::CLng(static_cast<double>(H(1, k)) + H(1, k - 1));
+    }
 
     // The pointers only move upward, so the indoor temperatures never fall with the outdoor class.
-    int pd = -99;
-    int pn = -99;
+    int pd = first;
+    int pn = first;
     for (int k = -99; k <= 100; ++k) {
-        while (pd < 99 && H(3, pd) < H(1, k))
+        while (pd < high - 1 && H(0, pd) < W(1, k))
             ++pd;
         if (pd / 2.0 > lowestDay)
             freq.at(-1).at(k) = static_cast<float>(pd / 2.0);
-        while (pn < 99 && H(4, pn) < H(0, k))
+        while (pn < high - 1 && H(1, pn) < W(0, k))
             ++pn;
         if (pn / 2.0 > lowestNight)
             freq.at(-2).at(k) = static_cast<float>(pn / 2.0);

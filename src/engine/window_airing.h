@@ -5,9 +5,10 @@
 // class. The hours of every class are then spread over indoor classes, and matching cumulative indoor
 // hours with cumulative outdoor hours gives, per outdoor class, the indoor temperature of the same rank.
 //
-// Failures are the platform's run-time errors: an indoor temperature outside -51..50 °C in the
-// histograms (vb::SubscriptOutOfRange), an hour sum beyond the Long range or an invalid value
-// (vb::Overflow). The run driver reports them. Running the step twice airs the aired temperatures again.
+// The histograms cover every indoor temperature the aired rooms reach, however warm a room without
+// cooling gets. Failures are the platform's run-time errors: an hour sum beyond the Long range, an
+// invalid value or a room beyond ±2000 °C (vb::Overflow). The run driver reports them. Running the step
+// twice airs the aired temperatures again.
 #include "engine/room_temps.h"
 
 #include <cstdint>

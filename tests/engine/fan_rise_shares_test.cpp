@@ -156,18 +156,24 @@ TEST(FanRiseShares, DuctWallsAddToTheLastSupplyAndFirstExhaustPosition) {
 }
 
 TEST(FanRiseShares, ExhaustStageThreeOfAnExhaustAirSystem) {
+    // A fan of 1.5 kW per m³/s: at 0.5 l/s per m² it draws 0.75 W/m², at 0.25 l/s per m² 0.375 W/m². The
+    // exhaust carries all of it off, 0.75 / (0.5 * 1.2156) = 1.234 K either way. No flow keeps the rise.
     struct Case {
-        float flow, E3;
+        float power, flow, E3;
     };
-    const Case cases[] = {{0.5f, 1.5f / 0.5f / 1.2156f}, {0, 7}, {1e-21f, 7}};
+    const Case cases[] = {
+        {0.75f, 0.5f, 1.5f / 1.2156f}, {0.375f, 0.25f, 1.5f / 1.2156f}, {0, 0, 7}, {0, 1e-21f, 7}};
     for (const Case &k : cases) {
         StageTemps t;
         t.R2 = 22;
         t.R3 = 99;
         FanRises fan;
         fan.E3 = 7;
-        ExhaustStageThree(1.5f, k.flow, t, fan);
+        ExhaustStageThree(k.power, k.flow, t, fan);
         EXPECT_NEAR(fan.E3, k.E3, 1e-5) << k.flow;
+        // The heat the exhaust takes away is the fan's power.
+        if (k.flow > 0.01f)
+            EXPECT_NEAR(fan.E3 * k.flow * 1.2156f, k.power, 1e-5) << k.flow;
         EXPECT_FLOAT_EQ(t.R3, 22) << k.flow;
     }
 }

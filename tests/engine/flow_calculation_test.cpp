@@ -266,6 +266,24 @@ TEST(FlowCalculation, ExhaustAirSetsTheRunsRecoveryOnly) {
     }
 }
 
+// An exhaust-air system's fan heats the exhaust it moves: the heat the exhaust carries off above the room
+// is the fan power the balance books, 0.35 l/s per m² at 2 kW per m³/s being 0.7 W/m² (a rise of
+// 0.7 / (0.35 * 1.2156) = 1.645 K), not the fan value over the flow.
+TEST(FlowCalculation, ExhaustFanHeatIsTheBookedFanPower) {
+    FlowFrame f(4, 0, 0);
+    f.calculate();
+    ASSERT_EQ(f.error(), nullptr);
+    for (int d = 1; d <= 2; ++d) {
+        const float Q = f.s->tables.AirFlowByClass.at(1).at(d).at(0);
+        const float rise =
+            f.s->tables.ReturnTemp_3.at(1).at(d).at(0) - f.s->roomTemps.ReturnTemp_Room.at(1).at(d).at(0);
+        const float fan = f.s->heatBalance.TempClassPartEnergy(d, 5, 0);
+        ASSERT_NEAR(Q, 0.35f, 1e-6) << d;
+        EXPECT_NEAR(fan, 0.7f, 1e-5) << d;
+        EXPECT_NEAR(rise, 0.7f / (0.35f * 1.2156f), 1e-4) << d;
+    }
+}
+
 // The supply air is held at the room temperature before the duct walls exchange heat with it: a supply
 // table above the room gives what the room temperature itself gives.
 TEST(FlowCalculation, DuctWallsSeeTheCappedSupplyAir) {

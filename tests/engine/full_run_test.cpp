@@ -534,4 +534,32 @@ TEST(FullRun, AVariableFlowsPartLoadKeepsTheSpeedControlsExponent) {
         EXPECT_EQ(results[1][k].value, results[0][k].value) << results[0][k].where;
 }
 
+// A light, fully glazed room without cooling floats far above 50 °C in summer; its run completes and
+// the indoor-temperature duration reaches the room's own temperatures.
+TEST(FullRun, ALightGlazedRoomWithoutCoolingCompletes) {
+    qeltest::DefaultProjectRun f(0);
+    qel::Project &p = *f.project;
+    for (int d = 1; d <= 2; ++d) {
+        p.Qe_Systemval(d) = p.SystemValOption(d) = 1;
+        for (int k = 0; k <= 6; ++k)
+            for (int i = 1; i <= 6; ++i)
+                p.ComponentEnergyByDayType(d, i, k) = p.SystemTypeTable(1, i, k);
+        p.Bl_AC(d) = 0;
+        p.Lv_MaxTillatenTemp(d, 1) = p.Lv_MaxTillatenTemp(d, 2) = 99;
+    }
+    p.Lv_MaxStoreEffekt = 0;
+    for (int facade = 0; facade <= 3; ++facade) {
+        p.Qe_Window(facade, 0) = p.Qe_Wall(facade, 0) * 0.8f;
+        p.Qe_Window(facade, 1) = 0.8f;
+    }
+    const qel::RunOutcome out = f.run();
+    ASSERT_NE(out.status, RunStatus::Failed) << messagesOf(out);
+    const qel::EngineState &s = *f.state;
+    float warmest = -100;
+    for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+        warmest = std::max(warmest, s.roomTemps.ReturnTemp_Room[1][1][c]);
+    EXPECT_GT(warmest, 60.0f);
+    EXPECT_GE(s.roomTemps.IndoorTempFreq[1][-1][100], warmest - 0.5f);
+}
+
 } // namespace

@@ -33,17 +33,36 @@ struct Gains : FlowFixture {
 
 } // namespace
 
-// Solar 6 W/m² by day and 2 by night, 30 % of the difference moved: 7.2 and 0.8.
-TEST(UsersGains, SolarDifferenceShiftedBetweenTheDayParts) {
+// The mass takes 30 % of the sunnier day part's surplus and gives it back in the other one; the day's
+// solar energy, 10 h by day and 14 h by night, stays what it was and neither part goes negative.
+TEST(UsersGains, SolarSurplusShiftedToTheOtherDayPart) {
+    struct Case {
+        float S1, S2;     // W/m², the class's solar gain by day and by night
+        float day, night; // W/m², after the shift
+    };
+    const Case cases[] = {
+        {6, 2, 6 - 0.3f * 4, 2 + 0.3f * 4 / 1.4f}, // 4.8 and 2.857
+        {10, 0, 10 - 0.3f * 10, 0.3f * 10 / 1.4f}, // 7 and 2.143: no negative night
+        {1, 3, 1 + 1.4f * 0.3f * 2, 3 - 0.3f * 2}, // a sunnier night gives to the day: 1.84 and 2.4
+        {5, 5, 5, 5},                              // nothing to shift
+    };
+    for (const Case &k : cases) {
+        Gains f;
+        f.in.SolarLoadDay = k.S1;
+        f.in.SolarLoadNight = k.S2;
+        f.run();
+        EXPECT_NEAR(f.gains.SolarPower[1], k.day, 1e-5) << k.S1 << " " << k.S2;
+        EXPECT_NEAR(f.gains.SolarPower[2], k.night, 1e-5) << k.S1 << " " << k.S2;
+        EXPECT_NEAR(10 * f.gains.SolarPower[1] + 14 * f.gains.SolarPower[2], 10 * k.S1 + 14 * k.S2, 1e-4);
+    }
+    // The night pass keeps what the day pass set.
     Gains f;
     f.run();
-    EXPECT_FLOAT_EQ(f.gains.SolarPower[1], 7.2f);
-    EXPECT_FLOAT_EQ(f.gains.SolarPower[2], 0.8f);
     f.in.d = 2;
     f.in.SolarLoadDay = 50;
     f.run();
-    EXPECT_FLOAT_EQ(f.gains.SolarPower[1], 7.2f);
-    EXPECT_FLOAT_EQ(f.gains.SolarPower[2], 0.8f);
+    EXPECT_NEAR(f.gains.SolarPower[1], 4.8f, 1e-5);
+    EXPECT_NEAR(f.gains.SolarPower[2], 2 + 1.2f / 1.4f, 1e-5);
     // The class table's own values when stored heat is shown.
     f.in.ViewStoredHeat = 1;
     f.run();

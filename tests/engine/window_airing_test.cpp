@@ -181,13 +181,47 @@ TEST(ApplyWindowAiring, HoursAreWholeNumbersRoundedHalfToEven) {
     EXPECT_EQ(s.IndoorTempFreq(1)(-2)(0), 49.5f);
 }
 
-TEST(ApplyWindowAiring, AnIndoorTemperatureBeyondTheHistogramIsASubscriptError) {
+TEST(ApplyWindowAiring, RoomsWarmerThanFiftyDegreesKeepTheirRank) {
+    // A room without cooling: 20/20 °C, 55/55 °C and 60/56 °C in three classes of one hour each per day
+    // part, windows closed. The warm class's day points lie at 2 * 60 + 1.6k (121, 123, 124, 126 and 128
+    // for k = 1..5) and five hours at 120; its night points at 120 + 8k / 7 (121 to 126, 128) and seven
+    // hours at 112. Cumulated: day 10 at 20 °C, 20 at 55 °C, 30 at 64 °C; night 14, 28 and 42 at the same
+    // temperatures, which the outdoor weights 10/20/30 and 14/28/42 meet exactly.
+    Fixture f;
+    f.lo = 0;
+    f.hi = 2;
+    const float day[] = {20, 55, 60};
+    const float night[] = {20, 55, 56};
+    RoomTempState s;
+    for (int c = 0; c <= 2; ++c) {
+        s.ReturnTemp_Room(1)(1)(c) = day[c];
+        s.ReturnTemp_Room(1)(2)(c) = night[c];
+        f.weight(1)(c) = 1;
+        f.weight(2)(c) = 1;
+    }
+    f.run(s);
+    struct Case {
+        int k;
+        float temp; // °C, day and night alike
+    };
+    const Case cases[] = {{0, 20}, {1, 55}, {2, 64}, {100, 64}};
+    for (const Case &k : cases) {
+        EXPECT_EQ(s.IndoorTempFreq(1)(-1)(k.k), k.temp) << k.k;
+        EXPECT_EQ(s.IndoorTempFreq(1)(-2)(k.k), k.temp) << k.k;
+    }
+    // Aired once more, the same rooms give the same ranks from the histogram cells already sized.
+    f.run(s);
+    EXPECT_EQ(s.IndoorTempFreq(1)(-1)(1), 55);
+    EXPECT_EQ(s.IndoorTempFreq(1)(-2)(2), 64);
+}
+
+TEST(ApplyWindowAiring, AnImpossibleRoomTemperatureIsAnOverflow) {
     Fixture f;
     f.lo = f.hi = 0;
     RoomTempState s;
-    s.ReturnTemp_Room(1)(1)(0) = 50.5f;
-    s.ReturnTemp_Room(1)(2)(0) = 50.5f;
-    EXPECT_THROW(f.run(s), vb::SubscriptOutOfRange);
+    s.ReturnTemp_Room(1)(1)(0) = 5000;
+    s.ReturnTemp_Room(1)(2)(0) = 5000;
+    EXPECT_THROW(f.run(s), vb::Overflow);
 }
 
 } // namespace
