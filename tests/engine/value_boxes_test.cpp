@@ -1,0 +1,200 @@
+// Whole runs of small boxes whose heating follows from a formula worked out by hand: a box heated by its
+// ventilation alone, a box whose internal gains lower the balance point, and a holiday with indoor
+// temperatures of its own.
+//
+// The bare envelope (no leakage, no ground, no sun) loses UA/A × (Tmin − c/2) W/m² by transmission in
+// outdoor class c. An exhaust-air system draws q l/s per m² of outdoor air into the room at the class's
+// mean outdoor temperature Tc(d, c) of the day part; warming it to Tmin takes ρc·q × (Tmin − Tc) with
+// ρc = 1.2156 W per l/s and K (1215.6 J/m³K). The transmission is the building heat, the ventilation the
+// secondary heat, and the room heating is their sum.
+#include "project_variations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kRhoC = 1.2156; // W per l/s and K
+
+// The envelope's conductance, W/K, as the run took it (the degree-hour box checks it on its own).
+double envelopeUA(const qel::EngineState &s) {
+    return static_cast<double>(s.envelope.UAByDirection[6]) + s.envelope.UAByDirection[8];
+}
+
+// An exhaust-air system running the same flow day and night, with no heat recovery.
+void exhaustOnly(qel::Project &p, float flow) {
+    for (int d = 1; d <= 2; ++d) {
+        p.Qe_Systemval(d) = 4;
+        p.SystemValOption(d) = 4;
+        for (int k = 0; k <= 6; ++k)
+            for (int i = 1; i <= 6; ++i)
+                p.ComponentEnergyByDayType(d, i, k) = p.SystemTypeTable(4, i, k);
+        p.Qe_HygienFlow(d, 1) = p.Qe_HygienFlow(d, 2) = flow;
+        p.Qe_Verkningsgrad(d) = 0;
+        qeltest::setFlowTexts(p, d);
+    }
+}
+
+// Machines giving `gain` W/m² day and night, summer and winter, on every room type, at full simultaneity.
+void machines(qel::Project &p, float gain) {
+    for (int d = 1; d <= 2; ++d)
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b)
+                for (int I = 0; I <= 100; ++I) {
+                    p.Lv_Load(d, 3, a, b, I) = gain;
+                    p.Lv_SamEne(d, 3, a, b, I) = p.Lv_SamEff(d, 3, a, b, I) = 1;
+                }
+}
+
+struct Box {
+    const char *name;
+    float flow;   // l/s per m²; 0 without an air system
+    float gain;   // W/m², machines
+    float dayMin, nightMin;
+};
+
+struct BoxRun {
+    std::unique_ptr<qel::Project> project;
+    std::unique_ptr<qeltest::ProjectRun> run;
+};
+
+BoxRun runBox(const Box &b) {
+    auto p = std::make_unique<qel::Project>(qeltest::cachedDefaultProject(qel::DefaultProjectKind::Generic));
+    qeltest::makeBareEnvelope(*p, b.dayMin, b.nightMin);
+    if (b.flow > 0)
+        exhaustOnly(*p, b.flow);
+    machines(*p, b.gain);
+    BoxRun r{std::move(p), nullptr};
+    r.run = std::make_unique<qeltest::ProjectRun>(*r.project, qel::DefaultProjectKind::Generic);
+    r.run->schedules = std::make_shared<qel::ShemaGrupp>(); // the loads as typed, around the clock
+    r.run->solarLoadOn = 0;
+    return r;
+}
+
+// Per class and day part, the hand balance of a room held at Tmin: the gains first cover the transmission
+// (the building heat is the transmission below the balance point Tbal = Tmin − gain/(UA/A)); what they
+// leave over covers part of the ventilation, and the secondary heat is the rest of the ventilation. Air
+// drawn in warmer than the room heats nothing.
+struct ClassHeat {
+    double building;  // W/m², UA/A × max(0, Tbal − c/2)
+    double secondary; // W/m², max(0, ρc q (Tmin − Tc) − max(0, gain − UA/A (Tmin − c/2)))
+};
+ClassHeat handHeat(const Box &b, double uaPerArea, double tmin, double classTemp, double meanOutdoor) {
+    const double balance = tmin - b.gain / uaPerArea;
+    const double surplus = std::max(0.0, b.gain - uaPerArea * (tmin - classTemp));
+    return {uaPerArea * std::max(0.0, balance - classTemp),
+            std::max(0.0, kRhoC * b.flow * (tmin - meanOutdoor) - surplus)};
+}
+
+const Box kBoxes[] = {
+    {"ventilation only", 0.35f, 0, 21, 21},
+    {"ventilation only, cooler", 0.7f, 0, 19, 19},
+    {"strong ventilation, cool", 1.5f, 0, 18, 18},
+    {"gains, no air system", 0, 5, 21, 21},
+    {"gains and ventilation", 0.35f, 5, 21, 21},
+    {"large gains and ventilation", 0.7f, 9, 20, 20},
+};
+
+// In every class where the room is held at its lowest allowed temperature the building heat and the
+// secondary heat are the hand balance, and the room heating is their sum. (Next to the balance point the
+// storage of the warmer day part keeps the room of one part above its minimum and the other part's air
+// is then not heated; those classes are left out.)
+TEST(ValueBoxes, HeatingOfVentilationAndGainsFollowsTheHandBalance) {
+    for (const Box &b : kBoxes) {
+        SCOPED_TRACE(b.name);
+        BoxRun box = runBox(b);
+        const qel::RunOutcome out = box.run->run();
+        ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
+        const qel::EngineState &s = *box.run->state;
+        const double uaPerArea = envelopeUA(s) / box.project->Qe_Totalyta;
+        ASSERT_GT(uaPerArea, 0.1);
+
+        double heldHours = 0, allHours = 0, heldHeat = 0, engineHeldHeat = 0;
+        int ventilated = 0, partlyCovered = 0;
+        for (int d = 1; d <= 2; ++d) {
+            const double tmin = d == 1 ? b.dayMin : b.nightMin;
+            for (int c = s.climate.TempClassMin[d]; c <= s.climate.TempClassMax[d]; ++c) {
+                const double hours = s.climate.MonthClassHours[d][c];
+                if (hours <= 0)
+                    continue;
+                allHours += hours;
+                if (s.roomTemps.ReturnTemp_Room[1][1][c] > b.dayMin + 1e-4 ||
+                    s.roomTemps.ReturnTemp_Room[1][2][c] > b.nightMin + 1e-4)
+                    continue;
+                heldHours += hours;
+                SCOPED_TRACE(testing::Message() << "day part " << d << " class " << c);
+                const ClassHeat want = handHeat(b, uaPerArea, tmin, c / 2.0, s.climate.TempOfClass[d][c]);
+                const double building = s.coils.HeatPowerByClass(2, d, c);
+                const double secondary = s.coils.HeatPowerByClass(1, d, c);
+                EXPECT_NEAR(building, want.building, 1e-5 + 1e-6 * want.building);
+                EXPECT_NEAR(secondary, want.secondary, 1e-5 + 1e-6 * want.secondary);
+                heldHeat += (want.building + want.secondary) * hours;
+                engineHeldHeat += (building + secondary) * hours;
+                if (want.secondary > 0)
+                    ++ventilated;
+                if (want.secondary > 0 && want.building == 0 && b.gain > 0 &&
+                    b.gain > uaPerArea * (tmin - c / 2.0))
+                    ++partlyCovered; // the gains cover the transmission and part of the ventilation
+            }
+        }
+        // The boxes are chosen so that most of the year is held at the minimum.
+        EXPECT_GT(heldHours, 0.6 * allHours);
+        EXPECT_NEAR(engineHeldHeat, heldHeat, 1e-5 * heldHeat);
+        if (b.flow > 0)
+            EXPECT_GT(ventilated, 0);
+        if (b.flow > 0 && b.gain > 0)
+            EXPECT_GT(partlyCovered, 0) << "the box should reach the classes the gains partly cover";
+
+        qel::ResultatClass &r = box.run->resultat();
+        const double building = r.BuildingHeat().Ene(0);
+        const double secondary = r.SecHeat().Ene(0);
+        EXPECT_GT(building + secondary, heldHeat * (1 - 1e-5));
+        EXPECT_NEAR(r.HeatRad().Ene(0), building + secondary, 1e-5 * (building + secondary));
+        if (b.flow == 0)
+            EXPECT_EQ(secondary, 0);
+        // The gains are the machines' around the clock.
+        EXPECT_NEAR(r.AuxPart().Ene(0), b.gain * 8760.0, 1e-5 * b.gain * 8760.0 + 1e-3);
+    }
+}
+
+// The holiday keeps indoor temperatures of its own: with a weekday/holiday split of the users' settings the
+// year's building heat of the bare envelope is 5/7 of the weekday's degree hours and 2/7 of the holiday's.
+TEST(ValueBoxes, HolidayHeatsToItsOwnIndoorTemperatures) {
+    struct Case {
+        float weekdayDay, weekdayNight, holidayDay, holidayNight;
+    };
+    for (const Case c : {Case{21, 21, 16, 16}, Case{20, 17, 22, 22}, Case{21, 16, 18, 14}}) {
+        SCOPED_TRACE(testing::Message() << "weekday " << c.weekdayDay << "/" << c.weekdayNight << " holiday "
+                                        << c.holidayDay << "/" << c.holidayNight);
+        qel::Project p = qeltest::cachedDefaultProject(qel::DefaultProjectKind::Generic);
+        qeltest::makeBareEnvelope(p, c.weekdayDay, c.weekdayNight);
+        const float holiday[3] = {0, c.holidayDay, c.holidayNight};
+        for (int j = 1; j <= 2; ++j) {
+            p.Lv_MinTillatenTemp(2, j) = holiday[j];
+            p.Lv_BörTemp(2, j) = p.SetpointOn(2, j) = holiday[j];
+        }
+        p.UserWeekdayHolidaySplit = 1;
+        qeltest::ProjectRun run(p, qel::DefaultProjectKind::Generic);
+        run.solarLoadOn = 0;
+        const qel::RunOutcome out = run.run();
+        ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
+
+        const qel::EngineState &s = *run.state;
+        const double uaPerArea = envelopeUA(s) / p.Qe_Totalyta;
+        double weekday = 0, holidayDh = 0; // K·h
+        for (int d = 1; d <= 2; ++d)
+            for (int k = -100; k <= 100; ++k) {
+                const double hours = s.climate.MonthClassHours[d][k];
+                if (hours <= 0)
+                    continue;
+                weekday += std::max(0.0, (d == 1 ? c.weekdayDay : c.weekdayNight) - k / 2.0) * hours;
+                holidayDh += std::max(0.0, holiday[d] - k / 2.0) * hours;
+            }
+        const double expected = uaPerArea * (5.0 / 7 * weekday + 2.0 / 7 * holidayDh);
+        EXPECT_NEAR(run.resultat().BuildingHeat().Ene(0), expected, 1e-5 * expected)
+            << "weekday alone " << uaPerArea * weekday << ", holiday alone " << uaPerArea * holidayDh;
+    }
+}
+
+} // namespace
