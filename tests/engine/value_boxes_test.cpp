@@ -197,4 +197,65 @@ TEST(ValueBoxes, HolidayHeatsToItsOwnIndoorTemperatures) {
     }
 }
 
+// The mean indoor temperatures of the year and of its halves weigh each class's room temperature by its
+// hours; the summer half weighs a class by how far it lies above the class where 20 % of the day part's
+// hours are colder (B), measured in steps of the distance to the class where 80 % are (A):
+// H × max(0, (c − B)/(A − B)); the winter half by max(0, (A − c)/(A − B)). A box with gains floats above
+// its minimum in the warm classes, so the three means differ.
+TEST(ValueBoxes, YearAndHalfYearIndoorMeansWeighTheClassesByHand) {
+    const Box b{"gains, no air system", 0, 8, 20, 20};
+    BoxRun box = runBox(b);
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 2; ++j) // no set point to cap the room at
+            box.run->project->Lv_BörTemp(d, j) = box.run->project->SetpointOn(d, j) = 40;
+    const qel::RunOutcome out = box.run->run();
+    ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
+    const qel::EngineState &s = *box.run->state;
+
+    double sum[3][3] = {}, hours[3][3] = {}; // [period: year, summer, winter][day part 1, 2; 0 both]
+    for (int d = 1; d <= 2; ++d) {
+        double total = 0;
+        for (int c = -100; c <= 100; ++c)
+            total += s.climate.MonthClassHours[d][c];
+        ASSERT_GT(total, 0);
+        int above20 = -999, above80 = -999;
+        double cumulative = 0;
+        for (int c = -100; c <= 100; ++c) {
+            cumulative += s.climate.MonthClassHours[d][c] / total * 100;
+            if (above20 == -999 && cumulative > 20)
+                above20 = c;
+            if (above80 == -999 && cumulative > 80)
+                above80 = c;
+        }
+        ASSERT_LT(above20, above80);
+        for (int c = -100; c <= 100; ++c) {
+            const double H = s.climate.MonthClassHours[d][c];
+            const double room = s.roomTemps.ReturnTemp_Room[1][d][c];
+            const double w[3] = {H, std::max(0.0, H * (c - above20) / (above80 - above20)),
+                                 std::max(0.0, H * (above80 - c) / (above80 - above20))};
+            for (int k = 0; k < 3; ++k) {
+                sum[k][d] += room * w[k];
+                hours[k][d] += w[k];
+                sum[k][0] += room * w[k];
+                hours[k][0] += w[k];
+            }
+        }
+    }
+    const int period[3] = {0, 13, 14};
+    const char *name[3] = {"year", "summer half", "winter half"};
+    for (int k = 0; k < 3; ++k)
+        for (int d = 0; d <= 2; ++d) {
+            SCOPED_TRACE(testing::Message() << name[k] << ", day part " << d);
+            const double want = sum[k][d] / hours[k][d];
+            EXPECT_NEAR(s.dayTables.PeriodIndoorTemp(1, period[k], d), want, 2e-4);
+            if (d > 0)
+                EXPECT_NEAR(s.dayTables.PeriodHours(d, period[k]), hours[k][d], 1e-5 * hours[k][d]);
+            // Without a weekday/holiday split the holiday and the week repeat the weekday.
+            EXPECT_EQ(s.dayTables.PeriodIndoorTemp(0, period[k], d), s.dayTables.PeriodIndoorTemp(1, period[k], d));
+        }
+    // The box floats above its minimum in summer: the means differ by more than the tolerance above.
+    EXPECT_GT(sum[1][0] / hours[1][0], sum[0][0] / hours[0][0] + 0.05);
+    EXPECT_GT(sum[0][0] / hours[0][0], sum[2][0] / hours[2][0] + 0.05);
+}
+
 } // namespace
