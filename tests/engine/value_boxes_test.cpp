@@ -258,4 +258,91 @@ TEST(ValueBoxes, YearAndHalfYearIndoorMeansWeighTheClassesByHand) {
     EXPECT_GT(sum[0][0] / hours[0][0], sum[2][0] / hours[2][0] + 0.05);
 }
 
+// The mean temperature of a phase whose room moves from H towards L (falling) or from L towards H (rising)
+// at rate b for D hours and stops at the limit: T(t) = T∞ + (T0 − T∞)·e^(−bt), integrated until the limit
+// and held there for the rest of the phase.
+double phaseMean(bool rising, double H, double L, double limit, double D, double b) {
+    if (H <= L)
+        return L;
+    double end = 0, tf = D;
+    const double decay = 1 - std::exp(-b * D);
+    if (rising) {
+        const double t = limit < H ? -std::log(1 - (limit - L) / (H - L)) / b : D + 1;
+        end = t <= D ? limit : L + decay * (H - L);
+        tf = t <= D ? t : D;
+    } else {
+        const double t = limit > L ? -std::log(1 - (H - limit) / (H - L)) / b : D + 1;
+        end = t > D && t > 0.001 ? H - decay * (H - L) : limit;
+        tf = t > D && t > 0.001 ? D : t;
+    }
+    if (tf <= 0.001)
+        return end;
+    const double e = std::exp(-b * tf);
+    const double I = rising ? H * tf + (H - L) * (e - 1) / b : H * tf + (H - L) * ((1 - e) / b - tf);
+    return (I + (D - tf) * end) / D;
+}
+
+// A room with storage follows its air system at the rate b = (2.5 + ρc·q·A/S) / (M × 0.1/3600) per hour:
+// 2.5 W/m²K of surface transfer plus the air's heat-capacity flow over the storing surface S (the walls and
+// both faces of every storey's floor), against the storage M per m² of surface. Where gains lift the room
+// above its minimum (and below its set point) its day and night means are the exponential courses of the
+// two parts at these rates.
+TEST(ValueBoxes, StoredHeatFollowsTheAirSystemAtTheStorageRate) {
+    struct Case {
+        float dayFlow, nightFlow, storage;
+    };
+    for (const Case k : {Case{0.7f, 0.35f, 500000}, Case{0.35f, 1.0f, 2000000}, Case{0.5f, 0.5f, 50000}}) {
+        SCOPED_TRACE(testing::Message() << "flows " << k.dayFlow << "/" << k.nightFlow << " storage " << k.storage);
+        const Box b{"gains and ventilation", k.dayFlow, 8, 20, 20};
+        BoxRun box = runBox(b);
+        qel::Project &p = *box.run->project;
+        for (int d = 1; d <= 2; ++d) {
+            p.Qe_HygienFlow(d, 2) = k.nightFlow;
+            qeltest::setFlowTexts(p, d);
+            for (int j = 1; j <= 2; ++j) // a set point well above the floating room
+                p.Lv_BörTemp(d, j) = p.SetpointOn(d, j) = 26;
+        }
+        p.Lv_MaxStoreEffekt = k.storage;
+        ASSERT_LT(p.MassModel, 3);
+        const qel::RunOutcome out = box.run->run();
+        ASSERT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
+        const qel::EngineState &s = *box.run->state;
+
+        const double M = std::max(100000.0f, k.storage); // a storage below 100000 counts as 100000
+        double surface = 2 * p.Qe_Floor(3) * p.Qe_Floor(0);
+        for (int f = 0; f <= 3; ++f)
+            surface += p.Qe_Wall(f, 0);
+        const double A = p.Qe_Totalyta;
+        const double rate[3] = {0, (2.5 + kRhoC * k.dayFlow * A / surface) / (M * 0.1 / 3600),
+                                (2.5 + kRhoC * k.nightFlow * A / surface) / (M * 0.1 / 3600)};
+
+        int floating = 0;
+        for (int c = -100; c <= 100; ++c) {
+            const qel::PatternPhaseRecord &first = s.patternPhases.PatternPhaseTable(1, c);
+            const qel::PatternPhaseRecord &second = s.patternPhases.PatternPhaseTable(3, c);
+            // The course that floats below the set point: one record per phase, both exponential.
+            if (std::abs(first.Direction) != 1 || std::abs(second.Direction) != 1 ||
+                s.roomTemps.ReturnTemp_Room[1][-2][c] != 4)
+                continue;
+            ++floating;
+            SCOPED_TRACE(testing::Message() << "class " << c);
+            double want[3] = {};
+            for (const qel::PatternPhaseRecord *r : {&first, &second}) {
+                const int part = r->StartHour < 10 ? 1 : 2;
+                const double D = part == 1 ? 10 : 14;
+                EXPECT_EQ(r->Duration, D);
+                EXPECT_NEAR(r->Rate, rate[part], 1e-6 * rate[part]) << "day part " << part;
+                want[part] = std::max<double>(
+                    part == 1 ? b.dayMin : b.nightMin,
+                    phaseMean(r->Direction > 0, r->HighTemp, r->LowTemp, r->LimitTemp, D, rate[part]));
+            }
+            if (std::abs(want[1] - want[2]) < 0.005)
+                want[2] = want[1]; // means this close count as one
+            for (int part = 1; part <= 2; ++part)
+                EXPECT_NEAR(s.roomTemps.ReturnTemp_Room[1][part][c], want[part], 2e-4) << "day part " << part;
+        }
+        EXPECT_GT(floating, 2);
+    }
+}
+
 } // namespace
