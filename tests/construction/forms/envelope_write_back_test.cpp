@@ -3,6 +3,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
+#include "construction/facade_fields.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
@@ -111,6 +112,7 @@ protected:
     void writeBack(const char *button, const char *form, const std::vector<Entry> &table,
                    const std::function<void()> &more = {}) {
         const Project before = project();
+        ASSERT_TRUE(atRun.empty());
         for (const Entry &e : table)
             ASSERT_NE(e.field(before), e.want) << e.box << "(" << e.index << ") holds the value already";
         showBygg_kon();
@@ -230,6 +232,62 @@ TEST_F(EnvelopeWriteBack, BuildingDialog) {
         {"fleffekt", -1, "800000", [](const Project &p) { return p.Lv_MaxStoreEffekt; }, 800000},
     };
     writeBack("", "Bygg_kon", table);
+}
+
+// The options of the windows: what a clicked option writes, with the boxes it governs.
+TEST_F(EnvelopeWriteBack, OwnTimeConstantOfTheBuilding) {
+    writeBack("", "Bygg_kon", {}, [] {
+        click("Bygg_kon", "Tyngd", 3);
+        type("Bygg_kon", "EValIM", -1, "20");
+    });
+    EXPECT_EQ(project().MassModel, 3);
+    EXPECT_EQ(project().MassModelValue, 20);
+    EXPECT_EQ(project().Lv_MaxStoreEffekt, 20 * 36000.0f) << "an hour of time constant is 36000";
+    EXPECT_EQ(atRun.back().Lv_MaxStoreEffekt, 20 * 36000.0f);
+}
+
+TEST_F(EnvelopeWriteBack, AreaPerStorey) {
+    writeBack("", "Bygg_kon", {}, [] {
+        type("Bygg_kon", "fvarde", 0, "150");
+        type("Bygg_kon", "fvarde", 3, "3");
+    });
+    EXPECT_EQ(project().Qe_Floor(0), 150);
+    EXPECT_EQ(project().Qe_Floor(3), 3);
+    EXPECT_EQ(project().AreaPerPlaneChoice, 1);
+    EXPECT_EQ(atRun.back().Qe_Floor(0), 150);
+}
+
+TEST_F(EnvelopeWriteBack, FacadeHeavinessByBuildingClass) {
+    writeBack("FASADER", "Kon_wall", {}, [] {
+        click("Kon_wall", "Nonsimp");
+        click("Kon_wall", "heavyness", 0);
+    });
+    EXPECT_EQ(project().Pl_NoSimp, 0);
+    EXPECT_EQ(project().Pv_SimpVal, 0);
+    for (int d = 0; d <= 3; ++d)
+        EXPECT_EQ(atRun.back().Qe_Wall(d, 1), heavinessClassFactor(0)) << "facade " << d;
+}
+
+TEST_F(EnvelopeWriteBack, OneUValueForEveryFacade) {
+    prompt.answer(MsgResult::Yes); // the values per facade give way
+    writeBack("FASADER", "Kon_wall", {}, [] {
+        click("Kon_wall", "a_val_1", 2);
+        type("Kon_wall", "v0", 2, "0.17");
+    });
+    EXPECT_EQ(project().Bl_Wall(2), 1);
+    for (int d = 0; d <= 3; ++d)
+        EXPECT_EQ(atRun.back().Qe_Wall(d, 2), 0.17f) << "facade " << d;
+}
+
+TEST_F(EnvelopeWriteBack, OneDoorForEveryFacade) {
+    writeBack("DOORS", "Kon_Port", {}, [] {
+        click("Kon_Port", "EqYta");
+        click("Kon_Port", "Ja");
+        type("Kon_Port", "Area", 0, "3.5");
+    });
+    EXPECT_EQ(project().Qe_PortFlag(0), 1);
+    for (int d = 0; d <= 3; ++d)
+        EXPECT_EQ(atRun.back().Qe_PortArea(d), 3.5f) << "facade " << d;
 }
 
 } // namespace
