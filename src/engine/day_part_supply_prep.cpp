@@ -1,8 +1,8 @@
 #include "engine/day_part_supply_prep.h"
 
 #include "engine/checked_math.h"
-#include "platform/vb.h"
 #include "hvac/fan_power_by_flow.h"
+#include "platform/vb.h"
 #include "results/result_inputs.h"
 
 namespace qel {
@@ -24,11 +24,12 @@ float fanPower(const DayPartSupplyPrepInputs &in, DiagnosticSink &diagnostics) {
     const float sfp = GetSFP_foraflow(
         vb::toInt16(curve), in.Qe_Systemval, in.Qe_Fantal, speedControl, in.Dim, in.Flow,
         in.project.CavCoilData(2), in.project.CavCoilData(1), [&diagnostics](std::int16_t kind) {
-            diagnostics.report(Diagnostic{Severity::Warning, "GetSFP_foraflow", {{0, UnknownFanLawMessage(kind)}}});
+            diagnostics.report(
+                Diagnostic{Severity::Warning, "GetSFP_foraflow", {{0, UnknownFanLawMessage(kind)}}});
         });
     // At the design SFP the flow is its own fan power, also for fans that take none.
-    float power = sfp == in.Qe_Fantal ? in.Flow
-                                      : single(vb::Divide(static_cast<double>(in.Flow) * sfp, in.Qe_Fantal));
+    float power =
+        sfp == in.Qe_Fantal ? in.Flow : single(vb::Divide(static_cast<double>(in.Flow) * sfp, in.Qe_Fantal));
     if (curve == 4.0f || curve == 5.0f) {
         if (static_cast<double>(in.Dim) * 10 < power)
             power = single(vb::Divide(static_cast<double>(in.Dim) * in.project.CavCoilData(1), in.Qe_Fantal));

@@ -76,7 +76,8 @@ TEST(DayPartSupplyPrep, FanPowerFollowsTheDialogsSfpCurve) {
         double power;
     };
     const Case cases[] = {
-        {"0, VAV, speed control, half flow: 2 x 0.5^1.5", 0, 2, 1, 0, 0, 0.5f, 0.5 * 2 * std::pow(0.5, 1.5) / 2},
+        {"0, VAV, speed control, half flow: 2 x 0.5^1.5", 0, 2, 1, 0, 0, 0.5f,
+         0.5 * 2 * std::pow(0.5, 1.5) / 2},
         {"0, VAV, no speed control, half flow: 2 x 0.5", 0, 2, 0, 0, 0, 0.5f, 0.5 * 1.0 / 2},
         {"0, VAV, design flow", 0, 2, 1, 0, 0, 1.0f, 1.0},
         {"0, CAV: the design SFP", 0, 1, 1, 0, 0, 0.5f, 0.5},
@@ -87,8 +88,10 @@ TEST(DayPartSupplyPrep, FanPowerFollowsTheDialogsSfpCurve) {
         {"3 between: 1 + 0.5", 3, 1, 0, 1, 0.2f, 0.6f, 0.6 * 1.5 / 2},
         {"4, half flow: 2 x 0.5^1.5", 4, 1, 0, 10, 0, 0.5f, 0.5 * 2 * std::pow(0.5, 1.5) / 2},
         {"4, a quarter: 2 x 0.25^1.5 + 0.02", 4, 1, 0, 10, 0, 0.25f, 0.25 * 0.27 / 2},
-        {"4, a tenth: 2 x 0.1^1.5 + 2 x 4^2.5 / 100", 4, 1, 0, 10, 0, 0.1f, 0.1 * (2 * std::pow(0.1, 1.5) + 0.64) / 2},
-        {"4, a tenth, addition held at 0.5", 4, 1, 0, 0.5f, 0, 0.1f, 0.1 * (2 * std::pow(0.1, 1.5) + 0.5) / 2},
+        {"4, a tenth: 2 x 0.1^1.5 + 2 x 4^2.5 / 100", 4, 1, 0, 10, 0, 0.1f,
+         0.1 * (2 * std::pow(0.1, 1.5) + 0.64) / 2},
+        {"4, a tenth, addition held at 0.5", 4, 1, 0, 0.5f, 0, 0.1f,
+         0.1 * (2 * std::pow(0.1, 1.5) + 0.5) / 2},
         {"4, design flow below the design SFP's limit", 4, 1, 0, 1, 0, 1.0f, 1.0},
         {"5, half flow: 2 x 0.5", 5, 1, 0, 10, 0, 0.5f, 0.5 * 1.0 / 2},
         {"5, a tenth: 2 x 0.1 + 0.64", 5, 1, 0, 10, 0, 0.1f, 0.1 * 0.84 / 2},

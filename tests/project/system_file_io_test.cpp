@@ -179,7 +179,8 @@ template <typename Visit> void eachField(SystemFileCopies &c, Visit &&v) {
                 v(at("ComponentEnergyByDayTypeForm", 10 * i + j), c.ComponentEnergyByDayTypeForm[d][i][j]);
         for (int k = 1; k <= 5; ++k)
             for (int j = 0; j <= 1; ++j)
-                v(at("IndoorTempPairsForm", 10 * k + j), c.IndoorTempPairsForm[d][k][static_cast<std::size_t>(j)]);
+                v(at("IndoorTempPairsForm", 10 * k + j),
+                  c.IndoorTempPairsForm[d][k][static_cast<std::size_t>(j)]);
         for (int part = 1; part <= 2; ++part) {
             v(at("MinTillatenTempForm", part), c.MinTillatenTempForm[d][part]);
             v(at("MaxTillatenTempForm", part), c.MaxTillatenTempForm[d][part]);
