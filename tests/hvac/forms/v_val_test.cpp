@@ -325,6 +325,14 @@ TEST_F(SystemDialogWindowTest, OkWritesEverySettingOfBothDayTypesIntoTheProject)
     EXPECT_EQ(seenByRun->CoolOnValue[1], 55);
 }
 
+// The ventilation's part of the cooling power: 2 l/s m² of supply air at 16 °C warmed to the highest
+// allowed 24 °C carries 2 x 8 x 1.2156 = 19.45 W/m², shown in tenths rounded up.
+TEST_F(SystemDialogWindowTest, VentilationPartOfTheCoolingPowerIsFlowTimesRiseTimesTheAirsHeat) {
+    auto w = open();
+    w->show();
+    EXPECT_EQ(w->ctl<plat::Label>("ventcool")->text().toStdString(), "19.5");
+}
+
 TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {
     project().Qe_Systemval[1] = 0;
     prompt.okBoxesAnswerThemselves();
