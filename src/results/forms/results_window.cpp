@@ -1067,7 +1067,10 @@ std::string ResultsWindow::Print_Click() {
 // ---- The program's window ------------------------------------------------------------------------
 
 ResultsWindow &showResultsWindow() {
-    ResultsWindow &w = windowSlot<ResultsWindow>().load();
+    plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
+    ResultsWindow &w = slot.load();
+    if (w.isWindow() && slot.state.host)
+        slot.state.host(w);
     w.show();
     return w;
 }

@@ -97,6 +97,9 @@ public:
         bool ShowGraphInfo = true;              // clicks into the duration diagrams show the reading
         // A duration kind or day type was picked: the program keeps them and its menus follow.
         std::function<void(const DurationChoice &)> onDurationChoice;
+        // Takes a window made anew into the main window before it is first shown, so it never shows as a
+        // window of its own.
+        std::function<void(ResultsWindow &)> host;
     };
     explicit ResultsWindow(State &state);
 
