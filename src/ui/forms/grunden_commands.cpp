@@ -19,6 +19,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/calculate_wall.h"
+#include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
@@ -230,6 +231,7 @@ void showInputHelp(QWidget *mainWindow) {
         User *u = windowSlot<User>().form();
         return u ? &u->dialog() : nullptr;
     };
+    host->envelopeDialog = windowValueIntoOpenDialog;
     c.host = host;
     const std::string end = popt().Language().Strings(1427);
     for (const auto &w : dataLibraries().WindowLibrary) {

@@ -24,6 +24,7 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "loads/input_help.h"
 #include "ui/forms/grunden.h"
 
 #include <QAbstractButton>
@@ -119,6 +120,29 @@ protected:
         return GetObject(programResultStore()->Resultat(), 0, group)->Ene(0);
     }
     bool unsaved() const { return project().Pv_ChangeTime != project().SavedChangeTime; }
+    // The main window as the start leaves it: shown, with the results of the project in memory.
+    ResultsWindow &showMainWindow() {
+        window = std::make_unique<Grunden>();
+        installProgramWindows(window.get());
+        popt().NewStart = 0;
+        window->show();
+        installProgramResults();
+        QApplication::processEvents();
+        ResultsWindow &res = showResultsWindow();
+        QApplication::processEvents();
+        return res;
+    }
+    template <class T = plat::Control> static T *control(const char *form, const char *name, int index = -1) {
+        plat::Form *f = shownForm(form);
+        return f ? f->find<T>(QString::fromUtf8(name), index) : nullptr;
+    }
+    void click(const char *form, const char *name, int index = -1) {
+        clock.advance(std::chrono::seconds(20));
+        auto *b = control<QAbstractButton>(form, name, index);
+        ASSERT_NE(b, nullptr) << form << "." << name;
+        b->click();
+        QApplication::processEvents();
+    }
     // A picture of the main window with the results window in it and the File menu open beside it.
     void takePicture(const std::string &name) {
         QMenu *menu = window->menu("MNUFile");
@@ -240,6 +264,38 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     EXPECT_EQ(windowFigures(res), edited);
     EXPECT_EQ(heating(), heatingEdited);
     EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+}
+
+// The input help's window values go where the user is working: into the open window dialog's boxes, and
+// from there into the project with the dialogs' own OKs.
+TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
+    showMainWindow();
+    choose("MNUBuilding_kon");
+    click("Bygg_kon", "WINDOWS");
+    ASSERT_NE(shownForm("Kon_win"), nullptr);
+    const float before = project().Qe_Window(0, 2);
+    choose("MNUTypeIndata");
+    ASSERT_NE(shownForm("SetIndata"), nullptr);
+    // A library row whose U-value differs from the south facade's.
+    auto *uValues = control<QListWidget>("SetIndata", "List", 1);
+    ASSERT_NE(uValues, nullptr);
+    int row = -1;
+    for (int i = 0; i < uValues->count() && row < 0; ++i)
+        if (const double u = LibraryValue(uValues->item(i)->text().toStdString()); u > 0 && std::abs(u - before) > 0.5)
+            row = i;
+    ASSERT_GE(row, 0);
+    uValues->setCurrentRow(row);
+    const float chosen = static_cast<float>(LibraryValue(uValues->item(row)->text().toStdString()));
+    click("SetIndata", "Set_Window_U", 0);
+    auto *southBox = control<plat::TextBox>("Kon_win", "vs0", 2);
+    ASSERT_NE(southBox, nullptr);
+    EXPECT_FLOAT_EQ(southBox->text().toFloat(), chosen) << "the open window dialog shows the value";
+    EXPECT_FLOAT_EQ(control<plat::TextBox>("Kon_win", "v0", 2)->text().toFloat(), chosen);
+    EXPECT_EQ(project().Qe_Window(0, 2), before) << "the dialog's OK stores it, not the input help";
+    click("SetIndata", "Cancel");
+    click("Kon_win", "ok");
+    click("Bygg_kon", "ok");
+    EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), chosen) << "the two OKs keep the chosen value";
 }
 
 } // namespace
