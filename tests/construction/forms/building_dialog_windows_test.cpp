@@ -165,6 +165,23 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
     EXPECT_NE(stampAtRun[0], 1) << "the change stamp is renewed before the runs";
 }
 
+// The dialog stays open while other windows change the project (the sun view, the input help): its OK
+// without an edit of its own keeps their values.
+TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
+    project().Lv_InternalShade = 0.7f;
+    showBygg_kon();
+    project().Kv_MarkReflektion = 0.35f;
+    project().Qe_Window(0, 2) = 2.9f;
+    project().Qe_Totalyta = 240;
+    click("Bygg_kon", "ok");
+    EXPECT_FALSE(openBygg_kon());
+    EXPECT_EQ(project().Kv_MarkReflektion, 0.35f);
+    EXPECT_EQ(project().Qe_Window(0, 2), 2.9f);
+    EXPECT_EQ(project().Qe_Totalyta, 240.0f);
+    EXPECT_EQ(project().Lv_InternalShade, 0.7f) << "the internal shade as the dialog had it";
+    EXPECT_TRUE(runs.empty());
+}
+
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
     showBygg_kon();
