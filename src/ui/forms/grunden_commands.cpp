@@ -199,6 +199,7 @@ void openSunView() {
                 share[static_cast<size_t>(j)][static_cast<size_t>(f)] = state.FacadeOrientationShare(j, f);
         return share;
     };
+    sources.changed = [] { StampDateTime(); };
     showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
 }
 

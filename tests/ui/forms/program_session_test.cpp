@@ -298,4 +298,26 @@ TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
     EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), chosen) << "the two OKs keep the chosen value";
 }
 
+// What the sun view changes in the project is a change like any other: Exit asks to save it.
+TEST_F(ProgramSession, TheSunViewsChangesAreAskedAboutAtExit) {
+    showMainWindow();
+    project().SavedChangeTime = project().Pv_ChangeTime;
+    choose("MNUData_sun");
+    ASSERT_NE(shownForm("show_sun"), nullptr);
+    EXPECT_FALSE(unsaved()) << "opening the view changes nothing";
+    auto *angle = control<plat::TextBox>("show_sun", "Inpa");
+    ASSERT_NE(angle, nullptr);
+    angle->setText("25");
+    emit angle->textEdited(angle->text());
+    EXPECT_EQ(project().Omgivning.ByggnadsVinkel, 25.0f);
+    EXPECT_TRUE(unsaved()) << "the building angle";
+
+    project().SavedChangeTime = project().Pv_ChangeTime;
+    clock.advance(std::chrono::seconds(20));
+    control<plat::TextBox>("show_sun", "Inpb")->setText("0.4");
+    EXPECT_EQ(project().Kv_MarkReflektion, 0.4f);
+    EXPECT_TRUE(unsaved()) << "the ground reflection";
+    click("show_sun", "Command1");
+}
+
 } // namespace
