@@ -161,7 +161,8 @@ TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
     w.show();
     auto *list = w.ctl<plat::ListBox>("SchemaLista");
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Personer Helg "));
+    // Kind 3 holds the machines, as the users dialog and the calculation keep them.
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Maskiner Helg "));
     EXPECT_FALSE(w.ctl("View_")->asWidget()->isVisible());
     w.ctl<plat::CommandButton>("Delete_")->click();
     EXPECT_EQ(list->count(), 2) << "nothing selected";
