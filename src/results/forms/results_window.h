@@ -108,6 +108,8 @@ public:
     void showRun(const RunReport &run, const ResultsSource &source);
     // Shows what the state holds again (after the window was closed and made anew).
     void redraw();
+    // The project's file as the heading names it, at once: Save As names the shown project anew.
+    void showProjectFile(const std::string &Ps_AktuelProjectFile);
 
     // The refresh of the whole window and the layout for its size.
     void SetDataTo_Screen_Click();

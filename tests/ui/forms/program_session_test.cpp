@@ -320,4 +320,17 @@ TEST_F(ProgramSession, TheSunViewsChangesAreAskedAboutAtExit) {
     click("show_sun", "Command1");
 }
 
+// Save As names the saved project in the results heading at once, not only after the next run.
+TEST_F(ProgramSession, SaveAsNamesTheSavedProjectInTheResultsHeading) {
+    ResultsWindow &res = showMainWindow();
+    ASSERT_TRUE(project().Ps_AktuelProjectFile.empty()) << "the start's project has no file";
+    auto *heading = res.ctl<plat::Label>("Text1", 0);
+    EXPECT_EQ(heading->Caption().toStdString(), popt().Language().Strings(2893));
+    const fs::path saved = root.path() / "named.qel";
+    chosenFile = saved.string();
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(heading->Caption().toStdString(), saved.string());
+}
+
 } // namespace
