@@ -17,6 +17,7 @@
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
+#include "startup/startup_sequence.h"
 #include "ui/forms/message_panels.h"
 
 #include <exception>
@@ -271,6 +272,18 @@ void ReopenCommand(int index) {
     ApplyPresentationMode();
 }
 
+namespace {
+
+// The results heading names the start's project by its building type until the first change; a new
+// project of kind k (1 office, 2 dwelling, 3 school) is named by its own type in the same way.
+void headNewProject(int k) {
+    StartSequenceGlobals &start = startSequence();
+    start.StartProjectKind = static_cast<std::int16_t>(2 * k);
+    start.StartProjectStamp = project().Pv_ChangeTime;
+}
+
+} // namespace
+
 void NewDefaultProjectCommand(int kind) {
     Project &p = project();
     if (unsavedChanges()) {
@@ -295,6 +308,7 @@ void NewDefaultProjectCommand(int kind) {
         fresh.Ps_AktuelProjectFile.clear();
         fresh.ProjectTitle = languageText(222);
         fresh.NewProjectText = languageText(222);
+        headNewProject(kind);
         projectFileHost().activate(false, true);
     });
     ApplyPresentationMode();
@@ -325,6 +339,7 @@ void NewFromTemplateCommand(int k) {
         // Untitled until the user saves it: the first save asks for a file.
         p.Ps_AktuelProjectFile.clear();
         p.Pv_ChangeTime = kChangedStamp;
+        headNewProject(k);
         recalculate();
         recalculate();
     });

@@ -188,6 +188,32 @@ TEST_P(ProgramStart, TheWelcomePanelWaitsOnTopUntilAModeFreesTheMenus) {
     savePicture("start_chosen");
 }
 
+// Each project of File > New is headed by its own building type, whatever the start began with.
+TEST_P(ProgramStart, EachNewProjectIsHeadedByItsOwnType) {
+    ASSERT_EQ(start().end, StartEnd::MainWindowShown);
+    ASSERT_NE(welcome(), nullptr);
+    welcome()->PrecentationMode(3)->click();
+    QApplication::processEvents();
+    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ASSERT_NE(results, nullptr);
+    const Language &texts = popt().Language();
+    EXPECT_EQ(results->ctl<plat::Label>("Text2", 0)->Caption().toStdString(), texts.Strings(5258))
+        << "the dwelling of the start";
+    const std::pair<int, int> kinds[] = {{1, 5259}, {2, 5258}, {3, 5260}, {1, 5259}};
+    for (const auto &[entry, heading] : kinds) {
+        project().SavedChangeTime = project().Pv_ChangeTime; // nothing to ask about
+        QAction *command = main->menuAction("MNUFile_new" + std::to_string(entry));
+        ASSERT_TRUE(command && command->isEnabled());
+        command->trigger();
+        QApplication::processEvents();
+        results = windowSlot<ResultsWindow>().form();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->ctl<plat::Label>("Text2", 0)->Caption().toStdString(), texts.Strings(heading))
+            << "File > New " << entry;
+    }
+    savePicture("new_school_then_office");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ProgramStart, ::testing::Values("English.cod", "Svenska.cod"),
                          [](const auto &info) { return fs::path(info.param).stem().string(); });
 
