@@ -586,7 +586,13 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::ResultsCopyToExcel:
         return [] { showResultsWindow().CopyToExcel_Click(); };
     case MenuCommand::ResultsPrint:
-        return [] { showResultsWindow().Print_Click(); };
+        return [this] {
+            // Without a printer the table goes to a PDF in the program's work folder: the user sees it,
+            // or at least learns where it lies.
+            const std::string pdf = showResultsWindow().Print_Click();
+            if (!pdf.empty() && !openDocument(QUrl::fromLocalFile(toQString(pdf))))
+                showMessage("PDF: " + pdf);
+        };
     case MenuCommand::ResultsCopyToFile:
         return [] { showResultsWindow().CopyResToFile_Click(); };
     case MenuCommand::ResultsResize:

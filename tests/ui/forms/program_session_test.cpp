@@ -333,4 +333,25 @@ TEST_F(ProgramSession, SaveAsNamesTheSavedProjectInTheResultsHeading) {
     EXPECT_EQ(heading->Caption().toStdString(), saved.string());
 }
 
+// Without a printer the latest calculation is printed to a PDF; the user is shown it, or told where it is.
+TEST_F(ProgramSession, PrintingTheLatestCalculationShowsWhereThePdfWent) {
+    showMainWindow();
+    std::vector<QUrl> opened;
+    bool viewerAnswers = true;
+    window->openDocument = [&](const QUrl &document) {
+        opened.push_back(document);
+        return viewerAnswers;
+    };
+    choose("MNUPrintLatestSim");
+    ASSERT_EQ(opened.size(), 1u) << "the PDF is opened";
+    const std::string pdf = opened[0].toLocalFile().toStdString();
+    EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    EXPECT_TRUE(prompt.asked().empty());
+
+    viewerAnswers = false;
+    choose("MNUPrintLatestSim");
+    ASSERT_EQ(prompt.asked().size(), 1u) << "no viewer: the user is told where the file is";
+    EXPECT_NE(prompt.asked().back().text.find(pdf), std::string::npos) << prompt.asked().back().text;
+}
+
 } // namespace
