@@ -20,6 +20,10 @@
 #include "startup/startup_sequence.h"
 #include "ui/forms/message_panels.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <exception>
 #include <optional>
 #include <system_error>
@@ -146,6 +150,16 @@ bool saveToOwnFile() {
     return true;
 }
 
+// A save starts in the given folder when a file can be written there; else (a folder that is missing or
+// the program's own, read-only data) in the user's documents.
+std::string folderToSaveIn(const std::string &folder) {
+    const QFileInfo given(QString::fromStdString(folder));
+    if (!folder.empty() && given.isDir() && given.isWritable())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+}
+
 } // namespace
 
 void installFileCommandDialogs(QWidget *parent) {
@@ -158,9 +172,10 @@ void installFileCommandDialogs(QWidget *parent) {
         request.title = r.title;
         // A proposed name without a pattern is the file the dialog starts on.
         const bool pattern = r.fileName.find('*') != std::string::npos;
-        request.folder = r.fileName.empty() || pattern ? r.initDir
-                         : r.initDir.empty()           ? r.fileName
-                                                       : (fs::path(r.initDir) / r.fileName).string();
+        const std::string folder = save ? folderToSaveIn(r.initDir) : r.initDir;
+        request.folder = r.fileName.empty() || pattern ? folder
+                         : folder.empty()              ? r.fileName
+                                                       : (fs::path(folder) / r.fileName).string();
         request.filter = r.filter;
         request.defaultExtension = r.defaultExt;
         std::string chosen = askFile(parent, request);

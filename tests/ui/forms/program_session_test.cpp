@@ -9,6 +9,7 @@
 #include "platform/registry_store.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/adress.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/result_rows.h"
@@ -29,6 +30,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QStandardPaths>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -352,6 +355,38 @@ TEST_F(ProgramSession, PrintingTheLatestCalculationShowsWhereThePdfWent) {
     choose("MNUPrintLatestSim");
     ASSERT_EQ(prompt.asked().size(), 1u) << "no viewer: the user is told where the file is";
     EXPECT_NE(prompt.asked().back().text.find(pdf), std::string::npos) << prompt.asked().back().text;
+}
+
+// Save As starts in the project folder of the settings, which follows the user's last save; where that
+// folder cannot take a file, in the user's documents.
+TEST_F(ProgramSession, SaveAsStartsInTheProjectFolderOrTheUsersDocuments) {
+    showMainWindow();
+    std::vector<std::string> startedIn;
+    fileDialogHook() = [&](const FileDialogRequest &request) {
+        startedIn.push_back(request.folder);
+        return std::exchange(chosenFile, {});
+    };
+    AdressSpec &projects = popt().GetAdress().Project();
+    projects.Dir = (root.path() / "no such folder").string();
+    choose("MNUFile_save_as");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::string expectedDocuments = QDir(documents).exists() ? documents.toStdString()
+                                                                   : QDir::homePath().toStdString();
+    ASSERT_EQ(startedIn.size(), 1u);
+    EXPECT_EQ(startedIn.back(), expectedDocuments);
+
+    const fs::path mine = root.path() / "my projects";
+    fs::create_directories(mine);
+    projects.Dir = mine.string();
+    projects.Update = 1;
+    chosenFile = (root.path() / "elsewhere" / "a.qel").string();
+    fs::create_directories(root.path() / "elsewhere");
+    choose("MNUFile_save_as");
+    ASSERT_EQ(startedIn.size(), 2u);
+    EXPECT_EQ(startedIn.back(), mine.string());
+    choose("MNUFile_save_as");
+    ASSERT_EQ(startedIn.size(), 3u);
+    EXPECT_EQ(fs::path(startedIn.back()), root.path() / "elsewhere") << "the folder of the last save";
 }
 
 } // namespace
