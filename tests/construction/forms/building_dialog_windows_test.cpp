@@ -442,6 +442,28 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
     EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 2), 1.2f);
 }
 
+// A heading line of the library names a group of types and has no values: it cannot be chosen.
+TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
+    auto &table = dataLibraries().WindowLibrary;
+    table[2] = {"Clear glazing", "", ""};
+    table[3] = {"Typ C", "2.9", "0.76"};
+    table[4].Name = languageText(1427);
+    plat::Form *list = showWinList();
+    ASSERT_TRUE(list);
+    for (int m = 0; m <= 2; ++m) {
+        const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_FALSE(heading->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled)) << "column " << m;
+    }
+    // Reached anyhow (a program's own move), the heading still writes nothing.
+    list->ctl<plat::ListBox>("List", 0)->setCurrentRow(2);
+    list->ctl<plat::CheckBox>("Var", 1)->setValue(1);
+    const float before = project().Qe_Window(0, 2);
+    click("WinList", "OK_knapp");
+    EXPECT_EQ(project().Qe_Window(0, 2), before);
+    EXPECT_TRUE(runs.empty());
+}
+
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {
     plat::Form *list = showWinList();
     ASSERT_TRUE(list);
