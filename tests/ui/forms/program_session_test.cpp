@@ -295,10 +295,20 @@ TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
     EXPECT_FLOAT_EQ(southBox->text().toFloat(), chosen) << "the open window dialog shows the value";
     EXPECT_FLOAT_EQ(control<plat::TextBox>("Kon_win", "v0", 2)->text().toFloat(), chosen);
     EXPECT_EQ(project().Qe_Window(0, 2), before) << "the dialog's OK stores it, not the input help";
-    click("SetIndata", "Cancel");
     click("Kon_win", "ok");
+
+    // The roof windows go into the open roof dialog in the same way.
+    click("Bygg_kon", "ROOF");
+    ASSERT_NE(shownForm("Kon_roof"), nullptr);
+    const float roofBefore = project().Qe_Roof(6);
+    click("SetIndata", "Set_Window_U", 4);
+    EXPECT_FLOAT_EQ(control<plat::TextBox>("Kon_roof", "rvarde", 6)->text().toFloat(), chosen);
+    EXPECT_EQ(project().Qe_Roof(6), roofBefore);
+    click("SetIndata", "Cancel");
+    click("Kon_roof", "ok");
     click("Bygg_kon", "ok");
     EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), chosen) << "the two OKs keep the chosen value";
+    EXPECT_FLOAT_EQ(project().Qe_Roof(6), chosen);
 }
 
 // What the sun view changes in the project is a change like any other: Exit asks to save it.

@@ -177,6 +177,12 @@ TEST_P(ProgramStart, TheWelcomePanelWaitsOnTopUntilAModeFreesTheMenus) {
         EXPECT_EQ(frameOf(panel)->geometry(), area.viewport()->rect())
             << size.width() << "x" << size.height();
     }
+    main->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(frameOf(panel)->geometry(), area.viewport()->rect()) << "maximised";
+    main->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(frameOf(panel)->geometry(), area.viewport()->rect()) << "back to normal";
 
     panel->PrecentationMode(1)->click();
     QApplication::processEvents();
