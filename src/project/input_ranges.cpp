@@ -151,13 +151,13 @@ const std::vector<InputRange> kRanges = {
     {"Qe_Roof(6)", 0, kLargeU, false, "W/(m²·K)", kNone, roof<6>},
     {"Qe_Base(0)", 0, kLargeArea, false, "m²", kNone, base<0>},
     {"Qe_Base(2)", 0, kLargeU, false, "W/(m²·K)", kNone, base<2>},
-    {"Qe_PortArea", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
-    {"Qe_PortUVal", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},
+    {"Qe_PortArea(·)", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
+    {"Qe_PortUVal(·)", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},
     {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
     {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
-    {"Qe_Verkningsgrad", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
-    {"Qe_Fantal", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
-    {"Lv_Load", 0, kLargeLoad, false, "W/m²", kNone, loads},
+    {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
+    {"Qe_Fantal(·)", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
+    {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone, loads},
     {"PersonHeat", 0, 1000, false, "W", kNone, QEL_PROJECT_VALUE(PersonHeat)},
     {"Qe_ExtraEl().Antal", 0, 1e9, false, "", kNone,
      [](const InputSources &s, const Visit &v) {
@@ -172,8 +172,8 @@ const std::vector<InputRange> kRanges = {
          extraEl<&ExtraElEntry::Effekt>(s, v, "Qe_ExtraEl().Effekt");
      }},
     {"LShema().Mat(·, 0)", 0, kDayMinutes, false, "min", kNone, scheduleTimes},
-    {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone, scheduleLevels<false>},
     {"LShema(·, 0, ·, ·).Mat(·, 1)", 0, 1, false, "", kNone, scheduleLevels<true>},
+    {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone, scheduleLevels<false>},
     {"SommerTemp", -60, 60, false, "°C", -999,
      [](const InputSources &s, const Visit &v) {
          hotWater<&HotWater_Class::SommerTemp>(s, v, "SommerTemp");
@@ -199,6 +199,37 @@ const std::vector<InputRange> kRanges = {
 #undef QEL_PROJECT_VALUE
 #undef QEL_PER_DAY_TYPE
 #undef QEL_PER_DOOR
+
+// A field of the table against a name with indices: "·" stands for one whole number, "()" for any
+// indices.
+bool matches(std::string_view pattern, std::string_view label) {
+    constexpr std::string_view anyIndex = "·";
+    constexpr std::string_view anyIndices = "()";
+    while (!pattern.empty()) {
+        if (pattern.starts_with(anyIndex)) {
+            pattern.remove_prefix(anyIndex.size());
+            size_t n = label.starts_with('-') ? 1 : 0;
+            const size_t digits = n;
+            while (n < label.size() && label[n] >= '0' && label[n] <= '9')
+                ++n;
+            if (n == digits)
+                return false;
+            label.remove_prefix(n);
+        } else if (pattern.starts_with(anyIndices)) {
+            pattern.remove_prefix(anyIndices.size());
+            const size_t close = label.find(')');
+            if (!label.starts_with('(') || close == std::string_view::npos)
+                return false;
+            label.remove_prefix(close + 1);
+        } else {
+            if (label.empty() || label.front() != pattern.front())
+                return false;
+            pattern.remove_prefix(1);
+            label.remove_prefix(1);
+        }
+    }
+    return label.empty();
+}
 
 std::string number(double v) {
     return readValueText(v);
@@ -227,7 +258,7 @@ const std::vector<InputRange> &InputRanges() {
 
 const InputRange *FindInputRange(std::string_view field) {
     for (const InputRange &r : kRanges)
-        if (field == r.field)
+        if (matches(r.field, field))
             return &r;
     return nullptr;
 }

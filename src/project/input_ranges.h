@@ -30,7 +30,9 @@ struct InputSources {
 using InputValueVisitor = std::function<void(const std::string &label, double value)>;
 
 struct InputRange {
-    const char *field; // the model's name, as the dialogs look it up
+    // The model's name; "·" stands for any index, "()" for any indices: "Qe_Wall(·, 2)" is every
+    // facade's U-value.
+    const char *field;
     double low;
     double high;
     bool lowOpen;     // low itself is not a value of the quantity (a floor area of 0 m²)
@@ -46,7 +48,8 @@ struct InputRange {
 
 // The table, one entry a field.
 const std::vector<InputRange> &InputRanges();
-// The entry of a field, or nullptr.
+// The entry of a field, by its name with indices ("Qe_Wall(3, 2)", "Qe_Leaking") or as the table names
+// it; nullptr when the table has none.
 const InputRange *FindInputRange(std::string_view field);
 
 // A value that is not one of its quantity's.

@@ -107,6 +107,18 @@ TEST_F(ReadValues, ValuesThatAreNoNumbersAreNotTaken) {
     }
 }
 
+TEST_F(ReadValues, ScheduleNumbersThatAreNoNumbersAreNotTaken) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string text = saveChangedAndRead([&] {
+        lighting().Mat(1, 1) = nan;
+        popt().GS().LShema(1, 0, 1, 1)->VagHel = std::numeric_limits<float>::infinity();
+    });
+    EXPECT_NE(text.find("\nLShema(1, 1, 1, 1).Mat(1, 1) = NaN"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nLShema(1, 0, 1, 1).VagHel = inf"), std::string::npos) << text;
+    EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1)->Mat(1, 1), Shema().Mat(1, 1));
+    EXPECT_EQ(popt().GS().LShema(1, 0, 1, 1)->VagHel, Shema().VagHel);
+}
+
 TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
     struct Case {
         std::function<float &()> field;
