@@ -1027,12 +1027,15 @@ struct LaterSections {
             for (int k = 1; k <= 12; ++k) {
                 obj.res.SetStaplename(k, r.s());
                 obj.res.SetFilename(k, r.s());
-                for (int m = 1; m <= 12; ++m)
-                    obj.res.SetStoredData(k, m, r.f());
+                for (int m = 1; m <= 12; ++m) {
+                    float stored = 0; // a value that is not finite is shown as 0
+                    r.f(stored, "StoredData", k, m);
+                    obj.res.SetStoredData(k, m, stored);
+                }
             }
             ctx.ResultsRefresh = 0;
             check = r.f();
-            obj.ControlledAreas.load(in);
+            obj.ControlledAreas.load(in, &ctx.rejected);
             check = r.f();
             std::int32_t fileVersion = x.FileVersion;
             if (static_cast<double>(version) == 201010) {

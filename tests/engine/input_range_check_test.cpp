@@ -64,15 +64,17 @@ TEST(InputRangeCheck, HostileValuesFailTheRunNamingFieldAndValue) {
         {[](auto &f) { lighting(f).Mat(2, 0) = 300; }, "LShema(1, 1, 1, 1).Mat(2, 0) = 300"}, // before 480
         {[](auto &f) { lighting(f).Mat(1, 1) = -5; }, "LShema(1, 1, 1, 1).Mat(1, 1) = -5"},
     };
-    for (const Case &c : cases) {
-        qeltest::DefaultProjectRun f(0);
-        c.set(f);
-        const qel::RunOutcome out = f.run();
-        EXPECT_EQ(out.status, RunStatus::Failed) << c.named;
-        const std::string reason = failureText(out, textOf);
-        EXPECT_EQ(reason.rfind("<2743>", 0), 0u) << reason;
-        EXPECT_NE(reason.find(c.named), std::string::npos) << c.named << " not in: " << reason;
-    }
+    for (std::int16_t kind = 0; kind <= 3; ++kind)
+        for (const Case &c : cases) {
+            qeltest::DefaultProjectRun f(kind);
+            c.set(f);
+            const qel::RunOutcome out = f.run();
+            EXPECT_EQ(out.status, RunStatus::Failed) << kind << " " << c.named;
+            const std::string reason = failureText(out, textOf);
+            EXPECT_EQ(reason.rfind("<2743>", 0), 0u) << reason;
+            EXPECT_NE(reason.find(c.named), std::string::npos)
+                << kind << " " << c.named << " not in: " << reason;
+        }
 }
 
 TEST(InputRangeCheck, ASwitchScheduleWithinTheDayRuns) {

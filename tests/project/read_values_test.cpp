@@ -5,6 +5,7 @@
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
 #include "project/default_projects.h"
+#include "project/external_building_part.h"
 #include "project/input_ranges.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
@@ -117,6 +118,13 @@ TEST_F(ReadValues, ScheduleNumbersThatAreNoNumbersAreNotTaken) {
     EXPECT_NE(text.find("\nLShema(1, 0, 1, 1).VagHel = inf"), std::string::npos) << text;
     EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1)->Mat(1, 1), Shema().Mat(1, 1));
     EXPECT_EQ(popt().GS().LShema(1, 0, 1, 1)->VagHel, Shema().VagHel);
+}
+
+TEST_F(ReadValues, ControlledAreaNumbersThatAreNoNumbersAreNotTaken) {
+    const std::string text = saveChangedAndRead(
+        [] { projectObjects().ControlledAreas.Uval[2] = std::numeric_limits<float>::quiet_NaN(); });
+    EXPECT_NE(text.find("\nControlledAreas.Uval(2) = NaN"), std::string::npos) << text;
+    EXPECT_EQ(projectObjects().ControlledAreas.Uval[2], ExternalBuildingPart().Uval[2]);
 }
 
 TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
