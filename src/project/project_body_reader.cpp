@@ -128,6 +128,10 @@ float flowOf(const Project &p, int d, int entry) {
 }
 
 void flowsFromTexts(Project &p, int d) {
+    // Flows typed for the whole building are kept per m² of floor: without a floor area the stored flows
+    // stand until one is given (no calculation starts without it).
+    if (!(p.Qe_Totalyta > 0))
+        return;
     p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1);
     p.Qe_MinFlow(d, 0) = flowOf(p, d, 2);
     if (p.Qe_Systemval(d) == 5) {

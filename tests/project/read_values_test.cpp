@@ -127,6 +127,22 @@ TEST_F(ReadValues, ControlledAreaNumbersThatAreNoNumbersAreNotTaken) {
     EXPECT_EQ(projectObjects().ControlledAreas.Uval[2], ExternalBuildingPart().Uval[2]);
 }
 
+TEST_F(ReadValues, AZeroFloorAreaWithFlowsForTheWholeBuildingOpens) {
+    // The flows typed for the whole building are kept per m² of floor; without an area they stand as
+    // stored, where made from 1 m² they were values a thousand times too large.
+    float stored = 0;
+    const std::string text = saveChangedAndRead([&] {
+        Project &p = project();
+        p.Qe_FlowExcSort(1, 1) = 3; // l/s for the whole building
+        p.Qe_FlowExcData(1, 1) = "600";
+        stored = p.Qe_SupplyAirFlow_Max(1);
+        p.Qe_Totalyta = 0;
+    });
+    EXPECT_NE(text.find("\nQe_Totalyta = 0 "), std::string::npos) << text;
+    EXPECT_EQ(project().Qe_Totalyta, 0);
+    EXPECT_EQ(project().Qe_SupplyAirFlow_Max(1), stored);
+}
+
 TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
     struct Case {
         std::function<float &()> field;
