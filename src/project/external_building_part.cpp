@@ -154,7 +154,8 @@ void ExternalBuildingPart::load(plat::BinaryReader &in, RejectedValues *rejected
         takeFinite(n.FlowTemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.FlowTemp", k);
         takeFinite(n.Flow[k], in.readFloat(kStrict), rejected, "ControlledAreas.Flow", k);
         takeFinite(n.LowTemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.LowTemp", k);
-        takeFinite(n.StartAirtempcooltemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.StartAirtempcooltemp", k);
+        takeFinite(n.StartAirtempcooltemp[k], in.readFloat(kStrict), rejected,
+                   "ControlledAreas.StartAirtempcooltemp", k);
         takeFinite(n.StopAirtempcooltemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.StopAirtempcooltemp", k);
         takeFinite(n.Maxtemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.Maxtemp", k);
         takeFinite(n.AirCooling[k], in.readFloat(kStrict), rejected, "ControlledAreas.AirCooling", k);

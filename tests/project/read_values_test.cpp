@@ -4,6 +4,7 @@
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
+#include "project/arch_file.h"
 #include "project/default_projects.h"
 #include "project/external_building_part.h"
 #include "project/input_ranges.h"
@@ -141,6 +142,27 @@ TEST_F(ReadValues, AZeroFloorAreaWithFlowsForTheWholeBuildingOpens) {
     EXPECT_NE(text.find("\nQe_Totalyta = 0 "), std::string::npos) << text;
     EXPECT_EQ(project().Qe_Totalyta, 0);
     EXPECT_EQ(project().Qe_SupplyAirFlow_Max(1), stored);
+}
+
+TEST_F(ReadValues, DrawingTemplatesNameTheirValuesAsProjectFilesDo) {
+    NewProject(0);
+    const float standard = project().Qe_Leaking;
+    project().Qe_Leaking = std::numeric_limits<float>::quiet_NaN();
+    project().Qe_ExtraEl(0).Effekt = -40;
+    project().Qe_Antal_ExtraEl = 1;
+    const std::string file = path("template.mall");
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(ArchSaveFile());
+    NewProject(0);
+    messages.clear();
+    EXPECT_EQ(ArchLoadTemplate(file), 1);
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+    ASSERT_FALSE(messages.empty());
+    const std::string &text = messages.back();
+    EXPECT_NE(text.find("NOT A NUMBER:\nQe_Leaking = NaN"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nQe_ExtraEl(0).Effekt = -40 "), std::string::npos) << text;
+    EXPECT_EQ(project().Qe_Leaking, standard);
+    EXPECT_EQ(project().Qe_ExtraEl(0).Effekt, -40);
 }
 
 TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
