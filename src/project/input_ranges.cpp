@@ -151,6 +151,8 @@ const std::vector<InputRange> kRanges = {
     {"Qe_Roof(6)", 0, kLargeU, false, "W/(m²·K)", kNone, roof<6>},
     {"Qe_Base(0)", 0, kLargeArea, false, "m²", kNone, base<0>},
     {"Qe_Base(2)", 0, kLargeU, false, "W/(m²·K)", kNone, base<2>},
+    {"Qe_Floor(0)", 0, kLargeArea, false, "m²", kNone,
+     [](const InputSources &s, const Visit &v) { each(v, "Qe_Floor", P(s).Qe_Floor(0), 0); }},
     {"Qe_PortArea(·)", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
     {"Qe_PortUVal(·)", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},
     {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},

@@ -36,6 +36,7 @@ TEST(InputRanges, EdgesOfTheRange) {
         {"Qe_Leaking", inf, false},
         {"Qe_Verkningsgrad(1)", 100, true},
         {"Qe_Verkningsgrad(2)", 100.5, false},
+        {"Qe_Floor(0)", -1, false},
         {"Qe_Window(3, 1)", 1, true},
         {"Qe_Window(3, 1)", 5, false},
         {"SommerTemp", -999, true}, // "not given"
