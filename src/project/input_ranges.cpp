@@ -282,7 +282,9 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
             for (int row = 1; row <= lastRow(s); ++row) {
                 const float before = s.Mat(row - 1, 0);
                 const float t = s.Mat(row, 0);
-                if (t < before)
+                // A time outside the day is named by its range already.
+                const auto inDay = [](float m) { return m >= 0 && m <= kDayMinutes; };
+                if (t < before && inDay(t) && inDay(before))
                     problems.push_back(
                         {key + fieldLabel(".Mat", {row, 0}), t, "(>= " + number(before) + " min)"});
             }
