@@ -20,7 +20,6 @@ constexpr std::int16_t kZeroFloorAreaText = 2716;
 constexpr std::int16_t kZeroStoreAreaText = 2718;
 constexpr std::int16_t kRunBusyText = 2723;
 constexpr std::int16_t kBackupFailedText = 2724;
-constexpr auto kRefineWithin = std::chrono::seconds(2);
 
 MessagePiece text(std::int16_t n) {
     return MessagePiece{n, {}};
@@ -73,8 +72,8 @@ private:
 
 class Driver {
 public:
-    Driver(const RunInputs &in, EngineState &s, const RunOptions &o)
-        : in_(in), p_(in.project), s_(s), o_(o), clock_(o.clock) {}
+    Driver(const RunInputs &in, EngineState &s, const RunOptions &o, bool refine)
+        : in_(in), p_(in.project), s_(s), o_(o), clock_(o.clock), refine_(refine) {}
 
     // The whole run; a failure leaves through StepFailure.
     void run(RunOutcome &out);
@@ -105,6 +104,7 @@ private:
     EngineState &s_;
     const RunOptions &o_;
     const Clock &clock_;
+    const bool refine_; // the same inputs as the last completed run on this state
     RunSteps none_{};
     RunContext ctx_{in_, s_};
 };
@@ -160,8 +160,7 @@ void Driver::startOfRun(RunOutcome &out) {
     const RunSteps &steps = stepsOf(o_, none_);
 
     step("FillRunArrays", "", [&] {
-        const auto now = clock_.now();
-        out.filledRunArrays = !r.LastRunEnd || now - *r.LastRunEnd >= kRefineWithin;
+        out.filledRunArrays = !refine_;
         if (out.filledRunArrays) {
             FillRunArrays(p_, s_.runArrays);
             if (o_.backups == BackupPolicy::On) {
@@ -418,9 +417,15 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     if (in.project.Qe_Totalyta == 0)
         return refused(kZeroFloorAreaText);
 
+    // Only a run given exactly what the last completed run on this state was given refines what that
+    // run left (callers that run the same project several times in a row); any other run starts from a
+    // new state, so its results are those of the project alone, whatever was calculated before.
+    const bool refine = state.driver.LastRunInputs.matches(in, options);
+    if (!refine)
+        startAfresh(state);
     state.diagnostics.clear();
     RunOutcome out;
-    Driver driver(in, state, options);
+    Driver driver(in, state, options, refine);
     try {
         driver.run(out);
     } catch (const StepFailure &f) {
@@ -439,9 +444,12 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     if (out.status == RunStatus::Failed) {
         if (out.messages.empty() || !(out.messages.back() == out.reason))
             out.messages.push_back(out.reason);
+        // What a failed run left is no base to refine: the next run starts afresh.
+        state.driver.LastRunInputs.clear();
         return out;
     }
     state.driver.LastRunEnd = options.clock.now();
+    state.driver.LastRunInputs.take(in, options);
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
     return out;
 }
