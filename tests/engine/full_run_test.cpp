@@ -257,8 +257,8 @@ TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
 
 TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
     // Nothing a run books may pile up from a flow calculation or a run before: after each flow
-    // calculation the day type's ventilation energy is what its class table gives, and a second run,
-    // afresh after two seconds, gives every quantity of the first; for one day type, for weekday and
+    // calculation the day type's ventilation energy is what its class table gives, and a second run of the
+    // same project, refining what the first left, gives every quantity of the first; for one day type, for weekday and
     // holiday apart, and with two flow calculations a pass.
     struct Case {
         std::int16_t split;
@@ -532,6 +532,36 @@ TEST(FullRun, AVariableFlowsPartLoadKeepsTheSpeedControlsExponent) {
     ASSERT_EQ(results[0].size(), results[1].size());
     for (std::size_t k = 0; k < results[0].size(); ++k)
         EXPECT_EQ(results[1][k].value, results[0][k].value) << results[0][k].where;
+}
+
+TEST(FullRun, TheSameProjectRunAgainRefinesAndAChangedOneStartsAfresh) {
+    qeltest::DefaultProjectRun f(1);
+    const qel::RunOutcome first = f.run();
+    ASSERT_NE(first.status, RunStatus::Failed);
+    EXPECT_TRUE(first.filledRunArrays);
+    // A dialog's repeated runs: the same project, whenever.
+    f.clock.t += std::chrono::seconds(30);
+    const qel::RunOutcome again = f.run();
+    ASSERT_NE(again.status, RunStatus::Failed);
+    EXPECT_FALSE(again.filledRunArrays);
+    f.project->Lv_MinTillatenTemp(1, 2) = 16;
+    const qel::RunOutcome changed = f.run();
+    ASSERT_NE(changed.status, RunStatus::Failed);
+    EXPECT_TRUE(changed.filledRunArrays);
+}
+
+TEST(FullRun, ARunTimeErrorInTheSupplyEnergyFailsTheRunWithItsReason) {
+    // Extra electricity whose yearly energy per m² lies beyond a Single: the supply energy cannot be
+    // summed, and a run that went on would show a total electricity of 0.
+    qeltest::DefaultProjectRun f(0);
+    qel::Project &p = *f.project;
+    p.Qe_ExtraEl(0).Effekt = 1e35f; // kW
+    p.Qe_ExtraEl(0).Drifttid = 8760;
+    p.Qe_Antal_ExtraEl = 1;
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(out.status, RunStatus::Failed) << failureText(out, textOf);
+    EXPECT_FALSE(failureText(out, textOf).empty());
+    EXPECT_FALSE(f.state->driver.LastRunEnd.has_value());
 }
 
 } // namespace
