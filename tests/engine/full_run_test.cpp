@@ -257,9 +257,9 @@ TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
 
 TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
     // Nothing a run books may pile up from a flow calculation or a run before: after each flow
-    // calculation the day type's ventilation energy is what its class table gives, and a second run of the
-    // same project, refining what the first left, gives every quantity of the first; for one day type, for weekday and
-    // holiday apart, and with two flow calculations a pass.
+    // calculation the day type's ventilation energy is what its class table gives, and a second run of
+    // the same project, refining what the first left, gives every quantity of the first; for one day
+    // type, for weekday and holiday apart, and with two flow calculations a pass.
     struct Case {
         std::int16_t split;
         bool motorInHeatedSpace;
