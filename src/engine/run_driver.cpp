@@ -163,18 +163,20 @@ void Driver::startOfRun(RunOutcome &out) {
         out.filledRunArrays = !refine_;
         if (out.filledRunArrays) {
             FillRunArrays(p_, s_.runArrays);
-            if (o_.backups == BackupPolicy::On) {
-                out.backup = RotateRunBackups(o_.backupInputs, clock_);
-                out.backupsMade = out.backup.rotated;
-                if (!out.backup.problem.empty())
-                    s_.diagnostics.report(Diagnostic{Severity::Warning,
-                                                     "RotateRunBackups",
-                                                     {text(kBackupFailedText), lit(out.backup.problem)}});
-            }
         } else if (s_.classTables.Lv_BalansTemp != nullptr) {
             // Refines from what the last pass of the previous run left for its day type.
             AdjustRunArrays(p_, r.Lv_MaxStoreEffekt, s_.classTables.Lv_BalansTemp->at(s_.USERDAY_I),
                             s_.climate.TempClassMin[0], s_.climate.TempClassMax[0], s_.runArrays);
+        }
+        // The same inputs are backed up once: a refining run backs up only when the runs before it made
+        // no copy (a window's working copy is calculated without one).
+        if (o_.backups == BackupPolicy::On && (out.filledRunArrays || !r.InputsBackedUp)) {
+            out.backup = RotateRunBackups(o_.backupInputs, clock_);
+            out.backupsMade = out.backup.rotated;
+            if (!out.backup.problem.empty())
+                s_.diagnostics.report(Diagnostic{Severity::Warning,
+                                                 "RotateRunBackups",
+                                                 {text(kBackupFailedText), lit(out.backup.problem)}});
         }
     });
 
@@ -450,6 +452,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     }
     state.driver.LastRunEnd = options.clock.now();
     state.driver.LastRunInputs.take(in, options);
+    state.driver.InputsBackedUp = state.driver.InputsBackedUp || out.backupsMade;
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
     return out;
 }

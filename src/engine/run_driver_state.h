@@ -16,6 +16,8 @@ struct RunDriverState {
     // What that run was given: a run given exactly the same refines what it left, any other starts
     // afresh from the project.
     RunInputKey LastRunInputs;
+    // A backup copy was made by a run of those inputs.
+    bool InputsBackedUp = false;
     std::int16_t CollectorHorizonState = 0; // 0 no unit uses a horizon, 1 the building's, 2 the collectors'
     std::int16_t RunFirstDayType = 1;
     std::int16_t RunLastDayType = 1;

@@ -163,6 +163,31 @@ TEST(RunDriver, ARunGivenTheSameInputsRefinesAndAnyOtherStartsAfresh) {
     }
 }
 
+TEST(RunDriver, TheSameInputsAreBackedUpOnceEvenWhenTheFirstRunMadeNoCopy) {
+    RunFixture f;
+    int backups = 0;
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("qel_run_backups_once_" + std::to_string(::getpid()));
+    f.options.backupInputs.folder = folder;
+    f.options.backupInputs.freeBytes = [](const auto &) { return 0.0; };
+    f.options.backupInputs.writeProject = [&](const std::filesystem::path &, std::string &) {
+        ++backups;
+        return true;
+    };
+    // A window's working copy is calculated without a copy; accepted, the same inputs run with one.
+    ASSERT_EQ(f.run().status, RunStatus::Completed);
+    EXPECT_EQ(backups, 0);
+    f.options.backups = qel::BackupPolicy::On;
+    const qel::RunOutcome accepted = f.run();
+    EXPECT_FALSE(accepted.filledRunArrays);
+    EXPECT_TRUE(accepted.backupsMade);
+    EXPECT_EQ(backups, 1);
+    const qel::RunOutcome again = f.run();
+    EXPECT_FALSE(again.backupsMade);
+    EXPECT_EQ(backups, 1);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(RunDriver, AFailedRunLeavesTheEndOfTheLastGoodRun) {
     RunFixture f;
     ASSERT_EQ(f.run().status, RunStatus::Completed);
