@@ -564,4 +564,32 @@ TEST(FullRun, ARunTimeErrorInTheSupplyEnergyFailsTheRunWithItsReason) {
     EXPECT_FALSE(f.state->driver.LastRunEnd.has_value());
 }
 
+TEST(FullRun, AScheduleGroupsMessageDuringARunComesWithTheOutcomeAndNoBoxOpens) {
+    qeltest::DefaultProjectRun f(0);
+    f.program->prompt = &f.prompt; // a box the run opened would be asked here
+    // The users split, the air system not: the run gives the holiday the weekday's fan schedule. With
+    // the holiday's slots taken up to 91, its copy lands on 92, past the 90 the group warns about.
+    f.project->UserWeekdayHolidaySplit = 1;
+    f.project->AirWeekdayHolidaySplit = 0;
+    qel::ShemaGrupp &g = *f.schedules;
+    g.LShema(1, 0, 1, 1); // the weekday's fan schedule
+    ASSERT_NE(g.ExistShema(1, 0, 1, 1), 0);
+    if (g.ExistShema(2, 0, 1, 1) != 0)
+        g.RemoveShema(2, 0, 1, 1);
+    for (int room = 0; room <= qel::ShemaGrupp::kLastRoom && g.LShemaS(2, 91) == 0; ++room)
+        g.LShema(2, 3, 2, room);
+    ASSERT_NE(g.LShemaS(2, 91), 0);
+    ASSERT_EQ(g.LShemaS(2, 92), 0);
+
+    const std::size_t boxesBefore = f.prompt.asked().size();
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(f.prompt.asked().size(), boxesBefore);
+    EXPECT_EQ(out.status, RunStatus::CompletedWithWarnings) << failureText(out, textOf);
+    int warnings = 0;
+    for (const qel::Diagnostic &d : out.messages)
+        for (const qel::MessagePiece &piece : d.pieces)
+            warnings += piece.literal == "Nu har du använt 90 shema!" ? 1 : 0;
+    EXPECT_EQ(warnings, 1); // once, however often the group said it
+}
+
 } // namespace
