@@ -9,6 +9,8 @@
 #include "project_runner.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
+#include "settings/register.h"
+#include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "support/test_env.h"
 
@@ -181,6 +183,20 @@ TEST(ProjectRunner, TheYearAndPeaksAreTheResultsAfterTheBalance) {
         EXPECT_EQ(f[16], vb::CStr(it->second->Maxeff(0))) << line;
     }
     EXPECT_EQ(found, 2);
+}
+
+// Starting costs a write of the registry store per group of settings written, not one per value: the
+// start writes the settings once, and the language and the program's path as they are set.
+TEST(ProjectRunner, AStartWritesTheRegistryStoreAFewTimesNotOncePerValue) {
+    qelbench::HeadlessProgram program(plat::folders::dataFolder());
+    const plat::RegistryStore &store = qel::settingsGlobals().registry();
+    EXPECT_LE(store.fileWrites(), 3u);
+    // What was written is in the file.
+    plat::RegistryStore fromDisk(store.path());
+    const std::string key = "HKEY_CURRENT_USER\\" + std::string(qel::kProgramKey);
+    EXPECT_EQ(fromDisk.valueNames(key), store.valueNames(key));
+    EXPECT_EQ(fromDisk.readString(key, "DefinedLanguage"), "English");
+    EXPECT_GT(fromDisk.valueNames(key).size(), 20u);
 }
 
 TEST(ProjectRunner, RefusesWhatItCannotCalculate) {
