@@ -142,7 +142,7 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         EXPECT_GT(s.gains.SolarLoadByTempClass[1][0][1][coldest], 0.0f);
         EXPECT_GT(s.roomTemps.Lv_BalansTemp[1][1][coldest], coldest / 2.0f);
 
-        // A run within two seconds refines what this one left, and completes as well.
+        // A run of the same project again refines what this one left, and completes as well.
         f.clock.t += std::chrono::milliseconds(500);
         const qel::RunOutcome again = f.run();
         ASSERT_NE(again.status, RunStatus::Failed) << failureText(again, textOf) << "\n" << messagesOf(again);
