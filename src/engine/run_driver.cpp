@@ -281,7 +281,8 @@ void Driver::passSteps(std::int16_t d) {
         });
     }
 
-    if (o_.recomputeSolarGains)
+    // Solar gains kept from the last run are only those of the same inputs.
+    if (o_.recomputeSolarGains || !refine_)
         step("SolarGainsAll", "5", [&] { SolarGainsAll(solarInputs(), s_.solar); });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
     seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);

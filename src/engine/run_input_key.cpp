@@ -120,9 +120,8 @@ std::string bytesOf(const RunInputs &in, const RunOptions &o) {
     w.put(in.resultOptions.InternalHeatCorrection);
     w.put(in.resultOptions.ResDecimals);
 
-    w.put(o.recomputeSolarGains);
-    w.put(o.mode);
-    w.put(o.CompareWithPreviousRun);
+    // How much of the run is asked for (the solar gains kept, a balance-only run, the comparison with the
+    // run before) is no input: the steps the run calls are.
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
     return w.out.bytes();
 }

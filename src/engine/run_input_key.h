@@ -28,7 +28,7 @@ public:
 private:
     std::unique_ptr<Project> project_;
     // Everything else, written out as bytes: the climate, the schedules, the hot-water, envelope and
-    // heat-supply records, the solar tables, the caller's values and the run's options.
+    // heat-supply records, the solar tables, the caller's values and the run's steps.
     std::string bytes_;
 };
 

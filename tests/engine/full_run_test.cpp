@@ -592,4 +592,31 @@ TEST(FullRun, AScheduleGroupsMessageDuringARunComesWithTheOutcomeAndNoBoxOpens) 
     EXPECT_EQ(warnings, 1); // once, however often the group said it
 }
 
+// Solar gains kept from the last run are only those of the same inputs: a run that starts afresh computes
+// them whatever it is asked, on a new state and after another project.
+TEST(FullRun, ARunStartedAfreshComputesTheSolarGainsEvenWhenAskedToKeepThem) {
+    qeltest::DefaultProjectRun computed(1);
+    ASSERT_NE(computed.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(computed.store.Resultat());
+    const auto solar = computed.state->solar.SolarLoad;
+    ASSERT_NE(solar, decltype(solar){}) << "no solar gain: the check proves nothing";
+
+    for (const bool anotherBefore : {false, true}) {
+        SCOPED_TRACE(anotherBefore);
+        qeltest::DefaultProjectRun kept(1);
+        if (anotherBefore) {
+            kept.project->Qe_Totalyta *= 2;
+            ASSERT_NE(kept.run().status, RunStatus::Failed);
+            kept.project->Qe_Totalyta /= 2;
+        }
+        kept.options.recomputeSolarGains = false;
+        ASSERT_NE(kept.run().status, RunStatus::Failed);
+        EXPECT_EQ(kept.state->solar.SolarLoad, solar);
+        const std::vector<Quantity> got = quantities(kept.store.Resultat());
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t k = 0; k < got.size(); ++k)
+            EXPECT_EQ(got[k].value, expected[k].value) << got[k].where;
+    }
+}
+
 } // namespace

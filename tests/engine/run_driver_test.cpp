@@ -127,8 +127,11 @@ TEST(RunDriver, ARunGivenTheSameInputsRefinesAndAnyOtherStartsAfresh) {
         {"a climate class hour, at once", [](RunFixture &f) { f.climate->TempLevelHours[1][1][0] += 1; }, 0ms,
          true, 15},
         {"a solar share, at once", [](RunFixture &f) { f.shareTable(1, 0, 1, 0, 0) = 49; }, 0ms, true, 15},
-        {"the solar gains not recomputed, at once",
-         [](RunFixture &f) { f.options.recomputeSolarGains = false; }, 0ms, true, 15},
+        // How much of the run is asked for is no input: the solar gains kept, a balance-only run.
+        {"the solar gains kept from the last run, at once",
+         [](RunFixture &f) { f.options.recomputeSolarGains = false; }, 0ms, false, 20},
+        {"a balance-only run, at once", [](RunFixture &f) { f.options.mode = qel::RunMode::BalanceOnly; },
+         0ms, false, 20},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
