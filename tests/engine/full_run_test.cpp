@@ -619,4 +619,26 @@ TEST(FullRun, ARunStartedAfreshComputesTheSolarGainsEvenWhenAskedToKeepThem) {
     }
 }
 
+// The comparison with the run before holds that run's figures beside the new ones, also when the project
+// changed in between and the new run started afresh.
+TEST(FullRun, TheComparisonWithTheRunBeforeKeepsItsFiguresWhenTheProjectChanged) {
+    qeltest::DefaultProjectRun f(1);
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    qel::ResultatClass &r = f.store.Resultat();
+    const float heatPower = r.TotalHeat().Maxeff(0);
+    const float heatEnergy = r.TotalHeat().Ene(0);
+    ASSERT_GT(heatEnergy, 0);
+
+    f.project->Lv_MinTillatenTemp(1, 1) += 2; // a warmer day
+    f.options.CompareWithPreviousRun = true;
+    const qel::RunOutcome out = f.run();
+    ASSERT_NE(out.status, RunStatus::Failed);
+    ASSERT_TRUE(out.filledRunArrays);
+    const auto &T = f.state->dayTables.RunComparisonTable;
+    EXPECT_EQ(T(1, 3), heatPower);
+    EXPECT_EQ(T(1, 5), heatEnergy);
+    EXPECT_EQ(T(1, 4), r.TotalHeat().Ene(0));
+    EXPECT_NE(T(1, 4), heatEnergy);
+}
+
 } // namespace
