@@ -134,7 +134,7 @@ struct RunSteps {
 };
 
 struct RunOptions {
-    const Clock &clock;            // the two-second rule, the run's end and the backup's time stamp
+    const Clock &clock;            // the run's end and the backup's time stamp
     std::string CalcStartedFrom{}; // what started the run, for the caller's record
     BackupPolicy backups = BackupPolicy::Off;
     RunBackupInputs backupInputs{}; // where and how, when backups are on

@@ -289,7 +289,7 @@ TEST_F(ProgramRun, ACompletedRunShowsNothingBacksTheProjectUpAndLeavesItAsTyped)
     p.DataChanged = -1;
     const double stamp = p.Pv_ChangeTime;
     const std::string before = projectBytes();
-    // Start-up's runs were a moment ago; this one starts afresh and backs up.
+    // The project changed since start-up's runs: this one starts afresh and backs up.
     clock.advance(std::chrono::seconds(3));
     qel::CalculateOpenProject({.startedFrom = "test"});
 
