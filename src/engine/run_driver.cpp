@@ -443,6 +443,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     }
     state.driver.LastRunEnd = options.clock.now();
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
+    out.scheduleAverages = StoredScheduleAverages(state.gains);
     return out;
 }
 
