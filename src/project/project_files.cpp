@@ -209,6 +209,7 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;
     ctx.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    ctx.ProjectPath = path;
     try {
         doc = CopyOfProject(OpenProjectParts(x));
         x.FileVersion = vb::CLng(version);

@@ -201,6 +201,69 @@ TEST_F(ProjectNotes, NotesReadWithAProjectAreSavedWithItUnderANewName) {
     EXPECT_EQ(qeltest::readAll(path("b.rtf")), "{\\rtf1 read}");
 }
 
+// A notes name stored in a project file is read only when it names a file in the project's own folder or
+// in the projects folder; any other file, however the name reaches it, is not read and the user is told.
+TEST_F(ProjectNotes, OnlyANotesFileBesideTheProjectOrInTheProjectsFolderIsRead) {
+    namespace fs = std::filesystem;
+    for (const char *folder : {"projects", "elsewhere", "house", "house/sub"})
+        fs::create_directories(dir / folder);
+    popt().GetAdress().Project().Dir = path("projects");
+    qeltest::writeAll(path("elsewhere/secret.txt"), "secret");
+    fs::permissions(path("elsewhere/secret.txt"), fs::perms::owner_read | fs::perms::owner_write);
+    qeltest::writeAll(path("house/own.rtf"), "{\\rtf1 own}");
+    qeltest::writeAll(path("projects/shared.rtf"), "{\\rtf1 shared}");
+    fs::create_symlink(path("elsewhere/secret.txt"), path("house/link.rtf"));
+    fs::create_symlink(path("elsewhere"), path("house/sub/away"));
+
+    struct Case {
+        const char *name;
+        std::string stored;
+        const char *notes; // what the notes editor gets; nullptr: nothing is read
+    };
+    const Case cases[] = {
+        {"beside the project", path("house/own.rtf"), "{\\rtf1 own}"},
+        {"in the projects folder", path("projects/shared.rtf"), "{\\rtf1 shared}"},
+        {"a plain name, beside the project", "own.rtf", "{\\rtf1 own}"},
+        {"another folder", path("elsewhere/secret.txt"), nullptr},
+        {"a system file", "/etc/passwd", nullptr},
+        {"a file of the process", "/proc/self/environ", nullptr},
+        {"up and out with ..", path("house/sub/../../elsewhere/secret.txt"), nullptr},
+        {"a link beside the project to another folder", path("house/link.rtf"), nullptr},
+        {"through a linked folder", path("house/sub/away/secret.txt"), nullptr},
+        {"a folder beside the project", path("house/sub"), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "work"); // the temporary notes of the case before
+        fs::create_directory(dir / "work");
+        NewProject(0);
+        project().NotesFileKind = 1;
+        project().NotesFileName = "notes";
+        notesStep = [&](const std::string &) { return c.stored; };
+        ASSERT_TRUE(save(path("house/p.qel")));
+        notesStep = nullptr;
+        messages.clear();
+
+        ASSERT_EQ(ReadProjectFile(path("house/p.qel"), 0), 1);
+        ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+        const Project &p = project();
+        if (c.notes) {
+            EXPECT_EQ(qeltest::readAll(p.NotesTempFile), c.notes);
+            EXPECT_EQ(p.NotesFileKind, 1);
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(p.NotesTempFile));
+        EXPECT_EQ(p.NotesFileKind, 0);
+        EXPECT_EQ(p.NotesFileName, "");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages.back().find(c.stored), std::string::npos) << messages.back();
+        // The next save writes empty notes beside the project, never the other file's contents.
+        ASSERT_TRUE(save(path("house/p.qel")));
+        EXPECT_EQ(qeltest::readAll(path("house/p.rtf")), "");
+    }
+}
+
 class Templates : public ProjectFileTest {};
 
 TEST_F(Templates, SavedAndReadBackForTheCurrentDayType) {
