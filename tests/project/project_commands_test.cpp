@@ -338,10 +338,16 @@ protected:
         }
         void activate(bool, bool) override { ++c.activations; }
         void refreshResults() override { ++c.refreshes; }
+        bool askYesNo(const std::string &text, const std::string &title) override {
+            c.yesNo.push_back(text + " | " + title);
+            return c.yesNoAnswer;
+        }
 
     private:
         Commands &c;
     };
+    std::vector<std::string> yesNo; // text | title
+    bool yesNoAnswer = true;
     std::vector<SaveDialogRequest> dialogs;
     std::optional<std::string> dialogAnswer;
     int questions = 0;
@@ -394,6 +400,81 @@ TEST_F(Commands, AFailedSaveStopsTheCallerAndKeepsTheChangesUnsaved) {
     EXPECT_FALSE(SaveProjectCommand("", 1, 6));
     EXPECT_NE(project().SavedChangeTime, project().Pv_ChangeTime);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A file its owner write-protected is not replaced: the save asks whether to store under another name.
+TEST_F(Commands, AWriteProtectedProjectFileIsNotReplacedAndAnotherNameIsOffered) {
+    namespace fs = std::filesystem;
+    NewProject(0);
+    Project &p = project();
+    p.Ps_AktuelProjectFile = path("p.qel");
+    p.ProjectTitle = path("p.qel");
+    ASSERT_TRUE(SaveProjectFile());
+    const std::string before = qeltest::readAll(path("p.qel"));
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path("p.qel"), readOnly);
+    popt().GetAdress().Project().Dir = dir.path().string();
+    p.Qe_Totalyta = 777;
+    p.Pv_ChangeTime = 1;
+    const std::string question =
+        "Filen " + path("p.qel") + " kan ej lagras, vill du byta namn? | Kan inte lagra projektfil!";
+
+    yesNoAnswer = false; // No: nothing is written
+    EXPECT_FALSE(SaveProjectCommand("", 1, 6));
+    ASSERT_EQ(yesNo.size(), 1u);
+    EXPECT_EQ(yesNo[0], question);
+    EXPECT_TRUE(dialogs.empty());
+
+    yesNoAnswer = true; // Yes, then the dialog is cancelled
+    EXPECT_FALSE(SaveProjectCommand("", 1, 6));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].initDir, dir.path().string());
+    EXPECT_EQ(dialogs[0].defaultExt, "qel");
+    EXPECT_TRUE(dialogs[0].confirmOverwrite);
+    EXPECT_NE(p.SavedChangeTime, p.Pv_ChangeTime);
+    EXPECT_EQ(qeltest::readAll(path("p.qel")), before);
+    EXPECT_EQ(fs::status(path("p.qel")).permissions(), readOnly);
+
+    // Another name that is write-protected too is asked about again; then a free one is written.
+    qeltest::writeAll(path("q.qel"), "kept");
+    fs::permissions(path("q.qel"), readOnly);
+    yesNo.clear();
+    std::vector<std::string> answers = {path("q.qel"), path("r.qel")};
+    struct Next : CommandsHost {
+        Next(Commands &c, std::vector<std::string> &a) : CommandsHost(c), a(a) {}
+        std::optional<std::string> saveDialog(const SaveDialogRequest &r) override {
+            CommandsHost::saveDialog(r);
+            std::string next = a.front();
+            a.erase(a.begin());
+            return next;
+        }
+        std::vector<std::string> &a;
+    };
+    projectFileGlobals().host = std::make_shared<Next>(*this, answers);
+    EXPECT_TRUE(SaveProjectCommand("", 1, 6));
+    EXPECT_EQ(yesNo.size(), 2u);
+    EXPECT_EQ(qeltest::readAll(path("p.qel")), before);
+    EXPECT_EQ(qeltest::readAll(path("q.qel")), "kept");
+    ASSERT_TRUE(fs::exists(path("r.qel")));
+    EXPECT_EQ(p.Ps_AktuelProjectFile, path("r.qel"));
+    EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
+    ASSERT_EQ(ReadProjectFile(path("r.qel"), 0), 1);
+    EXPECT_EQ(project().Qe_Totalyta, 777);
+}
+
+// A save replaces the file's contents and keeps who may read and write it.
+TEST_F(Commands, ASaveKeepsTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("p.qel");
+    ASSERT_TRUE(SaveProjectFile());
+    for (const fs::perms kept : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        fs::permissions(path("p.qel"), kept);
+        project().Qe_Totalyta = project().Qe_Totalyta + 1;
+        ASSERT_TRUE(SaveProjectFile());
+        EXPECT_EQ(fs::status(path("p.qel")).permissions(), kept);
+    }
 }
 
 TEST_F(Commands, SaveAsWritesByTheNameEndingAndKeepsTheOldNameWhenItFails) {
