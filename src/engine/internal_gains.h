@@ -60,7 +60,8 @@ struct InternalGainState {
     vb::OffsetArray<float, 0, 8> InternalGainPower{};
 };
 
-// The run's loads at the start of a run: the project's loads; no schedule average stored yet.
+// The run's loads at the start of a run: the project's loads, with the averages of the schedules assigned
+// now stored in the rows the passes read them from (the weekday's, and the holiday's when the users split).
 void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGainState &state);
 
 // One schedule average a run stored into its loads, for the project's Lv_Load (with Lv_SamEff 1).
