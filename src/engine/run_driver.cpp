@@ -462,6 +462,7 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     state.driver.LastRunInputs.take(in, options);
     state.driver.InputsBackedUp = state.driver.InputsBackedUp || out.backupsMade;
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
+    out.scheduleAverages = StoredScheduleAverages(state.gains);
     return out;
 }
 
