@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,41 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
     for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
+    }
+}
+
+// The facade dialog and the window key figures take their captions from the chosen language.
+TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLanguage) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        showBygg_kon();
+        click("Bygg_kon", "FASADER");
+        plat::Form *facades = openForm("Kon_wall");
+        ASSERT_TRUE(facades) << language;
+        EXPECT_EQ(facades->windowTitle().toStdString(), popt().Language().Strings(1927)) << language;
+        facades->close();
+        QApplication::processEvents();
+
+        click("Bygg_kon", "WINDOWS");
+        ASSERT_TRUE(openForm("Kon_win")) << language;
+        std::string title, totals[3];
+        QTimer::singleShot(0, [&] {
+            plat::Form *info = openForm("InfoWin");
+            ASSERT_TRUE(info);
+            title = info->windowTitle().toStdString();
+            for (int i = 0; i <= 2; ++i)
+                totals[i] = info->find<plat::Label>("InfoText", i)->text().toStdString();
+            info->close();
+        });
+        click("Kon_win", "VisaSnabbRes");
+        EXPECT_EQ(title, popt().Language().Strings(1819)) << language;
+        EXPECT_EQ(totals[0], popt().Language().Strings(1828)) << language;
+        EXPECT_EQ(totals[1], popt().Language().Strings(1827)) << language;
+        EXPECT_EQ(totals[2], popt().Language().Strings(1826)) << language;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QApplication::processEvents();
     }
 }
 
