@@ -73,6 +73,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     User &w = slot.load(host);
     w.show();
     QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(667, 463)) << "10000 x 6945 twips";
     EXPECT_EQ(overlaps(w), std::vector<std::string>{});
     EXPECT_TRUE(w.ctl("Shedule", 5)->asWidget()->isVisible()) << "the machines' winter schedule";
     EXPECT_FALSE(w.ctl("Shedule", 4)->asWidget()->isVisible());
