@@ -1,7 +1,8 @@
 // Every caption of every window's Designer form fits inside its control, in English and in Swedish: the
 // caption as the window shows it (the language text of its tag, or its built-in text), measured with the
 // font the control is drawn in, against the control's designed size. Controls placed by a layout size
-// themselves and are left out, as are hidden controls and value holders placed outside their window.
+// themselves and are left out, as are hidden controls and value holders placed outside their window. No
+// caption shows a text number in angle brackets, the mark of a text missing from the language file.
 #include "platform/qt/form.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
@@ -217,6 +218,12 @@ std::optional<QString> misfit(const DesignedControl &c) {
     return {};
 }
 
+// A caption that shows a text number in angle brackets: a text missing from the language file.
+bool showsTextNumber(const DesignedControl &c) {
+    static const QRegularExpression number(QStringLiteral("<\\d+>"));
+    return shownCaption(c).contains(number);
+}
+
 void collectMisfits(const DesignedControl &c, const QSize &container, const QString &form,
                     std::vector<std::string> &out) {
     for (const auto &child : c.children) {
@@ -227,6 +234,8 @@ void collectMisfits(const DesignedControl &c, const QSize &container, const QStr
             continue;
         if (auto m = misfit(*child))
             out.push_back((form + " " + child->name + ": " + *m).toStdString());
+        if (showsTextNumber(*child))
+            out.push_back((form + " " + child->name + " shows " + shownCaption(*child)).toStdString());
         const QSize inner = child->rect ? child->rect->size() : container;
         collectMisfits(*child, inner, form, out);
     }
@@ -257,7 +266,7 @@ TEST(CaptionsFit, EveryDesignedCaptionFitsItsControlInBothLanguages) {
         }
         for (const std::string &m : misfits)
             ADD_FAILURE() << file << " " << m;
-        std::cout << file << ": " << misfits.size() << " captions do not fit\n";
+        std::cout << file << ": " << misfits.size() << " captions do not fit or show a text number\n";
     }
 }
 
