@@ -6,6 +6,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
+#include "common/forms/form_translation.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
@@ -307,6 +308,34 @@ TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLangua
             top->close();
         QApplication::processEvents();
     }
+}
+
+// The part dialogs have the sizes they are given and stand centred on the main window.
+TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    formGlobals().Grunden = &main;
+    showBygg_kon();
+    struct Case {
+        const char *button, *form;
+        QSize size; // twips / 15
+    };
+    const Case cases[] = {{"FASADER", "Kon_wall", {531, 447}}, {"ROOF", "Kon_roof", {595, 300}},
+                          {"BFLOOR", "Kon_base", {297, 392}},  {"WINDOWS", "Kon_win", {527, 537}},
+                          {"DOORS", "Kon_Port", {460, 267}}};
+    for (const Case &c : cases) {
+        click("Bygg_kon", c.button);
+        plat::Form *f = openForm(c.form);
+        ASSERT_TRUE(f) << c.form;
+        EXPECT_EQ(f->size(), c.size) << c.form;
+        // Outer sizes, as the window system gives them, are centred.
+        const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+        EXPECT_LE((f->frameGeometry().center() - mainCentre).manhattanLength(), 2)
+            << c.form << " at " << f->x() << "," << f->y();
+        f->close();
+        QApplication::processEvents();
+    }
+    formGlobals().Grunden = nullptr;
 }
 
 // The door dialog's two switch buttons stand under narrow columns; their captions, either way round and in
