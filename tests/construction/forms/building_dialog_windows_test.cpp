@@ -17,6 +17,7 @@
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -336,6 +337,40 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
         QApplication::processEvents();
     }
     formGlobals().Grunden = nullptr;
+}
+
+// The building dialog, its part dialogs and its side windows show every caption whole, in both languages.
+TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguages) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        Bygg_kon &b = showBygg_kon();
+        b.Form_Activate();
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
+        const std::pair<const char *, const char *> parts[] = {
+            {"FASADER", "Kon_wall"}, {"ROOF", "Kon_roof"}, {"BFLOOR", "Kon_base"}, {"WINDOWS", "Kon_win"},
+            {"DOORS", "Kon_Port"}};
+        for (auto [button, form] : parts) {
+            click("Bygg_kon", button);
+            plat::Form *f = openForm(form);
+            ASSERT_TRUE(f) << form;
+            QApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{}) << language << " " << form;
+            f->close();
+            QApplication::processEvents();
+        }
+        for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
+            f->show();
+            QApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
+                << language << " " << f->Name().toStdString();
+            f->close();
+        }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QApplication::processEvents();
+    }
 }
 
 // The door dialog's two switch buttons stand under narrow columns; their captions, either way round and in
