@@ -4,6 +4,7 @@
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 #include "support/shipped_program.h"
 
 #include <QRegularExpression>
@@ -100,6 +101,8 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
             << c.file;
         EXPECT_EQ(w.ctl<plat::Label>("Label11", 2)->text().toStdString(), "Väster fasad")
             << "a caption without a text number keeps its built-in text";
+        w.show();
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << c.file;
         const QRegularExpression number(QStringLiteral("<\\d+>"));
         for (QWidget *child : w.findChildren<QWidget *>()) {
             QString shown;
