@@ -6,6 +6,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
+#include "common/forms/form_translation.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
@@ -16,12 +17,14 @@
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,23 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
     EXPECT_NE(stampAtRun[0], 1) << "the change stamp is renewed before the runs";
 }
 
+// The dialog stays open while other windows change the project (the sun view, the input help): its OK
+// without an edit of its own keeps their values.
+TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
+    project().Lv_InternalShade = 0.7f;
+    showBygg_kon();
+    project().Kv_MarkReflektion = 0.35f;
+    project().Qe_Window(0, 2) = 2.9f;
+    project().Qe_Totalyta = 240;
+    click("Bygg_kon", "ok");
+    EXPECT_FALSE(openBygg_kon());
+    EXPECT_EQ(project().Kv_MarkReflektion, 0.35f);
+    EXPECT_EQ(project().Qe_Window(0, 2), 2.9f);
+    EXPECT_EQ(project().Qe_Totalyta, 240.0f);
+    EXPECT_EQ(project().Lv_InternalShade, 0.7f) << "the internal shade as the dialog had it";
+    EXPECT_TRUE(runs.empty());
+}
+
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
     showBygg_kon();
@@ -270,6 +290,103 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
     for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
+    }
+}
+
+// The facade dialog and the window key figures take their captions from the chosen language.
+TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLanguage) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        showBygg_kon();
+        click("Bygg_kon", "FASADER");
+        plat::Form *facades = openForm("Kon_wall");
+        ASSERT_TRUE(facades) << language;
+        EXPECT_EQ(facades->windowTitle().toStdString(), popt().Language().Strings(1927)) << language;
+        facades->close();
+        QApplication::processEvents();
+
+        click("Bygg_kon", "WINDOWS");
+        ASSERT_TRUE(openForm("Kon_win")) << language;
+        std::string title, totals[3];
+        QTimer::singleShot(0, [&] {
+            plat::Form *info = openForm("InfoWin");
+            ASSERT_TRUE(info);
+            title = info->windowTitle().toStdString();
+            for (int i = 0; i <= 2; ++i)
+                totals[i] = info->find<plat::Label>("InfoText", i)->text().toStdString();
+            info->close();
+        });
+        click("Kon_win", "VisaSnabbRes");
+        EXPECT_EQ(title, popt().Language().Strings(1819)) << language;
+        EXPECT_EQ(totals[0], popt().Language().Strings(1828)) << language;
+        EXPECT_EQ(totals[1], popt().Language().Strings(1827)) << language;
+        EXPECT_EQ(totals[2], popt().Language().Strings(1826)) << language;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QApplication::processEvents();
+    }
+}
+
+// The part dialogs have the sizes they are given and stand centred on the main window.
+TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    formGlobals().Grunden = &main;
+    showBygg_kon();
+    struct Case {
+        const char *button, *form;
+        QSize size; // twips / 15
+    };
+    const Case cases[] = {{"FASADER", "Kon_wall", {531, 447}}, {"ROOF", "Kon_roof", {595, 300}},
+                          {"BFLOOR", "Kon_base", {297, 392}},  {"WINDOWS", "Kon_win", {527, 537}},
+                          {"DOORS", "Kon_Port", {460, 267}}};
+    for (const Case &c : cases) {
+        click("Bygg_kon", c.button);
+        plat::Form *f = openForm(c.form);
+        ASSERT_TRUE(f) << c.form;
+        EXPECT_EQ(f->size(), c.size) << c.form;
+        // Outer sizes, as the window system gives them, are centred.
+        const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+        EXPECT_LE((f->frameGeometry().center() - mainCentre).manhattanLength(), 2)
+            << c.form << " at " << f->x() << "," << f->y();
+        f->close();
+        QApplication::processEvents();
+    }
+    formGlobals().Grunden = nullptr;
+}
+
+// The building dialog, its part dialogs and its side windows show every caption whole, in both languages.
+TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguages) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        Bygg_kon &b = showBygg_kon();
+        b.Form_Activate();
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
+        const std::pair<const char *, const char *> parts[] = {
+            {"FASADER", "Kon_wall"}, {"ROOF", "Kon_roof"}, {"BFLOOR", "Kon_base"}, {"WINDOWS", "Kon_win"},
+            {"DOORS", "Kon_Port"}};
+        for (auto [button, form] : parts) {
+            click("Bygg_kon", button);
+            plat::Form *f = openForm(form);
+            ASSERT_TRUE(f) << form;
+            QApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{}) << language << " " << form;
+            f->close();
+            QApplication::processEvents();
+        }
+        for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
+            f->show();
+            QApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
+                << language << " " << f->Name().toStdString();
+            f->close();
+        }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QApplication::processEvents();
     }
 }
 
@@ -423,6 +540,28 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
     click("Kon_win", "ok");
     EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 1), 0.65f);
     EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 2), 1.2f);
+}
+
+// A heading line of the library names a group of types and has no values: it cannot be chosen.
+TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
+    auto &table = dataLibraries().WindowLibrary;
+    table[2] = {"Clear glazing", "", ""};
+    table[3] = {"Typ C", "2.9", "0.76"};
+    table[4].Name = languageText(1427);
+    plat::Form *list = showWinList();
+    ASSERT_TRUE(list);
+    for (int m = 0; m <= 2; ++m) {
+        const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_FALSE(heading->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled)) << "column " << m;
+    }
+    // Reached anyhow (a program's own move), the heading still writes nothing.
+    list->ctl<plat::ListBox>("List", 0)->setCurrentRow(2);
+    list->ctl<plat::CheckBox>("Var", 1)->setValue(1);
+    const float before = project().Qe_Window(0, 2);
+    click("WinList", "OK_knapp");
+    EXPECT_EQ(project().Qe_Window(0, 2), before);
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {

@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include "common/forms/form_translation.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,6 +75,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     User &w = slot.load(host);
     w.show();
     QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(667, 463)) << "10000 x 6945 twips";
     EXPECT_EQ(overlaps(w), std::vector<std::string>{});
     EXPECT_TRUE(w.ctl("Shedule", 5)->asWidget()->isVisible()) << "the machines' winter schedule";
     EXPECT_FALSE(w.ctl("Shedule", 4)->asWidget()->isVisible());
@@ -104,6 +107,20 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     EXPECT_EQ(host->data.PersonAntalPerZon, 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(slot.isLoaded());
+}
+
+// The dialog opens centred on the main window.
+TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    qel::formGlobals().Grunden = &main;
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+    EXPECT_LE((w.frameGeometry().center() - mainCentre).manhattanLength(), 2) << w.x() << "," << w.y();
+    qel::formGlobals().Grunden = nullptr;
 }
 
 TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {
@@ -161,7 +178,8 @@ TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
     w.show();
     auto *list = w.ctl<plat::ListBox>("SchemaLista");
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Personer Helg "));
+    // Kind 3 holds the machines, as the users dialog and the calculation keep them.
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Maskiner Helg "));
     EXPECT_FALSE(w.ctl("View_")->asWidget()->isVisible());
     w.ctl<plat::CommandButton>("Delete_")->click();
     EXPECT_EQ(list->count(), 2) << "nothing selected";
@@ -230,7 +248,7 @@ public:
     }
     void StampDateTime() override { ++stamps; }
     void runCalculation() override { ++runs; }
-    void message(const std::string &) override {}
+    void message(const std::string &text) override { messages.push_back(text); }
 
     struct Put {
         int target, element;
@@ -239,6 +257,7 @@ public:
     qeltest::UserLoadsTestHost loads;
     qel::UsersDialog *users = nullptr;
     std::vector<Put> windowValues;
+    std::vector<std::string> messages;
     int stamps = 0, runs = 0;
 };
 
@@ -279,6 +298,31 @@ TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
     EXPECT_EQ(help->stamps, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(enabled);
+}
+
+// A heading line of the window library has no values: it cannot be chosen, and reached anyhow it counts as
+// no choice.
+TEST_F(UsersWindows, InputHelpsWindowHeadingsCannotBeChosen) {
+    auto help = std::make_shared<HelpHost>();
+    qel::SetIndata::Context c;
+    c.host = help;
+    c.windows = {{"Clear glazing", "", ""}, {"2-glas", "2,9", "0.76"}};
+    c.setMainWindowEnabled = [](bool) {};
+    plat::FormSlot<qel::SetIndata> slot;
+    qel::SetIndata &w = slot.load(c);
+    w.show();
+    for (int m = 0; m <= 2; ++m)
+        EXPECT_FALSE(w.ctl<plat::ListBox>("List", m)->item(0)->flags() & Qt::ItemIsSelectable) << m;
+    EXPECT_TRUE(w.ctl<plat::ListBox>("List", 1)->item(1)->flags() & Qt::ItemIsSelectable);
+    w.ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
+    w.ctl<plat::CommandButton>("Set_Window_U", 0)->click();
+    EXPECT_TRUE(help->windowValues.empty()) << "no U-value of 0 from the heading";
+    EXPECT_EQ(help->messages, std::vector<std::string>{"Inget fönster är valt"});
+    w.ctl<plat::ListBox>("List", 1)->setCurrentRow(1);
+    w.ctl<plat::CommandButton>("Set_Window_U", 0)->click();
+    ASSERT_EQ(help->windowValues.size(), 1u);
+    EXPECT_FLOAT_EQ(help->windowValues[0].value, 2.9f);
+    w.close();
 }
 
 } // namespace
