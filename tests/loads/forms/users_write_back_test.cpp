@@ -8,6 +8,7 @@
 #include "project/project_model.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,6 +138,23 @@ TEST_F(UsersWriteBack, EverySingleValueReachesTheRun) {
          [](const UserLoadsData &d) { return d.LI_Different_in_Year(1, 1, 1) == 0; }},
         {"persons as a count", [](User &w) { w.ctl<plat::CheckBox>("vbel", 4)->click(); },
          [](const UserLoadsData &d) { return d.PersonAntalPerZon == 1; }},
+        {"the holiday's own lighting",
+         [](User &w) {
+             w.ctl<plat::CheckBox>("TWOZONE")->click();
+             w.ctl<plat::CommandButton>("WorkingDay_Weekend", 1)->click();
+             type(w, "bvarde", 1, "3,75");
+         },
+         [](const UserLoadsData &d) {
+             return d.UserWeekdayHolidaySplit == 1 && d.Lv_Load(2, 1, 2, 1, 1) == 3.75f &&
+                    d.Lv_Load(1, 1, 2, 1, 1) != 3.75f;
+         }},
+        {"the second room type's machines",
+         [](User &w) {
+             w.findChild<QScrollBar *>(QStringLiteral("VScroll1"))->setValue(2);
+             QCoreApplication::processEvents();
+             type(w, "mvarde", 0, "8,5");
+         },
+         [](const UserLoadsData &d) { return d.Lv_Load(1, 3, 1, 1, 2) == 8.5f && d.Lv_Load(1, 3, 1, 1, 1) != 8.5f; }},
         {"local cooling device, all year alike",
          [](User &w) {
              w.ctl<plat::CommandButton>("EditCoolDisp")->click();
