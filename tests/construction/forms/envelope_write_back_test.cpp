@@ -1,5 +1,6 @@
 // Every value the building dialog and its part dialogs write back, typed in the windows, reaches the
 // project the building dialog's runs calculate: one table per window, each box with a value of its own.
+#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
@@ -161,7 +162,7 @@ TEST_F(EnvelopeWriteBack, FacadeDialog) {
     table.push_back({"Qett_Wallalfa", -1, "0.55", [](const Project &p) { return p.Qe_Wallalfa; }, 0.55f});
     table.push_back({"Qett_Walldeep", -1, "0.35", [](const Project &p) { return p.Qe_Walldeep; }, 0.35f});
     table.push_back({"Qett_Wallsunheat", -1, "0.045", [](const Project &p) { return p.Qe_Wallsunheat; }, 0.045f});
-    writeBack("FASADER", "Kon_wall", table);
+    ASSERT_NO_FATAL_FAILURE(writeBack("FASADER", "Kon_wall", table));
 }
 
 TEST_F(EnvelopeWriteBack, WindowDialog) {
@@ -176,10 +177,10 @@ TEST_F(EnvelopeWriteBack, WindowDialog) {
             table.push_back({kFacadeBoxes[d], k, typed[k][d],
                              [d, k](const Project &p) { return p.Qe_Window(d, k); }, want[k][d]});
     table.push_back({"intshade", -1, "0.65", [](const Project &p) { return p.Lv_InternalShade; }, 0.65f});
-    writeBack("WINDOWS", "Kon_win", table, [] {
+    ASSERT_NO_FATAL_FAILURE(writeBack("WINDOWS", "Kon_win", table, [] {
         // External shading on the east facade only.
         click("Kon_win", "skugg", 1);
-    });
+    }));
     for (int d = 0; d <= 3; ++d)
         EXPECT_EQ(project().Bl_Avskuggning(d) != 0, d == 1) << "facade " << d;
 }
@@ -194,7 +195,7 @@ TEST_F(EnvelopeWriteBack, RoofDialog) {
     table.push_back({"Qett_Roofalfa", -1, "0.85", [](const Project &p) { return p.Qe_Roofalfa; }, 0.85f});
     table.push_back({"Qett_Roofdeep", -1, "0.25", [](const Project &p) { return p.Qe_Roofdeep; }, 0.25f});
     table.push_back({"Qett_Roofsunheat", -1, "0.035", [](const Project &p) { return p.Qe_Roofsunheat; }, 0.035f});
-    writeBack("ROOF", "Kon_roof", table, [] { click("Kon_roof", "skugg_af"); });
+    ASSERT_NO_FATAL_FAILURE(writeBack("ROOF", "Kon_roof", table, [] { click("Kon_roof", "skugg_af"); }));
     EXPECT_EQ(project().Qe_Roof(7), 1) << "the roof windows' external shading";
 }
 
@@ -204,7 +205,7 @@ TEST_F(EnvelopeWriteBack, SlabDialog) {
     std::vector<Entry> table;
     for (int k = 0; k <= 3; ++k)
         table.push_back({"bvarde", k, typed[k], [k](const Project &p) { return p.Qe_Base(k); }, want[k]});
-    writeBack("BFLOOR", "Kon_base", table);
+    ASSERT_NO_FATAL_FAILURE(writeBack("BFLOOR", "Kon_base", table));
 }
 
 TEST_F(EnvelopeWriteBack, DoorDialog) {
@@ -216,7 +217,7 @@ TEST_F(EnvelopeWriteBack, DoorDialog) {
         table.push_back({"Area", i, area[i], [i](const Project &p) { return p.Qe_PortArea(i); }, wantArea[i]});
         table.push_back({"Uval", i, u[i], [i](const Project &p) { return p.Qe_PortUVal(i); }, wantU[i]});
     }
-    writeBack("DOORS", "Kon_Port", table);
+    ASSERT_NO_FATAL_FAILURE(writeBack("DOORS", "Kon_Port", table));
 }
 
 TEST_F(EnvelopeWriteBack, BuildingDialog) {
@@ -231,15 +232,15 @@ TEST_F(EnvelopeWriteBack, BuildingDialog) {
         {"leakfakt", -1, "0.45", [](const Project &p) { return p.Qe_Leaking2; }, 0.45f},
         {"fleffekt", -1, "800000", [](const Project &p) { return p.Lv_MaxStoreEffekt; }, 800000},
     };
-    writeBack("", "Bygg_kon", table);
+    ASSERT_NO_FATAL_FAILURE(writeBack("", "Bygg_kon", table));
 }
 
 // The options of the windows: what a clicked option writes, with the boxes it governs.
 TEST_F(EnvelopeWriteBack, OwnTimeConstantOfTheBuilding) {
-    writeBack("", "Bygg_kon", {}, [] {
+    ASSERT_NO_FATAL_FAILURE(writeBack("", "Bygg_kon", {}, [] {
         click("Bygg_kon", "Tyngd", 3);
         type("Bygg_kon", "EValIM", -1, "20");
-    });
+    }));
     EXPECT_EQ(project().MassModel, 3);
     EXPECT_EQ(project().MassModelValue, 20);
     EXPECT_EQ(project().Lv_MaxStoreEffekt, 20 * 36000.0f) << "an hour of time constant is 36000";
@@ -247,10 +248,10 @@ TEST_F(EnvelopeWriteBack, OwnTimeConstantOfTheBuilding) {
 }
 
 TEST_F(EnvelopeWriteBack, AreaPerStorey) {
-    writeBack("", "Bygg_kon", {}, [] {
+    ASSERT_NO_FATAL_FAILURE(writeBack("", "Bygg_kon", {}, [] {
         type("Bygg_kon", "fvarde", 0, "150");
         type("Bygg_kon", "fvarde", 3, "3");
-    });
+    }));
     EXPECT_EQ(project().Qe_Floor(0), 150);
     EXPECT_EQ(project().Qe_Floor(3), 3);
     EXPECT_EQ(project().AreaPerPlaneChoice, 1);
@@ -258,10 +259,10 @@ TEST_F(EnvelopeWriteBack, AreaPerStorey) {
 }
 
 TEST_F(EnvelopeWriteBack, FacadeHeavinessByBuildingClass) {
-    writeBack("FASADER", "Kon_wall", {}, [] {
+    ASSERT_NO_FATAL_FAILURE(writeBack("FASADER", "Kon_wall", {}, [] {
         click("Kon_wall", "Nonsimp");
         click("Kon_wall", "heavyness", 0);
-    });
+    }));
     EXPECT_EQ(project().Pl_NoSimp, 0);
     EXPECT_EQ(project().Pv_SimpVal, 0);
     for (int d = 0; d <= 3; ++d)
@@ -270,24 +271,43 @@ TEST_F(EnvelopeWriteBack, FacadeHeavinessByBuildingClass) {
 
 TEST_F(EnvelopeWriteBack, OneUValueForEveryFacade) {
     prompt.answer(MsgResult::Yes); // the values per facade give way
-    writeBack("FASADER", "Kon_wall", {}, [] {
+    ASSERT_NO_FATAL_FAILURE(writeBack("FASADER", "Kon_wall", {}, [] {
         click("Kon_wall", "a_val_1", 2);
         type("Kon_wall", "v0", 2, "0.17");
-    });
+    }));
     EXPECT_EQ(project().Bl_Wall(2), 1);
     for (int d = 0; d <= 3; ++d)
         EXPECT_EQ(atRun.back().Qe_Wall(d, 2), 0.17f) << "facade " << d;
 }
 
 TEST_F(EnvelopeWriteBack, OneDoorForEveryFacade) {
-    writeBack("DOORS", "Kon_Port", {}, [] {
+    ASSERT_NO_FATAL_FAILURE(writeBack("DOORS", "Kon_Port", {}, [] {
         click("Kon_Port", "EqYta");
         click("Kon_Port", "Ja");
         type("Kon_Port", "Area", 0, "3.5");
-    });
+    }));
     EXPECT_EQ(project().Qe_PortFlag(0), 1);
     for (int d = 0; d <= 3; ++d)
         EXPECT_EQ(atRun.back().Qe_PortArea(d), 3.5f) << "facade " << d;
+}
+
+// The window dialog's glass-reflection choice picks the sun table: its OK takes it into the project at
+// once, and the building dialog's OK keeps it also when nothing else was changed (then nothing is run).
+TEST_F(EnvelopeWriteBack, GlassReflectionTableAlone) {
+    climate().SunTablesLoaded = 111; // all three tables offered
+    ASSERT_EQ(project().SunTableChoice, 2);
+    for (const char *close : {"ok", "Cancel"}) {
+        SCOPED_TRACE(close);
+        showBygg_kon();
+        click("Bygg_kon", "WINDOWS");
+        click("Kon_win", "RefFak", close[0] == 'o' ? 2 : 0);
+        click("Kon_win", "ok");
+        EXPECT_EQ(project().SunTableChoice, close[0] == 'o' ? 3 : 1);
+        click("Bygg_kon", close);
+        ASSERT_FALSE(openBygg_kon());
+        EXPECT_EQ(project().SunTableChoice, close[0] == 'o' ? 3 : 1);
+    }
+    EXPECT_TRUE(atRun.empty()) << "a reflection choice alone runs nothing";
 }
 
 } // namespace
