@@ -49,8 +49,8 @@ void machines(qel::Project &p, float gain) {
 
 struct Box {
     const char *name;
-    float flow;   // l/s per m²; 0 without an air system
-    float gain;   // W/m², machines
+    float flow; // l/s per m²; 0 without an air system
+    float gain; // W/m², machines
     float dayMin, nightMin;
 };
 
@@ -88,12 +88,9 @@ ClassHeat handHeat(const Box &b, double uaPerArea, double tmin, double classTemp
 }
 
 const Box kBoxes[] = {
-    {"ventilation only", 0.35f, 0, 21, 21},
-    {"ventilation only, cooler", 0.7f, 0, 19, 19},
-    {"strong ventilation, cool", 1.5f, 0, 18, 18},
-    {"gains, no air system", 0, 5, 21, 21},
-    {"gains and ventilation", 0.35f, 5, 21, 21},
-    {"large gains and ventilation", 0.7f, 9, 20, 20},
+    {"ventilation only", 0.35f, 0, 21, 21},        {"ventilation only, cooler", 0.7f, 0, 19, 19},
+    {"strong ventilation, cool", 1.5f, 0, 18, 18}, {"gains, no air system", 0, 5, 21, 21},
+    {"gains and ventilation", 0.35f, 5, 21, 21},   {"large gains and ventilation", 0.7f, 9, 20, 20},
 };
 
 // In every class where the room is held at its lowest allowed temperature the building heat and the
@@ -251,7 +248,8 @@ TEST(ValueBoxes, YearAndHalfYearIndoorMeansWeighTheClassesByHand) {
             if (d > 0)
                 EXPECT_NEAR(s.dayTables.PeriodHours(d, period[k]), hours[k][d], 1e-5 * hours[k][d]);
             // Without a weekday/holiday split the holiday and the week repeat the weekday.
-            EXPECT_EQ(s.dayTables.PeriodIndoorTemp(0, period[k], d), s.dayTables.PeriodIndoorTemp(1, period[k], d));
+            EXPECT_EQ(s.dayTables.PeriodIndoorTemp(0, period[k], d),
+                      s.dayTables.PeriodIndoorTemp(1, period[k], d));
         }
     // The box floats above its minimum in summer: the means differ by more than the tolerance above.
     EXPECT_GT(sum[1][0] / hours[1][0], sum[0][0] / hours[0][0] + 0.05);
@@ -292,7 +290,8 @@ TEST(ValueBoxes, StoredHeatFollowsTheAirSystemAtTheStorageRate) {
         float dayFlow, nightFlow, storage;
     };
     for (const Case k : {Case{0.7f, 0.35f, 500000}, Case{0.35f, 1.0f, 2000000}, Case{0.5f, 0.5f, 50000}}) {
-        SCOPED_TRACE(testing::Message() << "flows " << k.dayFlow << "/" << k.nightFlow << " storage " << k.storage);
+        SCOPED_TRACE(testing::Message()
+                     << "flows " << k.dayFlow << "/" << k.nightFlow << " storage " << k.storage);
         const Box b{"gains and ventilation", k.dayFlow, 8, 20, 20};
         BoxRun box = runBox(b);
         qel::Project &p = *box.run->project;

@@ -150,10 +150,10 @@ protected:
 constexpr const char *kFacadeBoxes[4] = {"vs0", "vo0", "vv0", "vn0"};
 
 TEST_F(EnvelopeWriteBack, FacadeDialog) {
-    static const char *typed[3][4] = {{"61", "62", "63", "64"},
-                                      {"0.031", "0.032", "0.033", "0.034"},
-                                      {"0.21", "0.22", "0.23", "0.24"}};
-    static const float want[3][4] = {{61, 62, 63, 64}, {0.031f, 0.032f, 0.033f, 0.034f}, {0.21f, 0.22f, 0.23f, 0.24f}};
+    static const char *typed[3][4] = {
+        {"61", "62", "63", "64"}, {"0.031", "0.032", "0.033", "0.034"}, {"0.21", "0.22", "0.23", "0.24"}};
+    static const float want[3][4] = {
+        {61, 62, 63, 64}, {0.031f, 0.032f, 0.033f, 0.034f}, {0.21f, 0.22f, 0.23f, 0.24f}};
     std::vector<Entry> table;
     for (int k = 0; k <= 2; ++k)
         for (int d = 0; d <= 3; ++d)
@@ -161,7 +161,8 @@ TEST_F(EnvelopeWriteBack, FacadeDialog) {
                              [d, k](const Project &p) { return p.Qe_Wall(d, k); }, want[k][d]});
     table.push_back({"Qett_Wallalfa", -1, "0.55", [](const Project &p) { return p.Qe_Wallalfa; }, 0.55f});
     table.push_back({"Qett_Walldeep", -1, "0.35", [](const Project &p) { return p.Qe_Walldeep; }, 0.35f});
-    table.push_back({"Qett_Wallsunheat", -1, "0.045", [](const Project &p) { return p.Qe_Wallsunheat; }, 0.045f});
+    table.push_back(
+        {"Qett_Wallsunheat", -1, "0.045", [](const Project &p) { return p.Qe_Wallsunheat; }, 0.045f});
     ASSERT_NO_FATAL_FAILURE(writeBack("FASADER", "Kon_wall", table));
 }
 
@@ -170,7 +171,8 @@ TEST_F(EnvelopeWriteBack, WindowDialog) {
                                       {"0.51", "0.52", "0.53", "0.54"},
                                       {"1.1", "1.3", "1.5", "1.7"},
                                       {"71", "72", "73", "74"}};
-    static const float want[4][4] = {{6, 7, 8, 9}, {0.51f, 0.52f, 0.53f, 0.54f}, {1.1f, 1.3f, 1.5f, 1.7f}, {71, 72, 73, 74}};
+    static const float want[4][4] = {
+        {6, 7, 8, 9}, {0.51f, 0.52f, 0.53f, 0.54f}, {1.1f, 1.3f, 1.5f, 1.7f}, {71, 72, 73, 74}};
     std::vector<Entry> table;
     for (int k = 0; k <= 3; ++k)
         for (int d = 0; d <= 3; ++d)
@@ -194,7 +196,8 @@ TEST_F(EnvelopeWriteBack, RoofDialog) {
     table.push_back({"intshade", -1, "0.6", [](const Project &p) { return p.Qe_Roof(8); }, 0.6f});
     table.push_back({"Qett_Roofalfa", -1, "0.85", [](const Project &p) { return p.Qe_Roofalfa; }, 0.85f});
     table.push_back({"Qett_Roofdeep", -1, "0.25", [](const Project &p) { return p.Qe_Roofdeep; }, 0.25f});
-    table.push_back({"Qett_Roofsunheat", -1, "0.035", [](const Project &p) { return p.Qe_Roofsunheat; }, 0.035f});
+    table.push_back(
+        {"Qett_Roofsunheat", -1, "0.035", [](const Project &p) { return p.Qe_Roofsunheat; }, 0.035f});
     ASSERT_NO_FATAL_FAILURE(writeBack("ROOF", "Kon_roof", table, [] { click("Kon_roof", "skugg_af"); }));
     EXPECT_EQ(project().Qe_Roof(7), 1) << "the roof windows' external shading";
 }
@@ -214,7 +217,8 @@ TEST_F(EnvelopeWriteBack, DoorDialog) {
     static const float wantArea[4] = {2.1f, 2.2f, 2.3f, 2.4f}, wantU[4] = {0.9f, 1.1f, 1.3f, 1.5f};
     std::vector<Entry> table;
     for (int i = 0; i <= 3; ++i) {
-        table.push_back({"Area", i, area[i], [i](const Project &p) { return p.Qe_PortArea(i); }, wantArea[i]});
+        table.push_back(
+            {"Area", i, area[i], [i](const Project &p) { return p.Qe_PortArea(i); }, wantArea[i]});
         table.push_back({"Uval", i, u[i], [i](const Project &p) { return p.Qe_PortUVal(i); }, wantU[i]});
     }
     ASSERT_NO_FATAL_FAILURE(writeBack("DOORS", "Kon_Port", table));

@@ -71,8 +71,9 @@ protected:
 // The load grid: kind (lighting, persons, machines) by row (load, energy simultaneity, power
 // simultaneity) by box (summer day, summer night, winter day, winter night), room type 1 of the weekday.
 TEST_F(UsersWriteBack, EveryBoxOfTheLoadGridReachesTheRun) {
-    const char *rows[3][3] = {
-        {"bvarde", "bsvarde", "bsevarde"}, {"pvarde", "psvarde", "psevarde"}, {"mvarde", "msvarde", "msevarde"}};
+    const char *rows[3][3] = {{"bvarde", "bsvarde", "bsevarde"},
+                              {"pvarde", "psvarde", "psevarde"},
+                              {"mvarde", "msvarde", "msevarde"}};
     // A value of its own for every box: loads 1..12 W/m² and a quarter, shares 0.5 and hundredths.
     auto typed = [](int k, int row, int i) {
         return row == 0 ? 4 * (k - 1) + i + 1.25 : 0.5 + 0.1 * (k - 1) + 0.02 * i + 0.01 * row;
@@ -101,7 +102,8 @@ TEST_F(UsersWriteBack, EveryBoxOfTheLoadGridReachesTheRun) {
                     EXPECT_FLOAT_EQ(got, want);
                 }
     // The second room type keeps what it had.
-    EXPECT_EQ(host->data.Lv_Load(1, 1, 1, 1, 2), qeltest::UserLoadsTestHost::twoRoomBuilding().Lv_Load(1, 1, 1, 1, 2));
+    EXPECT_EQ(host->data.Lv_Load(1, 1, 1, 1, 2),
+              qeltest::UserLoadsTestHost::twoRoomBuilding().Lv_Load(1, 1, 1, 1, 2));
 }
 
 // The single values: typed or clicked, one window each.
@@ -154,7 +156,9 @@ TEST_F(UsersWriteBack, EverySingleValueReachesTheRun) {
              QCoreApplication::processEvents();
              type(w, "mvarde", 0, "8,5");
          },
-         [](const UserLoadsData &d) { return d.Lv_Load(1, 3, 1, 1, 2) == 8.5f && d.Lv_Load(1, 3, 1, 1, 1) != 8.5f; }},
+         [](const UserLoadsData &d) {
+             return d.Lv_Load(1, 3, 1, 1, 2) == 8.5f && d.Lv_Load(1, 3, 1, 1, 1) != 8.5f;
+         }},
         {"local cooling device, all year alike",
          [](User &w) {
              w.ctl<plat::CommandButton>("EditCoolDisp")->click();
