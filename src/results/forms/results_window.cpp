@@ -533,9 +533,9 @@ void ResultsWindow::Form_Resize() {
     }
     // The pane's place is its scroll area's; the pane itself is sized to its table in fitTablePane.
     if (l.figurePanel)
-        tablePaneRect_ = QRect(plat::twipsToPixels(l.figurePanel->left), plat::twipsToPixels(l.figurePanel->top),
-                               plat::twipsToPixels(l.figurePanel->width),
-                               plat::twipsToPixels(l.figurePanel->height));
+        tablePaneRect_ =
+            QRect(plat::twipsToPixels(l.figurePanel->left), plat::twipsToPixels(l.figurePanel->top),
+                  plat::twipsToPixels(l.figurePanel->width), plat::twipsToPixels(l.figurePanel->height));
     if (l.figurePanelWidth)
         tablePaneRect_.setWidth(plat::twipsToPixels(*l.figurePanelWidth));
     showTablePane(l.figurePanelVisible);

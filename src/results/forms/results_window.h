@@ -195,7 +195,7 @@ private:
     QWidget *supplyGrid_ = nullptr;
     QScrollArea *tableScroll_ = nullptr;
     QScrollBar *tableBar_ = nullptr; // beside the pane, below the view buttons
-    QRect tablePaneRect_; // where the layout puts the table pane, in window pixels
+    QRect tablePaneRect_;            // where the layout puts the table pane, in window pixels
     bool translated_ = false; // the window's texts are in the user's language
 };
 

@@ -16,13 +16,13 @@
 #include "support/test_env.h"
 
 #include <QApplication>
-#include <QRegion>
-#include <QScrollBar>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
