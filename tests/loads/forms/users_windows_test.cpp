@@ -123,6 +123,30 @@ TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
     qel::formGlobals().Grunden = nullptr;
 }
 
+// The season headlines and the winter day/night heads stand only over winter columns: with no load kind
+// varying over the year there are none, and the four labels are hidden.
+TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    const auto headlines = [&] {
+        std::vector<bool> shown;
+        for (auto [name, index] : {std::pair{"tex", 2}, {"tex", 3}, {"textvbel", 2}, {"textvbel", 6}})
+            shown.push_back(w.ctl(name, index)->asWidget()->isVisible());
+        return shown;
+    };
+    ASSERT_FALSE(w.ctl("bvarde", 2)->asWidget()->isVisible()) << "no winter column";
+    EXPECT_EQ(headlines(), std::vector<bool>(4, false));
+    w.ctl<plat::CheckBox>("vbel", 1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.ctl("pvarde", 2)->asWidget()->isVisible());
+    EXPECT_EQ(headlines(), std::vector<bool>(4, true));
+    w.ctl<plat::CheckBox>("vbel", 1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(headlines(), std::vector<bool>(4, false));
+}
+
 TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {
     host->gs->setLShema(1, 1, 1, 1, qeltest::scheduleOf({{0, 3}, {480, 12.5}, {1080, 3}}, "Kontor"));
     plat::FormSlot<User> slot;
