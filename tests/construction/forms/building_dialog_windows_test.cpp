@@ -494,6 +494,19 @@ protected:
     plat::Form main{"Grunden"};
 };
 
+TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        plat::Form *list = showWinList();
+        ASSERT_TRUE(list);
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
+        list->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
     // No envelope dialog open: the project, calculated at once.
     accept({true, false, true, false});
