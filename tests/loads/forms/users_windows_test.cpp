@@ -1,5 +1,6 @@
 // The zone users' windows driven without a display: the users dialog (with its look as a picture), the
 // schedule overview with its second editor, extra electricity and window airing.
+#include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/forms/extra_el.h"
@@ -12,12 +13,14 @@
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "support/qt_captions_fit.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include "common/forms/form_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,28 @@ TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
     const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
     EXPECT_LE((w.frameGeometry().center() - mainCentre).manhattanLength(), 2) << w.x() << "," << w.y();
     qel::formGlobals().Grunden = nullptr;
+}
+
+// With the program's language texts the dialog shows every caption whole, in both languages, with the
+// kinds varying over the year (all columns shown) and simultaneity on.
+TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
+    struct LanguageHost : qeltest::UserLoadsTestHost {
+        std::string text(int n) override { return qel::popt().Language().Strings(n); }
+    };
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        qel::ScopedProgramState state;
+        ASSERT_TRUE(qeltest::useShippedLanguage(file));
+        auto languageHost = std::make_shared<LanguageHost>();
+        for (int k = 1; k <= 3; ++k)
+            languageHost->data.LI_Different_in_Year(1, k, 1) = 1;
+        languageHost->data.Qe_A_Sam = 1;
+        plat::FormSlot<User> slot;
+        User &w = slot.load(languageHost);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        slot.unload();
+    }
 }
 
 // The season headlines and the winter day/night heads stand only over winter columns: with no load kind
