@@ -596,8 +596,7 @@ TEST_F(ResultsWindowTest, TheHelpPanelCoversTheDiagramUnderIt) {
     // Inside the panel's border.
     for (int y = 3; y < panel->height() - 3; ++y)
         for (int x = 3; x < panel->width() - 3; ++x)
-            if (!own.contains(QPoint(x, y)) &&
-                shot.pixelColor(panel->mapTo(&w, QPoint(x, y))) != background)
+            if (!own.contains(QPoint(x, y)) && shot.pixelColor(panel->mapTo(&w, QPoint(x, y))) != background)
                 ++showingThrough;
     EXPECT_EQ(showingThrough, 0);
     screenshot(w, "help", w.size());
