@@ -307,6 +307,12 @@ void User::refresh() {
         check("vbel", k - 1, d.vbel[k - 1]);
         show("tid", 2 * (k - 1) + 1, winter);
     }
+    // Without a kind varying over the year there is one unlabelled pair of day and night columns.
+    const bool seasons = d.vbel[0] == 1 || d.vbel[1] == 1 || d.vbel[2] == 1;
+    show("tex", 2, seasons);
+    show("tex", 3, seasons);
+    show("textvbel", 2, seasons);
+    show("textvbel", 6, seasons);
     for (int n = 0; n <= 7; ++n) {
         const bool winterPanel = n % 2 == 1 && n < 6;
         const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);
