@@ -86,6 +86,11 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         kinds[i] = 0;
     }
     for (int t = kClassMin; t <= kClassMax; ++t) {
+        // A class this pass booked nothing in adds nothing to any month.
+        const auto classAt = static_cast<std::size_t>(t - kClassMin);
+        if (addMarks_[classAt].pass != pass_ && maxMarks_[classAt].pass != pass_ &&
+            priceMarks_[classAt].pass != pass_)
+            continue;
         std::array<int, 12> months;
         int monthCount = 0;
         for (int m = 1; m <= 12; ++m)
