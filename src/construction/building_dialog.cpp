@@ -407,7 +407,6 @@ BuildingOkOutcome acceptBuildingDialog(BuildingModel &model, UmClass &UmData, co
     }
 
     // ---- Every check passed: write.
-    const BuildingModel before = model;
     model.AreaEntryMode = f.AreaPerPlane0;
     model.envelope.InternalShade = w.InternalShade;
     s.Bygg_konActive = 0;
@@ -423,8 +422,7 @@ BuildingOkOutcome acceptBuildingDialog(BuildingModel &model, UmClass &UmData, co
             s.UAByDirection6 += w.Base(2) * w.Base(0);
     }
     if (!changed) {
-        host.store(model);
-        if (!(model == before))
+        if (host.storeKept(model.AreaEntryMode, model.envelope.InternalShade))
             host.stampChange();
         s.DialogAccepted = 1;
         out.kind = BuildingOkOutcome::Kind::ClosedUnchanged;

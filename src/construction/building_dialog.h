@@ -175,6 +175,9 @@ public:
     virtual ~BuildingDialogHost() = default;
     // The accepted model goes into the project, before the stamp and the runs.
     virtual void store(const BuildingModel &model) = 0;
+    // OK without a change: only the area entry mode and the internal shade go into the project, whose
+    // other values may have changed while the dialog was open. Answers whether either differed.
+    virtual bool storeKept(std::int16_t AreaEntryMode, float InternalShade) = 0;
     virtual void stampChange() = 0;
     // One calculation run of the project, with the name it is started under.
     virtual void calculate(const std::string &startedFrom) = 0;

@@ -1,8 +1,8 @@
 #include "engine/day_part_supply_prep.h"
 
 #include "engine/checked_math.h"
+#include "hvac/fan_power_by_flow.h"
 #include "platform/vb.h"
-#include "results/air_heat_flow.h"
 #include "results/result_inputs.h"
 
 namespace qel {
@@ -14,13 +14,22 @@ void reportNegativeRatio(float ratio, DiagnosticSink &diagnostics) {
         Diagnostic{Severity::Information, "Df_MainFlowCalc", {{1321, {}}, {0, ": " + vb::CStr(ratio)}}});
 }
 
-// The fan power of the day part, from the part-load curve and held below the design flow's.
-float fanPower(const DayPartSupplyPrepInputs &in) {
+// The fan power of the day part as a flow: the flow times the SFP the fan-power curve gives for it (the
+// same curve the fan-power dialog shows), over the design SFP; held below the design flow's.
+float fanPower(const DayPartSupplyPrepInputs &in, DiagnosticSink &diagnostics) {
     if (!(static_cast<double>(in.Flow) >= 0.01 && static_cast<double>(in.Dim) >= 0.01))
         return 0;
     const float curve = in.project.CavCoilData(0);
-    float power = PartLoadCurveFactor(curve, in.Flow, in.Dim, in.Qe_Fantal, in.ZeroFlowFanPower,
-                                      vb::toInt16(in.U), in.project);
+    const std::int16_t speedControl = in.project.Qe_FreqContr.at(in.U) != 0 ? 1 : 0;
+    const float sfp = GetSFP_foraflow(
+        vb::toInt16(curve), in.Qe_Systemval, in.Qe_Fantal, speedControl, in.Dim, in.Flow,
+        in.project.CavCoilData(2), in.project.CavCoilData(1), [&diagnostics](std::int16_t kind) {
+            diagnostics.report(
+                Diagnostic{Severity::Warning, "GetSFP_foraflow", {{0, UnknownFanLawMessage(kind)}}});
+        });
+    // At the design SFP the flow is its own fan power, also for fans that take none.
+    float power =
+        sfp == in.Qe_Fantal ? in.Flow : single(vb::Divide(static_cast<double>(in.Flow) * sfp, in.Qe_Fantal));
     if (curve == 4.0f || curve == 5.0f) {
         if (static_cast<double>(in.Dim) * 10 < power)
             power = single(vb::Divide(static_cast<double>(in.Dim) * in.project.CavCoilData(1), in.Qe_Fantal));
@@ -38,7 +47,7 @@ FanRiseStep PrepareDayPartSupplyAir(const DayPartSupplyPrepInputs &in, AirSystem
                                     DiagnosticSink &diagnostics) {
     const int U = in.U, d = in.d;
     const auto cell = [&](int k, int j) { return run.ComponentEnergyByDayType(U, k, j); };
-    fanState.FanPowerBase[d] = fanPower(in);
+    fanState.FanPowerBase[d] = fanPower(in, diagnostics);
 
     // Every share of the day part starts at 0; the system type sets those it uses.
     fan = FanRises{};

@@ -17,7 +17,7 @@ namespace qel {
 struct ResultProjectInputs;
 
 struct DayPartSupplyPrepInputs {
-    const ResultProjectInputs &project; // the fan's part-load curve (CavCoilData) and its system formula
+    const ResultProjectInputs &project; // the fan's part-load curve (CavCoilData) and speed control
     int U;                              // day type 1..2
     int d;                              // day part 1..2
     std::int16_t Qe_Systemval;          // the day type's system type
@@ -25,7 +25,6 @@ struct DayPartSupplyPrepInputs {
     float Dim;                          // l/s per m² of floor, the run's design supply flow of the day type
     float Ratio;                        // FlowRatioByClass(c, d)
     float Qe_Fantal;                    // kW per m³/s, the day type's specific fan power
-    float ZeroFlowFanPower;             // the fan power at zero flow, from the call's set-up
     float DayTypeOutdoorTemp;           // °C, air entering the unit
     float TempOfClass;                  // °C, the class's outdoor temperature in the day part
     float ReturnTemp_Room;              // °C, the room (return air)

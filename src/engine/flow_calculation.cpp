@@ -45,15 +45,12 @@ void fillAirProject(const Project &p, const EngineState &s, ResultProjectInputs 
     r.Qe_VOLYM = p.Qe_VOLYM;
     for (int k = 0; k <= 2; ++k)
         r.CavCoilData.at(k) = p.CavCoilData(k);
-    // Nothing holds the switch to the typed fan-curve exponent (FillRunResultProject says why).
-    r.UseSfpExponent = 0;
     for (int d = 1; d <= 2; ++d) {
         r.Qe_Systemval.at(d) = p.Qe_Systemval(d);
         r.Qe_Verkningsgrad.at(d) = s.runArrays.Qe_Verkningsgrad(d);
         r.Qe_SupplyAirFlow_Dim.at(d) = s.dayTables.design.Qe_SupplyAirFlow_Dim.at(d);
         r.Qe_Fantal.at(d) = p.Qe_Fantal(d);
         r.Qe_FreqContr.at(d) = p.Qe_FreqContr(d);
-        r.Qe_SFP_Exponent.at(d) = p.Qe_SFP_Exponent(d);
         r.SfpFlowData1.at(d) = p.SfpFlowData1(d);
         for (int row = 1; row <= 6; ++row)
             for (int col = 0; col <= 6; ++col)
@@ -227,7 +224,6 @@ void FlowCall::dayPart(int d) {
                                  start.Dim,
                                  T.FlowRatioByClass.at(d).at(c),
                                  p.Qe_Fantal(U),
-                                 start.ZeroFlowFanPower,
                                  outdoorIn,
                                  s.climate.TempOfClass.at(d).at(c),
                                  room};

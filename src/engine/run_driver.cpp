@@ -1,6 +1,7 @@
 #include "engine/run_driver.h"
 
 #include "climate/climate_tables.h"
+#include "engine/input_range_check.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/resultat_class.h"
@@ -417,6 +418,8 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     // of the last good run stay as they were.
     if (in.project.Qe_Totalyta == 0)
         return refused(kZeroFloorAreaText);
+    if (std::optional<RunOutcome> refusal = RefuseOutOfRangeInputs(in))
+        return *refusal;
 
     state.diagnostics.clear();
     RunOutcome out;

@@ -188,16 +188,12 @@ void FillRunResultProject(const RunContext &ctx, ResultProjectInputs &r) {
     r.Qe_Leakfakt = p.Qe_Leakfakt;
     r.Qe_VOLYM = p.Qe_VOLYM;
     r.SolarLoadOn = ctx.in.SolarLoadOn;
-    // No project value, system file or setting holds the switch to the typed fan-curve exponent: a
-    // variable flow's part load takes the exponent of its fans' speed control.
-    r.UseSfpExponent = 0;
     for (int d = 1; d <= 2; ++d) {
         r.Qe_Systemval.at(d) = p.Qe_Systemval(d);
         r.Qe_Verkningsgrad.at(d) = s.runArrays.Qe_Verkningsgrad(d);
         r.Qe_SupplyAirFlow_Dim.at(d) = s.dayTables.design.Qe_SupplyAirFlow_Dim[d];
         r.Qe_Fantal.at(d) = p.Qe_Fantal(d);
         r.Qe_FreqContr.at(d) = s.dayTables.design.Qe_FreqContr[d];
-        r.Qe_SFP_Exponent.at(d) = p.Qe_SFP_Exponent(d);
         r.SfpFlowData1.at(d) = p.SfpFlowData1(d);
         for (int row = 1; row <= 6; ++row)
             for (int col = 0; col <= 6; ++col)

@@ -52,7 +52,8 @@ void addProblem(HotWaterResult &r, const char *text) {
 } // namespace
 
 void HotWater_Class::GetSommerPart(const HotWaterSurroundings &env) {
-    if (SommerTemp == -999 || WinterTemp == -999) {
+    // A temperature that is not a number sets no limit: the even split stands, as for one not set.
+    if (SommerTemp == -999 || WinterTemp == -999 || !std::isfinite(SommerTemp) || !std::isfinite(WinterTemp)) {
         SommerPart = 0.5f;
         WinterPart = 0.5f;
         return;
@@ -69,21 +70,21 @@ void HotWater_Class::GetSommerPart(const HotWaterSurroundings &env) {
     double x = 2.0 * SommerTemp;
     int d = static_cast<int>(std::trunc(x));
     double f = x - d;
-    double summer = 1 - cumulative[d] / 100.0;
+    double summer = 1 - cumulative.at(d) / 100.0;
     if (f < 0)
-        summer -= f * share[d] / 100.0;
+        summer -= f * share.at(d) / 100.0;
     if (f > 0)
-        summer -= f * share[d + 1] / 100.0;
+        summer -= f * share.at(d + 1) / 100.0;
     SommerTempAndel = static_cast<float>(summer);
 
     x = 2.0 * WinterTemp;
     d = static_cast<int>(std::trunc(x));
     f = x - d;
-    double winter = cumulative[d] / 100.0;
+    double winter = cumulative.at(d) / 100.0;
     if (f < 0)
-        winter += f * share[d + 1] / 100.0;
+        winter += f * share.at(d + 1) / 100.0;
     if (f > 0)
-        winter += f * share[d] / 100.0;
+        winter += f * share.at(d) / 100.0;
     WinterTempAndel = static_cast<float>(winter);
 
     BetweenTempAndel = 1 - SommerTempAndel - WinterTempAndel;

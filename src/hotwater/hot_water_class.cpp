@@ -8,8 +8,10 @@ namespace {
 
 constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
 
-float rd(plat::BinaryReader &in) {
-    return in.readFloat(kStrict);
+// A Single of the record into a field; one that is not finite leaves the field at its default.
+template <typename... I>
+void rd(plat::BinaryReader &in, float &target, std::string_view name, RejectedValues *rejected, I... index) {
+    takeFinite(target, in.readFloat(kStrict), rejected, name, index...);
 }
 std::int16_t ri(plat::BinaryReader &in) {
     return in.readInt16(kStrict);
@@ -134,79 +136,79 @@ void HotWater_Class::SetStartupDefaults() {
 }
 
 void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHotWaterInputs &old,
-                          const HotWaterSurroundings &env) {
+                          const HotWaterSurroundings &env, RejectedValues *rejected) {
     // Read into a fresh object, so a record cut short leaves this one as it was.
     HotWater_Class n;
     const double v = fileVersion;
     if (v > 201201) {
         (void)ri(in); // record mark
         n.VVC_Exist = ri(in);
-        n.VVC_Power = rd(in);
-        n.VVC_PowerToWater = rd(in);
-        n.SommerTemp = rd(in);
-        n.WinterTemp = rd(in);
-        n.SommerTempAndel = rd(in);
-        n.WinterTempAndel = rd(in);
-        n.BetweenTempAndel = rd(in);
-        n.SommerPart = rd(in);
-        n.WinterPart = rd(in);
-        n.SommerPartInv = rd(in);
-        n.WinterPartInv = rd(in);
+        rd(in, n.VVC_Power, "VVC_Power", rejected);
+        rd(in, n.VVC_PowerToWater, "VVC_PowerToWater", rejected);
+        rd(in, n.SommerTemp, "SommerTemp", rejected);
+        rd(in, n.WinterTemp, "WinterTemp", rejected);
+        rd(in, n.SommerTempAndel, "SommerTempAndel", rejected);
+        rd(in, n.WinterTempAndel, "WinterTempAndel", rejected);
+        rd(in, n.BetweenTempAndel, "BetweenTempAndel", rejected);
+        rd(in, n.SommerPart, "SommerPart", rejected);
+        rd(in, n.WinterPart, "WinterPart", rejected);
+        rd(in, n.SommerPartInv, "SommerPartInv", rejected);
+        rd(in, n.WinterPartInv, "WinterPartInv", rejected);
         n.MenuTab = ri(in);
         n.DurationOfMaxflow = ri(in);
         n.DetaledInputs = ri(in);
         n.Menu = ri(in);
-        n.Consume = rd(in);
+        rd(in, n.Consume, "Consume", rejected);
         n.ConsumeSort = ri(in);
-        n.ColdWaterTempSummer = rd(in);
-        n.ColdWaterTempWinter = rd(in);
+        rd(in, n.ColdWaterTempSummer, "ColdWaterTempSummer", rejected);
+        rd(in, n.ColdWaterTempWinter, "ColdWaterTempWinter", rejected);
         n.ColdWatertempAuto = ri(in);
-        n.HotWatertemp = rd(in);
-        n.PartSummerTime = rd(in);
+        rd(in, n.HotWatertemp, "HotWatertemp", rejected);
+        rd(in, n.PartSummerTime, "PartSummerTime", rejected);
         n.PartSummerTimeAuto = ri(in);
-        n.PartWeekendTime = rd(in);
+        rd(in, n.PartWeekendTime, "PartWeekendTime", rejected);
         n.PartWeekendTimeAuto = ri(in);
-        n.PartNightTime = rd(in);
+        rd(in, n.PartNightTime, "PartNightTime", rejected);
         n.PartNightTimeAuto = ri(in);
-        n.VolumeAuto = rd(in);
-        n.Volume = rd(in);
-        n.PartDaytime = rd(in);
+        rd(in, n.VolumeAuto, "VolumeAuto", rejected);
+        rd(in, n.Volume, "Volume", rejected);
+        rd(in, n.PartDaytime, "PartDaytime", rejected);
         n.PartDaytimeAuto = ri(in);
-        n.UA = rd(in);
+        rd(in, n.UA, "UA", rejected);
         n.UA_Int = ri(in);
-        n.MaxFlow = rd(in);
+        rd(in, n.MaxFlow, "MaxFlow", rejected);
         n.MaxFlowAuto = ri(in);
-        n.MaxFlowDuration = rd(in);
-        n.HeatBalance = rd(in);
-        n.HeatBalance_i = rd(in);
-        n.HeatBalance_o = rd(in);
-        n.HeatBalance_re = rd(in);
+        rd(in, n.MaxFlowDuration, "MaxFlowDuration", rejected);
+        rd(in, n.HeatBalance, "HeatBalance", rejected);
+        rd(in, n.HeatBalance_i, "HeatBalance_i", rejected);
+        rd(in, n.HeatBalance_o, "HeatBalance_o", rejected);
+        rd(in, n.HeatBalance_re, "HeatBalance_re", rejected);
         n.HeatBalance_inc = ri(in);
-        for (float &x : n.varmWaterRecy_)
-            x = rd(in);
-        n.DimEffekt = rd(in);
+        for (size_t k = 0; k < n.varmWaterRecy_.size(); ++k)
+            rd(in, n.varmWaterRecy_[k], "VarmWaterRecy", rejected, k % 3, k / 3);
+        rd(in, n.DimEffekt, "DimEffekt", rejected);
         n.DimEffektAuto = ri(in);
         n.Ackumlatorberäkning = ri(in);
-        n.ToIndoor = rd(in);
+        rd(in, n.ToIndoor, "ToIndoor", rejected);
         for (int e = 1; e <= 4; ++e)
-            n.q(e) = rd(in);
+            rd(in, n.q(e), "q", rejected, e);
         for (int m = 0; m <= 12; ++m)
             for (int e = 1; e <= 4; ++e)
-                n.Qm(m, e) = rd(in);
+                rd(in, n.Qm(m, e), "Qm", rejected, m, e);
         n.Distrub_Sort = ri(in);
-        n.SommerCorr = rd(in);
-        n.WinterCorr = rd(in);
+        rd(in, n.SommerCorr, "SommerCorr", rejected);
+        rd(in, n.WinterCorr, "WinterCorr", rejected);
     } else if (v == 201201) {
         n.SommerTemp = n.WinterTemp = -999;
         n.ColdWatertempAuto = ri(in);
-        n.HotWatertemp = rd(in);
+        rd(in, n.HotWatertemp, "HotWatertemp", rejected);
         n.PartNightTimeAuto = ri(in);
-        n.PartNightTime = rd(in);
+        rd(in, n.PartNightTime, "PartNightTime", rejected);
         n.PartNightTime = 100 - n.PartNightTime;
         if (n.PartNightTimeAuto == 1)
             n.PartNightTime = vb::toSingle(1400.0 / 24.0);
         n.PartSummerTimeAuto = ri(in);
-        n.PartSummerTime = rd(in);
+        rd(in, n.PartSummerTime, "PartSummerTime", rejected);
         n.PartWeekendTime = vb::toSingle(200.0 / 7.0);
         n.PartWeekendTimeAuto = 1;
         n.PartSummerTimeAuto = 1;
@@ -214,21 +216,21 @@ void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHo
         n.SommerTemp = 14;
         n.WinterTemp = 0;
         n.Distrub_Sort = 0;
-        n.Volume = rd(in);
-        n.UA = rd(in);
+        rd(in, n.Volume, "Volume", rejected);
+        rd(in, n.UA, "UA", rejected);
         n.UA_Int = ri(in);
-        n.MaxFlow = rd(in);
-        n.MaxFlowDuration = rd(in);
-        n.HeatBalance = rd(in);
-        n.HeatBalance_i = rd(in);
-        n.HeatBalance_o = rd(in);
+        rd(in, n.MaxFlow, "MaxFlow", rejected);
+        rd(in, n.MaxFlowDuration, "MaxFlowDuration", rejected);
+        rd(in, n.HeatBalance, "HeatBalance", rejected);
+        rd(in, n.HeatBalance_i, "HeatBalance_i", rejected);
+        rd(in, n.HeatBalance_o, "HeatBalance_o", rejected);
         n.HeatBalance_inc = ri(in);
-        n.DimEffekt = rd(in);
+        rd(in, n.DimEffekt, "DimEffekt", rejected);
         n.DimEffektAuto = ri(in);
-        for (float &x : n.varmWaterRecy_)
-            x = rd(in);
+        for (size_t k = 0; k < n.varmWaterRecy_.size(); ++k)
+            rd(in, n.varmWaterRecy_[k], "VarmWaterRecy", rejected, k % 3, k / 3);
         n.Ackumlatorberäkning = ri(in);
-        n.ToIndoor = rd(in);
+        rd(in, n.ToIndoor, "ToIndoor", rejected);
     } else {
         n.SommerTemp = n.WinterTemp = -999;
         n.Menu = 1;

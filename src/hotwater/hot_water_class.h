@@ -7,6 +7,7 @@
 //
 // Units: temperatures °C, energy kWh, power kW unless a member says W/m², MaxFlow litres per minute,
 // volumes litres, loss factors (UA) W/°C. Shares marked % run 0..100, shares marked 0..1 are fractions.
+#include "common/finite_read.h"
 #include "hotwater/hot_water_result.h"
 #include "hotwater/hot_water_surroundings.h"
 #include "platform/binary_io.h"
@@ -130,9 +131,10 @@ public:
     // ---- The record of the project file
     // Reads the record for a file of the given version (the newest layout above 201201, the short one at
     // 201201, nothing before: then the simple model's values are converted), then calculates. Throws
-    // plat::ReadError when the data ends early; the object is then as it was.
+    // plat::ReadError when the data ends early; the object is then as it was. A value that is not finite
+    // is not taken: the field keeps its default and is listed in rejected.
     void load(plat::BinaryReader &in, float fileVersion, const OldHotWaterInputs &old,
-              const HotWaterSurroundings &env = {});
+              const HotWaterSurroundings &env = {}, RejectedValues *rejected = nullptr);
     // The newest record, 424 bytes, beginning with the record mark 2.
     void store(plat::BinaryWriter &out) const;
 

@@ -45,8 +45,9 @@ OldHotWaterInputs oldHotWaterInputs(const Project &p);
 // The project reader's call at the hot-water position of the body: reads the record of a file of the
 // given version into model and calculates it with p's floor area and building, so a loaded model carries
 // its tables. p must already hold what the conversion of the oldest files takes (the simple model's
-// values, the floor area and the building records).
-void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p);
+// values, the floor area and the building records). Values that are not finite are listed in rejected.
+void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p,
+                         RejectedValues *rejected = nullptr);
 
 // CalcStartedFrom := startedFrom, then one run with the solar gains recomputed and the heat supply.
 void RunHotWaterCalculation(const std::string &startedFrom);

@@ -21,7 +21,8 @@ void ScheduleOverview::open(const ShemaGrupp &program, const ScheduleOverviewInp
 }
 
 void ScheduleOverview::Draw() {
-    static const char *const kNames[] = {"Kyldisk", "Fläkt", "Belysning", "Maskiner", "Personer"};
+    // By kind -1..3; the names follow what the kinds hold (2 persons, 3 machines).
+    static const char *const kNames[] = {"Kyldisk", "Fläkt", "Belysning", "Personer", "Maskiner"};
     lines.clear();
     keys.clear();
     selected = -1;

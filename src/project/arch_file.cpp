@@ -8,6 +8,7 @@
 #include "platform/vb.h"
 #include "project/body_fields.h"
 #include "project/fan_schedule_names.h"
+#include "project/input_ranges.h"
 #include "project/number_reading.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
@@ -32,92 +33,105 @@ int roomTypes(float n) {
 }
 
 // The hot-water block and the design-power block, in the template's order, both directions.
+// A field of the blocks below with its name, for the reader's messages.
+using Named = std::pair<float *, const char *>;
+
 template <typename F, typename I> void hotWaterBlock(HotWaterRecord &q, F &&f, I &&i, bool withFord) {
-    f(q.Utnytj);
-    f(q.Utnytj);
-    f(q.HotWaterA);
-    f(q.HotWaterFloorArea);
+    f(q.Utnytj, "QVV.Utnytj");
+    f(q.Utnytj, "QVV.Utnytj");
+    f(q.HotWaterA, "QVV.HotWaterA");
+    f(q.HotWaterFloorArea, "QVV.HotWaterFloorArea");
     i(q.HotWaterEntered);
     i(q.HotWaterDimMethodCopy);
     i(q.HotWaterDimMethod);
-    f(q.HotWaterFi);
-    f(q.HotWaterGm);
-    f(q.Lagenh);
+    f(q.HotWaterFi, "QVV.HotWaterFi");
+    f(q.HotWaterGm, "QVV.HotWaterGm");
+    f(q.Lagenh, "QVV.Lagenh");
     i(q.LagenhAuto);
-    f(q.Normfl);
+    f(q.Normfl, "QVV.Normfl");
     i(q.NormflAuto);
-    f(q.Normflper);
-    f(q.HotWaterQm);
+    f(q.Normflper, "QVV.Normflper");
+    f(q.HotWaterQm, "QVV.HotWaterQm");
     i(q.QtvvPowAuto);
-    f(q.HotWaterRaCp);
-    f(q.Sannofl);
+    f(q.HotWaterRaCp, "QVV.HotWaterRaCp");
+    f(q.Sannofl, "QVV.Sannofl");
     i(q.SannoflAuto);
-    f(q.YtaPerlagenh);
-    f(q.TempKallvatten);
-    f(q.TempVarmvatten);
-    f(q.HotWaterHelpValue);
+    f(q.YtaPerlagenh, "QVV.YtaPerlagenh");
+    f(q.TempKallvatten, "QVV.TempKallvatten");
+    f(q.TempVarmvatten, "QVV.TempVarmvatten");
+    f(q.HotWaterHelpValue, "QVV.HotWaterHelpValue");
     i(q.HotWaterWholeBuilding);
     i(q.HotWaterEnergyAuto);
     i(q.HotWaterBuildingType);
-    f(q.Utnytj);
+    f(q.Utnytj, "QVV.Utnytj");
     i(q.UtnytjAuto);
     if (withFord)
-        f(q.HotWaterFord);
+        f(q.HotWaterFord, "QVV.HotWaterFord");
 }
 
 template <typename F, typename I> void designBlock(Project &p, F &&f, I &&i) {
     i(p.DimDiffDay);
     i(p.DimDUTChoice);
     for (int k = 0; k <= 1; ++k) {
-        f(p.DimTempDUTUsed(k));
-        f(p.DimTempDUT(k));
+        f(p.DimTempDUTUsed(k), "DimTempDUTUsed", k);
+        f(p.DimTempDUT(k), "DimTempDUT", k);
     }
-    auto pairs = [&](BoundedArray<float, 0, 3> &a) {
+    auto pairs = [&](BoundedArray<float, 0, 3> &a, const char *name) {
         for (int k = 0; k <= 1; ++k) {
-            f(a(k));
-            f(a(k + 2));
+            f(a(k), name, k);
+            f(a(k + 2), name, k + 2);
         }
     };
-    pairs(p.DimEffValues);
+    pairs(p.DimEffValues, "DimEffValues");
     i(p.DimDUTChoice);
-    pairs(p.DimEffValues2);
+    pairs(p.DimEffValues2, "DimEffValues2");
     i(p.DimFreeEffChoice);
-    pairs(p.DimEffValues3);
+    pairs(p.DimEffValues3, "DimEffValues3");
     i(p.DimEffektManual);
-    f(p.DimITemp);
+    f(p.DimITemp, "DimITemp");
     i(p.DimITempAuto);
     i(p.DimWholeBuilding);
     i(p.DimReserved1);
     i(p.DimStaticOutTemp);
-    f(p.DimUA);
+    f(p.DimUA, "DimUA");
     i(p.DimUAAuto);
     i(p.DimEUTChoice);
     for (int k = 0; k <= 1; ++k) {
-        f(p.DimTempEUTUsed(k));
-        f(p.DimTempEUT(k));
+        f(p.DimTempEUTUsed(k), "DimTempEUTUsed", k);
+        f(p.DimTempEUT(k), "DimTempEUT", k);
     }
     i(p.DimEUTChoice);
-    pairs(p.DimEffValues4);
+    pairs(p.DimEffValues4, "DimEffValues4");
     i(p.DimReserved2);
-    pairs(p.DimEffValues5);
+    pairs(p.DimEffValues5, "DimEffValues5");
 }
 
 template <typename F, typename I, typename S> void economyBlock(Project &p, F &&f, I &&i, S &&s) {
-    for (float *x : {&p.EnergyCost0, &p.EnergyCost1, &p.EnergyCost2, &p.EnergyPriceIncrease0,
-                     &p.EnergyPriceIncrease1, &p.EnergyPriceIncrease2, &p.EnergyPriceIncrease3, &p.Kostnadt,
-                     &p.InvestCost, &p.InterestRate, &p.Kalkylperiod})
-        f(*x);
+    for (auto [x, name] :
+         {Named{&p.EnergyCost0, "EnergyCost0"}, Named{&p.EnergyCost1, "EnergyCost1"},
+          Named{&p.EnergyCost2, "EnergyCost2"}, Named{&p.EnergyPriceIncrease0, "EnergyPriceIncrease0"},
+          Named{&p.EnergyPriceIncrease1, "EnergyPriceIncrease1"},
+          Named{&p.EnergyPriceIncrease2, "EnergyPriceIncrease2"},
+          Named{&p.EnergyPriceIncrease3, "EnergyPriceIncrease3"}, Named{&p.Kostnadt, "Kostnadt"},
+          Named{&p.InvestCost, "InvestCost"}, Named{&p.InterestRate, "InterestRate"},
+          Named{&p.Kalkylperiod, "Kalkylperiod"}})
+        f(*x, name);
     for (std::int16_t *x : {&p.Prisfix, &p.Ökningsfix, &p.Rentfix, &p.Periodfix})
         i(*x);
     s(p.EkonomiKomentar);
-    f(p.RefEnergy0);
-    f(p.RefEnergy1);
-    f(p.RefEnergy2);
+    f(p.RefEnergy0, "RefEnergy0");
+    f(p.RefEnergy1, "RefEnergy1");
+    f(p.RefEnergy2, "RefEnergy2");
     i(p.RefFlag);
-    for (float *x : {&p.RefEnergyCost0, &p.RefEnergyCost1, &p.RefEnergyCost2, &p.RefPriceIncrease0,
-                     &p.RefPriceIncrease1, &p.RefPriceIncrease2, &p.RefPriceIncrease3, &p.RefKostnad0,
-                     &p.RefKostnad1, &p.RefKostnad2, &p.RefKostnad3, &p.RefKalkylperiod, &p.RefInterestRate})
-        f(*x);
+    for (auto [x, name] :
+         {Named{&p.RefEnergyCost0, "RefEnergyCost0"}, Named{&p.RefEnergyCost1, "RefEnergyCost1"},
+          Named{&p.RefEnergyCost2, "RefEnergyCost2"}, Named{&p.RefPriceIncrease0, "RefPriceIncrease0"},
+          Named{&p.RefPriceIncrease1, "RefPriceIncrease1"}, Named{&p.RefPriceIncrease2, "RefPriceIncrease2"},
+          Named{&p.RefPriceIncrease3, "RefPriceIncrease3"}, Named{&p.RefKostnad0, "RefKostnad0"},
+          Named{&p.RefKostnad1, "RefKostnad1"}, Named{&p.RefKostnad2, "RefKostnad2"},
+          Named{&p.RefKostnad3, "RefKostnad3"}, Named{&p.RefKalkylperiod, "RefKalkylperiod"},
+          Named{&p.RefInterestRate, "RefInterestRate"}})
+        f(*x, name);
     for (std::int16_t *x : {&p.RefLock2, &p.RefLock4, &p.RefLock1, &p.RefLock3})
         i(*x);
     s(p.RefKomentar);
@@ -125,21 +139,23 @@ template <typename F, typename I, typename S> void economyBlock(Project &p, F &&
 
 template <typename F, typename I> void airingAndNightCooling(Project &p, F &&f, I &&i) {
     i(p.WinOpenMode);
-    for (float *x : {&p.WinOpenTempHigh, &p.WinOpenTempLow, &p.WinOpening1, &p.WinOpening2, &p.WinOpening3,
-                     &p.WinOpening4})
-        f(*x);
-    f(p.NightCoolIndoorMinTemp);
+    for (auto [x, name] :
+         {Named{&p.WinOpenTempHigh, "WinOpenTempHigh"}, Named{&p.WinOpenTempLow, "WinOpenTempLow"},
+          Named{&p.WinOpening1, "WinOpening1"}, Named{&p.WinOpening2, "WinOpening2"},
+          Named{&p.WinOpening3, "WinOpening3"}, Named{&p.WinOpening4, "WinOpening4"}})
+        f(*x, name);
+    f(p.NightCoolIndoorMinTemp, "NightCoolIndoorMinTemp");
     i(p.NightCoolIndoorMinAuto);
-    f(p.NightCoolIndoorStartTemp);
+    f(p.NightCoolIndoorStartTemp, "NightCoolIndoorStartTemp");
     i(p.NightCoolStartMode);
     i(p.NightCoolLowTempAction);
-    f(p.NightCoolMaxInAirTemp);
+    f(p.NightCoolMaxInAirTemp, "NightCoolMaxInAirTemp");
     i(p.NightCoolMaxInAirAuto);
-    f(p.NightCoolMaxTempUte);
-    f(p.NightCoolMinInAirTemp);
+    f(p.NightCoolMaxTempUte, "NightCoolMaxTempUte");
+    f(p.NightCoolMinInAirTemp, "NightCoolMinInAirTemp");
     i(p.NightCoolMinInAirAuto);
-    f(p.NightCoolMinTempUte);
-    f(p.NightCoolUseChiller);
+    f(p.NightCoolMinTempUte, "NightCoolMinTempUte");
+    f(p.NightCoolUseChiller, "NightCoolUseChiller");
 }
 
 // The template's fields in file order, a group at a time.
@@ -311,9 +327,9 @@ struct ArchFields {
             f(p.QVV.Ene(k));
         }
         hotWaterBlock(
-            p.QVV, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, true);
+            p.QVV, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); }, true);
         designBlock(
-            p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
+            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); });
         for (int I = 1; I <= n; ++I) // 60
             for (int j = 0; j <= 3; ++j)
                 for (int k = 1; k <= 2; ++k) {
@@ -345,9 +361,9 @@ struct ArchFields {
             i(p.Qe_PortFlag(d));
         }
         economyBlock(
-            p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); }, [&](std::string &t) { s(t); });
+            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); }, [&](std::string &t) { s(t); });
         airingAndNightCooling(
-            p, [&](float &v) { f(v); }, [&](std::int16_t &v) { i(v); });
+            p, [&](float &v, auto &&...) { f(v); }, [&](std::int16_t &v) { i(v); });
         f(kProjectFileVersionF); // 69
     }
 };
@@ -379,14 +395,17 @@ struct ArchBody {
     double sumA = 0, sumB = 0;
     std::optional<FanScheduleNames> fanNames{};
 
-    void f(float &v) { v = in.readFloat(kStrict); }
+    // A model field: a value that is not finite leaves it as it was and is listed under its name.
+    template <typename... I> void f(float &v, std::string_view name, I... index) {
+        takeFinite(v, in.readFloat(kStrict), &ctx.rejected, name, index...);
+    }
     void i(std::int16_t &v) { v = in.readInt16(kStrict); }
     void s(std::string &t) { t = ReadStringField(in); }
     float F() { return in.readFloat(kStrict); }
     std::int16_t I() { return in.readInt16(kStrict); }
     // The readers above as callables, for the blocks the writer shares.
     auto reals() {
-        return [this](float &v) { f(v); };
+        return [this](float &v, std::string_view name, auto... index) { f(v, name, index...); };
     }
     auto whole() {
         return [this](std::int16_t &v) { i(v); };
@@ -402,7 +421,7 @@ struct ArchBody {
             const int last = k == 2 ? 3 : k;
             for (int kk = k; kk <= last; ++kk)
                 for (int d = 0; d <= 3; ++d) {
-                    f(p.Qe_Wall(d, kk));
+                    f(p.Qe_Wall(d, kk), "Qe_Wall", d, kk);
                     if (kk == 0)
                         sumA += p.Qe_Wall(d, kk);
                     if (kk >= 2)
@@ -414,7 +433,7 @@ struct ArchBody {
         }
         for (int k = 0; k <= 3; ++k) {
             for (int d = 0; d <= 3; ++d) {
-                f(p.Qe_Window(d, k));
+                f(p.Qe_Window(d, k), "Qe_Window", d, k);
                 if (k == 0)
                     sumA += p.Qe_Window(d, k);
                 if (k == 2)
@@ -429,29 +448,29 @@ struct ArchBody {
         for (int k = 0; k <= 3; ++k)
             i(p.Bl_Avskuggning(k));
         for (int k = 0; k <= 3; ++k)
-            f(p.Qe_Roof(k));
+            f(p.Qe_Roof(k), "Qe_Roof", k);
         sumA += p.Qe_Roof(0);
         sumB += p.Qe_Roof(2);
         for (int k = 0; k <= 4; ++k)
-            f(p.Qe_Base(k));
+            f(p.Qe_Base(k), "Qe_Base", k);
         for (int k = 0; k <= 4; ++k)
-            f(p.Qe_Floor(k));
-        f(p.Lv_FlyttTemp);
-        f(p.Lv_MinTillatenTemp(u, 1));
-        f(p.Lv_MinTillatenTemp(u, 1));
-        f(p.Lv_MaxTillatenTemp(u, 1));
-        f(p.Lv_MaxTillatenTemp(u, 1));
+            f(p.Qe_Floor(k), "Qe_Floor", k);
+        f(p.Lv_FlyttTemp, "Lv_FlyttTemp");
+        f(p.Lv_MinTillatenTemp(u, 1), "Lv_MinTillatenTemp", u, 1);
+        f(p.Lv_MinTillatenTemp(u, 1), "Lv_MinTillatenTemp", u, 1);
+        f(p.Lv_MaxTillatenTemp(u, 1), "Lv_MaxTillatenTemp", u, 1);
+        f(p.Lv_MaxTillatenTemp(u, 1), "Lv_MaxTillatenTemp", u, 1);
     }
 
     void totalsAndAirSystem() {
         fanNames = FanNamesOfStampText(ReadStringField(in)); // 10
         i(o.SolarLoadOn);
-        f(p.Qe_Totalyta);
-        f(p.Omgivning.ByggnadsVinkel);
+        f(p.Qe_Totalyta, "Qe_Totalyta");
+        f(p.Omgivning.ByggnadsVinkel, "Omgivning.ByggnadsVinkel");
         if (I() != 0)
             throw plat::ReadError(in.name() + ": a value of a type the template never holds");
-        f(p.Qe_TotalOmgivningsyta);
-        f(p.Qe_Totalyta);
+        f(p.Qe_TotalOmgivningsyta, "Qe_TotalOmgivningsyta");
+        f(p.Qe_Totalyta, "Qe_Totalyta");
         if (p.Qe_Totalyta == 0) {
             message(languageText(1259), languageText(1260));
             p.Qe_Totalyta = 1.0f;
@@ -461,41 +480,53 @@ struct ArchBody {
             i(p.Pl_stdkomp(k));
         i(p.Bl_UserFlowSel(u));
         i(p.Qe_Systemval(u));
-        for (float *v :
-             {&p.Qe_Verkningsgrad(u), &p.Qe_SupplyAirTemp_low(u), &p.Qe_SupplyAirTemp_high(u),
-              &p.Qe_MinFlow(u, 0), &p.Qe_MinFlow(u, 1), &p.Qe_SupplyAirFlow_Max(u), &p.Lv_MaxStoreEffekt})
-            f(*v);
+        for (auto [v, name] :
+             {Named{&p.Qe_Verkningsgrad(u), "Qe_Verkningsgrad"},
+              Named{&p.Qe_SupplyAirTemp_low(u), "Qe_SupplyAirTemp_low"},
+              Named{&p.Qe_SupplyAirTemp_high(u), "Qe_SupplyAirTemp_high"},
+              Named{&p.Qe_MinFlow(u, 0), "Qe_MinFlow"}, Named{&p.Qe_MinFlow(u, 1), "Qe_MinFlow"},
+              Named{&p.Qe_SupplyAirFlow_Max(u), "Qe_SupplyAirFlow_Max"},
+              Named{&p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt"}})
+            f(*v, name);
         i(p.Pl_NoSimp);
         i(p.Pv_SimpVal);
         i(p.Bl_TwoFlow(u));
-        for (float *v : {&p.Qe_SupplyAirFlow_Dim(u), &p.Qe_DFlowBreak(u, 0), &p.Qe_DFlowBreak(u, 1),
-                         &p.Qe_Max_int_Belastning(u), &p.Kv_MarkReflektion, &p.Qe_UteTempMax_inblås(u),
-                         &p.Qe_UteTempMin_inblås(u), &p.Qe_HygienFlow(u, 1), &p.Qe_HygienFlow(u, 2)})
-            f(*v);
+        for (auto [v, name] :
+             {Named{&p.Qe_SupplyAirFlow_Dim(u), "Qe_SupplyAirFlow_Dim"},
+              Named{&p.Qe_DFlowBreak(u, 0), "Qe_DFlowBreak"}, Named{&p.Qe_DFlowBreak(u, 1), "Qe_DFlowBreak"},
+              Named{&p.Qe_Max_int_Belastning(u), "Qe_Max_int_Belastning"},
+              Named{&p.Kv_MarkReflektion, "Kv_MarkReflektion"},
+              Named{&p.Qe_UteTempMax_inblås(u), "Qe_UteTempMax_inblås"},
+              Named{&p.Qe_UteTempMin_inblås(u), "Qe_UteTempMin_inblås"},
+              Named{&p.Qe_HygienFlow(u, 1), "Qe_HygienFlow"}, Named{&p.Qe_HygienFlow(u, 2), "Qe_HygienFlow"}})
+            f(*v, name);
         i(p.Qe_FlowSort(2));
         i(p.Qe_FlowSort(1));
         for (int k = 0; k <= 5; ++k)
             i(p.Qe_FlowSort(k));
         i(p.Qe_CoolRegen(u));
-        f(p.Qe_Fantal(u));
+        f(p.Qe_Fantal(u), "Qe_Fantal", u);
         i(p.Qe_FreqContr(u));
-        for (float *v : {&p.Qe_Wallalfa, &p.Qe_Flooralfa, &p.Qe_Roofalfa, &p.Qe_Basealfa})
-            f(*v);
+        for (auto [v, name] : {Named{&p.Qe_Wallalfa, "Qe_Wallalfa"}, Named{&p.Qe_Flooralfa, "Qe_Flooralfa"},
+                               Named{&p.Qe_Roofalfa, "Qe_Roofalfa"}, Named{&p.Qe_Basealfa, "Qe_Basealfa"}})
+            f(*v, name);
         i(p.Bl_AC(u));
-        for (float *v : {&p.Qe_Leaking, &p.Qe_Leakfakt, &p.Qe_Walldeep, &p.Qe_Wallsunheat, &p.Qe_Roofdeep,
-                         &p.Qe_Roofsunheat})
-            f(*v);
+        for (auto [v, name] :
+             {Named{&p.Qe_Leaking, "Qe_Leaking"}, Named{&p.Qe_Leakfakt, "Qe_Leakfakt"},
+              Named{&p.Qe_Walldeep, "Qe_Walldeep"}, Named{&p.Qe_Wallsunheat, "Qe_Wallsunheat"},
+              Named{&p.Qe_Roofdeep, "Qe_Roofdeep"}, Named{&p.Qe_Roofsunheat, "Qe_Roofsunheat"}})
+            f(*v, name);
         p.Bl_CoolLimit = static_cast<float>(in.readInt32(kStrict));
-        f(p.Bl_ForcedNightCool(u));
-        f(p.Qe_ForcedNightCool_ON(u));
-        f(p.Qe_ForcedNightCool_OFF(u));
+        f(p.Bl_ForcedNightCool(u), "Bl_ForcedNightCool", u);
+        f(p.Qe_ForcedNightCool_ON(u), "Qe_ForcedNightCool_ON", u);
+        f(p.Qe_ForcedNightCool_OFF(u), "Qe_ForcedNightCool_OFF", u);
         if (p.Qe_Systemval(u) == 3)
             p.Bl_ForcedNightCool(u) = 0;
         for (std::int16_t &v : o.Partdesk)
             i(v);
-        f(p.Qe_CoolFactor(u));
-        f(p.Qe_FreeCoolTemp(u));
-        f(p.Qe_VOLYM);
+        f(p.Qe_CoolFactor(u), "Qe_CoolFactor", u);
+        f(p.Qe_FreeCoolTemp(u), "Qe_FreeCoolTemp", u);
+        f(p.Qe_VOLYM, "Qe_VOLYM");
         i(p.Bl_VolChange);
     }
 
@@ -504,23 +535,23 @@ struct ArchBody {
         if (marker != 9998.0f)
             message(languageText(1264) + vb::Str(marker), {});
         i(p.Ll_diff_area_m2);
-        f(p.Ll_Max_rumstyper);
+        f(p.Ll_Max_rumstyper, "Ll_Max_rumstyper");
         const float nf = p.Ll_Max_rumstyper;
         if (!(nf >= 0 && nf <= kLastRoomType) || nf != std::floor(nf))
             throw plat::ReadError(in.name() + ": the number of room types (" + vb::CStr(nf) +
                                   ") is not a whole number from 0 to 100");
         const int n = static_cast<int>(nf);
         for (int r = 1; r <= n; ++r) {
-            f(p.Lv_diff_area(r));
+            f(p.Lv_diff_area(r), "Lv_diff_area", r);
             s(p.Ps_Typename(r));
             for (int j = 1; j <= 3; ++j) {
                 i(p.LI_Different_in_Year(u, j, r));
                 for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_Load(u, j, pr.first, pr.second, r));
+                    f(p.Lv_Load(u, j, pr.first, pr.second, r), "Lv_Load", u, j, pr.first, pr.second, r);
                 for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_SamEne(u, j, pr.first, pr.second, r));
+                    f(p.Lv_SamEne(u, j, pr.first, pr.second, r), "Lv_SamEne", u, j, pr.first, pr.second, r);
                 for (const auto &pr : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
-                    f(p.Lv_SamEff(u, j, pr.first, pr.second, r));
+                    f(p.Lv_SamEff(u, j, pr.first, pr.second, r), "Lv_SamEff", u, j, pr.first, pr.second, r);
             }
         }
         const float endMarker = F();
@@ -529,7 +560,7 @@ struct ArchBody {
     }
 
     void textsSiteShadingAndUsers() {
-        f(p.Lv_InternalShade);
+        f(p.Lv_InternalShade, "Lv_InternalShade");
         i(p.Pv_BrytPunkt(u));
         i(p.Qe_NUTEK);
         i(p.Qe_NightFan(u));
@@ -551,10 +582,12 @@ struct ArchBody {
         p.SavedChangeTime = p.Pv_ChangeTime;
         p.DataChanged = 0;
         i(p.Qe_NightOnlyLowFlow(u));
-        f(p.Qe_CoolingDimTemp(u));
-        for (auto *a : {&p.Qe_ShadeOnTemp, &p.Qe_ShadeFaktorDir, &p.Qe_ShadeFaktorDiff}) {
-            f((*a)(1, 0));
-            f((*a)(1, 1));
+        f(p.Qe_CoolingDimTemp(u), "Qe_CoolingDimTemp", u);
+        for (auto [a, name] : {std::pair{&p.Qe_ShadeOnTemp, "Qe_ShadeOnTemp"},
+                               std::pair{&p.Qe_ShadeFaktorDir, "Qe_ShadeFaktorDir"},
+                               std::pair{&p.Qe_ShadeFaktorDiff, "Qe_ShadeFaktorDiff"}}) {
+            f((*a)(1, 0), name, 1, 0);
+            f((*a)(1, 1), name, 1, 1);
         }
         i(p.Qe_Ene_Eff);
         i(p.Qe_A_Sam);
@@ -564,13 +597,13 @@ struct ArchBody {
         for (int k = 0; k < p.Qe_Antal_ExtraEl; ++k) {
             ExtraElEntry &e = p.Qe_ExtraEl(k);
             s(e.Beskriv);
-            f(e.Antal);
-            f(e.Drifttid);
+            f(e.Antal, "Qe_ExtraEl().Antal", k);
+            f(e.Drifttid, "Qe_ExtraEl().Drifttid", k);
             i(e.typ);
-            f(e.Data_1);
-            f(e.Data_2);
-            f(e.Data_3);
-            f(e.Effekt);
+            f(e.Data_1, "Qe_ExtraEl().Data_1", k);
+            f(e.Data_2, "Qe_ExtraEl().Data_2", k);
+            f(e.Data_3, "Qe_ExtraEl().Data_3", k);
+            f(e.Effekt, "Qe_ExtraEl().Effekt", k);
         }
     }
 
@@ -578,8 +611,8 @@ struct ArchBody {
         if (static_cast<double>(version) > 199900) {
             if (F() != 9932.0f)
                 message(languageText(1272), {});
-            f(p.Lv_BörTemp(u, 1));
-            f(p.Lv_BörTemp(u, 2));
+            f(p.Lv_BörTemp(u, 1), "Lv_BörTemp", u, 1);
+            f(p.Lv_BörTemp(u, 2), "Lv_BörTemp", u, 2);
             p.SetpointOn(u, 1) = p.Lv_BörTemp(u, 1);
             p.SetpointOn(u, 2) = p.Lv_BörTemp(u, 2);
             i(p.Bl_DetaljFan(u).Set);
@@ -587,8 +620,8 @@ struct ArchBody {
             p.Bl_DetaljFan(u).Text = fanNames ? (*fanNames)[0] : std::string();
             i(p.Bl_ACnight(u));
             for (int k = 0; k <= 2; ++k) {
-                f(p.QVV.Eff(k));
-                f(p.QVV.Ene(k));
+                f(p.QVV.Eff(k), "QVV.Eff", k);
+                f(p.QVV.Ene(k), "QVV.Ene", k);
             }
             const bool withFord = static_cast<double>(version) >= 200201;
             hotWaterBlock(p.QVV, reals(), whole(), withFord);
@@ -631,8 +664,8 @@ struct ArchBody {
         }
         if (static_cast<double>(version) > 200001) {
             for (int m = 1; m <= 5; ++m) {
-                f(p.IndoorTempPairs(u, 1, m));
-                f(p.IndoorTempPairs(u, 2, m));
+                f(p.IndoorTempPairs(u, 1, m), "IndoorTempPairs", u, 1, m);
+                f(p.IndoorTempPairs(u, 2, m), "IndoorTempPairs", u, 2, m);
             }
             if (attempt == 1)
                 i(p.Qe_FlowSort(4));
@@ -655,10 +688,10 @@ struct ArchBody {
         }
         if (static_cast<double>(version) >= 200201) {
             i(p.CoolLimitOn(u));
-            f(p.MaxCoolPercent(u));
+            f(p.MaxCoolPercent(u), "MaxCoolPercent", u);
             for (int d = 0; d <= 3; ++d) {
-                f(p.Qe_PortArea(d));
-                f(p.Qe_PortUVal(d));
+                f(p.Qe_PortArea(d), "Qe_PortArea", d);
+                f(p.Qe_PortUVal(d), "Qe_PortUVal", d);
                 i(p.Qe_PortFlag(d));
             }
             economyBlock(p, reals(), whole(), texts());
@@ -757,6 +790,10 @@ std::int16_t ArchLoadTemplate(const std::string &path) {
     }
     for (const std::string &notice : doc->objects->ArchFile.Notices)
         host.message(notice, {});
+    const std::string valuesText =
+        ReadValuesMessage(ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get()});
+    if (!valuesText.empty())
+        host.message(valuesText, {});
     CommitProject(*doc);
     ClimateGlobals &c = host.climate();
     if (c.ProjectClimate && c.ProjectClimate->SiteNr != c.ChosenSiteNr) {

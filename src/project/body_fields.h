@@ -1,6 +1,7 @@
 #pragma once
 // The fields of a project-file body, read strictly one after the other: a file that ends inside a field is
 // damaged (plat::ReadError naming the position).
+#include "common/finite_read.h"
 #include "common/string_field.h"
 #include "platform/binary_io.h"
 #include "project/project_model.h"
@@ -12,11 +13,20 @@ namespace qel {
 
 struct BodyFieldReader {
     plat::BinaryReader &in;
+    RejectedValues *rejected = nullptr; // the fields whose value was not finite and so not taken
     float f() { return in.readFloat(plat::ReadMode::Strict); }
     std::int16_t i() { return in.readInt16(plat::ReadMode::Strict); }
     std::int32_t l() { return in.readInt32(plat::ReadMode::Strict); }
     double d() { return in.readDouble(plat::ReadMode::Strict); }
     std::string s() { return ReadStringField(in); }
+    // A Single or Double into a model field; one that is not finite leaves the field as it was and is
+    // listed under the field's name and indices.
+    template <typename T, typename... I> void f(T &target, std::string_view name, I... index) {
+        takeFinite(target, f(), rejected, name, index...);
+    }
+    template <typename T, typename... I> void d(T &target, std::string_view name, I... index) {
+        takeFinite(target, d(), rejected, name, index...);
+    }
 };
 
 // plat::ReadError naming the file, what is wrong and the position.

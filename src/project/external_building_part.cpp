@@ -129,37 +129,38 @@ void ExternalBuildingPart::Save(plat::BinaryWriter &out) const {
     }
 }
 
-void ExternalBuildingPart::load(plat::BinaryReader &in) {
+void ExternalBuildingPart::load(plat::BinaryReader &in, RejectedValues *rejected) {
     ExternalBuildingPart n;
     for (int p = 0; p <= 6; ++p) {
         (void)in.readFloat(kStrict); // the first of the two area values; the second counts
-        n.Area[p] = in.readFloat(kStrict);
-        n.Uval[p] = in.readFloat(kStrict);
-        n.GlasPart[p] = in.readFloat(kStrict);
-        n.ShadeWarm[p] = in.readFloat(kStrict);
-        n.ShadeCold[p] = in.readFloat(kStrict);
-        n.EffectiveShade[p][1] = in.readFloat(kStrict);
-        n.EffectiveShade[p][2] = in.readFloat(kStrict);
-        n.Temp[p] = in.readFloat(kStrict);
+        takeFinite(n.Area[p], in.readFloat(kStrict), rejected, "ControlledAreas.Area", p);
+        takeFinite(n.Uval[p], in.readFloat(kStrict), rejected, "ControlledAreas.Uval", p);
+        takeFinite(n.GlasPart[p], in.readFloat(kStrict), rejected, "ControlledAreas.GlasPart", p);
+        takeFinite(n.ShadeWarm[p], in.readFloat(kStrict), rejected, "ControlledAreas.ShadeWarm", p);
+        takeFinite(n.ShadeCold[p], in.readFloat(kStrict), rejected, "ControlledAreas.ShadeCold", p);
+        takeFinite(n.EffectiveShade[p][1], in.readFloat(kStrict), rejected, "ControlledAreas.EffectiveShade", p, 1);
+        takeFinite(n.EffectiveShade[p][2], in.readFloat(kStrict), rejected, "ControlledAreas.EffectiveShade", p, 2);
+        takeFinite(n.Temp[p], in.readFloat(kStrict), rejected, "ControlledAreas.Temp", p);
     }
-    n.BuildingTemp = in.readFloat(kStrict);
+    takeFinite(n.BuildingTemp, in.readFloat(kStrict), rejected, "ControlledAreas.BuildingTemp");
     n.BuildingTempLogic = in.readInt16(kStrict);
     n.FlowTempLogic = in.readInt16(kStrict);
     for (int c = -100; c <= 100; ++c) {
-        n.Heat[c] = in.readFloat(kStrict);
-        n.Cool[c] = in.readFloat(kStrict);
+        takeFinite(n.Heat[c], in.readFloat(kStrict), rejected, "ControlledAreas.Heat", c);
+        takeFinite(n.Cool[c], in.readFloat(kStrict), rejected, "ControlledAreas.Cool", c);
     }
     for (int k = -2; k <= 3; ++k) {
-        n.Reserved[k] = in.readFloat(kStrict);
-        n.FlowTemp[k] = in.readFloat(kStrict);
-        n.Flow[k] = in.readFloat(kStrict);
-        n.LowTemp[k] = in.readFloat(kStrict);
-        n.StartAirtempcooltemp[k] = in.readFloat(kStrict);
-        n.StopAirtempcooltemp[k] = in.readFloat(kStrict);
-        n.Maxtemp[k] = in.readFloat(kStrict);
-        n.AirCooling[k] = in.readFloat(kStrict);
-        n.Internalload[k] = in.readFloat(kStrict);
-        n.InternalloadE[k] = in.readFloat(kStrict);
+        takeFinite(n.Reserved[k], in.readFloat(kStrict), rejected, "ControlledAreas.Reserved", k);
+        takeFinite(n.FlowTemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.FlowTemp", k);
+        takeFinite(n.Flow[k], in.readFloat(kStrict), rejected, "ControlledAreas.Flow", k);
+        takeFinite(n.LowTemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.LowTemp", k);
+        takeFinite(n.StartAirtempcooltemp[k], in.readFloat(kStrict), rejected,
+                   "ControlledAreas.StartAirtempcooltemp", k);
+        takeFinite(n.StopAirtempcooltemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.StopAirtempcooltemp", k);
+        takeFinite(n.Maxtemp[k], in.readFloat(kStrict), rejected, "ControlledAreas.Maxtemp", k);
+        takeFinite(n.AirCooling[k], in.readFloat(kStrict), rejected, "ControlledAreas.AirCooling", k);
+        takeFinite(n.Internalload[k], in.readFloat(kStrict), rejected, "ControlledAreas.Internalload", k);
+        takeFinite(n.InternalloadE[k], in.readFloat(kStrict), rejected, "ControlledAreas.InternalloadE", k);
     }
     *this = n;
 }

@@ -6,6 +6,7 @@
 // class being calculated. This holds the data, defaults, the project-file record and the exchange with
 // the controlled-area form; the temperature and power calculation belongs to the flow calculation's own
 // files.
+#include "common/finite_read.h"
 #include "common/number_locale.h"
 #include "platform/binary_io.h"
 #include "platform/offset_array.h"
@@ -72,8 +73,9 @@ public:
 
     // The 2108-byte record of the project file.
     void Save(plat::BinaryWriter &out) const;
-    // Reads the record; a record cut short throws plat::ReadError and leaves this object as it was.
-    void load(plat::BinaryReader &in);
+    // Reads the record; a record cut short throws plat::ReadError and leaves this object as it was. A
+    // value that is not finite is not taken (the field keeps a new part's value) and is listed in rejected.
+    void load(plat::BinaryReader &in, RejectedValues *rejected = nullptr);
     void CopyOf(const ExternalBuildingPart &other);
 
     // Fills the form: each value as text with at most seven significant digits in the machine's decimal

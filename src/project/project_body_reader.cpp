@@ -43,24 +43,50 @@ int roomCount(const plat::BinaryReader &in, float n) {
 
 void readRoomTypes(Reader &r, Project &p, int d, int n) {
     for (int I = 1; I <= n; ++I) {
-        p.Lv_diff_area(I) = r.f();
+        r.f(p.Lv_diff_area(I), "Lv_diff_area", I);
         p.Ps_Typename(I) = r.s();
         for (int j = 1; j <= 3; ++j) {
             p.LI_Different_in_Year(d, j, I) = r.i();
-            p.Lv_Load(d, j, 1, 1, I) = r.f();
-            p.Lv_Load(d, j, 2, 1, I) = r.f();
-            p.Lv_Load(d, j, 1, 2, I) = r.f();
-            p.Lv_Load(d, j, 2, 2, I) = r.f();
-            p.Lv_SamEne(d, j, 1, 1, I) = r.f();
-            p.Lv_SamEne(d, j, 2, 1, I) = r.f();
-            p.Lv_SamEne(d, j, 1, 2, I) = r.f();
-            p.Lv_SamEne(d, j, 2, 2, I) = r.f();
-            p.Lv_SamEff(d, j, 1, 1, I) = r.f();
-            p.Lv_SamEff(d, j, 2, 1, I) = r.f();
-            p.Lv_SamEff(d, j, 1, 2, I) = r.f();
-            p.Lv_SamEff(d, j, 2, 2, I) = r.f();
+            r.f(p.Lv_Load(d, j, 1, 1, I), "Lv_Load", d, j, 1, 1, I);
+            r.f(p.Lv_Load(d, j, 2, 1, I), "Lv_Load", d, j, 2, 1, I);
+            r.f(p.Lv_Load(d, j, 1, 2, I), "Lv_Load", d, j, 1, 2, I);
+            r.f(p.Lv_Load(d, j, 2, 2, I), "Lv_Load", d, j, 2, 2, I);
+            r.f(p.Lv_SamEne(d, j, 1, 1, I), "Lv_SamEne", d, j, 1, 1, I);
+            r.f(p.Lv_SamEne(d, j, 2, 1, I), "Lv_SamEne", d, j, 2, 1, I);
+            r.f(p.Lv_SamEne(d, j, 1, 2, I), "Lv_SamEne", d, j, 1, 2, I);
+            r.f(p.Lv_SamEne(d, j, 2, 2, I), "Lv_SamEne", d, j, 2, 2, I);
+            r.f(p.Lv_SamEff(d, j, 1, 1, I), "Lv_SamEff", d, j, 1, 1, I);
+            r.f(p.Lv_SamEff(d, j, 2, 1, I), "Lv_SamEff", d, j, 2, 1, I);
+            r.f(p.Lv_SamEff(d, j, 1, 2, I), "Lv_SamEff", d, j, 1, 2, I);
+            r.f(p.Lv_SamEff(d, j, 2, 2, I), "Lv_SamEff", d, j, 2, 2, I);
         }
     }
+}
+
+// A schedule's numbers that are not finite are not taken: each gets a new schedule's value and is listed.
+void dropNonFinite(Shema &s, int d, int p, int k, int room, RejectedValues *rejected) {
+    const Shema fresh;
+    const std::string key = fieldLabel("LShema", {d, p, k, room});
+    auto keep = [&](float &v, float standard, const std::string &name) {
+        if (!std::isfinite(v)) {
+            if (rejected != nullptr)
+                rejected->push_back({key + "." + name, v});
+            v = standard;
+        }
+    };
+    keep(s.Avg(1), fresh.Avg(1), "Avg(1)");
+    keep(s.Avg(2), fresh.Avg(2), "Avg(2)");
+    keep(s.MaxEVärde, fresh.MaxEVärde, "MaxEVärde");
+    keep(s.UppEVärde, fresh.UppEVärde, "UppEVärde");
+    keep(s.UppTVärde, fresh.UppTVärde, "UppTVärde");
+    const int last = std::clamp<int>(s.Ntal + 1, 0, Shema::kLastRow);
+    for (int row = 0; row <= last; ++row)
+        for (int c = 0; c <= 1; ++c)
+            keep(s.Mat(row, c), fresh.Mat(row, c), fieldLabel("Mat", {row, c}));
+    keep(s.VagHygDag, fresh.VagHygDag, "VagHygDag");
+    keep(s.VagHygNatt, fresh.VagHygNatt, "VagHygNatt");
+    keep(s.VagHel, fresh.VagHel, "VagHel");
+    keep(s.VagHalv, fresh.VagHalv, "VagHalv");
 }
 
 // One schedule slot: the marker 99 and the schedule number; the schedule when the number is above 0.
@@ -85,6 +111,7 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
     if (n > 0) {
         auto s = std::make_shared<Shema>();
         s->ShemaGet(r.in);
+        dropNonFinite(*s, d, p, k, room, r.rejected);
         gs.setLShema(d, p, k, room, s);
         if (countLocal)
             ++gs.L_Antal(d);
@@ -101,6 +128,10 @@ float flowOf(const Project &p, int d, int entry) {
 }
 
 void flowsFromTexts(Project &p, int d) {
+    // Flows typed for the whole building are kept per m² of floor: without a floor area the stored flows
+    // stand until one is given (no calculation starts without it).
+    if (!(p.Qe_Totalyta > 0))
+        return;
     p.Qe_SupplyAirFlow_Max(d) = flowOf(p, d, 1);
     p.Qe_MinFlow(d, 0) = flowOf(p, d, 2);
     if (p.Qe_Systemval(d) == 5) {
@@ -149,19 +180,19 @@ struct SecondDayType {
     ProjectParts parts;
     ReadContext &ctx;
     Project &p = parts.p;
-    Reader r{in};
+    Reader r{in, &ctx.rejected};
     int n = 0;
 
     void airHandling() {
         if (after(version, 201001)) {
-            p.Lv_MinTillatenTemp(D, 1) = r.f();
-            p.Lv_MaxTillatenTemp(D, 1) = r.f();
-            p.Lv_BörTemp(D, 1) = r.f();
+            r.f(p.Lv_MinTillatenTemp(D, 1), "Lv_MinTillatenTemp", D, 1);
+            r.f(p.Lv_MaxTillatenTemp(D, 1), "Lv_MaxTillatenTemp", D, 1);
+            r.f(p.Lv_BörTemp(D, 1), "Lv_BörTemp", D, 1);
         }
         if (from(version, 201203)) {
-            p.Lv_MinTillatenTemp(D, 2) = r.f();
-            p.Lv_MaxTillatenTemp(D, 2) = r.f();
-            p.Lv_BörTemp(D, 2) = r.f();
+            r.f(p.Lv_MinTillatenTemp(D, 2), "Lv_MinTillatenTemp", D, 2);
+            r.f(p.Lv_MaxTillatenTemp(D, 2), "Lv_MaxTillatenTemp", D, 2);
+            r.f(p.Lv_BörTemp(D, 2), "Lv_BörTemp", D, 2);
         } else {
             p.Lv_MinTillatenTemp(D, 2) = p.Lv_MinTillatenTemp(D, 1);
             p.Lv_MaxTillatenTemp(D, 2) = p.Lv_MaxTillatenTemp(D, 1);
@@ -169,21 +200,21 @@ struct SecondDayType {
         }
         p.Bl_UserFlowSel(D) = r.i();
         p.Qe_Systemval(D) = r.i();
-        p.Qe_Verkningsgrad(D) = r.f();
-        p.Qe_SupplyAirTemp_low(D) = r.f();
-        p.Qe_SupplyAirTemp_high(D) = r.f();
-        p.Qe_MinFlow(D, 0) = r.f();
-        p.Qe_MinFlow(D, 1) = r.f();
-        p.Qe_SupplyAirFlow_Max(D) = r.f();
+        r.f(p.Qe_Verkningsgrad(D), "Qe_Verkningsgrad", D);
+        r.f(p.Qe_SupplyAirTemp_low(D), "Qe_SupplyAirTemp_low", D);
+        r.f(p.Qe_SupplyAirTemp_high(D), "Qe_SupplyAirTemp_high", D);
+        r.f(p.Qe_MinFlow(D, 0), "Qe_MinFlow", D, 0);
+        r.f(p.Qe_MinFlow(D, 1), "Qe_MinFlow", D, 1);
+        r.f(p.Qe_SupplyAirFlow_Max(D), "Qe_SupplyAirFlow_Max", D);
         p.Bl_TwoFlow(D) = r.i();
-        p.Qe_SupplyAirFlow_Dim(D) = r.f();
-        p.Qe_DFlowBreak(D, 0) = r.f();
-        p.Qe_DFlowBreak(D, 1) = r.f();
-        p.Qe_Max_int_Belastning(D) = r.f();
-        p.Qe_UteTempMax_inblås(D) = r.f();
-        p.Qe_UteTempMin_inblås(D) = r.f();
-        p.Qe_HygienFlow(D, 1) = r.f();
-        p.Qe_HygienFlow(D, 2) = r.f();
+        r.f(p.Qe_SupplyAirFlow_Dim(D), "Qe_SupplyAirFlow_Dim", D);
+        r.f(p.Qe_DFlowBreak(D, 0), "Qe_DFlowBreak", D, 0);
+        r.f(p.Qe_DFlowBreak(D, 1), "Qe_DFlowBreak", D, 1);
+        r.f(p.Qe_Max_int_Belastning(D), "Qe_Max_int_Belastning", D);
+        r.f(p.Qe_UteTempMax_inblås(D), "Qe_UteTempMax_inblås", D);
+        r.f(p.Qe_UteTempMin_inblås(D), "Qe_UteTempMin_inblås", D);
+        r.f(p.Qe_HygienFlow(D, 1), "Qe_HygienFlow", D, 1);
+        r.f(p.Qe_HygienFlow(D, 2), "Qe_HygienFlow", D, 2);
         (void)r.i();
         (void)r.i();
         (void)r.i();
@@ -196,24 +227,24 @@ struct SecondDayType {
         if (I != 9998.0f)
             return false;
         p.Qe_CoolRegen(D) = r.i();
-        p.Qe_Fantal(D) = r.f();
+        r.f(p.Qe_Fantal(D), "Qe_Fantal", D);
         p.Qe_FreqContr(D) = r.i();
         p.Bl_AC(D) = r.i();
         I = r.f();
         if (I != 9998.0f)
             return false;
-        p.Bl_ForcedNightCool(D) = r.f();
-        p.Qe_ForcedNightCool_ON(D) = r.f();
-        p.Qe_ForcedNightCool_OFF(D) = r.f();
+        r.f(p.Bl_ForcedNightCool(D), "Bl_ForcedNightCool", D);
+        r.f(p.Qe_ForcedNightCool_ON(D), "Qe_ForcedNightCool_ON", D);
+        r.f(p.Qe_ForcedNightCool_OFF(D), "Qe_ForcedNightCool_OFF", D);
         if (p.Qe_Systemval(D) == 3)
             p.Bl_ForcedNightCool(D) = 0;
-        p.Qe_CoolFactor(D) = r.f();
-        p.Qe_FreeCoolTemp(D) = r.f();
+        r.f(p.Qe_CoolFactor(D), "Qe_CoolFactor", D);
+        r.f(p.Qe_FreeCoolTemp(D), "Qe_FreeCoolTemp", D);
         I = r.f();
         if (I != 9998.0f)
             return false;
         p.Ll_diff_area_m2 = r.i();
-        p.Ll_Max_rumstyper = r.f();
+        p.Ll_Max_rumstyper = r.f(); // a count: roomCount refuses one that is not a whole number
         n = roomCount(in, p.Ll_Max_rumstyper);
         readRoomTypes(r, p, D, n);
         I = r.f();
@@ -227,9 +258,9 @@ struct SecondDayType {
         p.Qe_NightFan(D) = r.i();
         p.Bl_FreeCool(D) = r.i();
         p.Qe_NightOnlyLowFlow(D) = r.i();
-        p.Qe_CoolingDimTemp(D) = r.f();
-        p.Lv_BörTemp(D, 1) = r.f();
-        p.Lv_BörTemp(D, 2) = r.f();
+        r.f(p.Qe_CoolingDimTemp(D), "Qe_CoolingDimTemp", D);
+        r.f(p.Lv_BörTemp(D, 1), "Lv_BörTemp", D, 1);
+        r.f(p.Lv_BörTemp(D, 2), "Lv_BörTemp", D, 2);
         if (!from(version, 201203))
             p.Lv_BörTemp(D, 2) = p.Lv_BörTemp(D, 1);
         p.SetpointOn(D, 1) = p.Lv_BörTemp(D, 1);
@@ -260,40 +291,40 @@ struct SecondDayType {
         }
         flowsFromTexts(p, D);
         for (int k = 1; k <= 5; ++k) {
-            p.IndoorTempPairs(D, 1, k) = r.f();
-            p.IndoorTempPairs(D, 2, k) = r.f();
+            r.f(p.IndoorTempPairs(D, 1, k), "IndoorTempPairs", D, 1, k);
+            r.f(p.IndoorTempPairs(D, 2, k), "IndoorTempPairs", D, 2, k);
         }
         p.CoolLimitOn(D) = r.i();
-        p.MaxCoolPercent(D) = r.f();
-        p.Qe_SFP_ZeroFlow(D) = r.f();
-        p.Qe_SFP_Exponent(D) = r.f();
+        r.f(p.MaxCoolPercent(D), "MaxCoolPercent", D);
+        r.f(p.Qe_SFP_ZeroFlow(D), "Qe_SFP_ZeroFlow", D);
+        r.f(p.Qe_SFP_Exponent(D), "Qe_SFP_Exponent", D);
         p.Qe_SFP_ExponentType(D) = r.i();
-        p.Qe_Sfp_HygDay(D) = r.f();
-        p.Qe_SFP_HygNight(D) = r.f();
+        r.f(p.Qe_Sfp_HygDay(D), "Qe_Sfp_HygDay", D);
+        r.f(p.Qe_SFP_HygNight(D), "Qe_SFP_HygNight", D);
         p.Qe_Sfp_HygDay(D) = p.Qe_Fantal(D);
         p.Qe_SFP_HygNight(D) = p.Qe_Fantal(D);
-        p.SfpFlowData1(D) = r.f();
-        p.SfpFlowData2(D) = r.f();
-        p.SfpFlowData3(D) = r.f();
+        r.f(p.SfpFlowData1(D), "SfpFlowData1", D);
+        r.f(p.SfpFlowData2(D), "SfpFlowData2", D);
+        r.f(p.SfpFlowData3(D), "SfpFlowData3", D);
         version = r.f();
         if (!from(version, 200700))
             message(ctx, "Error in reasinf file");
         for (int a = 1; a <= 6; ++a)
             for (int b = 0; b <= 6; ++b)
-                p.ComponentEnergyByDayType(D, a, b) = r.f();
+                r.f(p.ComponentEnergyByDayType(D, a, b), "ComponentEnergyByDayType", D, a, b);
         p.Qe_DiffrentInAirTemp(0, D) = r.i();
-        p.Qe_DiffrentInAirTempValue(D) = r.f();
+        r.f(p.Qe_DiffrentInAirTempValue(D), "Qe_DiffrentInAirTempValue", D);
         for (int k = 1; k <= 4; ++k) {
-            p.HeatExchAdvancedValue(D, 1, k) = r.f();
-            p.HeatExchAdvancedValue(D, 2, k) = r.f();
+            r.f(p.HeatExchAdvancedValue(D, 1, k), "HeatExchAdvancedValue", D, 1, k);
+            r.f(p.HeatExchAdvancedValue(D, 2, k), "HeatExchAdvancedValue", D, 2, k);
         }
-        p.HeatExchAdvancedUse(D, 1) = r.f();
-        p.HxEffData(D) = r.f();
-        p.HxEffData(D) = r.f();
+        r.f(p.HeatExchAdvancedUse(D, 1), "HeatExchAdvancedUse", D, 1);
+        r.f(p.HxEffData(D), "HxEffData", D);
+        r.f(p.HxEffData(D), "HxEffData", D);
         for (int k = 1; k <= 4; ++k)
             p.SpecialFlag(D, k) = r.i();
         for (int k = 0; k <= 12; ++k)
-            p.SpecialValue(D, k) = r.f();
+            r.f(p.SpecialValue(D, k), "SpecialValue", D, k);
         version = r.f();
         if (!from(version, 200700))
             message(ctx, "Error in reasinf file");
@@ -400,7 +431,7 @@ struct FirstSections {
             const int last = k == 2 ? 3 : k;
             for (int kk = k; kk <= last; ++kk)
                 for (int i = 0; i <= 3; ++i) {
-                    p.Qe_Wall(i, kk) = r.f();
+                    r.f(p.Qe_Wall(i, kk), "Qe_Wall", i, kk);
                     if (kk == 0)
                         sums.area += p.Qe_Wall(i, kk);
                     if (kk >= 2)
@@ -412,7 +443,7 @@ struct FirstSections {
         }
         for (int k = 0; k <= 2; ++k) {
             for (int i = 0; i <= 3; ++i) {
-                p.Qe_Window(i, k) = r.f();
+                r.f(p.Qe_Window(i, k), "Qe_Window", i, k);
                 if (k == 0)
                     sums.area += p.Qe_Window(i, k);
                 if (k == 2)
@@ -423,25 +454,26 @@ struct FirstSections {
                 p.Bl_Window(k) = 1;
         }
         for (int i = 0; i <= 3; ++i)
-            p.Qe_Window(i, 3) = r.f();
+            r.f(p.Qe_Window(i, 3), "Qe_Window", i, 3);
         for (int k = 0; k <= 3; ++k)
             p.Bl_Avskuggning(k) = r.i();
         for (int k = 0; k <= 3; ++k)
-            p.Qe_Roof(k) = r.f();
+            r.f(p.Qe_Roof(k), "Qe_Roof", k);
         sums.area += p.Qe_Roof(0);
         sums.second += p.Qe_Roof(2);
         for (int k = 0; k <= 4; ++k)
-            p.Qe_Base(k) = r.f();
+            r.f(p.Qe_Base(k), "Qe_Base", k);
         for (int k = 0; k <= 4; ++k)
-            p.Qe_Floor(k) = r.f();
+            r.f(p.Qe_Floor(k), "Qe_Floor", k);
     }
 
     void indoorTemperatureLimits() {
         // 4. indoor temperature limits
-        p.Lv_FlyttTemp = r.f();
-        for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_MaxTillatenTemp}) {
-            (*a)(1, 1) = r.f();
-            (*a)(1, 2) = r.f();
+        r.f(p.Lv_FlyttTemp, "Lv_FlyttTemp");
+        for (auto [a, name] : {std::pair{&p.Lv_MinTillatenTemp, "Lv_MinTillatenTemp"},
+                               std::pair{&p.Lv_MaxTillatenTemp, "Lv_MaxTillatenTemp"}}) {
+            r.f((*a)(1, 1), name, 1, 1);
+            r.f((*a)(1, 2), name, 1, 2);
             if (!from(version, 201203))
                 (*a)(1, 2) = (*a)(1, 1);
             (*a)(2, 1) = (*a)(1, 1);
@@ -458,14 +490,14 @@ struct FirstSections {
     void buildingTotals() {
         // 6. building totals
         x.SolarLoadOn = r.i();
-        p.Qe_Totalyta = r.f();
-        p.Omgivning.ByggnadsVinkel = r.f();
+        r.f(p.Qe_Totalyta, "Qe_Totalyta");
+        r.f(p.Omgivning.ByggnadsVinkel, "Omgivning.ByggnadsVinkel");
         skipVariant(r);
-        p.Qe_TotalOmgivningsyta = r.f();
-        p.Qe_Totalyta = r.f();
+        r.f(p.Qe_TotalOmgivningsyta, "Qe_TotalOmgivningsyta");
+        r.f(p.Qe_Totalyta, "Qe_Totalyta");
+        // A floor area of 0 stays as read: made 1 m² it would give per-m² values a thousand times too
+        // large; the read names it and no calculation starts on it.
         head.storedTotalArea = p.Qe_Totalyta;
-        if (p.Qe_Totalyta == 0)
-            p.Qe_Totalyta = 1.0f;
         p.Bl_BaseArea = r.i();
         for (int k = 0; k <= 4; ++k)
             p.Pl_stdkomp(k) = r.i();
@@ -477,48 +509,48 @@ struct FirstSections {
         p.Qe_Systemval(1) = r.i();
         if (ctx.StartState == 0)
             ctx.host->setMenusBySystem(p.Qe_Systemval(1));
-        p.Qe_Verkningsgrad(1) = r.f();
-        p.Qe_SupplyAirTemp_low(1) = r.f();
-        p.Qe_SupplyAirTemp_high(1) = r.f();
-        p.Qe_MinFlow(1, 0) = r.f();
-        p.Qe_MinFlow(1, 1) = r.f();
-        p.Qe_SupplyAirFlow_Max(1) = r.f();
-        p.Lv_MaxStoreEffekt = r.f();
+        r.f(p.Qe_Verkningsgrad(1), "Qe_Verkningsgrad", 1);
+        r.f(p.Qe_SupplyAirTemp_low(1), "Qe_SupplyAirTemp_low", 1);
+        r.f(p.Qe_SupplyAirTemp_high(1), "Qe_SupplyAirTemp_high", 1);
+        r.f(p.Qe_MinFlow(1, 0), "Qe_MinFlow", 1, 0);
+        r.f(p.Qe_MinFlow(1, 1), "Qe_MinFlow", 1, 1);
+        r.f(p.Qe_SupplyAirFlow_Max(1), "Qe_SupplyAirFlow_Max", 1);
+        r.f(p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt");
         p.Pl_NoSimp = r.i();
         p.Pv_SimpVal = r.i();
         p.Bl_TwoFlow(1) = r.i();
-        p.Qe_SupplyAirFlow_Dim(1) = r.f();
-        p.Qe_DFlowBreak(1, 0) = r.f();
-        p.Qe_DFlowBreak(1, 1) = r.f();
-        p.Qe_Max_int_Belastning(1) = r.f();
-        p.Kv_MarkReflektion = r.f();
-        p.Qe_UteTempMax_inblås(1) = r.f();
-        p.Qe_UteTempMin_inblås(1) = r.f();
-        p.Qe_HygienFlow(1, 1) = r.f();
-        p.Qe_HygienFlow(1, 2) = r.f();
+        r.f(p.Qe_SupplyAirFlow_Dim(1), "Qe_SupplyAirFlow_Dim", 1);
+        r.f(p.Qe_DFlowBreak(1, 0), "Qe_DFlowBreak", 1, 0);
+        r.f(p.Qe_DFlowBreak(1, 1), "Qe_DFlowBreak", 1, 1);
+        r.f(p.Qe_Max_int_Belastning(1), "Qe_Max_int_Belastning", 1);
+        r.f(p.Kv_MarkReflektion, "Kv_MarkReflektion");
+        r.f(p.Qe_UteTempMax_inblås(1), "Qe_UteTempMax_inblås", 1);
+        r.f(p.Qe_UteTempMin_inblås(1), "Qe_UteTempMin_inblås", 1);
+        r.f(p.Qe_HygienFlow(1, 1), "Qe_HygienFlow", 1, 1);
+        r.f(p.Qe_HygienFlow(1, 2), "Qe_HygienFlow", 1, 2);
         (void)r.i();
         (void)r.i();
         (void)r.i();
         p.Qe_FlowSort(1) = 0;
         p.Qe_FlowSort(2) = 0;
         p.Qe_CoolRegen(1) = r.i();
-        p.Qe_Fantal(1) = r.f();
+        r.f(p.Qe_Fantal(1), "Qe_Fantal", 1);
         p.Qe_FreqContr(1) = r.i();
-        p.Qe_Wallalfa = r.f();
-        p.Qe_Flooralfa = r.f();
-        p.Qe_Roofalfa = r.f();
-        p.Qe_Basealfa = r.f();
+        r.f(p.Qe_Wallalfa, "Qe_Wallalfa");
+        r.f(p.Qe_Flooralfa, "Qe_Flooralfa");
+        r.f(p.Qe_Roofalfa, "Qe_Roofalfa");
+        r.f(p.Qe_Basealfa, "Qe_Basealfa");
         p.Bl_AC(1) = r.i();
-        p.Qe_Leaking = r.f();
-        p.Qe_Leakfakt = r.f();
-        p.Qe_Walldeep = r.f();
-        p.Qe_Wallsunheat = r.f();
-        p.Qe_Roofdeep = r.f();
-        p.Qe_Roofsunheat = r.f();
+        r.f(p.Qe_Leaking, "Qe_Leaking");
+        r.f(p.Qe_Leakfakt, "Qe_Leakfakt");
+        r.f(p.Qe_Walldeep, "Qe_Walldeep");
+        r.f(p.Qe_Wallsunheat, "Qe_Wallsunheat");
+        r.f(p.Qe_Roofdeep, "Qe_Roofdeep");
+        r.f(p.Qe_Roofsunheat, "Qe_Roofsunheat");
         p.Bl_CoolLimit = static_cast<float>(r.l());
-        p.Bl_ForcedNightCool(1) = r.f();
-        p.Qe_ForcedNightCool_ON(1) = r.f();
-        p.Qe_ForcedNightCool_OFF(1) = r.f();
+        r.f(p.Bl_ForcedNightCool(1), "Bl_ForcedNightCool", 1);
+        r.f(p.Qe_ForcedNightCool_ON(1), "Qe_ForcedNightCool_ON", 1);
+        r.f(p.Qe_ForcedNightCool_OFF(1), "Qe_ForcedNightCool_OFF", 1);
         if (p.Qe_Systemval(1) == 3)
             p.Bl_ForcedNightCool(1) = 0;
     }
@@ -527,9 +559,9 @@ struct FirstSections {
         // 8. presentation choices
         for (std::int16_t &v : x.Partdesk)
             v = r.i();
-        p.Qe_CoolFactor(1) = r.f();
-        p.Qe_FreeCoolTemp(1) = r.f();
-        p.Qe_VOLYM = r.f();
+        r.f(p.Qe_CoolFactor(1), "Qe_CoolFactor", 1);
+        r.f(p.Qe_FreeCoolTemp(1), "Qe_FreeCoolTemp", 1);
+        r.f(p.Qe_VOLYM, "Qe_VOLYM");
         p.Bl_VolChange = r.i();
     }
 
@@ -538,7 +570,7 @@ struct FirstSections {
         if (r.f() != 9998.0f)
             damaged(r.in, "the room-type section does not begin where it should");
         p.Ll_diff_area_m2 = r.i();
-        p.Ll_Max_rumstyper = r.f();
+        p.Ll_Max_rumstyper = r.f(); // a count: roomCount refuses one that is not a whole number
         n = roomCount(r.in, p.Ll_Max_rumstyper);
         readRoomTypes(r, p, 1, n);
         if (r.f() != 9999.0f)
@@ -547,7 +579,7 @@ struct FirstSections {
 
     void projectTextsAndSite() {
         // 10. project texts and site
-        p.Lv_InternalShade = r.f();
+        r.f(p.Lv_InternalShade, "Lv_InternalShade");
         p.Pv_BrytPunkt(1) = r.i();
         p.Qe_NUTEK = r.i();
         SetDefaultIdLabels(p);
@@ -591,7 +623,7 @@ struct FirstSections {
         (void)r.i();
         (void)r.f();
         (void)r.f();
-        p.Pv_ChangeTime = r.d();
+        r.d(p.Pv_ChangeTime, "Pv_ChangeTime");
         p.SavedChangeTime = p.Pv_ChangeTime;
         p.DataChanged = 0;
     }
@@ -599,21 +631,26 @@ struct FirstSections {
     void shadingAndExtraUsers() {
         // 11. window shading and extra users
         p.Qe_NightOnlyLowFlow(1) = r.i();
-        p.Qe_CoolingDimTemp(1) = r.f();
+        r.f(p.Qe_CoolingDimTemp(1), "Qe_CoolingDimTemp", 1);
         if (after(version, 200399)) {
             p.ShadeGroupMode = r.i();
             for (int g = 0; g <= 4; ++g) {
-                p.Qe_ShadeOnTemp(g, 0) = r.f();
-                p.Qe_ShadeOnTemp(g, 1) = r.f();
-                p.Qe_ShadeFaktorDir(g, 0) = r.f();
-                p.Qe_ShadeFaktorDir(g, 1) = r.f();
-                p.Qe_ShadeFaktorDiff(g, 0) = r.f();
-                p.Qe_ShadeFaktorDiff(g, 1) = r.f();
+                r.f(p.Qe_ShadeOnTemp(g, 0), "Qe_ShadeOnTemp", g, 0);
+                r.f(p.Qe_ShadeOnTemp(g, 1), "Qe_ShadeOnTemp", g, 1);
+                r.f(p.Qe_ShadeFaktorDir(g, 0), "Qe_ShadeFaktorDir", g, 0);
+                r.f(p.Qe_ShadeFaktorDir(g, 1), "Qe_ShadeFaktorDir", g, 1);
+                r.f(p.Qe_ShadeFaktorDiff(g, 0), "Qe_ShadeFaktorDiff", g, 0);
+                r.f(p.Qe_ShadeFaktorDiff(g, 1), "Qe_ShadeFaktorDiff", g, 1);
             }
         } else {
-            std::array<float, 6> six{};
-            for (float &v : six)
-                v = r.f();
+            // One value for all groups; one that is not finite leaves group 0's value for all.
+            std::array<float, 6> six{p.Qe_ShadeOnTemp(0, 0),    p.Qe_ShadeOnTemp(0, 1),
+                                     p.Qe_ShadeFaktorDir(0, 0), p.Qe_ShadeFaktorDir(0, 1),
+                                     p.Qe_ShadeFaktorDiff(0, 0), p.Qe_ShadeFaktorDiff(0, 1)};
+            const char *const names[6] = {"Qe_ShadeOnTemp",    "Qe_ShadeOnTemp",    "Qe_ShadeFaktorDir",
+                                          "Qe_ShadeFaktorDir", "Qe_ShadeFaktorDiff", "Qe_ShadeFaktorDiff"};
+            for (int k = 0; k < 6; ++k)
+                r.f(six[static_cast<size_t>(k)], names[k], 0, k % 2);
             for (int g = 0; g <= 4; ++g) {
                 p.Qe_ShadeOnTemp(g, 0) = six[0];
                 p.Qe_ShadeOnTemp(g, 1) = six[1];
@@ -633,54 +670,54 @@ struct FirstSections {
         for (int u = 0; u < p.Qe_Antal_ExtraEl; ++u) {
             ExtraElEntry &e = p.Qe_ExtraEl(u);
             e.Beskriv = r.s();
-            e.Antal = r.f();
-            e.Drifttid = r.f();
+            r.f(e.Antal, "Qe_ExtraEl().Antal", u);
+            r.f(e.Drifttid, "Qe_ExtraEl().Drifttid", u);
             e.typ = r.i();
-            e.Data_1 = r.f();
-            e.Data_2 = r.f();
-            e.Data_3 = r.f();
-            e.Effekt = r.f();
+            r.f(e.Data_1, "Qe_ExtraEl().Data_1", u);
+            r.f(e.Data_2, "Qe_ExtraEl().Data_2", u);
+            r.f(e.Data_3, "Qe_ExtraEl().Data_3", u);
+            r.f(e.Effekt, "Qe_ExtraEl().Effekt", u);
         }
     }
 
     void hotWaterDialogValues() {
         HotWaterRecord &q = p.QVV;
         for (int k = 0; k <= 2; ++k) {
-            q.Eff(k) = r.f();
-            q.Ene(k) = r.f();
+            r.f(q.Eff(k), "QVV.Eff", k);
+            r.f(q.Ene(k), "QVV.Ene", k);
         }
-        q.Utnytj = r.f();
-        q.Utnytj = r.f();
-        q.HotWaterA = r.f();
-        q.HotWaterFloorArea = r.f();
+        r.f(q.Utnytj, "QVV.Utnytj");
+        r.f(q.Utnytj, "QVV.Utnytj");
+        r.f(q.HotWaterA, "QVV.HotWaterA");
+        r.f(q.HotWaterFloorArea, "QVV.HotWaterFloorArea");
         q.HotWaterEntered = r.i();
         q.HotWaterDimMethodCopy = r.i();
         q.HotWaterDimMethod = r.i();
-        q.HotWaterFi = r.f();
-        q.HotWaterGm = r.f();
-        q.Lagenh = r.f();
+        r.f(q.HotWaterFi, "QVV.HotWaterFi");
+        r.f(q.HotWaterGm, "QVV.HotWaterGm");
+        r.f(q.Lagenh, "QVV.Lagenh");
         q.LagenhAuto = r.i();
-        q.Normfl = r.f();
+        r.f(q.Normfl, "QVV.Normfl");
         q.NormflAuto = r.i();
-        q.Normflper = r.f();
-        q.HotWaterQm = r.f();
+        r.f(q.Normflper, "QVV.Normflper");
+        r.f(q.HotWaterQm, "QVV.HotWaterQm");
         q.QtvvPowAuto = r.i();
-        q.HotWaterRaCp = r.f();
-        q.Sannofl = r.f();
+        r.f(q.HotWaterRaCp, "QVV.HotWaterRaCp");
+        r.f(q.Sannofl, "QVV.Sannofl");
         q.SannoflAuto = r.i();
-        q.YtaPerlagenh = r.f();
-        q.TempKallvatten = r.f();
-        q.TempVarmvatten = r.f();
-        q.HotWaterHelpValue = r.f();
+        r.f(q.YtaPerlagenh, "QVV.YtaPerlagenh");
+        r.f(q.TempKallvatten, "QVV.TempKallvatten");
+        r.f(q.TempVarmvatten, "QVV.TempVarmvatten");
+        r.f(q.HotWaterHelpValue, "QVV.HotWaterHelpValue");
         q.HotWaterWholeBuilding = r.i();
         q.HotWaterEnergyAuto = r.i();
         q.HotWaterBuildingType = r.i();
-        q.Utnytj = r.f();
+        r.f(q.Utnytj, "QVV.Utnytj");
         q.UtnytjAuto = r.i();
         q.HotWaterFord = from(version, 200201) ? r.f() : 41.67f;
         if (from(version, 200999)) {
             for (int k = 0; k <= 3; ++k)
-                q.HotWaterSpare(k) = r.f();
+                r.f(q.HotWaterSpare(k), "QVV.HotWaterSpare", k);
             q.HotWaterText = r.s();
         } else {
             q.HotWaterSpare.fill(0);
@@ -692,37 +729,37 @@ struct FirstSections {
         p.DimDiffDay = r.i();
         p.DimDUTChoice = r.i();
         for (int k = 0; k <= 1; ++k) {
-            p.DimTempDUTUsed(k) = r.f();
-            p.DimTempDUT(k) = r.f();
+            r.f(p.DimTempDUTUsed(k), "DimTempDUTUsed", k);
+            r.f(p.DimTempDUT(k), "DimTempDUT", k);
         }
-        auto four = [&](BoundedArray<float, 0, 3> &a) {
-            a(0) = r.f();
-            a(2) = r.f();
-            a(1) = r.f();
-            a(3) = r.f();
+        auto four = [&](BoundedArray<float, 0, 3> &a, const char *name) {
+            r.f(a(0), name, 0);
+            r.f(a(2), name, 2);
+            r.f(a(1), name, 1);
+            r.f(a(3), name, 3);
         };
-        four(p.DimEffValues);
+        four(p.DimEffValues, "DimEffValues");
         p.DimDUTChoice = r.i();
-        four(p.DimEffValues2);
+        four(p.DimEffValues2, "DimEffValues2");
         p.DimFreeEffChoice = r.i();
-        four(p.DimEffValues3);
+        four(p.DimEffValues3, "DimEffValues3");
         p.DimEffektManual = r.i();
-        p.DimITemp = r.f();
+        r.f(p.DimITemp, "DimITemp");
         p.DimITempAuto = r.i();
         p.DimWholeBuilding = r.i();
         p.DimReserved1 = r.i();
         p.DimStaticOutTemp = r.i();
-        p.DimUA = r.f();
+        r.f(p.DimUA, "DimUA");
         p.DimUAAuto = r.i();
         p.DimEUTChoice = r.i();
         for (int k = 0; k <= 1; ++k) {
-            p.DimTempEUTUsed(k) = r.f();
-            p.DimTempEUT(k) = r.f();
+            r.f(p.DimTempEUTUsed(k), "DimTempEUTUsed", k);
+            r.f(p.DimTempEUT(k), "DimTempEUT", k);
         }
         p.DimEUTChoice = r.i();
-        four(p.DimEffValues4);
+        four(p.DimEffValues4, "DimEffValues4");
         p.DimReserved2 = r.i();
-        four(p.DimEffValues5);
+        four(p.DimEffValues5, "DimEffValues5");
     }
 
     void setPointsHotWaterAndDesignPower() {
@@ -732,8 +769,8 @@ struct FirstSections {
             sums.newLayout = true;
             if (r.f() != 9932.0f)
                 message(ctx, lang(1272));
-            p.Lv_BörTemp(1, 1) = r.f();
-            p.Lv_BörTemp(1, 2) = r.f();
+            r.f(p.Lv_BörTemp(1, 1), "Lv_BörTemp", 1, 1);
+            r.f(p.Lv_BörTemp(1, 2), "Lv_BörTemp", 1, 2);
             if (!from(version, 201203))
                 p.Lv_BörTemp(1, 2) = p.Lv_BörTemp(1, 1);
             p.Lv_BörTemp(2, 1) = p.Lv_BörTemp(1, 1);
@@ -808,8 +845,8 @@ struct FirstSections {
         }
         if (after(version, 200001)) {
             for (int k = 1; k <= 5; ++k) {
-                p.IndoorTempPairs(1, 1, k) = r.f();
-                p.IndoorTempPairs(1, 2, k) = r.f();
+                r.f(p.IndoorTempPairs(1, 1, k), "IndoorTempPairs", 1, 1, k);
+                r.f(p.IndoorTempPairs(1, 2, k), "IndoorTempPairs", 1, 2, k);
             }
             if (after(version, 200599)) {
                 for (int k : {2, 1, 3, 4, 0, 5})
@@ -867,69 +904,69 @@ struct LaterSections {
         // 16. cooling limit, doors, economy, window airing, night cooling
         if (from(version, 200201)) {
             p.CoolLimitOn(1) = r.i();
-            p.MaxCoolPercent(1) = r.f();
+            r.f(p.MaxCoolPercent(1), "MaxCoolPercent", 1);
             for (int i = 0; i <= 3; ++i) {
-                p.Qe_PortArea(i) = r.f();
-                p.Qe_PortUVal(i) = r.f();
+                r.f(p.Qe_PortArea(i), "Qe_PortArea", i);
+                r.f(p.Qe_PortUVal(i), "Qe_PortUVal", i);
                 p.Qe_PortFlag(i) = r.i();
             }
-            p.EnergyCost0 = r.f();
-            p.EnergyCost1 = r.f();
-            p.EnergyCost2 = r.f();
-            p.EnergyPriceIncrease0 = r.f();
-            p.EnergyPriceIncrease1 = r.f();
-            p.EnergyPriceIncrease2 = r.f();
-            p.EnergyPriceIncrease3 = r.f();
-            p.Kostnadt = r.f();
-            p.InvestCost = r.f();
-            p.InterestRate = r.f();
-            p.Kalkylperiod = r.f();
+            r.f(p.EnergyCost0, "EnergyCost0");
+            r.f(p.EnergyCost1, "EnergyCost1");
+            r.f(p.EnergyCost2, "EnergyCost2");
+            r.f(p.EnergyPriceIncrease0, "EnergyPriceIncrease0");
+            r.f(p.EnergyPriceIncrease1, "EnergyPriceIncrease1");
+            r.f(p.EnergyPriceIncrease2, "EnergyPriceIncrease2");
+            r.f(p.EnergyPriceIncrease3, "EnergyPriceIncrease3");
+            r.f(p.Kostnadt, "Kostnadt");
+            r.f(p.InvestCost, "InvestCost");
+            r.f(p.InterestRate, "InterestRate");
+            r.f(p.Kalkylperiod, "Kalkylperiod");
             p.Prisfix = r.i();
             p.Ökningsfix = r.i();
             p.Rentfix = r.i();
             p.Periodfix = r.i();
             p.EkonomiKomentar = r.s();
-            p.RefEnergy0 = r.f();
-            p.RefEnergy1 = r.f();
-            p.RefEnergy2 = r.f();
+            r.f(p.RefEnergy0, "RefEnergy0");
+            r.f(p.RefEnergy1, "RefEnergy1");
+            r.f(p.RefEnergy2, "RefEnergy2");
             p.RefFlag = r.i();
-            p.RefEnergyCost0 = r.f();
-            p.RefEnergyCost1 = r.f();
-            p.RefEnergyCost2 = r.f();
-            p.RefPriceIncrease0 = r.f();
-            p.RefPriceIncrease1 = r.f();
-            p.RefPriceIncrease2 = r.f();
-            p.RefPriceIncrease3 = r.f();
-            p.RefKostnad0 = r.f();
-            p.RefKostnad1 = r.f();
-            p.RefKostnad2 = r.f();
-            p.RefKostnad3 = r.f();
-            p.RefKalkylperiod = r.f();
-            p.RefInterestRate = r.f();
+            r.f(p.RefEnergyCost0, "RefEnergyCost0");
+            r.f(p.RefEnergyCost1, "RefEnergyCost1");
+            r.f(p.RefEnergyCost2, "RefEnergyCost2");
+            r.f(p.RefPriceIncrease0, "RefPriceIncrease0");
+            r.f(p.RefPriceIncrease1, "RefPriceIncrease1");
+            r.f(p.RefPriceIncrease2, "RefPriceIncrease2");
+            r.f(p.RefPriceIncrease3, "RefPriceIncrease3");
+            r.f(p.RefKostnad0, "RefKostnad0");
+            r.f(p.RefKostnad1, "RefKostnad1");
+            r.f(p.RefKostnad2, "RefKostnad2");
+            r.f(p.RefKostnad3, "RefKostnad3");
+            r.f(p.RefKalkylperiod, "RefKalkylperiod");
+            r.f(p.RefInterestRate, "RefInterestRate");
             p.RefLock2 = r.i();
             p.RefLock4 = r.i();
             p.RefLock1 = r.i();
             p.RefLock3 = r.i();
             p.RefKomentar = r.s();
             p.WinOpenMode = r.i();
-            p.WinOpenTempHigh = r.f();
-            p.WinOpenTempLow = r.f();
-            p.WinOpening1 = r.f();
-            p.WinOpening2 = r.f();
-            p.WinOpening3 = r.f();
-            p.WinOpening4 = r.f();
-            p.NightCoolIndoorMinTemp = r.f();
+            r.f(p.WinOpenTempHigh, "WinOpenTempHigh");
+            r.f(p.WinOpenTempLow, "WinOpenTempLow");
+            r.f(p.WinOpening1, "WinOpening1");
+            r.f(p.WinOpening2, "WinOpening2");
+            r.f(p.WinOpening3, "WinOpening3");
+            r.f(p.WinOpening4, "WinOpening4");
+            r.f(p.NightCoolIndoorMinTemp, "NightCoolIndoorMinTemp");
             p.NightCoolIndoorMinAuto = r.i();
-            p.NightCoolIndoorStartTemp = r.f();
+            r.f(p.NightCoolIndoorStartTemp, "NightCoolIndoorStartTemp");
             p.NightCoolStartMode = r.i();
             p.NightCoolLowTempAction = r.i();
-            p.NightCoolMaxInAirTemp = r.f();
+            r.f(p.NightCoolMaxInAirTemp, "NightCoolMaxInAirTemp");
             p.NightCoolMaxInAirAuto = r.i();
-            p.NightCoolMaxTempUte = r.f();
-            p.NightCoolMinInAirTemp = r.f();
+            r.f(p.NightCoolMaxTempUte, "NightCoolMaxTempUte");
+            r.f(p.NightCoolMinInAirTemp, "NightCoolMinInAirTemp");
             p.NightCoolMinInAirAuto = r.i();
-            p.NightCoolMinTempUte = r.f();
-            p.NightCoolUseChiller = r.f();
+            r.f(p.NightCoolMinTempUte, "NightCoolMinTempUte");
+            r.f(p.NightCoolUseChiller, "NightCoolUseChiller");
         } else {
             DefaultsWithoutCoolingSection(p, 1);
         }
@@ -941,8 +978,8 @@ struct LaterSections {
         check = r.f();
         if (from(version, 200401)) {
             for (int k = 4; k <= 8; ++k)
-                p.Qe_Roof(k) = r.f();
-            p.Qe_Leaking2 = r.f();
+                r.f(p.Qe_Roof(k), "Qe_Roof", k);
+            r.f(p.Qe_Leaking2, "Qe_Leaking2");
             if (p.Qe_Leaking > p.Qe_Leaking2) {
                 const bool keep =
                     ctx.host->askYesNo(lang(388) + "\r\nVill du ändå använda dessa?", "Suspect värde!");
@@ -956,10 +993,10 @@ struct LaterSections {
             if (p.ExtraLoadSwitch == 0)
                 for (int I = 1; I <= n; ++I)
                     for (int j : {0, -1}) {
-                        p.Lv_Load(1, j, 1, 1, I) = r.f();
-                        p.Lv_Load(1, j, 2, 1, I) = r.f();
-                        p.Lv_Load(1, j, 1, 2, I) = r.f();
-                        p.Lv_Load(1, j, 2, 2, I) = r.f();
+                        r.f(p.Lv_Load(1, j, 1, 1, I), "Lv_Load", 1, j, 1, 1, I);
+                        r.f(p.Lv_Load(1, j, 2, 1, I), "Lv_Load", 1, j, 2, 1, I);
+                        r.f(p.Lv_Load(1, j, 1, 2, I), "Lv_Load", 1, j, 1, 2, I);
+                        r.f(p.Lv_Load(1, j, 2, 2, I), "Lv_Load", 1, j, 2, 2, I);
                     }
             check = r.f();
         } else {
@@ -994,12 +1031,15 @@ struct LaterSections {
             for (int k = 1; k <= 12; ++k) {
                 obj.res.SetStaplename(k, r.s());
                 obj.res.SetFilename(k, r.s());
-                for (int m = 1; m <= 12; ++m)
-                    obj.res.SetStoredData(k, m, r.f());
+                for (int m = 1; m <= 12; ++m) {
+                    float stored = 0; // a value that is not finite is shown as 0
+                    r.f(stored, "StoredData", k, m);
+                    obj.res.SetStoredData(k, m, stored);
+                }
             }
             ctx.ResultsRefresh = 0;
             check = r.f();
-            obj.ControlledAreas.load(in);
+            obj.ControlledAreas.load(in, &ctx.rejected);
             check = r.f();
             std::int32_t fileVersion = x.FileVersion;
             if (static_cast<double>(version) == 201010) {
@@ -1033,18 +1073,18 @@ struct LaterSections {
             if (!from(version, 200700))
                 message(ctx, "Error in reasinf file");
             p.SfpMode = r.i();
-            p.Qe_SFP_ZeroFlow(1) = r.f();
-            p.Qe_SFP_Exponent(1) = r.f();
+            r.f(p.Qe_SFP_ZeroFlow(1), "Qe_SFP_ZeroFlow", 1);
+            r.f(p.Qe_SFP_Exponent(1), "Qe_SFP_Exponent", 1);
             p.Qe_SFP_ExponentType(1) = r.i();
-            p.Qe_Sfp_HygDay(1) = r.f();
-            p.Qe_SFP_HygNight(1) = r.f();
+            r.f(p.Qe_Sfp_HygDay(1), "Qe_Sfp_HygDay", 1);
+            r.f(p.Qe_SFP_HygNight(1), "Qe_SFP_HygNight", 1);
             if (!from(version, 200702)) {
                 p.Qe_Sfp_HygDay(1) = p.Qe_Fantal(1);
                 p.Qe_SFP_HygNight(1) = p.Qe_Fantal(1);
             }
-            p.SfpFlowData1(1) = r.f();
-            p.SfpFlowData2(1) = r.f();
-            p.SfpFlowData3(1) = r.f();
+            r.f(p.SfpFlowData1(1), "SfpFlowData1", 1);
+            r.f(p.SfpFlowData2(1), "SfpFlowData2", 1);
+            r.f(p.SfpFlowData3(1), "SfpFlowData3", 1);
             version = r.f();
             if (!from(version, 200700))
                 message(ctx, "Error in reasinf file");
@@ -1081,16 +1121,16 @@ struct LaterSections {
         if (from(version, 200702)) {
             for (int a = 1; a <= 6; ++a)
                 for (int b = 0; b <= 6; ++b)
-                    p.ComponentEnergyByDayType(1, a, b) = r.f();
+                    r.f(p.ComponentEnergyByDayType(1, a, b), "ComponentEnergyByDayType", 1, a, b);
             for (int k = 0; k <= 5; ++k)
-                p.SunPositions(k) = r.f();
+                r.f(p.SunPositions(k), "SunPositions", k);
             for (int d = 1; d <= 2; ++d)
                 for (int s = 0; s <= 5; ++s) {
                     for (int t = 0; t <= 2; ++t)
-                        p.SolLastTableA(d, s, t) = r.f();
+                        r.f(p.SolLastTableA(d, s, t), "SolLastTableA", d, s, t);
                     for (int u = 0; u <= 3; ++u) {
-                        p.SolLastTableB(d, s, 1, u) = r.f();
-                        p.SolLastTableB(d, s, 2, u) = r.f();
+                        r.f(p.SolLastTableB(d, s, 1, u), "SolLastTableB", d, s, 1, u);
+                        r.f(p.SolLastTableB(d, s, 2, u), "SolLastTableB", d, s, 2, u);
                         for (int w = 0; w <= 9; ++w) {
                             x.SolLastDayShare.at(d, s, 1, u, w) = r.i();
                             x.SolLastDayShare.at(d, s, 2, u, w) = r.i();
@@ -1098,7 +1138,7 @@ struct LaterSections {
                     }
                 }
             p.Qe_DiffrentInAirTemp(0, 1) = r.i();
-            p.Qe_DiffrentInAirTempValue(1) = r.f();
+            r.f(p.Qe_DiffrentInAirTempValue(1), "Qe_DiffrentInAirTempValue", 1);
         } else {
             const int s = p.Qe_Systemval(1);
             for (int a = 1; a <= 6; ++a)
@@ -1113,12 +1153,12 @@ struct LaterSections {
         // 22. heat-exchanger details
         if (from(version, 200703)) {
             for (int k = 1; k <= 4; ++k) {
-                p.HeatExchAdvancedValue(1, 1, k) = r.f();
-                p.HeatExchAdvancedValue(1, 2, k) = r.f();
+                r.f(p.HeatExchAdvancedValue(1, 1, k), "HeatExchAdvancedValue", 1, 1, k);
+                r.f(p.HeatExchAdvancedValue(1, 2, k), "HeatExchAdvancedValue", 1, 2, k);
             }
-            p.HeatExchAdvancedUse(1, 1) = r.f();
-            p.HxEffData(1) = r.f();
-            p.HxEffData(1) = r.f();
+            r.f(p.HeatExchAdvancedUse(1, 1), "HeatExchAdvancedUse", 1, 1);
+            r.f(p.HxEffData(1), "HxEffData", 1);
+            r.f(p.HxEffData(1), "HxEffData", 1);
         } else {
             p.HxEffData(1) = 0;
             p.HeatExchAdvancedUse(1, 1) = 0;
@@ -1170,7 +1210,7 @@ struct LaterSections {
             for (int k = 1; k <= 4; ++k)
                 p.SpecialFlag(1, k) = r.i();
             for (int k = 0; k <= 12; ++k)
-                p.SpecialValue(1, k) = r.f();
+                r.f(p.SpecialValue(1, k), "SpecialValue", 1, k);
             ReadSecondDayType(in, 2, counter, version, doc.parts(), ctx);
             // The holiday block carries the room types again; its count holds for the rest of the file.
             n = roomCount(in, p.Ll_Max_rumstyper);
@@ -1178,23 +1218,23 @@ struct LaterSections {
                 return lateCheckFailed();
             p.AreaPerPlaneChoice = r.i();
             for (int k = 0; k <= 4; ++k)
-                p.AreaPerPlaneValue(k) = r.f();
+                r.f(p.AreaPerPlaneValue(k), "AreaPerPlaneValue", k);
             for (int a = 0; a <= 3; ++a) {
-                p.DayTypeFactor(a) = r.f();
+                r.f(p.DayTypeFactor(a), "DayTypeFactor", a);
                 for (int b = 0; b <= 3; ++b)
                     p.DayTypeMatrix(a, b) = r.i();
             }
-            p.FreeSolar = r.f();
-            p.FreePerson = r.f();
+            r.f(p.FreeSolar, "FreeSolar");
+            r.f(p.FreePerson, "FreePerson");
             (void)r.i();
             (void)r.i();
             if (after(version, 201002)) {
-                p.Lv_MinTillatenTemp(1, 1) = r.f();
-                p.Lv_MinTillatenTemp(1, 2) = r.f();
-                p.Lv_MaxTillatenTemp(1, 1) = r.f();
-                p.Lv_MaxTillatenTemp(1, 2) = r.f();
+                r.f(p.Lv_MinTillatenTemp(1, 1), "Lv_MinTillatenTemp", 1, 1);
+                r.f(p.Lv_MinTillatenTemp(1, 2), "Lv_MinTillatenTemp", 1, 2);
+                r.f(p.Lv_MaxTillatenTemp(1, 1), "Lv_MaxTillatenTemp", 1, 1);
+                r.f(p.Lv_MaxTillatenTemp(1, 2), "Lv_MaxTillatenTemp", 1, 2);
                 for (int k = 0; k <= 2; ++k)
-                    p.CavCoilData(k) = r.f();
+                    r.f(p.CavCoilData(k), "CavCoilData", k);
             } else {
                 p.CavCoilData.fill(0);
             }
@@ -1219,15 +1259,15 @@ struct LaterSections {
         // 26. later additions
         if (after(version, 201003)) {
             for (int k = 1; k <= 15; ++k)
-                p.BbrRequirement(k) = r.f();
+                r.f(p.BbrRequirement(k), "BbrRequirement", k);
             if (p.BbrRequirement(6) == 2.0f)
                 x.BbrVersion = 1;
             else if (p.BbrRequirement(6) == 1.0f)
                 x.BbrVersion = 2;
             else if (p.BbrRequirement(6) == 0)
                 x.BbrVersion = 3;
-            p.BbrPartValue(0) = r.f();
-            p.BbrPartValue(1) = r.f();
+            r.f(p.BbrPartValue(0), "BbrPartValue", 0);
+            r.f(p.BbrPartValue(1), "BbrPartValue", 1);
             for (int k = 0; k <= 2; ++k)
                 p.BbrTable(k) = r.i();
         }
@@ -1241,10 +1281,10 @@ struct LaterSections {
         p.BuildingDialogValue = after(version, 201005) ? r.f() : 0.0f;
         if (after(version, 201006)) {
             for (int k = 2; k <= 4; ++k)
-                p.HeatExchAdvancedUse(1, k) = r.f();
+                r.f(p.HeatExchAdvancedUse(1, k), "HeatExchAdvancedUse", 1, k);
             p.CoolSwitchDay(1) = r.i();
             for (int k = 2; k <= 4; ++k)
-                p.HeatExchAdvancedUse(2, k) = r.f();
+                r.f(p.HeatExchAdvancedUse(2, k), "HeatExchAdvancedUse", 2, k);
             p.CoolSwitchDay(2) = r.i();
         } else {
             for (int d = 1; d <= 2; ++d) {
@@ -1259,9 +1299,9 @@ struct LaterSections {
                 p.MonthRunMode(k) = r.i();
             for (int e = 1; e <= 10; ++e)
                 for (int m = 1; m <= 12; ++m) {
-                    p.MonthRunFactor(e, m) = r.f();
-                    p.MonthRunLink(1, e, m) = r.f();
-                    p.MonthRunLink(2, e, m) = r.f();
+                    r.f(p.MonthRunFactor(e, m), "MonthRunFactor", e, m);
+                    r.f(p.MonthRunLink(1, e, m), "MonthRunLink", 1, e, m);
+                    r.f(p.MonthRunLink(2, e, m), "MonthRunLink", 2, e, m);
                 }
         } else {
             p.MonthRunMode.fill(0);
@@ -1282,9 +1322,9 @@ struct LaterSections {
         for (int d = 1; d <= 2; ++d)
             for (int k = 5; k <= 10; ++k)
                 if (after(version, 201009)) {
-                    p.HeatExchAdvancedUse(d, k) = r.f();
-                    p.HeatExchAdvancedValue(d, 1, k) = r.f();
-                    p.HeatExchAdvancedValue(d, 2, k) = r.f();
+                    r.f(p.HeatExchAdvancedUse(d, k), "HeatExchAdvancedUse", d, k);
+                    r.f(p.HeatExchAdvancedValue(d, 1, k), "HeatExchAdvancedValue", d, 1, k);
+                    r.f(p.HeatExchAdvancedValue(d, 2, k), "HeatExchAdvancedValue", d, 2, k);
                 } else {
                     p.HeatExchAdvancedUse(d, k) = 0;
                     p.HeatExchAdvancedValue(d, 1, k) = 0;
@@ -1308,19 +1348,19 @@ struct LaterSections {
             for (int e = 0; e <= 10; ++e) {
                 p.MonthRunMode(e) = r.i();
                 for (int m = 0; m <= 12; ++m) {
-                    p.MonthRunDays(e, m) = r.f();
-                    p.MonthRunFactor(e, m) = r.f();
-                    p.MonthRunLink(1, e, m) = r.f();
-                    p.MonthRunLink(2, e, m) = r.f();
-                    p.MonthRunExtra(e, m) = r.f();
+                    r.f(p.MonthRunDays(e, m), "MonthRunDays", e, m);
+                    r.f(p.MonthRunFactor(e, m), "MonthRunFactor", e, m);
+                    r.f(p.MonthRunLink(1, e, m), "MonthRunLink", 1, e, m);
+                    r.f(p.MonthRunLink(2, e, m), "MonthRunLink", 2, e, m);
+                    r.f(p.MonthRunExtra(e, m), "MonthRunExtra", e, m);
                 }
             }
             obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion);
             for (int I = 1; I <= n; ++I)
                 for (int a = 1; a <= 2; ++a)
                     for (int b = 1; b <= 2; ++b) {
-                        p.Lv_Load(1, 5, a, b, I) = r.f();
-                        p.Lv_Load(2, 5, a, b, I) = r.f();
+                        r.f(p.Lv_Load(1, 5, a, b, I), "Lv_Load", 1, 5, a, b, I);
+                        r.f(p.Lv_Load(2, 5, a, b, I), "Lv_Load", 2, 5, a, b, I);
                     }
             p.PersonAntalPerZon = r.i();
             for (int k = 0; k <= 25; ++k)
@@ -1342,7 +1382,7 @@ struct LaterSections {
     void hotWaterNotesAndLast() {
         // 28. hot water, notes and the last additions
         // Loaded and calculated with the floor area and buildings of the project being read.
-        LoadProjectHotWater(obj.HotWaterData, in, version, p);
+        LoadProjectHotWater(obj.HotWaterData, in, version, p, &ctx.rejected);
         if (from(version, 201011)) {
             version = r.f();
             p.Qe_DiffrentInAirTemp(1, 1) = r.i();
@@ -1366,7 +1406,7 @@ struct LaterSections {
         }
         if (after(version, 201204)) {
             p.AverageYearMode = r.i();
-            p.AverageYearValue = r.f();
+            r.f(p.AverageYearValue, "AverageYearValue");
             p.AverageYearFlag = r.i();
         } else {
             p.AverageYearMode = 0;
@@ -1382,7 +1422,7 @@ struct LaterSections {
             if (static_cast<double>(r.f()) != kProjectFileVersion)
                 damaged(in, "the shading device choices lack their separator");
             for (int n = 0; n <= 4; ++n)
-                p.ShadeStdType(n) = r.f();
+                r.f(p.ShadeStdType(n), "ShadeStdType", n);
             p.ShadeEditLast = r.i();
         }
         // The climate correction's switch follows in files we wrote since it has a field of its own; an
@@ -1409,7 +1449,7 @@ struct LaterSections {
 } // namespace
 
 ProjectHead ReadProjectHead(plat::BinaryReader &in, float version, ProjectDocument &doc, ReadContext &ctx) {
-    Reader r{in};
+    Reader r{in, &ctx.rejected};
     FirstSections s{r, version, doc, ctx, true};
     // A throw before the texts leaves what was read so far in the document and nothing in the head.
     try {
@@ -1430,7 +1470,7 @@ ProjectHead ReadProjectHead(plat::BinaryReader &in, float version, ProjectDocume
 }
 
 int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc, ReadContext &ctx) {
-    Reader r{in};
+    Reader r{in, &ctx.rejected};
     ctx.ResultsRefresh = 1;
     const size_t bodyStart = in.position();
     const float headerVersion = version;

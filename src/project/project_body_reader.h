@@ -5,6 +5,7 @@
 // The body is read into a ProjectDocument that starts as a copy of the open project: a value an older
 // file does not hold keeps what the open project had, as it always has. Nothing of the open project
 // changes here; the caller swaps the document in when the whole file was read.
+#include "common/finite_read.h"
 #include "platform/binary_io.h"
 #include "project/project_document.h"
 #include "project/project_file_host.h"
@@ -24,6 +25,7 @@ struct ReadContext {
     // out
     std::int16_t ResultsRefresh = 1;
     std::vector<std::string> notices; // what the embedded records reported
+    RejectedValues rejected;          // fields whose value in the file was not finite: not taken
 };
 
 // A copy of a project's parts, to read into.
@@ -38,7 +40,7 @@ int LoadProjectBody(plat::BinaryReader &in, float &version, ProjectDocument &doc
 // for a look at a file without opening it (the first sections do not depend on the file's two forms).
 struct ProjectHead {
     bool textsRead = false;
-    float storedTotalArea = 0;                // m², as the file holds it (an opened project takes 0 as 1)
+    float storedTotalArea = 0;                // m², as the file holds it
     std::array<std::string, 10> descriptions; // in file order
     std::int16_t siteNr = 0;                  // the climate site number field after the climate texts
 };

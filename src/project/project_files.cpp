@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/read_error.h"
 #include "platform/vb.h"
+#include "project/input_ranges.h"
 #include "project/notes_file.h"
 #include "project/reader_1996.h"
 #include "settings/program_settings.h"
@@ -225,6 +226,11 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     }
     for (const std::string &notice : ctx.notices)
         host.message(notice, {});
+    // What the file holds that no quantity can take: named once, before the project is taken over.
+    const std::string valuesText =
+        ReadValuesMessage(ctx.rejected, {*doc->model, &doc->objects->HotWaterData, doc->GS.get()});
+    if (!valuesText.empty())
+        host.message(valuesText, {});
     doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
     CommitProject(*doc);
     // The air-handling blocks start afresh from the project just taken over (never from a failed read).

@@ -26,8 +26,9 @@ OldHotWaterInputs oldHotWaterInputs(const Project &p) {
     return old;
 }
 
-void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p) {
-    model.load(in, fileVersion, oldHotWaterInputs(p), hotWaterSurroundings(p));
+void LoadProjectHotWater(HotWater_Class &model, plat::BinaryReader &in, float fileVersion, const Project &p,
+                         RejectedValues *rejected) {
+    model.load(in, fileVersion, oldHotWaterInputs(p), hotWaterSurroundings(p), rejected);
 }
 
 } // namespace qel

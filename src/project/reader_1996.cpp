@@ -46,7 +46,7 @@ struct Body1996 {
     Project &p = *doc.model;
     ProjectOutside &x = doc.outside;
     const int U = x.USERDAY_I;
-    Reader r{in};
+    Reader r{in, &ctx.rejected};
     double sumA = 0, sumB = 0;
     float storedTotalArea = 0;   // m², the second floor-area field as the file holds it
     std::int16_t storedSite = 0; // the site number as the file holds it
@@ -59,8 +59,10 @@ struct Body1996 {
             p.IndoorTempPairs(U, 2, k) = 0;
         }
         p.ProjectTitle = r.s(); // 1
-        for (int i = 0; i <= 3; ++i)
-            sumA += p.Qe_Wall(i, 0) = r.f(); // 2
+        for (int i = 0; i <= 3; ++i) {
+            r.f(p.Qe_Wall(i, 0), "Qe_Wall", i, 0); // 2
+            sumA += p.Qe_Wall(i, 0);
+        }
         auto choice = [&](std::int16_t &c) {
             c = r.i();
             if (c == 0)
@@ -68,51 +70,60 @@ struct Body1996 {
         };
         choice(p.Bl_Wall(0)); // 3
         for (int i = 0; i <= 3; ++i)
-            p.Qe_Wall(i, 1) = r.f(); // 4
+            r.f(p.Qe_Wall(i, 1), "Qe_Wall", i, 1); // 4
         choice(p.Bl_Wall(1));        // 5
         for (int k = 2; k <= 3; ++k)
-            for (int i = 0; i <= 3; ++i)
-                sumB += p.Qe_Wall(i, k) = r.f(); // 6
+            for (int i = 0; i <= 3; ++i) {
+                r.f(p.Qe_Wall(i, k), "Qe_Wall", i, k); // 6
+                sumB += p.Qe_Wall(i, k);
+            }
         choice(p.Bl_Wall(2));                    // 7
-        for (int i = 0; i <= 3; ++i)
-            sumA += p.Qe_Window(i, 0) = r.f(); // 8
+        for (int i = 0; i <= 3; ++i) {
+            r.f(p.Qe_Window(i, 0), "Qe_Window", i, 0); // 8
+            sumA += p.Qe_Window(i, 0);
+        }
         choice(p.Bl_Window(0));                // 9
         for (int i = 0; i <= 3; ++i)
-            p.Qe_Window(i, 1) = r.f(); // 10
+            r.f(p.Qe_Window(i, 1), "Qe_Window", i, 1); // 10
         choice(p.Bl_Window(1));        // 11
-        for (int i = 0; i <= 3; ++i)
-            sumB += p.Qe_Window(i, 2) = r.f(); // 12
+        for (int i = 0; i <= 3; ++i) {
+            r.f(p.Qe_Window(i, 2), "Qe_Window", i, 2); // 12
+            sumB += p.Qe_Window(i, 2);
+        }
         choice(p.Bl_Window(2));                // 13
         for (int i = 0; i <= 3; ++i)
-            p.Qe_Window(i, 3) = r.f(); // 14
+            r.f(p.Qe_Window(i, 3), "Qe_Window", i, 3); // 14
         for (int k = 0; k <= 3; ++k)
             p.Bl_Avskuggning(k) = r.i(); // 15
-        sumA += p.Qe_Roof(0) = r.f();    // 16
-        p.Qe_Roof(1) = r.f();
-        sumB += p.Qe_Roof(2) = r.f();
+        r.f(p.Qe_Roof(0), "Qe_Roof", 0); // 16
+        sumA += p.Qe_Roof(0);
+        r.f(p.Qe_Roof(1), "Qe_Roof", 1);
+        r.f(p.Qe_Roof(2), "Qe_Roof", 2);
+        sumB += p.Qe_Roof(2);
         (void)r.f();
         const float roofDefaults[] = {0, 100, 0.67f, 2, 1, 0};
         for (int k = 3; k <= 8; ++k)
             p.Qe_Roof(k) = roofDefaults[k - 3];
         for (int k = 0; k <= 4; ++k)
-            p.Qe_Base(k) = r.f(); // 17
+            r.f(p.Qe_Base(k), "Qe_Base", k); // 17
         for (int k = 0; k <= 4; ++k)
-            p.Qe_Floor(k) = r.f(); // 18
+            r.f(p.Qe_Floor(k), "Qe_Floor", k); // 18
     }
 
     void limitsAndTotals() {
-        p.Lv_FlyttTemp = r.f(); // 19
-        p.Lv_MinTillatenTemp(U, 1) = r.f();
-        p.Lv_MinTillatenTemp(U, 2) = r.f();
-        p.Lv_MaxTillatenTemp(U, 1) = r.f();
-        p.Lv_MaxTillatenTemp(U, 2) = r.f();
+        r.f(p.Lv_FlyttTemp, "Lv_FlyttTemp"); // 19
+        r.f(p.Lv_MinTillatenTemp(U, 1), "Lv_MinTillatenTemp", U, 1);
+        r.f(p.Lv_MinTillatenTemp(U, 2), "Lv_MinTillatenTemp", U, 2);
+        r.f(p.Lv_MaxTillatenTemp(U, 1), "Lv_MaxTillatenTemp", U, 1);
+        r.f(p.Lv_MaxTillatenTemp(U, 2), "Lv_MaxTillatenTemp", U, 2);
         (void)r.s();                                     // 22
         x.SolarLoadOn = r.i();                           // 23
-        p.Qe_Totalyta = r.f();                           // 24
-        p.Omgivning.ByggnadsVinkel = variantAsSingle(r); // 25
+        r.f(p.Qe_Totalyta, "Qe_Totalyta"); // 24
+        takeFinite(p.Omgivning.ByggnadsVinkel, variantAsSingle(r), r.rejected,
+                   "Omgivning.ByggnadsVinkel"); // 25
         (void)r.f();                                     // 26
-        p.Qe_TotalOmgivningsyta = r.f();                 // 27
-        p.Qe_Totalyta = r.f();
+        r.f(p.Qe_TotalOmgivningsyta, "Qe_TotalOmgivningsyta"); // 27
+        r.f(p.Qe_Totalyta, "Qe_Totalyta");
         storedTotalArea = p.Qe_Totalyta;
         if (p.Qe_Totalyta == 0) {
             message(languageText(1259), languageText(1260));
@@ -135,54 +146,54 @@ struct Body1996 {
         p.Qe_Systemval(U) = r.i(); // 31
         if (ctx.StartState == 0)
             ctx.host->setMenusBySystem(p.Qe_Systemval(U));
-        p.Qe_Verkningsgrad(U) = r.f(); // 32
-        p.Qe_SupplyAirTemp_low(U) = r.f();
-        p.Qe_SupplyAirTemp_high(U) = r.f();
-        p.Qe_MinFlow(U, 0) = r.f();
-        p.Qe_MinFlow(U, 1) = r.f();
-        p.Qe_SupplyAirFlow_Max(U) = r.f();
-        p.Lv_MaxStoreEffekt = r.f(); // 33
+        r.f(p.Qe_Verkningsgrad(U), "Qe_Verkningsgrad", U); // 32
+        r.f(p.Qe_SupplyAirTemp_low(U), "Qe_SupplyAirTemp_low", U);
+        r.f(p.Qe_SupplyAirTemp_high(U), "Qe_SupplyAirTemp_high", U);
+        r.f(p.Qe_MinFlow(U, 0), "Qe_MinFlow", U, 0);
+        r.f(p.Qe_MinFlow(U, 1), "Qe_MinFlow", U, 1);
+        r.f(p.Qe_SupplyAirFlow_Max(U), "Qe_SupplyAirFlow_Max", U);
+        r.f(p.Lv_MaxStoreEffekt, "Lv_MaxStoreEffekt"); // 33
         p.Pl_NoSimp = r.i();         // 34
         p.Pv_SimpVal = r.i();
         p.Bl_TwoFlow(U) = r.i();           // 35
-        p.Qe_SupplyAirFlow_Dim(U) = r.f(); // 36
-        p.Qe_DFlowBreak(U, 0) = r.f();
-        p.Qe_DFlowBreak(U, 1) = r.f();
-        p.Qe_Max_int_Belastning(U) = r.f();
-        p.Kv_MarkReflektion = r.f();
-        p.Qe_UteTempMax_inblås(U) = r.f();
-        p.Qe_UteTempMin_inblås(U) = r.f();
-        p.Qe_HygienFlow(U, 1) = r.f();
-        p.Qe_HygienFlow(U, 2) = r.f();
+        r.f(p.Qe_SupplyAirFlow_Dim(U), "Qe_SupplyAirFlow_Dim", U); // 36
+        r.f(p.Qe_DFlowBreak(U, 0), "Qe_DFlowBreak", U, 0);
+        r.f(p.Qe_DFlowBreak(U, 1), "Qe_DFlowBreak", U, 1);
+        r.f(p.Qe_Max_int_Belastning(U), "Qe_Max_int_Belastning", U);
+        r.f(p.Kv_MarkReflektion, "Kv_MarkReflektion");
+        r.f(p.Qe_UteTempMax_inblås(U), "Qe_UteTempMax_inblås", U);
+        r.f(p.Qe_UteTempMin_inblås(U), "Qe_UteTempMin_inblås", U);
+        r.f(p.Qe_HygienFlow(U, 1), "Qe_HygienFlow", U, 1);
+        r.f(p.Qe_HygienFlow(U, 2), "Qe_HygienFlow", U, 2);
         p.Qe_FlowSort(2) = r.i(); // 37
         p.Qe_FlowSort(1) = r.i();
         for (int k = 0; k <= 5; ++k)
             p.Qe_FlowSort(k) = r.i(); // 38
         p.Qe_CoolRegen(U) = r.i();    // 39
-        p.Qe_Fantal(U) = r.f();
+        r.f(p.Qe_Fantal(U), "Qe_Fantal", U);
         p.Qe_FreqContr(U) = r.i();
-        p.Qe_Wallalfa = r.f(); // 40
-        p.Qe_Flooralfa = r.f();
-        p.Qe_Roofalfa = r.f();
-        p.Qe_Basealfa = r.f();
+        r.f(p.Qe_Wallalfa, "Qe_Wallalfa"); // 40
+        r.f(p.Qe_Flooralfa, "Qe_Flooralfa");
+        r.f(p.Qe_Roofalfa, "Qe_Roofalfa");
+        r.f(p.Qe_Basealfa, "Qe_Basealfa");
         p.Bl_AC(U) = r.i(); // 41
         p.Bl_ACnight(U) = 1;
         p.Bl_DetaljFan(U).Set = 0;
-        p.Qe_Leaking = r.f(); // 42
-        p.Qe_Leakfakt = r.f();
-        p.Qe_Walldeep = r.f();
-        p.Qe_Wallsunheat = r.f();
-        p.Qe_Roofdeep = r.f();
-        p.Qe_Roofsunheat = r.f();
+        r.f(p.Qe_Leaking, "Qe_Leaking"); // 42
+        r.f(p.Qe_Leakfakt, "Qe_Leakfakt");
+        r.f(p.Qe_Walldeep, "Qe_Walldeep");
+        r.f(p.Qe_Wallsunheat, "Qe_Wallsunheat");
+        r.f(p.Qe_Roofdeep, "Qe_Roofdeep");
+        r.f(p.Qe_Roofsunheat, "Qe_Roofsunheat");
         p.Bl_CoolLimit = static_cast<float>(in.readInt32(kStrict)); // 43
-        p.Bl_ForcedNightCool(U) = r.f();                            // 44
-        p.Qe_ForcedNightCool_ON(U) = r.f();
-        p.Qe_ForcedNightCool_OFF(U) = r.f();
+        r.f(p.Bl_ForcedNightCool(U), "Bl_ForcedNightCool", U);                            // 44
+        r.f(p.Qe_ForcedNightCool_ON(U), "Qe_ForcedNightCool_ON", U);
+        r.f(p.Qe_ForcedNightCool_OFF(U), "Qe_ForcedNightCool_OFF", U);
         for (std::int16_t &v : x.Partdesk)
             v = r.i();              // 45
-        p.Qe_CoolFactor(U) = r.f(); // 46
-        p.Qe_FreeCoolTemp(U) = r.f();
-        p.Qe_VOLYM = r.f();
+        r.f(p.Qe_CoolFactor(U), "Qe_CoolFactor", U); // 46
+        r.f(p.Qe_FreeCoolTemp(U), "Qe_FreeCoolTemp", U);
+        r.f(p.Qe_VOLYM, "Qe_VOLYM");
         p.Bl_VolChange = r.i(); // 47
         p.OldFormatRoomTypeWord = r.i();
     }
@@ -191,37 +202,37 @@ struct Body1996 {
         p.Ll_diff_area_m2 = r.i();
         p.Ll_Max_rumstyper = 5; // 48
         for (int I = 1; I <= 5; ++I) {
-            p.Lv_diff_area(I) = r.f();
+            r.f(p.Lv_diff_area(I), "Lv_diff_area", I);
             p.LI_Different_in_Year(U, 1, I) = r.i();
             p.LI_Different_in_Year(U, 2, I) = 0;
             p.LI_Different_in_Year(U, 3, I) = 0;
             for (auto *table : {&p.Lv_Load}) {
                 auto &t = *table;
-                t(U, 1, 1, 2, I) = r.f();
-                t(U, 1, 2, 2, I) = r.f();
-                t(U, 1, 1, 1, I) = r.f();
-                t(U, 1, 2, 1, I) = r.f();
-                t(U, 2, 1, 1, I) = r.f();
-                t(U, 2, 2, 1, I) = r.f();
+                r.f(t(U, 1, 1, 2, I), "Lv_Load", U, 1, 1, 2, I);
+                r.f(t(U, 1, 2, 2, I), "Lv_Load", U, 1, 2, 2, I);
+                r.f(t(U, 1, 1, 1, I), "Lv_Load", U, 1, 1, 1, I);
+                r.f(t(U, 1, 2, 1, I), "Lv_Load", U, 1, 2, 1, I);
+                r.f(t(U, 2, 1, 1, I), "Lv_Load", U, 2, 1, 1, I);
+                r.f(t(U, 2, 2, 1, I), "Lv_Load", U, 2, 2, 1, I);
                 t(U, 2, 1, 2, I) = t(U, 2, 1, 1, I);
                 t(U, 2, 2, 2, I) = t(U, 2, 2, 1, I);
-                t(U, 3, 1, 1, I) = r.f();
-                t(U, 3, 2, 1, I) = r.f();
+                r.f(t(U, 3, 1, 1, I), "Lv_Load", U, 3, 1, 1, I);
+                r.f(t(U, 3, 2, 1, I), "Lv_Load", U, 3, 2, 1, I);
                 t(U, 3, 1, 2, I) = t(U, 3, 1, 1, I);
                 t(U, 3, 2, 2, I) = t(U, 3, 2, 1, I);
             }
             p.Ps_Typename(I) = r.s();
             auto &e = p.Lv_SamEne;
-            e(U, 1, 1, 2, I) = r.f();
-            e(U, 1, 2, 2, I) = r.f();
-            e(U, 1, 1, 1, I) = r.f();
-            e(U, 1, 2, 1, I) = r.f();
-            e(U, 2, 1, 1, I) = r.f();
-            e(U, 2, 2, 1, I) = r.f();
+            r.f(e(U, 1, 1, 2, I), "Lv_SamEne", U, 1, 1, 2, I);
+            r.f(e(U, 1, 2, 2, I), "Lv_SamEne", U, 1, 2, 2, I);
+            r.f(e(U, 1, 1, 1, I), "Lv_SamEne", U, 1, 1, 1, I);
+            r.f(e(U, 1, 2, 1, I), "Lv_SamEne", U, 1, 2, 1, I);
+            r.f(e(U, 2, 1, 1, I), "Lv_SamEne", U, 2, 1, 1, I);
+            r.f(e(U, 2, 2, 1, I), "Lv_SamEne", U, 2, 2, 1, I);
             e(U, 2, 1, 2, I) = e(U, 2, 1, 1, I);
             e(U, 2, 2, 2, I) = e(U, 2, 2, 1, I);
-            e(U, 3, 1, 1, I) = r.f();
-            e(U, 3, 2, 1, I) = r.f();
+            r.f(e(U, 3, 1, 1, I), "Lv_SamEne", U, 3, 1, 1, I);
+            r.f(e(U, 3, 2, 1, I), "Lv_SamEne", U, 3, 2, 1, I);
             e(U, 3, 1, 2, I) = e(U, 3, 1, 1, I);
             e(U, 3, 2, 2, I) = e(U, 3, 2, 1, I);
             for (int j = 1; j <= 3; ++j)
@@ -232,7 +243,7 @@ struct Body1996 {
     }
 
     void textsSiteAndChangeTime() {
-        p.Lv_InternalShade = r.f(); // 49
+        r.f(p.Lv_InternalShade, "Lv_InternalShade"); // 49
         p.Pv_BrytPunkt(U) = r.i();  // 50
         p.Qe_NUTEK = r.i();
         for (int k = 0; k <= 9; ++k)
@@ -247,7 +258,7 @@ struct Body1996 {
         skipVariant(r); // 54
         (void)r.f();    // 55
         (void)r.f();
-        p.Pv_ChangeTime = r.d(); // 56
+        r.d(p.Pv_ChangeTime, "Pv_ChangeTime"); // 56
         p.SavedChangeTime = p.Pv_ChangeTime;
         p.DataChanged = 0;
     }

@@ -194,9 +194,10 @@ void SystemDialog::Form_Activate() {
 
 void SystemDialog::ventcool() {
     const int d = USERDAY_I;
-    const double v = (p_.Lv_MaxTillatenTemp(d, 1) - ws.SupplyAirTempLowForm[d]) * ws.SupplyAirFlowDimForm[d] /
-                     1215.6 * 10000;
-    c("ventcool").text = numberText(vb::Int(v + 1) / 10);
+    // W/m²: l/s m² of air at 1.2156 W per l/s and kelvin, warmed from the supply air to the highest allowed.
+    c("ventcool").text =
+        tenthsUp((static_cast<double>(p_.Lv_MaxTillatenTemp(d, 1)) - ws.SupplyAirTempLowForm[d]) *
+                 ws.SupplyAirFlowDimForm[d] * 1.2156);
 }
 
 // The boxes, switches and cooling power of day type d as the memory holds them.

@@ -163,6 +163,7 @@ void LoadSystemWorkingSet(const Project &p, SystemFileCopies &ws, SystemDialogMe
     }
     ws.CavLeaking = p.Qe_Leaking;
     ws.CavLeakfakt = p.Qe_Leaking2;
+    ws.SfpModeForm = p.SfpMode;
     ws.workholi = p.AirWeekdayHolidaySplit;
     m.splitWeekdayHoliday = p.AirWeekdayHolidaySplit;
     m.coolPowerInKw = false;
@@ -276,6 +277,8 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
         assignIfChanged(p.CavCoilData[i], ws.CavCoilDataForm[static_cast<std::size_t>(i)], p);
     }
     assignIfChanged(p.AirWeekdayHolidaySplit, ws.workholi, p);
+    // Whether the fan value was formed from separate day and night fan powers.
+    assignIfChanged(p.SfpMode, ws.SfpModeForm, p);
     p.WeekdayHolidaySplit = (p.HotWaterWeekdayHolidaySplit == 1 || p.UserWeekdayHolidaySplit == 1 ||
                              p.AirWeekdayHolidaySplit == 1)
                                 ? vb::vbTrue

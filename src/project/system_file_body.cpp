@@ -348,7 +348,8 @@ void WriteSystemFileBody(plat::BinaryWriter &out, const SystemFileCopies &c) {
     const ShemaGrupp &g = c.SystemShemaGrupp;
     const std::int16_t weekday = g.ExistShema(1, 0, 1, 1) > 0 ? 1 : 0;
     const std::int16_t holiday = g.ExistShema(2, 0, 1, 1) > 0 ? 1 : 0;
-    W w{out, holiday != 0 ? 2 : 1};
+    // The holiday keeps its own values also without a fan schedule of its own.
+    W w{out, 2};
     w.i(c.workholi);
     w.i(c.workholi);
     w.i(weekday);

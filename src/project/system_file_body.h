@@ -21,8 +21,8 @@ inline constexpr float kSystemFileMarker = 1.4f;
 std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &copies,
                         Project &p);
 
-// Writes the body in the reader's layout: every pair as the weekday, then the holiday when the holiday has
-// its own fan schedule, else the weekday again.
+// Writes the body in the reader's layout: every pair as the weekday, then the holiday, whether or not the
+// holiday has a fan schedule of its own.
 void WriteSystemFileBody(plat::BinaryWriter &out, const SystemFileCopies &copies);
 
 // Opens the file, drops its leading string field, reads the body and closes it.

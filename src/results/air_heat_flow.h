@@ -1,6 +1,6 @@
 #pragma once
-// The heat-loss coefficient of the outdoor air that leaks into the building, and the fan part-load
-// curve: two air-side factors the engine asks for per class and day part.
+// The heat-loss coefficient of the outdoor air that leaks into the building, an air-side factor the
+// engine asks for per class and day part.
 #include "results/result_inputs.h"
 
 #include <cstdint>
@@ -14,12 +14,6 @@ inline constexpr double kAirHeatCapacity = 1215.6;
 // root of |Ti - To|; an exhaust-air or natural-ventilation system whose parameter table switches it on
 // takes the air change from that table instead (dayPart 1 the day values, any other the night values).
 float AirHeatFlowBySqrtDT(int dayPart, double Ti, double To, std::int16_t USERDAY_I,
-                          const ResultProjectInputs &project);
-
-// The flow which, times the specific fan power at design flow y, gives the fan power at flow x: the
-// part-load curve `curve` (1 to 5), or the system formula of the current day type for any other value
-// (m its value at zero flow). xd is the design supply-air flow.
-float PartLoadCurveFactor(float curve, float x, float xd, float y, float m, std::int16_t USERDAY_I,
                           const ResultProjectInputs &project);
 
 } // namespace qel

@@ -88,10 +88,8 @@ struct ResultProjectInputs {
     DayTypePair<float> Qe_SupplyAirFlow_Dim;    // design supply-air flow, in the unit of AirFlowByClass
     DayTypePair<float> Qe_Fantal;               // specific fan power, kW per m³/s
     DayTypePair<std::int16_t> Qe_FreqContr;     // not 0: frequency-controlled fans
-    DayTypePair<float> Qe_SFP_Exponent;
-    std::int16_t UseSfpExponent = 0;
-    DayTypePair<float> SfpFlowData1;          // pre-heating limit of the outdoor air, °C; -99 none
-    vb::OffsetArray<float, 0, 2> CavCoilData; // fan part-load curve: type, low-flow value, low-end flow
+    DayTypePair<float> SfpFlowData1;            // pre-heating limit of the outdoor air, °C; -99 none
+    vb::OffsetArray<float, 0, 2> CavCoilData;   // fan part-load curve: type, low-flow value, low-end flow
     // The ventilation system's parameter table (day type, row 1..6, column 0..6).
     FixedTable3<float, 1, 2, 1, 6, 0, 6> ComponentEnergyByDayType;
     vb::OffsetArray<float, 0, 5> UAByDirection; // W/K; element 5 the floor (base slab)

@@ -15,6 +15,12 @@ using namespace qel;
 class RecordingHost : public BuildingDialogHost {
 public:
     void store(const BuildingModel &m) override { stored.push_back(m); }
+    bool storeKept(std::int16_t AreaEntryMode, float InternalShade) override {
+        kept.push_back({AreaEntryMode, InternalShade});
+        return keptDiffer;
+    }
+    std::vector<std::pair<std::int16_t, float>> kept;
+    bool keptDiffer = false; // what the project answers: a kept value differed from its own
     void stampChange() override { ++stamps; }
     void calculate(const std::string &startedFrom) override { runs.push_back(startedFrom); }
     int stamps = 0;
@@ -188,11 +194,14 @@ TEST_F(BuildingDialog, OkWithoutChangesKeepsOnlyTheAlwaysKeptValuesAndDoesNotRun
     w.Wall(0, 2) = 0.9f; // a working copy that no accepted part dialog reported
     f.AreaPerPlane0 = 1;
     const BuildingModel before = m;
+    host.keptDiffer = true;
     const BuildingOkOutcome out = ok(f);
     EXPECT_EQ(out.kind, BuildingOkOutcome::Kind::ClosedUnchanged);
     BuildingModel expected = before;
     expected.AreaEntryMode = 1;
     EXPECT_EQ(m, expected);
+    EXPECT_TRUE(host.stored.empty()) << "the rest of the project is left as it is now";
+    EXPECT_EQ(host.kept, (std::vector<std::pair<std::int16_t, float>>{{1, before.envelope.InternalShade}}));
     EXPECT_EQ(host.stamps, 1) << "a kept value that changed still renews the stamp";
     EXPECT_TRUE(host.runs.empty());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace qel;
@@ -14,7 +15,7 @@ namespace {
 // Both fans 90 % motor and 80 % fan efficiency: 0.72 of the fan power heats the air.
 struct Prep {
     std::unique_ptr<ResultProjectInputs> project = std::make_unique<ResultProjectInputs>();
-    DayPartSupplyPrepInputs in{*project, 1, 1, 1, 0.5f, 1.0f, 0.5f, 2.0f, 0.0f, -5.0f, -4.0f, 21.0f};
+    DayPartSupplyPrepInputs in{*project, 1, 1, 1, 0.5f, 1.0f, 0.5f, 2.0f, -5.0f, -4.0f, 21.0f};
     AirSystemRunValues run;
     DayPartFanState fanState;
     StageTemps t;
@@ -37,7 +38,7 @@ struct Prep {
 
 } // namespace
 
-TEST(DayPartSupplyPrep, FanPowerByThePartLoadCurve) {
+TEST(DayPartSupplyPrep, FanPowerHoldsBelowTheDesignFlowsAndStopsWithoutFlow) {
     struct Case {
         const char *what;
         float curve, lowFlowValue, flow, dim;
@@ -48,8 +49,8 @@ TEST(DayPartSupplyPrep, FanPowerByThePartLoadCurve) {
         {"held at the design flow", 0, 0, 2, 1, 1},
         {"below 0.01 l/s m²", 0, 0, 0.005f, 1, 0},
         {"a design flow below 0.01", 0, 0, 0.5f, 0.005f, 0},
-        {"curve 4 as it gives", 4, 100, 0.5f, 1, 0.08838835f},   // 0.5 x 0.5^2.5
-        {"curve 4 above ten design flows", 4, 100, 1, 0.05f, 5}, // 0.05 x 100 / 1 kW per m³/s
+        // 0.05 x 100 / 1 kW per m³/s: the low-flow addition runs to the highest SFP of 100.
+        {"curve 4 above ten design flows", 4, 100, 1, 0.05f, 5},
     };
     for (const Case &k : cases) {
         Prep f;
@@ -63,10 +64,68 @@ TEST(DayPartSupplyPrep, FanPowerByThePartLoadCurve) {
     }
 }
 
+// The fan power the run books is the flow times the SFP that the fan-power dialog gives for it, in units
+// of the design SFP: design flow 1 l/s m², design SFP 2 kW/(m³/s), lowest/highest SFP and break flow as
+// given. Values by hand from the curve kinds' laws.
+TEST(DayPartSupplyPrep, FanPowerFollowsTheDialogsSfpCurve) {
+    struct Case {
+        const char *what;
+        float kind;
+        std::int16_t system, speed;
+        float sfpLimit, breakFlow, flow;
+        double power;
+    };
+    const Case cases[] = {
+        {"0, VAV, speed control, half flow: 2 x 0.5^1.5", 0, 2, 1, 0, 0, 0.5f,
+         0.5 * 2 * std::pow(0.5, 1.5) / 2},
+        {"0, VAV, no speed control, half flow: 2 x 0.5", 0, 2, 0, 0, 0, 0.5f, 0.5 * 1.0 / 2},
+        {"0, VAV, design flow", 0, 2, 1, 0, 0, 1.0f, 1.0},
+        {"0, CAV: the design SFP", 0, 1, 1, 0, 0, 0.5f, 0.5},
+        {"1 below the break flow: lowest SFP 1", 1, 1, 0, 1, 0.2f, 0.1f, 0.1 * 1 / 2},
+        {"1 between: 1 + 1 x 0.4 / 0.8", 1, 1, 0, 1, 0.2f, 0.6f, 0.6 * 1.5 / 2},
+        {"1 near the design flow: 1 + 0.75 / 0.8", 1, 1, 0, 1, 0.2f, 0.95f, 0.95 * 1.9375 / 2},
+        {"2 between: 1 + 0.5^1.5", 2, 1, 0, 1, 0.2f, 0.6f, 0.6 * (1 + std::pow(0.5, 1.5)) / 2},
+        {"3 between: 1 + 0.5", 3, 1, 0, 1, 0.2f, 0.6f, 0.6 * 1.5 / 2},
+        {"4, half flow: 2 x 0.5^1.5", 4, 1, 0, 10, 0, 0.5f, 0.5 * 2 * std::pow(0.5, 1.5) / 2},
+        {"4, a quarter: 2 x 0.25^1.5 + 0.02", 4, 1, 0, 10, 0, 0.25f, 0.25 * 0.27 / 2},
+        {"4, a tenth: 2 x 0.1^1.5 + 2 x 4^2.5 / 100", 4, 1, 0, 10, 0, 0.1f,
+         0.1 * (2 * std::pow(0.1, 1.5) + 0.64) / 2},
+        {"4, a tenth, addition held at 0.5", 4, 1, 0, 0.5f, 0, 0.1f,
+         0.1 * (2 * std::pow(0.1, 1.5) + 0.5) / 2},
+        {"4, design flow below the design SFP's limit", 4, 1, 0, 1, 0, 1.0f, 1.0},
+        {"5, half flow: 2 x 0.5", 5, 1, 0, 10, 0, 0.5f, 0.5 * 1.0 / 2},
+        {"5, a tenth: 2 x 0.1 + 0.64", 5, 1, 0, 10, 0, 0.1f, 0.1 * 0.84 / 2},
+        {"6: the design SFP", 6, 2, 1, 1, 0.2f, 0.5f, 0.5},
+    };
+    for (const Case &k : cases) {
+        Prep f;
+        f.project->CavCoilData(0) = k.kind;
+        f.project->CavCoilData(1) = k.sfpLimit;
+        f.project->CavCoilData(2) = k.breakFlow;
+        f.project->Qe_FreqContr.at(1) = k.speed;
+        f.in.Qe_Systemval = k.system;
+        f.project->Qe_Systemval.at(1) = k.system;
+        f.in.Flow = k.flow;
+        f.in.Dim = 1;
+        f.in.Qe_Fantal = 2;
+        f.go();
+        EXPECT_NEAR(f.fanState.FanPowerBase[1], k.power, 2e-6) << k.what;
+    }
+}
+
+TEST(DayPartSupplyPrep, UnknownCurveKindIsReportedAndRunsAtTheDesignSfp) {
+    Prep f;
+    f.project->CavCoilData(0) = 7;
+    f.go();
+    EXPECT_FLOAT_EQ(f.fanState.FanPowerBase[1], 0.5f);
+    ASSERT_EQ(f.diagnostics.messages().size(), 1u);
+}
+
 TEST(DayPartSupplyPrep, SupplyFanSystemsTakeTheFanRiseAndCapTheSupplyAtTheRoom) {
     for (std::int16_t type : {1, 2, 3}) {
         Prep f;
         f.in.Qe_Systemval = type;
+        f.project->CavCoilData(0) = 6; // the design SFP at every flow
         f.t.TR = 23;
         f.go();
         EXPECT_EQ(f.step, FanRiseStep::SharesAndStages) << type;
@@ -141,10 +200,18 @@ TEST(DayPartSupplyPrep, ANegativeFlowRatioIsReportedAndTheWorkGoesOn) {
     }
 }
 
-TEST(DayPartSupplyPrep, AZeroSpecificFanPowerOnCurveFourIsTheDivisionError) {
+TEST(DayPartSupplyPrep, AZeroDesignSfpHeatsNothingUnlessTheLowestSfpIsAbove) {
     Prep f;
     f.project->CavCoilData(0) = 5;
     f.project->CavCoilData(1) = 100;
     f.in.Qe_Fantal = 0;
-    EXPECT_THROW(f.go(), vb::RuntimeError);
+    f.go();
+    EXPECT_FLOAT_EQ(f.fanState.FanTempRise[1], 0);
+
+    // A lowest SFP above a design SFP of 0 has no fan power in units of the design SFP.
+    Prep g;
+    g.project->CavCoilData(0) = 1;
+    g.project->CavCoilData(1) = 1;
+    g.in.Qe_Fantal = 0;
+    EXPECT_THROW(g.go(), vb::RuntimeError);
 }

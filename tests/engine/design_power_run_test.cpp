@@ -10,7 +10,7 @@ namespace {
 
 qel::ResultContext designContext(qeltest::DefaultProjectRun &f) {
     qel::StandardRunState &w = f.state->wiring;
-    return qel::ResultContext{f.store,          *w.resultTables, *w.climateHours, *w.periods,
+    return qel::ResultContext{f.store,          *w.resultTables, *w.climateHours,     *w.periods,
                               *w.resultProject, *w.hotWater,     qel::ResultOptions{}};
 }
 

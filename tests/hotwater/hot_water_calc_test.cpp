@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -206,6 +207,22 @@ TEST(HotWaterYearParts, HalfClassTakesTheNeighbourOnEachSide) {
         h.GetSommerPart(env);
         EXPECT_NEAR(h.SommerTempAndel, c.summerPart, 1E-6) << c.temp;
         EXPECT_NEAR(h.WinterTempAndel, c.winterPart, 1E-6) << c.temp;
+    }
+}
+
+TEST(HotWaterYearParts, TemperatureThatIsNoNumberSetsNoLimit) {
+    // NaN passed the ±49 clamp and became a class index far below the table.
+    const HotWaterClimateTables climate = evenClimate();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {{nan, 0}, {14, nan}, {inf, 0}, {14, -inf}};
+    for (const auto &[summer, winter] : cases) {
+        HotWater_Class h = plainModel();
+        h.SommerTemp = summer;
+        h.WinterTemp = winter;
+        h.GetSommerPart(building(1000, 2, 0, &climate));
+        EXPECT_EQ(h.SommerPart, 0.5f) << summer << " " << winter;
+        EXPECT_EQ(h.WinterPart, 0.5f) << summer << " " << winter;
     }
 }
 

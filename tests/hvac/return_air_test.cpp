@@ -77,6 +77,25 @@ TEST(ReturnAir, BothExchangersMixWarmedOutdoorAirWithCooledReturnAir) {
     EXPECT_LE(r.efficiency, 100);
 }
 
+// An extract flow large against the flow it warms would ask an exchanger for more than the whole
+// temperature difference: 80 % x 4 / 2 = 1.6 for exchanger 2, 80 % x (4 - 1) / 1 = 2.4 for exchanger 3.
+// Cut to 1, the exchanger brings the air to the extract temperature and no further: 100 %.
+TEST(ReturnAir, AnExchangerPassesAtMostTheWholeTemperatureDifference) {
+    for (int which : {2, 3}) {
+        SCOPED_TRACE(which);
+        ReturnAirCalculation calc = defaults();
+        calc.ExtFlow = 4;
+        (which == 2 ? calc.Efficency2 : calc.Efficency3) = 80;
+        const ReturnAirResult r = calc.equivalentEfficiency();
+        ASSERT_TRUE(r.valid);
+        EXPECT_EQ(r.efficiency, 100);
+        if (which == 2)
+            EXPECT_EQ(calc.SupTemp2, calc.ExtTemp);
+        else
+            EXPECT_EQ(calc.InletTemp3, calc.ExtTemp);
+    }
+}
+
 TEST(ReturnAir, MoreReturnThanSupplyGivesAHundred) {
     ReturnAirCalculation calc = defaults();
     calc.ReFlow = 3;

@@ -37,12 +37,12 @@ TEST(ScheduleOverviewTest, ListsEveryKeyByRoomPeriodKindAndDayType) {
         {1,
          1,
          2,
-         {"Fläkt Vardag ,Rum 1 ", "Maskiner Vardag ,Rum 1 ", "Personer Vardag ,Vinter ,Rum 1 ",
+         {"Fläkt Vardag ,Rum 1 ", "Personer Vardag ,Rum 1 ", "Maskiner Vardag ,Vinter ,Rum 1 ",
           "Belysning Vardag ,Sommar ,Rum 2 ", "Belysning Helg ,Rum 2 "}},
         {0,
          0,
          1,
-         {"Fläkt", "Maskiner", "Personer,Vinter ", "Belysning,Sommar ", "Belysning ERROR Helg inte satt"}},
+         {"Fläkt", "Personer", "Maskiner,Vinter ", "Belysning,Sommar ", "Belysning ERROR Helg inte satt"}},
     };
     for (const Case &c : cases) {
         qel::ScheduleOverviewInputs in;
@@ -76,7 +76,7 @@ TEST(ScheduleOverviewTest, DeletingMovesTheLastScheduleIntoTheFreedSlot) {
     EXPECT_EQ(o.lines.size(), 3u);
     o.select(0);
     o.deleteSelected(yes);
-    EXPECT_EQ(o.lines, (std::vector<std::string>{"Maskiner", "Personer"}));
+    EXPECT_EQ(o.lines, (std::vector<std::string>{"Personer", "Maskiner"}));
     EXPECT_EQ(o.group->ExistShema(1, 3, 1, 1), 1) << "the last schedule took the freed number";
     EXPECT_EQ(o.group->L_Antal(1), 2);
     EXPECT_EQ(o.selected, -1);

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -137,8 +139,9 @@ TEST_F(SystemFileIoTest, BothDayTypesComeBackWithTheHolidaySchedule) {
     EXPECT_EQ(fs::file_size(again), fs::file_size(file) + 2);
 }
 
-TEST_F(SystemFileIoTest, WithoutAHolidayScheduleTheWeekdayStandsForBoth) {
+TEST_F(SystemFileIoTest, WithoutAHolidayScheduleTheHolidayKeepsItsOwnValues) {
     SystemFileCopies saved;
+    saved.workholi = 1;
     fill(saved, 1, true);
     fill(saved, 2, false);
     const fs::path file = folder / "vardag.qes";
@@ -147,8 +150,148 @@ TEST_F(SystemFileIoTest, WithoutAHolidayScheduleTheWeekdayStandsForBoth) {
     loaded.SystemShemaGrupp.LShema(2, 0, 1, 1)->Namn = "old holiday";
     ASSERT_EQ(LoadSystemFileIntoWorkingSet(file, loaded), "");
     expectDay(loaded, 1, 1);
-    expectDay(loaded, 2, 1);
+    expectDay(loaded, 2, 2);
     EXPECT_EQ(loaded.SystemShemaGrupp.ExistShema(2, 0, 1, 1), 0);
+}
+
+// Every value the file carries, named, for filling and comparing alike.
+template <typename Visit> void eachField(SystemFileCopies &c, Visit &&v) {
+    v("workholi", c.workholi);
+    v("CavLeaking", c.CavLeaking);
+    v("CavLeakfakt", c.CavLeakfakt);
+    v("SfpModeForm", c.SfpModeForm);
+    for (int k = 0; k <= 2; ++k)
+        v("CavCoilDataForm" + std::to_string(k), c.CavCoilDataForm[static_cast<std::size_t>(k)]);
+    for (int d = 1; d <= 2; ++d) {
+        const std::string D = "(" + std::to_string(d) + ")";
+        auto at = [&D](const char *name, int k) { return name + D + "[" + std::to_string(k) + "]"; };
+        for (int k = 1; k <= 4; ++k)
+            v(at("SpecialFlagForm", k), c.SpecialFlagForm[d][k]);
+        for (int k = 0; k <= 12; ++k) {
+            v(at("SpecialValueForm", k), c.SpecialValueForm[d][k]);
+            v(at("FlowExcText", k), c.FlowExcText[d][k]);
+            v(at("FlowExcSwitch", k), c.FlowExcSwitch[d][k]);
+            v(at("AirSysPair1Form", k), c.AirSysPair1Form[d][k]);
+        }
+        v("DiffrentInAirTempValueForm" + D, c.DiffrentInAirTempValueForm[d]);
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j)
+                v(at("ComponentEnergyByDayTypeForm", 10 * i + j), c.ComponentEnergyByDayTypeForm[d][i][j]);
+        for (int k = 1; k <= 5; ++k)
+            for (int j = 0; j <= 1; ++j)
+                v(at("IndoorTempPairsForm", 10 * k + j),
+                  c.IndoorTempPairsForm[d][k][static_cast<std::size_t>(j)]);
+        for (int part = 1; part <= 2; ++part) {
+            v(at("MinTillatenTempForm", part), c.MinTillatenTempForm[d][part]);
+            v(at("MaxTillatenTempForm", part), c.MaxTillatenTempForm[d][part]);
+            v(at("SetpointOnForm", part), c.SetpointOnForm[d][part]);
+            v(at("InvalueHyg", part), c.InvalueHyg[d][part]);
+            v(at("MinFlowForm", part - 1), c.MinFlowForm[d][part - 1]);
+            v(at("DFlowBreakForm", part - 1), c.DFlowBreakForm[d][part - 1]);
+        }
+        for (int t = 1; t <= 4; ++t) {
+            v(at("AdvancedVVXValue", t), c.AdvancedVVXValue[d][t]);
+            v(at("AirSysFormLong2 1", t), c.AirSysFormLong2[d][1][t]);
+            v(at("AirSysFormLong2 2", t), c.AirSysFormLong2[d][2][t]);
+        }
+        v("FantalCav" + D, c.FantalCav[d]);
+        v("DetaljFanSet" + D, c.DetaljFanSet[d]);
+        v("DetaljFanNr" + D, c.DetaljFanNr[d]);
+        v("DetaljFanText" + D, c.DetaljFanText[d]);
+        v("ACForm" + D, c.ACForm[d]);
+        v("ACnightForm" + D, c.ACnightForm[d]);
+        v("HygienExist" + D, c.HygienExist[d]);
+        v("CoolOnValueForm" + D, c.CoolOnValueForm[d]);
+        v("SupplyAirFlowDimForm" + D, c.SupplyAirFlowDimForm[d]);
+        v("SupplyAirTempLowForm" + D, c.SupplyAirTempLowForm[d]);
+        v("SupplyAirTempHighForm" + D, c.SupplyAirTempHighForm[d]);
+        v("CoolLimitOnForm" + D, c.CoolLimitOnForm[d]);
+        v("MaxCoolPercentForm" + D, c.MaxCoolPercentForm[d]);
+        v("iMemory_CoolOn" + D, c.iMemory_CoolOn[d]);
+        v("CoolRegenForm" + D, c.CoolRegenForm[d]);
+        v("AutoFlow" + D, c.AutoFlow[d]);
+        v("FreeCoolTempForm" + D, c.FreeCoolTempForm[d]);
+        v("BrytPunktForm" + D, c.BrytPunktForm[d]);
+        v("KylfaktorCav" + D, c.KylfaktorCav[d]);
+        v("FreeCoolForm" + D, c.FreeCoolForm[d]);
+        v("ReturnAirByDayType" + D, c.ReturnAirByDayType[d]);
+        v("AirSysFormSingle" + D, c.AirSysFormSingle[d]);
+        v("AdvancedVVXLong" + D, c.AdvancedVVXLong[d]);
+        v("MinFlowExc" + D, c.MinFlowExc[d]);
+        v("NightOnlyLowFlowForm" + D, c.NightOnlyLowFlowForm[d]);
+        v("SupplyAirFlowMaxForm" + D, c.SupplyAirFlowMaxForm[d]);
+        v("MaxIntBelastningForm" + D, c.MaxIntBelastningForm[d]);
+        v("UteTempMaxInblåsForm" + D, c.UteTempMaxInblåsForm[d]);
+        v("UteTempMinInblåsForm" + D, c.UteTempMinInblåsForm[d]);
+        v("FreqContrCav" + D, c.FreqContrCav[d]);
+        v("NightFanForm" + D, c.NightFanForm[d]);
+        v("ForcedNightCoolForm" + D, c.ForcedNightCoolForm[d]);
+        v("ForcedNightCoolOffForm" + D, c.ForcedNightCoolOffForm[d]);
+        v("SfpHygDayForm" + D, c.SfpHygDayForm[d]);
+        v("SfpHygNightForm" + D, c.SfpHygNightForm[d]);
+        v("SfpZeroFlowForm" + D, c.SfpZeroFlowForm[d]);
+        v("SfpExponentTypeForm" + D, c.SfpExponentTypeForm[d]);
+        v("SfpExponentForm" + D, c.SfpExponentForm[d]);
+        v("AirSysPair2Form" + D, c.AirSysPair2Form[d]);
+        v("SfpFlowData1Form" + D, c.SfpFlowData1Form[d]);
+        v("SfpFlowData2Form" + D, c.SfpFlowData2Form[d]);
+        v("SfpFlowData3Form" + D, c.SfpFlowData3Form[d]);
+        v("SystemValOption" + D, c.SystemValOption[d]);
+        v("CoolSwitchDayForm" + D, c.CoolSwitchDayForm[d]);
+    }
+}
+
+// Each field a value of its own: whole numbers counted up (the file keeps the fan-curve exponent whole),
+// texts numbered.
+struct Distinct {
+    int n = 0;
+    void operator()(const std::string &, std::int16_t &x) { x = static_cast<std::int16_t>(++n); }
+    void operator()(const std::string &, float &x) { x = static_cast<float>(++n); }
+    void operator()(const std::string &, std::string &x) { x = "t" + std::to_string(++n); }
+};
+
+std::map<std::string, std::string> valuesOf(SystemFileCopies &c) {
+    std::map<std::string, std::string> out;
+    eachField(c, [&out](const std::string &name, auto &x) {
+        std::ostringstream s;
+        s << x;
+        out[name] = s.str();
+    });
+    return out;
+}
+
+std::string bytesOf(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(SystemFileIoTest, EveryFieldOfBothDayTypesComesBackAndSavesToTheSameBytes) {
+    for (bool holidaySchedule : {true, false}) {
+        SCOPED_TRACE(holidaySchedule ? "holiday schedule" : "no holiday schedule");
+        SystemFileCopies saved;
+        eachField(saved, Distinct{});
+        // The two switches of a different supply-air temperature are kept as true (-1) or false.
+        saved.DiffrentInAirTempForm[0][1] = saved.DiffrentInAirTempForm[1][2] = -1;
+        saved.SystemShemaGrupp.LShema(1, 0, 1, 1)->Namn = "Fläkt vardag";
+        if (holidaySchedule)
+            saved.SystemShemaGrupp.LShema(2, 0, 1, 1)->Namn = "Fläkt helg";
+        const fs::path file = folder / "alla.qes";
+        ASSERT_EQ(SaveSystemFile(file, saved), "");
+        const std::string first = bytesOf(file);
+
+        SystemFileCopies loaded;
+        ASSERT_EQ(LoadSystemFileIntoWorkingSet(file, loaded), "");
+        const auto want = valuesOf(saved);
+        const auto got = valuesOf(loaded);
+        for (const auto &[name, value] : want)
+            EXPECT_EQ(got.at(name), value) << name;
+        for (int s = 0; s <= 1; ++s)
+            for (int d = 1; d <= 2; ++d)
+                EXPECT_EQ(loaded.DiffrentInAirTempForm[s][d], saved.DiffrentInAirTempForm[s][d]) << s << d;
+
+        ASSERT_EQ(SaveSystemFile(file, loaded), "");
+        EXPECT_EQ(bytesOf(file), first);
+    }
 }
 
 TEST_F(SystemFileIoTest, DamagedAndForeignFilesLeaveTheWorkingSet) {

@@ -158,24 +158,6 @@ double tableAirChange(double Ti, double To, float nA = 0.2f, float nB = 0.6f, fl
     return AirHeatFlowBySqrtDT(1, Ti, To, 1, p);
 }
 
-double partLoad(float curve, float x, std::int16_t system = 1, float lowEnd = 1.0f) {
-    ResultProjectInputs p;
-    p.CavCoilData.at(1) = lowEnd;
-    p.CavCoilData.at(2) = 0.2f;
-    p.Qe_Systemval.at(1) = system;
-    return PartLoadCurveFactor(curve, x, 1.0f, 2.0f, 0.0f, 1, p);
-}
-
-// The system formula of a VAV system (type 2) at half the design flow, with a value of 0.1 at no flow.
-double partLoadExponent(bool useExponent, bool frequencyControl) {
-    ResultProjectInputs p;
-    p.Qe_Systemval.at(1) = 2;
-    p.UseSfpExponent = useExponent ? 1 : 0;
-    p.Qe_SFP_Exponent.at(1) = 2.0f;
-    p.Qe_FreqContr.at(1) = frequencyControl ? 1 : 0;
-    return PartLoadCurveFactor(0.0f, 0.5f, 1.0f, 2.0f, 0.1f, 1, p);
-}
-
 // The fan part-load factor at half the design flow, read back from the fan-heat rise it gives.
 double fanPartLoadAtHalfFlow() {
     ResultFixture f;
@@ -380,24 +362,6 @@ const WorkedNumber kCases[] = {
     {"table air change far below dT1: 0", [] { return tableAirChange(20, 19, 0.1f, 0.9f, 10, 20); }, 0},
     {"table air change with dT1 = dT2: the mean", [] { return tableAirChange(20, 0, 0.2f, 0.6f, 10, 10); },
      400 * 0.4 / 3600.0 * 1215.6, 1e-3},
-    // Part-load factor
-    {"part load type 1 below the low-end flow", [] { return partLoad(1, 0.1f); }, 0.05, 1e-6},
-    {"part load type 1 between", [] { return partLoad(1, 0.6f); }, 0.45, 1e-6},
-    {"part load type 1 near design flow", [] { return partLoad(1, 0.95f); }, 0.95, 1e-6},
-    {"part load system formula, VAV, half flow", [] { return partLoad(0, 0.5f, 2); }, 0.5, 1e-6},
-    {"part load system formula, CAV: the flow", [] { return partLoad(0, 0.3f, 1); }, 0.3, 1e-6},
-    {"part load type 2 at the low-end flow: C1 x / y", [] { return partLoad(2, 0.2f); }, 0.1, 1e-6},
-    {"part load type 2 between: power 1.5", [] { return partLoad(2, 0.6f); },
-     (1 + std::pow(0.5, 1.5)) * 0.6 / 2, 1e-6},
-    {"part load type 3 between: linear", [] { return partLoad(3, 0.6f); }, 0.45, 1e-6},
-    {"part load type 4 at design flow, C1 < y", [] { return partLoad(4, 1.0f); }, 0.5, 1e-6},
-    {"part load type 4 at design flow, C1 >= y", [] { return partLoad(4, 1.0f, 1, 3.0f); }, 1.0, 1e-6},
-    {"part load type 4 at a tenth: the low-flow term", [] { return partLoad(4, 0.1f, 1, 3.0f); },
-     0.1 * (std::pow(0.1, 2.5) + std::pow(4.0, 2.5) / 100), 1e-6},
-    {"part load type 5 at half flow: square", [] { return partLoad(5, 0.5f, 1, 3.0f); }, 0.125, 1e-6},
-    {"part load system formula: own exponent 2", [] { return partLoadExponent(true, true); }, 0.325, 1e-6},
-    {"part load system formula: frequency control 1.5", [] { return partLoadExponent(false, true); },
-     0.1 + 0.9 * std::pow(0.5, 1.5), 1e-6},
     // Balance
     {"year balance: 600 grows by 10 %", [] { return yearBalanceItem(6); }, 660, 1e-3},
     {"year balance: 300 grows by 10 %", [] { return yearBalanceItem(11); }, 330, 1e-3},

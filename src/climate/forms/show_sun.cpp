@@ -72,6 +72,7 @@ ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &l
     for (int i = 1; i <= 4; ++i)
         setSol(67 + i, single(p_.SunPositions(i)));
     ctl<plat::TextBox>("Inp", 0)->setText("50");
+    opened_ = true;
 }
 
 std::string ShowSun::single(double v) const {
@@ -149,12 +150,20 @@ void ShowSun::Inpa_KeyUp() {
         host_.message(language_.Strings(3005), ClimateIcon::Exclamation, language_.Strings(3006));
         return;
     }
-    p_.Omgivning.ByggnadsVinkel = static_cast<float>(*v);
+    const float angle = static_cast<float>(*v);
+    const bool differs = p_.Omgivning.ByggnadsVinkel != angle;
+    p_.Omgivning.ByggnadsVinkel = angle;
+    if (differs && opened_ && sources_.changed)
+        sources_.changed();
     Inp_Change();
 }
 
 void ShowSun::Inpb_Change() {
-    p_.Kv_MarkReflektion = static_cast<float>(NumValue(ctl<plat::TextBox>("Inpb")->text().toStdString()));
+    const float r = static_cast<float>(NumValue(ctl<plat::TextBox>("Inpb")->text().toStdString()));
+    const bool differs = p_.Kv_MarkReflektion != r;
+    p_.Kv_MarkReflektion = r;
+    if (differs && opened_ && sources_.changed)
+        sources_.changed();
     Inp_Change();
 }
 

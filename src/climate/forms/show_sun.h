@@ -1,8 +1,8 @@
 #pragma once
 // The sun data view: for the project and one typed outdoor temperature, the window and facade areas, the
 // radiation per compass direction and the solar gains through each facade's windows in W per m² floor.
-// The building angle and the ground reflection typed here go into the project at once; the view starts no
-// calculation run.
+// The building angle and the ground reflection typed here go into the project at once and renew its change
+// stamp; the view starts no calculation run.
 #include "climate/sun_gain_matrix.h"
 #include "platform/qt/form_controls.h"
 
@@ -25,6 +25,8 @@ public:
         // The share of facade f's windows facing compass direction j (0..3) at a building angle, and the
         // angle brought into 0 <= a < 360.
         std::function<sunview::ShareTable(float angle, float &normalised)> shares;
+        // The user changed the building angle or the ground reflection: the project has unsaved changes.
+        std::function<void()> changed;
     };
     ShowSun(State &state, Project &project, ClimateHost &host, const Language &language, Sources sources);
 
@@ -42,6 +44,7 @@ private:
     const Language &language_;
     Sources sources_;
     bool busy_ = false;
+    bool opened_ = false; // the opening's own fills are no change of the user's
 };
 
 ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, ShowSun::Sources sources);

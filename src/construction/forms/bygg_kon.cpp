@@ -41,6 +41,13 @@ constexpr const char *kSummaryRows[] = {"SVaArea",    "SVaUval",   "SVaWin",   "
 class WindowHost : public BuildingDialogHost {
 public:
     void store(const BuildingModel &m) override { storeBuildingModel(project(), m); }
+    bool storeKept(std::int16_t AreaEntryMode, float InternalShade) override {
+        Project &p = project();
+        const bool differs = p.AreaPerPlaneChoice != AreaEntryMode || p.Lv_InternalShade != InternalShade;
+        p.AreaPerPlaneChoice = AreaEntryMode;
+        p.Lv_InternalShade = InternalShade;
+        return differs;
+    }
     void stampChange() override { StampDateTime(); }
     void calculate(const std::string &startedFrom) override { runs.push_back(startedFrom); }
     std::vector<std::string> runs;

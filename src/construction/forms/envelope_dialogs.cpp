@@ -1,6 +1,9 @@
 #include "construction/forms/envelope_dialogs.h"
 
+#include "construction/forms/bygg_kon.h"
+#include "construction/number_texts.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -71,6 +74,29 @@ void QtEnvelopeDialogBoxes::setRoofBoxText(const std::string &text) {
 
 void QtEnvelopeDialogBoxes::setSlabBoxText(const std::string &text) {
     setText("Kon_base", "bvarde", text);
+}
+
+bool windowValueIntoOpenDialog(int target, int element, float value) {
+    const QString text = QString::fromStdString(singleText(value));
+    if (target == 4) {
+        // Roof windows: the U-value box is element 6, the solar factor's 5.
+        plat::Control *box = control("Kon_roof", "rvarde", element == 2 ? 6 : 5);
+        if (!box)
+            return false;
+        box->setBoxText(text);
+        return true;
+    }
+    if (target < 0 || target > 3 || !(buildingSession().EnvelopeFormsOpen & 1))
+        return false;
+    plat::Form *w = openForm(QStringLiteral("Kon_win"));
+    if (!w)
+        return false;
+    const char *boxes[] = {"vs0", "vo0", "vv0", "vn0"};
+    // The south value is also the one the dialog shows for all facades together.
+    if (target == 0)
+        w->ctl<plat::TextBox>("v0", element)->setText(text);
+    w->ctl<plat::TextBox>(boxes[target], element)->setText(text);
+    return true;
 }
 
 bool deliverToSender(QPointer<QWidget> &sender, const std::string &text) {

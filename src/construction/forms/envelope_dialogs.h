@@ -29,6 +29,12 @@ public:
     void setSlabBoxText(const std::string &text) override;
 };
 
+// The input help's window value for facade 0..3 (south, east, west, north) or the roof windows (4);
+// element 1 the solar factor, 2 the U-value. While the window dialog (for a facade) or the roof dialog
+// (for the roof) is open, the value goes into that dialog's boxes, which its own OK stores; answers
+// whether it did.
+bool windowValueIntoOpenDialog(int target, int element, float value);
+
 // Hands text to the window that opened a calculator for a value: its public SetUVal(QString) is called
 // by name when the window's name is "ConstructSpec". The calculator then forgets that window, so a later
 // use never writes into it. Returns whether the window took the value.

@@ -84,6 +84,9 @@ public:
     }
 
     void OK_knapp_Click() {
+        // A heading has no values to give.
+        if (!typeChosen())
+            return;
         if (forConstruction()) {
             QMetaObject::invokeMethod(
                 state_.Supervisor.data(), "SetWindowValues", Qt::DirectConnection,
@@ -133,7 +136,22 @@ private:
             ctl<plat::ListBox>("List", 0)->addItem(toQString(table[i].Name));
             ctl<plat::ListBox>("List", 1)->addItem(toQString(table[i].UValue));
             ctl<plat::ListBox>("List", 2)->addItem(toQString(table[i].SolarFactor));
+            // A library line without values heads the types below it: shown, never chosen.
+            if (table[i].UValue.empty() && table[i].SolarFactor.empty())
+                for (int m = 0; m <= 2; ++m) {
+                    auto *list = ctl<plat::ListBox>("List", m);
+                    QListWidgetItem *heading = list->item(list->count() - 1);
+                    heading->setFlags(Qt::NoItemFlags);
+                    QFont bold = heading->font();
+                    bold.setBold(true);
+                    heading->setFont(bold);
+                }
         }
+    }
+
+    bool typeChosen() const {
+        const QListWidgetItem *item = ctl<plat::ListBox>("List", 0)->currentItem();
+        return item && (item->flags() & Qt::ItemIsSelectable);
     }
 
     void List_Click(int m) {

@@ -47,6 +47,16 @@ SetIndata::SetIndata(State &, Context context, QWidget *parent)
         ctl<plat::ListBox>("List", 0)->addItem(q(w.name));
         ctl<plat::ListBox>("List", 1)->addItem(q(w.value1));
         ctl<plat::ListBox>("List", 2)->addItem(q(w.value2));
+        // A library line without values heads the types below it: shown, never chosen.
+        if (w.value1.empty() && w.value2.empty())
+            for (int m = 0; m < 3; ++m) {
+                auto *list = ctl<plat::ListBox>("List", m);
+                QListWidgetItem *heading = list->item(list->count() - 1);
+                heading->setFlags(Qt::NoItemFlags);
+                QFont bold = heading->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+            }
     }
     for (const auto &a : context_.activities) {
         ctl<plat::ListBox>("List", 3)->addItem(q(a.name));
@@ -140,10 +150,12 @@ void SetIndata::connectWindows() {
                     &QPushButton::clicked, this, [this, i, element] {
                         auto *l = ctl<plat::ListBox>("List", element == 2 ? 1 : 2);
                         const int row = l->currentRow();
+                        // A heading row is no window type.
+                        const bool chosen = row >= 0 && (l->item(row)->flags() & Qt::ItemIsSelectable);
                         std::string text;
-                        if (row >= 0)
+                        if (chosen)
                             text = l->item(row)->text().toStdString();
-                        help_.Set_Window_Click(i, element, row >= 0 ? &text : nullptr);
+                        help_.Set_Window_Click(i, element, chosen ? &text : nullptr);
                     });
         }
 }

@@ -242,7 +242,9 @@ void showProgramRun(const RunOutcome &outcome) {
 
 // The window's title names the project it shows, set anew by every activation (open, new, Save As).
 void showProjectTitle(const std::string &title) {
-    showResultsWindow().setCaption(QString::fromStdString(title));
+    ResultsWindow &w = showResultsWindow();
+    w.setCaption(QString::fromStdString(title));
+    w.showProjectFile(project().Ps_AktuelProjectFile);
 }
 
 void registerResultsWindowTexts(Language &language) {

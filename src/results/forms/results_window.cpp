@@ -297,6 +297,15 @@ void ResultsWindow::showError(const WindowMessage &message) {
 
 // ---- Refresh -------------------------------------------------------------------------------------
 
+void ResultsWindow::showProjectFile(const std::string &Ps_AktuelProjectFile) {
+    if (!state_.source)
+        return;
+    // The next refresh keeps it too.
+    state_.source->refresh.Ps_AktuelProjectFile = Ps_AktuelProjectFile;
+    ctl<plat::Label>("Text1", 0)->setCaption(
+        qs(Ps_AktuelProjectFile.empty() ? texts().Strings(2893) : Ps_AktuelProjectFile));
+}
+
 void ResultsWindow::SetDataTo_Screen_Click() {
     if (!state_.model || !state_.source)
         return;
@@ -1067,7 +1076,10 @@ std::string ResultsWindow::Print_Click() {
 // ---- The program's window ------------------------------------------------------------------------
 
 ResultsWindow &showResultsWindow() {
-    ResultsWindow &w = windowSlot<ResultsWindow>().load();
+    plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
+    ResultsWindow &w = slot.load();
+    if (w.isWindow() && slot.state.host)
+        slot.state.host(w);
     w.show();
     return w;
 }

@@ -97,6 +97,9 @@ public:
         bool ShowGraphInfo = true;              // clicks into the duration diagrams show the reading
         // A duration kind or day type was picked: the program keeps them and its menus follow.
         std::function<void(const DurationChoice &)> onDurationChoice;
+        // Takes a window made anew into the main window before it is first shown, so it never shows as a
+        // window of its own.
+        std::function<void(ResultsWindow &)> host;
     };
     explicit ResultsWindow(State &state);
 
@@ -105,6 +108,8 @@ public:
     void showRun(const RunReport &run, const ResultsSource &source);
     // Shows what the state holds again (after the window was closed and made anew).
     void redraw();
+    // The project's file as the heading names it, at once: Save As names the shown project anew.
+    void showProjectFile(const std::string &Ps_AktuelProjectFile);
 
     // The refresh of the whole window and the layout for its size.
     void SetDataTo_Screen_Click();

@@ -17,7 +17,12 @@
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
+#include "startup/startup_sequence.h"
 #include "ui/forms/message_panels.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <exception>
 #include <optional>
@@ -145,6 +150,16 @@ bool saveToOwnFile() {
     return true;
 }
 
+// A save starts in the given folder when a file can be written there; else (a folder that is missing or
+// the program's own, read-only data) in the user's documents.
+std::string folderToSaveIn(const std::string &folder) {
+    const QFileInfo given(QString::fromStdString(folder));
+    if (!folder.empty() && given.isDir() && given.isWritable())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+}
+
 } // namespace
 
 void installFileCommandDialogs(QWidget *parent) {
@@ -157,9 +172,10 @@ void installFileCommandDialogs(QWidget *parent) {
         request.title = r.title;
         // A proposed name without a pattern is the file the dialog starts on.
         const bool pattern = r.fileName.find('*') != std::string::npos;
-        request.folder = r.fileName.empty() || pattern ? r.initDir
-                         : r.initDir.empty()           ? r.fileName
-                                                       : (fs::path(r.initDir) / r.fileName).string();
+        const std::string folder = save ? folderToSaveIn(r.initDir) : r.initDir;
+        request.folder = r.fileName.empty() || pattern ? folder
+                         : folder.empty()              ? r.fileName
+                                                       : (fs::path(folder) / r.fileName).string();
         request.filter = r.filter;
         request.defaultExtension = r.defaultExt;
         std::string chosen = askFile(parent, request);
@@ -271,6 +287,18 @@ void ReopenCommand(int index) {
     ApplyPresentationMode();
 }
 
+namespace {
+
+// The results heading names the start's project by its building type until the first change; a new
+// project of kind k (1 office, 2 dwelling, 3 school) is named by its own type in the same way.
+void headNewProject(int k) {
+    StartSequenceGlobals &start = startSequence();
+    start.StartProjectKind = static_cast<std::int16_t>(2 * k);
+    start.StartProjectStamp = project().Pv_ChangeTime;
+}
+
+} // namespace
+
 void NewDefaultProjectCommand(int kind) {
     Project &p = project();
     if (unsavedChanges()) {
@@ -295,6 +323,7 @@ void NewDefaultProjectCommand(int kind) {
         fresh.Ps_AktuelProjectFile.clear();
         fresh.ProjectTitle = languageText(222);
         fresh.NewProjectText = languageText(222);
+        headNewProject(kind);
         projectFileHost().activate(false, true);
     });
     ApplyPresentationMode();
@@ -325,6 +354,7 @@ void NewFromTemplateCommand(int k) {
         // Untitled until the user saves it: the first save asks for a file.
         p.Ps_AktuelProjectFile.clear();
         p.Pv_ChangeTime = kChangedStamp;
+        headNewProject(k);
         recalculate();
         recalculate();
     });

@@ -165,12 +165,19 @@ Grunden::Grunden(QWidget *parent)
         installFileCommandDialogs(this);
     // The results window may be made by any command, before or after this window.
     qApp->installEventFilter(this);
-    if (hasState())
+    if (hasState()) {
+        windowSlot<ResultsWindow>().state.host = [this](ResultsWindow &results) {
+            hostResultsWindow(&results);
+        };
         if (ResultsWindow *results = windowSlot<ResultsWindow>().form())
             hostResultsWindow(results);
+    }
 }
 
-Grunden::~Grunden() = default;
+Grunden::~Grunden() {
+    if (hasState())
+        windowSlot<ResultsWindow>().state.host = {};
+}
 
 void Grunden::buildMenus() {
     const auto table = mainMenuTable();

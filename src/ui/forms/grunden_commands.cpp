@@ -19,6 +19,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/calculate_wall.h"
+#include "construction/forms/envelope_dialogs.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_form.h"
 #include "construction/forms/uval_calc.h"
@@ -198,6 +199,7 @@ void openSunView() {
                 share[static_cast<size_t>(j)][static_cast<size_t>(f)] = state.FacadeOrientationShare(j, f);
         return share;
     };
+    sources.changed = [] { StampDateTime(); };
     showShowSun(project(), climateHost(), popt().Language(), std::move(sources));
 }
 
@@ -230,6 +232,7 @@ void showInputHelp(QWidget *mainWindow) {
         User *u = windowSlot<User>().form();
         return u ? &u->dialog() : nullptr;
     };
+    host->envelopeDialog = windowValueIntoOpenDialog;
     c.host = host;
     const std::string end = popt().Language().Strings(1427);
     for (const auto &w : dataLibraries().WindowLibrary) {
@@ -583,7 +586,13 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
     case MenuCommand::ResultsCopyToExcel:
         return [] { showResultsWindow().CopyToExcel_Click(); };
     case MenuCommand::ResultsPrint:
-        return [] { showResultsWindow().Print_Click(); };
+        return [this] {
+            // Without a printer the table goes to a PDF in the program's work folder: the user sees it,
+            // or at least learns where it lies.
+            const std::string pdf = showResultsWindow().Print_Click();
+            if (!pdf.empty() && !openDocument(QUrl::fromLocalFile(toQString(pdf))))
+                showMessage("PDF: " + pdf);
+        };
     case MenuCommand::ResultsCopyToFile:
         return [] { showResultsWindow().CopyResToFile_Click(); };
     case MenuCommand::ResultsResize:

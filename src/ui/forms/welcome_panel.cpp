@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 
 namespace qel {
 
@@ -60,8 +61,16 @@ Welcome::Welcome(State &state, Grunden &main)
         connect(HelpC(i), &QPushButton::clicked, this, [this, i] { HelpC_Click(i); });
     main_.installEventFilter(this);
     // The viewport has its new size by the time its own resize event comes.
-    if (main_.mdiArea())
-        main_.mdiArea()->viewport()->installEventFilter(this);
+    if (QMdiArea *area = main_.mdiArea()) {
+        area->viewport()->installEventFilter(this);
+        // The results window that a run shows or the main window's activation brings forward must not
+        // hide the panel: while it is shown it keeps the top and the focus.
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *activated) {
+            if (activated && activated != parentWidget() && isVisible() &&
+                qobject_cast<ResultsWindow *>(activated->widget()))
+                QTimer::singleShot(0, this, [this] { bringToFront(); });
+        });
+    }
 }
 
 Welcome::~Welcome() {
@@ -143,6 +152,20 @@ void Welcome::chosen(const WelcomeView &) {
     Unload();
 }
 
+void Welcome::bringToFront() {
+    if (!isVisible())
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->raise();
+        if (main_.mdiArea())
+            main_.mdiArea()->setActiveSubWindow(sub);
+    } else {
+        raise();
+        activateWindow();
+    }
+    setFocus();
+}
+
 void Welcome::HelpC_Click(int index) {
     HelpC(index)->raise();
     if (QAction *command = main_.menuAction(WelcomeHelpCommand(index)))
@@ -175,7 +198,7 @@ std::int16_t showWelcome(Grunden &main) {
     if (!w.Form_Load())
         return slot.state.panel.GoOn;
     w.show();
-    w.raise();
+    w.bringToFront();
     return slot.state.panel.GoOn;
 }
 

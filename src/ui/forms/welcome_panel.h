@@ -46,6 +46,8 @@ public:
     void PrecentationMode_Click(int index);
     void IndataMode_Click(int index);
     void HelpC_Click(int index);
+    // On top of the main window's other windows, with the focus.
+    void bringToFront();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

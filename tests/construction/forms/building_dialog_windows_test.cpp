@@ -165,6 +165,23 @@ TEST_F(BuildingDialogWindows, FacadeEditReachesTheProjectOnlyThroughTheBuildingD
     EXPECT_NE(stampAtRun[0], 1) << "the change stamp is renewed before the runs";
 }
 
+// The dialog stays open while other windows change the project (the sun view, the input help): its OK
+// without an edit of its own keeps their values.
+TEST_F(BuildingDialogWindows, OkWithoutEditsKeepsWhatOthersChangedMeanwhile) {
+    project().Lv_InternalShade = 0.7f;
+    showBygg_kon();
+    project().Kv_MarkReflektion = 0.35f;
+    project().Qe_Window(0, 2) = 2.9f;
+    project().Qe_Totalyta = 240;
+    click("Bygg_kon", "ok");
+    EXPECT_FALSE(openBygg_kon());
+    EXPECT_EQ(project().Kv_MarkReflektion, 0.35f);
+    EXPECT_EQ(project().Qe_Window(0, 2), 2.9f);
+    EXPECT_EQ(project().Qe_Totalyta, 240.0f);
+    EXPECT_EQ(project().Lv_InternalShade, 0.7f) << "the internal shade as the dialog had it";
+    EXPECT_TRUE(runs.empty());
+}
+
 TEST_F(BuildingDialogWindows, CancelAndStopsWriteNothing) {
     const Project before = project();
     showBygg_kon();
@@ -423,6 +440,28 @@ TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
     click("Kon_win", "ok");
     EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 1), 0.65f);
     EXPECT_FLOAT_EQ(buildingWorkingCopies().Window(1, 2), 1.2f);
+}
+
+// A heading line of the library names a group of types and has no values: it cannot be chosen.
+TEST_F(WindowTypeList, AHeadingRowCannotBeChosen) {
+    auto &table = dataLibraries().WindowLibrary;
+    table[2] = {"Clear glazing", "", ""};
+    table[3] = {"Typ C", "2.9", "0.76"};
+    table[4].Name = languageText(1427);
+    plat::Form *list = showWinList();
+    ASSERT_TRUE(list);
+    for (int m = 0; m <= 2; ++m) {
+        const QListWidgetItem *heading = list->ctl<plat::ListBox>("List", m)->item(2);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_FALSE(heading->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled)) << "column " << m;
+    }
+    // Reached anyhow (a program's own move), the heading still writes nothing.
+    list->ctl<plat::ListBox>("List", 0)->setCurrentRow(2);
+    list->ctl<plat::CheckBox>("Var", 1)->setValue(1);
+    const float before = project().Qe_Window(0, 2);
+    click("WinList", "OK_knapp");
+    EXPECT_EQ(project().Qe_Window(0, 2), before);
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(WindowTypeList, TitleBarCloseFreesTheMainWindow) {

@@ -20,6 +20,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,7 +79,11 @@ protected:
         c.schedules = &schedules;
         c.prompt = &prompt;
         c.stamp = [this] { ++stamps; };
-        c.calculate = [this] { ++runs; };
+        c.calculate = [this] {
+            ++runs;
+            if (onRun)
+                onRun();
+        };
         return std::make_unique<V_VAL>(state, c);
     }
 
@@ -93,6 +100,7 @@ protected:
     V_VAL::State state;
     int stamps = 0;
     int runs = 0;
+    std::function<void()> onRun; // what the calculation after OK does besides counting
 };
 
 TEST_F(SystemDialogWindowTest, AChangeInTheEditorReachesTheProjectThroughBothOks) {
@@ -134,6 +142,195 @@ TEST_F(SystemDialogWindowTest, AChangeInTheEditorReachesTheProjectThroughBothOks
         EXPECT_EQ(project().Qe_SupplyAirTemp_low[2], 16.0f) << "the holiday is untouched";
         EXPECT_EQ(runs, k.runs);
     }
+}
+
+// Every setting the dialog keeps per day type, set in its working set as the editor and the sub-dialogs
+// leave it, reaches the project on OK, and the calculation that follows sees it.
+TEST_F(SystemDialogWindowTest, OkWritesEverySettingOfBothDayTypesIntoTheProject) {
+    using WS = SystemFileCopies;
+    struct Field {
+        std::string what;
+        std::function<void(WS &, int d, float v)> set;
+        std::function<double(const Project &, int d)> get;
+    };
+    std::vector<Field> fields = {
+        {"NightOnlyLowFlow",
+         [](WS &w, int d, float v) { w.NightOnlyLowFlowForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Qe_NightOnlyLowFlow[d]; }},
+        {"DiffrentInAirTemp 0",
+         [](WS &w, int d, float v) { w.DiffrentInAirTempForm[0][d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Qe_DiffrentInAirTemp(0, d); }},
+        {"DiffrentInAirTemp 1",
+         [](WS &w, int d, float v) { w.DiffrentInAirTempForm[1][d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Qe_DiffrentInAirTemp(1, d); }},
+        {"DiffrentInAirTempValue", [](WS &w, int d, float v) { w.DiffrentInAirTempValueForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_DiffrentInAirTempValue[d]; }},
+        {"AC", [](WS &w, int d, float v) { w.ACForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Bl_AC[d]; }},
+        {"ACnight", [](WS &w, int d, float v) { w.ACnightForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Bl_ACnight[d]; }},
+        {"DetaljFan set", [](WS &w, int d, float v) { w.DetaljFanSet[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Bl_DetaljFan[d].Set; }},
+        {"DetaljFan nr", [](WS &w, int d, float v) { w.DetaljFanNr[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Bl_DetaljFan[d].nr; }},
+        {"CoolLimitOn", [](WS &w, int d, float v) { w.CoolLimitOnForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.CoolLimitOn[d]; }},
+        {"MaxCoolPercent", [](WS &w, int d, float v) { w.MaxCoolPercentForm[d] = v; },
+         [](const Project &p, int d) { return p.MaxCoolPercent[d]; }},
+        {"FreeCoolTemp", [](WS &w, int d, float v) { w.FreeCoolTempForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_FreeCoolTemp[d]; }},
+        {"BrytPunkt", [](WS &w, int d, float v) { w.BrytPunktForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Pv_BrytPunkt[d]; }},
+        {"CoolFactor", [](WS &w, int d, float v) { w.KylfaktorCav[d] = v; },
+         [](const Project &p, int d) { return p.Qe_CoolFactor[d]; }},
+        {"FreeCool", [](WS &w, int d, float v) { w.FreeCoolForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Bl_FreeCool[d]; }},
+        {"Verkningsgrad", [](WS &w, int d, float v) { w.ReturnAirByDayType[d] = v; },
+         [](const Project &p, int d) { return p.Qe_Verkningsgrad[d]; }},
+        {"HxEffData", [](WS &w, int d, float v) { w.AirSysFormSingle[d] = v; },
+         [](const Project &p, int d) { return p.HxEffData[d]; }},
+        {"AirSysArr1", [](WS &w, int d, float v) { w.AdvancedVVXLong[d] = v; },
+         [](const Project &p, int d) { return p.AirSysArr1[d]; }},
+        {"CoolSwitchDay",
+         [](WS &w, int d, float v) { w.CoolSwitchDayForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.CoolSwitchDay[d]; }},
+        {"SupplyAirTemp_low", [](WS &w, int d, float v) { w.SupplyAirTempLowForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_SupplyAirTemp_low[d]; }},
+        {"SupplyAirTemp_high", [](WS &w, int d, float v) { w.SupplyAirTempHighForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_SupplyAirTemp_high[d]; }},
+        {"TwoFlow", [](WS &w, int d, float v) { w.MinFlowExc[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Bl_TwoFlow[d]; }},
+        {"SupplyAirFlow_Max", [](WS &w, int d, float v) { w.SupplyAirFlowMaxForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_SupplyAirFlow_Max[d]; }},
+        {"Max_int_Belastning", [](WS &w, int d, float v) { w.MaxIntBelastningForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_Max_int_Belastning[d]; }},
+        {"UteTempMax_inblås", [](WS &w, int d, float v) { w.UteTempMaxInblåsForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_UteTempMax_inblås[d]; }},
+        {"UteTempMin_inblås", [](WS &w, int d, float v) { w.UteTempMinInblåsForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_UteTempMin_inblås[d]; }},
+        {"CoolRegen", [](WS &w, int d, float v) { w.CoolRegenForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Qe_CoolRegen[d]; }},
+        {"Fantal", [](WS &w, int d, float v) { w.FantalCav[d] = v; },
+         [](const Project &p, int d) { return p.Qe_Fantal[d]; }},
+        {"FreqContr", [](WS &w, int d, float v) { w.FreqContrCav[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Qe_FreqContr[d]; }},
+        {"NightFan", [](WS &w, int d, float v) { w.NightFanForm[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.Qe_NightFan[d]; }},
+        {"ForcedNightCool", [](WS &w, int d, float v) { w.ForcedNightCoolForm[d] = v; },
+         [](const Project &p, int d) { return p.Bl_ForcedNightCool[d]; }},
+        {"ForcedNightCool_OFF", [](WS &w, int d, float v) { w.ForcedNightCoolOffForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_ForcedNightCool_OFF[d]; }},
+        {"HygienFlowSwitch", [](WS &w, int d, float v) { w.HygienExist[d] = static_cast<std::int16_t>(v); },
+         [](const Project &p, int d) { return p.HygienFlowSwitch[d]; }},
+        {"SFP_ZeroFlow", [](WS &w, int d, float v) { w.SfpZeroFlowForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_SFP_ZeroFlow[d]; }},
+        {"SFP_ExponentType", [](WS &w, int d, float v) { w.SfpExponentTypeForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_SFP_ExponentType[d]; }},
+        {"SFP_Exponent", [](WS &w, int d, float v) { w.SfpExponentForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_SFP_Exponent[d]; }},
+        {"AirSysPair2", [](WS &w, int d, float v) { w.AirSysPair2Form[d] = v; },
+         [](const Project &p, int d) { return p.AirSysPair2[d]; }},
+        {"Sfp_HygDay", [](WS &w, int d, float v) { w.SfpHygDayForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_Sfp_HygDay[d]; }},
+        {"SFP_HygNight", [](WS &w, int d, float v) { w.SfpHygNightForm[d] = v; },
+         [](const Project &p, int d) { return p.Qe_SFP_HygNight[d]; }},
+        {"SfpFlowData1", [](WS &w, int d, float v) { w.SfpFlowData1Form[d] = v; },
+         [](const Project &p, int d) { return p.SfpFlowData1[d]; }},
+        {"SfpFlowData2", [](WS &w, int d, float v) { w.SfpFlowData2Form[d] = v; },
+         [](const Project &p, int d) { return p.SfpFlowData2[d]; }},
+        {"SfpFlowData3", [](WS &w, int d, float v) { w.SfpFlowData3Form[d] = v; },
+         [](const Project &p, int d) { return p.SfpFlowData3[d]; }},
+    };
+    for (int i = 0; i <= 1; ++i) {
+        const std::string n = std::to_string(i);
+        fields.push_back({"MinFlow " + n, [i](WS &w, int d, float v) { w.MinFlowForm[d][i] = v; },
+                          [i](const Project &p, int d) { return p.Qe_MinFlow(d, i); }});
+        fields.push_back({"DFlowBreak " + n, [i](WS &w, int d, float v) { w.DFlowBreakForm[d][i] = v; },
+                          [i](const Project &p, int d) { return p.Qe_DFlowBreak(d, i); }});
+    }
+    for (int i = 1; i <= 2; ++i)
+        fields.push_back({"HygienFlow " + std::to_string(i),
+                          [i](WS &w, int d, float v) { w.InvalueHyg[d][i] = v; },
+                          [i](const Project &p, int d) { return p.Qe_HygienFlow(d, i); }});
+    for (int k = 0; k <= 12; ++k) {
+        const std::string n = std::to_string(k);
+        fields.push_back({"AirSysPair1 " + n, [k](WS &w, int d, float v) { w.AirSysPair1Form[d][k] = v; },
+                          [k](const Project &p, int d) { return p.AirSysPair1(d, k); }});
+        fields.push_back({"SpecialValue " + n, [k](WS &w, int d, float v) { w.SpecialValueForm[d][k] = v; },
+                          [k](const Project &p, int d) { return p.SpecialValue(d, k); }});
+        fields.push_back(
+            {"FlowExcSort " + n,
+             [k](WS &w, int d, float v) { w.FlowExcSwitch[d][k] = static_cast<std::int16_t>(v); },
+             [k](const Project &p, int d) { return p.Qe_FlowExcSort(d, k); }});
+    }
+    for (int k = 1; k <= 4; ++k)
+        fields.push_back(
+            {"SpecialFlag " + std::to_string(k),
+             [k](WS &w, int d, float v) { w.SpecialFlagForm[d][k] = static_cast<std::int16_t>(v); },
+             [k](const Project &p, int d) { return p.SpecialFlag(d, k); }});
+    for (int k = 1; k <= 10; ++k) {
+        const std::string n = std::to_string(k);
+        fields.push_back({"HeatExchAdvancedUse " + n,
+                          [k](WS &w, int d, float v) { w.AdvancedVVXValue[d][k] = v; },
+                          [k](const Project &p, int d) { return p.HeatExchAdvancedUse(d, k); }});
+        for (int j = 1; j <= 2; ++j)
+            fields.push_back({"HeatExchAdvancedValue " + std::to_string(j) + " " + n,
+                              [j, k](WS &w, int d, float v) { w.AirSysFormLong2[d][j][k] = v; },
+                              [j, k](const Project &p, int d) { return p.HeatExchAdvancedValue(d, j, k); }});
+    }
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            fields.push_back(
+                {"ComponentEnergyByDayType " + std::to_string(i) + std::to_string(j),
+                 [i, j](WS &w, int d, float v) { w.ComponentEnergyByDayTypeForm[d][i][j] = v; },
+                 [i, j](const Project &p, int d) { return p.ComponentEnergyByDayType(d, i, j); }});
+
+    // The calculation after OK gets the project as OK left it.
+    std::unique_ptr<Project> seenByRun;
+    onRun = [&seenByRun] { seenByRun = std::make_unique<Project>(project()); };
+    auto w = open();
+    w->show();
+    // A whole number of its own for each field and day type, clear of every value the project holds.
+    auto valueOf = [](std::size_t i, int d) { return static_cast<float>(200 + 2 * i + d); };
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        for (int d = 1; d <= 2; ++d)
+            fields[i].set(w->dialog().ws, d, valueOf(i, d));
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 0; k <= 12; ++k)
+            w->dialog().ws.FlowExcText[d][k] = std::to_string(d) + "." + std::to_string(k);
+    // One value each for the whole system: the fan-power curve and whether the fan value was formed from
+    // separate day and night powers.
+    w->dialog().ws.CavCoilDataForm = {4, 7.5f, 0.25f};
+    w->dialog().ws.SfpModeForm = 1;
+    // The dialog's own boxes, for the weekday shown.
+    type(*w, "tvarde", 0, "19.5");
+    type(*w, "tvarde", 10, "17.5");
+    type(*w, "komcool", 0, "55");
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    ASSERT_NE(seenByRun, nullptr);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_EQ(fields[i].get(project(), d), valueOf(i, d)) << fields[i].what << " day type " << d;
+            EXPECT_EQ(fields[i].get(*seenByRun, d), valueOf(i, d)) << fields[i].what << " day type " << d;
+        }
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 0; k <= 12; ++k)
+            EXPECT_EQ(seenByRun->Qe_FlowExcData(d, k), std::to_string(d) + "." + std::to_string(k));
+    EXPECT_EQ(seenByRun->CavCoilData(0), 4);
+    EXPECT_EQ(seenByRun->CavCoilData(1), 7.5f);
+    EXPECT_EQ(seenByRun->CavCoilData(2), 0.25f);
+    EXPECT_EQ(seenByRun->SfpMode, 1);
+    EXPECT_EQ(seenByRun->Lv_MinTillatenTemp(1, 1), 19.5f);
+    EXPECT_EQ(seenByRun->Lv_MinTillatenTemp(1, 2), 17.5f);
+    EXPECT_EQ(seenByRun->CoolOnValue[1], 55);
+}
+
+// The ventilation's part of the cooling power: 2 l/s m² of supply air at 16 °C warmed to the highest
+// allowed 24 °C carries 2 x 8 x 1.2156 = 19.45 W/m², shown in tenths rounded up.
+TEST_F(SystemDialogWindowTest, VentilationPartOfTheCoolingPowerIsFlowTimesRiseTimesTheAirsHeat) {
+    auto w = open();
+    w->show();
+    EXPECT_EQ(w->ctl<plat::Label>("ventcool")->text().toStdString(), "19.5");
 }
 
 TEST_F(SystemDialogWindowTest, NoSystemOpensNoEditor) {

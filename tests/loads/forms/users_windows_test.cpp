@@ -161,7 +161,8 @@ TEST_F(UsersWindows, OverviewDeletesOnItsCopyAndShowsTheSecondEditor) {
     w.show();
     auto *list = w.ctl<plat::ListBox>("SchemaLista");
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Personer Helg "));
+    // Kind 3 holds the machines, as the users dialog and the calculation keep them.
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Maskiner Helg "));
     EXPECT_FALSE(w.ctl("View_")->asWidget()->isVisible());
     w.ctl<plat::CommandButton>("Delete_")->click();
     EXPECT_EQ(list->count(), 2) << "nothing selected";
@@ -230,7 +231,7 @@ public:
     }
     void StampDateTime() override { ++stamps; }
     void runCalculation() override { ++runs; }
-    void message(const std::string &) override {}
+    void message(const std::string &text) override { messages.push_back(text); }
 
     struct Put {
         int target, element;
@@ -239,6 +240,7 @@ public:
     qeltest::UserLoadsTestHost loads;
     qel::UsersDialog *users = nullptr;
     std::vector<Put> windowValues;
+    std::vector<std::string> messages;
     int stamps = 0, runs = 0;
 };
 
@@ -279,6 +281,31 @@ TEST_F(UsersWindows, InputHelpPutsValuesWhereTheUserWorksAndClosingCalculates) {
     EXPECT_EQ(help->stamps, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(enabled);
+}
+
+// A heading line of the window library has no values: it cannot be chosen, and reached anyhow it counts as
+// no choice.
+TEST_F(UsersWindows, InputHelpsWindowHeadingsCannotBeChosen) {
+    auto help = std::make_shared<HelpHost>();
+    qel::SetIndata::Context c;
+    c.host = help;
+    c.windows = {{"Clear glazing", "", ""}, {"2-glas", "2,9", "0.76"}};
+    c.setMainWindowEnabled = [](bool) {};
+    plat::FormSlot<qel::SetIndata> slot;
+    qel::SetIndata &w = slot.load(c);
+    w.show();
+    for (int m = 0; m <= 2; ++m)
+        EXPECT_FALSE(w.ctl<plat::ListBox>("List", m)->item(0)->flags() & Qt::ItemIsSelectable) << m;
+    EXPECT_TRUE(w.ctl<plat::ListBox>("List", 1)->item(1)->flags() & Qt::ItemIsSelectable);
+    w.ctl<plat::ListBox>("List", 1)->setCurrentRow(0);
+    w.ctl<plat::CommandButton>("Set_Window_U", 0)->click();
+    EXPECT_TRUE(help->windowValues.empty()) << "no U-value of 0 from the heading";
+    EXPECT_EQ(help->messages, std::vector<std::string>{"Inget fönster är valt"});
+    w.ctl<plat::ListBox>("List", 1)->setCurrentRow(1);
+    w.ctl<plat::CommandButton>("Set_Window_U", 0)->click();
+    ASSERT_EQ(help->windowValues.size(), 1u);
+    EXPECT_FLOAT_EQ(help->windowValues[0].value, 2.9f);
+    w.close();
 }
 
 } // namespace

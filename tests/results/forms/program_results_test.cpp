@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QUrl>
 #include <QImage>
 #include <QLabel>
 
@@ -436,8 +437,14 @@ TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
 
     // The table printed: without a printer, a PDF in the program's work folder.
     const fs::path pdf = fs::path(TempDir()) / "qel-results.pdf";
+    std::vector<QUrl> shown;
+    mainWindow->openDocument = [&](const QUrl &document) {
+        shown.push_back(document);
+        return true;
+    };
     run("MNUPrintLatestSim");
     ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(shown, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(pdf.string()))});
     std::ifstream page(pdf, std::ios::binary);
     char magic[4] = {};
     page.read(magic, 4);

@@ -9,6 +9,7 @@
 #include "platform/registry_store.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
+#include "settings/adress.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "results/result_rows.h"
@@ -24,10 +25,13 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "loads/input_help.h"
 #include "ui/forms/grunden.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QStandardPaths>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -119,6 +123,29 @@ protected:
         return GetObject(programResultStore()->Resultat(), 0, group)->Ene(0);
     }
     bool unsaved() const { return project().Pv_ChangeTime != project().SavedChangeTime; }
+    // The main window as the start leaves it: shown, with the results of the project in memory.
+    ResultsWindow &showMainWindow() {
+        window = std::make_unique<Grunden>();
+        installProgramWindows(window.get());
+        popt().NewStart = 0;
+        window->show();
+        installProgramResults();
+        QApplication::processEvents();
+        ResultsWindow &res = showResultsWindow();
+        QApplication::processEvents();
+        return res;
+    }
+    template <class T = plat::Control> static T *control(const char *form, const char *name, int index = -1) {
+        plat::Form *f = shownForm(form);
+        return f ? f->find<T>(QString::fromUtf8(name), index) : nullptr;
+    }
+    void click(const char *form, const char *name, int index = -1) {
+        clock.advance(std::chrono::seconds(20));
+        auto *b = control<QAbstractButton>(form, name, index);
+        ASSERT_NE(b, nullptr) << form << "." << name;
+        b->click();
+        QApplication::processEvents();
+    }
     // A picture of the main window with the results window in it and the File menu open beside it.
     void takePicture(const std::string &name) {
         QMenu *menu = window->menu("MNUFile");
@@ -240,6 +267,136 @@ TEST_F(ProgramSession, OpenEditCalculateSaveAsAndReopenGiveTheSameResults) {
     EXPECT_EQ(windowFigures(res), edited);
     EXPECT_EQ(heating(), heatingEdited);
     EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text;
+}
+
+// The input help's window values go where the user is working: into the open window dialog's boxes, and
+// from there into the project with the dialogs' own OKs.
+TEST_F(ProgramSession, TheInputHelpsWindowValueGoesIntoTheOpenWindowDialog) {
+    showMainWindow();
+    choose("MNUBuilding_kon");
+    click("Bygg_kon", "WINDOWS");
+    ASSERT_NE(shownForm("Kon_win"), nullptr);
+    const float before = project().Qe_Window(0, 2);
+    choose("MNUTypeIndata");
+    ASSERT_NE(shownForm("SetIndata"), nullptr);
+    // A library row whose U-value differs from the south facade's.
+    auto *uValues = control<QListWidget>("SetIndata", "List", 1);
+    ASSERT_NE(uValues, nullptr);
+    int row = -1;
+    for (int i = 0; i < uValues->count() && row < 0; ++i)
+        if (const double u = LibraryValue(uValues->item(i)->text().toStdString()); u > 0 && std::abs(u - before) > 0.5)
+            row = i;
+    ASSERT_GE(row, 0);
+    uValues->setCurrentRow(row);
+    const float chosen = static_cast<float>(LibraryValue(uValues->item(row)->text().toStdString()));
+    click("SetIndata", "Set_Window_U", 0);
+    auto *southBox = control<plat::TextBox>("Kon_win", "vs0", 2);
+    ASSERT_NE(southBox, nullptr);
+    EXPECT_FLOAT_EQ(southBox->text().toFloat(), chosen) << "the open window dialog shows the value";
+    EXPECT_FLOAT_EQ(control<plat::TextBox>("Kon_win", "v0", 2)->text().toFloat(), chosen);
+    EXPECT_EQ(project().Qe_Window(0, 2), before) << "the dialog's OK stores it, not the input help";
+    click("Kon_win", "ok");
+
+    // The roof windows go into the open roof dialog in the same way.
+    click("Bygg_kon", "ROOF");
+    ASSERT_NE(shownForm("Kon_roof"), nullptr);
+    const float roofBefore = project().Qe_Roof(6);
+    click("SetIndata", "Set_Window_U", 4);
+    EXPECT_FLOAT_EQ(control<plat::TextBox>("Kon_roof", "rvarde", 6)->text().toFloat(), chosen);
+    EXPECT_EQ(project().Qe_Roof(6), roofBefore);
+    click("SetIndata", "Cancel");
+    click("Kon_roof", "ok");
+    click("Bygg_kon", "ok");
+    EXPECT_FLOAT_EQ(project().Qe_Window(0, 2), chosen) << "the two OKs keep the chosen value";
+    EXPECT_FLOAT_EQ(project().Qe_Roof(6), chosen);
+}
+
+// What the sun view changes in the project is a change like any other: Exit asks to save it.
+TEST_F(ProgramSession, TheSunViewsChangesAreAskedAboutAtExit) {
+    showMainWindow();
+    project().SavedChangeTime = project().Pv_ChangeTime;
+    choose("MNUData_sun");
+    ASSERT_NE(shownForm("show_sun"), nullptr);
+    EXPECT_FALSE(unsaved()) << "opening the view changes nothing";
+    auto *angle = control<plat::TextBox>("show_sun", "Inpa");
+    ASSERT_NE(angle, nullptr);
+    angle->setText("25");
+    emit angle->textEdited(angle->text());
+    EXPECT_EQ(project().Omgivning.ByggnadsVinkel, 25.0f);
+    EXPECT_TRUE(unsaved()) << "the building angle";
+
+    project().SavedChangeTime = project().Pv_ChangeTime;
+    clock.advance(std::chrono::seconds(20));
+    control<plat::TextBox>("show_sun", "Inpb")->setText("0.4");
+    EXPECT_EQ(project().Kv_MarkReflektion, 0.4f);
+    EXPECT_TRUE(unsaved()) << "the ground reflection";
+    click("show_sun", "Command1");
+}
+
+// Save As names the saved project in the results heading at once, not only after the next run.
+TEST_F(ProgramSession, SaveAsNamesTheSavedProjectInTheResultsHeading) {
+    ResultsWindow &res = showMainWindow();
+    ASSERT_TRUE(project().Ps_AktuelProjectFile.empty()) << "the start's project has no file";
+    auto *heading = res.ctl<plat::Label>("Text1", 0);
+    EXPECT_EQ(heading->Caption().toStdString(), popt().Language().Strings(2893));
+    const fs::path saved = root.path() / "named.qel";
+    chosenFile = saved.string();
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(heading->Caption().toStdString(), saved.string());
+}
+
+// Without a printer the latest calculation is printed to a PDF; the user is shown it, or told where it is.
+TEST_F(ProgramSession, PrintingTheLatestCalculationShowsWhereThePdfWent) {
+    showMainWindow();
+    std::vector<QUrl> opened;
+    bool viewerAnswers = true;
+    window->openDocument = [&](const QUrl &document) {
+        opened.push_back(document);
+        return viewerAnswers;
+    };
+    choose("MNUPrintLatestSim");
+    ASSERT_EQ(opened.size(), 1u) << "the PDF is opened";
+    const std::string pdf = opened[0].toLocalFile().toStdString();
+    EXPECT_TRUE(fs::exists(pdf)) << pdf;
+    EXPECT_TRUE(prompt.asked().empty());
+
+    viewerAnswers = false;
+    choose("MNUPrintLatestSim");
+    ASSERT_EQ(prompt.asked().size(), 1u) << "no viewer: the user is told where the file is";
+    EXPECT_NE(prompt.asked().back().text.find(pdf), std::string::npos) << prompt.asked().back().text;
+}
+
+// Save As starts in the project folder of the settings, which follows the user's last save; where that
+// folder cannot take a file, in the user's documents.
+TEST_F(ProgramSession, SaveAsStartsInTheProjectFolderOrTheUsersDocuments) {
+    showMainWindow();
+    std::vector<std::string> startedIn;
+    fileDialogHook() = [&](const FileDialogRequest &request) {
+        startedIn.push_back(request.folder);
+        return std::exchange(chosenFile, {});
+    };
+    AdressSpec &projects = popt().GetAdress().Project();
+    projects.Dir = (root.path() / "no such folder").string();
+    choose("MNUFile_save_as");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::string expectedDocuments = QDir(documents).exists() ? documents.toStdString()
+                                                                   : QDir::homePath().toStdString();
+    ASSERT_EQ(startedIn.size(), 1u);
+    EXPECT_EQ(startedIn.back(), expectedDocuments);
+
+    const fs::path mine = root.path() / "my projects";
+    fs::create_directories(mine);
+    projects.Dir = mine.string();
+    projects.Update = 1;
+    chosenFile = (root.path() / "elsewhere" / "a.qel").string();
+    fs::create_directories(root.path() / "elsewhere");
+    choose("MNUFile_save_as");
+    ASSERT_EQ(startedIn.size(), 2u);
+    EXPECT_EQ(startedIn.back(), mine.string());
+    choose("MNUFile_save_as");
+    ASSERT_EQ(startedIn.size(), 3u);
+    EXPECT_EQ(fs::path(startedIn.back()), root.path() / "elsewhere") << "the folder of the last save";
 }
 
 } // namespace

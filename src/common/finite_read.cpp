@@ -1,0 +1,39 @@
+#include "common/finite_read.h"
+
+#include <cstdio>
+
+namespace qel {
+
+std::string fieldLabel(std::string_view name, std::initializer_list<long long> indices) {
+    std::string list;
+    for (long long i : indices) {
+        if (!list.empty())
+            list += ", ";
+        list += std::to_string(i);
+    }
+    const auto hole = name.find("()");
+    if (hole != std::string_view::npos)
+        return std::string(name.substr(0, hole)) + "(" + list + ")" + std::string(name.substr(hole + 2));
+    if (indices.size() == 0)
+        return std::string(name);
+    return std::string(name) + "(" + list + ")";
+}
+
+std::string readValueText(double v) {
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v > 0 ? "inf" : "-inf";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", v);
+    return buf;
+}
+
+std::string rejectedLines(const RejectedValues &rejected) {
+    std::string text;
+    for (const RejectedValue &r : rejected)
+        text += "\n" + r.field + " = " + readValueText(r.value);
+    return text;
+}
+
+} // namespace qel

@@ -1,0 +1,312 @@
+#include "project/input_ranges.h"
+
+#include "common/finite_read.h"
+#include "common/helper_services.h"
+#include "hotwater/hot_water_class.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
+#include "project/project_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qel {
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr double kLargeArea = 1e7;   // m²: far beyond any building
+constexpr double kLargeU = 100;      // W/(m²·K): above a bare surface's film coefficients
+constexpr double kLargeLoad = 1e4;   // W/m²
+constexpr double kDayMinutes = 1440; // a schedule's day
+
+using Visit = InputValueVisitor;
+
+const Project &P(const InputSources &s) {
+    return s.project;
+}
+
+// The room types in use: the count the file and the dialogs keep to whole numbers 0..100.
+int roomsInUse(const Project &p) {
+    const float n = p.Ll_Max_rumstyper;
+    if (!(n >= 0))
+        return 0;
+    return static_cast<int>(std::min<float>(std::round(n), kLastRoomType));
+}
+
+void each(const Visit &v, const char *name, float value) {
+    v(name, value);
+}
+template <typename... I> void each(const Visit &v, const char *name, float value, I... index) {
+    v(fieldLabel(name, {static_cast<long long>(index)...}), value);
+}
+
+// The facade quantity k of the four facades.
+template <int K> void wall(const InputSources &s, const Visit &v) {
+    for (int i = 0; i <= 3; ++i)
+        each(v, "Qe_Wall", P(s).Qe_Wall(i, K), i, K);
+}
+template <int K> void window(const InputSources &s, const Visit &v) {
+    for (int i = 0; i <= 3; ++i)
+        each(v, "Qe_Window", P(s).Qe_Window(i, K), i, K);
+}
+template <int K> void roof(const InputSources &s, const Visit &v) {
+    each(v, "Qe_Roof", P(s).Qe_Roof(K), K);
+}
+template <int K> void base(const InputSources &s, const Visit &v) {
+    each(v, "Qe_Base", P(s).Qe_Base(K), K);
+}
+
+void loads(const InputSources &s, const Visit &v) {
+    const Project &p = P(s);
+    const int n = roomsInUse(p);
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 3; ++j)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b)
+                    for (int I = 1; I <= n; ++I)
+                        each(v, "Lv_Load", p.Lv_Load(d, j, a, b, I), d, j, a, b, I);
+}
+
+template <float ExtraElEntry::*M> void extraEl(const InputSources &s, const Visit &v, const char *name) {
+    const Project &p = P(s);
+    const int n = std::clamp<int>(p.Qe_Antal_ExtraEl, 0, kLastExtraEl + 1);
+    for (int i = 0; i < n; ++i)
+        each(v, name, p.Qe_ExtraEl(i).*M, i);
+}
+
+// Each schedule of the group once, with the key it is found under.
+template <typename F> void eachSchedule(const ShemaGrupp &gs, F &&f) {
+    for (int d = 1; d <= 2; ++d)
+        for (int kind = ShemaGrupp::kFirstKind; kind <= ShemaGrupp::kLastKind; ++kind)
+            for (int season = 1; season <= 2; ++season)
+                for (int room = 0; room <= ShemaGrupp::kLastRoom; ++room) {
+                    const int slot = gs.ShemaIndex(d, kind, season, room);
+                    if (slot <= 0 || slot > ShemaGrupp::kLastSlot)
+                        continue;
+                    const std::shared_ptr<Shema> &s = gs.slotSchedule(d, slot);
+                    if (s != nullptr)
+                        f(*s, fieldLabel("LShema", {d, kind, season, room}), kind);
+                }
+}
+
+// The rows a schedule uses: midnight, the switch points and the end row.
+int lastRow(const Shema &s) {
+    return std::clamp<int>(s.Ntal + 1, 0, Shema::kLastRow);
+}
+
+void scheduleTimes(const InputSources &src, const Visit &v) {
+    if (src.schedules == nullptr)
+        return;
+    eachSchedule(*src.schedules, [&](const Shema &s, const std::string &key, int) {
+        for (int row = 1; row <= lastRow(s); ++row)
+            v(key + fieldLabel(".Mat", {row, 0}), s.Mat(row, 0));
+    });
+}
+
+template <bool Fan> void scheduleLevels(const InputSources &src, const Visit &v) {
+    if (src.schedules == nullptr)
+        return;
+    eachSchedule(*src.schedules, [&](const Shema &s, const std::string &key, int kind) {
+        if ((kind == 0) != Fan)
+            return;
+        for (int row = 0; row < lastRow(s); ++row)
+            v(key + fieldLabel(".Mat", {row, 1}), s.Mat(row, 1));
+    });
+}
+
+template <float HotWater_Class::*M> void hotWater(const InputSources &s, const Visit &v, const char *name) {
+    if (s.hotWater != nullptr)
+        v(name, s.hotWater->*M);
+}
+
+#define QEL_PROJECT_VALUE(name) [](const InputSources &s, const Visit &v) { each(v, #name, P(s).name); }
+#define QEL_PER_DAY_TYPE(name)                                                                               \
+    [](const InputSources &s, const Visit &v) {                                                              \
+        for (int d = 1; d <= 2; ++d)                                                                         \
+            each(v, #name, P(s).name(d), d);                                                                 \
+    }
+#define QEL_PER_DOOR(name)                                                                                   \
+    [](const InputSources &s, const Visit &v) {                                                              \
+        for (int i = 0; i <= 3; ++i)                                                                         \
+            each(v, #name, P(s).name(i), i);                                                                 \
+    }
+
+const std::vector<InputRange> kRanges = {
+    {"Qe_Totalyta", 0, kLargeArea, true, "m²", kNone, QEL_PROJECT_VALUE(Qe_Totalyta)},
+    {"Qe_TotalOmgivningsyta", 0, kLargeArea, false, "m²", kNone, QEL_PROJECT_VALUE(Qe_TotalOmgivningsyta)},
+    {"Qe_VOLYM", 0, 1e8, false, "m³", kNone, QEL_PROJECT_VALUE(Qe_VOLYM)},
+    {"Qe_Wall(·, 0)", 0, kLargeArea, false, "m²", kNone, wall<0>},
+    {"Qe_Wall(·, 2)", 0, kLargeU, false, "W/(m²·K)", kNone, wall<2>},
+    {"Qe_Window(·, 0)", 0, kLargeArea, false, "m²", kNone, window<0>},
+    {"Qe_Window(·, 1)", 0, 1, false, "", kNone, window<1>},
+    {"Qe_Window(·, 2)", 0, kLargeU, false, "W/(m²·K)", kNone, window<2>},
+    {"Qe_Window(·, 3)", 0, 100, false, "%", kNone, window<3>},
+    {"Qe_Roof(0)", 0, kLargeArea, false, "m²", kNone, roof<0>},
+    {"Qe_Roof(2)", 0, kLargeU, false, "W/(m²·K)", kNone, roof<2>},
+    {"Qe_Roof(3)", 0, kLargeArea, false, "m²", kNone, roof<3>},
+    {"Qe_Roof(4)", 0, 100, false, "%", kNone, roof<4>},
+    {"Qe_Roof(5)", 0, 1, false, "", kNone, roof<5>},
+    {"Qe_Roof(6)", 0, kLargeU, false, "W/(m²·K)", kNone, roof<6>},
+    {"Qe_Base(0)", 0, kLargeArea, false, "m²", kNone, base<0>},
+    {"Qe_Base(2)", 0, kLargeU, false, "W/(m²·K)", kNone, base<2>},
+    {"Qe_Floor(0)", 0, kLargeArea, false, "m²", kNone,
+     [](const InputSources &s, const Visit &v) { each(v, "Qe_Floor", P(s).Qe_Floor(0), 0); }},
+    {"Qe_PortArea(·)", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
+    {"Qe_PortUVal(·)", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},
+    {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
+    {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
+    {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
+    {"Qe_Fantal(·)", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
+    {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone, loads},
+    {"PersonHeat", 0, 1000, false, "W", kNone, QEL_PROJECT_VALUE(PersonHeat)},
+    {"Qe_ExtraEl().Antal", 0, 1e9, false, "", kNone,
+     [](const InputSources &s, const Visit &v) {
+         extraEl<&ExtraElEntry::Antal>(s, v, "Qe_ExtraEl().Antal");
+     }},
+    {"Qe_ExtraEl().Drifttid", 0, 8784, false, "h", kNone,
+     [](const InputSources &s, const Visit &v) {
+         extraEl<&ExtraElEntry::Drifttid>(s, v, "Qe_ExtraEl().Drifttid");
+     }},
+    {"Qe_ExtraEl().Effekt", 0, 1e9, false, "W", kNone,
+     [](const InputSources &s, const Visit &v) {
+         extraEl<&ExtraElEntry::Effekt>(s, v, "Qe_ExtraEl().Effekt");
+     }},
+    {"LShema().Mat(·, 0)", 0, kDayMinutes, false, "min", kNone, scheduleTimes},
+    {"LShema(·, 0, ·, ·).Mat(·, 1)", 0, 1, false, "", kNone, scheduleLevels<true>},
+    {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone, scheduleLevels<false>},
+    {"SommerTemp", -60, 60, false, "°C", -999,
+     [](const InputSources &s, const Visit &v) {
+         hotWater<&HotWater_Class::SommerTemp>(s, v, "SommerTemp");
+     }},
+    {"WinterTemp", -60, 60, false, "°C", -999,
+     [](const InputSources &s, const Visit &v) {
+         hotWater<&HotWater_Class::WinterTemp>(s, v, "WinterTemp");
+     }},
+    {"HotWatertemp", 0, 100, false, "°C", kNone,
+     [](const InputSources &s, const Visit &v) {
+         hotWater<&HotWater_Class::HotWatertemp>(s, v, "HotWatertemp");
+     }},
+    {"ColdWaterTempSummer", 0, 100, false, "°C", kNone,
+     [](const InputSources &s, const Visit &v) {
+         hotWater<&HotWater_Class::ColdWaterTempSummer>(s, v, "ColdWaterTempSummer");
+     }},
+    {"ColdWaterTempWinter", 0, 100, false, "°C", kNone,
+     [](const InputSources &s, const Visit &v) {
+         hotWater<&HotWater_Class::ColdWaterTempWinter>(s, v, "ColdWaterTempWinter");
+     }},
+};
+
+#undef QEL_PROJECT_VALUE
+#undef QEL_PER_DAY_TYPE
+#undef QEL_PER_DOOR
+
+// A field of the table against a name with indices: "·" stands for one whole number, "()" for any
+// indices.
+bool matches(std::string_view pattern, std::string_view label) {
+    constexpr std::string_view anyIndex = "·";
+    constexpr std::string_view anyIndices = "()";
+    while (!pattern.empty()) {
+        if (pattern.starts_with(anyIndex)) {
+            pattern.remove_prefix(anyIndex.size());
+            size_t n = label.starts_with('-') ? 1 : 0;
+            const size_t digits = n;
+            while (n < label.size() && label[n] >= '0' && label[n] <= '9')
+                ++n;
+            if (n == digits)
+                return false;
+            label.remove_prefix(n);
+        } else if (pattern.starts_with(anyIndices)) {
+            pattern.remove_prefix(anyIndices.size());
+            const size_t close = label.find(')');
+            if (!label.starts_with('(') || close == std::string_view::npos)
+                return false;
+            label.remove_prefix(close + 1);
+        } else {
+            if (label.empty() || label.front() != pattern.front())
+                return false;
+            pattern.remove_prefix(1);
+            label.remove_prefix(1);
+        }
+    }
+    return label.empty();
+}
+
+std::string number(double v) {
+    return readValueText(v);
+}
+
+} // namespace
+
+bool InputRange::contains(double v) const {
+    if (!std::isfinite(v))
+        return false;
+    if (v == unset)
+        return true;
+    return (lowOpen ? v > low : v >= low) && v <= high;
+}
+
+std::string InputRange::rangeText() const {
+    std::string text = (lowOpen ? "(" : "[") + number(low) + ", " + number(high) + "]";
+    if (*unit != '\0')
+        text += std::string(" ") + unit;
+    return text;
+}
+
+const std::vector<InputRange> &InputRanges() {
+    return kRanges;
+}
+
+const InputRange *FindInputRange(std::string_view field) {
+    for (const InputRange &r : kRanges)
+        if (matches(r.field, field))
+            return &r;
+    return nullptr;
+}
+
+std::string InputValueProblem::text() const {
+    return label + " = " + readValueText(value) + " " + range;
+}
+
+std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
+    std::vector<InputValueProblem> problems;
+    for (const InputRange &r : kRanges)
+        r.values(sources, [&](const std::string &label, double v) {
+            if (!r.contains(v))
+                problems.push_back({label, v, r.rangeText()});
+        });
+    // A schedule steps through the day: each switch point at or after the one before it.
+    if (sources.schedules != nullptr)
+        eachSchedule(*sources.schedules, [&](const Shema &s, const std::string &key, int) {
+            for (int row = 1; row <= lastRow(s); ++row) {
+                const float before = s.Mat(row - 1, 0);
+                const float t = s.Mat(row, 0);
+                // A time outside the day is named by its range already.
+                const auto inDay = [](float m) { return m >= 0 && m <= kDayMinutes; };
+                if (t < before && inDay(t) && inDay(before))
+                    problems.push_back(
+                        {key + fieldLabel(".Mat", {row, 0}), t, "(>= " + number(before) + " min)"});
+            }
+        });
+    return problems;
+}
+
+std::string problemLines(const std::vector<InputValueProblem> &problems) {
+    std::string text;
+    for (const InputValueProblem &p : problems)
+        text += "\n" + p.text();
+    return text;
+}
+
+std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read) {
+    std::string text;
+    if (!rejected.empty())
+        text = languageText(2741) + rejectedLines(rejected);
+    const std::vector<InputValueProblem> problems = InputsOutOfRange(read);
+    if (!problems.empty())
+        text += (text.empty() ? "" : "\n\n") + languageText(2742) + problemLines(problems);
+    return text;
+}
+
+} // namespace qel

@@ -1,0 +1,75 @@
+#pragma once
+// The values each input quantity can physically take: one table, used by the project reader to name what
+// a file holds outside them, by the calculation to refuse to start while such a value stands, and by the
+// dialogs' number input.
+//
+// A value outside its range is kept as it is (nothing the user typed or saved is lost); it is named, and
+// no calculation runs on it.
+#include "common/finite_read.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qel {
+
+struct Project;
+class HotWater_Class;
+class ShemaGrupp;
+
+// What the table walks: the project and the objects that keep their own part of it. A missing object is
+// not looked at.
+struct InputSources {
+    const Project &project;
+    const HotWater_Class *hotWater = nullptr;
+    const ShemaGrupp *schedules = nullptr;
+};
+
+// Called with each value of a field: its name with indices ("Qe_Wall(2, 0)") and the value.
+using InputValueVisitor = std::function<void(const std::string &label, double value)>;
+
+struct InputRange {
+    // The model's name; "·" stands for any index, "()" for any indices: "Qe_Wall(·, 2)" is every
+    // facade's U-value.
+    const char *field;
+    double low;
+    double high;
+    bool lowOpen;     // low itself is not a value of the quantity (a floor area of 0 m²)
+    const char *unit; // shown after the range in messages
+    double unset;     // a value that stands for "not given" and is always taken; NaN: none
+    void (*values)(const InputSources &, const InputValueVisitor &);
+
+    // v is a value of the quantity (never when v is not finite).
+    bool contains(double v) const;
+    // "[0, 100] %", "(0, 1e+07] m²".
+    std::string rangeText() const;
+};
+
+// The table, one entry a field.
+const std::vector<InputRange> &InputRanges();
+// The entry of a field, by its name with indices ("Qe_Wall(3, 2)", "Qe_Leaking") or as the table names
+// it; nullptr when the table has none.
+const InputRange *FindInputRange(std::string_view field);
+
+// A value that is not one of its quantity's.
+struct InputValueProblem {
+    std::string label; // the field with its indices
+    double value = 0;
+    std::string range; // the range, or what the value breaks ("after 720")
+    // "Qe_Leaking = -2 [0, 100] 1/h"
+    std::string text() const;
+};
+
+// Every value of the table's fields outside its range, and schedule switch times that go back in time,
+// in table order.
+std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources);
+
+// The problems as message lines, one a line, each after a line feed.
+std::string problemLines(const std::vector<InputValueProblem> &problems);
+
+// The message shown when a project file has been read: the fields whose value was not a number (not
+// taken), then the values outside their range (kept). Empty when there is nothing to say.
+std::string ReadValuesMessage(const RejectedValues &rejected, const InputSources &read);
+
+} // namespace qel

@@ -1,0 +1,86 @@
+// A run refuses to start while an input lies outside what its quantity can take, and names the field and
+// the value; the built-in projects lie within.
+#include "run_fixture.h"
+
+#include "engine/input_range_check.h"
+#include "loads/shema.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+using qel::RunStatus;
+
+std::string textOf(std::int16_t n) {
+    return "<" + std::to_string(n) + ">";
+}
+
+TEST(InputRangeCheck, BuiltInProjectsAreWithinTheirRanges) {
+    for (std::int16_t kind = 0; kind <= 3; ++kind) {
+        qeltest::DefaultProjectRun f(kind);
+        const std::optional<qel::RunOutcome> refusal = qel::RefuseOutOfRangeInputs(f.inputs());
+        EXPECT_FALSE(refusal.has_value()) << kind << ": " << failureText(*refusal, textOf);
+    }
+}
+
+// The lighting schedule of room type 1 on weekdays, with two switch points.
+qel::Shema &lighting(qeltest::DefaultProjectRun &f) {
+    qel::Shema &s = *f.schedules->LShema(1, 1, 1, 1);
+    s.Ntal = 2;
+    s.Mat(0, 0) = 0;
+    s.Mat(0, 1) = 0;
+    s.Mat(1, 0) = 480;
+    s.Mat(1, 1) = 10;
+    s.Mat(2, 0) = 1080;
+    s.Mat(2, 1) = 0;
+    s.Mat(3, 0) = 1440;
+    return s;
+}
+
+TEST(InputRangeCheck, HostileValuesFailTheRunNamingFieldAndValue) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::function<void(qeltest::DefaultProjectRun &)> set;
+        std::string named; // field and value as the reason shows them
+    };
+    const Case cases[] = {
+        {[](auto &f) { f.project->Qe_Totalyta = -100; }, "Qe_Totalyta = -100"},
+        {[&](auto &f) { f.project->Qe_Totalyta = nan; }, "Qe_Totalyta = NaN"},
+        {[](auto &f) { f.project->Qe_Leaking = -2; }, "Qe_Leaking = -2"},
+        {[](auto &f) { f.project->Qe_Wall(0, 2) = -0.5f; }, "Qe_Wall(0, 2) = -0.5"},
+        {[](auto &f) { f.project->Qe_Wall(1, 0) = -10; }, "Qe_Wall(1, 0) = -10"},
+        {[](auto &f) { f.project->Qe_Window(2, 0) = -3; }, "Qe_Window(2, 0) = -3"},
+        {[](auto &f) { f.project->Qe_Verkningsgrad(1) = 150; }, "Qe_Verkningsgrad(1) = 150"},
+        {[](auto &f) { f.project->Qe_Verkningsgrad(2) = -50; }, "Qe_Verkningsgrad(2) = -50"},
+        {[](auto &f) { f.project->Qe_Window(0, 1) = 5; }, "Qe_Window(0, 1) = 5"},
+        {[](auto &f) { f.project->Lv_Load(1, 1, 1, 1, 1) = -5; }, "Lv_Load(1, 1, 1, 1, 1) = -5"},
+        {[&](auto &f) { f.hotWater->SommerTemp = nan; }, "SommerTemp = NaN"},
+        {[](auto &f) { lighting(f).Mat(2, 0) = 1800; }, "LShema(1, 1, 1, 1).Mat(2, 0) = 1800"}, // 30 h
+        {[](auto &f) { lighting(f).Mat(1, 0) = -600; }, "LShema(1, 1, 1, 1).Mat(1, 0) = -600"},
+        {[](auto &f) { lighting(f).Mat(2, 0) = 300; }, "LShema(1, 1, 1, 1).Mat(2, 0) = 300"}, // before 480
+        {[](auto &f) { lighting(f).Mat(1, 1) = -5; }, "LShema(1, 1, 1, 1).Mat(1, 1) = -5"},
+    };
+    for (std::int16_t kind = 0; kind <= 3; ++kind)
+        for (const Case &c : cases) {
+            qeltest::DefaultProjectRun f(kind);
+            c.set(f);
+            const qel::RunOutcome out = f.run();
+            EXPECT_EQ(out.status, RunStatus::Failed) << kind << " " << c.named;
+            const std::string reason = failureText(out, textOf);
+            EXPECT_EQ(reason.rfind("<2743>", 0), 0u) << reason;
+            EXPECT_NE(reason.find(c.named), std::string::npos)
+                << kind << " " << c.named << " not in: " << reason;
+        }
+}
+
+TEST(InputRangeCheck, ASwitchScheduleWithinTheDayRuns) {
+    qeltest::DefaultProjectRun f(0);
+    lighting(f);
+    EXPECT_FALSE(qel::RefuseOutOfRangeInputs(f.inputs()).has_value());
+}
+
+} // namespace

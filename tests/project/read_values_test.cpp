@@ -1,0 +1,203 @@
+// What a project file holds that no quantity can take: a value that is not a number is not taken (the
+// field keeps the value it had) and a value outside its range is kept as read; both are named, with the
+// value found, in one message when the file opens.
+#include "hotwater/hot_water_class.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
+#include "project/arch_file.h"
+#include "project/default_projects.h"
+#include "project/external_building_part.h"
+#include "project/input_ranges.h"
+#include "project/project_files.h"
+#include "project_test_support.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/global_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using namespace qel;
+using qeltest::ProjectFileTest;
+
+class ReadValues : public ProjectFileTest {
+protected:
+    void SetUp() override {
+        ProjectFileTest::SetUp();
+        qeltest::setLanguageText(2741, "NOT A NUMBER:");
+        qeltest::setLanguageText(2742, "OUT OF RANGE:");
+    }
+
+    // The built-in project with one change, saved by the program's own writer and read back into a new
+    // project. The message of the read, or "" when there was none.
+    std::string saveChangedAndRead(const std::function<void()> &change, std::int16_t kind = 0) {
+        NewProject(kind);
+        change();
+        const std::string file = path("hostile.qel");
+        project().Ps_AktuelProjectFile = file;
+        EXPECT_TRUE(SaveProjectFile());
+        NewProject(kind);
+        messages.clear();
+        EXPECT_EQ(ReadProjectFile(file, 0), 1);
+        EXPECT_EQ(projectGlobals().ProjectReadFailed, 0) << (warnings.empty() ? "" : warnings.back());
+        std::string found;
+        for (const std::string &m : messages)
+            if (m.find("NOT A NUMBER:") != std::string::npos ||
+                m.find("OUT OF RANGE:") != std::string::npos) {
+                EXPECT_TRUE(found.empty()) << "one message";
+                found = m;
+            }
+        return found;
+    }
+};
+
+// The lighting schedule of room type 1 on weekdays, with two switch points.
+Shema &lighting() {
+    Shema &s = *popt().GS().LShema(1, 1, 1, 1);
+    s.Ntal = 2;
+    s.Mat(0, 0) = 0;
+    s.Mat(0, 1) = 0;
+    s.Mat(1, 0) = 480;
+    s.Mat(1, 1) = 10;
+    s.Mat(2, 0) = 1080;
+    s.Mat(2, 1) = 0;
+    s.Mat(3, 0) = 1440;
+    return s;
+}
+
+TEST_F(ReadValues, HotWaterTemperatureThatIsNoNumberOpensAndIsNamed) {
+    // Such a file crashed the read; the writer saves it without a word. The hot-water record is read into
+    // a fresh object, so the field keeps that one's value: "not given".
+    const float standard = HotWater_Class().SommerTemp;
+    const std::string text =
+        saveChangedAndRead([] { HotWaterData().SommerTemp = std::numeric_limits<float>::quiet_NaN(); });
+    EXPECT_EQ(text.rfind("NOT A NUMBER:", 0), 0u) << text;
+    EXPECT_NE(text.find("\nSommerTemp = NaN"), std::string::npos) << text;
+    EXPECT_EQ(HotWaterData().SommerTemp, standard);
+}
+
+TEST_F(ReadValues, ValuesThatAreNoNumbersAreNotTaken) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::function<float &()> field;
+        float value;
+        std::string named;
+        float HotWater_Class::*hotWater = nullptr; // read into a fresh record: keeps that one's value
+    };
+    const Case cases[] = {
+        {[]() -> float & { return project().Qe_Totalyta; }, nan, "Qe_Totalyta = NaN"},
+        {[]() -> float & { return project().Qe_Leaking; }, inf, "Qe_Leaking = inf"},
+        {[]() -> float & { return project().Lv_Load(1, 1, 1, 1, 1); }, -inf, "Lv_Load(1, 1, 1, 1, 1) = -inf"},
+        {[]() -> float & { return project().Qe_Verkningsgrad(1); }, nan, "Qe_Verkningsgrad(1) = NaN"},
+        {[]() -> float & { return HotWaterData().WinterTemp; }, -inf, "WinterTemp = -inf",
+         &HotWater_Class::WinterTemp},
+        {[]() -> float & { return HotWaterData().HotWatertemp; }, nan, "HotWatertemp = NaN",
+         &HotWater_Class::HotWatertemp},
+    };
+    for (const Case &c : cases) {
+        NewProject(0);
+        const float standard = c.hotWater != nullptr ? HotWater_Class().*c.hotWater : c.field();
+        const std::string text = saveChangedAndRead([&] { c.field() = c.value; });
+        EXPECT_NE(text.find("\n" + c.named), std::string::npos) << c.named << " not in: " << text;
+        EXPECT_EQ(c.field(), standard) << c.named;
+    }
+}
+
+TEST_F(ReadValues, ScheduleNumbersThatAreNoNumbersAreNotTaken) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string text = saveChangedAndRead([&] {
+        lighting().Mat(1, 1) = nan;
+        popt().GS().LShema(1, 0, 1, 1)->VagHel = std::numeric_limits<float>::infinity();
+    });
+    EXPECT_NE(text.find("\nLShema(1, 1, 1, 1).Mat(1, 1) = NaN"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nLShema(1, 0, 1, 1).VagHel = inf"), std::string::npos) << text;
+    EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1)->Mat(1, 1), Shema().Mat(1, 1));
+    EXPECT_EQ(popt().GS().LShema(1, 0, 1, 1)->VagHel, Shema().VagHel);
+}
+
+TEST_F(ReadValues, ControlledAreaNumbersThatAreNoNumbersAreNotTaken) {
+    const std::string text = saveChangedAndRead(
+        [] { projectObjects().ControlledAreas.Uval[2] = std::numeric_limits<float>::quiet_NaN(); });
+    EXPECT_NE(text.find("\nControlledAreas.Uval(2) = NaN"), std::string::npos) << text;
+    EXPECT_EQ(projectObjects().ControlledAreas.Uval[2], ExternalBuildingPart().Uval[2]);
+}
+
+TEST_F(ReadValues, AZeroFloorAreaWithFlowsForTheWholeBuildingOpens) {
+    // The flows typed for the whole building are kept per m² of floor; without an area they stand as
+    // stored, where made from 1 m² they were values a thousand times too large.
+    float stored = 0;
+    const std::string text = saveChangedAndRead([&] {
+        Project &p = project();
+        p.Qe_FlowExcSort(1, 1) = 3; // l/s for the whole building
+        p.Qe_FlowExcData(1, 1) = "600";
+        stored = p.Qe_SupplyAirFlow_Max(1);
+        p.Qe_Totalyta = 0;
+    });
+    EXPECT_NE(text.find("\nQe_Totalyta = 0 "), std::string::npos) << text;
+    EXPECT_EQ(project().Qe_Totalyta, 0);
+    EXPECT_EQ(project().Qe_SupplyAirFlow_Max(1), stored);
+}
+
+TEST_F(ReadValues, DrawingTemplatesNameTheirValuesAsProjectFilesDo) {
+    NewProject(0);
+    const float standard = project().Qe_Leaking;
+    project().Qe_Leaking = std::numeric_limits<float>::quiet_NaN();
+    project().Qe_ExtraEl(0).Effekt = -40;
+    project().Qe_Antal_ExtraEl = 1;
+    const std::string file = path("template.mall");
+    project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(ArchSaveFile());
+    NewProject(0);
+    messages.clear();
+    EXPECT_EQ(ArchLoadTemplate(file), 1);
+    EXPECT_EQ(projectGlobals().ProjectReadFailed, 0);
+    ASSERT_FALSE(messages.empty());
+    const std::string &text = messages.back();
+    EXPECT_NE(text.find("NOT A NUMBER:\nQe_Leaking = NaN"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nQe_ExtraEl(0).Effekt = -40 "), std::string::npos) << text;
+    EXPECT_EQ(project().Qe_Leaking, standard);
+    EXPECT_EQ(project().Qe_ExtraEl(0).Effekt, -40);
+}
+
+TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
+    struct Case {
+        std::function<float &()> field;
+        float value;
+        std::string named;
+    };
+    const Case cases[] = {
+        {[]() -> float & { return project().Qe_Totalyta; }, 0, "Qe_Totalyta = 0"}, // was read as 1 m²
+        {[]() -> float & { return project().Qe_Totalyta; }, -100, "Qe_Totalyta = -100"},
+        {[]() -> float & { return project().Qe_Leaking; }, -2, "Qe_Leaking = -2"},
+        {[]() -> float & { return project().Qe_Wall(0, 2); }, -0.5f, "Qe_Wall(0, 2) = -0.5"},
+        {[]() -> float & { return project().Qe_Wall(1, 0); }, -10, "Qe_Wall(1, 0) = -10"},
+        {[]() -> float & { return project().Qe_Verkningsgrad(1); }, 150, "Qe_Verkningsgrad(1) = 150"},
+        {[]() -> float & { return project().Qe_Verkningsgrad(1); }, -50, "Qe_Verkningsgrad(1) = -50"},
+        {[]() -> float & { return project().Qe_Window(0, 1); }, 5, "Qe_Window(0, 1) = 5"},
+        {[]() -> float & { return project().Lv_Load(1, 1, 1, 1, 1); }, -5, "Lv_Load(1, 1, 1, 1, 1) = -5"},
+        {[]() -> float & { return lighting().Mat(2, 0); }, 1800, "LShema(1, 1, 1, 1).Mat(2, 0) = 1800"},
+        {[]() -> float & { return lighting().Mat(1, 0); }, -600, "LShema(1, 1, 1, 1).Mat(1, 0) = -600"},
+        {[]() -> float & { return lighting().Mat(2, 0); }, 300, "LShema(1, 1, 1, 1).Mat(2, 0) = 300"},
+        {[]() -> float & { return lighting().Mat(1, 1); }, -5, "LShema(1, 1, 1, 1).Mat(1, 1) = -5"},
+    };
+    for (const Case &c : cases) {
+        const std::string text = saveChangedAndRead([&] { c.field() = c.value; });
+        EXPECT_EQ(text.rfind("OUT OF RANGE:", 0), 0u) << text;
+        EXPECT_NE(text.find("\n" + c.named + " "), std::string::npos) << c.named << " not in: " << text;
+        if (c.named.rfind("LShema", 0) != 0)
+            EXPECT_EQ(c.field(), c.value) << c.named;
+    }
+}
+
+TEST_F(ReadValues, BuiltInProjectsOpenWithoutAMessage) {
+    for (std::int16_t kind = 0; kind <= 3; ++kind)
+        EXPECT_EQ(saveChangedAndRead([] {}, kind), "") << kind;
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The program's start as a user meets it, on the shipped data and through the real windows: the start menu,
+// a template, the first calculations, then the main window with the welcome panel over its results.
+#include "common/forms/main_window_controls.h"
+#include "common/forms/program_windows.h"
+#include "common/forms/window_slot.h"
+#include "platform/folders.h"
+#include "platform/qt/qt_message_loop.h"
+#include "platform/registry_store.h"
+#include "results/forms/program_results.h"
+#include "results/forms/results_window.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/data_file_search.h"
+#include "startup/main_module_globals.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "startup/startup_sequence.h"
+#include "startup/welcome_choice.h"
+#include "support/scripted_prompt.h"
+#include "support/test_env.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/start_sequence_windows_qt.h"
+#include "ui/forms/startup_windows_qt.h"
+#include "ui/forms/welcome_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+// Notes every results window that is shown as a window of its own, outside the main window.
+class SeparateResultsWindows : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<ResultsWindow *>(watched); w && w->isWindow())
+                ++shown;
+        return false;
+    }
+    int shown = 0;
+};
+
+class ProgramStart : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        prompt.okBoxesAnswerThemselves();
+        fs::copy(plat::folders::dataFolder(), root.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        settingsGlobals().setRegistry(std::make_unique<plat::RegistryStore>(root / "registry.txt"));
+        qApp->installEventFilter(&separate);
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&separate);
+        if (main)
+            mainModule().WelcomeState = kWelcomeChosen;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != main.get())
+                top->close();
+        main.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The program's start up to its main window; the user picks the dwelling at the start menu.
+    StartResult start() {
+        installProgramWindows(nullptr);
+        main = std::make_unique<Grunden>();
+        mainWindowState().controls = std::make_shared<QtMainWindowControls>(main.get());
+        installProgramResults();
+        StartSequenceInputs in;
+        in.localeLanguage = "English";
+        in.backupFolder = root / "backup";
+        in.workFolder = root / "work";
+        fs::create_directories(in.workFolder);
+        in.steps = standardStartSteps(settingsWindows);
+        const std::string language = GetParam();
+        in.steps.createSettings = [this, language](const std::string &startString) {
+            ProgramSettings &s = popt();
+            s.NewSets(root.path().string());
+            s.Wsx = root.path().string();
+            s.StartString = startString;
+            s.GetAdress().Language().Dir = (root / "Language").string();
+            std::string file = language;
+            s.Language().SetLanguage(file);
+            s.GetAdress().Language().Filename = language;
+            return StartOutcome::Run;
+        };
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [this] {
+            Present *w = windows.startWindow();
+            if (w && w->TextIn(1)->isVisible() && w->DERSTCheck()->isVisible() &&
+                windows.startWindowState().v.SelType == 0) {
+                QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2),
+                                 w->TextIn(1)->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(w->TextIn(1), &down);
+            }
+        });
+        user.start(50);
+        const StartResult r = RunStartSequence(windows, in);
+        user.stop();
+        // What the start left queued (the start window's closing, the results window's hosting) runs.
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return r;
+    }
+    Welcome *welcome() const { return windowSlot<Welcome>().form(); }
+    QMdiSubWindow *frameOf(QWidget *w) const {
+        return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+    }
+    void savePicture(const char *name) {
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            main->grab().save(QString::fromStdString(
+                (fs::path(keep) / (std::string(name) + "_" + fs::path(GetParam()).stem().string() + ".png"))
+                    .string()));
+    }
+
+    qeltest::TempDir root;
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    plat::QtMessageLoop loop;
+    QtStartupWindows settingsWindows;
+    SeparateResultsWindows separate;
+    std::unique_ptr<Grunden> main;
+    QtStartSequenceWindows windows{[this]() -> Grunden & { return *main; }};
+};
+
+TEST_P(ProgramStart, TheWelcomePanelWaitsOnTopUntilAModeFreesTheMenus) {
+    ASSERT_EQ(start().end, StartEnd::MainWindowShown);
+    ASSERT_TRUE(main->isVisible());
+    Welcome *panel = welcome();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ASSERT_NE(results, nullptr) << "the start calculated";
+    EXPECT_EQ(separate.shown, 0) << "the results window showed outside the main window";
+    EXPECT_NE(frameOf(results), nullptr);
+
+    QMdiArea &area = *main->mdiArea();
+    const auto stack = area.subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stack.isEmpty());
+    EXPECT_EQ(stack.back(), frameOf(panel)) << "the welcome panel is not the top window";
+    EXPECT_EQ(area.activeSubWindow(), frameOf(panel));
+    const QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == panel || panel->isAncestorOf(focus)) << "the focus is elsewhere";
+    // The main window comes back from another window: the panel stays on top.
+    QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+    QApplication::sendEvent(main.get(), &deactivate);
+    QApplication::sendEvent(main.get(), &activate);
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).back(), frameOf(panel));
+    EXPECT_EQ(area.activeSubWindow(), frameOf(panel));
+    for (const char *menu : {"MNUFile", "MNUEdit", "MNUBuilding", "MNUHelp"})
+        EXPECT_FALSE(main->menuAction(menu)->isEnabled()) << menu;
+    savePicture("start_welcome");
+
+    // The client area grows and shrinks: the panel covers exactly it.
+    for (const QSize size : {QSize(1400, 900), QSize(700, 450), QSize(1000, 700)}) {
+        main->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(frameOf(panel)->geometry(), area.viewport()->rect())
+            << size.width() << "x" << size.height();
+    }
+    main->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(frameOf(panel)->geometry(), area.viewport()->rect()) << "maximised";
+    main->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(frameOf(panel)->geometry(), area.viewport()->rect()) << "back to normal";
+
+    panel->PrecentationMode(1)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(welcome());
+    for (const char *menu : {"MNUFile", "MNUEdit", "MNUBuilding", "MNUHelp"})
+        EXPECT_TRUE(main->menuAction(menu)->isEnabled()) << menu;
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(popt().Precentation_Mode_G, 1);
+    savePicture("start_chosen");
+}
+
+// Each project of File > New is headed by its own building type, whatever the start began with.
+TEST_P(ProgramStart, EachNewProjectIsHeadedByItsOwnType) {
+    ASSERT_EQ(start().end, StartEnd::MainWindowShown);
+    ASSERT_NE(welcome(), nullptr);
+    welcome()->PrecentationMode(3)->click();
+    QApplication::processEvents();
+    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ASSERT_NE(results, nullptr);
+    const Language &texts = popt().Language();
+    EXPECT_EQ(results->ctl<plat::Label>("Text2", 0)->Caption().toStdString(), texts.Strings(5258))
+        << "the dwelling of the start";
+    const std::pair<int, int> kinds[] = {{1, 5259}, {2, 5258}, {3, 5260}, {1, 5259}};
+    for (const auto &[entry, heading] : kinds) {
+        project().SavedChangeTime = project().Pv_ChangeTime; // nothing to ask about
+        QAction *command = main->menuAction("MNUFile_new" + std::to_string(entry));
+        ASSERT_TRUE(command && command->isEnabled());
+        command->trigger();
+        QApplication::processEvents();
+        results = windowSlot<ResultsWindow>().form();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->ctl<plat::Label>("Text2", 0)->Caption().toStdString(), texts.Strings(heading))
+            << "File > New " << entry;
+    }
+    savePicture("new_school_then_office");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ProgramStart, ::testing::Values("English.cod", "Svenska.cod"),
+                         [](const auto &info) { return fs::path(info.param).stem().string(); });
+
+} // namespace
