@@ -388,6 +388,19 @@ void movingFactorCheck(const ClimateStepInputs &in, ClimateStepState &s, Diagnos
     }
 }
 
+// Each month's sum over the classes of hours times share, class by class in order. A function of its own,
+// kept out of line so that the twelve sums stay in registers, side by side.
+[[gnu::noinline]] void monthSums(int n, const double *H, const double (*share)[12], double *out) {
+    double month[12] = {};
+    for (int k = 0; k < n; ++k) {
+        const double h = H[k];
+        for (int m = 0; m < 12; ++m)
+            month[m] += h * share[k][m];
+    }
+    for (int m = 0; m < 12; ++m)
+        out[m] = month[m];
+}
+
 // The calendar scaling above gives every month its days' share of the effective hours, but where the
 // building's heaviness moves hours between classes a class's month shares no longer add up to one, and
 // the months of an energy would not add up to its year. Alternately restoring the classes' sums and the
@@ -424,7 +437,6 @@ void fitMonthShares(ClimateStepState &s, int lo, int hi) {
     std::fill(std::begin(factor), std::end(factor), 1.0);
     double month[12];
     const auto sweep = [&](bool sumMonths) {
-        std::fill(std::begin(month), std::end(month), 0.0);
         for (int k = 0; k < n; ++k) {
             double *row = share[k];
             for (int m = 0; m < 12; ++m)
@@ -438,11 +450,8 @@ void fitMonthShares(ClimateStepState &s, int lo, int hi) {
             for (int m = 0; m < 12; ++m)
                 row[m] /= classSum;
         }
-        // A loop of its own, so that the twelve sums stay in registers.
         if (sumMonths)
-            for (int k = 0; k < n; ++k)
-                for (int m = 0; m < 12; ++m)
-                    month[m] += H[k] * share[k][m];
+            monthSums(n, H, share, month);
     };
     for (int pass = 0; pass < 200; ++pass) {
         sweep(true);
