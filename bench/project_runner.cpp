@@ -4,6 +4,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/vb.h"
+#include "project/project_model.h"
 #include "results/result_store.h"
 #include "startup/calculation_run.h"
 
@@ -75,7 +76,7 @@ std::string outcomeLine(const qel::RunOutcome &outcome) {
 qel::RunOutcome HeadlessProgram::calculate(std::chrono::nanoseconds &took) {
     qel::EngineState &engine = qel::calculationRun().engine();
     // From the project's inputs, not refined from the run before.
-    engine.driver.LastRunEnd.reset();
+    engine.driver.LastRunInputs.clear();
     qel::RunOutcome outcome;
     qel::withOpenProjectInputs([&](const qel::RunInputs &in) {
         const qel::RunOptions options{.clock = qel::systemClock(),
@@ -88,27 +89,29 @@ qel::RunOutcome HeadlessProgram::calculate(std::chrono::nanoseconds &took) {
 }
 
 void HeadlessProgram::listResults(std::ostream &out) {
-    out << "component\tday type\tyear Wh";
+    // The figures per m² of floor area, as the program keeps and shows them.
+    out << "floor area m²\t" << vb::CStr(qel::project().Qe_Totalyta) << '\n';
+    out << "component\tyear Wh/m²";
     for (int m = 1; m <= 12; ++m)
-        out << "\tmonth " << m << " Wh";
-    out << "\tmaximum W\n";
+        out << "\tmonth " << m << " Wh/m²";
+    out << "\tpeak day W/m²\tpeak night W/m²\tpeak W/m²\n";
     qel::ResultStore *store = qel::programResultStore();
     if (!store)
         return;
-    for (int d = 0; d <= 2; ++d)
-        forEachQuantity([&](const UnitKey &key, const std::string &name) {
-            auto value = [&](int m) -> const qel::FysikalClass * {
-                const qel::ResultatRef &set = store->ResultatByMonthSlot(d, m);
-                return set ? set->stored(key) : nullptr;
-            };
-            out << name << '\t' << d;
-            for (int m = 0; m <= 12; ++m) {
-                const qel::FysikalClass *q = value(m);
-                out << '\t' << vb::CStr(q ? q->Ene(0) : 0.0f);
-            }
-            const qel::FysikalClass *year = value(0);
-            out << '\t' << vb::CStr(year ? year->Maxeff(0) : 0.0f) << '\n';
-        });
+    forEachQuantity([&](const UnitKey &key, const std::string &name) {
+        // The year and its peaks after the balance, as the results window shows them; the months of the
+        // whole week, as the month table shows them.
+        const qel::FysikalClass *year = store->Resultat().stored(key);
+        out << name << '\t' << vb::CStr(year ? year->Ene(0) : 0.0f);
+        for (int m = 1; m <= 12; ++m) {
+            const qel::ResultatRef &set = store->ResultatByMonthSlot(1, m);
+            const qel::FysikalClass *month = set ? set->stored(key) : nullptr;
+            out << '\t' << vb::CStr(month ? month->Ene(0) : 0.0f);
+        }
+        for (int part : {1, 2, 0})
+            out << '\t' << vb::CStr(year ? year->Maxeff(part) : 0.0f);
+        out << '\n';
+    });
 }
 
 int runProject(const std::vector<std::string> &args, const std::filesystem::path &dataFolder,

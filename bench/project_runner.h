@@ -42,9 +42,9 @@ public:
     // One full run of the open project from its inputs (the engine's arrays filled afresh), timed.
     qel::RunOutcome calculate(std::chrono::nanoseconds &took);
 
-    // Every result component of the open project's last run, one tab-separated line each: the name,
-    // the day type (0 all days, 1 weekday, 2 holiday), the energy of the year and of months 1..12 (Wh),
-    // the maximum power (W). Preceded by a header line.
+    // The floor area (m²), then every result component of the open project's last run, one tab-separated
+    // line each: the name, the energy of the year and of months 1..12 (Wh/m²), and the year's peak power
+    // of the day, of the night and of the whole day (W/m²). Preceded by a header line.
     void listResults(std::ostream &out);
 
 private:

@@ -37,10 +37,16 @@
 #include "settings/register.h"
 #include "settings/settings_globals.h"
 #include "shading/horizon_file.h"
+#include "engine/run_driver.h"
+#include "results/result_store.h"
+#include "results/resultat_traversal.h"
+#include "startup/calculation_run.h"
 #include "startup/data_libraries.h"
+#include "startup/global_objects.h"
 #include "startup/program_state.h"
 #include "startup/project_finder.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -292,12 +298,100 @@ void readHorizonFile(std::string_view bytes) {
 
 // ---- projects
 
+// A project is read with a climate in place, as in the program: the seed corpus's climate file and its
+// statistics, read at the start and again for whatever site the project names.
+class ClimateFixture {
+public:
+    explicit ClimateFixture(const InputFolder &folder) : host_(folder.path()) {
+        fs::create_directories(folder.path() / "Climate");
+        for (const char *kind : {"climate_file", "climate_statistics"})
+            for (const auto &entry : fs::directory_iterator(fs::path(QEL_FUZZ_CORPUS_DIR) / kind))
+                fs::copy_file(entry.path(), folder.path() / "Climate" / entry.path().filename(),
+                              fs::copy_options::overwrite_existing);
+        qel::ClimateGlobals &g = qel::climate();
+        qel::NewProjectClimate(g, host_);
+        g.ChosenSiteNr = kSite;
+        if (!qel::ReadClimateFile(g, host_, kSite))
+            throw std::logic_error("the climate of the project readers cannot be read");
+        qel::projectFileGlobals().host = std::make_shared<Host>(*this);
+    }
+
+private:
+    static constexpr std::int32_t kSite = 37416;
+    class Host : public QuietProjectFileHost {
+    public:
+        explicit Host(ClimateFixture &fixture) : fixture_(fixture) {}
+        void readClimateFile(std::int32_t) override {
+            qel::ClimateGlobals &g = qel::climate();
+            if (!qel::ReadClimateFile(g, fixture_.host_, kSite))
+                throw std::runtime_error("the climate cannot be read");
+        }
+
+    private:
+        ClimateFixture &fixture_;
+    };
+    QuietClimateHost host_;
+};
+
 void readProjectFile(std::string_view bytes) {
     InputFolder folder;
     ProgramFixture program(folder);
+    ClimateFixture climate(folder);
     const fs::path file = folder.put("project.qel", bytes);
     qel::NewProject(0);
     qel::ReadProjectFile(file.string(), 0);
+}
+
+// The first quantity of a result set that is not a finite number; "" when all are.
+std::string firstNonFinite(qel::ResultatClass &r) {
+    std::string found;
+    qel::forEachCoveredKey([&](const qel::UnitKey &key) {
+        const qel::FysikalClass *q = r.stored(key);
+        if (!q || !found.empty())
+            return;
+        const auto check = [&](const auto &values, const char *what) {
+            for (std::size_t i = 0; i < values.size() && found.empty(); ++i)
+                if (!std::isfinite(values[i]))
+                    found = std::string(what) + " of component " + std::to_string(static_cast<int>(key.id)) +
+                            " (" + std::to_string(key.index1) + ", " + std::to_string(key.index2) + ") at " +
+                            std::to_string(i);
+        };
+        check(q->EneValues(), "Ene");
+        check(q->EffValues(), "Eff");
+    });
+    return found;
+}
+
+// A project the reader accepted is calculated as the program calculates the open project: the run ends
+// failed with its reason, or with results that are all finite numbers.
+void readAndRunProject(std::string_view bytes) {
+    InputFolder folder;
+    ProgramFixture program(folder);
+    ClimateFixture climate(folder);
+    const fs::path file = folder.put("project.qel", bytes);
+    qel::CreateResultSets();
+    qel::NewProject(0);
+    qel::ReadProjectFile(file.string(), 0);
+    const qel::ProjectGlobals &g = qel::projectGlobals();
+    if (g.ProjectReadFailed != 0 || g.TotalAnalysCancel != 0)
+        return;
+    qel::CalculationRunGlobals &run = qel::calculationRun();
+    run.backups = false;
+    run.steps = nullptr;
+    const qel::RunOutcome &outcome = qel::CalculateOpenProject({.startedFrom = "fuzz", .backup = false});
+    if (outcome.status == qel::RunStatus::Failed) {
+        if (outcome.failedStep.empty())
+            throw std::logic_error("a failed run does not name its step");
+        return;
+    }
+    qel::ResultStore &store = *qel::programResultStore();
+    if (const std::string bad = firstNonFinite(store.Resultat()); !bad.empty())
+        throw std::logic_error("a completed run left a result that is not a number: " + bad);
+    for (int d = 0; d <= 2; ++d)
+        for (int m = 0; m <= 12; ++m)
+            if (const qel::ResultatRef &month = store.ResultatByMonthSlot(d, m))
+                if (const std::string bad = firstNonFinite(*month); !bad.empty())
+                    throw std::logic_error("a completed run left a month result that is not a number: " + bad);
 }
 
 // The finder's look at a file's head: it never refuses, it shows what it could read.
@@ -478,6 +572,7 @@ const std::vector<Reader> &readers() {
         {"construction_file", readConstructionFile},
         {"horizon_file", readHorizonFile},
         {"project_file", readProjectFile},
+        {"project_read_and_run", readAndRunProject, 0},
         {"project_head", readProjectHead},
         {"drawing_block", readDrawingBlock},
         {"drawing_file", readDrawingFile},

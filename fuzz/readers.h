@@ -15,6 +15,9 @@ namespace qelfuzz {
 struct Reader {
     const char *name; // also the name of its fuzz target and of its seed folder under fuzz/corpus
     void (*read)(std::string_view bytes);
+    // Damaged copies the ordinary suite's mutation test reads besides the seeds; a reader whose every input
+    // is a whole calculation takes only its seeds there.
+    int suiteMutations = 300;
 };
 
 const std::vector<Reader> &readers();

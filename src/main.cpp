@@ -66,7 +66,7 @@ public:
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("QEL");
-    plat::installFontSubstitutions();
+    plat::useProgramFont();
     // For the start-up time bench: the program reports and ends once its start has calculated.
     const bool endWhenStarted = std::getenv("QEL_END_WHEN_STARTED") != nullptr;
 

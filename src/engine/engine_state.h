@@ -107,4 +107,10 @@ private:
     }
 };
 
+// Puts the state back to what a new one holds, in place, so that a run started afresh depends on its
+// inputs alone and not on what an earlier run of another project left in the tables. The caller's setting
+// for the runs (the heat-supply diagram switch), the running mark and what the windows show of earlier
+// runs (the comparison table, the kept curves) stay.
+void startAfresh(EngineState &state);
+
 } // namespace qel

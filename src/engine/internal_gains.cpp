@@ -34,6 +34,24 @@ double clamp(double v, double low, double high) {
     return v;
 }
 
+// Stores the averages of the schedules that day index dS assigns to kind L, day part dp and season s into
+// the run's loads; D is the day type whose summer/winter switch picks the schedule's season.
+void storeScheduleAverages(const ShemaGrupp &Schedules, int D, int dS, int L, int dp, int s, int rooms,
+                           InternalGainState &state) {
+    UserLoadTables &l = state.loads;
+    for (int r = 1; r <= rooms; ++r) {
+        const int sr = l.LI_Different_in_Year(D, L, r) != 0 ? s : 1;
+        if (const Shema *assigned = assignedSchedule(Schedules, dS, L, sr, r)) {
+            Shema schedule = *assigned; // the averages are worked out on the run's own copy
+            schedule.CalcAver();
+            l.Lv_Load(dS, L, dp, s, r) = schedule.Avg(dp);
+            l.Lv_SamEff(dS, L, dp, s, r) = 1.0f;
+            state.RunScheduleAverage(dS, L, dp, s, r) = schedule.Avg(dp);
+            state.RunScheduleAverageStored(dS, L, dp, s, r) = 1;
+        }
+    }
+}
+
 } // namespace
 
 void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGainState &state) {
@@ -42,21 +60,37 @@ void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGa
     l.Lv_SamEne = p.Lv_SamEne;
     l.Lv_SamEff = p.Lv_SamEff;
     l.LI_Different_in_Year = p.LI_Different_in_Year;
-    for (int t = 1; t <= 2; ++t)
+    state.RunScheduleAverageStored = {};
+    // The averages of the schedules as they are now, before anything copies or reads the loads: a
+    // holiday copied from the weekday carries them too.
+    // A room count out of range is the passes' to report; here it only bounds the rooms looked at.
+    const float count = p.Ll_Max_rumstyper;
+    const int rooms = !(count > 0) ? 0 : count >= 100 ? 100 : static_cast<int>(std::lround(count));
+    const int days = p.UserWeekdayHolidaySplit == 0 ? 1 : 2;
+    for (int t = 1; t <= days; ++t)
         for (int L = 1; L <= 3; ++L)
             for (int dp = 1; dp <= 2; ++dp)
                 for (int s = 1; s <= 2; ++s)
-                    for (int r = 0; r <= 100; ++r) {
-                        std::int16_t &sr = state.KeptScheduleSeason(t, L, dp, s, r);
-                        if (sr == 0)
-                            continue;
-                        if (assignedSchedule(Schedules, t, L, sr, r) == nullptr) {
-                            sr = 0; // the schedule was taken away: the typed load holds again
-                            continue;
-                        }
-                        l.Lv_Load(t, L, dp, s, r) = state.KeptScheduleAverage(t, L, dp, s, r);
-                        l.Lv_SamEff(t, L, dp, s, r) = 1.0f;
-                    }
+                    storeScheduleAverages(Schedules, t, t, L, dp, s, rooms, state);
+}
+
+std::vector<ScheduleAverage> StoredScheduleAverages(const InternalGainState &state) {
+    std::vector<ScheduleAverage> all;
+    for (std::int16_t t = 1; t <= 2; ++t)
+        for (std::int16_t L = 1; L <= 3; ++L)
+            for (std::int16_t dp = 1; dp <= 2; ++dp)
+                for (std::int16_t s = 1; s <= 2; ++s)
+                    for (std::int16_t r = 0; r <= 100; ++r)
+                        if (state.RunScheduleAverageStored(t, L, dp, s, r) != 0)
+                            all.push_back({t, L, dp, s, r, state.RunScheduleAverage(t, L, dp, s, r)});
+    return all;
+}
+
+void StoreScheduleAverages(const std::vector<ScheduleAverage> &averages, Project &p) {
+    for (const ScheduleAverage &a : averages) {
+        p.Lv_Load(a.day, a.kind, a.dayPart, a.season, a.room) = a.average;
+        p.Lv_SamEff(a.day, a.kind, a.dayPart, a.season, a.room) = 1.0f;
+    }
 }
 
 float SchedulePeakLevel(const Shema &s, int dayPart) {
@@ -127,6 +161,8 @@ void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state
     for (int L = 1; L <= 3; ++L)
         for (int dp = 1; dp <= 2; ++dp) {
             for (int s = 1; s <= 2; ++s) {
+                // This pass's schedule averages go into the loads first, so the energy reads them too.
+                storeScheduleAverages(in.Schedules, D, dS, L, dp, s, rooms, state);
                 double E = 0;
                 for (int r = 1; r <= rooms; ++r)
                     E += static_cast<double>(l.Lv_Load(D, L, dp, s, r)) * p.Lv_diff_area(r) *
@@ -143,12 +179,8 @@ void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state
                         Pk += static_cast<double>(l.Lv_Load(D, L, dp, s, r)) * area *
                               l.Lv_SamEff(D, L, dp, s, r);
                     } else if (const Shema *assigned = assignedSchedule(in.Schedules, dS, L, sr, r)) {
-                        Shema schedule = *assigned; // the averages are worked out on the run's own copy
+                        Shema schedule = *assigned; // the peak search reads the averaged copy's rows
                         schedule.CalcAver();
-                        l.Lv_Load(dS, L, dp, s, r) = schedule.Avg(dp);
-                        l.Lv_SamEff(dS, L, dp, s, r) = 1.0f;
-                        state.KeptScheduleAverage(dS, L, dp, s, r) = schedule.Avg(dp);
-                        state.KeptScheduleSeason(dS, L, dp, s, r) = static_cast<std::int16_t>(sr);
                         Pk += static_cast<double>(SchedulePeakLevel(schedule, dp)) * area;
                     } else {
                         if (in.MissingScheduleWarnings < 2 && in.report)

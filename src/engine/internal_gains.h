@@ -9,8 +9,8 @@
 // day (8:00-18:00, 10 h), 2 the night (14 h). Seasons: 1 summer, 2 winter.
 //
 // The run never writes the project's loads: it works on its own copy (UserLoadTables), where it keeps the
-// persons converted to W/m², the holiday copy and the schedule averages. The averages are remembered from
-// one run to the next, as the energy figure reads the loads before the pass stores them.
+// persons converted to W/m², the holiday copy and the schedule averages. The averages a run stored are
+// handed back with its outcome, and the program stores them into the project's loads.
 //
 // Failures are the platform's run-time errors (vb::Overflow, vb::DivisionByZero,
 // vb::SubscriptOutOfRange); the run driver catches them at the step boundary.
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -42,11 +43,10 @@ struct UserLoadTables {
 // What the gain steps keep between calls and between runs.
 struct InternalGainState {
     UserLoadTables loads;
-    // Schedule averages stored by earlier passes (day type, kind, day part, season, room type), W/m², and
-    // the schedule season they came from (0: none kept). A kept average replaces the typed load at the
-    // start of a run as long as that schedule is still assigned.
-    BoundedArray<float, 1, 2, 1, 3, 1, 2, 1, 2, 0, 100> KeptScheduleAverage{};
-    BoundedArray<std::int16_t, 1, 2, 1, 3, 1, 2, 1, 2, 0, 100> KeptScheduleSeason{};
+    // The schedule averages this run stored (day type, kind, day part, season, room type), W/m², and
+    // whether one was stored there (1) or not (0).
+    BoundedArray<float, 1, 2, 1, 3, 1, 2, 1, 2, 0, 100> RunScheduleAverage{};
+    BoundedArray<std::int16_t, 1, 2, 1, 3, 1, 2, 1, 2, 0, 100> RunScheduleAverageStored{};
 
     float GainRetainShare = 1; // share of the day/night excess that stays in its own day part
     float GainShiftShare = 0;  // 1 - GainRetainShare
@@ -60,9 +60,23 @@ struct InternalGainState {
     vb::OffsetArray<float, 0, 8> InternalGainPower{};
 };
 
-// The run's loads at the start of a run: the project's typed loads, with the schedule averages kept from
-// earlier runs where the schedule (in Schedules) is still assigned.
+// The run's loads at the start of a run: the project's loads, with the averages of the schedules assigned
+// now stored in the rows the passes read them from (the weekday's, and the holiday's when the users split).
 void BeginRunUserLoads(const Project &p, const ShemaGrupp &Schedules, InternalGainState &state);
+
+// One schedule average a run stored into its loads, for the project's Lv_Load (with Lv_SamEff 1).
+struct ScheduleAverage {
+    std::int16_t day = 1; // the schedule's day index
+    std::int16_t kind = 1;
+    std::int16_t dayPart = 1;
+    std::int16_t season = 1;
+    std::int16_t room = 0;
+    float average = 0; // W/m²
+};
+// The averages the passes of this run stored, in index order.
+std::vector<ScheduleAverage> StoredScheduleAverages(const InternalGainState &state);
+// Stores a run's averages into the project's loads: Lv_Load the average, Lv_SamEff 1.
+void StoreScheduleAverages(const std::vector<ScheduleAverage> &averages, Project &p);
 
 struct UsageScheduleInputs {
     const Project &p; // room areas and count, floor area, persons, the users' weekday/holiday switch
@@ -74,7 +88,8 @@ struct UsageScheduleInputs {
 
 // The internal-gain figures of the day type into Resultat: User(kind 1..3, season 1..2) Ene, Eff and
 // Maxeff per day part, User(kind, 0) the larger season's Eff and Maxeff, and LightPart, PersonPart and
-// AuxPart. Stores the schedule averages into the run's loads.
+// AuxPart. Stores the schedule averages into the run's loads before any figure reads them, so the
+// energy of a run follows the schedules as they are now.
 void ApplyUsageSchedules(const UsageScheduleInputs &in, InternalGainState &state, ResultatClass &Resultat);
 
 // The highest level of a schedule (rows of minutes after midnight and level) in day part 1 or 2.

@@ -1,7 +1,7 @@
 #pragma once
 // Activating a project after it was opened, created, saved under a new name or built from a standard
 // building: the envelope must have an area and a transmission, then the project gets its title and is
-// calculated, twice when the windows are to follow (the second run within two seconds refines the
+// calculated, twice when the windows are to follow (the second run, given the same inputs, refines the
 // first), once otherwise.
 #include "engine/diagnostics.h"
 #include "engine/run_driver.h"

@@ -22,7 +22,6 @@ constexpr std::int16_t kZeroFloorAreaText = 2716;
 constexpr std::int16_t kZeroStoreAreaText = 2718;
 constexpr std::int16_t kRunBusyText = 2723;
 constexpr std::int16_t kBackupFailedText = 2724;
-constexpr auto kRefineWithin = std::chrono::seconds(2);
 
 MessagePiece text(std::int16_t n) {
     return MessagePiece{n, {}};
@@ -75,8 +74,8 @@ private:
 
 class Driver {
 public:
-    Driver(const RunInputs &in, EngineState &s, const RunOptions &o)
-        : in_(in), p_(in.project), s_(s), o_(o), clock_(o.clock) {}
+    Driver(const RunInputs &in, EngineState &s, const RunOptions &o, bool refine)
+        : in_(in), p_(in.project), s_(s), o_(o), clock_(o.clock), refine_(refine) {}
 
     // The whole run; a failure leaves through StepFailure.
     void run(RunOutcome &out);
@@ -107,6 +106,7 @@ private:
     EngineState &s_;
     const RunOptions &o_;
     const Clock &clock_;
+    const bool refine_; // the same inputs as the last completed run on this state
     RunSteps none_{};
     RunContext ctx_{in_, s_};
     std::optional<ClimateStepState> climateOfRun_;
@@ -163,22 +163,23 @@ void Driver::startOfRun(RunOutcome &out) {
     const RunSteps &steps = stepsOf(o_, none_);
 
     step("FillRunArrays", "", [&] {
-        const auto now = clock_.now();
-        out.filledRunArrays = !r.LastRunEnd || now - *r.LastRunEnd >= kRefineWithin;
+        out.filledRunArrays = !refine_;
         if (out.filledRunArrays) {
             FillRunArrays(p_, s_.runArrays);
-            if (o_.backups == BackupPolicy::On) {
-                out.backup = RotateRunBackups(o_.backupInputs, clock_);
-                out.backupsMade = out.backup.rotated;
-                if (!out.backup.problem.empty())
-                    s_.diagnostics.report(Diagnostic{Severity::Warning,
-                                                     "RotateRunBackups",
-                                                     {text(kBackupFailedText), lit(out.backup.problem)}});
-            }
         } else if (s_.classTables.Lv_BalansTemp != nullptr) {
             // Refines from what the last pass of the previous run left for its day type.
             AdjustRunArrays(p_, r.Lv_MaxStoreEffekt, s_.classTables.Lv_BalansTemp->at(s_.USERDAY_I),
                             s_.climate.TempClassMin[0], s_.climate.TempClassMax[0], s_.runArrays);
+        }
+        // The same inputs are backed up once: a refining run backs up only when the runs before it made
+        // no copy (a window's working copy is calculated without one).
+        if (o_.backups == BackupPolicy::On && (out.filledRunArrays || !r.InputsBackedUp)) {
+            out.backup = RotateRunBackups(o_.backupInputs, clock_);
+            out.backupsMade = out.backup.rotated;
+            if (!out.backup.problem.empty())
+                s_.diagnostics.report(Diagnostic{Severity::Warning,
+                                                 "RotateRunBackups",
+                                                 {text(kBackupFailedText), lit(out.backup.problem)}});
         }
     });
 
@@ -289,7 +290,8 @@ void Driver::passSteps(std::int16_t d) {
         });
     }
 
-    if (o_.recomputeSolarGains)
+    // Solar gains kept from the last run are only those of the same inputs.
+    if (o_.recomputeSolarGains || !refine_)
         step("SolarGainsAll", "5", [&] { SolarGainsAll(solarInputs(), s_.solar); });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
     seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);
@@ -429,9 +431,15 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     if (std::optional<RunOutcome> refusal = RefuseOutOfRangeInputs(in))
         return *refusal;
 
+    // Only a run given exactly what the last completed run on this state was given refines what that
+    // run left (callers that run the same project several times in a row); any other run starts from a
+    // new state, so its results are those of the project alone, whatever was calculated before.
+    const bool refine = state.driver.LastRunInputs.matches(in, options);
+    if (!refine)
+        startAfresh(state);
     state.diagnostics.clear();
     RunOutcome out;
-    Driver driver(in, state, options);
+    Driver driver(in, state, options, refine);
     try {
         driver.run(out);
     } catch (const StepFailure &f) {
@@ -454,10 +462,15 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     if (out.status == RunStatus::Failed) {
         if (out.messages.empty() || !(out.messages.back() == out.reason))
             out.messages.push_back(out.reason);
+        // What a failed run left is no base to refine: the next run starts afresh.
+        state.driver.LastRunInputs.clear();
         return out;
     }
     state.driver.LastRunEnd = options.clock.now();
+    state.driver.LastRunInputs.take(in, options);
+    state.driver.InputsBackedUp = state.driver.InputsBackedUp || out.backupsMade;
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
+    out.scheduleAverages = StoredScheduleAverages(state.gains);
     return out;
 }
 

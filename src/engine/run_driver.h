@@ -9,6 +9,7 @@
 // callback and collects its messages in the state's sink; the caller shows the outcome afterwards. A run
 // cannot be started again on the same state while it is running.
 #include "engine/engine_state.h"
+#include "engine/internal_gains.h"
 #include "engine/run_backups.h"
 #include "engine/solar_gains.h"
 #include "results/result_inputs.h"
@@ -134,7 +135,7 @@ struct RunSteps {
 };
 
 struct RunOptions {
-    const Clock &clock;            // the two-second rule, the run's end and the backup's time stamp
+    const Clock &clock;            // the run's end and the backup's time stamp
     std::string CalcStartedFrom{}; // what started the run, for the caller's record
     BackupPolicy backups = BackupPolicy::Off;
     RunBackupInputs backupInputs{}; // where and how, when backups are on
@@ -166,6 +167,9 @@ struct RunOutcome {
     bool filledRunArrays = false;
     bool backupsMade = false;
     RunBackupResult backup;
+    // The schedule averages the run stored into its loads, for the program to store into the project's
+    // (set when the run completed).
+    std::vector<ScheduleAverage> scheduleAverages;
 };
 
 // Runs the calculation. Never throws for a fault of the calculation: the outcome says what happened.

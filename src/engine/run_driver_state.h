@@ -1,5 +1,6 @@
 #pragma once
 // What the run driver keeps between its steps and from one run to the next.
+#include "engine/run_input_key.h"
 #include "platform/offset_array.h"
 
 #include <atomic>
@@ -10,9 +11,13 @@
 namespace qel {
 
 struct RunDriverState {
-    // The end of the last run that completed; none before the first. Two seconds after it a run starts
-    // afresh from the project, within them it refines what the previous run left.
+    // The end of the last run that completed; none before the first, nor after a failed run.
     std::optional<std::chrono::system_clock::time_point> LastRunEnd;
+    // What that run was given: a run given exactly the same refines what it left, any other starts
+    // afresh from the project.
+    RunInputKey LastRunInputs;
+    // A backup copy was made by a run of those inputs.
+    bool InputsBackedUp = false;
     std::int16_t CollectorHorizonState = 0; // 0 no unit uses a horizon, 1 the building's, 2 the collectors'
     std::int16_t RunFirstDayType = 1;
     std::int16_t RunLastDayType = 1;

@@ -43,9 +43,18 @@ const Project &RunProjectOf(const RunContext &ctx) {
 
 ShemaGrupp &RunSchedulesOf(RunContext &ctx) {
     StandardRunState &w = ctx.state.wiring;
-    if (!w.Schedules)
-        w.Schedules = ctx.in.Schedules != nullptr ? ctx.in.Schedules->tilldela_NyShemagrupp()
-                                                  : std::make_shared<ShemaGrupp>();
+    if (!w.Schedules) {
+        // What the group has to say goes with the run's messages; the caller shows them after the run.
+        ShemaGrupp::MessageRoute route = [&sink = ctx.state.diagnostics](const std::string &text) {
+            sink.report(Diagnostic{Severity::Warning, "ShemaGrupp", {MessagePiece{0, text}}});
+        };
+        if (ctx.in.Schedules != nullptr) {
+            w.Schedules = ctx.in.Schedules->tilldela_NyShemagrupp(route);
+        } else {
+            w.Schedules = std::make_shared<ShemaGrupp>();
+            w.Schedules->setMessageRoute(std::move(route));
+        }
+    }
     return *w.Schedules;
 }
 

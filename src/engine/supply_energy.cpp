@@ -201,8 +201,10 @@ float yearHotWater(const Project &p, bool day) {
     return single(double(p.QVV.Ene(0)) * 10.0 * share);
 }
 
+// An error here leaves the supply energy half summed: the run that called it fails with this reason
+// instead of showing those figures.
 void reportFailure(DiagnosticSink &sink, const char *step, const vb::RuntimeError &e) {
-    sink.report({Severity::Warning, step, {{kRunErrorText, {}}, {0, e.what()}}});
+    sink.report({Severity::Error, step, {{kRunErrorText, {}}, {0, e.what()}}});
 }
 
 // The opening of the cooling side, the same in the monthly step and the year's balance: building cooling

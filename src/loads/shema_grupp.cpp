@@ -22,6 +22,13 @@ ShemaGrupp::ShemaGrupp() {
     InitializeI();
 }
 
+void ShemaGrupp::tell(const std::string &text) const {
+    if (route_)
+        route_(text);
+    else
+        tellUser(text);
+}
+
 std::int16_t &ShemaGrupp::L_Antal(int day) {
     return lAntal_.at(day);
 }
@@ -52,7 +59,7 @@ int ShemaGrupp::takeSlot(int day, int kind, int season, int room, bool warnAbove
     int n = 0;
     for (int probe = 1; probe <= kLastFreeSlot; ++probe) {
         if (warnAbove90 && probe > kWarnAboveSlot)
-            tellUser("Nu har du använt 90 shema!");
+            tell("Nu har du använt 90 shema!");
         if (flags.at(probe) == 0) {
             n = probe;
             break;
@@ -60,7 +67,7 @@ int ShemaGrupp::takeSlot(int day, int kind, int season, int room, bool warnAbove
     }
     if (n == 0) {
         // Every slot is taken: the key stays without a schedule and no other key's schedule is touched.
-        tellUser(Strings(2953));
+        tell(Strings(2953));
         return 0;
     }
     L_Antal(day) = vb::CInt(L_Antal(day) + 1);
@@ -184,7 +191,7 @@ void ShemaGrupp::RemoveShema(int day, int kind, int season, int room) {
                         found = true;
                     }
         if (!found) {
-            tellUser(Strings(2954));
+            tell(Strings(2954));
             return;
         }
         mvarLShema_.at(day).at(s) = mvarLShema_.at(day).at(last);
@@ -198,8 +205,9 @@ void ShemaGrupp::RemoveShema(int day, int kind, int season, int room) {
     L_Antal(day) = static_cast<std::int16_t>(last - 1);
 }
 
-std::shared_ptr<ShemaGrupp> ShemaGrupp::tilldela_NyShemagrupp() const {
+std::shared_ptr<ShemaGrupp> ShemaGrupp::tilldela_NyShemagrupp(const MessageRoute &route) const {
     auto target = std::make_shared<ShemaGrupp>();
+    target->route_ = route ? route : route_;
     target->G_Antal = G_Antal;
     for (int n = 1; n <= G_Antal; ++n) {
         const auto &g = mvarGShema_.at(n);
@@ -218,7 +226,7 @@ std::shared_ptr<ShemaGrupp> ShemaGrupp::tilldela_NyShemagrupp() const {
                     }
                     const auto &source = mvarLShema_.at(d).at(slot);
                     if (!source) {
-                        tellUser("Kan inte hitta schema !");
+                        target->tell("Kan inte hitta schema !");
                         continue;
                     }
                     target->setLShema(d, k, s, r, source->Tilldela_shema());

@@ -6,6 +6,7 @@
 #include "loads/shema.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,14 @@ public:
     // Removes a key's schedule and keeps the local list dense by moving the last one into its slot.
     void RemoveShema(int day, int kind, int season, int room);
 
-    // A deep copy: every schedule copied, keys that shared a slot get separate copies.
-    std::shared_ptr<ShemaGrupp> tilldela_NyShemagrupp() const;
+    // Where the group's messages go; without one, to the program's prompt. A calculation's copy sends
+    // them to the run's messages, so a run never opens a box.
+    using MessageRoute = std::function<void(const std::string &)>;
+    void setMessageRoute(MessageRoute route) { route_ = std::move(route); }
+
+    // A deep copy: every schedule copied, keys that shared a slot get separate copies. The copy's
+    // messages, those of the copying included, take route when one is given, else this group's route.
+    std::shared_ptr<ShemaGrupp> tilldela_NyShemagrupp(const MessageRoute &route = {}) const;
     // Copies the content of source into the key's schedule (taking a slot when the key has none).
     // The room may be given as text; it is read as a number.
     void Tilldela_PShema(int day, int kind, int season, int room, const Shema &source);
@@ -90,6 +97,9 @@ private:
     // Highest local slot of the day type in use.
     int highestUsedSlot(int day) const;
 
+    void tell(const std::string &text) const;
+
+    MessageRoute route_;
     vb::OffsetArray<std::int16_t, 1, 2> lAntal_{};
     vb::OffsetArray<Kinds, 1, 2> mvarLShemaI_{};
     vb::OffsetArray<Slots, 1, 2> mvarLShema_{};

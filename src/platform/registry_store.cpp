@@ -611,7 +611,31 @@ RegistryStore::RegistryStore(fs::path file) : file_(std::move(file)), root_(std:
     load();
 }
 
-RegistryStore::~RegistryStore() = default;
+RegistryStore::~RegistryStore() {
+    (void)flush();
+}
+
+RegistryStore::Batch::Batch(RegistryStore &store) : store_(store) {
+    ++store_.batchDepth_;
+}
+
+RegistryStore::Batch::~Batch() {
+    if (--store_.batchDepth_ == 0)
+        (void)store_.flush();
+}
+
+WriteResult RegistryStore::flush() {
+    if (!pending_) {
+        WriteResult nothing;
+        nothing.ok = true;
+        return nothing;
+    }
+    pending_ = false;
+    auto r = save(*root_);
+    if (!r)
+        load(); // the image follows the file again
+    return r;
+}
 
 void RegistryStore::load() const {
     root_ = std::make_unique<Node>();
@@ -675,6 +699,9 @@ void RegistryStore::load() const {
 }
 
 void RegistryStore::refresh() const {
+    // Reading the file again would lose the changes that wait for the end of a batch.
+    if (pending_)
+        return;
     if (!readable_) {
         load();
         return;
@@ -708,6 +735,7 @@ WriteResult RegistryStore::save(const Node &next) {
     auto written = replaceFileAtomically(file_, serialize(next));
     if (!written)
         return written;
+    ++fileWrites_;
     struct stat st {};
     if (::stat(file_.c_str(), &st) == 0)
         identity_ = identityOf(st);
@@ -727,10 +755,17 @@ template <class Edit> WriteResult RegistryStore::change(Edit edit) {
         return failed(error);
     // Writing what the file already holds would only cost a flush to disk; the program's start writes many
     // settings that have not changed.
-    if (identity_.exists && !damagedBytes_ && serialize(*next) == serialize(*root_)) {
+    if ((identity_.exists || pending_) && !damagedBytes_ && serialize(*next) == serialize(*root_)) {
         WriteResult unchanged;
         unchanged.ok = true;
         return unchanged;
+    }
+    if (batchDepth_ > 0) {
+        root_ = std::move(next);
+        pending_ = true;
+        WriteResult held;
+        held.ok = true;
+        return held;
     }
     auto r = save(*next);
     if (r)

@@ -12,11 +12,14 @@
 // order ("Alpha", "beta", "Zeta", "_x", "Åtgärd"), values in the order they were created.
 //
 // Every change is written to the file at once, atomically, and only kept when the write succeeded; a write
-// that changes nothing leaves the file alone. Before
-// each call the store looks whether the file changed on disk and reads it again if so, so that several
-// stores (or programs) on the same file see each other's changes.
+// that changes nothing leaves the file alone. While a Batch lives, changes are kept in memory and the file
+// is written once when the outermost batch ends, so a group of settings costs one write, not one per value.
+// Before each call the store looks whether the file changed on disk and reads it again if so, so that
+// several stores (or programs) on the same file see each other's changes; while changes of a batch wait,
+// the store keeps its own image.
 #include "platform/atomic_file.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -101,6 +104,24 @@ public:
     WriteResult deleteKey(std::string_view key);
     WriteResult deleteKeyTree(std::string_view key);
 
+    // Changes made while a batch lives wait in memory (each write answers ok); the end of the outermost
+    // batch writes them to the file in one go. A write that fails then drops them, and the store reads
+    // the file again.
+    class Batch {
+    public:
+        explicit Batch(RegistryStore &store);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        RegistryStore &store_;
+    };
+    // Writes the changes that wait, if any.
+    WriteResult flush();
+    // How often the file was written since the store was opened.
+    std::size_t fileWrites() const { return fileWrites_; }
+
 private:
     using Node = registry_detail::Node;
     using FileIdentity = registry_detail::FileIdentity;
@@ -118,6 +139,9 @@ private:
     mutable bool readable_ = true;
     // The bytes of a damaged file, copied aside before the first write replaces it.
     mutable std::optional<std::string> damagedBytes_;
+    int batchDepth_ = 0;
+    bool pending_ = false; // changes of a batch not yet in the file
+    std::size_t fileWrites_ = 0;
 };
 
 } // namespace plat

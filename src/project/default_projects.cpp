@@ -561,6 +561,12 @@ void NewProject(std::int16_t kind) {
     o.ArchFile.LockMall = 1;
     o.UmData = UmClass{};
     o.CurrentTotalAnalys = TotalAnalysClass{};
+    // No template splits weekday and holiday: the last project's switches would make the new one run
+    // two day types it does not have.
+    p.UserWeekdayHolidaySplit = 0;
+    p.AirWeekdayHolidaySplit = 0;
+    p.HotWaterWeekdayHolidaySplit = 0;
+    p.WeekdayHolidaySplit = 0;
     for (int d = 1; d <= 2; ++d) {
         p.SpecialClimateFlag(d) = 0;
         for (int k = 1; k <= 4; ++k)

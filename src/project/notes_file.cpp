@@ -3,6 +3,7 @@
 #include "common/program_services.h"
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
+#include "platform/paths.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -59,6 +60,42 @@ void copyNotesToWorkingFile(const std::string &from, const std::string &to) {
     } catch (const std::exception &) {
         // Notes that cannot be read are not shown; the file beside the project stays as it is.
     }
+}
+
+StoredNotesFile storedNotesFile(const std::string &stored, const std::string &projectPath,
+                                const std::string &projectsFolder) {
+    StoredNotesFile result;
+    if (stored.empty())
+        return result;
+    std::error_code ec;
+    const fs::path projectFolder = fs::path(projectPath).parent_path();
+    fs::path name = plat::toLocalPath(stored);
+    if (name.is_relative())
+        name = projectFolder / name;
+    if (!fs::exists(fs::symlink_status(name, ec)))
+        return result;
+    result.refused = true;
+    const fs::path real = fs::canonical(name, ec);
+    if (ec || !fs::is_regular_file(real, ec))
+        return result;
+    // A folder counts as itself whatever path names it.
+    const auto same = [&](const std::string &folder) {
+        if (folder.empty())
+            return false;
+        std::error_code e;
+        const fs::path f = fs::canonical(plat::toLocalPath(folder), e);
+        return !e && f == real.parent_path();
+    };
+    if (same(projectFolder.string()) || same(projectsFolder)) {
+        result.path = real.string();
+        result.refused = false;
+    }
+    return result;
+}
+
+std::string refusedNotesMessage(const std::string &stored) {
+    return "Anteckningsfilen " + stored +
+           " ligger inte i projektets mapp eller i projektmappen och läses inte; anteckningarna är tomma.";
 }
 
 void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,

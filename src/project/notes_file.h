@@ -29,6 +29,19 @@ plat::WriteResult writeNotesWorkingFile(const std::string &path, std::string_vie
 // a readable file.
 void copyNotesToWorkingFile(const std::string &from, const std::string &to);
 
+// Where a notes name stored in a project file leads. Only a regular file in the project's own folder or in
+// the projects folder is read: the name (a plain one counts from the project's folder) is resolved through
+// links and ".." first, so no name reaches another file. refused: the name leads to something that exists
+// elsewhere, or to no regular file; the user is told. Neither: nothing of that name exists.
+struct StoredNotesFile {
+    std::string path; // the file to read; empty when there is none
+    bool refused = false;
+};
+StoredNotesFile storedNotesFile(const std::string &stored, const std::string &projectPath,
+                                const std::string &projectsFolder);
+// The message when a stored notes name is not read.
+std::string refusedNotesMessage(const std::string &stored);
+
 // Copies source, when it is a temporary notes file the program wrote (see NotesWorkingFiles), to
 // destination. A destination that is a folder or read-only leads to the question whether to choose another
 // name (the dialog then proposes one, and it is tested again). The copy goes through a temporary file beside

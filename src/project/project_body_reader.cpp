@@ -13,7 +13,10 @@
 #include "project/day_type_copy.h"
 #include "project/fan_schedule_names.h"
 #include "project/identification_texts.h"
+#include "project/notes_file.h"
 #include "project/number_reading.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
 #include <cmath>
@@ -1398,8 +1401,18 @@ struct LaterSections {
         if (after(version, 201203)) {
             p.NotesFileKind = r.i();
             p.NotesFileName = ReadTextStringField(in);
-            if (p.NotesFileKind == 1)
-                ctx.host->copyNotes(p.NotesFileName, p.NotesTempFile);
+            if (p.NotesFileKind == 1) {
+                // Only notes beside the project or in the projects folder are read, never a file elsewhere.
+                const StoredNotesFile notes = storedNotesFile(p.NotesFileName, ctx.ProjectPath,
+                                                              ctx.host->settings().GetAdress().Project().Dir);
+                if (notes.refused) {
+                    ctx.notices.push_back(refusedNotesMessage(p.NotesFileName));
+                    p.NotesFileKind = 0;
+                    p.NotesFileName.clear();
+                } else if (!notes.path.empty()) {
+                    ctx.host->copyNotes(notes.path, p.NotesTempFile);
+                }
+            }
         } else {
             p.NotesFileKind = 0;
             p.NotesFileName.clear();

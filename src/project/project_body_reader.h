@@ -22,6 +22,7 @@ struct ReadContext {
     std::int16_t StartState = 1;
     std::string FileDecimalSign; // in: kept when ScenarioLoadMode is 2 or more; out: the file's sign
     std::string NotesTempFile;   // the temporary notes file this read names
+    std::string ProjectPath;     // the file being read: its folder holds the notes the file may name
     // out
     std::int16_t ResultsRefresh = 1;
     std::vector<std::string> notices; // what the embedded records reported

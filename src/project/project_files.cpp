@@ -210,6 +210,7 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     ctx.StartState = g.StartState;
     ctx.FileDecimalSign = g.FileDecimalSign;
     ctx.NotesTempFile = TempDir() + "QEL_Notes_Temp" + TimestampText() + ".rtf";
+    ctx.ProjectPath = path;
     try {
         doc = CopyOfProject(OpenProjectParts(x));
         x.FileVersion = vb::CLng(version);
@@ -278,12 +279,50 @@ std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath) 
     return out.bytes();
 }
 
+namespace {
+
+// A file its owner has write-protected, or a folder, is not replaced by a save.
+bool cannotReplace(const std::string &target) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(target, ec);
+    if (ec || !std::filesystem::exists(status))
+        return false;
+    return std::filesystem::is_directory(status) ||
+           (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+} // namespace
+
 bool SaveProjectFile() {
     ProjectGlobals &g = projectGlobals();
     Project &p = project();
-    const std::string target = g.SavingBackup != 0 ? g.BackupProjectPath
-                               : g.SaveMode == 1   ? g.AnalysisSavePath
-                                                   : p.Ps_AktuelProjectFile;
+    std::string target = g.SavingBackup != 0 ? g.BackupProjectPath
+                         : g.SaveMode == 1   ? g.AnalysisSavePath
+                                             : p.Ps_AktuelProjectFile;
+    // The project's own file may go under another name; a backup or an analysis copy is only refused.
+    const bool ownFile = g.SavingBackup == 0 && g.SaveMode != 1;
+    while (cannotReplace(target)) {
+        ProjectFileHost &host = projectFileHost();
+        const std::string question = "Filen " + target + " kan ej lagras, vill du byta namn?";
+        const std::string title = "Kan inte lagra projektfil!";
+        if (!ownFile) {
+            host.warning(question, title);
+            g.ProjectReadFailed = vb::vbTrue;
+            return false;
+        }
+        if (!host.askYesNo(question, title))
+            return false;
+        SaveDialogRequest request;
+        request.initDir = host.settings().GetAdress().Project().Dir;
+        request.fileName = "*.qel";
+        request.filter = lang(215);
+        request.defaultExt = "qel";
+        request.title = "Välj projektfil";
+        const std::optional<std::string> chosen = host.saveDialog(request);
+        if (!chosen || chosen->empty())
+            return false;
+        target = *chosen;
+    }
     ProjectOutside x = CaptureOutside();
     const std::int16_t changedBefore = project().DataChanged;
     try {
@@ -299,6 +338,12 @@ bool SaveProjectFile() {
         projectFileHost().warning(text + "\n" + text, lang(1727));
         g.ProjectReadFailed = vb::vbTrue;
         return false;
+    }
+    if (ownFile && target != p.Ps_AktuelProjectFile) {
+        // Stored under the name the user chose instead: the project goes on with it.
+        p.Ps_AktuelProjectFile = target;
+        p.ProjectTitle = target;
+        p.NewProjectText = std::filesystem::path(target).filename().string();
     }
     projectFileHost().settings().FileVersion = kProjectFileVersion;
     g.ProjectFileVersion = kProjectFileVersion;

@@ -202,13 +202,29 @@ std::string Adress::DirName(std::string_view name) {
     return ResolveFolder(slot(s).Dir);
 }
 
+namespace {
+
+// A folder the data files may be read from: an existing folder, wherever its links and ".." lead outside
+// the system's process, device and kernel trees.
+bool usableFolder(const std::string &f) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(plat::toLocalPath(f), ec);
+    if (ec || !fs::is_directory(real, ec))
+        return false;
+    auto part = real.begin();
+    if (part == real.end() || ++part == real.end())
+        return true;
+    return *part != "proc" && *part != "sys" && *part != "dev";
+}
+
+} // namespace
+
 std::string Adress::ResolveFolder(std::string f) const {
     if (f == "*")
         return "";
     if (!f.empty() && isSeparator(f.back()))
         f.pop_back();
-    std::error_code ec;
-    if (!f.empty() && fs::exists(plat::toLocalPath(f), ec))
+    if (!f.empty() && usableFolder(f))
         return f;
     if (f.size() < 2)
         return "";

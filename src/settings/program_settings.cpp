@@ -560,6 +560,7 @@ void ProgramSettings::setDefinedLanguageProperty(const std::string &name) {
         return;
     }
     LAdress.Language().Filename = file;
+    plat::RegistryStore::Batch batch(settingsGlobals().registry());
     SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "LanguageString", f);
     SaveRegString(RegRoot::HKEY_CURRENT_USER, kProgramKey, "DefinedLanguage", language_->DefinedLanguage);
 }

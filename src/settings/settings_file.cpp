@@ -189,6 +189,8 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::string &Filename)
 }
 
 void ProgramSettings::Transfer_FromTo_Reg(const std::string &Direction) {
+    // All of them in one write of the registry store, not one write per value.
+    plat::RegistryStore::Batch batch(settingsGlobals().registry());
     if (Direction == "Save")
         LatestDate = today();
     Transfer_One_FromTo_Reg(Direction, FirstDate, "String", "FirstDate");

@@ -324,6 +324,9 @@ void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
     g.data().lastOutcome = outcome;
     if (outcome.status != RunStatus::Failed)
         constructionGlobals().runClassTables = classTablesOf(g.engine());
+    // The schedule averages the run worked with become the project's loads, so a saved project carries them.
+    if (outcome.status != RunStatus::Failed)
+        StoreScheduleAverages(outcome.scheduleAverages, project());
     if (outcome.status == RunStatus::Failed)
         if (ResultStore *store = programResultStore())
             g.data().lastGood.restore(*store);

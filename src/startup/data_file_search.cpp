@@ -79,6 +79,32 @@ std::string plainFileName(const std::string &name) {
     return plain == "." || plain == ".." ? std::string() : plain;
 }
 
+// The extension of a library kind's files.
+std::string_view libraryExtension(const std::string &What) {
+    if (What == "HeatPlant")
+        return ".QELHPData";
+    if (What == "Climate")
+        return ".clm";
+    return ".QEI";
+}
+
+// A library is opened by its own name: a plain name with its kind's extension, never a pattern.
+bool isLibraryName(const std::string &name, const std::string &What) {
+    const std::string_view extension = libraryExtension(What);
+    if (name.size() <= extension.size() || name.find_first_of("*?") != std::string::npos)
+        return false;
+    return plat::equalsNoCase(std::string_view(name).substr(name.size() - extension.size()), extension);
+}
+
+// The library file of that name in the folder, its letter case aside; nothing for a name that is no
+// library's or a folder that is not given.
+std::optional<fs::path> libraryFileOf(const std::string &folder, const std::string &name,
+                                      const std::string &What) {
+    if (folder.empty() || !isLibraryName(name, What))
+        return std::nullopt;
+    return plat::findFileNoCase(plat::toLocalPath(folder), name);
+}
+
 // The first file a directory search for path (its name may hold wildcards) returns, as its real path.
 std::optional<fs::path> firstFileOf(const std::string &path) {
     const plat::PathParts parts = plat::splitPath(path);
@@ -133,7 +159,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
         for (int pass = 1;; ++pass) {
             FileName = plainFileName(table.Filename(What));
             Folder = table.DirName(What);
-            if (firstFileOf(joined(Folder, FileName)))
+            if (libraryFileOf(Folder, FileName, What))
                 break;
             // The file of the chosen language is missing: take the language of a file that is there.
             bool nextPass = false;
@@ -172,11 +198,14 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
 
     // 2. Path and pattern.
     const std::string ShortName = FileName;
+    std::string PathFolder = Folder; // the folder of Path
     std::string Path = joined(Folder, FileName);
     const size_t dot = Path.rfind('.');
-    const std::string Pattern = "*." + (dot == std::string::npos ? std::string() : Path.substr(dot + 1));
+    const std::string Pattern = kind == Kind::Library && !isLibraryName(FileName, What)
+                                    ? "*" + std::string(libraryExtension(What))
+                                    : "*." + (dot == std::string::npos ? std::string() : Path.substr(dot + 1));
 
-    if (!firstFileOf(Path)) {
+    if (kind == Kind::Library ? !libraryFileOf(Folder, FileName, What) : !firstFileOf(Path)) {
         // 3. Ask.
         DataFileSearchGlobals &g = dataFileSearch();
         MessageLoop *loop = currentMessageLoop();
@@ -220,6 +249,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
             Folder = s.AnserString2;
             FileName = s.AnserString3;
         }
+        PathFolder = s.AnserString2;
         Path = joined(s.AnserString2, FileName);
         if (kind == Kind::Library) {
             AdressSpec &entry = entryOf(table, What);
@@ -238,7 +268,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
         return 1;
     }
     if (plat::equalsNoCase(Mode, "input")) {
-        const std::optional<fs::path> found = firstFileOf(Path);
+        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
         if (found) {
             try {
                 FileNo.input = plat::LineReader::open(*found);
@@ -252,7 +282,7 @@ std::int16_t OpenFileAtNear(DataFile &FileNo, const std::string &What, const std
         return 0;
     }
     if (plat::equalsNoCase(Mode, "binary")) {
-        const std::optional<fs::path> found = firstFileOf(Path);
+        const std::optional<fs::path> found = libraryFileOf(PathFolder, FileName, What);
         FileNo.input.reset();
         FileNo.path = found ? *found : fs::path(plat::toLocalPath(Path));
         return 1;

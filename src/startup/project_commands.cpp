@@ -112,9 +112,11 @@ std::int16_t SaveProjectAs(const std::string &proposedName, std::int16_t callerK
         p.Ps_AktuelProjectFile = names.Ps_AktuelProjectFile;
         return 0;
     }
+    // The save may have gone under another name the user chose when this one was write-protected.
+    const std::string saved = p.Ps_AktuelProjectFile;
     if (projectFolder.Update != 0)
-        projectFolder.Dir = PathOfFile(*chosen);
-    markSaved(*chosen);
+        projectFolder.Dir = PathOfFile(saved);
+    markSaved(saved);
     activate(true, false);
     return vb::vbTrue;
 }
@@ -137,7 +139,7 @@ bool SaveProjectCommand(const std::string &title, std::int16_t callerKind, int a
     const bool written = endsWithQel(file) ? SaveProjectFile() : ArchSaveFile();
     if (!written)
         return false; // the changes are not on disk: the caller must not discard them
-    markSaved(file);
+    markSaved(p.Ps_AktuelProjectFile); // the file, or the name chosen instead of a write-protected one
     return true;
 }
 

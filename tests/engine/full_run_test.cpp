@@ -142,7 +142,7 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         EXPECT_GT(s.gains.SolarLoadByTempClass[1][0][1][coldest], 0.0f);
         EXPECT_GT(s.roomTemps.Lv_BalansTemp[1][1][coldest], coldest / 2.0f);
 
-        // A run within two seconds refines what this one left, and completes as well.
+        // A run of the same project again refines what this one left, and completes as well.
         f.clock.t += std::chrono::milliseconds(500);
         const qel::RunOutcome again = f.run();
         ASSERT_NE(again.status, RunStatus::Failed) << failureText(again, textOf) << "\n" << messagesOf(again);
@@ -257,9 +257,9 @@ TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
 
 TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
     // Nothing a run books may pile up from a flow calculation or a run before: after each flow
-    // calculation the day type's ventilation energy is what its class table gives, and a second run,
-    // afresh after two seconds, gives every quantity of the first; for one day type, for weekday and
-    // holiday apart, and with two flow calculations a pass.
+    // calculation the day type's ventilation energy is what its class table gives, and a second run of
+    // the same project, refining what the first left, gives every quantity of the first; for one day
+    // type, for weekday and holiday apart, and with two flow calculations a pass.
     struct Case {
         std::int16_t split;
         bool motorInHeatedSpace;
@@ -560,6 +560,113 @@ TEST(FullRun, ALightGlazedRoomWithoutCoolingCompletes) {
         warmest = std::max(warmest, s.roomTemps.ReturnTemp_Room[1][1][c]);
     EXPECT_GT(warmest, 60.0f);
     EXPECT_GE(s.roomTemps.IndoorTempFreq[1][-1][100], warmest - 0.5f);
+}
+
+TEST(FullRun, TheSameProjectRunAgainRefinesAndAChangedOneStartsAfresh) {
+    qeltest::DefaultProjectRun f(1);
+    const qel::RunOutcome first = f.run();
+    ASSERT_NE(first.status, RunStatus::Failed);
+    EXPECT_TRUE(first.filledRunArrays);
+    // A dialog's repeated runs: the same project, whenever.
+    f.clock.t += std::chrono::seconds(30);
+    const qel::RunOutcome again = f.run();
+    ASSERT_NE(again.status, RunStatus::Failed);
+    EXPECT_FALSE(again.filledRunArrays);
+    f.project->Lv_MinTillatenTemp(1, 2) = 16;
+    const qel::RunOutcome changed = f.run();
+    ASSERT_NE(changed.status, RunStatus::Failed);
+    EXPECT_TRUE(changed.filledRunArrays);
+}
+
+TEST(FullRun, ARunTimeErrorInTheSupplyEnergyFailsTheRunWithItsReason) {
+    // Extra electricity whose yearly energy per m² lies beyond a Single: the supply energy cannot be
+    // summed, and a run that went on would show a total electricity of 0.
+    qeltest::DefaultProjectRun f(0);
+    qel::Project &p = *f.project;
+    p.Qe_ExtraEl(0).Effekt = 1e35f; // kW
+    p.Qe_ExtraEl(0).Drifttid = 8760;
+    p.Qe_Antal_ExtraEl = 1;
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(out.status, RunStatus::Failed) << failureText(out, textOf);
+    EXPECT_FALSE(failureText(out, textOf).empty());
+    EXPECT_FALSE(f.state->driver.LastRunEnd.has_value());
+}
+
+TEST(FullRun, AScheduleGroupsMessageDuringARunComesWithTheOutcomeAndNoBoxOpens) {
+    qeltest::DefaultProjectRun f(0);
+    f.program->prompt = &f.prompt; // a box the run opened would be asked here
+    // The users split, the air system not: the run gives the holiday the weekday's fan schedule. With
+    // the holiday's slots taken up to 91, its copy lands on 92, past the 90 the group warns about.
+    f.project->UserWeekdayHolidaySplit = 1;
+    f.project->AirWeekdayHolidaySplit = 0;
+    qel::ShemaGrupp &g = *f.schedules;
+    g.LShema(1, 0, 1, 1); // the weekday's fan schedule
+    ASSERT_NE(g.ExistShema(1, 0, 1, 1), 0);
+    if (g.ExistShema(2, 0, 1, 1) != 0)
+        g.RemoveShema(2, 0, 1, 1);
+    for (int room = 0; room <= qel::ShemaGrupp::kLastRoom && g.LShemaS(2, 91) == 0; ++room)
+        g.LShema(2, 3, 2, room);
+    ASSERT_NE(g.LShemaS(2, 91), 0);
+    ASSERT_EQ(g.LShemaS(2, 92), 0);
+
+    const std::size_t boxesBefore = f.prompt.asked().size();
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(f.prompt.asked().size(), boxesBefore);
+    EXPECT_EQ(out.status, RunStatus::CompletedWithWarnings) << failureText(out, textOf);
+    int warnings = 0;
+    for (const qel::Diagnostic &d : out.messages)
+        for (const qel::MessagePiece &piece : d.pieces)
+            warnings += piece.literal == "Nu har du använt 90 shema!" ? 1 : 0;
+    EXPECT_EQ(warnings, 1); // once, however often the group said it
+}
+
+// Solar gains kept from the last run are only those of the same inputs: a run that starts afresh computes
+// them whatever it is asked, on a new state and after another project.
+TEST(FullRun, ARunStartedAfreshComputesTheSolarGainsEvenWhenAskedToKeepThem) {
+    qeltest::DefaultProjectRun computed(1);
+    ASSERT_NE(computed.run().status, RunStatus::Failed);
+    const std::vector<Quantity> expected = quantities(computed.store.Resultat());
+    const auto solar = computed.state->solar.SolarLoad;
+    ASSERT_NE(solar, decltype(solar){}) << "no solar gain: the check proves nothing";
+
+    for (const bool anotherBefore : {false, true}) {
+        SCOPED_TRACE(anotherBefore);
+        qeltest::DefaultProjectRun kept(1);
+        if (anotherBefore) {
+            kept.project->Qe_Totalyta *= 2;
+            ASSERT_NE(kept.run().status, RunStatus::Failed);
+            kept.project->Qe_Totalyta /= 2;
+        }
+        kept.options.recomputeSolarGains = false;
+        ASSERT_NE(kept.run().status, RunStatus::Failed);
+        EXPECT_EQ(kept.state->solar.SolarLoad, solar);
+        const std::vector<Quantity> got = quantities(kept.store.Resultat());
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t k = 0; k < got.size(); ++k)
+            EXPECT_EQ(got[k].value, expected[k].value) << got[k].where;
+    }
+}
+
+// The comparison with the run before holds that run's figures beside the new ones, also when the project
+// changed in between and the new run started afresh.
+TEST(FullRun, TheComparisonWithTheRunBeforeKeepsItsFiguresWhenTheProjectChanged) {
+    qeltest::DefaultProjectRun f(1);
+    ASSERT_NE(f.run().status, RunStatus::Failed);
+    qel::ResultatClass &r = f.store.Resultat();
+    const float heatPower = r.TotalHeat().Maxeff(0);
+    const float heatEnergy = r.TotalHeat().Ene(0);
+    ASSERT_GT(heatEnergy, 0);
+
+    f.project->Lv_MinTillatenTemp(1, 1) += 2; // a warmer day
+    f.options.CompareWithPreviousRun = true;
+    const qel::RunOutcome out = f.run();
+    ASSERT_NE(out.status, RunStatus::Failed);
+    ASSERT_TRUE(out.filledRunArrays);
+    const auto &T = f.state->dayTables.RunComparisonTable;
+    EXPECT_EQ(T(1, 3), heatPower);
+    EXPECT_EQ(T(1, 5), heatEnergy);
+    EXPECT_EQ(T(1, 4), r.TotalHeat().Ene(0));
+    EXPECT_NE(T(1, 4), heatEnergy);
 }
 
 } // namespace

@@ -259,7 +259,7 @@ TEST_F(DayTypeSplit, IdenticalWeekdayAndHolidayGiveTheUnsplitResult) {
     auto unsplit = std::make_unique<qel::InternalGainState>();
     const auto first = run(*unsplit, false).at(0);
     const auto second = run(*unsplit, false).at(0);
-    ASSERT_NE(first, second) << "the second run's energy reads the kept schedule averages";
+    EXPECT_EQ(first, second) << "the first run's energy reads the schedule averages already";
 
     // The users split, with the same loads and schedules on both day types.
     p->UserWeekdayHolidaySplit = 1;

@@ -110,10 +110,11 @@ TEST_F(InternalGains, WithoutSchedulesTheFiguresAreTheAreaWeightedLoads) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(InternalGains, AScheduleGivesPowerAndPeakWhileTheEnergyReadsTheLoadsOfTheRunBefore) {
+TEST_F(InternalGains, AScheduleGivesPowerPeakAndEnergyFromItsAveragesInTheSameRun) {
     gs.Tilldela_PShema(1, 1, 1, 1, officeLighting()); // lighting, room 1, summer schedule for both seasons
     const float typedLoad = p->Lv_Load(1, 1, 1, 1, 1);
     const float room2 = p->Lv_Load(1, 1, 1, 1, 2) * 40 * 0.8f;
+    const float room2Energy = p->Lv_Load(1, 1, 1, 1, 2) * 40 * 0.5f;
 
     qel::BeginRunUserLoads(*p, gs, *state);
     pass(1, result);
@@ -122,26 +123,49 @@ TEST_F(InternalGains, AScheduleGivesPowerAndPeakWhileTheEnergyReadsTheLoadsOfThe
     EXPECT_FLOAT_EQ(u.Maxeff(1), (20 * 60 + room2) / 100) << "the day's peak level";
     EXPECT_FLOAT_EQ(u.Eff(2), (6600.0f / 840 * 60 + p->Lv_Load(1, 1, 2, 1, 2) * 40 * 0.8f) / 100);
     EXPECT_FLOAT_EQ(u.Maxeff(2), (10 * 60 + p->Lv_Load(1, 1, 2, 1, 2) * 40 * 0.8f) / 100);
-    EXPECT_FLOAT_EQ(u.Ene(1), static_cast<float>(typed(1, 1, 1, 1, true))) << "the typed load, first run";
+    // The energy of the very first run takes the schedule's average, at the energy simultaneity.
+    EXPECT_FLOAT_EQ(u.Ene(1), (11 * 60 * 0.5f + room2Energy) / 100);
+    EXPECT_FLOAT_EQ(u.Ene(2), (6600.0f / 840 * 60 * 0.5f + p->Lv_Load(1, 1, 2, 1, 2) * 40 * 0.5f) / 100);
     EXPECT_FLOAT_EQ(result.User(1, 2)->Eff(1), (11 * 60 + p->Lv_Load(1, 1, 1, 2, 2) * 40 * 0.8f) / 100)
         << "no summer/winter difference: the summer schedule serves the winter too";
+    EXPECT_FLOAT_EQ(result.User(1, 2)->Ene(1), (11 * 60 * 0.5f + p->Lv_Load(1, 1, 1, 2, 2) * 40 * 0.5f) / 100);
 
-    // The project keeps what the user typed; the run keeps the averages.
+    // The run never writes the project; it hands the averages it stored back to the program.
     EXPECT_EQ(p->Lv_Load(1, 1, 1, 1, 1), typedLoad);
     EXPECT_EQ(p->Lv_SamEff(1, 1, 1, 1, 1), 0.8f);
     EXPECT_FLOAT_EQ(state->loads.Lv_Load(1, 1, 1, 1, 1), 11);
     EXPECT_EQ(state->loads.Lv_SamEff(1, 1, 1, 1, 1), 1.0f);
+    const std::vector<qel::ScheduleAverage> stored = qel::StoredScheduleAverages(*state);
+    ASSERT_EQ(stored.size(), 4u) << "day and night part, summer and winter of room 1's lighting";
+    for (const qel::ScheduleAverage &a : stored) {
+        EXPECT_EQ(a.day, 1);
+        EXPECT_EQ(a.kind, 1);
+        EXPECT_EQ(a.room, 1);
+        EXPECT_FLOAT_EQ(a.average, a.dayPart == 1 ? 11.0f : 6600.0f / 840);
+    }
 
-    // The next run's energy sees the average (at the energy simultaneity).
+    // Stored into the project, they give the next run the same figures.
+    const float firstEnergy = u.Ene(1);
+    qel::StoreScheduleAverages(stored, *p);
+    EXPECT_FLOAT_EQ(p->Lv_Load(1, 1, 1, 2, 1), 11);
+    EXPECT_EQ(p->Lv_SamEff(1, 1, 2, 2, 1), 1.0f);
+    EXPECT_EQ(p->Lv_SamEne(1, 1, 1, 1, 1), 0.5f) << "the energy simultaneity stays";
     qel::BeginRunUserLoads(*p, gs, *state);
     pass(1, result);
-    EXPECT_FLOAT_EQ(result.User(1, 1)->Ene(1),
-                    (11 * 60 * 0.5f + p->Lv_Load(1, 1, 1, 1, 2) * 40 * 0.5f) / 100);
+    EXPECT_FLOAT_EQ(result.User(1, 1)->Ene(1), firstEnergy);
 
-    // Once the schedule is gone, the typed load holds again.
+    // A changed schedule shows in the run that follows the change.
+    gs.Tilldela_PShema(1, 1, 1, 1, schedule({{0, 4}}));
+    qel::BeginRunUserLoads(*p, gs, *state);
+    pass(1, result);
+    EXPECT_FLOAT_EQ(result.User(1, 1)->Ene(1), (4 * 60 * 0.5f + room2Energy) / 100);
+    EXPECT_FLOAT_EQ(result.User(1, 1)->Eff(1), (4 * 60 + room2) / 100);
+
+    // Once the schedule is gone, the loads as the project holds them count.
     gs.RemoveShema(1, 1, 1, 1);
     qel::BeginRunUserLoads(*p, gs, *state);
     pass(1, result);
+    EXPECT_TRUE(qel::StoredScheduleAverages(*state).empty());
     EXPECT_FLOAT_EQ(result.User(1, 1)->Ene(1), static_cast<float>(typed(1, 1, 1, 1, true)));
     EXPECT_FLOAT_EQ(result.User(1, 1)->Eff(1), static_cast<float>(typed(1, 1, 1, 1, false)));
 }

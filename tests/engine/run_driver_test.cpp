@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,17 +105,36 @@ std::string textOf(std::int16_t n) {
     return "<" + std::to_string(n) + ">";
 }
 
-TEST(RunDriver, RunsWithinTwoSecondsRefineAndMakeNoBackup) {
-    // Gap after the previous run's end; whether the run fills the arrays from the project (and backs up)
-    // or refines the night minimum of class 10 (5 °C over a 0 °C balance: 15 + 5 = 20 °C).
+TEST(RunDriver, ARunGivenTheSameInputsRefinesAndAnyOtherStartsAfresh) {
+    // What changes between the two runs and the time between them; whether the second run fills the
+    // arrays from the project (and backs up) or refines the night minimum of class 10 (5 °C over a 0 °C
+    // balance: 15 + 5 = 20 °C). The time never decides.
     struct Case {
+        const char *name;
+        std::function<void(RunFixture &)> change;
         std::chrono::milliseconds gap;
         bool fills;
         float nightMinimumClass10;
     };
-    const Case cases[] = {{0ms, false, 20}, {1999ms, false, 20}, {2000ms, true, 15}, {60000ms, true, 15}};
+    const Case cases[] = {
+        {"nothing, at once", [](RunFixture &) {}, 0ms, false, 20},
+        {"nothing, a minute later", [](RunFixture &) {}, 60000ms, false, 20},
+        {"night minimum lowered, at once",
+         [](RunFixture &f) {
+             f.project->Lv_MinTillatenTemp(1, 2) = f.project->Lv_MinTillatenTemp(2, 2) = 11;
+         },
+         0ms, true, 11},
+        {"a climate class hour, at once", [](RunFixture &f) { f.climate->TempLevelHours[1][1][0] += 1; }, 0ms,
+         true, 15},
+        {"a solar share, at once", [](RunFixture &f) { f.shareTable(1, 0, 1, 0, 0) = 49; }, 0ms, true, 15},
+        // How much of the run is asked for is no input: the solar gains kept, a balance-only run.
+        {"the solar gains kept from the last run, at once",
+         [](RunFixture &f) { f.options.recomputeSolarGains = false; }, 0ms, false, 20},
+        {"a balance-only run, at once", [](RunFixture &f) { f.options.mode = qel::RunMode::BalanceOnly; },
+         0ms, false, 20},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.gap.count());
+        SCOPED_TRACE(c.name);
         RunFixture f;
         int backups = 0;
         const std::filesystem::path folder =
@@ -127,12 +147,13 @@ TEST(RunDriver, RunsWithinTwoSecondsRefineAndMakeNoBackup) {
             return true;
         };
 
-        const qel::RunOutcome first = f.run(); // the first run after start always fills and backs up
+        const qel::RunOutcome first = f.run(); // the first run on a state always fills and backs up
         ASSERT_EQ(first.status, RunStatus::Completed) << failureText(first, textOf);
         EXPECT_TRUE(first.filledRunArrays);
         EXPECT_EQ(backups, 1);
         EXPECT_EQ(f.state->runArrays.Lv_InDoorTemp_Min(1, 10, 2), 15);
 
+        c.change(f);
         f.clock.t += c.gap;
         const qel::RunOutcome second = f.run();
         ASSERT_EQ(second.status, RunStatus::Completed);
@@ -143,6 +164,31 @@ TEST(RunDriver, RunsWithinTwoSecondsRefineAndMakeNoBackup) {
         EXPECT_EQ(f.state->driver.LastRunEnd, f.clock.t);
         std::filesystem::remove_all(folder);
     }
+}
+
+TEST(RunDriver, TheSameInputsAreBackedUpOnceEvenWhenTheFirstRunMadeNoCopy) {
+    RunFixture f;
+    int backups = 0;
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("qel_run_backups_once_" + std::to_string(::getpid()));
+    f.options.backupInputs.folder = folder;
+    f.options.backupInputs.freeBytes = [](const auto &) { return 0.0; };
+    f.options.backupInputs.writeProject = [&](const std::filesystem::path &, std::string &) {
+        ++backups;
+        return true;
+    };
+    // A window's working copy is calculated without a copy; accepted, the same inputs run with one.
+    ASSERT_EQ(f.run().status, RunStatus::Completed);
+    EXPECT_EQ(backups, 0);
+    f.options.backups = qel::BackupPolicy::On;
+    const qel::RunOutcome accepted = f.run();
+    EXPECT_FALSE(accepted.filledRunArrays);
+    EXPECT_TRUE(accepted.backupsMade);
+    EXPECT_EQ(backups, 1);
+    const qel::RunOutcome again = f.run();
+    EXPECT_FALSE(again.backupsMade);
+    EXPECT_EQ(backups, 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RunDriver, AFailedRunLeavesTheEndOfTheLastGoodRun) {
@@ -376,6 +422,8 @@ TEST(RunDriver, TwoProjectsOnTwoThreadsMatchTheirRunsAlone) {
 
 TEST(RunDriver, TheSupplyDialogsRunClearsWhatEarlierRunsLeftThenBacksUpThenRuns) {
     RunFixture f;
+    // An earlier run of the same inputs, so the dialog's run refines what the clearing left.
+    ASSERT_EQ(f.run().status, RunStatus::Completed);
     auto room = std::make_unique<qel::DayTypeColumnTable<float>>();
     for (int d = 1; d <= 2; ++d)
         for (int j = -2; j <= 2; ++j)

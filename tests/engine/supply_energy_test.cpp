@@ -102,6 +102,7 @@ TEST_F(Supply, FloorAreaOfZeroFailsOnlyWithExtraElectricityUsers) {
     for (const Diagnostic &d : sink.messages()) {
         ASSERT_FALSE(d.pieces.empty());
         EXPECT_EQ(d.pieces[0].textNo, 1307);
+        EXPECT_EQ(d.severity, Severity::Error); // the run that called it fails
     }
     // The steps after the failure did not run.
     EXPECT_FLOAT_EQ(store.Resultat().BuildingCool().Ene(1), 0.0f);

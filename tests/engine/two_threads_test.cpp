@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <latch>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -99,6 +100,44 @@ TEST(TwoThreads, TwoProjectsAtOnceGiveWhatEachGivesAlone) {
         EXPECT_TRUE(footprintOf(runA, outA) == aloneA);
         EXPECT_TRUE(footprintOf(runB, outB) == aloneB);
     }
+}
+
+TEST(TwoThreads, VariedProjectsOnOneReusedStatePerThreadGiveWhatEachGivesAlone) {
+    // Each thread calculates its share of the variants one after another on one engine state, as a batch
+    // or a parametric study does; the run before leaves its tables there, and the clock never moves, so
+    // any run that took the previous run's tables for its own would show here.
+    constexpr std::uint32_t kVariants = 1000;
+    constexpr std::uint32_t kThreads = 4;
+    std::vector<std::string> differing(kThreads);
+    std::vector<int> counts(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (std::uint32_t t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            std::unique_ptr<qel::EngineState> reused = std::make_unique<qel::EngineState>();
+            for (std::uint32_t seed = 1 + t; seed <= kVariants; seed += kThreads) {
+                const qeltest::VariedProject v = qeltest::variedProject(seed);
+                const Footprint alone = runAlone(v);
+                qeltest::ProjectRun run(v);
+                std::swap(run.state, reused);
+                const qel::RunOutcome out = run.run();
+                const bool same = footprintOf(run, out) == alone;
+                std::swap(run.state, reused);
+                if (!same) {
+                    ++counts[t];
+                    if (differing[t].size() < 2000)
+                        differing[t] += v.drawn + "\n";
+                }
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    int total = 0;
+    std::string all;
+    for (std::uint32_t t = 0; t < kThreads; ++t) {
+        total += counts[t];
+        all += differing[t];
+    }
+    EXPECT_EQ(total, 0) << all;
 }
 
 } // namespace

@@ -344,7 +344,8 @@ TEST_F(RegistryStoreTest, AWriteThatChangesNothingLeavesTheFileAlone) {
     };
     const Case cases[] = {
         {"same text", [&] { return store.writeString(kProgramKey, "Name", "same"); }, false},
-        {"same text, name in other case", [&] { return store.writeString(kProgramKey, "NAME", "same"); }, false},
+        {"same text, name in other case", [&] { return store.writeString(kProgramKey, "NAME", "same"); },
+         false},
         {"same number", [&] { return store.writeNumber(kProgramKey, "Count", 3); }, false},
         {"existing key", [&] { return store.createKey(kProgramKey); }, false},
         {"same digits as text", [&] { return store.writeString(kProgramKey, "Count", "3"); }, true},
@@ -361,6 +362,66 @@ TEST_F(RegistryStoreTest, AWriteThatChangesNothingLeavesTheFileAlone) {
     std::filesystem::remove(file);
     ASSERT_TRUE(store.writeString(kProgramKey, "Name", "same"));
     EXPECT_EQ(RegistryStore(file).readString(kProgramKey, "Name"), "same");
+}
+
+// A group of settings costs one write: the changes of a batch wait in memory, readable, and the end of
+// the outermost batch writes them together.
+TEST_F(RegistryStoreTest, ABatchWritesItsChangesOnceWhenItEnds) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Before", "on disk"));
+    ASSERT_EQ(store.fileWrites(), 1u);
+    {
+        RegistryStore::Batch outer(store);
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(store.writeNumber(kProgramKey, "Value" + std::to_string(i), i));
+        {
+            RegistryStore::Batch inner(store);
+            ASSERT_TRUE(store.writeString(kProgramKey, "Before", "changed"));
+            ASSERT_TRUE(store.createKey("HKEY_CURRENT_USER\\Software\\Other"));
+        }
+        ASSERT_TRUE(store.deleteValue(kProgramKey, "Value0"));
+        EXPECT_EQ(store.fileWrites(), 1u) << "nothing written while the batch lives";
+        EXPECT_EQ(store.readNumber(kProgramKey, "Value49"), 49);
+        EXPECT_EQ(store.readString(kProgramKey, "Before"), "changed");
+        EXPECT_EQ(RegistryStore(file).readString(kProgramKey, "Before"), "on disk");
+    }
+    EXPECT_EQ(store.fileWrites(), 2u);
+    RegistryStore fromDisk(file);
+    EXPECT_EQ(fromDisk.readString(kProgramKey, "Before"), "changed");
+    EXPECT_EQ(fromDisk.readNumber(kProgramKey, "Value49"), 49);
+    EXPECT_FALSE(fromDisk.value(kProgramKey, "Value0"));
+    EXPECT_TRUE(fromDisk.keyExists("HKEY_CURRENT_USER\\Software\\Other"));
+
+    // A batch that changes nothing writes nothing; outside a batch every change is written at once.
+    {
+        RegistryStore::Batch same(store);
+        ASSERT_TRUE(store.writeString(kProgramKey, "Before", "changed"));
+    }
+    EXPECT_EQ(store.fileWrites(), 2u);
+    ASSERT_TRUE(store.writeString(kProgramKey, "After", "at once"));
+    EXPECT_EQ(store.fileWrites(), 3u);
+    EXPECT_EQ(RegistryStore(file).readString(kProgramKey, "After"), "at once");
+}
+
+// The batch's write fails as a single write would: the changes are dropped and the file stays as it was.
+TEST_F(RegistryStoreTest, ABatchWhoseWriteFailsLeavesTheFileAndTheStoreAsTheyWere) {
+    RegistryStore store(file);
+    ASSERT_TRUE(store.writeString(kProgramKey, "Kept", "old"));
+    const std::string before = qeltest::readAll(file);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    {
+        RegistryStore::Batch batch(store);
+        ASSERT_TRUE(store.writeString(kProgramKey, "Kept", std::string(8192, 'x')));
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(qeltest::readAll(file), before);
+    EXPECT_EQ(store.readString(kProgramKey, "Kept"), "old");
 }
 
 TEST_F(RegistryStoreTest, AFolderInTheWayIsReported) {

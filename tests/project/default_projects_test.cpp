@@ -1,5 +1,6 @@
 // The built-in projects and the new project.
 #include "climate/climate_globals.h"
+#include "platform/vb.h"
 #include "project/default_projects.h"
 #include "project/project_files.h"
 #include "project_test_support.h"
@@ -225,6 +226,24 @@ TEST_F(DefaultProjects, ANewProjectResetsTheStandardSiteDialogSettingsButNotItsS
                               20,   15, 0, -10, -20, 0,     0, -5, -5, -5};
     for (size_t i = 0; i < c.SvebyInfoSettings.size(); ++i)
         EXPECT_EQ(c.SvebyInfoSettings[i], expected[i]) << "slot " << i;
+}
+
+TEST_F(DefaultProjects, ANewProjectStartsWithoutTheLastProjectsWeekdayHolidaySplits) {
+    // Whatever kind is made, after a project that split weekday and holiday for the users, the air system
+    // and the hot water, the new one runs one day type as the template has it.
+    for (std::int16_t kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        Project &p = project();
+        p.UserWeekdayHolidaySplit = 1;
+        p.AirWeekdayHolidaySplit = 1;
+        p.HotWaterWeekdayHolidaySplit = 1;
+        p.WeekdayHolidaySplit = vb::vbTrue;
+        NewProject(kind);
+        EXPECT_EQ(p.UserWeekdayHolidaySplit, 0);
+        EXPECT_EQ(p.AirWeekdayHolidaySplit, 0);
+        EXPECT_EQ(p.HotWaterWeekdayHolidaySplit, 0);
+        EXPECT_EQ(p.WeekdayHolidaySplit, 0);
+    }
 }
 
 } // namespace

@@ -201,6 +201,69 @@ TEST_F(ProjectNotes, NotesReadWithAProjectAreSavedWithItUnderANewName) {
     EXPECT_EQ(qeltest::readAll(path("b.rtf")), "{\\rtf1 read}");
 }
 
+// A notes name stored in a project file is read only when it names a file in the project's own folder or
+// in the projects folder; any other file, however the name reaches it, is not read and the user is told.
+TEST_F(ProjectNotes, OnlyANotesFileBesideTheProjectOrInTheProjectsFolderIsRead) {
+    namespace fs = std::filesystem;
+    for (const char *folder : {"projects", "elsewhere", "house", "house/sub"})
+        fs::create_directories(dir / folder);
+    popt().GetAdress().Project().Dir = path("projects");
+    qeltest::writeAll(path("elsewhere/secret.txt"), "secret");
+    fs::permissions(path("elsewhere/secret.txt"), fs::perms::owner_read | fs::perms::owner_write);
+    qeltest::writeAll(path("house/own.rtf"), "{\\rtf1 own}");
+    qeltest::writeAll(path("projects/shared.rtf"), "{\\rtf1 shared}");
+    fs::create_symlink(path("elsewhere/secret.txt"), path("house/link.rtf"));
+    fs::create_symlink(path("elsewhere"), path("house/sub/away"));
+
+    struct Case {
+        const char *name;
+        std::string stored;
+        const char *notes; // what the notes editor gets; nullptr: nothing is read
+    };
+    const Case cases[] = {
+        {"beside the project", path("house/own.rtf"), "{\\rtf1 own}"},
+        {"in the projects folder", path("projects/shared.rtf"), "{\\rtf1 shared}"},
+        {"a plain name, beside the project", "own.rtf", "{\\rtf1 own}"},
+        {"another folder", path("elsewhere/secret.txt"), nullptr},
+        {"a system file", "/etc/passwd", nullptr},
+        {"a file of the process", "/proc/self/environ", nullptr},
+        {"up and out with ..", path("house/sub/../../elsewhere/secret.txt"), nullptr},
+        {"a link beside the project to another folder", path("house/link.rtf"), nullptr},
+        {"through a linked folder", path("house/sub/away/secret.txt"), nullptr},
+        {"a folder beside the project", path("house/sub"), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "work"); // the temporary notes of the case before
+        fs::create_directory(dir / "work");
+        NewProject(0);
+        project().NotesFileKind = 1;
+        project().NotesFileName = "notes";
+        notesStep = [&](const std::string &) { return c.stored; };
+        ASSERT_TRUE(save(path("house/p.qel")));
+        notesStep = nullptr;
+        messages.clear();
+
+        ASSERT_EQ(ReadProjectFile(path("house/p.qel"), 0), 1);
+        ASSERT_EQ(projectGlobals().ProjectReadFailed, 0);
+        const Project &p = project();
+        if (c.notes) {
+            EXPECT_EQ(qeltest::readAll(p.NotesTempFile), c.notes);
+            EXPECT_EQ(p.NotesFileKind, 1);
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(p.NotesTempFile));
+        EXPECT_EQ(p.NotesFileKind, 0);
+        EXPECT_EQ(p.NotesFileName, "");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages.back().find(c.stored), std::string::npos) << messages.back();
+        // The next save writes empty notes beside the project, never the other file's contents.
+        ASSERT_TRUE(save(path("house/p.qel")));
+        EXPECT_EQ(qeltest::readAll(path("house/p.rtf")), "");
+    }
+}
+
 class Templates : public ProjectFileTest {};
 
 TEST_F(Templates, SavedAndReadBackForTheCurrentDayType) {
@@ -275,10 +338,16 @@ protected:
         }
         void activate(bool, bool) override { ++c.activations; }
         void refreshResults() override { ++c.refreshes; }
+        bool askYesNo(const std::string &text, const std::string &title) override {
+            c.yesNo.push_back(text + " | " + title);
+            return c.yesNoAnswer;
+        }
 
     private:
         Commands &c;
     };
+    std::vector<std::string> yesNo; // text | title
+    bool yesNoAnswer = true;
     std::vector<SaveDialogRequest> dialogs;
     std::optional<std::string> dialogAnswer;
     int questions = 0;
@@ -331,6 +400,81 @@ TEST_F(Commands, AFailedSaveStopsTheCallerAndKeepsTheChangesUnsaved) {
     EXPECT_FALSE(SaveProjectCommand("", 1, 6));
     EXPECT_NE(project().SavedChangeTime, project().Pv_ChangeTime);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A file its owner write-protected is not replaced: the save asks whether to store under another name.
+TEST_F(Commands, AWriteProtectedProjectFileIsNotReplacedAndAnotherNameIsOffered) {
+    namespace fs = std::filesystem;
+    NewProject(0);
+    Project &p = project();
+    p.Ps_AktuelProjectFile = path("p.qel");
+    p.ProjectTitle = path("p.qel");
+    ASSERT_TRUE(SaveProjectFile());
+    const std::string before = qeltest::readAll(path("p.qel"));
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path("p.qel"), readOnly);
+    popt().GetAdress().Project().Dir = dir.path().string();
+    p.Qe_Totalyta = 777;
+    p.Pv_ChangeTime = 1;
+    const std::string question =
+        "Filen " + path("p.qel") + " kan ej lagras, vill du byta namn? | Kan inte lagra projektfil!";
+
+    yesNoAnswer = false; // No: nothing is written
+    EXPECT_FALSE(SaveProjectCommand("", 1, 6));
+    ASSERT_EQ(yesNo.size(), 1u);
+    EXPECT_EQ(yesNo[0], question);
+    EXPECT_TRUE(dialogs.empty());
+
+    yesNoAnswer = true; // Yes, then the dialog is cancelled
+    EXPECT_FALSE(SaveProjectCommand("", 1, 6));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].initDir, dir.path().string());
+    EXPECT_EQ(dialogs[0].defaultExt, "qel");
+    EXPECT_TRUE(dialogs[0].confirmOverwrite);
+    EXPECT_NE(p.SavedChangeTime, p.Pv_ChangeTime);
+    EXPECT_EQ(qeltest::readAll(path("p.qel")), before);
+    EXPECT_EQ(fs::status(path("p.qel")).permissions(), readOnly);
+
+    // Another name that is write-protected too is asked about again; then a free one is written.
+    qeltest::writeAll(path("q.qel"), "kept");
+    fs::permissions(path("q.qel"), readOnly);
+    yesNo.clear();
+    std::vector<std::string> answers = {path("q.qel"), path("r.qel")};
+    struct Next : CommandsHost {
+        Next(Commands &c, std::vector<std::string> &a) : CommandsHost(c), a(a) {}
+        std::optional<std::string> saveDialog(const SaveDialogRequest &r) override {
+            CommandsHost::saveDialog(r);
+            std::string next = a.front();
+            a.erase(a.begin());
+            return next;
+        }
+        std::vector<std::string> &a;
+    };
+    projectFileGlobals().host = std::make_shared<Next>(*this, answers);
+    EXPECT_TRUE(SaveProjectCommand("", 1, 6));
+    EXPECT_EQ(yesNo.size(), 2u);
+    EXPECT_EQ(qeltest::readAll(path("p.qel")), before);
+    EXPECT_EQ(qeltest::readAll(path("q.qel")), "kept");
+    ASSERT_TRUE(fs::exists(path("r.qel")));
+    EXPECT_EQ(p.Ps_AktuelProjectFile, path("r.qel"));
+    EXPECT_EQ(p.SavedChangeTime, p.Pv_ChangeTime);
+    ASSERT_EQ(ReadProjectFile(path("r.qel"), 0), 1);
+    EXPECT_EQ(project().Qe_Totalyta, 777);
+}
+
+// A save replaces the file's contents and keeps who may read and write it.
+TEST_F(Commands, ASaveKeepsTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    NewProject(0);
+    project().Ps_AktuelProjectFile = path("p.qel");
+    ASSERT_TRUE(SaveProjectFile());
+    for (const fs::perms kept : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        fs::permissions(path("p.qel"), kept);
+        project().Qe_Totalyta = project().Qe_Totalyta + 1;
+        ASSERT_TRUE(SaveProjectFile());
+        EXPECT_EQ(fs::status(path("p.qel")).permissions(), kept);
+    }
 }
 
 TEST_F(Commands, SaveAsWritesByTheNameEndingAndKeepsTheOldNameWhenItFails) {

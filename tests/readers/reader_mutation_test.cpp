@@ -115,8 +115,7 @@ TEST_P(ReaderMutation, DamagedSeedsAreReadOrRefused) {
         readOne(seeds[s], "seed " + std::to_string(s));
 
     std::mt19937 random(20261217);
-    constexpr int kMutations = 300;
-    for (int m = 0; m < kMutations && !HasFailure(); ++m) {
+    for (int m = 0; m < reader.suiteMutations && !HasFailure(); ++m) {
         const size_t s = static_cast<size_t>(m) % seeds.size();
         readOne(mutate(seeds[s], random), "mutation " + std::to_string(m) + " of seed " + std::to_string(s));
     }

@@ -85,6 +85,34 @@ TEST_F(AdressTest, FolderNamesFollowTheDataWhenMoved) {
     EXPECT_EQ(a.DirName("Project"), "");
 }
 
+TEST_F(AdressTest, AFolderCountsOnlyWhenItIsAFolderOutsideTheSystemTrees) {
+    Adress &a = table();
+    fs::create_directories(root.path() / "data");
+    writeAll(root.path() / "plain.QEI", "x");
+    fs::create_directory_symlink(root.path() / "data", root.path() / "linked");
+    fs::create_directory_symlink("/proc/self", root.path() / "process");
+    struct Case {
+        std::string dir;
+        std::string resolved; // the folder given back: the stored one, or the data root with its last part
+    };
+    const Case cases[] = {
+        {(root.path() / "data").string(), (root.path() / "data").string()},
+        {(root.path() / "linked").string(), (root.path() / "linked").string()},
+        {(root.path() / "plain.QEI").string(), "/new/plain.QEI"}, // a file is no folder
+        {"/proc/self", "/new/self"},
+        {"/proc/self/fd", "/new/fd"},
+        {"/sys/kernel", "/new/kernel"},
+        {"/dev", "/new/dev"},
+        {(root.path() / "process").string(), "/new/process"}, // a link into the process tree
+        {(root.path() / "data" / ".." / "process").string(), "/new/process"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dir);
+        a.Energy().Dir = c.dir;
+        EXPECT_EQ(a.DirName("Energy"), c.resolved);
+    }
+}
+
 TEST_F(AdressTest, ChangeReplacesSlotAndProperty) {
     Adress a;
     auto entry = a.Climate().CopyOf();

@@ -11,6 +11,8 @@
 #include "heatsupply/primar_energi.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/loads_globals.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
 #include "platform/folders.h"
 #include "platform/vb.h"
 #include "project/project_files.h"
@@ -289,7 +291,7 @@ TEST_F(ProgramRun, ACompletedRunShowsNothingBacksTheProjectUpAndLeavesItAsTyped)
     p.DataChanged = -1;
     const double stamp = p.Pv_ChangeTime;
     const std::string before = projectBytes();
-    // Start-up's runs were a moment ago; this one starts afresh and backs up.
+    // The project changed since start-up's runs: this one starts afresh and backs up.
     clock.advance(std::chrono::seconds(3));
     qel::CalculateOpenProject({.startedFrom = "test"});
 
@@ -401,3 +403,67 @@ TEST_F(ProgramRun, AChangedLatitudeRecalculatesTheHorizonsInUse) {
 }
 
 } // namespace
+
+namespace {
+
+// A lighting schedule of one level all day, for every room type of the open project.
+void lightingAtOneLevel(float level) {
+    qel::Shema s;
+    s.Ntal = 0;
+    s.Mat(0, 0) = 0;
+    s.Mat(0, 1) = level;
+    s.Mat(1, 0) = 1440;
+    s.Mat(1, 1) = level;
+    const qel::Project &p = qel::project();
+    for (int r = 1; r <= static_cast<int>(p.Ll_Max_rumstyper); ++r)
+        qel::popt().GS().Tilldela_PShema(1, 1, 1, r, s);
+}
+
+} // namespace
+
+// The first run of a project takes its lighting schedule's averages as the later runs do, and stores them
+// into the project's loads; a changed schedule shows in the very next run.
+TEST_F(ProgramRun, TheFirstRunTakesTheScheduleAveragesAndStoresThemInTheProject) {
+    qel::calculationRun().steps = nullptr;
+    qel::Project &p = qel::project();
+    const int rooms = static_cast<int>(p.Ll_Max_rumstyper);
+    ASSERT_GE(rooms, 1);
+    for (int r = 1; r <= rooms; ++r)
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int s = 1; s <= 2; ++s) {
+                p.Lv_Load(1, 1, dp, s, r) = 10; // typed; the schedule replaces it
+                p.LI_Different_in_Year(1, 1, r) = 0;
+            }
+    lightingAtOneLevel(2);
+    auto lighting = [] { return store().Resultat().LightPart().Ene(0); };
+    auto heating = [] { return store().Resultat().BuildingHeat().Ene(0); };
+
+    clock.advance(std::chrono::seconds(30));
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    ASSERT_NE(lastStatus(), "failed");
+    const float firstLighting = lighting();
+    const float firstHeating = heating();
+    for (int r = 1; r <= rooms; ++r)
+        for (int dp = 1; dp <= 2; ++dp)
+            for (int s = 1; s <= 2; ++s) {
+                EXPECT_EQ(p.Lv_Load(1, 1, dp, s, r), 2) << "room " << r;
+                EXPECT_EQ(p.Lv_SamEff(1, 1, dp, s, r), 1.0f);
+            }
+
+    clock.advance(std::chrono::seconds(30));
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    EXPECT_FLOAT_EQ(lighting(), firstLighting);
+    EXPECT_FLOAT_EQ(heating(), firstHeating);
+    // One level all day and year: the level over the floor at the energy simultaneity, for 8760 hours.
+    double share = 0;
+    for (int r = 1; r <= rooms; ++r)
+        share += static_cast<double>(p.Lv_diff_area(r)) * p.Lv_SamEne(1, 1, 1, 1, r) / 100;
+    EXPECT_NEAR(firstLighting, 2 * share * 8760, 1e-3 * firstLighting);
+
+    // Twice the level: the lighting energy doubles in the run right after the change.
+    lightingAtOneLevel(4);
+    clock.advance(std::chrono::seconds(30));
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    EXPECT_FLOAT_EQ(lighting(), 2 * firstLighting);
+    EXPECT_EQ(p.Lv_Load(1, 1, 1, 1, 1), 4);
+}

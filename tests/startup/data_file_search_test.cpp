@@ -138,6 +138,50 @@ TEST_F(DataFileSearch, ALibraryNameWithAFolderPartIsReadFromTheLibrarysOwnFolder
     EXPECT_EQ(file.input->nextLine(), "Sittande\t70");
 }
 
+TEST_F(DataFileSearch, ALibraryIsOpenedByItsPlainNameWithItsExtensionNeverByAPattern) {
+    // A settings file gives the folder and the name; the folder follows the user, the name must be a
+    // library's.
+    qel::dataFileSearch().window.reset();
+    qel::Adress &table = qel::popt().GetAdress();
+    const fs::path chosen = folder("chosen");
+    writeLines(chosen / "Energy_SW.QEI", {"library"});
+    writeLines(chosen / "passwd", {"secret"});
+    writeLines(chosen / "secret.txt", {"secret"});
+    struct Case {
+        std::string dir;
+        std::string name;
+        bool opened; // the chosen folder's Energy_SW.QEI; otherwise nothing is read
+    };
+    const Case cases[] = {
+        {chosen.string(), "Energy_SW.QEI", true},
+        {chosen.string(), "energy_sw.qei", true},
+        {chosen.string(), "passwd", false},
+        {chosen.string(), "secret.txt", false},
+        {chosen.string(), "*", false},
+        {chosen.string(), "*.QEI", false},
+        {chosen.string(), "Energy_?W.QEI", false},
+        {chosen.string(), "*.*", false},
+        {"/etc", "passwd", false},
+        {"/proc/self", "environ", false},
+        {"/proc/self", "*", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dir + " " + c.name);
+        table.Energy().Dir = c.dir;
+        table.Energy().Filename = c.name;
+        qel::dataFileSearch().unresolvedFiles.clear();
+        file = {};
+        EXPECT_EQ(open("Energy"), c.opened ? 1 : 0);
+        if (c.opened) {
+            ASSERT_TRUE(file.input.has_value());
+            EXPECT_EQ(file.input->nextLine(), "library");
+        } else {
+            EXPECT_FALSE(file.input.has_value());
+            EXPECT_EQ(qel::dataFileSearch().unresolvedFiles.size(), 1u);
+        }
+    }
+}
+
 TEST_F(DataFileSearch, AMissingFileIsAskedForAndATickedChoiceIsStored) {
     const fs::path elsewhere = folder("elsewhere");
     writeLines(elsewhere / "My windows.QEI", {"Mine\t1.0\t0.4"});

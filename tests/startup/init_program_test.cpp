@@ -19,8 +19,8 @@
 #include "startup/pending_model_objects.h"
 #include "support/helper_fakes.h"
 
-#include <gtest/gtest.h>
 #include "support/source_dir.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -120,6 +120,23 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
               "English");
     EXPECT_EQ(qel::popt().NewStart, -1);
     EXPECT_FALSE(progress.empty());
+}
+
+// The start writes its settings to the registry store in one go, not once per value, and they are in the
+// file when it is through.
+TEST_F(InitProgramTest, AStartWritesTheRegistryStoreOnceForItsSettings) {
+    const plat::RegistryStore &store = qel::settingsGlobals().registry();
+    const std::size_t before = store.fileWrites();
+    qel::InitProgram();
+    ASSERT_TRUE(qel::initProgram().completed);
+    EXPECT_EQ(store.fileWrites() - before, 1u);
+
+    plat::RegistryStore fromDisk(store.path());
+    const std::string key = "HKEY_CURRENT_USER\\" + std::string(qel::kProgramKey);
+    EXPECT_GT(fromDisk.valueNames(key).size(), 20u);
+    EXPECT_EQ(fromDisk.valueNames(key), store.valueNames(key));
+    for (const std::string &name : store.valueNames(key))
+        EXPECT_EQ(fromDisk.value(key, name), store.value(key, name)) << name;
 }
 
 TEST_F(InitProgramTest, StartValuesAndDefaultTables) {

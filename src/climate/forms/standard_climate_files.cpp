@@ -164,6 +164,9 @@ void StandardClimateFiles::Combo1_Click() {
     if (first.count() > 0)
         first.setSelectedIndex(0);
     List1[0]->setHeight(Combo1->ListIndex() == 2 ? 2400 : 6500);
+    // The long first list lies over the second list's place and hides it.
+    if (Combo1->ListIndex() != 2)
+        List1[0]->raise();
 }
 
 void StandardClimateFiles::List1_Click(int index) {

@@ -65,6 +65,8 @@ public:
         });
 
         // Opening.
+        centresOnActivation_ = false;
+        centreOnMain();
         setBygg_konEnabled(false);
         const EnvelopeWorkingCopies &w = buildingWorkingCopies();
         for (int i = 0; i <= 3; ++i) {

@@ -11,6 +11,7 @@
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_kon_win.h"
@@ -97,6 +98,11 @@ public:
                 in.reflection = i;
         in.intshade = toStdString(ctl<plat::TextBox>("intshade")->text());
         in.shadeDevice = shadeDevice_;
+        // The reflection choice selects the sun table: the project takes it at once, even when a check
+        // below stops the OK.
+        const auto sunTable = static_cast<std::int16_t>(in.reflection + 1);
+        project().SunTableChoice = sunTable;
+        buildingWorkingCopies().SunTableChoice = sunTable;
         if (acceptWindowDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
             Unload();
     }

@@ -22,11 +22,19 @@ PartDialog::PartDialog(const QString &name, std::int16_t activeCode)
 
 void PartDialog::Form_Activate() {
     TranslateFormTexts(*this, popt().Language());
+    if (centresOnActivation_)
+        centreOnMain();
     if (activeCode_ != 0) {
         buildingSession().Bygg_konActive = activeCode_;
         mainModule().Bygg_konActive = activeCode_;
     }
     setBygg_konEnabled(false);
+}
+
+void PartDialog::centreOnMain() {
+    // A run without the main window (a test of the dialog alone) keeps the dialog where it is.
+    if (formGlobals().Grunden)
+        CenterFormOnMain(*this);
 }
 
 void PartDialog::takeBridges() {

@@ -21,6 +21,8 @@ public:
     void Form_Activate() override;
 
 protected:
+    // Centres the dialog, at its designed size, on the main window.
+    void centreOnMain();
     // Copies the building dialog's bridges and shows the note and the "Ändra" button by Exist.
     void takeBridges();
     void editBridges() { openBridgeEditor(this, UmData()); }
@@ -33,6 +35,8 @@ protected:
 
     std::shared_ptr<UmClass> bridges_;
     std::int16_t activeCode_;
+    // The door dialog is centred once, when it opens; the others each time they become active.
+    bool centresOnActivation_ = true;
 };
 
 } // namespace qel

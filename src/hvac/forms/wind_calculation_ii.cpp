@@ -1,12 +1,14 @@
 #include "hvac/forms/wind_calculation_ii.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/forms/wind_pressure_form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
 #include "ui_wind_calculation_ii.h"
 
 #include <QPointer>
@@ -31,23 +33,58 @@ WindCalcMemory &memory() {
     return windowObject<WindCalcMemory>();
 }
 
+QString text(int n) {
+    return toQString(popt().Language().Strings(n));
+}
+QString lowerText(int n) {
+    return text(n).toLower();
+}
+// First letter upper case, the rest lower case.
+QString sentenceText(int n) {
+    const QString t = text(n).toLower();
+    return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1);
+}
+
 } // namespace
+
+void WindCalculation_II::applyTexts() {
+    TranslateFormTexts(*this, popt().Language());
+    auto label = [this](const char *name, int index = -1) { return ctl<plat::Label>(name, index); };
+    label("Label1")->setText(text(7507) + ' ' + lowerText(7509));
+    label("Label2")->setText(text(7508) + ' ' + lowerText(7509) + QStringLiteral(" [Pa]"));
+    label("Label3")->setText(text(7516) + ' ' + lowerText(7517));
+    label("Label4")->setText(text(7511) + QString::fromUtf8(" [m²]"));
+    label("Label5")->setText(text(7514) + QString::fromUtf8(" [m³]"));
+    label("Label10")->setText(text(7513) + QString::fromUtf8(" [m²]"));
+    label("Label11", 4)->setText(sentenceText(442));
+    label("Label11", 5)->setText(sentenceText(441));
+    label("Result", 0)->setText(text(7525));
+    for (int i = 1; i <= 3; ++i)
+        label("Result", i)->setText(text(7526));
+    const QString location = ' ' + lowerText(7516) + ' ' + lowerText(7520);
+    ctl<plat::OptionButton>("AverageWind", 0)->setText(text(7518) + location + QStringLiteral(" 10 Pa"));
+    ctl<plat::OptionButton>("AverageWind", 1)->setText(text(7519) + location + QStringLiteral(" 5 Pa"));
+    ctl<plat::OptionButton>("AverageWind", 2)->setText(text(7521));
+}
 
 WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     : plat::Form("WindCalculation_II", owner), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
     Ui::WindCalculation_II().setupUi(this);
     adoptControls();
+    applyTexts();
     const NumberFormat format = machineNumberFormat();
     auto box = [this](const char *name) { return ctl<plat::TextBox>(QString::fromUtf8(name)); };
     auto *start = ctl<plat::ComboBox>("Startvalue");
     start->AddItem(QStringLiteral("Egna data"));
     if (context_.swedish)
-        start->AddItem(QStringLiteral("BBR 9:476"));
+        start->AddItem(text(7510) + QStringLiteral(" 9:476"));
     start->setListIndex(context_.swedish ? 1 : 0);
     auto *units = ctl<plat::ComboBox>("MyFlowSort");
-    for (const char *u : {"l/s och m² fasadarea", "m³/h och m² fasadarea", "l/s byggnad", "m³/h byggnad"})
-        units->AddItem(QString::fromUtf8(u));
+    for (const char *u : {"l/s och m² ", "m³/h och m² "})
+        units->AddItem(QString::fromUtf8(u) + text(7511));
+    for (const char *u : {"l/s ", "m³/h "})
+        units->AddItem(QString::fromUtf8(u) + text(4349));
     units->setListIndex(0);
     Startvalue_Click();
     if (context_.floorArea != 0)
@@ -140,11 +177,10 @@ void WindCalculation_II::Calc() {
     show(5, r.windAndStack.perFloorArea);
     show(3, r.wind.total);
     show(4, r.windAndStack.total);
-    const char *unit = r.cubicMetres ? "m³/h" : "l/s";
-    ctl<plat::Label>("Result", 1)->setText(QString::fromUtf8(" Luftflöde [%1 och m² fasadarea]").arg(unit));
-    ctl<plat::Label>("Result", 2)
-        ->setText(QString::fromUtf8(" Luftflöde [%1 och m² uppvärmd area]").arg(unit));
-    ctl<plat::Label>("Result", 3)->setText(QString::fromUtf8(" Luftflöde [%1 byggnad]").arg(unit));
+    const QString flow = ' ' + text(7526) + QString::fromUtf8(r.cubicMetres ? " [m³/h " : " [l/s ");
+    ctl<plat::Label>("Result", 1)->setText(flow + QString::fromUtf8("och m² ") + text(7511) + ']');
+    ctl<plat::Label>("Result", 2)->setText(flow + QString::fromUtf8("och m² ") + text(7513) + ']');
+    ctl<plat::Label>("Result", 3)->setText(flow + text(4349) + ']');
     ctl<plat::CommandButton>("Command2")->setEnabled(true);
 }
 

@@ -34,6 +34,8 @@ public:
     void ok_Click();
 
 private:
+    // The language's texts on the captions the built-in texts stand in for.
+    void applyTexts();
     LeakageTestInput input();
 
     Context context_;

@@ -1,5 +1,6 @@
 #include "loads/forms/user.h"
 
+#include "common/forms/form_translation.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/form_controls.h"
@@ -83,6 +84,21 @@ User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
     connectRoomTypes();
     connectPanels();
     refresh();
+}
+
+void User::showEvent(QShowEvent *event) {
+    plat::Form::showEvent(event);
+    centreOnMain();
+}
+
+void User::userActivated() {
+    centreOnMain();
+}
+
+void User::centreOnMain() {
+    // A dialog shown without the main window (a test of it alone) stays where it is.
+    if (formGlobals().Grunden)
+        CenterFormOnMain(*this);
 }
 
 User::~User() {

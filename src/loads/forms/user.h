@@ -25,7 +25,14 @@ public:
     // The schedule editor of the panel (0..7) on the dialog's group.
     void openScheduleEditor(int panel);
 
+protected:
+    // Centred on the main window when it opens and each time the user comes back to it.
+    void showEvent(QShowEvent *event) override;
+    void userActivated() override;
+
 private:
+    void centreOnMain();
+
     void connectGrid();
     void connectSwitches();
     void connectRoomTypes();

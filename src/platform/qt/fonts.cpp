@@ -1,5 +1,6 @@
 #include "platform/qt/fonts.h"
 
+#include <QApplication>
 #include <QFont>
 
 namespace plat {
@@ -10,6 +11,13 @@ void installFontSubstitutions() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+void useProgramFont() {
+    installFontSubstitutions();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 }
 
 } // namespace plat

@@ -7,4 +7,9 @@ namespace plat {
 // their layout. Call once at start, before any of those fonts is used; calling again does no harm.
 void installFontSubstitutions();
 
+// The font substitutions above, and the windows' default font: "MS Sans Serif" 8.25 pt, which the windows'
+// designed sizes are made for. Without it a window takes the desktop's font, often wider, and its
+// captions are cut. Call once the application object exists.
+void useProgramFont();
+
 } // namespace plat

@@ -183,6 +183,7 @@ TEST_F(OwnClimateWindow, ShiftedMeanIsRefusedBeyondTheRangeAndRestores) {
 }
 
 TEST_F(OwnClimateWindow, TheViewerShowsTheClimateAndTheReferenceRecords) {
+    EXPECT_EQ(w->size(), QSize(1129, 684)) << "16940 x 10265 twips";
     // Opened from a climate file: the current-climate view.
     EXPECT_TRUE(shown("MydataBox"));
     EXPECT_FALSE(shown("RefBox"));

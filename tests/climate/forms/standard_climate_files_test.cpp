@@ -100,6 +100,23 @@ TEST_F(PlaceWindow, LoadSelectsTheFirstWay) {
     EXPECT_EQ(list(0)->height(), 6500 / 15);
 }
 
+// With one list the first list runs down over the second list's place and covers it; the hierarchical way
+// shows both, one above the other.
+TEST_F(PlaceWindow, TheLongFirstListCoversTheSecond) {
+    const auto shownAt = [&](QWidget *over) {
+        const QPoint p = over->geometry().center();
+        QWidget *top = w->childAt(p);
+        return top == list(0) || list(0)->isAncestorOf(top);
+    };
+    EXPECT_TRUE(shownAt(list(1))) << "the first way";
+    EXPECT_TRUE(shownAt(find<QLineEdit>("Text3_1")));
+    find<QComboBox>("Combo1")->setCurrentIndex(2);
+    EXPECT_FALSE(list(0)->geometry().intersects(list(1)->geometry()));
+    EXPECT_FALSE(shownAt(list(1)));
+    find<QComboBox>("Combo1")->setCurrentIndex(3);
+    EXPECT_TRUE(shownAt(list(1))) << "the postal-number way";
+}
+
 TEST_F(PlaceWindow, PostalNumberWay) {
     find<QComboBox>("Combo1")->setCurrentIndex(3);
     ASSERT_EQ(list(0)->count(), 5);

@@ -6,6 +6,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
+#include "common/forms/form_translation.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
@@ -16,12 +17,14 @@
 #include "startup/data_libraries.h"
 #include "startup/program_state.h"
 #include "support/helper_fakes.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,103 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
     for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << f->Name().toStdString();
+    }
+}
+
+// The facade dialog and the window key figures take their captions from the chosen language.
+TEST_F(BuildingDialogWindows, FacadeDialogAndWindowKeyFiguresShowTheChosenLanguage) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        showBygg_kon();
+        click("Bygg_kon", "FASADER");
+        plat::Form *facades = openForm("Kon_wall");
+        ASSERT_TRUE(facades) << language;
+        EXPECT_EQ(facades->windowTitle().toStdString(), popt().Language().Strings(1927)) << language;
+        facades->close();
+        QApplication::processEvents();
+
+        click("Bygg_kon", "WINDOWS");
+        ASSERT_TRUE(openForm("Kon_win")) << language;
+        std::string title, totals[3];
+        QTimer::singleShot(0, [&] {
+            plat::Form *info = openForm("InfoWin");
+            ASSERT_TRUE(info);
+            title = info->windowTitle().toStdString();
+            for (int i = 0; i <= 2; ++i)
+                totals[i] = info->find<plat::Label>("InfoText", i)->text().toStdString();
+            info->close();
+        });
+        click("Kon_win", "VisaSnabbRes");
+        EXPECT_EQ(title, popt().Language().Strings(1819)) << language;
+        EXPECT_EQ(totals[0], popt().Language().Strings(1828)) << language;
+        EXPECT_EQ(totals[1], popt().Language().Strings(1827)) << language;
+        EXPECT_EQ(totals[2], popt().Language().Strings(1826)) << language;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QApplication::processEvents();
+    }
+}
+
+// The part dialogs have the sizes they are given and stand centred on the main window.
+TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    formGlobals().Grunden = &main;
+    showBygg_kon();
+    struct Case {
+        const char *button, *form;
+        QSize size; // twips / 15
+    };
+    const Case cases[] = {{"FASADER", "Kon_wall", {531, 447}}, {"ROOF", "Kon_roof", {595, 300}},
+                          {"BFLOOR", "Kon_base", {297, 392}},  {"WINDOWS", "Kon_win", {527, 537}},
+                          {"DOORS", "Kon_Port", {460, 267}}};
+    for (const Case &c : cases) {
+        click("Bygg_kon", c.button);
+        plat::Form *f = openForm(c.form);
+        ASSERT_TRUE(f) << c.form;
+        EXPECT_EQ(f->size(), c.size) << c.form;
+        // Outer sizes, as the window system gives them, are centred.
+        const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+        EXPECT_LE((f->frameGeometry().center() - mainCentre).manhattanLength(), 2)
+            << c.form << " at " << f->x() << "," << f->y();
+        f->close();
+        QApplication::processEvents();
+    }
+    formGlobals().Grunden = nullptr;
+}
+
+// The building dialog, its part dialogs and its side windows show every caption whole, in both languages.
+TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguages) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        Bygg_kon &b = showBygg_kon();
+        b.Form_Activate();
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
+        const std::pair<const char *, const char *> parts[] = {
+            {"FASADER", "Kon_wall"}, {"ROOF", "Kon_roof"}, {"BFLOOR", "Kon_base"}, {"WINDOWS", "Kon_win"},
+            {"DOORS", "Kon_Port"}};
+        for (auto [button, form] : parts) {
+            click("Bygg_kon", button);
+            plat::Form *f = openForm(form);
+            ASSERT_TRUE(f) << form;
+            QApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{}) << language << " " << form;
+            f->close();
+            QApplication::processEvents();
+        }
+        for (plat::Form *f : {&showByggnad(), &showBerInreTyngd(), &showControlledArea()}) {
+            f->show();
+            QApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
+                << language << " " << f->Name().toStdString();
+            f->close();
+        }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QApplication::processEvents();
     }
 }
 

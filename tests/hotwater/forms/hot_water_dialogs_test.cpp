@@ -15,7 +15,12 @@
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +149,20 @@ TEST_F(HotWaterDialogs, SimpleDialogShowsTheWorkedPowerAndStoresItPerSquareMetre
     EXPECT_EQ(runs, (std::vector<std::string>{"Varmvatten", "Varmvatten"}));
     EXPECT_EQ(projectHotWater().Menu, 0);
     EXPECT_FALSE(loaded("simple"));
+}
+
+// Every caption of the dialog shows whole, in both languages.
+TEST_F(HotWaterDialogs, SimpleDialogShowsItsWholeCaptionsInBothLanguages) {
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(file));
+        officeProject();
+        HotWater &f = showHotWater(project(), projectHotWater());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(f), std::vector<std::string>{}) << file;
+        f.close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(HotWaterDialogs, SimpleDialogTypedValuesFollowTheResultUnit) {

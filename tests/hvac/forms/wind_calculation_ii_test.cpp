@@ -2,7 +2,12 @@
 #include "hvac/forms/wind_calculation_ii.h"
 
 #include "platform/qt/form_controls.h"
+#include "settings/program_settings.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
+#include "support/shipped_program.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,57 @@ TEST(WindCalculationWindow, WorkedExampleTransferAndInvalidInput) {
     EXPECT_EQ(transfers[0].leaking, 0.12f);
     EXPECT_EQ(transfers[0].leaking2, 0.18f);
     EXPECT_NEAR(transfers[0].factor, 11.18, 0.005);
+}
+
+// Every caption that carries a language text shows the chosen language's text; the captions the window
+// keeps built in stay as they are.
+TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
+    struct Case {
+        const char *file;
+        const char *title, *flowLabel, *roof, *firstWind, *unit, *ownData;
+        int startEntries;
+    };
+    const Case cases[] = {
+        {"English.cod", "Wind", "Flow at the pressure test", "Roof",
+         "Windy location mean wind pressure of 10 Pa", "l/s och m² envelope area", "Egna data", 1},
+        {"Svenska.cod", "Vind", "Flöde vid provtryckning", "Tak", "Blåsigt läge medelvindtryck på 10 Pa",
+         "l/s och m² fasadarea", "Egna data", 2},
+    };
+    for (const Case &c : cases) {
+        ScopedProgramState state;
+        ASSERT_TRUE(qeltest::useShippedLanguage(c.file));
+        WindCalculation_II::Context context;
+        context.volume = 1000;
+        context.floorArea = 400;
+        context.floorsAboveGround = 4;
+        context.partArea = {100, 100, 100, 100, 50, 50};
+        context.swedish = std::string(c.file) == "Svenska.cod";
+        WindCalculation_II w(context);
+        EXPECT_EQ(w.windowTitle().toStdString(), c.title) << c.file;
+        EXPECT_EQ(w.ctl<plat::Label>("Label1")->text().toStdString(), c.flowLabel) << c.file;
+        EXPECT_EQ(w.ctl<plat::Label>("Label11", 4)->text().toStdString(), c.roof) << c.file;
+        EXPECT_EQ(w.ctl<plat::OptionButton>("AverageWind", 0)->text().toStdString(), c.firstWind) << c.file;
+        EXPECT_EQ(w.ctl<plat::ComboBox>("MyFlowSort")->List(0).toStdString(), c.unit) << c.file;
+        auto *start = w.ctl<plat::ComboBox>("Startvalue");
+        EXPECT_EQ(start->ListCount(), c.startEntries) << c.file;
+        EXPECT_EQ(start->List(0).toStdString(), c.ownData) << c.file;
+        EXPECT_EQ(w.ctl<plat::Label>("Result", 3)->text().toStdString(),
+                  " " + popt().Language().Strings(7526) + " [l/s " + popt().Language().Strings(4349) + "]")
+            << c.file;
+        EXPECT_EQ(w.ctl<plat::Label>("Label11", 2)->text().toStdString(), "Väster fasad")
+            << "a caption without a text number keeps its built-in text";
+        w.show();
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << c.file;
+        const QRegularExpression number(QStringLiteral("<\\d+>"));
+        for (QWidget *child : w.findChildren<QWidget *>()) {
+            QString shown;
+            if (auto *l = qobject_cast<QLabel *>(child))
+                shown = l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(child))
+                shown = b->text();
+            EXPECT_FALSE(shown.contains(number)) << c.file << " " << child->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

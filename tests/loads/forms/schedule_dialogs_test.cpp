@@ -5,7 +5,9 @@
 #include "loads/forms/per_list.h"
 #include "loads/loads_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
 
 #include <QCoreApplication>
 
@@ -329,6 +331,38 @@ TEST_F(PerListTest, AnEmptyTableClosesAtOnce) {
     c.setMainWindowEnabled = [this](bool on) { mainEnabled = on; };
     EXPECT_FALSE(slot.load(*host, c).open());
     EXPECT_TRUE(mainEnabled);
+}
+
+} // namespace
+
+namespace {
+
+// The month limits and the person list show their whole captions in both languages, with the texts the
+// program gives them.
+TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages) {
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(file));
+        {
+            plat::FormSlot<MonthCutOffs> slot;
+            MonthCutOffs &w = slot.load(*host, MonthCutOffs::Context{});
+            w.show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+            slot.unload();
+        }
+        {
+            host->activities = {{"Kontor", "100"}, {"end", ""}};
+            plat::FormSlot<qel::PerList> slot;
+            qel::PerList::Context c;
+            c.setMainWindowEnabled = [](bool) {};
+            c.afterRun = [] {};
+            qel::PerList &w = slot.load(*host, c);
+            w.open();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+            slot.unload();
+        }
+    }
 }
 
 } // namespace

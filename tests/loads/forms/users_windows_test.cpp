@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include "common/forms/form_translation.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,6 +75,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     User &w = slot.load(host);
     w.show();
     QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(667, 463)) << "10000 x 6945 twips";
     EXPECT_EQ(overlaps(w), std::vector<std::string>{});
     EXPECT_TRUE(w.ctl("Shedule", 5)->asWidget()->isVisible()) << "the machines' winter schedule";
     EXPECT_FALSE(w.ctl("Shedule", 4)->asWidget()->isVisible());
@@ -104,6 +107,20 @@ TEST_F(UsersWindows, UsersDialogShowsItsStateAndWritesOnOk) {
     EXPECT_EQ(host->data.PersonAntalPerZon, 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(slot.isLoaded());
+}
+
+// The dialog opens centred on the main window.
+TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    qel::formGlobals().Grunden = &main;
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+    EXPECT_LE((w.frameGeometry().center() - mainCentre).manhattanLength(), 2) << w.x() << "," << w.y();
+    qel::formGlobals().Grunden = nullptr;
 }
 
 TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {

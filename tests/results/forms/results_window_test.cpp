@@ -16,6 +16,7 @@
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QRegion>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -532,6 +533,36 @@ TEST_F(ResultsWindowTest, RowHelpAndNeedHelpShowTheirTexts) {
     }
     w.ctl<plat::CommandButton>("HelpCancel")->click();
     EXPECT_FALSE(panel->isVisible());
+}
+
+// The help panel hides what lies under it, as the diagrams beside the table: nothing of them shows through
+// where the panel has no control of its own.
+TEST_F(ResultsWindowTest, TheHelpPanelCoversTheDiagramUnderIt) {
+    src.settings.Precentation_Mode_G = 3;
+    src.settings.Precentation_Mode_D = 3;
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    w.HelpE_Click(0);
+    QApplication::processEvents();
+    QWidget *panel = w.ctl("HelpMenu")->asWidget();
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->geometry().intersects(w.ctl("Varak", 2)->asWidget()->geometry()))
+        << "the panel lies over a diagram";
+    const QImage shot = w.grab().toImage();
+    const QColor background = panel->palette().color(QPalette::Window);
+    QRegion own;
+    for (QWidget *child : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            own += child->geometry().adjusted(-2, -2, 2, 2);
+    int showingThrough = 0;
+    // Inside the panel's border.
+    for (int y = 3; y < panel->height() - 3; ++y)
+        for (int x = 3; x < panel->width() - 3; ++x)
+            if (!own.contains(QPoint(x, y)) &&
+                shot.pixelColor(panel->mapTo(&w, QPoint(x, y))) != background)
+                ++showingThrough;
+    EXPECT_EQ(showingThrough, 0);
+    screenshot(w, "help", w.size());
 }
 
 TEST_F(ResultsWindowTest, APickedBarOffersTheOtherColumnsAndMovesItsFigures) {

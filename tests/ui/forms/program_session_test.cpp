@@ -87,8 +87,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Each choice comes a while after the last run, as a person's does: a run that follows another within
-    // two seconds refines that run's arrays instead of reading the input afresh.
+    // Each choice comes a while after the last run, as a person's does.
     void choose(const char *name, int element = -1) {
         clock.advance(std::chrono::seconds(20));
         QAction *a = window->menuAction(name, element);

@@ -325,6 +325,9 @@ TEST_F(StartWindows, TheInputModeWindowSwitchesOnlyOnConvert) {
     ASSERT_TRUE(slot.isLoaded());
     qel::SelectNumOrGraph &w = *slot.form();
     EXPECT_EQ(w.Convert()->text(), QString::fromUtf8("Ändra till numeriskt läge"));
+    // Both buttons show their whole captions ("Fortsätt använda grafiskt läge" the longest).
+    for (QPushButton *b : {static_cast<QPushButton *>(w.Convert()), static_cast<QPushButton *>(w.Cancel())})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << b->text().toStdString();
     w.Cancel()->click();
     QApplication::processEvents();
     EXPECT_EQ(qel::project().BuildingInputGraphic, 1);

@@ -1,0 +1,22 @@
+#include "engine/engine_state.h"
+
+#include <memory>
+
+namespace qel {
+
+void startAfresh(EngineState &state) {
+    const std::int16_t diagram = state.wiring.ShowDuduZuzoTemp;
+    const bool running = state.driver.running.load();
+    // What the windows show of the runs before, beside the new one: the comparison table and the kept
+    // curves. The calculation does not read them.
+    const auto comparison = state.dayTables.RunComparisonTable;
+    const auto kept = std::make_unique<KeptCurves>(state.dayTables.kept);
+    std::destroy_at(&state);
+    std::construct_at(&state);
+    state.wiring.ShowDuduZuzoTemp = diagram;
+    state.driver.running.store(running);
+    state.dayTables.RunComparisonTable = comparison;
+    state.dayTables.kept = *kept;
+}
+
+} // namespace qel

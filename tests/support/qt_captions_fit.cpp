@@ -1,0 +1,79 @@
+#include "support/qt_captions_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace qeltest {
+
+namespace {
+
+int widestLine(const QFontMetrics &fm, const QString &text) {
+    int widest = 0;
+    for (const QString &line : text.split('\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+QString withoutMnemonics(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove('&');
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> captionsCut(const QWidget &root) {
+    std::vector<std::string> cut;
+    const auto tell = [&](const QWidget *w, const QString &text, int needW, int needH) {
+        if (needW > w->width() || needH > w->height())
+            cut.push_back(w->objectName().toStdString() + " \"" + text.left(60).toStdString() + "\" needs " +
+                          std::to_string(needW) + " x " + std::to_string(needH) + ", has " +
+                          std::to_string(w->width()) + " x " + std::to_string(w->height()));
+    };
+    for (const QWidget *w : root.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&root) || w->width() <= 0)
+            continue;
+        // A control placed outside the window is never seen (value holders lie there).
+        if (!QRect(w->mapTo(&root, QPoint(0, 0)), w->size()).intersects(root.rect()))
+            continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            const QString text = label->text();
+            if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+                continue;
+            const int frame = 2 * label->frameWidth() + 2 * label->margin();
+            if (label->wordWrap()) {
+                int longestWord = 0;
+                for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                    longestWord = std::max(longestWord, fm.horizontalAdvance(word));
+                tell(w, text, longestWord + frame, label->heightForWidth(label->width()));
+            } else {
+                tell(w, text, widestLine(fm, text) + frame,
+                     fm.height() * static_cast<int>(text.count('\n') + 1) + frame);
+            }
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            const QString text = withoutMnemonics(button->text());
+            if (text.trimmed().isEmpty())
+                continue;
+            if (qobject_cast<const QPushButton *>(w))
+                tell(w, text, widestLine(fm, text) + 6, fm.height() * static_cast<int>(text.count('\n') + 1));
+            else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+                tell(w, text, button->sizeHint().width(), fm.height());
+        } else if (const auto *group = qobject_cast<const QGroupBox *>(w)) {
+            if (!group->title().trimmed().isEmpty())
+                tell(w, group->title(), fm.horizontalAdvance(withoutMnemonics(group->title())) + 16, 0);
+        }
+    }
+    return cut;
+}
+
+} // namespace qeltest

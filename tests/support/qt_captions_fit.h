@@ -1,0 +1,14 @@
+#pragma once
+// Captions a window shows cut: every visible label, button, check box, option and frame title under root
+// whose text, in the control's own font, is wider or taller than the control. Each entry names the
+// control and what it needs.
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace qeltest {
+
+std::vector<std::string> captionsCut(const QWidget &root);
+
+} // namespace qeltest
