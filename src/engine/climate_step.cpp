@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -387,6 +388,19 @@ void movingFactorCheck(const ClimateStepInputs &in, ClimateStepState &s, Diagnos
     }
 }
 
+// Each month's sum over the classes of hours times share, class by class in order. A function of its own,
+// kept out of line so that the twelve sums stay in registers, side by side.
+[[gnu::noinline]] void monthSums(int n, const double *H, const double (*share)[12], double *out) {
+    double month[12] = {};
+    for (int k = 0; k < n; ++k) {
+        const double h = H[k];
+        for (int m = 0; m < 12; ++m)
+            month[m] += h * share[k][m];
+    }
+    for (int m = 0; m < 12; ++m)
+        out[m] = month[m];
+}
+
 // The calendar scaling above gives every month its days' share of the effective hours, but where the
 // building's heaviness moves hours between classes a class's month shares no longer add up to one, and
 // the months of an energy would not add up to its year. Alternately restoring the classes' sums and the
@@ -394,12 +408,12 @@ void movingFactorCheck(const ClimateStepInputs &in, ClimateStepState &s, Diagnos
 void fitMonthShares(ClimateStepState &s, int lo, int hi) {
     auto &T = s.ClimateFileTable;
     // Only the classes that occur in the year take part: the others add nothing to a month and keep
-    // their shares. Month-major, so each step runs over the classes side by side; every class's sum
-    // and every month's sum still adds up in the same order.
+    // their shares. A class's twelve months lie together, so one sweep over the classes applies the
+    // months' factors of the pass before and divides by the class's sum, and a second forms the months'
+    // sums. Every class's sum and every month's sum still adds up in the same order.
     int cls[201];
     double H[201];
-    double share[13][201];
-    double classSum[201];
+    double share[201][12];
     int n = 0;
     double total = 0;
     for (int c = lo; c <= hi; ++c) {
@@ -410,45 +424,52 @@ void fitMonthShares(ClimateStepState &s, int lo, int hi) {
         cls[n] = c;
         H[n] = h;
         for (int m = 1; m <= 12; ++m)
-            share[m][n] = T[m][c];
+            share[n][m - 1] = T[m][c];
         ++n;
     }
     if (!(total > 0))
         return;
-    const auto normaliseClasses = [&] {
-        for (int k = 0; k < n; ++k)
-            classSum[k] = 0;
-        for (int m = 1; m <= 12; ++m)
-            for (int k = 0; k < n; ++k)
-                classSum[k] += share[m][k];
-        // A class without shares keeps them: divided by one.
-        for (int k = 0; k < n; ++k)
-            classSum[k] = classSum[k] > 0 ? classSum[k] : 1.0;
-        for (int m = 1; m <= 12; ++m)
-            for (int k = 0; k < n; ++k)
-                share[m][k] /= classSum[k];
+    double calendar[12];
+    for (int m = 1; m <= 12; ++m)
+        calendar[m - 1] = DaysInMonth(static_cast<std::int16_t>(m)) / 365.0 * total;
+    // A month left alone has the factor one, which changes nothing.
+    double factor[12];
+    std::fill(std::begin(factor), std::end(factor), 1.0);
+    double month[12];
+    const auto sweep = [&](bool sumMonths) {
+        for (int k = 0; k < n; ++k) {
+            double *row = share[k];
+            for (int m = 0; m < 12; ++m)
+                row[m] *= factor[m];
+            double classSum = 0;
+            for (int m = 0; m < 12; ++m)
+                classSum += row[m];
+            // A class without shares keeps them: divided by one.
+            if (!(classSum > 0))
+                classSum = 1.0;
+            for (int m = 0; m < 12; ++m)
+                row[m] /= classSum;
+        }
+        if (sumMonths)
+            monthSums(n, H, share, month);
     };
     for (int pass = 0; pass < 200; ++pass) {
-        normaliseClasses();
+        sweep(true);
         double worst = 0;
-        for (int m = 1; m <= 12; ++m) {
-            double month = 0;
-            for (int k = 0; k < n; ++k)
-                month += H[k] * share[m][k];
-            if (!(month > 0))
+        for (int m = 0; m < 12; ++m) {
+            factor[m] = 1.0;
+            if (!(month[m] > 0))
                 continue;
-            const double factor = DaysInMonth(static_cast<std::int16_t>(m)) / 365.0 * total / month;
-            worst = std::max(worst, std::fabs(factor - 1));
-            for (int k = 0; k < n; ++k)
-                share[m][k] *= factor;
+            factor[m] = calendar[m] / month[m];
+            worst = std::max(worst, std::fabs(factor[m] - 1));
         }
         if (worst < 1e-9)
             break;
     }
-    normaliseClasses();
+    sweep(false);
     for (int k = 0; k < n; ++k)
         for (int m = 1; m <= 12; ++m)
-            T[m][cls[k]] = single(share[m][k]);
+            T[m][cls[k]] = single(share[k][m - 1]);
 }
 
 void monthlyClassShares(const ClimateTables &climate, ClimateStepState &s, SecondHalfPosition &pos) {

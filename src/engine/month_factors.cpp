@@ -21,42 +21,52 @@ void CalcMonthRunRelFactors(const Project &p, MonthFactorState &s) {
 
 void CalcMonthFactorsByClass(const Project &p, const MonthClassTable<float> &ClimateFileTable,
                              MonthFactorState &s) {
+    // The class sums weigh the months by the building's factor and the month hours by factor 6 whatever
+    // the column k: they are formed once and given to every column.
+    // Sums in Double, one Single store per class after the month loop.
+    double f[201] = {};
+    double h[201] = {};
+    double monthHours[13] = {};
+    for (int m = 1; m <= 12; ++m) {
+        const double building = p.MonthRunFactor(0, m);
+        const double extra = p.MonthRunFactor(6, m);
+        double hours = 0;
+        for (int c = -100; c <= 100; ++c) {
+            const double share = ClimateFileTable[m][c];
+            f[c + 100] += share * building;
+            h[c + 100] += share;
+            hours += share * extra;
+        }
+        monthHours[m] = hours;
+    }
     for (int k = 0; k <= 6; ++k) {
-        auto &factor1 = s.ClassRunFactor[1][k];
-        auto &factor2 = s.ClassRunFactor[2][k];
-        auto &hours1 = s.ClassRunHours[1][k];
-        auto &hours2 = s.ClassRunHours[2][k];
-        // Sums in Double, one Single store per class after the month loop.
-        double f[201] = {};
-        double h[201] = {};
         double yearHours = 0;
         double yearFactor = 0;
         for (int m = 1; m <= 12; ++m) {
-            const double building = p.MonthRunFactor(0, m);
-            const double extra = p.MonthRunFactor(6, m);
-            double monthHours = 0;
-            for (int c = -100; c <= 100; ++c) {
-                const double share = ClimateFileTable[m][c];
-                f[c + 100] += share * building;
-                h[c + 100] += share;
-                monthHours += share * extra;
-            }
-            s.MonthRunHours[k][m] = single(monthHours);
+            s.MonthRunHours[k][m] = single(monthHours[m]);
             yearHours += s.MonthRunHours[k][m];
             yearFactor += p.MonthRunFactor(k, m);
         }
         s.MonthRunHours[k][0] = single(yearHours);
         s.MonthRunFactorYear[k] = single(yearFactor / 12);
-        for (int c = -100; c <= 100; ++c) {
-            const float weight = single(h[c + 100]);
-            const float sum = single(f[c + 100]);
-            hours1[c] = hours2[c] = weight;
-            // Both day parts divide by the day part 1 weight; they are equal here.
-            factor1[c] = static_cast<double>(weight) > 0.01 ? single(sum / static_cast<double>(weight)) : sum;
-            factor2[c] =
-                static_cast<double>(hours2[c]) > 0.01 ? single(sum / static_cast<double>(hours1[c])) : sum;
-        }
     }
+    auto &factor1 = s.ClassRunFactor[1][0];
+    auto &factor2 = s.ClassRunFactor[2][0];
+    auto &hours1 = s.ClassRunHours[1][0];
+    auto &hours2 = s.ClassRunHours[2][0];
+    for (int c = -100; c <= 100; ++c) {
+        const float weight = single(h[c + 100]);
+        const float sum = single(f[c + 100]);
+        hours1[c] = hours2[c] = weight;
+        // Both day parts divide by the day part 1 weight; they are equal here.
+        factor1[c] = static_cast<double>(weight) > 0.01 ? single(sum / static_cast<double>(weight)) : sum;
+        factor2[c] = static_cast<double>(hours2[c]) > 0.01 ? single(sum / static_cast<double>(hours1[c])) : sum;
+    }
+    for (int k = 1; k <= 6; ++k)
+        for (int j = 1; j <= 2; ++j) {
+            s.ClassRunFactor[j][k] = s.ClassRunFactor[j][0];
+            s.ClassRunHours[j][k] = s.ClassRunHours[j][0];
+        }
 }
 
 } // namespace qel

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -108,6 +109,7 @@ private:
     const bool refine_; // the same inputs as the last completed run on this state
     RunSteps none_{};
     RunContext ctx_{in_, s_};
+    std::optional<ClimateStepState> climateOfRun_;
 };
 
 const RunSteps &stepsOf(const RunOptions &o, const RunSteps &none) {
@@ -260,8 +262,14 @@ void Driver::passSteps(std::int16_t d) {
     });
     step("CalcBuildingUA", "2", [&] { CalcBuildingUA(rp(), in_.UmData, in_.study, s_.envelope); });
     step("CalcClimateTempFactors", "4", [&] {
-        CalcClimateTempFactors({rp(), in_.climate, in_.SolLastArray, in_.HotWaterData}, s_.climate,
-                               s_.diagnostics);
+        // Its inputs do not change within a run: a later pass starts from what the first one gave.
+        if (climateOfRun_) {
+            s_.climate = *climateOfRun_;
+            return;
+        }
+        if (CalcClimateTempFactors({rp(), in_.climate, in_.SolLastArray, in_.HotWaterData}, s_.climate,
+                                   s_.diagnostics))
+            climateOfRun_.emplace(s_.climate);
     });
     step("CalcMonthFactorsByClass", "4",
          [&] { CalcMonthFactorsByClass(rp(), s_.climate.ClimateFileTable, s_.monthFactors); });

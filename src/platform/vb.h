@@ -79,9 +79,12 @@ float Fix(float x);
 // Independent of the floating-point rounding mode. x - trunc(x) is exact.
 // These few are inline: the calculation calls them in its innermost loops.
 inline double roundHalfEven(double x) {
-    if (std::fabs(x - std::trunc(x)) == 0.5)
+    const double t = std::trunc(x);
+    const double f = std::fabs(x - t);
+    if (f == 0.5)
         return 2.0 * std::round(x / 2.0);
-    return std::round(x);
+    // Below 2^52 a fraction is possible, and t plus one is exact; NaN and infinity return t as they are.
+    return f > 0.5 ? t + std::copysign(1.0, x) : t;
 }
 
 // CInt / CLng: nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4); Overflow when the

@@ -24,7 +24,8 @@ ClassBookings::ClassBookings()
       priceProducts_(table<double>(kMonthEntries)), powerMaxima_(table<float>(kMonthEntries)),
       monthKinds_(table<std::uint8_t>(kMonthEntries)), classEnergy_(table<double>(kPlaces)),
       classPrice_(table<double>(kPlaces)), classPower_(table<float>(kPlaces)),
-      classKinds_(table<std::uint8_t>(kPlaces)), monthEntries_(table<MonthEntry>(kMonthEntries)) {}
+      classKinds_(table<std::uint8_t>(kPlaces)), classDayParts_(table<std::uint8_t>(kPlaces)),
+      monthEntries_(table<MonthEntry>(kMonthEntries)) {}
 
 ClassBookings::~ClassBookings() = default;
 
@@ -77,6 +78,10 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     double *const price = classPrice_.get();
     float *const power = classPower_.get();
     std::uint8_t *const kinds = classKinds_.get();
+    // The day part of each place, as its row tells.
+    std::uint8_t *const dayParts = classDayParts_.get();
+    for (int i = 0; i < n; ++i)
+        dayParts[i] = static_cast<std::uint8_t>(touched_[static_cast<std::size_t>(i)] / kQuantities);
     // The places beyond the last row, up to a multiple of four, add nothing.
     const int n4 = (n + 3) / 4 * 4;
     for (int i = n; i < n4; ++i) {
@@ -86,6 +91,11 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         kinds[i] = 0;
     }
     for (int t = kClassMin; t <= kClassMax; ++t) {
+        // A class this pass booked nothing in adds nothing to any month.
+        const auto classAt = static_cast<std::size_t>(t - kClassMin);
+        if (addMarks_[classAt].pass != pass_ && maxMarks_[classAt].pass != pass_ &&
+            priceMarks_[classAt].pass != pass_)
+            continue;
         std::array<int, 12> months;
         int monthCount = 0;
         for (int m = 1; m <= 12; ++m)
@@ -101,28 +111,37 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const AddCell *adds = &addCells_[first];
         const float *maxima = &maxCells_[first];
         const float *prices = &priceCells_[first];
-        const ClassMarks &addMarks = addMarks_[static_cast<std::size_t>(t - kClassMin)];
-        const ClassMarks &maxMarks = maxMarks_[static_cast<std::size_t>(t - kClassMin)];
-        const ClassMarks &priceMarks = priceMarks_[static_cast<std::size_t>(t - kClassMin)];
+        // The marks of this pass, read once per class: a class's marks of an earlier pass count as none.
+        static constexpr std::array<std::uint64_t, kMarkWords> kNone{};
+        const auto bitsOf = [&](const ClassMarks &m, bool counts) {
+            return counts && m.pass == pass_ ? m.bits.data() : kNone.data();
+        };
+        const std::uint64_t *addBits = bitsOf(addMarks_[classAt], true);
+        const std::uint64_t *maxBits = bitsOf(maxMarks_[classAt], inYear);
+        const std::uint64_t *priceBits = bitsOf(priceMarks_[classAt], inYear);
         bool anyPrice = false;
+        for (int w = 0; w < kMarkWords; ++w)
+            anyPrice = anyPrice || priceBits[w] != 0;
         for (int i = 0; i < n; ++i) {
-            const bool added = marked(addMarks, pass_, i);
-            const bool maxed = inYear && marked(maxMarks, pass_, i);
-            const bool priced = inYear && marked(priceMarks, pass_, i);
-            const auto dayPart =
-                static_cast<std::size_t>(touched_[static_cast<std::size_t>(i)] / kQuantities);
+            const auto word = static_cast<std::size_t>(i / 64);
+            const int bit = i % 64;
+            const bool added = (addBits[word] >> bit & 1u) != 0;
+            const bool maxed = (maxBits[word] >> bit & 1u) != 0;
+            const bool priced = (priceBits[word] >> bit & 1u) != 0;
             energy[i] = !added          ? 0.0
-                        : buildingHours ? static_cast<double>(adds[i].power) * classHours[dayPart]
+                        : buildingHours ? static_cast<double>(adds[i].power) * classHours[dayParts[i]]
                                         : static_cast<double>(adds[i].energy);
             float p = added ? adds[i].maxPower : kNoPower;
             if (maxed && maxima[i] > p)
                 p = maxima[i];
             power[i] = p;
-            price[i] = priced ? prices[i] : 1.0f;
             kinds[i] = static_cast<std::uint8_t>((added ? kAdded : 0) | (maxed ? kMaxed : 0) |
                                                  (priced ? kPriced : 0));
-            anyPrice = anyPrice || priced;
         }
+        // The prices are read only where the class has any.
+        if (anyPrice)
+            for (int i = 0; i < n; ++i)
+                price[i] = (priceBits[i / 64] >> (i % 64) & 1u) != 0 ? prices[i] : 1.0f;
         for (int k = 0; k < monthCount; ++k) {
             const int m = months[static_cast<std::size_t>(k)];
             const double s = share[m][t];

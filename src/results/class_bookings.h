@@ -209,6 +209,7 @@ private:
     std::unique_ptr<double[]> classPrice_;
     std::unique_ptr<float[]> classPower_;
     std::unique_ptr<std::uint8_t[]> classKinds_;
+    std::unique_ptr<std::uint8_t[]> classDayParts_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
     int touchedCount_ = 0;
     std::uint32_t pass_ = 1;
