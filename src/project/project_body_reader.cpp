@@ -1203,9 +1203,9 @@ struct LaterSections {
                 p.UserWeekdayHolidaySplit == 1)
                 p.WeekdayHolidaySplit = vb::vbTrue;
             version = r.f();
-            obj.ShadingWindow.load(in);
+            obj.ShadingWindow.load(in, &ctx.rejected, "ShadingWindow");
             version = r.f();
-            obj.ShadingCollector.load(in);
+            obj.ShadingCollector.load(in, &ctx.rejected, "ShadingCollector");
             version = r.f();
             for (int k = 1; k <= 4; ++k)
                 p.SpecialFlag(1, k) = r.i();
