@@ -1068,7 +1068,7 @@ struct LaterSections {
                 if (check != version)
                     message(ctx, "Unlink in filereading before UMREAD");
             }
-            obj.UmData.load(in, version);
+            obj.UmData.load(in, version, &ctx.rejected);
             version = r.f();
             if (!from(version, 200700))
                 message(ctx, "Error in reasinf file");
