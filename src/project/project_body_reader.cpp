@@ -1046,7 +1046,8 @@ struct LaterSections {
                 const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
                 if (b == '2') {
                     (void)in.readBytes(3, plat::ReadMode::Strict);
-                    doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr, &ctx.rejected);
+                    doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr,
+                                           &ctx.rejected);
                 } else {
                     x.FileVersion = 200999;
                     (void)in.readByte(plat::ReadMode::Strict);
@@ -1054,7 +1055,8 @@ struct LaterSections {
                     doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr, &ctx.rejected);
                 }
             } else {
-                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr, &ctx.rejected);
+                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr,
+                                       &ctx.rejected);
             }
             if (r.i() == 0)
                 (void)r.i();
