@@ -1357,7 +1357,7 @@ struct LaterSections {
                     r.f(p.MonthRunExtra(e, m), "MonthRunExtra", e, m);
                 }
             }
-            obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion);
+            obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion, &ctx.rejected);
             for (int I = 1; I <= n; ++I)
                 for (int a = 1; a <= 2; ++a)
                     for (int b = 1; b <= 2; ++b) {
