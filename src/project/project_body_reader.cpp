@@ -63,32 +63,6 @@ void readRoomTypes(Reader &r, Project &p, int d, int n) {
     }
 }
 
-// A schedule's numbers that are not finite are not taken: each gets a new schedule's value and is listed.
-void dropNonFinite(Shema &s, int d, int p, int k, int room, RejectedValues *rejected) {
-    const Shema fresh;
-    const std::string key = fieldLabel("LShema", {d, p, k, room});
-    auto keep = [&](float &v, float standard, const std::string &name) {
-        if (!std::isfinite(v)) {
-            if (rejected != nullptr)
-                rejected->push_back({key + "." + name, v});
-            v = standard;
-        }
-    };
-    keep(s.Avg(1), fresh.Avg(1), "Avg(1)");
-    keep(s.Avg(2), fresh.Avg(2), "Avg(2)");
-    keep(s.MaxEVärde, fresh.MaxEVärde, "MaxEVärde");
-    keep(s.UppEVärde, fresh.UppEVärde, "UppEVärde");
-    keep(s.UppTVärde, fresh.UppTVärde, "UppTVärde");
-    const int last = std::clamp<int>(s.Ntal + 1, 0, Shema::kLastRow);
-    for (int row = 0; row <= last; ++row)
-        for (int c = 0; c <= 1; ++c)
-            keep(s.Mat(row, c), fresh.Mat(row, c), fieldLabel("Mat", {row, c}));
-    keep(s.VagHygDag, fresh.VagHygDag, "VagHygDag");
-    keep(s.VagHygNatt, fresh.VagHygNatt, "VagHygNatt");
-    keep(s.VagHel, fresh.VagHel, "VagHel");
-    keep(s.VagHalv, fresh.VagHalv, "VagHalv");
-}
-
 // One schedule slot: the marker 99 and the schedule number; the schedule when the number is above 0.
 // keep false reads the schedule past without storing it.
 void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, bool keep, ReadContext &ctx,
@@ -111,7 +85,7 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
     if (n > 0) {
         auto s = std::make_shared<Shema>();
         s->ShemaGet(r.in);
-        dropNonFinite(*s, d, p, k, room, r.rejected);
+        dropNonFinite(*s, fieldLabel("LShema", {d, p, k, room}), r.rejected);
         gs.setLShema(d, p, k, room, s);
         if (countLocal)
             ++gs.L_Antal(d);
