@@ -1,0 +1,78 @@
+#pragma once
+// The number boxes of a window. Every text box of a window is declared once, in its constructor, as a
+// number of some quantity (a field of the input range table, or a range of the window's own) or as a box
+// that holds words. From then on a number box is red while its text is not a number (either decimal sign)
+// or lies outside its quantity's range, and the window's OK calls allValid() before it stores anything:
+//
+//     NumericBoxes &boxes = numericBoxes(*this);
+//     boxes.number(ui.leaking, "Qe_Leaking", "Luftläckage");
+//     boxes.number(ui.vink, InputRange{"vink", -360, 360, false, "°"}, "Vinkel");
+//     boxes.words(ui.name);
+//     ...
+//     void ok_Click() { if (!numericBoxes(*this).allValid()) return; ...store... }
+//
+// The tests walk every window's text boxes: a box declared neither way fails them.
+#include "platform/qt/form.h"
+#include "project/input_ranges.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QLineEdit;
+
+namespace qel {
+
+// A range of a window's own, where the table has no field for the box's quantity.
+InputRange boxRange(const char *name, double low, double high, const char *unit = "");
+
+class NumericBoxes : public QObject {
+    Q_OBJECT
+public:
+    struct Entry {
+        QLineEdit *box = nullptr;
+        InputRange range{};
+        std::string caption; // names the box in the message, as the label beside it does
+    };
+
+    explicit NumericBoxes(plat::Form &form);
+
+    // box holds a number of the table's field ("Qe_Leaking", "Qe_Wall(0, 2)"); a field the table lacks is
+    // a fault of the window (std::logic_error).
+    void number(QLineEdit *box, std::string_view field, std::string caption);
+    void number(QLineEdit *box, const InputRange &range, std::string caption);
+    // box holds words (a name, a note), never a number.
+    void words(QLineEdit *box);
+
+    // The number in box when it is one of its quantity's; the box is coloured either way.
+    std::optional<double> value(QLineEdit *box) const;
+    // OK's gate. Colours every box; true when every box the user can reach holds a number of its
+    // quantity. Otherwise one message names the first box that does not (its caption, its text and the
+    // range), the focus goes to it, and false.
+    bool allValid();
+    // Only the check, no message: the first failing box the user can reach, or nullptr.
+    const Entry *firstInvalid() const;
+
+    const std::vector<Entry> &entries() const { return entries_; }
+    bool isDeclared(const QLineEdit *box) const;
+    // The box shows the red of an entry that is not taken.
+    static bool isMarked(const QLineEdit *box);
+
+private:
+    bool check(const Entry &e) const; // colours the box
+    const Entry *entryOf(const QLineEdit *box) const;
+
+    plat::Form &form_;
+    std::vector<Entry> entries_;
+    std::vector<const QLineEdit *> words_;
+};
+
+// The window's number boxes, made on first use; they live as long as the window.
+NumericBoxes &numericBoxes(plat::Form &form);
+// The window's boxes when it declared any, else nullptr (for tests).
+NumericBoxes *findNumericBoxes(const plat::Form &form);
+
+} // namespace qel
