@@ -5,6 +5,9 @@
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -37,30 +40,48 @@ void mark(QLineEdit *box, bool taken) {
     box->setPalette(red);
 }
 
-// A box the user cannot reach (disabled, or hidden itself) holds nothing OK takes.
-bool reachable(const QLineEdit *box) {
-    const bool hiddenItself = box->isHidden() && box->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    return box->isEnabled() && !hiddenItself;
+bool hiddenItself(const QWidget *w) {
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
-// Brings a box in front: the panels and tabs it lies on are shown.
-void bringForward(QWidget *box, QWidget *form) {
-    QWidget *child = box;
-    for (QWidget *w = box->parentWidget(); w != nullptr && child != form; w = w->parentWidget()) {
-        if (child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide) && child != box) {
-            child->show();
-            child->raise();
-        }
-        if (auto *stack = qobject_cast<QStackedWidget *>(w)) {
-            stack->setCurrentWidget(child);
+bool isPage(const QWidget *w) {
+    return qobject_cast<const QStackedWidget *>(w->parentWidget()) != nullptr;
+}
+
+// A box the user cannot reach holds nothing OK takes: a disabled one, or one hidden (itself or with its
+// panel, as a mode's panel that is not chosen). Another tab's page is only a click away.
+bool reachable(const QWidget *box, const QWidget *form) {
+    if (!box->isEnabled())
+        return false;
+    for (const QWidget *w = box; w != nullptr && w != form; w = w->parentWidget())
+        if (hiddenItself(w) && !isPage(w))
+            return false;
+    return true;
+}
+
+bool inside(const QWidget *box, const QWidget *within) {
+    return within == nullptr || within == box || within->isAncestorOf(box);
+}
+
+// Brings a box in front: the tabs it lies on become current.
+void bringForward(QWidget *box) {
+    for (QWidget *child = box; child->parentWidget() != nullptr; child = child->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(child->parentWidget())) {
             if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
                 tabs->setCurrentWidget(child);
+            else
+                stack->setCurrentWidget(child);
         }
-        child = w;
-    }
     box->setFocus();
     if (auto *edit = qobject_cast<QLineEdit *>(box))
         edit->selectAll();
+}
+
+const InputRange &tableRange(std::string_view field) {
+    const InputRange *range = FindInputRange(field);
+    if (range == nullptr)
+        throw std::logic_error("no input range for " + std::string(field));
+    return *range;
 }
 
 } // namespace
@@ -73,19 +94,44 @@ NumericBoxes::NumericBoxes(plat::Form &form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("qelNumericBoxes"));
 }
 
+std::string NumericBoxes::Entry::name() const {
+    QString text;
+    if (auto *l = qobject_cast<const QLabel *>(label.data()))
+        text = l->text();
+    else if (auto *b = qobject_cast<const QAbstractButton *>(label.data()))
+        text = b->text();
+    else if (auto *g = qobject_cast<const QGroupBox *>(label.data()))
+        text = g->title();
+    text = text.simplified().remove(QLatin1Char('&'));
+    if (text.isEmpty())
+        text = QString::fromStdString(caption);
+    if (text.isEmpty())
+        text = box->objectName();
+    return plat::toStdString(text);
+}
+
 void NumericBoxes::number(QLineEdit *box, std::string_view field, std::string caption) {
-    const InputRange *range = FindInputRange(field);
-    if (range == nullptr)
-        throw std::logic_error("no input range for " + std::string(field));
-    InputRange own = *range;
-    number(box, own, std::move(caption));
+    add({box, tableRange(field), std::move(caption), nullptr});
 }
 
 void NumericBoxes::number(QLineEdit *box, const InputRange &range, std::string caption) {
+    add({box, range, std::move(caption), nullptr});
+}
+
+void NumericBoxes::number(QLineEdit *box, std::string_view field, const QWidget *label) {
+    add({box, tableRange(field), {}, label});
+}
+
+void NumericBoxes::number(QLineEdit *box, const InputRange &range, const QWidget *label) {
+    add({box, range, {}, label});
+}
+
+void NumericBoxes::add(Entry entry) {
+    QLineEdit *box = entry.box;
     if (box == nullptr || isDeclared(box))
         throw std::logic_error("a number box declared twice or missing on " +
                                form_.objectName().toStdString());
-    entries_.push_back({box, range, std::move(caption)});
+    entries_.push_back(std::move(entry));
     connect(box, &QLineEdit::textChanged, this, [this, box] {
         if (const Entry *e = entryOf(box))
             check(*e);
@@ -122,25 +168,25 @@ std::optional<double> NumericBoxes::value(QLineEdit *box) const {
     return WholeNumber(plat::toStdString(box->text()));
 }
 
-const NumericBoxes::Entry *NumericBoxes::firstInvalid() const {
+const NumericBoxes::Entry *NumericBoxes::firstInvalid(const QWidget *within) const {
     const Entry *first = nullptr;
     for (const Entry &e : entries_)
-        if (!check(e) && first == nullptr && reachable(e.box))
+        if (!check(e) && first == nullptr && reachable(e.box, &form_) && inside(e.box, within))
             first = &e;
     return first;
 }
 
-bool NumericBoxes::allValid() {
-    const Entry *bad = firstInvalid();
+bool NumericBoxes::allValid(const QWidget *within) {
+    const Entry *bad = firstInvalid(within);
     if (bad == nullptr)
         return true;
     const std::string text = plat::toStdString(bad->box->text());
     form_.besideBox([&] {
-        return currentPrompt().messageBox(languageText(2744) + "\n" + bad->caption + " = (" + text + ")  " +
+        return currentPrompt().messageBox(languageText(2744) + "\n" + bad->name() + " = (" + text + ")  " +
                                               bad->range.rangeText(),
                                           MsgButtons::OK, MsgIcon::Exclamation);
     });
-    bringForward(bad->box, &form_);
+    bringForward(bad->box);
     return false;
 }
 

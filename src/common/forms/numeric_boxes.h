@@ -5,8 +5,8 @@
 // or lies outside its quantity's range, and the window's OK calls allValid() before it stores anything:
 //
 //     NumericBoxes &boxes = numericBoxes(*this);
-//     boxes.number(ui.leaking, "Qe_Leaking", "Luftläckage");
-//     boxes.number(ui.vink, InputRange{"vink", -360, 360, false, "°"}, "Vinkel");
+//     boxes.number(ui.leaking, "Qe_Leaking", ui.leakingtext);   // named by its label
+//     boxes.number(ui.hpp, boxRange("hpp", 0, 1000, "m"), "Rumshöjd"); // a range of its own
 //     boxes.words(ui.name);
 //     ...
 //     void ok_Click() { if (!numericBoxes(*this).allValid()) return; ...store... }
@@ -16,6 +16,7 @@
 #include "project/input_ranges.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 #include <string>
@@ -35,7 +36,9 @@ public:
     struct Entry {
         QLineEdit *box = nullptr;
         InputRange range{};
-        std::string caption; // names the box in the message, as the label beside it does
+        std::string caption;           // names the box in the message
+        QPointer<const QWidget> label; // or the label beside it, as it reads then (translated)
+        std::string name() const;
     };
 
     explicit NumericBoxes(plat::Form &form);
@@ -44,17 +47,21 @@ public:
     // a fault of the window (std::logic_error).
     void number(QLineEdit *box, std::string_view field, std::string caption);
     void number(QLineEdit *box, const InputRange &range, std::string caption);
+    // The same, named by the label (or frame, or check box) beside it.
+    void number(QLineEdit *box, std::string_view field, const QWidget *label);
+    void number(QLineEdit *box, const InputRange &range, const QWidget *label);
     // box holds words (a name, a note), never a number.
     void words(QLineEdit *box);
 
     // The number in box when it is one of its quantity's; the box is coloured either way.
     std::optional<double> value(QLineEdit *box) const;
-    // OK's gate. Colours every box; true when every box the user can reach holds a number of its
-    // quantity. Otherwise one message names the first box that does not (its caption, its text and the
-    // range), the focus goes to it, and false.
-    bool allValid();
+    // OK's gate. Colours every box; true when every box the user can reach (enabled, not hidden itself
+    // or with its panel; a box on another tab counts) holds a number of its quantity. Otherwise one
+    // message names the first box that does not (its caption, its text and the range), its tab comes
+    // forward, the focus goes to it, and false. `within`: only the boxes on that panel (a panel's own OK).
+    bool allValid(const QWidget *within = nullptr);
     // Only the check, no message: the first failing box the user can reach, or nullptr.
-    const Entry *firstInvalid() const;
+    const Entry *firstInvalid(const QWidget *within = nullptr) const;
 
     const std::vector<Entry> &entries() const { return entries_; }
     bool isDeclared(const QLineEdit *box) const;
@@ -62,6 +69,7 @@ public:
     static bool isMarked(const QLineEdit *box);
 
 private:
+    void add(Entry entry);
     bool check(const Entry &e) const; // colours the box
     const Entry *entryOf(const QLineEdit *box) const;
 

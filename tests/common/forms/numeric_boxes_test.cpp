@@ -76,17 +76,46 @@ TEST_F(NumericBoxesTest, ABoxTheUserCannotReachDoesNotHoldOkBack) {
     EXPECT_EQ(boxes.firstInvalid()->box, leak);
 }
 
-TEST_F(NumericBoxesTest, ABadBoxOnAHiddenPanelIsBroughtForward) {
+TEST_F(NumericBoxesTest, AHiddenPanelHoldsNothingBackButAnotherTabDoesAndComesForward) {
     prompt.okBoxesAnswerThemselves();
-    auto *panel = form.add<plat::Frame>("panel");
-    auto *area = form.add<plat::TextBox>("area", panel);
-    boxes.number(area, "Qe_Totalyta", "Area");
     leak->setText("1");
     angle->setText("0");
+    // A mode's panel that is not chosen.
+    auto *panel = form.add<plat::Frame>("panel");
+    auto *unused = form.add<plat::TextBox>("unused", panel);
+    boxes.number(unused, "Qe_Totalyta", "Unused");
     panel->hide();
+    EXPECT_TRUE(boxes.allValid()); // its empty box is red but not asked for
+    EXPECT_TRUE(NumericBoxes::isMarked(unused));
+
+    auto *tabs = form.add<plat::TabControl>("tabs");
+    auto *first = new QWidget, *second = new QWidget;
+    tabs->addTab(first, "first");
+    tabs->addTab(second, "second");
+    auto *area = form.add<plat::TextBox>("area", second);
+    boxes.number(area, "Qe_Totalyta", "Area");
     area->setText("0"); // the floor area's range is open at 0
+    tabs->setCurrentIndex(0);
     EXPECT_FALSE(boxes.allValid());
-    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_NE(prompt.asked().back().text.find("Area = (0)  (0, 1e+07] m²"), std::string::npos);
+    // A panel's own OK asks only for its boxes.
+    EXPECT_TRUE(boxes.allValid(first));
+    EXPECT_FALSE(boxes.allValid(second));
+}
+
+TEST_F(NumericBoxesTest, TheMessageNamesTheBoxByItsLabelAsItReadsThen) {
+    prompt.okBoxesAnswerThemselves();
+    auto *label = form.add<plat::Label>("label");
+    auto *height = form.add<plat::TextBox>("height");
+    boxes.number(height, qel::boxRange("height", 0, 1000, "m"), label);
+    leak->setText("1");
+    angle->setText("0");
+    label->setCaption("Room &height");
+    height->setText("-1");
+    EXPECT_FALSE(boxes.allValid());
+    EXPECT_NE(prompt.asked().back().text.find("Room height = (-1)  [0, 1000] m"), std::string::npos)
+        << prompt.asked().back().text;
 }
 
 TEST_F(NumericBoxesTest, EveryBoxIsDeclaredOnceAndFieldsMustExist) {
