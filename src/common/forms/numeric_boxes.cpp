@@ -199,6 +199,10 @@ bool NumericBoxes::isDeclared(const QLineEdit *box) const {
     return false;
 }
 
+bool NumericBoxes::isReachable(const QLineEdit *box) const {
+    return reachable(box, &form_);
+}
+
 bool NumericBoxes::isMarked(const QLineEdit *box) {
     return box->palette().color(QPalette::Base) == kRed;
 }

@@ -65,6 +65,8 @@ public:
 
     const std::vector<Entry> &entries() const { return entries_; }
     bool isDeclared(const QLineEdit *box) const;
+    // OK asks for this box now (see allValid).
+    bool isReachable(const QLineEdit *box) const;
     // The box shows the red of an entry that is not taken.
     static bool isMarked(const QLineEdit *box);
 
