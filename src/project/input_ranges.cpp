@@ -71,6 +71,18 @@ void loads(const InputSources &s, const Visit &v) {
                         each(v, "Lv_Load", p.Lv_Load(d, j, a, b, I), d, j, a, b, I);
 }
 
+// The simultaneity factors of the three load kinds, per room type in use.
+template <auto M> void loadFactors(const InputSources &s, const Visit &v, const char *name) {
+    const Project &p = P(s);
+    const int n = roomsInUse(p);
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 3; ++j)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b)
+                    for (int I = 1; I <= n; ++I)
+                        each(v, name, (p.*M)(d, j, a, b, I), d, j, a, b, I);
+}
+
 template <float ExtraElEntry::*M> void extraEl(const InputSources &s, const Visit &v, const char *name) {
     const Project &p = P(s);
     const int n = std::clamp<int>(p.Qe_Antal_ExtraEl, 0, kLastExtraEl + 1);
@@ -175,6 +187,10 @@ const std::vector<InputRange> kRanges = {
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
     {"Qe_Fantal(·)", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
     {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone, loads},
+    {"Lv_SamEne(·, ·, ·, ·, ·)", 0, 1, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { loadFactors<&Project::Lv_SamEne>(s, v, "Lv_SamEne"); }},
+    {"Lv_SamEff(·, ·, ·, ·, ·)", 0, 1, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { loadFactors<&Project::Lv_SamEff>(s, v, "Lv_SamEff"); }},
     {"PersonHeat", 0, 1000, false, "W", kNone, QEL_PROJECT_VALUE(PersonHeat)},
     {"Qe_ExtraEl().Antal", 0, 1e9, false, "", kNone,
      [](const InputSources &s, const Visit &v) {

@@ -23,18 +23,27 @@ const QColor kRed(255, 0, 0);
 
 void visitNothing(const InputSources &, const InputValueVisitor &) {}
 
-// The box's own palette where it is taken; red where it is not.
+// The box's own palette (and style sheet) where it is taken; red where it is not. A style sheet with a
+// background of its own would hide the red: it is put aside while the box is red.
 void mark(QLineEdit *box, bool taken) {
     const QVariant own = box->property("qelOwnPalette");
     if (taken) {
         if (own.isValid()) {
             box->setPalette(own.value<QPalette>());
             box->setProperty("qelOwnPalette", QVariant());
+            const QString style = box->property("qelOwnStyle").toString();
+            if (box->styleSheet().isEmpty() && !style.isEmpty())
+                box->setStyleSheet(style);
+            box->setProperty("qelOwnStyle", QVariant());
         }
         return;
     }
     if (!own.isValid())
         box->setProperty("qelOwnPalette", QVariant::fromValue(box->palette()));
+    if (box->styleSheet().contains(QLatin1String("background"))) {
+        box->setProperty("qelOwnStyle", box->styleSheet());
+        box->setStyleSheet(QString());
+    }
     QPalette red = box->palette();
     red.setColor(QPalette::Base, kRed);
     box->setPalette(red);
@@ -204,7 +213,9 @@ bool NumericBoxes::isReachable(const QLineEdit *box) const {
 }
 
 bool NumericBoxes::isMarked(const QLineEdit *box) {
-    return box->palette().color(QPalette::Base) == kRed;
+    // A background of the box's own style sheet would hide the red.
+    return box->palette().color(QPalette::Base) == kRed &&
+           !box->styleSheet().contains(QLatin1String("background"));
 }
 
 NumericBoxes &numericBoxes(plat::Form &form) {

@@ -67,7 +67,8 @@ public:
     bool isDeclared(const QLineEdit *box) const;
     // OK asks for this box now (see allValid).
     bool isReachable(const QLineEdit *box) const;
-    // The box shows the red of an entry that is not taken.
+    // The box shows the red of an entry that is not taken. A window that gives its boxes a background of
+    // their own leaves it out while a box is red.
     static bool isMarked(const QLineEdit *box);
 
 private:
