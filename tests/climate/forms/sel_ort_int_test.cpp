@@ -98,6 +98,7 @@ namespace {
 TEST_F(SiteListWindow, ShowsItsWholeCaptionsInBothLanguages) {
     QCoreApplication::processEvents();
     EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << "Svenska";
+    EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "Svenska";
     std::string name = "English.cod";
     ASSERT_EQ(language.SetLanguage(name), 2);
     qel::SelOrtInt::Actions actions;
@@ -112,6 +113,7 @@ TEST_F(SiteListWindow, ShowsItsWholeCaptionsInBothLanguages) {
     w->activateSites();
     QCoreApplication::processEvents();
     EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << "English";
+    EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "English";
 }
 
 } // namespace

@@ -367,6 +367,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
+        EXPECT_EQ(qeltest::textNumbersShown(b), std::vector<std::string>{}) << language;
         const std::pair<const char *, const char *> parts[] = {{"FASADER", "Kon_wall"},
                                                                {"ROOF", "Kon_roof"},
                                                                {"BFLOOR", "Kon_base"},
@@ -378,6 +379,7 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             ASSERT_TRUE(f) << form;
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{}) << language << " " << form;
+            EXPECT_EQ(qeltest::textNumbersShown(*f), std::vector<std::string>{}) << language << " " << form;
             f->close();
             QApplication::processEvents();
         }
@@ -385,6 +387,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->show();
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
+                << language << " " << f->Name().toStdString();
+            EXPECT_EQ(qeltest::textNumbersShown(*f), std::vector<std::string>{})
                 << language << " " << f->Name().toStdString();
             f->close();
         }
@@ -523,6 +527,7 @@ TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
         ASSERT_TRUE(list);
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
+        EXPECT_EQ(qeltest::textNumbersShown(*list), std::vector<std::string>{}) << language;
         list->close();
         QApplication::processEvents();
     }

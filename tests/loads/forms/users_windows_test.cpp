@@ -144,6 +144,7 @@ TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
         w.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
         slot.unload();
     }
 }
