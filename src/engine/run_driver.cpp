@@ -471,6 +471,9 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     state.driver.InputsBackedUp = state.driver.InputsBackedUp || out.backupsMade;
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
     out.scheduleAverages = StoredScheduleAverages(state.gains);
+    if (state.driver.Lv_MaxStoreEffekt >= 100000 &&
+        state.driver.Lv_MaxStoreEffekt > in.project.Lv_MaxStoreEffekt)
+        out.raisedStoreValue = state.driver.Lv_MaxStoreEffekt;
     return out;
 }
 
