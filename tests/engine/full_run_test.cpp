@@ -126,6 +126,8 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         SCOPED_TRACE(kind);
         qeltest::DefaultProjectRun f(kind);
         const qel::Project typed = *f.project;
+        // The program's prompt and the result store's: a box either run opened would be asked here.
+        f.program->prompt = &f.prompt;
 
         const qel::RunOutcome out = f.run();
         ASSERT_NE(out.status, RunStatus::Failed)
@@ -150,6 +152,8 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         EXPECT_FALSE(again.filledRunArrays);
         EXPECT_EQ(firstNonFinite(f), "");
         EXPECT_TRUE(*f.project == typed);
+        // What a run has to say comes with its outcome.
+        EXPECT_TRUE(f.prompt.asked().empty()) << f.prompt.asked().size() << " boxes";
     }
 }
 
