@@ -182,6 +182,11 @@ const std::vector<InputRange> kRanges = {
     {"Lv_InternalShade", 0, 1, false, "", kNone, QEL_PROJECT_VALUE(Lv_InternalShade)},
     {"Qe_PortArea(·)", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
     {"Qe_PortUVal(·)", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},
+    {"SpecialValue(·, 12)", -50, 50, false, "K", kNone,
+     [](const InputSources &s, const Visit &v) {
+         for (int d = 1; d <= 2; ++d)
+             each(v, "SpecialValue", P(s).SpecialValue(d, 12), d, 12);
+     }},
     {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
     {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
