@@ -247,11 +247,17 @@ TEST_F(UserClimateWindow, TheEnglishFileTranslatesTheWindow) {
     EXPECT_EQ(find<QComboBox>("nivånr")->itemText(1), "Level 2");
 }
 
+// A level beyond any climate's (1e39) is refused; the highest one taken (60 °C) is limited to the class
+// range.
 TEST_F(UserClimateWindow, ALevelBeyondTheNumberRangeIsLimitedToTheClassRange) {
     find<QRadioButton>("Period_1")->click();
     find<QRadioButton>("Diagram_2")->click();
     find<QRadioButton>("Mode_0")->click();
     find<QLineEdit>("OneLevelTemp")->setText("1e39");
+    find<QPushButton>("DoOneLevel")->click();
+    EXPECT_EQ(qel::programRun().Work.HourClassMin[1], -40);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], 3650);
+    find<QLineEdit>("OneLevelTemp")->setText("60");
     find<QPushButton>("DoOneLevel")->click();
     EXPECT_EQ(qel::programRun().Work.HourClassMin[1], 100);
     EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][100], 3650);
