@@ -201,7 +201,8 @@ const std::vector<InputRange> kRanges = {
      [](const InputSources &s, const Visit &v) {
          shading<&Project::Qe_ShadeFaktorDiff>(s, v, "Qe_ShadeFaktorDiff");
      }},
-    {"Qe_ShadeOnTemp(·, ·)", -60, 60, false, "°C", kNone,
+    // Old files hold -99 and -98 here: shading on at every outdoor temperature.
+    {"Qe_ShadeOnTemp(·, ·)", -100, 100, false, "°C", kNone,
      [](const InputSources &s, const Visit &v) { shading<&Project::Qe_ShadeOnTemp>(s, v, "Qe_ShadeOnTemp"); }},
     {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
     {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
