@@ -38,6 +38,7 @@ public:
         InputRange range{};
         std::string caption;           // names the box in the message
         QPointer<const QWidget> label; // or the label beside it, as it reads then (translated)
+        bool unused = false;           // holds nothing to store now (a list row without a line)
         std::string name() const;
     };
 
@@ -53,6 +54,10 @@ public:
     // box holds words (a name, a note), never a number.
     void words(QLineEdit *box);
 
+    // A box that holds nothing to store for now (a list row beyond the list's end) is neither red nor
+    // asked for.
+    void setUnused(QLineEdit *box, bool unused);
+
     // The number in box when it is one of its quantity's; the box is coloured either way.
     std::optional<double> value(QLineEdit *box) const;
     // OK's gate. Colours every box; true when every box the user can reach (enabled, not hidden itself
@@ -60,8 +65,11 @@ public:
     // message names the first box that does not (its caption, its text and the range), its tab comes
     // forward, the focus goes to it, and false. `within`: only the boxes on that panel (a panel's own OK).
     bool allValid(const QWidget *within = nullptr);
+    // The same for these boxes only (a button that takes some of the window's boxes).
+    bool allValid(const std::vector<const QLineEdit *> &only);
     // Only the check, no message: the first failing box the user can reach, or nullptr.
     const Entry *firstInvalid(const QWidget *within = nullptr) const;
+    const Entry *firstInvalid(const std::vector<const QLineEdit *> &only) const;
 
     const std::vector<Entry> &entries() const { return entries_; }
     bool isDeclared(const QLineEdit *box) const;
@@ -73,8 +81,10 @@ public:
 
 private:
     void add(Entry entry);
+    bool refuse(const Entry *bad);
     bool check(const Entry &e) const; // colours the box
     const Entry *entryOf(const QLineEdit *box) const;
+    Entry *entryOf(const QLineEdit *box);
 
     plat::Form &form_;
     std::vector<Entry> entries_;
