@@ -76,6 +76,8 @@ std::vector<std::string> wrongMarks(plat::Form &form) {
         const QString own = e.box->text();
         for (const Probe &p : probes(e.range)) {
             e.box->setText(QString::fromStdString(p.text));
+            if (e.box->text().toStdString() != p.text)
+                continue; // the window writes this box itself (a figure it computes from the others)
             if (qel::NumericBoxes::isMarked(e.box) == p.taken || boxes->value(e.box).has_value() != p.taken)
                 found.push_back(nameOf(e.box) + " \"" + p.text + "\": " + (p.taken ? "refused" : "taken") +
                                 " under " + e.range.rangeText());

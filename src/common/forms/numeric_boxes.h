@@ -53,6 +53,8 @@ public:
     void number(QLineEdit *box, const InputRange &range, const QWidget *label);
     // box holds words (a name, a note), never a number.
     void words(QLineEdit *box);
+    // box shows a figure the window computed; nothing is read from it.
+    void figure(QLineEdit *box) { words(box); }
 
     // A box that holds nothing to store for now (a list row beyond the list's end) is neither red nor
     // asked for.

@@ -7,6 +7,8 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/uvalplatta.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "settings/language.h"
@@ -139,6 +141,24 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
         openForm(QString::fromUtf8(part.form))->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
+    plat::Form &type = showByggnad();
+    for (const std::string &line : qeltest::undeclaredBoxes(type))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(type))
+        ADD_FAILURE() << "Byggnad: " << line;
+    type.Unload();
+    Uvalplatta &slab = showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0);
+    for (const std::string &line : qeltest::undeclaredBoxes(slab))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(slab))
+        ADD_FAILURE() << "Uvalplatta: " << line;
+    const Project before = project();
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(slab, "store", [&] { return project() == before; }))
+        ADD_FAILURE() << "Uvalplatta: " << line;
 }
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
