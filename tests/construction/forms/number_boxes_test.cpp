@@ -10,6 +10,7 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/uvalplatta.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -159,6 +160,20 @@ TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
     for (const std::string &line :
          qeltest::okRefusesBadBoxes(slab, "store", [&] { return project() == before; }))
         ADD_FAILURE() << "Uvalplatta: " << line;
+}
+
+TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
+    plat::Form &w = showControlledArea();
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << "ControlledArea: " << line;
+    const ExternalBuildingPart before = projectObjects().ControlledAreas;
+    const size_t messagesBefore = prompt.asked().size();
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(w, "ok", [&] { return projectObjects().ControlledAreas == before; }))
+        ADD_FAILURE() << "ControlledArea: " << line;
+    EXPECT_GT(prompt.asked().size(), messagesBefore);
 }
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
