@@ -11,7 +11,14 @@
 //     ...
 //     void ok_Click() { if (!numericBoxes(*this).allValid()) return; ...store... }
 //
-// The tests walk every window's text boxes: a box declared neither way fails them.
+// A box that shows a figure the window computes is declared with figure(). A rule that rewrites other
+// boxes from a box runs only while that box holds a number (WholeNumber), so letters stay as typed and red
+// instead of turning into 0 elsewhere; a window that paints its boxes' backgrounds leaves out a red one
+// (isMarked). A list row without a line is setUnused().
+//
+// Tests: tests/support/qt_number_boxes.h walks a window's boxes (undeclaredBoxes, wrongMarks,
+// okRefusesBadBoxes); tests/common/forms/number_boxes_pending.txt lists the windows not yet declared, and
+// a window with text boxes that is neither declared nor listed fails.
 #include "platform/qt/form.h"
 #include "project/input_ranges.h"
 
