@@ -187,6 +187,13 @@ const std::vector<InputRange> kRanges = {
     {"Kv_MarkReflektion", 0, 1, false, "", kNone, QEL_PROJECT_VALUE(Kv_MarkReflektion)},
     {"Lv_MaxStoreEffekt", 0, 1e10, false, "", kNone, QEL_PROJECT_VALUE(Lv_MaxStoreEffekt)},
     {"Omgivning.ByggnadsVinkel", -360, 360, false, "°", kNone, QEL_PROJECT_VALUE(Omgivning.ByggnadsVinkel)},
+    {"DayTypeFactor(·)", 0, 7, false, "d", kNone,
+     [](const InputSources &s, const Visit &v) {
+         for (int d = 1; d <= 2; ++d)
+             each(v, "DayTypeFactor", P(s).DayTypeFactor(d), d);
+     }},
+    {"FreeSolar", -100, 100, false, "°C", kNone, QEL_PROJECT_VALUE(FreeSolar)},
+    {"FreePerson", -100, 100, false, "°C", kNone, QEL_PROJECT_VALUE(FreePerson)},
     {"Lv_InternalShade", 0, 1, false, "", kNone, QEL_PROJECT_VALUE(Lv_InternalShade)},
     {"Qe_PortArea(·)", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
     {"Qe_PortUVal(·)", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},

@@ -1,5 +1,6 @@
 #include "loads/forms/window_airing_form.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "ui_window_airing_form.h"
 
@@ -9,6 +10,11 @@ WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("FönsteröppningarForm"), parent), context_(std::move(context)) {
     Ui::WindowAiringForm().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("TempHigh"), boxRange("TempHigh", -60, 100, "°C"), "TempHigh");
+    boxes.number(ctl<plat::TextBox>("TempLow"), boxRange("TempLow", -60, 100, "°C"), "TempLow");
+    for (int i = 0; i < 4; ++i) // the share of the window opened
+        boxes.number(ctl<plat::TextBox>("föd", i), boxRange("föd", 0, 1), "föd");
     settings_.open(context_.stored);
     ctl<plat::TextBox>("TempHigh")->setText(QString::fromStdString(settings_.TempHigh));
     ctl<plat::TextBox>("TempLow")->setText(QString::fromStdString(settings_.TempLow));
@@ -37,6 +43,8 @@ void WindowAiringForm::TempLow_Change() {
 }
 
 void WindowAiringForm::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     settings_.TempHigh = ctl<plat::TextBox>("TempHigh")->text().toStdString();
     settings_.TempLow = ctl<plat::TextBox>("TempLow")->text().toStdString();
     for (int i = 0; i < 4; ++i)
