@@ -5,6 +5,10 @@
 #include "platform/read_error.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace qel {
 
@@ -18,6 +22,31 @@ void ioDate(std::int16_t d, FieldFile &f, double &days) {
 }
 void ioBool(std::int16_t d, FieldFile &f, std::int16_t &value) {
     ReadWriteTypedField(d, f, asBoolean(value));
+}
+
+// Where a read lists the numbers it does not take.
+struct Names {
+    RejectedValues *rejected = nullptr;
+    std::string owner;
+};
+
+// A field under its name and indices: a number read that is not finite leaves value as it was.
+template <typename T, typename... I>
+void io(std::int16_t d, FieldFile &f, T &value, const Names &n, std::string_view name, I... index) {
+    if constexpr (std::is_same_v<T, float>) {
+        float read = value;
+        ReadWriteTypedField(d, f, read);
+        if (d == 1)
+            takeFinite(value, read, n.rejected, n.owner + std::string(name), index...);
+    } else {
+        io(d, f, value);
+    }
+}
+void ioDate(std::int16_t d, FieldFile &f, double &days, const Names &n, std::string_view name) {
+    double read = days;
+    ReadWriteTypedField(d, f, asDate(read));
+    if (d == 1)
+        takeFinite(days, read, n.rejected, n.owner + std::string(name));
 }
 
 // A count read from a file that sizes a table: out of range is a damaged file.
@@ -41,9 +70,12 @@ FieldFile fileOf(std::int16_t d, plat::BinaryWriter *out, plat::BinaryReader *in
 
 // A measure inside the analysis record, filed through the typed-field routine.
 struct MeasureFiler : TypedFieldFiler {
-    explicit MeasureFiler(TotalAnalysÅtgärdClass &m) : m(m) {}
-    void FileHandler(std::int16_t d, FieldFile &f) override { m.FileHandler(d, f); }
+    MeasureFiler(TotalAnalysÅtgärdClass &m, const Names &names) : m(m), names(names) {}
+    void FileHandler(std::int16_t d, FieldFile &f) override {
+        m.FileHandler(d, f, names.rejected, names.owner);
+    }
     TotalAnalysÅtgärdClass &m;
+    const Names &names;
 };
 
 } // namespace
@@ -57,55 +89,57 @@ void TotalAnalysÅtgärdClass::FileHandler(std::int16_t d, plat::BinaryWriter *o
     FileHandler(d, f);
 }
 
-void TotalAnalysÅtgärdClass::FileHandler(std::int16_t d, FieldFile &f) {
+void TotalAnalysÅtgärdClass::FileHandler(std::int16_t d, FieldFile &f, RejectedValues *rejected,
+                                         const std::string &owner) {
     if (d != 0 && d != 1)
         return;
-    io(d, f, GlobalString);
-    io(d, f, nr);
-    io(d, f, Namn);
-    ioDate(d, f, Datum);
-    io(d, f, typ);
-    io(d, f, UnderTyp);
-    io(d, f, Version);
-    for (float &x : fasad)
-        io(d, f, x);
-    io(d, f, ROOF);
-    io(d, f, Ground);
-    io(d, f, Beskrivning);
-    io(d, f, EfterAnnanÅtgärd);
-    io(d, f, kostnad);
-    io(d, f, KostnadSort);
-    io(d, f, KostnadSortAntal);
-    io(d, f, Brukstid);
-    io(d, f, Prioritet);
-    io(d, f, Färg);
-    io(d, f, Andel);
-    io(d, f, SkallGrupp);
-    io(d, f, KombinationsIndex);
-    io(d, f, EjKombinationsIndex);
-    io(d, f, UseHorisont);
-    io(d, f, UseHorisontFile);
-    io(d, f, WorkDayAction);
-    io(d, f, WeekEndAction);
-    io(d, f, PartOfRoom);
-    io(d, f, PartOfBatch);
-    io(d, f, ÅtgärdadArea);
-    io(d, f, ÅtgärdadAreaLock);
+    const Names n{rejected, owner};
+    io(d, f, GlobalString, n, "GlobalString");
+    io(d, f, nr, n, "nr");
+    io(d, f, Namn, n, "Namn");
+    ioDate(d, f, Datum, n, "Datum");
+    io(d, f, typ, n, "typ");
+    io(d, f, UnderTyp, n, "UnderTyp");
+    io(d, f, Version, n, "Version");
+    for (size_t i = 0; i < fasad.size(); ++i)
+        io(d, f, fasad[i], n, "fasad", i);
+    io(d, f, ROOF, n, "ROOF");
+    io(d, f, Ground, n, "Ground");
+    io(d, f, Beskrivning, n, "Beskrivning");
+    io(d, f, EfterAnnanÅtgärd, n, "EfterAnnanÅtgärd");
+    io(d, f, kostnad, n, "kostnad");
+    io(d, f, KostnadSort, n, "KostnadSort");
+    io(d, f, KostnadSortAntal, n, "KostnadSortAntal");
+    io(d, f, Brukstid, n, "Brukstid");
+    io(d, f, Prioritet, n, "Prioritet");
+    io(d, f, Färg, n, "Färg");
+    io(d, f, Andel, n, "Andel");
+    io(d, f, SkallGrupp, n, "SkallGrupp");
+    io(d, f, KombinationsIndex, n, "KombinationsIndex");
+    io(d, f, EjKombinationsIndex, n, "EjKombinationsIndex");
+    io(d, f, UseHorisont, n, "UseHorisont");
+    io(d, f, UseHorisontFile, n, "UseHorisontFile");
+    io(d, f, WorkDayAction, n, "WorkDayAction");
+    io(d, f, WeekEndAction, n, "WeekEndAction");
+    io(d, f, PartOfRoom, n, "PartOfRoom");
+    io(d, f, PartOfBatch, n, "PartOfBatch");
+    io(d, f, ÅtgärdadArea, n, "ÅtgärdadArea");
+    io(d, f, ÅtgärdadAreaLock, n, "ÅtgärdadAreaLock");
     std::int16_t spare = 5;
-    io(d, f, spare);
+    io(d, f, spare, n, "spare");
     std::int16_t dataCount = DataAntal();
-    io(d, f, dataCount);
+    io(d, f, dataCount, n, "dataCount");
     if (dataCount > 0) {
         if (d == 1)
             Data.assign(static_cast<size_t>(dataCount), std::string());
         for (std::string &s : Data)
             io(d, f, s);
     }
-    for (float &x : Zones)
-        io(d, f, x);
-    for (float &x : RumVal)
-        io(d, f, x);
-    io(d, f, HelpAntal);
+    for (size_t i = 0; i < Zones.size(); ++i)
+        io(d, f, Zones[i], n, "Zones", i);
+    for (size_t i = 0; i < RumVal.size(); ++i)
+        io(d, f, RumVal[i], n, "RumVal", i);
+    io(d, f, HelpAntal, n, "HelpAntal");
     if (HelpAntal > 0) {
         if (d == 1)
             Help.assign(static_cast<size_t>(HelpAntal) + 1, std::string());
@@ -115,17 +149,17 @@ void TotalAnalysÅtgärdClass::FileHandler(std::int16_t d, FieldFile &f) {
             io(d, f, Help[static_cast<size_t>(i)]);
     }
     for (int i = 0; i <= 25; ++i) {
-        io(d, f, Detalj[static_cast<size_t>(i)]);
+        io(d, f, Detalj[static_cast<size_t>(i)], n, "Detalj", i);
         io(d, f, DetaljText[static_cast<size_t>(i)]);
     }
-    io(d, f, DayAction);
-    io(d, f, NightAction);
-    io(d, f, DriftKostnad);
-    io(d, f, DriftKostnadSort);
-    io(d, f, DriftKostnadSortAntal);
-    io(d, f, Detajed_indata);
-    io(d, f, Detajed_indata_enabled);
-    io(d, f, OrdningsPlats);
+    io(d, f, DayAction, n, "DayAction");
+    io(d, f, NightAction, n, "NightAction");
+    io(d, f, DriftKostnad, n, "DriftKostnad");
+    io(d, f, DriftKostnadSort, n, "DriftKostnadSort");
+    io(d, f, DriftKostnadSortAntal, n, "DriftKostnadSortAntal");
+    io(d, f, Detajed_indata, n, "Detajed_indata");
+    io(d, f, Detajed_indata_enabled, n, "Detajed_indata_enabled");
+    io(d, f, OrdningsPlats, n, "OrdningsPlats");
 }
 
 TotalAnalysClass::TotalAnalysClass() {
@@ -237,81 +271,88 @@ bool TotalAnalysClass::operator==(const TotalAnalysClass &o) const {
 }
 
 void TotalAnalysClass::FileHandler(std::int16_t d, plat::BinaryWriter *out, plat::BinaryReader *in,
-                                   std::int32_t fileVersion) {
+                                   std::int32_t fileVersion, RejectedValues *rejected) {
     if (d != 0 && d != 1)
         return;
     FieldFile f = fileOf(d, out, in);
     if (d == 0) {
-        transfer(0, f, fileVersion);
+        transfer(0, f, fileVersion, nullptr);
     } else {
         TotalAnalysClass n;
-        n.transfer(1, f, fileVersion);
+        RejectedValues found; // named only when the whole record reads
+        n.transfer(1, f, fileVersion, &found);
         *this = n;
+        if (rejected != nullptr)
+            rejected->insert(rejected->end(), found.begin(), found.end());
     }
 }
 
-void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion) {
-    io(d, f, ValKod);
-    io(d, f, Combine);
-    io(d, f, AntalSimulations);
-    io(d, f, ActualSimulations);
-    io(d, f, Namn);
-    ioDate(d, f, Datum);
-    io(d, f, typ);
-    io(d, f, Version);
-    io(d, f, ÅtgärdsTypAntal);
-    io(d, f, KombineraÅtgärder);
-    io(d, f, ProcessSimulation);
+void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion,
+                                RejectedValues *rejected) {
+    const Names n{rejected, "CurrentTotalAnalys."};
+    io(d, f, ValKod, n, "ValKod");
+    io(d, f, Combine, n, "Combine");
+    io(d, f, AntalSimulations, n, "AntalSimulations");
+    io(d, f, ActualSimulations, n, "ActualSimulations");
+    io(d, f, Namn, n, "Namn");
+    ioDate(d, f, Datum, n, "Datum");
+    io(d, f, typ, n, "typ");
+    io(d, f, Version, n, "Version");
+    io(d, f, ÅtgärdsTypAntal, n, "ÅtgärdsTypAntal");
+    io(d, f, KombineraÅtgärder, n, "KombineraÅtgärder");
+    io(d, f, ProcessSimulation, n, "ProcessSimulation");
     for (std::string &s : ProcessSimulationText)
         io(d, f, s);
-    io(d, f, MedelBrukstid);
-    io(d, f, TotalInvestering);
-    io(d, f, TotalBesparing);
+    io(d, f, MedelBrukstid, n, "MedelBrukstid");
+    io(d, f, TotalInvestering, n, "TotalInvestering");
+    io(d, f, TotalBesparing, n, "TotalBesparing");
     ioBool(d, f, CombinedBuilding);
-    io(d, f, BatchRunDescriptionFile);
-    io(d, f, BATCH_UseFile);
-    io(d, f, PrisVärme);
-    io(d, f, PrisVärmeVal);
-    io(d, f, PrisEl);
-    io(d, f, PrisElVal);
-    io(d, f, PrisKyla);
-    io(d, f, PrisKylaVal);
-    io(d, f, EfterAnnanÅtgärd);
-    io(d, f, SparaMall_filnamn);
-    for (float *x : {&StepWidth, &StepWidthS, &StepWidthA, &StepWidthSA, &StepWidthSAA, &StepWidthSI})
-        io(d, f, *x);
-    io(d, f, StepCombineNrOf);
-    ioDate(d, f, Starttid);
-    io(d, f, ElBehov);
+    io(d, f, BatchRunDescriptionFile, n, "BatchRunDescriptionFile");
+    io(d, f, BATCH_UseFile, n, "BATCH_UseFile");
+    io(d, f, PrisVärme, n, "PrisVärme");
+    io(d, f, PrisVärmeVal, n, "PrisVärmeVal");
+    io(d, f, PrisEl, n, "PrisEl");
+    io(d, f, PrisElVal, n, "PrisElVal");
+    io(d, f, PrisKyla, n, "PrisKyla");
+    io(d, f, PrisKylaVal, n, "PrisKylaVal");
+    io(d, f, EfterAnnanÅtgärd, n, "EfterAnnanÅtgärd");
+    io(d, f, SparaMall_filnamn, n, "SparaMall_filnamn");
+    for (auto [x, name] : {std::pair{&StepWidth, "StepWidth"}, std::pair{&StepWidthS, "StepWidthS"},
+                           std::pair{&StepWidthA, "StepWidthA"}, std::pair{&StepWidthSA, "StepWidthSA"},
+                           std::pair{&StepWidthSAA, "StepWidthSAA"}, std::pair{&StepWidthSI, "StepWidthSI"}})
+        io(d, f, *x, n, name);
+    io(d, f, StepCombineNrOf, n, "StepCombineNrOf");
+    ioDate(d, f, Starttid, n, "Starttid");
+    io(d, f, ElBehov, n, "ElBehov");
     for (std::int16_t &x : ProgressCount)
         io(d, f, x);
-    io(d, f, TimeCounter1);
-    io(d, f, TimeCounter2);
-    io(d, f, ReservedSingle);
-    io(d, f, AnalyticTime_1);
-    io(d, f, AnalyticTime_2);
-    io(d, f, AnalyticTime_3);
-    io(d, f, LägstaLönsamhet);
-    io(d, f, LägstaLönsamhetInd);
-    io(d, f, LägstaLönsamhetVärme);
-    io(d, f, LägstaLönsamhetIndVärme);
-    io(d, f, TaVärmeSist);
+    io(d, f, TimeCounter1, n, "TimeCounter1");
+    io(d, f, TimeCounter2, n, "TimeCounter2");
+    io(d, f, ReservedSingle, n, "ReservedSingle");
+    io(d, f, AnalyticTime_1, n, "AnalyticTime_1");
+    io(d, f, AnalyticTime_2, n, "AnalyticTime_2");
+    io(d, f, AnalyticTime_3, n, "AnalyticTime_3");
+    io(d, f, LägstaLönsamhet, n, "LägstaLönsamhet");
+    io(d, f, LägstaLönsamhetInd, n, "LägstaLönsamhetInd");
+    io(d, f, LägstaLönsamhetVärme, n, "LägstaLönsamhetVärme");
+    io(d, f, LägstaLönsamhetIndVärme, n, "LägstaLönsamhetIndVärme");
+    io(d, f, TaVärmeSist, n, "TaVärmeSist");
     if (fileVersion < 201400)
         for (int t = 0; t <= 25; ++t) {
             io(d, f, ÅtgärdsSubTypAntal[static_cast<size_t>(t)]);
             for (std::string &s : ÅtgärdsSubTypNamn[static_cast<size_t>(t)])
                 io(d, f, s);
         }
-    io(d, f, DrawBruksLines);
-    io(d, f, AnvändBrukstidsfärg);
-    io(d, f, AntalBrukstider);
+    io(d, f, DrawBruksLines, n, "DrawBruksLines");
+    io(d, f, AnvändBrukstidsfärg, n, "AnvändBrukstidsfärg");
+    io(d, f, AntalBrukstider, n, "AntalBrukstider");
     for (int i = 0; i <= 25; ++i) {
-        io(d, f, BrukstidsTid[static_cast<size_t>(i)]);
+        io(d, f, BrukstidsTid[static_cast<size_t>(i)], n, "BrukstidsTid", i);
         io(d, f, BrukstidsFärg[static_cast<size_t>(i)]);
     }
-    io(d, f, AntalÅtgärder);
+    io(d, f, AntalÅtgärder, n, "AntalÅtgärder");
     checkCount(d, f, AntalÅtgärder, -1, kLastMeasure - 1, "measures");
-    io(d, f, AntalÅtgärderValda);
+    io(d, f, AntalÅtgärderValda, n, "AntalÅtgärderValda");
     if (d == 1)
         AntalÅtgärderValda = 0;
     const int last = std::max(AntalÅtgärder + 1, 0); // cases and measure records 0..n+1
@@ -322,10 +363,11 @@ void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileV
         auto &m = Åtgärd[static_cast<size_t>(i)];
         if (d == 1 || !m)
             m = std::make_unique<TotalAnalysÅtgärdClass>();
-        MeasureFiler filer(*m);
+        const Names measureNames{rejected, fieldLabel("CurrentTotalAnalys.Åtgärd", {i}) + "."};
+        MeasureFiler filer(*m, measureNames);
         ReadWriteTypedField(d, f, static_cast<TypedFieldFiler &>(filer));
     }
-    io(d, f, MaxTal);
+    io(d, f, MaxTal, n, "MaxTal");
     Cases.resize(static_cast<size_t>(last) + 1);
     for (TotalAnalysCase &c : Cases) {
         for (float &x : c.values)
@@ -345,10 +387,10 @@ void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileV
             c.Beskrivning = "0";
         }
     }
-    io(d, f, SolarArea);
-    io(d, f, SolarAreaRoof);
-    io(d, f, Fob);
-    io(d, f, AntalImplementeringar);
+    io(d, f, SolarArea, n, "SolarArea");
+    io(d, f, SolarAreaRoof, n, "SolarAreaRoof");
+    io(d, f, Fob, n, "Fob");
+    io(d, f, AntalImplementeringar, n, "AntalImplementeringar");
     memory.resize(static_cast<size_t>(81 * last), "0");
     for (int ab = 0; ab < 81; ++ab) {
         for (int k = 1; k <= last; ++k) {
@@ -361,18 +403,19 @@ void TotalAnalysClass::transfer(std::int16_t d, FieldFile &f, std::int32_t fileV
         if (d == 1)
             MemoryCounter[static_cast<size_t>(ab)] = 0;
     }
-    io(d, f, BasKostnad);
+    io(d, f, BasKostnad, n, "BasKostnad");
     SolarAreaPerCase.resize(static_cast<size_t>(3 * (last + 1)), 0.0f);
-    for (float &x : SolarAreaPerCase)
-        io(d, f, x);
-    for (auto &row : Grupp)
-        for (Group &g : row) {
-            io(d, f, g.GruppInfo);
-            io(d, f, g.Gruppnamn);
-            io(d, f, g.GruppKostnad);
-            io(d, f, g.GruppKostnadsSort);
+    for (size_t i = 0; i < SolarAreaPerCase.size(); ++i)
+        io(d, f, SolarAreaPerCase[i], n, "SolarAreaPerCase", i);
+    for (size_t j = 0; j < Grupp.size(); ++j)
+        for (size_t g = 0; g < Grupp[j].size(); ++g) {
+            Group &group = Grupp[j][g];
+            io(d, f, group.GruppInfo);
+            io(d, f, group.Gruppnamn);
+            io(d, f, group.GruppKostnad, n, "Grupp().GruppKostnad", j + 1, g);
+            io(d, f, group.GruppKostnadsSort);
         }
-    io(d, f, AutoOrderCount);
+    io(d, f, AutoOrderCount, n, "AutoOrderCount");
     checkCount(d, f, AutoOrderCount, -1, kLastAutoOrder, "automatic-order entries");
     const int orders = std::max<int>(AutoOrderCount, -1) + 1;
     AutoOrder.resize(static_cast<size_t>(orders), 0);

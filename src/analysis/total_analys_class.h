@@ -3,6 +3,7 @@
 // and options that a project file and an analysis file (*.tot) carry, with the per-case results and the
 // automatic analysis' memory that the record also holds. This holds the data, the start values and the
 // record; the runs, the result extraction and the dialogs belong to the analysis area's own files.
+#include "common/finite_read.h"
 #include "platform/binary_io.h"
 
 #include <array>
@@ -70,8 +71,10 @@ public:
 
     // Direction 0 writes to out, 1 reads from in; a record cut short throws plat::ReadError.
     void FileHandler(std::int16_t direction, plat::BinaryWriter *out, plat::BinaryReader *in);
-    // The same inside another record's file.
-    void FileHandler(std::int16_t direction, FieldFile &file);
+    // The same inside another record's file. A number read that is not finite is not taken (the field keeps
+    // its value) and is listed in rejected as owner + its name.
+    void FileHandler(std::int16_t direction, FieldFile &file, RejectedValues *rejected = nullptr,
+                     const std::string &owner = {});
 
     bool operator==(const TotalAnalysÅtgärdClass &) const = default;
 };
@@ -170,9 +173,10 @@ public:
     // Direction 0 writes, 1 reads. fileVersion is the program's format number in force: below 201400 the
     // sub-type table is part of the record. Reading builds a new analysis and takes it over only when the
     // whole record was read; a record cut short, or one whose counts would go past the tables, throws
-    // plat::ReadError and leaves this one as it was.
+    // plat::ReadError and leaves this one as it was. A number read that is not finite is not taken (the
+    // field keeps a new analysis's value) and is listed in rejected ("CurrentTotalAnalys.Åtgärd(2).kostnad").
     void FileHandler(std::int16_t direction, plat::BinaryWriter *out, plat::BinaryReader *in,
-                     std::int32_t fileVersion);
+                     std::int32_t fileVersion, RejectedValues *rejected = nullptr);
 
     // An independent copy (the measures are copied, not shared).
     TotalAnalysClass(const TotalAnalysClass &other);
@@ -180,7 +184,7 @@ public:
     bool operator==(const TotalAnalysClass &other) const;
 
 private:
-    void transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion);
+    void transfer(std::int16_t d, FieldFile &f, std::int32_t fileVersion, RejectedValues *rejected);
 };
 
 } // namespace qel

@@ -13,6 +13,7 @@
 //
 // Reader and writer must pass the same types in the same order. A read past the end of the data is an
 // error of the file (plat::ReadError), passed to the caller.
+#include "common/finite_read.h"
 #include "common/tagged_value.h"
 #include "platform/binary_io.h"
 
@@ -31,6 +32,9 @@ class RecordReader {
 public:
     static constexpr bool reading = true;
     explicit RecordReader(plat::BinaryReader &in) : in_(in) {}
+    // Named fields whose Single is not finite are not taken and are listed in rejected, as owner + name.
+    RecordReader(plat::BinaryReader &in, RejectedValues *rejected, std::string owner)
+        : in_(in), rejected_(rejected), owner_(std::move(owner)) {}
 
     void io(std::int16_t &v) { v = in_.readInt16(plat::ReadMode::Strict); }
     void io(std::int32_t &v) { v = in_.readInt32(plat::ReadMode::Strict); }
@@ -39,11 +43,23 @@ public:
     void date(double &days) { days = in_.readDate(plat::ReadMode::Strict); }
     // A flag is true when not 0, and is kept as -1.
     void flag(std::int16_t &v) { v = in_.readInt16(plat::ReadMode::Strict) != 0 ? -1 : 0; }
+    // A field under its name and indices: a Single that is not finite leaves v as it was and is listed.
+    template <class T, class... I> void io(T &v, std::string_view name, I... index) {
+        if constexpr (std::is_same_v<T, float>)
+            takeFinite(v, in_.readFloat(plat::ReadMode::Strict), rejected_, owner_ + std::string(name),
+                       index...);
+        else
+            io(v);
+    }
 
     plat::BinaryReader &reader() { return in_; }
+    RejectedValues *rejected() const { return rejected_; }
+    const std::string &owner() const { return owner_; }
 
 private:
     plat::BinaryReader &in_;
+    RejectedValues *rejected_ = nullptr;
+    std::string owner_;
 };
 
 class RecordWriter {
@@ -57,6 +73,7 @@ public:
     void io(const std::string &v);
     void date(const double &days) { out_.writeDate(days); }
     void flag(const std::int16_t &v) { out_.writeInt16(v != 0 ? -1 : 0); }
+    template <class T, class... I> void io(const T &v, std::string_view, I...) { io(v); }
 
     plat::BinaryWriter &writer() { return out_; }
 

@@ -89,6 +89,44 @@ double NumValue(std::string_view text) {
     }
 }
 
+std::optional<double> WholeNumber(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            t += c == ',' ? '.' : c;
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    size_t mantissa = digits();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    try {
+        const double v = LeadingNumber(t);
+        return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    } catch (const vb::Overflow &) {
+        return std::nullopt;
+    }
+}
+
 double ValDot(std::string_view text) {
     if (text.empty())
         return 0.0;

@@ -9,6 +9,7 @@
 #include "platform/vb.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,12 @@ inline double LeadingNumber(std::string_view text) {
 // (language texts 1728 to 1734, or 1419 to 1421 for a machine with neither sign), and reads 0 unless
 // the machine's sign makes something of it. An empty text gives 0.
 double NumValue(std::string_view text);
+
+// The number a text holds as a whole, with either decimal sign: what NumValue reads when nothing of the
+// text is left over. Blanks may stand anywhere; an optional sign, digits with at most one decimal sign and
+// an optional exponent ("E" or "e"). Nothing for an empty text, letters, a second number ("1,234,5") or a
+// value beyond the Double range. The windows' number boxes accept exactly these texts.
+std::optional<double> WholeNumber(std::string_view text);
 
 // LeadingNumber of the text with every "," read as ".", without NumValue's fallback: vb::Overflow goes
 // to the caller.

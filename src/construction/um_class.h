@@ -8,6 +8,7 @@
 // entry 0 exists but is neither calculated nor stored, and the tables may reach beyond the count (a list
 // check grows them before the count is set). Reads and writes beyond the tables follow each property's
 // rule: some read "EmpyValue" or 0, some are ignored, some raise vb::SubscriptOutOfRange.
+#include "common/finite_read.h"
 #include "construction/envelope_values.h"
 #include "platform/binary_io.h"
 
@@ -190,10 +191,12 @@ public:
     void CopyOf(const UmClass &source);
     // The block of the project file for the given format version: direction "save" writes, "load" reads
     // (case ignored). A damaged block (a wrong version stamp, a negative count, data that ends early)
-    // throws plat::ReadError naming the position; reading then leaves this object as it was.
+    // throws plat::ReadError naming the position; reading then leaves this object as it was. A value that
+    // is not finite is not taken (a new entry's value, or the value held before) and is listed in rejected
+    // as "UmData." and its getter's name ("UmData.Area_Bridge_Uvalue(2)").
     void filing(const std::string &direction, plat::BinaryWriter *out, plat::BinaryReader *in, float version);
     void save(plat::BinaryWriter &out, float version) const;
-    void load(plat::BinaryReader &in, float version);
+    void load(plat::BinaryReader &in, float version, RejectedValues *rejected = nullptr);
 
     bool operator==(const UmClass &) const = default;
 

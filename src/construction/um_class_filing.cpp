@@ -126,11 +126,16 @@ void UmClass::save(plat::BinaryWriter &out, float version) const {
         out.writeFloat(version);
 }
 
-void UmClass::load(plat::BinaryReader &in, float version) {
+void UmClass::load(plat::BinaryReader &in, float version, RejectedValues *rejected) {
     UmClass n = *this;
     const double v = version;
+    auto take = [&in, rejected](float &target, const std::string &name, auto... index) {
+        takeFinite(target, in.readFloat(kStrict), rejected, "UmData." + name, index...);
+    };
 
-    auto readList = [&in](List &list, bool hasSize, bool negativeIsOne, int position) {
+    // list names the getters: "Area_Bridge", "Length_Bridge", "Point_Bridge"; size is "Area" or "Length".
+    auto readList = [&in, &take](List &list, const std::string &name, const char *size, bool negativeIsOne,
+                                 int position) {
         std::int16_t count = in.readInt16(kStrict);
         if (count < 0) {
             if (!negativeIsOne)
@@ -143,11 +148,11 @@ void UmClass::load(plat::BinaryReader &in, float version) {
         for (int b = 1; b <= count; ++b) {
             Bridge &e = fresh.table[static_cast<size_t>(b)];
             e.Name = ReadCodedString(in);
-            e.Uvalue = in.readFloat(kStrict);
-            if (hasSize)
-                e.Size = in.readFloat(kStrict);
-            for (float &q : e.NumberPerDirection)
-                q = in.readFloat(kStrict);
+            take(e.Uvalue, name + "_Uvalue", b);
+            if (size != nullptr)
+                take(e.Size, name + "_" + size, b);
+            for (size_t d = 0; d < e.NumberPerDirection.size(); ++d)
+                take(e.NumberPerDirection[d], name + "_NumberPerDirection", d, b);
         }
         list = std::move(fresh);
     };
@@ -183,25 +188,25 @@ void UmClass::load(plat::BinaryReader &in, float version) {
     }
     if (v > 201200)
         stamp(in, version, 2);
-    n.LegacyTotalArea = in.readFloat(kStrict);
+    take(n.LegacyTotalArea, "LegacyTotalArea");
     const float groupCount2 = in.readFloat(kStrict);
     // Groups of the second kind carry values of no fixed type; a block holding any cannot be read.
     if (groupCount2 != 0)
         damaged(in, 2, "legacy groups of the second kind");
     if (v > 201200)
         stamp(in, version, 3);
-    n.LegacySurfaceUA = in.readFloat(kStrict);
-    readList(n.area_, true, false, 3);
+    take(n.LegacySurfaceUA, "LegacySurfaceUA");
+    readList(n.area_, "Area_Bridge", "Area", false, 3);
     if (v > 201200)
         stamp(in, version, 4);
-    n.LegacyAreaBridgeUA = in.readFloat(kStrict);
-    readList(n.length_, true, false, 4);
+    take(n.LegacyAreaBridgeUA, "LegacyAreaBridgeUA");
+    readList(n.length_, "Length_Bridge", "Length", false, 4);
     if (v > 201200)
         stamp(in, version, 5);
-    n.LegacyLengthBridgeUA = in.readFloat(kStrict);
-    readList(n.point_, false, true, 5);
-    n.LegacyPointBridgeUA = in.readFloat(kStrict);
-    n.LegacyUm = in.readFloat(kStrict);
+    take(n.LegacyLengthBridgeUA, "LegacyLengthBridgeUA");
+    readList(n.point_, "Point_Bridge", nullptr, true, 5);
+    take(n.LegacyPointBridgeUA, "LegacyPointBridgeUA");
+    take(n.LegacyUm, "LegacyUm");
     if (ReadCodedString(in) != kEndMarker)
         damaged(in, 6, "the end marker is missing");
     if (v > 201200)

@@ -29,11 +29,12 @@ float AirHeatStepForClass(float &t, std::int16_t q, std::int16_t p, float flow, 
         return SA;
 
     // The indoor temperature already keeps its minimum without coil heat. For the cooler part the lowest
-    // point of the daily cycle decides.
+    // point of the daily cycle decides. A cooler night held at its own minimum needs heat for its air even
+    // when the cycle start lies higher: a course held at the day's minimum starts the cycle there.
     if (in.IndoorDay > in.IndoorNight) {
         if (p == 1 && in.IndoorDay > in.InDoorTempMinDay)
             return SA;
-        if (p == 2 && in.CycleStart > in.InDoorTempMinNight)
+        if (p == 2 && in.IndoorNight > in.InDoorTempMinNight && in.CycleStart > in.InDoorTempMinNight)
             return SA;
     } else {
         if (p == 2 && in.IndoorNight > in.InDoorTempMinNight)

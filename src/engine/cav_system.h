@@ -77,8 +77,8 @@ struct CavClassResult {
 // The class's temperatures. Writes the day type's room-temperature table entries 1 and 2 (E1, E2), 0 and
 // -1 (end and start of the first phase), -2 (the course code, only where the finite-storage course ran);
 // state's hours; the phase records and their night-cooling mark. RunStoreValue is the run's storage value
-// (the project keeps its own); below 100000 it is raised to 100000 when MassModel < 3. The caller forms
-// the balance temperatures from E1Unblended, E2 and Ttgt.
+// (the program stores a raised value into the project after the run); below 100000 it is raised to
+// 100000 when MassModel < 3. The caller forms the balance temperatures from E1Unblended, E2 and Ttgt.
 // CavSystemFailure for a storage surface of 0; CourseModelFailure where a course cannot be evaluated.
 CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavClassValues &cls,
                              float &RunStoreValue, ColumnClassTable &IndoorTempTable, CavSystemState &state,

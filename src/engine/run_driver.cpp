@@ -2,6 +2,7 @@
 
 #include "climate/climate_tables.h"
 #include "engine/input_range_check.h"
+#include "heatsupply/heat_run.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/resultat_class.h"
@@ -444,6 +445,10 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     if (!refine)
         startAfresh(state);
     state.diagnostics.clear();
+    // What the heat supply met is told once, with the run's messages; a run that stops before the flow
+    // calculation tells nothing of an earlier one.
+    if (in.HeatRun != nullptr)
+        in.HeatRun->problems.clear();
     RunOutcome out;
     Driver driver(in, state, options, refine);
     try {
@@ -464,6 +469,9 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];
     }
 
+    if (in.HeatRun != nullptr && in.HeatRun->problems.any())
+        state.diagnostics.report(
+            Diagnostic{Severity::Warning, "Df_MainFlowCalc", {lit(in.HeatRun->problems.report())}});
     out.messages = state.diagnostics.messages();
     if (out.status == RunStatus::Failed) {
         if (out.messages.empty() || !(out.messages.back() == out.reason))
@@ -477,6 +485,9 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     state.driver.InputsBackedUp = state.driver.InputsBackedUp || out.backupsMade;
     out.status = out.messages.empty() ? RunStatus::Completed : RunStatus::CompletedWithWarnings;
     out.scheduleAverages = StoredScheduleAverages(state.gains);
+    if (state.driver.Lv_MaxStoreEffekt >= 100000 &&
+        state.driver.Lv_MaxStoreEffekt > in.project.Lv_MaxStoreEffekt)
+        out.raisedStoreValue = state.driver.Lv_MaxStoreEffekt;
     return out;
 }
 

@@ -170,6 +170,9 @@ struct RunOutcome {
     // The schedule averages the run stored into its loads, for the program to store into the project's
     // (set when the run completed).
     std::vector<ScheduleAverage> scheduleAverages;
+    // The storage value the run raised the project's to (below 100000 under a mass model below 3), for
+    // the program to store into the project; 0 when the run kept the project's.
+    float raisedStoreValue = 0;
 };
 
 // Runs the calculation. Never throws for a fault of the calculation: the outcome says what happened.

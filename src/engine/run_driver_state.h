@@ -11,7 +11,7 @@
 namespace qel {
 
 struct RunDriverState {
-    // The end of the last run that completed; none before the first, nor after a failed run.
+    // The end of the last run that completed; none before the first.
     std::optional<std::chrono::system_clock::time_point> LastRunEnd;
     // What that run was given: a run given exactly the same refines what it left, any other starts
     // afresh from the project.

@@ -1,5 +1,6 @@
 #include "heatsupply/heat_files.h"
 
+#include "common/helper_services.h"
 #include "platform/binary_io.h"
 #include "platform/vb.h"
 
@@ -30,7 +31,7 @@ template <class Write> HeatFileResult save(const std::filesystem::path &file, Wr
         const auto written = out.saveTo(file);
         if (!written)
             return failed(file, written.error);
-        return HeatFileResult{true, {}};
+        return HeatFileResult{true, {}, {}};
     } catch (const std::exception &e) {
         return failed(file, e.what());
     }
@@ -39,8 +40,12 @@ template <class Write> HeatFileResult save(const std::filesystem::path &file, Wr
 template <class Read> HeatFileResult load(const std::filesystem::path &file, Read read) {
     try {
         plat::BinaryReader in = plat::BinaryReader::fromFile(file);
-        read(in, versionOf(in));
-        return HeatFileResult{true, {}};
+        RejectedValues rejected;
+        read(in, versionOf(in), &rejected);
+        HeatFileResult result{true, {}, {}};
+        if (!rejected.empty())
+            result.notice = languageText(2741) + rejectedLines(rejected);
+        return result;
     } catch (const std::exception &e) {
         return failed(file, e.what());
     }
@@ -55,8 +60,8 @@ HeatFileResult saveUnitFile(const PrimärEnergiUnits &unit, const std::filesyste
 
 HeatFileResult loadUnitFile(PrimärEnergiUnits &unit, const std::filesystem::path &file,
                             const PrimEnergyData *library) {
-    return load(file, [&](plat::BinaryReader &in, std::int32_t version) {
-        unit.FileIt(in, kHeatFileVersionAct, version, library);
+    return load(file, [&](plat::BinaryReader &in, std::int32_t version, RejectedValues *rejected) {
+        unit.FileIt(in, kHeatFileVersionAct, version, library, rejected);
     });
 }
 
@@ -67,8 +72,8 @@ HeatFileResult saveUnitSetFile(const Primärenergi &system, const std::filesyste
 
 HeatFileResult loadUnitSetFile(Primärenergi &system, const std::filesystem::path &file,
                                const PrimEnergyData *library) {
-    return load(file, [&](plat::BinaryReader &in, std::int32_t version) {
-        system.FileIt(in, kHeatFileVersionAct, version, library);
+    return load(file, [&](plat::BinaryReader &in, std::int32_t version, RejectedValues *rejected) {
+        system.FileIt(in, kHeatFileVersionAct, version, library, rejected);
     });
 }
 

@@ -255,6 +255,8 @@ bool HeatSupplyEditor::loadUnits(const std::filesystem::path &file) {
         host_.prompt().messageBox(r.error);
         return false;
     }
+    if (!r.notice.empty())
+        host_.prompt().messageBox(r.notice);
     open(*copy);
     return true;
 }
@@ -275,6 +277,8 @@ bool HeatSupplyEditor::loadUnit(const std::filesystem::path &file) {
         host_.prompt().messageBox(r.error);
         return false;
     }
+    if (!r.notice.empty())
+        host_.prompt().messageBox(r.notice);
     system_->Unit(selectedUnitNr_, std::make_unique<PrimärEnergiUnits>(copy));
     editUnit_ = copy;
     loadedUnitNr_ = selectedUnitNr_;

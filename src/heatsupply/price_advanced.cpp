@@ -33,7 +33,7 @@ void PriceAdvanced::CopyOf(const PriceAdvanced &Indata) {
     cells_[0] = Indata.Value(0);
 }
 
-void PriceAdvanced::FileIt(plat::BinaryReader &in) {
+void PriceAdvanced::FileIt(plat::BinaryReader &in, RejectedValues *rejected, const std::string &owner) {
     const size_t at = in.position();
     const std::int16_t types = in.readInt16(plat::ReadMode::Strict);
     const std::int16_t rows = in.readInt16(plat::ReadMode::Strict);
@@ -45,7 +45,8 @@ void PriceAdvanced::FileIt(plat::BinaryReader &in) {
     std::vector<float> cells = cells_;
     for (int i = 0; i <= rows; ++i)
         for (int j = 0; j <= cols; ++j)
-            cells[static_cast<size_t>(i * kTableSize + j)] = in.readFloat(plat::ReadMode::Strict);
+            takeFinite(cells[static_cast<size_t>(i * kTableSize + j)], in.readFloat(plat::ReadMode::Strict),
+                       rejected, owner + "PriceTable", i, j);
     Types = types;
     TableRows = rows;
     TableCols = cols;

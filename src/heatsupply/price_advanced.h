@@ -4,6 +4,7 @@
 #include "heatsupply/record_io.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qel::heat {
@@ -31,7 +32,8 @@ public:
 
     // Types, TableRows, TableCols, then the cells (0..TableRows, 0..TableCols), rows outer. A count of 100
     // or more cannot be stored: reading one is damage (plat::ReadError), writing one SubscriptOutOfRange.
-    void FileIt(plat::BinaryReader &in);
+    // A cell that is not finite is not taken and is listed in rejected as owner + "PriceTable(row, col)".
+    void FileIt(plat::BinaryReader &in, RejectedValues *rejected = nullptr, const std::string &owner = {});
     void FileIt(plat::BinaryWriter &out) const;
     // The older writer and reader use the same layout.
     void load(plat::BinaryReader &in) { FileIt(in); }

@@ -21,26 +21,26 @@ std::int16_t leadingInt(const std::vector<std::string> &fields, size_t n) {
 } // namespace
 
 template <class IO, class Self> void PrimEnergyDataFuel::transfer(IO &io, Self &self, bool withTail) {
-    io.io(self.nr);
-    io.io(self.Name);
-    io.io(self.NameShort);
-    io.io(self.MenyNr);
-    io.io(self.SortNr);
-    io.io(self.UseEnergy);
-    io.io(self.Energi);
-    io.io(self.TypeName);
+    io.io(self.nr, "nr");
+    io.io(self.Name, "Name");
+    io.io(self.NameShort, "NameShort");
+    io.io(self.MenyNr, "MenyNr");
+    io.io(self.SortNr, "SortNr");
+    io.io(self.UseEnergy, "UseEnergy");
+    io.io(self.Energi, "Energi");
+    io.io(self.TypeName, "TypeName");
     if (withTail) {
-        io.io(self.Co2);
-        io.io(self.CO2index);
-        io.io(self.CO2name);
+        io.io(self.Co2, "Co2");
+        io.io(self.CO2index, "CO2index");
+        io.io(self.CO2name, "CO2name");
     }
 }
 
-void PrimEnergyDataFuel::FileIt(plat::BinaryReader &in) {
+void PrimEnergyDataFuel::FileIt(plat::BinaryReader &in, RejectedValues *rejected, const std::string &owner) {
     PrimEnergyDataFuel read = *this;
-    RecordReader io(in);
+    RecordReader io(in, rejected, owner);
     transfer(io, read, true);
-    read.priceA_.FileIt(in);
+    read.priceA_.FileIt(in, rejected, owner);
     *this = std::move(read);
 }
 

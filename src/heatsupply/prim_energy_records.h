@@ -34,7 +34,8 @@ public:
 
     // Fields in this order: nr, Name, NameShort, MenyNr, SortNr, UseEnergy, Energi, TypeName, Co2, CO2index,
     // CO2name, then the price record. Reading replaces the fuel only when the whole record was read.
-    void FileIt(plat::BinaryReader &in);
+    // A number that is not finite is not taken and is listed in rejected under owner and its name.
+    void FileIt(plat::BinaryReader &in, RejectedValues *rejected = nullptr, const std::string &owner = {});
     void FileIt(plat::BinaryWriter &out) const;
     // The older record: nr .. TypeName, then the price.
     void load(plat::BinaryReader &in);

@@ -121,9 +121,10 @@ public:
     // ---- Record of the project file and the unit-set file
     // Reading replaces the unit list only when the whole record was read (plat::ReadError otherwise);
     // FileVersionIn may change for an old record. The curves go back to their defaults, since the record
-    // does not hold them.
+    // does not hold them. A number that is not finite is not taken and is listed in rejected (once the
+    // whole record was read) as "HeatSupply.Unit(i)." and its name.
     void FileIt(plat::BinaryReader &in, float FileversionAct, std::int32_t &FileVersionIn,
-                const PrimEnergyData *library);
+                const PrimEnergyData *library, RejectedValues *rejected = nullptr);
     void FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersionIn) const;
 
 private:

@@ -296,9 +296,11 @@ public:
     // ---- Records and files
     // The unit record of the given version. Reading replaces the unit only when the whole record was read
     // (plat::ReadError naming the damage otherwise); fields outside the record keep their values. The
-    // library gives the defaults of fields that older versions lack.
+    // library gives the defaults of fields that older versions lack. A number that is not finite is not
+    // taken and is listed in rejected as owner + its name ("HeatSupply.Unit(2).MaxPower").
     void FileIt(plat::BinaryReader &in, float FileversionAct, std::int32_t FileVersion,
-                const PrimEnergyData *library);
+                const PrimEnergyData *library, RejectedValues *rejected = nullptr,
+                const std::string &owner = {});
     void FileIt(plat::BinaryWriter &out, float FileversionAct, std::int32_t FileVersion) const;
     // The variant record of the older writer (nothing reads it).
     void Save(plat::BinaryWriter &out) const;

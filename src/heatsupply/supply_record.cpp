@@ -8,7 +8,7 @@
 namespace qel::heat {
 
 void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::int32_t &FileVersionIn,
-                          const PrimEnergyData *library) {
+                          const PrimEnergyData *library, RejectedValues *rejected) {
     std::vector<std::string> notices;
     std::int32_t version = FileVersionIn;
     if (version > 201010) {
@@ -33,6 +33,7 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
     const std::int16_t advanced = in.readInt16(plat::ReadMode::Strict);
 
     std::array<std::unique_ptr<PrimärEnergiUnits>, kMaxUnits + 1> units;
+    RejectedValues found;
     for (int i = 1; i <= kMaxUnits; ++i)
         if (i > UnitNr && UnitTable_[static_cast<size_t>(i)])
             units[static_cast<size_t>(i)] =
@@ -41,7 +42,7 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
         auto &unit = units[static_cast<size_t>(i)];
         if (!unit)
             unit = std::make_unique<PrimärEnergiUnits>();
-        unit->FileIt(in, FileversionAct, version, library);
+        unit->FileIt(in, FileversionAct, version, library, &found, fieldLabel("HeatSupply.Unit", {i}) + ".");
     }
     if (version > 201200) {
         const std::int32_t w = in.readInt32(plat::ReadMode::Strict);
@@ -57,6 +58,8 @@ void Primärenergi::FileIt(plat::BinaryReader &in, float FileversionAct, std::in
     Advanced = advanced;
     FileVersionIn = version;
     resetCurves();
+    if (rejected != nullptr)
+        rejected->insert(rejected->end(), found.begin(), found.end());
     for (const auto &text : notices)
         heatNotice(text);
 }

@@ -3,6 +3,9 @@
 #include "common/helper_services.h"
 #include "platform/read_error.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qel {
 
 void damagedBody(const plat::BinaryReader &in, const std::string &what) {
@@ -69,6 +72,31 @@ void DefaultsWithoutCoolingSection(Project &p, int d) {
     p.NightCoolMinTempUte = 10.0f;
     p.NightCoolUseChiller = 0;
     p.NightCoolLowTempAction = 0;
+}
+
+// A schedule's numbers that are not finite are not taken: each gets a new schedule's value and is listed.
+void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected) {
+    const Shema fresh;
+    auto keep = [&](float &v, float standard, const std::string &name) {
+        if (!std::isfinite(v)) {
+            if (rejected != nullptr)
+                rejected->push_back({key + "." + name, v});
+            v = standard;
+        }
+    };
+    keep(s.Avg(1), fresh.Avg(1), "Avg(1)");
+    keep(s.Avg(2), fresh.Avg(2), "Avg(2)");
+    keep(s.MaxEVärde, fresh.MaxEVärde, "MaxEVärde");
+    keep(s.UppEVärde, fresh.UppEVärde, "UppEVärde");
+    keep(s.UppTVärde, fresh.UppTVärde, "UppTVärde");
+    const int last = std::clamp<int>(s.Ntal + 1, 0, Shema::kLastRow);
+    for (int row = 0; row <= last; ++row)
+        for (int c = 0; c <= 1; ++c)
+            keep(s.Mat(row, c), fresh.Mat(row, c), fieldLabel("Mat", {row, c}));
+    keep(s.VagHygDag, fresh.VagHygDag, "VagHygDag");
+    keep(s.VagHygNatt, fresh.VagHygNatt, "VagHygNatt");
+    keep(s.VagHel, fresh.VagHel, "VagHel");
+    keep(s.VagHalv, fresh.VagHalv, "VagHalv");
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // damaged (plat::ReadError naming the position).
 #include "common/finite_read.h"
 #include "common/string_field.h"
+#include "loads/shema.h"
 #include "platform/binary_io.h"
 #include "project/project_model.h"
 
@@ -28,6 +29,10 @@ struct BodyFieldReader {
         takeFinite(target, d(), rejected, name, index...);
     }
 };
+
+// A schedule's numbers that are not finite are not taken: each gets a new schedule's value and is listed
+// under key ("LShema(1, 0, 1, 1)") and its name.
+void dropNonFinite(Shema &s, const std::string &key, RejectedValues *rejected);
 
 // plat::ReadError naming the file, what is wrong and the position.
 [[noreturn]] void damagedBody(const plat::BinaryReader &in, const std::string &what);

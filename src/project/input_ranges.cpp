@@ -20,6 +20,8 @@ constexpr double kLargeArea = 1e7;   // m²: far beyond any building
 constexpr double kLargeU = 100;      // W/(m²·K): above a bare surface's film coefficients
 constexpr double kLargeLoad = 1e4;   // W/m²
 constexpr double kDayMinutes = 1440; // a schedule's day
+constexpr double kStoreys = 1000;    // storeys of one building
+constexpr double kLargeDepth = 10;   // heaviness factor: the active depth of a construction
 
 using Visit = InputValueVisitor;
 
@@ -67,6 +69,18 @@ void loads(const InputSources &s, const Visit &v) {
                 for (int b = 1; b <= 2; ++b)
                     for (int I = 1; I <= n; ++I)
                         each(v, "Lv_Load", p.Lv_Load(d, j, a, b, I), d, j, a, b, I);
+}
+
+// The simultaneity factors of the three load kinds, per room type in use.
+template <auto M> void loadFactors(const InputSources &s, const Visit &v, const char *name) {
+    const Project &p = P(s);
+    const int n = roomsInUse(p);
+    for (int d = 1; d <= 2; ++d)
+        for (int j = 1; j <= 3; ++j)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b)
+                    for (int I = 1; I <= n; ++I)
+                        each(v, name, (p.*M)(d, j, a, b, I), d, j, a, b, I);
 }
 
 template <float ExtraElEntry::*M> void extraEl(const InputSources &s, const Visit &v, const char *name) {
@@ -138,21 +152,34 @@ const std::vector<InputRange> kRanges = {
     {"Qe_TotalOmgivningsyta", 0, kLargeArea, false, "m²", kNone, QEL_PROJECT_VALUE(Qe_TotalOmgivningsyta)},
     {"Qe_VOLYM", 0, 1e8, false, "m³", kNone, QEL_PROJECT_VALUE(Qe_VOLYM)},
     {"Qe_Wall(·, 0)", 0, kLargeArea, false, "m²", kNone, wall<0>},
+    {"Qe_Wall(·, 1)", 0, kLargeDepth, false, "", kNone, wall<1>},
     {"Qe_Wall(·, 2)", 0, kLargeU, false, "W/(m²·K)", kNone, wall<2>},
     {"Qe_Window(·, 0)", 0, kLargeArea, false, "m²", kNone, window<0>},
     {"Qe_Window(·, 1)", 0, 1, false, "", kNone, window<1>},
     {"Qe_Window(·, 2)", 0, kLargeU, false, "W/(m²·K)", kNone, window<2>},
     {"Qe_Window(·, 3)", 0, 100, false, "%", kNone, window<3>},
     {"Qe_Roof(0)", 0, kLargeArea, false, "m²", kNone, roof<0>},
+    {"Qe_Roof(1)", 0, kLargeDepth, false, "", kNone, roof<1>},
     {"Qe_Roof(2)", 0, kLargeU, false, "W/(m²·K)", kNone, roof<2>},
     {"Qe_Roof(3)", 0, kLargeArea, false, "m²", kNone, roof<3>},
     {"Qe_Roof(4)", 0, 100, false, "%", kNone, roof<4>},
     {"Qe_Roof(5)", 0, 1, false, "", kNone, roof<5>},
     {"Qe_Roof(6)", 0, kLargeU, false, "W/(m²·K)", kNone, roof<6>},
+    {"Qe_Roof(8)", 0, 1, false, "", kNone, roof<8>},
     {"Qe_Base(0)", 0, kLargeArea, false, "m²", kNone, base<0>},
+    {"Qe_Base(1)", 0, kLargeDepth, false, "", kNone, base<1>},
     {"Qe_Base(2)", 0, kLargeU, false, "W/(m²·K)", kNone, base<2>},
+    {"Qe_Base(3)", -60, 60, false, "°C", kNone, base<3>},
     {"Qe_Floor(0)", 0, kLargeArea, false, "m²", kNone,
      [](const InputSources &s, const Visit &v) { each(v, "Qe_Floor", P(s).Qe_Floor(0), 0); }},
+    {"Qe_Floor(2)", 0, kStoreys, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { each(v, "Qe_Floor", P(s).Qe_Floor(2), 2); }},
+    {"Qe_Floor(3)", 0, kStoreys, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { each(v, "Qe_Floor", P(s).Qe_Floor(3), 3); }},
+    {"Kv_MarkReflektion", 0, 1, false, "", kNone, QEL_PROJECT_VALUE(Kv_MarkReflektion)},
+    {"Lv_MaxStoreEffekt", 0, 1e10, false, "", kNone, QEL_PROJECT_VALUE(Lv_MaxStoreEffekt)},
+    {"Omgivning.ByggnadsVinkel", -360, 360, false, "°", kNone, QEL_PROJECT_VALUE(Omgivning.ByggnadsVinkel)},
+    {"Lv_InternalShade", 0, 1, false, "", kNone, QEL_PROJECT_VALUE(Lv_InternalShade)},
     {"Qe_PortArea(·)", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
     {"Qe_PortUVal(·)", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},
     {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
@@ -160,6 +187,10 @@ const std::vector<InputRange> kRanges = {
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
     {"Qe_Fantal(·)", 0, 100, false, "kW/(m³/s)", kNone, QEL_PER_DAY_TYPE(Qe_Fantal)},
     {"Lv_Load(·, ·, ·, ·, ·)", 0, kLargeLoad, false, "W/m²", kNone, loads},
+    {"Lv_SamEne(·, ·, ·, ·, ·)", 0, 1, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { loadFactors<&Project::Lv_SamEne>(s, v, "Lv_SamEne"); }},
+    {"Lv_SamEff(·, ·, ·, ·, ·)", 0, 1, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { loadFactors<&Project::Lv_SamEff>(s, v, "Lv_SamEff"); }},
     {"PersonHeat", 0, 1000, false, "W", kNone, QEL_PROJECT_VALUE(PersonHeat)},
     {"Qe_ExtraEl().Antal", 0, 1e9, false, "", kNone,
      [](const InputSources &s, const Visit &v) {

@@ -66,32 +66,6 @@ void readRoomTypes(Reader &r, Project &p, int d, int n) {
     }
 }
 
-// A schedule's numbers that are not finite are not taken: each gets a new schedule's value and is listed.
-void dropNonFinite(Shema &s, int d, int p, int k, int room, RejectedValues *rejected) {
-    const Shema fresh;
-    const std::string key = fieldLabel("LShema", {d, p, k, room});
-    auto keep = [&](float &v, float standard, const std::string &name) {
-        if (!std::isfinite(v)) {
-            if (rejected != nullptr)
-                rejected->push_back({key + "." + name, v});
-            v = standard;
-        }
-    };
-    keep(s.Avg(1), fresh.Avg(1), "Avg(1)");
-    keep(s.Avg(2), fresh.Avg(2), "Avg(2)");
-    keep(s.MaxEVärde, fresh.MaxEVärde, "MaxEVärde");
-    keep(s.UppEVärde, fresh.UppEVärde, "UppEVärde");
-    keep(s.UppTVärde, fresh.UppTVärde, "UppTVärde");
-    const int last = std::clamp<int>(s.Ntal + 1, 0, Shema::kLastRow);
-    for (int row = 0; row <= last; ++row)
-        for (int c = 0; c <= 1; ++c)
-            keep(s.Mat(row, c), fresh.Mat(row, c), fieldLabel("Mat", {row, c}));
-    keep(s.VagHygDag, fresh.VagHygDag, "VagHygDag");
-    keep(s.VagHygNatt, fresh.VagHygNatt, "VagHygNatt");
-    keep(s.VagHel, fresh.VagHel, "VagHel");
-    keep(s.VagHalv, fresh.VagHalv, "VagHalv");
-}
-
 // One schedule slot: the marker 99 and the schedule number; the schedule when the number is above 0.
 // keep false reads the schedule past without storing it.
 void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, bool keep, ReadContext &ctx,
@@ -114,7 +88,7 @@ void readScheduleSlot(Reader &r, ShemaGrupp &gs, int d, int p, int k, int room, 
     if (n > 0) {
         auto s = std::make_shared<Shema>();
         s->ShemaGet(r.in);
-        dropNonFinite(*s, d, p, k, room, r.rejected);
+        dropNonFinite(*s, fieldLabel("LShema", {d, p, k, room}), r.rejected);
         gs.setLShema(d, p, k, room, s);
         if (countLocal)
             ++gs.L_Antal(d);
@@ -1049,15 +1023,17 @@ struct LaterSections {
                 const std::uint8_t b = in.readByte(plat::ReadMode::Strict);
                 if (b == '2') {
                     (void)in.readBytes(3, plat::ReadMode::Strict);
-                    doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
+                    doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr,
+                                           &ctx.rejected);
                 } else {
                     x.FileVersion = 200999;
                     (void)in.readByte(plat::ReadMode::Strict);
                     std::int32_t old = b;
-                    doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr);
+                    doc.HeatSupply->FileIt(in, static_cast<float>(b), old, nullptr, &ctx.rejected);
                 }
             } else {
-                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr);
+                doc.HeatSupply->FileIt(in, static_cast<float>(fileVersion), fileVersion, nullptr,
+                                       &ctx.rejected);
             }
             if (r.i() == 0)
                 (void)r.i();
@@ -1071,7 +1047,7 @@ struct LaterSections {
                 if (check != version)
                     message(ctx, "Unlink in filereading before UMREAD");
             }
-            obj.UmData.load(in, version);
+            obj.UmData.load(in, version, &ctx.rejected);
             version = r.f();
             if (!from(version, 200700))
                 message(ctx, "Error in reasinf file");
@@ -1206,9 +1182,9 @@ struct LaterSections {
                 p.UserWeekdayHolidaySplit == 1)
                 p.WeekdayHolidaySplit = vb::vbTrue;
             version = r.f();
-            obj.ShadingWindow.load(in);
+            obj.ShadingWindow.load(in, &ctx.rejected, "ShadingWindow");
             version = r.f();
-            obj.ShadingCollector.load(in);
+            obj.ShadingCollector.load(in, &ctx.rejected, "ShadingCollector");
             version = r.f();
             for (int k = 1; k <= 4; ++k)
                 p.SpecialFlag(1, k) = r.i();
@@ -1358,7 +1334,7 @@ struct LaterSections {
                     r.f(p.MonthRunExtra(e, m), "MonthRunExtra", e, m);
                 }
             }
-            obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion);
+            obj.CurrentTotalAnalys.FileHandler(1, nullptr, &in, x.FileVersion, &ctx.rejected);
             for (int I = 1; I <= n; ++I)
                 for (int a = 1; a <= 2; ++a)
                     for (int b = 1; b <= 2; ++b) {

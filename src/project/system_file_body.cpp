@@ -2,7 +2,10 @@
 
 #include "common/string_field.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -13,7 +16,18 @@ constexpr plat::ReadMode kZero = plat::ReadMode::ZeroFill;
 
 struct Z {
     plat::BinaryReader &in;
+    RejectedValues *rejected = nullptr;
     float f() { return in.readFloat(kZero); }
+    // A number into a field; one that is not finite leaves the field as it was and is listed under the
+    // field's name and indices.
+    template <typename T, typename... I> void f(T &target, std::string_view name, I... index) {
+        takeFinite(target, f(), rejected, name, index...);
+    }
+    // A pair of numbers: day type 1, then day type 2, the day type the first index.
+    template <typename T, typename... I> void pairF(T &a1, T &a2, std::string_view name, I... index) {
+        f(a1, name, 1, index...);
+        f(a2, name, 2, index...);
+    }
     std::int16_t i() { return in.readInt16(kZero); }
     std::string s() { return ReadStringField(in); }
     // A pair: day type 1, then day type 2.
@@ -28,83 +42,83 @@ std::int16_t truth(std::int16_t v) {
 }
 
 void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker, std::vector<float> &markers) {
-    c.SupplyAirTempLowForm[d] = z.f();
+    z.f(c.SupplyAirTempLowForm[d], "SupplyAirTempLowForm", d);
     c.CoolLimitOnForm[d] = z.i();
-    c.MaxCoolPercentForm[d] = z.f();
+    z.f(c.MaxCoolPercentForm[d], "MaxCoolPercentForm", d);
     c.iMemory_CoolOn[d] = z.i();
     c.CoolRegenForm[d] = z.i();
-    c.SupplyAirTempLowForm[d] = z.f();
+    z.f(c.SupplyAirTempLowForm[d], "SupplyAirTempLowForm", d);
     c.AutoFlow[d] = z.i();
     for (int k = 1; k <= 5; ++k) {
-        c.IndoorTempPairsForm[d][k][0] = z.f();
-        c.IndoorTempPairsForm[d][k][1] = z.f();
+        z.f(c.IndoorTempPairsForm[d][k][0], "IndoorTempPairsForm", d, k, 0);
+        z.f(c.IndoorTempPairsForm[d][k][1], "IndoorTempPairsForm", d, k, 1);
     }
     c.iMemory_CoolOn[d] = z.i();
     c.CoolLimitOnForm[d] = z.i();
-    c.MaxCoolPercentForm[d] = z.f();
-    c.FreeCoolTempForm[d] = z.f();
+    z.f(c.MaxCoolPercentForm[d], "MaxCoolPercentForm", d);
+    z.f(c.FreeCoolTempForm[d], "FreeCoolTempForm", d);
     c.BrytPunktForm[d] = z.i();
     c.ACForm[d] = z.i();
     c.ACnightForm[d] = z.i();
-    c.KylfaktorCav[d] = z.f();
+    z.f(c.KylfaktorCav[d], "KylfaktorCav", d);
     c.FreeCoolForm[d] = z.i();
     c.FlowExcSwitch[d][4] = z.i();
     c.AutoFlow[d] = z.i();
     p.SystemValOption(d) = z.i();
-    c.ReturnAirByDayType[d] = z.f();
-    c.AirSysFormSingle[d] = z.f();
-    c.AdvancedVVXValue[d][1] = z.f();
-    c.AdvancedVVXLong[d] = z.f();
+    z.f(c.ReturnAirByDayType[d], "ReturnAirByDayType", d);
+    z.f(c.AirSysFormSingle[d], "AirSysFormSingle", d);
+    z.f(c.AdvancedVVXValue[d][1], "AdvancedVVXValue", d, 1);
+    z.f(c.AdvancedVVXLong[d], "AdvancedVVXLong", d);
     for (int t : {2, 1, 3, 4}) {
-        c.AirSysFormLong2[d][1][t] = z.f();
-        c.AirSysFormLong2[d][2][t] = z.f();
+        z.f(c.AirSysFormLong2[d][1][t], "AirSysFormLong2", d, 1, t);
+        z.f(c.AirSysFormLong2[d][2][t], "AirSysFormLong2", d, 2, t);
     }
-    c.SupplyAirTempLowForm[d] = z.f();
-    c.SupplyAirTempHighForm[d] = z.f();
-    c.MinFlowForm[d][0] = z.f();
-    c.MinFlowForm[d][1] = z.f();
+    z.f(c.SupplyAirTempLowForm[d], "SupplyAirTempLowForm", d);
+    z.f(c.SupplyAirTempHighForm[d], "SupplyAirTempHighForm", d);
+    z.f(c.MinFlowForm[d][0], "MinFlowForm", d, 0);
+    z.f(c.MinFlowForm[d][1], "MinFlowForm", d, 1);
     c.MinFlowExc[d] = z.i();
-    c.DFlowBreakForm[d][0] = z.f();
-    c.DFlowBreakForm[d][1] = z.f();
+    z.f(c.DFlowBreakForm[d][0], "DFlowBreakForm", d, 0);
+    z.f(c.DFlowBreakForm[d][1], "DFlowBreakForm", d, 1);
     c.FlowExcSwitch[d][5] = z.i();
     c.NightOnlyLowFlowForm[d] = z.i();
-    c.SupplyAirFlowMaxForm[d] = z.f();
-    c.SupplyAirFlowDimForm[d] = z.f();
-    c.MaxIntBelastningForm[d] = z.f();
-    c.UteTempMaxInblåsForm[d] = z.f();
-    c.UteTempMinInblåsForm[d] = z.f();
-    c.InvalueHyg[d][1] = z.f();
-    c.InvalueHyg[d][2] = z.f();
+    z.f(c.SupplyAirFlowMaxForm[d], "SupplyAirFlowMaxForm", d);
+    z.f(c.SupplyAirFlowDimForm[d], "SupplyAirFlowDimForm", d);
+    z.f(c.MaxIntBelastningForm[d], "MaxIntBelastningForm", d);
+    z.f(c.UteTempMaxInblåsForm[d], "UteTempMaxInblåsForm", d);
+    z.f(c.UteTempMinInblåsForm[d], "UteTempMinInblåsForm", d);
+    z.f(c.InvalueHyg[d][1], "InvalueHyg", d, 1);
+    z.f(c.InvalueHyg[d][2], "InvalueHyg", d, 2);
     c.FlowExcSwitch[d][2] = z.i();
     c.FlowExcSwitch[d][1] = z.i();
     c.CoolRegenForm[d] = z.i();
     p.Qe_Systemval(d) = z.i();
-    c.FantalCav[d] = z.f();
+    z.f(c.FantalCav[d], "FantalCav", d);
     for (int m = 0; m <= 12; ++m)
-        c.AirSysPair1Form[d][m] = z.f();
+        z.f(c.AirSysPair1Form[d][m], "AirSysPair1Form", d, m);
     c.FreqContrCav[d] = z.i();
     c.NightFanForm[d] = z.i();
-    c.ForcedNightCoolForm[d] = z.f();
-    c.ForcedNightCoolOffForm[d] = z.f();
+    z.f(c.ForcedNightCoolForm[d], "ForcedNightCoolForm", d);
+    z.f(c.ForcedNightCoolOffForm[d], "ForcedNightCoolOffForm", d);
     c.HygienExist[d] = z.i();
     c.SfpModeForm = z.i();
-    c.SfpHygDayForm[d] = z.f();
-    c.SfpHygNightForm[d] = z.f();
-    c.SfpZeroFlowForm[d] = z.f();
-    c.SfpExponentTypeForm[d] = z.f();
+    z.f(c.SfpHygDayForm[d], "SfpHygDayForm", d);
+    z.f(c.SfpHygNightForm[d], "SfpHygNightForm", d);
+    z.f(c.SfpZeroFlowForm[d], "SfpZeroFlowForm", d);
+    z.f(c.SfpExponentTypeForm[d], "SfpExponentTypeForm", d);
     c.SfpExponentForm[d] = z.i();
-    c.AirSysPair2Form[d] = z.f();
-    c.SfpHygDayForm[d] = z.f();
-    c.SfpHygNightForm[d] = z.f();
-    c.SfpFlowData1Form[d] = z.f();
-    c.SfpFlowData2Form[d] = z.f();
-    c.SfpFlowData3Form[d] = z.f();
+    z.f(c.AirSysPair2Form[d], "AirSysPair2Form", d);
+    z.f(c.SfpHygDayForm[d], "SfpHygDayForm", d);
+    z.f(c.SfpHygNightForm[d], "SfpHygNightForm", d);
+    z.f(c.SfpFlowData1Form[d], "SfpFlowData1Form", d);
+    z.f(c.SfpFlowData2Form[d], "SfpFlowData2Form", d);
+    z.f(c.SfpFlowData3Form[d], "SfpFlowData3Form", d);
     p.Bl_UserFlowSel(d) = z.i();
     p.Qe_Systemval(d) = z.i();
     p.Bl_UserFlowSel(d) = z.i();
-    p.Qe_SupplyAirFlow_Dim(d) = z.f();
-    p.Qe_HygienFlow(d, 1) = z.f();
-    p.Qe_HygienFlow(d, 2) = z.f();
+    z.f(p.Qe_SupplyAirFlow_Dim(d), "Qe_SupplyAirFlow_Dim", d);
+    z.f(p.Qe_HygienFlow(d, 1), "Qe_HygienFlow", d, 1);
+    z.f(p.Qe_HygienFlow(d, 2), "Qe_HygienFlow", d, 2);
     // Three texts as bare characters: the program stores them empty (they have no length), and field 64
     // carries them again as string fields.
     for (int m = 1; m <= 3; ++m)
@@ -113,8 +127,8 @@ void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker, std:
         c.FlowExcText[d][m] = z.s();
         c.FlowExcSwitch[d][m] = z.i();
     }
-    c.ForcedNightCoolForm[d] = z.f();
-    c.ForcedNightCoolOffForm[d] = z.f();
+    z.f(c.ForcedNightCoolForm[d], "ForcedNightCoolForm", d);
+    z.f(c.ForcedNightCoolOffForm[d], "ForcedNightCoolOffForm", d);
     marker = z.f();
     markers.push_back(marker);
 }
@@ -122,8 +136,8 @@ void readBlock(Z &z, int d, SystemFileCopies &c, Project &p, float &marker, std:
 } // namespace
 
 std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSplitBox, SystemFileCopies &c,
-                                      Project &p) {
-    Z z{in};
+                                      Project &p, RejectedValues *rejected) {
+    Z z{in, rejected};
     float marker = 0;
     std::vector<float> markers;
     (void)z.i(); // 1
@@ -136,8 +150,10 @@ std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSp
     for (int d = 1; d <= 2; ++d) {
         if ((d == 1 ? weekdaySchedule : holidaySchedule) == 1) {
             const std::shared_ptr<Shema> s = c.SystemShemaGrupp.LShema(d, 0, 1, 1);
-            if (s)
+            if (s) {
                 s->ShemaGet(in);
+                dropNonFinite(*s, fieldLabel("LShema", {d, 0, 1, 1}), rejected);
+            }
         } else {
             c.SystemShemaGrupp.RemoveShema(d, 0, 1, 1);
         }
@@ -149,29 +165,29 @@ std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSp
     marker = z.f(); // 9
     markers.push_back(marker);
     for (int m = 0; m <= 12; ++m)
-        z.pair(c.SpecialValueForm[1][m], c.SpecialValueForm[2][m], [&] { return z.f(); });
+        z.pairF(c.SpecialValueForm[1][m], c.SpecialValueForm[2][m], "SpecialValueForm", m);
     marker = z.f(); // 11
     markers.push_back(marker);
     z.pair(p.SystemValOption(1), p.SystemValOption(2), [&] { return z.i(); });
     c.DiffrentInAirTempForm[0][1] = truth(z.i());
-    c.DiffrentInAirTempValueForm[1] = z.f();
+    z.f(c.DiffrentInAirTempValueForm[1], "DiffrentInAirTempValueForm", 1);
     c.DiffrentInAirTempForm[0][2] = truth(z.i());
-    c.DiffrentInAirTempValueForm[2] = z.f();
+    z.f(c.DiffrentInAirTempValueForm[2], "DiffrentInAirTempValueForm", 2);
     marker = z.f(); // 14
     markers.push_back(marker);
     for (int i = 1; i <= 6; ++i)
         for (int j = 0; j <= 6; ++j)
-            z.pair(c.ComponentEnergyByDayTypeForm[1][i][j], c.ComponentEnergyByDayTypeForm[2][i][j],
-                   [&] { return z.f(); });
+            z.pairF(c.ComponentEnergyByDayTypeForm[1][i][j], c.ComponentEnergyByDayTypeForm[2][i][j],
+                    "ComponentEnergyByDayTypeForm", i, j);
     for (int m = 0; m <= 12; ++m) {
         z.pair(c.FlowExcText[1][m], c.FlowExcText[2][m], [&] { return z.s(); });
         z.pair(c.FlowExcSwitch[1][m], c.FlowExcSwitch[2][m], [&] { return z.i(); });
     }
     const float marker17 = z.f();
     markers.push_back(marker17);
-    z.pair(c.FantalCav[1], c.FantalCav[2], [&] { return z.f(); });
-    c.CavLeaking = z.f();
-    c.CavLeakfakt = z.f();
+    z.pairF(c.FantalCav[1], c.FantalCav[2], "FantalCav");
+    z.f(c.CavLeaking, "CavLeaking");
+    z.f(c.CavLeakfakt, "CavLeakfakt");
     z.pair(c.DetaljFanSet[1], c.DetaljFanSet[2], [&] { return z.i(); });
     z.pair(c.DetaljFanNr[1], c.DetaljFanNr[2], [&] { return z.i(); });
     z.pair(c.DetaljFanText[1], c.DetaljFanText[2], [&] { return z.s(); });
@@ -179,13 +195,13 @@ std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSp
     z.pair(c.ACnightForm[1], c.ACnightForm[2], [&] { return z.i(); });
     for (int k = 1; k <= 5; ++k)
         for (int d = 1; d <= 2; ++d) {
-            c.IndoorTempPairsForm[d][k][0] = z.f();
-            c.IndoorTempPairsForm[d][k][1] = z.f();
+            z.f(c.IndoorTempPairsForm[d][k][0], "IndoorTempPairsForm", d, k, 0);
+            z.f(c.IndoorTempPairsForm[d][k][1], "IndoorTempPairsForm", d, k, 1);
         }
     z.pair(c.HygienExist[1], c.HygienExist[2], [&] { return z.i(); });
-    z.pair(c.MinTillatenTempForm[1][1], c.MinTillatenTempForm[2][1], [&] { return z.f(); });
-    z.pair(c.MaxTillatenTempForm[1][1], c.MaxTillatenTempForm[2][1], [&] { return z.f(); });
-    z.pair(p.SetpointOn(1, 1), p.SetpointOn(2, 1), [&] { return z.f(); });
+    z.pairF(c.MinTillatenTempForm[1][1], c.MinTillatenTempForm[2][1], "MinTillatenTempForm", 1);
+    z.pairF(c.MaxTillatenTempForm[1][1], c.MaxTillatenTempForm[2][1], "MaxTillatenTempForm", 1);
+    z.pairF(p.SetpointOn(1, 1), p.SetpointOn(2, 1), "SetpointOn", 1);
     // The first set is the day part: it stays what the file says.
     for (int d = 1; d <= 2; ++d) {
         p.Lv_MinTillatenTemp(d, 1) = c.MinTillatenTempForm[d][1];
@@ -194,9 +210,10 @@ std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSp
     }
     // Fields 27 to 29; a file from before the second set points repeats the first.
     const bool oneSetPoint = marker17 < kSystemFileMarker;
-    for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_BörTemp, &p.Lv_MaxTillatenTemp}) {
-        (*a)(1, 2) = z.f();
-        (*a)(2, 2) = z.f();
+    for (auto [a, name] :
+         {std::pair{&p.Lv_MinTillatenTemp, "Lv_MinTillatenTemp"}, std::pair{&p.Lv_BörTemp, "Lv_BörTemp"},
+          std::pair{&p.Lv_MaxTillatenTemp, "Lv_MaxTillatenTemp"}}) {
+        z.pairF((*a)(1, 2), (*a)(2, 2), name, 2);
         if (oneSetPoint)
             (*a)(1, 2) = (*a)(1, 1);
     }
@@ -206,22 +223,22 @@ std::vector<float> ReadSystemFileBody(plat::BinaryReader &in, std::int16_t setSp
             c.MaxTillatenTempForm[d][j] = p.Lv_MaxTillatenTemp(d, j);
             p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
         }
-    z.pair(c.CoolOnValueForm[1], c.CoolOnValueForm[2], [&] { return z.f(); });
-    z.pair(c.SupplyAirFlowDimForm[1], c.SupplyAirFlowDimForm[2], [&] { return z.f(); });
-    z.pair(c.SupplyAirTempLowForm[1], c.SupplyAirTempLowForm[2], [&] { return z.f(); });
+    z.pairF(c.CoolOnValueForm[1], c.CoolOnValueForm[2], "CoolOnValueForm");
+    z.pairF(c.SupplyAirFlowDimForm[1], c.SupplyAirFlowDimForm[2], "SupplyAirFlowDimForm");
+    z.pairF(c.SupplyAirTempLowForm[1], c.SupplyAirTempLowForm[2], "SupplyAirTempLowForm");
     readBlock(z, 1, c, p, marker, markers);
     readBlock(z, 2, c, p, marker, markers);
     // The version rules use the second block's marker, compared as the Single it is stored as.
     if (marker > 1.1f) {
-        for (float &v : c.CavCoilDataForm)
-            v = z.f();
+        for (size_t k = 0; k < c.CavCoilDataForm.size(); ++k)
+            z.f(c.CavCoilDataForm[k], "CavCoilDataForm", k);
     } else {
         c.CavCoilDataForm.fill(0);
     }
     if (marker > 1.2f) {
         for (int t = 2; t <= 4; ++t) {
-            c.AdvancedVVXValue[1][t] = z.f();
-            c.AdvancedVVXValue[2][t] = z.f();
+            z.f(c.AdvancedVVXValue[1][t], "AdvancedVVXValue", 1, t);
+            z.f(c.AdvancedVVXValue[2][t], "AdvancedVVXValue", 2, t);
         }
         z.pair(c.CoolSwitchDayForm[1], c.CoolSwitchDayForm[2], [&] { return z.i(); });
     } else {

@@ -35,7 +35,8 @@ std::string SaveSystemFile(const std::filesystem::path &file, const SystemFileCo
     return written ? std::string{} : written.error;
 }
 
-std::string LoadSystemFileIntoWorkingSet(const std::filesystem::path &file, SystemFileCopies &ws) {
+std::string LoadSystemFileIntoWorkingSet(const std::filesystem::path &file, SystemFileCopies &ws,
+                                         RejectedValues *rejected) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) {
@@ -51,7 +52,8 @@ std::string LoadSystemFileIntoWorkingSet(const std::filesystem::path &file, Syst
         fresh.SystemShemaGrupp = *ws.SystemShemaGrupp.tilldela_NyShemagrupp();
         // The values the file carries for the project are taken into the working set instead.
         auto scratch = std::make_unique<Project>();
-        const std::vector<float> markers = ReadSystemFileBody(in, 1, fresh, *scratch);
+        RejectedValues found;
+        const std::vector<float> markers = ReadSystemFileBody(in, 1, fresh, *scratch, &found);
         const auto length = static_cast<std::size_t>(size);
         const bool whole = in.position() >= length && in.position() <= length + kOptionalTail;
         if (!whole || !std::all_of(markers.begin(), markers.end(), knownMarker)) {
@@ -69,6 +71,8 @@ std::string LoadSystemFileIntoWorkingSet(const std::filesystem::path &file, Syst
             }
         }
         ws = std::move(fresh);
+        if (rejected != nullptr)
+            rejected->insert(rejected->end(), found.begin(), found.end());
         return {};
     } catch (const std::exception &e) {
         return file.string() + " is no system file or is damaged (" + e.what() + ")";

@@ -14,12 +14,14 @@ inline constexpr std::uintmax_t kHorizonFileMaxBytes = 8u << 20;
 
 // Reads the horizon record at the start of bytes into a fresh object. Throws plat::ReadError, naming
 // `name`, when the record ends early, counts a last part outside 0..256 or not a number, or holds a
-// damaged name. Bytes after the record are left alone: saving over a longer file once kept its tail.
-ShadingFactor ReadHorizonRecord(std::string bytes, const std::string &name);
+// damaged name. Bytes after the record are left alone: saving over a longer file once kept its tail. A
+// value that is not finite is not taken (a new horizon's value stays) and is listed in rejected.
+ShadingFactor ReadHorizonRecord(std::string bytes, const std::string &name,
+                                RejectedValues *rejected = nullptr);
 
 // Reads the horizon file; besides ReadHorizonRecord's refusals it refuses what is not a regular file or
 // is larger than kHorizonFileMaxBytes.
-ShadingFactor ReadHorizonFile(const std::filesystem::path &file);
+ShadingFactor ReadHorizonFile(const std::filesystem::path &file, RejectedValues *rejected = nullptr);
 
 // Replaces the file with the horizon's record, atomically.
 plat::WriteResult WriteHorizonFile(const std::filesystem::path &file, const ShadingFactor &horizon);

@@ -5,6 +5,8 @@
 #include "platform/vb.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace qel {
 
@@ -15,6 +17,11 @@ constexpr plat::ReadMode kStrict = plat::ReadMode::Strict;
 void check(bool ok) {
     if (!ok)
         throw vb::SubscriptOutOfRange();
+}
+
+// "owner.name", or the name alone for a record read on its own.
+std::string named(std::string_view owner, std::string_view name) {
+    return owner.empty() ? std::string(name) : std::string(owner) + "." + std::string(name);
 }
 
 } // namespace
@@ -29,14 +36,24 @@ void ShadingFactorData::Save(plat::BinaryWriter &out) const {
         out.writeFloat(v);
 }
 
-void ShadingFactorData::load(plat::BinaryReader &in) {
+void ShadingFactorData::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner) {
     ShadingFactorData n = *this;
     n.NSP = in.readInt16(kStrict);
     n.Name = ReadStringField(in);
-    for (float *v : {&n.AngleLow, &n.AngleHigh, &n.TopAngleLow, &n.TopAngleHigh, &n.BottomAngleLow,
-                     &n.BottomAngleHigh, &n.OpacBottomAngleLow, &n.OpacBottomAngleHigh, &n.OpacTopAngleLow,
-                     &n.OpacTopAngleHigh})
-        *v = in.readFloat(kStrict);
+    const std::pair<float *, const char *> fields[] = {
+        {&n.AngleLow, "AngleLow"},
+        {&n.AngleHigh, "AngleHigh"},
+        {&n.TopAngleLow, "TopAngleLow"},
+        {&n.TopAngleHigh, "TopAngleHigh"},
+        {&n.BottomAngleLow, "BottomAngleLow"},
+        {&n.BottomAngleHigh, "BottomAngleHigh"},
+        {&n.OpacBottomAngleLow, "OpacBottomAngleLow"},
+        {&n.OpacBottomAngleHigh, "OpacBottomAngleHigh"},
+        {&n.OpacTopAngleLow, "OpacTopAngleLow"},
+        {&n.OpacTopAngleHigh, "OpacTopAngleHigh"},
+    };
+    for (const auto &[field, name] : fields)
+        takeFinite(*field, in.readFloat(kStrict), rejected, named(owner, name));
     *this = n;
 }
 
@@ -181,7 +198,7 @@ void ShadingFactor::Save(plat::BinaryWriter &out) const {
         out.writeFloat(v);
 }
 
-void ShadingFactor::load(plat::BinaryReader &in) {
+void ShadingFactor::load(plat::BinaryReader &in, RejectedValues *rejected, std::string_view owner) {
     ShadingFactor n = *this;
     n.Name = ReadStringField(in);
     (void)in.readInt16(kStrict);
@@ -194,28 +211,43 @@ void ShadingFactor::load(plat::BinaryReader &in) {
     const int count = vb::CInt(n.NrOfPoint);
     n.Part.resize(static_cast<size_t>(count) + 1);
     for (int i = 0; i <= count; ++i)
-        n.Part[static_cast<size_t>(i)].load(in);
+        n.Part[static_cast<size_t>(i)].load(in, rejected, fieldLabel(named(owner, "Part"), {i}));
     n.Manual = in.readInt16(kStrict);
     n.WorkingMode = in.readInt16(kStrict);
     n.Actual = in.readInt16(kStrict);
     n.EditData = in.readInt16(kStrict);
+    const std::string factorsName = named(owner, "ShadingFactors");
+    const std::string sftName = named(owner, "SFT");
     for (int t = 0; t <= 2; ++t)
         for (int d = 0; d <= 5; ++d) {
             for (int p = 0; p <= 2; ++p)
-                n.factors_[static_cast<size_t>((t * 6 + d) * 3 + p)] = in.readFloat(kStrict);
+                takeFinite(n.factors_[static_cast<size_t>((t * 6 + d) * 3 + p)], in.readFloat(kStrict),
+                           rejected, factorsName, t, d, p);
             for (int c = 0; c < 201; ++c)
-                n.sft_[static_cast<size_t>((t * 6 + d) * 201 + c)] = in.readFloat(kStrict);
+                takeFinite(n.sft_[static_cast<size_t>((t * 6 + d) * 201 + c)], in.readFloat(kStrict),
+                           rejected, sftName, t, d, c - 100);
         }
-    for (float &v : n.counters_)
-        v = in.readFloat(kStrict);
-    for (float &v : n.skyView_)
-        v = in.readFloat(kStrict);
-    n.Lattitude = in.readFloat(kStrict);
-    n.LattitudeDeg = in.readFloat(kStrict);
-    n.Decl1 = in.readFloat(kStrict);
-    n.Decl2 = in.readFloat(kStrict);
-    for (float &v : n.Decla)
-        v = in.readFloat(kStrict);
+    const std::string totalName = named(owner, "TotalCounter");
+    const std::string shadeName = named(owner, "ShadeCounter");
+    for (int t = 0; t <= 2; ++t)
+        for (int d = 0; d <= 4; ++d)
+            for (int p = 0; p <= 2; ++p) {
+                const size_t at = static_cast<size_t>(((t * 5 + d) * 3 + p) * 2);
+                takeFinite(n.counters_[at], in.readFloat(kStrict), rejected, totalName, t, d, p);
+                takeFinite(n.counters_[at + 1], in.readFloat(kStrict), rejected, shadeName, t, d, p);
+            }
+    const std::string skyName = named(owner, "SkyViewTable");
+    for (int column = 0; column <= 360; ++column)
+        for (int elevation = 0; elevation <= 90; ++elevation)
+            takeFinite(n.skyView_[static_cast<size_t>(column * 91 + elevation)], in.readFloat(kStrict),
+                       rejected, skyName, column, elevation);
+    takeFinite(n.Lattitude, in.readFloat(kStrict), rejected, named(owner, "Lattitude"));
+    takeFinite(n.LattitudeDeg, in.readFloat(kStrict), rejected, named(owner, "LattitudeDeg"));
+    takeFinite(n.Decl1, in.readFloat(kStrict), rejected, named(owner, "Decl1"));
+    takeFinite(n.Decl2, in.readFloat(kStrict), rejected, named(owner, "Decl2"));
+    const std::string declaName = named(owner, "Decla");
+    for (size_t i = 0; i < n.Decla.size(); ++i)
+        takeFinite(n.Decla[i], in.readFloat(kStrict), rejected, declaName, i);
     *this = std::move(n);
 }
 

@@ -7,6 +7,7 @@
 //
 // Radiation type 0 not computed, 1 direct, 2 diffuse; direction 0 horizontal, 1 south, 2 east, 3 west,
 // 4 north (5 unused); period 0 year, 1 summer, 2 winter; azimuth column = azimuth + 180.
+#include "common/finite_read.h"
 #include "platform/binary_io.h"
 #include "shading/sun_path_module.h"
 
@@ -38,9 +39,10 @@ struct ShadingFactorData {
     float ReflexStop = 0;
 
     // The part's record: its number, its name as a string field, the six angles, then the opacities at the
-    // bottom (start, end) and at the top (start, end); ReflexStart and ReflexStop are not in it.
+    // bottom (start, end) and at the top (start, end); ReflexStart and ReflexStop are not in it. A value
+    // that is not finite is not taken and is listed in rejected under `owner` and the value's name.
     void Save(plat::BinaryWriter &out) const;
-    void load(plat::BinaryReader &in);
+    void load(plat::BinaryReader &in, RejectedValues *rejected = nullptr, std::string_view owner = {});
     bool operator==(const ShadingFactorData &) const = default;
 };
 
@@ -98,8 +100,10 @@ public:
 
     void Save(plat::BinaryWriter &out) const;
     // Reads a record; a record that is cut short or counts more parts than fit throws plat::ReadError and
-    // leaves this object as it was.
-    void load(plat::BinaryReader &in);
+    // leaves this object as it was. A value that is not finite is not taken (the field keeps its value) and
+    // is listed in rejected, named after `owner` ("ShadingWindow.SFT(1, 2, -30)"; no owner: "SFT(1, 2,
+    // -30)").
+    void load(plat::BinaryReader &in, RejectedValues *rejected = nullptr, std::string_view owner = {});
 
     bool operator==(const ShadingFactor &) const = default;
 

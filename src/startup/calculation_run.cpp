@@ -327,6 +327,9 @@ void settle(CalculationRunGlobals &g, const RunOutcome &outcome) {
     // The schedule averages the run worked with become the project's loads, so a saved project carries them.
     if (outcome.status != RunStatus::Failed)
         StoreScheduleAverages(outcome.scheduleAverages, project());
+    // A storage value the run had to raise stays raised in the project.
+    if (outcome.status != RunStatus::Failed && outcome.raisedStoreValue > 0)
+        project().Lv_MaxStoreEffekt = outcome.raisedStoreValue;
     if (outcome.status == RunStatus::Failed)
         if (ResultStore *store = programResultStore())
             g.data().lastGood.restore(*store);

@@ -309,6 +309,26 @@ TEST_F(NumberInputTest, SetValueByTypeAndKind) {
     EXPECT_EQ(prompt_.asked().back().text, "unknowen in Global.SetValue Label");
 }
 
+TEST(WholeNumber, TakesATextOnlyWhenAllOfItIsOneNumber) {
+    struct Case {
+        const char *text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"12", 12},       {"12,5", 12.5}, {"12.5", 12.5}, {" -0,25 ", -0.25}, {"1 234,5", 1234.5},
+        {"1e3", 1000},    {"2,5E-1", 0.25}, {",5", 0.5},  {"+7", 7},          {"1e30", 1e30},
+        {"", {}},         {"abc", {}},    {"7 kWh", {}},  {"1,234,5", {}},    {"-", {}},
+        {".", {}},        {"1e", {}},     {"e5", {}},     {"&H10", {}},       {"1e400", {}},
+        {"12abc", {}},    {"1-2", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WholeNumber(c.text), c.value) << '"' << c.text << '"';
+    // What it takes, NumValue reads the same.
+    for (const auto &c : cases)
+        if (c.value)
+            EXPECT_EQ(NumValue(c.text), *c.value) << '"' << c.text << '"';
+}
+
 TEST(ParseSiPrefixedNumber, LastCharacterIsThePrefix) {
     struct Case {
         const char *text;

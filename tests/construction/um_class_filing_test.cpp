@@ -4,8 +4,11 @@
 #include "common/coded_string.h"
 #include "construction_fixture.h"
 #include "platform/read_error.h"
+#include "support/hostile_bytes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -177,6 +180,54 @@ TEST_F(EnvelopeSummaryBlock, DamageLeavesTheSummaryAsItWas) {
         EXPECT_THROW(target.load(r, 201206), plat::ReadError) << c.what;
         EXPECT_EQ(target, before) << c.what;
     }
+}
+
+TEST_F(EnvelopeSummaryBlock, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
+    constexpr float kMarker = 4321.125f;
+    struct Case {
+        const char *field;
+        std::function<void(UmClass &, float)> set;
+        std::function<float(const UmClass &)> get;
+        float kept; // what the field holds after the read
+    };
+    const Case cases[] = {
+        {"UmData.Area_Bridge_Uvalue(1)", [](UmClass &u, float v) { u.setArea_Bridge_Uvalue(1, v); },
+         [](const UmClass &u) { return u.Area_Bridge_Uvalue(1); }, 0},
+        {"UmData.Area_Bridge_Area(2)", [](UmClass &u, float v) { u.setArea_Bridge_Area(2, v); },
+         [](const UmClass &u) { return u.Area_Bridge_Area(2); }, 0},
+        {"UmData.Area_Bridge_NumberPerDirection(3, 1)",
+         [](UmClass &u, float v) { u.setArea_Bridge_NumberPerDirection(3, 1, v); },
+         [](const UmClass &u) { return u.Area_Bridge_NumberPerDirection(3, 1); }, 0},
+        {"UmData.Length_Bridge_Length(1)", [](UmClass &u, float v) { u.setLength_Bridge_Length(1, v); },
+         [](const UmClass &u) { return u.Length_Bridge_Length(1); }, 0},
+        {"UmData.Point_Bridge_Uvalue(2)", [](UmClass &u, float v) { u.setPoint_Bridge_Uvalue(2, v); },
+         [](const UmClass &u) { return u.Point_Bridge_Uvalue(2); }, 0},
+        {"UmData.Point_Bridge_NumberPerDirection(5, 2)",
+         [](UmClass &u, float v) { u.setPoint_Bridge_NumberPerDirection(5, 2, v); },
+         [](const UmClass &u) { return u.Point_Bridge_NumberPerDirection(5, 2); }, 0},
+        {"UmData.LegacyUm", [](UmClass &u, float v) { u.LegacyUm = v; },
+         [](const UmClass &u) { return u.LegacyUm; }, 0.7f},
+        {"UmData.LegacyTotalArea", [](UmClass &u, float v) { u.LegacyTotalArea = v; },
+         [](const UmClass &u) { return u.LegacyTotalArea; }, 0.7f},
+    };
+    for (const Case &c : cases)
+        for (float hostile : qeltest::kHostileValues<float>) {
+            SCOPED_TRACE(std::string(c.field) + " = " + qel::readValueText(hostile));
+            UmClass u = withModes();
+            c.set(u, kMarker);
+            plat::BinaryWriter w;
+            u.save(w, 201206);
+            UmClass target;
+            target.LegacyUm = target.LegacyTotalArea = 0.7f; // what the object held before
+            qel::RejectedValues rejected;
+            plat::BinaryReader r(qeltest::withValueFor(w.bytes(), kMarker, hostile));
+            target.load(r, 201206, &rejected);
+            ASSERT_EQ(rejected.size(), 1u);
+            EXPECT_EQ(rejected[0].field, c.field);
+            EXPECT_EQ(qel::readValueText(rejected[0].value), qel::readValueText(hostile));
+            EXPECT_EQ(c.get(target), c.kept);
+            EXPECT_EQ(target.Length_Bridge_Detalj(1), 7); // the rest is read
+        }
 }
 
 TEST_F(EnvelopeSummaryBlock, NegativeAreaCountIsDamage) {

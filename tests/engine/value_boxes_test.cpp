@@ -91,6 +91,8 @@ const Box kBoxes[] = {
     {"ventilation only", 0.35f, 0, 21, 21},        {"ventilation only, cooler", 0.7f, 0, 19, 19},
     {"strong ventilation, cool", 1.5f, 0, 18, 18}, {"gains, no air system", 0, 5, 21, 21},
     {"gains and ventilation", 0.35f, 5, 21, 21},   {"large gains and ventilation", 0.7f, 9, 20, 20},
+    // A night set-back: the night's air is heated to the night's own minimum.
+    {"night set-back", 0.7f, 0, 20, 17},           {"night set-back with gains", 0.35f, 5, 21, 16},
 };
 
 // In every class where the room is held at its lowest allowed temperature the building heat and the

@@ -2,12 +2,15 @@
 #include "heatsupply/heat_files.h"
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
+#include "support/hostile_bytes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace qel::heat;
 
@@ -389,6 +392,61 @@ TEST(UnitFiles, DamagedOrForeignFilesGiveAClearMessageAndChangeNothing) {
     target.Unit(1)->Name = "Mine";
     EXPECT_FALSE(loadUnitSetFile(target, dir / "cut.hsu", nullptr));
     EXPECT_EQ(target.Unit(1)->Name, "Mine");
+}
+
+TEST(UnitFiles, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
+    qel::ScopedProgramState state;
+    qeltest::TempDir dir;
+    constexpr float kMarker = 4321.125f;
+    struct Case {
+        const char *field;
+        std::function<void(PrimärEnergiUnits &, float)> set;
+        std::function<float(const PrimärEnergiUnits &)> get;
+    };
+    const Case cases[] = {
+        {"MaxPower", [](auto &u, float v) { u.MaxPower = v; }, [](const auto &u) { return u.MaxPower; }},
+        {"COPBrineLowHeatCircLow", [](auto &u, float v) { u.COPBrineLowHeatCircLow = v; },
+         [](const auto &u) { return u.COPBrineLowHeatCircLow; }},
+        {"HeatCircTemp(2)", [](auto &u, float v) { u.HeatCircTemp(2, v); },
+         [](const auto &u) { return u.HeatCircTemp(2); }},
+        {"TempE(2)", [](auto &u, float v) { u.TempE(2, v); }, [](const auto &u) { return u.TempE(2); }},
+        {"LimetedSourcePowerValue_v", [](auto &u, float v) { u.LimetedSourcePowerValue_v = v; },
+         [](const auto &u) { return u.LimetedSourcePowerValue_v; }},
+        {"Fuel.Co2", [](auto &u, float v) { u.Fuel().Co2 = v; }, [](const auto &u) { return u.Fuel().Co2; }},
+        {"Price.PriceTable(0, 0)", [](auto &u, float v) { u.Price().Value(0, v); },
+         [](const auto &u) { return u.Price().Value(0); }},
+    };
+    for (const Case &c : cases)
+        for (float hostile : qeltest::kHostileValues<float>) {
+            SCOPED_TRACE(std::string(c.field) + " = " + qel::readValueText(hostile));
+            PrimärEnergiUnits u = busyUnit();
+            c.set(u, kMarker);
+            ASSERT_TRUE(saveUnitFile(u, dir / "pump.huu"));
+            qeltest::writeAll(dir / "pump.huu",
+                              qeltest::withValueFor(qeltest::readAll(dir / "pump.huu"), kMarker, hostile));
+            PrimärEnergiUnits target;
+            c.set(target, 2.5f); // what the unit held
+            const auto result = loadUnitFile(target, dir / "pump.huu", nullptr);
+            ASSERT_TRUE(result) << result.error;
+            EXPECT_EQ(c.get(target), 2.5f);
+            EXPECT_EQ(target.Name, u.Name); // the rest is read
+            EXPECT_EQ(result.notice.substr(result.notice.find('\n')),
+                      "\n" + std::string(c.field) + " = " + qel::readValueText(hostile));
+
+            // In a unit set and a project the field is named by its unit.
+            Primärenergi system;
+            system.UnitNr = 1;
+            system.Unit(1, std::make_unique<PrimärEnergiUnits>(u));
+            ASSERT_TRUE(saveUnitSetFile(system, dir / "set.hsu"));
+            qeltest::writeAll(dir / "set.hsu",
+                              qeltest::withValueFor(qeltest::readAll(dir / "set.hsu"), kMarker, hostile));
+            Primärenergi loaded;
+            const auto set = loadUnitSetFile(loaded, dir / "set.hsu", nullptr);
+            ASSERT_TRUE(set) << set.error;
+            EXPECT_EQ(set.notice.substr(set.notice.find('\n')),
+                      "\nHeatSupply.Unit(1)." + std::string(c.field) + " = " + qel::readValueText(hostile));
+            EXPECT_EQ(c.get(*loaded.Unit(1)), c.get(PrimärEnergiUnits()));
+        }
 }
 
 TEST(UnitFiles, TheHeatPlantTextFile) {

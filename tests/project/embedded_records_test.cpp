@@ -12,7 +12,11 @@
 #include "shading/shading_factor.h"
 #include <cstring>
 
+#include "support/hostile_bytes.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -200,6 +204,52 @@ TEST(MeasuresAnalysis, RecordRoundTripKeepsMeasuresAndClearsCaseResults) {
     EXPECT_EQ(back.Cases[1].values[0], 0);
     EXPECT_EQ(back.Cases[1].Beskrivning, "0");
     EXPECT_EQ(back.AutoOrder, (std::vector<std::int16_t>{1, 0}));
+}
+
+TEST(MeasuresAnalysis, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
+    constexpr float kMarker = 4321.125f;
+    const struct {
+        const char *field;
+        std::function<float &(TotalAnalysClass &)> value;
+        float kept = 0; // a new analysis's or measure's value
+    } cases[] = {
+        {"CurrentTotalAnalys.PrisEl", [](TotalAnalysClass &a) -> float & { return a.PrisEl; }},
+        {"CurrentTotalAnalys.StepWidthSA", [](TotalAnalysClass &a) -> float & { return a.StepWidthSA; }},
+        {"CurrentTotalAnalys.BrukstidsTid(4)",
+         [](TotalAnalysClass &a) -> float & { return a.BrukstidsTid[4]; }},
+        {"CurrentTotalAnalys.SolarAreaPerCase(2)",
+         [](TotalAnalysClass &a) -> float & { return a.SolarAreaPerCase[2]; }},
+        {"CurrentTotalAnalys.Grupp(2, 5).GruppKostnad",
+         [](TotalAnalysClass &a) -> float & { return a.Grupp[1][5].GruppKostnad; }},
+        {"CurrentTotalAnalys.Åtgärd(1).kostnad",
+         [](TotalAnalysClass &a) -> float & { return a.Åtgärd[1]->kostnad; }, 10},
+        {"CurrentTotalAnalys.Åtgärd(1).Zones(3)",
+         [](TotalAnalysClass &a) -> float & { return a.Åtgärd[1]->Zones[3]; }},
+        {"CurrentTotalAnalys.Åtgärd(2).Detalj(5)",
+         [](TotalAnalysClass &a) -> float & { return a.Åtgärd[2]->Detalj[5]; }},
+    };
+    for (const auto &c : cases)
+        for (float hostile : qeltest::kHostileValues<float>) {
+            SCOPED_TRACE(std::string(c.field) + " = " + readValueText(hostile));
+            TotalAnalysClass a;
+            a.Namn = "Analys";
+            a.AntalÅtgärder = 1;
+            for (int i = 0; i <= 2; ++i)
+                a.Åtgärd.push_back(std::make_unique<TotalAnalysÅtgärdClass>());
+            a.SolarAreaPerCase.assign(9, 0.0f);
+            c.value(a) = kMarker;
+            plat::BinaryWriter w;
+            a.FileHandler(0, &w, nullptr, 201206);
+            TotalAnalysClass back;
+            RejectedValues rejected;
+            plat::BinaryReader r(qeltest::withValueFor(w.bytes(), kMarker, hostile));
+            back.FileHandler(1, nullptr, &r, 201206, &rejected);
+            ASSERT_EQ(rejected.size(), 1u);
+            EXPECT_EQ(rejected[0].field, c.field);
+            EXPECT_EQ(readValueText(rejected[0].value), readValueText(hostile));
+            EXPECT_EQ(c.value(back), c.kept);
+            EXPECT_EQ(back.Namn, "Analys"); // the rest is read
+        }
 }
 
 TEST(MeasuresAnalysis, CountBeyondTheMeasureTableIsDamage) {

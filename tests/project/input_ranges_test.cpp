@@ -46,13 +46,18 @@ TEST(InputRanges, EdgesOfTheRange) {
         {"LShema(1, 1, 1, 1).Mat(2, 0)", 1800, false},
         {"LShema(1, 1, 1, 1).Mat(2, 1)", 12, true},   // a lighting level, W/m²
         {"LShema(1, 0, 1, 1).Mat(2, 1)", 1.5, false}, // a fan runs at most at full speed
+        {"Qe_Wall(3, 1)", 0.05, true},                // a heavy facade's heaviness factor
+        {"Omgivning.ByggnadsVinkel", -45, true},
+        {"Omgivning.ByggnadsVinkel", 1e30, false},
+        {"Qe_Base(3)", -5, true}, // ground below the slab, °C
+        {"Qe_Floor(3)", -1, false},
     };
     for (const Case &c : cases) {
         const InputRange *r = FindInputRange(c.field);
         ASSERT_NE(r, nullptr) << c.field;
         EXPECT_EQ(r->contains(c.value), c.within) << c.field << " " << c.value;
     }
-    EXPECT_EQ(FindInputRange("Qe_Wall(3, 1)"), nullptr); // not a quantity of the table
+    EXPECT_EQ(FindInputRange("Qe_Wall(3, 3)"), nullptr); // not a quantity of the table
     EXPECT_EQ(FindInputRange("Qe_Leakingx"), nullptr);
     EXPECT_EQ(FindInputRange("Qe_Wall(3, 2)")->rangeText(), "[0, 100] W/(m²·K)");
     EXPECT_EQ(FindInputRange("Qe_Totalyta")->rangeText(), "(0, 1e+07] m²");

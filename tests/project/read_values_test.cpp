@@ -1,6 +1,7 @@
 // What a project file holds that no quantity can take: a value that is not a number is not taken (the
 // field keeps the value it had) and a value outside its range is kept as read; both are named, with the
 // value found, in one message when the file opens.
+#include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_class.h"
 #include "loads/shema.h"
 #include "loads/shema_grupp.h"
@@ -163,6 +164,29 @@ TEST_F(ReadValues, DrawingTemplatesNameTheirValuesAsProjectFilesDo) {
     EXPECT_NE(text.find("\nQe_ExtraEl(0).Effekt = -40 "), std::string::npos) << text;
     EXPECT_EQ(project().Qe_Leaking, standard);
     EXPECT_EQ(project().Qe_ExtraEl(0).Effekt, -40);
+}
+
+TEST_F(ReadValues, NumbersOfTheEmbeddedRecordsThatAreNoNumbersAreNotTaken) {
+    const struct {
+        const char *line;
+        std::function<float &()> field;
+    } cases[] = {
+        {"\nShadingWindow.SFT(1, 2, -30) = NaN",
+         []() -> float & { return projectObjects().ShadingWindow.SFT(1, 2, -30); }},
+        {"\nShadingCollector.Part(0).AngleHigh = NaN",
+         []() -> float & { return projectObjects().ShadingCollector.Part[0].AngleHigh; }},
+        {"\nUmData.LegacyUm = NaN", []() -> float & { return projectObjects().UmData.LegacyUm; }},
+        {"\nHeatSupply.Unit(1).MaxPower = NaN",
+         []() -> float & { return heat::HeatSupply().Unit(1)->MaxPower; }},
+        {"\nCurrentTotalAnalys.PrisEl = NaN",
+         []() -> float & { return projectObjects().CurrentTotalAnalys.PrisEl; }},
+    };
+    for (const auto &c : cases) {
+        const std::string text =
+            saveChangedAndRead([&] { c.field() = std::numeric_limits<float>::quiet_NaN(); });
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line << " not in: " << text;
+        EXPECT_TRUE(std::isfinite(c.field())) << c.line;
+    }
 }
 
 TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {

@@ -2,12 +2,15 @@
 // weekday standing in for a missing holiday, and damaged or foreign files refused without a trace.
 #include "project/system_file_io.h"
 
+#include "loads/shema.h"
 #include "platform/binary_io.h"
+#include "support/hostile_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -107,6 +110,53 @@ protected:
 
     fs::path folder;
 };
+
+TEST_F(SystemFileIoTest, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
+    constexpr float kMarker = 4321.125f;
+    constexpr float kHeld = 2.5f; // what the working set held before the load
+    const struct {
+        const char *field;
+        std::function<float &(SystemFileCopies &)> value;
+        bool schedule = false; // a schedule's value: it gets a new schedule's
+    } cases[] = {
+        {"CavLeaking", [](SystemFileCopies &c) -> float & { return c.CavLeaking; }},
+        {"SpecialValueForm(2, 3)", [](SystemFileCopies &c) -> float & { return c.SpecialValueForm[2][3]; }},
+        {"ComponentEnergyByDayTypeForm(1, 3, 4)",
+         [](SystemFileCopies &c) -> float & { return c.ComponentEnergyByDayTypeForm[1][3][4]; }},
+        {"MaxTillatenTempForm(2, 1)",
+         [](SystemFileCopies &c) -> float & { return c.MaxTillatenTempForm[2][1]; }},
+        {"MinFlowForm(1, 1)", [](SystemFileCopies &c) -> float & { return c.MinFlowForm[1][1]; }},
+        {"KylfaktorCav(2)", [](SystemFileCopies &c) -> float & { return c.KylfaktorCav[2]; }},
+        {"CavCoilDataForm(1)", [](SystemFileCopies &c) -> float & { return c.CavCoilDataForm[1]; }},
+        {"AdvancedVVXValue(2, 4)", [](SystemFileCopies &c) -> float & { return c.AdvancedVVXValue[2][4]; }},
+        {"LShema(2, 0, 1, 1).MaxEVärde",
+         [](SystemFileCopies &c) -> float & { return c.SystemShemaGrupp.LShema(2, 0, 1, 1)->MaxEVärde; },
+         true},
+    };
+    for (const auto &c : cases)
+        for (float hostile : qeltest::kHostileValues<float>) {
+            SCOPED_TRACE(std::string(c.field) + " = " + readValueText(hostile));
+            SystemFileCopies saved;
+            fill(saved, 1, true);
+            fill(saved, 2, true);
+            c.value(saved) = kMarker;
+            const fs::path file = folder / "kontor.qes";
+            ASSERT_EQ(SaveSystemFile(file, saved), "");
+            std::stringstream bytes;
+            bytes << std::ifstream(file, std::ios::binary).rdbuf();
+            std::ofstream(file, std::ios::binary) << qeltest::withValueFor(bytes.str(), kMarker, hostile);
+
+            SystemFileCopies loaded;
+            c.value(loaded) = kHeld;
+            RejectedValues rejected;
+            ASSERT_EQ(LoadSystemFileIntoWorkingSet(file, loaded, &rejected), "");
+            ASSERT_EQ(rejected.size(), 1u);
+            EXPECT_EQ(rejected[0].field, c.field);
+            EXPECT_EQ(readValueText(rejected[0].value), readValueText(hostile));
+            EXPECT_EQ(c.value(loaded), c.schedule ? Shema().MaxEVärde : kHeld);
+            expectDay(loaded, 1, 1); // the rest is read
+        }
+}
 
 TEST_F(SystemFileIoTest, BothDayTypesComeBackWithTheHolidaySchedule) {
     SystemFileCopies saved;

@@ -2,12 +2,14 @@
 
 #include "platform/binary_io.h"
 #include "platform/read_error.h"
+#include "support/hostile_bytes.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 namespace qel {
@@ -104,6 +106,42 @@ TEST(HorizonFile, RefusesDamagedRecords) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(ReadHorizonRecord(c.bytes, "bad.txt"), plat::ReadError);
     }
+}
+
+TEST(HorizonFile, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
+    const ShadingFactor fresh;
+    const struct {
+        const char *field;
+        std::function<float &(ShadingFactor &)> value;
+    } cases[] = {
+        {"Part(1).AngleHigh", [](ShadingFactor &h) -> float & { return h.Part[1].AngleHigh; }},
+        {"Part(0).OpacTopAngleHigh", [](ShadingFactor &h) -> float & { return h.Part[0].OpacTopAngleHigh; }},
+        {"ShadingFactors(1, 1, 2)", [](ShadingFactor &h) -> float & { return h.ShadingFactors(1, 1, 2); }},
+        {"SFT(2, 3, -30)", [](ShadingFactor &h) -> float & { return h.SFT(2, 3, -30); }},
+        {"TotalCounter(1, 4, 0)", [](ShadingFactor &h) -> float & { return h.TotalCounter(1, 4, 0); }},
+        {"ShadeCounter(2, 0, 2)", [](ShadingFactor &h) -> float & { return h.ShadeCounter(2, 0, 2); }},
+        {"SkyViewTable(180, 45)", [](ShadingFactor &h) -> float & { return h.SkyViewTable(180, 45); }},
+        {"Lattitude", [](ShadingFactor &h) -> float & { return h.Lattitude; }},
+        {"Decl2", [](ShadingFactor &h) -> float & { return h.Decl2; }},
+        {"Decla(8)", [](ShadingFactor &h) -> float & { return h.Decla[8]; }},
+    };
+    for (const auto &c : cases)
+        for (float hostile : qeltest::kHostileValues<float>) {
+            SCOPED_TRACE(std::string(c.field) + " = " + readValueText(hostile));
+            ShadingFactor h = horizonWith(2);
+            constexpr float kMarker = 4321.125f;
+            c.value(h) = kMarker;
+            RejectedValues rejected;
+            ShadingFactor back =
+                ReadHorizonRecord(qeltest::withValueFor(recordOf(h), kMarker, hostile), "h.txt", &rejected);
+            ASSERT_EQ(rejected.size(), 1u);
+            EXPECT_EQ(rejected[0].field, c.field);
+            EXPECT_EQ(readValueText(rejected[0].value), readValueText(hostile));
+            ShadingFactor newPart = fresh;
+            newPart.Part.resize(3);
+            EXPECT_EQ(c.value(back), c.value(newPart)); // a new horizon's value
+            EXPECT_EQ(back.Part[2].Name, "del 2");      // the rest is read
+        }
 }
 
 TEST(HorizonFile, ARefusedFileChangesNothing) {

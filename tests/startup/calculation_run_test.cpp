@@ -467,3 +467,33 @@ TEST_F(ProgramRun, TheFirstRunTakesTheScheduleAveragesAndStoresThemInTheProject)
     EXPECT_FLOAT_EQ(lighting(), 2 * firstLighting);
     EXPECT_EQ(p.Lv_Load(1, 1, 1, 1, 1), 4);
 }
+
+// A storage value below 100000 under a mass model below 3 runs as 100000, and the project keeps the raised
+// value; a heavier value or a mass model of 3 stays as typed, and a failed run changes nothing.
+TEST_F(ProgramRun, AStorageValueTheRunRaisesStaysRaisedInTheProject) {
+    qel::calculationRun().steps = nullptr;
+    struct Case {
+        std::int16_t massModel;
+        float storage, kept;
+    };
+    qel::Project &p = qel::project();
+    for (const Case c : {Case{0, 50000, 100000}, Case{2, 99999, 100000}, Case{0, 250000, 250000},
+                         Case{3, 50000, 50000}}) {
+        SCOPED_TRACE(testing::Message() << "mass model " << c.massModel << ", storage " << c.storage);
+        p.MassModel = c.massModel;
+        p.Lv_MaxStoreEffekt = c.storage;
+        clock.advance(std::chrono::seconds(30));
+        qel::CalculateOpenProject({.startedFrom = "test"});
+        ASSERT_NE(lastStatus(), "failed");
+        EXPECT_EQ(qel::calculationRun().lastOutcome()->raisedStoreValue, c.kept == c.storage ? 0.0f : c.kept);
+        EXPECT_EQ(p.Lv_MaxStoreEffekt, c.kept);
+    }
+
+    p.MassModel = 0;
+    p.Lv_MaxStoreEffekt = 50000;
+    p.Qe_Totalyta = 0;
+    prompt.answer(qel::MsgResult::OK);
+    qel::CalculateOpenProject({.startedFrom = "test"});
+    ASSERT_EQ(lastStatus(), "failed");
+    EXPECT_EQ(p.Lv_MaxStoreEffekt, 50000.0f);
+}

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -74,6 +76,33 @@ std::vector<std::string> captionsCut(const QWidget &root) {
         }
     }
     return cut;
+}
+
+std::vector<std::string> textNumbersShown(const QWidget &root) {
+    static const QRegularExpression number(QStringLiteral("<\\d+>"));
+    std::vector<std::string> shown;
+    const auto check = [&](const QWidget *w, const QString &text) {
+        if (text.contains(number))
+            shown.push_back(w->objectName().toStdString() + " \"" + text.left(60).toStdString() + "\"");
+    };
+    check(&root, root.windowTitle());
+    for (const QWidget *w : root.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&root))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            check(w, label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            check(w, button->text());
+        else if (const auto *group = qobject_cast<const QGroupBox *>(w))
+            check(w, group->title());
+        else if (const auto *combo = qobject_cast<const QComboBox *>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                check(w, combo->itemText(i));
+        else if (const auto *list = qobject_cast<const QListWidget *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                check(w, list->item(i)->text());
+    }
+    return shown;
 }
 
 } // namespace qeltest

@@ -11,4 +11,8 @@ namespace qeltest {
 
 std::vector<std::string> captionsCut(const QWidget &root);
 
+// Texts a window shows as a text number in angle brackets ("<1234>", the mark of a text missing from
+// the language file): its title, and every visible label, button, frame title and list entry under root.
+std::vector<std::string> textNumbersShown(const QWidget &root);
+
 } // namespace qeltest

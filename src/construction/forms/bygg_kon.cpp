@@ -1,6 +1,7 @@
 #include "construction/forms/bygg_kon.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -114,8 +115,23 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
 Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     windowObject<ShadeSameAllEdit>().value = project().ShadeGroupMode;
     windowObject<ShadeEditFromSpec>().value = project().ShadeEditLast;
-    Ui::Bygg_kon().setupUi(this);
+    Ui::Bygg_kon ui;
+    ui.setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ui.leaking, "Qe_Leaking", ui.leakingtext);
+    boxes.number(ui.leakfakt, "Qe_Leaking2", ui.leakfakttext);
+    boxes.number(ui.vink, "Omgivning.ByggnadsVinkel", ui.Frame2);
+    boxes.number(ui.EValIM, boxRange("EValIM", 0, 32767, "h"), ui.Tyngd_3);
+    boxes.number(ui.floor_ov, "Qe_Floor(3)", "floor_ov");
+    boxes.number(ui.floor_un, "Qe_Floor(2)", "floor_un");
+    boxes.number(ui.refl, "Kv_MarkReflektion", ui.ua_text_3);
+    boxes.number(ui.fleffekt, "Lv_MaxStoreEffekt", ui.ua_text_1);
+    boxes.number(ui.fvarde_0, "Qe_Floor(0)", ui.kant_1);
+    boxes.number(ui.fvarde_3, "Qe_Floor(3)", ui.kant_4);
+    boxes.number(ui.totyta, "Qe_Totalyta", ui.totytframe);
+    boxes.number(ui.hpp, boxRange("hpp", 0, 1000, "m"), ui.hppframe);
+    boxes.number(ui.voltext, "Qe_VOLYM", ui.Frame3D4);
     calculatorButton(QStringLiteral("Calc"), 0);
     calculatorButton(QStringLiteral("Calc"), 1);
     setFixedSize(size());
@@ -138,6 +154,9 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         ctl("AREAS")->asWidget()->raise();
     });
     button("OK_AREAS", [this] {
+        // Once the panel is closed its boxes are out of reach: they are checked here.
+        if (!numericBoxes(*this).allValid(ctl("AREAS")->asWidget()))
+            return;
         ctl("AREAS")->asWidget()->hide();
         keyFigures();
     });
@@ -164,21 +183,32 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         areaPerPlaneClick();
     });
 
+    // The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay
+    // as typed (and red) instead of turning into 0 or 1 elsewhere.
     auto edited = [this](const char *name, auto handler, int index = -1) {
-        connect(ctl<plat::TextBox>(QString::fromUtf8(name), index), &QLineEdit::textEdited, this, handler);
+        auto *box = ctl<plat::TextBox>(QString::fromUtf8(name), index);
+        connect(box, &QLineEdit::textEdited, this, [box, handler] {
+            if (WholeNumber(toStdString(box->text())))
+                handler();
+        });
     };
-    edited("leaking", [this] {
+    auto always = [this](const char *name, auto handler) {
+        connect(ctl<plat::TextBox>(QString::fromUtf8(name)), &QLineEdit::textEdited, this, handler);
+    };
+    always("leaking", [this] {
         buildingSession().InputChanged = vb::vbTrue;
         showLeakagePerArea();
         DrawLeaking();
     });
-    edited("leakfakt", [this] {
+    always("leakfakt", [this] {
         buildingSession().InputChanged = vb::vbTrue;
         showLeakagePerArea();
         DrawLeaking();
     });
-    edited("vink", [] { buildingSession().InputChanged = vb::vbTrue; });
+    always("vink", [] { buildingSession().InputChanged = vb::vbTrue; });
     connect(ctl<plat::TextBox>("vink"), &QLineEdit::editingFinished, this, [this] {
+        if (!WholeNumber(text("vink")))
+            return;
         const AngleRuleOutcome out = angleRule(text("vink"), buildingSession().AngleWarningShown);
         setText("vink", out.text);
         if (out.showMessage) {
@@ -542,6 +572,8 @@ void Bygg_kon::setLocalCooldbrige(std::shared_ptr<UmClass> summary) {
 }
 
 void Bygg_kon::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     BuildingDialogSession &s = buildingSession();
     WindowHost host;
     const BuildingOkOutcome out = acceptBuildingDialog(state_.model, UmData(), fields(),

@@ -1,5 +1,6 @@
 // The slab-on-ground dialog "Platta mot mark": area, active depth, U-value of slab and ground, the
 // temperature beneath and the outdoor air's share in it, with a rough transmission figure.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -30,6 +31,11 @@ public:
     explicit Kon_base(State &) : PartDialog("Kon_base", 4) {
         Ui::Kon_base().setupUi(this);
         adoptControls();
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (int i = 0; i <= 3; ++i)
+            boxes.number(ctl<plat::TextBox>("bvarde", i), "Qe_Base(" + std::to_string(i) + ")",
+                         "bvarde(" + std::to_string(i) + ")");
+        boxes.number(ctl<plat::TextBox>("bvarde", 4), boxRange("SlabExpertValue", 0, 1), "bvarde(4)");
         calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -43,6 +49,9 @@ public:
         array<plat::TextBox>("bvarde").on(&QLineEdit::textChanged, [this](int) { transmission(); });
         array<plat::TextBox>("bvarde").on(&QLineEdit::editingFinished, [this](int k) {
             auto *box = ctl<plat::TextBox>("bvarde", k);
+            // Letters stay as typed (and red) rather than turning into 0.
+            if (!WholeNumber(toStdString(box->text())))
+                return;
             box->setText(toQString(singleText(static_cast<float>(NumValue(toStdString(box->text()))))));
         });
         connectHelp({{0, languageText(1914)},
@@ -67,6 +76,8 @@ public:
     }
 
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         SlabDialogInput in;
         for (int i = 0; i <= 4; ++i)
             in.bvarde[i] = toStdString(ctl<plat::TextBox>("bvarde", i)->text());

@@ -1,5 +1,6 @@
 // The door dialog "Portar": door area and U-value per facade, each either the same for all facades or
 // per facade.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -47,6 +48,13 @@ public:
     explicit Kon_Port(State &) : PartDialog("Kon_Port", 0) {
         Ui::Kon_Port().setupUi(this);
         adoptControls();
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (int i = 0; i <= 3; ++i) {
+            boxes.number(ctl<plat::TextBox>("Area", i), "Qe_PortArea(" + std::to_string(i) + ")",
+                         "Area(" + std::to_string(i) + ")");
+            boxes.number(ctl<plat::TextBox>("Uval", i), "Qe_PortUVal(" + std::to_string(i) + ")",
+                         "Uval(" + std::to_string(i) + ")");
+        }
         calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -87,6 +95,8 @@ public:
     }
 
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         DoorDialogInput in;
         for (int i = 0; i <= 3; ++i) {
             in.Area[i] = toStdString(ctl<plat::TextBox>("Area", i)->text());

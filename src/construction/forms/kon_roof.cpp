@@ -1,5 +1,6 @@
 // The roof dialog "Tak": roof area, heaviness and U-value, the roof windows and their shading and
 // curtains, and the roof's special values.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -24,8 +25,15 @@ public:
     struct State {};
 
     explicit Kon_roof(State &) : PartDialog("Kon_roof", 3) {
-        Ui::Kon_roof().setupUi(this);
+        Ui::Kon_roof ui;
+        ui.setupUi(this);
         adoptControls();
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (int i = 0; i <= 6; ++i)
+            boxes.number(ctl<plat::TextBox>("rvarde", i), "Qe_Roof(" + std::to_string(i) + ")",
+                         "rvarde(" + std::to_string(i) + ")");
+        boxes.number(ui.intshade, "Qe_Roof(8)", "intshade");
+        declareSpecialValues("Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat");
         calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -77,6 +85,8 @@ public:
     }
 
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         RoofDialogInput in;
         for (int i = 0; i <= 6; ++i)
             in.rvarde[i] = toStdString(ctl<plat::TextBox>("rvarde", i)->text());

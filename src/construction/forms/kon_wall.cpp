@@ -1,5 +1,6 @@
 // The facade dialog "Fasader": wall area, heaviness and U-value of the four facades, each in one of
 // three entry modes, the heaviness also by building class.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -29,6 +30,9 @@ public:
           binding_(*this, fields_, {0, 1, 2}) {
         Ui::Kon_wall().setupUi(this);
         adoptControls();
+        binding_.declareNumbers(numericBoxes(*this),
+                                [](int k) { return "Qe_Wall(0, " + std::to_string(k) + ")"; });
+        declareSpecialValues("Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat");
         calculatorButton(QStringLiteral("Calc"));
         setFixedSize(size());
         binding_.connectHandlers();
@@ -72,6 +76,8 @@ public:
     }
 
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         binding_.read();
         FacadeDialogInput in;
         in.fields = &fields_;

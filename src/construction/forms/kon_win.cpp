@@ -2,6 +2,7 @@
 // U-value of the four facades, each group in one of three entry modes; the curtains, the reflection
 // choice and the key figures.
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -30,8 +31,12 @@ public:
           fields_(ModeFieldGroups::Dialog::Window,
                   [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }),
           binding_(*this, fields_, {0, 1, 2, 3}) {
-        Ui::Kon_win().setupUi(this);
+        Ui::Kon_win ui;
+        ui.setupUi(this);
         adoptControls();
+        binding_.declareNumbers(numericBoxes(*this),
+                                [](int k) { return "Qe_Window(0, " + std::to_string(k) + ")"; });
+        numericBoxes(*this).number(ui.intshade, "Lv_InternalShade", "intshade");
         setFixedSize(size());
         binding_.connectHandlers();
         connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -90,6 +95,8 @@ public:
     }
 
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         binding_.read();
         WindowDialogInput in;
         in.fields = &fields_;

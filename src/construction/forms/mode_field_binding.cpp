@@ -1,9 +1,12 @@
 #include "construction/forms/mode_field_binding.h"
 
+#include "common/forms/numeric_boxes.h"
+#include "common/number_input.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 
+#include <QGroupBox>
 #include <QSignalBlocker>
 
 namespace qel {
@@ -25,6 +28,18 @@ QString name(const char *n) {
 
 ModeFieldBinding::ModeFieldBinding(plat::Form &form, ModeFieldGroups &fields, std::vector<int> kinds)
     : form_(form), fields_(fields), kinds_(std::move(kinds)) {}
+
+void ModeFieldBinding::declareNumbers(NumericBoxes &boxes,
+                                      const std::function<std::string(int kind)> &field) {
+    for (const auto &[a, n] : kArrays)
+        for (int k : kinds_)
+            if (auto *box = form_.find<plat::TextBox>(name(n), k)) {
+                const QWidget *panel = box->parentWidget();
+                while (panel != nullptr && panel != &form_ && !qobject_cast<const QGroupBox *>(panel))
+                    panel = panel->parentWidget();
+                boxes.number(box, field(k), panel == &form_ ? nullptr : panel);
+            }
+}
 
 void ModeFieldBinding::read() {
     for (const auto &[a, n] : kArrays)
@@ -79,15 +94,19 @@ void ModeFieldBinding::show() {
 void ModeFieldBinding::connectHandlers(std::function<void()> afterLeave) {
     for (const auto &[a, n] : kArrays) {
         const A which = a;
-        form_.array<plat::TextBox>(name(n)).on(&QLineEdit::editingFinished, [this, which, afterLeave](int k) {
-            if (showing_)
-                return;
-            read();
-            fields_.leave(which, k);
-            show();
-            if (afterLeave)
-                afterLeave();
-        });
+        form_.array<plat::TextBox>(name(n)).on(
+            &QLineEdit::editingFinished, [this, n, which, afterLeave](int k) {
+                if (showing_)
+                    return;
+                // Letters stay as typed (and red) rather than turning into 0 for the other boxes.
+                if (!WholeNumber(plat::toStdString(form_.find<plat::TextBox>(name(n), k)->text())))
+                    return;
+                read();
+                fields_.leave(which, k);
+                show();
+                if (afterLeave)
+                    afterLeave();
+            });
         form_.array<plat::TextBox>(name(n)).on(&QLineEdit::textEdited, [this, which](int k) {
             read();
             const std::string before = fields_.box(which, k);

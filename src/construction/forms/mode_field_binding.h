@@ -5,6 +5,7 @@
 #include "construction/facade_fields.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -13,12 +14,16 @@ class Form;
 
 namespace qel {
 
+class NumericBoxes;
+
 class ModeFieldBinding {
 public:
     ModeFieldBinding(plat::Form &form, ModeFieldGroups &fields, std::vector<int> kinds);
 
     // Connects the boxes, options and shading boxes; afterLeave runs after a box was left.
     void connectHandlers(std::function<void()> afterLeave = {});
+    // Declares every box as a number of field(kind) ("Qe_Wall(0, 2)"), named by its panel.
+    void declareNumbers(NumericBoxes &boxes, const std::function<std::string(int kind)> &field);
     void read();
     void show();
     // Fills the model from the values (kind, direction) and opens each group with its stored mode.

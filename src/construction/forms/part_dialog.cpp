@@ -1,5 +1,7 @@
 #include "construction/forms/part_dialog.h"
 
+#include "common/forms/numeric_boxes.h"
+
 #include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -81,6 +83,14 @@ void PartDialog::connectSpecialValues(const char *alfa, const char *deep, const 
                     ->setText(toQString(number ? singleText(static_cast<float>(NumValue(t))) : t));
             }
     });
+}
+
+void PartDialog::declareSpecialValues(const char *alfa, const char *deep, const char *sunheat) {
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (const char *holder : {alfa, deep, sunheat})
+        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(holder)), boxRange(holder, 0, 1000), holder);
+    if (auto *box = find<plat::TextBox>("spv_v"))
+        boxes.number(box, boxRange("spv_v", 0, 1000), find<plat::CommandButton>("spv"));
 }
 
 void PartDialog::connectHelp(std::initializer_list<std::pair<int, std::string>> texts) {

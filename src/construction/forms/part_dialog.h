@@ -29,6 +29,8 @@ protected:
     // The special-values button's four states over the three hidden boxes; number: the facade dialog
     // writes the number of the text, the roof dialog the text as typed.
     void connectSpecialValues(const char *alfa, const char *deep, const char *sunheat, bool number);
+    // The surface-value boxes and the box that shows one of them, as numbers.
+    void declareSpecialValues(const char *alfa, const char *deep, const char *sunheat);
     bool queryUnload() override;
     // The language texts of the help buttons by index.
     void connectHelp(std::initializer_list<std::pair<int, std::string>> texts);

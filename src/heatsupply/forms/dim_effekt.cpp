@@ -1,5 +1,6 @@
 #include "heatsupply/forms/dim_effekt.h"
 
+#include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -163,6 +164,12 @@ DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui
     v_ = openDesignPower(choicesOf(project()), program());
     showValues();
     filling_ = false;
+    // Centred on the main window, as the other dialogs: by outer sizes, on the main window's size.
+    if (const QWidget *main = formGlobals().Grunden) {
+        adjustSize(); // the size its layout gives, as showing it would
+        const QSize m = main->frameGeometry().size();
+        move((m.width() - frameGeometry().width()) / 2, (m.height() - frameGeometry().height()) / 2);
+    }
 
     // Check boxes and options the user sets: the value, then a calculation.
     for (QCheckBox *c : findChildren<QCheckBox *>())

@@ -63,6 +63,9 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     Ui::AktivnattkylaForm().setupUi(this);
     adoptControls();
+    // At its designed size, 11055 x 6270 twips, centred on the main window when there is one.
+    if (formGlobals().Grunden)
+        CenterFormOnMain(*this);
     TranslateFormTexts(*this, popt().Language());
     setFixedSize(size());
     ctl<plat::PictureBox>("Sketch")->setBlankWhite(true);

@@ -1,6 +1,7 @@
 #include "hvac/forms/v_val.h"
 
 #include "common/forms/form_translation.h"
+#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
 #include "hvac/forms/panel_help_texts.h"
@@ -250,9 +251,12 @@ std::string V_VAL::saveSystemFile(const std::filesystem::path &file) {
 
 std::string V_VAL::loadSystemFile(const std::filesystem::path &file) {
     SystemDialog &d = *dialog_;
-    const std::string failed = LoadSystemFileIntoWorkingSet(file, d.ws);
+    RejectedValues rejected;
+    const std::string failed = LoadSystemFileIntoWorkingSet(file, d.ws, &rejected);
     if (!failed.empty())
         return failed;
+    if (!rejected.empty())
+        besideBox([&] { prompt().messageBox(languageText(2741) + rejectedLines(rejected)); });
     const SystemDialogView view = besideBox([&] {
         return SetupAfterSystemFileLoad(d.ws, d.memory, context_.powers,
                                         context_.project->Lv_MaxTillatenTemp(1, 1), prompt());

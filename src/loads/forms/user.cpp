@@ -1,9 +1,12 @@
 #include "loads/forms/user.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
+#include "common/number_input.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/loads_globals.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_model.h"
 #include "ui_user.h"
 
 #include <QScrollBar>
@@ -73,6 +76,7 @@ User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
       dialog_(std::make_unique<UsersDialog>(*host_)) {
     Ui::User().setupUi(this);
     adoptControls();
+    declareNumbers();
     try {
         dialog_->open();
     } catch (const std::exception &) {
@@ -113,6 +117,40 @@ template <class F> void User::act(F &&handler) {
     refresh();
 }
 
+void User::declareNumbers() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    const std::string rowRanges[3] = {"Lv_Load(1, 1, 1, 1, 1)", "Lv_SamEne(1, 1, 1, 1, 1)",
+                                      "Lv_SamEff(1, 1, 1, 1, 1)"};
+    for (int k = 1; k <= 3; ++k)
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 4; ++i)
+                boxes.number(ctl<plat::TextBox>(kRows[k - 1][row], i), rowRanges[row],
+                             ctl<plat::Control>("vbel", k - 1)->asWidget());
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 4; ++i)
+            boxes.number(ctl<plat::TextBox>(kDeviceRows[row], i), "Lv_Load(1, 0, 1, 1, 1)",
+                         ctl<plat::Control>("CoolDisp")->asWidget());
+    boxes.number(ctl<plat::TextBox>("Aktyta"), boxRange("Aktyta", 0, 1e7), ctl<plat::Label>("Label3"));
+    boxes.number(ctl<plat::TextBox>("LPersonVärmeVal"), "PersonHeat", ctl<plat::Label>("LPersonVärme"));
+    for (int i = 0; i <= 1; ++i)
+        boxes.number(ctl<plat::TextBox>("tvarde", i), boxRange("tvarde", -60, 100, "°C"),
+                     ctl<plat::Label>("text", 6 + i));
+    boxes.number(ctl<plat::TextBox>("Rumstypsnr"), boxRange("Rumstypsnr", 1, kLastRoomType), "Rumstypsnr");
+    boxes.words(ctl<plat::TextBox>("typnamn"));
+    for (int n = 0; n <= 7; ++n)
+        boxes.words(ctl<plat::TextBox>("NamnSh", n));
+}
+
+template <class F> void User::actChecked(F &&handler) {
+    if (refreshing_)
+        return;
+    if (!numericBoxes(*this).allValid()) {
+        refresh();
+        return;
+    }
+    act(handler);
+}
+
 void User::connectGrid() {
     for (int k = 1; k <= 3; ++k)
         for (int row = 0; row < 3; ++row)
@@ -122,8 +160,11 @@ void User::connectGrid() {
                 connect(box, &QLineEdit::textEdited, this, [this, k, r, i](const QString &t) {
                     act([&] { dialog_->setBox(k, r, i, t.toStdString()); });
                 });
-                connect(box, &QLineEdit::editingFinished, this,
-                        [this, k, r, i] { act([&] { dialog_->boxLostFocus(k, r, i); }); });
+                // Letters stay as typed (and red) rather than turning into 0 when the box is left.
+                connect(box, &QLineEdit::editingFinished, this, [this, box, k, r, i] {
+                    if (WholeNumber(box->text().toStdString()))
+                        act([&] { dialog_->boxLostFocus(k, r, i); });
+                });
             }
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i)
@@ -164,8 +205,10 @@ void User::connectSwitches() {
         auto *box = ctl<plat::TextBox>("tvarde", i);
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { act([&] { dialog_->setTvarde(i, t.toStdString()); }); });
-        connect(box, &QLineEdit::editingFinished, this,
-                [this, i] { act([&] { dialog_->tvardeLostFocus(i); }); });
+        connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+            if (WholeNumber(box->text().toStdString()))
+                act([&] { dialog_->tvardeLostFocus(i); });
+        });
     }
     for (int i = 0; i <= 24; ++i)
         if (auto *b = findChild<plat::CommandButton *>(QStringLiteral("hlp_%1").arg(i)))
@@ -178,15 +221,15 @@ void User::connectSwitches() {
 void User::connectRoomTypes() {
     auto *scroll = findChild<QScrollBar *>(QStringLiteral("VScroll1"));
     connect(scroll, &QScrollBar::valueChanged, this,
-            [this](int v) { act([&] { dialog_->VScroll1_Change(v); }); });
+            [this](int v) { actChecked([&] { dialog_->VScroll1_Change(v); }); });
     connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this,
-            [this] { act([&] { dialog_->Command1_Click(); }); });
+            [this] { actChecked([&] { dialog_->Command1_Click(); }); });
     for (int i = 0; i <= 1; ++i)
         connect(ctl<plat::CommandButton>("New_rt", i), &QPushButton::clicked, this,
-                [this, i] { act([&] { dialog_->New_rt_Click(i); }); });
+                [this, i] { actChecked([&] { dialog_->New_rt_Click(i); }); });
     for (int i = 0; i <= 3; ++i)
         connect(ctl<plat::CommandButton>("WorkingDay_Weekend", i), &QPushButton::clicked, this,
-                [this, i] { act([&] { dialog_->WorkingDay_Weekend_Click(i); }); });
+                [this, i] { actChecked([&] { dialog_->WorkingDay_Weekend_Click(i); }); });
 }
 
 void User::connectPanels() {
@@ -262,6 +305,8 @@ void User::openScheduleEditor(int panel) {
 }
 
 void User::ok() {
+    if (!numericBoxes(*this).allValid())
+        return;
     if (!dialog_->OK_knapp_Click()) {
         refresh();
         return;
@@ -290,7 +335,10 @@ void User::refresh() {
             for (int i = 0; i < 4; ++i) {
                 const auto r = static_cast<UsersDialog::Row>(row);
                 text(kRows[k - 1][row], i, d.box(k, r, i));
-                ctl(kRows[k - 1][row], i)->asWidget()->setStyleSheet(colourStyle(d.boxColour(k, r, i)));
+                // The red of a box that holds no number stays in sight.
+                auto *box = ctl<plat::TextBox>(kRows[k - 1][row], i);
+                box->setStyleSheet(NumericBoxes::isMarked(box) ? QString()
+                                                               : colourStyle(d.boxColour(k, r, i)));
                 const bool rowShown = row == 0 || (row == 1 && d.A_Sam == 1) || (row == 2 && d.Ene_Eff != 1);
                 // A schedule carries the whole load of its season: its panel takes the place of the boxes.
                 const bool scheduled = d.Shedule.at(qel::ScheduleSlot(k, i / 2 + 1));
@@ -307,6 +355,12 @@ void User::refresh() {
         check("vbel", k - 1, d.vbel[k - 1]);
         show("tid", 2 * (k - 1) + 1, winter);
     }
+    // Without a kind varying over the year there is one unlabelled pair of day and night columns.
+    const bool seasons = d.vbel[0] == 1 || d.vbel[1] == 1 || d.vbel[2] == 1;
+    show("tex", 2, seasons);
+    show("tex", 3, seasons);
+    show("textvbel", 2, seasons);
+    show("textvbel", 6, seasons);
     for (int n = 0; n <= 7; ++n) {
         const bool winterPanel = n % 2 == 1 && n < 6;
         const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);

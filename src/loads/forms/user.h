@@ -41,6 +41,10 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Runs handler and shows the result; nothing while the window itself fills the controls.
     template <class F> void act(F &&handler);
+    // The same, after every number box was found a number of its quantity: what the handler stores
+    // (another room type, another day type, OK) takes no letters for 0.
+    template <class F> void actChecked(F &&handler);
+    void declareNumbers();
 
     std::shared_ptr<UserLoadsHost> host_;
     std::unique_ptr<UsersDialog> dialog_;

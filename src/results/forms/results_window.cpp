@@ -29,6 +29,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QUrl>
 
@@ -62,6 +64,30 @@ DurationCurve curveOf(const DurationSeries &s) {
 ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), state_(state) {
     Ui::res().setupUi(this);
     adoptControls();
+    {
+        QWidget *pane = ctl("ViewResInSiff")->asWidget();
+        tableScroll_ = new QScrollArea(this);
+        tableScroll_->setObjectName(QStringLiteral("ViewResInSiffScroll"));
+        tableScroll_->setFrameShape(QFrame::NoFrame);
+        tableScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tableScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As the pane itself: the view buttons over its top stay seen and within reach.
+        tableScroll_->viewport()->setAutoFillBackground(false);
+        tablePaneRect_ = pane->geometry();
+        const bool shown = !pane->isHidden();
+        tableScroll_->setGeometry(tablePaneRect_);
+        tableScroll_->setWidget(pane);
+        tableScroll_->lower();
+        pane->show();
+        tableScroll_->setVisible(shown);
+        QScrollBar *inner = tableScroll_->verticalScrollBar();
+        tableBar_ = new QScrollBar(Qt::Vertical, this);
+        tableBar_->setObjectName(QStringLiteral("ViewResInSiffBar"));
+        tableBar_->hide();
+        connect(inner, &QScrollBar::rangeChanged, tableBar_, &QScrollBar::setRange);
+        connect(inner, &QScrollBar::valueChanged, tableBar_, &QScrollBar::setValue);
+        connect(tableBar_, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+    }
 
     const auto button = [this](const char *name, void (ResultsWindow::*handler)()) {
         connect(ctl<plat::CommandButton>(name), &QPushButton::clicked, this,
@@ -327,7 +353,7 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
         for (int i : {1, 2})
             ctl("Varak", i)->asWidget()->setVisible(*plan.durationBoxes);
     if (plan.tablePane)
-        ctl("ViewResInSiff")->asWidget()->setVisible(*plan.tablePane);
+        showTablePane(*plan.tablePane);
     if (plan.energyPowerSwitches) {
         const char *names[] = {"ViewEnergy", "ViewEnergyFr", "ViewPower", "ViewPowerFr"};
         for (int i = 0; i < 4; ++i)
@@ -499,7 +525,7 @@ void ResultsWindow::Form_Resize() {
     in.innerHeight = static_cast<float>(plat::pixelsToTwips(inner.height()));
     in.ShowButton = ctl<plat::OptionButton>("ShowButton")->Value();
     in.viewButtonHeight = static_cast<float>(ctl("ViewEnergyStapleSelect")->Height());
-    in.figurePanelVisible = ctl("ViewResInSiff")->asWidget()->isVisible();
+    in.figurePanelVisible = tableScroll_->isVisible();
     in.WeekdayHolidaySplit = state_.source->WeekdayHolidaySplit;
     in.ProgramYear = state_.source->ProgramYear;
     in.energyTableTop = static_cast<float>(ctl("EnergiInSiff")->Top());
@@ -514,12 +540,14 @@ void ResultsWindow::Form_Resize() {
         place(ctl(buttons[i]), l.viewButtons[static_cast<size_t>(i)]);
         ctl(buttons[i])->asWidget()->setVisible(in.ShowButton);
     }
-    plat::Control *panel = ctl("ViewResInSiff");
+    // The pane's place is its scroll area's; the pane itself is sized to its table in fitTablePane.
     if (l.figurePanel)
-        place(panel, *l.figurePanel);
+        tablePaneRect_ =
+            QRect(plat::twipsToPixels(l.figurePanel->left), plat::twipsToPixels(l.figurePanel->top),
+                  plat::twipsToPixels(l.figurePanel->width), plat::twipsToPixels(l.figurePanel->height));
     if (l.figurePanelWidth)
-        panel->setWidth(*l.figurePanelWidth);
-    panel->asWidget()->setVisible(l.figurePanelVisible);
+        tablePaneRect_.setWidth(plat::twipsToPixels(*l.figurePanelWidth));
+    showTablePane(l.figurePanelVisible);
     if (l.supplyWidth)
         ctl("EnergySupplyInSiff")->setWidth(*l.supplyWidth);
     if (l.supplyHeight)
@@ -553,6 +581,41 @@ void ResultsWindow::Form_Resize() {
     }
     if (ctl("Varak", 1)->asWidget()->isVisible())
         drawDurationDiagrams();
+    fitTablePane();
+}
+
+void ResultsWindow::showTablePane(bool shown) {
+    tableScroll_->setVisible(shown);
+    ctl("ViewResInSiff")->asWidget()->setVisible(shown);
+    if (!shown)
+        tableBar_->hide();
+}
+
+void ResultsWindow::fitTablePane() {
+    QWidget *pane = ctl("ViewResInSiff")->asWidget();
+    const QRect r = tablePaneRect_;
+    tableScroll_->setGeometry(r);
+    const int content = std::max(r.height(), pane->childrenRect().bottom() + 1);
+    const bool scrolls = content > r.height() && tableScroll_->isVisible();
+    const int barWidth = tableBar_->sizeHint().width();
+    pane->resize(std::max(r.width() - (scrolls ? barWidth : 0), 0), content);
+    // The layout places the pane in window terms; in the scroll area it starts at the scrolled top.
+    pane->move(0, -tableScroll_->verticalScrollBar()->value());
+    if (!scrolls) {
+        tableBar_->hide();
+        return;
+    }
+    const QRect column(r.right() - barWidth + 1, r.top(), barWidth, r.height());
+    int top = r.top();
+    for (const char *name :
+         {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"}) {
+        const QWidget *b = ctl(name)->asWidget();
+        if (b->isVisibleTo(this) && b->geometry().intersects(column))
+            top = std::max(top, b->geometry().bottom() + 1);
+    }
+    tableBar_->setGeometry(column.left(), top, barWidth, std::max(r.bottom() + 1 - top, 0));
+    tableBar_->show();
+    tableBar_->raise();
 }
 
 void ResultsWindow::resizeEvent(QResizeEvent *event) {

@@ -31,6 +31,9 @@ namespace plat {
 class ChartControl;
 }
 
+class QScrollArea;
+class QScrollBar;
+
 namespace qel {
 
 class Language;
@@ -185,12 +188,19 @@ private:
     // After a bar-view switch: the latest run goes into its column again, or waits for one.
     void newDataForBars();
     void placeTableRows();
+    // The table pane lies in a scroll area: in a window too low for the whole table a scroll bar
+    // brings its last rows into sight.
+    void showTablePane(bool shown);
+    void fitTablePane();
     const UserTexts &texts() const;
     ResultsWindowSettings &settings();
 
     State &state_;
     QTimer moveTimer_; // Flyttarutatimer
     QWidget *supplyGrid_ = nullptr;
+    QScrollArea *tableScroll_ = nullptr;
+    QScrollBar *tableBar_ = nullptr; // beside the pane, below the view buttons
+    QRect tablePaneRect_;            // where the layout puts the table pane, in window pixels
     bool translated_ = false; // the window's texts are in the user's language
 };
 

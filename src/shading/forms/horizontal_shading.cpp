@@ -1,6 +1,7 @@
 #include "shading/forms/horizontal_shading.h"
 
 #include "common/forms/file_dialog.h"
+#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/read_error.h"
@@ -500,14 +501,17 @@ void HorizontalShading::cancelClicked() {
 }
 
 bool HorizontalShading::loadFile(const std::filesystem::path &file) {
+    RejectedValues rejected;
     try {
-        ShadingFactor read = ReadHorizonFile(file);
+        ShadingFactor read = ReadHorizonFile(file, &rejected);
         edit_.CopyOf(read);
     } catch (const plat::ReadError &e) {
         tell(QStringLiteral("Filen kunde inte läsas som en horisont: %1")
                  .arg(QString::fromStdString(e.what())));
         return false;
     }
+    if (!rejected.empty())
+        tell(QString::fromStdString(languageText(2741) + rejectedLines(rejected)));
     ui_->Del->hide();
     ui_->Change->hide();
     WriteParts();

@@ -4,7 +4,9 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +106,24 @@ TEST_F(ClimateDataWindow, DegreeHoursFollowTheInputs) {
     const QImage shot = w->grab().toImage();
     if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
         ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "climate_data.png").string())));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The climate window shows every caption whole and no text as a number, in both languages.
+TEST_F(ClimateDataWindow, ShowsItsWholeCaptionsInBothLanguages) {
+    for (const char *file : {"Svenska.cod", "English.cod"}) {
+        std::string name = file;
+        ASSERT_EQ(language.SetLanguage(name), 2);
+        w = std::make_unique<qel::ClimateData>(windowState, g, nullptr, language);
+        w->resize(680, 530);
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << file;
     }
 }
 

@@ -4,8 +4,10 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -86,6 +88,32 @@ TEST_F(SiteListWindow, CorrectionIsStoredForBothDayTypes) {
         EXPECT_FLOAT_EQ(degrees[1], c.stored) << c.typed;
     }
     EXPECT_EQ(changes, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The site list shows its whole captions in Swedish, as set up, and in English.
+TEST_F(SiteListWindow, ShowsItsWholeCaptionsInBothLanguages) {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << "Svenska";
+    EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "Svenska";
+    std::string name = "English.cod";
+    ASSERT_EQ(language.SetLanguage(name), 2);
+    qel::SelOrtInt::Actions actions;
+    actions.climateFolder = (dir / "Climate").string();
+    actions.language = "English";
+    actions.correctionOn[0] = &on[0];
+    actions.correctionOn[1] = &on[1];
+    actions.correction[0] = &degrees[0];
+    actions.correction[1] = &degrees[1];
+    w = std::make_unique<qel::SelOrtInt>(windowState, g, host, language, actions);
+    w->show();
+    w->activateSites();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << "English";
+    EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "English";
 }
 
 } // namespace

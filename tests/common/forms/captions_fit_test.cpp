@@ -230,7 +230,8 @@ void collectMisfits(const DesignedControl &c, const QSize &container, const QStr
         if (child->hidden)
             continue;
         // Value holders lie outside the window and are never seen.
-        if (child->rect && (child->rect->left() >= container.width() || child->rect->top() >= container.height()))
+        if (child->rect &&
+            (child->rect->left() >= container.width() || child->rect->top() >= container.height()))
             continue;
         if (auto m = misfit(*child))
             out.push_back((form + " " + child->name + ": " + *m).toStdString());

@@ -5,14 +5,18 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
+#include "support/source_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -155,6 +159,26 @@ TEST_F(BuildPartWindow, EachSurfaceSectionLiesOnItsOwnColour) {
         // The heading and the list lie above it.
         const QWidget *header = w->ctl("FasadHeader", c.section)->asWidget();
         EXPECT_TRUE(back->geometry().contains(header->geometry()));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// With the shipped language files the window shows every caption whole and no text as a number.
+TEST_F(BuildPartWindow, ShowsItsWholeCaptionsInBothLanguages) {
+    namespace fs = std::filesystem;
+    languageParent.folder = (fs::path(QEL_SOURCE_DIR) / "data" / "Language").string();
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        std::string name = file;
+        ASSERT_EQ(language.SetLanguage(name), 2) << file;
+        w = std::make_unique<BuildPart>(
+            windowState, drawing, prompt, language, 1, [this] { ++stamps; }, [this] { ++applied; });
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << file;
     }
 }
 

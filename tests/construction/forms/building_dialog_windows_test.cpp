@@ -1,12 +1,12 @@
 // The building dialog and its part dialogs driven headless: the round trip into the project, the stops,
 // the building dialog locked and freed by its part dialogs on every path, and the laid-out windows.
 #include "climate/climate_globals.h"
+#include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
-#include "common/forms/form_translation.h"
 #include "construction/forms/envelope_part_forms.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_files.h"
@@ -338,8 +338,10 @@ TEST_F(BuildingDialogWindows, PartDialogsHaveTheirSizesCentredOnTheMainWindow) {
         const char *button, *form;
         QSize size; // twips / 15
     };
-    const Case cases[] = {{"FASADER", "Kon_wall", {531, 447}}, {"ROOF", "Kon_roof", {595, 300}},
-                          {"BFLOOR", "Kon_base", {297, 392}},  {"WINDOWS", "Kon_win", {527, 537}},
+    const Case cases[] = {{"FASADER", "Kon_wall", {531, 447}},
+                          {"ROOF", "Kon_roof", {595, 300}},
+                          {"BFLOOR", "Kon_base", {297, 392}},
+                          {"WINDOWS", "Kon_win", {527, 537}},
                           {"DOORS", "Kon_Port", {460, 267}}};
     for (const Case &c : cases) {
         click("Bygg_kon", c.button);
@@ -365,15 +367,19 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
         b.Form_Activate();
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(b), std::vector<std::string>{}) << language;
-        const std::pair<const char *, const char *> parts[] = {
-            {"FASADER", "Kon_wall"}, {"ROOF", "Kon_roof"}, {"BFLOOR", "Kon_base"}, {"WINDOWS", "Kon_win"},
-            {"DOORS", "Kon_Port"}};
+        EXPECT_EQ(qeltest::textNumbersShown(b), std::vector<std::string>{}) << language;
+        const std::pair<const char *, const char *> parts[] = {{"FASADER", "Kon_wall"},
+                                                               {"ROOF", "Kon_roof"},
+                                                               {"BFLOOR", "Kon_base"},
+                                                               {"WINDOWS", "Kon_win"},
+                                                               {"DOORS", "Kon_Port"}};
         for (auto [button, form] : parts) {
             click("Bygg_kon", button);
             plat::Form *f = openForm(form);
             ASSERT_TRUE(f) << form;
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{}) << language << " " << form;
+            EXPECT_EQ(qeltest::textNumbersShown(*f), std::vector<std::string>{}) << language << " " << form;
             f->close();
             QApplication::processEvents();
         }
@@ -381,6 +387,8 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             f->show();
             QApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(*f), std::vector<std::string>{})
+                << language << " " << f->Name().toStdString();
+            EXPECT_EQ(qeltest::textNumbersShown(*f), std::vector<std::string>{})
                 << language << " " << f->Name().toStdString();
             f->close();
         }
@@ -510,6 +518,20 @@ protected:
     }
     plat::Form main{"Grunden"};
 };
+
+TEST_F(WindowTypeList, ShowsItsWholeCaptionsInBothLanguages) {
+    for (const char *language : {"English.cod", "Svenska.cod"}) {
+        std::string file = language;
+        popt().Language().SetLanguage(file);
+        plat::Form *list = showWinList();
+        ASSERT_TRUE(list);
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*list), std::vector<std::string>{}) << language;
+        EXPECT_EQ(qeltest::textNumbersShown(*list), std::vector<std::string>{}) << language;
+        list->close();
+        QApplication::processEvents();
+    }
+}
 
 TEST_F(WindowTypeList, TargetsByTheFormsOpen) {
     // No envelope dialog open: the project, calculated at once.

@@ -203,8 +203,8 @@ TEST_F(EnvelopeWriteBack, RoofDialog) {
 }
 
 TEST_F(EnvelopeWriteBack, SlabDialog) {
-    static const char *typed[4] = {"110", "44", "0.18", "7.5"};
-    static const float want[4] = {110, 44, 0.18f, 7.5f};
+    static const char *typed[4] = {"110", "0.44", "0.18", "7.5"}; // area, active depth (m), U, ground °C
+    static const float want[4] = {110, 0.44f, 0.18f, 7.5f};
     std::vector<Entry> table;
     for (int k = 0; k <= 3; ++k)
         table.push_back({"bvarde", k, typed[k], [k](const Project &p) { return p.Qe_Base(k); }, want[k]});

@@ -8,6 +8,7 @@
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
 
 #include <QApplication>
@@ -95,6 +96,21 @@ TEST_F(GraphMenuTest, ThePlanShowsEveryBodyWithItsColouredSides) {
         w->ctl<plat::CheckBox>("Side")->click();
         w->resize(900, 400);
         w->grab().save(QString::fromLocal8Bit(dir) + "/graph_menu_fill.png");
+    }
+}
+
+// With the shipped language files the editor shows every caption whole and no text as a number.
+TEST_F(GraphMenuTest, ShowsItsWholeCaptionsInBothLanguages) {
+    languageParent.folder = (QCoreApplication::applicationDirPath() + "/data/Language").toStdString();
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        std::string name = file;
+        ASSERT_EQ(language.SetLanguage(name), 2) << file;
+        w = std::make_unique<Graph_Menu>(windowState, ws, language, [] {});
+        w->resize(900, 640);
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << file;
     }
 }
 

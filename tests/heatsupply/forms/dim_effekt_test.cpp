@@ -1,12 +1,14 @@
 // The design-power window driven without a display (typing stands for the user's edit signal): it opens on
 // the stored choices, a typed own temperature switches the choice, and "Lock" fixes the design power in both
 // units.
+#include "common/forms/form_translation.h"
 #include "heatsupply/forms/dim_effekt.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +17,22 @@ namespace {
 
 using namespace qel;
 using namespace qel::heat;
+
+TEST(DimEffektWindow, OpensCentredOnTheMainWindow) {
+    ScopedProgramState scoped;
+    project().Qe_Totalyta = 1000.0f;
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    formGlobals().Grunden = &main;
+    auto *w = new DimEffekt;
+    w->show();
+    QApplication::processEvents();
+    const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+    EXPECT_LE((w->frameGeometry().center() - mainCentre).manhattanLength(), 2) << w->x() << "," << w->y();
+    w->close();
+    QApplication::processEvents();
+    formGlobals().Grunden = nullptr;
+}
 
 TEST(DimEffektWindow, OpensOnTheStoredChoicesAndLockFixesThePower) {
     ScopedProgramState scoped;

@@ -159,6 +159,7 @@ TEST_F(HotWaterDialogs, SimpleDialogShowsItsWholeCaptionsInBothLanguages) {
         HotWater &f = showHotWater(project(), projectHotWater());
         QCoreApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(f), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(f), std::vector<std::string>{}) << file;
         f.close();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

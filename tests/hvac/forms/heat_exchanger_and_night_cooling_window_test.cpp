@@ -1,5 +1,6 @@
 // The advanced heat-exchanger window over the editor's copies and the night-cooling parameters window
 // over the project's parameters: what opens, what the switches cover, and what OK and Cancel leave.
+#include "common/forms/form_translation.h"
 #include "hvac/forms/aktivnattkyla_form.h"
 #include "hvac/forms/heat_exchanger_advanced.h"
 
@@ -124,6 +125,21 @@ TEST_F(NightCoolingWindowTest, LoadsDisablesTheEditorAndOkStoresTheAutoValuesAsM
     EXPECT_EQ(params.NightCoolIndoorMinAuto, 1);
     EXPECT_EQ(params.NightCoolMinInAirAuto, 1);
     EXPECT_EQ(params.NightCoolMaxInAirAuto, 1);
+}
+
+// The window opens at its given size (11055 x 6270 twips), centred on the main window.
+TEST_F(NightCoolingWindowTest, OpensCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    formGlobals().Grunden = &main;
+    NightCoolingParameters params;
+    AktivnattkylaWindow w(params, system_, prompt_, {}, &editor_);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(737, 418));
+    const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+    EXPECT_LE((w.frameGeometry().center() - mainCentre).manhattanLength(), 2) << w.x() << "," << w.y();
+    formGlobals().Grunden = nullptr;
 }
 
 TEST_F(NightCoolingWindowTest, AStoredOwnValueOpensAndSavesAsStoredAndReversedLimitsAreMended) {

@@ -103,6 +103,7 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
             << "a caption without a text number keeps its built-in text";
         w.show();
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << c.file;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << c.file;
         const QRegularExpression number(QStringLiteral("<\\d+>"));
         for (QWidget *child : w.findChildren<QWidget *>()) {
             QString shown;

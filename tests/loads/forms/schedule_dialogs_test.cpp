@@ -348,6 +348,7 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
             w.show();
             QCoreApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+            EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
             slot.unload();
         }
         {
@@ -360,6 +361,7 @@ TEST_F(DialogTest, MonthLimitsAndPersonListShowTheirWholeCaptionsInBothLanguages
             w.open();
             QCoreApplication::processEvents();
             EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+            EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
             slot.unload();
         }
     }

@@ -1,5 +1,6 @@
 // The zone users' windows driven without a display: the users dialog (with its look as a picture), the
 // schedule overview with its second editor, extra electricity and window airing.
+#include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/forms/extra_el.h"
@@ -12,12 +13,14 @@
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "support/qt_captions_fit.h"
+#include "support/shipped_program.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include "common/forms/form_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,53 @@ TEST_F(UsersWindows, UsersDialogOpensCentredOnTheMainWindow) {
     const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
     EXPECT_LE((w.frameGeometry().center() - mainCentre).manhattanLength(), 2) << w.x() << "," << w.y();
     qel::formGlobals().Grunden = nullptr;
+}
+
+// With the program's language texts the dialog shows every caption whole, in both languages, with the
+// kinds varying over the year (all columns shown) and simultaneity on.
+TEST_F(UsersWindows, UsersDialogShowsItsWholeCaptionsInBothLanguages) {
+    struct LanguageHost : qeltest::UserLoadsTestHost {
+        std::string text(int n) override { return qel::popt().Language().Strings(n); }
+    };
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        qel::ScopedProgramState state;
+        ASSERT_TRUE(qeltest::useShippedLanguage(file));
+        auto languageHost = std::make_shared<LanguageHost>();
+        for (int k = 1; k <= 3; ++k)
+            languageHost->data.LI_Different_in_Year(1, k, 1) = 1;
+        languageHost->data.Qe_A_Sam = 1;
+        plat::FormSlot<User> slot;
+        User &w = slot.load(languageHost);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
+        slot.unload();
+    }
+}
+
+// The season headlines and the winter day/night heads stand only over winter columns: with no load kind
+// varying over the year there are none, and the four labels are hidden.
+TEST_F(UsersWindows, SeasonHeadlinesShowOnlyWhileAKindVaries) {
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    const auto headlines = [&] {
+        std::vector<bool> shown;
+        for (auto [name, index] : {std::pair{"tex", 2}, {"tex", 3}, {"textvbel", 2}, {"textvbel", 6}})
+            shown.push_back(w.ctl(name, index)->asWidget()->isVisible());
+        return shown;
+    };
+    ASSERT_FALSE(w.ctl("bvarde", 2)->asWidget()->isVisible()) << "no winter column";
+    EXPECT_EQ(headlines(), std::vector<bool>(4, false));
+    w.ctl<plat::CheckBox>("vbel", 1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.ctl("pvarde", 2)->asWidget()->isVisible());
+    EXPECT_EQ(headlines(), std::vector<bool>(4, true));
+    w.ctl<plat::CheckBox>("vbel", 1)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(headlines(), std::vector<bool>(4, false));
 }
 
 TEST_F(UsersWindows, UsersDialogLimitsHelpAndHoverReachTheControls) {

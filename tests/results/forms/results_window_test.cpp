@@ -16,12 +16,13 @@
 #include "support/test_env.h"
 
 #include <QApplication>
-#include <QRegion>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -535,6 +536,43 @@ TEST_F(ResultsWindowTest, RowHelpAndNeedHelpShowTheirTexts) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+// In a window too low for the whole table, a scroll bar brings its last rows into sight.
+TEST_F(ResultsWindowTest, ALowWindowScrollsTheTableToItsLastRows) {
+    src.settings.Precentation_Mode_G = 3;
+    src.settings.Precentation_Mode_D = 3;
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    w.resize(900, 420);
+    QApplication::processEvents();
+    QWidget *last = w.ctl("Desc_N", 1)->asWidget();
+    ASSERT_TRUE(last->isVisibleTo(&w));
+    const auto inSight = [&] {
+        const QRect r(last->mapTo(&w, QPoint(0, 0)), last->size());
+        return w.rect().contains(r);
+    };
+    ASSERT_FALSE(inSight()) << "the window is lower than the table";
+    // A scroll bar at the table pane's right edge.
+    const QRect pane(w.ctl("ViewResInSiff")->asWidget()->mapTo(&w, QPoint(0, 0)),
+                     w.ctl("ViewResInSiff")->asWidget()->size());
+    QScrollBar *bar = nullptr;
+    for (QScrollBar *b : w.findChildren<QScrollBar *>()) {
+        const QRect at(b->mapTo(&w, QPoint(0, 0)), b->size());
+        if (b->isVisibleTo(&w) && b->orientation() == Qt::Vertical && b->maximum() > 0 &&
+            std::abs(at.left() - (pane.right() + 1)) <= 1)
+            bar = b;
+    }
+    ASSERT_TRUE(bar) << "a scroll bar beside the table";
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight());
+    screenshot(w, "scrolled", w.size());
+    // A window tall enough needs none.
+    w.resize(1200, 830);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisibleTo(&w) && bar->maximum() > 0);
+    EXPECT_TRUE(inSight());
+}
+
 // The help panel hides what lies under it, as the diagrams beside the table: nothing of them shows through
 // where the panel has no control of its own.
 TEST_F(ResultsWindowTest, TheHelpPanelCoversTheDiagramUnderIt) {
@@ -558,8 +596,7 @@ TEST_F(ResultsWindowTest, TheHelpPanelCoversTheDiagramUnderIt) {
     // Inside the panel's border.
     for (int y = 3; y < panel->height() - 3; ++y)
         for (int x = 3; x < panel->width() - 3; ++x)
-            if (!own.contains(QPoint(x, y)) &&
-                shot.pixelColor(panel->mapTo(&w, QPoint(x, y))) != background)
+            if (!own.contains(QPoint(x, y)) && shot.pixelColor(panel->mapTo(&w, QPoint(x, y))) != background)
                 ++showingThrough;
     EXPECT_EQ(showingThrough, 0);
     screenshot(w, "help", w.size());

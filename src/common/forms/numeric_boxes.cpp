@@ -1,0 +1,231 @@
+#include "common/forms/numeric_boxes.h"
+
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "common/program_services.h"
+#include "platform/qt/qt_convert.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <limits>
+#include <stdexcept>
+
+namespace qel {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+void visitNothing(const InputSources &, const InputValueVisitor &) {}
+
+// The box's own palette (and style sheet) where it is taken; red where it is not. A style sheet with a
+// background of its own would hide the red: it is put aside while the box is red.
+void mark(QLineEdit *box, bool taken) {
+    const QVariant own = box->property("qelOwnPalette");
+    if (taken) {
+        if (own.isValid()) {
+            box->setPalette(own.value<QPalette>());
+            box->setProperty("qelOwnPalette", QVariant());
+            const QString style = box->property("qelOwnStyle").toString();
+            if (box->styleSheet().isEmpty() && !style.isEmpty())
+                box->setStyleSheet(style);
+            box->setProperty("qelOwnStyle", QVariant());
+        }
+        return;
+    }
+    if (!own.isValid())
+        box->setProperty("qelOwnPalette", QVariant::fromValue(box->palette()));
+    if (box->styleSheet().contains(QLatin1String("background"))) {
+        box->setProperty("qelOwnStyle", box->styleSheet());
+        box->setStyleSheet(QString());
+    }
+    QPalette red = box->palette();
+    red.setColor(QPalette::Base, kRed);
+    box->setPalette(red);
+}
+
+bool hiddenItself(const QWidget *w) {
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+bool isPage(const QWidget *w) {
+    return qobject_cast<const QStackedWidget *>(w->parentWidget()) != nullptr;
+}
+
+// A box the user cannot reach holds nothing OK takes: a disabled one, or one hidden (itself or with its
+// panel, as a mode's panel that is not chosen). Another tab's page is only a click away.
+bool reachable(const QWidget *box, const QWidget *form) {
+    if (!box->isEnabled())
+        return false;
+    for (const QWidget *w = box; w != nullptr && w != form; w = w->parentWidget())
+        if (hiddenItself(w) && !isPage(w))
+            return false;
+    return true;
+}
+
+bool inside(const QWidget *box, const QWidget *within) {
+    return within == nullptr || within == box || within->isAncestorOf(box);
+}
+
+// Brings a box in front: the tabs it lies on become current.
+void bringForward(QWidget *box) {
+    for (QWidget *child = box; child->parentWidget() != nullptr; child = child->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(child->parentWidget())) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentWidget(child);
+            else
+                stack->setCurrentWidget(child);
+        }
+    box->setFocus();
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->selectAll();
+}
+
+const InputRange &tableRange(std::string_view field) {
+    const InputRange *range = FindInputRange(field);
+    if (range == nullptr)
+        throw std::logic_error("no input range for " + std::string(field));
+    return *range;
+}
+
+} // namespace
+
+InputRange boxRange(const char *name, double low, double high, const char *unit) {
+    return InputRange{name, low, high, false, unit, std::numeric_limits<double>::quiet_NaN(), visitNothing};
+}
+
+NumericBoxes::NumericBoxes(plat::Form &form) : QObject(&form), form_(form) {
+    setObjectName(QStringLiteral("qelNumericBoxes"));
+}
+
+std::string NumericBoxes::Entry::name() const {
+    QString text;
+    if (auto *l = qobject_cast<const QLabel *>(label.data()))
+        text = l->text();
+    else if (auto *b = qobject_cast<const QAbstractButton *>(label.data()))
+        text = b->text();
+    else if (auto *g = qobject_cast<const QGroupBox *>(label.data()))
+        text = g->title();
+    text = text.simplified().remove(QLatin1Char('&'));
+    if (text.isEmpty())
+        text = QString::fromStdString(caption);
+    if (text.isEmpty())
+        text = box->objectName();
+    return plat::toStdString(text);
+}
+
+void NumericBoxes::number(QLineEdit *box, std::string_view field, std::string caption) {
+    add({box, tableRange(field), std::move(caption), nullptr});
+}
+
+void NumericBoxes::number(QLineEdit *box, const InputRange &range, std::string caption) {
+    add({box, range, std::move(caption), nullptr});
+}
+
+void NumericBoxes::number(QLineEdit *box, std::string_view field, const QWidget *label) {
+    add({box, tableRange(field), {}, label});
+}
+
+void NumericBoxes::number(QLineEdit *box, const InputRange &range, const QWidget *label) {
+    add({box, range, {}, label});
+}
+
+void NumericBoxes::add(Entry entry) {
+    QLineEdit *box = entry.box;
+    if (box == nullptr || isDeclared(box))
+        throw std::logic_error("a number box declared twice or missing on " +
+                               form_.objectName().toStdString());
+    entries_.push_back(std::move(entry));
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        if (const Entry *e = entryOf(box))
+            check(*e);
+    });
+    check(entries_.back());
+}
+
+void NumericBoxes::words(QLineEdit *box) {
+    if (box == nullptr || isDeclared(box))
+        throw std::logic_error("a text box declared twice or missing on " + form_.objectName().toStdString());
+    words_.push_back(box);
+}
+
+bool NumericBoxes::check(const Entry &e) const {
+    const auto v = WholeNumber(plat::toStdString(e.box->text()));
+    const bool taken = v && e.range.contains(*v);
+    mark(e.box, taken);
+    return taken;
+}
+
+const NumericBoxes::Entry *NumericBoxes::entryOf(const QLineEdit *box) const {
+    for (const Entry &e : entries_)
+        if (e.box == box)
+            return &e;
+    return nullptr;
+}
+
+std::optional<double> NumericBoxes::value(QLineEdit *box) const {
+    const Entry *e = entryOf(box);
+    if (e == nullptr)
+        throw std::logic_error("an undeclared number box on " + form_.objectName().toStdString());
+    if (!check(*e))
+        return std::nullopt;
+    return WholeNumber(plat::toStdString(box->text()));
+}
+
+const NumericBoxes::Entry *NumericBoxes::firstInvalid(const QWidget *within) const {
+    const Entry *first = nullptr;
+    for (const Entry &e : entries_)
+        if (!check(e) && first == nullptr && reachable(e.box, &form_) && inside(e.box, within))
+            first = &e;
+    return first;
+}
+
+bool NumericBoxes::allValid(const QWidget *within) {
+    const Entry *bad = firstInvalid(within);
+    if (bad == nullptr)
+        return true;
+    const std::string text = plat::toStdString(bad->box->text());
+    form_.besideBox([&] {
+        return currentPrompt().messageBox(languageText(2744) + "\n" + bad->name() + " = (" + text + ")  " +
+                                              bad->range.rangeText(),
+                                          MsgButtons::OK, MsgIcon::Exclamation);
+    });
+    bringForward(bad->box);
+    return false;
+}
+
+bool NumericBoxes::isDeclared(const QLineEdit *box) const {
+    if (entryOf(box) != nullptr)
+        return true;
+    for (const QLineEdit *w : words_)
+        if (w == box)
+            return true;
+    return false;
+}
+
+bool NumericBoxes::isReachable(const QLineEdit *box) const {
+    return reachable(box, &form_);
+}
+
+bool NumericBoxes::isMarked(const QLineEdit *box) {
+    // A background of the box's own style sheet would hide the red.
+    return box->palette().color(QPalette::Base) == kRed &&
+           !box->styleSheet().contains(QLatin1String("background"));
+}
+
+NumericBoxes &numericBoxes(plat::Form &form) {
+    if (NumericBoxes *boxes = findNumericBoxes(form))
+        return *boxes;
+    return *new NumericBoxes(form);
+}
+
+NumericBoxes *findNumericBoxes(const plat::Form &form) {
+    return form.findChild<NumericBoxes *>(QStringLiteral("qelNumericBoxes"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace qel

@@ -1,0 +1,89 @@
+#pragma once
+// The number boxes of a window. Every text box of a window is declared once, in its constructor, as a
+// number of some quantity (a field of the input range table, or a range of the window's own) or as a box
+// that holds words. From then on a number box is red while its text is not a number (either decimal sign)
+// or lies outside its quantity's range, and the window's OK calls allValid() before it stores anything:
+//
+//     NumericBoxes &boxes = numericBoxes(*this);
+//     boxes.number(ui.leaking, "Qe_Leaking", ui.leakingtext);   // named by its label
+//     boxes.number(ui.hpp, boxRange("hpp", 0, 1000, "m"), "Rumshöjd"); // a range of its own
+//     boxes.words(ui.name);
+//     ...
+//     void ok_Click() { if (!numericBoxes(*this).allValid()) return; ...store... }
+//
+// The tests walk every window's text boxes: a box declared neither way fails them.
+#include "platform/qt/form.h"
+#include "project/input_ranges.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QLineEdit;
+
+namespace qel {
+
+// A range of a window's own, where the table has no field for the box's quantity.
+InputRange boxRange(const char *name, double low, double high, const char *unit = "");
+
+class NumericBoxes : public QObject {
+    Q_OBJECT
+public:
+    struct Entry {
+        QLineEdit *box = nullptr;
+        InputRange range{};
+        std::string caption;           // names the box in the message
+        QPointer<const QWidget> label; // or the label beside it, as it reads then (translated)
+        std::string name() const;
+    };
+
+    explicit NumericBoxes(plat::Form &form);
+
+    // box holds a number of the table's field ("Qe_Leaking", "Qe_Wall(0, 2)"); a field the table lacks is
+    // a fault of the window (std::logic_error).
+    void number(QLineEdit *box, std::string_view field, std::string caption);
+    void number(QLineEdit *box, const InputRange &range, std::string caption);
+    // The same, named by the label (or frame, or check box) beside it.
+    void number(QLineEdit *box, std::string_view field, const QWidget *label);
+    void number(QLineEdit *box, const InputRange &range, const QWidget *label);
+    // box holds words (a name, a note), never a number.
+    void words(QLineEdit *box);
+
+    // The number in box when it is one of its quantity's; the box is coloured either way.
+    std::optional<double> value(QLineEdit *box) const;
+    // OK's gate. Colours every box; true when every box the user can reach (enabled, not hidden itself
+    // or with its panel; a box on another tab counts) holds a number of its quantity. Otherwise one
+    // message names the first box that does not (its caption, its text and the range), its tab comes
+    // forward, the focus goes to it, and false. `within`: only the boxes on that panel (a panel's own OK).
+    bool allValid(const QWidget *within = nullptr);
+    // Only the check, no message: the first failing box the user can reach, or nullptr.
+    const Entry *firstInvalid(const QWidget *within = nullptr) const;
+
+    const std::vector<Entry> &entries() const { return entries_; }
+    bool isDeclared(const QLineEdit *box) const;
+    // OK asks for this box now (see allValid).
+    bool isReachable(const QLineEdit *box) const;
+    // The box shows the red of an entry that is not taken. A window that gives its boxes a background of
+    // their own leaves it out while a box is red.
+    static bool isMarked(const QLineEdit *box);
+
+private:
+    void add(Entry entry);
+    bool check(const Entry &e) const; // colours the box
+    const Entry *entryOf(const QLineEdit *box) const;
+
+    plat::Form &form_;
+    std::vector<Entry> entries_;
+    std::vector<const QLineEdit *> words_;
+};
+
+// The window's number boxes, made on first use; they live as long as the window.
+NumericBoxes &numericBoxes(plat::Form &form);
+// The window's boxes when it declared any, else nullptr (for tests).
+NumericBoxes *findNumericBoxes(const plat::Form &form);
+
+} // namespace qel

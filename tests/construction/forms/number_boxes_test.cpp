@@ -1,0 +1,179 @@
+// The number boxes of the building dialog and its part dialogs, walked with letters, an empty box, -1,
+// 1e30 and the bounds of each box's range: a box is red exactly when it holds no number of its quantity,
+// OK stores nothing while one is, and every text box of each window is declared.
+#include "common/forms/numeric_boxes.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "construction/construction_globals.h"
+#include "construction/forms/bygg_kon.h"
+#include "construction/forms/envelope_dialogs.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/data_libraries.h"
+#include "startup/program_state.h"
+#include "support/helper_fakes.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/source_dir.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+class EnvelopeNumberBoxes : public ::testing::Test {
+protected:
+    EnvelopeNumberBoxes() {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        prompt.okBoxesAnswerThemselves();
+        createProgramSettings();
+        popt().GetAdress().Language().Dir = (fs::path(QEL_SOURCE_DIR) / "data" / "Language").string();
+        popt().GetAdress().Language().Filename = "English.cod";
+        std::string file = "English.cod";
+        popt().Language().SetLanguage(file);
+        popt().CheckChange = 0;
+        helperServices().texts = std::make_shared<qeltest::SettingsOnMachine>(NumberFormat{".", ","});
+        windowObject<BuildingDialogRuns>().run = [](const std::string &) {};
+        Project &p = project();
+        p.Qe_Roof(0) = 100;
+        p.Qe_Roof(1) = 0.02f;
+        p.Qe_Roof(2) = 0.2f;
+        for (int d = 0; d <= 3; ++d) {
+            p.Qe_Wall(d, 0) = 50;
+            p.Qe_Wall(d, 1) = 0.05f;
+            p.Qe_Wall(d, 2) = 0.3f;
+            p.Qe_Window(d, 0) = 5;
+            p.Qe_Window(d, 1) = 0.6f;
+            p.Qe_Window(d, 2) = 1.2f;
+            p.Qe_Window(d, 3) = 80;
+        }
+        p.Qe_Base(0) = 100;
+        p.Qe_Base(2) = 0.2f;
+        p.Qe_Base(3) = 10;
+        p.Qe_Totalyta = 200;
+        p.Qe_VOLYM = 500;
+        p.Qe_Floor(0) = 100;
+        p.Qe_Floor(3) = 2;
+        p.Qe_Leaking = 0.1f;
+        p.Qe_Leaking2 = 0.2f;
+        p.Kv_MarkReflektion = 0.2f;
+        p.Lv_MaxStoreEffekt = 5e5f;
+    }
+    ~EnvelopeNumberBoxes() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void click(const char *form, const char *name) {
+        auto *b = openForm(QString::fromUtf8(form))->find<QAbstractButton>(QString::fromUtf8(name));
+        ASSERT_NE(b, nullptr) << form << "." << name;
+        b->click();
+        QApplication::processEvents();
+    }
+
+    // Walks one open window: declared, marked, and its OK refusing.
+    void walk(const char *name, const char *ok) {
+        plat::Form *form = openForm(QString::fromUtf8(name));
+        ASSERT_NE(form, nullptr) << name;
+        ASSERT_TRUE(findNumericBoxes(*form)) << name << " declares no number box";
+        EXPECT_FALSE(findNumericBoxes(*form)->entries().empty()) << name;
+        for (const std::string &line : qeltest::undeclaredBoxes(*form))
+            ADD_FAILURE() << line;
+        for (const std::string &line : qeltest::wrongMarks(*form))
+            ADD_FAILURE() << name << ": " << line;
+        const Project projectBefore = project();
+        const EnvelopeWorkingCopies copiesBefore = buildingWorkingCopies();
+        const size_t messagesBefore = prompt.asked().size();
+        for (const std::string &line : qeltest::okRefusesBadBoxes(*form, QString::fromUtf8(ok), [&] {
+                 return project() == projectBefore && buildingWorkingCopies() == copiesBefore;
+             }))
+            ADD_FAILURE() << name << ": " << line;
+        EXPECT_GT(prompt.asked().size(), messagesBefore) << name << ": a refused OK says why";
+    }
+
+    qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+};
+
+TEST_F(EnvelopeNumberBoxes, BuildingDialogWithItsAreaPanel) {
+    showBygg_kon();
+    click("Bygg_kon", "FLOOR"); // the floor-area panel in front: its boxes are in reach
+    walk("Bygg_kon", "ok");
+    ASSERT_TRUE(openForm("Bygg_kon"));
+    // The panel's own OK asks only for its boxes.
+    auto *hpp = openForm("Bygg_kon")->find<plat::TextBox>("hpp");
+    hpp->setText("abc");
+    click("Bygg_kon", "OK_AREAS");
+    EXPECT_TRUE(
+        openForm("Bygg_kon")->find<plat::Control>("AREAS")->asWidget()->isVisibleTo(openForm("Bygg_kon")));
+}
+
+TEST_F(EnvelopeNumberBoxes, PartDialogs) {
+    struct Part {
+        const char *button, *form, *ok;
+    };
+    const Part parts[] = {{"FASADER", "Kon_wall", "ok"},
+                          {"ROOF", "Kon_roof", "ok"},
+                          {"BFLOOR", "Kon_base", "ok"},
+                          {"WINDOWS", "Kon_win", "ok"},
+                          {"DOORS", "Kon_Port", "ok"}};
+    for (const Part &part : parts) {
+        SCOPED_TRACE(part.form);
+        showBygg_kon();
+        click("Bygg_kon", part.button);
+        walk(part.form, part.ok);
+        ASSERT_TRUE(openForm(QString::fromUtf8(part.form)));
+        openForm(QString::fromUtf8(part.form))->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.
+TEST_F(EnvelopeNumberBoxes, LettersInTheAirLeakageAreRefusedAndTheLeakageKept) {
+    showBygg_kon();
+    auto *leaking = openForm("Bygg_kon")->find<plat::TextBox>("leaking");
+    leaking->setText("abc");
+    emit leaking->textEdited(leaking->text());
+    EXPECT_TRUE(NumericBoxes::isMarked(leaking));
+    click("Bygg_kon", "ok");
+    ASSERT_TRUE(openBygg_kon()) << "the dialog stays open";
+    EXPECT_EQ(project().Qe_Leaking, 0.1f);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("(abc)  [0, 100] 1/h"), std::string::npos)
+        << prompt.asked().back().text;
+
+    leaking->setText("0.15");
+    emit leaking->textEdited(leaking->text());
+    EXPECT_FALSE(NumericBoxes::isMarked(leaking));
+    click("Bygg_kon", "ok");
+    EXPECT_FALSE(openBygg_kon());
+    EXPECT_EQ(project().Qe_Leaking, 0.15f);
+}
+
+// An orientation of 1e30 was named and then taken by OK.
+TEST_F(EnvelopeNumberBoxes, AnOrientationBeyondAWholeTurnIsNotTaken) {
+    showBygg_kon();
+    auto *vink = openForm("Bygg_kon")->find<plat::TextBox>("vink");
+    vink->setText("1e30");
+    emit vink->textEdited(vink->text());
+    emit vink->editingFinished();
+    EXPECT_TRUE(NumericBoxes::isMarked(vink));
+    click("Bygg_kon", "ok");
+    EXPECT_TRUE(openBygg_kon());
+    EXPECT_EQ(project().Omgivning.ByggnadsVinkel, 0.0f);
+}
+
+} // namespace

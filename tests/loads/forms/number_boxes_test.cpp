@@ -1,0 +1,91 @@
+// The users dialog's number boxes walked with letters, an empty box, -1, 1e30 and the bounds of each box's
+// range: red exactly when a box holds no number of its quantity, and OK (or a change of room type) takes
+// nothing while one is.
+#include "common/forms/numeric_boxes.h"
+#include "loads/forms/user.h"
+#include "loads/loads_globals.h"
+#include "loads/user_loads_fixture.h"
+#include "platform/qt/form_controls.h"
+#include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_prompt.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qel::NumericBoxes;
+using qel::User;
+
+class UserNumberBoxes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qel::state().prompt = &prompt; // the locale scope's program state
+        prompt.okBoxesAnswerThemselves();
+        qel::loadsGlobals().host = std::make_shared<qel::LoadsTables>();
+        // Every check question answered yes: what OK may write, it writes.
+        host->answers.assign(1000, qel::kCheckAnswerYes);
+    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    qeltest::ScriptedPrompt prompt;
+    qeltest::LocaleScope locale;
+    std::shared_ptr<qeltest::UserLoadsTestHost> host = std::make_shared<qeltest::UserLoadsTestHost>();
+};
+
+TEST_F(UserNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    QCoreApplication::processEvents();
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << line;
+    const qel::UserLoadsData before = host->data;
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(w, "OK_knapp", [&] { return host->data == before && host->writes == 0; }))
+        ADD_FAILURE() << line;
+    ASSERT_TRUE(slot.isLoaded());
+    EXPECT_FALSE(prompt.asked().empty());
+}
+
+// A lighting load of -10 W/m² used to be taken and gave a negative electricity total.
+TEST_F(UserNumberBoxes, ANegativeLightingLoadIsRefusedAndTheLoadKept) {
+    plat::FormSlot<User> slot;
+    User &w = slot.load(host);
+    w.show();
+    auto *lighting = w.ctl<plat::TextBox>("bvarde", 0);
+    lighting->selectAll();
+    lighting->insert(QStringLiteral("-10")); // as typed
+    emit lighting->editingFinished();
+    EXPECT_TRUE(NumericBoxes::isMarked(lighting));
+    w.ctl<plat::CommandButton>("OK_knapp")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(slot.isLoaded());
+    EXPECT_EQ(host->writes, 0);
+    EXPECT_FLOAT_EQ(host->data.Lv_Load(1, 1, 1, 1, 1), 15);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("(-10)  [0, 10000] W/m²"), std::string::npos)
+        << prompt.asked().back().text;
+
+    // Another room type is not shown while the box holds what cannot be stored for this one.
+    auto *scroll = w.findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    scroll->setValue(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.dialog().shownRoom(), 1);
+    EXPECT_EQ(lighting->text(), QStringLiteral("-10"));
+
+    lighting->selectAll();
+    lighting->insert(QStringLiteral("10"));
+    emit lighting->editingFinished();
+    EXPECT_FALSE(NumericBoxes::isMarked(lighting));
+    w.ctl<plat::CommandButton>("OK_knapp")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(host->data.Lv_Load(1, 1, 1, 1, 1), 10);
+}
+
+} // namespace

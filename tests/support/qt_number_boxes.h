@@ -1,0 +1,30 @@
+#pragma once
+// Walks a window's number boxes as a user who types badly would: letters, an empty box, -1, 1e30, the
+// bounds of the box's range and just beyond them. Each function returns what it found wrong, one line a
+// box, so a test reports every box at once.
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Form;
+}
+
+namespace qeltest {
+
+// Text boxes the window declared neither as a number nor as words.
+std::vector<std::string> undeclaredBoxes(const plat::Form &form);
+
+// Every declared number box, given each text: red exactly when the text is not a number of its range.
+// The box gets its own text back afterwards.
+std::vector<std::string> wrongMarks(plat::Form &form);
+
+// For every number box the user can reach: with a bad text in it (letters, then a value beyond its range),
+// a click on the button `ok` leaves the window open and storedSame() true. Texts are typed as a user
+// types them (the box's edit and leave handlers run). Stops at the first box whose OK closed the window.
+std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
+                                           const std::function<bool()> &storedSame);
+
+} // namespace qeltest
