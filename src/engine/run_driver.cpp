@@ -111,6 +111,7 @@ private:
     RunSteps none_{};
     RunContext ctx_{in_, s_};
     std::optional<ClimateStepState> climateOfRun_;
+    bool solarOfRun_ = false;
 };
 
 const RunSteps &stepsOf(const RunOptions &o, const RunSteps &none) {
@@ -293,7 +294,12 @@ void Driver::passSteps(std::int16_t d) {
 
     // Solar gains kept from the last run are only those of the same inputs.
     if (o_.recomputeSolarGains || !refine_)
-        step("SolarGainsAll", "5", [&] { SolarGainsAll(solarInputs(), s_.solar); });
+        step("SolarGainsAll", "5", [&] {
+            // What it reads does not change within a run, and nothing else writes what it gives.
+            if (!solarOfRun_)
+                SolarGainsAll(solarInputs(), s_.solar);
+            solarOfRun_ = true;
+        });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
     seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);
     seam("CalcHotWaterGainByClass", "5.7", steps.CalcHotWaterGainByClass);
