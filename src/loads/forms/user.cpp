@@ -125,7 +125,7 @@ void User::declareNumbers() {
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4; ++i)
                 boxes.number(ctl<plat::TextBox>(kRows[k - 1][row], i), rowRanges[row],
-                             ctl<plat::Control>("vbel", k - 1)->asWidget());
+                             ctl<plat::Label>("textvbel", k + 2));
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i)
             boxes.number(ctl<plat::TextBox>(kDeviceRows[row], i), "Lv_Load(1, 0, 1, 1, 1)",

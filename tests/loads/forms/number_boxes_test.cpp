@@ -74,6 +74,11 @@ TEST_F(UserNumberBoxes, ANegativeLightingLoadIsRefusedAndTheLoadKept) {
     ASSERT_FALSE(prompt.asked().empty());
     EXPECT_NE(prompt.asked().back().text.find("(-10)  [0, 10000] W/m²"), std::string::npos)
         << prompt.asked().back().text;
+    // Named by its row's caption, not by the season box beside it.
+    const QString row = w.ctl<plat::Label>("textvbel", 3)->text();
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_NE(prompt.asked().back().text.find(row.toStdString() + " = (-10)"), std::string::npos)
+        << prompt.asked().back().text;
 
     // Another room type is not shown while the box holds what cannot be stored for this one.
     auto *scroll = w.findChild<QScrollBar *>(QStringLiteral("VScroll1"));
