@@ -3,6 +3,9 @@
 // while one is.
 #include "common/forms/numeric_boxes.h"
 #include "construction/qel_arch_file.h"
+#include "hvac/forms/calc_leak_form.h"
+#include "hvac/forms/calc_return_air.h"
+#include "hvac/forms/hum_in_air.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/set_leakage.h"
 #include "hvac/forms/unbal_flows.h"
@@ -48,6 +51,17 @@ protected:
     int latentStored = 0;
     QELArchFile drawing;
     int leakageChanged = 0;
+    int leakTransfers = 0;
+    ReturnAirCalculation returnAir;
+    int returnAirWrites = 0;
+    std::unique_ptr<HumidityTable> hours = std::make_unique<HumidityTable>();
+
+    ReturnAirTargets returnAirTargets() {
+        ReturnAirTargets t;
+        t.setProject = [this](int, float) { ++returnAirWrites; };
+        t.projectChanged = [this] { ++returnAirWrites; };
+        return t;
+    }
 };
 
 TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
@@ -62,6 +76,12 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
                     drawing.Leakage[2] == before.Leakage[2];
          }},
         {"unbalanced flows", [] { return std::make_unique<UnbalFlows>(); }, nullptr, {}},
+        {"humidity", [&] { return std::make_unique<HumInAir>(*hours); }, nullptr, {}},
+        {"leakage from measurements",
+         [&] { return std::make_unique<CalcLeakForm>([&](const std::string &, const std::string &) { ++leakTransfers; }); },
+         "ok", [&] { return leakTransfers == 0; }},
+        {"return air", [&] { return std::make_unique<Calc_ReturnAir>(returnAir, returnAirTargets()); }, "ok",
+         [&] { return returnAirWrites == 0; }},
     };
     for (const Window &k : windows) {
         SCOPED_TRACE(k.what);
@@ -110,6 +130,22 @@ TEST_F(SmallAirDialogNumberBoxes, TheUnbalancedFlowResultWaitsForNumbers) {
     w.ctl<plat::TextBox>("SF")->setText("100");
     w.ctl<plat::TextBox>("EF")->setText("50");
     EXPECT_NE(w.ctl<plat::Label>("reslab")->text().toStdString().find("49.5%"), std::string::npos);
+}
+
+// The return-air calculator keeps its figures for the next opening: letters in a flow used to be kept as
+// 0 there, and a flow typed while another box was red was lost.
+TEST_F(SmallAirDialogNumberBoxes, TheReturnAirCalculatorKeepsOnlyNumbers) {
+    Calc_ReturnAir w(returnAir, returnAirTargets());
+    auto *extract = w.ctl<plat::TextBox>("ExtFlow_Text");
+    const float before = returnAir.ExtFlow;
+    extract->setText("abc");
+    EXPECT_TRUE(NumericBoxes::isMarked(extract));
+    EXPECT_EQ(returnAir.ExtFlow, before);
+    w.ctl<plat::TextBox>("SupFlow_Text")->setText("3");
+    EXPECT_NE(returnAir.SupFlow, 3.0f) << "not taken while another box is red";
+    extract->setText("2");
+    EXPECT_EQ(returnAir.ExtFlow, 2.0f);
+    EXPECT_EQ(returnAir.SupFlow, 3.0f);
 }
 
 } // namespace
