@@ -88,13 +88,13 @@ std::vector<std::string> wrongMarks(plat::Form &form) {
 }
 
 std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
-                                           const std::function<bool()> &storedSame) {
+                                           const std::function<bool()> &storedSame, int okIndex) {
     std::vector<std::string> found;
     QPointer<plat::Form> window(&form);
     qel::NumericBoxes *boxes = qel::findNumericBoxes(form);
     if (boxes == nullptr)
         return found;
-    auto *button = form.find<QAbstractButton>(ok);
+    auto *button = form.find<QAbstractButton>(ok, okIndex);
     if (button == nullptr)
         return {"no button " + ok.toStdString()};
     const std::vector<qel::NumericBoxes::Entry> entries = boxes->entries();

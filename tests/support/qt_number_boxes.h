@@ -24,7 +24,8 @@ std::vector<std::string> wrongMarks(plat::Form &form);
 // For every number box the user can reach: with a bad text in it (letters, then a value beyond its range),
 // a click on the button `ok` leaves the window open and storedSame() true. Texts are typed as a user
 // types them (the box's edit and leave handlers run). Stops at the first box whose OK closed the window.
+// `okIndex`: the button's index where it is one of an array.
 std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
-                                           const std::function<bool()> &storedSame);
+                                           const std::function<bool()> &storedSame, int okIndex = -1);
 
 } // namespace qeltest

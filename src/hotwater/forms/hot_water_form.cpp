@@ -3,6 +3,7 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -159,6 +160,8 @@ HotWater::HotWater(State &) : Form("HotWater") {
     for (int i = 0; i < 8; ++i)
         *detailBoxes[i] = ctl<plat::TextBox>(QString::fromUtf8(detailNames[i]));
     connect(ctl<plat::CommandButton>("ok_p"), &QPushButton::clicked, this, [this] {
+        if (!numericBoxes(*this).allValid(Detalj))
+            return;
         Detalj->setVisible(false);
         RecalcForm();
     });
@@ -180,6 +183,42 @@ HotWater::HotWater(State &) : Form("HotWater") {
     connect(ctl<plat::CommandButton>("EHelpOk"), &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
     connect(ctl<plat::CommandButton>("EHelpCancel"), &QPushButton::clicked, this,
             [this] { EHelpCancel_Click(); });
+    declareBoxes();
+}
+
+void HotWater::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    auto label = [this](const char *name, int index = -1) {
+        return ctl<plat::Label>(QString::fromUtf8(name), index);
+    };
+    // The rows: a row in Auto shows its label instead, and its box is not asked. Power and energy are in
+    // the unit the result option shows (whole building or per m²).
+    boxes.number(area_.T, boxRange("AreaT", 0, 1e7, "m²"), label("Cap", 0));
+    boxes.number(flats_.T, boxRange("LagenhT", 0, 1e6), label("Cap", 2));
+    boxes.number(perFlat_.T, boxRange("NormflperT", 0, 1000, "l/s"), label("Cap", 11));
+    boxes.number(normal_.T, boxRange("NormflT", 0, 1e6, "l/s"), label("Cap", 4));
+    boxes.number(probable_.T, boxRange("sannoflT", 0, 1e6, "l/s"), label("Cap", 6));
+    boxes.number(power_.T, boxRange("QtvvPowT", 0, 1e7), label("Allmäntext", 9));
+    boxes.number(energy_.T, boxRange("TvvenergiT", 0, 1e7), label("Cap", 15));
+    boxes.number(ctl<plat::TextBox>("Utnytj", 0), boxRange("Utnytj", 0, 8784, "h"), label("Cap", 9));
+    for (int i = 0; i < 2; ++i)
+        boxes.number(ctl<plat::TextBox>("ford", i), boxRange("ford", 0, 100, "%"), label("Label6", i));
+    boxes.number(HeatBalance, boxRange("HeatBalance", 0, 100, "%"), label("HeatBalanceText"));
+    // The detail panel: the flats follow from the area per flat, which therefore cannot be 0.
+    boxes.number(TempKallvatten, boxRange("TempKallvatten", 0, 100, "°C"), label("Label2", 0));
+    boxes.number(TempVarmvatten, boxRange("TempVarmvatten", 0, 100, "°C"), label("Label2", 1));
+    InputRange perFlat = boxRange("YtaPerlagenh", 0, 1e5, "m²");
+    perFlat.lowOpen = true;
+    boxes.number(YtaPerlagenh, perFlat, label("Spec", 0));
+    boxes.number(gm, boxRange("gm", 0, 100, "l/s"), label("Label1", 0));
+    boxes.number(Qm, boxRange("Qm", 0, 100, "l/s"), label("Label1", 1));
+    boxes.number(Fi, boxRange("Fi", 0, 1), label("Label1", 5));
+    boxes.number(a, boxRange("a", 0, 100), label("Label1", 3));
+    boxes.number(racp, boxRange("racp", 0, 1e4), label("Label1", 4));
+    // The energy wizard: flats, water, share (%) and the results worked out from them.
+    for (int i = 0; i <= 6; ++i)
+        boxes.number(ctl<plat::TextBox>("HelpTT", i), i == 3 ? boxRange("HelpTT", 0, 100, "%") : boxRange("HelpTT", 0, 1e9),
+                     label("HelpTTL", i));
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------
@@ -531,6 +570,9 @@ void HotWater::Wizard_Click() {
 
 void HotWater::HelpTT_Change(int index) {
     auto rows = array<plat::TextBox>("HelpTT");
+    // A red row changes nothing: the water use and share the dialog's OK stores stay the last numbers.
+    if (!numericBoxes(*this).value(rows(index)))
+        return;
     auto h = [&rows](int i) { return NumValue(boxText(rows(i))); };
     switch (index) {
     case 1:
@@ -558,6 +600,8 @@ void HotWater::HelpTT_Change(int index) {
 }
 
 void HotWater::EHelpOk_Click() {
+    if (!numericBoxes(*this).allValid(WizardVV))
+        return;
     energy_.C->setValue(0);
     auto rows = array<plat::TextBox>("HelpTT");
     TvvenergiSet(0, NumValue(boxText(rows(wholeBuilding_ ? 5 : 6))));
@@ -698,6 +742,8 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
 }
 
 void HotWater::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     Project &p = *project_;
     HotWaterRecord &q = p.QVV;
     const double area = floorArea();

@@ -72,6 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void declareBoxes();
     // The value box (T), the automatic value (L) and its check box (C) of a row.
     struct Row {
         plat::TextBox *T = nullptr;

@@ -1,5 +1,6 @@
 #include "hvac/forms/calc_leak_form.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -21,6 +22,16 @@ CalcLeakForm::CalcLeakForm(Transfer transfer, QWidget *owner)
     adoptControls();
     ctl<plat::Label>("Shape1", 0)->setStyleSheet("background: rgb(255, 0, 0)");
     ctl<plat::Label>("Shape1", 1)->setStyleSheet("background: rgb(0, 0, 255)");
+    NumericBoxes &boxes = numericBoxes(*this);
+    const InputRange temperature = boxRange("Data", -60, 60, "°C");
+    for (int row : {0, 1}) {
+        boxes.number(ctl<plat::TextBox>("Data", 2 * row), temperature, "Utetemperatur");
+        boxes.number(ctl<plat::TextBox>("Data", 2 * row + 1), temperature, "Innetemperatur");
+        boxes.number(ctl<plat::TextBox>("Data", 4 + row), "Qe_Leaking", "Omsättning");
+    }
+    // The two results, worked out from the measurements.
+    boxes.words(ctl<plat::TextBox>("Data", 6));
+    boxes.words(ctl<plat::TextBox>("Data", 7));
     for (int i = 0; i <= 7; ++i)
         connect(ctl<plat::TextBox>("Data", i), &QLineEdit::textChanged, this, [this] { Data_Change(); });
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -32,6 +43,11 @@ void CalcLeakForm::Data_Change() {
     // Writing the results back would start this again; the inputs are unchanged then.
     if (inChange_)
         return;
+    // The results stay those of the last numbers while a measurement is red.
+    const NumericBoxes &boxes = numericBoxes(*this);
+    for (const NumericBoxes::Entry &e : boxes.entries())
+        if (!boxes.value(e.box))
+            return;
     inChange_ = true;
     auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
     result_ = leakageFromMeasurements({value(0), value(1), value(4)}, {value(2), value(3), value(5)});
@@ -63,6 +79,8 @@ void CalcLeakForm::DrawLeaking() {
 }
 
 void CalcLeakForm::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     if (transfer_)
         transfer_(vb::CStr(result_.L0, machineNumberFormat().decimalSign),
                   vb::CStr(result_.L20, machineNumberFormat().decimalSign));

@@ -1,6 +1,7 @@
 #include "hvac/forms/calc_return_air.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -49,6 +50,19 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
     setWindowFlags(Qt::Window);
     Ui::Calc_ReturnAir().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    const InputRange flow = boxRange("flow", 0, 1e7);
+    const InputRange temperature = boxRange("temperature", -50, 60, "°C");
+    boxes.number(ctl<plat::TextBox>("ExtFlow_Text"), flow, ctl<plat::Label>("ExtFlow_Caption"));
+    boxes.number(ctl<plat::TextBox>("ExtTemp_Text"), temperature, ctl<plat::Label>("ExtFlow_Caption"));
+    boxes.number(ctl<plat::TextBox>("ReFlow_Text"), flow, ctl<plat::Label>("ReFlow_Caption"));
+    boxes.number(ctl<plat::TextBox>("InletTemp_Text"), temperature, ctl<plat::Label>("InletFlow_Caption"));
+    boxes.number(ctl<plat::TextBox>("SupFlow_Text"), flow, ctl<plat::Label>("SupFlow_Caption"));
+    boxes.number(ctl<plat::TextBox>("Effency2"), boxRange("Effency2", 0, 100, "%"), ctl<plat::Label>("VVX_2"));
+    boxes.number(ctl<plat::TextBox>("Effency3"), boxRange("Effency3", 0, 100, "%"), ctl<plat::Label>("VVX_3"));
+    // The outdoor flow and the mixed temperature are worked out by the dialog.
+    boxes.words(ctl<plat::TextBox>("InletFlow_Text"));
+    boxes.words(ctl<plat::TextBox>("SupTemp_Text"));
     filling_ = true;
     auto *units = ctl<plat::ComboBox>("FlowSort_Combo");
     for (const char *u : {"%", "l/s.m²", "m³/h", "l/m"})
@@ -75,7 +89,18 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
 
     auto onChange = [this](const char *box, float ReturnAirCalculation::*field, bool recalc) {
         connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this, box, field, recalc] {
-            calc_.*field = numberOf(*this, box);
+            // The calculator keeps its last numbers, also for the next opening, while a box is red.
+            if (!allNumbers())
+                return;
+            // A box typed while another was red is taken now, with the rest.
+            static const std::pair<const char *, float ReturnAirCalculation::*> fields[] = {
+                {"ExtFlow_Text", &ReturnAirCalculation::ExtFlow},   {"ExtTemp_Text", &ReturnAirCalculation::ExtTemp},
+                {"ReFlow_Text", &ReturnAirCalculation::ReFlow},     {"InletTemp_Text", &ReturnAirCalculation::InletTemp},
+                {"SupFlow_Text", &ReturnAirCalculation::SupFlow},   {"InletFlow_Text", &ReturnAirCalculation::InletFlow},
+                {"SupTemp_Text", &ReturnAirCalculation::SupTemp}};
+            for (const auto &[name, member] : fields)
+                if (recalc || name == std::string_view(box))
+                    calc_.*member = numberOf(*this, name);
             if (recalc && !filling_)
                 CalcAndShow();
         });
@@ -103,7 +128,17 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
     CalcAndShow();
 }
 
+bool Calc_ReturnAir::allNumbers() {
+    const NumericBoxes &boxes = numericBoxes(*this);
+    for (const NumericBoxes::Entry &e : boxes.entries())
+        if (!boxes.value(e.box))
+            return false;
+    return true;
+}
+
 void Calc_ReturnAir::exchangerChanged(int which) {
+    if (!allNumbers())
+        return;
     const bool on = ctl<plat::CheckBox>(which == 2 ? "BeforeVXX_use" : "AfterVXX_use")->Value() != 0;
     const float eff = on ? numberOf(*this, which == 2 ? "Effency2" : "Effency3") : 0.0f;
     (which == 2 ? calc_.Efficency2 : calc_.Efficency3) = eff;
@@ -149,6 +184,8 @@ void Calc_ReturnAir::CalcAndShow() {
 }
 
 void Calc_ReturnAir::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     const ReturnAirResult r = showResult();
     if (!r.valid)
         return; // nothing is stored from a calculation that could not be made

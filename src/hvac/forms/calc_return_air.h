@@ -33,6 +33,7 @@ public:
     void ok_Click();
 
 private:
+    bool allNumbers();
     void exchangerChanged(int which);
     ReturnAirResult showResult();
 

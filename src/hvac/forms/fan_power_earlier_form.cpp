@@ -1,5 +1,6 @@
 #include "hvac/forms/fan_power_earlier_form.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "hvac/air_flow_units.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -28,6 +29,10 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
         for (std::int16_t u = 0; u <= 11; ++u)
             units->AddItem(toQString(AirFlowUnitText(u)));
     }
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("SFPV0"), boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ctl<plat::Label>("Label4"));
+    boxes.number(ctl<plat::TextBox>("SFPV1"), boxRange("SFPV1", 0, 1e7), ctl<plat::Label>("Label6"));
+    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7), ctl<plat::Label>("TestLabel"));
     model_.emplace(editor_, context);
     showModel();
 
@@ -43,7 +48,7 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
     });
     auto on = [this](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
         connect(sender, signal, this, [this, change] {
-            if (filling_)
+            if (filling_ || !allNumbers())
                 return;
             readTexts();
             (*model_.*change)();
@@ -64,6 +69,16 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
     connect(ctl<plat::CommandButton>("SaveTest", 1), &QPushButton::clicked, this,
             [this] { store(FanPowerStoreMode::TestFlowAndSfp); });
     connect(ctl<plat::CommandButton>("Cancel", 0), &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+// The curve follows the boxes only while each holds a number of its quantity: a red one keeps the curve
+// of the last numbers (a flow of 1e30 has no single-precision value to draw).
+bool FanPowerEarlierForm::allNumbers() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (const NumericBoxes::Entry &e : boxes.entries())
+        if (!boxes.value(e.box))
+            return false;
+    return true;
 }
 
 void FanPowerEarlierForm::readTexts() {
@@ -112,6 +127,8 @@ void FanPowerEarlierForm::showModel() {
 }
 
 void FanPowerEarlierForm::store(FanPowerStoreMode mode) {
+    if (!numericBoxes(*this).allValid())
+        return;
     readTexts();
     model_->store(mode, editor_);
     if (stored_)

@@ -1,5 +1,6 @@
 #include "hvac/forms/fan_power_form.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "platform/qt/form_controls.h"
@@ -38,6 +39,16 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     for (const char *list : {"BreakFlowSort", "DimFlowSort", "TestFlödeSort"})
         fillUnits(*ctl<plat::ComboBox>(list));
 
+    // Flows in the unit beside them (a percentage among them), fan powers in kW/(m³/s); a limit of the
+    // highest kinds is offered at ten times the design value.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("BreakSFP_"), boxRange("BreakSFP_", 0, 1000, "kW/(m³/s)"),
+                 ctl<plat::Label>("Label4"));
+    boxes.number(ctl<plat::TextBox>("BreakFlow_"), boxRange("BreakFlow_", 0, 1e7), ctl<plat::Label>("Label6"));
+    boxes.number(ctl<plat::TextBox>("DimFlow_"), boxRange("DimFlow_", 0, 1e7), ctl<plat::Label>("Label1", 1));
+    boxes.number(ctl<plat::TextBox>("DimSFP_"), "Qe_Fantal(1)", ctl<plat::Label>("Label1", 0));
+    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7), ctl<plat::Label>("TestLabel"));
+
     model_.emplace(editor_, context_);
     showModel();
 
@@ -53,7 +64,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     });
     auto onText = [this](const char *box, void (FanPowerDialog::*change)()) {
         connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this, change] {
-            if (filling_)
+            if (filling_ || !allNumbers())
                 return;
             readTexts();
             (*model_.*change)();
@@ -67,7 +78,7 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     onText("TestFlöde", &FanPowerDialog::changeTest);
     auto onUnit = [this](const char *list, void (FanPowerDialog::*change)()) {
         connect(ctl<plat::ComboBox>(list), &QComboBox::currentIndexChanged, this, [this, change] {
-            if (filling_)
+            if (filling_ || !allNumbers())
                 return;
             readTexts();
             (*model_.*change)();
@@ -90,6 +101,16 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
 }
 
 // The boxes and lists into the model before a change is handled.
+// The curve follows the boxes only while each holds a number of its quantity: a red one keeps the curve
+// of the last numbers (a flow of 1e30 has no single-precision value to draw).
+bool FanPowerForm::allNumbers() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (const NumericBoxes::Entry &e : boxes.entries())
+        if (!boxes.value(e.box))
+            return false;
+    return true;
+}
+
 void FanPowerForm::readTexts() {
     FanPowerDialog &m = *model_;
     m.BreakSFP_ = ctl<plat::TextBox>("BreakSFP_")->text().toStdString();
@@ -155,6 +176,8 @@ void FanPowerForm::showModel() {
 }
 
 void FanPowerForm::store(FanPowerStoreMode mode) {
+    if (!numericBoxes(*this).allValid())
+        return;
     readTexts();
     model_->store(mode, editor_);
     if (stored_)

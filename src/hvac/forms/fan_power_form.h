@@ -26,6 +26,7 @@ public:
 private:
     void showModel();
     void readTexts();
+    bool allNumbers();
     FanPowerEditorSide editor_;
     FanPowerDialogContext context_;
     FanPowerStored stored_;

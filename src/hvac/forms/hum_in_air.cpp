@@ -2,6 +2,7 @@
 
 #include "common/canvas.h"
 #include "common/format_pattern.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -22,6 +23,8 @@ namespace qel {
 using plat::toQString;
 
 namespace {
+
+constexpr double kFarBeyondTheTables = 1e6;
 const char *const kInputs[] = {"ReturnAirPortion_Text", "SetPointTemp_1_Text", "SetPointTemp_2_Text",
                                "InletAirTemp_Text",     "LookPointTemp_Text",  "LookPointFukt_Text"};
 } // namespace
@@ -31,6 +34,17 @@ HumInAir::HumInAir(const HumidityTable &hours, QWidget *owner)
     setWindowFlags(Qt::Window);
     Ui::HumInAir().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    const InputRange temperature = boxRange("temperature", -50, 50, "°C");
+    boxes.number(ctl<plat::TextBox>("ReturnAirPortion_Text"), boxRange("ReturnAirPortion_Text", 0, 100, "%"),
+                 ctl<plat::Label>("mängd"));
+    boxes.number(ctl<plat::TextBox>("SetPointTemp_1_Text"), temperature, ctl<plat::Label>("Label2", 0));
+    boxes.number(ctl<plat::TextBox>("SetPointTemp_2_Text"), temperature, ctl<plat::Label>("Label2", 1));
+    boxes.number(ctl<plat::TextBox>("InletAirTemp_Text"), temperature, ctl<plat::Label>("Label8"));
+    boxes.number(ctl<plat::TextBox>("LookPointTemp_Text"), boxRange("LookPointTemp_Text", -60, 60, "°C"),
+                 ctl<plat::Label>("Label5"));
+    boxes.number(ctl<plat::TextBox>("LookPointFukt_Text"), boxRange("LookPointFukt_Text", 0, 100, "g/kg"),
+                 ctl<plat::Label>("Label6"));
     for (const char *box : kInputs)
         connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this] {
             if (!inRecalc_)
@@ -43,6 +57,13 @@ HumInAir::HumInAir(const HumidityTable &hours, QWidget *owner)
 }
 
 void HumInAir::RecalcAndDraw() {
+    // A box without a number leaves the figures and the diagram of the last numbers; a temperature beyond
+    // the tables is red and the calculation says so itself.
+    for (const NumericBoxes::Entry &e : numericBoxes(*this).entries()) {
+        const auto v = WholeNumber(e.box->text().toStdString());
+        if (!v || std::fabs(*v) > kFarBeyondTheTables)
+            return;
+    }
     inRecalc_ = true;
     auto number = [this](const char *box) { return NumValue(ctl<plat::TextBox>(box)->text().toStdString()); };
     HumidityCoilInput in;

@@ -1,6 +1,7 @@
 #include "hvac/forms/latent_cool.h"
 
 #include "common/helper_services.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -18,6 +19,9 @@ LatentCool::LatentCool(float &factor, std::function<void()> stored, QWidget *own
     setWindowFlags(Qt::Dialog);
     Ui::LatentCool().setupUi(this);
     adoptControls();
+    // A factor of the latent cooling need; the standard values are 0.3 and 0.7.
+    numericBoxes(*this).number(ctl<plat::TextBox>("OptionDvalue"), boxRange("OptionDvalue", 0, 100),
+                               ctl<plat::OptionButton>("OptionD", 2));
     if (factor_ == 0.3f) {
         ctl<plat::OptionButton>("OptionD", 0)->setValue(true);
     } else if (factor_ == 0.7f) {
@@ -36,6 +40,8 @@ void LatentCool::ok_Click() {
     if (ctl<plat::OptionButton>("OptionD", 1)->Value()) {
         chosen = 0.7f;
     } else if (ctl<plat::OptionButton>("OptionD", 2)->Value()) {
+        if (!numericBoxes(*this).allValid())
+            return;
         const double own = NumValue(ctl<plat::TextBox>("OptionDvalue")->text().toStdString());
         chosen = std::fabs(own) <= FLT_MAX ? static_cast<float>(own) : factor_;
     }

@@ -1,6 +1,7 @@
 #include "hvac/forms/set_leakage.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/qel_arch_file.h"
@@ -47,18 +48,29 @@ SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> ch
     TranslateFormTexts(*this, popt().Language());
     if (copy_.count() == 0)
         copy_.add(); // a drawing always has a description to refer to
-    connect(ctl<plat::ComboBox>("DataLista"), &QComboBox::activated, this, [this] { DataLista_Click(); });
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.words(ctl<plat::TextBox>("Namn"));
+    boxes.number(ctl<plat::TextBox>("leaking"), "Qe_Leaking", ctl<plat::Label>("leakingtext"));
+    boxes.number(ctl<plat::TextBox>("leakfakt"), "Qe_Leaking2", ctl<plat::Label>("leakfakttext"));
+    connect(ctl<plat::ComboBox>("DataLista"), &QComboBox::activated, this, [this] {
+        // The description shown keeps its last numbers while a box of it is red; it stays in front.
+        if (!numericBoxes(*this).allValid()) {
+            ctl<plat::ComboBox>("DataLista")->setListIndex(copy_.shown() - 1);
+            return;
+        }
+        DataLista_Click();
+    });
     connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_)
             copy_.entry(copy_.shown()).name = t.toStdString();
     });
     connect(ctl<plat::TextBox>("leaking"), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!filling_)
+        if (!filling_ && numericBoxes(*this).value(ctl<plat::TextBox>("leaking")))
             copy_.entry(copy_.shown()).equal = singleOf(t.toStdString());
         showEntry();
     });
     connect(ctl<plat::TextBox>("leakfakt"), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!filling_)
+        if (!filling_ && numericBoxes(*this).value(ctl<plat::TextBox>("leakfakt")))
             copy_.entry(copy_.shown()).at20 = singleOf(t.toStdString());
         showEntry();
     });
@@ -109,6 +121,8 @@ void SetLeakage::DrawLeakage() {
 }
 
 void SetLeakage::AddFasade_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     // The drawing holds 255 descriptions: a further one is refused.
     if (!copy_.add())
         return;
@@ -128,6 +142,8 @@ void SetLeakage::DelFasade_Click() {
 }
 
 bool SetLeakage::StorIt_Click() {
+    if (!numericBoxes(*this).allValid())
+        return false;
     if (const int bad = copy_.firstInvalid()) {
         copy_.show(bad);
         fillList();

@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/air_flow_units.h"
@@ -23,6 +24,11 @@ UnbalFlows::UnbalFlows(QWidget *owner) : plat::Form("UnbalFlows", owner) {
     setWindowFlags(Qt::Dialog);
     Ui::UnbalFlows().setupUi(this);
     adoptControls();
+    // A calculator: nothing is stored, but a red box says which figure the result does not follow.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("SF"), boxRange("SF", 0, 1e7), ctl<plat::Label>("Label1", 0));
+    boxes.number(ctl<plat::TextBox>("EF"), boxRange("EF", 0, 1e7), ctl<plat::Label>("Label1", 1));
+    boxes.number(ctl<plat::TextBox>("Eff"), boxRange("Eff", 0, 100, "%"), ctl<plat::Label>("E"));
     setCaption(toQString(languageText(7586)));
     auto *units = ctl<plat::ComboBox>("SelSortMinFlow");
     for (std::int16_t u = 0; u <= 11; ++u)
@@ -43,6 +49,10 @@ void UnbalFlows::SelSortMinFlow_Click() {
 }
 
 void UnbalFlows::Recalculate() {
+    const NumericBoxes &boxes = numericBoxes(*this);
+    for (const NumericBoxes::Entry &e : boxes.entries())
+        if (!boxes.value(e.box))
+            return; // the result of the last numbers stays
     auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
     const UnbalancedFlowResult r =
         unbalancedFlowEfficiency(NumValue(text("SF")), NumValue(text("EF")), NumValue(text("Eff")));

@@ -1,6 +1,7 @@
 #include "hvac/forms/v_cav.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/program_services.h"
 #include "hvac/air_flow_diagrams.h"
 #include "hvac/air_flow_units.h"
@@ -68,6 +69,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
                 for (std::int16_t u = 0; u <= 11; ++u)
                     units->AddItem(plat::toQString(AirFlowUnitText(u)));
     TranslateFormTexts(*this, popt().Language());
+    declareBoxes();
     Prompt &prompt = context_.prompt ? *context_.prompt : currentPrompt();
     editor_ =
         std::make_unique<AirEditor>(*context_.ws, state_.memory, context_.editor, prompt, context_.group);
@@ -98,6 +100,63 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     setCaption(plat::toQString(editor_->caption));
     refresh();
     redrawTimer_->start();
+}
+
+void V_CAV::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    auto box = [this](const char *name, int index = -1) {
+        return ctl<plat::TextBox>(QString::fromUtf8(name), index);
+    };
+    auto label = [this](const char *name, int index = -1) {
+        return ctl<plat::Label>(QString::fromUtf8(name), index);
+    };
+    // Supply-air temperatures; "-999" in the upper one (and its second view) says there is none.
+    InputRange supplyAir = boxRange("invalue", -50, 50, "°C");
+    InputRange upperSupplyAir = supplyAir;
+    upperSupplyAir.unset = -999;
+    boxes.number(box("invalue", 0), upperSupplyAir, label("airtemptext", 8));
+    boxes.number(box("invalue", 1), supplyAir, label("airtemptext", 2));
+    boxes.number(box("invalue", 2), supplyAir, label("airtemptext", 1));
+    boxes.number(box("invalue", 3), upperSupplyAir, label("airtemptext", 3));
+    boxes.number(box("invalue", 4), supplyAir, label("airtemptext", 0));
+    boxes.number(box("invalue", 5), "Qe_Verkningsgrad(1)", label("Label2"));
+    boxes.number(box("invalue", 6), supplyAir, label("airtemptext", 9));
+    boxes.number(box("invalue", 7), supplyAir, "invalue(7)");
+    boxes.number(box("invalue", 8), boxRange("invalue", -50, 100, "°C"), label("brytpunkt"));
+    // Flows in the unit chosen beside each (a percentage among them), and their l/s m² twins.
+    const InputRange flow = boxRange("flow", 0, 1e7);
+    for (const char *name : {"MaxFlowExc", "invalueMaxFlow", "MinFlowExc", "invalueMinFlow"})
+        boxes.number(box(name), flow, name);
+    for (int i = 0; i < 2; ++i)
+        for (const char *name : {"HygDayExc", "invalueHygDay", "HygNightExc", "invalueHygNight"})
+            boxes.number(box(name, i), flow, name);
+    // The fan power, its mirrors and the part-load law; an own hygiene SFP of -999 means the law applies.
+    boxes.number(box("fantal"), "Qe_Fantal(1)", "fantal");
+    boxes.number(box("Fantal2"), "Qe_Fantal(1)", "Fantal2");
+    boxes.number(box("SFP_FlowData_M", 0), "Qe_Fantal(1)", label("SFPSpecLabel", 1));
+    InputRange ownSfp = boxRange("SFP_FlowData_M", 0, 100, "kW/(m³/s)");
+    ownSfp.unset = -999;
+    boxes.number(box("SFP_FlowData_M", 1), ownSfp, label("SFPSpecLabel", 2));
+    boxes.number(box("SFP_FlowData_M", 2), ownSfp, label("SFPSpecLabel", 3));
+    boxes.number(box("SFP_ZeroFlow_M"), boxRange("SFP_ZeroFlow_M", 0, 1), label("SFPSpecLabel", 4));
+    boxes.number(box("SFP_Exponent_M"), boxRange("SFP_Exponent_M", 0, 10), label("SFPSpecLabel", 5));
+    // Cooling.
+    boxes.number(box("kylfaktor"), boxRange("kylfaktor", 0, 100), label("Kylfaktorlabel"));
+    boxes.number(box("CTTD"), boxRange("CTTD", -50, 50, "°C"), "CTTD");
+    boxes.number(box("MaxCoolM"), boxRange("MaxCoolM", 0, 1000, "%"), "MaxCoolM");
+    boxes.number(box("maxcoolmp"), boxRange("maxcoolmp", 0, 1e9, "W"), "maxcoolmp");
+    // Leakage, and the detailed air changes of a naturally ventilated building.
+    boxes.number(box("leaking"), "Qe_Leaking", "leaking");
+    boxes.number(box("leakfakt"), "Qe_Leaking2", "leakfakt");
+    for (int i = 0; i <= 5; ++i)
+        boxes.number(box("Bvt_DetailsT", i), boxRange("Bvt_DetailsT", 0, 100, "1/h"), "Bvt_DetailsT");
+    // What the editor works out and shows, the schedule's name, and the two boxes that act as buttons.
+    for (int i = 0; i < 2; ++i) {
+        boxes.words(box("Flödes_Visning", i));
+        boxes.words(box("mflow", i));
+    }
+    for (const char *name : {"NamnSh", "EditSh", "DelSh"})
+        boxes.words(box(name));
 }
 
 V_CAV::~V_CAV() {
@@ -239,6 +298,8 @@ void V_CAV::openNightCooling() {
 }
 
 void V_CAV::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     const bool accepted = besideBox([&] { return editor_->ok_Click(); });
     refresh();
     if (!accepted)

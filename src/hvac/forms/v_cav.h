@@ -97,6 +97,7 @@ protected:
     void userActivated() override;
 
 private:
+    void declareBoxes();
     void pressed(const std::string &name, int index);
     void hovered(const std::string &name, int index);
     void openScheduleEditor();

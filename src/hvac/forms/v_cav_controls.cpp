@@ -1,5 +1,6 @@
 #include "hvac/forms/v_cav_controls.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/program_services.h"
 #include "platform/qt/form_controls.h"
 
@@ -162,6 +163,11 @@ void NamedControlBinding::apply(const std::map<std::string, EditorControl> &stat
                 std::find(buttonBoxes_.begin(), buttonBoxes_.end(), nameOf(*control)) != buttonBoxes_.end();
             if (box->text() != text && !(button && text.isEmpty()))
                 box->setText(text);
+            // The text and background come without a change signal: a number box is coloured again.
+            if (const NumericBoxes *boxes = findNumericBoxes(form_))
+                for (const NumericBoxes::Entry &e : boxes->entries())
+                    if (e.box == box)
+                        boxes->value(box);
         } else if (auto *check = dynamic_cast<plat::CheckBox *>(control)) {
             check->setValue(s.value);
             if (!text.isEmpty())

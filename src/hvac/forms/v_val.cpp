@@ -1,6 +1,7 @@
 #include "hvac/forms/v_val.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -31,6 +32,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     setWindowFlags(Qt::Window);
     Ui::V_VAL().setupUi(this);
     adoptControls();
+    declareBoxes();
     dialog_ = std::make_unique<SystemDialog>(*context_.project, prompt());
     NamedControlBinding::Actions actions;
     actions.typed = [this](const std::string &n, int i, const std::string &t) { dialog_->typeText(n, i, t); };
@@ -74,6 +76,22 @@ V_VAL::~V_VAL() {
     delete airing_.data();
 }
 
+void V_VAL::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    // Day and night of each requirement; a hidden row holds "999" or "-999" (no such limit) and is not asked.
+    const InputRange indoor = boxRange("tvarde", -60, 100, "°C");
+    const std::pair<int, const char *> rows[] = {{0, "text"}, {1, "MaxLabel"}, {2, "SetLabel"}};
+    for (const auto &[row, label] : rows) {
+        const QWidget *caption = row == 0 ? static_cast<QWidget *>(ctl<plat::Label>(label, 6))
+                                          : static_cast<QWidget *>(ctl<plat::Label>(label));
+        boxes.number(ctl<plat::TextBox>("tvarde", row), indoor, caption);
+        boxes.number(ctl<plat::TextBox>("tvarde", row + 10), indoor, caption);
+    }
+    // Powers in W/m² or kW, as the unit option shows them.
+    boxes.number(ctl<plat::TextBox>("komcool", 0), boxRange("komcool", 0, 1e7), ctl<plat::Label>("Komtext", 1));
+    boxes.number(ctl<plat::TextBox>("komcool", 3), boxRange("komcool", 0, 1e7), ctl<plat::Label>("Komtext", 6));
+}
+
 Prompt &V_VAL::prompt() const {
     return context_.prompt ? *context_.prompt : currentPrompt();
 }
@@ -107,13 +125,18 @@ void V_VAL::pressed(const std::string &name, int index) {
         extrem_knapp_Click();
     else if (name == "Adm")
         Adm_Click(index);
-    else if (name == "Week")
-        dialog_->Week_Click(index);
+    else if (name == "Week") {
+        // The day type left keeps the texts of its boxes, and OK takes them as they are.
+        if (numericBoxes(*this).allValid())
+            dialog_->Week_Click(index);
+    }
     else if (name == "hlp")
         showHelpInfo(SystemDialogHelpText(index));
 }
 
 void V_VAL::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     Project &p = *context_.project;
     static ShemaGrupp unused;
     ShemaGrupp &schedules = context_.schedules ? *context_.schedules : unused;

@@ -74,6 +74,7 @@ protected:
     void userActivated() override;
 
 private:
+    void declareBoxes();
     void pressed(const std::string &name, int index);
     void refreshFileList();
     Prompt &prompt() const;

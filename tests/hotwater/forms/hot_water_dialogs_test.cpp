@@ -1,6 +1,7 @@
 // The two hot-water dialogs driven without a display: values typed and clicked, OK and Cancel, and what
 // the project, its hot-water model, its change stamp and the calculation runs hold afterwards.
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "hotwater/forms/hot_water_controls.h"
 #include "hotwater/forms/hot_water_form.h"
@@ -16,6 +17,7 @@
 #include "startup/program_state.h"
 #include "support/manual_clock.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 
@@ -224,6 +226,63 @@ TEST_F(HotWaterDialogs, SimpleDialogWithoutFloorAreaSaysSoAndStoresNothing) {
     EXPECT_TRUE(runs.empty());
     for (float v : {before.QVV.Eff(0), project().QVV.Eff(0), project().QVV.Ene(0)})
         EXPECT_TRUE(std::isfinite(v));
+}
+
+// Every box of the simple dialog, its detail panel and its wizard walked with letters, an empty box, -1,
+// 1e30 and the bounds of its range: red exactly when it holds no number of its quantity, and OK stores
+// nothing and runs nothing while one is.
+TEST_F(HotWaterDialogs, SimpleDialogChecksEveryBoxAndOkWaitsForNumbers) {
+    officeProject();
+    HotWaterRecord &q = project().QVV;
+    // Every row typed: a row in Auto mirrors its worked value in its (hidden) box.
+    q.LagenhAuto = q.NormflperAuto = q.NormflAuto = q.SannoflAuto = q.QtvvPowAuto = q.HotWaterEnergyAuto = 0;
+    q.Lagenh = 10;
+    q.Normflper = 0.2f;
+    q.Normfl = 2;
+    q.Sannofl = 0.4f;
+    q.Eff(0) = 100;
+    q.Ene(0) = 5;
+    prompt.okBoxesAnswerThemselves();
+    const Project before = project();
+    HotWater &f = showHotWater(project(), projectHotWater());
+    QCoreApplication::processEvents();
+    for (const std::string &line : qeltest::undeclaredBoxes(f))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(f))
+        ADD_FAILURE() << line;
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(f, "ok", [&] { return project() == before && runs.empty(); }))
+        ADD_FAILURE() << line;
+    EXPECT_TRUE(loaded("simple"));
+    EXPECT_FALSE(prompt.asked().empty());
+}
+
+// Letters in the cold-water temperature used to be stored as 0 °C; the detail panel now stays until it
+// holds a number, and the wizard's water use keeps its last number while its box is red.
+TEST_F(HotWaterDialogs, SimpleDialogPanelsKeepTheirLettersToThemselves) {
+    officeProject();
+    prompt.okBoxesAnswerThemselves();
+    HotWater &f = showHotWater(project(), projectHotWater());
+    click(f, "Command1");
+    type(f, "TempKallvatten", "abc");
+    click(f, "ok_p");
+    EXPECT_TRUE(in<plat::PictureBox>(f, "Detalj")->isVisible());
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("(abc)  [0, 100] °C"), std::string::npos)
+        << prompt.asked().back().text;
+    type(f, "TempKallvatten", "8");
+    click(f, "ok_p");
+    EXPECT_FALSE(in<plat::PictureBox>(f, "Detalj")->isVisible());
+
+    click(f, "Wizard");
+    type(f, "HelpTT", "120", 1);
+    type(f, "HelpTT", "abc", 1);
+    click(f, "EHelpOk");
+    EXPECT_TRUE(in<plat::PictureBox>(f, "WizardVV")->isVisible());
+    click(f, "EHelpCancel");
+    click(f, "ok");
+    EXPECT_EQ(project().QVV.TempKallvatten, 8.0f);
+    EXPECT_EQ(std::floor(project().QVV.HotWaterHelpValue), 120.0f);
 }
 
 TEST_F(HotWaterDialogs, SimpleDialogBuildingTypeAndParameterSets) {

@@ -3,8 +3,11 @@
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "hvac/forms/fan_power_form.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_prompt.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -118,6 +121,55 @@ TEST(FanPowerWindow, EarlierWindowFromTheNewerOneAndItsButtons) {
     ASSERT_TRUE(got->SetSFP);
     EXPECT_NEAR(*got->SetSFP, 1.0f, 1e-6);
     EXPECT_EQ(got->MaxFlowExc, "1.5");
+}
+
+// Both windows' boxes walked with letters, an empty box, -1, 1e30 and the bounds of each range: red exactly
+// when a box holds no number of its quantity, and no button hands anything to the editor while one is.
+TEST(FanPowerWindow, EveryBoxIsCheckedAndNoButtonStoresWhileOneIsRed) {
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    prompt.okBoxesAnswerThemselves();
+    state->prompt = &prompt;
+    int calls = 0;
+    const auto count = [&](const FanPowerEditorSide &) { ++calls; };
+    FanPowerEditorSide e = editorSide();
+    e.CavCoilDataEdit = {4, 1.0f, 0.5f}; // the limit box shown
+    FanPowerForm newer(e, {1000, 2500, 1}, count);
+    FanPowerEarlierForm earlier(e, {1000, 2500, 1}, count);
+    for (plat::Form *w : {static_cast<plat::Form *>(&newer), static_cast<plat::Form *>(&earlier)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        w->ctl<plat::TextBox>("TestFlöde")->setText("0.5");
+        for (const std::string &line : qeltest::undeclaredBoxes(*w))
+            ADD_FAILURE() << line;
+        for (const std::string &line : qeltest::wrongMarks(*w))
+            ADD_FAILURE() << line;
+        for (const char *button : {"ok", "SaveTest"})
+            for (const std::string &line :
+                 qeltest::okRefusesBadBoxes(*w, button, [&] { return calls == 0; }, 0))
+                ADD_FAILURE() << button << ": " << line;
+    }
+    EXPECT_FALSE(prompt.asked().empty());
+}
+
+// Letters in the design SFP used to reach the editor as a fan power of 0.
+TEST(FanPowerWindow, LettersInTheDesignSfpAreRefused) {
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    prompt.okBoxesAnswerThemselves();
+    state->prompt = &prompt;
+    std::optional<FanPowerEditorSide> got;
+    FanPowerForm w(editorSide(), {1000, 2500, 1}, [&](const FanPowerEditorSide &s) { got = s; });
+    w.show();
+    w.ctl<plat::TextBox>("DimSFP_")->setText("abc");
+    EXPECT_TRUE(NumericBoxes::isMarked(w.ctl<plat::TextBox>("DimSFP_")));
+    w.ctl<plat::CommandButton>("ok", 0)->click();
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(w.isVisible());
+    w.ctl<plat::TextBox>("DimSFP_")->setText("1.8");
+    w.ctl<plat::CommandButton>("ok", 0)->click();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->fantal, " 1.8");
 }
 
 } // namespace

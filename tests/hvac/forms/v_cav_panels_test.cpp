@@ -3,6 +3,8 @@
 // law drawn, and the leakage rates draw their diagram.
 #include "hvac/forms/v_cav.h"
 
+#include "common/forms/numeric_boxes.h"
+
 #include "common/helper_services.h"
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "hvac/forms/fan_power_form.h"
@@ -250,9 +252,9 @@ TEST_F(EditorPanelsWindowTest, TheLeakageRatesDrawTheirDiagram) {
     EXPECT_NE(picture->image(), before);
     shot(*w, "v_cav_leakage.png");
     type(*w, "leakfakt", -1, "");
-    EXPECT_NE(w->ctl<plat::TextBox>("leakfakt")->styleSheet(), QString()) << "no number: the box turns red";
+    EXPECT_TRUE(NumericBoxes::isMarked(w->ctl<plat::TextBox>("leakfakt"))) << "no number: the box turns red";
     type(*w, "leakfakt", -1, "0.3");
-    EXPECT_EQ(w->ctl<plat::TextBox>("leakfakt")->styleSheet(), QString());
+    EXPECT_FALSE(NumericBoxes::isMarked(w->ctl<plat::TextBox>("leakfakt")));
 
     // "Special" lays the detailed air changes over the rates in the frame; "TaBort" takes them away.
     auto *details = w->ctl<plat::PictureBox>("Details6");

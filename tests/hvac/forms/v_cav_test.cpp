@@ -3,11 +3,13 @@
 // more shortly after each activation.
 #include "hvac/forms/v_cav.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 
 #include <QApplication>
@@ -158,6 +160,48 @@ TEST_F(AirEditorWindowTest, TheAirFlowDiagramIsDrawnAgainShortlyAfterEachActivat
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_NE(fans->image(), cleared) << "the delayed redraw";
     EXPECT_FALSE(timer->isActive()) << "once per activation";
+}
+
+// Every box of the editor, for a system with cooling, one with water-borne cooling and natural ventilation,
+// walked with letters, an empty box, -1, 1e30 and its bounds: red exactly when it holds no number of its
+// quantity, and OK leaves the working set as it was while one is.
+TEST_F(AirEditorWindowTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
+    qel::state().prompt = &prompt;
+    for (int type : {1, 3, 5}) {
+        SCOPED_TRACE(type);
+        QPointer<V_CAV> w = open(type);
+        ASSERT_TRUE(w);
+        for (const std::string &line : qeltest::undeclaredBoxes(*w))
+            ADD_FAILURE() << line;
+        for (const std::string &line : qeltest::wrongMarks(*w))
+            ADD_FAILURE() << line;
+        const auto same = [&] {
+            return ws.SupplyAirTempLowForm[1] == 16 && ws.ReturnAirByDayType[1] == 60 && ws.FantalCav[1] == 2;
+        };
+        for (const std::string &line : qeltest::okRefusesBadBoxes(*w, "ok", same))
+            ADD_FAILURE() << line;
+        if (w)
+            w->close();
+    }
+    EXPECT_FALSE(prompt.asked().empty());
+}
+
+// Letters in the lower supply-air temperature used to be stored as 0 °C.
+TEST_F(AirEditorWindowTest, LettersInTheSupplyAirTemperatureAreRefused) {
+    qel::state().prompt = &prompt;
+    QPointer<V_CAV> w = open(1);
+    auto *low = w->ctl<plat::TextBox>("invalue", 1);
+    low->setText("abc");
+    emit low->textEdited(low->text());
+    EXPECT_TRUE(NumericBoxes::isMarked(low));
+    w->ctl<plat::CommandButton>("ok")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(ws.SupplyAirTempLowForm[1], 16);
+    low->setText("17");
+    emit low->textEdited(low->text());
+    w->ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(ws.SupplyAirTempLowForm[1], 17);
 }
 
 } // namespace

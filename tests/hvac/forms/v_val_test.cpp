@@ -4,11 +4,13 @@
 
 #include "common/helper_services.h"
 #include "hvac/forms/hyg_flow_calc_form.h"
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
 
 #include "support/helper_fakes.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -614,6 +616,56 @@ TEST_F(SystemDialogWindowTest, TheHygieneFlowCalculatorWritesOnlyIntoAnOpenEdito
         calculator->Command1_Click(); // no editor is open: nothing is written
     EXPECT_EQ(w->dialog().ws.InvalueHyg[1][2], before);
     EXPECT_EQ(project().Qe_HygienFlow(1, 2), 2.0f);
+}
+
+// Every temperature and power box walked with letters, an empty box, -1, 1e30 and its bounds: red exactly
+// when it holds no number of its quantity, and OK writes nothing and runs nothing while one is.
+TEST_F(SystemDialogWindowTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
+    qel::state().prompt = &prompt;
+    prompt.okBoxesAnswerThemselves();
+    project().CoolOnValue[1] = 100;
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    for (const std::string &line : qeltest::undeclaredBoxes(*w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(*w))
+        ADD_FAILURE() << line;
+    const auto same = [&] {
+        const Project &p = project();
+        return runs == 0 && p.DataChanged == 0 && p.Lv_MinTillatenTemp(1, 1) == 20 &&
+               p.Lv_MaxTillatenTemp(1, 1) == 24 && p.Lv_MaxTillatenTemp(1, 2) == 26 && p.CoolOnValue[1] == 100;
+    };
+    for (const std::string &line : qeltest::okRefusesBadBoxes(*w, "ok", same, 0))
+        ADD_FAILURE() << line;
+    EXPECT_FALSE(prompt.asked().empty());
+}
+
+// Letters in the highest allowed day temperature used to be stored as 0 °C, and the calculation ran on it.
+TEST_F(SystemDialogWindowTest, LettersInATemperatureAreRefusedAndTheDayTypeIsNotLeft) {
+    qel::state().prompt = &prompt;
+    prompt.okBoxesAnswerThemselves();
+    project().AirWeekdayHolidaySplit = 1;
+    auto w = open();
+    w->show();
+    type(*w, "tvarde", 1, "abc");
+    EXPECT_TRUE(NumericBoxes::isMarked(w->ctl<plat::TextBox>("tvarde", 1)));
+    // The holiday is not shown while the weekday holds what OK cannot take.
+    w->ctl<plat::CommandButton>("Week", 1)->click();
+    EXPECT_EQ(w->dialog().USERDAY_I, 1);
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(project().Lv_MaxTillatenTemp(1, 1), 24.0f);
+    EXPECT_EQ(runs, 0);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("(abc)  [-60, 100] °C"), std::string::npos)
+        << prompt.asked().back().text;
+
+    type(*w, "tvarde", 1, "25");
+    EXPECT_FALSE(NumericBoxes::isMarked(w->ctl<plat::TextBox>("tvarde", 1)));
+    w->ctl<plat::CommandButton>("ok", 0)->click();
+    EXPECT_EQ(project().Lv_MaxTillatenTemp(1, 1), 25.0f);
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
