@@ -1,5 +1,7 @@
 #include "loads/forms/window_airing_form.h"
 
+#include "common/forms/form_translation.h"
+
 #include "platform/qt/form_controls.h"
 #include "ui_window_airing_form.h"
 
@@ -9,6 +11,7 @@ WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("FönsteröppningarForm"), parent), context_(std::move(context)) {
     Ui::WindowAiringForm().setupUi(this);
     adoptControls();
+    centreOnMainWindow(*this, 8625, 6195);
     settings_.open(context_.stored);
     ctl<plat::TextBox>("TempHigh")->setText(QString::fromStdString(settings_.TempHigh));
     ctl<plat::TextBox>("TempLow")->setText(QString::fromStdString(settings_.TempLow));

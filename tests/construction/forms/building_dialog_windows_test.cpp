@@ -398,6 +398,26 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
     }
 }
 
+// The building dialog stands centred on the main window, again each time the user comes back to it.
+TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    formGlobals().Grunden = &main;
+    showBygg_kon();
+    QApplication::processEvents();
+    plat::Form *f = openForm("Bygg_kon");
+    ASSERT_TRUE(f);
+    const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+    EXPECT_LE((f->frameGeometry().center() - mainCentre).manhattanLength(), 2) << f->x() << "," << f->y();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    f->move(5, 5);
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    EXPECT_LE((f->frameGeometry().center() - mainCentre).manhattanLength(), 2) << f->x() << "," << f->y();
+    formGlobals().Grunden = nullptr;
+}
+
 // The door dialog's two switch buttons stand under narrow columns; their captions, either way round and in
 // either language, must show whole.
 TEST_F(BuildingDialogWindows, TheDoorSwitchesShowTheirWholeCaptions) {
