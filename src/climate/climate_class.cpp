@@ -52,19 +52,22 @@ const ReferenceSite &referenceSite(int nr) {
     return kReferenceSites[nr];
 }
 
-ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file) {
+ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file, RejectedValues *rejected) {
     using plat::ReadMode;
     ClimateHeaderRecord r;
+    auto take = [&](float &field, const char *name) {
+        takeFinite(field, file.readFloat(ReadMode::Strict), rejected, name);
+    };
     r.Name = ReadStringField(file);
-    r.Latitude = file.readFloat(ReadMode::Strict);
-    r.Longitude = file.readFloat(ReadMode::Strict);
-    r.AverageTemperature = file.readFloat(ReadMode::Strict);
+    take(r.Latitude, "Latitude");
+    take(r.Longitude, "Longitude");
+    take(r.AverageTemperature, "AverageTemperature");
     r.SiteName = ReadStringField(file);
     r.Description = ReadStringField(file);
     r.TypeCode = file.readInt16(ReadMode::Strict);
-    r.Altitude = file.readFloat(ReadMode::Strict);
-    r.Humidity = file.readFloat(ReadMode::Strict);
-    r.Station = file.readFloat(ReadMode::Strict);
+    take(r.Altitude, "Altitude");
+    take(r.Humidity, "Humidity");
+    take(r.Station, "Station");
     for (int i = 0; i < 3; ++i)
         file.readInt32(ReadMode::Strict);
     r.SiteArea = file.readInt16(ReadMode::Strict);
@@ -75,7 +78,7 @@ ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file) {
     return r;
 }
 
-std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path) {
+std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path, RejectedValues *rejected) {
     constexpr size_t recordSize = 2 + 51 * 8;
     constexpr size_t maxRecords = 8799; // the end mark after the last record must fit in the hour table
     plat::BinaryReader file = plat::BinaryReader::fromFile(path);
@@ -88,8 +91,9 @@ std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path) {
             throw plat::ReadError(path + ": more than " + std::to_string(maxRecords) + " hour records");
         DetailedTempRecord rec;
         rec.hour = file.readInt16(plat::ReadMode::Strict);
-        for (double &t : rec.temps)
-            t = file.readDouble(plat::ReadMode::Strict);
+        for (size_t k = 0; k < rec.temps.size(); ++k)
+            takeFinite(rec.temps[k], file.readDouble(plat::ReadMode::Strict), rejected, "HourTemps",
+                       records.size() + 1, k);
         records.push_back(rec);
         if (rec.hour == -1)
             break;

@@ -4,6 +4,7 @@
 // statistics of an hourly climate file, and the catalogue of the 2016 standard-climate sites. The hours
 // per temperature class belong to the climate tables (climate_tables.h), not to this object.
 #include "climate/climate_tables.h"
+#include "common/finite_read.h"
 
 #include <array>
 #include <cstdint>
@@ -37,8 +38,9 @@ struct ClimateHeaderRecord {
 };
 
 // Reads the header record field by field from the reader's position; throws plat::ReadError naming
-// the file when it ends early.
-ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file);
+// the file when it ends early. A number that is not finite is not taken (the field keeps a new record's
+// value) and is listed in rejected.
+ClimateHeaderRecord readClimateHeader(plat::BinaryReader &file, RejectedValues *rejected = nullptr);
 
 // One hour record of a detailed temperature file.
 struct DetailedTempRecord {
@@ -47,8 +49,11 @@ struct DetailedTempRecord {
 };
 
 // The records of a detailed temperature file up to and including the end record. Throws
-// plat::ReadError naming the file when a record is cut off or the file holds more than 8799 records.
-std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path);
+// plat::ReadError naming the file when a record is cut off or the file holds more than 8799 records. A
+// temperature that is not finite is not taken (it stays 0) and is listed in rejected as
+// "HourTemps(record, heaviness)", records counted from 1 as the hour table holds them.
+std::vector<DetailedTempRecord> readDetailedTempFile(const std::string &path,
+                                                     RejectedValues *rejected = nullptr);
 
 class ClimateClass : public DayPartTemperatures {
 public:

@@ -33,13 +33,15 @@ struct PendingClimate {
     bool humidityFound = false;
     std::optional<std::vector<DetailedTempRecord>> detailed;
     std::optional<DayPartTemperatures> dayParts; // from the hourly files of a site of the 2016 set
+    RejectedValues rejected;                     // numbers that were not finite, so not taken
 };
 
-void readSunTable(plat::BinaryReader &file, ClimateTables &t, int table) {
+void readSunTable(plat::BinaryReader &file, ClimateTables &t, int table, RejectedValues *rejected) {
     for (int a = 1; a <= 2; ++a)
         for (int b = 0; b <= 4; ++b)
             for (int c = -4; c <= 4; ++c)
-                t.SunTable[table][a][b][c] = file.readFloat(plat::ReadMode::Strict);
+                takeFinite(t.SunTable[table][a][b][c], file.readFloat(plat::ReadMode::Strict), rejected,
+                           "SunTable", table, a, b, c);
 }
 
 // A climate without a statistics file has no monthly shares of its own: the tables are emptied, so no
@@ -66,9 +68,9 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
     plat::BinaryReader file = plat::BinaryReader::fromFile(*path);
     opened = true;
     if (p.headerNr != -1 && (p.headerNr < 0 || p.headerNr > 5))
-        p.header = readClimateHeader(file);
+        p.header = readClimateHeader(file, &p.rejected);
     stage = 0;
-    p.body = readClimateBody(file, *p.tables, stage);
+    p.body = readClimateBody(file, *p.tables, stage, &p.rejected);
 
     p.hasClmPath = climtext::containsNoCase(full, ".clm");
     stage = 8;
@@ -88,7 +90,7 @@ void readClimateFiles(const std::string &full, PendingClimate &p, int &stage, bo
             readHumidityFile(hum, *p.tables);
         std::string stf = sideFile(full, ".stf");
         if (climfiles::existsNoCase(stf))
-            p.detailed = readDetailedTempFile(climfiles::resolveNoCase(stf)->string());
+            p.detailed = readDetailedTempFile(climfiles::resolveNoCase(stf)->string(), &p.rejected);
     } else {
         clearStatistics(*p.tables);
         p.tables->HumFlag = 0;
@@ -139,6 +141,9 @@ void commitReading(ClimateGlobals &g, ClimateHost &host, PendingClimate &p, bool
     if (p.detailed)
         pc.applyDetailedTemp(*p.detailed);
 
+    if (!p.rejected.empty())
+        host.message(host.Strings(2741) + rejectedLines(p.rejected));
+
     if (host.GetBBRZone() == 1 && g.BbrVersion == 0)
         host.askBbrEdition(g.BbrVersion, g.Bbr2006Version);
 }
@@ -180,7 +185,8 @@ std::array<std::string, 256> SplitAtTabs(const std::string &Text) {
     return out;
 }
 
-ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &t, int &stage) {
+ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &t, int &stage,
+                                  RejectedValues *rejected) {
     using plat::ReadMode;
     ClimateBodyResult r;
     t.KlmHeader[0] = file.readInt32(ReadMode::Strict);
@@ -205,7 +211,7 @@ ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &t, in
     stage = 5;
     r.X = file.readInt16(ReadMode::Strict);
     t.SunTablesLoaded = 10;
-    readSunTable(file, t, 2);
+    readSunTable(file, t, 2, rejected);
     stage = 6;
     r.Y = file.readInt16(ReadMode::Strict);
 
@@ -214,12 +220,12 @@ ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &t, in
         Z = file.readInt16(ReadMode::Strict);
     if (Z == 20061) {
         t.SunTablesLoaded += 1;
-        readSunTable(file, t, 1);
+        readSunTable(file, t, 1, rejected);
         if (!file.atEnd())
             Z = file.readInt16(ReadMode::Strict);
         if (Z == 20062) {
             t.SunTablesLoaded += 100;
-            readSunTable(file, t, 3);
+            readSunTable(file, t, 3, rejected);
             if (!file.atEnd())
                 Z = file.readInt16(ReadMode::Strict);
         }

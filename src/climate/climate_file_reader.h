@@ -6,6 +6,8 @@
 //
 // A reading fills fresh tables and takes them over only when everything was read: a damaged or cut-off
 // file gives a message naming the file and leaves the previous climate in place.
+#include "common/finite_read.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,7 +43,9 @@ struct ClimateBodyResult {
     std::int16_t BbrVersion = 0;
     bool bbrClosingWrong = false; // the regulation block's closing marker was not 20101
 };
-ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &tables, int &stage);
+// A sun-table value that is not finite is not taken (the table keeps its value) and is listed in rejected.
+ClimateBodyResult readClimateBody(plat::BinaryReader &file, ClimateTables &tables, int &stage,
+                                  RejectedValues *rejected = nullptr);
 
 // The humidity file beside a climate file into tables.HumTable; the first line is a header.
 void readHumidityFile(const std::string &path, ClimateTables &tables);

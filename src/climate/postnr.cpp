@@ -1,5 +1,7 @@
 #include "climate/postnr.h"
 
+#include "common/finite_read.h"
+
 #include "climate/climate_files.h"
 #include "climate/climate_text.h"
 #include "climate/place_list.h"
@@ -114,6 +116,7 @@ bool PostNr_Class::GetList() {
         for (int i = 1; i <= ortLength; ++i)
             fresh->OrtName[i] = readName();
         std::int32_t antal = file.readInt32(ReadMode::Strict);
+        RejectedValues rejected;
         if (antal < 0 || antal > MaxPost)
             return fault("the record count " + std::to_string(antal) + " lies outside 0 to " +
                          std::to_string(MaxPost));
@@ -125,10 +128,16 @@ bool PostNr_Class::GetList() {
                              " and town " + std::to_string(ort) + ", which the file does not hold");
             fresh->PostLan[r] = lan;
             fresh->PostOrt[r] = ort;
-            fresh->PostLatitude[r] = file.readFloat(ReadMode::Strict);
-            fresh->PostLongitude[r] = file.readFloat(ReadMode::Strict);
+            // A coordinate that is not a number stays 0, far from every place the program looks near.
+            takeFinite(fresh->PostLatitude[r], file.readFloat(ReadMode::Strict), &rejected, "PostLatitude",
+                       r);
+            takeFinite(fresh->PostLongitude[r], file.readFloat(ReadMode::Strict), &rejected, "PostLongitude",
+                       r);
             fresh->PostNumber[r] = file.readInt32(ReadMode::Strict);
         }
+        if (!rejected.empty())
+            LoadError = "The place database " + path->string() +
+                        " holds values that are not numbers; they were not taken:" + rejectedLines(rejected);
         t_ = std::move(fresh);
         LanLength = lanLength;
         OrtLength = ortLength;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,9 @@ std::optional<SiteHeader> readSiteHeader(std::string_view bytes) {
     h.latitude = in.readFloat(plat::ReadMode::Strict);
     h.longitude = in.readFloat(plat::ReadMode::Strict);
     h.meanTemp = in.readFloat(plat::ReadMode::Strict);
+    // A site with no place on the map or no mean temperature cannot be chosen: its row is refused.
+    if (!std::isfinite(h.latitude) || !std::isfinite(h.longitude) || !std::isfinite(h.meanTemp))
+        return std::nullopt;
     auto name = field(in);
     if (!name)
         return std::nullopt;

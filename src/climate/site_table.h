@@ -36,7 +36,8 @@ struct SiteTable {
 };
 
 // The header at the start of a newer climate file. Its three texts are each at most kMaxTextField
-// characters; a header cut short or holding a longer text is refused.
+// characters; a header cut short, holding a longer text or a position or mean temperature that is not a
+// number is refused.
 inline constexpr std::size_t kMaxTextField = 2000;
 struct SiteHeader {
     std::string idText;

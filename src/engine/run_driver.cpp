@@ -2,6 +2,7 @@
 
 #include "climate/climate_tables.h"
 #include "engine/input_range_check.h"
+#include "heatsupply/heat_run.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "results/resultat_class.h"
@@ -110,6 +111,7 @@ private:
     RunSteps none_{};
     RunContext ctx_{in_, s_};
     std::optional<ClimateStepState> climateOfRun_;
+    bool solarOfRun_ = false;
 };
 
 const RunSteps &stepsOf(const RunOptions &o, const RunSteps &none) {
@@ -292,7 +294,12 @@ void Driver::passSteps(std::int16_t d) {
 
     // Solar gains kept from the last run are only those of the same inputs.
     if (o_.recomputeSolarGains || !refine_)
-        step("SolarGainsAll", "5", [&] { SolarGainsAll(solarInputs(), s_.solar); });
+        step("SolarGainsAll", "5", [&] {
+            // What it reads does not change within a run, and nothing else writes what it gives.
+            if (!solarOfRun_)
+                SolarGainsAll(solarInputs(), s_.solar);
+            solarOfRun_ = true;
+        });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
     seam("ShiftDayNightGains", "5.7", steps.ShiftDayNightGains);
     seam("CalcHotWaterGainByClass", "5.7", steps.CalcHotWaterGainByClass);
@@ -438,6 +445,10 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
     if (!refine)
         startAfresh(state);
     state.diagnostics.clear();
+    // What the heat supply met is told once, with the run's messages; a run that stops before the flow
+    // calculation tells nothing of an earlier one.
+    if (in.HeatRun != nullptr)
+        in.HeatRun->problems.clear();
     RunOutcome out;
     Driver driver(in, state, options, refine);
     try {
@@ -458,6 +469,9 @@ RunOutcome RunCalculation(const RunInputs &in, EngineState &state, const RunOpti
         out.SolSkParB[static_cast<std::size_t>(j)] = state.climate.SolSkParB[j];
     }
 
+    if (in.HeatRun != nullptr && in.HeatRun->problems.any())
+        state.diagnostics.report(
+            Diagnostic{Severity::Warning, "Df_MainFlowCalc", {lit(in.HeatRun->problems.report())}});
     out.messages = state.diagnostics.messages();
     if (out.status == RunStatus::Failed) {
         if (out.messages.empty() || !(out.messages.back() == out.reason))

@@ -1,6 +1,5 @@
 #include "heatsupply/heat_files.h"
 
-#include "common/helper_services.h"
 #include "platform/binary_io.h"
 #include "platform/vb.h"
 
@@ -42,10 +41,7 @@ template <class Read> HeatFileResult load(const std::filesystem::path &file, Rea
         plat::BinaryReader in = plat::BinaryReader::fromFile(file);
         RejectedValues rejected;
         read(in, versionOf(in), &rejected);
-        HeatFileResult result{true, {}, {}};
-        if (!rejected.empty())
-            result.notice = languageText(2741) + rejectedLines(rejected);
-        return result;
+        return HeatFileResult{true, {}, std::move(rejected)};
     } catch (const std::exception &e) {
         return failed(file, e.what());
     }

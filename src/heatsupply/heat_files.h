@@ -18,8 +18,8 @@ inline constexpr float kHeatFileVersionAct = 201206.0f;
 
 struct HeatFileResult {
     bool ok = false;
-    std::string error;  // what went wrong, naming the file
-    std::string notice; // a file that was read: the fields whose value was not a number (not taken)
+    std::string error;       // what went wrong, naming the file
+    RejectedValues rejected; // a file that was read: the fields whose value was not a number (not taken)
     explicit operator bool() const { return ok; }
 };
 

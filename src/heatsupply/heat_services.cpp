@@ -4,7 +4,6 @@
 #include "common/number_locale.h"
 #include "common/program_services.h"
 #include "common/tagged_value.h"
-#include "heatsupply/heat_run.h"
 
 #include <string>
 
@@ -30,11 +29,6 @@ std::string heatDecimalSign() {
 
 void heatNotice(const std::string &text, const std::string &title) {
     currentPrompt().messageBox(text, MsgButtons::OK, MsgIcon::None, title);
-}
-
-void reportRunProblems(const HeatRunProblems &problems) {
-    if (problems.any())
-        heatNotice(problems.report());
 }
 
 std::int16_t textToInt16(std::string_view text) {

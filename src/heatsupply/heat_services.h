@@ -34,10 +34,6 @@ std::string heatDecimalSign();
 // An OK box of a heat-supply operation (never called inside a run), through the program's prompt.
 void heatNotice(const std::string &text, const std::string &title = {});
 
-struct HeatRunProblems;
-// Shows the problems of a run, if any, in one OK box; called once after the run.
-void reportRunProblems(const HeatRunProblems &problems);
-
 // "Object variable not set": an entry that holds no object.
 class ObjectNotSet : public vb::RuntimeError {
 public:

@@ -255,8 +255,8 @@ bool HeatSupplyEditor::loadUnits(const std::filesystem::path &file) {
         host_.prompt().messageBox(r.error);
         return false;
     }
-    if (!r.notice.empty())
-        host_.prompt().messageBox(r.notice);
+    if (!r.rejected.empty())
+        host_.prompt().messageBox(host_.text(2741) + rejectedLines(r.rejected));
     open(*copy);
     return true;
 }
@@ -277,8 +277,8 @@ bool HeatSupplyEditor::loadUnit(const std::filesystem::path &file) {
         host_.prompt().messageBox(r.error);
         return false;
     }
-    if (!r.notice.empty())
-        host_.prompt().messageBox(r.notice);
+    if (!r.rejected.empty())
+        host_.prompt().messageBox(host_.text(2741) + rejectedLines(r.rejected));
     system_->Unit(selectedUnitNr_, std::make_unique<PrimärEnergiUnits>(copy));
     editUnit_ = copy;
     loadedUnitNr_ = selectedUnitNr_;

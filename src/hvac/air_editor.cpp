@@ -348,7 +348,7 @@ void AirEditor::Form_Load() {
     c("CoolReGen").value = on(ws.CoolRegenForm[d]);
 
     c("SFP_ZeroFlow_M").text = str(ws.SfpZeroFlowForm[d]);
-    const int exponentType = static_cast<int>(std::clamp(ws.SfpExponentTypeForm[d], 0.0f, 3.0f));
+    const int exponentType = static_cast<int>(FanCurveKind(ws.SfpExponentTypeForm[d]));
     for (int k = 0; k <= 3; ++k)
         c("SFP_ExponentType_M", k).value = k == exponentType ? 1 : 0;
     c("SFP_Exponent_M").text = str(ws.SfpExponentForm[d]);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace qel {
 
@@ -351,12 +352,17 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
 
 namespace qel {
 
+float FanCurveKind(float stored) {
+    // std::clamp passes a NaN through, and a NaN as a kind has no whole number.
+    return std::isfinite(stored) ? std::clamp(stored, 0.0f, 3.0f) : stored > 0 ? 3.0f : 0.0f;
+}
+
 void ApplyEditorOpening(SystemFileCopies &ws, int d, bool highestTemperatureRequired, ShemaGrupp &editGroup) {
     const std::int16_t type = ws.SystemValOption[d];
     if (ws.ACForm[d] != 0 || type != 1) {
         ws.SpecialFlagForm[d][4] = 0;
     }
-    ws.SfpExponentTypeForm[d] = std::clamp(ws.SfpExponentTypeForm[d], 0.0f, 3.0f);
+    ws.SfpExponentTypeForm[d] = FanCurveKind(ws.SfpExponentTypeForm[d]);
     if (type == 2) {
         ws.ACForm[d] = -1;
         if (editGroup.ExistShema(d, 0, 1, 1) > 0) {
@@ -403,8 +409,7 @@ SystemEditorForm FormForEditor(const SystemFileCopies &ws, int d, const std::str
     f.invalue[8] = str(ws.DFlowBreakForm[d][1]);
     f.differentInAirTemp = {on(ws.DiffrentInAirTempForm[0][d]), on(ws.DiffrentInAirTempForm[1][d])};
     f.sfpZeroFlow = str(ws.SfpZeroFlowForm[d]);
-    const float type = ws.SfpExponentTypeForm[d];
-    f.sfpExponentOption = static_cast<std::int16_t>(std::clamp(type, 0.0f, 3.0f));
+    f.sfpExponentOption = static_cast<std::int16_t>(FanCurveKind(ws.SfpExponentTypeForm[d]));
     f.sfpExponent = str(ws.SfpExponentForm[d]);
     f.sfpByEquation[1] = ws.SfpHygDayForm[d] < -990 ? 1 : 0;
     f.sfpByEquation[2] = ws.SfpHygNightForm[d] < -990 ? 1 : 0;

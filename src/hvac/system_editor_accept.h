@@ -109,6 +109,9 @@ namespace qel {
 // schedule group.
 void ApplyEditorOpening(SystemFileCopies &ws, int d, bool highestTemperatureRequired, ShemaGrupp &editGroup);
 
+// The fan-curve kind 0..3 a stored value stands for; a value that is not a number is kind 0.
+float FanCurveKind(float stored);
+
 // The editor's copies of day type d, taken from the working set when it opens.
 SystemEditorCopies CopyForEditor(const SystemFileCopies &ws, int d);
 

@@ -6,6 +6,7 @@
 #include "common/string_field.h"
 #include "loads/shema_grupp.h"
 #include "platform/vb.h"
+#include "project/body_fields.h"
 #include "project/project_document.h"
 #include "project/project_files.h"
 #include "settings/program_settings.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace qel {
 
@@ -132,8 +135,12 @@ void CopyHotWaterArrays(Project &p) {
 }
 
 void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
-                            DesignBuildingHost &host) {
+                            DesignBuildingHost &host, RejectedValues *rejected) {
     auto F = [&] { return in.readFloat(kZero); };
+    // A number into a field; one that is not finite leaves the field as it was and is listed.
+    auto take = [&](float &field, std::string_view name, auto... index) {
+        takeFinite(field, F(), rejected, name, index...);
+    };
     auto I = [&] { return in.readInt16(kZero); };
     auto S = [&] { return ReadStringField(in); };
     (void)I();
@@ -142,16 +149,17 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
     const bool copy = split == 0;
     const std::int16_t weekday = I();
     const std::int16_t holiday = I();
-    if (weekday == 1)
-        if (const auto s = gs.LShema(1, 0, 1, 1))
-            s->ShemaGet(in);
-    if (holiday == 1)
-        if (const auto s = gs.LShema(2, 0, 1, 1))
-            s->ShemaGet(in);
+    for (int d = 1; d <= 2; ++d)
+        if ((d == 1 ? weekday : holiday) == 1)
+            if (const auto s = gs.LShema(d, 0, 1, 1)) {
+                s->ShemaGet(in);
+                dropNonFinite(*s, fieldLabel("LShema", {d, 0, 1, 1}), rejected);
+            }
     // A pair: day type 1, then day type 2; with the split off, day type 2 then takes day type 1's value.
-    auto pairF = [&](float &a1, float &a2, bool copied = true) {
-        a1 = F();
-        a2 = F();
+    // The field's name and its indices after the day type.
+    auto pairF = [&](float &a1, float &a2, bool copied, std::string_view name, auto... index) {
+        take(a1, name, 1, index...);
+        take(a2, name, 2, index...);
         if (copy && copied)
             a2 = a1;
     };
@@ -170,13 +178,13 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
     }
     (void)F(); // 9
     for (int m = 0; m <= 12; ++m)
-        pairF(p.SpecialValue(1, m), p.SpecialValue(2, m));
+        pairF(p.SpecialValue(1, m), p.SpecialValue(2, m), true, "SpecialValue", m);
     (void)F(); // 11
     pairI(p.Qe_Systemval(1), p.Qe_Systemval(2));
     p.Qe_DiffrentInAirTemp(0, 1) = truth(I());
-    p.Qe_DiffrentInAirTempValue(1) = F();
+    take(p.Qe_DiffrentInAirTempValue(1), "Qe_DiffrentInAirTempValue", 1);
     p.Qe_DiffrentInAirTemp(0, 2) = truth(I());
-    p.Qe_DiffrentInAirTempValue(2) = F();
+    take(p.Qe_DiffrentInAirTempValue(2), "Qe_DiffrentInAirTempValue", 2);
     if (copy) {
         p.Qe_DiffrentInAirTemp(0, 2) = p.Qe_DiffrentInAirTemp(0, 1);
         p.Qe_DiffrentInAirTempValue(2) = p.Qe_DiffrentInAirTempValue(1);
@@ -184,7 +192,8 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
     (void)F(); // 14
     for (int i = 1; i <= 6; ++i)
         for (int j = 0; j <= 6; ++j)
-            pairF(p.ComponentEnergyByDayType(1, i, j), p.ComponentEnergyByDayType(2, i, j));
+            pairF(p.ComponentEnergyByDayType(1, i, j), p.ComponentEnergyByDayType(2, i, j), true,
+                  "ComponentEnergyByDayType", i, j);
     for (int m = 0; m <= 12; ++m) {
         for (int d = 1; d <= 2; ++d) {
             std::string t = S();
@@ -196,9 +205,9 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
             p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
     }
     const float marker17 = F();
-    pairF(p.Qe_Fantal(1), p.Qe_Fantal(2), false);
-    p.Qe_Leaking = F();
-    p.Qe_Leaking2 = F();
+    pairF(p.Qe_Fantal(1), p.Qe_Fantal(2), false, "Qe_Fantal");
+    take(p.Qe_Leaking, "Qe_Leaking");
+    take(p.Qe_Leaking2, "Qe_Leaking2");
     pairI(p.Bl_DetaljFan(1).Set, p.Bl_DetaljFan(2).Set);
     pairI(p.Bl_DetaljFan(1).nr, p.Bl_DetaljFan(2).nr);
     p.Bl_DetaljFan(1).Text = S();
@@ -209,128 +218,130 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
     pairI(p.Bl_ACnight(1), p.Bl_ACnight(2));
     for (int k = 1; k <= 5; ++k)
         for (int d = 1; d <= 2; ++d) {
-            p.IndoorTempPairs(d, 1, k) = F();
-            p.IndoorTempPairs(d, 2, k) = F();
+            take(p.IndoorTempPairs(d, 1, k), "IndoorTempPairs", d, 1, k);
+            take(p.IndoorTempPairs(d, 2, k), "IndoorTempPairs", d, 2, k);
         }
     pairI(p.HygienFlowSwitch(1), p.HygienFlowSwitch(2));
-    pairF(p.Lv_MinTillatenTemp(1, 1), p.Lv_MinTillatenTemp(2, 1));
-    pairF(p.Lv_MaxTillatenTemp(1, 1), p.Lv_MaxTillatenTemp(2, 1));
-    pairF(p.Lv_BörTemp(1, 1), p.Lv_BörTemp(2, 1));
-    for (auto *a : {&p.Lv_MinTillatenTemp, &p.Lv_BörTemp, &p.Lv_MaxTillatenTemp}) {
-        (*a)(1, 2) = F();
+    pairF(p.Lv_MinTillatenTemp(1, 1), p.Lv_MinTillatenTemp(2, 1), true, "Lv_MinTillatenTemp", 1);
+    pairF(p.Lv_MaxTillatenTemp(1, 1), p.Lv_MaxTillatenTemp(2, 1), true, "Lv_MaxTillatenTemp", 1);
+    pairF(p.Lv_BörTemp(1, 1), p.Lv_BörTemp(2, 1), true, "Lv_BörTemp", 1);
+    for (auto [a, name] :
+         {std::pair{&p.Lv_MinTillatenTemp, "Lv_MinTillatenTemp"}, std::pair{&p.Lv_BörTemp, "Lv_BörTemp"},
+          std::pair{&p.Lv_MaxTillatenTemp, "Lv_MaxTillatenTemp"}}) {
+        take((*a)(1, 2), name, 1, 2);
         if (marker17 < 1.4f)
             (*a)(1, 2) = (*a)(1, 1);
-        (*a)(2, 2) = F();
+        take((*a)(2, 2), name, 2, 2);
         if (copy)
             (*a)(2, 2) = (*a)(1, 2);
     }
     for (int d = 1; d <= 2; ++d)
         for (int j = 1; j <= 2; ++j)
             p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
-    pairF(p.CoolOnValue(1), p.CoolOnValue(2));
-    pairF(p.Qe_SupplyAirFlow_Dim(1), p.Qe_SupplyAirFlow_Dim(2));
-    pairF(p.Qe_SupplyAirTemp_low(1), p.Qe_SupplyAirTemp_low(2));
+    pairF(p.CoolOnValue(1), p.CoolOnValue(2), true, "CoolOnValue");
+    pairF(p.Qe_SupplyAirFlow_Dim(1), p.Qe_SupplyAirFlow_Dim(2), true, "Qe_SupplyAirFlow_Dim");
+    pairF(p.Qe_SupplyAirTemp_low(1), p.Qe_SupplyAirTemp_low(2), true, "Qe_SupplyAirTemp_low");
     float marker = 0;
     for (int d = 1; d <= 2; ++d) {
-        p.Qe_SupplyAirTemp_low(d) = F(); // 1
+        take(p.Qe_SupplyAirTemp_low(d), "Qe_SupplyAirTemp_low", d); // 1
         p.CoolLimitOn(d) = I();
-        p.MaxCoolPercent(d) = F();
+        take(p.MaxCoolPercent(d), "MaxCoolPercent", d);
         (void)I();
         p.Qe_CoolRegen(d) = I();
-        p.Qe_SupplyAirTemp_low(d) = F();
+        take(p.Qe_SupplyAirTemp_low(d), "Qe_SupplyAirTemp_low", d);
         p.Bl_UserFlowSel(d) = I();
         for (int k = 1; k <= 5; ++k) {
-            p.IndoorTempPairs(d, 1, k) = F();
-            p.IndoorTempPairs(d, 2, k) = F();
+            take(p.IndoorTempPairs(d, 1, k), "IndoorTempPairs", d, 1, k);
+            take(p.IndoorTempPairs(d, 2, k), "IndoorTempPairs", d, 2, k);
         }
         (void)I(); // 9
         p.CoolLimitOn(d) = I();
-        p.MaxCoolPercent(d) = F();
-        p.Qe_FreeCoolTemp(d) = F();
+        take(p.MaxCoolPercent(d), "MaxCoolPercent", d);
+        take(p.Qe_FreeCoolTemp(d), "Qe_FreeCoolTemp", d);
         p.Pv_BrytPunkt(d) = I();
         p.Bl_AC(d) = I();
         p.Bl_ACnight(d) = I();
-        p.Qe_CoolFactor(d) = F();
+        take(p.Qe_CoolFactor(d), "Qe_CoolFactor", d);
         p.Bl_FreeCool(d) = I();
         p.Qe_FlowExcSort(d, 4) = I();
         p.Bl_UserFlowSel(d) = I();
         p.Qe_Systemval(d) = I(); // 20
-        p.Qe_Verkningsgrad(d) = F();
-        p.HxEffData(d) = F();
-        p.HeatExchAdvancedUse(d, 1) = F();
-        p.AirSysArr1(d) = F();
+        take(p.Qe_Verkningsgrad(d), "Qe_Verkningsgrad", d);
+        take(p.HxEffData(d), "HxEffData", d);
+        take(p.HeatExchAdvancedUse(d, 1), "HeatExchAdvancedUse", d, 1);
+        take(p.AirSysArr1(d), "AirSysArr1", d);
         for (int t : {2, 1, 3, 4}) {
-            p.HeatExchAdvancedValue(d, 1, t) = F();
-            p.HeatExchAdvancedValue(d, 2, t) = F();
+            take(p.HeatExchAdvancedValue(d, 1, t), "HeatExchAdvancedValue", d, 1, t);
+            take(p.HeatExchAdvancedValue(d, 2, t), "HeatExchAdvancedValue", d, 2, t);
         }
-        p.Qe_SupplyAirTemp_low(d) = F(); // 26
-        p.Qe_SupplyAirTemp_high(d) = F();
-        p.Qe_MinFlow(d, 0) = F();
-        p.Qe_MinFlow(d, 1) = F();
+        take(p.Qe_SupplyAirTemp_low(d), "Qe_SupplyAirTemp_low", d); // 26
+        take(p.Qe_SupplyAirTemp_high(d), "Qe_SupplyAirTemp_high", d);
+        take(p.Qe_MinFlow(d, 0), "Qe_MinFlow", d, 0);
+        take(p.Qe_MinFlow(d, 1), "Qe_MinFlow", d, 1);
         p.Bl_TwoFlow(d) = I();
-        p.Qe_DFlowBreak(d, 0) = F();
-        p.Qe_DFlowBreak(d, 1) = F();
+        take(p.Qe_DFlowBreak(d, 0), "Qe_DFlowBreak", d, 0);
+        take(p.Qe_DFlowBreak(d, 1), "Qe_DFlowBreak", d, 1);
         p.Qe_FlowExcSort(d, 5) = I();
         p.Qe_NightOnlyLowFlow(d) = I();
-        p.Qe_SupplyAirFlow_Max(d) = F();
-        p.Qe_SupplyAirFlow_Dim(d) = F();
-        p.Qe_Max_int_Belastning(d) = F();
-        p.Qe_UteTempMax_inblås(d) = F();
-        p.Qe_UteTempMin_inblås(d) = F();
-        p.Qe_HygienFlow(d, 1) = F();
-        p.Qe_HygienFlow(d, 2) = F();
+        take(p.Qe_SupplyAirFlow_Max(d), "Qe_SupplyAirFlow_Max", d);
+        take(p.Qe_SupplyAirFlow_Dim(d), "Qe_SupplyAirFlow_Dim", d);
+        take(p.Qe_Max_int_Belastning(d), "Qe_Max_int_Belastning", d);
+        take(p.Qe_UteTempMax_inblås(d), "Qe_UteTempMax_inblås", d);
+        take(p.Qe_UteTempMin_inblås(d), "Qe_UteTempMin_inblås", d);
+        take(p.Qe_HygienFlow(d, 1), "Qe_HygienFlow", d, 1);
+        take(p.Qe_HygienFlow(d, 2), "Qe_HygienFlow", d, 2);
         p.Qe_FlowExcSort(d, 2) = I();
         p.Qe_FlowExcSort(d, 1) = I();
         p.Qe_CoolRegen(d) = I();
         p.Qe_Systemval(d) = I(); // 41
-        p.Qe_Fantal(d) = F();
+        take(p.Qe_Fantal(d), "Qe_Fantal", d);
         for (int m = 0; m <= 12; ++m)
-            p.AirSysPair1(d, m) = F();
+            take(p.AirSysPair1(d, m), "AirSysPair1", d, m);
         p.Qe_FreqContr(d) = I();
         p.Qe_NightFan(d) = I();
-        p.Bl_ForcedNightCool(d) = F();
-        p.Qe_ForcedNightCool_OFF(d) = F();
+        take(p.Bl_ForcedNightCool(d), "Bl_ForcedNightCool", d);
+        take(p.Qe_ForcedNightCool_OFF(d), "Qe_ForcedNightCool_OFF", d);
         p.HygienFlowSwitch(d) = I();
         p.SfpMode = I();
-        p.Qe_Sfp_HygDay(d) = F();
-        p.Qe_SFP_HygNight(d) = F();
-        p.Qe_SFP_ZeroFlow(d) = F();
+        take(p.Qe_Sfp_HygDay(d), "Qe_Sfp_HygDay", d);
+        take(p.Qe_SFP_HygNight(d), "Qe_SFP_HygNight", d);
+        take(p.Qe_SFP_ZeroFlow(d), "Qe_SFP_ZeroFlow", d);
         // The file holds the exponent type as a Single and the exponent as an Integer: taken as stored.
         p.Qe_SFP_ExponentType(d) = vb::CInt(F());
         p.Qe_SFP_Exponent(d) = I();
-        p.AirSysPair2(d) = F();
-        p.Qe_Sfp_HygDay(d) = F();
-        p.Qe_SFP_HygNight(d) = F();
-        p.SfpFlowData1(d) = F();
-        p.SfpFlowData2(d) = F();
-        p.SfpFlowData3(d) = F();
+        take(p.AirSysPair2(d), "AirSysPair2", d);
+        take(p.Qe_Sfp_HygDay(d), "Qe_Sfp_HygDay", d);
+        take(p.Qe_SFP_HygNight(d), "Qe_SFP_HygNight", d);
+        take(p.SfpFlowData1(d), "SfpFlowData1", d);
+        take(p.SfpFlowData2(d), "SfpFlowData2", d);
+        take(p.SfpFlowData3(d), "SfpFlowData3", d);
         p.Bl_UserFlowSel(d) = I(); // 58
         p.SystemValOption(d) = I();
         p.Bl_UserFlowSel(d) = I();
-        p.Qe_SupplyAirFlow_Dim(d) = F();
-        p.Qe_HygienFlow(d, 1) = F();
-        p.Qe_HygienFlow(d, 2) = F();
+        take(p.Qe_SupplyAirFlow_Dim(d), "Qe_SupplyAirFlow_Dim", d);
+        take(p.Qe_HygienFlow(d, 1), "Qe_HygienFlow", d, 1);
+        take(p.Qe_HygienFlow(d, 2), "Qe_HygienFlow", d, 2);
         // 63: bare characters without a length, stored empty; field 64 carries the texts.
         for (int m = 0; m <= 12; ++m) {
             p.Qe_FlowExcData(d, m) = S();
             p.Qe_FlowExcSort(d, m) = I();
         }
-        p.Bl_ForcedNightCool(d) = F();
-        p.Qe_ForcedNightCool_OFF(d) = F();
+        take(p.Bl_ForcedNightCool(d), "Bl_ForcedNightCool", d);
+        take(p.Qe_ForcedNightCool_OFF(d), "Qe_ForcedNightCool_OFF", d);
         marker = F(); // 66
         if (copy)
             CopyHotWaterArrays(p);
     }
     if (marker > 1.1f) {
         for (int k = 0; k <= 2; ++k)
-            p.CavCoilData(k) = F();
+            take(p.CavCoilData(k), "CavCoilData", k);
     } else {
         p.CavCoilData.fill(0);
     }
     if (marker > 1.2f) {
         for (int t = 2; t <= 4; ++t) {
-            p.HeatExchAdvancedUse(1, t) = F();
-            p.HeatExchAdvancedUse(2, t) = F();
+            take(p.HeatExchAdvancedUse(1, t), "HeatExchAdvancedUse", 1, t);
+            take(p.HeatExchAdvancedUse(2, t), "HeatExchAdvancedUse", 2, t);
             if (copy)
                 p.HeatExchAdvancedUse(2, t) = p.HeatExchAdvancedUse(1, t);
         }
@@ -377,7 +388,10 @@ void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host) {
     {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         (void)ReadStringField(in);
-        ReadDesignBuildingBody(in, p, files.settings().GS(), U, host);
+        RejectedValues rejected;
+        ReadDesignBuildingBody(in, p, files.settings().GS(), U, host, &rejected);
+        if (!rejected.empty())
+            host.message(languageText(2741) + rejectedLines(rejected), kModuleTitle);
     }
     for (U = 1; U <= 2; ++U) {
         const int d = U;

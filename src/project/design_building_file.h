@@ -1,6 +1,7 @@
 #pragma once
 // A climate-control system file read as a design-building module of the measures analysis: straight into
 // the project's air-handling variables, both day types, with the design air flows recomputed.
+#include "common/finite_read.h"
 #include "platform/binary_io.h"
 #include "project/project_model.h"
 
@@ -34,9 +35,10 @@ public:
 void CopyHotWaterArrays(Project &p);
 
 // The body after the leading string field, into the project and its schedule group (the weekday and
-// holiday fan schedules). The end of the data yields zeros.
+// holiday fan schedules). The end of the data yields zeros. A number that is not finite is not taken (the
+// field keeps its value) and is listed in rejected under the project's name of the field.
 void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
-                            DesignBuildingHost &host);
+                            DesignBuildingHost &host, RejectedValues *rejected = nullptr);
 
 // Reads the file into the open project, then recomputes the design flows of both day types. USERDAY_I is
 // 1 afterwards. Throws when the file cannot be read.

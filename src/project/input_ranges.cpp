@@ -71,6 +71,13 @@ void loads(const InputSources &s, const Visit &v) {
                         each(v, "Lv_Load", p.Lv_Load(d, j, a, b, I), d, j, a, b, I);
 }
 
+// A shading quantity of the roof (0) and the four facades, for each of its two states.
+template <auto M> void shading(const InputSources &s, const Visit &v, const char *name) {
+    for (int g = 0; g <= 4; ++g)
+        for (int k = 0; k <= 1; ++k)
+            each(v, name, (P(s).*M)(g, k), g, k);
+}
+
 // The simultaneity factors of the three load kinds, per room type in use.
 template <auto M> void loadFactors(const InputSources &s, const Visit &v, const char *name) {
     const Project &p = P(s);
@@ -158,6 +165,7 @@ const std::vector<InputRange> kRanges = {
     {"Qe_Window(·, 1)", 0, 1, false, "", kNone, window<1>},
     {"Qe_Window(·, 2)", 0, kLargeU, false, "W/(m²·K)", kNone, window<2>},
     {"Qe_Window(·, 3)", 0, 100, false, "%", kNone, window<3>},
+    {"Qe_Window(·, 4)", 0, 1, false, "", kNone, window<4>},
     {"Qe_Roof(0)", 0, kLargeArea, false, "m²", kNone, roof<0>},
     {"Qe_Roof(1)", 0, kLargeDepth, false, "", kNone, roof<1>},
     {"Qe_Roof(2)", 0, kLargeU, false, "W/(m²·K)", kNone, roof<2>},
@@ -179,9 +187,30 @@ const std::vector<InputRange> kRanges = {
     {"Kv_MarkReflektion", 0, 1, false, "", kNone, QEL_PROJECT_VALUE(Kv_MarkReflektion)},
     {"Lv_MaxStoreEffekt", 0, 1e10, false, "", kNone, QEL_PROJECT_VALUE(Lv_MaxStoreEffekt)},
     {"Omgivning.ByggnadsVinkel", -360, 360, false, "°", kNone, QEL_PROJECT_VALUE(Omgivning.ByggnadsVinkel)},
+    {"DayTypeFactor(·)", 0, 7, false, "d", kNone,
+     [](const InputSources &s, const Visit &v) {
+         for (int d = 1; d <= 2; ++d)
+             each(v, "DayTypeFactor", P(s).DayTypeFactor(d), d);
+     }},
+    {"FreeSolar", -100, 100, false, "°C", kNone, QEL_PROJECT_VALUE(FreeSolar)},
+    {"FreePerson", -100, 100, false, "°C", kNone, QEL_PROJECT_VALUE(FreePerson)},
     {"Lv_InternalShade", 0, 1, false, "", kNone, QEL_PROJECT_VALUE(Lv_InternalShade)},
     {"Qe_PortArea(·)", 0, kLargeArea, false, "m²", kNone, QEL_PER_DOOR(Qe_PortArea)},
     {"Qe_PortUVal(·)", 0, kLargeU, false, "W/(m²·K)", kNone, QEL_PER_DOOR(Qe_PortUVal)},
+    {"SpecialValue(·, 12)", -50, 50, false, "K", kNone,
+     [](const InputSources &s, const Visit &v) {
+         for (int d = 1; d <= 2; ++d)
+             each(v, "SpecialValue", P(s).SpecialValue(d, 12), d, 12);
+     }},
+    {"Qe_ShadeFaktorDir(·, ·)", 0, 1, false, "", kNone,
+     [](const InputSources &s, const Visit &v) { shading<&Project::Qe_ShadeFaktorDir>(s, v, "Qe_ShadeFaktorDir"); }},
+    {"Qe_ShadeFaktorDiff(·, ·)", 0, 1, false, "", kNone,
+     [](const InputSources &s, const Visit &v) {
+         shading<&Project::Qe_ShadeFaktorDiff>(s, v, "Qe_ShadeFaktorDiff");
+     }},
+    // Old files hold -99 and -98 here: shading on at every outdoor temperature.
+    {"Qe_ShadeOnTemp(·, ·)", -100, 100, false, "°C", kNone,
+     [](const InputSources &s, const Visit &v) { shading<&Project::Qe_ShadeOnTemp>(s, v, "Qe_ShadeOnTemp"); }},
     {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
     {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},

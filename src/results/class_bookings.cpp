@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace qel {
 
@@ -12,20 +13,25 @@ namespace {
 template <typename T> std::unique_ptr<T[]> table(int n) {
     return std::make_unique<T[]>(static_cast<std::size_t>(n));
 }
+// A table whose entries are written before they are read (the cells, as their marks say), left as it
+// comes: a new engine state then costs no pass over them.
+template <typename T> std::unique_ptr<T[]> scratch(int n) {
+    return std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(n));
+}
 
 } // namespace
 
 ClassBookings::ClassBookings()
-    : addCells_(table<AddCell>(kRows * kClasses)), maxCells_(table<float>(kRows * kClasses)),
-      priceCells_(table<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
+    : addCells_(scratch<AddCell>(kRows * kClasses)), maxCells_(scratch<float>(kRows * kClasses)),
+      priceCells_(scratch<float>(kRows * kClasses)), addMarks_(table<ClassMarks>(kClasses)),
       maxMarks_(table<ClassMarks>(kClasses)), priceMarks_(table<ClassMarks>(kClasses)),
-      rowPass_(table<std::uint32_t>(kRows)), rowPlace_(table<std::uint16_t>(kRows)),
-      touched_(table<std::uint16_t>(kRows)), energySums_(table<double>(kMonthEntries)),
-      priceProducts_(table<double>(kMonthEntries)), powerMaxima_(table<float>(kMonthEntries)),
-      monthKinds_(table<std::uint8_t>(kMonthEntries)), classEnergy_(table<double>(kPlaces)),
-      classPrice_(table<double>(kPlaces)), classPower_(table<float>(kPlaces)),
-      classKinds_(table<std::uint8_t>(kPlaces)), classDayParts_(table<std::uint8_t>(kPlaces)),
-      monthEntries_(table<MonthEntry>(kMonthEntries)) {}
+      rowPass_(table<std::uint32_t>(kRows)), rowPlace_(scratch<std::uint16_t>(kRows)),
+      touched_(scratch<std::uint16_t>(kRows)), energySums_(scratch<double>(kMonthEntries)),
+      priceProducts_(scratch<double>(kMonthEntries)), powerMaxima_(scratch<float>(kMonthEntries)),
+      monthKinds_(scratch<std::uint8_t>(kMonthEntries)), classEnergy_(scratch<double>(kPlaces)),
+      classPrice_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
+      classKinds_(scratch<std::uint8_t>(kPlaces)), classDayParts_(scratch<std::uint8_t>(kPlaces)),
+      monthEntries_(scratch<MonthEntry>(kMonthEntries)) {}
 
 ClassBookings::~ClassBookings() = default;
 

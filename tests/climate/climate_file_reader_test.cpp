@@ -1,8 +1,11 @@
 #include "climate/climate_file_reader.h"
 #include "climate/climate_globals.h"
 #include "climate_test_support.h"
+#include "support/hostile_bytes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -227,6 +230,66 @@ TEST_F(ReaderFixture, OneWrongMarkerShowsNothingBothWrongShowMessage) {
             EXPECT_EQ(host.messages[0].text, "<1252>\n<5> -< 6>");
         }
     }
+}
+
+TEST_F(ReaderFixture, NumbersThatAreNoNumbersAreNamedAndNotTaken) {
+    constexpr float kMarker = 4321.125f;
+    struct Case {
+        const char *field;
+        float lat = 59.35f, humidity = 0.7f; // header
+        bool sun = false;                    // SunTable(2, 1, 3, -2)
+        bool hour = false;                   // the second hour record's heaviness 7 in the .stf file
+        std::function<double(const qel::ClimateGlobals &)> value;
+        double kept;
+    };
+    const Case cases[] = {
+        {"Latitude", kMarker, 0.7f, false, false, [](const auto &gl) { return gl.ProjectClimate->Latitude; },
+         0},
+        {"Humidity", 59.35f, kMarker, false, false,
+         [](const auto &gl) { return gl.ProjectClimate->Humidity; }, 0},
+        {"SunTable(2, 1, 3, -2)", 59.35f, 0.7f, true, false,
+         [](const auto &gl) { return gl.SunTable[2][1][3][-2]; }, 12.5},
+        {"HourTemps(2, 7)", 59.35f, 0.7f, false, true,
+         [](const auto &gl) { return gl.ProjectClimate->OutDoorTempHour(2, 7); }, 0},
+    };
+    for (const Case &c : cases)
+        for (float hostile : qeltest::kHostileValues<float>) {
+            SCOPED_TRACE(std::string(c.field) + " = " + qel::readValueText(hostile));
+            qeltest::TempDir here;
+            TestHost local{here.path()};
+            qel::ClimateGlobals gl;
+            qel::NewProjectClimate(gl, local);
+            gl.SunTable[2][1][3][-2] = 12.5f; // what the program held
+            const fs::path folder = here.path() / "Climate";
+            Bytes clm = clmHeader(U"37416", c.lat, -18.07f, 6.6f, U"Stockholm Bromma", c.humidity, 2);
+            clm.data +=
+                clmBody(defaultHours, [&](int a, int dir, int cl) {
+                    return c.sun && a == 1 && dir == 3 && cl == -2 ? kMarker : sunValue(2, a, dir, cl);
+                }).data;
+            Bytes stf;
+            for (int hour : {8, 9, -1}) {
+                stf.i16(hour);
+                for (int k = 0; k <= 50; ++k)
+                    stf.f64(c.hour && hour == 9 && k == 7 ? kMarker : 1.5);
+            }
+            if (c.hour) {
+                writeFile(folder / "37416 Stockholm Bromma.stf",
+                          qeltest::withValueFor<double>(stf.data, kMarker, hostile));
+                writeFile(folder / "37416 Stockholm Bromma.CLM", clm.data);
+            } else {
+                writeFile(folder / "37416 Stockholm Bromma.stf", stf.data);
+                writeFile(folder / "37416 Stockholm Bromma.CLM",
+                          qeltest::withValueFor(clm.data, kMarker, hostile));
+            }
+            gl.ChosenSiteNr = 37416;
+            local.messages.clear();
+            ASSERT_TRUE(qel::ReadClimateFile(gl, local, 37416));
+            ASSERT_EQ(local.messages.size(), 1u);
+            EXPECT_EQ(local.messages[0].text,
+                      "<2741>\n" + std::string(c.field) + " = " + qel::readValueText(hostile));
+            EXPECT_EQ(c.value(gl), c.kept);
+            EXPECT_EQ(gl.ProjectClimate->Name, "Stockholm Bromma"); // the rest is read
+        }
 }
 
 TEST_F(ReaderFixture, DamagedFileKeepsThePreviousClimate) {

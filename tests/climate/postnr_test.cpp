@@ -3,6 +3,9 @@
 #include "climate_test_support.h"
 #include "platform/cp1252.h"
 
+#include "common/finite_read.h"
+#include "support/hostile_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -186,6 +189,22 @@ TEST(PostNr, MissingOrDamagedFileLeavesAnEmptyDatabase) {
         db.Write_AskList(list);
         EXPECT_EQ(list.count(), 287) << what;
         EXPECT_EQ(db.GetNearestCity(60, 15), 1);
+    }
+}
+
+TEST(PostNr, ACoordinateThatIsNoNumberIsNamedAndNotTaken) {
+    for (float hostile : qeltest::kHostileValues<float>) {
+        SCOPED_TRACE(hostile);
+        qeltest::TempDir dir;
+        std::vector<Record> records = kRecords;
+        records[2].lon = hostile; // Lund
+        writeFile(dir.path() / "as.bin", asBin(kLans, kOrts, records));
+        qel::PostNr_Class db(dir.path().string());
+        EXPECT_EQ(db.Antal, 8); // every place is kept
+        EXPECT_NE(db.LoadError.find("\nPostLongitude(3) = " + qel::readValueText(hostile)), std::string::npos)
+            << db.LoadError;
+        EXPECT_EQ(db.Getlongitud(3), 0);
+        EXPECT_EQ(db.GetNearestCity(55.7f, 13.2f), 2); // Malmö, the nearest place with a position
     }
 }
 

@@ -1,6 +1,8 @@
 #include "climate/site_table.h"
 #include "climate_test_support.h"
 
+#include "support/hostile_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +157,14 @@ TEST(SiteHeader, BoundedAndRefusesDamageWithoutThrowing) {
     EXPECT_FALSE(readSiteHeader(longField.data));
     EXPECT_FALSE(readSiteHeader(Bytes().i16('a').i16('b').data));
     EXPECT_FALSE(readSiteHeader(""));
+    // A position or mean temperature that is not a number: the site could be placed nowhere.
+    for (float hostile : qeltest::kHostileValues<float>)
+        for (int field = 0; field < 3; ++field) {
+            float v[3] = {67.83f, -20.33f, -1.2f};
+            v[field] = hostile;
+            EXPECT_FALSE(readSiteHeader(climtest::clmHeader(U"37416", v[0], v[1], v[2], U"Kiruna").data))
+                << field << " " << hostile;
+        }
 
     // Seeded damage of the kinds files suffer: every result is a header or a refusal, never a throw.
     std::mt19937 random(28);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,6 +126,8 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         SCOPED_TRACE(kind);
         qeltest::DefaultProjectRun f(kind);
         const qel::Project typed = *f.project;
+        // The program's prompt and the result store's: a box either run opened would be asked here.
+        f.program->prompt = &f.prompt;
 
         const qel::RunOutcome out = f.run();
         ASSERT_NE(out.status, RunStatus::Failed)
@@ -149,6 +152,8 @@ TEST(FullRun, EveryDefaultProjectCompletesWithFiniteResultsAndKeepsItsInputs) {
         EXPECT_FALSE(again.filledRunArrays);
         EXPECT_EQ(firstNonFinite(f), "");
         EXPECT_TRUE(*f.project == typed);
+        // What a run has to say comes with its outcome.
+        EXPECT_TRUE(f.prompt.asked().empty()) << f.prompt.asked().size() << " boxes";
     }
 }
 
@@ -667,6 +672,44 @@ TEST(FullRun, TheComparisonWithTheRunBeforeKeepsItsFiguresWhenTheProjectChanged)
     EXPECT_EQ(T(1, 5), heatEnergy);
     EXPECT_EQ(T(1, 4), r.TotalHeat().Ene(0));
     EXPECT_NE(T(1, 4), heatEnergy);
+}
+
+TEST(FullRun, HeatSupplyProblemsComeWithTheOutcomeOnceAndNoBoxOpens) {
+    qeltest::DefaultProjectRun f(0);
+    f.program->prompt = &f.prompt; // a box the run opened would be asked here
+    // A solar collector as the only unit, while the run is given no sun data: every class it is asked
+    // for is a problem of the heat supply.
+    qel::heat::PrimärEnergiUnits &collector = *f.heatSupply->Unit(1);
+    collector.Heater_TypeNr = 3;
+    collector.SolarArea = 10;
+    collector.SolarEfficiencyDirect = 1;
+    collector.OutdoorTempMin = -50;
+    f.heatRun.in.solar = nullptr;
+
+    const std::size_t boxesBefore = f.prompt.asked().size();
+    const qel::RunOutcome out = f.run();
+    EXPECT_EQ(f.prompt.asked().size(), boxesBefore);
+    EXPECT_EQ(out.status, RunStatus::CompletedWithWarnings) << failureText(out, textOf);
+    int reports = 0;
+    for (const qel::Diagnostic &d : out.messages) {
+        const std::string text = renderMessage(d, textOf);
+        if (text.find("a solar unit had no sun data") != std::string::npos) {
+            ++reports;
+            EXPECT_EQ(text.rfind("The heat supply met problems in this calculation (first at unit 1, ", 0), 0)
+                << text;
+            EXPECT_EQ(d.severity, qel::Severity::Warning);
+        }
+    }
+    EXPECT_EQ(reports, 1); // once, however many passes met them
+
+    // A later run that fails before its flow calculation met nothing of the kind and tells nothing of it.
+    qel::RunSteps failing = qel::standardRunSteps();
+    failing.CheckShema_All = [](qel::RunContext &) { throw std::runtime_error("stopped at the start"); };
+    f.options.steps = &failing;
+    const qel::RunOutcome again = f.run();
+    ASSERT_EQ(again.status, RunStatus::Failed);
+    for (const qel::Diagnostic &d : again.messages)
+        EXPECT_EQ(renderMessage(d, textOf).find("The heat supply met problems"), std::string::npos);
 }
 
 } // namespace

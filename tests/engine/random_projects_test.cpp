@@ -3,6 +3,7 @@
 #include "project_variations.h"
 
 #include "results/resultat_traversal.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 namespace {
 
 using qel::RunStatus;
-
 
 // The first quantity of the result set that is not a finite number, or "" when all are.
 std::string firstNonFinite(qel::ResultatClass &r) {
@@ -64,6 +64,12 @@ TEST(WholeRuns, EveryBuiltInProjectCompletesWithFiniteResults) {
 }
 
 TEST(WholeRuns, RandomlyVariedProjectsEndSoundly) {
+    // A box a run opened would be asked here (the program's prompt) or in the run's own prompt (the
+    // result store's): what a run has to say comes with its outcome.
+    qel::ScopedProgramState program;
+    qeltest::ScriptedPrompt boxes;
+    boxes.okBoxesAnswerThemselves();
+    program->prompt = &boxes;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         const qeltest::VariedProject v = qeltest::variedProject(seed);
         SCOPED_TRACE(v.drawn);
@@ -75,7 +81,9 @@ TEST(WholeRuns, RandomlyVariedProjectsEndSoundly) {
         EXPECT_NE(out.status, RunStatus::Failed) << qeltest::describe(out);
         // What the user typed is left as it was.
         EXPECT_TRUE(*run.project == *v.project);
+        EXPECT_TRUE(run.prompt.asked().empty());
     }
+    EXPECT_TRUE(boxes.asked().empty()) << boxes.asked().size() << " boxes";
 }
 
 } // namespace

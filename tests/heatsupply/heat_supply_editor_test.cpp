@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,24 @@ TEST(HeatSupplyEditor, UnitFileCommandsReplaceOnlyTheSelectedUnitAndFollowTheAns
     target.host.script.okBoxesAnswerThemselves();
     EXPECT_FALSE(target.editor.loadUnit(dir / "cut.huu"));
     EXPECT_EQ(names(target.editor.oMySystem()), (std::vector<std::string>{"X", "A edited", "Z"}));
+}
+
+TEST(HeatSupplyEditor, AUnitFileWithAValueThatIsNoNumberOpensAndNamesIt) {
+    qeltest::TempDir dir;
+    Fixture source({"A"});
+    source.editor.oMySystem().Unit(1)->MaxPower =
+        std::numeric_limits<float>::quiet_NaN(); // the writer saves it
+    source.editor.select(1);
+    ASSERT_TRUE(source.editor.saveUnit(dir / "one.huu"));
+
+    Fixture target({"X"});
+    target.editor.select(1);
+    target.host.script.okBoxesAnswerThemselves();
+    ASSERT_TRUE(target.editor.loadUnit(dir / "one.huu"));
+    ASSERT_EQ(target.host.script.asked().size(), 1u);
+    EXPECT_EQ(target.host.script.asked()[0].text, "T2741\nMaxPower = NaN");
+    EXPECT_EQ(target.editor.oEditUnit().MaxPower, PrimärEnergiUnits().MaxPower); // the unit's value stays
+    EXPECT_EQ(target.editor.oEditUnit().Name, "A");
 }
 
 TEST(HeatSupplyEditor, SavingASetStoresTheShownEditsAndWritesTheCountShown) {

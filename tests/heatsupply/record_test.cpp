@@ -395,7 +395,6 @@ TEST(UnitFiles, DamagedOrForeignFilesGiveAClearMessageAndChangeNothing) {
 }
 
 TEST(UnitFiles, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
-    qel::ScopedProgramState state;
     qeltest::TempDir dir;
     constexpr float kMarker = 4321.125f;
     struct Case {
@@ -430,7 +429,7 @@ TEST(UnitFiles, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
             ASSERT_TRUE(result) << result.error;
             EXPECT_EQ(c.get(target), 2.5f);
             EXPECT_EQ(target.Name, u.Name); // the rest is read
-            EXPECT_EQ(result.notice.substr(result.notice.find('\n')),
+            EXPECT_EQ(qel::rejectedLines(result.rejected),
                       "\n" + std::string(c.field) + " = " + qel::readValueText(hostile));
 
             // In a unit set and a project the field is named by its unit.
@@ -443,7 +442,7 @@ TEST(UnitFiles, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
             Primärenergi loaded;
             const auto set = loadUnitSetFile(loaded, dir / "set.hsu", nullptr);
             ASSERT_TRUE(set) << set.error;
-            EXPECT_EQ(set.notice.substr(set.notice.find('\n')),
+            EXPECT_EQ(qel::rejectedLines(set.rejected),
                       "\nHeatSupply.Unit(1)." + std::string(c.field) + " = " + qel::readValueText(hostile));
             EXPECT_EQ(c.get(*loaded.Unit(1)), c.get(PrimärEnergiUnits()));
         }

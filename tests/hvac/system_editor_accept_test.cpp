@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -139,6 +140,20 @@ TEST_F(SystemEditorAcceptTest, ValuesAreClampedWhileTheBoxesKeepTheirText) {
                              : c.box == 5 ? ws.ReturnAirByDayType[1]
                                           : ws.DFlowBreakForm[1][1];
         EXPECT_FLOAT_EQ(stored, c.expected);
+    }
+}
+
+TEST_F(SystemEditorAcceptTest, FanCurveKindOfAStoredValueIsAWholeKind) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct { float stored, kind; } cases[] = {{2, 2}, {7, 3}, {-1, 0}, {nan, 0}, {inf, 3}, {-inf, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(FanCurveKind(c.stored), c.kind);
+        ws.SfpExponentTypeForm[1] = c.stored;
+        ShemaGrupp group;
+        ApplyEditorOpening(ws, 1, false, group);
+        EXPECT_EQ(ws.SfpExponentTypeForm[1], c.kind);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "project_test_support.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
+#include "support/hostile_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -115,6 +117,49 @@ TEST_F(DesignBuilding, SplitOffGivesTheHolidayTheWeekdaysAirHandling) {
 namespace {
 
 class DesignBuildingFlowUnits : public qeltest::ProjectFileTest {};
+
+// A module written by the system dialog's own writer, one number made hostile: the project keeps its value.
+TEST(DesignBuildingBody, ValuesThatAreNoNumbersAreNamedAndNotTaken) {
+    constexpr float kMarker = 4321.125f;
+    const struct {
+        const char *field;
+        std::function<float &(SystemFileCopies &)> written;
+        std::function<float &(Project &)> read;
+    } cases[] = {
+        {"Qe_Leaking", [](SystemFileCopies &c) -> float & { return c.CavLeaking; },
+         [](Project &p) -> float & { return p.Qe_Leaking; }},
+        {"SpecialValue(2, 3)", [](SystemFileCopies &c) -> float & { return c.SpecialValueForm[2][3]; },
+         [](Project &p) -> float & { return p.SpecialValue(2, 3); }},
+        {"ComponentEnergyByDayType(1, 3, 4)",
+         [](SystemFileCopies &c) -> float & { return c.ComponentEnergyByDayTypeForm[1][3][4]; },
+         [](Project &p) -> float & { return p.ComponentEnergyByDayType(1, 3, 4); }},
+        {"Qe_MinFlow(1, 1)", [](SystemFileCopies &c) -> float & { return c.MinFlowForm[1][1]; },
+         [](Project &p) -> float & { return p.Qe_MinFlow(1, 1); }},
+        {"Qe_CoolFactor(2)", [](SystemFileCopies &c) -> float & { return c.KylfaktorCav[2]; },
+         [](Project &p) -> float & { return p.Qe_CoolFactor(2); }},
+    };
+    for (const auto &c : cases)
+        for (float hostile : qeltest::kHostileValues<float>) {
+            SCOPED_TRACE(std::string(c.field) + " = " + readValueText(hostile));
+            SystemFileCopies module;
+            module.workholi = 1; // both day types their own
+            c.written(module) = kMarker;
+            plat::BinaryWriter out;
+            WriteSystemFileBody(out, module);
+            auto p = std::make_unique<Project>();
+            c.read(*p) = 2.5f; // what the project held
+            ShemaGrupp gs;
+            std::int16_t userDay = 1;
+            DesignBuildingHost host;
+            RejectedValues rejected;
+            plat::BinaryReader in(qeltest::withValueFor(out.bytes(), kMarker, hostile));
+            ReadDesignBuildingBody(in, *p, gs, userDay, host, &rejected);
+            ASSERT_EQ(rejected.size(), 1u);
+            EXPECT_EQ(rejected[0].field, c.field);
+            EXPECT_EQ(readValueText(rejected[0].value), readValueText(hostile));
+            EXPECT_EQ(c.read(*p), 2.5f);
+        }
+}
 
 // With the split off the holiday takes the weekday's flow-unit choice; a project with unsaved changes
 // stores the module's flow kinds as the choices, also without an installed service.

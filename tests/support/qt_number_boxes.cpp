@@ -43,9 +43,13 @@ std::vector<Probe> probes(const qel::InputRange &r) {
     return p;
 }
 
+// As the keyboard does: the text replaced (textChanged, textEdited, modified), then the box left.
 void type(QLineEdit *box, const QString &text) {
-    box->setText(text);
-    emit box->textEdited(box->text());
+    box->selectAll();
+    if (text.isEmpty())
+        box->del();
+    else
+        box->insert(text);
     emit box->editingFinished();
     QApplication::processEvents();
 }
@@ -67,9 +71,13 @@ std::vector<std::string> wrongMarks(plat::Form &form) {
     if (boxes == nullptr)
         return found;
     for (const qel::NumericBoxes::Entry &e : boxes->entries()) {
+        if (e.unused)
+            continue;
         const QString own = e.box->text();
         for (const Probe &p : probes(e.range)) {
             e.box->setText(QString::fromStdString(p.text));
+            if (e.box->text().toStdString() != p.text)
+                continue; // the window writes this box itself (a figure it computes from the others)
             if (qel::NumericBoxes::isMarked(e.box) == p.taken || boxes->value(e.box).has_value() != p.taken)
                 found.push_back(nameOf(e.box) + " \"" + p.text + "\": " + (p.taken ? "refused" : "taken") +
                                 " under " + e.range.rangeText());
@@ -95,7 +103,7 @@ std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
             return {"a bad box before " + nameOf(e.box) + " was touched: " + nameOf(before->box) + " \"" +
                     before->box->text().toStdString() + "\""};
         QLineEdit *box = e.box;
-        if (!boxes->isReachable(box))
+        if (!boxes->isReachable(box) || e.unused)
             continue;
         const QString own = box->text();
         const std::string boxName = nameOf(box); // the box ends with the window when OK closes it

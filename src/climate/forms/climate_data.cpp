@@ -4,6 +4,7 @@
 #include "climate/climate_lib.h"
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -26,6 +27,10 @@ ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *libr
     array<plat::CommandButton>("Mode").on(&QPushButton::clicked, [this](int i) { Mode_Click(i); });
     array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int) { hlp_Click(); });
     array<plat::OptionButton>("typ").on(&QRadioButton::clicked, [this](int i) { typ_Click(i); });
+    // The degree hours follow the two temperatures only while both are temperatures of a climate.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("UppT"), boxRange("UppT", -60, 60, "°C"), ctl<plat::Label>("Label30"));
+    boxes.number(ctl<plat::TextBox>("UppTs"), boxRange("UppTs", -60, 60, "°C"), ctl<plat::Label>("Label32"));
     connect(ctl<plat::TextBox>("UppT"), &QLineEdit::textChanged, this, [this] { UppT_Change(); });
     connect(ctl<plat::TextBox>("UppTs"), &QLineEdit::textChanged, this, [this] { UppT_Change(); });
     connect(ctl<plat::CommandButton>("infobort"), &QPushButton::clicked, this,
@@ -95,8 +100,13 @@ void ClimateData::typ_Click(int index) {
 }
 
 void ClimateData::UppT_Change() {
-    const float limit = static_cast<float>(NumValue(ctl<plat::TextBox>("UppTs")->text().toStdString()));
-    const float indoor = static_cast<float>(NumValue(ctl<plat::TextBox>("UppT")->text().toStdString()));
+    NumericBoxes &boxes = numericBoxes(*this);
+    const std::optional<double> limitValue = boxes.value(ctl<plat::TextBox>("UppTs"));
+    const std::optional<double> indoorValue = boxes.value(ctl<plat::TextBox>("UppT"));
+    if (!limitValue || !indoorValue)
+        return; // the figures stay those of the last temperatures taken
+    const float limit = static_cast<float>(*limitValue);
+    const float indoor = static_cast<float>(*indoorValue);
     const bool cooling = ctl<plat::OptionButton>("typ", 1)->Value();
     const auto d = climstats::degreeHours(g_.TempLevelHours, indoor, limit, cooling);
     if (!d)

@@ -5,6 +5,7 @@
 #include "common/canvas.h"
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -73,6 +74,7 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     bar->addAction(QString::fromUtf8("Månadsvärden"), this, [this] { MNUMonth_Click(); });
     bar->addAction(QString::fromUtf8("Enkel beskrivning"), this, [this] { MNUSimmple_Click(); });
 
+    declareBoxes();
     for (const char *column : kColumns)
         array<plat::TextBox>(column).on(&QLineEdit::textChanged, [this](int m) {
             if (monthInputReady_)
@@ -138,6 +140,42 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
         Mode_Click(1);
 }
 
+// Temperatures of a climate; a variation is a half-width of them; the extremes of the year reach beyond
+// the means; a day part has at most the hours of a year. The new mean's own limits are those of the shift
+// (its message), so its boxes only keep out what is no shift at all.
+void ClimateData2::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    const InputRange temperature = boxRange("MonthData", -60, 60, "°C");
+    for (const char *column : kColumns)
+        for (int m = 1; m <= 12; ++m)
+            boxes.number(ctl<plat::TextBox>(column, m), temperature, ctl<plat::Label>("MonthDataLabel", m));
+    const InputRange mean = boxRange("SData(0)", -60, 60, "°C");
+    const InputRange variation = boxRange("SData(2)", 0, 60, "K");
+    const InputRange extreme = boxRange("SData(4)", -100, 100, "°C");
+    const InputRange hours = boxRange("SData(8)", 0, 8760, "h");
+    const std::pair<const InputRange *, const char *> year[10] = {
+        {&mean, "Label40"},    {&mean, "Label45"},    {&variation, "Label42"}, {&variation, "Label47"},
+        {&extreme, "Label41"}, {&extreme, "Label46"}, {&extreme, "Label43"},   {&extreme, "Label48"},
+        {&hours, "Label44"},   {&hours, "Label49"}};
+    for (int i = 0; i <= 9; ++i)
+        boxes.number(ctl<plat::TextBox>("SData", i), *year[i].first, ctl<plat::Label>(year[i].second));
+    boxes.number(ctl<plat::TextBox>("AverageTemp"), boxRange("AverageTemp", -100, 100, "°C"),
+                 ctl<plat::Label>("Label50"));
+    boxes.number(ctl<plat::TextBox>("AverageTempDiff"), boxRange("AverageTempDiff", -100, 100, "K"),
+                 ctl<plat::Label>("Label51"));
+    for (int panel = 0; panel <= 1; ++panel) {
+        const char *suffix = panel == 0 ? "_DregreeHourHeat" : "_DregreeHourCool";
+        boxes.number(ctl<plat::TextBox>("UppT", panel), boxRange("UppT", -60, 60, "°C"),
+                     ctl<plat::Label>((std::string("Label30") + suffix).c_str()));
+        boxes.number(ctl<plat::TextBox>("UppTs", panel), boxRange("UppTs", -60, 60, "°C"),
+                     ctl<plat::Label>((std::string("Label32") + suffix).c_str()));
+    }
+}
+
+bool ClimateData2::panelValid(const char *panel) {
+    return numericBoxes(*this).allValid(ctl<QWidget>(panel));
+}
+
 int ClimateData2::scaleWidth() const {
     return static_cast<int>(plat::pixelsToTwips(width()));
 }
@@ -200,8 +238,13 @@ void ClimateData2::MNUDegreeHour_Click() {
 
 // Panel 0 heats to UppT(0) below UppTs(0); panel 1 cools to UppT(1) above UppTs(1).
 void ClimateData2::degreeHours(int panel) {
-    const float indoor = static_cast<float>(number("UppT", panel));
-    const float limit = static_cast<float>(number("UppTs", panel));
+    NumericBoxes &boxes = numericBoxes(*this);
+    const std::optional<double> indoorValue = boxes.value(ctl<plat::TextBox>("UppT", panel));
+    const std::optional<double> limitValue = boxes.value(ctl<plat::TextBox>("UppTs", panel));
+    if (!indoorValue || !limitValue)
+        return; // red, and the figures of the last temperatures taken stay
+    const float indoor = static_cast<float>(*indoorValue);
+    const float limit = static_cast<float>(*limitValue);
     const auto d = climstats::degreeHours(g_.TempLevelHours, indoor, limit, panel == 1);
     if (!d)
         return; // a climate without day or night hours keeps the fields
@@ -338,6 +381,8 @@ void ClimateData2::commit(const std::string &startedFrom) {
 }
 
 void ClimateData2::MontInputGenerate_Click() {
+    if (!panelValid("MontInput"))
+        return;
     DOO(0);
     const int i = method();
     state_.OwnClimateMode = 10 + i;
@@ -381,6 +426,8 @@ void ClimateData2::DOOSimple() {
 void ClimateData2::SimpleDataOk_Click() {
     if (!generated_)
         return; // nothing generated: the climate in use stays
+    if (!panelValid("SimpleData"))
+        return;
     state_.OwnClimateMode = 20;
     g_.ProjectClimate->Name = "Eget klimat årsvärden";
     g_.ProjectClimate->SiteNr = -920;
@@ -396,6 +443,8 @@ void ClimateData2::MNUCreate_Click() {
 }
 
 void ClimateData2::CreateOK_Click() {
+    if (!panelValid("Create"))
+        return;
     const float change = static_cast<float>(number("AverageTempDiff", -1));
     g_.ClimateMonthAverage(0) = change;
     TempLevelTable hours = g_.TempLevelHours;

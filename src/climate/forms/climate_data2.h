@@ -59,6 +59,9 @@ private:
     void degreeHours(int panel);
     // A panel placed in the client area below the menu bar, in twips.
     void place(QWidget *panel, int left, int top, int width, int height);
+    void declareBoxes();
+    // The panel's boxes hold numbers of their ranges; otherwise says which one does not.
+    bool panelValid(const char *panel);
     int scaleWidth() const;
     int scaleHeight() const;
     void Mode1_Click(int index);

@@ -6,6 +6,7 @@
 #include "climate/site_choice.h"
 #include "common/canvas.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
@@ -79,6 +80,10 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
     Lage = ctl<plat::CheckBox>("Läge");
     if (actions_.estonia)
         ctl<plat::PictureBox>("STrag")->show();
+
+    // The pointer's position and the chosen site's data are shown, never read back.
+    for (const char *shown : {"myLa", "MyLo", "IdNr", "latb", "longb", "tempb"})
+        numericBoxes(*this).words(ctl<plat::TextBox>(shown));
 
     auto readout = [this](double x, double y) {
         ctl<plat::TextBox>("myLa")->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(y, 2))));

@@ -4,6 +4,7 @@
 #include "climate/climate_host.h"
 #include "climate/site_choice.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -27,6 +28,12 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
             showChosenSite();
     });
     connect(Lage, &QCheckBox::clicked, this, [this] { fillList(); });
+    // The chosen site's data are shown, never read back; the correction is a temperature difference.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (const char *shown : {"IdNr", "latb", "longb", "tempb"})
+        boxes.words(ctl<plat::TextBox>(shown));
+    boxes.number(ctl<plat::TextBox>("SpecialeclimateVal"), "SpecialValue(1, 12)",
+                 ctl<plat::CheckBox>("Specialeclimate"));
     connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { ok(); });
     connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Unload(); });
     connect(ctl<plat::CommandButton>("ask", 0), &QPushButton::clicked, this,
@@ -107,8 +114,11 @@ void SelOrtInt::ok() {
     if (actions_.correctionOn[0] && actions_.correctionOn[1] && actions_.correction[0] &&
         actions_.correction[1]) {
         const std::int16_t on = static_cast<std::int16_t>(ctl<plat::CheckBox>("Specialeclimate")->Value());
-        const float v =
-            static_cast<float>(NumValue(ctl<plat::TextBox>("SpecialeclimateVal")->text().toStdString()));
+        // A correction that is off is stored as 0 whatever its box holds.
+        if (on != 0 && !numericBoxes(*this).allValid())
+            return;
+        const std::optional<double> typed = numericBoxes(*this).value(ctl<plat::TextBox>("SpecialeclimateVal"));
+        const float v = typed ? static_cast<float>(*typed) : 0.0f;
         if (on != *actions_.correctionOn[0] || v != *actions_.correction[0]) {
             *actions_.correctionOn[0] = *actions_.correctionOn[1] = on;
             *actions_.correction[0] = *actions_.correction[1] = on != 0 ? v : 0.0f;

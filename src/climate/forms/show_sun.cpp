@@ -2,6 +2,7 @@
 
 #include "climate/climate_host.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -47,6 +48,14 @@ ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &l
     : Form("show_sun"), p_(project), host_(host), language_(language), sources_(std::move(sources)) {
     Ui::ShowSun().setupUi(this);
     adoptControls();
+    // The gains are figures shown; the temperature only chooses what is shown (red beyond the classes,
+    // which then show 0 °C); the angle and the reflection are the project's and are kept while red.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (int i : array<plat::TextBox>("Sol").indexes())
+        boxes.words(ctl<plat::TextBox>("Sol", i));
+    boxes.number(ctl<plat::TextBox>("Inp", 0), boxRange("Inp", -50, 50, "°C"), ctl<plat::Label>("Text", 29));
+    boxes.number(ctl<plat::TextBox>("Inpa"), "Omgivning.ByggnadsVinkel", ctl<plat::Label>("Text", 28));
+    boxes.number(ctl<plat::TextBox>("Inpb"), "Kv_MarkReflektion", ctl<plat::Label>("Text", 30));
     connect(ctl<plat::TextBox>("Inp", 0), &QLineEdit::textChanged, this, [this] { Inp_Change(); });
     connect(ctl<plat::TextBox>("Inpa"), &QLineEdit::textEdited, this, [this] { Inpa_KeyUp(); });
     connect(ctl<plat::TextBox>("Inpb"), &QLineEdit::textChanged, this, [this] { Inpb_Change(); });
@@ -150,6 +159,8 @@ void ShowSun::Inpa_KeyUp() {
         host_.message(language_.Strings(3005), ClimateIcon::Exclamation, language_.Strings(3006));
         return;
     }
+    if (!numericBoxes(*this).value(ctl<plat::TextBox>("Inpa")))
+        return; // beyond a turn: red, and the building keeps its angle
     const float angle = static_cast<float>(*v);
     const bool differs = p_.Omgivning.ByggnadsVinkel != angle;
     p_.Omgivning.ByggnadsVinkel = angle;
@@ -159,7 +170,10 @@ void ShowSun::Inpa_KeyUp() {
 }
 
 void ShowSun::Inpb_Change() {
-    const float r = static_cast<float>(NumValue(ctl<plat::TextBox>("Inpb")->text().toStdString()));
+    const std::optional<double> typed = numericBoxes(*this).value(ctl<plat::TextBox>("Inpb"));
+    if (!typed)
+        return; // red, and the ground keeps its reflection
+    const float r = static_cast<float>(*typed);
     const bool differs = p_.Kv_MarkReflektion != r;
     p_.Kv_MarkReflektion = r;
     if (differs && opened_ && sources_.changed)

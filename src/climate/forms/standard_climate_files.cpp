@@ -3,6 +3,7 @@
 #include "climate/place_list.h"
 #include "climate/postnr.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "startup/program_state.h"
 #include "settings/language.h"
@@ -106,6 +107,7 @@ StandardClimateFiles::StandardClimateFiles(State &state, const Language &languag
     Label1 = ctl<plat::Label>("Label1");
     for (int i = 0; i < 2; ++i) {
         Text3[i] = ctl<plat::TextBox>("Text3", i);
+        numericBoxes(*this).words(Text3[i]); // a place name or postcode searched for
         List1[i] = ctl<plat::ListBox>("List1", i);
         lists_[i] = std::make_unique<QtPlaceList>(List1[i], [this, i] { List1_Click(i); });
     }

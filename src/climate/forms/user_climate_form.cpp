@@ -5,6 +5,7 @@
 #include "climate/user_climate.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "settings/language.h"
 #include "startup/program_state.h"
@@ -26,6 +27,19 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
     Kurva->setStretched(true);
     Kurva->setImage(QImage(Kurva->size(), QImage::Format_RGB32));
 
+    // The levels are climate temperatures, the level count that of the list, the manual scale's limits
+    // within the class range. The level list's own boxes are shown only, never read.
+    NumericBoxes &boxes = numericBoxes(*this);
+    const InputRange level = boxRange("OneLevelTemp", -60, 60, "°C");
+    boxes.number(find<plat::TextBox>("OneLevelTemp"), level, ctl<plat::Label>("Label1", 0));
+    boxes.number(find<plat::TextBox>("OneLevelColdTemp"), level, ctl<plat::Label>("Label1", 2));
+    boxes.number(find<plat::TextBox>("Text3"), boxRange("Text3", 2, 999), ctl<plat::Label>("Label4"));
+    const InputRange scale = boxRange("maxv", -100, 100, "°C");
+    boxes.number(find<plat::TextBox>("maxv"), scale, ctl<plat::Label>("Label8"));
+    boxes.number(find<plat::TextBox>("minv"), scale, ctl<plat::Label>("Label9"));
+    for (const char *shown : {"Text1", "Text2", "Text4"})
+        boxes.words(find<plat::TextBox>(shown));
+
     auto redraw = [this](int) { Rita_kurva(1); };
     array<plat::OptionButton>("Period").on(&QRadioButton::clicked, redraw);
     array<plat::OptionButton>("Diagram").on(&QRadioButton::clicked, redraw);
@@ -36,11 +50,15 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
     array<plat::OptionButton>("Mode").on(&QRadioButton::clicked, [this](int i) { Mode_Click(i); });
     connect(find<plat::TextBox>("Text3"), &QLineEdit::textChanged, this, [this] { Text3_Change(); });
     connect(find<plat::CommandButton>("DoOneLevel"), &QPushButton::clicked, this, [this] {
+        if (!levelTaken("OneLevelTemp"))
+            return;
         for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
             DoOneTemp(c.dayPart, c.kind);
         Rita_kurva(1);
     });
     connect(find<plat::CommandButton>("DoOneLevelCold"), &QPushButton::clicked, this, [this] {
+        if (!levelTaken("OneLevelColdTemp"))
+            return;
         for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
             DoOneTempCold(c.dayPart, c.kind);
         Rita_kurva(1);
@@ -100,6 +118,10 @@ void UserClimate::Text3_Change() {
     cover->hide();
 }
 
+bool UserClimate::levelTaken(const char *box) {
+    return numericBoxes(*this).allValid(find<plat::TextBox>(box)->parentWidget());
+}
+
 void UserClimate::showImportExport(bool show) {
     auto *panel = find<plat::PictureBox>("ImpExpPic");
     panel->setVisible(show);
@@ -137,9 +159,11 @@ void UserClimate::Rita_kurva(int) {
         top = r.top;
         bottom = r.bottom;
     } else {
-        // A box that holds no number yet (empty, or a lone minus sign while typing) reads 0.
-        top = 2 * climtext::leadingNumber(find<plat::TextBox>("maxv")->BoxText().toStdString());
-        bottom = 2 * climtext::leadingNumber(find<plat::TextBox>("minv")->BoxText().toStdString());
+        // A box that holds no number of the scale yet (empty, or a lone minus sign while typing) reads 0
+        // and stays red.
+        NumericBoxes &boxes = numericBoxes(*this);
+        top = 2 * boxes.value(find<plat::TextBox>("maxv")).value_or(0);
+        bottom = 2 * boxes.value(find<plat::TextBox>("minv")).value_or(0);
     }
     // A manual scale is kept within reach of the class range, so the grid stays a few hundred lines.
     top = std::clamp(top, -1000.0, 1000.0);

@@ -33,6 +33,8 @@ public:
 private:
     void Mode_Click(int index);
     void Text3_Change();
+    // The level box's panel holds numbers of their range; otherwise says which box does not.
+    bool levelTaken(const char *box);
     void showImportExport(bool show);
     // The selected element of an option-button array, -1 when none is.
     int selected(const QString &name);

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -154,7 +155,26 @@ void NumericBoxes::words(QLineEdit *box) {
     words_.push_back(box);
 }
 
+void NumericBoxes::setUnused(QLineEdit *box, bool unused) {
+    Entry *e = entryOf(box);
+    if (e == nullptr)
+        throw std::logic_error("an undeclared number box on " + form_.objectName().toStdString());
+    e->unused = unused;
+    check(*e);
+}
+
+NumericBoxes::Entry *NumericBoxes::entryOf(const QLineEdit *box) {
+    for (Entry &e : entries_)
+        if (e.box == box)
+            return &e;
+    return nullptr;
+}
+
 bool NumericBoxes::check(const Entry &e) const {
+    if (e.unused) {
+        mark(e.box, true);
+        return true;
+    }
     const auto v = WholeNumber(plat::toStdString(e.box->text()));
     const bool taken = v && e.range.contains(*v);
     mark(e.box, taken);
@@ -186,7 +206,21 @@ const NumericBoxes::Entry *NumericBoxes::firstInvalid(const QWidget *within) con
 }
 
 bool NumericBoxes::allValid(const QWidget *within) {
-    const Entry *bad = firstInvalid(within);
+    return refuse(firstInvalid(within));
+}
+
+const NumericBoxes::Entry *NumericBoxes::firstInvalid(const std::vector<const QLineEdit *> &only) const {
+    for (const Entry &e : entries_)
+        if (std::find(only.begin(), only.end(), e.box) != only.end() && !check(e) && reachable(e.box, &form_))
+            return &e;
+    return nullptr;
+}
+
+bool NumericBoxes::allValid(const std::vector<const QLineEdit *> &only) {
+    return refuse(firstInvalid(only));
+}
+
+bool NumericBoxes::refuse(const Entry *bad) {
     if (bad == nullptr)
         return true;
     const std::string text = plat::toStdString(bad->box->text());

@@ -11,7 +11,14 @@
 //     ...
 //     void ok_Click() { if (!numericBoxes(*this).allValid()) return; ...store... }
 //
-// The tests walk every window's text boxes: a box declared neither way fails them.
+// A box that shows a figure the window computes is declared with figure(). A rule that rewrites other
+// boxes from a box runs only while that box holds a number (WholeNumber), so letters stay as typed and red
+// instead of turning into 0 elsewhere; a window that paints its boxes' backgrounds leaves out a red one
+// (isMarked). A list row without a line is setUnused().
+//
+// Tests: tests/support/qt_number_boxes.h walks a window's boxes (undeclaredBoxes, wrongMarks,
+// okRefusesBadBoxes); tests/common/forms/number_boxes_pending.txt lists the windows not yet declared, and
+// a window with text boxes that is neither declared nor listed fails.
 #include "platform/qt/form.h"
 #include "project/input_ranges.h"
 
@@ -38,6 +45,7 @@ public:
         InputRange range{};
         std::string caption;           // names the box in the message
         QPointer<const QWidget> label; // or the label beside it, as it reads then (translated)
+        bool unused = false;           // holds nothing to store now (a list row without a line)
         std::string name() const;
     };
 
@@ -52,6 +60,12 @@ public:
     void number(QLineEdit *box, const InputRange &range, const QWidget *label);
     // box holds words (a name, a note), never a number.
     void words(QLineEdit *box);
+    // box shows a figure the window computed; nothing is read from it.
+    void figure(QLineEdit *box) { words(box); }
+
+    // A box that holds nothing to store for now (a list row beyond the list's end) is neither red nor
+    // asked for.
+    void setUnused(QLineEdit *box, bool unused);
 
     // The number in box when it is one of its quantity's; the box is coloured either way.
     std::optional<double> value(QLineEdit *box) const;
@@ -60,8 +74,11 @@ public:
     // message names the first box that does not (its caption, its text and the range), its tab comes
     // forward, the focus goes to it, and false. `within`: only the boxes on that panel (a panel's own OK).
     bool allValid(const QWidget *within = nullptr);
+    // The same for these boxes only (a button that takes some of the window's boxes).
+    bool allValid(const std::vector<const QLineEdit *> &only);
     // Only the check, no message: the first failing box the user can reach, or nullptr.
     const Entry *firstInvalid(const QWidget *within = nullptr) const;
+    const Entry *firstInvalid(const std::vector<const QLineEdit *> &only) const;
 
     const std::vector<Entry> &entries() const { return entries_; }
     bool isDeclared(const QLineEdit *box) const;
@@ -73,8 +90,10 @@ public:
 
 private:
     void add(Entry entry);
+    bool refuse(const Entry *bad);
     bool check(const Entry &e) const; // colours the box
     const Entry *entryOf(const QLineEdit *box) const;
+    Entry *entryOf(const QLineEdit *box);
 
     plat::Form &form_;
     std::vector<Entry> entries_;

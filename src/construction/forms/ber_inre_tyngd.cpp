@@ -1,6 +1,7 @@
 // The internal-mass curve: a factor k draws a decay over the first 10 hours and a rise with the same
 // factor over the remaining 14. Nothing is written to the project.
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/envelope_moves.h"
 #include "construction/forms/construction_form.h"
@@ -21,6 +22,9 @@ public:
     explicit BerInreTyngd(State &) : ConstructionForm("BerInreTyngd") {
         Ui::BerInreTyngd().setupUi(this);
         adoptControls();
+        // A curve to look at: nothing is stored from it, so OK does not wait for it.
+        numericBoxes(*this).number(ctl<plat::TextBox>("kurvfaktor"), boxRange("kurvfaktor", 0, 100, "1/h"),
+                                   "kurvfaktor");
         setFixedSize(size());
         TranslateFormTexts(*this, popt().Language());
         connect(ctl<plat::TextBox>("kurvfaktor"), &QLineEdit::textChanged, this, [this] { draw(); });

@@ -1,6 +1,7 @@
 #include "construction/forms/build_part.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "construction/forms/fasade_spec.h"
 #include "platform/vb.h"
@@ -27,6 +28,15 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
       applied_(std::move(applied)) {
     Ui::BuildPart().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.words(ctl<plat::TextBox>("Namn"));
+    boxes.number(ctl<plat::TextBox>("Heights"), boxRange("Heights", 0, 1000, "m"), "Heights");
+    for (const char *at : {"Xo", "Yo"}) // the part's corner on the site
+        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(at)), boxRange(at, -1e6, 1e6, "m"), at);
+    for (const char *length : {"XL", "YL"})
+        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(length)), boxRange(length, 0, 1e6, "m"), length);
+    boxes.number(ctl<plat::TextBox>("Angle"), "Omgivning.ByggnadsVinkel", "Angle");
+    boxes.number(ctl<plat::TextBox>("NrFloor"), "Qe_Floor(3)", "NrFloor");
     edit_.ValdFigur = static_cast<std::int16_t>(body);
     connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!loading_) {
@@ -187,7 +197,7 @@ void BuildPart::ShowPending() {
 }
 
 bool BuildPart::Apply_Click() {
-    if (!edit_.Apply())
+    if (!numericBoxes(*this).allValid() || !edit_.Apply())
         return false;
     ClearChangeMarks();
     ShowPending();

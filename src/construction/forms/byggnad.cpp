@@ -1,6 +1,7 @@
 // The building type dialog "Byggnad": the kind of building, its climate zone under the building
 // regulations and, for housing, the number of flats.
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "construction/envelope_moves.h"
@@ -24,6 +25,8 @@ public:
     explicit Byggnad(State &) : ConstructionForm("Byggnad") {
         Ui::Byggnad().setupUi(this);
         adoptControls();
+        numericBoxes(*this).number(ctl<plat::TextBox>("AntLgt"), boxRange("AntLgt", 0, 32767),
+                                   ctl<plat::Label>("AntLgt_Label"));
         setFixedSize(size());
         auto *type = ctl<plat::ComboBox>("TypAvByggnad");
         for (const char *t : {"ospecifierad", "Kontor", "Bostad", "Skola", "Sjukhus", "Sjukhem", "Daghem",
@@ -44,6 +47,8 @@ public:
     }
 
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         Project &p = project();
         const std::int16_t type =
             static_cast<std::int16_t>(ctl<plat::ComboBox>("TypAvByggnad")->currentIndex());

@@ -2,6 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -37,6 +38,12 @@ CalculateWall::CalculateWall(State &, const Language &language, QWidget *parent)
     : plat::Form(QStringLiteral("CalculateWall"), parent), language_(language) {
     Ui::CalculateWall().setupUi(this);
     adoptControls();
+    // A calculator: nothing is stored, the boxes only show which input the figures could not read.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("NrOfPane"), boxRange("NrOfPane", 0, 1000), "NrOfPane");
+    boxes.words(ctl<plat::TextBox>("NameText"));
+    boxes.number(ctl<plat::TextBox>("UValText"), "Qe_Wall(0, 2)", "UValText");
+    boxes.number(ctl<plat::TextBox>("AreaText"), "Qe_Wall(0, 0)", "AreaText");
     auto *pane = ctl<plat::PictureBox>("Pane");
     pane->setMouseTracking(true);
     pane->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "construction/forms/construct_spec.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -39,6 +40,15 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
       language_(language), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_) {
     Ui::ConstructSpec().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.words(ctl<plat::TextBox>("Namn"));
+    for (int i = 0; i <= 5; ++i) {
+        boxes.number(ctl<plat::TextBox>("Uval", i), "Qe_Wall(0, 2)", "Uval");
+        boxes.number(ctl<plat::TextBox>("Thickness", i), boxRange("Thickness", 0, 1e5), "Thickness");
+        boxes.number(ctl<plat::TextBox>("GlasPart", i), boxRange("GlasPart", 0, 100), "GlasPart");
+        boxes.number(ctl<plat::TextBox>("SolarFactor", i), boxRange("SolarFactor", 0, 1), "SolarFactor");
+        boxes.number(ctl<plat::TextBox>("Area", i), "Qe_Wall(0, 0)", "Area");
+    }
     connect(ctl<plat::ListBox>("DataLista"), &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_)
             DataLista_Click(row);
@@ -315,7 +325,7 @@ void ConstructSpec::DelFasade_Click() {
 }
 
 void ConstructSpec::StorIt_Click() {
-    if (!edit_.Store())
+    if (!numericBoxes(*this).allValid() || !edit_.Store())
         return;
     ClearColor();
     auto *list = ctl<plat::ListBox>("DataLista");
@@ -327,7 +337,7 @@ void ConstructSpec::StorIt_Click() {
 
 void ConstructSpec::store_Click() {
     // A refused store keeps the window and the edits.
-    if (!edit_.Store())
+    if (!numericBoxes(*this).allValid() || !edit_.Store())
         return;
     if (state_.Supervisor)
         state_.Supervisor->ConstructNr_Change();

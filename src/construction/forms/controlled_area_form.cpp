@@ -2,6 +2,7 @@
 // building and its set points per season and day part. It opens with the stored columns; a set-point
 // column follows column 0 only while its enable box is clear and column 0 (or another column) changes.
 #include "climate/climate_globals.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "construction/controlled_area.h"
@@ -48,6 +49,7 @@ public:
         Ui::ControlledArea().setupUi(this);
         adoptControls();
         setFixedSize(size());
+        declareNumbers();
         fill(projectObjects().ControlledAreas);
         array<plat::CommandButton>("Copy").on(&QPushButton::clicked, [this](int k) { CopyColumn = k; });
         array<plat::CommandButton>("Set").on(&QPushButton::clicked, [this](int k) {
@@ -81,7 +83,40 @@ public:
         visibility();
     }
 
+    void declareNumbers() {
+        NumericBoxes &boxes = numericBoxes(*this);
+        const auto temperature = boxRange("temperature", -60, 100, "°C");
+        struct Row {
+            const char *name;
+            int last;
+            InputRange range;
+        };
+        const Row rows[] = {{"Area", 6, boxRange("Area", 0, 1e7, "m²")},
+                            {"Uval", 6, boxRange("Uval", 0, 100, "W/(m²·K)")},
+                            {"GlasPart", 6, boxRange("GlasPart", 0, 1)},
+                            {"ShadeWarm", 6, boxRange("ShadeWarm", 0, 1)},
+                            {"ShadeCold", 6, boxRange("ShadeCold", 0, 1)},
+                            {"Temp", 6, temperature},
+                            {"FlowTemp", 3, temperature},
+                            {"Flow", 3, boxRange("Flow", 0, 1e9, "l/s")},
+                            {"LowTemp", 3, temperature},
+                            {"StartAirtempcooltemp", 3, temperature},
+                            {"StopAirtempcooltemp", 3, temperature},
+                            {"Maxtemp", 3, temperature},
+                            {"AirCooling", 3, boxRange("AirCooling", 0, 1)},
+                            {"Internalload", 3, boxRange("Internalload", 0, 1e9, "W")},
+                            {"InternalloadE", 3, boxRange("InternalloadE", 0, 1e9, "W")}};
+        for (const Row &r : rows)
+            for (int k = 0; k <= r.last; ++k)
+                boxes.number(ctl<plat::TextBox>(QString::fromUtf8(r.name), k), r.range, r.name);
+        // The energies of the power diagram.
+        for (const char *figure : {"HeatingDay", "Heatingnight", "Coolingday", "Coolingnight"})
+            boxes.figure(ctl<plat::TextBox>(QString::fromUtf8(figure)));
+    }
+
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         ExternalBuildingPart &part = projectObjects().ControlledAreas;
         const ExternalBuildingPart before = part;
         const ControlledAreaFormCheck check = part.ReadForm(values(), machineNumberFormat());

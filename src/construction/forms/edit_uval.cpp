@@ -1,6 +1,7 @@
 #include "construction/forms/edit_uval.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -30,6 +31,12 @@ Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Lang
       language_(language), accepted_(std::move(accepted)), edit_(prompt) {
     Ui::Edit_Uval().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.figure(ctl<plat::TextBox>("nr"));
+    boxes.words(ctl<plat::TextBox>("namnet"));
+    // The material's conductivity or resistance, and its thickness.
+    boxes.number(ctl<plat::TextBox>("egenskap"), boxRange("egenskap", 0, 1e4), "egenskap");
+    boxes.number(ctl<plat::TextBox>("Tjocklek"), boxRange("Tjocklek", 0, 1e5, "mm"), "Tjocklek");
     TranslateFormTexts(*this, language_);
     auto *list = ctl<plat::ListBox>("lmaterial");
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -221,6 +228,8 @@ QString Edit_Uval::skriv_Click() {
 }
 
 void Edit_Uval::ok_k_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     const std::map<int, int> moved = edit_.Accept(library_);
     if (accepted_)
         accepted_(moved);

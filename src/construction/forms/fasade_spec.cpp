@@ -1,6 +1,7 @@
 #include "construction/forms/fasade_spec.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -40,6 +41,15 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
       language_(language), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_) {
     Ui::FasadeSpec().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.words(ctl<plat::TextBox>("Namn"));
+    boxes.number(ctl<plat::TextBox>("ConstructNr"), boxRange("ConstructNr", 0, 1e4), "ConstructNr");
+    boxes.figure(ctl<plat::TextBox>("SumPart"));
+    boxes.number(ctl<plat::TextBox>("ConstructPart"), boxRange("ConstructPart", 0, 1e7), "ConstructPart");
+    boxes.number(ctl<plat::TextBox>("FormFaktor"), boxRange("FormFaktor", 0, 1e3), "FormFaktor");
+    boxes.number(ctl<plat::TextBox>("FormVolume"), "Qe_VOLYM", "FormVolume");
+    boxes.number(ctl<plat::TextBox>("Temperatur"), boxRange("Temperatur", -60, 100, "°C"), "Temperatur");
+    boxes.number(ctl<plat::TextBox>("zone"), boxRange("zone", 0, 1e4), "zone");
     connect(ctl<plat::ListBox>("DataLista"), &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_)
             DataLista_Click(row);
@@ -382,6 +392,8 @@ void FasadeSpec::DelFasade_Click() {
 }
 
 bool FasadeSpec::StorIt_Click() {
+    if (!numericBoxes(*this).allValid())
+        return false;
     if (!edit_.Store())
         return false;
     const int n = edit_.IndexToEdit;

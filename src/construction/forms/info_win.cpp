@@ -1,6 +1,7 @@
 // The window key figures "Ledtal för fönster": total window and facade areas, the window share, and each
 // facade's window area per floor area, over the window dialog's boxes as they stand.
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "construction/facade_fields.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_part_forms.h"
@@ -23,6 +24,11 @@ public:
         setWindowFlags(Qt::Dialog);
         Ui::InfoWin().setupUi(this);
         adoptControls();
+        NumericBoxes &boxes = numericBoxes(*this);
+        for (const char *name : {"TotWinArea", "TotWallArea", "TotWinPart"})
+            boxes.figure(ctl<plat::TextBox>(QString::fromUtf8(name)));
+        for (int i = 0; i <= 4; ++i)
+            boxes.figure(ctl<plat::TextBox>("Text1", i));
         setFixedSize(size());
         connect(ctl<plat::CommandButton>("close"), &QPushButton::clicked, this, [this] { Unload(); });
         TranslateFormTexts(*this, popt().Language());

@@ -1,5 +1,6 @@
 #include "construction/forms/transmission_view.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
@@ -29,6 +30,13 @@ const char *const kNoRun =
 TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmission"), state_(state) {
     Ui::Transmission().setupUi(this);
     adoptControls();
+    // A calculator: nothing is stored, the boxes only show which input the figures could not read.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("Temp"), boxRange("Temp", -60, 100, "°C"), "Temp");
+    for (int i = 0; i <= 2; ++i) // transmission per floor area
+        boxes.number(ctl<plat::TextBox>("UA", i), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
+    boxes.number(ctl<plat::TextBox>("UA", 3), boxRange("UA", -60, 100, "°C"), "UA");
+    boxes.number(ctl<plat::TextBox>("UA", 4), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
 
     connect(ctl<plat::CheckBox>("ADV"), &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
     connect(ctl<plat::CommandButton>("Calc"), &QPushButton::clicked, this, [this] { Calc(); });
@@ -103,9 +111,7 @@ void TransmissionView::Calc() {
             fromProject.ua = *projectUA;
             fromProject.floorArea = p.Qe_Totalyta;
             fromProject.weekdayHolidaySplit = p.WeekdayHolidaySplit != 0;
-            fromProject.leakage = [](double Ti, double To) {
-                return constructionHost().leakageFlow(Ti, To);
-            };
+            fromProject.leakage = [](double Ti, double To) { return constructionHost().leakageFlow(Ti, To); };
             result_ = CalcTransmission(typed, &fromProject, tables);
             problem->hide();
         }

@@ -1,11 +1,12 @@
 #include "construction/forms/um_form.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "startup/program_state.h"
 #include "construction/number_texts.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "startup/program_state.h"
 #include "ui_um_form.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,11 @@ int rowsOf(const QString &text) {
 UM::UM(State &) : ConstructionForm("UM") {
     Ui::UM().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (const char *count : {"Area_Nr", "Uval_Nr", "LK_Nr", "PK_Nr"}) // rows of the tables
+        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(count)), boxRange(count, 0, 1000), count);
+    for (int i = 0; i <= 3; ++i)
+        boxes.number(ctl<plat::TextBox>("UvalEditText", i), "Qe_Wall(0, 2)", "UvalEditText");
     auto *descript = ctl<plat::PictureBox>("Descript");
     auto *hide = ctl<plat::CommandButton>("HideCom");
     auto *editPic = ctl<plat::PictureBox>("UvalEditPic");
@@ -65,8 +71,10 @@ UM::UM(State &) : ConstructionForm("UM") {
                 [this, l] { ChosenUvalNr = static_cast<std::int16_t>(l->currentRow() + 1); });
     }
     connect(find<plat::CommandButton>("UvalEdit"), &QPushButton::clicked, this, [this] { UvalEdit_Click(); });
-    connect(find<plat::CommandButton>("UvalEditOk"), &QPushButton::clicked, this,
-            [this] { UvalEdit_Click(); });
+    connect(find<plat::CommandButton>("UvalEditOk"), &QPushButton::clicked, this, [this, editPic] {
+        if (numericBoxes(*this).allValid(editPic))
+            UvalEdit_Click();
+    });
     connect(find<plat::CommandButton>("UvalEditCancel"), &QPushButton::clicked, editPic, &QWidget::hide);
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });

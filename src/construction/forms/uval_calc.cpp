@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
@@ -77,6 +78,11 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
 
     Ui::Uval_calc().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (const char *r : {"Ry_value", "Ri_value"}) // surface resistances
+        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(r)), boxRange(r, 0, 10, "m²·K/W"), r);
+    boxes.number(ctl<plat::TextBox>("Aktuell_Tjocklek"), boxRange("Aktuell_Tjocklek", 0, 1e5, "mm"),
+                 "Aktuell_Tjocklek");
     auto *thickness = ctl<plat::TextBox>("Aktuell_Tjocklek");
     auto *ry = ctl<plat::CheckBox>("Ry_chk");
     auto *ri = ctl<plat::CheckBox>("Ri_chk");
@@ -404,6 +410,8 @@ void Uval_calc::buidquit_Click() {
         ask(noResultMessage(result_.noResult));
         return;
     }
+    if (!numericBoxes(*this).allValid())
+        return;
     const std::string caption = toStdString(find<plat::Label>("resultat")->Caption());
     UValueTransferInput in;
     in.v = static_cast<float>(textValue(caption));

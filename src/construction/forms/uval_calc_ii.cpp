@@ -1,5 +1,6 @@
 #include "construction/forms/uval_calc_ii.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
@@ -97,6 +98,21 @@ Uval_calc_II::~Uval_calc_II() = default;
 Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), state_(state) {
     Ui::Uval_calc_II().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (const char *count : {"AntOmr", "AntLag"})
+        boxes.number(find<plat::TextBox>(QString::fromUtf8(count)),
+                     boxRange(count, 1, UValue_Class::kMaxIndex + 1), count);
+    const InputRange thickness = boxRange("Thickness", 0, 1e5, "mm");
+    const InputRange lambda = boxRange("Lambda", 0, 1000, "W/(m·K)");
+    boxes.number(array<plat::TextBox>("DataIn")(0), thickness, "DataIn(0)");
+    boxes.number(array<plat::TextBox>("DataIn")(1), lambda, "DataIn(1)");
+    boxes.figure(array<plat::TextBox>("MatData")(0)); // the library's number of the material
+    boxes.words(array<plat::TextBox>("MatData")(1));
+    boxes.number(array<plat::TextBox>("MatData")(2), thickness, "MatData(2)");
+    boxes.number(array<plat::TextBox>("MatData")(3), lambda, "MatData(3)");
+    // Colour swatches: their background is the value.
+    boxes.figure(array<plat::TextBox>("MatData")(5));
+    boxes.figure(array<plat::TextBox>("MatData")(6));
     auto *delval = ctl<plat::ComboBox>("Delval");
     auto *pic = ctl<WallPicture>("WallPic");
     auto *pattern = ctl<plat::ComboBox>(QString::fromUtf8("Mönsterval"));
@@ -331,6 +347,8 @@ void Uval_calc_II::Colur_Click(int k) {
 }
 
 void Uval_calc_II::SkiktOk_Click(int index) {
+    if (index == 0 && !numericBoxes(*this).allValid(find<plat::PictureBox>("SkiktEgenskaper")))
+        return;
     if (index == 0) {
         UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
         l.BaseColor = swatchColour(array<plat::CommandButton>("Colur")(0));
@@ -390,7 +408,7 @@ void Uval_calc_II::MatData_MouseDown(int index) {
 }
 
 void Uval_calc_II::MaterialValCommand_Click(int index) {
-    if (index != 3)
+    if (index != 3 || !numericBoxes(*this).allValid(find<plat::PictureBox>("MaterialValFrame")))
         return;
     auto &data = array<plat::TextBox>("MatData");
     UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
@@ -408,6 +426,8 @@ void Uval_calc_II::MaterialValCommand_Click(int index) {
 }
 
 void Uval_calc_II::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     auto &stored = *state_.storedWall;
     if (!stored)
         stored = std::make_shared<UValue_Class>();

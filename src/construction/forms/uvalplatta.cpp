@@ -1,6 +1,7 @@
 #include "construction/forms/uvalplatta.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
@@ -37,6 +38,14 @@ int chosen(plat::ControlArray<plat::OptionButton> &options) {
 Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(state) {
     Ui::Uvalplatta().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(find<plat::TextBox>("golvyta"), "Qe_Base(0)", "golvyta");
+    boxes.number(find<plat::TextBox>("golvomkrets"), boxRange("golvomkrets", 0, 1e5, "m"), "golvomkrets");
+    for (const char *r : {"ri", "ry", "rf"}) // thermal resistances
+        boxes.number(find<plat::TextBox>(QString::fromUtf8(r)), boxRange(r, 0, 100, "m²·K/W"), r);
+    boxes.number(find<plat::TextBox>("lamdaval"), boxRange("lamdaval", 0, 100, "W/(m·K)"), "lamdaval");
+    boxes.number(find<plat::TextBox>("u"), "Qe_Base(2)", "u");
+    boxes.figure(find<plat::TextBox>("Uval"));
 
     // Handlers.
     for (const char *name : {"golvyta", "golvomkrets", "ri", "ry", "rf", "lamdaval", "u"})
@@ -142,6 +151,9 @@ void Uvalplatta::store_Click() {
             "conductivity and the resistances. Nothing was changed.");
         return;
     }
+    // Inputs the formulas took for 0 (letters) or that no slab has: nothing is handed on.
+    if (!numericBoxes(*this).allValid())
+        return;
     const std::string U = toStdString(find<plat::TextBox>("Uval")->text());
     if (state_.SenderForm) {
         deliverToSender(state_.SenderForm, U);

@@ -2,6 +2,7 @@
 // the south facade west, as the calculation reads it, so the west button counts up and the east button
 // down.
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "construction/envelope_moves.h"
@@ -28,6 +29,7 @@ public:
         setWindowFlags(Qt::Dialog);
         Ui::Val_ori().setupUi(this);
         adoptControls();
+        numericBoxes(*this).number(ctl<plat::TextBox>("Vadestr"), "Omgivning.ByggnadsVinkel", "Vadestr");
         setFixedSize(size());
         auto *box = ctl<plat::TextBox>("Vadestr");
         connect(box, &QLineEdit::textChanged, this, [this] { DrawOrientation(); });
@@ -84,6 +86,8 @@ private:
     }
 
     void ok_Click() {
+        if (!numericBoxes(*this).allValid())
+            return;
         const std::string typed = toStdString(ctl<plat::TextBox>("Vadestr")->text());
         // The angle follows the building dialog's rule: within ±45° after whole turns.
         std::int16_t warned = 0;

@@ -1,6 +1,7 @@
 #include "drawing/forms/accknow.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "common/text_no.h"
@@ -16,7 +17,65 @@ namespace {
 constexpr RgbColor kYellow = rgbColor(255, 255, 0);
 constexpr RgbColor kLightGrey = rgbColor(192, 192, 192);
 
+// The project field each revised value becomes (its range, and its name with indices for the message),
+// or a range of its own.
+struct FieldRange {
+    InputRange range;
+    std::string caption;
+};
+
+FieldRange rangeOfField(int i) {
+    const auto field = [](const char *name, std::initializer_list<long long> indices) {
+        std::string label = fieldLabel(name, indices);
+        return FieldRange{*FindInputRange(label), label};
+    };
+    const auto curtain = [](int facade) {
+        return FieldRange{boxRange("WindowIndCur", 0, 1), fieldLabel("WindowIndCur", {facade})};
+    };
+    if (i < 36) {
+        const int facade = i % 4, row = i / 4;
+        switch (row) {
+        case 0: return field("Qe_Wall", {facade, 0});
+        case 1: return field("Qe_Wall", {facade, 1});
+        case 2: return field("Qe_Wall", {facade, 2});
+        case 3: return field("Qe_Window", {facade, 0});
+        case 4: return field("Qe_Window", {facade, 3});
+        case 5: return field("Qe_Window", {facade, 1});
+        case 6: return curtain(facade);
+        case 7: return field("Qe_Window", {facade, 4});
+        default: return field("Qe_Window", {facade, 2});
+        }
+    }
+    if (i < 45) {
+        constexpr int kRoofField[9] = {0, 1, 2, 3, 4, 5, -1, 8, 6};
+        const int k = kRoofField[i - 36];
+        return k < 0 ? curtain(4) : field("Qe_Roof", {k});
+    }
+    switch (i) {
+    case 45: return field("Qe_Floor", {0});
+    case 46: return {*FindInputRange("Qe_Totalyta"), "Qe_Totalyta"};
+    case 47: return {*FindInputRange("Qe_VOLYM"), "Qe_VOLYM"};
+    case 48: return {*FindInputRange("Lv_MaxStoreEffekt"), "Lv_MaxStoreEffekt"};
+    case 49: return {*FindInputRange("Qe_Leaking"), "Qe_Leaking"};
+    case 50: return {*FindInputRange("Qe_Leaking2"), "Qe_Leaking2"};
+    case 51: return field("Qe_Floor", {3});
+    case 52: return field("Qe_Base", {2});
+    case 53: return field("Qe_Base", {3});
+    default: break;
+    }
+    // Shading, column 0 the roof and 1..4 the facades: the direct and diffuse factors, and the
+    // temperatures they switch at.
+    const int kind = drawing::ShadingKindOfRow((i - 100) / 5), where = (i - 100) % 5;
+    const char *name = kind == 0 || kind == 2   ? "Qe_ShadeFaktorDir"
+                       : kind == 1 || kind == 3 ? "Qe_ShadeFaktorDiff"
+                                                : "Qe_ShadeOnTemp";
+    return field(name, {where, kind >= 4 ? kind - 4 : kind / 2});
+}
+
+// The tick's yellow, or white; a red box (no value of its quantity) stays red.
 void paintBox(plat::TextBox &box, RgbColor colour) {
+    if (NumericBoxes::isMarked(&box))
+        return;
     box.setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
                           .arg(redOf(colour))
                           .arg(greenOf(colour))
@@ -31,6 +90,12 @@ Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &revide
       project_(project), language_(language), done_(std::move(done)) {
     Ui::Accknow().setupUi(this);
     adoptControls();
+    // Declared before the boxes' own handler, so a box is checked before it is painted.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (int i : drawing::AcceptanceFields()) {
+        const FieldRange f = rangeOfField(i);
+        boxes.number(ctl<plat::TextBox>("DataOut", i), f.range, f.caption);
+    }
     array<plat::TextBox>("DataOut").on(&QLineEdit::textChanged, [this](int i) { DataOut_Change(i); });
     // Only a change of the tick by the mouse brings the computed value back.
     array<plat::CheckBox>("DataCC").on(&QCheckBox::clicked, [this](int i) { DataCC_MouseUp(i); });
@@ -78,6 +143,7 @@ void Accknow::showField(int i) {
         const QSignalBlocker block(box);
         box->setText(QString::fromStdString(f.revised));
     }
+    numericBoxes(*this).value(box); // the box's colour for the text shown
     paintBox(*box, f.ticked ? kYellow : kWhite);
     ctl<plat::CheckBox>("DataCC", i)->setChecked(f.ticked);
 }
@@ -104,6 +170,8 @@ void Accknow::DataCC_MouseUp(int i) {
 }
 
 void Accknow::Acnolige_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     try {
         choices_.Accept(reviderat_);
     } catch (const vb::Overflow &) {

@@ -1,6 +1,7 @@
 #include "drawing/forms/graph_menu.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "construction/forms/construct_spec.h"
@@ -20,6 +21,10 @@ Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const
     clock_.start();
     Ui::Graph_Menu().setupUi(this);
     adoptControls();
+    // A turn is at most a whole one, either way.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("Degrq"), boxRange("Degrq", 0, 360, "°"), language_.Strings(3562));
+    boxes.number(ctl<plat::TextBox>("TurnAngle"), boxRange("TurnAngle", -360, 360, "°"), "TurnAngle");
     auto *lot = ctl<plat::PictureBox>("Lot");
     lot->setMouseTracking(true);
     lot->installEventFilter(this);
@@ -215,7 +220,9 @@ void Graph_Menu::ShowPartSelection() {
 }
 
 void Graph_Menu::Turnx_Click(int index) {
-    const auto step = static_cast<float>(NumValue(ctl<plat::TextBox>("Degrq")->text().toStdString()));
+    if (!numericBoxes(*this).allValid())
+        return;
+    const auto step = static_cast<float>(*numericBoxes(*this).value(ctl<plat::TextBox>("Degrq")));
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     editor_.TurnPlan(index, step, &minX, &minY, &maxX, &maxY);
     DrawAll();

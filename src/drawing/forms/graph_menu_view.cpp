@@ -1,6 +1,7 @@
 // The drawing editor's commands around the plan: the plot's layout in fit or fill mode with its overview
 // and scroll bar, the settings window, the printed list of the drawing, leaving for the results window,
 // the point-turning preview and the highlight of the panel's commands.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -65,7 +66,9 @@ void Graph_Menu::connectViewCommands() {
         if (runGoing())
             return;
         auto *angle = ctl<plat::TextBox>("TurnAngle");
-        angle->setText(QString::number(NumValue(angle->text().toStdString()) + by));
+        // A box that holds no angle stays as typed, red, for the user to mend.
+        if (const std::optional<double> now = numericBoxes(*this).value(angle))
+            angle->setText(QString::number(*now + by));
     };
     connect(ctl<plat::CommandButton>("TurnLeft"), &QPushButton::clicked, this,
             [stepTurnAngle] { stepTurnAngle(-1); });

@@ -1,6 +1,7 @@
 #include "drawing/forms/options_graf.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/program_services.h"
 #include "drawing/drawing_settings.h"
 #include "project/project_model.h"
@@ -21,6 +22,21 @@ OptionsGraf::OptionsGraf(State &, QELArchFile &drawing, Project &project, const 
       language_(language), editor_(editor) {
     Ui::OptionsGraf().setupUi(this);
     adoptControls();
+    // A plot has a length, a grid is finer than a few hundred metres, a direction is within a turn.
+    NumericBoxes &boxes = numericBoxes(*this);
+    InputRange plot = boxRange("Lot_Length", 0, 1e5, "m");
+    plot.lowOpen = true;
+    boxes.number(ctl<plat::TextBox>("Lot_Length"), plot, ctl<plat::Label>("Label1"));
+    boxes.number(ctl<plat::TextBox>("Lot_Width"), plot, ctl<plat::Label>("Label2"));
+    boxes.number(ctl<plat::TextBox>("Lot_Angle"), boxRange("Lot_Angle", -360, 360, "°"), ctl<plat::Label>("Label3"));
+    boxes.number(ctl<plat::TextBox>("Grid"), boxRange("Grid", 0, 1000, "m"), ctl<plat::Label>("Label7"));
+    boxes.number(ctl<plat::TextBox>("GridDraw"), boxRange("GridDraw", 0, 1000, "m"), ctl<plat::Label>("Label8"));
+    boxes.number(ctl<plat::TextBox>("GridDrawThick"), boxRange("GridDrawThick", 0, 1000),
+                 ctl<plat::Label>("Label9"));
+    boxes.number(ctl<plat::TextBox>("fleffekt"), "Lv_MaxStoreEffekt", ctl<plat::Frame>("Frame3D3"));
+    boxes.number(ctl<plat::TextBox>("leaking"), "Qe_Leaking", ctl<plat::Label>("leakingtext"));
+    boxes.number(ctl<plat::TextBox>("leakfakt"), "Qe_Leaking2", ctl<plat::Label>("leakfakttext"));
+    boxes.words(ctl<plat::TextBox>("LotBa")); // the background picture's file
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
     // The lock applies when the user ticks it, not when the dialog fills the box.
@@ -77,6 +93,8 @@ void OptionsGraf::Tyngd_Click(int index) {
 }
 
 void OptionsGraf::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     drawing::DrawingSettingsEntries e;
     const auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
     e.grid = text("Grid");

@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "loads/forms/extra_el_print.h"
 #include "platform/qt/form_controls.h"
@@ -30,6 +31,14 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
     : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_) {
     Ui::ExtraEl().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (int r = 0; r < ExtraElList::kRows; ++r) {
+        boxes.words(ctl<plat::TextBox>("Text1", r));
+        boxes.number(ctl<plat::TextBox>("Text2", r), "Qe_ExtraEl(0).Antal", "Text2");
+        boxes.number(ctl<plat::TextBox>("Text3", r), "Qe_ExtraEl(0).Drifttid", "Text3");
+        for (const char *data : {"Text4", "Text5", "Text6"})
+            boxes.number(ctl<plat::TextBox>(data, r), boxRange(data, 0, 1e9), data);
+    }
     list_.open();
     for (int r = 0; r < ExtraElList::kRows; ++r) {
         auto *combo = ctl<plat::ComboBox>("Combo1", r);
@@ -53,6 +62,11 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
     connect(scroll, &QScrollBar::valueChanged, this, [this](int v) {
         if (painting_)
             return;
+        // The rows shown hold what the boxes say: other rows come only when every box holds a number.
+        if (!numericBoxes(*this).allValid()) {
+            sco_upp();
+            return;
+        }
         list_.setScroll(v);
         sco_upp();
     });
@@ -64,7 +78,7 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
     connect(ctl<plat::CommandButton>("EEF_Print"), &QPushButton::clicked, this,
             [this] { EEF_Print_Click(); });
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
-        if (list_.ok_Click())
+        if (numericBoxes(*this).allValid() && list_.ok_Click())
             Unload();
     });
     connect(ctl<plat::CommandButton>("cancel"), &QPushButton::clicked, this, [this] { Unload(); });
@@ -97,7 +111,7 @@ void ExtraEl::userActivated() {
     TranslateFormTexts(*this, popt().Language());
     // The headers' help: Beskrivning, Antal, Drifttid, Typ av indata, Data 1..3, Effekt, Energi.
     static constexpr std::pair<const char *, int> kHelp[] = {
-        {"Label1", 983}, {"Label2", 984}, {"Label3", 1094}, {"Label4", 1095}, {"Label5", 1098},
+        {"Label1", 983},  {"Label2", 984},  {"Label3", 1094}, {"Label4", 1095}, {"Label5", 1098},
         {"Label6", 1097}, {"Label7", 1092}, {"Label8", 1091}, {"Label9", 1090}};
     for (int r = 0; r < ExtraElList::kRows; ++r)
         for (const auto &[name, text] : kHelp)
@@ -149,8 +163,18 @@ void ExtraEl::sco_upp() {
             current ? QStringLiteral("background-color: rgb(0,0,128); color: white;") : QString();
         const QString sumStyle = current ? QStringLiteral("background-color: rgb(255,255,0);")
                                          : QStringLiteral("background-color: rgb(192,192,192);");
-        for (const char *f : kFields)
-            ctl(f, r)->asWidget()->setStyleSheet(rowStyle);
+        const auto style = [&] {
+            for (const char *f : kFields) {
+                auto *box = ctl<plat::TextBox>(f, r);
+                // The red of a box that holds no number stays in sight.
+                box->setStyleSheet(NumericBoxes::isMarked(box) ? QString() : rowStyle);
+            }
+        };
+        // A row without a line holds nothing to store; a row that gets one is checked once it is filled.
+        for (int f = 1; f < 6; ++f)
+            if (!l)
+                numericBoxes(*this).setUnused(ctl<plat::TextBox>(kFields[f], r), true);
+        style();
         ctl("Combo1", r)->asWidget()->setStyleSheet(rowStyle);
         ctl("Text7", r)->asWidget()->setStyleSheet(sumStyle);
         ctl("Text8", r)->asWidget()->setStyleSheet(sumStyle);
@@ -163,8 +187,9 @@ void ExtraEl::sco_upp() {
         }
         const auto set = [&](const char *f, const QString &t) {
             auto *b = ctl<plat::TextBox>(f, r);
-            // The box being typed in keeps its text.
-            if (!b->hasFocus() && b->text() != t)
+            // The box being typed in keeps its text, and so does one where the user typed what is
+            // no number.
+            if (!b->hasFocus() && !(b->isModified() && NumericBoxes::isMarked(b)) && b->text() != t)
                 b->setText(t);
         };
         set("Text1", QString::fromStdString(l->Beskriv));
@@ -191,6 +216,9 @@ void ExtraEl::sco_upp() {
         }
         ctl<plat::Label>("Text7", r)->setCaption(number(l->Effekt));
         ctl<plat::Label>("Text8", r)->setCaption(number(ExtraElEnergy(*l)));
+        for (int f = 1; f < 6; ++f)
+            numericBoxes(*this).setUnused(ctl<plat::TextBox>(kFields[f], r), false);
+        style();
     }
     painting_ = false;
 }

@@ -1,5 +1,6 @@
 #include "loads/forms/klomat_temperaturer.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
@@ -40,6 +41,10 @@ KlomatTemperaturer::KlomatTemperaturer(State &, LoadsHost &host, QWidget *parent
     : plat::Form(QStringLiteral("KlomatTemperaturer"), parent), host_(host) {
     Ui::KlomatTemperaturer().setupUi(this);
     adoptControls();
+    // A limit that does not exist (999) lies in a hidden box, which OK does not ask for.
+    for (int i = 0; i <= 11; ++i)
+        numericBoxes(*this).number(ctl<plat::TextBox>("Value", i), boxRange("temperature", -60, 100, "°C"),
+                                   ctl<plat::Label>("Label1", i / 4));
     connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();
@@ -69,6 +74,8 @@ void KlomatTemperaturer::Form_Load() {
 }
 
 void KlomatTemperaturer::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     LoadsHost &host = host_;
     // Hidden boxes still hold the texts they were loaded with, so their elements keep their values.
     for (int i = 0; i <= 11; ++i)

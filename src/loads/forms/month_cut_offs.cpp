@@ -1,5 +1,6 @@
 #include "loads/forms/month_cut_offs.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
 #include "platform/qt/control_grid.h"
@@ -71,6 +72,13 @@ void MonthCutOffs::build() {
     buildRows();
     Ui::MonthCutOffs().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    // A month's share (%) or days; the first box holds the year's mean share or its sum of days.
+    for (int row = 0; row < kMonthRunRows; ++row)
+        for (int m = 0; m <= 12; ++m)
+            boxes.number(TextArea(row, m), boxRange("month", 0, m == 0 ? 366 : 100), kRowNames[row]);
+    for (int i = 0; i <= 3; ++i) // month and day of the period's start and end
+        boxes.number(ctl<plat::TextBox>("Dates", i), boxRange("Dates", 1, 31), ctl<plat::Label>("FText"));
     for (int row = 0; row < kMonthRunRows; ++row) {
         ctl<CanvasBox>("ShowSelection", row)->setBackColor(rgbColor(255, 0, 0));
         for (int m = 1; m <= 12; ++m)
@@ -303,6 +311,8 @@ void MonthCutOffs::openPeriodPanel(int mode) {
 }
 
 void MonthCutOffs::Ok_u_Click() {
+    if (!numericBoxes(*this).allValid(ctl("UPic")->asWidget()))
+        return;
     auto date = [this](int i) { return numberOfText(toStdString(ctl<plat::TextBox>("Dates", i)->text())); };
     const MonthPeriod period = limitMonthPeriod(date(0), date(1), date(2), date(3));
     const PeriodKind kind = periodMode_ == 1 ? PeriodKind::Break : PeriodKind::Operating;
@@ -336,6 +346,8 @@ void MonthCutOffs::Print_Click() {
 }
 
 void MonthCutOffs::ok_Click(int index) {
+    if (index == 0 && !numericBoxes(*this).allValid())
+        return;
     LoadsHost &host = host_;
     if (index == 1) {
         acceptNoMonthRunPeriods(host);

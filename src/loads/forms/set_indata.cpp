@@ -1,5 +1,6 @@
 #include "loads/forms/set_indata.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "loads/users_dialog.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
@@ -30,6 +31,19 @@ SetIndata::SetIndata(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("SetIndata"), parent), context_(std::move(context)), help_(*context_.host) {
     Ui::SetIndata().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    // A kind of flat left empty has none.
+    for (int i = 0; i < 7; ++i) {
+        auto *flats = ctl<plat::TextBox>("AntalLägenheter", i);
+        boxes.number(flats, boxRange("AntalLägenheter", 0, 1e6), "AntalLägenheter");
+        boxes.setUnused(flats, flats->text().isEmpty());
+        connect(flats, &QLineEdit::textChanged, this,
+                [this, flats] { numericBoxes(*this).setUnused(flats, flats->text().isEmpty()); });
+    }
+    for (int i = 0; i < 2; ++i) // the persons' shares of day and night
+        boxes.number(ctl<plat::TextBox>("PersonDygnsFördelning", i),
+                     boxRange("PersonDygnsFördelning", 0, 100, "%"), "PersonDygnsFördelning");
+    boxes.number(ctl<plat::TextBox>("PersonPerM2"), boxRange("PersonPerM2", 0, 1e4, "m²"), "PersonPerM2");
     if (context_.setMainWindowEnabled)
         context_.setMainWindowEnabled(false);
     for (const auto &a : context_.activities)
@@ -118,6 +132,13 @@ void SetIndata::connectPersons() {
     connect(ctl<plat::CheckBox>("Intervärme"), &QCheckBox::toggled, this,
             [this](bool on) { help_.Intervärme = on ? 1 : 0; });
     connect(ctl<plat::CommandButton>("Set_PersonHeat_1"), &QPushButton::clicked, this, [this] {
+        std::vector<const QLineEdit *> taken;
+        for (int i = 0; i < 7; ++i)
+            taken.push_back(ctl<plat::TextBox>("AntalLägenheter", i));
+        for (int i = 0; i < 2; ++i)
+            taken.push_back(ctl<plat::TextBox>("PersonDygnsFördelning", i));
+        if (!numericBoxes(*this).allValid(taken))
+            return;
         help_.Set_PersonHeat_1_Click();
         if (context_.usersDialogChanged)
             context_.usersDialogChanged();
@@ -184,6 +205,8 @@ void SetIndata::connectActivities() {
     });
     for (int i = 0; i < 8; ++i)
         connect(ctl<plat::CommandButton>("Set_PersonHeat_2", i), &QPushButton::clicked, this, [this, i] {
+            if (!numericBoxes(*this).allValid({ctl<plat::TextBox>("PersonPerM2")}))
+                return;
             help_.Set_PersonHeat_2_Click(i);
             if (context_.usersDialogChanged)
                 context_.usersDialogChanged();

@@ -1,7 +1,7 @@
 #include "loads/forms/window_airing_form.h"
 
 #include "common/forms/form_translation.h"
-
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "ui_window_airing_form.h"
 
@@ -12,6 +12,11 @@ WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
     Ui::WindowAiringForm().setupUi(this);
     adoptControls();
     centreOnMainWindow(*this, 8625, 6195);
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("TempHigh"), boxRange("TempHigh", -60, 100, "°C"), "TempHigh");
+    boxes.number(ctl<plat::TextBox>("TempLow"), boxRange("TempLow", -60, 100, "°C"), "TempLow");
+    for (int i = 0; i < 4; ++i) // the share of the window opened
+        boxes.number(ctl<plat::TextBox>("föd", i), boxRange("föd", 0, 1), "föd");
     settings_.open(context_.stored);
     ctl<plat::TextBox>("TempHigh")->setText(QString::fromStdString(settings_.TempHigh));
     ctl<plat::TextBox>("TempLow")->setText(QString::fromStdString(settings_.TempLow));
@@ -40,6 +45,8 @@ void WindowAiringForm::TempLow_Change() {
 }
 
 void WindowAiringForm::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     settings_.TempHigh = ctl<plat::TextBox>("TempHigh")->text().toStdString();
     settings_.TempLow = ctl<plat::TextBox>("TempLow")->text().toStdString();
     for (int i = 0; i < 4; ++i)

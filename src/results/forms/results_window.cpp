@@ -3,6 +3,7 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/atomic_file.h"
@@ -135,6 +136,7 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     // The rename panel's list shows the picked name in the text box; typing renames the entry.
     auto *list = ctl<plat::ListBox>("EditName_List");
     auto *text = ctl<plat::TextBox>("EditName_Text");
+    qel::numericBoxes(*this).words(text);
     connect(list, &QListWidget::currentRowChanged, this, [this, list, text](int row) {
         ctl<plat::Label>("EditName_Desc")
             ->setCaption(QStringLiteral("Ändra namn på stapel nr %1").arg(row + 1));

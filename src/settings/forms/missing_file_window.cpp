@@ -2,6 +2,7 @@
 
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
@@ -143,6 +144,7 @@ void StartSelectFile::build() {
     for (int i = 0; i < 3; ++i)
         flag(i)->setPixmap(flagPicture(i));
 
+    numericBoxes(*this).words(DirPath());
     connect(DirPath(), &QLineEdit::textChanged, this, [this] { DirPath_Change(); });
     connect(File1(), &FileListBox::Click, this, [this] { File1_Click(); });
     connect(Change(), &QPushButton::clicked, this, [this] { Change_Click(); });

@@ -1,7 +1,6 @@
 #include "shading/forms/horizontal_shading.h"
 
 #include "common/forms/file_dialog.h"
-#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/read_error.h"
@@ -511,7 +510,9 @@ bool HorizontalShading::loadFile(const std::filesystem::path &file) {
         return false;
     }
     if (!rejected.empty())
-        tell(QString::fromStdString(languageText(2741) + rejectedLines(rejected)));
+        tell(text(2741, "Dessa värden i filen är inga tal och har inte lästs in; varje fält behåller sitt "
+                        "tidigare värde:") +
+             QString::fromStdString(rejectedLines(rejected)));
     ui_->Del->hide();
     ui_->Change->hide();
     WriteParts();

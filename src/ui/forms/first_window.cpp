@@ -1,5 +1,6 @@
 #include "ui/forms/first_window.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/language.h"
@@ -140,6 +141,8 @@ FirstWindow::FirstWindow(State &state, Settings settings, QWidget *parent)
 void FirstWindow::build() {
     Ui::FirstWindow().setupUi(this);
     adoptControls();
+    numericBoxes(*this).words(RootDir());
+    numericBoxes(*this).words(ShowDrive());
     for (int i = 0; i < 2; ++i) {
         flag(i)->setPixmap(flagPicture(i == 1));
         flag(i)->setCursor(Qt::PointingHandCursor);

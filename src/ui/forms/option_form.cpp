@@ -2,6 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/paths.h"
@@ -107,6 +108,17 @@ OptionForm::OptionForm(State &state) : Form("OptionForm"), state_(state) {
 
     Ui::OptionForm().setupUi(this);
     adoptControls();
+    NumericBoxes &boxes = numericBoxes(*this);
+    // Weekdays a week; more than 7 are taken as 7.
+    boxes.number(ctl<plat::TextBox>("Vdag"), boxRange("Vdag", 0, 1e4, "d"), ctl<plat::Label>("VdagLabel"));
+    boxes.number(ctl<plat::TextBox>("FreeSolar"), "FreeSolar", ctl<plat::Label>("FreeSolarLabel"));
+    boxes.number(ctl<plat::TextBox>("FreePerson"), "FreePerson", ctl<plat::Label>("FreePersonLabel"));
+    boxes.number(ctl<plat::TextBox>("effskala"), boxRange("effskala", 0, 1e9), "effskala");
+    for (int i = 0; i < 4; ++i)
+        boxes.number(ctl<plat::TextBox>("valm", i), boxRange("valm", 0, 100, "cm"),
+                     ctl<plat::Frame>("Marginaler"));
+    boxes.words(ctl<plat::TextBox>("FileDirBox"));
+    boxes.words(ctl<plat::TextBox>("FileNameBox"));
     menuBar->setGeometry(0, 0, width(), 24);
 
     connect(ctl<plat::CommandButton>("Ok"), &QPushButton::clicked, this, [this] { Ok_Click(); });
@@ -470,6 +482,8 @@ std::string OptionForm::fieldDescription(const std::string &field) const {
 }
 
 void OptionForm::Ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     collect();
     setMousePointer(11);
     const OptionApplyResult result = ApplyProgramOptions(values_, popt(), project(), mainModule());

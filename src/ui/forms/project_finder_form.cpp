@@ -1,6 +1,7 @@
 #include "ui/forms/project_finder_form.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/paths.h"
@@ -54,6 +55,7 @@ SokProjekt::SokProjekt(State &state, QWidget *parent)
     : plat::Form(QStringLiteral("SökProjekt"), parent), state_(state) {
     Ui::SokProjekt().setupUi(this);
     adoptControls();
+    numericBoxes(*this).words(ctl<plat::TextBox>("Pattern"));
     connect(Drive1(), &QComboBox::activated, this,
             [this](int index) { setFolder(plat::toStdString(Drive1()->itemText(index))); });
     connect(Dir1(), &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {

@@ -1,5 +1,6 @@
 #include "ui/forms/restore_old_runs_form.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
@@ -13,6 +14,9 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(State &state, std::filesystem::path f
     : plat::Form(QStringLiteral("Restore_OldRuns_Form"), parent), state_(state), folder_(std::move(folder)) {
     Ui::Restore_OldRuns_Form().setupUi(this);
     adoptControls();
+    // Whole days; the save says so when a fraction is typed.
+    numericBoxes(*this).number(NumberOfDays_TextBox(), boxRange("NumberOfDays", 0, 32767, "d"),
+                               NumberOfDays_CommandButton());
     connect(AllBackupFiles_ListBox(), &QListWidget::itemClicked, this, [this] {
         SelectBackupRun(state_, AllBackupFiles_ListBox()->currentRow());
         Ok_CommandButton()->setVisible(state_.okVisible);

@@ -1,6 +1,7 @@
 #include "ui/forms/start_window.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "settings/form_texts.h"
 #include "settings/program_settings.h"
@@ -49,6 +50,9 @@ Present::Present(State &state, QWidget *parent)
     : plat::Form(QStringLiteral("Present"), parent), state_(state) {
     Ui::Present().setupUi(this);
     adoptControls();
+    // The choices are texts to click, not to type in.
+    for (int i = 0; i <= 6; ++i)
+        numericBoxes(*this).words(ctl<plat::TextBox>("TextIn", i));
     setFixedSize(size());
     setFocusPolicy(Qt::StrongFocus);
     if (!state_.endProgram)

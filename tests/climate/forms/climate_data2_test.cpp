@@ -4,11 +4,14 @@
 #include "climate/climate_statistics.h"
 #include "climate/forms/climate_data2.h"
 #include "climate/own_climate.h"
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form.h"
 #include "platform/text_file.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_prompt.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@ const fs::path languageFolder =
 
 struct OwnClimateWindow : ::testing::Test {
     qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
     qeltest::TempDir dir;
     climtest::TestHost host{dir.path()};
     qel::ClimateGlobals g;
@@ -41,6 +45,8 @@ struct OwnClimateWindow : ::testing::Test {
     std::vector<std::string> runs;
 
     void SetUp() override {
+        state->prompt = &prompt;
+        prompt.okBoxesAnswerThemselves();
         qel::NewProjectClimate(g, host);
         // The file's climate: hours from -20 to +30 °C.
         for (int c = -40; c <= 60; ++c)
@@ -259,6 +265,45 @@ TEST_F(OwnClimateWindow, InfoAndDegreeHourMenusFillTheWindowAndTheOtherMenusHide
     w->MNUMonth_Click();
     EXPECT_FALSE(heat->isVisible());
     EXPECT_FALSE(cool->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Every number box walked with letters, empty, -1, 1e30 and its bounds.
+TEST_F(OwnClimateWindow, EveryNumberBoxIsCheckedAgainstItsQuantity) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+}
+
+// Each panel's button takes nothing while a box of the panel is no value of its quantity: a monthly mean
+// of 70 °C, a yearly variation of -5 K or a day part of 9000 h (letters read as 0 before).
+TEST_F(OwnClimateWindow, APanelWithARedBoxCreatesNoClimate) {
+    w->MNUMonth_Click();
+    edit("MonthData_1")->setText("70");
+    EXPECT_TRUE(qel::NumericBoxes::isMarked(edit("MonthData_1")));
+    w->findChild<QPushButton *>("MontInputGenerate")->click();
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(g.ProjectClimate->Name, "Filklimat");
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("(70)  [-60, 60] °C"), std::string::npos)
+        << prompt.asked().back().text;
+
+    w->MNUSimmple_Click();
+    for (const char *box : {"SData_0", "SData_1", "SData_2", "SData_3"})
+        type(box, "5");
+    type("SData_2", "-5");
+    w->findChild<QPushButton *>("SimpleDataOk")->click();
+    EXPECT_TRUE(runs.empty());
+    EXPECT_NE(prompt.asked().back().text.find("(-5)  [0, 60] K"), std::string::npos) << prompt.asked().back().text;
+    type("SData_2", "5");
+    type("SData_8", "9000");
+    w->findChild<QPushButton *>("SimpleDataOk")->click();
+    EXPECT_TRUE(runs.empty());
+    type("SData_8", "3650");
+    w->findChild<QPushButton *>("SimpleDataOk")->click();
+    EXPECT_EQ(runs, std::vector<std::string>{"Klimatdata 22"});
 }
 
 } // namespace

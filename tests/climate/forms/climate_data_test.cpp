@@ -1,10 +1,12 @@
 #include "../climate_test_support.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data.h"
+#include "common/forms/numeric_boxes.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -125,6 +127,29 @@ TEST_F(ClimateDataWindow, ShowsItsWholeCaptionsInBothLanguages) {
         EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << file;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Both temperatures are walked with letters, empty, -1, 1e30 and their bounds; a text that is no
+// temperature keeps the degree hours of the last one taken instead of counting from 0 °C.
+TEST_F(ClimateDataWindow, TheTemperatureBoxesTakeOnlyTemperatures) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+    ASSERT_EQ(qel::findNumericBoxes(*w)->entries().size(), 2u);
+
+    auto *indoor = w->findChild<QLineEdit *>("UppT");
+    indoor->setText("20");
+    const std::string day = label("GrTd_0");
+    for (const char *bad : {"abc", "", "1e30", "-61"}) {
+        indoor->setText(bad);
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(indoor)) << bad;
+        EXPECT_EQ(label("GrTd_0"), day) << bad;
+    }
+    indoor->setText("20");
+    EXPECT_FALSE(qel::NumericBoxes::isMarked(indoor));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "../climate_test_support.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/sel_ort_int.h"
+#include "common/forms/numeric_boxes.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_prompt.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,6 +28,7 @@ const fs::path languageFolder =
 
 struct SiteListWindow : ::testing::Test {
     qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
     qeltest::TempDir dir;
     TestHost host{dir.path()};
     qel::ClimateGlobals g;
@@ -37,6 +41,8 @@ struct SiteListWindow : ::testing::Test {
     int changes = 0;
 
     void SetUp() override {
+        state->prompt = &prompt;
+        prompt.okBoxesAnswerThemselves();
         qel::NewProjectClimate(g, host);
         auto sun = [](int a, int d, int c) { return sunValue(2, a, d, c); };
         writeFile(dir / "Climate" / "37416 Kiruna.clm",
@@ -114,6 +120,42 @@ TEST_F(SiteListWindow, ShowsItsWholeCaptionsInBothLanguages) {
     QCoreApplication::processEvents();
     EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << "English";
     EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << "English";
+}
+
+} // namespace
+
+namespace {
+
+// The site's data are shown only; the correction is walked with letters, empty, -1, 1e30 and its bounds,
+// and OK stores no correction (and reads no site) while it is not a temperature difference.
+TEST_F(SiteListWindow, TheCorrectionBoxTakesOnlyATemperatureDifference) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+    ASSERT_EQ(qel::findNumericBoxes(*w)->entries().size(), 1u);
+    switchBox()->setChecked(true);
+    for (const std::string &line : qeltest::okRefusesBadBoxes(*w, "Command1", [&] {
+             return degrees[0] == 1.5f && degrees[1] == 1.5f && changes == 0;
+         }))
+        ADD_FAILURE() << line;
+    EXPECT_FALSE(prompt.asked().empty());
+}
+
+// A correction of "2a" was once taken as 2 degrees.
+TEST_F(SiteListWindow, ACorrectionWithLettersIsRefusedWithAMessage) {
+    switchBox()->setChecked(true);
+    value()->setText("2a");
+    EXPECT_TRUE(qel::NumericBoxes::isMarked(value()));
+    w->ok();
+    EXPECT_FLOAT_EQ(degrees[0], 1.5f);
+    EXPECT_EQ(changes, 0);
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("(2a)  [-50, 50] K"), std::string::npos)
+        << prompt.asked().back().text;
+    // Switched off, the correction is 0 whatever the box holds.
+    switchBox()->setChecked(false);
+    w->ok();
+    EXPECT_FLOAT_EQ(degrees[0], 0.0f);
+    EXPECT_EQ(on[0], 0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "../climate_test_support.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/sel_ort.h"
+#include "common/forms/numeric_boxes.h"
+#include "support/qt_number_boxes.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
@@ -131,6 +133,16 @@ TEST_F(SiteMapWindow, ScreenshotShowsTheOutlineAndTheSites) {
     if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS")) {
         ASSERT_TRUE(shot.save(QString::fromStdString((fs::path(keep) / "site_map.png").string())));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The pointer's position and the chosen site's figures are shown, never read back as numbers.
+TEST_F(SiteMapWindow, ItsTextBoxesAreShownWords) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qel::findNumericBoxes(*w)->entries().size(), 0u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "../climate_test_support.h"
 #include "climate/forms/show_sun.h"
+#include "common/forms/numeric_boxes.h"
+#include "support/qt_number_boxes.h"
 #include "engine/solar_gains.h"
 #include "project/project_model.h"
 #include "settings/language.h"
@@ -126,6 +128,38 @@ TEST_F(SunView, BuildingAngleAtFortyFiveSplitsTheSouthFacade) {
     emit angle->textEdited(angle->text());
     EXPECT_EQ(host.messages.back().text, language.Strings(3005));
     EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 45);
+}
+
+} // namespace
+
+namespace {
+
+// The gain figures are shown only; the temperature, the angle and the reflection are walked with letters,
+// empty, -1, 1e30 and their bounds.
+TEST_F(SunView, TheEntryBoxesAreCheckedAndTheFiguresAreShownOnly) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+    ASSERT_EQ(qel::findNumericBoxes(*w)->entries().size(), 3u);
+    entry()->setText("60");
+    EXPECT_TRUE(qel::NumericBoxes::isMarked(entry()));
+}
+
+// A ground reflection of 5 (500 %) or of letters (read as 0) went into the project.
+TEST_F(SunView, AReflectionBeyondOneIsNotStored) {
+    auto *reflection = w->findChild<QLineEdit *>("Inpb");
+    for (const char *bad : {"5", "abc", "-0.1"}) {
+        reflection->setText(bad);
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(reflection)) << bad;
+        EXPECT_FLOAT_EQ(p.Kv_MarkReflektion, 0.25f) << bad;
+    }
+    reflection->setText("0.5");
+    EXPECT_FLOAT_EQ(p.Kv_MarkReflektion, 0.5f);
+
+    auto *angle = w->findChild<QLineEdit *>("Inpa");
+    angle->setText("400");
+    emit angle->textEdited(angle->text());
+    EXPECT_TRUE(qel::NumericBoxes::isMarked(angle));
+    EXPECT_FLOAT_EQ(p.Omgivning.ByggnadsVinkel, 0);
 }
 
 } // namespace

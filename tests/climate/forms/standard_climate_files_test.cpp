@@ -1,5 +1,7 @@
 #include "climate/climate_test_support.h"
 #include "climate/forms/standard_climate_files.h"
+#include "common/forms/numeric_boxes.h"
+#include "support/qt_number_boxes.h"
 #include "climate/postnr.h"
 #include "platform/cp1252.h"
 #include "common/forms/window_slot.h"
@@ -261,6 +263,16 @@ TEST(PlaceWindowLoads, TheDatabaseIsReadOnceForTheRun) {
     EXPECT_EQ(combo->ListIndex(), 0) << "each load starts with the first way";
     combo->setListIndex(3);
     EXPECT_EQ(again.find<plat::ListBox>("List1", 0)->ListCount(), 5);
+}
+
+} // namespace
+
+namespace {
+
+// The two search boxes hold place names or postcodes: words, never read as numbers.
+TEST_F(PlaceWindow, ItsSearchBoxesAreWords) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qel::findNumericBoxes(*w)->entries().size(), 0u);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "climate/climate_globals.h"
 #include "climate/forms/user_climate_form.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_prompt.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -66,6 +69,7 @@ const Design designCaptions[] = {
 
 struct UserClimateWindow : ::testing::Test {
     qel::ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
     qeltest::FakeLanguageParent parent;
     qel::Language language;
     qel::ClimateGlobals g;
@@ -73,6 +77,8 @@ struct UserClimateWindow : ::testing::Test {
     std::unique_ptr<qel::UserClimate> w;
 
     void SetUp() override {
+        state->prompt = &prompt;
+        prompt.okBoxesAnswerThemselves();
         for (int p = 1; p <= 2; ++p) {
             const int hours = p == 1 ? 3650 : 5110;
             for (int k = 1; k <= 5; ++k)
@@ -241,11 +247,17 @@ TEST_F(UserClimateWindow, TheEnglishFileTranslatesTheWindow) {
     EXPECT_EQ(find<QComboBox>("nivånr")->itemText(1), "Level 2");
 }
 
+// A level beyond any climate's (1e39) is refused; the highest one taken (60 °C) is limited to the class
+// range.
 TEST_F(UserClimateWindow, ALevelBeyondTheNumberRangeIsLimitedToTheClassRange) {
     find<QRadioButton>("Period_1")->click();
     find<QRadioButton>("Diagram_2")->click();
     find<QRadioButton>("Mode_0")->click();
     find<QLineEdit>("OneLevelTemp")->setText("1e39");
+    find<QPushButton>("DoOneLevel")->click();
+    EXPECT_EQ(qel::programRun().Work.HourClassMin[1], -40);
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], 3650);
+    find<QLineEdit>("OneLevelTemp")->setText("60");
     find<QPushButton>("DoOneLevel")->click();
     EXPECT_EQ(qel::programRun().Work.HourClassMin[1], 100);
     EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][100], 3650);
@@ -282,6 +294,35 @@ TEST_F(UserClimateWindow, WorksOnTheWorkingClimateItWasGiven) {
     EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], openBefore->ClimateHours[1][1][-40]);
     EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][20], openBefore->ClimateHours[1][1][20]);
     form.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// Every number box walked with letters, empty, -1, 1e30 and its bounds; a level that is no temperature of
+// a climate is refused with a message naming it, and the hours stay where they were.
+TEST_F(UserClimateWindow, TheNumberBoxesTakeOnlyNumbersOfTheirRange) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+
+    find<QRadioButton>("Mode_0")->click();
+    auto *level = find<QLineEdit>("OneLevelTemp");
+    const float table = g.ClimateTempTable[1][0];
+    for (const char *bad : {"abc", "", "1e30", "61", "10x"}) {
+        level->setText(bad);
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(level)) << bad;
+        const std::size_t asked = prompt.asked().size();
+        find<QPushButton>("DoOneLevel")->click();
+        EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], 3650) << bad;
+        EXPECT_EQ(g.ClimateTempTable[1][0], table) << bad;
+        EXPECT_EQ(prompt.asked().size(), asked + 1) << bad;
+    }
+    EXPECT_NE(prompt.asked().back().text.find("(10x)  [-60, 60] °C"), std::string::npos)
+        << prompt.asked().back().text;
+    level->setText("60");
+    find<QPushButton>("DoOneLevel")->click();
+    EXPECT_EQ(qel::programRun().Work.ClimateHours[1][1][-40], 0);
 }
 
 } // namespace

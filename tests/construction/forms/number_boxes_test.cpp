@@ -7,7 +7,10 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_dialogs.h"
+#include "construction/forms/envelope_part_forms.h"
+#include "construction/forms/uvalplatta.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
@@ -139,6 +142,38 @@ TEST_F(EnvelopeNumberBoxes, PartDialogs) {
         openForm(QString::fromUtf8(part.form))->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(EnvelopeNumberBoxes, BuildingTypeAndSlabCalculator) {
+    plat::Form &type = showByggnad();
+    for (const std::string &line : qeltest::undeclaredBoxes(type))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(type))
+        ADD_FAILURE() << "Byggnad: " << line;
+    type.Unload();
+    Uvalplatta &slab = showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0);
+    for (const std::string &line : qeltest::undeclaredBoxes(slab))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(slab))
+        ADD_FAILURE() << "Uvalplatta: " << line;
+    const Project before = project();
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(slab, "store", [&] { return project() == before; }))
+        ADD_FAILURE() << "Uvalplatta: " << line;
+}
+
+TEST_F(EnvelopeNumberBoxes, ControlledAreaEditor) {
+    plat::Form &w = showControlledArea();
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << "ControlledArea: " << line;
+    const ExternalBuildingPart before = projectObjects().ControlledAreas;
+    const size_t messagesBefore = prompt.asked().size();
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(w, "ok", [&] { return projectObjects().ControlledAreas == before; }))
+        ADD_FAILURE() << "ControlledArea: " << line;
+    EXPECT_GT(prompt.asked().size(), messagesBefore);
 }
 
 // Letters in the air leakage used to become 0 on OK without a word, which cut the room heating.

@@ -2,10 +2,13 @@
 // OK writing the accepted values, Cancel and the close box writing nothing.
 #include "drawing/forms/accknow.h"
 
+#include "common/forms/numeric_boxes.h"
+
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 
 #include <QCoreApplication>
@@ -25,6 +28,7 @@ protected:
         language.setStrings(4008, "till");
         state->prompt = &prompt;
         calc.Volume = 1000;
+        calc.UserArea = 100; // a building with a floor
         calc.Fasade[2].WallArea = 30;
         rev.Volume = 1200;
         rev.RevideratData[47] = 1;
@@ -128,6 +132,50 @@ TEST_F(AccknowTest, HeightIntervalsListedHighestFirstAndTheLowestChosen) {
     EXPECT_EQ(list->ListIndex(), 1); // the lowest interval, selected by the timer
     EXPECT_FALSE(w->ctl<plat::PictureBox>("snitt")->image().isNull());
     EXPECT_FALSE(w->ctl<plat::PictureBox>("WievAda")->image().isNull());
+}
+
+// Every revised value walked with letters, empty, -1, 1e30 and the bounds of the field it becomes; OK
+// accepts nothing while one is not a value of its field.
+TEST_F(AccknowTest, EveryRevisedBoxIsCheckedAndOkWaitsForNumbers) {
+    open();
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+    prompt.okBoxesAnswerThemselves();
+    const GraphResultClass before = rev;
+    for (const std::string &line : qeltest::okRefusesBadBoxes(*w, "Acnolige", [&] {
+             return rev == before && statuses.empty() && project.BuildingInputGraphic == 0;
+         }))
+        ADD_FAILURE() << line;
+}
+
+// A south window U-value of -1 was accepted into the building; a solar factor of 2 too.
+TEST_F(AccknowTest, AValueBeyondItsFieldStaysRedNotYellowAndIsNotAccepted) {
+    open();
+    prompt.okBoxesAnswerThemselves();
+    const GraphResultClass before = rev;
+    struct Case {
+        int field;
+        const char *typed;
+        const char *message;
+    };
+    for (const Case &c : {Case{32, "-1", "Qe_Window(0, 2) = (-1)  [0, 100] W/(m²·K)"},
+                          Case{20, "2", "Qe_Window(0, 1) = (2)  [0, 1]"}}) {
+        box(c.field)->setText(c.typed);
+        EXPECT_TRUE(tick(c.field)->isChecked()) << c.field;
+        EXPECT_TRUE(NumericBoxes::isMarked(box(c.field))) << c.field;
+        EXPECT_FALSE(yellow(c.field)) << c.field;
+        w->ctl<plat::CommandButton>("Acnolige")->click();
+        EXPECT_TRUE(rev == before) << c.field;
+        EXPECT_TRUE(statuses.empty()) << c.field;
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos) << prompt.asked().back().text;
+        tick(c.field)->click(); // the computed value back
+        EXPECT_FALSE(NumericBoxes::isMarked(box(c.field))) << c.field;
+    }
+    box(32)->setText("1,2");
+    EXPECT_TRUE(yellow(32));
+    w->ctl<plat::CommandButton>("Acnolige")->click();
+    EXPECT_FLOAT_EQ(rev.Fasade[1].WindowUval, 1.2f);
 }
 
 } // namespace

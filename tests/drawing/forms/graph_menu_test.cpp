@@ -1,6 +1,7 @@
 // The drawing editor window offscreen: the plan shows the bodies, and a drag with the mouse moves one.
 #include "drawing/forms/graph_menu.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "construction/qel_arch_file.h"
 #include "drawing/forms/options_graf.h"
@@ -9,6 +10,7 @@
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 
 #include <QApplication>
@@ -294,6 +296,36 @@ TEST_F(GraphMenuTest, WhileTheCalculationPanelShowsThePlanCommandsLeaveTheTables
     EXPECT_EQ(windowSlot<OptionsGraf>().form(), nullptr);
     EXPECT_EQ(stamps, 0);
     panel->hide();
+}
+
+} // namespace
+
+namespace {
+
+// The turn step and the turn angle are walked with letters, empty, -1, 1e30 and their bounds; a turn
+// waits for a step of at most a whole turn instead of turning by whatever the text began with.
+TEST_F(GraphMenuTest, TheTurnBoxesTakeOnlyAngles) {
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+    auto *step = w->ctl<plat::TextBox>("Degrq");
+    for (const char *bad : {"400", "90abc", "", "-5"}) {
+        step->setText(bad);
+        EXPECT_TRUE(NumericBoxes::isMarked(step)) << bad;
+        w->ctl<plat::CommandButton>("Turnx", 1)->click();
+        EXPECT_FLOAT_EQ(drawing.Cube[1].Angle, 0) << bad;
+        EXPECT_EQ(stamps, 0) << bad;
+    }
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("[0, 360] °"), std::string::npos) << prompt.asked().back().text;
+
+    // The angle's arrows step a number only.
+    auto *angle = w->ctl<plat::TextBox>("TurnAngle");
+    angle->setText("x");
+    w->ctl<plat::CommandButton>("TurnRight")->click();
+    EXPECT_EQ(angle->text(), QStringLiteral("x"));
+    angle->setText("10");
+    w->ctl<plat::CommandButton>("TurnRight")->click();
+    EXPECT_EQ(angle->text(), QStringLiteral("11"));
 }
 
 } // namespace

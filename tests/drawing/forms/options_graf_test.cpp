@@ -2,14 +2,19 @@
 // OK that stores everything or, with one entry that is no number, nothing.
 #include "drawing/forms/options_graf.h"
 
+#include "common/forms/numeric_boxes.h"
+
 #include "construction/qel_arch_file.h"
 #include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -102,6 +107,41 @@ TEST_F(OptionsGrafTest, AnEntryThatIsNoNumberKeepsTheDialogAndStoresNothing) {
     w->ctl<plat::CommandButton>("Cancel")->click();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(drawing, drawingBefore);
+}
+
+// Every number box walked with letters, empty, -1, 1e30 and its bounds; OK stores nothing while one holds
+// no value of its quantity.
+TEST_F(OptionsGrafTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
+    open();
+    EXPECT_EQ(qeltest::undeclaredBoxes(*w), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{});
+    prompt.okBoxesAnswerThemselves();
+    const QELArchFile drawingBefore = drawing;
+    const Project projectBefore = project;
+    for (const std::string &line : qeltest::okRefusesBadBoxes(*w, "ok", [&] {
+             return drawing == drawingBefore && project.Qe_Leaking == projectBefore.Qe_Leaking &&
+                    project.Qe_Leaking2 == projectBefore.Qe_Leaking2 &&
+                    project.Lv_MaxStoreEffekt == projectBefore.Lv_MaxStoreEffekt && closed == 0;
+         }))
+        ADD_FAILURE() << line;
+}
+
+// A leakage of -2 air changes an hour, or a plot 0 m long, was stored as typed.
+TEST_F(OptionsGrafTest, ANegativeLeakageOrAnEmptyPlotIsRefused) {
+    open();
+    prompt.okBoxesAnswerThemselves();
+    for (const auto &[name, text, range] : {std::tuple{"leaking", "-2", "[0, 100] 1/h"},
+                                            std::tuple{"Lot_Length", "0", "(0, 100000] m"}}) {
+        box(name)->setText(text);
+        w->ctl<plat::CommandButton>("ok")->click();
+        EXPECT_FLOAT_EQ(project.Qe_Leaking, 2) << name;
+        EXPECT_FLOAT_EQ(drawing.Lot_Length, QELArchFile{}.Lot_Length) << name;
+        EXPECT_EQ(closed, 0) << name;
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_NE(prompt.asked().back().text.find(std::string("(") + text + ")  " + range), std::string::npos)
+            << prompt.asked().back().text;
+        box(name)->setText(name == std::string("leaking") ? "2" : "40");
+    }
 }
 
 } // namespace

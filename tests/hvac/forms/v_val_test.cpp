@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -463,6 +465,29 @@ TEST_F(SystemDialogWindowTest, TheDialogAndItsWindowsStandCentredOnTheMainWindow
         QApplication::processEvents();
     }
     formGlobals().Grunden = nullptr;
+}
+
+TEST_F(SystemDialogWindowTest, ASystemFileWithAValueThatIsNoNumberLoadsAndNamesIt) {
+    qeltest::TempDir folder;
+    const std::filesystem::path file = folder.path() / "kyla.qes";
+    {
+        auto w = open();
+        w->dialog().ws.CavLeaking = std::numeric_limits<float>::quiet_NaN(); // the writer saves it
+        ASSERT_EQ(w->saveSystemFile(file), "");
+        w->ctl<plat::CommandButton>("Cancel")->click();
+    }
+    prompt.okBoxesAnswerThemselves();
+    auto w = open();
+    const float held = w->dialog().ws.CavLeaking;
+    const size_t before = prompt.asked().size();
+    ASSERT_EQ(w->loadSystemFile(file), "");
+    EXPECT_EQ(w->dialog().ws.CavLeaking, held);
+    std::string named;
+    for (size_t i = before; i < prompt.asked().size(); ++i)
+        if (prompt.asked()[i].text.find("\nCavLeaking = NaN") != std::string::npos)
+            named = prompt.asked()[i].text;
+    EXPECT_FALSE(named.empty()) << "one message names the field";
+    w->ctl<plat::CommandButton>("Cancel")->click();
 }
 
 TEST_F(SystemDialogWindowTest, WindowAiringEditsTheDialogsCopy) {

@@ -2,8 +2,11 @@
 // range: red exactly when a box holds no number of its quantity, and OK (or a change of room type) takes
 // nothing while one is.
 #include "common/forms/numeric_boxes.h"
+#include "loads/forms/klomat_temperaturer.h"
 #include "loads/forms/user.h"
+#include "loads/forms/window_airing_form.h"
 #include "loads/loads_globals.h"
+#include "loads/loads_host.h"
 #include "loads/user_loads_fixture.h"
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
@@ -86,6 +89,50 @@ TEST_F(UserNumberBoxes, ANegativeLightingLoadIsRefusedAndTheLoadKept) {
     w.ctl<plat::CommandButton>("OK_knapp")->click();
     QCoreApplication::processEvents();
     EXPECT_FLOAT_EQ(host->data.Lv_Load(1, 1, 1, 1, 1), 10);
+}
+
+// The temperature limits and the window airing: every box, and OK while one is bad.
+TEST_F(UserNumberBoxes, TemperatureLimitsAndWindowAiring) {
+    auto tables = std::make_shared<qel::LoadsTables>();
+    qel::loadsGlobals().host = tables;
+    tables->airSplit = true;
+    for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p) {
+            tables->Lv_MinTillatenTemp(d, p) = 20;
+            tables->Lv_MaxTillatenTemp(d, p) = 26;
+            tables->Lv_BörTemp(d, p) = 24;
+        }
+    {
+        plat::FormSlot<qel::KlomatTemperaturer> slot;
+        qel::KlomatTemperaturer &w = slot.load(*tables);
+        w.show();
+        for (const std::string &line : qeltest::undeclaredBoxes(w))
+            ADD_FAILURE() << line;
+        for (const std::string &line : qeltest::wrongMarks(w))
+            ADD_FAILURE() << "KlomatTemperaturer: " << line;
+        for (const std::string &line :
+             qeltest::okRefusesBadBoxes(w, "ok", [&] { return tables->runs.empty() && tables->stamps == 0; }))
+            ADD_FAILURE() << "KlomatTemperaturer: " << line;
+        EXPECT_TRUE(slot.isLoaded());
+    }
+    {
+        qel::WindowAiringForm::Context c;
+        c.stored = {0, 28, 23, 0.7f, 0, 0.7f, 0};
+        c.lowestAllowed = 21;
+        c.text = [](int n) { return "#" + std::to_string(n); };
+        c.message = [](const std::string &, const std::string &) {};
+        bool stored = false;
+        c.store = [&](const qel::WindowAiringValues &) { stored = true; };
+        plat::FormSlot<qel::WindowAiringForm> slot;
+        qel::WindowAiringForm &w = slot.load(c);
+        w.show();
+        for (const std::string &line : qeltest::undeclaredBoxes(w))
+            ADD_FAILURE() << line;
+        for (const std::string &line : qeltest::wrongMarks(w))
+            ADD_FAILURE() << "WindowAiringForm: " << line;
+        for (const std::string &line : qeltest::okRefusesBadBoxes(w, "ok", [&] { return !stored; }))
+            ADD_FAILURE() << "WindowAiringForm: " << line;
+    }
 }
 
 } // namespace

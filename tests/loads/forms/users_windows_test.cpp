@@ -2,6 +2,7 @@
 // schedule overview with its second editor, extra electricity and window airing.
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
+#include "common/forms/numeric_boxes.h"
 #include "hotwater/forms/nci_box.h"
 #include "loads/forms/extra_el.h"
 #include "loads/forms/program_user_loads.h"
@@ -268,7 +269,8 @@ TEST_F(UsersWindows, WindowAiringRefusesAndStores) {
     EXPECT_EQ(w.ctl<plat::OptionButton>("tmode", 1)->text(), QStringLiteral("#116123°C"));
     w.ctl<plat::TextBox>("föd", 3)->setText(QStringLiteral("1,01"));
     w.ctl<plat::CommandButton>("ok")->click();
-    EXPECT_EQ(messages, std::vector<std::string>{"#1160"});
+    // An opening above 1 is not a share of the window: its box is red and OK refuses.
+    EXPECT_TRUE(qel::NumericBoxes::isMarked(w.ctl<plat::TextBox>("föd", 3)));
     EXPECT_FALSE(stored);
     w.ctl<plat::TextBox>("föd", 3)->setText(QStringLiteral("0,1"));
     w.ctl<plat::CommandButton>("ok")->click();

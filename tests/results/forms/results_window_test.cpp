@@ -1,6 +1,7 @@
 // The results window without a display: a filled result shown in the table, a failed run that keeps the
 // last good figures, the window closed and made anew, the exports, and the layout at two window sizes.
 #include "common/forms/desktop_open.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/chart_control.h"
@@ -12,6 +13,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -137,6 +139,13 @@ protected:
     ResultsSource src;
     plat::FormSlot<ResultsWindow> slot;
 };
+
+// The rename box holds a bar's name, never a number.
+TEST_F(ResultsWindowTest, ItsTextBoxIsDeclared) {
+    ResultsWindow &w = window();
+    EXPECT_TRUE(qeltest::undeclaredBoxes(w).empty());
+    EXPECT_EQ(qel::findNumericBoxes(w)->entries().size(), 0u);
+}
 
 TEST_F(ResultsWindowTest, TheTableShowsTheResultStoresFigures) {
     ResultsWindow &w = window();

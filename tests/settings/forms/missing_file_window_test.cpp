@@ -1,7 +1,9 @@
 #include "platform/qt/qt_message_loop.h"
 #include "settings/forms/missing_file_window.h"
 #include "startup/program_state.h"
+#include "common/forms/numeric_boxes.h"
 #include "support/manual_clock.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -92,6 +94,13 @@ TEST_F(MissingFileWindowTest, ShowingItListsTheFolderAndPreselectsTheClosestName
     EXPECT_TRUE(w.flag(1)->isHidden());
     EXPECT_EQ(w.findChild<QLabel *>("Standard_plats_för_filer"), w.Standard_plats_för_filer());
     EXPECT_EQ(w.Standard_plats_för_filer()->Tag(), "7555");
+}
+
+// The folder box holds a path, never a number.
+TEST_F(MissingFileWindowTest, ItsTextBoxIsDeclared) {
+    StartSelectFile &w = open("English.cod", folder);
+    EXPECT_TRUE(qeltest::undeclaredBoxes(w).empty());
+    EXPECT_EQ(qel::findNumericBoxes(w)->entries().size(), 0u);
 }
 
 TEST_F(MissingFileWindowTest, TheMissingFileItselfIsChosenWhenItIsThere) {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -118,6 +119,21 @@ TEST_F(HorizonEditor, TypedFactorsAreManualAndDamagedFilesAreRefused) {
               "Åsen -180 grader till 180 grader ");
     EXPECT_TRUE(d.saveFile(dir / "again.txt"));
     EXPECT_EQ(qel::ReadHorizonFile(dir / "again.txt").Part[0].Name, "Åsen");
+}
+
+TEST_F(HorizonEditor, AFileWithValuesThatAreNoNumbersOpensAndNamesThem) {
+    HorizontalShading d(target, context);
+    ShadingFactor other;
+    other.Reset();
+    other.Part[0].AngleHigh = std::numeric_limits<float>::quiet_NaN();
+    other.ShadingFactors(1, 1, 2) = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(qel::WriteHorizonFile(dir / "h.txt", other));
+    ASSERT_TRUE(d.loadFile(dir / "h.txt"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("\nPart(0).AngleHigh = NaN\nShadingFactors(1, 1, 2) = inf"), std::string::npos)
+        << told[0];
+    EXPECT_EQ(d.working().Part[0].AngleHigh, 0); // a new horizon's value
+    EXPECT_EQ(d.working().ShadingFactors(1, 1, 2), 1);
 }
 
 TEST_F(HorizonEditor, AddStartsFromTheLanguageTextsAndKeepsTheLowerBoxes) {
