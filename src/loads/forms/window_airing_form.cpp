@@ -11,7 +11,7 @@ WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("FönsteröppningarForm"), parent), context_(std::move(context)) {
     Ui::WindowAiringForm().setupUi(this);
     adoptControls();
-    centreOnMainWindow(*this, 8625, 6195);
+    centreOnMainWindow(*this);
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ctl<plat::TextBox>("TempHigh"), boxRange("TempHigh", -60, 100, "°C"), "TempHigh");
     boxes.number(ctl<plat::TextBox>("TempLow"), boxRange("TempLow", -60, 100, "°C"), "TempLow");

@@ -429,10 +429,10 @@ TEST_F(SystemDialogWindowTest, TheDialogAndItsWindowsStandCentredOnTheMainWindow
         const char *form;
         const char *button; // on the dialog; none for the dialog itself
         int index;
-        QSize size; // where the window is given one
+        QSize size; // the client area its Designer form gives it, where it has a given size
     };
     const Case cases[] = {
-        {"V_VAL", nullptr, -1, {}},
+        {"V_VAL", nullptr, -1, {923, 413}},
         {"V_CAV", "WorkMode", 0, {}},
         {"FönsteröppningarForm", "extrem_knapp", -1, {575, 413}},
     };
