@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -32,9 +33,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -393,6 +396,20 @@ void Grunden::changeEvent(QEvent *event) {
         Form_Activate();
 }
 
+// A stored placement from another screen layout can lie off the screen: the title bar and the menus
+// stay where the user can reach them.
+QPoint Grunden::onScreen(QPoint topLeft) const {
+    const QScreen *screen = QGuiApplication::screenAt(topLeft);
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return topLeft;
+    const QRect avail = screen->availableGeometry();
+    constexpr int kReachable = 100; // pixels of the window that stay on the screen
+    return {std::clamp(topLeft.x(), avail.left(), std::max(avail.left(), avail.right() - kReachable)),
+            std::clamp(topLeft.y(), avail.top(), std::max(avail.top(), avail.bottom() - kReachable))};
+}
+
 void Grunden::Form_Load() {
     loaded_ = true;
     try {
@@ -404,7 +421,7 @@ void Grunden::Form_Load() {
         ProgramSettings &s = popt();
         if (s.Grunden_Width > 0 && s.Grunden_Height > 0) {
             resize(plat::twipsToPixels(s.Grunden_Width), plat::twipsToPixels(s.Grunden_Height));
-            move(plat::twipsToPixels(s.Grunden_Left), plat::twipsToPixels(s.Grunden_Top));
+            move(onScreen(QPoint(plat::twipsToPixels(s.Grunden_Left), plat::twipsToPixels(s.Grunden_Top))));
         }
         if (s.Grunden_WindowState == 2)
             setWindowState(windowState() | Qt::WindowMaximized);

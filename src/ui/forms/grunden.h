@@ -84,6 +84,7 @@ private:
     // The window's placement into the settings, in twips; with its state (0 normal, 1 minimised, 2
     // maximised).
     void storePlacement(bool withState);
+    QPoint onScreen(QPoint topLeft) const;
     // Asks first; Yes clears the detailed horizon to the simple one and calculates again.
     void startCalculator();
     void openManual();

@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -38,16 +39,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
-#include "support/source_dir.h"
 
 namespace {
 
@@ -56,8 +58,7 @@ using qel::Grunden;
 using qel::MainMenuEntry;
 using qel::MenuCommand;
 
-const fs::path languageFolder =
-    fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
 
 // A program state with settings and the shipped language file of that name.
 class WithLanguage {
@@ -576,6 +577,32 @@ TEST(Grunden, KeepsItsPlacementOnceStartedAndWritesTheSettingsFileWhenItCloses) 
     EXPECT_TRUE(w.close());
     EXPECT_EQ(s.Grunden_Width, 800 * 15);
     EXPECT_TRUE(fs::exists(ini / "QEL.INI"));
+}
+
+TEST(Grunden, AStoredPlacementOffTheScreenComesBackOnIt) {
+    WithLanguage program;
+    qeltest::TempDir ini;
+    qel::ProgramSettings &s = qel::popt();
+    s.GetAdress().Ini().Dir = ini.path().string();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int left, top; // pixels
+    };
+    for (const Case c : {Case{-2000, -13}, Case{avail.right() + 500, avail.bottom() + 500}, Case{40, 30}}) {
+        SCOPED_TRACE(testing::Message() << c.left << ", " << c.top);
+        s.Grunden_Left = c.left * 15;
+        s.Grunden_Top = c.top * 15;
+        s.Grunden_Width = 9000;
+        s.Grunden_Height = 6000;
+        s.NewStart = vb::vbTrue;
+        Grunden w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(avail.contains(w.pos())) << w.pos().x() << ", " << w.pos().y();
+        if (avail.contains(QPoint(c.left, c.top), true))
+            EXPECT_EQ(w.pos(), QPoint(c.left, c.top)) << "a placement on the screen is kept";
+        s.NewStart = vb::vbFalse;
+    }
 }
 
 // ---- The whole menu on the program as it starts: libraries, language and the default project.
