@@ -207,4 +207,18 @@ void CenterFormOnMain(plat::Form &form, std::optional<double> width, std::option
     form.Move(at.left, at.top);
 }
 
+void centreOnMainWindow(plat::Form &form, std::optional<double> width, std::optional<double> height) {
+    if (formGlobals().Grunden)
+        CenterFormOnMain(form, width, height);
+}
+
+void centreOnMainWindow(QWidget &window) {
+    const QWidget *main = formGlobals().Grunden;
+    if (!main)
+        return;
+    const QRect m = main->frameGeometry();
+    const QRect f = window.frameGeometry();
+    window.move(m.x() + (m.width() - f.width()) / 2, m.y() + (m.height() - f.height()) / 2);
+}
+
 } // namespace qel

@@ -50,4 +50,12 @@ void CenterForm(double mode, plat::Form &form);
 // size (the main window's position is not added; a larger form gets a negative position).
 void CenterFormOnMain(plat::Form &form, std::optional<double> width = {}, std::optional<double> height = {});
 
+// CenterFormOnMain for the windows that stand centred on the main window; a window opened without the
+// main window (a test of the window alone) keeps its place.
+void centreOnMainWindow(plat::Form &form, std::optional<double> width = {},
+                        std::optional<double> height = {});
+// The same for a plain dialog, placed as CenterForm mode 1 places a free window: its outer frame in the
+// middle of the main window's.
+void centreOnMainWindow(QWidget &window);
+
 } // namespace qel

@@ -339,6 +339,7 @@ void Bygg_kon::Form_Activate() {
     ctl<plat::CommandButton>("BRIGES")->setCaption(toQString(languageText(3604)).toUpper());
     ctl("HideLeakage")->asWidget()->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;
+    centreOnMainWindow(*this);
     s.Bygg_konActive = 1;
     s.EnvelopeFormsOpen |= 2;
     popt().UvalBase().Mode = 2;

@@ -34,9 +34,7 @@ void PartDialog::Form_Activate() {
 }
 
 void PartDialog::centreOnMain() {
-    // A run without the main window (a test of the dialog alone) keeps the dialog where it is.
-    if (formGlobals().Grunden)
-        CenterFormOnMain(*this);
+    centreOnMainWindow(*this);
 }
 
 void PartDialog::takeBridges() {

@@ -95,6 +95,7 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     redrawTimer_->setInterval(300);
     connect(redrawTimer_, &QTimer::timeout, this, [this] { drawAirFlowDiagram(); });
     editor_->open();
+    centreOnMainWindow(*this);
     openFlowLine();
     showSpecialSetButtons();
     setCaption(plat::toQString(editor_->caption));

@@ -67,6 +67,7 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     refreshFileList();
     TranslateFormTexts(*this, popt().Language());
     dialog_->Form_Activate();
+    centreOnMainWindow(*this);
     refresh();
 }
 
@@ -111,6 +112,7 @@ void V_VAL::refresh() {
 
 void V_VAL::userActivated() {
     dialog_->Form_Activate();
+    centreOnMainWindow(*this);
     refresh();
 }
 

@@ -100,9 +100,7 @@ void User::userActivated() {
 }
 
 void User::centreOnMain() {
-    // A dialog shown without the main window (a test of it alone) stays where it is.
-    if (formGlobals().Grunden)
-        CenterFormOnMain(*this);
+    centreOnMainWindow(*this);
 }
 
 User::~User() {

@@ -1,5 +1,6 @@
 #include "loads/forms/window_airing_form.h"
 
+#include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "ui_window_airing_form.h"
@@ -10,6 +11,7 @@ WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("FönsteröppningarForm"), parent), context_(std::move(context)) {
     Ui::WindowAiringForm().setupUi(this);
     adoptControls();
+    centreOnMainWindow(*this);
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ctl<plat::TextBox>("TempHigh"), boxRange("TempHigh", -60, 100, "°C"), "TempHigh");
     boxes.number(ctl<plat::TextBox>("TempLow"), boxRange("TempLow", -60, 100, "°C"), "TempLow");

@@ -1,5 +1,6 @@
 #include "ui/forms/set_id.h"
 
+#include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
@@ -121,6 +122,7 @@ void SetId::showEvent(QShowEvent *event) {
     // Filled once: Qt activates the window again after every message box, which must not undo edits.
     if (!filled_) {
         filled_ = true;
+        centreOnMainWindow(*this);
         showFields(currentProjectId());
     }
 }

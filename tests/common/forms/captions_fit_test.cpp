@@ -39,6 +39,7 @@ struct DesignedControl {
     bool wordWrap = false;
     bool hidden = false;
     bool framed = false;
+    bool outOfSight = false; // placed beyond its window's edge on purpose: a value holder
     std::vector<std::unique_ptr<DesignedControl>> children;
 };
 
@@ -79,6 +80,8 @@ void readProperty(QXmlStreamReader &xml, const QString &name, DesignedControl &c
                     c.wordWrap = v == "true";
                 } else if (name == "visible") {
                     c.hidden = v == "false";
+                } else if (name == "outOfSight") {
+                    c.outOfSight = v == "true";
                 } else if (name == "frameShape") {
                     c.framed = !v.endsWith("NoFrame");
                 } else if (name == "font") {
@@ -269,6 +272,40 @@ TEST(CaptionsFit, EveryDesignedCaptionFitsItsControlInBothLanguages) {
             ADD_FAILURE() << file << " " << m;
         std::cout << file << ": " << misfits.size() << " captions do not fit or show a text number\n";
     }
+}
+
+// Every visible control with a designed place lies wholly inside its parent: a control placed past the
+// window's edge is cut off or never seen. Value holders kept out of sight carry the mark outOfSight.
+void collectOutside(const DesignedControl &c, const QSize &container, const QString &form,
+                    std::vector<std::string> &out) {
+    for (const auto &child : c.children) {
+        if (child->hidden || child->outOfSight)
+            continue;
+        if (child->rect && !QRect(QPoint(0, 0), container).contains(*child->rect))
+            out.push_back(QStringLiteral("%1 %2 at %3,%4 %5 x %6 lies outside %7 x %8")
+                              .arg(form, child->name)
+                              .arg(child->rect->x())
+                              .arg(child->rect->y())
+                              .arg(child->rect->width())
+                              .arg(child->rect->height())
+                              .arg(container.width())
+                              .arg(container.height())
+                              .toStdString());
+        collectOutside(*child, child->rect ? child->rect->size() : container, form, out);
+    }
+}
+
+TEST(CaptionsFit, EveryVisibleDesignedControlLiesInsideItsParent) {
+    std::vector<std::string> outside;
+    for (const fs::path &form : designedForms()) {
+        const auto root = readForm(form);
+        ASSERT_TRUE(root) << form;
+        if (root->rect)
+            collectOutside(*root, root->rect->size(), QString::fromStdString(form.stem().string()), outside);
+    }
+    for (const std::string &o : outside)
+        ADD_FAILURE() << o;
+    std::cout << outside.size() << " visible controls lie outside their parent\n";
 }
 
 } // namespace

@@ -125,6 +125,20 @@ protected:
         }
         return found;
     }
+    // Visible controls that reach past their parent's edge, by name; value holders kept out of sight on
+    // purpose are marked so.
+    static std::vector<std::string> outside(QWidget &w) {
+        std::vector<std::string> found;
+        for (QObject *o : w.children())
+            if (auto *c = qobject_cast<QWidget *>(o);
+                c && !c->isHidden() && !c->isWindow() && !c->property("outOfSight").toBool()) {
+                if (!w.rect().contains(c->geometry()))
+                    found.push_back(c->objectName().toStdString());
+                for (const std::string &inner : outside(*c))
+                    found.push_back(inner);
+            }
+        return found;
+    }
     void screenshot(QWidget &w, const std::string &name) {
         w.show();
         QApplication::processEvents();
@@ -284,6 +298,7 @@ TEST_F(BuildingDialogWindows, EveryPartDialogIsLaidOut) {
         ASSERT_TRUE(f) << button;
         screenshot(*f, f->Name().toStdString());
         EXPECT_EQ(overlaps(*f), std::vector<std::string>{}) << button;
+        EXPECT_EQ(outside(*f), std::vector<std::string>{}) << button;
         f->close();
         QApplication::processEvents();
     }
@@ -396,6 +411,26 @@ TEST_F(BuildingDialogWindows, EnvelopeWindowsShowTheirWholeCaptionsInBothLanguag
             top->close();
         QApplication::processEvents();
     }
+}
+
+// The building dialog stands centred on the main window, again each time the user comes back to it.
+TEST_F(BuildingDialogWindows, BuildingDialogStandsCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1200, 900);
+    formGlobals().Grunden = &main;
+    showBygg_kon();
+    QApplication::processEvents();
+    plat::Form *f = openForm("Bygg_kon");
+    ASSERT_TRUE(f);
+    const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+    EXPECT_LE((f->frameGeometry().center() - mainCentre).manhattanLength(), 2) << f->x() << "," << f->y();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    f->move(5, 5);
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    EXPECT_LE((f->frameGeometry().center() - mainCentre).manhattanLength(), 2) << f->x() << "," << f->y();
+    formGlobals().Grunden = nullptr;
 }
 
 // The door dialog's two switch buttons stand under narrow columns; their captions, either way round and in

@@ -2,6 +2,7 @@
 // reaches the project only through both OKs, the calculation follows, and Cancel leaves the project.
 #include "hvac/forms/v_val.h"
 
+#include "common/forms/form_translation.h"
 #include "common/helper_services.h"
 #include "hvac/forms/hyg_flow_calc_form.h"
 #include "common/forms/numeric_boxes.h"
@@ -408,6 +409,64 @@ TEST_F(SystemDialogWindowTest, ALoadedSystemFileReachesTheProjectOnlyThroughOk) 
         EXPECT_EQ(project().Qe_Verkningsgrad[1], accept ? 75.0f : 60.0f);
         EXPECT_EQ(project().Qe_Systemval[1], accept ? 3 : 1);
     }
+}
+
+// The dialog, its editor and the window-airing settings stand centred on the main window, as their openers
+// show them; the dialog again when the user comes back to it after moving it.
+TEST_F(SystemDialogWindowTest, TheDialogAndItsWindowsStandCentredOnTheMainWindow) {
+    plat::Form main{"Grunden"};
+    main.setGeometry(0, 0, 1400, 1000);
+    formGlobals().Grunden = &main;
+    const auto centred = [&](const QWidget &f) {
+        const QPoint mainCentre(main.frameGeometry().width() / 2, main.frameGeometry().height() / 2);
+        return (f.frameGeometry().center() - mainCentre).manhattanLength() <= 2;
+    };
+    const auto visibleForm = [](const char *name) -> plat::Form * {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<plat::Form *>(top); f && f->isVisible() && f->Name() == name)
+                return f;
+        return nullptr;
+    };
+    struct Case {
+        const char *form;
+        const char *button; // on the dialog; none for the dialog itself
+        int index;
+        QSize size; // the client area its Designer form gives it, where it has a given size
+    };
+    const Case cases[] = {
+        {"V_VAL", nullptr, -1, {923, 413}},
+        {"V_CAV", "WorkMode", 0, {}},
+        {"FönsteröppningarForm", "extrem_knapp", -1, {575, 413}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form);
+        SetUp();
+        auto w = open();
+        w->show();
+        QApplication::processEvents();
+        if (c.button)
+            w->ctl<plat::CommandButton>(c.button, c.index)->click();
+        QApplication::processEvents();
+        plat::Form *f = visibleForm(c.form);
+        ASSERT_NE(f, nullptr);
+        if (c.size.isValid())
+            EXPECT_EQ(f->size(), c.size);
+        EXPECT_TRUE(centred(*f)) << f->x() << "," << f->y() << " " << f->width() << " x " << f->height();
+        if (!c.button) {
+            QApplication::setActiveWindow(&main);
+            QApplication::processEvents();
+            f->move(5, 5);
+            QApplication::setActiveWindow(f);
+            QApplication::processEvents();
+            EXPECT_TRUE(centred(*f)) << "after the user comes back";
+        }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != w.get() && top != &main && top->isVisible())
+                top->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    formGlobals().Grunden = nullptr;
 }
 
 TEST_F(SystemDialogWindowTest, ASystemFileWithAValueThatIsNoNumberLoadsAndNamesIt) {

@@ -1,3 +1,4 @@
+#include "common/forms/form_translation.h"
 #include "ui/forms/set_id.h"
 
 #include "platform/text_file.h"
@@ -8,6 +9,7 @@
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,24 @@ TEST_F(SetIdTest, LoadingAHeaderFileFillsTheBoxesAndCancelKeepsTheProjectsValues
     button("Cancel")->click();
     EXPECT_EQ(qel::popt().BlanketOriginal(0), "Uppdrag") << "a load renames at once";
     EXPECT_EQ(qel::project().Bs_beskriv(0), "") << "values change only on OK";
+}
+
+// The main window's command opens the window centred on the main window, wherever that stands.
+TEST(SetIdPlacement, OpensCentredOnTheMainWindow) {
+    qeltest::TempDir dir;
+    qel::ScopedProgramState state;
+    QWidget main;
+    main.setGeometry(40, 30, 1200, 900);
+    qel::formGlobals().Grunden = &main;
+    qel::showSetId(&main);
+    QApplication::processEvents();
+    QWidget *w = main.findChild<qel::SetId *>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_LE((w->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2)
+        << w->x() << "," << w->y();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qel::formGlobals().Grunden = nullptr;
 }
 
 } // namespace
