@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace qeltest {
@@ -30,8 +31,38 @@ struct Probe {
     bool taken;
 };
 
+// Whole minutes as a clock text, "07:30".
+std::string clock(double minutes) {
+    const long m = std::lround(minutes);
+    const long h = m / 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", h, m - h * 60);
+    return text;
+}
+
+// A clock box: clock texts at and beyond its range's ends, the other forms a time is typed in, and texts
+// that are no time.
+std::vector<Probe> clockProbes(const qel::InputRange &r) {
+    std::vector<Probe> p = {{"abc", false},  {"", false},     {"12abc", false}, {":", false},
+                            {"7:30:00", false}, {"7:-30", false}, {"1e30", false},  {"-1e30", false}};
+    auto minutes = [&](double m, const std::string &text) { p.push_back({text, r.contains(m)}); };
+    minutes(-60, "-1");
+    minutes(r.low, clock(r.low));
+    minutes(r.high, clock(r.high));
+    minutes(r.high + 1, clock(r.high + 1));
+    if (r.low >= 1)
+        minutes(r.low - 1, clock(r.low - 1));
+    minutes(r.high * 60, number(r.high)); // the range's end read as hours
+    for (const auto &[m, text] : {std::pair{450.0, "7:30"}, {450.0, "7,5"}, {90.0, ":90"}, {420.0, "7:"}})
+        minutes(m, text);
+    return p;
+}
+
 // The texts to try on a box of this range, each with whether the box takes it.
-std::vector<Probe> probes(const qel::InputRange &r) {
+std::vector<Probe> probes(const qel::NumericBoxes::Entry &e) {
+    if (e.clock)
+        return clockProbes(e.range);
+    const qel::InputRange &r = e.range;
     std::vector<Probe> p = {{"abc", false}, {"", false}, {"12abc", false}};
     for (double v : {-1.0, 1e30, -1e30})
         p.push_back({number(v), r.contains(v)});
@@ -74,13 +105,13 @@ std::vector<std::string> wrongMarks(plat::Form &form) {
         if (e.unused)
             continue;
         const QString own = e.box->text();
-        for (const Probe &p : probes(e.range)) {
+        for (const Probe &p : probes(e)) {
             e.box->setText(QString::fromStdString(p.text));
             if (e.box->text().toStdString() != p.text)
                 continue; // the window writes this box itself (a figure it computes from the others)
             if (qel::NumericBoxes::isMarked(e.box) == p.taken || boxes->value(e.box).has_value() != p.taken)
                 found.push_back(nameOf(e.box) + " \"" + p.text + "\": " + (p.taken ? "refused" : "taken") +
-                                " under " + e.range.rangeText());
+                                " under " + e.rangeText());
         }
         e.box->setText(own);
     }
@@ -108,7 +139,9 @@ std::vector<std::string> okRefusesBadBoxes(plat::Form &form, const QString &ok,
         const QString own = box->text();
         const std::string boxName = nameOf(box); // the box ends with the window when OK closes it
         std::vector<std::string> bad = {"abc"};
-        if (!e.range.contains(e.range.high * 10 + 1))
+        if (e.clock)
+            bad.push_back(clock(e.range.high + 60)); // an hour after the last time taken
+        else if (!e.range.contains(e.range.high * 10 + 1))
             bad.push_back(number(e.range.high * 10 + 1));
         for (const std::string &text : bad) {
             type(box, QString::fromStdString(text));

@@ -1,7 +1,8 @@
 #pragma once
 // Walks a window's number boxes as a user who types badly would: letters, an empty box, -1, 1e30, the
-// bounds of the box's range and just beyond them. Each function returns what it found wrong, one line a
-// box, so a test reports every box at once.
+// bounds of the box's range and just beyond them; a clock box gets clock texts at and beyond its range
+// ("24:00", "24:01") and the other forms of a time ("7,5", ":90"). Each function returns what it found
+// wrong, one line a box, so a test reports every box at once.
 #include <QString>
 
 #include <functional>

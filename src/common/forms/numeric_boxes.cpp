@@ -13,6 +13,8 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -94,7 +96,44 @@ const InputRange &tableRange(std::string_view field) {
     return *range;
 }
 
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Whole minutes after midnight as "hh:mm".
+std::string clockText(double minutes) {
+    const long m = std::lround(minutes);
+    const long hours = m >= 0 ? m / 60 : -((-m + 59) / 60);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", hours, m - hours * 60);
+    return text;
+}
+
 } // namespace
+
+std::optional<double> clockMinutes(std::string_view text) {
+    const size_t colon = text.find(':');
+    const std::string_view hours = text.substr(0, colon);
+    const std::string_view minutes = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    if (blank(hours) && blank(minutes))
+        return std::nullopt;
+    double total = 0;
+    if (!blank(hours)) {
+        const auto h = WholeNumber(hours);
+        if (!h)
+            return std::nullopt;
+        total += *h * 60;
+    }
+    if (!blank(minutes)) {
+        const auto m = WholeNumber(minutes);
+        if (!m || !(*m >= 0))
+            return std::nullopt;
+        total += *m;
+    }
+    if (!std::isfinite(total))
+        return std::nullopt;
+    return std::nearbyint(total); // halves to the even minute
+}
 
 InputRange boxRange(const char *name, double low, double high, const char *unit) {
     return InputRange{name, low, high, false, unit, std::numeric_limits<double>::quiet_NaN(), visitNothing};
@@ -120,6 +159,12 @@ std::string NumericBoxes::Entry::name() const {
     return plat::toStdString(text);
 }
 
+std::string NumericBoxes::Entry::rangeText() const {
+    if (clock)
+        return "[" + clockText(range.low) + ", " + clockText(range.high) + "]";
+    return range.rangeText();
+}
+
 void NumericBoxes::number(QLineEdit *box, std::string_view field, std::string caption) {
     add({box, tableRange(field), std::move(caption), nullptr});
 }
@@ -134,6 +179,38 @@ void NumericBoxes::number(QLineEdit *box, std::string_view field, const QWidget 
 
 void NumericBoxes::number(QLineEdit *box, const InputRange &range, const QWidget *label) {
     add({box, range, {}, label});
+}
+
+void NumericBoxes::clock(QLineEdit *box, std::string_view field, std::string caption) {
+    clock(box, tableRange(field), std::move(caption));
+}
+
+void NumericBoxes::clock(QLineEdit *box, const InputRange &range, std::string caption) {
+    Entry e{box, range, std::move(caption), nullptr};
+    e.clock = true;
+    add(std::move(e));
+}
+
+void NumericBoxes::clock(QLineEdit *box, std::string_view field, const QWidget *label) {
+    clock(box, tableRange(field), label);
+}
+
+void NumericBoxes::clock(QLineEdit *box, const InputRange &range, const QWidget *label) {
+    Entry e{box, range, {}, label};
+    e.clock = true;
+    add(std::move(e));
+}
+
+void NumericBoxes::setRange(QLineEdit *box, std::string_view field) {
+    setRange(box, tableRange(field));
+}
+
+void NumericBoxes::setRange(QLineEdit *box, const InputRange &range) {
+    Entry *e = entryOf(box);
+    if (e == nullptr)
+        throw std::logic_error("an undeclared number box on " + form_.objectName().toStdString());
+    e->range = range;
+    check(*e);
 }
 
 void NumericBoxes::add(Entry entry) {
@@ -175,7 +252,7 @@ bool NumericBoxes::check(const Entry &e) const {
         mark(e.box, true);
         return true;
     }
-    const auto v = WholeNumber(plat::toStdString(e.box->text()));
+    const auto v = reading(e);
     const bool taken = v && e.range.contains(*v);
     mark(e.box, taken);
     return taken;
@@ -194,7 +271,12 @@ std::optional<double> NumericBoxes::value(QLineEdit *box) const {
         throw std::logic_error("an undeclared number box on " + form_.objectName().toStdString());
     if (!check(*e))
         return std::nullopt;
-    return WholeNumber(plat::toStdString(box->text()));
+    return reading(*e);
+}
+
+std::optional<double> NumericBoxes::reading(const Entry &e) {
+    const std::string text = plat::toStdString(e.box->text());
+    return e.clock ? clockMinutes(text) : WholeNumber(text);
 }
 
 const NumericBoxes::Entry *NumericBoxes::firstInvalid(const QWidget *within) const {
@@ -226,7 +308,7 @@ bool NumericBoxes::refuse(const Entry *bad) {
     const std::string text = plat::toStdString(bad->box->text());
     form_.besideBox([&] {
         return currentPrompt().messageBox(languageText(2744) + "\n" + bad->name() + " = (" + text + ")  " +
-                                              bad->range.rangeText(),
+                                              bad->rangeText(),
                                           MsgButtons::OK, MsgIcon::Exclamation);
     });
     bringForward(bad->box);

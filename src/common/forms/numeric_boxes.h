@@ -16,6 +16,13 @@
 // instead of turning into 0 elsewhere; a window that paints its boxes' backgrounds leaves out a red one
 // (isMarked). A list row without a line is setUnused().
 //
+// A box that holds a time of day is declared with clock(): its text is a clock text as the schedule
+// editor reads it ("07:30", "7" hours, "7:30", ":90" minutes, "7:"; either decimal sign; halves to the
+// even minute), its range is in minutes after midnight ("LShema().Mat(·, 0)", 0 to 1440), and it is red
+// while its text is no such time or one outside the range; value() gives the minutes. A box whose
+// quantity changes with the window's mode (a share of the year in one, a temperature in the other) takes
+// the mode's range with setRange() when the mode changes, and is marked anew at once.
+//
 // Tests: tests/support/qt_number_boxes.h walks a window's boxes (undeclaredBoxes, wrongMarks,
 // okRefusesBadBoxes); tests/common/forms/number_boxes_pending.txt lists the windows not yet declared, and
 // a window with text boxes that is neither declared nor listed fails.
@@ -37,6 +44,12 @@ namespace qel {
 // A range of a window's own, where the table has no field for the box's quantity.
 InputRange boxRange(const char *name, double low, double high, const char *unit = "");
 
+// The minutes after midnight of a clock text: hours, then optionally ":" and minutes ("7" 420, "7:30"
+// and "7,5" 450, ":90" 90, "7:" 420), each part a whole number text (WholeNumber), the minutes not
+// negative; rounded to a whole minute, halves to the even one. Nothing for an empty text, letters, a
+// second colon or a value beyond the Double range. The range is not checked here.
+std::optional<double> clockMinutes(std::string_view text);
+
 class NumericBoxes : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +59,10 @@ public:
         std::string caption;           // names the box in the message
         QPointer<const QWidget> label; // or the label beside it, as it reads then (translated)
         bool unused = false;           // holds nothing to store now (a list row without a line)
+        bool clock = false;            // holds a time of day (clockMinutes); the range is in minutes
         std::string name() const;
+        // The range as the message gives it: "[0, 100] %", a clock box's "[00:00, 24:00]".
+        std::string rangeText() const;
     };
 
     explicit NumericBoxes(plat::Form &form);
@@ -62,12 +78,22 @@ public:
     void words(QLineEdit *box);
     // box shows a figure the window computed; nothing is read from it.
     void figure(QLineEdit *box) { words(box); }
+    // box holds a time of day (clockMinutes), within the range in minutes after midnight.
+    void clock(QLineEdit *box, std::string_view field, std::string caption);
+    void clock(QLineEdit *box, const InputRange &range, std::string caption);
+    void clock(QLineEdit *box, std::string_view field, const QWidget *label);
+    void clock(QLineEdit *box, const InputRange &range, const QWidget *label);
+
+    // A declared box takes another range (the window's mode changed what it holds); it is marked anew.
+    void setRange(QLineEdit *box, std::string_view field);
+    void setRange(QLineEdit *box, const InputRange &range);
 
     // A box that holds nothing to store for now (a list row beyond the list's end) is neither red nor
     // asked for.
     void setUnused(QLineEdit *box, bool unused);
 
-    // The number in box when it is one of its quantity's; the box is coloured either way.
+    // The number in box when it is one of its quantity's (a clock box: its minutes); the box is coloured
+    // either way.
     std::optional<double> value(QLineEdit *box) const;
     // OK's gate. Colours every box; true when every box the user can reach (enabled, not hidden itself
     // or with its panel; a box on another tab counts) holds a number of its quantity. Otherwise one
@@ -92,6 +118,7 @@ private:
     void add(Entry entry);
     bool refuse(const Entry *bad);
     bool check(const Entry &e) const; // colours the box
+    static std::optional<double> reading(const Entry &e); // the text's value, its range not asked
     const Entry *entryOf(const QLineEdit *box) const;
     Entry *entryOf(const QLineEdit *box);
 

@@ -129,4 +129,65 @@ TEST_F(NumericBoxesTest, EveryBoxIsDeclaredOnceAndFieldsMustExist) {
     EXPECT_EQ(qel::findNumericBoxes(form), &boxes);
 }
 
+// A time of day typed as the schedule editor reads it; the range is the day's minutes.
+TEST_F(NumericBoxesTest, AClockBoxTakesTimesOfTheDayOnly) {
+    auto *start = form.add<plat::TextBox>("start");
+    boxes.clock(start, "LShema(1, 1, 1, 1).Mat(1, 0)", "Start"); // [0, 1440] min
+    struct Case {
+        const char *text;
+        std::optional<double> minutes; // nothing: red
+    };
+    const Case cases[] = {
+        {"07:30", 450},   {"7", 420},      {"7,5", 450},    {"7.5", 450},       {":90", 90},
+        {"7:", 420},      {"00:00", 0},    {"24:00", 1440}, {" 8 : 15 ", 495},  {":0.5", 0},
+        {":1.5", 2},      {"23:59.6", 1440}, {"24:01", {}},  {"30", {}},         {"-10", {}},
+        {"-0:30", 30},    {"7:-30", {}},   {"abc", {}},     {"", {}},           {":", {}},
+        {"7:30:00", {}},  {"1e30", {}},    {"8h", {}},      {"24:00.6", {}},
+    };
+    for (const Case &c : cases) {
+        start->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(NumericBoxes::isMarked(start), !c.minutes.has_value()) << c.text;
+        EXPECT_EQ(boxes.value(start), c.minutes) << c.text;
+    }
+
+    prompt.okBoxesAnswerThemselves();
+    leak->setText("1");
+    angle->setText("0");
+    start->setText("30");
+    EXPECT_FALSE(boxes.allValid());
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_NE(prompt.asked()[0].text.find("Start = (30)  [00:00, 24:00]"), std::string::npos)
+        << prompt.asked()[0].text;
+    start->setText("18:00");
+    EXPECT_TRUE(boxes.allValid());
+}
+
+// The same box holds a share of the year in one mode and a temperature in the other.
+TEST_F(NumericBoxesTest, ANewRangeMarksTheBoxAtOnceAndNamesItselfInTheMessage) {
+    prompt.okBoxesAnswerThemselves();
+    leak->setText("1");
+    angle->setText("0");
+    auto *share = form.add<plat::TextBox>("share");
+    boxes.number(share, qel::boxRange("share", 0, 100, "%"), "Value");
+    share->setText("-20");
+    EXPECT_TRUE(NumericBoxes::isMarked(share));
+    boxes.setRange(share, qel::boxRange("temperature", -100, 100, "°C"));
+    EXPECT_FALSE(NumericBoxes::isMarked(share));
+    EXPECT_EQ(boxes.value(share), -20);
+    share->setText("150");
+    EXPECT_FALSE(boxes.allValid());
+    EXPECT_NE(prompt.asked().back().text.find("Value = (150)  [-100, 100] °C"), std::string::npos)
+        << prompt.asked().back().text;
+    boxes.setRange(share, "Qe_Leaking");
+    share->setText("50");
+    EXPECT_FALSE(NumericBoxes::isMarked(share));
+    boxes.setRange(share, qel::boxRange("share", 0, 10, "%"));
+    EXPECT_TRUE(NumericBoxes::isMarked(share));
+    EXPECT_FALSE(boxes.value(share).has_value());
+
+    auto *other = form.add<plat::TextBox>("other");
+    EXPECT_THROW(boxes.setRange(other, qel::boxRange("x", 0, 1)), std::logic_error);
+    EXPECT_THROW(boxes.setRange(share, "No_Such_Field"), std::logic_error);
+}
+
 } // namespace
