@@ -26,6 +26,12 @@ public:
             char raw[sizeof(T)];
             std::memcpy(raw, &value, sizeof(T));
             out.writeBytes(std::string_view(raw, sizeof(T)));
+        } else if constexpr (std::ranges::contiguous_range<T> &&
+                             (std::is_arithmetic_v<std::ranges::range_value_t<T>> ||
+                              std::is_enum_v<std::ranges::range_value_t<T>>)) {
+            // The same bytes as item by item, in one write.
+            out.writeBytes(std::string_view(reinterpret_cast<const char *>(std::ranges::data(value)),
+                                            std::ranges::size(value) * sizeof(std::ranges::range_value_t<T>)));
         } else {
             for (const auto &item : value)
                 put(item);
