@@ -19,25 +19,44 @@ namespace qel {
 
 namespace {
 
+// Small values are gathered and handed on in pieces: the writer's stream gets the same bytes in the same
+// order as value by value.
 class KeyWriter {
 public:
     template <typename T> void put(const T &value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            char raw[sizeof(T)];
-            std::memcpy(raw, &value, sizeof(T));
-            out.writeBytes(std::string_view(raw, sizeof(T)));
+            if (used_ + sizeof(T) > sizeof(pending_))
+                flush();
+            std::memcpy(pending_ + used_, &value, sizeof(T));
+            used_ += sizeof(T);
         } else if constexpr (std::ranges::contiguous_range<T> &&
                              (std::is_arithmetic_v<std::ranges::range_value_t<T>> ||
                               std::is_enum_v<std::ranges::range_value_t<T>>)) {
             // The same bytes as item by item, in one write.
-            out.writeBytes(std::string_view(reinterpret_cast<const char *>(std::ranges::data(value)),
-                                            std::ranges::size(value) * sizeof(std::ranges::range_value_t<T>)));
+            flush();
+            out_.writeBytes(
+                std::string_view(reinterpret_cast<const char *>(std::ranges::data(value)),
+                                 std::ranges::size(value) * sizeof(std::ranges::range_value_t<T>)));
         } else {
             for (const auto &item : value)
                 put(item);
         }
     }
-    plat::BinaryWriter out;
+    // The stream, for the objects that write themselves.
+    plat::BinaryWriter &stream() {
+        flush();
+        return out_;
+    }
+
+private:
+    void flush() {
+        if (used_ > 0)
+            out_.writeBytes(std::string_view(pending_, used_));
+        used_ = 0;
+    }
+    plat::BinaryWriter out_;
+    char pending_[4096];
+    std::size_t used_ = 0;
 };
 
 void putSchedules(KeyWriter &w, const ShemaGrupp &g) {
@@ -54,7 +73,7 @@ void putSchedules(KeyWriter &w, const ShemaGrupp &g) {
             const std::shared_ptr<Shema> &s = g.slotSchedule(day, slot);
             w.put(s != nullptr);
             if (s)
-                s->ShemaPut(w.out);
+                s->ShemaPut(w.stream());
         }
     }
 }
@@ -78,17 +97,17 @@ std::string bytesOf(const RunInputs &in, const RunOptions &o) {
     w.put(in.climate.ClimateFileFlag);
     w.put(in.SolLastArray);
     w.put(in.SolarDayShareTable);
-    in.UmData.save(w.out, version);
+    in.UmData.save(w.stream(), version);
 
     w.put(in.HotWaterData != nullptr);
     if (in.HotWaterData != nullptr)
-        in.HotWaterData->store(w.out);
+        in.HotWaterData->store(w.stream());
     w.put(in.Schedules != nullptr);
     if (in.Schedules != nullptr)
         putSchedules(w, *in.Schedules);
     w.put(in.HeatSupply != nullptr);
     if (in.HeatSupply != nullptr)
-        in.HeatSupply->FileIt(w.out, version, kProjectFileVersion);
+        in.HeatSupply->FileIt(w.stream(), version, kProjectFileVersion);
     // The library is read-only while the program runs; which one the run reads is enough.
     w.put(reinterpret_cast<std::uintptr_t>(in.HeatLibrary));
 
@@ -129,7 +148,7 @@ std::string bytesOf(const RunInputs &in, const RunOptions &o) {
     // How much of the run is asked for (the solar gains kept, a balance-only run, the comparison with the
     // run before) is no input: the steps the run calls are.
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
-    return w.out.bytes();
+    return w.stream().bytes();
 }
 
 } // namespace
