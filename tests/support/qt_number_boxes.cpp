@@ -43,7 +43,7 @@ std::string clock(double minutes) {
 // A clock box: clock texts at and beyond its range's ends, the other forms a time is typed in, and texts
 // that are no time.
 std::vector<Probe> clockProbes(const qel::InputRange &r) {
-    std::vector<Probe> p = {{"abc", false},  {"", false},     {"12abc", false}, {":", false},
+    std::vector<Probe> p = {{"abc", false},     {"", false},      {"12abc", false}, {":", false},
                             {"7:30:00", false}, {"7:-30", false}, {"1e30", false},  {"-1e30", false}};
     auto minutes = [&](double m, const std::string &text) { p.push_back({text, r.contains(m)}); };
     minutes(-60, "-1");

@@ -5,9 +5,9 @@
 #include "climate/sveby16_data.h"
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
-#include "common/number_input.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/language.h"
@@ -31,6 +31,11 @@ std::string fixed(double v, const char *pattern) {
 // Rows of the table that have an input box: row r and its box j.
 constexpr std::array<int, 6> kRowOfBox{1, 2, 3, 5, 6, 7};
 
+// What the six boxes hold: a share of the time, or an outdoor temperature.
+InputRange modeRange(int mode) {
+    return mode == 0 ? boxRange("Proc", 0, 100, "%") : boxRange("Proc", -100, 100, "°C");
+}
+
 } // namespace
 
 ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language &language)
@@ -38,6 +43,16 @@ ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language 
     Ui::ClimateData_Sveby().setupUi(this);
     adoptControls();
     recalcEnabled_ = false;
+    // The six boxes take the range of the mode shown (GiveTime_Option_Click). A lower limit of -99 °C
+    // stands for no limit.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (int j = 0; j <= 5; ++j)
+        boxes.number(ctl<plat::TextBox>("Proc", j), modeRange(0), ctl<plat::Label>("GiveTime_Label"));
+    boxes.number(ctl<plat::TextBox>("UppT"), boxRange("UppT", -60, 60, "°C"), ctl<plat::Label>("Label30"));
+    boxes.number(ctl<plat::TextBox>("UppTs1"), boxRange("UppTs1", -100, 100, "°C"),
+                 ctl<plat::Label>("Label32"));
+    boxes.number(ctl<plat::TextBox>("UppTs2"), boxRange("UppTs2", -100, 100, "°C"),
+                 ctl<plat::Label>("Label5"));
     auto *combo = ctl<plat::ComboBox>("ParOfDay_Combo");
     combo->Clear();
     for (const char *part : {"Hela året", "Årets dagtid", "Årets nattid"})
@@ -83,10 +98,6 @@ void ClimateData_Sveby::setCaption(const char *name, int index, const std::strin
     ctl<plat::Label>(name, index)->setCaption(toQString(text));
 }
 
-double ClimateData_Sveby::value(const char *name, int index) const {
-    return NumValue(ctl<plat::TextBox>(name, index)->text().toStdString());
-}
-
 void ClimateData_Sveby::typ_Click(int index) {
     const std::string caption = index == 0   ? language_.Strings(478)
                                 : index == 1 ? language_.Strings(541)
@@ -100,6 +111,9 @@ void ClimateData_Sveby::GiveTime_Option_Click(int index) {
     recalcEnabled_ = false;
     ctl<plat::Label>("GiveTime_Label")
         ->setCaption(QString::fromUtf8(index == 0 ? "Ange del av år i %" : "Ange temperatur i °C"));
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (int j = 0; j <= 5; ++j)
+        boxes.setRange(ctl<plat::TextBox>("Proc", j), modeRange(index));
     for (int j = 0; j <= 5; ++j)
         ctl<plat::TextBox>("Proc", j)->setText(
             toQString(plain(g_.SvebyInfoSettings[static_cast<size_t>(index == 0 ? j : 10 + j)])));
@@ -110,6 +124,15 @@ void ClimateData_Sveby::GiveTime_Option_Click(int index) {
 void ClimateData_Sveby::ParOfDay_Combo_Click() {
     if (!recalcEnabled_)
         return;
+    // The table follows the boxes only while each holds a value of its mode: the figures and the stored
+    // settings stay those of the last values taken.
+    std::array<float, 6> inputs{};
+    for (int j = 0; j <= 5; ++j) {
+        const std::optional<double> v = numericBoxes(*this).value(ctl<plat::TextBox>("Proc", j));
+        if (!v)
+            return;
+        inputs[static_cast<size_t>(j)] = static_cast<float>(*v);
+    }
     auto &s = g_.SvebyInfoSettings;
     const bool percent = ctl<plat::OptionButton>("GiveTime_Option", 0)->Value();
     s[16] = percent ? 0.0f : 1.0f;
@@ -125,9 +148,6 @@ void ClimateData_Sveby::ParOfDay_Combo_Click() {
     const float total = siteduration::totalHours(g_.TempLevelHours, yp);
     setCaption("Info_1_Label", -1, "Antal timmar totalt är " + fixed(total, "0"));
 
-    std::array<float, 6> inputs{};
-    for (int j = 0; j <= 5; ++j)
-        inputs[static_cast<size_t>(j)] = static_cast<float>(value("Proc", j));
     if (percent) {
         for (int j = 0; j <= 5; ++j) {
             s[static_cast<size_t>(j)] = inputs[static_cast<size_t>(j)];
@@ -172,10 +192,17 @@ void ClimateData_Sveby::ParOfDay_Combo_Click() {
 void ClimateData_Sveby::UppT_Change() {
     if (!recalcEnabled_)
         return;
+    // As the table: only temperatures taken are stored and counted.
+    NumericBoxes &boxes = numericBoxes(*this);
+    const std::optional<double> base = boxes.value(ctl<plat::TextBox>("UppT"));
+    const std::optional<double> upper = boxes.value(ctl<plat::TextBox>("UppTs1"));
+    const std::optional<double> lower = boxes.value(ctl<plat::TextBox>("UppTs2"));
+    if (!base || !upper || !lower)
+        return;
     auto &s = g_.SvebyInfoSettings;
-    s[7] = static_cast<float>(value("UppT"));
-    s[8] = static_cast<float>(value("UppTs1"));
-    s[9] = static_cast<float>(value("UppTs2"));
+    s[7] = static_cast<float>(*base);
+    s[8] = static_cast<float>(*upper);
+    s[9] = static_cast<float>(*lower);
     int type = 0;
     for (int i = 0; i <= 2; ++i)
         if (ctl<plat::OptionButton>("typ", i)->Value())

@@ -25,7 +25,6 @@ public:
 private:
     void typ_Click(int index);
     void setCaption(const char *name, int index, const std::string &text);
-    double value(const char *name, int index = -1) const;
 
     ClimateGlobals &g_;
     const Language &language_;

@@ -114,7 +114,8 @@ std::string clockText(double minutes) {
 std::optional<double> clockMinutes(std::string_view text) {
     const size_t colon = text.find(':');
     const std::string_view hours = text.substr(0, colon);
-    const std::string_view minutes = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    const std::string_view minutes =
+        colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
     if (blank(hours) && blank(minutes))
         return std::nullopt;
     double total = 0;

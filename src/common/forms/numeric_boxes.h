@@ -18,10 +18,14 @@
 //
 // A box that holds a time of day is declared with clock(): its text is a clock text as the schedule
 // editor reads it ("07:30", "7" hours, "7:30", ":90" minutes, "7:"; either decimal sign; halves to the
-// even minute), its range is in minutes after midnight ("LShema().Mat(·, 0)", 0 to 1440), and it is red
-// while its text is no such time or one outside the range; value() gives the minutes. A box whose
+// even minute), its range is in minutes after midnight (a schedule time, "LShema(1, 1, 1, 1).Mat(1, 0)":
+// 0 to 1440), the message shows it as "[00:00, 24:00]", and it is red while its text is no such time or
+// one outside the range; value() gives the minutes. The walker tries clock texts on it. A box whose
 // quantity changes with the window's mode (a share of the year in one, a temperature in the other) takes
-// the mode's range with setRange() when the mode changes, and is marked anew at once.
+// the mode's range with setRange() when the mode changes, and is marked anew at once:
+//
+//     boxes.clock(ui.start, "LShema(1, 1, 1, 1).Mat(1, 0)", ui.startLabel);
+//     void mode_Click(int m) { boxes.setRange(ui.value, m == 0 ? shareRange : temperatureRange); ... }
 //
 // Tests: tests/support/qt_number_boxes.h walks a window's boxes (undeclaredBoxes, wrongMarks,
 // okRefusesBadBoxes); tests/common/forms/number_boxes_pending.txt lists the windows not yet declared, and
@@ -117,7 +121,7 @@ public:
 private:
     void add(Entry entry);
     bool refuse(const Entry *bad);
-    bool check(const Entry &e) const; // colours the box
+    bool check(const Entry &e) const;                     // colours the box
     static std::optional<double> reading(const Entry &e); // the text's value, its range not asked
     const Entry *entryOf(const QLineEdit *box) const;
     Entry *entryOf(const QLineEdit *box);

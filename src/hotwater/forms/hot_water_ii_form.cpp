@@ -3,6 +3,7 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_format.h"
@@ -168,8 +169,15 @@ plat::PictureBox *HotWater_II_Form::picture(const QString &name) {
 }
 
 void HotWater_II_Form::recalc() {
-    if (state_.Ready)
-        CalcAndUpdate();
+    if (!state_.Ready)
+        return;
+    // The figures stay those of the last numbers while a box is red (a volume of 1e30 has no figures).
+    const NumericBoxes *boxes = findNumericBoxes(*this);
+    if (boxes != nullptr)
+        for (const NumericBoxes::Entry &e : boxes->entries())
+            if (!boxes->value(e.box))
+                return;
+    CalcAndUpdate();
 }
 
 void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QString &labelName, int labelIndex,
@@ -327,6 +335,35 @@ void HotWater_II_Form::build() {
     connect(ctl<plat::CommandButton>("Help1_Klar"), &QPushButton::clicked, this,
             [this] { widget("Help1_Frame").setVisible(false); });
     connect(box("Help1_AntLäg"), &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
+    declareBoxes();
+}
+
+void HotWater_II_Form::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    // In the unit of its list.
+    boxes.number(box("Consume"), boxRange("Consume", 0, 1e9), label("ConsumeLabel"));
+    // Summer, holiday and night shares of the tapping.
+    for (int k = 0; k < 3; ++k)
+        boxes.number(box("DistributionOverTime", k), boxRange("DistributionOverTime", 0, 100, "%"),
+                     "DistributionOverTime");
+    boxes.number(box("TempDef", 0), "WinterTemp", "TempDef(0)");
+    boxes.number(box("TempDef", 1), "SommerTemp", "TempDef(1)");
+    boxes.number(box("MaxFlow"), boxRange("MaxFlow", 0, 1e6, "l/min"), label("MaxFlowDescription"));
+    boxes.number(box("DurationOfMaxflow"), boxRange("DurationOfMaxflow", 0, 32767, "min"),
+                 label("DurationOfMaxflowDescription"));
+    boxes.number(box("DimPower"), boxRange("DimPower", 0, 1e7, "kW"), label("DimPowerDescription"));
+    boxes.number(box("UA_OfAcumulator"), boxRange("UA_OfAcumulator", 0, 1e6, "W/°C"), "UA_OfAcumulator");
+    boxes.number(box("VolumeOfAcumulator"), boxRange("VolumeOfAcumulator", 0, 1e9, "l"), "VolumeOfAcumulator");
+    // The losses: two UA values, a share, a power and a share.
+    const InputRange losses[] = {boxRange("HeatBalance", 0, 1e6, "W/°C"), boxRange("HeatBalance", 0, 1e6, "W/°C"),
+                                 boxRange("HeatBalance", 0, 100, "%"), boxRange("HeatBalance", 0, 1e7, "W"),
+                                 boxRange("HeatBalance", 0, 100, "%")};
+    for (int k = 0; k <= 4; ++k)
+        boxes.number(box("HeatBalance", k), losses[k], label("HeatBalanceText", k));
+    boxes.number(box("ColdWatertemp", 0), "ColdWaterTempSummer", "ColdWatertemp(0)");
+    boxes.number(box("ColdWatertemp", 1), "ColdWaterTempWinter", "ColdWatertemp(1)");
+    boxes.number(box("HotWatertemp"), "HotWatertemp", "HotWatertemp");
+    boxes.number(box("Help1_AntLäg"), boxRange("Help1_AntLäg", 0, 1e6), "Help1_AntLäg");
 }
 
 bool HotWater_II_Form::eventFilter(QObject *watched, QEvent *event) {
@@ -586,6 +623,8 @@ void HotWater_II_Form::Define_Click() {
 }
 
 void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
+    if (index == 0 && !numericBoxes(*this).allValid(&widget("SetYearParts")))
+        return;
     if (index == 1) {
         box("TempDef", 0)->setText(toQString(plainText(state_.savedWinterTemp)));
         box("TempDef", 1)->setText(toQString(plainText(state_.savedSommerTemp)));
@@ -834,6 +873,8 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
 }
 
 void HotWater_II_Form::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     HotWater_Class &m = MyHotWater_II();
     Project &p = *project_;
     HotWaterGlobals &g = hotWaterGlobals();

@@ -85,6 +85,7 @@ private:
     plat::CheckBox *check(const QString &name, int index = -1) { return find<plat::CheckBox>(name, index); }
     plat::Label *label(const QString &name, int index = -1) { return find<plat::Label>(name, index); }
     void build();
+    void declareBoxes();
 
     State &state_;
     Project *project_ = nullptr;

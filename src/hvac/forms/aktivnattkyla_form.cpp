@@ -2,6 +2,7 @@
 
 #include "common/canvas.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
@@ -77,6 +78,19 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     for (int i = 0; i <= 1; ++i)
         action_->addButton(ctl<plat::OptionButton>("Lowtempaction", i), i);
 
+    NumericBoxes &boxes = numericBoxes(*this);
+    const InputRange outdoor = boxRange("outdoor", -60, 60, "°C");
+    boxes.number(ctl<plat::TextBox>("MaxTempUte"), outdoor, ctl<plat::Label>("Label4"));
+    boxes.number(ctl<plat::TextBox>("MinTempUte"), outdoor, ctl<plat::Label>("Label3"));
+    // "-999" where the climate system's value is used.
+    InputRange indoor = boxRange("indoor", -60, 100, "°C");
+    indoor.unset = -999;
+    InputRange supplyAir = boxRange("supplyAir", -50, 60, "°C");
+    supplyAir.unset = -999;
+    boxes.number(ctl<plat::TextBox>("IndoorTempStart"), indoor, "IndoorTempStart");
+    boxes.number(ctl<plat::TextBox>("IndoorTempMin"), indoor, "IndoorTempMin");
+    boxes.number(ctl<plat::TextBox>("MinInAirTemp"), supplyAir, ctl<plat::Label>("Label5"));
+    boxes.number(ctl<plat::TextBox>("MaxInAirTemp"), supplyAir, ctl<plat::Label>("Label6"));
     // Loading: the boxes are filled before the check boxes are handled (inside the model).
     model_.emplace(params_, system, prompt);
     showControls();
@@ -155,6 +169,9 @@ void AktivnattkylaWindow::showControls() {
         if (b->text().toStdString() != value)
             b->setText(toQString(value));
         b->setReadOnly(!editable);
+        // A box the window fills itself shows the climate system's value as it stands (999: no upper
+        // limit); it is not the user's to type in, nor for OK to ask.
+        b->setEnabled(editable);
     };
     text("IndoorTempStart", f.IndoorTempStart, f.IndoorTempStartEditable);
     text("IndoorTempMin", f.IndoorTempMin, f.IndoorTempMinEditable);
@@ -190,6 +207,8 @@ void AktivnattkylaWindow::drawSketch() {
 }
 
 void AktivnattkylaWindow::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     readControls();
     const bool changed = model_->accept(params_);
     if (accepted_)

@@ -1,5 +1,6 @@
 #include "hvac/forms/heat_exchanger_advanced.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_heat_exchanger_advanced.h"
@@ -31,6 +32,22 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
         c->asWidget()->setAutoFillBackground(true);
     }
     setFixedSize(width(), plat::twipsToPixels(kVisibleHeight));
+    NumericBoxes &boxes = numericBoxes(*this);
+    auto vgrad = [this](int i) { return ctl<plat::TextBox>("VGRAD", i); };
+    const InputRange efficiency = boxRange("VGRAD", 0, 100, "%");
+    for (int i : {0, 1, 5, 7})
+        boxes.number(vgrad(i), efficiency, "VGRAD(" + std::to_string(i) + ")");
+    for (int i : {2, 3})
+        boxes.number(vgrad(i), boxRange("VGRAD", -60, 60, "°C"), "VGRAD(" + std::to_string(i) + ")");
+    // Exhaust-air temperatures; "-99" stands for no reduction.
+    for (int i : {4, 6})
+        boxes.number(vgrad(i), boxRange("VGRAD", -100, 100, "°C"), "VGRAD(" + std::to_string(i) + ")");
+    for (int i = 0; i < 6; ++i)
+        boxes.number(ctl<plat::TextBox>("Trans_Val", i), boxRange("Trans_Val", 0, 1e6, "W/°C"),
+                     "Trans_Val(" + std::to_string(i) + ")");
+    for (int i : {2, 5})
+        boxes.number(ctl<plat::TextBox>("Trans_Temp", i), boxRange("Trans_Temp", -60, 100, "°C"),
+                     "Trans_Temp(" + std::to_string(i) + ")");
     form_ = OpenHeatExchangerAdvanced(copies_, dayType_);
     showControls();
     connect(ctl<plat::CheckBox>("VariVerk"), &QCheckBox::clicked, this, [this] {
@@ -98,6 +115,8 @@ void HeatExchangerAdvancedWindow::showControls() {
 }
 
 void HeatExchangerAdvancedWindow::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     readControls();
     std::string efficiency;
     AcceptHeatExchangerAdvanced(form_, copies_, dayType_, efficiency);

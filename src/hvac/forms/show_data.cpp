@@ -1,5 +1,6 @@
 #include "hvac/forms/show_data.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -33,6 +34,13 @@ ShowData::ShowData(Source source, QWidget *owner)
     for (int i = 0; i < kRows; ++i) {
         ctl<plat::Label>("Namn", i)->setText(toQString(names[i]));
         ctl<plat::Label>("sort", i)->setText(toQString(i == 0 ? "[l/s,m2]" : "[°C]"));
+    }
+    // The outdoor temperature asked for, within the tables; the values shown are the run's.
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(ctl<plat::TextBox>("Temp"), boxRange("Temp", -50, 50, "°C"), ctl<plat::Label>("TempNamn"));
+    for (int i = 0; i <= kRows; ++i) {
+        boxes.words(ctl<plat::TextBox>("Data1", i));
+        boxes.words(ctl<plat::TextBox>("Data2", i));
     }
     connect(ctl<plat::TextBox>("Temp"), &QLineEdit::textChanged, this, [this] { Temp_Change(); });
     connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });

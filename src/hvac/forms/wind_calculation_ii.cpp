@@ -2,6 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -75,6 +76,18 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     applyTexts();
     const NumberFormat format = machineNumberFormat();
     auto box = [this](const char *name) { return ctl<plat::TextBox>(QString::fromUtf8(name)); };
+    NumericBoxes &boxes = numericBoxes(*this);
+    boxes.number(box("Flow"), boxRange("Flow", 0, 1e7), "Flow");
+    boxes.number(box("PressureMeasurment"), boxRange("PressureMeasurment", 0, 1e4, "Pa"), "PressureMeasurment");
+    boxes.number(box("Surroundingarea"), boxRange("Surroundingarea", 0, 1e7, "m²"), "Surroundingarea");
+    boxes.number(box("FloorArea"), boxRange("FloorArea", 0, 1e7, "m²"), "FloorArea");
+    boxes.number(box("BuildinVolume"), "Qe_VOLYM", "BuildinVolume");
+    boxes.number(box("höjd"), boxRange("höjd", 0, 1000, "m"), "höjd");
+    boxes.number(box("Temp"), boxRange("Temp", -100, 100, "K"), "Temp");
+    boxes.number(box("AverageWindValue"), boxRange("AverageWindValue", 0, 1e4, "Pa"), "AverageWindValue");
+    // The results, worked out from the boxes above.
+    for (int i = 0; i <= 7; ++i)
+        boxes.words(ctl<plat::TextBox>("ResultatText", i));
     auto *start = ctl<plat::ComboBox>("Startvalue");
     start->AddItem(QStringLiteral("Egna data"));
     if (context_.swedish)
@@ -155,7 +168,12 @@ void WindCalculation_II::Calc() {
     if (filling_)
         return;
     const NumberFormat format = machineNumberFormat();
-    result_ = leakageFromPressureTest(input());
+    // A red box gives no result, as a test that cannot be evaluated.
+    const NumericBoxes &boxes = numericBoxes(*this);
+    bool numbers = true;
+    for (const NumericBoxes::Entry &e : boxes.entries())
+        numbers = boxes.value(e.box).has_value() && numbers;
+    result_ = numbers ? leakageFromPressureTest(input()) : std::nullopt;
     auto show = [&](int i, double v) {
         ctl<plat::TextBox>("ResultatText", i)->setText(toQString(Format(v, "0.00", format)));
     };
@@ -223,6 +241,8 @@ void WindCalculation_II::Startvalue_Click() {
 }
 
 void WindCalculation_II::Command2_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     Calc();
     if (!result_)
         return;
@@ -232,6 +252,8 @@ void WindCalculation_II::Command2_Click() {
 }
 
 void WindCalculation_II::ok_Click() {
+    if (!numericBoxes(*this).allValid())
+        return;
     const LeakageTestInput in = input();
     WindCalcMemory &m = memory();
     m.set = true;

@@ -1,6 +1,7 @@
 #include "hvac/forms/wind_pressure_form.h"
 
 #include "common/format_pattern.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -26,6 +27,25 @@ WindPressure::WindPressure(QWidget *owner) : plat::Form("WindPressure", owner) {
                           "Landskap med vindbrytande föremål", "Tätbygd", "Stad"})
         terrain->AddItem(QString::fromUtf8(t));
     terrain->setListIndex(0);
+    NumericBoxes &boxes = numericBoxes(*this);
+    auto box = [this](int i) { return ctl<plat::TextBox>("Indata", i); };
+    auto name = [](int i) { return "Indata(" + std::to_string(i) + ")"; };
+    boxes.number(box(0), boxRange("Indata", 0, 100, "m/s"), name(0));
+    for (int e = 1; e <= 7; ++e) {
+        boxes.number(box(2 * e - 1), boxRange("Indata", -100, 100), name(2 * e - 1)); // form factor
+        boxes.number(box(2 * e), boxRange("Indata", 0, 100, "%"), name(2 * e));       // area share
+    }
+    boxes.number(box(15), boxRange("Indata", -100, 100), name(15));
+    boxes.number(box(25), boxRange("Indata", 0, 1000, "m"), name(25));
+    // Points over the height; none gives no pressures, said by the calculation itself.
+    boxes.number(box(26), boxRange("Indata", 0, 10000), name(26));
+    boxes.number(box(27), boxRange("Indata", -90, 90, "°"), name(27));
+    boxes.number(box(28), boxRange("Indata", 0, 90, "°"), name(28));
+    boxes.number(box(29), boxRange("Indata", 0, 90, "°"), name(29));
+    boxes.number(box(30), boxRange("Indata", -180, 180, "°"), name(30));
+    // Box 16 is read by nothing; 17 to 24 are the pressures worked out.
+    for (int i = 16; i <= 24; ++i)
+        boxes.words(box(i));
     for (int i = 0; i <= 30; ++i)
         connect(ctl<plat::TextBox>("Indata", i), &QLineEdit::textChanged, this, [this] {
             if (calcReady_)
@@ -38,6 +58,12 @@ WindPressure::WindPressure(QWidget *owner) : plat::Form("WindPressure", owner) {
 }
 
 void WindPressure::CalculateWindPressure() {
+    // The pressures and drawings stay those of the last numbers while a box is red (1e30 points would
+    // never be counted through).
+    const NumericBoxes &boxes = numericBoxes(*this);
+    for (const NumericBoxes::Entry &e : boxes.entries())
+        if (!boxes.value(e.box))
+            return;
     calcReady_ = false;
     const NumberFormat f = machineNumberFormat();
     auto box = [this](int i) { return ctl<plat::TextBox>("Indata", i); };

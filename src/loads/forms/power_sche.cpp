@@ -1,6 +1,7 @@
 #include "loads/forms/power_sche.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_graph.h"
@@ -34,6 +35,10 @@ constexpr RgbColor kRed = rgbColor(255, 0, 0);
 constexpr RgbColor kWarningGrey = rgbColor(192, 192, 192);
 constexpr RgbColor kGraphBack = rgbColor(255, 192, 128);
 constexpr RgbColor kBubble = rgbColor(255, 255, 192);
+
+// The range table's schedule quantities: a switch time in minutes after midnight, and a load level.
+constexpr const char *kTimeField = "LShema(1, 1, 1, 1).Mat(1, 0)";
+constexpr const char *kLevelField = "LShema(1, 1, 1, 1).Mat(1, 1)";
 
 // Sets a window background or the given colour on a text box.
 void paintBox(QWidget *box, std::optional<RgbColor> color) {
@@ -93,6 +98,7 @@ void PowerSche::build() {
     Ui::PowerSche().setupUi(this);
     adoptControls();
     buildLineCells();
+    declareBoxes();
     auto *client = findChild<QWidget *>(QStringLiteral("Client"));
 
     connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -139,6 +145,43 @@ void PowerSche::buildLineCells() {
                          {.container = graphText->parentWidget(),
                           .before = graphText,
                           .setup = [&](plat::Label &label, int, int i) { label.setCaption(hours[i]); }});
+}
+
+// Times are clock times of the day, levels those of a load (the fan's levels are its check boxes).
+void PowerSche::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    auto box = [this](const char *name, int index = -1) {
+        return ctl<plat::TextBox>(QString::fromUtf8(name), index);
+    };
+    auto label = [this](const char *name, int index = -1) {
+        return ctl(QString::fromUtf8(name), index)->asWidget();
+    };
+    for (int k = 0; k <= 7; ++k)
+        boxes.clock(box("time_l", k), kTimeField, label("time_head"));
+    for (int k = 0; k <= 6; ++k)
+        boxes.number(box("eff_l", k), kLevelField, label("caple", 0));
+    for (const char *name : {"Namn", "EffekttypText", "Frame_SameYear"})
+        boxes.words(box(name));
+    // The opener's code and room type; never typed.
+    boxes.words(box("ID"));
+    boxes.words(box("zone"));
+    boxes.number(box("Frrum"), boxRange("Frrum", 1, ShemaGrupp::kLastRoom), label("Framerum"));
+    boxes.clock(box("AdFoTime"), kTimeField, label("AdFoC1"));
+    boxes.number(box("AdFoEff"), kLevelField, label("AdFo_eff_frame"));
+    boxes.number(box("AdFoEff_0"), kLevelField, label("AdFoC3"));
+    boxes.number(box("scalMaxAkt", 0), kLevelField, label("scalC", 0));
+    boxes.number(box("scalMaxNew", 0), kLevelField, label("scalC", 1));
+    boxes.number(box("scalMinAkt"), kLevelField, label("scalC", 2));
+    boxes.number(box("scalMinNew"), kLevelField, label("scalC", 3));
+    boxes.number(box("scalMaxAkt", 1), kLevelField, label("scalC", 4));
+    boxes.number(box("scalMaxNew", 1), kLevelField, label("scalC", 5));
+    boxes.clock(box("Kl1"), kTimeField, label("Kl1_l"));
+    boxes.number(box("påsl"), boxRange("påsl", 1, 1440), label("påsl_l"));
+    const InputRange part = boxRange("Mönster_SekvTid", 0, 1440, "min");
+    boxes.number(box("Mönster_SekvTid", 0), part, label("Tidpå_l"));
+    boxes.number(box("Mönster_SekvTid", 1), part, label("tidav_l"));
+    for (int i = 0; i <= 1; ++i)
+        boxes.number(box("Mönster_Eff", i), kLevelField, label("EffPå_l"));
 }
 
 void PowerSche::connectInputLines() {
@@ -416,7 +459,38 @@ void PowerSche::setUpLoadSchedule(int code) {
 
 // ---- Acceptance ----------------------------------------------------------------------------------
 
+// OK takes the schedule only while every line holds a time of the day and a level of its range; a row
+// that holds neither (read from a file or a template) is brought into the lines first, to be named there.
+bool PowerSche::linesValid() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    std::vector<const QLineEdit *> lines;
+    for (int k = 0; k <= 7; ++k)
+        lines.push_back(ctl<plat::TextBox>("time_l", k));
+    for (int k = 0; k <= 6; ++k)
+        lines.push_back(ctl<plat::TextBox>("eff_l", k));
+    if (!boxes.allValid(lines))
+        return false;
+    const Shema &s = *editShema_;
+    const InputRange &time = *FindInputRange(kTimeField);
+    const InputRange &level = *FindInputRange(kLevelField);
+    for (int r = 0; r <= s.Ntal; ++r) {
+        // The lines show whole minutes.
+        const bool badTime = r >= 1 && !time.contains(std::nearbyint(s.Mat(r, 0)));
+        const bool badLevel = loadKind_ != 0 && !level.contains(s.Mat(r, 1));
+        if (badTime || badLevel) {
+            auto *scroll = ctl<VScrollBar>("VScrol_l");
+            if (!scroll->isHidden())
+                scroll->setValue(std::clamp(r - 6, 0, static_cast<int>(scroll->Max())));
+            refreshInputLines();
+            return boxes.allValid(lines);
+        }
+    }
+    return true;
+}
+
 void PowerSche::ok_Click() {
+    if (!linesValid())
+        return;
     Shema &s = *editShema_;
     const bool ready = prepareForStoring(s, [this] {
         return askUser("Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?", MsgButtons::YesNo,
@@ -614,10 +688,14 @@ private:
 } // namespace
 
 void PowerSche::eff_l_Change(int k) {
+    // Only a level taken reaches the schedule; the box stays red with what was typed.
+    const std::optional<double> taken = numericBoxes(*this).value(ctl<plat::TextBox>("eff_l", k));
+    if (!taken)
+        return;
     TypingGuard typing(focusCode_, 9701);
     Shema &s = *editShema_;
     const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
-    double v = numberOfText(toStdString(ctl<plat::TextBox>("eff_l", k)->text()));
+    double v = *taken;
     // The level must stay a single-precision number.
     constexpr double kLargest = std::numeric_limits<float>::max();
     v = std::clamp(v, -kLargest, kLargest);
@@ -629,6 +707,9 @@ void PowerSche::eff_l_Change(int k) {
 }
 
 void PowerSche::time_l_Change(int k) {
+    // Only a time of the day reaches the schedule; the box stays red with what was typed.
+    if (!numericBoxes(*this).value(ctl<plat::TextBox>("time_l", k)))
+        return;
     TypingGuard typing(focusCode_, 9702);
     const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
     editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("time_l", k)->text()));

@@ -88,6 +88,7 @@ private:
     std::string Strings(int n) const;
     void build();
     void buildLineCells();
+    void declareBoxes();
     void connectInputLines();
     void buildMenus();
     void connectZonePanel();
@@ -99,6 +100,7 @@ private:
     void setUpFanSchedule();
     void setUpLoadSchedule(int code);
     void ok_Click();
+    bool linesValid();
     void Cancel_Click();
     void enableArchiveEntries();
 

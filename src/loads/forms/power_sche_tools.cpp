@@ -1,6 +1,7 @@
 // The schedule editor's tool panels: adding and dropping points, removing a chosen point, rescaling,
 // the pattern generator, the template archive and the schedule files.
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "startup/program_state.h"
 #include "loads/forms/power_sche.h"
@@ -176,6 +177,8 @@ void PowerSche::Draw_pattern_preview() {
 }
 
 void PowerSche::m_ok_Click() {
+    if (!numericBoxes(*this).allValid(ctl("mönster")->asWidget()))
+        return;
     PatternInput p;
     p.count = numberOfText(toStdString(ctl<plat::TextBox>("påsl")->text()));
     if (!(p.count > 0))
@@ -208,6 +211,10 @@ void PowerSche::AdFoEff_Change() {
     const Shema &s = *editShema_;
     if (s.Ntal < 1 || ctl<plat::CheckBox>("AdFo_samma", 0)->Value() != 1)
         return;
+    // The level after midnight follows only a level and a time taken.
+    NumericBoxes &boxes = numericBoxes(*this);
+    if (!boxes.value(ctl<plat::TextBox>("AdFoEff")) || !boxes.value(ctl<plat::TextBox>("AdFoTime")))
+        return;
     const std::string text = toStdString(ctl<plat::TextBox>("AdFoTime")->text());
     const size_t colon = text.find(':');
     const double t = colon == std::string::npos
@@ -220,6 +227,8 @@ void PowerSche::AdFoEff_Change() {
 }
 
 void PowerSche::AdFoOk_Click() {
+    if (!numericBoxes(*this).allValid(ctl("AdFo")->asWidget()))
+        return;
     Shema &s = *editShema_;
     const bool fan = loadKind_ == 0;
     float level = 0;
@@ -526,6 +535,8 @@ void PowerSche::MNU_tools_scal_Click() {
 }
 
 void PowerSche::scal_ok_Click() {
+    if (!numericBoxes(*this).allValid(ctl("scal")->asWidget()))
+        return;
     auto value = [this](const char *name, int index = -1) {
         return numberOfText(toStdString(ctl<plat::TextBox>(name, index)->text()));
     };

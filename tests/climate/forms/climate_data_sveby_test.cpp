@@ -1,9 +1,11 @@
 #include "../climate_test_support.h"
 #include "climate/climate_globals.h"
 #include "climate/forms/climate_data_sveby.h"
+#include "common/forms/numeric_boxes.h"
 #include "settings/language.h"
 #include "settings/language_fixture.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,57 @@ TEST_F(StandardSiteWindow, DegreeHoursOverTheRange) {
         EXPECT_EQ(label(n), "-") << n;
     open();
     EXPECT_EQ(edit("UppTs1")->text(), "-20");
+}
+
+// The six boxes hold a share of the time in one mode and a temperature in the other: each is red exactly
+// when its text is no value of the mode shown, and a red box changes neither the figures nor the settings.
+TEST_F(StandardSiteWindow, TheBoxesTakeOnlyValuesOfTheModeShown) {
+    using qel::NumericBoxes;
+    for (const std::string &line : qeltest::undeclaredBoxes(*w))
+        ADD_FAILURE() << line;
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{}) << "shares of the time";
+    w->findChild<QRadioButton *>("GiveTime_Option_1")->click();
+    EXPECT_EQ(qeltest::wrongMarks(*w), std::vector<std::string>{}) << "temperatures";
+
+    // -10 °C is a temperature: 60 h at or below it (classes -100..-20).
+    edit("Proc_3")->setText("-10");
+    EXPECT_FALSE(NumericBoxes::isMarked(edit("Proc_3")));
+    EXPECT_EQ(label("TempVal1_5"), "60");
+    EXPECT_EQ(g.SvebyInfoSettings[13], -10);
+    edit("Proc_3")->setText("150");
+    EXPECT_TRUE(NumericBoxes::isMarked(edit("Proc_3")));
+    EXPECT_EQ(label("TempVal1_5"), "60");
+    EXPECT_EQ(g.SvebyInfoSettings[13], -10);
+    edit("Proc_3")->setText("-10");
+
+    // As a share of the time it is not; the box turns red as soon as the mode is changed, and whatever
+    // the boxes held before is kept.
+    w->findChild<QRadioButton *>("GiveTime_Option_0")->click();
+    EXPECT_EQ(edit("Proc_3")->text(), "98");
+    EXPECT_FALSE(NumericBoxes::isMarked(edit("Proc_3")));
+    const std::string warm = label("TempVal1_1");
+    for (const char *bad : {"-10", "100.5", "1e30", "abc", ""}) {
+        edit("Proc_0")->setText(QString::fromUtf8(bad));
+        EXPECT_TRUE(NumericBoxes::isMarked(edit("Proc_0"))) << bad;
+        EXPECT_EQ(g.SvebyInfoSettings[0], 0.4f) << bad;
+        EXPECT_EQ(label("TempVal1_1"), warm) << bad;
+        EXPECT_EQ(label("Descr_val_1"), "Temp överskrids under 0.4%") << bad;
+    }
+    w->findChild<QRadioButton *>("GiveTime_Option_1")->click();
+    EXPECT_EQ(edit("Proc_0")->text(), "25");
+    EXPECT_EQ(edit("Proc_3")->text(), "-10");
+    for (int j = 0; j <= 5; ++j)
+        EXPECT_FALSE(NumericBoxes::isMarked(edit(("Proc_" + std::to_string(j)).c_str()))) << j;
+
+    // The degree hours: a base beyond 60 °C or letters change neither the figures nor the settings.
+    const std::string day = label("GrTd_0");
+    for (const char *bad : {"70", "abc"}) {
+        edit("UppT")->setText(QString::fromUtf8(bad));
+        EXPECT_TRUE(NumericBoxes::isMarked(edit("UppT"))) << bad;
+        EXPECT_EQ(g.SvebyInfoSettings[7], 20) << bad;
+        EXPECT_EQ(label("GrTd_0"), day) << bad;
+    }
+    EXPECT_FALSE(NumericBoxes::isMarked(edit("UppTs2"))); // -99 °C: no lower limit
 }
 
 } // namespace

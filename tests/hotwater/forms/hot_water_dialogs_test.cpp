@@ -429,6 +429,50 @@ TEST_F(HotWaterDialogs, DetailedDialogOpensOnACopyWithStandardValues) {
     EXPECT_TRUE(runs.empty());
 }
 
+// Every box of the detailed dialog, its year-part panel and its help panel walked with letters, an empty
+// box, -1, 1e30 and the bounds of its range: red exactly when it holds no number of its quantity, and OK
+// hands nothing back and runs nothing while one is.
+TEST_F(HotWaterDialogs, DetailedDialogChecksEveryBoxAndOkWaitsForNumbers) {
+    project().Qe_Totalyta = 1000;
+    prompt.okBoxesAnswerThemselves();
+    const HotWater_Class before = projectHotWater();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    ASSERT_NE(f, nullptr);
+    // Shares of their own: an even share mirrors its worked value in its (hidden) box.
+    for (int k = 0; k < 3; ++k)
+        in<plat::CheckBox>(*f, "DistributionOverTimeAuto", k)->setValue(0);
+    QCoreApplication::processEvents();
+    for (const std::string &line : qeltest::undeclaredBoxes(*f))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(*f))
+        ADD_FAILURE() << line;
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(*f, "ok", [&] { return projectHotWater() == before && runs.empty(); }))
+        ADD_FAILURE() << line;
+    EXPECT_TRUE(loaded("detailed"));
+}
+
+// Letters in the hot-water temperature used to reach the model as 0 °C.
+TEST_F(HotWaterDialogs, DetailedDialogRefusesLettersInTheHotWaterTemperature) {
+    project().Qe_Totalyta = 1000;
+    prompt.okBoxesAnswerThemselves();
+    HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
+    ASSERT_NE(f, nullptr);
+    const float before = projectHotWater().HotWatertemp;
+    type(*f, "HotWatertemp", "abc");
+    click(*f, "ok");
+    EXPECT_TRUE(loaded("detailed"));
+    EXPECT_EQ(projectHotWater().HotWatertemp, before);
+    EXPECT_TRUE(runs.empty());
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find("(abc)  [0, 100] °C"), std::string::npos)
+        << prompt.asked().back().text;
+    type(*f, "HotWatertemp", "55");
+    click(*f, "ok");
+    EXPECT_FALSE(loaded("detailed"));
+    EXPECT_EQ(projectHotWater().HotWatertemp, 55.0f);
+}
+
 TEST_F(HotWaterDialogs, DetailedDialogAcceptHandsTheCopyBackAndRuns) {
     project().Qe_Totalyta = 1000;
     HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());

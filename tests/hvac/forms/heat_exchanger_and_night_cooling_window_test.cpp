@@ -4,8 +4,11 @@
 #include "hvac/forms/aktivnattkyla_form.h"
 #include "hvac/forms/heat_exchanger_advanced.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_prompt.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -87,6 +90,27 @@ TEST(HeatExchangerWindow, CancelWritesNothing) {
     EXPECT_FALSE(told);
     EXPECT_EQ(copies.HxValueCav(1)(2)(4), 75.0f);
     EXPECT_EQ(copies.HxUseCav(1)(4), 0.0f);
+}
+
+// Every box, the covered and the lower ones too, walked with letters, an empty box, -1, 1e30 and its
+// bounds: red exactly when it holds no number of its quantity, and OK writes nothing while one is.
+TEST(HeatExchangerWindow, EveryBoxIsCheckedAndOkWaitsForNumbers) {
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    prompt.okBoxesAnswerThemselves();
+    state->prompt = &prompt;
+    SystemEditorCopies copies = copiesWithDucts();
+    int told = 0;
+    HeatExchangerAdvancedWindow w(copies, 1, [&](const std::string &) { ++told; });
+    w.show();
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::okRefusesBadBoxes(
+             w, "ok", [&] { return told == 0 && copies.HxValueCav(1)(2)(4) == 75.0f; }))
+        ADD_FAILURE() << line;
+    EXPECT_FALSE(prompt.asked().empty());
 }
 
 class NightCoolingWindowTest : public ::testing::Test {
@@ -202,6 +226,36 @@ TEST_F(NightCoolingWindowTest, ClosingWhileABoxHasTheFocusRunsNoHandler) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(editor_.isEnabled());
     EXPECT_EQ(params, before);
+}
+
+// Every box walked with letters, an empty box, -1, 1e30 and its bounds, with own values and with the
+// climate system's: red exactly when it holds no number of its quantity, and OK stores nothing while a box
+// the user types in is red. A box showing the system's value is not asked.
+TEST_F(NightCoolingWindowTest, EveryBoxIsCheckedAndOkWaitsForNumbers) {
+    qeltest::ScriptedPrompt prompt;
+    prompt.okBoxesAnswerThemselves();
+    state_->prompt = &prompt;
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        NightCoolingParameters params;
+        if (own) {
+            params.NightCoolIndoorMinAuto = 0;
+            params.NightCoolIndoorMinTemp = 18;
+        }
+        const NightCoolingParameters before = params;
+        std::optional<bool> changed;
+        AktivnattkylaWindow w(params, system_, prompt_, [&](bool c) { changed = c; }, &editor_);
+        w.show();
+        for (const std::string &line : qeltest::undeclaredBoxes(w))
+            ADD_FAILURE() << line;
+        for (const std::string &line : qeltest::wrongMarks(w))
+            ADD_FAILURE() << line;
+        for (const std::string &line :
+             qeltest::okRefusesBadBoxes(w, "ok", [&] { return !changed && params == before; }))
+            ADD_FAILURE() << line;
+        EXPECT_EQ(w.ctl<plat::TextBox>("IndoorTempMin")->isEnabled(), own);
+    }
+    EXPECT_FALSE(prompt.asked().empty());
 }
 
 } // namespace

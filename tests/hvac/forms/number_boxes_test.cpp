@@ -8,7 +8,9 @@
 #include "hvac/forms/hum_in_air.h"
 #include "hvac/forms/latent_cool.h"
 #include "hvac/forms/set_leakage.h"
+#include "hvac/forms/show_data.h"
 #include "hvac/forms/unbal_flows.h"
+#include "hvac/forms/wind_pressure_form.h"
 #include "platform/qt/form_controls.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
@@ -77,6 +79,9 @@ TEST_F(SmallAirDialogNumberBoxes, EveryBoxIsCheckedAndOkWaitsForNumbers) {
          }},
         {"unbalanced flows", [] { return std::make_unique<UnbalFlows>(); }, nullptr, {}},
         {"humidity", [&] { return std::make_unique<HumInAir>(*hours); }, nullptr, {}},
+        {"wind pressure", [] { return std::make_unique<WindPressure>(); }, nullptr, {}},
+        {"run values", [] { return std::make_unique<ShowData>([](int, int, int, int) { return 1.0f; }); }, nullptr,
+         {}},
         {"leakage from measurements",
          [&] { return std::make_unique<CalcLeakForm>([&](const std::string &, const std::string &) { ++leakTransfers; }); },
          "ok", [&] { return leakTransfers == 0; }},

@@ -1,9 +1,12 @@
 // The pressure-test leakage window.
 #include "hvac/forms/wind_calculation_ii.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
+#include "support/scripted_prompt.h"
 #include "support/qt_captions_fit.h"
 #include "support/shipped_program.h"
 
@@ -114,6 +117,38 @@ TEST(WindCalculationWindow, ShowsTheChosenLanguagesTexts) {
             EXPECT_FALSE(shown.contains(number)) << c.file << " " << child->objectName().toStdString();
         }
     }
+}
+
+// Every box walked with letters, an empty box, -1, 1e30 and its bounds: red exactly when it holds no number
+// of its quantity, and neither OK nor the transfer takes anything while one is.
+TEST(WindCalculationWindow, EveryBoxIsCheckedAndNothingIsTakenWhileOneIsRed) {
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    prompt.okBoxesAnswerThemselves();
+    state->prompt = &prompt;
+    WindCalculation_II::Context c;
+    c.volume = 1000;
+    c.floorArea = 400;
+    c.floorsAboveGround = 4;
+    c.partArea = {100, 100, 100, 100, 50, 50};
+    std::vector<LeakageTransfer> transfers;
+    c.transfer = [&](const LeakageTransfer &t) { transfers.push_back(t); };
+    WindCalculation_II w(c);
+    w.show();
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << line;
+    for (const char *button : {"Command2", "ok"})
+        for (const std::string &line : qeltest::okRefusesBadBoxes(w, button, [&] { return transfers.empty(); }))
+            ADD_FAILURE() << button << ": " << line;
+    EXPECT_FALSE(prompt.asked().empty());
+
+    // Letters in the measured flow used to give a leakage of 0 that could be transferred.
+    w.ctl<plat::TextBox>("Flow")->setText("abc");
+    EXPECT_TRUE(NumericBoxes::isMarked(w.ctl<plat::TextBox>("Flow")));
+    EXPECT_EQ(w.ctl<plat::TextBox>("ResultatText", 0)->text(), QString());
+    EXPECT_FALSE(w.ctl<plat::CommandButton>("Command2")->isEnabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The schedule editor driven without a display: opening on a stored or a default schedule, the input
 // lines, the point tools, the pattern panel, the archive and its files, and acceptance into the group.
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "loads/forms/power_sche.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_file.h"
@@ -9,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/program_state.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 
@@ -537,6 +539,159 @@ TEST_F(PowerScheTest, LocalCoolingShowsTheDescriptionLabelOfTheShippedTexts) {
             slot.unload();
         }
     }
+}
+
+// Every box of the editor is declared; the input lines are walked with letters, an empty box, -1, 1e30 and
+// the ends of their ranges, and OK stores nothing while one is red.
+TEST_F(PowerScheTest, EveryBoxIsCheckedAndOkWaitsForTimesAndLevels) {
+    prompt.okBoxesAnswerThemselves();
+    auto stored = storedPersons();
+    const std::vector<Row> before = rowsOf(*stored);
+    PowerSche &w = open("2");
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::okRefusesBadBoxes(
+             w, "ok", [&] { return rowsOf(*stored) == before && !host->inputChanged; }))
+        ADD_FAILURE() << line;
+    ASSERT_TRUE(slot.isLoaded());
+    EXPECT_EQ(rowsOf(w.EditShema()), before);
+}
+
+// A switch at 30 h or at -600 min used to be stored (as 24:00 and 00:00) without a word; a negative level
+// as 0.
+TEST_F(PowerScheTest, ATimeOutsideTheDayOrANegativeLevelIsRefused) {
+    prompt.okBoxesAnswerThemselves();
+    auto stored = storedPersons();
+    const std::vector<Row> before = rowsOf(*stored);
+    PowerSche &w = open("2");
+    struct Case {
+        const char *box;
+        const char *text;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"time_l", "30", "(30)  [00:00, 24:00]"},       {"time_l", "-10", "(-10)  [00:00, 24:00]"},
+        {"time_l", "24:01", "(24:01)  [00:00, 24:00]"}, {"time_l", "abc", "(abc)  [00:00, 24:00]"},
+        {"time_l", "", "()  [00:00, 24:00]"},           {"eff_l", "-10", "(-10)  [0, 10000]"},
+        {"eff_l", "1e30", "(1e30)  [0, 10000]"},        {"eff_l", "", "()  [0, 10000]"},
+    };
+    for (const Case &c : cases) {
+        auto *box = w.ctl<plat::TextBox>(c.box, 1);
+        const QString own = box->text();
+        type(box, QString::fromUtf8(c.text));
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(box)) << c.box << " " << c.text;
+        EXPECT_EQ(rowsOf(w.EditShema()), before) << c.text; // nothing of it taken
+        const size_t asked = prompt.asked().size();
+        w.ctl<plat::CommandButton>("ok")->click();
+        ASSERT_TRUE(slot.isLoaded()) << c.text;
+        EXPECT_EQ(rowsOf(*stored), before) << c.text;
+        EXPECT_FALSE(host->inputChanged) << c.text;
+        ASSERT_EQ(prompt.asked().size(), asked + 1) << c.text;
+        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos) << prompt.asked().back().text;
+        type(box, own);
+    }
+    // Times in the forms the lines take.
+    type(w.ctl<plat::TextBox>("time_l", 1), QStringLiteral("7,5"));
+    EXPECT_EQ(w.EditShema().Mat(1, 0), 450);
+    type(w.ctl<plat::TextBox>("time_l", 2), QStringLiteral("24:00"));
+    EXPECT_EQ(w.EditShema().Mat(2, 0), 1440);
+    type(w.ctl<plat::TextBox>("time_l", 2), QStringLiteral(":1000"));
+    EXPECT_EQ(w.EditShema().Mat(2, 0), 1000);
+    w.ctl<plat::CommandButton>("ok")->click();
+    EXPECT_EQ(rowsOf(*stored), (std::vector<Row>{{0, 0}, {450, 4}, {1000, 0}, {1440, 0}}));
+}
+
+// A schedule read from a file or a template can hold a switch time beyond the day or a negative level in
+// a row the lines do not show: OK brings the row into the lines, names it there and stores nothing.
+TEST_F(PowerScheTest, ARowOutOfRangeBeyondTheLinesIsShownAndRefused) {
+    prompt.okBoxesAnswerThemselves();
+    struct Case {
+        int row;
+        Row bad;
+        const char *box;
+        const char *message;
+    };
+    const Case cases[] = {{8, {1800, 8}, "time_l", "(30:00)  [00:00, 24:00]"},
+                          {8, {480, -5}, "eff_l", "(-5)  [0, 10000]"},
+                          {2, {-600, 2}, "time_l", "(-10:00)  [00:00, 24:00]"}};
+    for (const Case &c : cases) {
+        auto stored = group->LShema(1, 1, 1, 2);
+        std::vector<Row> rows = {{0, 0}};
+        for (int i = 1; i <= 9; ++i)
+            rows.push_back({static_cast<float>(i * 60), static_cast<float>(i)});
+        rows.push_back({1440, 0});
+        rows[static_cast<size_t>(c.row)] = c.bad;
+        setRows(*stored, rows);
+        PowerSche &w = open("0");
+        w.ctl<plat::CommandButton>("ok")->click();
+        ASSERT_TRUE(slot.isLoaded()) << c.row;
+        EXPECT_EQ(rowsOf(*stored), rows) << c.row;
+        EXPECT_FALSE(host->inputChanged);
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_NE(prompt.asked().back().text.find(c.message), std::string::npos) << prompt.asked().back().text;
+        const int line = c.row - w.ctl<qel::VScrollBar>("VScrol_l")->Value();
+        ASSERT_GE(line, 0);
+        ASSERT_LE(line, 6);
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(w.ctl<plat::TextBox>(c.box, line))) << c.row;
+        slot.unload();
+    }
+}
+
+// The tool panels take nothing while one of their boxes is red.
+TEST_F(PowerScheTest, ThePanelsTakeNothingWhileABoxIsRed) {
+    prompt.okBoxesAnswerThemselves();
+    storedPersons();
+    PowerSche &w = open("2");
+    const std::vector<Row> before = rowsOf(w.EditShema());
+    struct Case {
+        const char *open; // the menu entry or button that shows the panel
+        const char *panel;
+        const char *box;
+        const char *text;
+        const char *ok;
+    };
+    const Case cases[] = {
+        {"MNU_tools_insert", "mönster", "Kl1", "25:00", "m_ok"},
+        {"MNU_tools_insert", "mönster", "påsl", "0", "m_ok"},
+        {"MNU_tools_insert", "mönster", "Mönster_SekvTid_0", "-45", "m_ok"},
+        {"MNU_tools_insert", "mönster", "Mönster_Eff_0", "abc", "m_ok"},
+        {"Add_po", "AdFo", "AdFoTime", "30", "AdFoOk"},
+        {"Add_po", "AdFo", "AdFoEff", "-1", "AdFoOk"},
+        {"MNU_tools_scal", "scal", "scalMaxNew_0", "abc", "scal_ok"},
+        {"MNU_tools_scal", "scal", "scalMinNew", "-2", "scal_ok"},
+    };
+    for (const Case &c : cases) {
+        if (auto *entry = w.findChild<QAction *>(QString::fromUtf8(c.open)))
+            click(entry);
+        else
+            w.ctl<plat::CommandButton>(QString::fromUtf8(c.open))->click();
+        type(w.ctl<plat::TextBox>("AdFoTime"), QStringLiteral("12:00"));
+        type(w.ctl<plat::TextBox>("AdFoEff"), QStringLiteral("6"));
+        auto *box = w.findChild<plat::TextBox *>(QString::fromUtf8(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        type(box, QString::fromUtf8(c.text));
+        EXPECT_TRUE(qel::NumericBoxes::isMarked(box)) << c.box;
+        const size_t asked = prompt.asked().size();
+        w.ctl<plat::CommandButton>(QString::fromUtf8(c.ok))->click();
+        EXPECT_TRUE(w.ctl(QString::fromUtf8(c.panel))->asWidget()->isVisible()) << c.box;
+        EXPECT_EQ(rowsOf(w.EditShema()), before) << c.box;
+        EXPECT_EQ(prompt.asked().size(), asked + 1) << c.box;
+        w.ctl(QString::fromUtf8(c.panel))->asWidget()->hide();
+    }
+    // With good boxes again, the pattern panel writes its pattern.
+    click(w.findChild<QAction *>("MNU_tools_insert"));
+    for (auto [name, text] : {std::pair{"Kl1", "8:00"}, {"påsl", "1"}, {"Mönster_SekvTid_0", "45"},
+                              {"Mönster_Eff_0", "1"}}) {
+        auto *box = w.findChild<plat::TextBox *>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        type(box, QString::fromUtf8(text));
+        EXPECT_FALSE(qel::NumericBoxes::isMarked(box)) << name;
+    }
+    w.ctl<plat::CommandButton>("m_ok")->click();
+    EXPECT_FALSE(w.ctl("mönster")->asWidget()->isVisible());
+    EXPECT_NE(rowsOf(w.EditShema()), before);
 }
 
 } // namespace
