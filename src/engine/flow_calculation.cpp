@@ -296,15 +296,16 @@ void FlowCall::dayPart(int d) {
                                 p.Qe_FreeCoolTemp(U)};
     cooling[d] = BuildingHeatPeakAndWaterCooling(peak, s.coils, locals, booking);
 
-    // Users' gains and the chiller.
+    // Users' gains and the chiller. With the solar loads off the heating took no sun, so none is booked.
+    const bool solarOn = vb::isOn(in.results.project.SolarLoadOn);
     UsersGainInputs users{d,
                           c,
                           s.fans.FanPowerBase[d],
                           p.Qe_Fantal(U),
                           s.climate.Kv_FikPartOfYear.at(d).at(c),
                           s.gains.SolarLoadByTempClass.at(U).at(2).at(d).at(c),
-                          s.solar.SolarLoad.at(1).at(c),
-                          s.solar.SolarLoad.at(2).at(c),
+                          solarOn ? s.solar.SolarLoad.at(1).at(c) : 0.0f,
+                          solarOn ? s.solar.SolarLoad.at(2).at(c) : 0.0f,
                           in.ViewStoredHeat,
                           s.gains.GainShiftShare,
                           minTemp,

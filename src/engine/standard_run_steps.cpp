@@ -246,11 +246,13 @@ void FillResultTables(RunContext &ctx) {
                 t.HotWaterHeatByClass.at(j).at(m).at(c) = s.hotWaterGain.HotWaterGainByClass(j, m, c);
         }
     }
+    // With the solar loads off the solar column stays empty, so no later split books a sun the run left out.
+    const bool solarOn = vb::isOn(ctx.in.SolarLoadOn);
     for (int j = 1; j <= 2; ++j)
         for (int c = -100; c <= 100; ++c) {
             for (int k = 0; k <= 3; ++k)
                 t.SolarLoadByTempClass.at(d).at(k).at(j).at(c) = s.gains.SolarLoadByTempClass[d][k][j][c];
-            t.SolarLoadByTempClass.at(d).at(4).at(j).at(c) = s.solar.SolarLoad[j][c];
+            t.SolarLoadByTempClass.at(d).at(4).at(j).at(c) = solarOn ? s.solar.SolarLoad[j][c] : 0.0f;
         }
     // The air side of both day types as the run left it: the design power reads its air flow, supply air
     // and heat-recovery efficiency at the design class.

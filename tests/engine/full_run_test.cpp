@@ -260,6 +260,24 @@ TEST(FullRun, SolarGainLowersTheBuildingHeatOfAHeatedClassByItself) {
     EXPECT_LT(on.store.Resultat().BuildingHeat().Ene(0), off.store.Resultat().BuildingHeat().Ene(0));
 }
 
+TEST(FullRun, WithTheSolarLoadsOffNoSolarGainIsBooked) {
+    // The heating of a run without solar loads takes no sun, so the energy balance may book none either:
+    // neither the year's solar part nor any class's.
+    for (std::int16_t kind : {0, 3}) {
+        SCOPED_TRACE(kind);
+        qeltest::DefaultProjectRun f(kind);
+        f.solarLoadOn = vb::vbFalse;
+        ASSERT_NE(f.run().status, RunStatus::Failed);
+        const qel::EngineState &s = *f.state;
+        EXPECT_EQ(f.store.Resultat().SolarPart().Ene(0), 0.0f);
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(f.store.ResultatByMonth(1, m).SolarPart().Ene(0), 0.0f) << m;
+        for (int p = 1; p <= 2; ++p)
+            for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+                EXPECT_EQ(s.heatBalance.TempClassPartEnergy(p, 3, c), 0.0f) << p << " " << c;
+    }
+}
+
 TEST(FullRun, ARunAgainOnTheSameStateGivesTheSameResults) {
     // Nothing a run books may pile up from a flow calculation or a run before: after each flow
     // calculation the day type's ventilation energy is what its class table gives, and a second run of
