@@ -96,6 +96,9 @@ TEST_F(ReadValues, ValuesThatAreNoNumbersAreNotTaken) {
         {[]() -> float & { return project().Qe_Leaking; }, inf, "Qe_Leaking = inf"},
         {[]() -> float & { return project().Lv_Load(1, 1, 1, 1, 1); }, -inf, "Lv_Load(1, 1, 1, 1, 1) = -inf"},
         {[]() -> float & { return project().Qe_Verkningsgrad(1); }, nan, "Qe_Verkningsgrad(1) = NaN"},
+        {[]() -> float & { return project().PersonHeat; }, nan, "PersonHeat = NaN"},
+        {[]() -> float & { return project().QVV.HotWaterFord; }, inf, "QVV.HotWaterFord = inf"},
+        {[]() -> float & { return project().BuildingDialogValue; }, nan, "BuildingDialogValue = NaN"},
         {[]() -> float & { return HotWaterData().WinterTemp; }, -inf, "WinterTemp = -inf",
          &HotWater_Class::WinterTemp},
         {[]() -> float & { return HotWaterData().HotWatertemp; }, nan, "HotWatertemp = NaN",
@@ -209,6 +212,10 @@ TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
         {[]() -> float & { return lighting().Mat(1, 0); }, -600, "LShema(1, 1, 1, 1).Mat(1, 0) = -600"},
         {[]() -> float & { return lighting().Mat(2, 0); }, 300, "LShema(1, 1, 1, 1).Mat(2, 0) = 300"},
         {[]() -> float & { return lighting().Mat(1, 1); }, -5, "LShema(1, 1, 1, 1).Mat(1, 1) = -5"},
+        // The hot-water calculation of the read holds the limits to the climate's classes (±49 °C); the
+        // project keeps them as read.
+        {[]() -> float & { return HotWaterData().SommerTemp; }, 100, "SommerTemp = 100"},
+        {[]() -> float & { return HotWaterData().WinterTemp; }, -1e30f, "WinterTemp = -1e+30"},
     };
     for (const Case &c : cases) {
         const std::string text = saveChangedAndRead([&] { c.field() = c.value; });
