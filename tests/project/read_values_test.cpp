@@ -154,6 +154,7 @@ TEST_F(ReadValues, DrawingTemplatesNameTheirValuesAsProjectFilesDo) {
     project().Qe_Leaking = std::numeric_limits<float>::quiet_NaN();
     project().Qe_ExtraEl(0).Effekt = -40;
     project().Qe_Antal_ExtraEl = 1;
+    project().Qe_Totalyta = 0; // was made 1 m²
     const std::string file = path("template.mall");
     project().Ps_AktuelProjectFile = file;
     ASSERT_TRUE(ArchSaveFile());
@@ -167,6 +168,8 @@ TEST_F(ReadValues, DrawingTemplatesNameTheirValuesAsProjectFilesDo) {
     EXPECT_NE(text.find("\nQe_ExtraEl(0).Effekt = -40 "), std::string::npos) << text;
     EXPECT_EQ(project().Qe_Leaking, standard);
     EXPECT_EQ(project().Qe_ExtraEl(0).Effekt, -40);
+    EXPECT_NE(text.find("\nQe_Totalyta = 0 "), std::string::npos) << text;
+    EXPECT_EQ(project().Qe_Totalyta, 0);
 }
 
 TEST_F(ReadValues, NumbersOfTheEmbeddedRecordsThatAreNoNumbersAreNotTaken) {
