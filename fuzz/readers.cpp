@@ -17,7 +17,9 @@
 #include "heatsupply/prim_energy_data.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/primar_energi_units.h"
+#include "hotwater/hot_water_globals.h"
 #include "loads/schedule_file.h"
+#include "loads/shema_grupp.h"
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
 #include "platform/read_error.h"
@@ -27,6 +29,7 @@
 #include "project/batch_layout_file.h"
 #include "project/default_projects.h"
 #include "project/design_building_file.h"
+#include "project/input_ranges.h"
 #include "project/project_files.h"
 #include "project/system_file_body.h"
 #include "project/system_file_io.h"
@@ -375,6 +378,13 @@ void readAndRunProject(std::string_view bytes) {
     const qel::ProjectGlobals &g = qel::projectGlobals();
     if (g.ProjectReadFailed != 0 || g.TotalAnalysCancel != 0)
         return;
+    // The reader takes no value that is not a number: the run is given numbers only.
+    const qel::InputSources read{qel::project(), &qel::HotWaterData(), &qel::popt().GS()};
+    for (const qel::InputRange &r : qel::InputRanges())
+        r.values(read, [](const std::string &label, double v) {
+            if (!std::isfinite(v))
+                throw std::logic_error("the reader took a value that is not a number: " + label);
+        });
     qel::CalculationRunGlobals &run = qel::calculationRun();
     run.backups = false;
     run.steps = nullptr;

@@ -264,8 +264,13 @@ void HotWater_Class::load(plat::BinaryReader &in, float fileVersion, const OldHo
         n.ToIndoor = 0;
     }
     n.Ready = Ready;
-    // A loaded model carries its computed tables.
+    // A loaded model carries its computed tables. Its limits stay as the file gives them: the calculation
+    // holds them to the climate's classes, but a limit beyond them is the user's to see and mend.
+    const float summer = n.SommerTemp;
+    const float winter = n.WinterTemp;
     n.Calc(env);
+    n.SommerTemp = summer;
+    n.WinterTemp = winter;
     *this = n;
 }
 

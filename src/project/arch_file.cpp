@@ -470,11 +470,8 @@ struct ArchBody {
         if (I() != 0)
             throw plat::ReadError(in.name() + ": a value of a type the template never holds");
         f(p.Qe_TotalOmgivningsyta, "Qe_TotalOmgivningsyta");
+        // A floor area of 0 stays as read, as in project files: the read names it and no calculation starts.
         f(p.Qe_Totalyta, "Qe_Totalyta");
-        if (p.Qe_Totalyta == 0) {
-            message(languageText(1259), languageText(1260));
-            p.Qe_Totalyta = 1.0f;
-        }
         i(p.Bl_BaseArea);
         for (int k = 0; k <= 4; ++k)
             i(p.Pl_stdkomp(k));

@@ -691,7 +691,10 @@ struct FirstSections {
         q.HotWaterBuildingType = r.i();
         r.f(q.Utnytj, "QVV.Utnytj");
         q.UtnytjAuto = r.i();
-        q.HotWaterFord = from(version, 200201) ? r.f() : 41.67f;
+        if (from(version, 200201))
+            r.f(q.HotWaterFord, "QVV.HotWaterFord");
+        else
+            q.HotWaterFord = 41.67f;
         if (from(version, 200999)) {
             for (int k = 0; k <= 3; ++k)
                 r.f(q.HotWaterSpare(k), "QVV.HotWaterSpare", k);
@@ -1257,7 +1260,10 @@ struct LaterSections {
         } else {
             p.UserDialogSwitch = 1;
         }
-        p.BuildingDialogValue = after(version, 201005) ? r.f() : 0.0f;
+        if (after(version, 201005))
+            r.f(p.BuildingDialogValue, "BuildingDialogValue");
+        else
+            p.BuildingDialogValue = 0;
         if (after(version, 201006)) {
             for (int k = 2; k <= 4; ++k)
                 r.f(p.HeatExchAdvancedUse(1, k), "HeatExchAdvancedUse", 1, k);
@@ -1372,7 +1378,10 @@ struct LaterSections {
         }
         // A project without a climate zone takes its site's.
         ClimateZoneBySite(x.BbrVersion, x.BbrVersion, x.ChosenSiteNr, p.BbrRequirement(6));
-        p.PersonHeat = from(version, 201202) ? r.f() : 80.0f;
+        if (from(version, 201202))
+            r.f(p.PersonHeat, "PersonHeat");
+        else
+            p.PersonHeat = 80;
         p.NotesTempFile = ctx.NotesTempFile;
         if (after(version, 201203)) {
             p.NotesFileKind = r.i();

@@ -124,11 +124,8 @@ struct Body1996 {
         (void)r.f();                                     // 26
         r.f(p.Qe_TotalOmgivningsyta, "Qe_TotalOmgivningsyta"); // 27
         r.f(p.Qe_Totalyta, "Qe_Totalyta");
+        // A floor area of 0 stays as read, as in today's files: the read names it and no calculation starts.
         storedTotalArea = p.Qe_Totalyta;
-        if (p.Qe_Totalyta == 0) {
-            message(languageText(1259), languageText(1260));
-            p.Qe_Totalyta = 1.0f;
-        }
         p.Bl_BaseArea = r.i(); // 28
         for (int k = 0; k <= 4; ++k)
             p.Pl_stdkomp(k) = r.i(); // 29

@@ -32,7 +32,7 @@ struct ProjectFileLook {
     std::optional<std::array<std::string, 10>> beskriv;
     std::optional<std::string> ClimateFilename;
     std::optional<std::string> Actklimatort;
-    bool zeroFloorArea = false; // the file's floor area is 0: the window says so (text 1259, title 1260)
+    bool zeroFloorArea = false; // the file's floor area is 0: the window asks for one (text 2716, title 1260)
 };
 
 // The head of the file at path; nothing when no ordinary file is there (the window shows "No File: "

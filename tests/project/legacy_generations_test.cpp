@@ -262,6 +262,18 @@ TEST_F(LegacyGenerations, Generation1996SkipsATextInTheDroppedVariant) {
     EXPECT_EQ(project().Ll_Max_rumstyper, 5);
 }
 
+TEST_F(LegacyGenerations, AZeroFloorAreaOf1996StaysAsReadAndIsNamed) {
+    // It was made 1 m², so per-m² results came out a thousand times too large.
+    qeltest::setLanguageText(2742, "OUT OF RANGE:");
+    LegacyValues v;
+    v.floorArea = 0;
+    messages.clear();
+    read(qeltest::projectFile1996(199603.0f, v));
+    EXPECT_EQ(project().Qe_Totalyta, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("OUT OF RANGE:\nQe_Totalyta = 0 ", 0), 0u) << messages[0];
+}
+
 TEST_F(LegacyGenerations, Generation1996OneDayTypeFiveRoomTypesAndFixedDefaults) {
     const LegacyValues v;
     for (float version : {199601.0f, 199603.0f}) {

@@ -96,6 +96,9 @@ TEST_F(ReadValues, ValuesThatAreNoNumbersAreNotTaken) {
         {[]() -> float & { return project().Qe_Leaking; }, inf, "Qe_Leaking = inf"},
         {[]() -> float & { return project().Lv_Load(1, 1, 1, 1, 1); }, -inf, "Lv_Load(1, 1, 1, 1, 1) = -inf"},
         {[]() -> float & { return project().Qe_Verkningsgrad(1); }, nan, "Qe_Verkningsgrad(1) = NaN"},
+        {[]() -> float & { return project().PersonHeat; }, nan, "PersonHeat = NaN"},
+        {[]() -> float & { return project().QVV.HotWaterFord; }, inf, "QVV.HotWaterFord = inf"},
+        {[]() -> float & { return project().BuildingDialogValue; }, nan, "BuildingDialogValue = NaN"},
         {[]() -> float & { return HotWaterData().WinterTemp; }, -inf, "WinterTemp = -inf",
          &HotWater_Class::WinterTemp},
         {[]() -> float & { return HotWaterData().HotWatertemp; }, nan, "HotWatertemp = NaN",
@@ -151,6 +154,7 @@ TEST_F(ReadValues, DrawingTemplatesNameTheirValuesAsProjectFilesDo) {
     project().Qe_Leaking = std::numeric_limits<float>::quiet_NaN();
     project().Qe_ExtraEl(0).Effekt = -40;
     project().Qe_Antal_ExtraEl = 1;
+    project().Qe_Totalyta = 0; // was made 1 m²
     const std::string file = path("template.mall");
     project().Ps_AktuelProjectFile = file;
     ASSERT_TRUE(ArchSaveFile());
@@ -164,6 +168,8 @@ TEST_F(ReadValues, DrawingTemplatesNameTheirValuesAsProjectFilesDo) {
     EXPECT_NE(text.find("\nQe_ExtraEl(0).Effekt = -40 "), std::string::npos) << text;
     EXPECT_EQ(project().Qe_Leaking, standard);
     EXPECT_EQ(project().Qe_ExtraEl(0).Effekt, -40);
+    EXPECT_NE(text.find("\nQe_Totalyta = 0 "), std::string::npos) << text;
+    EXPECT_EQ(project().Qe_Totalyta, 0);
 }
 
 TEST_F(ReadValues, NumbersOfTheEmbeddedRecordsThatAreNoNumbersAreNotTaken) {
@@ -209,6 +215,10 @@ TEST_F(ReadValues, ValuesOutsideTheirRangeAreKeptAndNamed) {
         {[]() -> float & { return lighting().Mat(1, 0); }, -600, "LShema(1, 1, 1, 1).Mat(1, 0) = -600"},
         {[]() -> float & { return lighting().Mat(2, 0); }, 300, "LShema(1, 1, 1, 1).Mat(2, 0) = 300"},
         {[]() -> float & { return lighting().Mat(1, 1); }, -5, "LShema(1, 1, 1, 1).Mat(1, 1) = -5"},
+        // The hot-water calculation of the read holds the limits to the climate's classes (±49 °C); the
+        // project keeps them as read.
+        {[]() -> float & { return HotWaterData().SommerTemp; }, 100, "SommerTemp = 100"},
+        {[]() -> float & { return HotWaterData().WinterTemp; }, -1e30f, "WinterTemp = -1e+30"},
     };
     for (const Case &c : cases) {
         const std::string text = saveChangedAndRead([&] { c.field() = c.value; });

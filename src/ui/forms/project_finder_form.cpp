@@ -24,6 +24,9 @@ using plat::toQString;
 
 namespace {
 
+// "The heated floor area is 0 m². Enter the heated floor area; ..."
+constexpr std::int16_t kZeroFloorAreaText = 2716;
+
 // The roots of the mounted file systems stand in for drives; the user's home folder comes first.
 QStringList driveRoots() {
     QStringList roots{QDir::homePath()};
@@ -134,9 +137,10 @@ void SokProjekt::File1_Click(const std::string &name) {
         return;
     }
     if (look->zeroFloorArea) {
+        // The file opens with its area of 0 as read (no longer made 1 m²): the user is asked to enter one.
         const Language &language = popt().Language();
         besideBox([&] {
-            return askUser(language.Strings(1259), MsgButtons::OK, MsgIcon::Information,
+            return askUser(language.Strings(kZeroFloorAreaText), MsgButtons::OK, MsgIcon::Information,
                            language.Strings(1260));
         });
     }

@@ -420,4 +420,22 @@ TEST_F(StartWindows, TheFinderShowsAFilesHeadAndFiltersByPattern) {
     EXPECT_EQ(prompt.asked().back().text, "No File: " + (folder / "gone.qel").string());
 }
 
+TEST_F(StartWindows, TheFinderAsksForAFloorAreaWhereTheFileHasNone) {
+    // Such a file opens with its area of 0, so the finder no longer says 1 m² is used.
+    qel::popt().Language().setStrings(1259, "1 m2 is used");
+    qel::popt().Language().setStrings(2716, "enter the floor area");
+    qel::ProjectDocument doc;
+    doc.model->Qe_Totalyta = 0;
+    doc.outside.SDECIMAL = ".";
+    qeltest::writeAll(folder / "tom.qel", qel::ProjectFileBytes(doc.parts(), "tom.qel"));
+    qel::popt().GetAdress().Project().Dir = folder.path().string();
+
+    qel::showSokProjekt();
+    qel::SokProjekt &w = *qel::windowSlot<qel::SokProjekt>().form();
+    prompt.answer(qel::MsgResult::OK);
+    w.File1_Click("tom.qel");
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_EQ(prompt.asked().back().text, "enter the floor area");
+}
+
 } // namespace

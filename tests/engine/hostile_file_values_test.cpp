@@ -1,0 +1,144 @@
+// A field of a built-in project set to a finite value its quantity cannot take, saved by the program's own
+// writer, opened again and calculated, as a user meets such a file: the value is kept as read and named
+// when the file opens, and the run fails naming the field and the value.
+#include "run_fixture.h"
+
+#include "hotwater/hot_water_class.h"
+#include "hotwater/hot_water_globals.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::int16_t kNotANumberText = 2741;
+constexpr std::int16_t kOutOfRangeText = 2742;
+
+// The lighting schedule of room type 1 on weekdays, lit 08:00 to 18:00 at level 10.
+qel::Shema &lighting() {
+    qel::Shema &s = *qel::popt().GS().LShema(1, 1, 1, 1);
+    s.Ntal = 2;
+    s.Mat(0, 0) = 0;
+    s.Mat(0, 1) = 0;
+    s.Mat(1, 0) = 480;
+    s.Mat(1, 1) = 10;
+    s.Mat(2, 0) = 1080;
+    s.Mat(2, 1) = 0;
+    s.Mat(3, 0) = 1440;
+    return s;
+}
+
+struct Field {
+    const char *label; // as the messages name it
+    std::function<float &()> field;
+    float outside; // a finite value the quantity cannot take
+};
+
+const Field kFields[] = {
+    {"Qe_Totalyta", []() -> float & { return qel::project().Qe_Totalyta; }, 0},
+    {"Qe_Leaking", []() -> float & { return qel::project().Qe_Leaking; }, -2},
+    {"Qe_Wall(1, 0)", []() -> float & { return qel::project().Qe_Wall(1, 0); }, -10},
+    {"Qe_Wall(0, 2)", []() -> float & { return qel::project().Qe_Wall(0, 2); }, -0.5f},
+    {"Qe_Window(2, 0)", []() -> float & { return qel::project().Qe_Window(2, 0); }, -3},
+    {"Qe_Window(0, 1)", []() -> float & { return qel::project().Qe_Window(0, 1); }, 5},
+    {"Qe_Roof(2)", []() -> float & { return qel::project().Qe_Roof(2); }, -1},
+    {"Qe_Verkningsgrad(1)", []() -> float & { return qel::project().Qe_Verkningsgrad(1); }, 150},
+    {"Qe_Verkningsgrad(2)", []() -> float & { return qel::project().Qe_Verkningsgrad(2); }, -50},
+    {"Lv_Load(1, 1, 1, 1, 1)", []() -> float & { return qel::project().Lv_Load(1, 1, 1, 1, 1); }, -5},
+    {"PersonHeat", []() -> float & { return qel::project().PersonHeat; }, -80},
+    {"LShema(1, 1, 1, 1).Mat(2, 0)", []() -> float & { return lighting().Mat(2, 0); }, 1800}, // 30 h
+    {"LShema(1, 1, 1, 1).Mat(1, 0)", []() -> float & { return lighting().Mat(1, 0); }, -600},
+    {"LShema(1, 1, 1, 1).Mat(1, 1)", []() -> float & { return lighting().Mat(1, 1); }, -5},
+    {"SommerTemp", []() -> float & { return qel::HotWaterData().SommerTemp; }, 100},
+    {"WinterTemp", []() -> float & { return qel::HotWaterData().WinterTemp; }, -100},
+    {"HotWatertemp", []() -> float & { return qel::HotWaterData().HotWatertemp; }, 150},
+};
+
+const char *statusText(qel::RunStatus s) {
+    switch (s) {
+    case qel::RunStatus::Completed:
+        return "completed";
+    case qel::RunStatus::CompletedWithWarnings:
+        return "completed with warnings";
+    case qel::RunStatus::Failed:
+        break;
+    }
+    return "failed";
+}
+
+// The project files' host of the sweep: what the read says is kept.
+class RecordingHost : public qel::ProjectFileHost {
+public:
+    void message(const std::string &text, const std::string &) override { said.push_back(text); }
+    void showMessageUnlessQuiet(const std::string &text) override { said.push_back(text); }
+    void warning(const std::string &text, const std::string &) override { said.push_back(text); }
+    void readClimateFile(std::int32_t) override {}
+    std::vector<std::string> said;
+};
+
+struct Sweep {
+    std::string opened; // what the read said of the field
+    std::string run;    // the run's outcome
+};
+
+// The built-in project of the kind with the field set to value, saved, opened and calculated.
+Sweep sweep(std::int16_t kind, const Field &c, float value, const std::filesystem::path &file) {
+    qeltest::DefaultProjectRun f(kind);
+    for (std::int16_t n : {kNotANumberText, kOutOfRangeText})
+        qel::popt().Language().setStrings(n, n == kNotANumberText ? "NOT A NUMBER:" : "OUT OF RANGE:");
+    c.field() = value;
+    qel::project().Ps_AktuelProjectFile = file.string();
+    EXPECT_TRUE(qel::SaveProjectFile());
+    qel::NewProject(kind);
+    auto host = std::make_shared<RecordingHost>();
+    qel::projectFileGlobals().host = host;
+    EXPECT_EQ(qel::ReadProjectFile(file.string(), 0), 1);
+
+    Sweep s;
+    for (const std::string &m : host->said) {
+        const size_t at = m.find("\n" + std::string(c.label) + " = ");
+        if (at == std::string::npos)
+            continue;
+        const bool notANumber = m.rfind("NOT A NUMBER:", 0) == 0 && m.find("OUT OF RANGE:") > at;
+        s.opened = (notANumber ? "not taken, named" : "kept, named") + std::string(" (") +
+                   m.substr(at + 1, m.find('\n', at + 1) - at - 1) + ")";
+    }
+    if (s.opened.empty())
+        s.opened = "not named";
+
+    *f.project = qel::project();
+    f.schedules = qel::popt().GS().tilldela_NyShemagrupp();
+    f.hotWater = &qel::HotWaterData();
+    f.heatSupply = &qel::heat::HeatSupply();
+    const qel::RunOutcome out = f.run();
+    s.run = statusText(out.status);
+    if (out.status == qel::RunStatus::Failed)
+        s.run += ": " + qel::failureText(out, [](std::int16_t n) { return "<" + std::to_string(n) + ">"; });
+    return s;
+}
+
+// What a run's refusal says of the field: the range check names it with its value; a floor area of 0
+// is refused by the run's own check of the area, which names the quantity and its value.
+bool namedByTheRun(const std::string &run, const Field &c) {
+    if (run.rfind("failed: <2743>", 0) == 0)
+        return run.find(std::string(c.label) + " = ") != std::string::npos;
+    return std::string(c.label) == "Qe_Totalyta" && run == "failed: <2716>";
+}
+
+TEST(HostileValuesOfAFile, AreKeptAndNamedOnOpeningAndNoRunStartsOnThem) {
+    qeltest::TempDir dir;
+    for (const Field &c : kFields) {
+        const Sweep s = sweep(0, c, c.outside, dir / "hostile.qel");
+        EXPECT_EQ(s.opened.rfind("kept, named", 0), 0u) << c.label << ": " << s.opened;
+        EXPECT_TRUE(namedByTheRun(s.run, c)) << c.label << ": " << s.run;
+    }
+}
+
+} // namespace
