@@ -1,6 +1,6 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/helper_services.h"
 #include "platform/folders.h"
 #include "platform/locale.h"

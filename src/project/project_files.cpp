@@ -21,6 +21,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <stdexcept>
 
 namespace qel {
 
@@ -249,6 +250,24 @@ std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind) {
     }
     g.ProjectReadFailed = 0;
     return 1;
+}
+
+std::unique_ptr<ProjectDocument> ReadProjectDocument(const std::string &path, ProjectParts start,
+                                                     ReadContext &ctx) {
+    plat::BinaryReader in(plat::readFileBytes(path), path);
+    float version = in.readFloat(plat::ReadMode::ZeroFill);
+    const int band = VersionBand(version);
+    if (band < 2)
+        throw std::runtime_error(path + ": not a project file of 1996 or later");
+    std::unique_ptr<ProjectDocument> doc = CopyOfProject(start);
+    const int result =
+        band == 2 ? LoadProjectBody1996(in, version, *doc, ctx) : LoadProjectBody(in, version, *doc, ctx);
+    if (result != 0)
+        throw std::runtime_error(
+            path + (result == 2 ? ": the positions checks inside the file do not match its version"
+                                : ": the file is not laid out as its version says"));
+    doc->model->SavedChangeTime = doc->model->Pv_ChangeTime;
+    return doc;
 }
 
 std::int16_t OpenProjectFile(std::int16_t callerKind) {

@@ -50,6 +50,12 @@ std::string GenerationText(int band);
 // the start window and waits there. Returns 1 when
 // the version was accepted (the outcome of the body is in ProjectReadFailed), 0 when refused.
 std::int16_t ReadProjectFile(const std::string &path, std::int16_t callerKind);
+// Reads a project file of 1996 or later into a document of its own, beside the open project, which stays as
+// it is: a value the file does not hold keeps start's. The body's notices and the values it could not take
+// are in ctx. Throws for a file that cannot be read, is no such project file, or whose body does not have
+// the expected shape.
+std::unique_ptr<ProjectDocument> ReadProjectDocument(const std::string &path, ProjectParts start,
+                                                     ReadContext &ctx);
 // Reads Ps_AktuelProjectFile after testing that it exists; always 1.
 std::int16_t OpenProjectFile(std::int16_t callerKind);
 

@@ -6,6 +6,7 @@
 #include "common/program_services.h"
 #include "construction/construction_globals.h"
 #include "construction/transmission.h"
+#include "engine/document_run.h"
 #include "engine/editor_design_flow.h"
 #include "engine/engine_state.h"
 #include "engine/project_activation.h"
@@ -156,8 +157,6 @@ const RunOutcome *CalculationRunGlobals::lastOutcome() const {
 namespace {
 
 constexpr std::int16_t kActivationErrorText = 1192;
-// The fuel and heater library's number of the solar-cell heater.
-constexpr std::int16_t kSolarCellHeater = 14;
 
 std::string text(std::int16_t n) {
     return languageText(n);
@@ -169,60 +168,22 @@ struct ProgramInputs {
 };
 
 void gather(ProgramInputs &g, CalculationRunGlobals::Data &data) {
-    const SolLastData &sol = solLastData();
-    for (int kind = 1; kind <= 2; ++kind)
-        for (int dir = 0; dir <= 5; ++dir)
-            for (int season = 1; season <= 2; ++season)
-                for (int cls = 0; cls <= 3; ++cls)
-                    for (int col = 0; col <= 9; ++col)
-                        data.dayShares(kind, dir, season, cls, col) =
-                            sol.SolLastDayShare.at(kind, dir, season, cls, col);
-
-    ClimateGlobals &c = climate();
-    Project &p = project();
-    ProjectObjects &objects = projectObjects();
     ProgramState &program = state();
-    RunInputs &in = g.in.emplace(RunInputs{.project = p,
-                                           .climate = c,
-                                           .SolLastArray = sol.SolLastArray,
-                                           .SolarDayShareTable = data.dayShares,
-                                           .UmData = UmData()});
-    in.HotWaterData = &HotWaterData();
-    ResultStore *store = program.run.results.get();
-    in.Resultat = store ? &store->Resultat() : nullptr;
-    in.Results = store;
-    if (c.ProjectClimate) {
-        in.Latitude = c.ProjectClimate->Latitude;
-        in.Fuktkompensering = c.ProjectClimate->Fuktkompensering;
-        // A standard site corrects the radiation of its reference climate.
-        if (c.SvebySiteNr > 0) {
-            in.RadCorrectionDirect = c.ProjectClimate->D().RadCorrection(1);
-            in.RadCorrectionDiffuse = c.ProjectClimate->D().RadCorrection(2);
-        }
-    }
-    in.SvebySiteNr = c.SvebySiteNr;
-    in.SolarLoadOn = c.SolarLoadOn;
-    in.ClimateMonthAverage0 = c.ClimateMonthAverage[0];
-    in.horizon = windowHorizonOf(objects.ShadingWindow);
-    in.ControlledAreaUA =
-        vb::toSingle(static_cast<double>(objects.ControlledAreas.Area[6]) * objects.ControlledAreas.Uval[6]);
-    heat::Primärenergi &supply = heat::HeatSupply();
-    for (int u = 1; u <= supply.NrOfUnits; ++u)
-        if (const heat::PrimärEnergiUnits *unit = supply.Unit(u)) {
-            in.unitHorizonUse.push_back(unit->UseHorisont);
-            in.hasSolarCellUnit = in.hasSolarCellUnit || unit->Heater_Nr == kSolarCellHeater;
-        }
-    in.collectorHorizonEditData = objects.ShadingCollector.EditData;
-    in.designHeat = designHeatPowersOf(p);
-    in.Schedules = &popt().GS();
-    in.HeatSupply = &supply;
-    in.HeatRun = &program.run.heat;
-    program.run.heat.in.solar = &data.sun;
-    in.HeatLibrary = &heat::PrimEnergy();
-    in.resultOptions.FreeSolar = p.FreeSolar;
-    in.resultOptions.FreePerson = p.FreePerson;
-    in.resultOptions.ViewStoredHeat = mainModule().ViewStoredHeat;
-    in.resultOptions.ResDecimals = popt().ResDecimals;
+    ClimateGlobals &c = climate();
+    // What a run reads of the project's values that other areas keep.
+    ProjectOutside x;
+    x.SvebySiteNr = c.SvebySiteNr;
+    x.SolarLoadOn = c.SolarLoadOn;
+    x.SolLastDayShare = solLastData().SolLastDayShare;
+    const RunTargets targets{.dayShares = data.dayShares,
+                             .results = program.run.results.get(),
+                             .heat = program.run.heat,
+                             .sun = &data.sun,
+                             .ViewStoredHeat = mainModule().ViewStoredHeat,
+                             .ResDecimals = popt().ResDecimals};
+    const ProjectParts parts{project(), projectObjects(), popt().GS(), heat::HeatSupply(), x};
+    g.in.emplace(
+        runInputsOf(parts, {heat::PrimEnergy(), solLastData().SolLastArray}, runClimateOf(c), targets));
 }
 
 // Writes the open project as it is now to target, for the backup copies. Writing stamps the project as
@@ -391,17 +352,6 @@ RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
 }
 
 } // namespace
-
-DesignHeatPowers designHeatPowersOf(const Project &p) {
-    DesignHeatPowers d;
-    for (int i = 0; i <= 1; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        d.BuildingHeat[k] = d.HeatRad[k] = p.DimEffValues3(i);
-        d.HeatBatt[k] = p.DimEffValues4(i);
-        d.HeatHX[k] = p.DimEffValues5(i);
-    }
-    return d;
-}
 
 void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use) {
     ProgramInputs inputs;

@@ -15,7 +15,6 @@
 namespace qel {
 
 class ResultStore;
-struct DesignHeatPowers;
 struct EditedAirDayType;
 struct EngineState;
 struct Project;
@@ -95,11 +94,6 @@ const RunOutcome &CalculateOpenProject(const ProgramRunRequest &request);
 // envelope), the project title, then one run, or two when the windows are to follow. titleFromFile as
 // the callers pass it (-1 True, 0, 1).
 void ActivateOpenProject(ActivationFrom from, std::int16_t titleFromFile, bool refreshWindows);
-
-// The design heating powers fixed in the design-power window (the per-m² column of the stored groups:
-// building and radiator heat, heating coil, heat recovery), which a run's supply balance takes while the
-// project says they are fixed by hand.
-DesignHeatPowers designHeatPowersOf(const Project &p);
 
 // Calls use with what a run of the open project reads, as the program's runs gather it.
 void withOpenProjectInputs(const std::function<void(const RunInputs &)> &use);

@@ -1,12 +1,18 @@
-// Two projects calculated at the same time in two threads give exactly what each gives alone.
+// Projects calculated at the same time in several threads give exactly what each gives alone: projects
+// built in memory, and project files read into documents of their own beside the open project.
 #include "project_variations.h"
 
+#include "engine/document_run.h"
+#include "project/project_files.h"
 #include "results/resultat_traversal.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <latch>
 #include <string>
 #include <thread>
@@ -35,17 +41,16 @@ template <typename Range> void add(std::vector<std::uint32_t> &bits, const Range
     }
 }
 
-Footprint footprintOf(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
+Footprint footprintOf(qel::ResultatClass &resultat, const qel::EngineState &s, const qel::RunOutcome &out) {
     Footprint f;
     f.status = out.status;
     f.messages = out.messages;
     qel::forEachCoveredKey([&](const qel::UnitKey &key) {
-        if (const qel::FysikalClass *q = run.resultat().stored(key)) {
+        if (const qel::FysikalClass *q = resultat.stored(key)) {
             add(f.bits, q->EneValues());
             add(f.bits, q->EffValues());
         }
     });
-    const qel::EngineState &s = *run.state;
     add(f.bits, s.envelope.UAByDirection);
     add(f.bits, s.climate.MonthClassHours);
     add(f.bits, s.lossFactor.LossFactorByClass);
@@ -53,6 +58,10 @@ Footprint footprintOf(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
     add(f.bits, s.roomTemps.Lv_BalansTemp);
     add(f.bits, s.runArrays.Lv_InDoorTemp_Min);
     return f;
+}
+
+Footprint footprintOf(qeltest::ProjectRun &run, const qel::RunOutcome &out) {
+    return footprintOf(run.resultat(), *run.state, out);
 }
 
 Footprint runAlone(const qeltest::VariedProject &p) {
@@ -138,6 +147,115 @@ TEST(TwoThreads, VariedProjectsOnOneReusedStatePerThreadGiveWhatEachGivesAlone) 
         all += differing[t];
     }
     EXPECT_EQ(total, 0) << all;
+}
+
+// Three project files read into three documents, each run in its own context in its own thread, give
+// bit for bit what each gives run alone, and leave the open project as it was.
+TEST(TwoThreads, ThreeProjectFilesReadBesideTheOpenProjectRunAtOnceAsEachRunsAlone) {
+    qel::ScopedProgramState program;
+    const qeltest::FixedClock clock; // the file's save stamp, the same for every write
+    program->clock = &clock;
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "three_documents";
+    std::filesystem::create_directories(folder);
+    // The open project as a file holds it; the first write marks the project as written, so the second
+    // is the one to compare with.
+    const auto openBytes = [] {
+        qel::ProjectOutside x = qel::CaptureOutside();
+        return qel::ProjectFileBytes(qel::OpenProjectParts(x), "open.qel");
+    };
+    openBytes();
+    const std::string openBefore = openBytes();
+
+    // The libraries and the climate every run only reads.
+    const auto heatLibrary = std::make_unique<qel::heat::PrimEnergyData>();
+    qel::SolLastDayShareTable defaultShares;
+    qel::SolLastStorageTable storage{};
+    qel::FillSolLastTable(defaultShares, storage);
+    const qel::RunLibraries libraries{*heatLibrary, storage};
+    int climateReads = 0;
+    qel::ClimateCache climates([&](std::int32_t) {
+        ++climateReads;
+        qeltest::LoadedClimate loaded = qeltest::loadClimate();
+        qel::ClimateCache::Site site;
+        site.tables = std::move(loaded.tables);
+        site.Latitude = loaded.latitude;
+        return site;
+    });
+
+    // Three projects of different kinds and air systems, written as project files.
+    std::vector<std::string> files;
+    for (const std::uint32_t seed : {21u, 22u, 23u}) {
+        const qeltest::VariedProject v = qeltest::variedProject(seed);
+        qel::ProjectDocument written;
+        *written.model = *v.project;
+        *written.GS = *qeltest::cachedDefault(v.kind).schedules;
+        written.objects->HotWaterData = *qeltest::cachedDefault(v.kind).hotWater;
+        written.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&heatLibrary->StdUnit());
+        written.HeatSupply->Clear(*heatLibrary);
+        written.outside.SolLastDayShare = defaultShares;
+        written.outside.SolarLoadOn = vb::vbTrue;
+        const std::string path = (folder / ("project" + std::to_string(seed) + ".qel")).string();
+        std::ofstream(path, std::ios::binary) << qel::ProjectFileBytes(written.parts(), path);
+        files.push_back(path);
+    }
+
+    struct Run {
+        std::unique_ptr<qel::ProjectDocument> document;
+        qeltest::NumberedTexts texts;
+        qeltest::ScriptedPrompt prompt;
+        std::unique_ptr<qel::DocumentRunContext> context;
+        qeltest::FixedClock clock;
+        qel::RunOutcome outcome;
+        Footprint run() {
+            qel::RunOptions options{clock};
+            options.steps = qeltest::wiredSteps();
+            outcome = qel::RunCalculation(context->inputs(), context->engine, options);
+            return footprint();
+        }
+        Footprint footprint() { return footprintOf(context->results.Resultat(), context->engine, outcome); }
+    };
+    auto read = [&](const std::string &path) {
+        auto r = std::make_unique<Run>();
+        qel::ProjectDocument start;
+        start.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&heatLibrary->StdUnit());
+        qel::ReadContext ctx;
+        ctx.host = &qel::projectFileHost();
+        ctx.ProjectPath = path;
+        r->document = qel::ReadProjectDocument(path, start.parts(), ctx);
+        EXPECT_TRUE(ctx.rejected.empty()) << path;
+        r->prompt.okBoxesAnswerThemselves();
+        r->context = std::make_unique<qel::DocumentRunContext>(
+            *r->document, libraries, climates.climateOf(r->document->outside.ChosenSiteNr), r->texts,
+            r->prompt);
+        return r;
+    };
+
+    std::vector<Footprint> alone;
+    for (const std::string &path : files)
+        alone.push_back(read(path)->run());
+    ASSERT_FALSE(alone[0] == alone[1] || alone[1] == alone[2] || alone[0] == alone[2]);
+    for (const Footprint &f : alone)
+        ASSERT_NE(f.status, qel::RunStatus::Failed);
+
+    std::vector<std::unique_ptr<Run>> together;
+    for (const std::string &path : files)
+        together.push_back(read(path));
+    std::latch start(3);
+    std::vector<std::thread> threads;
+    for (auto &r : together)
+        threads.emplace_back([&start, &r] {
+            start.arrive_and_wait();
+            r->run();
+        });
+    for (std::thread &t : threads)
+        t.join();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(together[i]->footprint() == alone[i]) << files[i];
+
+    EXPECT_EQ(climateReads, 1); // one site: read once, shared by all six runs
+    EXPECT_TRUE(openBytes() == openBefore);
+    EXPECT_EQ(program->calculation.lastOutcome(), nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "support/qt_air_system_session.h"
 
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "hvac/forms/v_val.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"

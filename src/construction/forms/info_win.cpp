@@ -11,8 +11,6 @@
 #include "settings/settings_globals.h"
 #include "ui_info_win.h"
 
-#include <QEventLoop>
-
 namespace qel {
 
 using plat::toQString;
@@ -45,13 +43,7 @@ public:
 };
 
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas) {
-    auto *w = new InfoWin(owner, windowAreas);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
-    w->showInFront();
-    loop.exec();
+    plat::showModal(new InfoWin(owner, windowAreas));
 }
 
 } // namespace qel

@@ -9,8 +9,6 @@
 #include "settings/settings_globals.h"
 #include "ui_skift_fasad.h"
 
-#include <QEventLoop>
-
 namespace qel {
 
 class skift_fasad : public ConstructionForm {
@@ -39,16 +37,8 @@ public:
 
 bool showSkift_fasad(QWidget *owner) {
     auto *w = new skift_fasad(owner);
-    w->setWindowModality(Qt::ApplicationModal);
     bool accepted = false;
-    QEventLoop loop;
-    QObject::connect(w, &plat::Form::unloaded, &loop, [&] {
-        accepted = w->accepted;
-        loop.quit();
-    });
-    w->showInFront();
-    loop.exec();
-    w->deleteLater();
+    plat::showModal(w, [&] { accepted = w->accepted; });
     return accepted;
 }
 

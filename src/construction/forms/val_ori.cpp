@@ -16,8 +16,6 @@
 #include "settings/settings_globals.h"
 #include "ui_val_ori.h"
 
-#include <QEventLoop>
-
 namespace qel {
 
 using plat::toQString;
@@ -107,13 +105,7 @@ private:
 };
 
 void showVal_ori(QWidget *owner) {
-    auto *w = new Val_ori(owner);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
-    w->showInFront();
-    loop.exec();
+    plat::showModal(new Val_ori(owner));
 }
 
 } // namespace qel

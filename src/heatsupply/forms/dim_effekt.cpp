@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
+#include "engine/document_run.h"
 #include "engine/engine_state.h"
 #include "engine/supply_energy.h"
 #include "heatsupply/heat_supply_globals.h"

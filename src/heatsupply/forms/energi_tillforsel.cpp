@@ -1,5 +1,6 @@
 #include "heatsupply/forms/energi_tillforsel.h"
 
+#include "common/forms/file_dialog.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
 
@@ -36,7 +37,6 @@
 #include "ui_energi_tillforsel.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -1138,14 +1138,12 @@ void EnergiTillforsel::chooseFile(bool save, const char *pattern,
         refresh();
         return;
     }
-    const QString folder = toQString(popt().GetAdress().Project().Dir);
-    const QString filter =
-        toQString(languageText(2981)) + QStringLiteral(" (%1)").arg(QLatin1String(pattern));
-    const QString title = toQString(languageText(save ? 2949 : 2980));
-    const QString file = save ? QFileDialog::getSaveFileName(this, title, folder, filter)
-                              : QFileDialog::getOpenFileName(this, title, folder, filter);
-    if (!file.isEmpty())
-        (this->*command)(toStdString(file));
+    const std::string file = askFile(this, {.save = save,
+                                            .title = languageText(save ? 2949 : 2980),
+                                            .folder = popt().GetAdress().Project().Dir,
+                                            .filter = languageText(2981) + " (" + pattern + ")|" + pattern});
+    if (!file.empty())
+        (this->*command)(file);
     refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "heatsupply/forms/heatpump_dialog.h"
 
+#include "common/forms/window_slot.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_heatpump_dialog.h"
@@ -165,13 +166,7 @@ void HeatPumpDialog::DrawIt() {
 }
 
 void showHeatPumpData(QWidget *parent) {
-    static QPointer<HeatPumpDialog> open;
-    if (!open) {
-        open = new HeatPumpDialog(parent);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    open->show();
-    open->raise();
+    showKept<HeatPumpDialog>([&] { return new HeatPumpDialog(parent); });
 }
 
 } // namespace qel::heat

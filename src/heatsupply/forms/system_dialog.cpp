@@ -1,5 +1,6 @@
 #include "heatsupply/forms/system_dialog.h"
 
+#include "common/forms/window_slot.h"
 #include "heatsupply/forms/heatpump_dialog.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "heatsupply/forms/system_print.h"
@@ -59,11 +60,9 @@ class ProgramSystemHost : public ProductionSystemHost {
 public:
     void StampDateTime() override { qel::StampDateTime(); }
     void calculate(std::unique_ptr<Primärenergi> &system) override {
-        runInPlaceOf(heatGlobals().HeatSupply, system,
-                     [] {
-                         CalculateOpenProject(
-                             {.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
-                     });
+        runInPlaceOf(heatGlobals().HeatSupply, system, [] {
+            CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
+        });
     }
     void calculateProject() override {
         CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
@@ -1050,7 +1049,7 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
 }
 
 void showSystem(QWidget *parent, QAction *otherEntry) {
-    static QPointer<SystemDialog> open;
+    QPointer<SystemDialog> &open = shownWindow<SystemDialog>();
     if (open) {
         open->show();
         open->raise();

@@ -1,5 +1,6 @@
 #include "heatsupply/forms/system_print.h"
 
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
 #include "heatsupply/primar_energi.h"
@@ -91,14 +92,8 @@ QString SystemPrint::printPage() {
 }
 
 void showSystemPrint(const Primärenergi &supply, QWidget *parent) {
-    static QPointer<SystemPrint> open;
-    if (!open) {
-        open = new SystemPrint(parent);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    open->PrintIt(supply);
-    open->show();
-    open->raise();
+    showKept<SystemPrint>([&] { return new SystemPrint(parent); },
+                          [&](SystemPrint &open) { open.PrintIt(supply); });
 }
 
 } // namespace qel::heat

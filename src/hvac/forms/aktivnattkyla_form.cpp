@@ -3,6 +3,7 @@
 #include "common/canvas.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
@@ -219,14 +220,8 @@ void AktivnattkylaWindow::ok_Click() {
 AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,
                                            const NightCoolingSystemValues &system, Prompt &prompt,
                                            NightCoolingAccepted accepted, QWidget *editor) {
-    static QPointer<AktivnattkylaWindow> window;
     // Each opening reads the project's parameters afresh.
-    if (window)
-        window->deleteLater();
-    window = new AktivnattkylaWindow(params, system, prompt, std::move(accepted), editor);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showInFront();
-    return *window;
+    return showAfresh(new AktivnattkylaWindow(params, system, prompt, std::move(accepted), editor));
 }
 
 } // namespace qel

@@ -7,8 +7,6 @@
 #include "platform/qt/qt_convert.h"
 #include "ui_average_flow.h"
 
-#include <QEventLoop>
-
 #include <algorithm>
 
 namespace qel {
@@ -39,13 +37,7 @@ void AverageFlow::TypeOfFlowS_Click() {
 }
 
 void showAverageFlow(const AverageFlowTable &flows, QWidget *owner) {
-    auto *w = new AverageFlow(flows, owner);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
-    w->showInFront();
-    loop.exec();
+    plat::showModal(new AverageFlow(flows, owner));
 }
 
 } // namespace qel

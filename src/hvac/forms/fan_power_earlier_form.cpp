@@ -1,6 +1,7 @@
 #include "hvac/forms/fan_power_earlier_form.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/window_slot.h"
 #include "hvac/air_flow_units.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
@@ -30,9 +31,11 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
             units->AddItem(toQString(AirFlowUnitText(u)));
     }
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("SFPV0"), boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ctl<plat::Label>("Label4"));
+    boxes.number(ctl<plat::TextBox>("SFPV0"), boxRange("SFPV0", 0, 1000, "kW/(m³/s)"),
+                 ctl<plat::Label>("Label4"));
     boxes.number(ctl<plat::TextBox>("SFPV1"), boxRange("SFPV1", 0, 1e7), ctl<plat::Label>("Label6"));
-    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7), ctl<plat::Label>("TestLabel"));
+    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7),
+                 ctl<plat::Label>("TestLabel"));
     model_.emplace(editor_, context);
     showModel();
 
@@ -138,13 +141,7 @@ void FanPowerEarlierForm::store(FanPowerStoreMode mode) {
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                                    FanPowerStored stored, QWidget *owner) {
-    static QPointer<FanPowerEarlierForm> window;
-    if (window)
-        window->deleteLater();
-    window = new FanPowerEarlierForm(editor, context, std::move(stored), owner);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showInFront();
-    return *window;
+    return showAfresh(new FanPowerEarlierForm(editor, context, std::move(stored), owner));
 }
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #include "hvac/forms/fan_power_form.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/window_slot.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/fan_power_earlier_form.h"
 #include "platform/qt/form_controls.h"
@@ -44,10 +45,12 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ctl<plat::TextBox>("BreakSFP_"), boxRange("BreakSFP_", 0, 1000, "kW/(m³/s)"),
                  ctl<plat::Label>("Label4"));
-    boxes.number(ctl<plat::TextBox>("BreakFlow_"), boxRange("BreakFlow_", 0, 1e7), ctl<plat::Label>("Label6"));
+    boxes.number(ctl<plat::TextBox>("BreakFlow_"), boxRange("BreakFlow_", 0, 1e7),
+                 ctl<plat::Label>("Label6"));
     boxes.number(ctl<plat::TextBox>("DimFlow_"), boxRange("DimFlow_", 0, 1e7), ctl<plat::Label>("Label1", 1));
     boxes.number(ctl<plat::TextBox>("DimSFP_"), "Qe_Fantal(1)", ctl<plat::Label>("Label1", 0));
-    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7), ctl<plat::Label>("TestLabel"));
+    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7),
+                 ctl<plat::Label>("TestLabel"));
 
     model_.emplace(editor_, context_);
     showModel();
@@ -187,14 +190,8 @@ void FanPowerForm::store(FanPowerStoreMode mode) {
 
 FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                                FanPowerStored stored, QWidget *owner) {
-    static QPointer<FanPowerForm> window;
     // Every opening refills the dialog from the editor.
-    if (window)
-        window->deleteLater();
-    window = new FanPowerForm(editor, context, std::move(stored), owner);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showInFront();
-    return *window;
+    return showAfresh(new FanPowerForm(editor, context, std::move(stored), owner));
 }
 
 } // namespace qel

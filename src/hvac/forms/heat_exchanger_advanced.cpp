@@ -1,6 +1,7 @@
 #include "hvac/forms/heat_exchanger_advanced.h"
 
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/window_slot.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_heat_exchanger_advanced.h"
@@ -127,13 +128,7 @@ void HeatExchangerAdvancedWindow::ok_Click() {
 
 HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,
                                                        HeatExchangerAccepted accepted, QWidget *owner) {
-    static QPointer<HeatExchangerAdvancedWindow> window;
-    if (window)
-        window->deleteLater();
-    window = new HeatExchangerAdvancedWindow(copies, dayType, std::move(accepted), owner);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showInFront();
-    return *window;
+    return showAfresh(new HeatExchangerAdvancedWindow(copies, dayType, std::move(accepted), owner));
 }
 
 } // namespace qel

@@ -1,13 +1,11 @@
 #include "hvac/forms/latent_cool.h"
 
-#include "common/helper_services.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_latent_cool.h"
-
-#include <QEventLoop>
 
 #include <cfloat>
 #include <cmath>
@@ -54,13 +52,7 @@ void LatentCool::ok_Click() {
 }
 
 void showLatentCool(float &factor, std::function<void()> stored, QWidget *owner) {
-    auto *w = new LatentCool(factor, std::move(stored), owner);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(w, &plat::Form::unloaded, &loop, &QEventLoop::quit);
-    w->showInFront();
-    loop.exec();
+    plat::showModal(new LatentCool(factor, std::move(stored), owner));
 }
 
 } // namespace qel

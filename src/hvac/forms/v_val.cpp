@@ -1,5 +1,6 @@
 #include "hvac/forms/v_val.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
@@ -14,8 +15,6 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_v_val.h"
-
-#include <QFileDialog>
 
 namespace qel {
 
@@ -89,8 +88,10 @@ void V_VAL::declareBoxes() {
         boxes.number(ctl<plat::TextBox>("tvarde", row + 10), indoor, caption);
     }
     // Powers in W/m² or kW, as the unit option shows them.
-    boxes.number(ctl<plat::TextBox>("komcool", 0), boxRange("komcool", 0, 1e7), ctl<plat::Label>("Komtext", 1));
-    boxes.number(ctl<plat::TextBox>("komcool", 3), boxRange("komcool", 0, 1e7), ctl<plat::Label>("Komtext", 6));
+    boxes.number(ctl<plat::TextBox>("komcool", 0), boxRange("komcool", 0, 1e7),
+                 ctl<plat::Label>("Komtext", 1));
+    boxes.number(ctl<plat::TextBox>("komcool", 3), boxRange("komcool", 0, 1e7),
+                 ctl<plat::Label>("Komtext", 6));
 }
 
 Prompt &V_VAL::prompt() const {
@@ -131,8 +132,7 @@ void V_VAL::pressed(const std::string &name, int index) {
         // The day type left keeps the texts of its boxes, and OK takes them as they are.
         if (numericBoxes(*this).allValid())
             dialog_->Week_Click(index);
-    }
-    else if (name == "hlp")
+    } else if (name == "hlp")
         showHelpInfo(SystemDialogHelpText(index));
 }
 
@@ -235,17 +235,15 @@ void V_VAL::refreshFileList() {
 }
 
 void V_VAL::Adm_Click(int index) {
-    const QString filter = QStringLiteral("klimathållningssystem (*.qes);;Alla filer (*)");
-    const QString folder = plat::toQString(context_.systemFolder.string());
-    QString chosen;
     ignoreNextActivation();
-    if (index == 0)
-        chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Spara"), folder, filter);
-    else
-        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Hämta"), folder, filter);
-    if (chosen.isEmpty())
+    const std::string chosen =
+        askFile(this, {.save = index == 0,
+                       .title = index == 0 ? "Spara" : "Hämta",
+                       .folder = context_.systemFolder.string(),
+                       .filter = "klimathållningssystem (*.qes)|*.qes|Alla filer (*)|*"});
+    if (chosen.empty())
         return;
-    std::filesystem::path file = chosen.toStdString();
+    std::filesystem::path file = chosen;
     if (index == 0 && file.extension().empty())
         file += ".qes";
     const std::string failed = index == 0 ? saveSystemFile(file) : loadSystemFile(file);

@@ -16,7 +16,7 @@
 #include "startup/calculation_run.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
-#include "ui/forms/message_panels.h"
+#include "common/forms/message_panels.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -316,6 +317,19 @@ void Form::closeEvent(QCloseEvent *event) {
         loaded_ = false;
         emit unloaded();
     }
+}
+
+void showModal(Form *window, const std::function<void()> &whenUnloaded) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(window, &Form::unloaded, &loop, [&] {
+        if (whenUnloaded)
+            whenUnloaded();
+        loop.quit();
+    });
+    window->showInFront();
+    loop.exec();
 }
 
 void Form::showInFront() {

@@ -1,13 +1,21 @@
 #pragma once
 // The base of our windows. A window keeps every control under its name (and index, for control arrays),
-// so code and tests reach them as the original did: by name. Each control knows the original's type name
+// so form translation and tests reach them by name. Each control knows the original's type name
 // ("CommandButton", "Label", ...), because form translation dispatches on it, and offers Tag, Caption and
 // ToolTipText. Positions and sizes are in twips, 15 twips to the pixel.
 //
-// A window's static controls come from its Designer form (name.ui beside name.cpp, compiled by uic): the
-// controls are our control classes, promoted in the form, and the window calls Ui::Name().setupUi(this)
-// and adoptControls(). Code keeps the behaviour and the geometry computed at run time; a control made at
-// run time is added with add<T>() (or loaded into its array).
+// The one way to write a window, as Restore_OldRuns_Form (ui/forms/restore_old_runs_form.*) does:
+// - Its static controls are in a Designer form, name.ui beside name.cpp (compiled by uic), as our control
+//   classes promoted in the form. Code keeps the behaviour and the geometry computed at run time; a
+//   control made at run time is added with add<T>() (or loaded into its array).
+// - The window derives from plat::Form, keeps the generated struct as a member (a unique_ptr to
+//   Ui::Name, declared ahead in the header), calls ui_->setupUi(this) and adoptControls() in its
+//   constructor, and reaches its controls as ui_->Name, never by a string, so a rename in Designer fails
+//   at compile time. Control arrays are gathered from the struct once, in the constructor.
+// - It receives the document and the models it edits as constructor arguments; what outlives its
+//   widgets is its State, kept in a FormSlot in the program's state.
+// - It is shown modeless through its slot (windowSlot<F>().load(args...).showInFront()), or modal through
+//   showModal() below.
 //
 // A control of a kind not given in form_controls.h is made by deriving from ControlBase<SomeQtWidget> and
 // returning its type name from vbTypeName(); a form promotes it with the header that declares it.
@@ -296,6 +304,12 @@ private:
     bool loaded_ = true; // false from a close until the window is shown again
     bool swallowActivation_ = false;
 };
+
+// ---- Showing a window modally ------------------------------------------------------------------
+
+// Shows a window made for one modal use over the whole program and returns once it is unloaded; the window
+// ends then. whenUnloaded runs as it unloads, while its controls still exist.
+void showModal(Form *window, const std::function<void()> &whenUnloaded = {});
 
 // ---- Window variables that outlive the window ----------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "results/forms/duration_diagram_image.h"
 
+#include "platform/qt/qt_convert.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,13 +12,7 @@
 
 namespace qel {
 
-namespace {
-
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
+namespace {} // namespace
 
 QImage paintDurationDiagram(const DurationDiagram &diagram, QSize size, int fontPixels,
                             const std::function<std::string(std::int16_t)> &textOf,
@@ -32,12 +28,12 @@ QImage paintDurationDiagram(const DurationDiagram &diagram, QSize size, int font
     const QFontMetrics fm(font);
     const int line = fm.height();
 
-    const auto text = [&](std::int16_t n) { return n != 0 ? qs(textOf(n)) : QString(); };
+    const auto text = [&](std::int16_t n) { return n != 0 ? plat::toQString(textOf(n)) : QString(); };
     QString title = diagram.title != 0 ? text(diagram.title) : QString::fromUtf8(diagram.titleCaption);
     QString lead = text(diagram.subtitleLead);
     if (!lead.isEmpty() && !lead.endsWith(QLatin1Char(' ')))
         lead += QLatin1Char(' ');
-    QString subtitle = lead + qs(climateName);
+    QString subtitle = lead + plat::toQString(climateName);
     if (diagram.dayTypeLead != 0)
         subtitle = text(diagram.dayTypeLead) + QLatin1Char(' ') + subtitle;
     const auto px = [&](double x) { return x / kDurationDiagramUnits * size.width(); };

@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/printer_canvas.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
@@ -41,10 +42,6 @@
 namespace qel {
 
 namespace {
-
-QString qs(const std::string &s) {
-    return QString::fromStdString(s);
-}
 
 // The window's copy of a run: every single component, which is all the table, the stored columns and
 // the text export read.
@@ -311,9 +308,10 @@ void ResultsWindow::redraw() {
     auto *reason = ctl<plat::Label>("RunReason");
     reason->setVisible(!state_.failedReason.empty());
     if (!state_.failedReason.empty() && state_.source)
-        reason->setCaption(qs(texts().Strings(1307)) + QLatin1Char(' ') + qs(state_.failedReason));
+        reason->setCaption(plat::toQString(texts().Strings(1307)) + QLatin1Char(' ') +
+                           plat::toQString(state_.failedReason));
     else if (!state_.failedReason.empty())
-        reason->setCaption(qs(state_.failedReason));
+        reason->setCaption(plat::toQString(state_.failedReason));
     if (!state_.source)
         return;
     SetDataTo_Screen_Click();
@@ -330,8 +328,9 @@ void ResultsWindow::showProjectFile(const std::string &Ps_AktuelProjectFile) {
         return;
     // The next refresh keeps it too.
     state_.source->refresh.Ps_AktuelProjectFile = Ps_AktuelProjectFile;
-    ctl<plat::Label>("Text1", 0)->setCaption(
-        qs(Ps_AktuelProjectFile.empty() ? texts().Strings(2893) : Ps_AktuelProjectFile));
+    ctl<plat::Label>("Text1", 0)
+        ->setCaption(
+            plat::toQString(Ps_AktuelProjectFile.empty() ? texts().Strings(2893) : Ps_AktuelProjectFile));
 }
 
 void ResultsWindow::SetDataTo_Screen_Click() {
@@ -362,9 +361,9 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
             ctl(names[i])->asWidget()->setVisible((*plan.energyPowerSwitches)[static_cast<size_t>(i)]);
     }
     if (plan.projectLabel)
-        ctl<plat::Label>("Text1", 0)->setCaption(qs(*plan.projectLabel));
+        ctl<plat::Label>("Text1", 0)->setCaption(plat::toQString(*plan.projectLabel));
     if (plan.stateLabel)
-        ctl<plat::Label>("Text2", 0)->setCaption(qs(*plan.stateLabel));
+        ctl<plat::Label>("Text2", 0)->setCaption(plat::toQString(*plan.stateLabel));
     if (plan.boldViewButton) {
         const std::pair<const char *, ViewButton> buttons[] = {
             {"ViewEnergyStapleSelect", ViewButton::EnergyBars},
@@ -385,7 +384,7 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
         QSignalBlocker quiet(serie);
         serie->clear();
         for (const std::string &name : model().serieNames)
-            serie->addItem(qs(name));
+            serie->addItem(plat::toQString(name));
         serie->setCurrentRow(model().serieSelected);
     }
     serie->setVisible(model().serieVisible);
@@ -414,14 +413,15 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
 
 void ResultsWindow::showTable() {
     const ResultTable &table = model().table;
-    ctl<plat::Label>("Gruppnamn", 4)->setCaption(qs(table.heading));
+    ctl<plat::Label>("Gruppnamn", 4)->setCaption(plat::toQString(table.heading));
     for (int i = 0; i < 3; ++i)
-        ctl<plat::Label>("fork", 14 - i)->setCaption(qs(table.columnHeadings[static_cast<size_t>(i)]));
+        ctl<plat::Label>("fork", 14 - i)
+            ->setCaption(plat::toQString(table.columnHeadings[static_cast<size_t>(i)]));
     for (const EnergyTableLine &line : table.rows) {
         const int index = line.index;
         const int y = plat::twipsToPixels(line.top);
         auto *desc = ctl<plat::Label>("Desc_E", index);
-        desc->setCaption(qs(line.caption));
+        desc->setCaption(plat::toQString(line.caption));
         desc->move(desc->x(), y);
         desc->setVisible(line.visible);
         auto *help = ctl<plat::CommandButton>("HelpE", index);
@@ -432,7 +432,7 @@ void ResultsWindow::showTable() {
                                                                       {"Restot_E", &line.cells.Restot}};
         for (auto [name, text] : cells) {
             auto *cell = ctl<plat::Label>(name, index);
-            cell->setCaption(qs(*text));
+            cell->setCaption(plat::toQString(*text));
             cell->move(cell->x(), y);
             cell->setVisible(line.visible);
             QPalette p = cell->palette();
@@ -448,17 +448,18 @@ void ResultsWindow::showTable() {
         ->move(ctl("ViewInput")->asWidget()->x(), plat::twipsToPixels(g.viewInputTop));
     auto *netLabel = ctl<plat::Label>("BuildingNetNeedLabel");
     netLabel->move(netLabel->x(), plat::twipsToPixels(g.netNeedLabelTop));
-    netLabel->setCaption(qs(table.netNeedLabel));
+    netLabel->setCaption(plat::toQString(table.netNeedLabel));
     QWidget *net = ctl("BuildingNetNeed")->asWidget();
     net->move(net->x(), plat::twipsToPixels(g.netNeedTop));
     netLabel->setVisible(table.netNeedVisible);
     net->setVisible(table.netNeedVisible);
     for (int i = 0; i < 2; ++i) {
-        ctl<plat::Label>("Desc_N", i)->setCaption(qs(table.netNeedCaptions[static_cast<size_t>(i)]));
+        ctl<plat::Label>("Desc_N", i)
+            ->setCaption(plat::toQString(table.netNeedCaptions[static_cast<size_t>(i)]));
         const RowCells &c = table.netNeed[static_cast<size_t>(i)];
-        ctl<plat::Label>("Resdag_N", i)->setCaption(qs(c.Resdag));
-        ctl<plat::Label>("Resnatt_N", i)->setCaption(qs(c.Resnatt));
-        ctl<plat::Label>("Restot_N", i)->setCaption(qs(c.Restot));
+        ctl<plat::Label>("Resdag_N", i)->setCaption(plat::toQString(c.Resdag));
+        ctl<plat::Label>("Resnatt_N", i)->setCaption(plat::toQString(c.Resnatt));
+        ctl<plat::Label>("Restot_N", i)->setCaption(plat::toQString(c.Restot));
     }
 }
 
@@ -471,7 +472,7 @@ void ResultsWindow::showSupplyTable() {
     }
     int row = 0;
     const auto put = [&](int r, int c, const std::string &text, bool bold = false) {
-        auto *l = new QLabel(qs(text), supplyGrid_);
+        auto *l = new QLabel(plat::toQString(text), supplyGrid_);
         if (bold) {
             QFont f = l->font();
             f.setBold(true);
@@ -502,7 +503,7 @@ void ResultsWindow::showSupplyTable() {
     }
     supplyGrid_->adjustSize();
     auto *status = ctl<plat::Label>("SupplyStatus");
-    status->setCaption(qs(t.status));
+    status->setCaption(plat::toQString(t.status));
     status->setStyleSheet(t.shortfall ? QStringLiteral("color: #800000; background: white;") : QString());
     for (int i = 1; i <= 3; ++i) {
         auto *graf = ctl<plat::OptionButton>("Graf", i);
@@ -579,7 +580,7 @@ void ResultsWindow::Form_Resize() {
         site->setLeft(l.siteLabel->left);
         site->setTop(l.siteLabel->top);
         site->setWidth(l.siteLabel->width);
-        site->setCaption(qs(l.siteCaption));
+        site->setCaption(plat::toQString(l.siteCaption));
     }
     if (ctl("Varak", 1)->asWidget()->isVisible())
         drawDurationDiagrams();
@@ -662,10 +663,10 @@ void ResultsWindow::ViewDurationSelect_Click() {
     const DurationCaptions captions = DurationButtonCaptions(state_.source->WeekdayHolidaySplit, texts());
     for (int i = 0; i < 5; ++i) {
         ctl<plat::CommandButton>("TypeOfDurSelV", i)
-            ->setCaption(qs(captions.weekday[static_cast<size_t>(i)]));
+            ->setCaption(plat::toQString(captions.weekday[static_cast<size_t>(i)]));
         if (captions.holiday)
             ctl<plat::CommandButton>("TypeOfDurSelH", i)
-                ->setCaption(qs((*captions.holiday)[static_cast<size_t>(i)]));
+                ->setCaption(plat::toQString((*captions.holiday)[static_cast<size_t>(i)]));
     }
     QWidget *kinds = ctl("TypeOfDuration")->asWidget();
     kinds->show();
@@ -814,7 +815,8 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
         DurationReadingTexts(curveOf(d[0]), curveOf(d[1]), f, state_.source->format);
     auto *reading = ctl<plat::Label>("DurationReading");
     reading->setCaption(QStringLiteral("%1 / %2 °C\n(%3 / %4 °C)\n%5 / %6")
-                            .arg(qs(t[0]), qs(t[1]), qs(t[2]), qs(t[3]), qs(t[4]), qs(t[5])));
+                            .arg(plat::toQString(t[0]), plat::toQString(t[1]), plat::toQString(t[2]),
+                                 plat::toQString(t[3]), plat::toQString(t[4]), plat::toQString(t[5])));
     QWidget *box = ctl("Varak", index)->asWidget();
     reading->adjustSize();
     reading->move(box->x() + 8, box->y() + 8);
@@ -872,7 +874,7 @@ void ResultsWindow::chartPointSelected(int point) {
     for (int i = 0; i < 12; ++i) {
         auto *b = ctl<plat::CommandButton>("Flytta", i);
         if (i < N) {
-            b->setCaption(qs(model().columns.GetStaplename(i + 1)));
+            b->setCaption(plat::toQString(model().columns.GetStaplename(i + 1)));
             b->setEnabled(true);
             b->show();
         } else {
@@ -903,7 +905,7 @@ void ResultsWindow::StapleName_Click(int index) {
             auto *b = ctl<plat::CommandButton>("StapleName", i);
             b->setVisible(i < N);
             if (i < N)
-                b->setCaption(qs(model().columns.GetStaplename(i + 1)));
+                b->setCaption(plat::toQString(model().columns.GetStaplename(i + 1)));
         }
         for (const char *name : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect",
                                  "ViewSystemSelect", "SERIE"})
@@ -930,7 +932,7 @@ void ResultsWindow::showRenamePanel() {
     auto *list = ctl<plat::ListBox>("EditName_List");
     list->clear();
     for (int k = 1; k <= settings().StaplesPropNrOfCol; ++k)
-        list->addItem(qs(model().columns.GetStaplename(k)));
+        list->addItem(plat::toQString(model().columns.GetStaplename(k)));
     list->setCurrentRow(ctl<plat::ListBox>("SERIE")->currentRow());
     panel->asWidget()->show();
     panel->asWidget()->raise();
@@ -948,7 +950,7 @@ void ResultsWindow::EditName_Ok_Click() {
         const int selected = serie->currentRow();
         serie->clear();
         for (const std::string &name : model().serieNames)
-            serie->addItem(qs(name));
+            serie->addItem(plat::toQString(name));
         serie->setCurrentRow(selected);
     }
     ctl("EditNameBase")->asWidget()->hide();
@@ -975,8 +977,8 @@ void ResultsWindow::HelpE_Click(int index) {
     for (const RowHelp &h : help)
         if (h.row == index)
             text = texts().Strings(h.text) + (h.more ? "\n" + texts().Strings(3230) : std::string{});
-    ctl<plat::Label>("HelpText", 1)->setCaption(qs(texts().Strings(7046)));
-    ctl<plat::Label>("HelpText", 0)->setCaption(qs(text));
+    ctl<plat::Label>("HelpText", 1)->setCaption(plat::toQString(texts().Strings(7046)));
+    ctl<plat::Label>("HelpText", 0)->setCaption(plat::toQString(text));
     panel->raise();
     panel->show();
 }
@@ -991,8 +993,8 @@ void ResultsWindow::Help_N_Click(int index) {
         text = texts().Strings(2905) + "\n" + texts().Strings(3230);
     else
         text = texts().Strings(302);
-    ctl<plat::Label>("HelpText", 1)->setCaption(qs(texts().Strings(7046)));
-    ctl<plat::Label>("HelpText", 0)->setCaption(qs(text));
+    ctl<plat::Label>("HelpText", 1)->setCaption(plat::toQString(texts().Strings(7046)));
+    ctl<plat::Label>("HelpText", 0)->setCaption(plat::toQString(text));
     QWidget *panel = ctl("HelpMenu")->asWidget();
     panel->raise();
     panel->show();
@@ -1075,7 +1077,7 @@ void ResultsWindow::CopyFigures_Click() {
         DrawPowerFig(model().figures, model().columns, b, texts());
         const std::string text =
             SetToString(model().figures, model().columns, settings(), texts(), state_.source->format);
-        QGuiApplication::clipboard()->setText(qs(text));
+        QGuiApplication::clipboard()->setText(plat::toQString(text));
     } catch (const vb::RuntimeError &e) {
         showError({texts().Strings(1307) + e.what(), {}});
     }
@@ -1113,7 +1115,7 @@ void ResultsWindow::printmu2_Click() {
         const double dpi = printer.dotsPerInch();
         const double dotsPerCm = dpi / 2.54;
         p.setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-        p.drawText(QPointF(2 * dotsPerCm, 3 * dotsPerCm), qs(heading));
+        p.drawText(QPointF(2 * dotsPerCm, 3 * dotsPerCm), plat::toQString(heading));
         // At 2 cm from the left and 9 cm from the top, 9600 x 7600 twips.
         p.drawImage(QRectF(2 * dotsPerCm, 9 * dotsPerCm, 9600.0 / 1440 * dpi, 7600.0 / 1440 * dpi), picture);
     });
@@ -1157,7 +1159,7 @@ ResultsWindow &StoredataAreaCancel_Click(const std::string &ProjectTitle) {
     constexpr double kNewProjectStamp = 999999999999.0;
     const auto &source = w.state().source;
     const bool isNew = source && source->refresh.Pv_ChangeTime == kNewProjectStamp;
-    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : qs(ProjectTitle));
+    w.setCaption(isNew ? QStringLiteral("Nytt projekt") : plat::toQString(ProjectTitle));
     return w;
 }
 

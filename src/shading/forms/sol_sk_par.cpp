@@ -20,7 +20,6 @@ namespace qel {
 
 namespace {
 
-const char *const kCells[6] = {"Datadir1", "Datadiff1", "Datatemp1", "Datatemp2", "Datadir2", "Datadiff2"};
 // Language texts of the facade names, roof first.
 constexpr int kGroupTexts[5] = {621, 620, 618, 619, 617};
 const char *const kGroupNames[5] = {"Tak", "Söder", "Öster", "Väster", "Norr"};
@@ -47,6 +46,35 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
       editor_(*context_.working, *context_.stdTypeWin, *context_.sameAllEdit, context_.editedGroup,
               context_.climateLow, context_.climateHigh) {
     ui_->setupUi(this);
+    Facade = {ui_->Facade_0, ui_->Facade_1, ui_->Facade_2, ui_->Facade_3, ui_->Facade_4};
+    ShowData = {ui_->ShowData_0, ui_->ShowData_1, ui_->ShowData_2, ui_->ShowData_3, ui_->ShowData_4};
+    ReadData = {ui_->ReadData_0, ui_->ReadData_1, ui_->ReadData_2, ui_->ReadData_3, ui_->ReadData_4};
+    SetData = {ui_->SetData_0, ui_->SetData_1, ui_->SetData_2, ui_->SetData_3, ui_->SetData_4};
+    RowName = {ui_->RowName_0, ui_->RowName_1, ui_->RowName_2, ui_->RowName_3, ui_->RowName_4};
+    StdName = {nullptr, ui_->StdName_1, ui_->StdName_2, ui_->StdName_3, ui_->StdName_4};
+    SolvHead = {ui_->SolvHead_0, ui_->SolvHead_1, ui_->SolvHead_2, ui_->SolvHead_3};
+    ColHead = {ui_->ColHead_0, ui_->ColHead_1, ui_->ColHead_2,
+               ui_->ColHead_3, ui_->ColHead_4, ui_->ColHead_5};
+    TA = {ui_->TA_0, ui_->TA_1, ui_->TA_2, ui_->TA_3, ui_->TA_4, ui_->TA_5};
+    Solv = {ui_->Solv_0, ui_->Solv_1, ui_->Solv_2, ui_->Solv_3};
+    StdSel[1] = {ui_->StdSel1_0, ui_->StdSel1_1, ui_->StdSel1_2,
+                 ui_->StdSel1_3, ui_->StdSel1_4, ui_->StdSel1_5};
+    StdSel[2] = {ui_->StdSel2_0, ui_->StdSel2_1, ui_->StdSel2_2,
+                 ui_->StdSel2_3, ui_->StdSel2_4, ui_->StdSel2_5};
+    StdSel[3] = {ui_->StdSel3_0, ui_->StdSel3_1, ui_->StdSel3_2,
+                 ui_->StdSel3_3, ui_->StdSel3_4, ui_->StdSel3_5};
+    StdSel[4] = {ui_->StdSel4_0, ui_->StdSel4_1, ui_->StdSel4_2,
+                 ui_->StdSel4_3, ui_->StdSel4_4, ui_->StdSel4_5};
+    cells[0] = {ui_->Datadir1_0,  ui_->Datadiff1_0, ui_->Datatemp1_0,
+                ui_->Datatemp2_0, ui_->Datadir2_0,  ui_->Datadiff2_0};
+    cells[1] = {ui_->Datadir1_1,  ui_->Datadiff1_1, ui_->Datatemp1_1,
+                ui_->Datatemp2_1, ui_->Datadir2_1,  ui_->Datadiff2_1};
+    cells[2] = {ui_->Datadir1_2,  ui_->Datadiff1_2, ui_->Datatemp1_2,
+                ui_->Datatemp2_2, ui_->Datadir2_2,  ui_->Datadiff2_2};
+    cells[3] = {ui_->Datadir1_3,  ui_->Datadiff1_3, ui_->Datatemp1_3,
+                ui_->Datatemp2_3, ui_->Datadir2_3,  ui_->Datadiff2_3};
+    cells[4] = {ui_->Datadir1_4,  ui_->Datadiff1_4, ui_->Datatemp1_4,
+                ui_->Datatemp2_4, ui_->Datadir2_4,  ui_->Datadiff2_4};
     // The graphs keep their size, so what is drawn before the window is laid out stays.
     for (plat::PictureBox *p : findChildren<plat::PictureBox *>())
         p->resize(p->minimumSize());
@@ -60,7 +88,7 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
         for (int t = 0; t <= 5; ++t)
             connect(standard(n, t), &QRadioButton::clicked, this, [this, n, t] { chooseStandard(n, t); });
     for (int i = 0; i <= 5; ++i) {
-        QLineEdit *ta = box(QStringLiteral("TA_%1").arg(i));
+        QLineEdit *ta = TA[static_cast<size_t>(i)];
         ta->installEventFilter(this);
         connect(ta, &QLineEdit::textChanged, this, [this] {
             if (FocusTA)
@@ -68,7 +96,7 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
         });
     }
     for (int i = 0; i <= 3; ++i) {
-        QLineEdit *solv = box(QStringLiteral("Solv_%1").arg(i));
+        QLineEdit *solv = Solv[static_cast<size_t>(i)];
         solv->installEventFilter(this);
         connect(solv, &QLineEdit::textChanged, this, [this, i] {
             if (FocusBox == i + 1)
@@ -89,13 +117,12 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
         applySame();
     });
     for (int i = 0; i <= 4; ++i) {
-        connect(findChild<QCheckBox *>(QStringLiteral("Facade_%1").arg(i)), &QCheckBox::clicked, this,
+        connect(Facade[static_cast<size_t>(i)], &QCheckBox::clicked, this,
                 [this, i](bool on) { editor_.Facade[static_cast<size_t>(i)] = on; });
-        connect(findChild<QPushButton *>(QStringLiteral("ShowData_%1").arg(i)), &QPushButton::clicked, this,
-                [this, i] {
-                    editor_.ShowData(i);
-                    Load();
-                });
+        connect(ShowData[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            editor_.ShowData(i);
+            Load();
+        });
     }
     connect(ui_->Lookatall, &QPushButton::clicked, this, &SolSkPar::lookAtAll);
     for (int r = 0; r <= 4; ++r) {
@@ -104,10 +131,8 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
                 editor_.EditCell(r, c, static_cast<float>(NumValue(t.toStdString())));
                 DrawGraph2(r);
             });
-        connect(findChild<QPushButton *>(QStringLiteral("ReadData_%1").arg(r)), &QPushButton::clicked, this,
-                [this, r] { readRow(r); });
-        connect(findChild<QPushButton *>(QStringLiteral("SetData_%1").arg(r)), &QPushButton::clicked, this,
-                [this, r] { setRow(r); });
+        connect(ReadData[static_cast<size_t>(r)], &QPushButton::clicked, this, [this, r] { readRow(r); });
+        connect(SetData[static_cast<size_t>(r)], &QPushButton::clicked, this, [this, r] { setRow(r); });
     }
     connect(ui_->OK2, &QPushButton::clicked, this, &SolSkPar::tableOk);
     connect(ui_->ok, &QPushButton::clicked, this, &SolSkPar::okClicked);
@@ -143,11 +168,15 @@ QLineEdit *SolSkPar::box(const QString &name) const {
 }
 
 QRadioButton *SolSkPar::standard(int facade, int type) const {
-    return findChild<QRadioButton *>(QStringLiteral("StdSel%1_%2").arg(facade).arg(type));
+    if (facade < 1 || facade > 4 || type < 0 || type > 5)
+        return nullptr;
+    return StdSel[static_cast<size_t>(facade)][static_cast<size_t>(type)];
 }
 
 QLineEdit *SolSkPar::cell(int row, int column) const {
-    return findChild<QLineEdit *>(QStringLiteral("%1_%2").arg(QLatin1String(kCells[column])).arg(row));
+    if (row < 0 || row > 4 || column < 0 || column > 5)
+        return nullptr;
+    return cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
 std::string SolSkPar::text(int n, const char *design) const {
@@ -173,21 +202,21 @@ void SolSkPar::translate() {
     set(ui_->Same, 3527);
     set(ui_->Lookatall, 624);
     for (int i : {0, 1})
-        set(findChild<QLabel *>(QStringLiteral("SolvHead_%1").arg(i)), 1138);
+        set(SolvHead[static_cast<size_t>(i)], 1138);
     for (int i : {2, 3})
-        set(findChild<QLabel *>(QStringLiteral("SolvHead_%1").arg(i)), 1137);
+        set(SolvHead[static_cast<size_t>(i)], 1137);
     for (int g = 0; g <= 4; ++g) {
-        set(findChild<QCheckBox *>(QStringLiteral("Facade_%1").arg(g)), kGroupTexts[g]);
-        set(findChild<QPushButton *>(QStringLiteral("ShowData_%1").arg(g)), 623);
-        set(findChild<QLabel *>(QStringLiteral("RowName_%1").arg(g)), kGroupTexts[g]);
-        set(findChild<QPushButton *>(QStringLiteral("ReadData_%1").arg(g)), 632);
-        set(findChild<QPushButton *>(QStringLiteral("SetData_%1").arg(g)), 631);
+        set(Facade[static_cast<size_t>(g)], kGroupTexts[g]);
+        set(ShowData[static_cast<size_t>(g)], 623);
+        set(RowName[static_cast<size_t>(g)], kGroupTexts[g]);
+        set(ReadData[static_cast<size_t>(g)], 632);
+        set(SetData[static_cast<size_t>(g)], 631);
     }
     for (int n = 1; n <= 4; ++n)
-        set(findChild<QLabel *>(QStringLiteral("StdName_%1").arg(n)), kGroupTexts[n]);
+        set(StdName[static_cast<size_t>(n)], kGroupTexts[n]);
     constexpr int heads[6] = {627, 628, 629, 630, 627, 628};
     for (int c = 0; c < 6; ++c)
-        set(findChild<QLabel *>(QStringLiteral("ColHead_%1").arg(c)), heads[c]);
+        set(ColHead[static_cast<size_t>(c)], heads[c]);
     set(ui_->PartHead_0, 625);
     set(ui_->PartHead_1, 626);
 }
@@ -213,7 +242,7 @@ void SolSkPar::Load() {
     setBox(ui_->Temp_Low, editor_.EditLow);
     setBox(ui_->Temp_High, editor_.EditHigh);
     for (int i = 0; i <= 3; ++i)
-        setBox(box(QStringLiteral("Solv_%1").arg(i)), editor_.EditFactor[static_cast<size_t>(i)]);
+        setBox(Solv[static_cast<size_t>(i)], editor_.EditFactor[static_cast<size_t>(i)]);
     ui_->Rim->setChecked(editor_.ReasonableOnly);
     DrawLimitGraph();
 }
@@ -225,10 +254,10 @@ void SolSkPar::applySame() {
     ui_->FacadeLabel->setVisible(!same);
     ui_->Lookatall->setVisible(!same);
     for (int i = 0; i <= 4; ++i) {
-        auto *facade = findChild<QCheckBox *>(QStringLiteral("Facade_%1").arg(i));
+        auto *facade = Facade[static_cast<size_t>(i)];
         facade->setVisible(!same);
         facade->setChecked(editor_.Facade[static_cast<size_t>(i)]);
-        findChild<QPushButton *>(QStringLiteral("ShowData_%1").arg(i))->setVisible(!same);
+        ShowData[static_cast<size_t>(i)]->setVisible(!same);
     }
 }
 
@@ -242,10 +271,10 @@ void SolSkPar::chooseStandard(int facade, int type) {
     ui_->Direction->setText(QString::fromStdString(text(kGroupTexts[facade], kGroupNames[facade])));
     const std::array<float, 6> stored = editor_.StandardValues(facade);
     for (int i = 0; i <= 5; ++i)
-        setBox(box(QStringLiteral("TA_%1").arg(i)), stored[static_cast<size_t>(i)]);
+        setBox(TA[static_cast<size_t>(i)], stored[static_cast<size_t>(i)]);
     constexpr int fromTA[4] = {0, 4, 1, 5};
     for (int i = 0; i <= 3; ++i)
-        box(QStringLiteral("Solv_%1").arg(i))->setText(box(QStringLiteral("TA_%1").arg(fromTA[i]))->text());
+        Solv[static_cast<size_t>(i)]->setText(TA[static_cast<size_t>(fromTA[i])]->text());
     ui_->Rim->setChecked(editor_.ReasonableOnly);
     ui_->ValueTable->show();
     DrawLimitGraph();
@@ -265,7 +294,7 @@ void SolSkPar::typedStandardValue() {
         return;
     std::array<float, 6> values{};
     for (int i = 0; i <= 5; ++i)
-        values[static_cast<size_t>(i)] = typed(box(QStringLiteral("TA_%1").arg(i)));
+        values[static_cast<size_t>(i)] = typed(TA[static_cast<size_t>(i)]);
     editor_.TypeStandardValues(n, values);
     QRadioButton *own = standard(n, 5);
     const QSignalBlocker block(own);
@@ -278,7 +307,7 @@ void SolSkPar::typedAdvanced(int focus) {
     } else if (focus == 6) {
         editor_.EditHigh = typed(ui_->Temp_High);
     } else {
-        QLineEdit *solv = box(QStringLiteral("Solv_%1").arg(focus - 1));
+        QLineEdit *solv = Solv[static_cast<size_t>(focus - 1)];
         if (!editor_.TypeFactor(focus - 1, typed(solv)))
             setBackground(solv, QColor(255, 0, 0));
     }

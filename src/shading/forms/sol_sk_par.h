@@ -8,6 +8,12 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -47,7 +53,9 @@ public:
     static bool edit(Context context, QWidget *owner);
 
     const ShadeDeviceEditor &editor() const { return editor_; }
+    // A value box by its name, as a script or test names it.
     QLineEdit *box(const QString &name) const;
+    // The option of a standard type (facade 1..4, type 0..5); nullptr outside them.
     QRadioButton *standard(int facade, int type) const;
     QLineEdit *cell(int row, int column) const; // the table: Datadir1, Datadiff1, Datatemp1, Datatemp2,
                                                 // Datadir2, Datadiff2
@@ -76,6 +84,16 @@ private:
     void setBox(QLineEdit *box, double value);
 
     std::unique_ptr<Ui::SolSkPar> ui_;
+    // The control arrays, gathered from the form once.
+    std::array<QCheckBox *, 5> Facade{};
+    std::array<QPushButton *, 5> ShowData{}, ReadData{}, SetData{};
+    std::array<QLabel *, 5> RowName{}, StdName{}; // StdName 1..4
+    std::array<QLabel *, 4> SolvHead{};
+    std::array<QLabel *, 6> ColHead{};
+    std::array<QLineEdit *, 6> TA{};
+    std::array<QLineEdit *, 4> Solv{};
+    std::array<std::array<QRadioButton *, 6>, 5> StdSel{}; // [facade 1..4][type]
+    std::array<std::array<QLineEdit *, 6>, 5> cells{};     // [row][column]
     Context context_;
     ShadeDeviceEditor editor_;
     // Which "Avancerat" box last had the focus: factor i is i + 1, lower limit 5, upper limit 6; 0 none.

@@ -18,7 +18,7 @@
 #include "startup/program_state.h"
 #include "startup/project_commands.h"
 #include "startup/startup_sequence.h"
-#include "ui/forms/message_panels.h"
+#include "common/forms/message_panels.h"
 
 #include <QDir>
 #include <QFileInfo>

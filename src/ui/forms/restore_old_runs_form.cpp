@@ -11,8 +11,9 @@ namespace qel {
 using plat::toQString;
 
 Restore_OldRuns_Form::Restore_OldRuns_Form(State &state, std::filesystem::path folder, QWidget *parent)
-    : plat::Form(QStringLiteral("Restore_OldRuns_Form"), parent), state_(state), folder_(std::move(folder)) {
-    Ui::Restore_OldRuns_Form().setupUi(this);
+    : plat::Form(QStringLiteral("Restore_OldRuns_Form"), parent),
+      ui_(std::make_unique<Ui::Restore_OldRuns_Form>()), state_(state), folder_(std::move(folder)) {
+    ui_->setupUi(this);
     adoptControls();
     // Whole days; the save says so when a fraction is typed.
     numericBoxes(*this).number(NumberOfDays_TextBox(), boxRange("NumberOfDays", 0, 32767, "d"),
@@ -26,6 +27,24 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(State &state, std::filesystem::path f
     connect(Ok_CommandButton(), &QPushButton::clicked, this, &Restore_OldRuns_Form::Ok_CommandButton_Click);
     connect(Cancel_CommandButton(), &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();
+}
+
+Restore_OldRuns_Form::~Restore_OldRuns_Form() = default;
+
+plat::ListBox *Restore_OldRuns_Form::AllBackupFiles_ListBox() const {
+    return ui_->AllBackupFiles_ListBox;
+}
+plat::TextBox *Restore_OldRuns_Form::NumberOfDays_TextBox() const {
+    return ui_->NumberOfDays_TextBox;
+}
+plat::CommandButton *Restore_OldRuns_Form::NumberOfDays_CommandButton() const {
+    return ui_->NumberOfDays_CommandButton;
+}
+plat::CommandButton *Restore_OldRuns_Form::Ok_CommandButton() const {
+    return ui_->Ok_CommandButton;
+}
+plat::CommandButton *Restore_OldRuns_Form::Cancel_CommandButton() const {
+    return ui_->Cancel_CommandButton;
 }
 
 void Restore_OldRuns_Form::Form_Load() {

@@ -6,6 +6,11 @@
 #include "startup/restore_old_runs.h"
 
 #include <filesystem>
+#include <memory>
+
+namespace Ui {
+class Restore_OldRuns_Form;
+}
 
 namespace qel {
 
@@ -15,16 +20,13 @@ public:
     using State = RestoreOldRunsState;
 
     Restore_OldRuns_Form(State &state, std::filesystem::path folder, QWidget *parent = nullptr);
+    ~Restore_OldRuns_Form() override;
 
-    plat::ListBox *AllBackupFiles_ListBox() const { return find<plat::ListBox>("AllBackupFiles_ListBox"); }
-    plat::TextBox *NumberOfDays_TextBox() const { return find<plat::TextBox>("NumberOfDays_TextBox"); }
-    plat::CommandButton *NumberOfDays_CommandButton() const {
-        return find<plat::CommandButton>("NumberOfDays_CommandButton");
-    }
-    plat::CommandButton *Ok_CommandButton() const { return find<plat::CommandButton>("Ok_CommandButton"); }
-    plat::CommandButton *Cancel_CommandButton() const {
-        return find<plat::CommandButton>("Cancel_CommandButton");
-    }
+    plat::ListBox *AllBackupFiles_ListBox() const;
+    plat::TextBox *NumberOfDays_TextBox() const;
+    plat::CommandButton *NumberOfDays_CommandButton() const;
+    plat::CommandButton *Ok_CommandButton() const;
+    plat::CommandButton *Cancel_CommandButton() const;
 
     // Reads the days and lists the copies anew.
     void Form_Load();
@@ -34,6 +36,7 @@ public:
 private:
     void tell(const std::string &text);
 
+    std::unique_ptr<Ui::Restore_OldRuns_Form> ui_;
     State &state_;
     std::filesystem::path folder_;
 };

@@ -1,5 +1,6 @@
 #include "ui/forms/set_id.h"
 
+#include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/qt_convert.h"
@@ -8,7 +9,6 @@
 #include "ui_set_id.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,12 +32,12 @@ QString text(int n) {
 SetId::SetId(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::set_id>()) {
     ui_->setupUi(this);
     chooseHeaderFile = [](QWidget *owner) -> std::optional<std::string> {
-        const QString chosen = QFileDialog::getOpenFileName(
-            owner, text(7092), toQString(popt().GetAdress().Program().Dir + "/*.qelhead"),
-            "QELHead (*.qelhead);;... (*)");
-        if (chosen.isEmpty())
+        const std::string chosen = askFile(owner, {.title = toStdString(text(7092)),
+                                                   .folder = popt().GetAdress().Program().Dir + "/*.qelhead",
+                                                   .filter = "QELHead (*.qelhead)|*.qelhead|... (*)|*"});
+        if (chosen.empty())
             return std::nullopt;
-        return toStdString(chosen);
+        return chosen;
     };
 
     // The tool tips are language texts; the first seven names show their default name's text.

@@ -2,7 +2,7 @@
 
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/results_window.h"

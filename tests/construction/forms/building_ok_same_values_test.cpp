@@ -2,7 +2,7 @@
 // its results as they were, and a value changed and changed back brings back the start's results.
 #include "common/clock.h"
 #include "common/forms/main_window_controls.h"
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/forms/window_slot.h"
 #include "construction/forms/bygg_kon.h"
 #include "platform/folders.h"

@@ -2,7 +2,7 @@
 // menu on the shipped data, a system's service left out in its panel, the result table recalculated, OK
 // writing the heat supply back; Cancel leaving it; a typed efficiency reaching the run; runs on the copy
 // that fail or during which the window is closed or accepted.
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/helper_services.h"
 #include "engine/run_driver.h"
 #include "engine/standard_run_steps.h"

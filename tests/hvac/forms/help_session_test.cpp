@@ -1,7 +1,7 @@
 // The help of the system dialog and its editor in the whole program, without a display: both dialogs put
 // their texts, in the language of the shipped files, into one information window that opens at the main
 // window's top-left corner and stays where the user puts it.
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "hvac/forms/panel_help_texts.h"
 #include "hvac/forms/v_val.h"
 #include "platform/qt/form.h"

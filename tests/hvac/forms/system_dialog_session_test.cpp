@@ -1,7 +1,7 @@
 // The climate-control system dialog in the whole program, without a display: the menu entry opens it on
 // the default project, its editor changes the heat recovery, both OKs write the project, and the results
 // window shows the new runs. Cancel on the same path leaves the results as they were.
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "hvac/forms/v_val.h"
 #include "platform/folders.h"
 #include "platform/qt/form.h"

@@ -1,7 +1,7 @@
 // The editor's temperature view in the whole program, without a display: after a run its labels show the
 // run's temperatures along the unit instead of "-", and they follow a changed heat-exchanger efficiency
 // once the dialog's OK has run the project again.
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "construction/construction_globals.h"
 #include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/v_cav.h"

@@ -1,7 +1,7 @@
 // The advanced component panel in the whole program, without a display: the editor's button opens it on
 // the editor's copy, and a lowest temperature before the heat recovery typed there reaches the run only
 // through the panel's, the editor's and the system dialog's OK; any Cancel on the way stops it.
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "hvac/forms/panel_advanced_component.h"
 #include "hvac/forms/v_cav.h"
 #include "hvac/forms/v_val.h"

@@ -1,6 +1,6 @@
 // The editor's fan panel in the whole program, without a display: the SFP typed in the panel is the
 // editor's SFP, and after both OKs the fans' electricity of the new run follows it.
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/number_input.h"
 #include "hvac/forms/v_val.h"
 #include "platform/folders.h"

@@ -3,7 +3,7 @@
 #include "results/forms/program_results.h"
 
 #include "common/forms/file_dialog.h"
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "engine/run_driver.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "platform/folders.h"

@@ -1,7 +1,7 @@
 // The air-handling editor in the whole program: the necessary air flow it shows for a lower supply-air
 // temperature typed there is the calculation's, and the same as the program shows after a run at that
 // temperature.
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/number_input.h"
 #include "engine/editor_design_flow.h"
 #include "hvac/air_flow_units.h"

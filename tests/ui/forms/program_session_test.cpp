@@ -2,7 +2,7 @@
 // project file is opened from the File menu, a dialog changes an input, the results window follows the
 // runs, the project is saved under a new name and read back with the same results.
 #include "common/forms/file_dialog.h"
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "platform/folders.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"

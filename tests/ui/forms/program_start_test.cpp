@@ -1,7 +1,7 @@
 // The program's start as a user meets it, on the shipped data and through the real windows: the start menu,
 // a template, the first calculations, then the main window with the welcome panel over its results.
 #include "common/forms/main_window_controls.h"
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/forms/window_slot.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_message_loop.h"

@@ -1,4 +1,4 @@
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 #include "common/forms/window_slot.h"
 
 #include "common/forms/form_translation.h"

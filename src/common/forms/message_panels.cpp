@@ -1,4 +1,4 @@
-#include "ui/forms/message_panels.h"
+#include "common/forms/message_panels.h"
 
 #include "common/program_services.h"
 #include "platform/qt/form.h"

@@ -1,5 +1,5 @@
 // The check question, the notice and the short notice that closes by its own timer.
-#include "ui/forms/message_panels.h"
+#include "common/forms/message_panels.h"
 
 #include "platform/qt/form.h"
 #include "project/project_model.h"

@@ -1,4 +1,4 @@
-#include "common/forms/program_windows.h"
+#include "ui/forms/program_windows.h"
 
 #include "common/helper_services.h"
 #include "platform/qt/qt_message_loop.h"
