@@ -266,9 +266,21 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     ASSERT_NE(welcome(), nullptr);
     welcome()->PrecentationMode(1)->click();
     QApplication::processEvents();
-    const auto whole = [](const QWidget &w, const std::string &what) {
+    // Texts of the language not chosen that the chosen one writes otherwise.
+    const fs::path languages = plat::folders::dataFolder() / "Language";
+    const std::string chosen = GetParam();
+    const auto untranslated = qeltest::textsOnlyIn(
+        languages / (chosen == "English.cod" ? "Svenska.cod" : "English.cod"), languages / chosen);
+    // keptBuiltIn: the captions a window shows as designed whatever the language.
+    const auto whole = [&](const QWidget &w, const std::string &what,
+                           std::initializer_list<const char *> keptBuiltIn = {}) {
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << what;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << what;
+        EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << what;
+        auto others = untranslated;
+        for (const char *caption : keptBuiltIn)
+            others.erase(QString::fromUtf8(caption));
+        EXPECT_EQ(qeltest::captionsAmong(w, others), std::vector<std::string>{}) << what;
     };
     ResultsWindow *results = windowSlot<ResultsWindow>().form();
     ASSERT_NE(results, nullptr);
@@ -293,7 +305,8 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
 
     plat::Form *building = open("MNUBuilding_kon", {"Bygg_kon"});
     ASSERT_NE(building, nullptr);
-    whole(*building, "building dialog");
+    whole(*building, "building dialog",
+          {"Luftläckage", "Inre massa", "Tung", "Medel", "Lätt", "Eget värde", "Avbryt"});
     savePicture(building, "building_dialog");
     building->find<QAbstractButton>("BFLOOR")->click();
     QApplication::processEvents();
@@ -327,14 +340,14 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
 
     plat::Form *users = open("MNUBuilding_user", {"User"});
     ASSERT_NE(users, nullptr);
-    whole(*users, "users dialog");
+    whole(*users, "users dialog", {"Rumstyp", "Lägg till", "Ta bort", "Solbelastning", "Värme", "Avbryt"});
     savePicture(users, "users_dialog");
     users->close();
     QApplication::processEvents();
 
     plat::Form *water = open("MNUQtvv", {"HotWater", "HotWater_II_Form"});
     ASSERT_NE(water, nullptr);
-    whole(*water, "hot water");
+    whole(*water, "hot water", {"Tappvarmvatten", "Cancel"});
     savePicture(water, "hot_water");
     water->close();
     QApplication::processEvents();
