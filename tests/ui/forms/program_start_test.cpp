@@ -287,6 +287,17 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     whole(*results, "results window");
     savePicture("main_after_template");
     savePicture(results, "results_window");
+    // A row's help opens over the table and the diagram and closes with its button.
+    results->find<QAbstractButton>("HelpE", 0)->click();
+    QApplication::processEvents();
+    QWidget *help = results->find<QWidget>("HelpMenu");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    whole(*help, "results help", {"Cancel"});
+    savePicture(results, "results_help");
+    results->find<QAbstractButton>("HelpCancel")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(help->isVisible());
 
     const auto open = [&](const char *menu, std::initializer_list<const char *> forms) -> plat::Form * {
         QAction *a = main->menuAction(menu);
