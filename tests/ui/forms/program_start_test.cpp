@@ -327,6 +327,16 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     savePicture(slab, "slab_on_ground");
     slab->close();
     QApplication::processEvents();
+    building->find<QAbstractButton>("ROOF")->click();
+    QApplication::processEvents();
+    plat::Form *roof = shownForm("Kon_roof");
+    ASSERT_NE(roof, nullptr) << "roof";
+    roof->activateWindow();
+    QApplication::processEvents();
+    whole(*roof, "roof");
+    savePicture(roof, "roof");
+    roof->close();
+    QApplication::processEvents();
 
     QLineEdit *leakage = building->find<QLineEdit>("leaking");
     ASSERT_NE(leakage, nullptr);
