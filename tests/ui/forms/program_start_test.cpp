@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/program_windows.h"
 #include "common/forms/window_slot.h"
+#include "construction/forms/bygg_kon.h"
 #include "platform/folders.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_message_loop.h"
@@ -31,6 +32,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -324,6 +326,11 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     plat::Form *slab = shownForm("Kon_base");
     ASSERT_NE(slab, nullptr) << "slab on ground";
     whole(*slab, "slab on ground");
+    // The note says whether the U-value already holds the thermal bridges, whatever the language.
+    EXPECT_EQ(slab->find<QLabel>("CooldBrigesWarning")->text(),
+              buildingSession().LocalCooldbrige.Exist == 1
+                  ? QStringLiteral("Ovan angivana värde är ett medelvärde inkl. köldbryggor")
+                  : QStringLiteral("Som det är valt nu tillkommer köldbryggor. Se data"));
     savePicture(slab, "slab_on_ground");
     slab->close();
     QApplication::processEvents();
