@@ -258,6 +258,22 @@ void type(QLineEdit *box, const QString &text) {
     QApplication::processEvents();
 }
 
+// Number boxes of a form shown red while they hold a number of their range.
+std::vector<std::string> redWhileValid(plat::Form &form) {
+    std::vector<std::string> found;
+    NumericBoxes *boxes = findNumericBoxes(form);
+    if (!boxes)
+        return found;
+    for (const NumericBoxes::Entry &e : boxes->entries()) {
+        if (!e.box->isVisibleTo(&form) || !NumericBoxes::isMarked(e.box))
+            continue;
+        // value() colours the box as its text deserves: ask only after the mark was seen.
+        if (boxes->value(e.box))
+            found.push_back(e.box->objectName().toStdString() + " \"" + e.box->text().toStdString() + "\"");
+    }
+    return found;
+}
+
 // The windows a new user opens first, from the menus of the started program: each shows its captions whole
 // and no text number in the chosen language, and the building dialog marks a box given letters, nothing or a
 // value no leakage can have, and its OK keeps the dialog open and the project as it was.
@@ -274,8 +290,10 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     const auto untranslated = qeltest::textsOnlyIn(
         languages / (chosen == "English.cod" ? "Svenska.cod" : "English.cod"), languages / chosen);
     // keptBuiltIn: the captions a window shows as designed whatever the language.
-    const auto whole = [&](const QWidget &w, const std::string &what,
+    const auto whole = [&](QWidget &w, const std::string &what,
                            std::initializer_list<const char *> keptBuiltIn = {}) {
+        if (auto *form = qobject_cast<plat::Form *>(&w))
+            EXPECT_EQ(redWhileValid(*form), std::vector<std::string>{}) << what;
         EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << what;
         EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << what;
         EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << what;
@@ -333,6 +351,16 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
                   : QStringLiteral("Som det är valt nu tillkommer köldbryggor. Se data"));
     savePicture(slab, "slab_on_ground");
     slab->close();
+    QApplication::processEvents();
+    building->find<QAbstractButton>("FASADER")->click();
+    QApplication::processEvents();
+    plat::Form *facades = shownForm("Kon_wall");
+    ASSERT_NE(facades, nullptr) << "facades";
+    facades->activateWindow();
+    QApplication::processEvents();
+    whole(*facades, "facades");
+    savePicture(facades, "facades");
+    facades->close();
     QApplication::processEvents();
     building->find<QAbstractButton>("ROOF")->click();
     QApplication::processEvents();
