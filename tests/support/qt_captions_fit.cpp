@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace qeltest {
@@ -103,6 +105,101 @@ std::vector<std::string> textNumbersShown(const QWidget &root) {
                 check(w, list->item(i)->text());
     }
     return shown;
+}
+
+namespace {
+
+// Number -> text of a language file (Latin-1 lines "number<TAB>text[<TAB>note]").
+std::map<int, QString> languageTexts(const std::filesystem::path &file) {
+    std::map<int, QString> texts;
+    QFile f(QString::fromStdString(file.string()));
+    if (!f.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        const QStringList parts = QString::fromLatin1(raw).remove('\r').split('\t');
+        bool number = false;
+        const int n = parts.size() >= 2 ? parts[0].toInt(&number) : 0;
+        if (number)
+            texts[n] = parts[1];
+    }
+    return texts;
+}
+
+} // namespace
+
+std::map<QString, int> textsOnlyIn(const std::filesystem::path &file, const std::filesystem::path &other) {
+    const std::map<int, QString> mine = languageTexts(file), theirs = languageTexts(other);
+    std::map<QString, int> only;
+    for (const auto &[n, text] : mine) {
+        const QString plain = withoutMnemonics(text).trimmed();
+        // Texts made of other texts or line breaks, and one-word marks, are not captions to compare.
+        if (plain.size() < 3 || plain.contains(QStringLiteral("#(")))
+            continue;
+        const auto it = theirs.find(n);
+        if (it != theirs.end() && withoutMnemonics(it->second).trimmed() != plain)
+            only.emplace(plain, n);
+    }
+    // A text that is also some text of the other file is the other language's word too.
+    for (const auto &[n, text] : theirs)
+        only.erase(withoutMnemonics(text).trimmed());
+    return only;
+}
+
+namespace {
+
+// A control under an opaque panel stacked above it is not seen.
+bool coveredByAPanel(const QWidget *w, const QWidget &root) {
+    for (const QWidget *c = w; c && c != &root; c = c->parentWidget()) {
+        const QWidget *parent = c->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(c)) + 1; i < siblings.size(); ++i) {
+            const auto *s = qobject_cast<const QWidget *>(siblings[i]);
+            if (s && s->isVisibleTo(&root) && s->autoFillBackground() &&
+                s->geometry().contains(c->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> buttonsOverButtons(const QWidget &root) {
+    std::vector<std::pair<const QWidget *, QRect>> buttons;
+    for (const QAbstractButton *b : root.findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(&root) && !coveredByAPanel(b, root))
+            buttons.emplace_back(b, QRect(b->mapTo(&root, QPoint(0, 0)), b->size()));
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            if (buttons[i].second.intersects(buttons[j].second))
+                found.push_back(buttons[i].first->objectName().toStdString() + " / " +
+                                buttons[j].first->objectName().toStdString());
+    return found;
+}
+
+std::vector<std::string> captionsAmong(const QWidget &root, const std::map<QString, int> &texts) {
+    std::vector<std::string> found;
+    const auto check = [&](const QWidget *w, const QString &caption) {
+        const auto it = texts.find(withoutMnemonics(caption).trimmed());
+        if (it != texts.end())
+            found.push_back(w->objectName().toStdString() + " \"" + caption.toStdString() + "\" (text " +
+                            std::to_string(it->second) + ")");
+    };
+    for (const QWidget *w : root.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&root) ||
+            !QRect(w->mapTo(&root, QPoint(0, 0)), w->size()).intersects(root.rect()))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            check(w, label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            check(w, button->text());
+        else if (const auto *group = qobject_cast<const QGroupBox *>(w))
+            check(w, group->title());
+    }
+    return found;
 }
 
 } // namespace qeltest

@@ -53,8 +53,13 @@ void ModeFieldBinding::show() {
     for (const auto &[a, n] : kArrays)
         for (int k : kinds_)
             if (auto *box = form_.find<plat::TextBox>(name(n), k)) {
-                const QSignalBlocker block(box);
-                box->setText(plat::toQString(fields_.box(a, k)));
+                {
+                    const QSignalBlocker block(box);
+                    box->setText(plat::toQString(fields_.box(a, k)));
+                }
+                // Filled without its change handling: the box is coloured for its new text here.
+                if (NumericBoxes *boxes = findNumericBoxes(form_))
+                    boxes->value(box);
             }
     for (int g = 0; g <= 2; ++g) {
         for (const auto &[mode, n] : kPanels)

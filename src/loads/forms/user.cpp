@@ -76,6 +76,13 @@ User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
       dialog_(std::make_unique<UsersDialog>(*host_)) {
     Ui::User().setupUi(this);
     adoptControls();
+    // Captions that carry a text number show the chosen language's text.
+    for (plat::Control *c : controls()) {
+        bool number = false;
+        const int n = c->Tag().toInt(&number);
+        if (number && n > 0)
+            c->setCaption(q(host_->text(n)));
+    }
     declareNumbers();
     try {
         dialog_->open();
@@ -432,6 +439,9 @@ void User::refresh() {
     for (int i : {0, 1, 2, 4})
         ctl("vbel", i)->asWidget()->setStyleSheet(dayColour);
     show("simple", -1, d.simple);
+    // The helps of the room type's name and share lie under the panel that covers those controls.
+    show("hlp", 4, !d.simple);
+    show("hlp", 5, !d.simple);
     show("CoolDishV", -1, d.CoolDishV);
     auto *list = ctl<plat::ListBox>("Infolist");
     list->clear();

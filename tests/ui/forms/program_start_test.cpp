@@ -1,11 +1,15 @@
 // The program's start as a user meets it, on the shipped data and through the real windows: the start menu,
 // a template, the first calculations, then the main window with the welcome panel over its results.
 #include "common/forms/main_window_controls.h"
+#include "common/forms/numeric_boxes.h"
 #include "ui/forms/program_windows.h"
 #include "common/forms/window_slot.h"
+#include "construction/forms/bygg_kon.h"
 #include "platform/folders.h"
+#include "platform/qt/form.h"
 #include "platform/qt/qt_message_loop.h"
 #include "platform/registry_store.h"
+#include "project/project_model.h"
 #include "results/forms/program_results.h"
 #include "results/forms/results_window.h"
 #include "settings/language.h"
@@ -17,6 +21,7 @@
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
@@ -24,8 +29,11 @@
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -37,6 +45,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +116,9 @@ protected:
             Present *w = windows.startWindow();
             if (w && w->TextIn(1)->isVisible() && w->DERSTCheck()->isVisible() &&
                 windows.startWindowState().v.SelType == 0) {
+                startWindowCaptionsCut = qeltest::captionsCut(*w);
+                startWindowTextNumbers = qeltest::textNumbersShown(*w);
+                savePicture(w, "start_window");
                 QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2),
                                  w->TextIn(1)->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
                                  Qt::NoModifier);
@@ -124,9 +137,10 @@ protected:
     QMdiSubWindow *frameOf(QWidget *w) const {
         return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
     }
-    void savePicture(const char *name) {
+    void savePicture(const char *name) { savePicture(main.get(), name); }
+    void savePicture(QWidget *w, const char *name) {
         if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
-            main->grab().save(QString::fromStdString(
+            w->grab().save(QString::fromStdString(
                 (fs::path(keep) / (std::string(name) + "_" + fs::path(GetParam()).stem().string() + ".png"))
                     .string()));
     }
@@ -138,6 +152,7 @@ protected:
     QtStartupWindows settingsWindows;
     SeparateResultsWindows separate;
     std::unique_ptr<Grunden> main;
+    std::vector<std::string> startWindowCaptionsCut = {"not seen"}, startWindowTextNumbers;
     QtStartSequenceWindows windows{[this]() -> Grunden & { return *main; }};
 };
 
@@ -218,6 +233,180 @@ TEST_P(ProgramStart, EachNewProjectIsHeadedByItsOwnType) {
             << "File > New " << entry;
     }
     savePicture("new_school_then_office");
+}
+
+// A window of the program by its name, shown inside the main window or on its own.
+plat::Form *shownForm(const char *name) {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<plat::Form *>(top);
+        if (!form || top->objectName() != name)
+            form = top->findChild<plat::Form *>(name);
+        if (form && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+// As the keyboard does: the text replaced, then the box left.
+void type(QLineEdit *box, const QString &text) {
+    box->selectAll();
+    if (text.isEmpty())
+        box->del();
+    else
+        box->insert(text);
+    emit box->editingFinished();
+    QApplication::processEvents();
+}
+
+// Number boxes of a form shown red while they hold a number of their range.
+std::vector<std::string> redWhileValid(plat::Form &form) {
+    std::vector<std::string> found;
+    NumericBoxes *boxes = findNumericBoxes(form);
+    if (!boxes)
+        return found;
+    for (const NumericBoxes::Entry &e : boxes->entries()) {
+        if (!e.box->isVisibleTo(&form) || !NumericBoxes::isMarked(e.box))
+            continue;
+        // value() colours the box as its text deserves: ask only after the mark was seen.
+        if (boxes->value(e.box))
+            found.push_back(e.box->objectName().toStdString() + " \"" + e.box->text().toStdString() + "\"");
+    }
+    return found;
+}
+
+// The windows a new user opens first, from the menus of the started program: each shows its captions whole
+// and no text number in the chosen language, and the building dialog marks a box given letters, nothing or a
+// value no leakage can have, and its OK keeps the dialog open and the project as it was.
+TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbers) {
+    ASSERT_EQ(start().end, StartEnd::MainWindowShown);
+    EXPECT_EQ(startWindowCaptionsCut, std::vector<std::string>{}) << "the start window";
+    EXPECT_EQ(startWindowTextNumbers, std::vector<std::string>{}) << "the start window";
+    ASSERT_NE(welcome(), nullptr);
+    welcome()->PrecentationMode(1)->click();
+    QApplication::processEvents();
+    // Texts of the language not chosen that the chosen one writes otherwise.
+    const fs::path languages = plat::folders::dataFolder() / "Language";
+    const std::string chosen = GetParam();
+    const auto untranslated = qeltest::textsOnlyIn(
+        languages / (chosen == "English.cod" ? "Svenska.cod" : "English.cod"), languages / chosen);
+    // keptBuiltIn: the captions a window shows as designed whatever the language.
+    const auto whole = [&](QWidget &w, const std::string &what,
+                           std::initializer_list<const char *> keptBuiltIn = {}) {
+        if (auto *form = qobject_cast<plat::Form *>(&w))
+            EXPECT_EQ(redWhileValid(*form), std::vector<std::string>{}) << what;
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << what;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << what;
+        EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << what;
+        auto others = untranslated;
+        for (const char *caption : keptBuiltIn)
+            others.erase(QString::fromUtf8(caption));
+        EXPECT_EQ(qeltest::captionsAmong(w, others), std::vector<std::string>{}) << what;
+    };
+    ResultsWindow *results = windowSlot<ResultsWindow>().form();
+    ASSERT_NE(results, nullptr);
+    whole(*results, "results window");
+    savePicture("main_after_template");
+    savePicture(results, "results_window");
+    // A row's help opens over the table and the diagram and closes with its button.
+    results->find<QAbstractButton>("HelpE", 0)->click();
+    QApplication::processEvents();
+    QWidget *help = results->find<QWidget>("HelpMenu");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    whole(*help, "results help", {"Cancel"});
+    savePicture(results, "results_help");
+    results->find<QAbstractButton>("HelpCancel")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(help->isVisible());
+
+    const auto open = [&](const char *menu, std::initializer_list<const char *> forms) -> plat::Form * {
+        QAction *a = main->menuAction(menu);
+        if (!a || !a->isEnabled()) {
+            ADD_FAILURE() << menu << " cannot be chosen";
+            return nullptr;
+        }
+        a->trigger();
+        QApplication::processEvents();
+        for (const char *form : forms)
+            if (plat::Form *f = shownForm(form))
+                return f;
+        ADD_FAILURE() << menu << " showed no window";
+        return nullptr;
+    };
+
+    plat::Form *building = open("MNUBuilding_kon", {"Bygg_kon"});
+    ASSERT_NE(building, nullptr);
+    whole(*building, "building dialog",
+          {"Luftläckage", "Inre massa", "Tung", "Medel", "Lätt", "Eget värde", "Avbryt"});
+    savePicture(building, "building_dialog");
+    building->find<QAbstractButton>("BFLOOR")->click();
+    QApplication::processEvents();
+    plat::Form *slab = shownForm("Kon_base");
+    ASSERT_NE(slab, nullptr) << "slab on ground";
+    whole(*slab, "slab on ground");
+    // The note says whether the U-value already holds the thermal bridges, whatever the language.
+    EXPECT_EQ(slab->find<QLabel>("CooldBrigesWarning")->text(),
+              buildingSession().LocalCooldbrige.Exist == 1
+                  ? QStringLiteral("Ovan angivana värde är ett medelvärde inkl. köldbryggor")
+                  : QStringLiteral("Som det är valt nu tillkommer köldbryggor. Se data"));
+    savePicture(slab, "slab_on_ground");
+    slab->close();
+    QApplication::processEvents();
+    building->find<QAbstractButton>("FASADER")->click();
+    QApplication::processEvents();
+    plat::Form *facades = shownForm("Kon_wall");
+    ASSERT_NE(facades, nullptr) << "facades";
+    facades->activateWindow();
+    QApplication::processEvents();
+    whole(*facades, "facades");
+    savePicture(facades, "facades");
+    facades->close();
+    QApplication::processEvents();
+    building->find<QAbstractButton>("ROOF")->click();
+    QApplication::processEvents();
+    plat::Form *roof = shownForm("Kon_roof");
+    ASSERT_NE(roof, nullptr) << "roof";
+    roof->activateWindow();
+    QApplication::processEvents();
+    whole(*roof, "roof");
+    savePicture(roof, "roof");
+    roof->close();
+    QApplication::processEvents();
+
+    QLineEdit *leakage = building->find<QLineEdit>("leaking");
+    ASSERT_NE(leakage, nullptr);
+    const QString typed = leakage->text();
+    const float stored = project().Qe_Leaking;
+    const auto stamp = project().Pv_ChangeTime;
+    for (const char *bad : {"abc", "", "-0.5", "1e30", "100.5"}) {
+        type(leakage, bad);
+        EXPECT_TRUE(NumericBoxes::isMarked(leakage)) << "\"" << bad << "\" is not marked";
+        if (std::string(bad) == "abc")
+            savePicture(building, "building_dialog_letters");
+        building->find<QAbstractButton>("ok")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(building->isVisible()) << "\"" << bad << "\": OK closed the dialog";
+        EXPECT_EQ(project().Qe_Leaking, stored) << bad;
+        EXPECT_EQ(project().Pv_ChangeTime, stamp) << bad;
+    }
+    type(leakage, typed);
+    EXPECT_FALSE(NumericBoxes::isMarked(leakage));
+    building->find<QAbstractButton>("Cancel")->click();
+    QApplication::processEvents();
+
+    plat::Form *users = open("MNUBuilding_user", {"User"});
+    ASSERT_NE(users, nullptr);
+    whole(*users, "users dialog", {"Rumstyp", "Lägg till", "Ta bort", "Solbelastning", "Värme", "Avbryt"});
+    savePicture(users, "users_dialog");
+    users->close();
+    QApplication::processEvents();
+
+    plat::Form *water = open("MNUQtvv", {"HotWater", "HotWater_II_Form"});
+    ASSERT_NE(water, nullptr);
+    whole(*water, "hot water", {"Tappvarmvatten", "Cancel"});
+    savePicture(water, "hot_water");
+    water->close();
+    QApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ProgramStart, ::testing::Values("English.cod", "Svenska.cod"),
