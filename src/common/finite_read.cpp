@@ -5,6 +5,10 @@
 namespace qel {
 
 std::string fieldLabel(std::string_view name, std::initializer_list<long long> indices) {
+    return fieldLabel(name, std::span<const long long>(indices.begin(), indices.size()));
+}
+
+std::string fieldLabel(std::string_view name, std::span<const long long> indices) {
     std::string list;
     for (long long i : indices) {
         if (!list.empty())

@@ -3,6 +3,7 @@
 // held and is listed with the value found, so the reader can name it once the file is open.
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ using RejectedValues = std::vector<RejectedValue>;
 // The field's name with its indices: "Qe_Wall" {2, 0} gives "Qe_Wall(2, 0)"; a name with "()" takes the
 // indices there: "Qe_ExtraEl().Effekt" {3} gives "Qe_ExtraEl(3).Effekt".
 std::string fieldLabel(std::string_view name, std::initializer_list<long long> indices);
+std::string fieldLabel(std::string_view name, std::span<const long long> indices);
 
 // A number as the messages about read values show it: "NaN", "inf", "-inf" or the number.
 std::string readValueText(double v);

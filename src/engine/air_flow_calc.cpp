@@ -1,5 +1,6 @@
 #include "engine/air_flow_calc.h"
 
+#include "engine/checked_math.h"
 #include "loads/shema.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -16,9 +17,7 @@ constexpr double kAir = 1215.6; // J/(m³ K)
 constexpr const char *kStep = "CalcAirFlows";
 
 float Single(double x) {
-    if (!std::isfinite(x))
-        throw vb::Overflow();
-    return vb::toSingle(x);
+    return single(x);
 }
 
 double Over(double a, double b) {

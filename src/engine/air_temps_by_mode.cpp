@@ -1,5 +1,6 @@
 #include "engine/air_temps_by_mode.h"
 
+#include "engine/checked_math.h"
 #include "platform/vb.h"
 
 #include <cmath>
@@ -11,9 +12,7 @@ namespace {
 constexpr double kAir = 1215.6; // J/(m³ K)
 
 float Single(double x) {
-    if (!std::isfinite(x))
-        throw vb::Overflow();
-    return vb::toSingle(x);
+    return single(x);
 }
 
 } // namespace

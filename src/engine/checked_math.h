@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace qel {
 
@@ -17,10 +18,10 @@ inline double checked(double x) {
 
 // A Double stored into a Single: beyond the Single range, infinite or invalid is an overflow.
 inline float single(double x) {
-    const float f = vb::toSingle(checked(x));
-    if (!std::isfinite(f))
+    // One test for all three: a NaN fails it too. Within the Single range the conversion stays finite.
+    if (!(std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max())))
         throw vb::Overflow();
-    return f;
+    return static_cast<float>(x);
 }
 
 // A whole-number Double used as an index; the array's own check gives the subscript error.

@@ -1,6 +1,7 @@
 #include "engine/engine_state.h"
 
 #include <memory>
+#include <utility>
 
 namespace qel {
 
@@ -11,8 +12,13 @@ void startAfresh(EngineState &state) {
     // curves. The calculation does not read them.
     const auto comparison = state.dayTables.RunComparisonTable;
     const auto kept = std::make_unique<KeptCurves>(state.dayTables.kept);
+    // The units' class cells are cleared where the runs before wrote, not made anew.
+    auto unitCells = state.flow.frame.UnitClassEnergy.recycled();
+    auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     std::destroy_at(&state);
     std::construct_at(&state);
+    state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
+    state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;
     state.driver.running.store(running);
     state.dayTables.RunComparisonTable = comparison;

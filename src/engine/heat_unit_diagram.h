@@ -8,8 +8,13 @@
 #include "climate/climate_tables.h"
 #include "platform/offset_array.h"
 
+#include <algorithm>
 #include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -21,7 +26,65 @@ namespace qel {
 // accounts weigh it, so that over the classes they sum to the unit's account; temperature k is a heat
 // pump's heating-circuit temperature for that kind at the class's day temperature, °C, and 0 for any
 // other unit. The other Singles stay 0.
-using UnitClassEnergyTable = vb::BoundedArray<float, 1, 25, -100, 100, 1, 24>;
+// The cells lie apart from the engine state, made at the first write: a state started afresh takes back
+// those of the state it replaces with only the units written since cleared, not the whole table.
+class UnitClassEnergyTable {
+public:
+    using Cells = vb::BoundedArray<float, 1, 25, -100, 100, 1, 24>;
+
+    UnitClassEnergyTable() = default;
+    UnitClassEnergyTable(const UnitClassEnergyTable &other)
+        : cells_(other.cells_ ? std::make_unique<Cells>(*other.cells_) : nullptr), written_(other.written_) {}
+    UnitClassEnergyTable &operator=(const UnitClassEnergyTable &other) {
+        if (this != &other) {
+            if (other.cells_)
+                cells() = *other.cells_;
+            else if (cells_)
+                cells_->fill(0.0f);
+            written_ = other.written_;
+        }
+        return *this;
+    }
+
+    // Checked as the table's subscripts are: vb::SubscriptOutOfRange.
+    template <std::integral U, std::integral T, std::integral K> float &operator()(U unit, T t, K single) {
+        float &cell = cells()(unit, t, single);
+        written_ = std::max(written_, static_cast<int>(unit));
+        return cell;
+    }
+    template <std::integral U, std::integral T, std::integral K>
+    float operator()(U unit, T t, K single) const {
+        if (cells_)
+            return (*cells_)(unit, t, single);
+        if (!Cells::contains(unit, t, single))
+            throw vb::SubscriptOutOfRange();
+        return 0.0f;
+    }
+
+    // The cells, all 0 again, for a new table; this one is left without cells.
+    std::unique_ptr<Cells> recycled() {
+        if (cells_)
+            std::fill_n(cells_->data(), static_cast<std::size_t>(written_) * kUnitStride, 0.0f);
+        written_ = 0;
+        return std::move(cells_);
+    }
+    // Takes cells that are all 0, as recycled() leaves them.
+    void adopt(std::unique_ptr<Cells> cells) {
+        cells_ = std::move(cells);
+        written_ = 0;
+    }
+
+private:
+    // The Singles of one unit, all its classes: units lie one after another.
+    static constexpr std::size_t kUnitStride = Cells::size() / 25;
+    Cells &cells() {
+        if (!cells_)
+            cells_ = std::make_unique<Cells>();
+        return *cells_;
+    }
+    std::unique_ptr<Cells> cells_;
+    int written_ = 0; // the highest unit written since the cells were last all 0
+};
 inline constexpr int kUnitEnergySingle[] = {1, 3, 5};
 inline constexpr int kUnitTempSingle[] = {19, 21, 23};
 

@@ -1,5 +1,6 @@
 #include "engine/relative_air_flow.h"
 
+#include "engine/checked_math.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 
@@ -16,9 +17,7 @@ double Over(double a, double b) {
 }
 
 float Single(double x) {
-    if (!std::isfinite(x))
-        throw vb::Overflow();
-    return vb::toSingle(x);
+    return single(x);
 }
 
 // Twice a temperature, rounded down to its class.

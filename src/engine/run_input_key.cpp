@@ -23,6 +23,7 @@ namespace {
 // order as value by value.
 class KeyWriter {
 public:
+    explicit KeyWriter(std::string room) : out_(std::move(room)) {}
     template <typename T> void put(const T &value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
             if (used_ + sizeof(T) > sizeof(pending_))
@@ -46,6 +47,10 @@ public:
     plat::BinaryWriter &stream() {
         flush();
         return out_;
+    }
+    std::string release() {
+        flush();
+        return out_.release();
     }
 
 private:
@@ -78,8 +83,9 @@ void putSchedules(KeyWriter &w, const ShemaGrupp &g) {
     }
 }
 
-std::string bytesOf(const RunInputs &in, const RunOptions &o) {
-    KeyWriter w;
+// Written into room's buffer: the key of the run before leaves one of the right size.
+std::string bytesOf(const RunInputs &in, const RunOptions &o, std::string room) {
+    KeyWriter w(std::move(room));
     const float version = static_cast<float>(kProjectFileVersion);
     w.put(in.climate.KlmHeader);
     w.put(in.climate.TempLevelHours);
@@ -148,7 +154,7 @@ std::string bytesOf(const RunInputs &in, const RunOptions &o) {
     // How much of the run is asked for (the solar gains kept, a balance-only run, the comparison with the
     // run before) is no input: the steps the run calls are.
     w.put(reinterpret_cast<std::uintptr_t>(o.steps));
-    return w.stream().bytes();
+    return w.release();
 }
 
 } // namespace
@@ -161,16 +167,19 @@ void RunInputKey::take(const RunInputs &in, const RunOptions &options) {
         *project_ = in.project;
     else
         project_ = std::make_unique<Project>(in.project);
-    bytes_ = bytesOf(in, options);
+    bytes_ = bytesOf(in, options, std::move(bytes_));
 }
 
 bool RunInputKey::matches(const RunInputs &in, const RunOptions &options) const {
-    return project_ != nullptr && *project_ == in.project && bytes_ == bytesOf(in, options);
+    if (project_ == nullptr || !(*project_ == in.project))
+        return false;
+    scratch_ = bytesOf(in, options, std::move(scratch_));
+    return bytes_ == scratch_;
 }
 
 void RunInputKey::clear() {
     project_.reset();
-    bytes_.clear();
+    bytes_.clear(); // its room stays for the next key
 }
 
 } // namespace qel

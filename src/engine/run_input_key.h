@@ -30,6 +30,8 @@ private:
     // Everything else, written out as bytes: the climate, the schedules, the hot-water, envelope and
     // heat-supply records, the solar tables, the caller's values and the run's steps.
     std::string bytes_;
+    // The bytes of the run asked about, kept for their room.
+    mutable std::string scratch_;
 };
 
 } // namespace qel

@@ -18,6 +18,7 @@
 #include "results/gains_by_class.h"
 #include "results/result_store.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -237,40 +238,41 @@ void FillResultTables(RunContext &ctx) {
         t.ClimateMaxTempDayPart.at(j) = s.climate.ClimateMaxTempDayPart[j];
         t.ClimateMinTempClass.at(j) = s.climate.ClimateMinTempClass[j];
         t.ClimateMaxTempClass.at(j) = s.climate.ClimateMaxTempClass[j];
-        for (int c = -100; c <= 100; ++c) {
-            t.MonthClassHours.at(j).at(c) = s.climate.MonthClassHours[j][c];
-            t.TempClassEnergy.at(j).at(c) = s.dayTables.TempClassEnergy[j][c];
-            t.TempOfClass.at(j).at(c) = s.climate.TempOfClass[j][c];
-            t.Kv_FikPartOfYear.at(j).at(c) = s.climate.Kv_FikPartOfYear[j][c];
-            for (int m = 0; m <= 12; ++m)
-                t.HotWaterHeatByClass.at(j).at(m).at(c) = s.hotWaterGain.HotWaterGainByClass(j, m, c);
-        }
+        // Whole rows of classes at a time: the same values as class by class.
+        t.MonthClassHours.at(j) = s.climate.MonthClassHours[j];
+        t.TempClassEnergy.at(j) = s.dayTables.TempClassEnergy[j];
+        t.TempOfClass.at(j) = s.climate.TempOfClass[j];
+        t.Kv_FikPartOfYear.at(j) = s.climate.Kv_FikPartOfYear[j];
+        for (int m = 0; m <= 12; ++m)
+            std::copy_n(&s.hotWaterGain.HotWaterGainByClass(j, m, kClassMin), ByClass<float>::size(),
+                        t.HotWaterHeatByClass.at(j).at(m).data());
     }
     // With the solar loads off the solar column stays empty, so no later split books a sun the run left out.
     const bool solarOn = vb::isOn(ctx.in.SolarLoadOn);
-    for (int j = 1; j <= 2; ++j)
-        for (int c = -100; c <= 100; ++c) {
-            for (int k = 0; k <= 3; ++k)
-                t.SolarLoadByTempClass.at(d).at(k).at(j).at(c) = s.gains.SolarLoadByTempClass[d][k][j][c];
-            t.SolarLoadByTempClass.at(d).at(4).at(j).at(c) = solarOn ? s.solar.SolarLoad[j][c] : 0.0f;
-        }
+    for (int j = 1; j <= 2; ++j) {
+        for (int k = 0; k <= 3; ++k)
+            t.SolarLoadByTempClass.at(d).at(k).at(j) = s.gains.SolarLoadByTempClass[d][k][j];
+        if (solarOn)
+            t.SolarLoadByTempClass.at(d).at(4).at(j) = s.solar.SolarLoad[j];
+        else
+            t.SolarLoadByTempClass.at(d).at(4).at(j).fill(0.0f);
+    }
     // The air side of both day types as the run left it: the design power reads its air flow, supply air
     // and heat-recovery efficiency at the design class.
-    for (int u = 1; u <= 2; ++u)
-        for (int c = -100; c <= 100; ++c) {
-            for (int j = 1; j <= 2; ++j)
-                t.AirFlowByClass.at(u).at(j).at(c) = s.tables.AirFlowByClass[u][j][c];
-            for (int k = -2; k <= 2; ++k)
-                t.SupplyAirByTempClass.at(u).at(k).at(c) = s.tables.InAirTemp_Room[u][k][c];
-            t.TempClassModeInt.at(u).at(c) = s.runArrays.TempClassModeInt(u, c);
-        }
+    for (int u = 1; u <= 2; ++u) {
+        for (int j = 1; j <= 2; ++j)
+            t.AirFlowByClass.at(u).at(j) = s.tables.AirFlowByClass[u][j];
+        for (int k = -2; k <= 2; ++k)
+            t.SupplyAirByTempClass.at(u).at(k) = s.tables.InAirTemp_Room[u][k];
+        std::copy_n(&s.runArrays.TempClassModeInt(u, kClassMin), ByClass<std::int16_t>::size(),
+                    t.TempClassModeInt.at(u).data());
+    }
 
     ClimateHourInputs &h = *w.climateHours;
-    for (int m = 0; m <= 12; ++m)
-        for (int c = -100; c <= 101; ++c) {
-            h.ClimateFileTable.at(m).at(c) = s.climate.ClimateFileTable[m][c];
-            h.ClimateFileHours.at(m).at(c) = ctx.in.climate.ClimateFileHours[m][c];
-        }
+    for (int m = 0; m <= 12; ++m) {
+        h.ClimateFileTable.at(m) = s.climate.ClimateFileTable[m];
+        h.ClimateFileHours.at(m) = ctx.in.climate.ClimateFileHours[m];
+    }
 
     OperatingPeriodInputs &o = *w.periods;
     for (int k = 0; k <= 20; ++k)

@@ -37,10 +37,6 @@ std::int16_t &ShemaGrupp::index(int day, int kind, int season, int room) {
     return mvarLShemaI_.at(day).at(kind).at(season).at(room);
 }
 
-std::int16_t ShemaGrupp::index(int day, int kind, int season, int room) const {
-    return mvarLShemaI_.at(day).at(kind).at(season).at(room);
-}
-
 std::int16_t ShemaGrupp::LShemaS(int day, int slot) const {
     return mvarLShemaS_.at(day).at(slot);
 }
@@ -99,10 +95,6 @@ void ShemaGrupp::setLShema(int day, int kind, int season, int room, std::shared_
     if (s)
         mvarLShemaS_.at(day).at(n) = 1;
     mvarLShema_.at(day).at(n) = std::move(s);
-}
-
-std::int16_t ShemaGrupp::ShemaIndex(int day, int kind, int season, int room) const {
-    return index(day, kind, season, room);
 }
 
 std::int16_t ShemaGrupp::ExistShema(int day, int kind, int season, int room) const {

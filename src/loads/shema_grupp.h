@@ -34,7 +34,10 @@ public:
     // Puts the schedule object itself behind the key (taking a slot when the key has none); the key's
     // slot is in use afterwards.
     void setLShema(int day, int kind, int season, int room, std::shared_ptr<Shema> s);
-    std::int16_t ShemaIndex(int day, int kind, int season, int room) const;
+    // Read for every key on each run's input checks: defined here so the loops over the keys inline it.
+    std::int16_t ShemaIndex(int day, int kind, int season, int room) const {
+        return index(day, kind, season, room);
+    }
     std::int16_t ExistShema(int day, int kind, int season, int room) const;
     void setExistShema(int day, int kind, int season, int room, std::int16_t slot);
 
@@ -90,7 +93,9 @@ private:
     using Flags = vb::OffsetArray<std::int16_t, 0, kLastSlot>;
 
     std::int16_t &index(int day, int kind, int season, int room);
-    std::int16_t index(int day, int kind, int season, int room) const;
+    std::int16_t index(int day, int kind, int season, int room) const {
+        return mvarLShemaI_.at(day).at(kind).at(season).at(room);
+    }
     // The first free local slot of the day type, taken for the key with a new schedule; 0 when none is
     // free (the user is told and nothing changes).
     int takeSlot(int day, int kind, int season, int room, bool warnAbove90);

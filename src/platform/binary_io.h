@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plat {
 
@@ -60,6 +61,11 @@ private:
 // Appends values to a byte string.
 class BinaryWriter {
 public:
+    BinaryWriter() = default;
+    // Writes into the given string's room from its start, so a writer made again and again for output of
+    // about the same size does not grow its buffer each time.
+    explicit BinaryWriter(std::string room) : data_(std::move(room)) { data_.clear(); }
+
     void writeInt16(std::int16_t value);
     void writeInt32(std::int32_t value);
     void writeFloat(float value);
@@ -69,6 +75,8 @@ public:
     void writeBytes(std::string_view bytes);
 
     const std::string &bytes() const { return data_; }
+    // The bytes written, handed over without a copy; the writer is left empty.
+    std::string release() { return std::move(data_); }
     size_t size() const { return data_.size(); }
 
     // Replaces file with the bytes written so far, atomically.

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <tuple>
 
 namespace qel {
 
@@ -41,7 +43,8 @@ void each(const Visit &v, const char *name, float value) {
     v(name, value);
 }
 template <typename... I> void each(const Visit &v, const char *name, float value, I... index) {
-    v(fieldLabel(name, {static_cast<long long>(index)...}), value);
+    static_assert(sizeof...(I) <= 5, "a label keeps five indices");
+    v(FieldLabel(name, {static_cast<long long>(index)...}), value);
 }
 
 // The facade quantity k of the four facades.
@@ -108,7 +111,7 @@ template <typename F> void eachSchedule(const ShemaGrupp &gs, F &&f) {
                         continue;
                     const std::shared_ptr<Shema> &s = gs.slotSchedule(d, slot);
                     if (s != nullptr)
-                        f(*s, fieldLabel("LShema", {d, kind, season, room}), kind);
+                        f(*s, FieldLabel("LShema", {d, kind, season, room}), kind);
                 }
 }
 
@@ -120,20 +123,20 @@ int lastRow(const Shema &s) {
 void scheduleTimes(const InputSources &src, const Visit &v) {
     if (src.schedules == nullptr)
         return;
-    eachSchedule(*src.schedules, [&](const Shema &s, const std::string &key, int) {
+    eachSchedule(*src.schedules, [&](const Shema &s, const FieldLabel &key, int) {
         for (int row = 1; row <= lastRow(s); ++row)
-            v(key + fieldLabel(".Mat", {row, 0}), s.Mat(row, 0));
+            v(key.then(".Mat", {row, 0}), s.Mat(row, 0));
     });
 }
 
 template <bool Fan> void scheduleLevels(const InputSources &src, const Visit &v) {
     if (src.schedules == nullptr)
         return;
-    eachSchedule(*src.schedules, [&](const Shema &s, const std::string &key, int kind) {
+    eachSchedule(*src.schedules, [&](const Shema &s, const FieldLabel &key, int kind) {
         if ((kind == 0) != Fan)
             return;
         for (int row = 0; row < lastRow(s); ++row)
-            v(key + fieldLabel(".Mat", {row, 1}), s.Mat(row, 1));
+            v(key.then(".Mat", {row, 1}), s.Mat(row, 1));
     });
 }
 
@@ -203,14 +206,18 @@ const std::vector<InputRange> kRanges = {
              each(v, "SpecialValue", P(s).SpecialValue(d, 12), d, 12);
      }},
     {"Qe_ShadeFaktorDir(·, ·)", 0, 1, false, "", kNone,
-     [](const InputSources &s, const Visit &v) { shading<&Project::Qe_ShadeFaktorDir>(s, v, "Qe_ShadeFaktorDir"); }},
+     [](const InputSources &s, const Visit &v) {
+         shading<&Project::Qe_ShadeFaktorDir>(s, v, "Qe_ShadeFaktorDir");
+     }},
     {"Qe_ShadeFaktorDiff(·, ·)", 0, 1, false, "", kNone,
      [](const InputSources &s, const Visit &v) {
          shading<&Project::Qe_ShadeFaktorDiff>(s, v, "Qe_ShadeFaktorDiff");
      }},
     // Old files hold -99 and -98 here: shading on at every outdoor temperature.
     {"Qe_ShadeOnTemp(·, ·)", -100, 100, false, "°C", kNone,
-     [](const InputSources &s, const Visit &v) { shading<&Project::Qe_ShadeOnTemp>(s, v, "Qe_ShadeOnTemp"); }},
+     [](const InputSources &s, const Visit &v) {
+         shading<&Project::Qe_ShadeOnTemp>(s, v, "Qe_ShadeOnTemp");
+     }},
     {"Qe_Leaking", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking)},
     {"Qe_Leaking2", 0, 100, false, "1/h", kNone, QEL_PROJECT_VALUE(Qe_Leaking2)},
     {"Qe_Verkningsgrad(·)", 0, 100, false, "%", kNone, QEL_PER_DAY_TYPE(Qe_Verkningsgrad)},
@@ -237,25 +244,20 @@ const std::vector<InputRange> kRanges = {
     {"LShema(·, 0, ·, ·).Mat(·, 1)", 0, 1, false, "", kNone, scheduleLevels<true>},
     {"LShema().Mat(·, 1)", 0, kLargeLoad, false, "", kNone, scheduleLevels<false>},
     {"SommerTemp", -60, 60, false, "°C", -999,
-     [](const InputSources &s, const Visit &v) {
-         hotWater<&HotWater_Class::SommerTemp>(s, v, "SommerTemp");
-     }},
+     [](const InputSources &s,
+        const Visit &v) { hotWater<&HotWater_Class::SommerTemp>(s, v, "SommerTemp"); }},
     {"WinterTemp", -60, 60, false, "°C", -999,
-     [](const InputSources &s, const Visit &v) {
-         hotWater<&HotWater_Class::WinterTemp>(s, v, "WinterTemp");
-     }},
+     [](const InputSources &s,
+        const Visit &v) { hotWater<&HotWater_Class::WinterTemp>(s, v, "WinterTemp"); }},
     {"HotWatertemp", 0, 100, false, "°C", kNone,
-     [](const InputSources &s, const Visit &v) {
-         hotWater<&HotWater_Class::HotWatertemp>(s, v, "HotWatertemp");
-     }},
+     [](const InputSources &s,
+        const Visit &v) { hotWater<&HotWater_Class::HotWatertemp>(s, v, "HotWatertemp"); }},
     {"ColdWaterTempSummer", 0, 100, false, "°C", kNone,
-     [](const InputSources &s, const Visit &v) {
-         hotWater<&HotWater_Class::ColdWaterTempSummer>(s, v, "ColdWaterTempSummer");
-     }},
+     [](const InputSources &s,
+        const Visit &v) { hotWater<&HotWater_Class::ColdWaterTempSummer>(s, v, "ColdWaterTempSummer"); }},
     {"ColdWaterTempWinter", 0, 100, false, "°C", kNone,
-     [](const InputSources &s, const Visit &v) {
-         hotWater<&HotWater_Class::ColdWaterTempWinter>(s, v, "ColdWaterTempWinter");
-     }},
+     [](const InputSources &s,
+        const Visit &v) { hotWater<&HotWater_Class::ColdWaterTempWinter>(s, v, "ColdWaterTempWinter"); }},
 };
 
 #undef QEL_PROJECT_VALUE
@@ -299,6 +301,19 @@ std::string number(double v) {
 
 } // namespace
 
+FieldLabel::Part FieldLabel::part(const char *name, std::initializer_list<long long> indices) {
+    Part p{name, {}, std::min(indices.size(), std::tuple_size_v<decltype(Part::indices)>)};
+    std::copy_n(indices.begin(), p.count, p.indices.begin());
+    return p;
+}
+
+std::string FieldLabel::text() const {
+    std::string t = fieldLabel(first_.name, std::span<const long long>(first_.indices.data(), first_.count));
+    if (second_.name != nullptr)
+        t += fieldLabel(second_.name, std::span<const long long>(second_.indices.data(), second_.count));
+    return t;
+}
+
 bool InputRange::contains(double v) const {
     if (!std::isfinite(v))
         return false;
@@ -332,13 +347,13 @@ std::string InputValueProblem::text() const {
 std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
     std::vector<InputValueProblem> problems;
     for (const InputRange &r : kRanges)
-        r.values(sources, [&](const std::string &label, double v) {
+        r.values(sources, [&](const FieldLabel &label, double v) {
             if (!r.contains(v))
-                problems.push_back({label, v, r.rangeText()});
+                problems.push_back({label.text(), v, r.rangeText()});
         });
     // A schedule steps through the day: each switch point at or after the one before it.
     if (sources.schedules != nullptr)
-        eachSchedule(*sources.schedules, [&](const Shema &s, const std::string &key, int) {
+        eachSchedule(*sources.schedules, [&](const Shema &s, const FieldLabel &key, int) {
             for (int row = 1; row <= lastRow(s); ++row) {
                 const float before = s.Mat(row - 1, 0);
                 const float t = s.Mat(row, 0);
@@ -346,7 +361,7 @@ std::vector<InputValueProblem> InputsOutOfRange(const InputSources &sources) {
                 const auto inDay = [](float m) { return m >= 0 && m <= kDayMinutes; };
                 if (t < before && inDay(t) && inDay(before))
                     problems.push_back(
-                        {key + fieldLabel(".Mat", {row, 0}), t, "(>= " + number(before) + " min)"});
+                        {key.then(".Mat", {row, 0}).text(), t, "(>= " + number(before) + " min)"});
             }
         });
     return problems;

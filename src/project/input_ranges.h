@@ -7,7 +7,10 @@
 // no calculation runs on it.
 #include "common/finite_read.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +29,34 @@ struct InputSources {
     const ShemaGrupp *schedules = nullptr;
 };
 
-// Called with each value of a field: its name with indices ("Qe_Wall(2, 0)") and the value.
-using InputValueVisitor = std::function<void(const std::string &label, double value)>;
+// A field's name with its indices, made into text ("Qe_Wall(2, 0)") only when asked for: a run's check
+// walks every value and names only those outside their range.
+class FieldLabel {
+public:
+    FieldLabel(const char *name) : first_{name, {}, 0} {}
+    FieldLabel(const char *name, std::initializer_list<long long> indices) : first_(part(name, indices)) {}
+    // This label followed by a part of its own: "LShema(1, 2, 1, 0)" then ".Mat" {3, 0}.
+    FieldLabel then(const char *name, std::initializer_list<long long> indices) const {
+        FieldLabel l = *this;
+        l.second_ = part(name, indices);
+        return l;
+    }
+    std::string text() const;
+    operator std::string() const { return text(); }
+
+private:
+    struct Part {
+        const char *name = nullptr;
+        std::array<long long, 5> indices{};
+        std::size_t count = 0;
+    };
+    static Part part(const char *name, std::initializer_list<long long> indices);
+    Part first_;
+    Part second_;
+};
+
+// Called with each value of a field: its name with indices and the value.
+using InputValueVisitor = std::function<void(const FieldLabel &label, double value)>;
 
 struct InputRange {
     // The model's name; "·" stands for any index, "()" for any indices: "Qe_Wall(·, 2)" is every

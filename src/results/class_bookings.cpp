@@ -72,11 +72,15 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
     const bool buildingHours = inPeriods && factor[0][0] < 0.9999f;
 
     const int n = touchedCount_;
-    std::fill_n(energySums_.get(), kMonthEntries, 0.0);
-    std::fill_n(priceProducts_.get(), kMonthEntries, 1.0);
-    std::fill_n(powerMaxima_.get(), kMonthEntries, kNoPower);
-    std::fill_n(monthKinds_.get(), kMonthEntries, std::uint8_t{0});
     const auto sumsAt = [](int m) { return static_cast<std::size_t>((m - 1) * kPlaces); };
+    // Each month's sums of the places in use, up to a multiple of four; the rest are never read.
+    const auto used = static_cast<std::size_t>((n + 3) / 4 * 4);
+    for (int m = 1; m <= 12; ++m) {
+        std::fill_n(&energySums_[sumsAt(m)], used, 0.0);
+        std::fill_n(&priceProducts_[sumsAt(m)], used, 1.0);
+        std::fill_n(&powerMaxima_[sumsAt(m)], used, kNoPower);
+        std::fill_n(&monthKinds_[sumsAt(m)], used, std::uint8_t{0});
+    }
 
     // Class by class, as the cells lie: the class's values of every touched row, then for each month in
     // which the class occurs, those values times the month's share added to the rows' month sums.
