@@ -1,5 +1,6 @@
 #include "project/notes_file.h"
 
+#include "common/helper_services.h"
 #include "common/program_services.h"
 #include "platform/atomic_file.h"
 #include "platform/binary_io.h"
@@ -11,6 +12,13 @@
 namespace qel {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// "The notes file named in the project is not in the project's own folder or in the projects folder, ..."
+constexpr int kRefusedNotesText = 2745;
+
+} // namespace
 
 std::string NotesFilePathFor(const std::string &path, const std::string &extension) {
     for (size_t i = path.size(); i >= 2; --i)
@@ -94,8 +102,7 @@ StoredNotesFile storedNotesFile(const std::string &stored, const std::string &pr
 }
 
 std::string refusedNotesMessage(const std::string &stored) {
-    return "Anteckningsfilen " + stored +
-           " ligger inte i projektets mapp eller i projektmappen och läses inte; anteckningarna är tomma.";
+    return languageText(kRefusedNotesText) + stored;
 }
 
 void SaveNotesFile(const std::string &source, std::string &destination, const std::string &kindText,

@@ -208,6 +208,7 @@ TEST_F(ProjectNotes, OnlyANotesFileBesideTheProjectOrInTheProjectsFolderIsRead) 
     for (const char *folder : {"projects", "elsewhere", "house", "house/sub"})
         fs::create_directories(dir / folder);
     popt().GetAdress().Project().Dir = path("projects");
+    qeltest::setLanguageText(2745, "NOT READ: ");
     qeltest::writeAll(path("elsewhere/secret.txt"), "secret");
     fs::permissions(path("elsewhere/secret.txt"), fs::perms::owner_read | fs::perms::owner_write);
     qeltest::writeAll(path("house/own.rtf"), "{\\rtf1 own}");
@@ -257,7 +258,7 @@ TEST_F(ProjectNotes, OnlyANotesFileBesideTheProjectOrInTheProjectsFolderIsRead) 
         EXPECT_EQ(p.NotesFileKind, 0);
         EXPECT_EQ(p.NotesFileName, "");
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages.back().find(c.stored), std::string::npos) << messages.back();
+        EXPECT_EQ(messages.back(), "NOT READ: " + c.stored);
         // The next save writes empty notes beside the project, never the other file's contents.
         ASSERT_TRUE(save(path("house/p.qel")));
         EXPECT_EQ(qeltest::readAll(path("house/p.rtf")), "");

@@ -9,6 +9,7 @@
 #include "engine/run_driver.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "heatsupply/primar_energi.h"
+#include "hotwater/hot_water_class.h"
 #include "hotwater/hot_water_globals.h"
 #include "loads/loads_globals.h"
 #include "loads/shema.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -496,4 +498,25 @@ TEST_F(ProgramRun, AStorageValueTheRunRaisesStaysRaisedInTheProject) {
     qel::CalculateOpenProject({.startedFrom = "test"});
     ASSERT_EQ(lastStatus(), "failed");
     EXPECT_EQ(p.Lv_MaxStoreEffekt, 50000.0f);
+}
+
+// A file whose hot-water limit is not a number ended the program while it was read, once the climate's
+// classes were in place: it opens, the limit is not given and the message names it.
+TEST_F(ProgramRun, AHotWaterLimitThatIsNoNumberOpensWithTheClimateInPlace) {
+    ASSERT_TRUE(qel::hotWaterClimate().yearClassesKnown());
+    qel::popt().Language().setStrings(2741, "NOT A NUMBER:");
+    qel::HotWaterData().SommerTemp = std::numeric_limits<float>::quiet_NaN();
+    const std::string file = (root.path() / "limit.qel").string();
+    qel::project().Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(qel::SaveProjectFile());
+    prompt.okBoxesAnswerThemselves();
+    const size_t asked = prompt.asked().size();
+    ASSERT_EQ(qel::ReadProjectFile(file, 0), 1);
+    EXPECT_EQ(qel::projectGlobals().ProjectReadFailed, 0);
+    // A fresh record's value: not given.
+    EXPECT_EQ(qel::HotWaterData().SommerTemp, qel::HotWater_Class().SommerTemp);
+    bool named = false;
+    for (size_t k = asked; k < prompt.asked().size(); ++k)
+        named = named || prompt.asked()[k].text.find("NOT A NUMBER:\nSommerTemp = NaN") != std::string::npos;
+    EXPECT_TRUE(named);
 }
