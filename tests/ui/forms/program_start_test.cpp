@@ -352,16 +352,25 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     savePicture(slab, "slab_on_ground");
     slab->close();
     QApplication::processEvents();
-    building->find<QAbstractButton>("FASADER")->click();
-    QApplication::processEvents();
-    plat::Form *facades = shownForm("Kon_wall");
-    ASSERT_NE(facades, nullptr) << "facades";
-    facades->activateWindow();
-    QApplication::processEvents();
-    whole(*facades, "facades");
-    savePicture(facades, "facades");
-    facades->close();
-    QApplication::processEvents();
+    // The other part dialogs, each as it becomes active.
+    struct Part {
+        const char *button, *name;
+        std::initializer_list<const char *> keptBuiltIn;
+    };
+    const Part parts[] = {
+        {"FASADER", "Kon_wall", {}}, {"WINDOWS", "Kon_win", {}}, {"DOORS", "Kon_Port", {"Avbryt"}}};
+    for (const auto &[button, name, keptBuiltIn] : parts) {
+        building->find<QAbstractButton>(button)->click();
+        QApplication::processEvents();
+        plat::Form *part = shownForm(name);
+        ASSERT_NE(part, nullptr) << name;
+        part->activateWindow();
+        QApplication::processEvents();
+        whole(*part, name, keptBuiltIn);
+        savePicture(part, name);
+        part->close();
+        QApplication::processEvents();
+    }
     building->find<QAbstractButton>("ROOF")->click();
     QApplication::processEvents();
     plat::Form *roof = shownForm("Kon_roof");
