@@ -416,6 +416,13 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     savePicture(water, "hot_water");
     water->close();
     QApplication::processEvents();
+
+    plat::Form *places = open("MNU_STDClimate", {"StandardClimateFiles"});
+    ASSERT_NE(places, nullptr);
+    whole(*places, "place lookup");
+    savePicture(places, "place_lookup");
+    places->close();
+    QApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ProgramStart, ::testing::Values("English.cod", "Svenska.cod"),
