@@ -8,6 +8,8 @@
 //   kSomethingText = 123              a named text number (constexpr ... kNoAreaText = 408;)
 //   {123, {}}                         a text as a piece of a message
 //   Row(...).at(123)                  a main-menu item's text
+//   {123, "built-in text"}            a default a window registers (DefaultLanguageString): the window
+//                                     shows its built-in text only while the language file lacks it
 //   the Tag and Caption properties in a window's Designer form (.ui), the same in the form's words
 // plus the texts the language table reads itself (711, 735). A number given to JoinLanguageTexts as a
 // number is not found: write such a part as Strings(123) when it is a plain number.
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/source_dir.h"
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,7 +29,6 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include "support/source_dir.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
     static const std::regex menuRow(R"re(\bRow\(.*\)\.at\((\d+)\))re");
     static const std::regex piece(R"re(\{(\d+),\s*\{\}\})re");
     static const std::regex designed(R"re(<string[^>]*>(-?\d+)</string>)re");
+    static const std::regex defaultEntry(R"re(^\s*\{(\d+),\s*("|$))re");
     std::map<int, std::string> used = {{711, "settings/language.cpp"}, {735, "settings/language.cpp"}};
     for (const auto &entry : fs::recursive_directory_iterator(sourceRoot / "src")) {
         const auto ext = entry.path().extension();
@@ -65,8 +68,16 @@ std::map<int, std::string> textNumbersUsedByTheCode() {
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
         std::ifstream in(entry.path());
+        std::stringstream whole;
+        whole << in.rdbuf();
+        const bool registersDefaults = whole.str().find("DefaultLanguageString(") != std::string::npos;
+        whole.seekg(0);
         std::string line;
-        for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        for (int lineNo = 1; std::getline(whole, line); ++lineNo) {
+            std::smatch m;
+            if (registersDefaults && std::regex_search(line, m, defaultEntry))
+                used.emplace(std::stoi(m[1]), fs::relative(entry.path(), sourceRoot / "src").string() + ":" +
+                                                  std::to_string(lineNo));
             // std::regex is slow: look only at lines that can hold a use.
             if (line.find("Strings(") == std::string::npos && line.find("TextNo(") == std::string::npos &&
                 line.find("lang") == std::string::npos && line.find("text(") == std::string::npos &&

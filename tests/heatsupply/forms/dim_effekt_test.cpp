@@ -5,13 +5,18 @@
 #include "heatsupply/forms/dim_effekt.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
+#include "support/shipped_program.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QString>
 
 namespace {
 
@@ -32,6 +37,24 @@ TEST(DimEffektWindow, OpensCentredOnTheMainWindow) {
     w->close();
     QApplication::processEvents();
     formGlobals().Grunden = nullptr;
+}
+
+TEST(DimEffektWindow, ShowsItsWholeCaptionsInBothLanguages) {
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        ScopedProgramState scoped;
+        ASSERT_TRUE(qeltest::useShippedLanguage(file));
+        project().Qe_Totalyta = 1000.0f;
+        auto *w = new DimEffekt;
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << file;
+        if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
+            w->grab().save(
+                QStringLiteral("%1/design_power_%2.png").arg(keep, QString(file).section('.', 0, 0)));
+        w->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST(DimEffektWindow, OpensOnTheStoredChoicesAndLockFixesThePower) {

@@ -22,6 +22,7 @@
 #include "startup/main_window_state.h"
 #include "startup/program_project_file_host.h"
 #include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
@@ -803,6 +804,16 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
             QApplication::processEvents();
             EXPECT_EQ(openWindows().size(), windowsAfter.size()) << "a second instance";
         }
+        // Each window it opened shows its captions whole, no text number and no button over another.
+        for (QWidget *w : windowsAfter)
+            if (!windowsBefore.contains(w)) {
+                QWidget *shown = w;
+                if (auto *sub = qobject_cast<QMdiSubWindow *>(w); sub && sub->widget())
+                    shown = sub->widget();
+                EXPECT_EQ(qeltest::captionsCut(*shown), std::vector<std::string>{}) << nameOf(w);
+                EXPECT_EQ(qeltest::textNumbersShown(*shown), std::vector<std::string>{}) << nameOf(w);
+                EXPECT_EQ(qeltest::buttonsOverButtons(*shown), std::vector<std::string>{}) << nameOf(w);
+            }
         for (QWidget *w : windowsAfter)
             if (!windowsBefore.contains(w))
                 w->close();

@@ -44,6 +44,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -352,16 +353,25 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     savePicture(slab, "slab_on_ground");
     slab->close();
     QApplication::processEvents();
-    building->find<QAbstractButton>("FASADER")->click();
-    QApplication::processEvents();
-    plat::Form *facades = shownForm("Kon_wall");
-    ASSERT_NE(facades, nullptr) << "facades";
-    facades->activateWindow();
-    QApplication::processEvents();
-    whole(*facades, "facades");
-    savePicture(facades, "facades");
-    facades->close();
-    QApplication::processEvents();
+    // The other part dialogs, each as it becomes active.
+    struct Part {
+        const char *button, *name;
+        std::initializer_list<const char *> keptBuiltIn;
+    };
+    const Part parts[] = {
+        {"FASADER", "Kon_wall", {}}, {"WINDOWS", "Kon_win", {}}, {"DOORS", "Kon_Port", {"Avbryt"}}};
+    for (const auto &[button, name, keptBuiltIn] : parts) {
+        building->find<QAbstractButton>(button)->click();
+        QApplication::processEvents();
+        plat::Form *part = shownForm(name);
+        ASSERT_NE(part, nullptr) << name;
+        part->activateWindow();
+        QApplication::processEvents();
+        whole(*part, name, keptBuiltIn);
+        savePicture(part, name);
+        part->close();
+        QApplication::processEvents();
+    }
     building->find<QAbstractButton>("ROOF")->click();
     QApplication::processEvents();
     plat::Form *roof = shownForm("Kon_roof");
@@ -373,24 +383,33 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     roof->close();
     QApplication::processEvents();
 
-    QLineEdit *leakage = building->find<QLineEdit>("leaking");
-    ASSERT_NE(leakage, nullptr);
-    const QString typed = leakage->text();
-    const float stored = project().Qe_Leaking;
-    const auto stamp = project().Pv_ChangeTime;
-    for (const char *bad : {"abc", "", "-0.5", "1e30", "100.5"}) {
-        type(leakage, bad);
-        EXPECT_TRUE(NumericBoxes::isMarked(leakage)) << "\"" << bad << "\" is not marked";
-        if (std::string(bad) == "abc")
-            savePicture(building, "building_dialog_letters");
-        building->find<QAbstractButton>("ok")->click();
-        QApplication::processEvents();
-        EXPECT_TRUE(building->isVisible()) << "\"" << bad << "\": OK closed the dialog";
-        EXPECT_EQ(project().Qe_Leaking, stored) << bad;
-        EXPECT_EQ(project().Pv_ChangeTime, stamp) << bad;
-    }
-    type(leakage, typed);
-    EXPECT_FALSE(NumericBoxes::isMarked(leakage));
+    // Letters, nothing, a value the quantity cannot take: the box is red and OK keeps the window open and
+    // the project and its change stamp as they were.
+    const auto refused = [&](plat::Form &form, const char *boxName, const char *okName,
+                             std::initializer_list<const char *> bad, const std::function<float()> &stored) {
+        auto *box = form.findChild<QLineEdit *>(QString::fromUtf8(boxName));
+        ASSERT_NE(box, nullptr) << boxName;
+        const QString typed = box->text();
+        const float before = stored();
+        const auto stamp = project().Pv_ChangeTime;
+        for (const char *text : bad) {
+            type(box, text);
+            EXPECT_TRUE(NumericBoxes::isMarked(box)) << boxName << " \"" << text << "\" is not marked";
+            if (std::string(text) == "abc")
+                savePicture(&form, (form.objectName().toStdString() + "_letters").c_str());
+            form.find<QAbstractButton>(okName)->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(form.isVisible()) << boxName << " \"" << text << "\": OK closed the window";
+            EXPECT_EQ(stored(), before) << boxName << " \"" << text << "\"";
+            EXPECT_EQ(project().Pv_ChangeTime, stamp) << boxName << " \"" << text << "\"";
+        }
+        type(box, typed);
+        EXPECT_FALSE(NumericBoxes::isMarked(box)) << boxName;
+    };
+    refused(*building, "leaking", "ok", {"abc", "", "-0.5", "1e30", "100.5"},
+            [] { return project().Qe_Leaking; });
+    // (A second angle beyond the range after the warning becomes 0, as the angle rule says.)
+    refused(*building, "vink", "ok", {"abc", "1e30"}, [] { return project().Omgivning.ByggnadsVinkel; });
     building->find<QAbstractButton>("Cancel")->click();
     QApplication::processEvents();
 
@@ -398,6 +417,8 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     ASSERT_NE(users, nullptr);
     whole(*users, "users dialog", {"Rumstyp", "Lägg till", "Ta bort", "Solbelastning", "Värme", "Avbryt"});
     savePicture(users, "users_dialog");
+    refused(*users, "bvarde_0", "OK_knapp", {"abc", "", "-10", "1e30"},
+            [] { return project().Lv_Load(1, 1, 1, 1, 1); });
     users->close();
     QApplication::processEvents();
 
@@ -406,6 +427,13 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
     whole(*water, "hot water", {"Tappvarmvatten", "Cancel"});
     savePicture(water, "hot_water");
     water->close();
+    QApplication::processEvents();
+
+    plat::Form *places = open("MNU_STDClimate", {"StandardClimateFiles"});
+    ASSERT_NE(places, nullptr);
+    whole(*places, "place lookup");
+    savePicture(places, "place_lookup");
+    places->close();
     QApplication::processEvents();
 }
 
