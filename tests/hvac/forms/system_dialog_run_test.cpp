@@ -1,0 +1,201 @@
+// The climate-control system dialog driven as a user drives it, on a built-in project: each of its own
+// controls that OK writes into the project is changed in the window, OK is pressed, and the project holds
+// the new value; where the calculation uses the value, a run after OK gives a different result.
+#include "hvac/forms/v_val.h"
+
+#include "common/helper_services.h"
+#include "engine/run_fixture.h"
+#include "platform/qt/form_controls.h"
+#include "project/project_model.h"
+
+#include "support/helper_fakes.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace qel;
+
+// A built-in project and its run, with the system dialog opened on it.
+struct DialogOnARun {
+    explicit DialogOnARun(std::int16_t kind) : run(kind) {
+        helperServices().texts = std::make_shared<qeltest::FakeLocale>(NumberFormat{".", ","});
+        prompt.okBoxesAnswerThemselves();
+        // The engine's flow for a day type: the design flow the project was given, so OK changes only
+        // what the window changed.
+        for (int d = 1; d <= 2; ++d)
+            run.project->CalculatedAirFlow[d] = run.project->Qe_SupplyAirFlow_Dim[d];
+    }
+
+    std::unique_ptr<V_VAL> open() {
+        V_VAL::Context c;
+        c.project = run.project.get();
+        c.schedules = run.schedules.get();
+        c.prompt = &prompt;
+        c.solarLoadOn = run.solarLoadOn != 0;
+        c.setSolarLoad = [this](bool on) { run.solarLoadOn = on ? vb::vbTrue : vb::vbFalse; };
+        c.calculate = [this] { ++calculations; };
+        return std::make_unique<V_VAL>(state, c);
+    }
+
+    qeltest::DefaultProjectRun run;
+    qeltest::ScriptedPrompt prompt;
+    V_VAL::State state;
+    int calculations = 0;
+};
+
+void type(plat::Form &w, const char *box, int index, const char *text) {
+    auto *b = w.ctl<plat::TextBox>(box, index);
+    b->setFocus();
+    b->setText(text);
+    emit b->textEdited(text);
+}
+
+template <typename T> void click(plat::Form &w, const char *name, int index = -1) {
+    w.ctl<T>(name, index)->click();
+    QApplication::processEvents();
+}
+
+// The yearly figures a case may move, Wh/m².
+float heating(ResultatClass &r) {
+    return r.BuildingHeat().Ene(0);
+}
+float cooling(ResultatClass &r) {
+    return r.CoolTotal().Ene(0);
+}
+float electricity(ResultatClass &r) {
+    return r.ElTotal().Ene(0);
+}
+
+// The built-in generic project: a variable-flow system with cooling, lowest allowed 20 °C, highest 22 °C,
+// set points 20 °C, a highest cooling power of 100 W/m², 600 m² of floor, one day type.
+TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectAndTheRun) {
+    struct Case {
+        const char *what;
+        std::function<void(V_VAL &)> setting; // taken over by an OK of its own before the run compared
+        std::function<void(V_VAL &)> change;
+        std::function<double(const Project &)> field;
+        double expected;
+        float (*result)(ResultatClass &); // the figure the run changes; nullptr: the run does not read it
+    };
+    const Case cases[] = {
+        {"lowest allowed, day", nullptr, [](V_VAL &w) { type(w, "tvarde", 0, "18"); },
+         [](const Project &p) { return p.Lv_MinTillatenTemp(1, 1); }, 18, heating},
+        {"lowest allowed, night", nullptr, [](V_VAL &w) { type(w, "tvarde", 10, "16"); },
+         [](const Project &p) { return p.Lv_MinTillatenTemp(1, 2); }, 16, heating},
+        // Under set-point control the day is cooled to the set point, so the highest allowed is taken
+        // without it.
+        {"highest allowed, day", [](V_VAL &w) { click<plat::OptionButton>(w, "Setpoint_on", 1); },
+         [](V_VAL &w) { type(w, "tvarde", 1, "24"); },
+         [](const Project &p) { return p.Lv_MaxTillatenTemp(1, 1); }, 24, cooling},
+        {"highest allowed, night", nullptr, [](V_VAL &w) { type(w, "tvarde", 11, "26"); },
+         [](const Project &p) { return p.Lv_MaxTillatenTemp(1, 2); }, 26, cooling},
+        {"set point, day", nullptr, [](V_VAL &w) { type(w, "tvarde", 2, "21.5"); },
+         [](const Project &p) { return p.Lv_BörTemp(1, 1); }, 21.5, cooling},
+        {"set point, night", nullptr, [](V_VAL &w) { type(w, "tvarde", 12, "21.5"); },
+         [](const Project &p) { return p.Lv_BörTemp(1, 2); }, 21.5, cooling},
+        // Without set-point control the set point is the highest allowed temperature.
+        {"control by the highest allowed", nullptr,
+         [](V_VAL &w) { click<plat::OptionButton>(w, "Setpoint_on", 1); },
+         [](const Project &p) { return p.Lv_BörTemp(1, 1); }, 22, cooling},
+        // No step of the calculation reads the highest cooling power.
+        {"highest cooling power, W/m²", nullptr, [](V_VAL &w) { type(w, "komcool", 0, "10"); },
+         [](const Project &p) { return p.CoolOnValue[1]; }, 10, nullptr},
+        // 6 kW over 600 m² is 10 W/m².
+        {"highest cooling power, kW", nullptr,
+         [](V_VAL &w) {
+             click<plat::OptionButton>(w, "sort", 1);
+             type(w, "komcool", 0, "6");
+         },
+         [](const Project &p) { return p.CoolOnValue[1]; }, 10, nullptr},
+        // A variable flow always cools: the requirement is switched off on a constant flow.
+        {"no cooling requirement", [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 1); },
+         [](V_VAL &w) { click<plat::CheckBox>(w, "coolon"); },
+         [](const Project &p) { return p.Lv_MaxTillatenTemp(1, 1); }, 999, cooling},
+        {"no heating requirement", nullptr, [](V_VAL &w) { click<plat::CheckBox>(w, "heaton"); },
+         [](const Project &p) { return p.Lv_MinTillatenTemp(1, 1); }, -999, heating},
+        {"system type: constant flow", nullptr,
+         [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 1); },
+         [](const Project &p) { return p.Qe_Systemval[1]; }, 1, electricity},
+        {"system type: exhaust air", nullptr, [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 4); },
+         [](const Project &p) { return p.Qe_Systemval[1]; }, 4, electricity},
+        {"weekday and holiday apart", nullptr,
+         [](V_VAL &w) {
+             click<plat::CheckBox>(w, "workholi");
+             click<plat::CommandButton>(w, "Week", 1);
+             type(w, "tvarde", 0, "16");
+         },
+         [](const Project &p) { return p.AirWeekdayHolidaySplit * 100 + p.Lv_MinTillatenTemp(2, 1); }, 116,
+         heating},
+        // The fans' night operation, switched off in the air-handling editor and taken over by both OKs.
+        {"fans at night", nullptr,
+         [](V_VAL &w) {
+             click<plat::CommandButton>(w, "WorkMode", 0);
+             V_CAV *editor = w.editorWindow();
+             ASSERT_NE(editor, nullptr);
+             click<plat::CheckBox>(*editor, "nightfan");
+             click<plat::CommandButton>(*editor, "ok");
+         },
+         [](const Project &p) { return p.Qe_NightFan[1]; }, 0, electricity},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        DialogOnARun f(0);
+        if (k.setting) {
+            auto first = f.open();
+            first->show();
+            k.setting(*first);
+            click<plat::CommandButton>(*first, "ok", 0);
+            f.calculations = 0;
+        }
+        ASSERT_NE(f.run.run().status, RunStatus::Failed);
+        const float before = k.result ? k.result(f.run.store.Resultat()) : 0.0f;
+        ASSERT_NE(k.field(*f.run.project), k.expected);
+        auto w = f.open();
+        w->show();
+        k.change(*w);
+        click<plat::CommandButton>(*w, "ok", 0);
+        EXPECT_EQ(f.calculations, 1);
+        EXPECT_EQ(k.field(*f.run.project), k.expected);
+        const RunOutcome out = f.run.run();
+        ASSERT_NE(out.status, RunStatus::Failed);
+        if (k.result)
+            EXPECT_NE(k.result(f.run.store.Resultat()), before);
+    }
+}
+
+TEST(SystemDialogDrivenThroughItsControls, AnUntouchedOkLeavesTheRunsResult) {
+    DialogOnARun f(0);
+    ASSERT_NE(f.run.run().status, RunStatus::Failed);
+    ResultatClass &r = f.run.store.Resultat();
+    const float figures[] = {heating(r), cooling(r), electricity(r)};
+    auto w = f.open();
+    w->show();
+    click<plat::CommandButton>(*w, "ok", 0);
+    ASSERT_NE(f.run.run().status, RunStatus::Failed);
+    EXPECT_EQ(heating(r), figures[0]);
+    EXPECT_EQ(cooling(r), figures[1]);
+    EXPECT_EQ(electricity(r), figures[2]);
+}
+
+TEST(SystemDialogDrivenThroughItsControls, TheSolarLoadSwitchReachesTheRun) {
+    DialogOnARun f(0);
+    ASSERT_NE(f.run.run().status, RunStatus::Failed);
+    const float sunny = heating(f.run.store.Resultat());
+    auto w = f.open();
+    w->show();
+    click<plat::CheckBox>(*w, "Sollast");
+    click<plat::CommandButton>(*w, "ok", 0);
+    EXPECT_EQ(f.run.solarLoadOn, vb::vbFalse);
+    ASSERT_NE(f.run.run().status, RunStatus::Failed);
+    // Without the sun the heating makes up what it gave.
+    EXPECT_GT(heating(f.run.store.Resultat()), sunny);
+}
+
+} // namespace
