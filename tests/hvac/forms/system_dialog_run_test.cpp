@@ -62,15 +62,23 @@ template <typename T> void click(plat::Form &w, const char *name, int index = -1
     QApplication::processEvents();
 }
 
-// The yearly figures a case may move, Wh/m².
-float heating(ResultatClass &r) {
-    return r.BuildingHeat().Ene(0);
+// The figures of a run a case may move: the year's heating, cooling and electricity, Wh/m², and the sum
+// of the day's room temperatures over the weekday's outdoor-temperature classes, °C.
+float heating(qeltest::DefaultProjectRun &f) {
+    return f.store.Resultat().BuildingHeat().Ene(0);
 }
-float cooling(ResultatClass &r) {
-    return r.CoolTotal().Ene(0);
+float cooling(qeltest::DefaultProjectRun &f) {
+    return f.store.Resultat().CoolTotal().Ene(0);
 }
-float electricity(ResultatClass &r) {
-    return r.ElTotal().Ene(0);
+float electricity(qeltest::DefaultProjectRun &f) {
+    return f.store.Resultat().ElTotal().Ene(0);
+}
+float roomTemperatures(qeltest::DefaultProjectRun &f) {
+    const EngineState &s = *f.state;
+    double sum = 0;
+    for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
+        sum += s.roomTemps.ReturnTemp_Room[1][1][c];
+    return static_cast<float>(sum);
 }
 
 // The built-in generic project: a variable-flow system with cooling, lowest allowed 20 °C, highest 22 °C,
@@ -82,7 +90,8 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
         std::function<void(V_VAL &)> change;
         std::function<double(const Project &)> field;
         double expected;
-        float (*result)(ResultatClass &); // the figure the run changes; nullptr: the run does not read it
+        float (*result)(
+            qeltest::DefaultProjectRun &); // what the run changes; nullptr: it reads no such value
     };
     const Case cases[] = {
         {"lowest allowed, day", nullptr, [](V_VAL &w) { type(w, "tvarde", 0, "18"); },
@@ -133,6 +142,21 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
          },
          [](const Project &p) { return p.AirWeekdayHolidaySplit * 100 + p.Lv_MinTillatenTemp(2, 1); }, 116,
          heating},
+        // Window airing of an exhaust-air system, set in its own window and taken over by the dialog's OK.
+        {"window airing", [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 4); },
+         [](V_VAL &w) {
+             click<plat::CommandButton>(w, "extrem_knapp");
+             plat::Form *airing = nullptr;
+             for (QWidget *top : QApplication::topLevelWidgets())
+                 if (auto *f = qobject_cast<plat::Form *>(top);
+                     f && f->isVisible() && f->Name() == "FönsteröppningarForm")
+                     airing = f;
+             ASSERT_NE(airing, nullptr);
+             airing->ctl<plat::TextBox>("föd", 0)->setText("0.5");
+             click<plat::CommandButton>(*airing, "ok");
+             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         },
+         [](const Project &p) { return p.WinOpening1; }, 0.5, roomTemperatures},
         // The fans' night operation, switched off in the air-handling editor and taken over by both OKs.
         {"fans at night", nullptr,
          [](V_VAL &w) {
@@ -155,7 +179,7 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
             f.calculations = 0;
         }
         ASSERT_NE(f.run.run().status, RunStatus::Failed);
-        const float before = k.result ? k.result(f.run.store.Resultat()) : 0.0f;
+        const float before = k.result ? k.result(f.run) : 0.0f;
         ASSERT_NE(k.field(*f.run.project), k.expected);
         auto w = f.open();
         w->show();
@@ -166,28 +190,27 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
         const RunOutcome out = f.run.run();
         ASSERT_NE(out.status, RunStatus::Failed);
         if (k.result)
-            EXPECT_NE(k.result(f.run.store.Resultat()), before);
+            EXPECT_NE(k.result(f.run), before);
     }
 }
 
 TEST(SystemDialogDrivenThroughItsControls, AnUntouchedOkLeavesTheRunsResult) {
     DialogOnARun f(0);
     ASSERT_NE(f.run.run().status, RunStatus::Failed);
-    ResultatClass &r = f.run.store.Resultat();
-    const float figures[] = {heating(r), cooling(r), electricity(r)};
+    const float figures[] = {heating(f.run), cooling(f.run), electricity(f.run)};
     auto w = f.open();
     w->show();
     click<plat::CommandButton>(*w, "ok", 0);
     ASSERT_NE(f.run.run().status, RunStatus::Failed);
-    EXPECT_EQ(heating(r), figures[0]);
-    EXPECT_EQ(cooling(r), figures[1]);
-    EXPECT_EQ(electricity(r), figures[2]);
+    EXPECT_EQ(heating(f.run), figures[0]);
+    EXPECT_EQ(cooling(f.run), figures[1]);
+    EXPECT_EQ(electricity(f.run), figures[2]);
 }
 
 TEST(SystemDialogDrivenThroughItsControls, TheSolarLoadSwitchReachesTheRun) {
     DialogOnARun f(0);
     ASSERT_NE(f.run.run().status, RunStatus::Failed);
-    const float sunny = heating(f.run.store.Resultat());
+    const float sunny = heating(f.run);
     auto w = f.open();
     w->show();
     click<plat::CheckBox>(*w, "Sollast");
@@ -195,7 +218,7 @@ TEST(SystemDialogDrivenThroughItsControls, TheSolarLoadSwitchReachesTheRun) {
     EXPECT_EQ(f.run.solarLoadOn, vb::vbFalse);
     ASSERT_NE(f.run.run().status, RunStatus::Failed);
     // Without the sun the heating makes up what it gave.
-    EXPECT_GT(heating(f.run.store.Resultat()), sunny);
+    EXPECT_GT(heating(f.run), sunny);
 }
 
 } // namespace
