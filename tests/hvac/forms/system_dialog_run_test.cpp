@@ -63,7 +63,8 @@ template <typename T> void click(plat::Form &w, const char *name, int index = -1
 }
 
 // The figures of a run a case may move: the year's heating, cooling and electricity, Wh/m², and the sum
-// of the day's room temperatures over the weekday's outdoor-temperature classes, °C.
+// of the weekday's room temperatures over its outdoor-temperature classes, °C: both day parts and the ends
+// of their cycles.
 float heating(qeltest::DefaultProjectRun &f) {
     return f.store.Resultat().BuildingHeat().Ene(0);
 }
@@ -77,8 +78,36 @@ float roomTemperatures(qeltest::DefaultProjectRun &f) {
     const EngineState &s = *f.state;
     double sum = 0;
     for (int c = s.climate.TempClassMin[0]; c <= s.climate.TempClassMax[0]; ++c)
-        sum += s.roomTemps.ReturnTemp_Room[1][1][c];
+        for (int column = -1; column <= 2; ++column)
+            sum += s.roomTemps.ReturnTemp_Room[1][column][c];
     return static_cast<float>(sum);
+}
+
+// Opens the window-airing settings from the dialog, changes them and presses their OK.
+void airing(V_VAL &w, const std::function<void(plat::Form &)> &change) {
+    click<plat::CommandButton>(w, "extrem_knapp");
+    plat::Form *form = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<plat::Form *>(top);
+            f && f->isVisible() && f->Name() == "FönsteröppningarForm")
+            form = f;
+    ASSERT_NE(form, nullptr);
+    change(*form);
+    click<plat::CommandButton>(*form, "ok");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// An exhaust-air system airs by its windows between 22 and 26 °C: opened 0.8 at the high temperature and
+// 0.2 at the low one, by day and by night.
+void airedExhaustAir(V_VAL &w) {
+    click<plat::OptionButton>(w, "SYSTEMVAL", 4);
+    airing(w, [](plat::Form &a) {
+        a.ctl<plat::TextBox>("TempHigh")->setText("26");
+        a.ctl<plat::TextBox>("TempLow")->setText("22");
+        for (int i = 0; i < 4; ++i)
+            a.ctl<plat::TextBox>("föd", i)->setText(i % 2 == 0 ? "0.8" : "0.2");
+    });
 }
 
 // The built-in generic project: a variable-flow system with cooling, lowest allowed 20 °C, highest 22 °C,
@@ -142,21 +171,30 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
          },
          [](const Project &p) { return p.AirWeekdayHolidaySplit * 100 + p.Lv_MinTillatenTemp(2, 1); }, 116,
          heating},
-        // Window airing of an exhaust-air system, set in its own window and taken over by the dialog's OK.
-        {"window airing", [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 4); },
-         [](V_VAL &w) {
-             click<plat::CommandButton>(w, "extrem_knapp");
-             plat::Form *airing = nullptr;
-             for (QWidget *top : QApplication::topLevelWidgets())
-                 if (auto *f = qobject_cast<plat::Form *>(top);
-                     f && f->isVisible() && f->Name() == "FönsteröppningarForm")
-                     airing = f;
-             ASSERT_NE(airing, nullptr);
-             airing->ctl<plat::TextBox>("föd", 0)->setText("0.5");
-             click<plat::CommandButton>(*airing, "ok");
-             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-         },
-         [](const Project &p) { return p.WinOpening1; }, 0.5, roomTemperatures},
+        // Window airing, set in its own window and taken over by the dialog's OK: the openings by day and
+        // by night at the high and at the low temperature, the two temperatures and whether the windows
+        // stay shut below the low one.
+        {"airing: day opening at the high temperature", airedExhaustAir,
+         [](V_VAL &w) { airing(w, [](plat::Form &a) { a.ctl<plat::TextBox>("föd", 0)->setText("1"); }); },
+         [](const Project &p) { return p.WinOpening1; }, 1, roomTemperatures},
+        {"airing: day opening at the low temperature", airedExhaustAir,
+         [](V_VAL &w) { airing(w, [](plat::Form &a) { a.ctl<plat::TextBox>("föd", 1)->setText("0.5"); }); },
+         [](const Project &p) { return p.WinOpening3; }, 0.5, roomTemperatures},
+        {"airing: night opening at the high temperature", airedExhaustAir,
+         [](V_VAL &w) { airing(w, [](plat::Form &a) { a.ctl<plat::TextBox>("föd", 2)->setText("1"); }); },
+         [](const Project &p) { return p.WinOpening2; }, 1, roomTemperatures},
+        {"airing: night opening at the low temperature", airedExhaustAir,
+         [](V_VAL &w) { airing(w, [](plat::Form &a) { a.ctl<plat::TextBox>("föd", 3)->setText("0.5"); }); },
+         [](const Project &p) { return p.WinOpening4; }, 0.5, roomTemperatures},
+        {"airing: high temperature", airedExhaustAir,
+         [](V_VAL &w) { airing(w, [](plat::Form &a) { a.ctl<plat::TextBox>("TempHigh")->setText("24"); }); },
+         [](const Project &p) { return p.WinOpenTempHigh; }, 24, roomTemperatures},
+        {"airing: low temperature", airedExhaustAir,
+         [](V_VAL &w) { airing(w, [](plat::Form &a) { a.ctl<plat::TextBox>("TempLow")->setText("20"); }); },
+         [](const Project &p) { return p.WinOpenTempLow; }, 20, roomTemperatures},
+        {"airing: shut below the low temperature", airedExhaustAir,
+         [](V_VAL &w) { airing(w, [](plat::Form &a) { a.ctl<plat::OptionButton>("tmode", 1)->click(); }); },
+         [](const Project &p) { return p.WinOpenMode; }, 1, roomTemperatures},
         // The fans' night operation, switched off in the air-handling editor and taken over by both OKs.
         {"fans at night", nullptr,
          [](V_VAL &w) {
