@@ -110,18 +110,48 @@ void airedExhaustAir(V_VAL &w) {
     });
 }
 
+// A change made in the window and what OK writes for it: the project field and its value, and the figure
+// of a run after OK that moves with it.
+struct Case {
+    const char *what;
+    std::function<void(V_VAL &)> setting; // taken over by an OK of its own before the run compared
+    std::function<void(V_VAL &)> change;
+    std::function<double(const Project &)> field;
+    double expected;
+    float (*result)(qeltest::DefaultProjectRun &); // nullptr: the calculation reads no such value
+};
+
+// Each case on the built-in generic project of its own.
+template <std::size_t N> void driveEach(const Case (&cases)[N]) {
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        DialogOnARun f(0);
+        if (k.setting) {
+            auto first = f.open();
+            first->show();
+            k.setting(*first);
+            click<plat::CommandButton>(*first, "ok", 0);
+            f.calculations = 0;
+        }
+        ASSERT_NE(f.run.run().status, RunStatus::Failed);
+        const float before = k.result ? k.result(f.run) : 0.0f;
+        ASSERT_NE(k.field(*f.run.project), k.expected);
+        auto w = f.open();
+        w->show();
+        k.change(*w);
+        click<plat::CommandButton>(*w, "ok", 0);
+        EXPECT_EQ(f.calculations, 1);
+        EXPECT_EQ(k.field(*f.run.project), k.expected);
+        const RunOutcome out = f.run.run();
+        ASSERT_NE(out.status, RunStatus::Failed);
+        if (k.result)
+            EXPECT_NE(k.result(f.run), before);
+    }
+}
+
 // The built-in generic project: a variable-flow system with cooling, lowest allowed 20 °C, highest 22 °C,
 // set points 20 °C, a highest cooling power of 100 W/m², 600 m² of floor, one day type.
 TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectAndTheRun) {
-    struct Case {
-        const char *what;
-        std::function<void(V_VAL &)> setting; // taken over by an OK of its own before the run compared
-        std::function<void(V_VAL &)> change;
-        std::function<double(const Project &)> field;
-        double expected;
-        float (*result)(
-            qeltest::DefaultProjectRun &); // what the run changes; nullptr: it reads no such value
-    };
     const Case cases[] = {
         {"lowest allowed, day", nullptr, [](V_VAL &w) { type(w, "tvarde", 0, "18"); },
          [](const Project &p) { return p.Lv_MinTillatenTemp(1, 1); }, 18, heating},
@@ -163,6 +193,15 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
          [](const Project &p) { return p.Qe_Systemval[1]; }, 1, electricity},
         {"system type: exhaust air", nullptr, [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 4); },
          [](const Project &p) { return p.Qe_Systemval[1]; }, 4, electricity},
+        {"system type: water-borne cooling", nullptr,
+         [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 3); },
+         [](const Project &p) { return p.Qe_Systemval[1]; }, 3, electricity},
+        {"system type: natural ventilation", nullptr,
+         [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 5); },
+         [](const Project &p) { return p.Qe_Systemval[1]; }, 5, electricity},
+        {"system type: variable flow", [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 1); },
+         [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 2); },
+         [](const Project &p) { return p.Qe_Systemval[1]; }, 2, electricity},
         {"weekday and holiday apart", nullptr,
          [](V_VAL &w) {
              click<plat::CheckBox>(w, "workholi");
@@ -206,30 +245,39 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
          },
          [](const Project &p) { return p.Qe_NightFan[1]; }, 0, electricity},
     };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.what);
-        DialogOnARun f(0);
-        if (k.setting) {
-            auto first = f.open();
-            first->show();
-            k.setting(*first);
-            click<plat::CommandButton>(*first, "ok", 0);
-            f.calculations = 0;
-        }
-        ASSERT_NE(f.run.run().status, RunStatus::Failed);
-        const float before = k.result ? k.result(f.run) : 0.0f;
-        ASSERT_NE(k.field(*f.run.project), k.expected);
-        auto w = f.open();
-        w->show();
-        k.change(*w);
-        click<plat::CommandButton>(*w, "ok", 0);
-        EXPECT_EQ(f.calculations, 1);
-        EXPECT_EQ(k.field(*f.run.project), k.expected);
-        const RunOutcome out = f.run.run();
-        ASSERT_NE(out.status, RunStatus::Failed);
-        if (k.result)
-            EXPECT_NE(k.result(f.run), before);
-    }
+    driveEach(cases);
+}
+
+// With weekday and holiday apart, the holiday's boxes, shown by its button, reach the holiday's values.
+TEST(SystemDialogDrivenThroughItsControls, TheHolidaysBoxesReachItsValuesAndTheRun) {
+    const auto apart = [](V_VAL &w) { click<plat::CheckBox>(w, "workholi"); };
+    const auto onHoliday = [](const char *box, int index, const char *text) {
+        return [=](V_VAL &w) {
+            click<plat::CommandButton>(w, "Week", 1);
+            type(w, box, index, text);
+        };
+    };
+    const Case cases[] = {
+        {"lowest allowed, day", apart, onHoliday("tvarde", 0, "18"),
+         [](const Project &p) { return p.Lv_MinTillatenTemp(2, 1); }, 18, heating},
+        {"lowest allowed, night", apart, onHoliday("tvarde", 10, "16"),
+         [](const Project &p) { return p.Lv_MinTillatenTemp(2, 2); }, 16, heating},
+        {"highest allowed, night", apart, onHoliday("tvarde", 11, "26"),
+         [](const Project &p) { return p.Lv_MaxTillatenTemp(2, 2); }, 26, cooling},
+        {"set point, day", apart, onHoliday("tvarde", 2, "21.5"),
+         [](const Project &p) { return p.Lv_BörTemp(2, 1); }, 21.5, cooling},
+        {"set point, night", apart, onHoliday("tvarde", 12, "21.5"),
+         [](const Project &p) { return p.Lv_BörTemp(2, 2); }, 21.5, cooling},
+        {"highest cooling power", apart, onHoliday("komcool", 0, "10"),
+         [](const Project &p) { return p.CoolOnValue[2]; }, 10, nullptr},
+        {"system type: constant flow", apart,
+         [](V_VAL &w) {
+             click<plat::CommandButton>(w, "Week", 1);
+             click<plat::OptionButton>(w, "SYSTEMVAL", 1);
+         },
+         [](const Project &p) { return p.Qe_Systemval[2]; }, 1, electricity},
+    };
+    driveEach(cases);
 }
 
 TEST(SystemDialogDrivenThroughItsControls, AnUntouchedOkLeavesTheRunsResult) {
