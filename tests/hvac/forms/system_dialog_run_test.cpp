@@ -83,6 +83,15 @@ float roomTemperatures(qeltest::DefaultProjectRun &f) {
     return static_cast<float>(sum);
 }
 
+// Opens the air-handling editor from the dialog, changes it and presses its OK.
+void inEditor(V_VAL &w, const std::function<void(V_CAV &)> &change) {
+    click<plat::CommandButton>(w, "WorkMode", 0);
+    V_CAV *editor = w.editorWindow();
+    ASSERT_NE(editor, nullptr);
+    change(*editor);
+    click<plat::CommandButton>(*editor, "ok");
+}
+
 // Opens the window-airing settings from the dialog, changes them and presses their OK.
 void airing(V_VAL &w, const std::function<void(plat::Form &)> &change) {
     click<plat::CommandButton>(w, "extrem_knapp");
@@ -236,14 +245,16 @@ TEST(SystemDialogDrivenThroughItsControls, EachControlOkWritesReachesTheProjectA
          [](const Project &p) { return p.WinOpenMode; }, 1, roomTemperatures},
         // The fans' night operation, switched off in the air-handling editor and taken over by both OKs.
         {"fans at night", nullptr,
-         [](V_VAL &w) {
-             click<plat::CommandButton>(w, "WorkMode", 0);
-             V_CAV *editor = w.editorWindow();
-             ASSERT_NE(editor, nullptr);
-             click<plat::CheckBox>(*editor, "nightfan");
-             click<plat::CommandButton>(*editor, "ok");
-         },
+         [](V_VAL &w) { inEditor(w, [](V_CAV &e) { click<plat::CheckBox>(e, "nightfan"); }); },
          [](const Project &p) { return p.Qe_NightFan[1]; }, 0, electricity},
+        // The design flow by the highest flow instead of the computed one.
+        {"flow selection", nullptr,
+         [](V_VAL &w) { inEditor(w, [](V_CAV &e) { click<plat::CheckBox>(e, "Auto_flow"); }); },
+         [](const Project &p) { return p.Bl_UserFlowSel[1]; }, 1, electricity},
+        // The building's leakage is the system's own under natural ventilation.
+        {"leakage of natural ventilation", [](V_VAL &w) { click<plat::OptionButton>(w, "SYSTEMVAL", 5); },
+         [](V_VAL &w) { inEditor(w, [](V_CAV &e) { type(e, "leaking", -1, "0.1"); }); },
+         [](const Project &p) { return p.Qe_Leaking; }, 0.1f, heating},
     };
     driveEach(cases);
 }
