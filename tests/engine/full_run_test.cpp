@@ -602,16 +602,25 @@ TEST(FullRun, TheSameProjectRunAgainRefinesAndAChangedOneStartsAfresh) {
 }
 
 TEST(FullRun, ARunTimeErrorInTheSupplyEnergyFailsTheRunWithItsReason) {
-    // Extra electricity whose yearly energy per m² lies beyond a Single: the supply energy cannot be
-    // summed, and a run that went on would show a total electricity of 0.
+    // Extra electricity of 10 kW all year, within every input range, whose monthly operating factors
+    // (10^30 a month) carry a month's energy per m² beyond a Single: the supply energy cannot be summed,
+    // and a run that went on would show a total electricity of 0.
     qeltest::DefaultProjectRun f(0);
     qel::Project &p = *f.project;
-    p.Qe_ExtraEl(0).Effekt = 1e35f; // kW
+    p.Qe_ExtraEl(0).Effekt = 10; // kW
     p.Qe_ExtraEl(0).Drifttid = 8760;
     p.Qe_Antal_ExtraEl = 1;
+    p.MonthRunMode(1) = 1;
+    for (int m = 1; m <= 12; ++m) {
+        p.MonthRunFactor(0, m) = 1;
+        p.MonthRunFactor(6, m) = 1e30f;
+    }
     const qel::RunOutcome out = f.run();
     EXPECT_EQ(out.status, RunStatus::Failed) << failureText(out, textOf);
     EXPECT_FALSE(failureText(out, textOf).empty());
+    // The reason is the supply energy's own, not an input check's.
+    EXPECT_EQ(out.reason.step, "CalcSupplyEnergy") << messagesOf(out);
+    EXPECT_NE(failureText(out, textOf).find("Overflow"), std::string::npos) << failureText(out, textOf);
     EXPECT_FALSE(f.state->driver.LastRunEnd.has_value());
 }
 
