@@ -105,11 +105,20 @@ void SolarGainsBuildingAngle(float ByggnadsVinkel, SolarGainState &state) {
     state.FacadeOrientationShare = share;
 }
 
-float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int p, int d, float T) {
-    if (p < 1 || p > 2 || d < 0 || d > 4)
-        throw vb::SubscriptOutOfRange();
+namespace {
+
+// What a direction receives at an outdoor temperature, the same for both day parts; the day part only
+// takes the other side of the season shares.
+struct DirectionSun {
+    float sDir;   // the first day part's share of the direct radiation
+    float sDiff;  // and of the diffuse
+    float direct; // radiation with shading and horizon
+    float diffuse;
+    float glazing; // effective glass area, m²
+};
+
+DirectionSun directionSun(const SolarGainInputs &in, const SolarGainState &state, int d, float T) {
     const Project &pr = in.p;
-    auto &record = state.SolarByDirection.at(vb::CInt(2.0 * T));
 
     // Solar protection drawn by outdoor temperature: up (0) at or below lo, down (1) above hi.
     float fDir = 1;
@@ -134,12 +143,8 @@ float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int 
 
     const float xA = in.SolSkParA1;
     const float xB = in.SolSkParB1;
-    float sDir = bySeasonTemperature(T, in.SolarDayShare(1, d, 2), in.SolarDayShare(1, d, 1), xA, xB);
-    float sDiff = bySeasonTemperature(T, in.SolarDayShare(2, d, 2), in.SolarDayShare(2, d, 1), xA, xB);
-    if (p != 1) {
-        sDir = 1 - sDir;
-        sDiff = 1 - sDiff;
-    }
+    const float sDir = bySeasonTemperature(T, in.SolarDayShare(1, d, 2), in.SolarDayShare(1, d, 1), xA, xB);
+    const float sDiff = bySeasonTemperature(T, in.SolarDayShare(2, d, 2), in.SolarDayShare(2, d, 1), xA, xB);
 
     float hDir = 1;
     float hDiff = 1;
@@ -158,11 +163,7 @@ float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int 
         direct *= in.RadCorrectionDirect;
         diffuse *= in.RadCorrectionDiffuse;
     }
-    record[d + 6 + 18 * (p - 1)] = direct;
-    record[d + 12 + 18 * (p - 1)] = diffuse;
-
-    const float S = sDir * direct + sDiff * diffuse;
-    float glazing; // effective glass area, m²
+    float glazing;
     if (d == 0) {
         glazing = pr.Qe_Roof(3) * pr.Qe_Roof(4) * pr.Qe_Roof(5) / 100;
     } else {
@@ -171,7 +172,26 @@ float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int 
             glazing += state.FacadeOrientationShare(d - 1, f) * pr.Qe_Window(f, 1) * pr.Qe_Window(f, 0) *
                        pr.Qe_Window(f, 3) / 100;
     }
-    return single(static_cast<double>(S * glazing));
+    return {sDir, sDiff, direct, diffuse, glazing};
+}
+
+// The gain of day part p; its direct and diffuse radiation go into the direction's record.
+float dayPartGain(const DirectionSun &sun, int p, int d, vb::OffsetArray<float, 0, 35> &record) {
+    const float sDir = p != 1 ? 1 - sun.sDir : sun.sDir;
+    const float sDiff = p != 1 ? 1 - sun.sDiff : sun.sDiff;
+    record[d + 6 + 18 * (p - 1)] = sun.direct;
+    record[d + 12 + 18 * (p - 1)] = sun.diffuse;
+    const float S = sDir * sun.direct + sDiff * sun.diffuse;
+    return single(static_cast<double>(S * sun.glazing));
+}
+
+} // namespace
+
+float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int p, int d, float T) {
+    if (p < 1 || p > 2 || d < 0 || d > 4)
+        throw vb::SubscriptOutOfRange();
+    auto &record = state.SolarByDirection.at(vb::CInt(2.0 * T));
+    return dayPartGain(directionSun(in, state, d, T), p, d, record);
 }
 
 void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
@@ -185,11 +205,20 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
         if (specialClimate)
             T = Clamp(-50.0f, vb::toSingle(n / 2.0 - pr.SpecialValue(1, 12)), 50.0f);
         auto &record = state.SolarByDirection[n];
+        // Each direction's radiation once, for both day parts; the record of the temperature's own class
+        // takes the radiation, as each direction's gain writes it.
+        auto &own = state.SolarByDirection.at(vb::CInt(2.0 * T));
+        float gain[3][5];
+        for (int d = 0; d <= 4; ++d) {
+            const DirectionSun sun = directionSun(in, state, d, T);
+            gain[1][d] = dayPartGain(sun, 1, d, own);
+            gain[2][d] = dayPartGain(sun, 2, d, own);
+        }
         for (int p = 1; p <= 2; ++p) {
             const int base = 18 * (p - 1);
             float gains = 0;
             for (int d = 0; d <= 4; ++d) {
-                const float g = SolarGainsDirection(in, state, p, d, T);
+                const float g = gain[p][d];
                 record[d + base] = g;
                 gains += g;
             }
