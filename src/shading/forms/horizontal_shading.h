@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@ class QLineEdit;
 namespace Ui {
 class HorizontalShading;
 }
+
+class QAbstractButton;
 
 namespace qel {
 
@@ -102,6 +105,7 @@ private:
     void tell(const QString &text);
 
     std::unique_ptr<Ui::HorizontalShading> ui_;
+    std::array<QAbstractButton *, 9> questionmarks_{}; // from the form, gathered once
     std::unique_ptr<Window> window_;
     ShadingFactor &target_;
     Context context_;
