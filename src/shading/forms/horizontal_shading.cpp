@@ -174,6 +174,23 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
                 edit_.Manual = 1;
                 showManual();
             });
+    connectRows();
+    connect(ui_->Print, &QPushButton::clicked, this, [this] { PrintIt(); });
+    connect(ui_->Detalj, &QPushButton::clicked, this, &HorizontalShading::switchToSimple);
+    connect(ui_->Save, &QPushButton::clicked, this, &HorizontalShading::Save_Click);
+    connect(ui_->load, &QPushButton::clicked, this, &HorizontalShading::load_Click);
+
+    WriteParts();
+    showPartZero();
+    ui_->Manual->setChecked(edit_.Manual == 1);
+    showManual();
+    Zero_(edit_, *window_);
+    window_->setProgressVisible(false);
+    drawDiagram();
+}
+
+// The rows of buttons and boxes: putting a row to the program, the point values, the directions.
+void HorizontalShading::connectRows() {
     const std::array<QPushButton *, 5> putButtons{ui_->PutToTheProgram0, ui_->PutToTheProgram1,
                                                   ui_->PutToTheProgram2, ui_->PutToTheProgram3,
                                                   ui_->PutToTheProgram4};
@@ -190,18 +207,6 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     for (int i = 0; i <= 4; ++i)
         connect(directions[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this] { calculate(false); });
-    connect(ui_->Print, &QPushButton::clicked, this, [this] { PrintIt(); });
-    connect(ui_->Detalj, &QPushButton::clicked, this, &HorizontalShading::switchToSimple);
-    connect(ui_->Save, &QPushButton::clicked, this, &HorizontalShading::Save_Click);
-    connect(ui_->load, &QPushButton::clicked, this, &HorizontalShading::load_Click);
-
-    WriteParts();
-    showPartZero();
-    ui_->Manual->setChecked(edit_.Manual == 1);
-    showManual();
-    Zero_(edit_, *window_);
-    window_->setProgressVisible(false);
-    drawDiagram();
 }
 
 HorizontalShading::~HorizontalShading() = default;

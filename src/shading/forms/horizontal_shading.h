@@ -82,6 +82,7 @@ public:
     void Save_Click();
     // The help of "?" button i (0..8), placed beside the button.
     void Questionmark(int i);
+    void connectRows();
     // The elevation-angle help's three lines from its boxes.
     void showAngles();
 
