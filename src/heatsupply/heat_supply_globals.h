@@ -13,9 +13,20 @@
 namespace qel::heat {
 
 struct HeatSupplyGlobals {
+    // document: the open project's document, which holds its heat supply; nullptr keeps one here.
+    explicit HeatSupplyGlobals(std::unique_ptr<Primärenergi> *document = nullptr)
+        : HeatSupply(document ? *document : ownHeatSupply) {
+        HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
+    }
+    // The system refers to the library's standard unit, so it ends first.
+    ~HeatSupplyGlobals() { HeatSupply.reset(); }
+    HeatSupplyGlobals(const HeatSupplyGlobals &) = delete;
+    HeatSupplyGlobals &operator=(const HeatSupplyGlobals &) = delete;
+
     PrimEnergyData PrimEnergy;
+    std::unique_ptr<Primärenergi> ownHeatSupply; // used when no document holds it
     // Held by pointer so start-up can make it again (the system itself cannot be copied or assigned).
-    std::unique_ptr<Primärenergi> HeatSupply = std::make_unique<Primärenergi>(&PrimEnergy.StdUnit());
+    std::unique_ptr<Primärenergi> &HeatSupply;
     // 1: the results show the heat-production figures per m² of floor area (set in the heat-supply window).
     std::int16_t EnergySiffPerM2 = 0;
     // The source-power calculator: it keeps its last inputs for the whole program run.

@@ -7,8 +7,5 @@ namespace qel {
 // Every slot whose IdTextDontChange is 0 gets its default text; other slots keep theirs. Language
 // lookups go through the settings object's language table.
 void SetDefaultIdLabels(Project &p);
-inline void SetDefaultIdLabels() {
-    SetDefaultIdLabels(project());
-}
 
 } // namespace qel

@@ -21,8 +21,7 @@ struct ProjectFileGlobals {
 };
 ProjectFileGlobals &projectFileGlobals();
 // The open project, which start-up holds. A read builds a new document and hands its parts over only when
-// the whole file was read. Its schedule group and heat supply are still those of the settings object and
-// the heat-supply globals.
+// the whole file was read. It holds its heat supply; its schedule group is still the settings object's.
 ProjectDocument &openDocument();
 // The open project's records of other areas.
 ProjectObjects &projectObjects();

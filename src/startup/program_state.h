@@ -117,7 +117,7 @@ struct ProgramState {
         ClimateGlobals climate;
         ConstructionGlobals construction;
         LoadsGlobals loads;
-        heat::HeatSupplyGlobals heatSupply;
+        heat::HeatSupplyGlobals heatSupply{&document.HeatSupply}; // the document's heat supply
         HotWaterGlobals hotWater;
         SolLastData solarLoad;
         GlobalObjects objects;

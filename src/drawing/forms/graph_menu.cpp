@@ -19,7 +19,10 @@ Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const
     : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), language_(language),
       stamp_(std::move(stamp)), editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
-    Ui::Graph_Menu().setupUi(this);
+    Ui::Graph_Menu ui;
+    ui.setupUi(this);
+    PicScroll = ui.PicScroll;
+    ShowCalcs = ui.ShowCalcs;
     adoptControls();
     // A turn is at most a whole one, either way.
     NumericBoxes &boxes = numericBoxes(*this);
@@ -73,7 +76,7 @@ void Graph_Menu::DrawAll() {
     auto *lot = ctl<plat::PictureBox>("Lot");
     auto *overview = ctl<plat::PictureBox>("ScrollPic");
     const bool fill = ctl<plat::CheckBox>("Side")->Value() == 1;
-    const auto *scroll = findChild<QScrollBar *>(QStringLiteral("PicScroll"));
+    const QScrollBar *scroll = PicScroll;
     drawing::PlanState view;
     view.fill = fill;
     view.scrollDirectionX = scrollDirectionX_;
@@ -99,7 +102,7 @@ std::pair<float, float> Graph_Menu::planPoint(QPointF pixel) const {
     const double w = std::max(1, lot->width()), h = std::max(1, lot->height());
     const drawing::PlanScale s = drawing::ScaleOfPlan(
         d.Lot_Width, d.Lot_Length, ctl<plat::CheckBox>("Side")->Value() == 1, scrollDirectionX_, scrollMax_,
-        findChild<QScrollBar *>(QStringLiteral("PicScroll"))->value());
+        PicScroll->value());
     return {static_cast<float>(s.left + pixel.x() / w * (s.right - s.left)),
             static_cast<float>(s.top + pixel.y() / h * (s.bottom - s.top))};
 }

@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 
+class QScrollBar;
+
 #include <functional>
 #include <memory>
 
@@ -93,6 +95,9 @@ private:
     std::unique_ptr<BuildPart> buildPart_;
     // Fill mode: 0 the plot scrolls along its length, 1 along its width; the scroll range in metres.
     int scrollDirectionX_ = 0, scrollMax_ = 0;
+    // From the form: the plot's scroll bar and the calculation panel.
+    QScrollBar *PicScroll = nullptr;
+    QWidget *ShowCalcs = nullptr;
 };
 
 // Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from

@@ -30,12 +30,12 @@ constexpr int kDrawingListTitle = 7102;
 
 bool Graph_Menu::runGoing() const {
     // The calculation panel shows while the geometry run works on the tables and lets events through.
-    const auto *panel = findChild<QWidget *>(QStringLiteral("ShowCalcs"));
+    const QWidget *panel = ShowCalcs;
     return panel && panel->isVisible();
 }
 
 void Graph_Menu::connectViewCommands() {
-    auto *scroll = findChild<QScrollBar *>(QStringLiteral("PicScroll"));
+    QScrollBar *scroll = PicScroll;
     scroll->hide();
     connect(ctl<plat::CheckBox>("Side"), &QCheckBox::clicked, this, [this, scroll] {
         if (runGoing())
@@ -110,7 +110,7 @@ void Graph_Menu::DrawLot() {
         overview->setGeometry(overview->x(), beside->y() - (oh - beside->height()) / 2, std::max(1, ow),
                               std::max(1, oh));
         overview->show();
-        auto *scroll = findChild<QScrollBar *>(QStringLiteral("PicScroll"));
+        QScrollBar *scroll = PicScroll;
         const QSignalBlocker quiet(scroll);
         scroll->setMinimum(0);
         scroll->setMaximum(scrollMax_);

@@ -1141,7 +1141,8 @@ void EnergiTillforsel::chooseFile(bool save, const char *pattern,
     const std::string file = askFile(this, {.save = save,
                                             .title = languageText(save ? 2949 : 2980),
                                             .folder = popt().GetAdress().Project().Dir,
-                                            .filter = languageText(2981) + " (" + pattern + ")|" + pattern});
+                                            .filter = languageText(2981) + " (" + pattern + ")|" + pattern,
+                                            .defaultExtension = {}});
     if (!file.empty())
         (this->*command)(file);
     refresh();

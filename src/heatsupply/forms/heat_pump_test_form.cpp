@@ -68,15 +68,35 @@ void HeatPumpTestForm::build() {
     kompressor_->setText(toQString(test_->Kompressoreffekt));
     deadTime_->setText(toQString(test_->DeadTime));
     deTemp_->setText(toQString(test_->DeTemp));
-    for (size_t i = 0; i < powerneed_.size(); ++i)
-        powerneed_[i] = findChild<QLineEdit *>(QString("Powerneed_%1").arg(i));
-    for (size_t i = 0; i < energyneed_.size(); ++i)
-        energyneed_[i] = findChild<QLineEdit *>(QString("Energyneed_%1").arg(i));
-    for (size_t i = 0; i < label2_.size(); ++i)
-        label2_[i] = findChild<QLabel *>(QString("Label2_%1").arg(i));
+    powerneed_ = {
+        ui_->Powerneed_0,  ui_->Powerneed_1,  ui_->Powerneed_2,  ui_->Powerneed_3,  ui_->Powerneed_4,
+        ui_->Powerneed_5,  ui_->Powerneed_6,  ui_->Powerneed_7,  ui_->Powerneed_8,  ui_->Powerneed_9,
+        ui_->Powerneed_10, ui_->Powerneed_11, ui_->Powerneed_12, ui_->Powerneed_13, ui_->Powerneed_14,
+        ui_->Powerneed_15, ui_->Powerneed_16, ui_->Powerneed_17, ui_->Powerneed_18, ui_->Powerneed_19,
+        ui_->Powerneed_20, ui_->Powerneed_21, ui_->Powerneed_22, ui_->Powerneed_23, ui_->Powerneed_24,
+        ui_->Powerneed_25, ui_->Powerneed_26, ui_->Powerneed_27, ui_->Powerneed_28, ui_->Powerneed_29,
+        ui_->Powerneed_30, ui_->Powerneed_31, ui_->Powerneed_32, ui_->Powerneed_33, ui_->Powerneed_34,
+        ui_->Powerneed_35, ui_->Powerneed_36, ui_->Powerneed_37, ui_->Powerneed_38, ui_->Powerneed_39,
+        ui_->Powerneed_40, ui_->Powerneed_41, ui_->Powerneed_42, ui_->Powerneed_43, ui_->Powerneed_44};
+    energyneed_ = {
+        ui_->Energyneed_0,  ui_->Energyneed_1,  ui_->Energyneed_2,  ui_->Energyneed_3,  ui_->Energyneed_4,
+        ui_->Energyneed_5,  ui_->Energyneed_6,  ui_->Energyneed_7,  ui_->Energyneed_8,  ui_->Energyneed_9,
+        ui_->Energyneed_10, ui_->Energyneed_11, ui_->Energyneed_12, ui_->Energyneed_13, ui_->Energyneed_14,
+        ui_->Energyneed_15, ui_->Energyneed_16, ui_->Energyneed_17, ui_->Energyneed_18, ui_->Energyneed_19,
+        ui_->Energyneed_20, ui_->Energyneed_21, ui_->Energyneed_22, ui_->Energyneed_23, ui_->Energyneed_24,
+        ui_->Energyneed_25, ui_->Energyneed_26, ui_->Energyneed_27, ui_->Energyneed_28, ui_->Energyneed_29,
+        ui_->Energyneed_30, ui_->Energyneed_31, ui_->Energyneed_32, ui_->Energyneed_33, ui_->Energyneed_34,
+        ui_->Energyneed_35, ui_->Energyneed_36, ui_->Energyneed_37, ui_->Energyneed_38, ui_->Energyneed_39,
+        ui_->Energyneed_40, ui_->Energyneed_41, ui_->Energyneed_42, ui_->Energyneed_43, ui_->Energyneed_44,
+        ui_->Energyneed_45, ui_->Energyneed_46, ui_->Energyneed_47, ui_->Energyneed_48, ui_->Energyneed_49,
+        ui_->Energyneed_50, ui_->Energyneed_51, ui_->Energyneed_52, ui_->Energyneed_53};
+    label2_ = {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2, ui_->Label2_3, ui_->Label2_4, ui_->Label2_5,
+               ui_->Label2_6, ui_->Label2_7, ui_->Label2_8, ui_->Label2_9}; // the form has Label2 0..9; the
+                                                                            // others stay empty
+    draw_ = {ui_->Draw_0, ui_->Draw_1, ui_->Draw_2, ui_->Draw_3, ui_->Draw_4, ui_->Draw_5};
+    colorch_ = {ui_->Colorch_0, ui_->Colorch_1, ui_->Colorch_2,
+                ui_->Colorch_3, ui_->Colorch_4, ui_->Colorch_5};
     for (size_t k = 0; k < draw_.size(); ++k) {
-        draw_[k] = findChild<QCheckBox *>(QString("Draw_%1").arg(k));
-        colorch_[k] = findChild<QLabel *>(QString("Colorch_%1").arg(k));
         QPalette pal = colorch_[k]->palette();
         pal.setColor(QPalette::Window, colours_[k]);
         colorch_[k]->setPalette(pal);

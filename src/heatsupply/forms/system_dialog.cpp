@@ -137,8 +137,8 @@ void SystemDialog::buildMain() {
     connect(ui_->OkGen, &QPushButton::clicked, this, [this] { OkGen_Click(); });
     connect(ui_->Cancelgen, &QPushButton::clicked, this, [this] { Cancelgen_Click(); });
 
+    systemOption_ = {ui_->SystemOption_0, ui_->SystemOption_1, ui_->SystemOption_2};
     for (int k = 0; k < 3; ++k) {
-        systemOption_[static_cast<size_t>(k)] = findChild<QRadioButton *>(QString("SystemOption_%1").arg(k));
         connect(systemOption_[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] {
             if (!filling_)
                 SystemOption_Click(k);
@@ -148,9 +148,10 @@ void SystemDialog::buildMain() {
     connect(unitNr_, &QLineEdit::editingFinished, this,
             [this] { unitNr_->setText(QString::number(ws_.UnitNr())); });
     connect(samePrimEnergi_, &QCheckBox::clicked, this, [this] { SamePrimEnergi_Click(); });
+    const std::array<QPushButton *, 3> curves{ui_->Framledninsopt_0, ui_->Framledninsopt_1,
+                                              ui_->Framledninsopt_2};
     for (int i = 0; i < 3; ++i)
-        connect(findChild<QPushButton *>(QString("Framledninsopt_%1").arg(i)), &QPushButton::clicked, this,
-                [this, i] { openCurve(i); });
+        connect(curves[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { openCurve(i); });
     connect(ui_->PrintBuild, &QPushButton::clicked, this, [this] { PrintBuild_Click(); });
     connect(dayAndNight_, &QCheckBox::clicked, this, [this] { DayAndNight_Click(); });
 
@@ -161,18 +162,18 @@ void SystemDialog::buildMain() {
         ui_->mainLayout->insertWidget(at++, views_[static_cast<size_t>(v)]);
     }
     // Below the views: the unit tools of system 1 and 2.
+    const std::array<QPushButton *, 2> change{ui_->Change_0, ui_->Change_1};
     for (int k = 0; k < 2; ++k)
-        connect(findChild<QPushButton *>(QString("Change_%1").arg(k)), &QPushButton::clicked, this,
-                [this, k] {
-                    current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
-                    baseEnergyProd_->setCurrentRow(-1);
-                    changeOk_->setEnabled(false);
-                    changeFrame_->adjustSize();
-                    changeFrame_->move((width() - changeFrame_->width()) / 2,
-                                       (height() - changeFrame_->height()) / 2);
-                    changeFrame_->show();
-                    changeFrame_->raise();
-                });
+        connect(change[static_cast<size_t>(k)], &QPushButton::clicked, this, [this, k] {
+            current_ = k == 0 ? 1 : k; // there is no system 0: the first button stands for system 1
+            baseEnergyProd_->setCurrentRow(-1);
+            changeOk_->setEnabled(false);
+            changeFrame_->adjustSize();
+            changeFrame_->move((width() - changeFrame_->width()) / 2,
+                               (height() - changeFrame_->height()) / 2);
+            changeFrame_->show();
+            changeFrame_->raise();
+        });
     connect(ui_->UnitOptionSet_1, &QPushButton::clicked, this, [this] { OpenSystem(1); });
 }
 

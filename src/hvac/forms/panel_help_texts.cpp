@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
+
 namespace qel {
 
 using plat::toQString;
@@ -147,17 +149,19 @@ HelpInfoBox *openHelpInfo() {
 }
 
 ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
-    Ui::ExampleFlowPanel().setupUi(this);
+    Ui::ExampleFlowPanel ui;
+    ui.setupUi(this);
     TranslateWidgetTexts(*this, popt().Language());
     setObjectName("Förkl1");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     hide();
     // The descriptions' texts; the first keeps its own.
-    findChild<QWidget *>("Beskrfan0")->setProperty("text", toQString(languageText(3242)));
+    ui.Beskrfan0->setProperty("text", toQString(languageText(3242)));
+    const std::array<QWidget *, 6> descriptions{ui.Beskrfan_0, ui.Beskrfan_1, ui.Beskrfan_2,
+                                                ui.Beskrfan_3, ui.Beskrfan_4, ui.Beskrfan_5};
     for (int i = 1; i < 6; ++i)
-        findChild<QWidget *>(QString("Beskrfan_%1").arg(i))
-            ->setProperty("text", toQString(languageText(3248 - i)));
+        descriptions[static_cast<size_t>(i)]->setProperty("text", toQString(languageText(3248 - i)));
     // The example diagrams, drawn by the editor's own diagram from flows that match each description.
     struct Example {
         std::int16_t systemType;
@@ -167,6 +171,8 @@ ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
     const Example examples[6] = {{2, true, false, 0.3, 0.3},  {2, false, false, 0.3, 0.3},
                                  {2, false, false, 0.5, 0.2}, {1, true, false, 0.3, 0.3},
                                  {1, false, false, 0.3, 0.3}, {1, true, true, 0.3, 0.3}};
+    const std::array<plat::PictureBox *, 6> pictures{ui.Image1_0, ui.Image1_1, ui.Image1_2,
+                                                     ui.Image1_3, ui.Image1_4, ui.Image1_5};
     for (int i = 0; i < 6; ++i) {
         const Example &e = examples[i];
         AirFlowDiagramInputs in;
@@ -178,13 +184,13 @@ ExampleFlowPanel::ExampleFlowPanel(QWidget *parent) : QFrame(parent) {
         in.systemType = e.systemType;
         in.nightFan = e.nightFan;
         in.twoSpeed = e.twoSpeed;
-        auto *picture = findChild<plat::PictureBox *>(QString("Image1_%1").arg(i));
+        plat::PictureBox *picture = pictures[static_cast<size_t>(i)];
         picture->setBlankWhite(true);
         const Plot plot = AirFlowDiagram(in);
         if (plot.drawn)
             drawPlot(plot, picture->canvas());
     }
-    connect(findChild<QPushButton *>("CancelBeskrfan"), &QPushButton::clicked, this, [this] { hide(); });
+    connect(ui.CancelBeskrfan, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 EditorHelp::EditorHelp(QWidget *editor)

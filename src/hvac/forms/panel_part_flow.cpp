@@ -15,35 +15,44 @@ namespace qel {
 using plat::toQString;
 
 PartFlowPanel::PartFlowPanel(QWidget *parent) : QFrame(parent) {
-    Ui::PartFlowPanel().setupUi(this);
+    Ui::PartFlowPanel ui;
+    ui.setupUi(this);
+    ViewTempPart = ui.ViewTempPart;
+    ViewTempMinEff = ui.ViewTempMinEff;
+    ViewTempExponent = ui.ViewTempExponent;
+    ViewTempSFPI = ui.ViewTempSFPI;
+    ViewTempFlow = {ui.ViewTempFlow_0, ui.ViewTempFlow_1, ui.ViewTempFlow_2, ui.ViewTempFlow_3,
+                    ui.ViewTempFlow_4};
+    ViewTempTemp = {ui.ViewTempTemp_0, ui.ViewTempTemp_1, ui.ViewTempTemp_2, ui.ViewTempTemp_3,
+                    ui.ViewTempTemp_4};
+    ViewTempSFP = {nullptr, ui.ViewTempSFP_1, ui.ViewTempSFP_2, ui.ViewTempSFP_3, ui.ViewTempSFP_4};
     TranslateWidgetTexts(*this, popt().Language());
     setObjectName("ViewTemp");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     hide();
     for (int row = 0; row < 5; ++row)
-        connect(findChild<QLineEdit *>(QString("ViewTempFlow_%1").arg(row)), &QLineEdit::textChanged, this,
+        connect(ViewTempFlow[static_cast<size_t>(row)], &QLineEdit::textChanged, this,
                 [this, row](const QString &text) {
                     if (writing_)
                         return;
                     SetPartFlow(view_, row, text.toStdString());
                     showView();
                 });
-    const std::pair<const char *, std::string PartFlowView::*> inputs[] = {
-        {"ViewTempPart", &PartFlowView::part},
-        {"ViewTempMinEff", &PartFlowView::minEff},
-        {"ViewTempExponent", &PartFlowView::exponent},
-        {"ViewTempSFPI", &PartFlowView::sfp}};
+    const std::pair<QLineEdit *, std::string PartFlowView::*> inputs[] = {
+        {ViewTempPart, &PartFlowView::part},
+        {ViewTempMinEff, &PartFlowView::minEff},
+        {ViewTempExponent, &PartFlowView::exponent},
+        {ViewTempSFPI, &PartFlowView::sfp}};
     for (const auto &[box, field] : inputs)
-        connect(findChild<QLineEdit *>(box), &QLineEdit::textChanged, this,
-                [this, field](const QString &text) {
-                    if (writing_)
-                        return;
-                    view_.*field = text.toStdString();
-                    RecomputePartFlowView(view_);
-                    showView();
-                });
-    connect(findChild<QPushButton *>("ViewTempCancel"), &QPushButton::clicked, this, [this] { hide(); });
+        connect(box, &QLineEdit::textChanged, this, [this, field](const QString &text) {
+            if (writing_)
+                return;
+            view_.*field = text.toStdString();
+            RecomputePartFlowView(view_);
+            showView();
+        });
+    connect(ui.ViewTempCancel, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void PartFlowPanel::open(const std::string &maxFlow, const std::string &hygieneDay,
@@ -57,22 +66,20 @@ void PartFlowPanel::open(const std::string &maxFlow, const std::string &hygieneD
 
 void PartFlowPanel::showView() {
     writing_ = true;
-    auto text = [this](const QString &name, const std::string &value) {
-        auto *b = findChild<QLineEdit *>(name);
+    auto text = [](QLineEdit *b, const std::string &value) {
         if (b->text().toStdString() != value)
             b->setText(toQString(value));
     };
-    text("ViewTempPart", view_.part);
-    text("ViewTempMinEff", view_.minEff);
-    text("ViewTempExponent", view_.exponent);
-    text("ViewTempSFPI", view_.sfp);
+    text(ViewTempPart, view_.part);
+    text(ViewTempMinEff, view_.minEff);
+    text(ViewTempExponent, view_.exponent);
+    text(ViewTempSFPI, view_.sfp);
     for (int row = 0; row < 5; ++row) {
-        text(QString("ViewTempFlow_%1").arg(row), view_.flow[static_cast<size_t>(row)]);
-        findChild<QLabel *>(QString("ViewTempTemp_%1").arg(row))
-            ->setText(toQString(view_.riseText[static_cast<size_t>(row)]));
+        const auto r = static_cast<size_t>(row);
+        text(ViewTempFlow[r], view_.flow[r]);
+        ViewTempTemp[r]->setText(toQString(view_.riseText[r]));
         if (row > 0)
-            findChild<QLabel *>(QString("ViewTempSFP_%1").arg(row))
-                ->setText(toQString(view_.sfpText[static_cast<size_t>(row)]));
+            ViewTempSFP[r]->setText(toQString(view_.sfpText[r]));
     }
     writing_ = false;
 }

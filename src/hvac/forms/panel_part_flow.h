@@ -6,7 +6,11 @@
 
 #include <QFrame>
 
+#include <array>
 #include <string>
+
+class QLabel;
+class QLineEdit;
 
 namespace qel {
 
@@ -25,6 +29,11 @@ private:
     void showView();
     PartFlowView view_;
     bool writing_ = false;
+    // From the form, gathered once.
+    QLineEdit *ViewTempPart = nullptr, *ViewTempMinEff = nullptr, *ViewTempExponent = nullptr,
+              *ViewTempSFPI = nullptr;
+    std::array<QLineEdit *, 5> ViewTempFlow{};
+    std::array<QLabel *, 5> ViewTempTemp{}, ViewTempSFP{}; // ViewTempSFP from 1
 };
 
 } // namespace qel

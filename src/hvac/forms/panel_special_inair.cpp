@@ -16,10 +16,6 @@ using plat::toQString;
 
 namespace {
 
-QString valueBoxName(int i) {
-    return QString("SpecialInairValue_%1").arg(i);
-}
-
 // The panel's lines in pixels (the layout's twips over 15): axes, dashed guides and the two curves.
 struct Segment {
     int x1, y1, x2, y2;
@@ -32,14 +28,24 @@ constexpr Segment kFalling[] = {{184, 80, 240, 80}, {240, 80, 440, 160}, {440, 1
 } // namespace
 
 SpecialInairPanel::SpecialInairPanel(QWidget *parent) : QFrame(parent) {
-    Ui::SpecialInairPanel().setupUi(this);
+    Ui::SpecialInairPanel ui;
+    ui.setupUi(this);
+    SpecialInairValue = {ui.SpecialInairValue_0, ui.SpecialInairValue_1, ui.SpecialInairValue_2,
+                         ui.SpecialInairValue_3};
+    MoreFlowWinter = ui.MoreFlowWinter;
+    SpecialInairOK = ui.SpecialInairOK;
+    InfoText = ui.InfoText;
+    Xax = ui.Xax;
+    Yax = ui.Yax;
+    Label11 = ui.Label11;
+    SpecialInairLabel = {ui.SpecialInairLabel_0, ui.SpecialInairLabel_1};
     setObjectName("SpecialInairPanel");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    findChild<QCheckBox *>("MoreFlowWinter")->hide();
+    MoreFlowWinter->hide();
     hide();
     for (int i = 0; i < 4; ++i) {
-        auto *box = findChild<QLineEdit *>(valueBoxName(i));
+        QLineEdit *box = SpecialInairValue[static_cast<std::size_t>(i)];
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &text) {
             if (writing_ || !values_)
@@ -49,13 +55,13 @@ SpecialInairPanel::SpecialInairPanel(QWidget *parent) : QFrame(parent) {
             ChangeSpecialValue(state_, i, text.toStdString(), *values_);
         });
     }
-    connect(findChild<QCheckBox *>("MoreFlowWinter"), &QCheckBox::clicked, this, [this](bool checked) {
+    connect(MoreFlowWinter, &QCheckBox::clicked, this, [this](bool checked) {
         if (writing_ || !values_)
             return;
         ClickMoreFlowWinter(state_, checked, *values_);
         showState();
     });
-    connect(findChild<QPushButton *>("SpecialInairOK"), &QPushButton::clicked, this, [this] {
+    connect(SpecialInairOK, &QPushButton::clicked, this, [this] {
         state_.visible = false;
         hide();
     });
@@ -100,23 +106,23 @@ bool SpecialInairPanel::eventFilter(QObject *watched, QEvent *event) {
 void SpecialInairPanel::showState() {
     writing_ = true;
     for (int i = 0; i < 4; ++i) {
-        auto *box = findChild<QLineEdit *>(valueBoxName(i));
+        QLineEdit *box = SpecialInairValue[static_cast<std::size_t>(i)];
         const auto k = static_cast<std::size_t>(i);
         if (box->text().toStdString() != state_.value[k])
             box->setText(toQString(state_.value[k]));
         box->setEnabled(state_.enabled[k]);
     }
-    auto *winter = findChild<QCheckBox *>("MoreFlowWinter");
+    QCheckBox *winter = MoreFlowWinter;
     winter->setVisible(state_.moreFlowWinterVisible);
     winter->setChecked(state_.moreFlowWinter);
-    const std::pair<const char *, const std::string *> labels[] = {{"InfoText", &state_.infoText},
-                                                                   {"Xax", &state_.xAxis},
-                                                                   {"Yax", &state_.yAxis},
-                                                                   {"SpecialInairLabel_0", &state_.xCaption},
-                                                                   {"SpecialInairLabel_1", &state_.yCaption},
-                                                                   {"Label11", &state_.explanation}};
-    for (const auto &[name, text] : labels)
-        findChild<QLabel *>(name)->setText(toQString(*text).replace("\r\n", "\n"));
+    const std::pair<QLabel *, const std::string *> labels[] = {{InfoText, &state_.infoText},
+                                                               {Xax, &state_.xAxis},
+                                                               {Yax, &state_.yAxis},
+                                                               {SpecialInairLabel[0], &state_.xCaption},
+                                                               {SpecialInairLabel[1], &state_.yCaption},
+                                                               {Label11, &state_.explanation}};
+    for (const auto &[label, text] : labels)
+        label->setText(toQString(*text).replace("\r\n", "\n"));
     writing_ = false;
     update();
 }

@@ -6,7 +6,13 @@
 
 #include <QFrame>
 
+#include <array>
 #include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace qel {
 
@@ -32,6 +38,12 @@ private:
     SpecialInletPanel state_;
     SpecialValues *values_ = nullptr;
     bool writing_ = false;
+    // From the form, gathered once.
+    std::array<QLineEdit *, 4> SpecialInairValue{};
+    QCheckBox *MoreFlowWinter = nullptr;
+    QPushButton *SpecialInairOK = nullptr;
+    QLabel *InfoText = nullptr, *Xax = nullptr, *Yax = nullptr, *Label11 = nullptr;
+    std::array<QLabel *, 2> SpecialInairLabel{};
 };
 
 } // namespace qel

@@ -65,7 +65,11 @@ const LabelPlace kLabels[] = {
 } // namespace
 
 SystemTemperaturesPanel::SystemTemperaturesPanel(QWidget *host) : QGroupBox(host) {
-    Ui::SystemTemperaturesPanel().setupUi(this);
+    Ui::SystemTemperaturesPanel ui;
+    ui.setupUi(this);
+    FtempT = ui.FtempT;
+    DayS = {ui.DayS_0, ui.DayS_1};
+    st = {ui.st_0, ui.st_1};
     setObjectName("SeFrame");
     setTitle("Se temp");
     for (const LabelPlace &p : kLabels) {
@@ -77,14 +81,13 @@ SystemTemperaturesPanel::SystemTemperaturesPanel(QWidget *host) : QGroupBox(host
         l->setStyleSheet(QString("background: %1; font-size: 7pt").arg(p.colour));
         labels_.push_back(l);
     }
-    findChild<QRadioButton *>("DayS_0")->setChecked(true);
-    auto *box = findChild<QLineEdit *>("FtempT");
+    DayS[0]->setChecked(true);
+    QLineEdit *box = FtempT;
     connect(box, &QLineEdit::textChanged, this, [this] { showTemps(); });
     for (int i = 0; i < 2; ++i) {
-        connect(findChild<QRadioButton *>(QString("DayS_%1").arg(i)), &QRadioButton::clicked, this,
-                [this] { showTemps(); });
+        connect(DayS[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this] { showTemps(); });
         // The step buttons move the outdoor temperature by half a degree.
-        connect(findChild<QPushButton *>(QString("st_%1").arg(i)), &QPushButton::clicked, this, [box, i] {
+        connect(st[static_cast<size_t>(i)], &QPushButton::clicked, this, [box, i] {
             const double t = NumValue(box->text().toStdString()) + (i == 0 ? -0.5 : 0.5);
             box->setText(toQString(Format(t, "0.0", machineNumberFormat())));
         });
@@ -93,11 +96,11 @@ SystemTemperaturesPanel::SystemTemperaturesPanel(QWidget *host) : QGroupBox(host
 }
 
 int SystemTemperaturesPanel::temperatureClass() const {
-    return SystemTempsClass(findChild<QLineEdit *>("FtempT")->text().toStdString());
+    return SystemTempsClass(FtempT->text().toStdString());
 }
 
 int SystemTemperaturesPanel::dayPart() const {
-    return SystemTempsDayPart(findChild<QRadioButton *>("DayS_1")->isChecked());
+    return SystemTempsDayPart(DayS[1]->isChecked());
 }
 
 void SystemTemperaturesPanel::showTemps() {

@@ -6,11 +6,15 @@
 
 #include <QGroupBox>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace qel {
 
@@ -36,6 +40,10 @@ public:
 private:
     std::vector<QLabel *> labels_;
     RunValues values_;
+    // From the form, gathered once: the outdoor temperature, the day parts, the step buttons.
+    QLineEdit *FtempT = nullptr;
+    std::array<QRadioButton *, 2> DayS{};
+    std::array<QPushButton *, 2> st{};
 };
 
 } // namespace qel

@@ -240,7 +240,8 @@ void V_VAL::Adm_Click(int index) {
         askFile(this, {.save = index == 0,
                        .title = index == 0 ? "Spara" : "Hämta",
                        .folder = context_.systemFolder.string(),
-                       .filter = "klimathållningssystem (*.qes)|*.qes|Alla filer (*)|*"});
+                       .filter = "klimathållningssystem (*.qes)|*.qes|Alla filer (*)|*",
+                       .defaultExtension = {}});
     if (chosen.empty())
         return;
     std::filesystem::path file = chosen;

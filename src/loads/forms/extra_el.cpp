@@ -29,7 +29,9 @@ QString number(float v) {
 
 ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
     : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_) {
-    Ui::ExtraEl().setupUi(this);
+    Ui::ExtraEl ui;
+    ui.setupUi(this);
+    scroll_ = ui.Scroll;
     adoptControls();
     NumericBoxes &boxes = numericBoxes(*this);
     for (int r = 0; r < ExtraElList::kRows; ++r) {
@@ -58,7 +60,7 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
             });
         }
     }
-    auto *scroll = findChild<QScrollBar *>(QStringLiteral("Scroll"));
+    QScrollBar *scroll = scroll_;
     connect(scroll, &QScrollBar::valueChanged, this, [this](int v) {
         if (painting_)
             return;
@@ -143,7 +145,7 @@ void ExtraEl::Tabort_Click() {
 
 void ExtraEl::sco_upp() {
     painting_ = true;
-    auto *scroll = findChild<QScrollBar *>(QStringLiteral("Scroll"));
+    QScrollBar *scroll = scroll_;
     scroll->setVisible(list_.scrollVisible());
     scroll->setRange(0, list_.scrollMax());
     scroll->setValue(list_.scroll);

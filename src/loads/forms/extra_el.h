@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QScrollBar;
+
 namespace qel {
 
 class ExtraEl : public plat::Form {
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<ExtraElHost> host_;
     ExtraElList list_;
     bool painting_ = false;
+    QScrollBar *scroll_ = nullptr; // from the form
 };
 
 // The main window's Edit > Delete: the extra electricity dialog's delete command when that dialog (language

@@ -74,7 +74,10 @@ private:
 User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
     : plat::Form(QStringLiteral("User"), parent), host_(std::move(host)),
       dialog_(std::make_unique<UsersDialog>(*host_)) {
-    Ui::User().setupUi(this);
+    Ui::User ui;
+    ui.setupUi(this);
+    VScroll1 = ui.VScroll1;
+    HAndelvalue = ui.HAndelvalue;
     adoptControls();
     // Captions that carry a text number show the chosen language's text.
     for (plat::Control *c : controls()) {
@@ -224,7 +227,7 @@ void User::connectSwitches() {
 }
 
 void User::connectRoomTypes() {
-    auto *scroll = findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    QScrollBar *scroll = VScroll1;
     connect(scroll, &QScrollBar::valueChanged, this,
             [this](int v) { actChecked([&] { dialog_->VScroll1_Change(v); }); });
     connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this,
@@ -448,7 +451,7 @@ void User::refresh() {
     for (const auto &line : d.Infolist)
         list->addItem(q(line));
 
-    auto *scroll = findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    QScrollBar *scroll = VScroll1;
     // The scroll bar runs from the highest room type at the top to 1 at the bottom.
     scroll->setRange(1, d.roomCount());
     scroll->setInvertedAppearance(true);
@@ -456,7 +459,7 @@ void User::refresh() {
     double sum = 0;
     for (int i = 1; i <= d.roomCount(); ++i)
         sum += d.Lvt_diff_area(i);
-    auto *bar = findChild<QFrame *>(QStringLiteral("HAndelvalue"));
+    QFrame *bar = HAndelvalue;
     auto *frame = ctl("HAndel")->asWidget();
     frame->setVisible(!d.simple && sum > 0);
     if (sum > 0)

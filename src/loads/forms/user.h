@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class QFrame;
+class QScrollBar;
+
 namespace qel {
 
 class User : public plat::Form {
@@ -51,6 +54,9 @@ private:
     PowerSche::State editorState_;
     QPointer<PowerSche> editor_;
     bool refreshing_ = false;
+    // From the form: the room-type scroll bar and the share bar.
+    QScrollBar *VScroll1 = nullptr;
+    QFrame *HAndelvalue = nullptr;
 };
 
 } // namespace qel

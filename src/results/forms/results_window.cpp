@@ -60,7 +60,9 @@ DurationCurve curveOf(const DurationSeries &s) {
 } // namespace
 
 ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), state_(state) {
-    Ui::res().setupUi(this);
+    Ui::res ui;
+    ui.setupUi(this);
+    ChartEP = ui.ChartEP;
     adoptControls();
     {
         QWidget *pane = ctl("ViewResInSiff")->asWidget();
@@ -194,7 +196,7 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
 }
 
 plat::ChartControl *ResultsWindow::chart() const {
-    return findChild<plat::ChartControl *>(QStringLiteral("ChartEP"));
+    return ChartEP;
 }
 
 plat::ChartControl *ResultsWindow::copyChart() const {

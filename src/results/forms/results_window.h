@@ -199,9 +199,10 @@ private:
     QTimer moveTimer_; // Flyttarutatimer
     QWidget *supplyGrid_ = nullptr;
     QScrollArea *tableScroll_ = nullptr;
-    QScrollBar *tableBar_ = nullptr; // beside the pane, below the view buttons
-    QRect tablePaneRect_;            // where the layout puts the table pane, in window pixels
-    bool translated_ = false; // the window's texts are in the user's language
+    QScrollBar *tableBar_ = nullptr;       // beside the pane, below the view buttons
+    QRect tablePaneRect_;                  // where the layout puts the table pane, in window pixels
+    bool translated_ = false;              // the window's texts are in the user's language
+    plat::ChartControl *ChartEP = nullptr; // from the form
 };
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.

@@ -129,9 +129,12 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     connect(ui_->Command2, &QPushButton::clicked, ui_->AngleHelp, &QWidget::hide);
     for (QLineEdit *box : {ui_->Shaddowheight, ui_->Buildingheight, ui_->Distance})
         connect(box, &QLineEdit::textChanged, this, &HorizontalShading::showAngles);
+    questionmarks_ = {ui_->Questionmark_0, ui_->Questionmark_1, ui_->Questionmark_2,
+                      ui_->Questionmark_3, ui_->Questionmark_4, ui_->Questionmark_5,
+                      ui_->Questionmark_6, ui_->Questionmark_7, ui_->Questionmark_8};
     for (int i = 0; i <= 8; ++i)
-        connect(findChild<QAbstractButton *>(QStringLiteral("Questionmark_%1").arg(i)),
-                &QAbstractButton::clicked, this, [this, i] { Questionmark(i); });
+        connect(questionmarks_[static_cast<size_t>(i)], &QAbstractButton::clicked, this,
+                [this, i] { Questionmark(i); });
     connect(ui_->QuestionAnserCancel, &QPushButton::clicked, this, [this] {
         ui_->QuestionAnserFrame->hide();
         ui_->i1->hide();
@@ -171,17 +174,7 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
                 edit_.Manual = 1;
                 showManual();
             });
-    for (int r = 0; r <= 4; ++r) {
-        auto *put = findChild<QPushButton *>(QStringLiteral("PutToTheProgram%1").arg(r));
-        put->setVisible(static_cast<bool>(context_.putToProgram));
-        connect(put, &QPushButton::clicked, this, [this, r] { PutToTheProgram(r); });
-    }
-    for (int i = 0; i <= 11; ++i)
-        if (QLineEdit *box = value(i))
-            connect(box, &QLineEdit::textChanged, this, &HorizontalShading::Draw);
-    for (int i = 0; i <= 4; ++i)
-        connect(findChild<QRadioButton *>(QStringLiteral("DirSt_%1").arg(i)), &QRadioButton::clicked, this,
-                [this] { calculate(false); });
+    connectRows();
     connect(ui_->Print, &QPushButton::clicked, this, [this] { PrintIt(); });
     connect(ui_->Detalj, &QPushButton::clicked, this, &HorizontalShading::switchToSimple);
     connect(ui_->Save, &QPushButton::clicked, this, &HorizontalShading::Save_Click);
@@ -194,6 +187,26 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     Zero_(edit_, *window_);
     window_->setProgressVisible(false);
     drawDiagram();
+}
+
+// The rows of buttons and boxes: putting a row to the program, the point values, the directions.
+void HorizontalShading::connectRows() {
+    const std::array<QPushButton *, 5> putButtons{ui_->PutToTheProgram0, ui_->PutToTheProgram1,
+                                                  ui_->PutToTheProgram2, ui_->PutToTheProgram3,
+                                                  ui_->PutToTheProgram4};
+    for (int r = 0; r <= 4; ++r) {
+        QPushButton *put = putButtons[static_cast<size_t>(r)];
+        put->setVisible(static_cast<bool>(context_.putToProgram));
+        connect(put, &QPushButton::clicked, this, [this, r] { PutToTheProgram(r); });
+    }
+    for (int i = 0; i <= 11; ++i)
+        if (QLineEdit *box = value(i))
+            connect(box, &QLineEdit::textChanged, this, &HorizontalShading::Draw);
+    const std::array<QRadioButton *, 5> directions{ui_->DirSt_0, ui_->DirSt_1, ui_->DirSt_2, ui_->DirSt_3,
+                                                   ui_->DirSt_4};
+    for (int i = 0; i <= 4; ++i)
+        connect(directions[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this] { calculate(false); });
 }
 
 HorizontalShading::~HorizontalShading() = default;
@@ -213,9 +226,9 @@ void HorizontalShading::showAngles() {
     auto read = [](const QLineEdit *box) { return NumValue(box->text().toStdString()); };
     const auto texts = ElevationAngleTexts(read(ui_->Shaddowheight), read(ui_->Buildingheight),
                                            read(ui_->Distance), context_.numbers);
+    const std::array<QLabel *, 3> angles{ui_->AngleText_0, ui_->AngleText_1, ui_->AngleText_2};
     for (int i = 0; i < 3; ++i)
-        findChild<QLabel *>(QStringLiteral("AngleText_%1").arg(i))
-            ->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
+        angles[static_cast<size_t>(i)]->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
 }
 
 void HorizontalShading::Questionmark(int i) {
@@ -229,7 +242,7 @@ void HorizontalShading::Questionmark(int i) {
         ui_->I2->show();
     frame->setFixedWidth(300);
     frame->adjustSize();
-    if (auto *button = findChild<QAbstractButton *>(QStringLiteral("Questionmark_%1").arg(i))) {
+    if (QAbstractButton *button = i >= 0 && i <= 8 ? questionmarks_[static_cast<size_t>(i)] : nullptr) {
         const QPoint at = button->mapTo(this, QPoint(0, 0));
         frame->move(std::max(0, std::min(at.x(), width() - frame->width())), at.y());
     }

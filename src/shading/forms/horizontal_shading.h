@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@ class QLineEdit;
 namespace Ui {
 class HorizontalShading;
 }
+
+class QAbstractButton;
 
 namespace qel {
 
@@ -79,6 +82,7 @@ public:
     void Save_Click();
     // The help of "?" button i (0..8), placed beside the button.
     void Questionmark(int i);
+    void connectRows();
     // The elevation-angle help's three lines from its boxes.
     void showAngles();
 
@@ -102,6 +106,7 @@ private:
     void tell(const QString &text);
 
     std::unique_ptr<Ui::HorizontalShading> ui_;
+    std::array<QAbstractButton *, 9> questionmarks_{}; // from the form, gathered once
     std::unique_ptr<Window> window_;
     ShadingFactor &target_;
     Context context_;

@@ -27,7 +27,6 @@ namespace qel {
 
 namespace {
 
-const char *const kColumns[4] = {"DataSX1", "DataSX2", "DataVX1", "DataVX2"};
 // (kind, season) of the four columns.
 constexpr int kKind[4] = {1, 2, 1, 2};
 constexpr int kSeason[4] = {1, 1, 2, 2};
@@ -43,21 +42,28 @@ Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::func
     : QDialog(parent), ui_(std::make_unique<Ui::Sollastfordelning>()), live_(live), inputs_(inputs),
       accepted_(std::move(accepted)), editor_(live) {
     ui_->setupUi(this);
+    cells_ = {{{ui_->DataSX1_0, ui_->DataSX1_1, ui_->DataSX1_2, ui_->DataSX1_3, ui_->DataSX1_4,
+                ui_->DataSX1_5, ui_->DataSX1_6, ui_->DataSX1_7, ui_->DataSX1_8, ui_->DataSX1_9},
+               {ui_->DataSX2_0, ui_->DataSX2_1, ui_->DataSX2_2, ui_->DataSX2_3, ui_->DataSX2_4,
+                ui_->DataSX2_5, ui_->DataSX2_6, ui_->DataSX2_7, ui_->DataSX2_8, ui_->DataSX2_9},
+               {ui_->DataVX1_0, ui_->DataVX1_1, ui_->DataVX1_2, ui_->DataVX1_3, ui_->DataVX1_4,
+                ui_->DataVX1_5, ui_->DataVX1_6, ui_->DataVX1_7, ui_->DataVX1_8, ui_->DataVX1_9},
+               {ui_->DataVX2_0, ui_->DataVX2_1, ui_->DataVX2_2, ui_->DataVX2_3, ui_->DataVX2_4,
+                ui_->DataVX2_5, ui_->DataVX2_6, ui_->DataVX2_7, ui_->DataVX2_8, ui_->DataVX2_9}}};
+    directions_ = {nullptr, ui_->DirCho1, ui_->DirCho2, ui_->DirCho3, ui_->DirCho4, ui_->DirCho5};
+    classes_ = {ui_->StorageCho0, ui_->StorageCho1, ui_->StorageCho2, ui_->StorageCho3};
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r <= 9; ++r) {
-            QLineEdit *box = findChild<QLineEdit *>(QStringLiteral("%1_%2").arg(kColumns[c]).arg(r));
-            cells_[static_cast<size_t>(c)][static_cast<size_t>(r)] = box;
+            QLineEdit *box = cells_[static_cast<size_t>(c)][static_cast<size_t>(r)];
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, columnColour(c));
             box->setPalette(palette);
             connect(box, &QLineEdit::textEdited, this, [this, c, r] { storeCell(c, r); });
         }
     for (int d = 1; d <= 5; ++d) {
-        directions_[static_cast<size_t>(d)] = findChild<QRadioButton *>(QStringLiteral("DirCho%1").arg(d));
         connect(directions_[static_cast<size_t>(d)], &QRadioButton::clicked, this, [this] { ShowTable(); });
     }
     for (int c = 0; c <= 3; ++c) {
-        classes_[static_cast<size_t>(c)] = findChild<QRadioButton *>(QStringLiteral("StorageCho%1").arg(c));
         connect(classes_[static_cast<size_t>(c)], &QRadioButton::clicked, this, [this] { ShowTable(); });
     }
     connect(ui_->SolarStorage, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -85,12 +91,15 @@ Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::func
     // Opening: south, the marker at the project's latitude, the windows' shares, the building's class.
     directions_[1]->setChecked(true);
     const int nearest = std::clamp(static_cast<int>(std::lround(inputs_.latitude / 10)), 0, 9);
-    findChild<QLabel *>(QStringLiteral("MyLat%1").arg(nearest))->setText(QStringLiteral("->"));
+    const std::array<QLabel *, 10> latitudes{ui_->MyLat0, ui_->MyLat1, ui_->MyLat2, ui_->MyLat3, ui_->MyLat4,
+                                             ui_->MyLat5, ui_->MyLat6, ui_->MyLat7, ui_->MyLat8, ui_->MyLat9};
+    latitudes[static_cast<size_t>(nearest)]->setText(QStringLiteral("->"));
     const std::array<float, 6> shares = WindowSolarShares(inputs_.windows);
+    const std::array<QLabel *, 6> directionInfo{nullptr,       ui_->DirInfo1, ui_->DirInfo2,
+                                                ui_->DirInfo3, ui_->DirInfo4, ui_->DirInfo5};
     for (int d = 1; d <= 5; ++d)
-        findChild<QLabel *>(QStringLiteral("DirInfo%1").arg(d))
-            ->setText(
-                QStringLiteral("Andel av sol = %1%").arg(std::lround(shares[static_cast<size_t>(d)] * 100)));
+        directionInfo[static_cast<size_t>(d)]->setText(
+            QStringLiteral("Andel av sol = %1%").arg(std::lround(shares[static_cast<size_t>(d)] * 100)));
     classes_[static_cast<size_t>(StorageClassOfHeaviness(inputs_.heaviness))]->setChecked(true);
     ShowTable();
 }
@@ -159,9 +168,10 @@ void Sollastfordelning::showSolarEnergy(int d) {
     const std::array<double, 4> sums =
         SolarEnergySums(inputs_.monthClassHours, inputs_.tempOfClass,
                         [&](int kind, float T) { return inputs_.sunAngleFactor(sunDirection, kind, T); });
+    const std::array<QLabel *, 4> energies{ui_->InSol1, ui_->InSol2, ui_->InSol3, ui_->InSol4};
     for (int i = 0; i < 4; ++i)
-        findChild<QLabel *>(QStringLiteral("InSol%1").arg(i + 1))
-            ->setText(QString::fromStdString(Format(sums[static_cast<size_t>(i)] / 1000, "0.0")));
+        energies[static_cast<size_t>(i)]->setText(
+            QString::fromStdString(Format(sums[static_cast<size_t>(i)] / 1000, "0.0")));
 }
 
 // The aids behind the panel: the sun-path steps of a day and the grid of daytime shares. They change

@@ -31,10 +31,18 @@ QString text(int n) {
 
 SetId::SetId(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::set_id>()) {
     ui_->setupUi(this);
+    Beskr_ = {ui_->Beskr_0, ui_->Beskr_1, ui_->Beskr_2, ui_->Beskr_3, ui_->Beskr_4, ui_->Beskr_5,
+              ui_->Beskr_6, ui_->Beskr_7, ui_->Beskr_8, ui_->Beskr_9, ui_->Beskr_10};
+    Texter_ = {ui_->Texter_0, ui_->Texter_1, ui_->Texter_2, ui_->Texter_3, ui_->Texter_4, ui_->Texter_5,
+               ui_->Texter_6, ui_->Texter_7, ui_->Texter_8, ui_->Texter_9, ui_->Texter_10};
+    DontChange_ = {ui_->DontChange_0, ui_->DontChange_1, ui_->DontChange_2, ui_->DontChange_3,
+                   ui_->DontChange_4, ui_->DontChange_5, ui_->DontChange_6, ui_->DontChange_7,
+                   ui_->DontChange_8, ui_->DontChange_9, ui_->DontChange_10};
     chooseHeaderFile = [](QWidget *owner) -> std::optional<std::string> {
         const std::string chosen = askFile(owner, {.title = toStdString(text(7092)),
                                                    .folder = popt().GetAdress().Program().Dir + "/*.qelhead",
-                                                   .filter = "QELHead (*.qelhead)|*.qelhead|... (*)|*"});
+                                                   .filter = "QELHead (*.qelhead)|*.qelhead|... (*)|*",
+                                                   .defaultExtension = {}});
         if (chosen.empty())
             return std::nullopt;
         return chosen;
@@ -90,13 +98,13 @@ SetId::SetId(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::set_id
 SetId::~SetId() = default;
 
 QLabel *SetId::Beskr(int i) const {
-    return findChild<QLabel *>("Beskr_" + QString::number(i));
+    return i >= 0 && i < kIdFields ? Beskr_[static_cast<std::size_t>(i)] : nullptr;
 }
 QLineEdit *SetId::Texter(int i) const {
-    return findChild<QLineEdit *>("Texter_" + QString::number(i));
+    return i >= 0 && i < kIdFields ? Texter_[static_cast<std::size_t>(i)] : nullptr;
 }
 QCheckBox *SetId::DontChange(int i) const {
-    return findChild<QCheckBox *>("DontChange_" + QString::number(i));
+    return i >= 0 && i < kIdFields ? DontChange_[static_cast<std::size_t>(i)] : nullptr;
 }
 
 ProjectIdFields SetId::shown() const {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,10 @@ private:
     void SetKnapps(bool enabled);
 
     std::unique_ptr<Ui::set_id> ui_;
+    // The field rows, gathered from the form once.
+    std::array<QLabel *, kIdFields> Beskr_{};
+    std::array<QLineEdit *, kIdFields> Texter_{};
+    std::array<QCheckBox *, kIdFields> DontChange_{};
     int selectedField_ = 0;
     bool filled_ = false;
 };
