@@ -330,8 +330,8 @@ void ResultsWindow::showProjectFile(const std::string &Ps_AktuelProjectFile) {
         return;
     // The next refresh keeps it too.
     state_.source->refresh.Ps_AktuelProjectFile = Ps_AktuelProjectFile;
-    ctl<plat::Label>("Text1", 0)->setCaption(
-        qs(Ps_AktuelProjectFile.empty() ? texts().Strings(2893) : Ps_AktuelProjectFile));
+    ctl<plat::Label>("Text1", 0)
+        ->setCaption(qs(Ps_AktuelProjectFile.empty() ? texts().Strings(2893) : Ps_AktuelProjectFile));
 }
 
 void ResultsWindow::SetDataTo_Screen_Click() {
@@ -623,6 +623,7 @@ void ResultsWindow::fitTablePane() {
 void ResultsWindow::resizeEvent(QResizeEvent *event) {
     plat::Form::resizeEvent(event);
     Form_Resize();
+    keepHelpPanelInside();
 }
 
 // ---- Views ---------------------------------------------------------------------------------------
@@ -971,6 +972,7 @@ void ResultsWindow::HelpE_Click(int index) {
         {15, 2904, false}, {36, 7597, false}, {37, 7598, false}};
     QWidget *panel = ctl("HelpMenu")->asWidget();
     panel->move(panel->x(), height() - panel->height() * 3 / 2);
+    keepHelpPanelInside();
     std::string text = texts().Strings(302);
     for (const RowHelp &h : help)
         if (h.row == index)
@@ -993,9 +995,17 @@ void ResultsWindow::Help_N_Click(int index) {
         text = texts().Strings(302);
     ctl<plat::Label>("HelpText", 1)->setCaption(qs(texts().Strings(7046)));
     ctl<plat::Label>("HelpText", 0)->setCaption(qs(text));
+    keepHelpPanelInside();
     QWidget *panel = ctl("HelpMenu")->asWidget();
     panel->raise();
     panel->show();
+}
+
+void ResultsWindow::keepHelpPanelInside() {
+    QWidget *panel = ctl("HelpMenu")->asWidget();
+    const int left = std::max(0, std::min(panel->x(), width() - panel->width()));
+    if (left != panel->x())
+        panel->move(left, panel->y());
 }
 
 // ---- Exports -------------------------------------------------------------------------------------

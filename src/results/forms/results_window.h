@@ -192,6 +192,8 @@ private:
     // brings its last rows into sight.
     void showTablePane(bool shown);
     void fitTablePane();
+    // The help panel stays within the window's width, so its Cancel button stays within reach.
+    void keepHelpPanelInside();
     const UserTexts &texts() const;
     ResultsWindowSettings &settings();
 
@@ -201,7 +203,7 @@ private:
     QScrollArea *tableScroll_ = nullptr;
     QScrollBar *tableBar_ = nullptr; // beside the pane, below the view buttons
     QRect tablePaneRect_;            // where the layout puts the table pane, in window pixels
-    bool translated_ = false; // the window's texts are in the user's language
+    bool translated_ = false;        // the window's texts are in the user's language
 };
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.
