@@ -187,9 +187,13 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
 
-    // Made anew after a close: the texts and what the state holds come back.
+    // Made anew after a close: the texts and what the state holds come back. Before any run the window
+    // shows its texts in the program's language all the same.
     if (state_.source && state_.source->language) {
         TranslateFormTexts(*this, *state_.source->language);
+        translated_ = true;
+    } else if (const Language *language = state_.language ? state_.language() : nullptr) {
+        TranslateFormTexts(*this, *language);
         translated_ = true;
     }
     if (state_.model)
@@ -222,6 +226,11 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
         state_.model->Load(source.settings);
     }
     if (!run.completed) {
+        // A first run that fails still finds the window in the user's language.
+        if (source.language && !translated_) {
+            TranslateFormTexts(*this, *source.language);
+            translated_ = true;
+        }
         state_.failedReason = run.reason.empty() ? std::string(" ") : run.reason;
         redraw();
         return;
@@ -270,8 +279,11 @@ void ResultsWindow::storeColumn(int column) {
 }
 
 void ResultsWindow::RenameMyForm() {
-    if (!state_.source)
+    if (!state_.source) {
+        if (const Language *language = state_.language ? state_.language() : nullptr)
+            TranslateFormTexts(*this, *language);
         return;
+    }
     if (state_.source->language)
         TranslateFormTexts(*this, *state_.source->language);
     translated_ = true;

@@ -103,6 +103,8 @@ public:
         // Takes a window made anew into the main window before it is first shown, so it never shows as a
         // window of its own.
         std::function<void(ResultsWindow &)> host;
+        // The program's language: the window's texts before a run has given it a source.
+        std::function<const Language *()> language;
     };
     explicit ResultsWindow(State &state);
 
