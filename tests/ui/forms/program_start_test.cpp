@@ -304,6 +304,11 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
         for (const char *caption : keptBuiltIn)
             others.erase(QString::fromUtf8(caption));
         EXPECT_EQ(qeltest::captionsAmong(w, others), std::vector<std::string>{}) << what;
+        EXPECT_EQ(
+            qeltest::taggedCaptionsOfTheOtherLanguage(
+                w, languages / chosen, languages / (chosen == "English.cod" ? "Svenska.cod" : "English.cod")),
+            std::vector<std::string>{})
+            << what;
     };
     ResultsWindow *results = windowSlot<ResultsWindow>().form();
     ASSERT_NE(results, nullptr);
