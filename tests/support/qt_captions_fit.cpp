@@ -180,6 +180,39 @@ std::vector<std::string> buttonsOverButtons(const QWidget &root) {
     return found;
 }
 
+std::vector<std::string> taggedCaptionsOfTheOtherLanguage(const QWidget &root,
+                                                          const std::filesystem::path &chosen,
+                                                          const std::filesystem::path &other) {
+    const std::map<int, QString> mine = languageTexts(chosen), theirs = languageTexts(other);
+    std::vector<std::string> found;
+    for (const QWidget *w : root.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&root))
+            continue;
+        bool isNumber = false;
+        const int k = w->property("Tag").toString().trimmed().toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        QString caption;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            caption = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            caption = button->text();
+        else if (const auto *group = qobject_cast<const QGroupBox *>(w))
+            caption = group->title();
+        else
+            continue;
+        const auto theirsK = theirs.find(k), mineK = mine.find(k);
+        if (theirsK == theirs.end() || mineK == mine.end())
+            continue;
+        const QString shown = withoutMnemonics(caption).trimmed();
+        if (!shown.isEmpty() && shown == withoutMnemonics(theirsK->second).trimmed() &&
+            shown != withoutMnemonics(mineK->second).trimmed())
+            found.push_back(w->objectName().toStdString() + " \"" + caption.toStdString() + "\" (text " +
+                            std::to_string(k) + ")");
+    }
+    return found;
+}
+
 std::vector<std::string> captionsAmong(const QWidget &root, const std::map<QString, int> &texts) {
     std::vector<std::string> found;
     const auto check = [&](const QWidget *w, const QString &caption) {

@@ -26,6 +26,12 @@ std::map<QString, int> textsOnlyIn(const std::filesystem::path &file, const std:
 // Visible buttons under root that lie over one another: one covers part of the other's face.
 std::vector<std::string> buttonsOverButtons(const QWidget &root);
 
+// Visible labels, buttons and frame titles under root whose Tag holds a text number k and whose caption is
+// still the other file's text k where the chosen file writes it otherwise: a caption never translated.
+std::vector<std::string> taggedCaptionsOfTheOtherLanguage(const QWidget &root,
+                                                          const std::filesystem::path &chosen,
+                                                          const std::filesystem::path &other);
+
 // Visible labels, buttons and frame titles under root whose caption is one of texts.
 std::vector<std::string> captionsAmong(const QWidget &root, const std::map<QString, int> &texts);
 

@@ -134,7 +134,8 @@ void TranslateFormTexts(plat::Form &form, const Language &language) {
     {
         Steps steps;
         steps.run([&] {
-            if (form.Name() == "Res") {
+            // The results window is named "res"; its name is compared without letter case.
+            if (form.Name().compare(QLatin1String("Res"), Qt::CaseInsensitive) == 0) {
                 if (form.Caption() == "-----")
                     form.setCaption(q(language.Strings(31)).mid(1));
             } else {

@@ -31,7 +31,8 @@ FormGlobals &formGlobals();
 // other captioned kind from its Tag and then a numeric tool tip; tab-strip tabs, tool-bar buttons and
 // list-view headers from their tags. Whatever fails (a missing property, a number that does not convert, a
 // text number outside the table) leaves that property as it was, and the rest goes on. The results window
-// "Res" takes its title from text 31 without its first character, only while its caption is "-----".
+// ("res", in any letter case) takes its title from text 31 without its first character, only while its
+// caption is "-----".
 void TranslateFormTexts(plat::Form &form, const Language &language);
 
 // The same for the plain widgets under root that are not controls of a form (panels built with their own

@@ -157,6 +157,8 @@ DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui
     Language &lang = popt().Language();
     for (const auto &[n, text] : kDefaultTexts)
         DefaultLanguageString(lang, static_cast<std::int16_t>(n), text);
+    // The captions of the numbers just registered, in the chosen language.
+    TranslateWidgetTexts(*this, lang);
     ui_->Cancel->setText(toQString(languageText(287)));
     ui_->Label2_0->setText(toQString(languageText(585)));
     SetMenusBusy();

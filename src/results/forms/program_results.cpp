@@ -289,6 +289,7 @@ void installProgramResults() {
     g.afterRun = showProgramRun;
     g.showTitle = showProjectTitle;
     windowSlot<ResultsWindow>().state.onDurationChoice = keepDurationChoice;
+    windowSlot<ResultsWindow>().state.language = [] { return &popt().Language(); };
     if (const RunOutcome *last = g.lastOutcome())
         showProgramRun(*last);
     if (!project().ProjectTitle.empty())

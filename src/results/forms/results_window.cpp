@@ -186,9 +186,13 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
 
-    // Made anew after a close: the texts and what the state holds come back.
+    // Made anew after a close: the texts and what the state holds come back. Before any run the window
+    // shows its texts in the program's language all the same.
     if (state_.source && state_.source->language) {
         TranslateFormTexts(*this, *state_.source->language);
+        translated_ = true;
+    } else if (const Language *language = state_.language ? state_.language() : nullptr) {
+        TranslateFormTexts(*this, *language);
         translated_ = true;
     }
     if (state_.model)
@@ -221,6 +225,11 @@ void ResultsWindow::showRun(const RunReport &run, const ResultsSource &source) {
         state_.model->Load(source.settings);
     }
     if (!run.completed) {
+        // A first run that fails still finds the window in the user's language.
+        if (source.language && !translated_) {
+            TranslateFormTexts(*this, *source.language);
+            translated_ = true;
+        }
         state_.failedReason = run.reason.empty() ? std::string(" ") : run.reason;
         redraw();
         return;
@@ -269,8 +278,11 @@ void ResultsWindow::storeColumn(int column) {
 }
 
 void ResultsWindow::RenameMyForm() {
-    if (!state_.source)
+    if (!state_.source) {
+        if (const Language *language = state_.language ? state_.language() : nullptr)
+            TranslateFormTexts(*this, *language);
         return;
+    }
     if (state_.source->language)
         TranslateFormTexts(*this, *state_.source->language);
     translated_ = true;
@@ -626,6 +638,7 @@ void ResultsWindow::fitTablePane() {
 void ResultsWindow::resizeEvent(QResizeEvent *event) {
     plat::Form::resizeEvent(event);
     Form_Resize();
+    keepHelpPanelInside();
 }
 
 // ---- Views ---------------------------------------------------------------------------------------
@@ -975,6 +988,7 @@ void ResultsWindow::HelpE_Click(int index) {
         {15, 2904, false}, {36, 7597, false}, {37, 7598, false}};
     QWidget *panel = ctl("HelpMenu")->asWidget();
     panel->move(panel->x(), height() - panel->height() * 3 / 2);
+    keepHelpPanelInside();
     std::string text = texts().Strings(302);
     for (const RowHelp &h : help)
         if (h.row == index)
@@ -997,9 +1011,17 @@ void ResultsWindow::Help_N_Click(int index) {
         text = texts().Strings(302);
     ctl<plat::Label>("HelpText", 1)->setCaption(plat::toQString(texts().Strings(7046)));
     ctl<plat::Label>("HelpText", 0)->setCaption(plat::toQString(text));
+    keepHelpPanelInside();
     QWidget *panel = ctl("HelpMenu")->asWidget();
     panel->raise();
     panel->show();
+}
+
+void ResultsWindow::keepHelpPanelInside() {
+    QWidget *panel = ctl("HelpMenu")->asWidget();
+    const int left = std::max(0, std::min(panel->x(), width() - panel->width()));
+    if (left != panel->x())
+        panel->move(left, panel->y());
 }
 
 // ---- Exports -------------------------------------------------------------------------------------

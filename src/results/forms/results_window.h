@@ -103,6 +103,8 @@ public:
         // Takes a window made anew into the main window before it is first shown, so it never shows as a
         // window of its own.
         std::function<void(ResultsWindow &)> host;
+        // The program's language: the window's texts before a run has given it a source.
+        std::function<const Language *()> language;
     };
     explicit ResultsWindow(State &state);
 
@@ -192,6 +194,8 @@ private:
     // brings its last rows into sight.
     void showTablePane(bool shown);
     void fitTablePane();
+    // The help panel stays within the window's width, so its Cancel button stays within reach.
+    void keepHelpPanelInside();
     const UserTexts &texts() const;
     ResultsWindowSettings &settings();
 

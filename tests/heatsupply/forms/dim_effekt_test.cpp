@@ -3,6 +3,7 @@
 // units.
 #include "common/forms/form_translation.h"
 #include "heatsupply/forms/dim_effekt.h"
+#include "platform/folders.h"
 #include "project/project_model.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +51,14 @@ TEST(DimEffektWindow, ShowsItsWholeCaptionsInBothLanguages) {
         QApplication::processEvents();
         EXPECT_EQ(qeltest::captionsCut(*w), std::vector<std::string>{}) << file;
         EXPECT_EQ(qeltest::textNumbersShown(*w), std::vector<std::string>{}) << file;
+        // No caption of the other language; the day and night column heads are the window's own.
+        const std::filesystem::path languages = plat::folders::dataFolder() / "Language";
+        const std::string chosen = file;
+        auto others = qeltest::textsOnlyIn(
+            languages / (chosen == "English.cod" ? "Svenska.cod" : "English.cod"), languages / chosen);
+        for (const char *kept : {"Dag", "Natt", "Day", "Night"})
+            others.erase(QString::fromUtf8(kept));
+        EXPECT_EQ(qeltest::captionsAmong(*w, others), std::vector<std::string>{}) << file;
         if (const char *keep = std::getenv("QEL_TEST_SCREENSHOTS"))
             w->grab().save(
                 QStringLiteral("%1/design_power_%2.png").arg(keep, QString(file).section('.', 0, 0)));

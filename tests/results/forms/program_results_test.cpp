@@ -23,6 +23,7 @@
 #include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
+#include "support/qt_captions_fit.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -31,9 +32,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QUrl>
 #include <QImage>
 #include <QLabel>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,27 @@ TEST_F(ProgramResults, TheDefaultProjectsRunIsShownAndFollowsEveryRun) {
     QApplication::processEvents();
     EXPECT_EQ(w.state().source->settings.Precentation_Mode_G, powerView);
     EXPECT_FALSE(reason->isVisible());
+}
+
+// A first run that fails still finds the window titled and captioned in the chosen language.
+TEST_F(ProgramResults, AFailedFirstRunShowsTheWindowInTheChosenLanguage) {
+    mainWindow = std::make_unique<Grunden>();
+    installProgramWindows(mainWindow.get());
+    mainWindow->show();
+    project().Qe_Totalyta = 0;
+    ASSERT_EQ(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    installProgramResults();
+    QApplication::processEvents();
+    ResultsWindow &w = showResultsWindow();
+    ASSERT_FALSE(w.state().source) << "no run has completed";
+    const Language &texts = popt().Language();
+    EXPECT_EQ(cell(w, "fork", 14), texts.Strings(481));
+    EXPECT_EQ(cell(w, "Desc_E", 7), texts.Strings(879));
+    const fs::path languages = root.path() / "Language";
+    auto swedish = qeltest::textsOnlyIn(languages / "Svenska.cod", languages / "English.cod");
+    // The group heading is the window's design text until a completed run names the quantity.
+    swedish.erase(QStringLiteral("Energi"));
+    EXPECT_EQ(qeltest::captionsAmong(w, swedish), std::vector<std::string>{});
 }
 
 TEST_F(ProgramResults, TheStartTemplateNamesTheStateUntilTheInputChanges) {

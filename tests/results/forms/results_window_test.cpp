@@ -1,8 +1,8 @@
 // The results window without a display: a filled result shown in the table, a failed run that keeps the
 // last good figures, the window closed and made anew, the exports, and the layout at two window sizes.
 #include "common/forms/desktop_open.h"
-#include "common/forms/numeric_boxes.h"
 #include "common/forms/file_dialog.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
@@ -609,6 +609,40 @@ TEST_F(ResultsWindowTest, TheHelpPanelCoversTheDiagramUnderIt) {
                 ++showingThrough;
     EXPECT_EQ(showingThrough, 0);
     screenshot(w, "help", w.size());
+}
+
+// In a window narrower than the panel's designed place, both helps open within the window, the row help
+// still in the lower part, and the Cancel button closes them.
+TEST_F(ResultsWindowTest, InANarrowWindowTheHelpPanelAndItsCancelStayWithinReach) {
+    ResultsWindow &w = window();
+    w.showRun({}, src);
+    QWidget *panel = w.ctl("HelpMenu")->asWidget();
+    auto *cancel = w.ctl<plat::CommandButton>("HelpCancel");
+    for (const int width : {660, 450}) {
+        for (const bool need : {false, true}) {
+            w.resize(width, 420);
+            QApplication::processEvents();
+            if (need)
+                w.Help_N_Click(0);
+            else
+                w.HelpE_Click(0);
+            QApplication::processEvents();
+            ASSERT_TRUE(panel->isVisible());
+            EXPECT_TRUE(w.rect().contains(panel->geometry())) << width << " " << need;
+            const QRect button(cancel->mapTo(&w, QPoint(0, 0)), cancel->size());
+            EXPECT_TRUE(w.rect().contains(button)) << width << " " << need;
+            if (!need)
+                EXPECT_EQ(panel->y(), w.height() - panel->height() * 3 / 2);
+            if (width == 450 && need)
+                screenshot(w, "narrow_help", w.size());
+            // Narrowed while it is open, it stays within the window.
+            w.resize(width - 40, 420);
+            QApplication::processEvents();
+            EXPECT_TRUE(w.rect().contains(panel->geometry())) << width << " " << need << " narrowed";
+            cancel->click();
+            EXPECT_FALSE(panel->isVisible());
+        }
+    }
 }
 
 TEST_F(ResultsWindowTest, APickedBarOffersTheOtherColumnsAndMovesItsFigures) {

@@ -716,6 +716,10 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
     const std::map<std::string, std::vector<qel::MsgResult>> answers = {
         {"MNUEdit_sunDelete", {qel::MsgResult::Yes}},
     };
+    // Every caption that carries a text number shows the English text, not the Swedish one.
+    const fs::path languages = root.path() / "Language";
+    // The results window takes the program's language as the program installs it.
+    qel::windowSlot<qel::ResultsWindow>().state.language = [] { return &qel::popt().Language(); };
     // A window the command waits on is closed by the user shortly after it opened.
     std::vector<std::string> modalsClosed;
     bool choosing = false;
@@ -813,6 +817,10 @@ TEST_F(GrundenOnTheStartedProgram, EveryEnabledEntryOpensOrRunsSomethingAndNoneC
                 EXPECT_EQ(qeltest::captionsCut(*shown), std::vector<std::string>{}) << nameOf(w);
                 EXPECT_EQ(qeltest::textNumbersShown(*shown), std::vector<std::string>{}) << nameOf(w);
                 EXPECT_EQ(qeltest::buttonsOverButtons(*shown), std::vector<std::string>{}) << nameOf(w);
+                EXPECT_EQ(qeltest::taggedCaptionsOfTheOtherLanguage(*shown, languages / "English.cod",
+                                                                    languages / "Svenska.cod"),
+                          std::vector<std::string>{})
+                    << nameOf(w);
             }
         for (QWidget *w : windowsAfter)
             if (!windowsBefore.contains(w))

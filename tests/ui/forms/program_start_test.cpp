@@ -167,6 +167,8 @@ TEST_P(ProgramStart, TheWelcomePanelWaitsOnTopUntilAModeFreesTheMenus) {
     ASSERT_NE(results, nullptr) << "the start calculated";
     EXPECT_EQ(separate.shown, 0) << "the results window showed outside the main window";
     EXPECT_NE(frameOf(results), nullptr);
+    // The project of a template has no title yet: the window is titled in the chosen language.
+    EXPECT_EQ(results->Caption().toStdString(), popt().Language().Strings(31).substr(1));
 
     QMdiArea &area = *main->mdiArea();
     const auto stack = area.subWindowList(QMdiArea::StackingOrder);
@@ -302,6 +304,11 @@ TEST_P(ProgramStart, TheFirstWindowsAUserOpensShowWholeCaptionsAndRefuseBadNumbe
         for (const char *caption : keptBuiltIn)
             others.erase(QString::fromUtf8(caption));
         EXPECT_EQ(qeltest::captionsAmong(w, others), std::vector<std::string>{}) << what;
+        EXPECT_EQ(
+            qeltest::taggedCaptionsOfTheOtherLanguage(
+                w, languages / chosen, languages / (chosen == "English.cod" ? "Svenska.cod" : "English.cod")),
+            std::vector<std::string>{})
+            << what;
     };
     ResultsWindow *results = windowSlot<ResultsWindow>().form();
     ASSERT_NE(results, nullptr);
