@@ -24,6 +24,13 @@
 
 namespace qel {
 
+namespace {
+
+constexpr int kTooManyPartsText = 7638; // "A horizon holds at most 257 parts."
+constexpr int kNotAHorizonText = 7639;  // "The file could not be read as a horizon: "
+
+} // namespace
+
 // What the calculation and the diagram reach of the dialog.
 class HorizontalShading::Window : public HorizonWindow, public HorizonDiagramSurface {
 public:
@@ -449,7 +456,7 @@ void HorizontalShading::okClicked() {
                 readPart(edit_.Part.at(static_cast<size_t>(selected_)));
             }
         } catch (const vb::RuntimeError &) {
-            tell(QStringLiteral("En horisont rymmer högst 257 delar."));
+            tell(text(kTooManyPartsText, "En horisont rymmer högst 257 delar."));
         }
         cancelClicked();
         Simulate();
@@ -505,8 +512,8 @@ bool HorizontalShading::loadFile(const std::filesystem::path &file) {
         ShadingFactor read = ReadHorizonFile(file, &rejected);
         edit_.CopyOf(read);
     } catch (const plat::ReadError &e) {
-        tell(QStringLiteral("Filen kunde inte läsas som en horisont: %1")
-                 .arg(QString::fromStdString(e.what())));
+        tell(text(kNotAHorizonText, "Filen kunde inte läsas som en horisont: ") +
+             QString::fromStdString(e.what()));
         return false;
     }
     if (!rejected.empty())
