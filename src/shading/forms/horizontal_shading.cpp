@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kTooManyPartsText = 7638; // "A horizon holds at most 257 parts."
 constexpr int kNotAHorizonText = 7639;  // "The file could not be read as a horizon: "
+constexpr int kNotPrintedText = 7649;   // "The horizon could not be printed."
+constexpr int kNotSavedText = 7651;     // "The horizon could not be saved: "
 
 } // namespace
 
@@ -409,7 +411,7 @@ QString HorizontalShading::PrintIt() {
         return {};
     }
     if (file.isEmpty())
-        tell(QStringLiteral("Horisonten kunde inte skrivas ut."));
+        tell(text(kNotPrintedText, "Horisonten kunde inte skrivas ut."));
     return file;
 }
 
@@ -567,7 +569,7 @@ void HorizontalShading::Save_Click() {
 bool HorizontalShading::saveFile(const std::filesystem::path &file) {
     const plat::WriteResult written = WriteHorizonFile(file, edit_);
     if (!written)
-        tell(QStringLiteral("Horisonten kunde inte sparas: %1").arg(QString::fromStdString(written.error)));
+        tell(text(kNotSavedText, "Horisonten kunde inte sparas: ") + QString::fromStdString(written.error));
     return written.ok;
 }
 
