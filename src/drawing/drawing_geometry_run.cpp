@@ -32,12 +32,18 @@ private:
     bool &flag_;
 };
 
+constexpr int kAlreadyRunningText = 7659;
+constexpr int kNoBodiesText = 7660;
+constexpr int kTooLargeDrawingText = 7661;
+constexpr int kRunStoppedText = 7662;
+constexpr int kNoHeightText = 7663;
+
+} // namespace
+
 std::string textOr(int number, const std::string &fallback) {
     const std::string t = languageText(number);
     return t.empty() ? fallback : t;
 }
-
-} // namespace
 
 GeometryRun::GeometryRun(DrawingWorkspace &ws, GeometryRunHost *host)
     : ws_(ws), host_(host ? host : &none_) {}
@@ -225,7 +231,7 @@ int GeometryRun::orderTallestFirst(const std::vector<int> &bodies) {
 
 bool GeometryRun::Calc() {
     if (running_) {
-        message("The geometry calculation is already running.");
+        message(textOr(kAlreadyRunningText, "The geometry calculation is already running."));
         return false;
     }
     RunningMark mark(running_);
@@ -233,7 +239,8 @@ bool GeometryRun::Calc() {
         ws_.Katastrof = 0;
         Notes.clear();
         if (ws_.drawing().CubeNr <= 0) {
-            message("The drawing has no building parts: there is nothing to calculate.");
+            message(
+                textOr(kNoBodiesText, "The drawing has no building parts: there is nothing to calculate."));
             return false;
         }
         checkReferences();
@@ -309,10 +316,12 @@ bool GeometryRun::Calc() {
     } catch (const RunStopped &e) {
         message(e.what());
     } catch (const vb::SubscriptOutOfRange &) {
-        message("The drawing has more points, lines, levels or outline corners than the calculation can "
-                "hold: the calculation is stopped and nothing is transferred.");
+        message(
+            textOr(kTooLargeDrawingText,
+                   "The drawing has more points, lines, levels or outline corners than the calculation can "
+                   "hold: the calculation is stopped and nothing is transferred."));
     } catch (const std::exception &e) {
-        message(std::string("The geometry calculation stopped: ") + e.what());
+        message(textOr(kRunStoppedText, "The geometry calculation stopped: ") + e.what());
     }
     return false;
 }
@@ -337,7 +346,7 @@ bool GeometryRun::CalcHeights() {
         return false;
     }
     if (levels.size() < 2) {
-        message("The building parts have no height: there is nothing to calculate.");
+        message(textOr(kNoHeightText, "The building parts have no height: there is nothing to calculate."));
         return false;
     }
     ws_.Heigths = levels;

@@ -159,4 +159,7 @@ private:
 // wide in the plan's fore colour. The plan keeps its pen width for what it draws next.
 void DrawRunOutline(Canvas &plan, const GeometryRun &run);
 
+// Language text number, or the given text where the language has none (a drawing run without a language).
+std::string textOr(int number, const std::string &fallback);
+
 } // namespace qel::drawing

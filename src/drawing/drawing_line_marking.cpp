@@ -6,14 +6,22 @@
 
 namespace qel::drawing {
 
+namespace {
+
+constexpr int kNotAllCutText = 7664;
+constexpr int kWallsNotSettledText = 7665;
+
+} // namespace
+
 void GeometryRun::SplitAllLines() {
     const int cubes = std::max<int>(1, ws_.drawing().CubeNr);
     int pass = 1;
     for (;;) {
         ++pass;
         if (pass > kMaxSplitPasses) {
-            message("The lines of the drawing could not all be cut where they meet; the calculation goes on "
-                    "with the lines as far as they were cut.");
+            message(textOr(kNotAllCutText,
+                           "The lines of the drawing could not all be cut where they meet; the "
+                           "calculation goes on with the lines as far as they were cut."));
             return;
         }
         host_->splitProgress(static_cast<double>(pass) / (4.0 * cubes), true);
@@ -144,8 +152,8 @@ void GeometryRun::CheckSameIfLine(int level, int usedVal, int n) {
         if (!closedOne)
             return;
     }
-    message("The shared walls of the building parts could not be settled; the calculation goes on with the "
-            "walls as far as they were settled.");
+    message(textOr(kWallsNotSettledText, "The shared walls of the building parts could not be settled; the "
+                                         "calculation goes on with the walls as far as they were settled."));
 }
 
 } // namespace qel::drawing

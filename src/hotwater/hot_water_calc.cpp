@@ -9,6 +9,7 @@
 // pipes lose HeatBalance_i towards the heated and HeatBalance_o towards the unheated zone. Together they
 // make the year's standing loss.
 #include "common/format_pattern.h"
+#include "common/helper_services.h"
 #include "common/interpolation.h"
 #include "common/number_format.h"
 #include "common/number_input.h"
@@ -27,33 +28,32 @@ constexpr double kMJPerKWh = 3.6;
 constexpr double kRoomTemp = 20; // °C around the storage tank
 
 const char *const kNoHeatToBuilding = "Varmvattnet ger inget tillskott till värme i byggnadszonen_";
-const char *const kNoFloorArea =
-    "Byggnadens uppvärmda area är 0 m²: värden per m² kan inte beräknas. Ange byggnadens area.";
-const char *const kNoTemperatureRise =
-    "Varmvattnet måste vara varmare än kallvattnet: ingen energi eller volym kan beräknas.";
-const char *const kNoDesignFlow =
-    "Antal lägenheter eller tappställen saknas: maxflödet kan inte bestämmas automatiskt.";
-const char *const kNoMaxFlow = "Maxflöde saknas: effekten kan inte bestämmas efter ackumulatorns storlek.";
-const char *const kNoDesignPower =
-    "Dimensionerande effekt saknas: ackumulatorns storlek kan inte bestämmas. Ange effekten.";
-const char *const kNoRecoveryTime = "Uppgifter om ackumulatorn saknas: effekten dimensioneras för maxflödet.";
-const char *const kNotANumber = "Beräkningen gav inget giltigt tal; värdet sätts till 0.";
+// The calculation's notes on missing or unusable data, in the user's language.
+constexpr int kNoFloorAreaText = 7625;       // "The building's heated floor area is 0 m²: ..."
+constexpr int kNoTemperatureRiseText = 7626; // "The hot water must be warmer than the cold water: ..."
+constexpr int kNoDesignFlowText = 7627;      // "The number of flats or tapping points is missing: ..."
+constexpr int kNoMaxFlowText = 7628;         // "The largest flow is missing: ..."
+constexpr int kNoDesignPowerText = 7629;     // "The design power is missing: ..."
+constexpr int kNoRecoveryTimeText = 7630;    // "The storage tank's data are missing: ..."
+constexpr int kNotANumberText = 7631;        // "The calculation gave no valid number; ..."
 
 // A number text of the power and flow routines read back as a number, whichever decimal sign it has.
 double textNumber(const std::string &text) {
     return ValDot(text);
 }
 
-void addProblem(HotWaterResult &r, const char *text) {
+void addProblem(HotWaterResult &r, int textNo) {
+    const std::string text = languageText(textNo);
     if (std::find(r.problems.begin(), r.problems.end(), text) == r.problems.end())
-        r.problems.emplace_back(text);
+        r.problems.push_back(text);
 }
 
 } // namespace
 
 void HotWater_Class::GetSommerPart(const HotWaterSurroundings &env) {
     // A temperature that is not a number sets no limit: the even split stands, as for one not set.
-    if (SommerTemp == -999 || WinterTemp == -999 || !std::isfinite(SommerTemp) || !std::isfinite(WinterTemp)) {
+    if (SommerTemp == -999 || WinterTemp == -999 || !std::isfinite(SommerTemp) ||
+        !std::isfinite(WinterTemp)) {
         SommerPart = 0.5f;
         WinterPart = 0.5f;
         return;
@@ -243,7 +243,7 @@ void HotWater_Class::GetConsume(const HotWaterSurroundings &env) {
         r.controls.DescriptionOfConsume =
             "Detta motsvarar totalt för varmatten " + Format(r.E / a, "0", env.format) + " kWh/m².år värme";
     else
-        r.controls.DescriptionOfConsume = kNoFloorArea;
+        r.controls.DescriptionOfConsume = languageText(kNoFloorAreaText);
 }
 
 void HotWater_Class::PreSet(const HotWaterSurroundings &env) {
@@ -260,7 +260,7 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
     const NumberFormat &fmt = env.format;
     const double a = env.Qe_Totalyta;
     if (!(a > 0))
-        addProblem(r, kNoFloorArea);
+        addProblem(r, kNoFloorAreaText);
 
     GetSommerPart(env);
     Ready = 0;
@@ -273,7 +273,7 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
             r.controls.MaxFlow = Format(flowFromFlats_ * 60.0, "0.0", fmt);
         } else {
             r.controls.MaxFlow = "0";
-            addProblem(r, kNoDesignFlow);
+            addProblem(r, kNoDesignFlowText);
         }
     }
 
@@ -299,7 +299,7 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
         r.r = 1E10;
         r.Q = 0;
         r.controls.HeatBalanceRes = kNoHeatToBuilding;
-        addProblem(r, kNoTemperatureRise);
+        addProblem(r, kNoTemperatureRiseText);
     }
 
     if (Volume < 1E-7f) {
@@ -367,7 +367,7 @@ const HotWaterResult &HotWater_Class::Calc(const HotWaterSurroundings &env) {
     auto finite = [&r](double &x) {
         if (!std::isfinite(x)) {
             x = 0;
-            addProblem(r, kNotANumber);
+            addProblem(r, kNotANumberText);
         }
     };
     for (double *x : {&r.Q, &r.Ls, &r.E, &r.V, &r.Pmin, &r.Pmax, &r.Fmean, &r.Fmin, &r.R, &r.Tmean, &r.Tmaxf,
@@ -418,7 +418,7 @@ void HotWater_Class::CalcFlowsAndPower(const HotWaterSurroundings &env) {
                 // No recovery time: the store cannot be counted on, the heater covers the peak.
                 r.P = r.Pmax;
                 if (Volume > 0)
-                    addProblem(r, kNoRecoveryTime);
+                    addProblem(r, kNoRecoveryTimeText);
             }
         } else {
             const double e1 = (storeTemp - r.Tc) * r.Vd * kKJPerLitreKelvin;
@@ -475,7 +475,7 @@ void HotWater_Class::CalcHeaterType(const HotWaterSurroundings &env) {
                 r.P = ed / t;
             } else {
                 r.P = 0;
-                addProblem(r, kNoMaxFlow);
+                addProblem(r, kNoMaxFlowText);
             }
             r.P = std::max(r.P, r.Pmin);
             r.P += storeLoss;
@@ -543,7 +543,7 @@ void HotWater_Class::CalcHeaterType(const HotWaterSurroundings &env) {
                 Volume = static_cast<float>(need - r.Vd > 0 ? need - r.Vd : 0);
             } else {
                 Volume = 0;
-                addProblem(r, kNoDesignPower);
+                addProblem(r, kNoDesignPowerText);
             }
             c.DimPowerAutoVisible = false;
             c.VolumeOfAcumulatorVisible = false;

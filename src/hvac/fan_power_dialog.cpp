@@ -44,9 +44,9 @@ const char *FanPowerDialog::adviceText() {
            "kortare än 800 timmar per år kan högre SFP-värden vara acceptabla.";
 }
 
-const char *FanPowerDialog::misfitText() {
-    return "Flödet vid minsta SFP måste vara mindre än dimensionerande flöde. SFP blir nu minsta SFP vid "
-           "alla flöden.";
+std::string FanPowerDialog::misfitText() {
+    // "The flow at the lowest SFP must be below the design flow. The SFP is now the lowest SFP at ..."
+    return languageText(7641);
 }
 
 FanPowerDialog::FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

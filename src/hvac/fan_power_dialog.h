@@ -67,7 +67,7 @@ public:
 
     static const std::array<const char *, 7> &kindTexts();
     static const char *adviceText();
-    static const char *misfitText();
+    static std::string misfitText();
 
 private:
     void draw();

@@ -300,6 +300,12 @@ std::string ProjectFileBytes(ProjectParts parts, const std::string &targetPath) 
 
 namespace {
 
+// The refusal of a save over a file that cannot be replaced, and the offer of another name.
+constexpr int kCannotStoreText = 7621;       // "The project cannot be stored in this file, ...: "
+constexpr int kAnotherNameText = 7622;       // "Do you want to store it under another name?"
+constexpr int kCannotStoreTitleText = 7623;  // "Cannot store the project file!"
+constexpr int kChooseProjectFileText = 7624; // "Choose project file"
+
 // A file its owner has write-protected, or a folder, is not replaced by a save.
 bool cannotReplace(const std::string &target) {
     std::error_code ec;
@@ -322,8 +328,8 @@ bool SaveProjectFile() {
     const bool ownFile = g.SavingBackup == 0 && g.SaveMode != 1;
     while (cannotReplace(target)) {
         ProjectFileHost &host = projectFileHost();
-        const std::string question = "Filen " + target + " kan ej lagras, vill du byta namn?";
-        const std::string title = "Kan inte lagra projektfil!";
+        const std::string question = lang(kCannotStoreText) + target + "\r" + lang(kAnotherNameText);
+        const std::string title = lang(kCannotStoreTitleText);
         if (!ownFile) {
             host.warning(question, title);
             g.ProjectReadFailed = vb::vbTrue;
@@ -336,7 +342,7 @@ bool SaveProjectFile() {
         request.fileName = "*.qel";
         request.filter = lang(215);
         request.defaultExt = "qel";
-        request.title = "Välj projektfil";
+        request.title = lang(kChooseProjectFileText);
         const std::optional<std::string> chosen = host.saveDialog(request);
         if (!chosen || chosen->empty())
             return false;

@@ -60,4 +60,8 @@ int ProgramProjectFileHost::askYesNoCancel(const std::string &text, const std::s
         currentPrompt().messageBox(text, MsgButtons::YesNoCancel, MsgIcon::Question, title, 2));
 }
 
+bool ProgramProjectFileHost::askYesNo(const std::string &text, const std::string &title) {
+    return currentPrompt().messageBox(text, MsgButtons::YesNo, MsgIcon::Question, title) == MsgResult::Yes;
+}
+
 } // namespace qel

@@ -22,6 +22,8 @@ public:
     void startWindowNotice(const std::string &text) override;
     // Through the program's prompt, with No as the default button.
     int askYesNoCancel(const std::string &text, const std::string &title) override;
+    // Through the program's prompt: a question the user answers, not one answered for the user.
+    bool askYesNo(const std::string &text, const std::string &title) override;
     void message(const std::string &text, const std::string &title) override;
     void activate(bool titlesFromFile, bool interactive) override;
 };

@@ -1,5 +1,6 @@
 #include "startup/restore_old_runs.h"
 
+#include "common/helper_services.h"
 #include "project/project_files.h"
 #include "settings/backup.h"
 #include "startup/main_window_state.h"
@@ -59,7 +60,7 @@ RestoreOldRunsState OpenRestoreOldRuns(const fs::path &folder) {
 std::string SaveBackupDaysText(const fs::path &folder, std::string_view text) {
     const std::optional<std::int16_t> days = backupDaysFromField(text);
     if (!days)
-        return "Antal dagar ska vara ett heltal från 0 till 32767 (\"" + std::string(text) + "\").";
+        return languageText(7635) + "\"" + std::string(text) + "\"."; // "The number of days must be ...: "
     std::error_code ec;
     fs::create_directories(folder, ec);
     const plat::WriteResult written = writeBackupDays(folder, *days);

@@ -259,6 +259,7 @@ TEST(DrawingTransferCommand, TheVolumeWrittenIsTheVolumeWorkedOutByHand) {
 
 // A second run started while one is running (from the window's event handling) is refused.
 TEST(DrawingTransferCommand, ARunCannotBeStartedInsideAnother) {
+    ScopedProgramState state; // the message comes from the language texts
     struct Reentering : GeometryRunHost {
         GeometryRun *run = nullptr;
         int inner = -1;

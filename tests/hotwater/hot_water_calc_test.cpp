@@ -1,8 +1,11 @@
 // The hot-water calculation: energy and volume by unit (with the heat of water in kWh), the standing loss,
 // the year shares, the power per outdoor-temperature class, flows and design power, and its guards
 // against missing data.
+#include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hotwater/hot_water_class.h"
+#include "startup/program_state.h"
+#include "support/helper_fakes.h"
 
 #include "hot_water_test_support.h"
 
@@ -51,10 +54,17 @@ bool allFinite(const HotWaterResult &r) {
     return true;
 }
 
-bool mentions(const HotWaterResult &r, const std::string &word) {
-    return std::any_of(r.problems.begin(), r.problems.end(),
-                       [&](const std::string &p) { return p.find(word) != std::string::npos; });
+// Whether the result notes language text n; the fixture below gives text n as "#n".
+bool mentions(const HotWaterResult &r, int n) {
+    return std::find(r.problems.begin(), r.problems.end(), "#" + std::to_string(n)) != r.problems.end();
 }
+
+// The guards' notes come from the language texts.
+class HotWaterGuards : public ::testing::Test {
+protected:
+    void SetUp() override { qel::helperServices().texts = std::make_shared<qeltest::FakeLocale>(); }
+    qel::ScopedProgramState state;
+};
 
 TEST(HotWaterEnergy, HeatOfTheWaterIsKilowattHoursPerCubicMetre) {
     const HotWaterClimateTables climate = evenClimate();
@@ -288,26 +298,26 @@ TEST(HotWaterPower, AutomaticSharesFollowTheTime) {
     EXPECT_NEAR(h.HeatToHouse(1, 1, 0), h.HeatToHouse(2, 2, 55), 1E-4);
 }
 
-TEST(HotWaterGuards, ZeroFloorAreaIsToldAndGivesNoInfinity) {
+TEST_F(HotWaterGuards, ZeroFloorAreaIsToldAndGivesNoInfinity) {
     const HotWaterClimateTables climate = evenClimate();
     HotWater_Class h = plainModel();
     h.ConsumeSort = 0;
     h.Consume = 100;
     const HotWaterResult &r = h.Calc(building(0, 2, 0, &climate));
-    EXPECT_TRUE(mentions(r, "area"));
+    EXPECT_TRUE(mentions(r, 7625));
     EXPECT_TRUE(allFinite(r));
     EXPECT_EQ(h.Annly_AveragePower, 0);
     EXPECT_NEAR(r.E, heatOfWaterKWh(100, 50), 0.01);
     ASSERT_TRUE(r.controls.DescriptionOfConsume);
-    EXPECT_NE(r.controls.DescriptionOfConsume->find("area"), std::string::npos);
+    EXPECT_EQ(*r.controls.DescriptionOfConsume, "#7625");
     // No flats and no area: no design flow to take automatically.
     h.DimEffektAuto = h.MaxFlowAuto = 1;
     h.Calc(building(0, 2, 0, &climate));
     EXPECT_EQ(h.LastResult().controls.MaxFlow, "0");
-    EXPECT_TRUE(mentions(h.LastResult(), "maxflödet"));
+    EXPECT_TRUE(mentions(h.LastResult(), 7627));
 }
 
-TEST(HotWaterGuards, NoTemperatureRiseMakesNoWater) {
+TEST_F(HotWaterGuards, NoTemperatureRiseMakesNoWater) {
     HotWater_Class h = plainModel();
     h.HotWatertemp = 10;
     h.ConsumeSort = 1;
@@ -317,13 +327,13 @@ TEST(HotWaterGuards, NoTemperatureRiseMakesNoWater) {
     EXPECT_EQ(r.r, 1E10);
     EXPECT_EQ(r.V, 0);
     EXPECT_EQ(r.controls.HeatBalanceRes, "Varmvattnet ger inget tillskott till värme i byggnadszonen_");
-    EXPECT_TRUE(mentions(r, "varmare"));
+    EXPECT_TRUE(mentions(r, 7626));
     EXPECT_TRUE(allFinite(r));
     h.ConsumeSort = 0;
     EXPECT_EQ(h.Calc(building(1000, 2, 0)).E, 0);
 }
 
-TEST(HotWaterGuards, TinyVolumeIsNoTank) {
+TEST_F(HotWaterGuards, TinyVolumeIsNoTank) {
     HotWater_Class h = plainModel();
     h.Volume = 5E-8f;
     h.UA = 3;
@@ -332,7 +342,7 @@ TEST(HotWaterGuards, TinyVolumeIsNoTank) {
     EXPECT_EQ(h.UA, 0);
 }
 
-TEST(HotWaterGuards, TankSizeWithoutDesignPowerIsToldNotHuge) {
+TEST_F(HotWaterGuards, TankSizeWithoutDesignPowerIsToldNotHuge) {
     HotWater_Class h = plainModel();
     h.DetaledInputs = 1;
     h.Ackumlatorberäkning = qel::kStoreFromPower;
@@ -341,7 +351,7 @@ TEST(HotWaterGuards, TankSizeWithoutDesignPowerIsToldNotHuge) {
     h.DimEffekt = 0;
     const HotWaterResult &r = h.Calc(building(1000, 2, 0));
     EXPECT_EQ(h.Volume, 0);
-    EXPECT_TRUE(mentions(r, "effekt"));
+    EXPECT_TRUE(mentions(r, 7629));
     EXPECT_EQ(r.controls.VolumeOfAcumulator, "0");
 
     // With a power: the tank holds what the draw takes beyond the heater, in litres.
@@ -354,7 +364,7 @@ TEST(HotWaterGuards, TankSizeWithoutDesignPowerIsToldNotHuge) {
     EXPECT_EQ(h.LastResult().controls.DimPowerAutoValue, 0);
 }
 
-TEST(HotWaterGuards, PowerFromTankWithoutMaxFlowIsToldNotInfinite) {
+TEST_F(HotWaterGuards, PowerFromTankWithoutMaxFlowIsToldNotInfinite) {
     HotWater_Class h = plainModel();
     h.DetaledInputs = 1;
     h.Ackumlatorberäkning = qel::kPowerFromStore;
@@ -363,12 +373,12 @@ TEST(HotWaterGuards, PowerFromTankWithoutMaxFlowIsToldNotInfinite) {
     h.DurationOfMaxflow = 10;
     const HotWaterResult &r = h.Calc(building(1000, 2, 0));
     EXPECT_TRUE(allFinite(r));
-    EXPECT_TRUE(mentions(r, "Maxflöde"));
+    EXPECT_TRUE(mentions(r, 7628));
 }
 
 // Every heater type, with the detailed inputs on and off, on empty data: no consumption, no tank, no flow,
 // no power, no floor area. Nothing may come out that is not a number.
-TEST(HotWaterGuards, EmptyDataGivesNumbersForEveryHeaterType) {
+TEST_F(HotWaterGuards, EmptyDataGivesNumbersForEveryHeaterType) {
     const HotWaterClimateTables climate = evenClimate();
     for (std::int16_t type = 0; type <= 6; ++type)
         for (std::int16_t detailed : {0, 1})

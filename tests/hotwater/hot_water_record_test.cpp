@@ -2,6 +2,7 @@
 // simple model, and the copy the detailed dialog works on.
 #include "hotwater/hot_water_class.h"
 #include "platform/read_error.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,13 @@ HotWater_Class everyMemberSet() {
     return h;
 }
 
-TEST(HotWaterRecord, NewObjectHoldsTheResetValues) {
+// Reading an old file runs the calculation, whose notes come from the program's language texts.
+class HotWaterRecord : public ::testing::Test {
+protected:
+    qel::ScopedProgramState state;
+};
+
+TEST_F(HotWaterRecord, NewObjectHoldsTheResetValues) {
     HotWater_Class h;
     EXPECT_EQ(h.SommerTemp, -999);
     EXPECT_EQ(h.WinterTemp, -999);
@@ -102,7 +109,7 @@ TEST(HotWaterRecord, NewObjectHoldsTheResetValues) {
     EXPECT_THROW(h.HeatToHouse(1, 1, 101), vb::SubscriptOutOfRange);
 }
 
-TEST(HotWaterRecord, NewestLayoutPutsEachFieldAtItsOffset) {
+TEST_F(HotWaterRecord, NewestLayoutPutsEachFieldAtItsOffset) {
     const HotWater_Class h = everyMemberSet();
     plat::BinaryWriter w;
     h.store(w);
@@ -131,7 +138,7 @@ TEST(HotWaterRecord, NewestLayoutPutsEachFieldAtItsOffset) {
     EXPECT_EQ(floatAt(b, 420), 0.75f);                     // WinterCorr
 }
 
-TEST(HotWaterRecord, NewestLayoutReadsBackEveryStoredMember) {
+TEST_F(HotWaterRecord, NewestLayoutReadsBackEveryStoredMember) {
     const HotWater_Class h = everyMemberSet();
     plat::BinaryWriter w;
     h.store(w);
@@ -145,7 +152,7 @@ TEST(HotWaterRecord, NewestLayoutReadsBackEveryStoredMember) {
     EXPECT_EQ(again.bytes(), w.bytes());
 }
 
-TEST(HotWaterRecord, LayoutOf201201IsReadFieldByField) {
+TEST_F(HotWaterRecord, LayoutOf201201IsReadFieldByField) {
     plat::BinaryWriter w;
     w.writeInt16(1);    // 0 ColdWatertempAuto
     w.writeFloat(55);   // 2 HotWatertemp
@@ -195,7 +202,7 @@ TEST(HotWaterRecord, LayoutOf201201IsReadFieldByField) {
     EXPECT_EQ(h.ToIndoor, 0.25f);
 }
 
-TEST(HotWaterRecord, LayoutOf201201WithAutomaticNightShareTakesFourteenHours) {
+TEST_F(HotWaterRecord, LayoutOf201201WithAutomaticNightShareTakesFourteenHours) {
     plat::BinaryWriter w;
     w.writeInt16(0);
     w.writeFloat(60);
@@ -217,7 +224,7 @@ struct OldFileCase {
     float maxFlow;     // l/min
 };
 
-TEST(HotWaterRecord, OldFilesAreConvertedFromTheSimpleModel) {
+TEST_F(HotWaterRecord, OldFilesAreConvertedFromTheSimpleModel) {
     const OldFileCase cases[] = {
         {{30, 17.5f, 10, 1500, 10, 55}, 58.333f, 15, 4.7835f}, // 15 kW / 45 K / 4.181 × 60
         {{0, 0, 10, 1500, 10, 55}, 1400.0f / 24, 15, 4.7835f}, // no energy: fourteen hours of 24
@@ -244,7 +251,7 @@ TEST(HotWaterRecord, OldFilesAreConvertedFromTheSimpleModel) {
     }
 }
 
-TEST(HotWaterRecord, OldFileWithoutTemperatureRiseGetsNoFlowRatherThanInfinity) {
+TEST_F(HotWaterRecord, OldFileWithoutTemperatureRiseGetsNoFlowRatherThanInfinity) {
     HotWater_Class h;
     plat::BinaryReader none(std::string{});
     h.load(none, 200700, {30, 17.5f, 10, 1500, 50, 50});
@@ -253,7 +260,7 @@ TEST(HotWaterRecord, OldFileWithoutTemperatureRiseGetsNoFlowRatherThanInfinity) 
     EXPECT_TRUE(std::isfinite(h.Annly_AveragePower));
 }
 
-TEST(HotWaterRecord, CutShortLeavesTheObjectAsItWas) {
+TEST_F(HotWaterRecord, CutShortLeavesTheObjectAsItWas) {
     for (float version : {201206.0f, 201201.0f}) {
         HotWater_Class target = everyMemberSet();
         const HotWater_Class before = target;

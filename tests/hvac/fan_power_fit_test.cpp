@@ -46,7 +46,7 @@ TEST(FanPowerFit, BreakFlowAtOrAboveTheDesignFlowIsReportedForTheRisingLaws) {
         d.changeBreak();
         EXPECT_FALSE(d.inputsMisfit);
     }
-    EXPECT_NE(std::string(FanPowerDialog::misfitText()).find("dimensionerande"), std::string::npos);
+    EXPECT_EQ(FanPowerDialog::misfitText(), "#7641");
 }
 
 } // namespace

@@ -22,7 +22,13 @@ namespace {
 
 using namespace qel;
 
-TEST(HotWaterRecord, IsFourHundredTwentyFourBytesFromMarkTwoAndReadsBack) {
+// Reading an old record runs the hot-water calculation, whose notes come from the language texts.
+class HotWaterRecord : public ::testing::Test {
+protected:
+    qel::ScopedProgramState state;
+};
+
+TEST_F(HotWaterRecord, IsFourHundredTwentyFourBytesFromMarkTwoAndReadsBack) {
     HotWater_Class h;
     h.SetStartupDefaults();
     h.VVC_Exist = 1;
@@ -40,7 +46,7 @@ TEST(HotWaterRecord, IsFourHundredTwentyFourBytesFromMarkTwoAndReadsBack) {
     EXPECT_EQ(back, h);
 }
 
-TEST(HotWaterRecord, OldFilesAreConvertedFromTheSimpleModel) {
+TEST_F(HotWaterRecord, OldFilesAreConvertedFromTheSimpleModel) {
     HotWater_Class h;
     plat::BinaryReader none(std::string{});
     h.load(none, 200910, {30, 17.5f, 10, 1500, 10, 55});
@@ -51,7 +57,7 @@ TEST(HotWaterRecord, OldFilesAreConvertedFromTheSimpleModel) {
     EXPECT_EQ(h.Ackumlatorberäkning, 4);
 }
 
-TEST(HotWaterRecord, ShortLayoutOf201201TurnsTheDayShareIntoTheNightShare) {
+TEST_F(HotWaterRecord, ShortLayoutOf201201TurnsTheDayShareIntoTheNightShare) {
     plat::BinaryWriter w;
     w.writeInt16(1);  // ColdWatertempAuto
     w.writeFloat(55); // HotWatertemp
@@ -70,7 +76,7 @@ TEST(HotWaterRecord, ShortLayoutOf201201TurnsTheDayShareIntoTheNightShare) {
     EXPECT_FLOAT_EQ(h.SommerTemp, 14);
 }
 
-TEST(HotWaterRecord, CutShortLeavesTheObjectAsItWas) {
+TEST_F(HotWaterRecord, CutShortLeavesTheObjectAsItWas) {
     HotWater_Class h;
     h.SetStartupDefaults();
     plat::BinaryWriter w;

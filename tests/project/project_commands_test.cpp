@@ -417,8 +417,11 @@ TEST_F(Commands, AWriteProtectedProjectFileIsNotReplacedAndAnotherNameIsOffered)
     popt().GetAdress().Project().Dir = dir.path().string();
     p.Qe_Totalyta = 777;
     p.Pv_ChangeTime = 1;
-    const std::string question =
-        "Filen " + path("p.qel") + " kan ej lagras, vill du byta namn? | Kan inte lagra projektfil!";
+    qeltest::setLanguageText(7621, "CANNOT STORE: ");
+    qeltest::setLanguageText(7622, "ANOTHER NAME?");
+    qeltest::setLanguageText(7623, "REFUSED");
+    qeltest::setLanguageText(7624, "CHOOSE");
+    const std::string question = "CANNOT STORE: " + path("p.qel") + "\rANOTHER NAME? | REFUSED";
 
     yesNoAnswer = false; // No: nothing is written
     EXPECT_FALSE(SaveProjectCommand("", 1, 6));
@@ -431,6 +434,7 @@ TEST_F(Commands, AWriteProtectedProjectFileIsNotReplacedAndAnotherNameIsOffered)
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].initDir, dir.path().string());
     EXPECT_EQ(dialogs[0].defaultExt, "qel");
+    EXPECT_EQ(dialogs[0].title, "CHOOSE");
     EXPECT_TRUE(dialogs[0].confirmOverwrite);
     EXPECT_NE(p.SavedChangeTime, p.Pv_ChangeTime);
     EXPECT_EQ(qeltest::readAll(path("p.qel")), before);

@@ -555,7 +555,7 @@ std::string Bygg_kon::UMPrint_Click() {
     // The document starts with the first drawing; a new page before it would leave page 1 empty.
     printEnvelopeSummary(printer, t, heads, captions);
     if (!printer.endDoc()) {
-        ask("Sammanställningen kunde inte skrivas ut: " + toStdString(printer.errorString()));
+        ask(languageText(7636) + toStdString(printer.errorString())); // "The summary could not be printed: "
         return {};
     }
     return printer.printsToPdf() ? toStdString(printer.pdfPath()) : std::string("printer");

@@ -75,7 +75,7 @@ void ConstructionForm::startCalculator() {
         if (hook ? hook(path) : QProcess::startDetached(path, {}))
             return;
     }
-    ask("Det finns inget miniräknarprogram installerat.");
+    ask(languageText(7633)); // "No calculator program is installed."
 }
 
 void ConstructionForm::calculatorButton(const QString &name, int index) {

@@ -1,5 +1,6 @@
 // The bridge editor's printouts: the input page (a table per kind of bridge, then the summary) and the
 // summary page, each ending its own print job.
+#include "common/helper_services.h"
 #include "construction/bridge_printout.h"
 #include "construction/bridge_summary_table.h"
 #include "construction/construction_globals.h"
@@ -102,7 +103,7 @@ void UmItegated::PrinHole_Click() {
         auto page = openPrinter();
         beginPage(*page, text(4388));
         if (!page->endDoc())
-            ask("The page could not be printed: " + page->errorString().toStdString());
+            ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
         return;
     }
     auto page = openPrinter();
@@ -117,7 +118,7 @@ void UmItegated::PrinHole_Click() {
         placePicture(*page, *picture, t.left, t.top);
     }
     if (!page->endDoc())
-        ask("The page could not be printed: " + page->errorString().toStdString());
+        ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
 }
 
 void UmItegated::UMPrint_Click() {
@@ -125,7 +126,7 @@ void UmItegated::UMPrint_Click() {
     beginPage(*page, text(4393));
     placePicture(*page, *summaryTable(working()), 1.6, 5);
     if (!page->endDoc())
-        ask("The page could not be printed: " + page->errorString().toStdString());
+        ask(languageText(7654) + page->errorString().toStdString()); // "The page could not be printed: "
 }
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/helper_services.h"
 #include "construction/construction_file.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/edit_uval.h"
@@ -470,7 +471,7 @@ void Uval_calc::SaveToFile(const std::string &path) {
     writeConstructionRecord(out, r);
     const plat::WriteResult written = plat::replaceFileAtomically(path, out.bytes());
     if (!written)
-        ask("The construction could not be saved: " + written.error);
+        ask(languageText(7655) + written.error); // "The construction could not be saved: "
 }
 
 void Uval_calc::LoadFromFile(const std::string &path) {
@@ -479,7 +480,7 @@ void Uval_calc::LoadFromFile(const std::string &path) {
         plat::BinaryReader in = plat::BinaryReader::fromFile(path);
         r = readConstructionRecord(in);
     } catch (const plat::ReadError &e) {
-        ask(std::string("The construction was not read, nothing was changed: ") + e.what());
+        ask(languageText(7656) + e.what()); // "The construction was not read, nothing was changed: "
         return;
     }
     find<plat::TextBox>("Ry_value")->setText(toQString(singleText(r.rseValue)));

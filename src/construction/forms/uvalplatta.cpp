@@ -3,6 +3,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "common/helper_services.h"
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/number_texts.h"
@@ -141,14 +142,13 @@ void Uvalplatta::Rfinval_Click(int mode) {
 void Uvalplatta::store_Click() {
     golvyta_Change();
     if (!result_.hasResult()) {
-        ask(result_.problem + " Nothing was changed.");
+        ask(result_.problem + " " + languageText(7652)); // "Nothing was changed."
         return;
     }
     // A U-value of 0 or below is what the formulas give when an input is missing (no ground conductivity,
     // no resistance at all): it is no value to hand on.
     if (!(result_.U > 0)) {
-        ask("The slab values give a U-value of 0 or below, which is no value for the slab: check the ground "
-            "conductivity and the resistances. Nothing was changed.");
+        ask(languageText(7653)); // "The slab values give a U-value of 0 or below, ... Nothing was changed."
         return;
     }
     // Inputs the formulas took for 0 (letters) or that no slab has: nothing is handed on.

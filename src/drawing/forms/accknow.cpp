@@ -175,7 +175,7 @@ void Accknow::Acnolige_Click() {
     try {
         choices_.Accept(reviderat_);
     } catch (const vb::Overflow &) {
-        besideBox([] { return currentPrompt().messageBox("A value is too large; nothing was accepted."); });
+        besideBox([] { return currentPrompt().messageBox(languageText(7658)); });
         return;
     }
     projectGlobals().ResultsRefresh = 1;

@@ -1,6 +1,7 @@
 // The drawing editor's calculate command: the geometry run with its progress panel, the review of the
 // values in the acceptance window, and after an accepted transfer one calculation and the results window.
 #include "common/forms/window_slot.h"
+#include "common/helper_services.h"
 #include "drawing/forms/accknow.h"
 #include "drawing/forms/graph_menu.h"
 #include "platform/qt/qt_message_loop.h"
@@ -26,7 +27,7 @@ void Graph_Menu::Calculate_Click() {
     try {
         result = drawing::CalculateAndTransfer(run_, state_.Rev, project(), *this);
     } catch (const std::exception &e) {
-        ws_.prompt().messageBox(std::string("The drawing could not be transferred: ") + e.what());
+        ws_.prompt().messageBox(languageText(7657) + e.what()); // "The drawing could not be transferred: "
     }
     panel->hide();
     for (QWidget *w : locked)

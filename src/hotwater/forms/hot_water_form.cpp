@@ -749,9 +749,8 @@ void HotWater::ok_Click() {
     const double area = floorArea();
     if (wholeBuilding_ && !(area > 0)) {
         // The whole building's power and energy cannot be stored per m² without a floor area.
-        currentPrompt().messageBox("Byggnadens uppvärmda area är 0 m²: effekt och energi för hela byggnaden "
-                                   "kan inte räknas om per m². "
-                                   "Ange byggnadens area eller välj resultat per yta.");
+        // "The building's heated floor area is 0 m²: ... Enter the area or choose results per m²."
+        currentPrompt().messageBox(languageText(7632));
         return;
     }
     projectGlobals().ResultsRefresh = 1;

@@ -94,7 +94,7 @@ void WindPressure::CalculateWindPressure() {
         for (int e = 1; e <= 8; ++e)
             box(16 + e)->setText(QStringLiteral("-"));
         ctl<plat::Label>("ResLabel", 0)
-            ->setText(QStringLiteral("Antal punkter minst 1 och en area större än 0"));
+            ->setText(toQString(languageText(7640))); // "At least 1 point and an area above 0 are needed"
         ctl<plat::Label>("ResLabel", 1)->setText(QString());
         calcReady_ = true;
         return;

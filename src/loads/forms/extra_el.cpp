@@ -134,7 +134,7 @@ QString ExtraEl::EEF_Print_Click() {
     const QString file = PrintExtraElToPdf(
         list_.lines, 0, TempDir(), [this](int n) { return host_->text(n); }, machineNumberFormat());
     if (file.isEmpty())
-        host_->message("Extra elförbrukarna kunde inte skrivas ut.");
+        host_->message(host_->text(7637)); // "The extra electricity users could not be printed."
     return file;
 }
 

@@ -24,6 +24,15 @@
 
 namespace qel {
 
+namespace {
+
+constexpr int kTooManyPartsText = 7638; // "A horizon holds at most 257 parts."
+constexpr int kNotAHorizonText = 7639;  // "The file could not be read as a horizon: "
+constexpr int kNotPrintedText = 7649;   // "The horizon could not be printed."
+constexpr int kNotSavedText = 7651;     // "The horizon could not be saved: "
+
+} // namespace
+
 // What the calculation and the diagram reach of the dialog.
 class HorizontalShading::Window : public HorizonWindow, public HorizonDiagramSurface {
 public:
@@ -415,7 +424,7 @@ QString HorizontalShading::PrintIt() {
         return {};
     }
     if (file.isEmpty())
-        tell(QStringLiteral("Horisonten kunde inte skrivas ut."));
+        tell(text(kNotPrintedText, "Horisonten kunde inte skrivas ut."));
     return file;
 }
 
@@ -462,7 +471,7 @@ void HorizontalShading::okClicked() {
                 readPart(edit_.Part.at(static_cast<size_t>(selected_)));
             }
         } catch (const vb::RuntimeError &) {
-            tell(QStringLiteral("En horisont rymmer högst 257 delar."));
+            tell(text(kTooManyPartsText, "En horisont rymmer högst 257 delar."));
         }
         cancelClicked();
         Simulate();
@@ -518,8 +527,8 @@ bool HorizontalShading::loadFile(const std::filesystem::path &file) {
         ShadingFactor read = ReadHorizonFile(file, &rejected);
         edit_.CopyOf(read);
     } catch (const plat::ReadError &e) {
-        tell(QStringLiteral("Filen kunde inte läsas som en horisont: %1")
-                 .arg(QString::fromStdString(e.what())));
+        tell(text(kNotAHorizonText, "Filen kunde inte läsas som en horisont: ") +
+             QString::fromStdString(e.what()));
         return false;
     }
     if (!rejected.empty())
@@ -573,7 +582,7 @@ void HorizontalShading::Save_Click() {
 bool HorizontalShading::saveFile(const std::filesystem::path &file) {
     const plat::WriteResult written = WriteHorizonFile(file, edit_);
     if (!written)
-        tell(QStringLiteral("Horisonten kunde inte sparas: %1").arg(QString::fromStdString(written.error)));
+        tell(text(kNotSavedText, "Horisonten kunde inte sparas: ") + QString::fromStdString(written.error));
     return written.ok;
 }
 

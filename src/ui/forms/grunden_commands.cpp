@@ -646,8 +646,7 @@ std::function<void()> Grunden::commandFor(const MainMenuEntry &e) {
             const std::string &file = project().Ps_AktuelProjectFile;
             // Opened and closed again: nothing is read or written.
             if (file.empty() || !std::ifstream(file, std::ios::binary))
-                showMessage((swedish() ? "Kan inte öppna projektfilen " : "Cannot open the project file ") +
-                            file);
+                showMessage(languageText(7634) + file); // "Cannot open the project file "
         };
     case MenuCommand::PresentationChooser:
         return [this] {
@@ -672,8 +671,7 @@ void Grunden::startCalculator() {
         if (!path.isEmpty() && startProgram(path))
             return;
     }
-    showMessage(swedish() ? "Det finns inget miniräknarprogram installerat."
-                          : "No calculator program is installed.");
+    showMessage(languageText(7633)); // "No calculator program is installed."
 }
 
 void Grunden::openManual() {

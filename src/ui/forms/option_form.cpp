@@ -471,12 +471,12 @@ std::string OptionForm::fieldDescription(const std::string &field) const {
         return toStdString(plat::displayCaption(label->text()));
     if (field.rfind("valm_", 0) == 0) {
         // The margin boxes lie around a sketch of the page: top, right, left, bottom.
-        static const char *const english[] = {"top", "right", "left", "bottom"};
-        static const char *const swedish[] = {"övre", "höger", "vänster", "nedre"};
+        const std::string sides[] = {languageText(7645), languageText(7646), languageText(7647),
+                                     languageText(7648)}; // top, right, left, bottom
         const auto side = static_cast<size_t>(std::stoi(field.substr(5)) & 3);
         const std::string margins =
             toStdString(plat::displayCaption(ctl<plat::Frame>("Marginaler")->title()));
-        return margins + ", " + (speaksSwedish(popt().DefinedLanguage()) ? swedish : english)[side];
+        return margins + ", " + sides[side];
     }
     return field;
 }
@@ -491,12 +491,9 @@ void OptionForm::Ok_Click() {
     if (result.error) {
         const std::string &field = result.error->field;
         const std::string where = fieldDescription(field);
+        // "The field "<where>" holds "<text>", which is not a number. Nothing was stored; ..."
         const std::string message =
-            speaksSwedish(popt().DefinedLanguage())
-                ? "Fältet \"" + where + "\" innehåller \"" + result.error->text +
-                      "\", som inte är ett tal. Ingenting har sparats; rätta värdet och tryck OK igen."
-                : "The field \"" + where + "\" holds \"" + result.error->text +
-                      "\", which is not a number. Nothing was stored; correct the value and press OK again.";
+            languageText(7642) + where + languageText(7643) + result.error->text + languageText(7644);
         besideBox([&] { askUser(message, MsgButtons::OK, MsgIcon::Exclamation, languageText(314)); });
         const int dash = static_cast<int>(field.find('_'));
         if (auto *box = dash > 0 ? find<plat::TextBox>(toQString(field.substr(0, static_cast<size_t>(dash))),

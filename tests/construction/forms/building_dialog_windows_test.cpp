@@ -503,11 +503,12 @@ TEST_F(BuildingDialogWindows, EveryCalculatorButtonStartsTheDesktopsCalculator) 
     EXPECT_EQ(started, std::vector<std::string>(6, (bin / "xcalc").string()));
     EXPECT_TRUE(prompt.asked().empty());
 
+    popt().Language().setStrings(7633, "NO CALCULATOR");
     setenv("PATH", (root.path() / "nothing").c_str(), 1);
     click("Bygg_kon", "Calc", 0);
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_FALSE(prompt.asked().empty());
-    EXPECT_EQ(prompt.asked().back().text, "Det finns inget miniräknarprogram installerat.");
+    EXPECT_EQ(prompt.asked().back().text, "NO CALCULATOR");
     EXPECT_EQ(started.size(), 6u);
 }
 

@@ -213,6 +213,7 @@ TEST_F(HotWaterDialogs, SimpleDialogCancelKeepsEverything) {
 }
 
 TEST_F(HotWaterDialogs, SimpleDialogWithoutFloorAreaSaysSoAndStoresNothing) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
     officeProject();
     project().Qe_Totalyta = 0;
     const Project before = project();
@@ -220,7 +221,9 @@ TEST_F(HotWaterDialogs, SimpleDialogWithoutFloorAreaSaysSoAndStoresNothing) {
     prompt.answer(MsgResult::OK);
     click(f, "ok");
     ASSERT_EQ(prompt.asked().size(), 1u);
-    EXPECT_NE(prompt.asked()[0].text.find("area"), std::string::npos);
+    EXPECT_EQ(
+        prompt.asked()[0].text.rfind("The building's heated floor area is 0 m²: the whole building's", 0), 0u)
+        << prompt.asked()[0].text;
     EXPECT_TRUE(loaded("simple"));
     EXPECT_TRUE(project() == before);
     EXPECT_TRUE(runs.empty());
@@ -720,12 +723,15 @@ TEST_F(HotWaterDialogs, YearPartPanelAndHelpPanel) {
 }
 
 TEST_F(HotWaterDialogs, DetailedDialogWithoutFloorAreaSaysSo) {
+    ASSERT_TRUE(qeltest::useShippedLanguage("English.cod"));
     project().Qe_Totalyta = 0;
     projectHotWater().DetaledInputs = 1;
     HotWater_II_Form *f = showHotWater_II(project(), projectHotWater());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(in<plat::Label>(*f, "CalcNote")->isHidden() == false);
-    EXPECT_TRUE(label(*f, "CalcNote").contains("area"));
+    EXPECT_TRUE(label(*f, "CalcNote")
+                    .contains(QString::fromUtf8("The building's heated floor area is 0 m²: values per m²")))
+        << label(*f, "CalcNote").toStdString();
     const HotWater_Class &copy = f->MyHotWater_II();
     EXPECT_TRUE(std::isfinite(copy.Annly_AveragePower));
     EXPECT_TRUE(std::isfinite(copy.Volume));

@@ -5,6 +5,8 @@
 
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
 #include "startup/program_state.h"
 #include "support/qt_number_boxes.h"
 #include "support/scripted_prompt.h"
@@ -40,6 +42,7 @@ FanPowerEditorSide editorSide() {
 
 TEST(FanPowerWindow, SaysWhenTheBreakFlowLeavesNoSpanAndStoresByButton) {
     ScopedProgramState state;
+    popt().Language().setStrings(7641, "NO SPAN");
     std::optional<FanPowerEditorSide> got;
     FanPowerForm w(editorSide(), {1000, 2500, 1}, [&](const FanPowerEditorSide &s) { got = s; });
     w.show();
@@ -50,7 +53,7 @@ TEST(FanPowerWindow, SaysWhenTheBreakFlowLeavesNoSpanAndStoresByButton) {
 
     w.ctl<plat::TextBox>("BreakFlow_")->setText("1.2");
     EXPECT_TRUE(fit->isVisible());
-    EXPECT_EQ(fit->text(), QString::fromUtf8(FanPowerDialog::misfitText()));
+    EXPECT_EQ(fit->text(), QStringLiteral("NO SPAN"));
     w.ctl<plat::TextBox>("TestFlöde")->setText("0.8");
     EXPECT_EQ(w.ctl<plat::Label>("TestResultat")->text(),
               QStringLiteral("SFP vid detta flöde blir 0.50 [kW/(m³/s)]"));

@@ -48,7 +48,9 @@ protected:
         qel::ProgramSettings &s = qel::popt();
         s.GetAdress().Program().Dir = dir.path().string();
         s.GetAdress().Language().Dir = dir.path().string();
-        qeltest::writeAll(dir / "svenska.cod", "314\tInställningar\r\n2077\t&Marginaler\r\n");
+        qeltest::writeAll(dir / "svenska.cod",
+                          "314\tInställningar\r\n2077\t&Marginaler\r\n7642\tFIELD [\r\n7643\t] HOLDS [\r\n"
+                          "7644\t] NOT A NUMBER\r\n7648\tnedre\r\n");
         qeltest::writeAll(dir / "english.cod", "314\tOptions\r\n");
         s.setDefinedLanguageProperty("svenska");
         s.DontUseReg = 1;
@@ -250,8 +252,7 @@ TEST_F(OptionDialog, AWrongMarginIsNamedByItsFrameAndSide) {
     form.ctl<TextBox>("valm", 3)->setText("2 cm");
     form.ctl<CommandButton>("Ok")->click();
     ASSERT_FALSE(prompt.asked().empty());
-    EXPECT_NE(prompt.asked().back().text.find("Marginaler, nedre"), std::string::npos)
-        << prompt.asked().back().text;
+    EXPECT_EQ(prompt.asked().back().text, "FIELD [Marginaler, nedre] HOLDS [2 cm] NOT A NUMBER");
     EXPECT_TRUE(form.isVisible());
 }
 

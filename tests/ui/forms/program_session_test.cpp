@@ -398,4 +398,29 @@ TEST_F(ProgramSession, SaveAsStartsInTheProjectFolderOrTheUsersDocuments) {
     EXPECT_EQ(fs::path(startedIn.back()), root.path() / "elsewhere") << "the folder of the last save";
 }
 
+// With English chosen, a save over a project file its owner has write-protected is refused in English,
+// and the offer of another name is the user's to decline.
+TEST_F(ProgramSession, TheRefusalToSaveOverAWriteProtectedFileIsInTheChosenLanguage) {
+    showMainWindow();
+    const fs::path saved = root.path() / "locked.qel";
+    chosenFile = saved.string();
+    choose("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string before = qeltest::readAll(saved.string());
+    fs::permissions(saved, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    project().Qe_Totalyta += 100;
+    project().Pv_ChangeTime += 1;
+    prompt.answer(MsgResult::No);
+    choose("MNUFile_save");
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    const qeltest::AskedQuestion &q = prompt.asked().back();
+    EXPECT_EQ(q.text, "This file is write-protected or is a folder, so the project cannot be stored in it: " +
+                          saved.string() + "\rDo you want to store the project under another name?");
+    EXPECT_EQ(q.title, "Cannot store the project file!");
+    EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(qeltest::readAll(saved.string()), before) << "the protected file is left as it was";
+    EXPECT_TRUE(unsaved());
+    fs::permissions(saved, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 } // namespace
