@@ -77,6 +77,24 @@ void walkDay(Shema &s, EndRow endRow, Value value, Extremes extremes) {
     s.Avg(2) = night / Shema::kNightMinutes;
 }
 
+// Rows 0..last, a time and a level each; a row is checked before it is read, so a count beyond the table
+// fails without reading the row.
+void readRows(Shema &s, int last, plat::BinaryReader &in) {
+    for (int i = 0; i <= last; ++i) {
+        float &time = s.Mat(i, 0);
+        float &level = s.Mat(i, 1);
+        time = in.readFloat(plat::ReadMode::Strict);
+        level = in.readFloat(plat::ReadMode::Strict);
+    }
+}
+
+void writeRows(const Shema &s, int last, plat::BinaryWriter &out) {
+    for (int i = 0; i <= last; ++i) {
+        out.writeFloat(s.Mat(i, 0));
+        out.writeFloat(s.Mat(i, 1));
+    }
+}
+
 } // namespace
 
 Shema::Shema() {
@@ -263,11 +281,7 @@ void Shema::ShemaPut(plat::BinaryWriter &out) const {
     out.writeInt16(Ntal);
     out.writeFloat(UppEVärde);
     out.writeFloat(UppTVärde);
-    const int last = endRow();
-    for (int i = 0; i <= last; ++i) {
-        out.writeFloat(Mat(i, 0));
-        out.writeFloat(Mat(i, 1));
-    }
+    writeRows(*this, endRow(), out);
     out.writeFloat(VagHygDag);
     out.writeFloat(VagHygNatt);
     out.writeFloat(VagHel);
@@ -285,14 +299,7 @@ void Shema::ShemaGet(plat::BinaryReader &in) {
     Ntal = in.readInt16(ReadMode::Strict);
     UppEVärde = in.readFloat(ReadMode::Strict);
     UppTVärde = in.readFloat(ReadMode::Strict);
-    const int last = endRow();
-    for (int i = 0; i <= last; ++i) {
-        // Checked before reading, so a count beyond the table fails without reading the row.
-        float &time = Mat(i, 0);
-        float &level = Mat(i, 1);
-        time = in.readFloat(ReadMode::Strict);
-        level = in.readFloat(ReadMode::Strict);
-    }
+    readRows(*this, endRow(), in);
     VagHygDag = in.readFloat(ReadMode::Strict);
     VagHygNatt = in.readFloat(ReadMode::Strict);
     VagHel = in.readFloat(ReadMode::Strict);
@@ -304,11 +311,7 @@ bool Shema::Save(plat::BinaryWriter &out) const {
     try {
         WriteStringField(out, Namn);
         out.writeInt16(Ntal);
-        const int last = endRow();
-        for (int i = 0; i <= last; ++i) {
-            out.writeFloat(Mat(i, 0));
-            out.writeFloat(Mat(i, 1));
-        }
+        writeRows(*this, endRow(), out);
         return true;
     } catch (const vb::RuntimeError &) {
         return false;
@@ -320,13 +323,7 @@ bool Shema::load(plat::BinaryReader &in) {
     try {
         Namn = ReadStringField(in);
         Ntal = in.readInt16(ReadMode::Strict);
-        const int last = endRow();
-        for (int i = 0; i <= last; ++i) {
-            float &time = Mat(i, 0);
-            float &level = Mat(i, 1);
-            time = in.readFloat(ReadMode::Strict);
-            level = in.readFloat(ReadMode::Strict);
-        }
+        readRows(*this, endRow(), in);
         return true;
     } catch (const vb::RuntimeError &) {
         return false;

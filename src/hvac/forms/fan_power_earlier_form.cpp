@@ -103,11 +103,10 @@ void FanPowerEarlierForm::showModel() {
 }
 
 void FanPowerEarlierForm::store(FanPowerStoreMode mode) {
-    if (!numericBoxes(*this).allValid())
-        return;
-    readTexts();
-    model_->store(mode, editor_);
-    fanpower::handBack(*this, stored_, editor_);
+    fanpower::storeAndClose(*this, stored_, editor_, [&] {
+        readTexts();
+        model_->store(mode, editor_);
+    });
 }
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

@@ -150,11 +150,10 @@ void FanPowerForm::showModel() {
 }
 
 void FanPowerForm::store(FanPowerStoreMode mode) {
-    if (!numericBoxes(*this).allValid())
-        return;
-    readTexts();
-    model_->store(mode, editor_);
-    fanpower::handBack(*this, stored_, editor_);
+    fanpower::storeAndClose(*this, stored_, editor_, [&] {
+        readTexts();
+        model_->store(mode, editor_);
+    });
 }
 
 FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

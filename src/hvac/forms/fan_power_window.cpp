@@ -55,7 +55,11 @@ void connectShared(plat::Form &form, std::function<void(int)> kind,
                      [&form] { form.Unload(); });
 }
 
-void handBack(plat::Form &form, const FanPowerStored &stored, const FanPowerEditorSide &editor) {
+void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowerEditorSide &editor,
+                   const std::function<void()> &write) {
+    if (!numericBoxes(form).allValid())
+        return;
+    write();
     if (stored)
         stored(editor);
     form.Unload();

@@ -29,8 +29,10 @@ void connectShared(plat::Form &form, std::function<void(int)> kind,
                    std::function<void(std::int16_t)> speedControl,
                    std::function<void(FanPowerStoreMode)> store);
 
-// Hands the stored values to the one waiting for them and closes the window.
-void handBack(plat::Form &form, const FanPowerStored &stored, const FanPowerEditorSide &editor);
+// Nothing while a box holds no number of its quantity; else write puts the boxes into the model and the
+// model into editor, stored gets editor's values and the window closes.
+void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowerEditorSide &editor,
+                   const std::function<void()> &write);
 
 } // namespace fanpower
 } // namespace qel
