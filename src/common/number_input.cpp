@@ -89,11 +89,7 @@ double NumValue(std::string_view text) {
     }
 }
 
-std::optional<double> WholeNumber(std::string_view text) {
-    std::string t;
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            t += c == ',' ? '.' : c;
+bool IsPlainNumberText(std::string_view t) {
     size_t i = 0;
     auto digits = [&] {
         const size_t from = i;
@@ -109,15 +105,23 @@ std::optional<double> WholeNumber(std::string_view text) {
         mantissa += digits();
     }
     if (mantissa == 0)
-        return std::nullopt;
+        return false;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             ++i;
         if (digits() == 0)
-            return std::nullopt;
+            return false;
     }
-    if (i != t.size())
+    return i == t.size();
+}
+
+std::optional<double> WholeNumber(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            t += c == ',' ? '.' : c;
+    if (!IsPlainNumberText(t))
         return std::nullopt;
     try {
         const double v = LeadingNumber(t);

@@ -34,6 +34,10 @@ double NumValue(std::string_view text);
 // value beyond the Double range. The windows' number boxes accept exactly these texts.
 std::optional<double> WholeNumber(std::string_view text);
 
+// Whether a text with "." as decimal sign and no blanks is wholly a number: an optional sign, digits with
+// at most one decimal point, an optional exponent ("E" or "e") with its own sign and digits.
+bool IsPlainNumberText(std::string_view text);
+
 // LeadingNumber of the text with every "," read as ".", without NumValue's fallback: vb::Overflow goes
 // to the caller.
 double ValDot(std::string_view text);

@@ -11,7 +11,7 @@ constexpr int kNothingChosenText = 7712;
 }
 
 ConstructSpecEdit::ConstructSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp)
-    : d_(drawing), prompt_(prompt), stamp_(std::move(stamp)) {}
+    : DrawingListEdit(drawing.Construct, drawing.ConstructNr, prompt, std::move(stamp)), d_(drawing) {}
 
 std::vector<std::string> ConstructSpecEdit::List() const {
     std::vector<std::string> names;
@@ -20,27 +20,8 @@ std::vector<std::string> ConstructSpecEdit::List() const {
     return names;
 }
 
-void ConstructSpecEdit::read(int n) {
-    working = d_.Construct.at(static_cast<size_t>(n));
-}
-
-bool ConstructSpecEdit::NoChanges() const {
-    if (IndexToEdit < 1 || IndexToEdit > d_.ConstructNr)
-        return true;
-    ConstructData stored = d_.Construct[static_cast<size_t>(IndexToEdit)];
-    stored.MyNr = working.MyNr;
-    return stored == working;
-}
-
 void ConstructSpecEdit::Select(int n) {
-    if (n < 1 || n > d_.ConstructNr)
-        return;
-    if (oldIndexToEdit_ >= 0 && !NoChanges() &&
-        prompt_.messageBox(languageText(4131), MsgButtons::YesNo, MsgIcon::None, languageText(4043)) ==
-            MsgResult::Yes)
-        Store();
-    IndexToEdit = oldIndexToEdit_ = n;
-    read(n);
+    show(n, 4131);
 }
 
 void ConstructSpecEdit::SetType(int menuType) {
@@ -59,11 +40,8 @@ void ConstructSpecEdit::SetHeavinessOption(int option) {
 
 int ConstructSpecEdit::Add() {
     const int n = AddConstruction(d_);
-    if (n == 0) {
-        prompt_.messageBox(languageText(7713));
+    if (!appended(n, 7713))
         return 0;
-    }
-    stamp_();
     Select(n);
     return n;
 }
@@ -72,28 +50,19 @@ bool ConstructSpecEdit::Delete() {
     const int n = IndexToEdit;
     if (n < 1 || n > d_.ConstructNr)
         return false;
-    const std::string question =
-        languageText(4064) + d_.Construct[static_cast<size_t>(n)].Name + languageText(4049);
-    if (prompt_.messageBox(question, MsgButtons::YesNo, MsgIcon::None, languageText(4050)) != MsgResult::Yes)
+    if (!askDelete(languageText(4064) + d_.Construct[static_cast<size_t>(n)].Name + languageText(4049)))
         return false;
     if (!DeleteConstruction(d_, n))
         return false;
-    stamp_();
-    oldIndexToEdit_ = -1;
+    deleted();
     Select(d_.ConstructNr >= n ? n : 1);
     return true;
 }
 
 bool ConstructSpecEdit::Store() {
-    if (IndexToEdit < 1 || IndexToEdit > d_.ConstructNr) {
-        prompt_.messageBox(languageText(kNothingChosenText));
+    if (!chosenOrTell(kNothingChosenText))
         return false;
-    }
-    ConstructData &stored = d_.Construct[static_cast<size_t>(IndexToEdit)];
-    const std::int16_t keep = stored.MyNr;
-    stored = working;
-    stored.MyNr = keep;
-    stamp_();
+    write();
     return true;
 }
 

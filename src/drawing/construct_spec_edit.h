@@ -2,8 +2,8 @@
 // The construction editor without its window: a working copy of one construction of the drawing, the
 // question about unsaved edits when another one is chosen, the type choice, and add, delete and store.
 // Deleting renumbers the facade types' references so that each keeps its construction.
-#include "common/prompt.h"
 #include "construction/qel_arch_file.h"
+#include "drawing/drawing_list_edit.h"
 
 #include <functional>
 #include <string>
@@ -11,14 +11,10 @@
 
 namespace qel::drawing {
 
-class ConstructSpecEdit {
+class ConstructSpecEdit : public DrawingListEdit<ConstructData> {
 public:
     // stamp renews the project's change stamp; it runs on every accepted write.
     ConstructSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp);
-
-    // The construction the working copy was read from and is written to; 0 or less: none.
-    int IndexToEdit = 0;
-    ConstructData working;
 
     std::vector<std::string> List() const;
     // Chooses construction n (1-based), asking first whether to keep edits of the one shown.
@@ -28,7 +24,6 @@ public:
     void SetType(int menuType);
     // A heaviness option 10 × panel + class.
     void SetHeavinessOption(int option);
-    bool NoChanges() const;
     // Appends a construction and shows it; 0 when the list is full.
     int Add();
     // Asks, then deletes the chosen construction and shows the one that took its place.
@@ -37,12 +32,7 @@ public:
     bool Store();
 
 private:
-    void read(int n);
-
     QELArchFile &d_;
-    Prompt &prompt_;
-    std::function<void()> stamp_;
-    int oldIndexToEdit_ = -1;
 };
 
 } // namespace qel::drawing

@@ -458,12 +458,8 @@ void GeometryRun::CalcArea(int t) {
     AverageGroupHorizontal(level);
 }
 
-void GeometryRun::CalcAreaBase(int level) {
+void GeometryRun::addPlanAreasInOrder(int level, const std::function<void(int, float)> &add) {
     const QELArchFile &a = ws_.drawing();
-    ZeroBase(Results);
-    const auto add = [&](int body, float area) {
-        AddBaseData(a, facadeType(cube(body).FasadDataRef[5]), Results, area);
-    };
     if (a.CubeNr == 1) {
         add(1, planArea(1));
     } else if (a.CubeNr >= 2) {
@@ -473,6 +469,15 @@ void GeometryRun::CalcAreaBase(int level) {
         for (int s = 3; s <= a.CubeNr; ++s)
             add(CubeOrder[static_cast<size_t>(s)], CalcAreaNextCube(level, s));
     }
+}
+
+void GeometryRun::CalcAreaBase(int level) {
+    const QELArchFile &a = ws_.drawing();
+    ZeroBase(Results);
+    const auto add = [&](int body, float area) {
+        AddBaseData(a, facadeType(cube(body).FasadDataRef[5]), Results, area);
+    };
+    addPlanAreasInOrder(level, add);
 }
 
 void GeometryRun::CalcAreaRoof(int level) {
@@ -489,15 +494,7 @@ void GeometryRun::CalcAreaRoof(int level) {
     const auto add = [&](int body, float area) {
         AddRoofData(a, facadeType(cube(body).FasadDataRef[0]), Results, area);
     };
-    if (a.CubeNr == 1) {
-        add(1, planArea(1));
-    } else if (a.CubeNr >= 2) {
-        const float first = planArea(CubeOrder[1]);
-        add(CubeOrder[1], first);
-        add(CubeOrder[2], CalcAreaForTwoCube(level, 1, 2) - first);
-        for (int s = 3; s <= a.CubeNr; ++s)
-            add(CubeOrder[static_cast<size_t>(s)], CalcAreaNextCube(level, s));
-    }
+    addPlanAreasInOrder(level, add);
 }
 
 // ---- Outline and walls ----

@@ -17,6 +17,7 @@
 #include "drawing/plan_overlap.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -122,6 +123,9 @@ private:
     void setHeightRef(int body, int level, int value);
     void message(const std::string &text);
     float planArea(int body) const;
+    // The plan area each body adds on the level, in CubeOrder: the first body whole, each further one what
+    // it adds to those before it.
+    void addPlanAreasInOrder(int level, const std::function<void(int body, float area)> &add);
     const FasadeData &facadeType(int ref) const;
     // Refuses a drawing whose sides name no side or facade type that can exist.
     void checkReferences() const;

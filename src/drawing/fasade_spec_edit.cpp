@@ -20,7 +20,7 @@ int typeText(int menuType) {
 } // namespace
 
 FasadeSpecEdit::FasadeSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp)
-    : d_(drawing), prompt_(prompt), stamp_(std::move(stamp)) {}
+    : DrawingListEdit(drawing.FasadeDataList, drawing.FasadeDataNr, prompt, std::move(stamp)), d_(drawing) {}
 
 std::vector<int> FasadeSpecEdit::Listed() const {
     std::vector<int> numbers;
@@ -30,29 +30,8 @@ std::vector<int> FasadeSpecEdit::Listed() const {
     return numbers;
 }
 
-bool FasadeSpecEdit::NoChanges() const {
-    if (IndexToEdit < 1 || IndexToEdit > d_.FasadeDataNr)
-        return true;
-    FasadeData stored = d_.FasadeDataList[static_cast<size_t>(IndexToEdit)];
-    stored.MyNr = working.MyNr;
-    return stored == working;
-}
-
 void FasadeSpecEdit::Select(int n) {
-    if (n < 1 || n > d_.FasadeDataNr)
-        return;
-    if (oldIndexToEdit_ >= 0 && !NoChanges() &&
-        prompt_.messageBox(languageText(4042), MsgButtons::YesNo, MsgIcon::None, languageText(4043)) ==
-            MsgResult::Yes) {
-        FasadeData &stored = d_.FasadeDataList[static_cast<size_t>(IndexToEdit)];
-        const std::int16_t keep = stored.MyNr;
-        stored = working;
-        stored.MyNr = keep;
-        stamp_();
-    }
-    IndexToEdit = oldIndexToEdit_ = n;
-    working = d_.FasadeDataList[static_cast<size_t>(n)];
-    if (working.Parts.empty())
+    if (show(n, 4042) && working.Parts.empty())
         working.Parts.push_back({1, kShare, 1});
 }
 
@@ -132,11 +111,8 @@ void FasadeSpecEdit::SetMenuType(int m) {
 
 int FasadeSpecEdit::Add() {
     const int n = AddFacadeType(d_, Types);
-    if (n == 0) {
-        prompt_.messageBox(languageText(kFullText));
+    if (!appended(n, kFullText))
         return 0;
-    }
-    stamp_();
     Select(n);
     return n;
 }
@@ -149,12 +125,11 @@ bool FasadeSpecEdit::Delete() {
     const std::string question = working.Name != stored ? languageText(4052) + working.Name +
                                                               languageText(4053) + stored + languageText(4049)
                                                         : languageText(4051) + stored + languageText(4049);
-    if (prompt_.messageBox(question, MsgButtons::YesNo, MsgIcon::None, languageText(4050)) != MsgResult::Yes)
+    if (!askDelete(question))
         return false;
     if (!DeleteFacadeType(d_, n))
         return false;
-    stamp_();
-    oldIndexToEdit_ = -1;
+    deleted();
     IndexToEdit = 0;
     // The listed type that took the deleted one's place, else the last listed one.
     const std::vector<int> listed = Listed();
@@ -166,10 +141,8 @@ bool FasadeSpecEdit::Delete() {
 }
 
 bool FasadeSpecEdit::Store() {
-    if (IndexToEdit < 1 || IndexToEdit > d_.FasadeDataNr) {
-        prompt_.messageBox(languageText(kNothingChosenText));
+    if (!chosenOrTell(kNothingChosenText))
         return false;
-    }
     int remaining = 0;
     float shares = 0;
     for (const auto &part : working.Parts) {
@@ -188,11 +161,7 @@ bool FasadeSpecEdit::Store() {
     if (question != 0 && prompt_.messageBox(languageText(question), MsgButtons::YesNo, MsgIcon::None,
                                             languageText(4055)) == MsgResult::Yes)
         return false;
-    FasadeData &stored = d_.FasadeDataList[static_cast<size_t>(IndexToEdit)];
-    const std::int16_t keep = stored.MyNr;
-    stored = working;
-    stored.MyNr = keep;
-    stamp_();
+    write();
     return true;
 }
 

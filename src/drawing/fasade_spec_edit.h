@@ -2,8 +2,8 @@
 // The facade-type editor without its window: the facade types of one surface kind, a working copy of one
 // of them with its parts, the part rows and their sum, and Store with its questions about the measures.
 // Deleting a facade type renumbers the bodies' references so that each keeps its facade type.
-#include "common/prompt.h"
 #include "construction/qel_arch_file.h"
+#include "drawing/drawing_list_edit.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace qel::drawing {
 
-class FasadeSpecEdit {
+class FasadeSpecEdit : public DrawingListEdit<FasadeData> {
 public:
     static constexpr int kMaxParts = 255;
     // Part measures.
@@ -20,15 +20,13 @@ public:
     // stamp renews the project's change stamp; it runs on every accepted write.
     FasadeSpecEdit(QELArchFile &drawing, Prompt &prompt, std::function<void()> stamp);
 
-    int Types = 0;       // the surface kind listed: 0 roof, 1 wall, 2 base slab, 3 advanced
-    int IndexToEdit = 0; // the facade type shown, numbered over all kinds; 0 none
-    FasadeData working;
+    int Types = 0; // the surface kind listed: 0 roof, 1 wall, 2 base slab, 3 advanced
+    // IndexToEdit: the facade type shown, numbered over all kinds.
 
     // The numbers of the listed facade types, in list order.
     std::vector<int> Listed() const;
     // Shows facade type n, asking first whether to keep edits of the one shown.
     void Select(int n);
-    bool NoChanges() const;
 
     // The part count from a typed number: whole, 1..255; new parts take construction 1.
     void SetPartCount(double typed);
@@ -51,9 +49,6 @@ public:
 
 private:
     QELArchFile &d_;
-    Prompt &prompt_;
-    std::function<void()> stamp_;
-    int oldIndexToEdit_ = -1;
 };
 
 } // namespace qel::drawing

@@ -19,6 +19,61 @@ std::string twoDecimals(double x) {
 
 } // namespace
 
+FanPowerDialogBase::FanPowerDialogBase(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
+                                       UnknownFanLawReport reportUnknownLaw)
+    : context_(context), storedCurve_(editor.CavCoilDataEdit), report_(std::move(reportUnknownLaw)) {}
+
+float FanPowerDialogBase::toBase(const std::string &text, std::int16_t unit) const {
+    return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign);
+}
+
+void FanPowerDialogBase::chooseKind(std::int16_t k, std::int16_t lastKind, bool speedControlShown,
+                                    std::string &limitText) {
+    kind = k >= 0 && k <= lastKind ? k : -1;
+    if (kind == 0) {
+        FreqContrVisible = speedControlShown;
+    } else {
+        FreqContrVisible = false;
+        FreqContr = 0;
+    }
+    limitVisible = kind >= 1 && kind <= 5;
+    if (kind == 4 || kind == 5) {
+        limitCaption = "Högsta SFP";
+        if (storedCurve_[0] != 4 && storedCurve_[0] != 5)
+            limitText = vb::Str(10.0 * sfpDesign);
+    } else {
+        limitCaption = "Minsta SFP";
+    }
+    breakFlowVisible = kind >= 1 && kind <= 3;
+}
+
+void FanPowerDialogBase::readBreakFlow(const std::string &text, std::int16_t unit) {
+    breakFlow = toBase(text, unit);
+    Flowinfo[0] = twoDecimals(breakFlow) + " l/s m²";
+}
+
+void FanPowerDialogBase::readTestFlow(const std::string &text, std::int16_t unit) {
+    testFlow = toBase(text, unit);
+    Flowinfo[1] = twoDecimals(testFlow) + " l/s m²";
+}
+
+void FanPowerDialogBase::showTestResult() {
+    TestResultat = "SFP vid detta flöde blir " + twoDecimals(testSfp) + " [kW/(m³/s)]";
+}
+
+SfpCurveInputs FanPowerDialogBase::curveInputs() const {
+    SfpCurveInputs in;
+    in.kind = kind;
+    in.systemType = context_.systemType;
+    in.speedControl = FreqContr;
+    in.flowDesign = flowDesign;
+    in.sfpDesign = sfpDesign;
+    in.breakFlow = breakFlow;
+    in.sfpLimit = sfpLimit;
+    in.testFlow = testFlow;
+    return in;
+}
+
 const std::array<const char *, 7> &FanPowerDialog::kindTexts() {
     static const std::array<const char *, 7> texts{
         "Standard",
@@ -51,7 +106,7 @@ std::string FanPowerDialog::misfitText() {
 
 FanPowerDialog::FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                                UnknownFanLawReport reportUnknownLaw)
-    : context_(context), storedCurve_(editor.CavCoilDataEdit), report_(std::move(reportUnknownLaw)) {
+    : FanPowerDialogBase(editor, context, std::move(reportUnknownLaw)) {
     flowDesign = vb::toSingle(NumValue(editor.MaxFlowExc) + 1e-20);
     sfpDesign = vb::toSingle(NumValue(editor.fantal));
     FreqContr = editor.FreqContr;
@@ -68,21 +123,8 @@ FanPowerDialog::FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerD
     draw();
 }
 
-float FanPowerDialog::toBase(const std::string &text, std::int16_t unit) const {
-    return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign);
-}
-
 void FanPowerDialog::draw() {
-    SfpCurveInputs in;
-    in.kind = kind;
-    in.systemType = context_.systemType;
-    in.speedControl = FreqContr;
-    in.flowDesign = flowDesign;
-    in.sfpDesign = sfpDesign;
-    in.breakFlow = breakFlow;
-    in.sfpLimit = sfpLimit;
-    in.testFlow = testFlow;
-    curve = DrawSfpCurve(in, report_);
+    curve = DrawSfpCurve(curveInputs(), report_);
     inputsMisfit = (kind == 2 || kind == 3) && breakFlow >= flowDesign;
     // A hidden curve leaves the SFP last computed.
     if (curve.testSfp)
@@ -90,29 +132,13 @@ void FanPowerDialog::draw() {
 }
 
 void FanPowerDialog::selectKind(std::int16_t k) {
-    kind = k >= 0 && k <= 6 ? k : -1;
-    if (kind == 0) {
-        FreqContrVisible = context_.systemType == 2;
-    } else {
-        FreqContrVisible = false;
-        FreqContr = 0;
-    }
-    limitVisible = kind >= 1 && kind <= 5;
-    if (kind == 4 || kind == 5) {
-        limitCaption = "Högsta SFP";
-        if (storedCurve_[0] != 4 && storedCurve_[0] != 5)
-            BreakSFP_ = vb::Str(10.0 * sfpDesign);
-    } else {
-        limitCaption = "Minsta SFP";
-    }
-    breakFlowVisible = kind >= 1 && kind <= 3;
+    chooseKind(k, 6, context_.systemType == 2, BreakSFP_);
     changeTest();
 }
 
 void FanPowerDialog::changeBreak() {
     sfpLimit = vb::toSingle(NumValue(BreakSFP_));
-    breakFlow = toBase(BreakFlow_, BreakFlowSort);
-    Flowinfo[0] = twoDecimals(breakFlow) + " l/s m²";
+    readBreakFlow(BreakFlow_, BreakFlowSort);
     changeTest();
 }
 
@@ -123,10 +149,9 @@ void FanPowerDialog::changeDesign() {
 }
 
 void FanPowerDialog::changeTest() {
-    testFlow = toBase(TestFlow, TestFlowSort);
-    Flowinfo[1] = twoDecimals(testFlow) + " l/s m²";
+    readTestFlow(TestFlow, TestFlowSort);
     draw();
-    TestResultat = "SFP vid detta flöde blir " + twoDecimals(testSfp) + " [kW/(m³/s)]";
+    showTestResult();
 }
 
 void FanPowerDialog::clickFreqContr(std::int16_t value) {
@@ -155,7 +180,7 @@ void FanPowerDialog::store(FanPowerStoreMode mode, FanPowerEditorSide &editor) {
 EarlierFanPowerDialog::EarlierFanPowerDialog(const FanPowerEditorSide &editor,
                                              const FanPowerDialogContext &context,
                                              UnknownFanLawReport reportUnknownLaw)
-    : context_(context), storedCurve_(editor.CavCoilDataEdit), report_(std::move(reportUnknownLaw)) {
+    : FanPowerDialogBase(editor, context, std::move(reportUnknownLaw)) {
     const float typed = vb::toSingle(NumValue(editor.MaxFlowExc));
     flowDesign = vb::toSingle(ParseAirFlowValue(editor.MaxFlowExc, editor.SelSortMaxFlow, context_.floorArea,
                                                 context_.volume, typed) +
@@ -173,27 +198,8 @@ EarlierFanPowerDialog::EarlierFanPowerDialog(const FanPowerEditorSide &editor,
     draw();
 }
 
-float EarlierFanPowerDialog::toBase(const std::string &text, std::int16_t unit) const {
-    return ParseAirFlowValue(text, unit, context_.floorArea, context_.volume, flowDesign);
-}
-
 void EarlierFanPowerDialog::selectKind(std::int16_t k) {
-    kind = k >= 0 && k <= 5 ? k : -1;
-    if (kind == 0) {
-        FreqContrVisible = true;
-    } else {
-        FreqContrVisible = false;
-        FreqContr = 0;
-    }
-    limitVisible = kind >= 1 && kind <= 5;
-    if (kind == 4 || kind == 5) {
-        limitCaption = "Högsta SFP";
-        if (storedCurve_[0] != 4 && storedCurve_[0] != 5)
-            SFPV0 = vb::Str(10.0 * sfpDesign);
-    } else {
-        limitCaption = "Minsta SFP";
-    }
-    breakFlowVisible = kind >= 1 && kind <= 3;
+    chooseKind(k, 5, true, SFPV0);
     changeTest();
 }
 
@@ -203,16 +209,14 @@ void EarlierFanPowerDialog::changeLimit() {
 }
 
 void EarlierFanPowerDialog::changeBreak() {
-    breakFlow = toBase(SFPV1, LowFlowSort);
-    Flowinfo[0] = twoDecimals(breakFlow) + " l/s m²";
+    readBreakFlow(SFPV1, LowFlowSort);
     changeTest();
 }
 
 void EarlierFanPowerDialog::changeTest() {
-    testFlow = toBase(TestFlow, TestSort);
-    Flowinfo[1] = twoDecimals(testFlow) + " l/s m²";
+    readTestFlow(TestFlow, TestSort);
     draw();
-    TestResultat = "SFP vid detta flöde blir " + twoDecimals(testSfp) + " [kW/(m³/s)]";
+    showTestResult();
 }
 
 void EarlierFanPowerDialog::clickFreqContr(std::int16_t value) {
@@ -221,22 +225,13 @@ void EarlierFanPowerDialog::clickFreqContr(std::int16_t value) {
 }
 
 void EarlierFanPowerDialog::draw() {
-    SfpCurveInputs in;
-    in.kind = kind;
-    in.systemType = context_.systemType;
-    in.speedControl = FreqContr;
-    in.flowDesign = flowDesign;
-    in.sfpDesign = sfpDesign;
-    in.breakFlow = breakFlow;
-    in.sfpLimit = sfpLimit;
-    in.testFlow = testFlow;
     bool reported = false;
     const UnknownFanLawReport once = [&](std::int16_t law) {
         if (!reported && report_)
             report_(law);
         reported = true;
     };
-    const SfpCurve curve = DrawSfpCurve(in, once);
+    const SfpCurve curve = DrawSfpCurve(curveInputs(), once);
     curveVisible = curve.visible;
     if (!curve.visible)
         return; // the picture and the SFP last computed stay

@@ -34,29 +34,51 @@ struct FanPowerDialogContext {
 
 enum class FanPowerStoreMode : int { Ok = 0, TestSfp = 1, TestFlowAndSfp = 2 };
 
-class FanPowerDialog {
+// What both fan-power dialogs hold and do alike: the kind list's visibility rules, the flows in l/s m²,
+// the law's inputs and the test result's text.
+class FanPowerDialogBase {
+public:
+    std::int16_t kind = -1; // SelectSFPMode; -1 none
+    std::int16_t FreqContr = 0;
+    bool FreqContrVisible = false;
+    bool limitVisible = false; // Label4, the limit box, godtalsort(4)
+    std::string limitCaption = "Minsta SFP";
+    bool breakFlowVisible = false; // Label6, the break-flow box and unit, Flowinfo(0), Label7(0)
+    std::array<std::string, 2> Flowinfo{};
+    std::string TestResultat;
+
+    // The dialog's state.
+    float flowDesign = 0, sfpDesign = 0, breakFlow = 0, sfpLimit = 0, testFlow = 0, testSfp = 0;
+
+protected:
+    FanPowerDialogBase(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
+                       UnknownFanLawReport reportUnknownLaw);
+    float toBase(const std::string &text, std::int16_t unit) const;
+    // Kind k of 0..lastKind (else none) with what it shows; a kind turning to a highest-SFP one (4, 5) from
+    // a stored kind that is not one sets limitText to ten times the design SFP.
+    void chooseKind(std::int16_t k, std::int16_t lastKind, bool speedControlShown, std::string &limitText);
+    void readBreakFlow(const std::string &text, std::int16_t unit);
+    void readTestFlow(const std::string &text, std::int16_t unit);
+    void showTestResult();
+    SfpCurveInputs curveInputs() const;
+
+    FanPowerDialogContext context_;
+    std::array<float, 3> storedCurve_{};
+    UnknownFanLawReport report_;
+};
+
+class FanPowerDialog : public FanPowerDialogBase {
 public:
     FanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                    UnknownFanLawReport reportUnknownLaw = {});
 
-    // The controls.
-    std::int16_t kind = -1; // SelectSFPMode; -1 none
-    std::int16_t FreqContr = 0;
-    bool FreqContrVisible = false;
-    bool limitVisible = false; // Label4, BreakSFP_, godtalsort(4)
-    std::string limitCaption = "Minsta SFP";
-    bool breakFlowVisible = false; // Label6, BreakFlow_, BreakFlowSort, Flowinfo(0), Label7(0)
+    // The controls; the limit box is BreakSFP_, the break-flow box BreakFlow_ with BreakFlowSort.
     std::string BreakSFP_ = "0", BreakFlow_ = "0", DimFlow_ = "0", DimSFP_ = "0", TestFlow = "0";
     std::int16_t BreakFlowSort = 0, DimFlowSort = 0, TestFlowSort = 0;
-    std::array<std::string, 2> Flowinfo{};
-    std::string TestResultat;
     SfpCurve curve;
     // Kinds 2 and 3 rise from the break flow to the design flow; a break flow at or above the design flow
     // leaves no span, so the law stays at the limit throughout and the dialog says the inputs do not fit.
     bool inputsMisfit = false;
-
-    // The dialog's state.
-    float flowDesign = 0, sfpDesign = 0, breakFlow = 0, sfpLimit = 0, testFlow = 0, testSfp = 0;
 
     void selectKind(std::int16_t k);
     void changeBreak();  // BreakFlow_, BreakSFP_ or BreakFlowSort changed
@@ -71,35 +93,22 @@ public:
 
 private:
     void draw();
-    float toBase(const std::string &text, std::int16_t unit) const;
-    FanPowerDialogContext context_;
-    std::array<float, 3> storedCurve_{};
-    UnknownFanLawReport report_;
 };
 
 // The earlier fan-power dialog: the same curve record without design fields of its own (the design flow
 // and SFP are read from the editor when it opens), kinds 0 to 5, and its curve in percent of the design
 // flow and SFP, evaluated by the same law as the newer dialog.
-class EarlierFanPowerDialog {
+class EarlierFanPowerDialog : public FanPowerDialogBase {
 public:
     EarlierFanPowerDialog(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                           UnknownFanLawReport reportUnknownLaw = {});
 
-    std::int16_t kind = -1; // SelectSFPMode; -1 none (also a stored kind this list does not hold)
-    std::int16_t FreqContr = 0;
-    bool FreqContrVisible = false;
-    bool limitVisible = false;
-    std::string limitCaption = "Minsta SFP";
-    bool breakFlowVisible = false;
+    // kind -1 is also a stored kind this list does not hold.
     std::string SFPV0 = "0", SFPV1 = "0", TestFlow = "0"; // the limit, the break flow, the test flow
     std::int16_t LowFlowSort = 0, TestSort = 0;
-    std::array<std::string, 2> Flowinfo{};
-    std::string TestResultat;
     bool curveVisible = false;
     std::array<std::string, 2> description{};
     Plot plot; // x: % of the design flow, y: % of the design SFP
-
-    float flowDesign = 0, sfpDesign = 0, breakFlow = 0, sfpLimit = 0, testFlow = 0, testSfp = 0;
 
     void selectKind(std::int16_t k);
     void changeLimit(); // SFPV0 changed
@@ -112,10 +121,6 @@ public:
 
 private:
     void draw();
-    float toBase(const std::string &text, std::int16_t unit) const;
-    FanPowerDialogContext context_;
-    std::array<float, 3> storedCurve_{};
-    UnknownFanLawReport report_;
 };
 
 } // namespace qel

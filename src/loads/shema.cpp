@@ -25,6 +25,76 @@ void foldMin(float &m, float level) {
         m = level;
 }
 
+// The walk through a day's rows, endRow giving the last row once the walk has begun: the night part before
+// kDayStart, the day part up to kDayEnd, the night part after it. Each stretch adds value(level, part) times
+// its minutes to its part's sum, which Avg(part) holds as it grows, and tells extremes(part, level, counts)
+// of its level; counts is false for a row that does not start after its part's start. Ends with the averages
+// per minute.
+template <typename EndRow, typename Value, typename Extremes>
+void walkDay(Shema &s, EndRow endRow, Value value, Extremes extremes) {
+    float day = 0;
+    float night = 0;
+    s.Avg(1) = 0;
+    s.Avg(2) = 0;
+    s.Mat(-1, 1) = s.Mat(0, 1);
+    const int last = endRow();
+    float t = 0;
+    int i = 1;
+    // Both sides of each loop test are evaluated, as the original's And does, so a row past the end
+    // fails even when the count already stops the loop.
+    auto before = [&](float limit) {
+        const bool inRange = i <= last;
+        const float time = s.Mat(i, 0);
+        return inRange && time < limit;
+    };
+    auto stretch = [&](int part, float until, bool counts) {
+        const float level = s.Mat(i - 1, 1);
+        extremes(part, level, counts);
+        float &sum = part == 1 ? day : night;
+        sum = sum + value(level, part) * (until - t);
+        s.Avg(part) = sum;
+    };
+    while (before(Shema::kDayStart)) {
+        stretch(2, s.Mat(i, 0), true);
+        t = s.Mat(i, 0);
+        ++i;
+    }
+    stretch(2, Shema::kDayStart, true);
+    t = Shema::kDayStart;
+    while (before(Shema::kDayEnd)) {
+        stretch(1, s.Mat(i, 0), s.Mat(i, 0) > Shema::kDayStart);
+        t = s.Mat(i, 0);
+        ++i;
+    }
+    stretch(1, Shema::kDayEnd, true);
+    t = Shema::kDayEnd;
+    while (i <= last) {
+        stretch(2, s.Mat(i, 0), s.Mat(i, 0) > Shema::kDayEnd);
+        t = s.Mat(i, 0);
+        ++i;
+    }
+    s.Avg(1) = day / Shema::kDayMinutes;
+    s.Avg(2) = night / Shema::kNightMinutes;
+}
+
+// Rows 0..last, a time and a level each; a row is checked before it is read, so a count beyond the table
+// fails without reading the row.
+void readRows(Shema &s, int last, plat::BinaryReader &in) {
+    for (int i = 0; i <= last; ++i) {
+        float &time = s.Mat(i, 0);
+        float &level = s.Mat(i, 1);
+        time = in.readFloat(plat::ReadMode::Strict);
+        level = in.readFloat(plat::ReadMode::Strict);
+    }
+}
+
+void writeRows(const Shema &s, int last, plat::BinaryWriter &out) {
+    for (int i = 0; i <= last; ++i) {
+        out.writeFloat(s.Mat(i, 0));
+        out.writeFloat(s.Mat(i, 1));
+    }
+}
+
 } // namespace
 
 Shema::Shema() {
@@ -106,70 +176,14 @@ void Shema::CalcAver() {
             max(p) = -9999;
             min(p) = 9999;
         }
-        float day = 0;
-        float night = 0;
-        Avg(1) = 0;
-        Avg(2) = 0;
-        Mat(-1, 1) = Mat(0, 1);
-        const int last = endRow();
-        float t = 0;
-        int i = 1;
-        // Both sides of each loop test are evaluated, as the original's And does, so a row past the end
-        // fails even when the count already stops the loop.
-        auto before = [&](float limit) {
-            const bool inRange = i <= last;
-            const float time = Mat(i, 0);
-            return inRange && time < limit;
-        };
-        while (before(kDayStart)) {
-            const float level = Mat(i - 1, 1);
-            foldMax(max(2), level);
-            foldMin(min(2), level);
-            night = night + level * (Mat(i, 0) - t);
-            Avg(2) = night;
-            t = Mat(i, 0);
-            ++i;
-        }
-        {
-            const float level = Mat(i - 1, 1);
-            foldMax(max(2), level);
-            foldMin(min(2), level);
-            night = night + level * (kDayStart - t);
-            Avg(2) = night;
-        }
-        t = kDayStart;
-        while (before(kDayEnd)) {
-            const float level = Mat(i - 1, 1);
-            if (Mat(i, 0) > kDayStart) {
-                foldMax(max(1), level);
-                foldMin(min(1), level);
-            }
-            day = day + level * (Mat(i, 0) - t);
-            Avg(1) = day;
-            t = Mat(i, 0);
-            ++i;
-        }
-        {
-            const float level = Mat(i - 1, 1);
-            foldMax(max(1), level);
-            foldMin(min(1), level);
-            day = day + level * (kDayEnd - t);
-            Avg(1) = day;
-        }
-        t = kDayEnd;
-        while (i <= last) {
-            const float level = Mat(i - 1, 1);
-            if (Mat(i, 0) > kDayEnd) {
-                foldMax(max(2), level);
-                foldMin(min(2), level);
-            }
-            night = night + level * (Mat(i, 0) - t);
-            Avg(2) = night;
-            t = Mat(i, 0);
-            ++i;
-        }
-        Avg(1) = day / kDayMinutes;
-        Avg(2) = night / kNightMinutes;
+        walkDay(
+            *this, [this] { return endRow(); }, [](float level, int) { return level; },
+            [this](int part, float level, bool counts) {
+                if (counts) {
+                    foldMax(max(part), level);
+                    foldMin(min(part), level);
+                }
+            });
         max(0) = max(1) > max(2) ? max(1) : max(2);
         min(0) = min(1) < min(2) ? min(1) : min(2);
     } catch (const vb::RuntimeError &) {
@@ -197,45 +211,9 @@ void Shema::CalcAverFan() {
             Avg(2) = flow(level, false);
             return;
         }
-        float day = 0;
-        float night = 0;
-        Avg(1) = 0;
-        Avg(2) = 0;
-        Mat(-1, 1) = Mat(0, 1);
-        const int last = endRow();
-        float t = 0;
-        int i = 1;
-        auto before = [&](float limit) {
-            const bool inRange = i <= last;
-            const float time = Mat(i, 0);
-            return inRange && time < limit;
-        };
-        while (before(kDayStart)) {
-            night = night + flow(Mat(i - 1, 1), false) * (Mat(i, 0) - t);
-            Avg(2) = night;
-            t = Mat(i, 0);
-            ++i;
-        }
-        night = night + flow(Mat(i - 1, 1), false) * (kDayStart - t);
-        Avg(2) = night;
-        t = kDayStart;
-        while (before(kDayEnd)) {
-            day = day + flow(Mat(i - 1, 1), true) * (Mat(i, 0) - t);
-            Avg(1) = day;
-            t = Mat(i, 0);
-            ++i;
-        }
-        day = day + flow(Mat(i - 1, 1), true) * (kDayEnd - t);
-        Avg(1) = day;
-        t = kDayEnd;
-        while (i <= last) {
-            night = night + flow(Mat(i - 1, 1), false) * (Mat(i, 0) - t);
-            Avg(2) = night;
-            t = Mat(i, 0);
-            ++i;
-        }
-        Avg(1) = day / kDayMinutes;
-        Avg(2) = night / kNightMinutes;
+        walkDay(
+            *this, [this] { return endRow(); },
+            [&flow](float level, int part) { return flow(level, part == 1); }, [](int, float, bool) {});
     } catch (const vb::RuntimeError &) {
     }
 }
@@ -303,11 +281,7 @@ void Shema::ShemaPut(plat::BinaryWriter &out) const {
     out.writeInt16(Ntal);
     out.writeFloat(UppEVärde);
     out.writeFloat(UppTVärde);
-    const int last = endRow();
-    for (int i = 0; i <= last; ++i) {
-        out.writeFloat(Mat(i, 0));
-        out.writeFloat(Mat(i, 1));
-    }
+    writeRows(*this, endRow(), out);
     out.writeFloat(VagHygDag);
     out.writeFloat(VagHygNatt);
     out.writeFloat(VagHel);
@@ -325,14 +299,7 @@ void Shema::ShemaGet(plat::BinaryReader &in) {
     Ntal = in.readInt16(ReadMode::Strict);
     UppEVärde = in.readFloat(ReadMode::Strict);
     UppTVärde = in.readFloat(ReadMode::Strict);
-    const int last = endRow();
-    for (int i = 0; i <= last; ++i) {
-        // Checked before reading, so a count beyond the table fails without reading the row.
-        float &time = Mat(i, 0);
-        float &level = Mat(i, 1);
-        time = in.readFloat(ReadMode::Strict);
-        level = in.readFloat(ReadMode::Strict);
-    }
+    readRows(*this, endRow(), in);
     VagHygDag = in.readFloat(ReadMode::Strict);
     VagHygNatt = in.readFloat(ReadMode::Strict);
     VagHel = in.readFloat(ReadMode::Strict);
@@ -344,11 +311,7 @@ bool Shema::Save(plat::BinaryWriter &out) const {
     try {
         WriteStringField(out, Namn);
         out.writeInt16(Ntal);
-        const int last = endRow();
-        for (int i = 0; i <= last; ++i) {
-            out.writeFloat(Mat(i, 0));
-            out.writeFloat(Mat(i, 1));
-        }
+        writeRows(*this, endRow(), out);
         return true;
     } catch (const vb::RuntimeError &) {
         return false;
@@ -360,13 +323,7 @@ bool Shema::load(plat::BinaryReader &in) {
     try {
         Namn = ReadStringField(in);
         Ntal = in.readInt16(ReadMode::Strict);
-        const int last = endRow();
-        for (int i = 0; i <= last; ++i) {
-            float &time = Mat(i, 0);
-            float &level = Mat(i, 1);
-            time = in.readFloat(ReadMode::Strict);
-            level = in.readFloat(ReadMode::Strict);
-        }
+        readRows(*this, endRow(), in);
         return true;
     } catch (const vb::RuntimeError &) {
         return false;

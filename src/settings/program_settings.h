@@ -46,7 +46,142 @@ enum class StartOutcome {
     EndProgram, // the user ended the program, or no language file could be loaded
 };
 
-class ProgramSettings : public LanguageParent {
+// The first-start dates and the settings record's fields that a read of the settings file takes over as
+// they are, in the order of the record (defaults in ProgramSettings::NewSets).
+struct ProgramSettingsRecord {
+    std::string FirstDate;  // "yyyy/mm/dd" of the first start; the first-start marker
+    std::string LatestDate; // of the latest registry save
+    std::int16_t DontUseReg = 0;
+    std::string Name;
+    std::string AnserString; // state of a waiting dialog: "¤seek", "¤ok", "¤Skip", "¤Unload", "¤Terminated"
+    std::string AnserString2;
+    std::string AnserString3;
+    std::int16_t AnserLogical = 0;
+    std::int16_t PrimEnergySort = 0;
+    std::int32_t ProgramVersion = 0;
+    std::int16_t Pl_BalMem = 0;
+    std::int16_t Pl_RetMem = 0;
+    std::int16_t Pl_OutMem = 0;
+    std::int16_t SKALA = 0;
+    std::int16_t Pv_Enlarge = 0;
+    std::int16_t Symetri = 0;
+    std::int32_t ProjectFileMemoryNrAct = 0;
+    std::string Pver; // kept in the file only, as the text read
+    std::int16_t Timbas = 0;
+    std::int16_t Tidskonstant = 0;
+    std::int16_t toolbar = 0;
+    std::int16_t AutoCalc = 0;
+    std::int16_t AutoView = 0;
+    std::int16_t CheckChange = 0;
+    std::int16_t ColorMeny = 0;
+    std::int16_t Raster = 0;
+    std::int16_t SelHoleCoke = 0;
+    std::int16_t ManuelScale = 0;
+    std::int16_t MScale = 0;
+    std::int16_t ResPer_m2 = 0;
+    std::int16_t ResPer_m2Co = 0;
+    std::int16_t ResDecimals = 0;
+    std::int16_t ResPrefix = 0;
+    std::int16_t ResPrefixCo = 0;
+    std::int16_t ResTArea = 0;
+    std::int16_t Temptyp = 0;
+    std::int16_t FixTyp = 0;
+    std::int16_t NewStart = 0;
+    std::int32_t Grunden_Top = 0; // main-window placement, twips
+    std::int32_t Grunden_Left = 0;
+    std::int32_t Grunden_Height = 0;
+    std::int32_t Grunden_Width = 0;
+    std::int32_t Grunden_WindowState = 0;
+    std::int32_t Grunden_WindowStateOld = 0;
+    std::int16_t OptionTap = 0;
+    Boolean HourScale;
+    std::int16_t SelectedPrinter = 0;
+    Boolean Batch_minne;
+    float Batch_andel_0 = 0;
+    float Batch_andel_1 = 0;
+    std::string Batch_file_0;
+    std::string Batch_file_1;
+    std::int16_t EkonomiMode = 0;
+    std::int16_t EkonomiFärg = 0;
+    std::int16_t isa = 0;
+    std::int16_t ClimatInputMode = 0; // 0 list of sites, 1 map
+    float StaplesPropEMax = 0;
+    float StaplesPropEMin = 0;
+    std::int32_t StaplesPropENrSi = 0;
+    float StaplesPropPMax = 0;
+    std::int32_t StaplesPropPTic = 0;
+    std::int32_t StaplesPropELab = 0;
+    std::int32_t StaplesPropETic = 0;
+    std::int32_t StaplesPropPLab = 0;
+    std::int32_t StaplesPropPMin = 0;
+    std::int32_t StaplesPropPNrSi = 0;
+    std::int32_t StaplesPropEAuto = 0;
+    std::int32_t StaplesPropPAuto = 0;
+    std::int32_t StaplesPropESort = 0; // energy unit 0..7
+    std::int32_t StaplesPropPSort = 0; // power unit 0..5
+    std::int32_t UseEnergyCost = 0;
+    std::int32_t UsePowerCost = 0;
+    std::string EnergyCostSort;
+    std::string PowerCostSort;
+    float EnergyCostHeat = 0; // prices per unit of energy or power
+    float PowerCostHeat = 0;
+    float EnergyCostElectr = 0;
+    float PowerCostElectr = 0;
+    float EnergyCostCool = 0;
+    float PowerCostCool = 0;
+    std::int16_t StaplesPropMaxCol = 0;
+    std::int16_t StaplesPropNrOfCol = 0;
+    std::int16_t StaplesPropAutoStore = 0;
+    std::int16_t StaplesPropAutoStoreInCol = 0;
+    std::string StaplesPropAutoStoreName;
+    std::int16_t StaplesPropShowInternalElec = 0;
+    std::int16_t StaplesPropCompare = 0;
+    std::int16_t CostSame = 0;
+    std::int32_t UseEnergyCostTable = 0;
+    std::int32_t UsePowerCostTable = 0;
+    std::string StaplesPropESortText;
+    std::string StaplesPropPSortText;
+    std::int16_t StaplesNrOfDecimals = 0;
+    std::int16_t StaplesDigs = 0;
+    Boolean StaplesPropStacking;
+    std::int16_t stapleSizeDataNrOf = 0;
+    Boolean StaplesPropBW;
+    Boolean StaplesPropCool;
+    std::int32_t Precentation_Mode_G = 0;
+    std::int32_t Precentation_Mode_D = 0;
+    std::int32_t Precentation_Mode_PE = 0;
+    std::int32_t Precentation_Mode_Select = 0;
+    std::int32_t Indata_Mode = 0;
+    std::int16_t SortIndex_max = 0;
+    std::int16_t SortIndex_low = 0;
+    std::int16_t SortIndex_HygDay = 0;
+    std::int16_t SortIndex_HygNight = 0;
+    std::int16_t WorkingMode = 0;
+    std::string TypeStart1;
+    std::string TypeStart2;
+    std::string TypeStart3;
+    std::int16_t GetBBRZone = 0;
+    std::int16_t TotalAnalys_Fav_Ant = 0;
+
+protected:
+    std::int32_t projectFileMemoryNrMax_ = 0;
+    vb::OffsetArray<std::string, 0, 15> projectFileMemory_{};
+    vb::OffsetArray<vb::OffsetArray<float, 1, 2>, 1, 5> limitValue_{};
+    vb::OffsetArray<vb::OffsetArray<std::string, 0, 3>, 0, 3> lPsDirectory_{};
+    vb::OffsetArray<std::int16_t, 0, 10> diagOptionM2_{};
+    vb::OffsetArray<vb::OffsetArray<std::int32_t, 0, 10>, 0, 10> lineColor_{};
+    vb::OffsetArray<std::int16_t, 0, 5> partdesk_{};
+    vb::OffsetArray<std::int16_t, 0, 255> countFormMax_{};
+    PageHeaderLayout pageHeader_;
+    vb::OffsetArray<std::int16_t, 0, 40> stdPr1_{};
+    vb::OffsetArray<std::int16_t, 0, 40> stdPr2_{};
+    vb::OffsetArray<std::int16_t, 0, 40> stdPr2a_{};
+    vb::OffsetArray<std::int16_t, 0, 40> stdPr3_{};
+    vb::OffsetArray<std::string, 0, 255> totalAnalysFavName_{};
+    vb::OffsetArray<std::string, 0, 255> totalAnalysFavFile_{};
+};
+
+class ProgramSettings : public LanguageParent, public ProgramSettingsRecord {
 public:
     // Creation: system values, member objects, every default.
     ProgramSettings();
@@ -171,130 +306,17 @@ public:
 
     // ---- Start-up variables
     std::string StartString;
-    std::string FirstDate;  // "yyyy/mm/dd" of the first start; the first-start marker
-    std::string LatestDate; // of the latest registry save
-    std::string SROOTDIR;   // the program folder: the data root that holds Language, Climate, ...
+    std::string SROOTDIR; // the program folder: the data root that holds Language, Climate, ...
     std::string SROOTDIRTOT;
     std::string SLANGUAGE; // the language name of the user's locale
     std::string Wsx;       // the data root: the language folder without its "Language"
-    std::int16_t DontUseReg = 0;
     std::int16_t Site = 0;
 
-    // ---- The settings record (defaults in NewSets)
-    std::string Name;
-    std::string AnserString; // state of a waiting dialog: "¤seek", "¤ok", "¤Skip", "¤Unload", "¤Terminated"
-    std::string AnserString2;
-    std::string AnserString3;
-    std::int16_t AnserLogical = 0;
-    std::int16_t PrimEnergySort = 0;
-    std::int32_t ProgramVersion = 0;
-    std::int16_t Pl_BalMem = 0;
-    std::int16_t Pl_RetMem = 0;
-    std::int16_t Pl_OutMem = 0;
-    std::int16_t SKALA = 0;
-    std::int16_t Pv_Enlarge = 0;
-    std::int16_t Symetri = 0;
+    // The record's folder table, taken over slot by slot.
     Adress LAdress;
-    std::int32_t ProjectFileMemoryNrAct = 0;
-    std::string Pver; // kept in the file only, as the text read
-    std::int16_t Timbas = 0;
-    std::int16_t Tidskonstant = 0;
-    std::int16_t toolbar = 0;
-    std::int16_t AutoCalc = 0;
-    std::int16_t AutoView = 0;
-    std::int16_t CheckChange = 0;
-    std::int16_t ColorMeny = 0;
-    std::int16_t Raster = 0;
-    std::int16_t SelHoleCoke = 0;
-    std::int16_t ManuelScale = 0;
-    std::int16_t MScale = 0;
-    std::int16_t ResPer_m2 = 0;
-    std::int16_t ResPer_m2Co = 0;
-    std::int16_t ResDecimals = 0;
-    std::int16_t ResPrefix = 0;
-    std::int16_t ResPrefixCo = 0;
-    std::int16_t ResTArea = 0;
-    std::int16_t Temptyp = 0;
-    std::int16_t FixTyp = 0;
-    std::int16_t NewStart = 0;
-    std::int32_t Grunden_Top = 0; // main-window placement, twips
-    std::int32_t Grunden_Left = 0;
-    std::int32_t Grunden_Height = 0;
-    std::int32_t Grunden_Width = 0;
-    std::int32_t Grunden_WindowState = 0;
-    std::int32_t Grunden_WindowStateOld = 0;
-    std::int16_t OptionTap = 0;
-    Boolean HourScale;
-    std::int16_t SelectedPrinter = 0;
-    Boolean Batch_minne;
-    float Batch_andel_0 = 0;
-    float Batch_andel_1 = 0;
-    std::string Batch_file_0;
-    std::string Batch_file_1;
-    std::int16_t EkonomiMode = 0;
-    std::int16_t EkonomiFärg = 0;
-    std::int16_t isa = 0;
-    std::int16_t ClimatInputMode = 0; // 0 list of sites, 1 map
-    float StaplesPropEMax = 0;
-    float StaplesPropEMin = 0;
-    std::int32_t StaplesPropENrSi = 0;
-    float StaplesPropPMax = 0;
-    std::int32_t StaplesPropPTic = 0;
-    std::int32_t StaplesPropELab = 0;
-    std::int32_t StaplesPropETic = 0;
-    std::int32_t StaplesPropPLab = 0;
-    std::int32_t StaplesPropPMin = 0;
-    std::int32_t StaplesPropPNrSi = 0;
-    std::int32_t StaplesPropEAuto = 0;
-    std::int32_t StaplesPropPAuto = 0;
-    std::int32_t StaplesPropESort = 0; // energy unit 0..7
-    std::int32_t StaplesPropPSort = 0; // power unit 0..5
-    std::int32_t UseEnergyCost = 0;
-    std::int32_t UsePowerCost = 0;
-    std::string EnergyCostSort;
-    std::string PowerCostSort;
-    float EnergyCostHeat = 0; // prices per unit of energy or power
-    float PowerCostHeat = 0;
-    float EnergyCostElectr = 0;
-    float PowerCostElectr = 0;
-    float EnergyCostCool = 0;
-    float PowerCostCool = 0;
-    std::int16_t StaplesPropMaxCol = 0;
-    std::int16_t StaplesPropNrOfCol = 0;
-    std::int16_t StaplesPropAutoStore = 0;
-    std::int16_t StaplesPropAutoStoreInCol = 0;
-    std::string StaplesPropAutoStoreName;
-    std::int16_t StaplesPropShowInternalElec = 0;
-    std::int16_t StaplesPropCompare = 0;
-    std::int16_t CostSame = 0;
-    std::int32_t UseEnergyCostTable = 0;
-    std::int32_t UsePowerCostTable = 0;
-    std::string StaplesPropESortText;
-    std::string StaplesPropPSortText;
-    std::int16_t StaplesNrOfDecimals = 0;
-    std::int16_t StaplesDigs = 0;
-    Boolean StaplesPropStacking;
-    std::int16_t stapleSizeDataNrOf = 0;
-    Boolean StaplesPropBW;
-    Boolean StaplesPropCool;
-    std::int32_t Precentation_Mode_G = 0;
-    std::int32_t Precentation_Mode_D = 0;
-    std::int32_t Precentation_Mode_PE = 0;
-    std::int32_t Precentation_Mode_Select = 0;
-    std::int32_t Indata_Mode = 0;
-    std::int16_t SortIndex_max = 0;
-    std::int16_t SortIndex_low = 0;
-    std::int16_t SortIndex_HygDay = 0;
-    std::int16_t SortIndex_HygNight = 0;
-    std::int16_t WorkingMode = 0;
     // The web addresses the About window and the authority text window open; not kept in the settings file.
     std::string HomePageAddress = "https://www.kelvaro.se/";
     std::string EnergyAgencyAddress = "https://www.energimyndigheten.se/";
-    std::string TypeStart1;
-    std::string TypeStart2;
-    std::string TypeStart3;
-    std::int16_t GetBBRZone = 0;
-    std::int16_t TotalAnalys_Fav_Ant = 0;
 
     // ---- Other public variables
     std::int16_t NumericalPresentation = 0;
@@ -349,25 +371,10 @@ private:
     std::shared_ptr<ClimateLibClass> climate_;
     std::shared_ptr<ClimatInfoClass> climatInfo_;
 
-    std::int32_t projectFileMemoryNrMax_ = 0;
-    vb::OffsetArray<std::string, 0, 15> projectFileMemory_{};
-    vb::OffsetArray<vb::OffsetArray<float, 1, 2>, 1, 5> limitValue_{};
-    vb::OffsetArray<vb::OffsetArray<std::string, 0, 3>, 0, 3> lPsDirectory_{};
-    vb::OffsetArray<std::int16_t, 0, 10> diagOptionM2_{};
-    vb::OffsetArray<vb::OffsetArray<std::int32_t, 0, 10>, 0, 10> lineColor_{};
-    vb::OffsetArray<std::int16_t, 0, 5> partdesk_{};
-    vb::OffsetArray<std::int16_t, 0, 255> countFormMax_{};
     vb::OffsetArray<std::shared_ptr<CopySizeClass>, 0, 100> stapleSizeData_{};
-    PageHeaderLayout pageHeader_;
-    vb::OffsetArray<std::int16_t, 0, 40> stdPr1_{};
-    vb::OffsetArray<std::int16_t, 0, 40> stdPr2_{};
-    vb::OffsetArray<std::int16_t, 0, 40> stdPr2a_{};
-    vb::OffsetArray<std::int16_t, 0, 40> stdPr3_{};
     vb::OffsetArray<std::int32_t, 0, 2> staplesprintX_{};
     vb::OffsetArray<std::int16_t, 0, 12> sortIndexExc_{};
     vb::OffsetArray<std::int16_t, 0, 5> flowsort_{};
-    vb::OffsetArray<std::string, 0, 255> totalAnalysFavName_{};
-    vb::OffsetArray<std::string, 0, 255> totalAnalysFavFile_{};
 
     template <typename T, size_t N> static T &checked(std::array<T, N> &a, int i) {
         if (i < 0 || static_cast<size_t>(i) >= N)

@@ -43,32 +43,8 @@ std::optional<double> ReadOptionNumber(std::string_view text) {
     if (first == std::string::npos)
         return 0.0;
     t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
-    // Wholly a number: sign, digits with at most one decimal point, an exponent. The reading itself is
-    // the program's own (Val), which would also take "7 kWh" as 7.
-    size_t i = 0;
-    auto digits = [&] {
-        const size_t from = i;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])))
-            ++i;
-        return i - from;
-    };
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    size_t mantissa = digits();
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return std::nullopt;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return std::nullopt;
-    }
-    if (i != t.size())
+    // Wholly a number; the reading itself is the program's own (Val), which would also take "7 kWh" as 7.
+    if (!IsPlainNumberText(t))
         return std::nullopt;
     try {
         return ValDot(t[0] == '+' ? t.substr(1) : t);

@@ -3,6 +3,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "hvac/air_flow_units.h"
+#include "hvac/forms/fan_power_window.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_fan_power_earlier_form.h"
@@ -39,19 +40,24 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
     model_.emplace(editor_, context);
     showModel();
 
-    connect(kinds, &QComboBox::currentIndexChanged, this, [this](int k) {
-        if (filling_)
-            return;
-        model_->selectKind(static_cast<std::int16_t>(k));
-        showModel();
-    });
-    connect(ctl<plat::CheckBox>("FreqContr"), &QCheckBox::clicked, this, [this] {
-        model_->clickFreqContr(static_cast<std::int16_t>(ctl<plat::CheckBox>("FreqContr")->Value()));
-        showModel();
-    });
+    fanpower::connectShared(
+        *this,
+        [this](int k) {
+            if (filling_)
+                return;
+            model_->selectKind(static_cast<std::int16_t>(k));
+            showModel();
+        },
+        [this](std::int16_t value) {
+            model_->clickFreqContr(value);
+            showModel();
+        },
+        [this](FanPowerStoreMode mode) { store(mode); });
     auto on = [this](auto *sender, auto signal, void (EarlierFanPowerDialog::*change)()) {
         connect(sender, signal, this, [this, change] {
-            if (filling_ || !allNumbers())
+            // The curve follows the boxes only while each holds a number of its quantity: a red one keeps
+            // the curve of the last numbers (a flow of 1e30 has no single-precision value to draw).
+            if (filling_ || !fanpower::allNumbers(*this))
                 return;
             readTexts();
             (*model_.*change)();
@@ -64,24 +70,6 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
        &EarlierFanPowerDialog::changeBreak);
     on(ctl<plat::TextBox>("TestFlöde"), &QLineEdit::textChanged, &EarlierFanPowerDialog::changeTest);
     on(ctl<plat::ComboBox>("TestSort"), &QComboBox::currentIndexChanged, &EarlierFanPowerDialog::changeTest);
-
-    connect(ctl<plat::CommandButton>("ok", 0), &QPushButton::clicked, this,
-            [this] { store(FanPowerStoreMode::Ok); });
-    connect(ctl<plat::CommandButton>("SaveTest", 0), &QPushButton::clicked, this,
-            [this] { store(FanPowerStoreMode::TestSfp); });
-    connect(ctl<plat::CommandButton>("SaveTest", 1), &QPushButton::clicked, this,
-            [this] { store(FanPowerStoreMode::TestFlowAndSfp); });
-    connect(ctl<plat::CommandButton>("Cancel", 0), &QPushButton::clicked, this, [this] { Unload(); });
-}
-
-// The curve follows the boxes only while each holds a number of its quantity: a red one keeps the curve
-// of the last numbers (a flow of 1e30 has no single-precision value to draw).
-bool FanPowerEarlierForm::allNumbers() {
-    NumericBoxes &boxes = numericBoxes(*this);
-    for (const NumericBoxes::Entry &e : boxes.entries())
-        if (!boxes.value(e.box))
-            return false;
-    return true;
 }
 
 void FanPowerEarlierForm::readTexts() {
@@ -96,18 +84,7 @@ void FanPowerEarlierForm::readTexts() {
 void FanPowerEarlierForm::showModel() {
     filling_ = true;
     const EarlierFanPowerDialog &m = *model_;
-    ctl<plat::ComboBox>("SelectSFPMode")->setListIndex(m.kind);
-    auto *freq = ctl<plat::CheckBox>("FreqContr");
-    freq->setValue(m.FreqContr);
-    freq->setVisible(m.FreqContrVisible);
-    for (const char *c : {"Label4", "SFPV0"})
-        ctl(c)->asWidget()->setVisible(m.limitVisible);
-    ctl("godtalsort", 4)->asWidget()->setVisible(m.limitVisible);
-    ctl<plat::Label>("Label4")->setCaption(toQString(m.limitCaption));
-    for (const char *c : {"Label6", "SFPV1", "LowFlowSort"})
-        ctl(c)->asWidget()->setVisible(m.breakFlowVisible);
-    ctl("Flowinfo", 0)->asWidget()->setVisible(m.breakFlowVisible);
-    ctl("Label7", 0)->asWidget()->setVisible(m.breakFlowVisible);
+    fanpower::showShared(*this, m, "SFPV0", {"SFPV1", "LowFlowSort"});
     for (auto [box, text] : {std::pair{"SFPV0", &m.SFPV0}, {"SFPV1", &m.SFPV1}, {"TestFlöde", &m.TestFlow}}) {
         auto *b = ctl<plat::TextBox>(box);
         if (b->text().toStdString() != *text)
@@ -115,9 +92,6 @@ void FanPowerEarlierForm::showModel() {
     }
     ctl<plat::ComboBox>("LowFlowSort")->setListIndex(m.LowFlowSort);
     ctl<plat::ComboBox>("TestSort")->setListIndex(m.TestSort);
-    ctl<plat::Label>("Flowinfo", 0)->setCaption(toQString(m.Flowinfo[0]));
-    ctl<plat::Label>("Flowinfo", 1)->setCaption(toQString(m.Flowinfo[1]));
-    ctl<plat::Label>("TestResultat")->setCaption(toQString(m.TestResultat));
     auto *graph = ctl<plat::PictureBox>("SFPGraph");
     graph->setVisible(m.curveVisible);
     if (m.curveVisible && m.plot.drawn) {
@@ -130,13 +104,10 @@ void FanPowerEarlierForm::showModel() {
 }
 
 void FanPowerEarlierForm::store(FanPowerStoreMode mode) {
-    if (!numericBoxes(*this).allValid())
-        return;
-    readTexts();
-    model_->store(mode, editor_);
-    if (stored_)
-        stored_(editor_);
-    Unload();
+    fanpower::storeAndClose(*this, stored_, editor_, [&] {
+        readTexts();
+        model_->store(mode, editor_);
+    });
 }
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

@@ -18,7 +18,6 @@ public:
 private:
     void showModel();
     void readTexts();
-    bool allNumbers();
     FanPowerEditorSide editor_;
     FanPowerStored stored_;
     std::optional<EarlierFanPowerDialog> model_;

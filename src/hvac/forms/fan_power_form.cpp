@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "hvac/air_flow_units.h"
 #include "hvac/forms/fan_power_earlier_form.h"
+#include "hvac/forms/fan_power_window.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_fan_power_form.h"
@@ -55,65 +56,50 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
     model_.emplace(editor_, context_);
     showModel();
 
-    connect(kinds, &QComboBox::currentIndexChanged, this, [this](int k) {
-        if (filling_)
-            return;
-        model_->selectKind(static_cast<std::int16_t>(k));
-        showModel();
-    });
-    connect(ctl<plat::CheckBox>("FreqContr"), &QCheckBox::clicked, this, [this] {
-        model_->clickFreqContr(static_cast<std::int16_t>(ctl<plat::CheckBox>("FreqContr")->Value()));
-        showModel();
-    });
-    auto onText = [this](const char *box, void (FanPowerDialog::*change)()) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this, change] {
-            if (filling_ || !allNumbers())
+    fanpower::connectShared(
+        *this,
+        [this](int k) {
+            if (filling_)
+                return;
+            model_->selectKind(static_cast<std::int16_t>(k));
+            showModel();
+        },
+        [this](std::int16_t value) {
+            model_->clickFreqContr(value);
+            showModel();
+        },
+        [this](FanPowerStoreMode mode) { store(mode); });
+    // The curve follows the boxes only while each holds a number of its quantity: a red one keeps the curve
+    // of the last numbers (a flow of 1e30 has no single-precision value to draw).
+    auto changed = [this](void (FanPowerDialog::*change)()) {
+        return [this, change] {
+            if (filling_ || !fanpower::allNumbers(*this))
                 return;
             readTexts();
             (*model_.*change)();
             showModel();
-        });
+        };
+    };
+    auto onText = [this, changed](const char *box, void (FanPowerDialog::*change)()) {
+        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, changed(change));
     };
     onText("BreakSFP_", &FanPowerDialog::changeBreak);
     onText("BreakFlow_", &FanPowerDialog::changeBreak);
     onText("DimFlow_", &FanPowerDialog::changeDesign);
     onText("DimSFP_", &FanPowerDialog::changeDesign);
     onText("TestFlöde", &FanPowerDialog::changeTest);
-    auto onUnit = [this](const char *list, void (FanPowerDialog::*change)()) {
-        connect(ctl<plat::ComboBox>(list), &QComboBox::currentIndexChanged, this, [this, change] {
-            if (filling_ || !allNumbers())
-                return;
-            readTexts();
-            (*model_.*change)();
-            showModel();
-        });
+    auto onUnit = [this, changed](const char *list, void (FanPowerDialog::*change)()) {
+        connect(ctl<plat::ComboBox>(list), &QComboBox::currentIndexChanged, this, changed(change));
     };
     onUnit("BreakFlowSort", &FanPowerDialog::changeBreak);
     onUnit("DimFlowSort", &FanPowerDialog::changeDesign);
     onUnit("TestFlödeSort", &FanPowerDialog::changeTest);
 
-    connect(ctl<plat::CommandButton>("ok", 0), &QPushButton::clicked, this,
-            [this] { store(FanPowerStoreMode::Ok); });
-    connect(ctl<plat::CommandButton>("SaveTest", 0), &QPushButton::clicked, this,
-            [this] { store(FanPowerStoreMode::TestSfp); });
-    connect(ctl<plat::CommandButton>("SaveTest", 1), &QPushButton::clicked, this,
-            [this] { store(FanPowerStoreMode::TestFlowAndSfp); });
-    connect(ctl<plat::CommandButton>("Cancel", 0), &QPushButton::clicked, this, [this] { Unload(); });
     connect(ctl<plat::CommandButton>("Old"), &QPushButton::clicked, this,
             [this] { showV_CAV_SFP(editor_, context_, stored_, parentWidget()); });
 }
 
 // The boxes and lists into the model before a change is handled.
-// The curve follows the boxes only while each holds a number of its quantity: a red one keeps the curve
-// of the last numbers (a flow of 1e30 has no single-precision value to draw).
-bool FanPowerForm::allNumbers() {
-    NumericBoxes &boxes = numericBoxes(*this);
-    for (const NumericBoxes::Entry &e : boxes.entries())
-        if (!boxes.value(e.box))
-            return false;
-    return true;
-}
-
 void FanPowerForm::readTexts() {
     FanPowerDialog &m = *model_;
     m.BreakSFP_ = ctl<plat::TextBox>("BreakSFP_")->text().toStdString();
@@ -130,18 +116,7 @@ void FanPowerForm::readTexts() {
 void FanPowerForm::showModel() {
     filling_ = true;
     const FanPowerDialog &m = *model_;
-    ctl<plat::ComboBox>("SelectSFPMode")->setListIndex(m.kind);
-    auto *freq = ctl<plat::CheckBox>("FreqContr");
-    freq->setValue(m.FreqContr);
-    freq->setVisible(m.FreqContrVisible);
-    for (const char *c : {"Label4", "BreakSFP_"})
-        ctl(c)->asWidget()->setVisible(m.limitVisible);
-    ctl("godtalsort", 4)->asWidget()->setVisible(m.limitVisible);
-    ctl<plat::Label>("Label4")->setCaption(toQString(m.limitCaption));
-    for (const char *c : {"Label6", "BreakFlow_", "BreakFlowSort"})
-        ctl(c)->asWidget()->setVisible(m.breakFlowVisible);
-    ctl("Flowinfo", 0)->asWidget()->setVisible(m.breakFlowVisible);
-    ctl("Label7", 0)->asWidget()->setVisible(m.breakFlowVisible);
+    fanpower::showShared(*this, m, "BreakSFP_", {"BreakFlow_", "BreakFlowSort"});
     auto setText = [this](const char *box, const std::string &text) {
         auto *b = ctl<plat::TextBox>(box);
         if (b->text().toStdString() != text)
@@ -155,9 +130,6 @@ void FanPowerForm::showModel() {
     ctl<plat::ComboBox>("BreakFlowSort")->setListIndex(m.BreakFlowSort);
     ctl<plat::ComboBox>("DimFlowSort")->setListIndex(m.DimFlowSort);
     ctl<plat::ComboBox>("TestFlödeSort")->setListIndex(m.TestFlowSort);
-    ctl<plat::Label>("Flowinfo", 0)->setCaption(toQString(m.Flowinfo[0]));
-    ctl<plat::Label>("Flowinfo", 1)->setCaption(toQString(m.Flowinfo[1]));
-    ctl<plat::Label>("TestResultat")->setCaption(toQString(m.TestResultat));
     ctl<plat::Label>("HelpText")
         ->setText(QString::fromUtf8(FanPowerDialog::adviceText()).replace('\r', '\n'));
     auto *fit = ctl<plat::Label>("FitInfo");
@@ -179,13 +151,10 @@ void FanPowerForm::showModel() {
 }
 
 void FanPowerForm::store(FanPowerStoreMode mode) {
-    if (!numericBoxes(*this).allValid())
-        return;
-    readTexts();
-    model_->store(mode, editor_);
-    if (stored_)
-        stored_(editor_);
-    Unload();
+    fanpower::storeAndClose(*this, stored_, editor_, [&] {
+        readTexts();
+        model_->store(mode, editor_);
+    });
 }
 
 FanPowerForm &showV_CAV_SFP_12(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

@@ -2,16 +2,12 @@
 // "SFP": how the specific fan power varies with the air flow, its curve, a test flow and the advice on
 // SFP limits. Works on a copy of the editor's values and hands the stored values back through `stored`;
 // modeless, one window per program.
-#include "hvac/fan_power_dialog.h"
-#include "platform/qt/form.h"
+#include "hvac/forms/fan_power_window.h"
 
 #include <functional>
 #include <optional>
 
 namespace qel {
-
-// Gets the editor's values as the dialog stored them (OK or one of the test buttons).
-using FanPowerStored = std::function<void(const FanPowerEditorSide &)>;
 
 class FanPowerForm : public plat::Form {
     Q_OBJECT
@@ -26,7 +22,6 @@ public:
 private:
     void showModel();
     void readTexts();
-    bool allNumbers();
     FanPowerEditorSide editor_;
     FanPowerDialogContext context_;
     FanPowerStored stored_;
