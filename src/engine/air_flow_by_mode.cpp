@@ -68,7 +68,10 @@ std::int16_t AirFlowModel::ClassOf(float T) {
     const double c = 2.0 * static_cast<double>(T);
     if (!(c >= -100.0 && c <= 100.0))
         throw vb::SubscriptOutOfRange();
-    return vb::CInt(c);
+    // CInt's rounding, halves to the even class, by the addition of 2^52: what the sum cannot hold is
+    // rounded off as the processor rounds, to the nearest, halves to even. Exact for any class.
+    constexpr double kWhole = 4503599627370496.0;
+    return static_cast<std::int16_t>(std::copysign((std::fabs(c) + kWhole) - kWhole, c));
 }
 
 float AirFlowModel::OutdoorControlled(double x, double y1, double y2) const {

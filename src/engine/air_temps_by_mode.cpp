@@ -2,6 +2,7 @@
 
 #include "engine/checked_math.h"
 #include "platform/vb.h"
+#include "results/air_heat_flow.h"
 
 #include <cmath>
 
@@ -23,6 +24,8 @@ AirSideModel::AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirF
     : AirFlowModel(U, settings, state, tables, fanSchedule), b_(balance), bt_(balanceTables) {}
 
 float AirSideModel::Leakage(std::int16_t dp, float Tin, float Tout) const {
+    if (b_.LeakageProject)
+        return AirHeatFlowBySqrtDT(dp, Tin, Tout, b_.LeakageDayType, *b_.LeakageProject);
     return b_.LeakageCoefficient ? b_.LeakageCoefficient(dp, Tin, Tout) : 0.0f;
 }
 

@@ -4,6 +4,7 @@
 // target, the indoor temperature under the system's kind and control mode, and the balance temperatures
 // of a class. Flows in l/s per m² of floor, temperatures in °C, 1215.6 J/(m³ K) for air.
 #include "engine/air_flow_by_mode.h"
+#include "results/result_inputs.h"
 
 #include <functional>
 
@@ -24,6 +25,10 @@ struct AirBalanceInputs {
     float CoolSupplyAirTemp = 16; // °C, its supply-air temperature
     // W/K of the air leaking in, for day part dp at indoor temperature Tin and outdoor temperature Tout.
     std::function<float(std::int16_t dp, float Tin, float Tout)> LeakageCoefficient;
+    // The run's own leakage, the project's air leakage of day type LeakageDayType, when set: it is read
+    // for every class and flow tried, so it is reached without the indirection above.
+    const ResultProjectInputs *LeakageProject = nullptr;
+    std::int16_t LeakageDayType = 0;
 };
 
 // The run's per-class tables of the heat balance.

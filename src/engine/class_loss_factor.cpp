@@ -12,9 +12,13 @@ namespace {
 constexpr float kNoResistance = 1e15f; // m²·K/W where the factor is 0 or the envelope is missing
 constexpr float kNoFactor = 1e-15f;
 
+[[noreturn, gnu::noinline, gnu::cold]] void overflow() {
+    throw vb::Overflow();
+}
+// The throw kept out of line, so that the check joins each class's factors.
 float finite(double v) {
     if (!std::isfinite(v))
-        throw vb::Overflow();
+        overflow();
     return vb::toSingle(v);
 }
 

@@ -50,9 +50,8 @@ RunAirSide::RunAirSide(RunContext &ctx)
     balance_.ControlledAreaTemp[2] = s_.runArrays.Lv_InDoorTemp_Min(U_, 0, 2);
     balance_.CoolAirFlow = s_.airFlowCalc.CoolAirFlow;
     balance_.CoolSupplyAirTemp = s_.airFlowCalc.CoolSupplyAirTemp;
-    balance_.LeakageCoefficient = [this](std::int16_t dp, float Tin, float Tout) {
-        return LeakageCoefficient(dp, Tin, Tout);
-    };
+    balance_.LeakageProject = s_.wiring.resultProject.get();
+    balance_.LeakageDayType = U_;
     for (int dp = 1; dp <= 2; ++dp) {
         maxTempDayPart_[dp] = s_.climate.ClimateMaxTempDayPart[dp];
         tempClassMax_[dp] = s_.climate.TempClassMax[dp];

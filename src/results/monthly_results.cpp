@@ -32,15 +32,21 @@ void requireClassAndDayPart(int t, int dayPart) {
 
 // The component of month m's result set of the current day type, as Unit gives it: never created, so
 // an empty element or a name Unit does not know (key absent) stops the procedure.
+[[noreturn, gnu::noinline, gnu::cold]] void unknownComponent(ResultContext &ctx, std::string_view name) {
+    ctx.store.messages().messageBox("Cant understand Resultclass get unit call " + std::string(name));
+    throw ObjectNotSet();
+}
+[[noreturn, gnu::noinline, gnu::cold]] void componentNotSet() {
+    throw ObjectNotSet();
+}
+// The failures are kept out of line, so that the lookup itself joins each month's booking.
 FysikalClass &monthComponent(ResultContext &ctx, int m, const UnitKey *key, std::string_view name) {
     ResultatClass &R = ctx.store.ResultatByMonth(ctx.run.USERDAY_I, m);
-    if (!key) {
-        ctx.store.messages().messageBox("Cant understand Resultclass get unit call " + std::string(name));
-        throw ObjectNotSet();
-    }
+    if (!key)
+        unknownComponent(ctx, name);
     FysikalClass *q = R.stored(*key);
     if (!q)
-        throw ObjectNotSet();
+        componentNotSet();
     return *q;
 }
 

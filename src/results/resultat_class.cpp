@@ -34,11 +34,8 @@ ResultatClass::ResultatClass(const UserTexts &texts) {
 
 // ---- Properties ----------------------------------------------------------------------------------
 
-FysikalClass &ResultatClass::existing(const UnitKey &key) {
-    FysikalClass *q = slot(key).get();
-    if (!q)
-        throw ObjectNotSet();
-    return *q;
+void ResultatClass::notSet() {
+    throw ObjectNotSet();
 }
 
 void ResultatClass::setComponent(ComponentId id, FysikalRef Vdata) {

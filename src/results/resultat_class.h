@@ -162,7 +162,14 @@ private:
         }
     }
     // The stored quantity, which an operation requires to exist.
-    FysikalClass &existing(const UnitKey &key);
+    [[noreturn]] static void notSet();
+    // Inline, so that the traversals' fixed keys choose their table when compiled.
+    FysikalClass &existing(const UnitKey &key) {
+        FysikalClass *q = slot(key).get();
+        if (!q) [[unlikely]]
+            notSet();
+        return *q;
+    }
     FysikalClass &existing(ComponentId id) { return existing(UnitKey{id, 0, 0}); }
     template <typename F> void forEachCovered(F &&f);
     template <typename F> void forEachCoveredWith(ResultatClass &source, F &&f);
