@@ -38,9 +38,12 @@ void fill(QComboBox *box, const std::vector<std::string> &entries, int position)
 CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(const std::string &)> winter,
                                                          std::function<void(const std::string &)> summer,
                                                          QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CalculateMaxPower_fromFluid>()), winter_(std::move(winter)),
+    : plat::Form("CalculateMaxPower_fromFluid", parent),
+      ui_(std::make_unique<Ui::CalculateMaxPower_fromFluid>()), winter_(std::move(winter)),
       summer_(std::move(summer)) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
     FluidPowerCalculation &c = oMaxPFF();
     fill(ui_->Media, kMedia, c.Media);
     fill(ui_->Flowsort, kFlowSorts, c.Flowsort);
@@ -79,7 +82,7 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(cons
             showResult();
         });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
     loading_ = false;
     showResult();
 }
@@ -97,7 +100,7 @@ void CalculateMaxPower_fromFluid::ok_Click() {
         winter_(kw);
     if (ui_->Summer_Check->isChecked() && summer_)
         summer_(kw);
-    accept();
+    close();
 }
 
 } // namespace qel::heat

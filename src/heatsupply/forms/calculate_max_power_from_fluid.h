@@ -2,7 +2,7 @@
 // The calculation help behind a unit's source power limit: a stream of air or water, its flow and
 // temperatures and its defrosting, giving the power it can yield. Every value typed goes into the program's
 // one calculator at once; OK hands the kW value to the winter and/or summer box.
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@ class CalculateMaxPower_fromFluid;
 
 namespace qel::heat {
 
-class CalculateMaxPower_fromFluid : public QDialog {
+class CalculateMaxPower_fromFluid : public plat::Form {
     Q_OBJECT
 public:
     // winter and summer receive the kW text on OK when their box is ticked.

@@ -318,9 +318,8 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
                 limitEdited();
             };
         };
-        CalculateMaxPower_fromFluid calc(into(ui_->LimetedSourcePowerValue_v),
-                                         into(ui_->LimetedSourcePowerValue_s), this);
-        calc.exec();
+        plat::showModal(new CalculateMaxPower_fromFluid(into(ui_->LimetedSourcePowerValue_v),
+                                                        into(ui_->LimetedSourcePowerValue_s), this));
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);

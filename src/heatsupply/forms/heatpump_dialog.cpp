@@ -27,8 +27,11 @@ QColor colourOf(std::uint32_t rgb) {
 
 HeatPumpDialog::~HeatPumpDialog() = default;
 
-HeatPumpDialog::HeatPumpDialog(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::HEATPUMP>()) {
+HeatPumpDialog::HeatPumpDialog(QWidget *parent)
+    : plat::Form("HEATPUMP", parent), ui_(std::make_unique<Ui::HEATPUMP>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
     cop_ = ui_->COP;
     power_ = ui_->POwer;
     selectPump_ = ui_->SelectPump;
@@ -76,8 +79,8 @@ HeatPumpDialog::HeatPumpDialog(QWidget *parent) : QDialog(parent), ui_(std::make
     connect(cop_, &QLineEdit::textChanged, this, redraw);
     connect(ui_->ShowCurves, &QPushButton::clicked, this, [this] { VisaSetCurve(); });
     connect(ui_->OKSetCurve, &QPushButton::clicked, setCurve_, &QWidget::hide);
-    connect(ui_->ok, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui_->ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
 
     selectPump_->addItem(toQString(HeatPumpDataGrid::noChoice()));
     for (const std::string &name : HeatPumpDataGrid::pumpNames())

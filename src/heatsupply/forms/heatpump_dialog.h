@@ -4,7 +4,7 @@
 // itself; OK and Cancel close it.
 #include "heatsupply/production_cop_chart.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <array>
 #include <memory>
@@ -22,7 +22,7 @@ namespace qel::heat {
 
 class SystemCurveChart;
 
-class HeatPumpDialog : public QDialog {
+class HeatPumpDialog : public plat::Form {
 public:
     explicit HeatPumpDialog(QWidget *parent = nullptr);
     ~HeatPumpDialog() override;

@@ -37,8 +37,8 @@ struct SystemPrint::Page {
     std::unique_ptr<Primärenergi> supply = std::make_unique<Primärenergi>();
 };
 
-SystemPrint::SystemPrint(QWidget *parent) : QDialog(parent), page_(std::make_unique<Page>()) {
-    setObjectName("Systemprint");
+SystemPrint::SystemPrint(QWidget *parent)
+    : plat::Form("Systemprint", parent), page_(std::make_unique<Page>()) {
     setWindowTitle("Systemprint");
     auto *layout = new QVBoxLayout(this);
     auto *scroll = new QScrollArea(this);
@@ -60,7 +60,8 @@ SystemPrint::SystemPrint(QWidget *parent) : QDialog(parent), page_(std::make_uni
         currentPrompt().messageBox(pdf.isEmpty() ? languageText(7497)
                                                  : languageText(7496) + " " + plat::toStdString(pdf));
     });
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    makeDialogBox();
     resize(kPagePixelsWide + 40, 700);
 }
 

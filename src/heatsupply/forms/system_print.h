@@ -2,7 +2,8 @@
 // The print layout "Systemprint" of the design water temperatures: the page drawn on screen, and printed
 // through the printer target (to a PDF file for now). One window, reused and refilled by every print
 // command of the production-system dialog.
-#include <QDialog>
+#include "platform/qt/form.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace qel::heat {
 
 class Primärenergi;
 
-class SystemPrint : public QDialog {
+class SystemPrint : public plat::Form {
 public:
     explicit SystemPrint(QWidget *parent = nullptr);
     ~SystemPrint() override;

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 
 #include <cmath>
 
@@ -336,6 +339,62 @@ void Form::showInFront() {
     show();
     raise();
     activateWindow();
+}
+
+void Form::makeDialogBox() {
+    dialogBox_ = true;
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // A dialog's buttons take Enter when they have the focus.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+}
+
+void Form::showOverOwner() {
+    setWindowModality(Qt::WindowModal);
+    show();
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && dialogBox_ && !isVisible() && !testAttribute(Qt::WA_Moved)) {
+        // Centred over the owner's window, inside the screen's free area; still unmoved afterwards.
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect free = screen->availableGeometry();
+            const QRect over = owner ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()) : free;
+            QPoint at = over.topLeft() + QPoint((over.width() - width()) / 2, (over.height() - height()) / 2);
+            at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - width())));
+            at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - height())));
+            move(at);
+            setAttribute(Qt::WA_Moved, false);
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+void Form::keyPressEvent(QKeyEvent *event) {
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (!dialogBox_ || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        for (QPushButton *button : findChildren<QPushButton *>())
+            if (button->isDefault() && button->isVisible()) {
+                if (button->isEnabled())
+                    button->click();
+                return;
+            }
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Form::changeEvent(QEvent *event) {

@@ -16,6 +16,8 @@
 //   widgets is its State, kept in a FormSlot in the program's state.
 // - It is shown modeless through its slot (windowSlot<F>().load(args...).showInFront()), or modal through
 //   showModal() below.
+// - A window that is a dialog box (a dialog's frame, Esc closes it, Enter clicks its default button)
+//   calls makeDialogBox() after setupUi; no window derives from QDialog.
 //
 // A control of a kind not given in form_controls.h is made by deriving from ControlBase<SomeQtWidget> and
 // returning its type name from vbTypeName(); a form promotes it with the header that declares it.
@@ -265,6 +267,14 @@ public:
     // Shows the window in front of the others.
     void showInFront();
 
+    // Makes the window a dialog box: a dialog's frame, centred over the window it belongs to (or the
+    // screen) each time it is shown until it is moved, Esc (no modifier) closes it, and Enter clicks the
+    // focused push button, or else the visible default one. Call after setupUi, before it is shown.
+    void makeDialogBox();
+    bool isDialogBox() const { return dialogBox_; }
+    // Shows the window modal over the window it belongs to, without waiting for it.
+    void showOverOwner();
+
     // The next activation is one the program caused (it showed the window and ran its handler itself, or
     // one of its own message boxes or dialogs closes); it is not the user coming back.
     void ignoreNextActivation() { swallowActivation_ = true; }
@@ -286,6 +296,8 @@ protected:
     virtual void userActivated() {}
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void setVisible(bool visible) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -303,6 +315,7 @@ private:
     std::map<QString, std::unique_ptr<ControlArrayBase>> arrays_;
     bool loaded_ = true; // false from a close until the window is shown again
     bool swallowActivation_ = false;
+    bool dialogBox_ = false;
 };
 
 // ---- Showing a window modally ------------------------------------------------------------------

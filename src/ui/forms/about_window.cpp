@@ -33,8 +33,10 @@ QString tip(int n) {
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Present1>()), iconx_(new QTimer(this)) {
+    : plat::Form("Present1", parent), ui_(std::make_unique<Ui::Present1>()), iconx_(new QTimer(this)) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
     openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
     iconx_->setObjectName("Iconx");
     iconx_->setInterval(5000);
@@ -57,7 +59,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     ui_->Cancel->show();
 
     connect(ui_->DERSTCheck, &QCheckBox::clicked, this, &AboutWindow::DERSTCheck_Click);
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
     for (QWidget *w : {static_cast<QWidget *>(ui_->Label1), static_cast<QWidget *>(ui_->Label2),
                        static_cast<QWidget *>(ui_->Image2)})
         w->installEventFilter(this);
@@ -107,7 +109,7 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == ui_->Image2 && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         unsetCursor();
-    return QDialog::eventFilter(watched, event);
+    return plat::Form::eventFilter(watched, event);
 }
 
 AboutWindow &showAboutWindow(QWidget *parent) {
@@ -119,9 +121,7 @@ AboutWindow &showAboutWindow(QWidget *parent) {
         open = new AboutWindow(parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
     }
-    open->show();
-    open->raise();
-    open->activateWindow();
+    open->showInFront();
     return *open;
 }
 

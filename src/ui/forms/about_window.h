@@ -2,7 +2,7 @@
 // The About window: the program's version lines, a link to its home page and the start-up option "do not
 // choose a project at start" (the setting WorkingMode). A click on its button, its version heading or its
 // background, or any key, closes it.
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@ class Present1;
 
 namespace qel {
 
-class AboutWindow : public QDialog {
+class AboutWindow : public plat::Form {
     Q_OBJECT
 public:
     explicit AboutWindow(QWidget *parent = nullptr);

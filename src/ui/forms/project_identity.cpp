@@ -62,8 +62,11 @@ bool TakeProjectOver() {
     return true;
 }
 
-FileIDShow::FileIDShow(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::FileIDShow>()) {
+FileIDShow::FileIDShow(QWidget *parent)
+    : plat::Form("FileIDShow", parent), ui_(std::make_unique<Ui::FileIDShow>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
     setWindowTitle(toQString(text(3585, "Användare")));
     ui_->SimuleringsidLabel->setText(toQString(text(3586, "Simuleringsid")));
     ui_->SetMe->setText(toQString(text(3587, "Sätt mig som filtillverkare")));
@@ -73,7 +76,7 @@ FileIDShow::FileIDShow(QWidget *parent) : QDialog(parent), ui_(std::make_unique<
     ui_->FilDatumLabel->setText(toQString(text(3592, "Datafilens Datum")));
     ui_->Cancel->setText(toQString(text(3603, "Dölj")));
     connect(ui_->SetMe, &QPushButton::clicked, this, &FileIDShow::SetMe_Click);
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
     showIdentity();
 }
 
@@ -105,7 +108,7 @@ void showFileIDShow(QWidget *parent) {
     auto *window = new FileIDShow(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     open = window;
-    window->open();
+    window->showOverOwner();
 }
 
 } // namespace qel

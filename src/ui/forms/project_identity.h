@@ -1,7 +1,7 @@
 #pragma once
 // The project identity window: the open project's simulation id (its change stamp), the format number of
 // its file and the name and date of that file, with the offer to take the project over as one's own.
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ ProjectIdentity describeOpenProject();
 // counts as changed and its next save asks for a file. True when it was taken over.
 bool TakeProjectOver();
 
-class FileIDShow : public QDialog {
+class FileIDShow : public plat::Form {
     Q_OBJECT
 public:
     explicit FileIDShow(QWidget *parent = nullptr);

@@ -15,8 +15,10 @@ namespace qel {
 using plat::toQString;
 
 TextWindow::TextWindow(const TextWindowOpening &opening, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::showtext>()) {
+    : plat::Form("showtext", parent), ui_(std::make_unique<Ui::showtext>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
     openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
     ProgramSettings &s = popt();
     const Language &lang = s.Language();
@@ -29,7 +31,7 @@ TextWindow::TextWindow(const TextWindowOpening &opening, QWidget *parent)
     ui_->beskruta_0->setText(toQString(opening.heading0));
     for (const std::string &row : authorityTextRows(dataLibraries().AuthorityLibrary, opening.column))
         ui_->List->addItem(toQString(row));
-    connect(ui_->OK_knapp, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->OK_knapp, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->www, &QPushButton::clicked, this, &TextWindow::www_Click);
 }
 
@@ -41,11 +43,11 @@ void TextWindow::www_Click() {
 }
 
 void showTextWindow(QWidget *parent, int item) {
-    // Loaded anew at every opening, modal over the main window; Qt centres it over its parent. The call
+    // Loaded anew at every opening, modal over the main window and centred over it. The call
     // does not wait for it.
     auto *window = new TextWindow(textWindowOpening(item), parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->open();
+    window->showOverOwner();
 }
 
 } // namespace qel

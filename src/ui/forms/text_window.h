@@ -1,7 +1,7 @@
 #pragma once
 // The authority text window: one column of the authority library's texts under two headings, and a button
 // that opens the energy agency's web site in the desktop's browser. Modal; loaded anew at every opening.
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,7 @@ namespace qel {
 
 struct TextWindowOpening;
 
-class TextWindow : public QDialog {
+class TextWindow : public plat::Form {
     Q_OBJECT
 public:
     TextWindow(const TextWindowOpening &opening, QWidget *parent = nullptr);

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +288,68 @@ TEST(FormBase, AFormOutsideASlotOnlyClosesOnUnload) {
     form.show();
     form.Unload();
     EXPECT_EQ(unloaded, 2) << "each load ends with its own unload";
+}
+
+} // namespace
+
+namespace {
+
+void press(QWidget &target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&target, &down);
+}
+
+TEST(FormBase, ADialogBoxTakesEnterAndEsc) {
+    plat::Form form("Box");
+    auto *edit = new QLineEdit(&form);
+    auto *ok = new QPushButton("OK", &form);
+    auto *other = new QPushButton("Other", &form);
+    ok->setDefault(true);
+    form.makeDialogBox();
+    EXPECT_TRUE(form.isDialogBox());
+    EXPECT_EQ(form.windowType(), Qt::Dialog);
+    int oks = 0, others = 0, unloaded = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
+    QObject::connect(other, &QPushButton::clicked, [&] { ++others; });
+    QObject::connect(&form, &plat::Form::unloaded, [&] { ++unloaded; });
+    form.show();
+
+    press(*edit, Qt::Key_Return);
+    EXPECT_EQ(oks, 1) << "Enter in a box clicks the default button";
+    press(*other, Qt::Key_Return);
+    EXPECT_EQ(others, 1) << "Enter on a button clicks that button";
+    EXPECT_EQ(oks, 1);
+    ok->setEnabled(false);
+    press(*edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(oks, 1) << "a disabled default button is not clicked";
+    EXPECT_EQ(others, 1);
+
+    press(*edit, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(form.isVisible()) << "only a plain Esc closes";
+    press(*edit, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(unloaded, 1);
+}
+
+TEST(FormBase, AnOrdinaryWindowIgnoresEsc) {
+    plat::Form form("Plain");
+    new QLineEdit(&form);
+    form.show();
+    press(form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowType(), Qt::Window);
+}
+
+TEST(FormBase, ADialogBoxShowsCentredOverItsOwner) {
+    QWidget owner;
+    owner.setGeometry(100, 120, 600, 400);
+    owner.show();
+    plat::Form box("Box", &owner);
+    box.resize(200, 100);
+    box.makeDialogBox();
+    box.show();
+    EXPECT_EQ(box.pos(), QPoint(100 + (600 - 200) / 2, 120 + (400 - 100) / 2));
+    EXPECT_FALSE(box.testAttribute(Qt::WA_Moved)) << "it is centred again at its next showing";
 }
 
 } // namespace
