@@ -36,24 +36,40 @@ InputRange modeRange(int mode) {
     return mode == 0 ? boxRange("Proc", 0, 100, "%") : boxRange("Proc", -100, 100, "°C");
 }
 
+void caption(plat::Label *label, const std::string &text) {
+    label->setCaption(toQString(text));
+}
+
 } // namespace
 
 ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language &language)
-    : Form("ClimateData_Sveby"), g_(g), language_(language) {
-    Ui::ClimateData_Sveby().setupUi(this);
+    : Form("ClimateData_Sveby"), g_(g), language_(language), ui_(std::make_unique<Ui::ClimateData_Sveby>()) {
+    ui_->setupUi(this);
     adoptControls();
+    Proc_ = {ui_->Proc_0, ui_->Proc_1, ui_->Proc_2, ui_->Proc_3, ui_->Proc_4, ui_->Proc_5};
+    Proc_Label_ = {ui_->Proc_Label_0, ui_->Proc_Label_1, ui_->Proc_Label_2,
+                   ui_->Proc_Label_3, ui_->Proc_Label_4, ui_->Proc_Label_5};
+    GiveTime_Option_ = {ui_->GiveTime_Option_0, ui_->GiveTime_Option_1};
+    typ_ = {ui_->typ_0, ui_->typ_1, ui_->typ_2};
+    Descr_val_ = {ui_->Descr_val_0, ui_->Descr_val_1, ui_->Descr_val_2, ui_->Descr_val_3, ui_->Descr_val_4,
+                  ui_->Descr_val_5, ui_->Descr_val_6, ui_->Descr_val_7, ui_->Descr_val_8};
+    TempVal1_ = {ui_->TempVal1_0, ui_->TempVal1_1, ui_->TempVal1_2, ui_->TempVal1_3, ui_->TempVal1_4,
+                 ui_->TempVal1_5, ui_->TempVal1_6, ui_->TempVal1_7, ui_->TempVal1_8};
+    sort_ = {ui_->sort_0, ui_->sort_1, ui_->sort_2, ui_->sort_3, ui_->sort_4,
+             ui_->sort_5, ui_->sort_6, ui_->sort_7, ui_->sort_8};
+    GrTd_ = {ui_->GrTd_0, ui_->GrTd_1};
+    GrTn_ = {ui_->GrTn_0, ui_->GrTn_1};
+    GrTs_ = {ui_->GrTs_0, ui_->GrTs_1};
     recalcEnabled_ = false;
     // The six boxes take the range of the mode shown (GiveTime_Option_Click). A lower limit of -99 °C
     // stands for no limit.
     NumericBoxes &boxes = numericBoxes(*this);
     for (int j = 0; j <= 5; ++j)
-        boxes.number(ctl<plat::TextBox>("Proc", j), modeRange(0), ctl<plat::Label>("GiveTime_Label"));
-    boxes.number(ctl<plat::TextBox>("UppT"), boxRange("UppT", -60, 60, "°C"), ctl<plat::Label>("Label30"));
-    boxes.number(ctl<plat::TextBox>("UppTs1"), boxRange("UppTs1", -100, 100, "°C"),
-                 ctl<plat::Label>("Label32"));
-    boxes.number(ctl<plat::TextBox>("UppTs2"), boxRange("UppTs2", -100, 100, "°C"),
-                 ctl<plat::Label>("Label5"));
-    auto *combo = ctl<plat::ComboBox>("ParOfDay_Combo");
+        boxes.number(Proc_[static_cast<size_t>(j)], modeRange(0), ui_->GiveTime_Label);
+    boxes.number(ui_->UppT, boxRange("UppT", -60, 60, "°C"), ui_->Label30);
+    boxes.number(ui_->UppTs1, boxRange("UppTs1", -100, 100, "°C"), ui_->Label32);
+    boxes.number(ui_->UppTs2, boxRange("UppTs2", -100, 100, "°C"), ui_->Label5);
+    auto *combo = ui_->ParOfDay_Combo;
     combo->Clear();
     for (const char *part : {"Hela året", "Årets dagtid", "Årets nattid"})
         combo->AddItem(QString::fromUtf8(part));
@@ -61,61 +77,61 @@ ClimateData_Sveby::ClimateData_Sveby(State &, ClimateGlobals &g, const Language 
 
     const auto &site = g_.ProjectClimate->D();
     const int nr = g_.SvebySiteNr;
-    ctl<plat::Label>("SiteName")->setCaption(toQString(site.SiteName(nr)));
-    ctl<plat::Label>("Longitud")->setCaption(toQString(plain(site.Longitud(nr))));
-    ctl<plat::Label>("Latitud")->setCaption(toQString(plain(site.Latitude(nr))));
-    ctl<plat::Label>("Lan")->setCaption(toQString(site.Lan(nr)));
-    ctl<plat::Label>("BBR")->setCaption(toQString(plain(site.BBR(nr))));
+    ui_->SiteName->setCaption(toQString(site.SiteName(nr)));
+    ui_->Longitud->setCaption(toQString(plain(site.Longitud(nr))));
+    ui_->Latitud->setCaption(toQString(plain(site.Latitude(nr))));
+    ui_->Lan->setCaption(toQString(site.Lan(nr)));
+    ui_->BBR->setCaption(toQString(plain(site.BBR(nr))));
 
     auto &s = g_.SvebyInfoSettings;
     const int mode = s[16] == 1 ? 1 : 0;
-    ctl<plat::OptionButton>("GiveTime_Option", mode)->setValue(true);
+    GiveTime_Option_[static_cast<size_t>(mode)]->setValue(true);
     GiveTime_Option_Click(mode);
     const int type = std::clamp(static_cast<int>(s[6]), 0, 2);
-    ctl<plat::OptionButton>("typ", type)->setValue(true);
+    typ_[static_cast<size_t>(type)]->setValue(true);
     typ_Click(type);
-    ctl<plat::TextBox>("UppT")->setText(toQString(plain(s[7])));
-    ctl<plat::TextBox>("UppTs1")->setText(toQString(plain(s[8])));
-    ctl<plat::TextBox>("UppTs2")->setText(toQString(plain(s[9])));
+    ui_->UppT->setText(toQString(plain(s[7])));
+    ui_->UppTs1->setText(toQString(plain(s[8])));
+    ui_->UppTs2->setText(toQString(plain(s[9])));
     combo->setListIndex(std::clamp(static_cast<int>(s[17]), 0, 2));
 
     connect(combo, &QComboBox::currentIndexChanged, this, [this](int) { ParOfDay_Combo_Click(); });
-    array<plat::TextBox>("Proc").on(&QLineEdit::textChanged, [this](int) { ParOfDay_Combo_Click(); });
-    array<plat::OptionButton>("GiveTime_Option").on(&QRadioButton::clicked, [this](int i) {
-        GiveTime_Option_Click(i);
-    });
-    array<plat::OptionButton>("typ").on(&QRadioButton::clicked, [this](int i) { typ_Click(i); });
-    for (const char *name : {"UppT", "UppTs1", "UppTs2"})
-        connect(ctl<plat::TextBox>(name), &QLineEdit::textChanged, this, [this] { UppT_Change(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    for (plat::TextBox *box : Proc_)
+        connect(box, &QLineEdit::textChanged, this, [this] { ParOfDay_Combo_Click(); });
+    for (int i = 0; i <= 1; ++i)
+        connect(GiveTime_Option_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { GiveTime_Option_Click(i); });
+    for (int i = 0; i <= 2; ++i)
+        connect(typ_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { typ_Click(i); });
+    for (plat::TextBox *box : {ui_->UppT, ui_->UppTs1, ui_->UppTs2})
+        connect(box, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
     recalcEnabled_ = true;
     ParOfDay_Combo_Click();
     UppT_Change();
 }
 
-void ClimateData_Sveby::setCaption(const char *name, int index, const std::string &text) {
-    ctl<plat::Label>(name, index)->setCaption(toQString(text));
-}
+ClimateData_Sveby::~ClimateData_Sveby() = default;
 
 void ClimateData_Sveby::typ_Click(int index) {
     const std::string caption = index == 0   ? language_.Strings(478)
                                 : index == 1 ? language_.Strings(541)
                                              : std::string("Vämning och kylning till");
-    ctl<plat::Label>("Label30")->setCaption(toQString(caption));
+    ui_->Label30->setCaption(toQString(caption));
     UppT_Change();
 }
 
 void ClimateData_Sveby::GiveTime_Option_Click(int index) {
     const bool keep = recalcEnabled_;
     recalcEnabled_ = false;
-    ctl<plat::Label>("GiveTime_Label")
-        ->setCaption(QString::fromUtf8(index == 0 ? "Ange del av år i %" : "Ange temperatur i °C"));
+    ui_->GiveTime_Label->setCaption(
+        QString::fromUtf8(index == 0 ? "Ange del av år i %" : "Ange temperatur i °C"));
     NumericBoxes &boxes = numericBoxes(*this);
     for (int j = 0; j <= 5; ++j)
-        boxes.setRange(ctl<plat::TextBox>("Proc", j), modeRange(index));
+        boxes.setRange(Proc_[static_cast<size_t>(j)], modeRange(index));
     for (int j = 0; j <= 5; ++j)
-        ctl<plat::TextBox>("Proc", j)->setText(
+        Proc_[static_cast<size_t>(j)]->setText(
             toQString(plain(g_.SvebyInfoSettings[static_cast<size_t>(index == 0 ? j : 10 + j)])));
     recalcEnabled_ = keep;
     ParOfDay_Combo_Click();
@@ -128,63 +144,63 @@ void ClimateData_Sveby::ParOfDay_Combo_Click() {
     // settings stay those of the last values taken.
     std::array<float, 6> inputs{};
     for (int j = 0; j <= 5; ++j) {
-        const std::optional<double> v = numericBoxes(*this).value(ctl<plat::TextBox>("Proc", j));
+        const std::optional<double> v = numericBoxes(*this).value(Proc_[static_cast<size_t>(j)]);
         if (!v)
             return;
         inputs[static_cast<size_t>(j)] = static_cast<float>(*v);
     }
     auto &s = g_.SvebyInfoSettings;
-    const bool percent = ctl<plat::OptionButton>("GiveTime_Option", 0)->Value();
+    const bool percent = GiveTime_Option_[0]->Value();
     s[16] = percent ? 0.0f : 1.0f;
-    const int part = std::max(0, ctl<plat::ComboBox>("ParOfDay_Combo")->ListIndex());
+    const int part = std::max(0, ui_->ParOfDay_Combo->ListIndex());
     const YearPart yp = static_cast<YearPart>(part);
     const ClimateClass &pc = *g_.ProjectClimate;
     const float highest = part == 0 ? pc.MaxTempDygn : part == 1 ? pc.MaxTempDag : pc.MaxTempNatt;
     const float mean = part == 0 ? pc.AverageTempDygn : part == 1 ? pc.AverageTempDag : pc.AverageTempNatt;
     const float lowest = part == 0 ? pc.MinTempDygn : part == 1 ? pc.MinTempDag : pc.MinTempNatt;
-    setCaption("TempVal1", 0, fixed(highest, "0.00"));
-    setCaption("TempVal1", 4, fixed(mean, "0.00"));
-    setCaption("TempVal1", 8, fixed(lowest, "0.00"));
+    caption(TempVal1_[0], fixed(highest, "0.00"));
+    caption(TempVal1_[4], fixed(mean, "0.00"));
+    caption(TempVal1_[8], fixed(lowest, "0.00"));
     const float total = siteduration::totalHours(g_.TempLevelHours, yp);
-    setCaption("Info_1_Label", -1, "Antal timmar totalt är " + fixed(total, "0"));
+    caption(ui_->Info_1_Label, "Antal timmar totalt är " + fixed(total, "0"));
 
     if (percent) {
         for (int j = 0; j <= 5; ++j) {
             s[static_cast<size_t>(j)] = inputs[static_cast<size_t>(j)];
             const int r = kRowOfBox[static_cast<size_t>(j)];
-            setCaption("Descr_val", r,
-                       "Temp överskrids under " + ctl<plat::TextBox>("Proc", j)->text().toStdString() + "%");
-            setCaption("sort", r, "°C");
+            caption(Descr_val_[static_cast<size_t>(r)],
+                    "Temp överskrids under " + Proc_[static_cast<size_t>(j)]->text().toStdString() + "%");
+            caption(sort_[static_cast<size_t>(r)], "°C");
         }
         const auto rows = siteduration::exceededTemperatures(g_.TempLevelHours, yp, inputs, highest, lowest);
         for (int j = 0; j <= 5; ++j) {
             const int r = kRowOfBox[static_cast<size_t>(j)];
-            setCaption("TempVal1", r, rows ? fixed((*rows)[static_cast<size_t>(j)], "0.00") : "-");
+            caption(TempVal1_[static_cast<size_t>(r)],
+                    rows ? fixed((*rows)[static_cast<size_t>(j)], "0.00") : "-");
             if (!(total > 0)) {
-                setCaption("Proc_Label", j, "");
+                caption(Proc_Label_[static_cast<size_t>(j)], "");
                 continue;
             }
             const float h = siteduration::hoursOfShare(inputs[static_cast<size_t>(j)], j, total);
-            setCaption("Proc_Label", j,
-                       h > 24 ? fixed(h / 24, "0") + " dagar (" + fixed(h, "0") + " timmar)"
-                              : fixed(h, "0") + " timmar");
+            caption(Proc_Label_[static_cast<size_t>(j)],
+                    h > 24 ? fixed(h / 24, "0") + " dagar (" + fixed(h, "0") + " timmar)"
+                           : fixed(h, "0") + " timmar");
         }
     } else {
         const auto hours = siteduration::hoursBeyond(g_.TempLevelHours, yp, inputs);
         for (int j = 0; j <= 5; ++j) {
             s[static_cast<size_t>(10 + j)] = inputs[static_cast<size_t>(j)];
             const int r = kRowOfBox[static_cast<size_t>(j)];
-            const std::string typed = ctl<plat::TextBox>("Proc", j)->text().toStdString();
-            setCaption("Descr_val", r,
-                       (j < 3 ? "Tid då temperatur är och över " : "Tid då temperatur är och under ") +
-                           typed + "°C");
-            setCaption("sort", r, "timmar");
+            const std::string typed = Proc_[static_cast<size_t>(j)]->text().toStdString();
+            caption(Descr_val_[static_cast<size_t>(r)],
+                    (j < 3 ? "Tid då temperatur är och över " : "Tid då temperatur är och under ") + typed +
+                        "°C");
+            caption(sort_[static_cast<size_t>(r)], "timmar");
             const float h = hours[static_cast<size_t>(j)];
-            setCaption("TempVal1", r, fixed(h, "0"));
+            caption(TempVal1_[static_cast<size_t>(r)], fixed(h, "0"));
             // A part without hours has no share of them.
-            setCaption("Proc_Label", j,
-                       fixed(h, "0") + " timmar = " + (total > 0 ? fixed(h / total * 100, "0.00") : "-") +
-                           "%");
+            caption(Proc_Label_[static_cast<size_t>(j)],
+                    fixed(h, "0") + " timmar = " + (total > 0 ? fixed(h / total * 100, "0.00") : "-") + "%");
         }
     }
 }
@@ -194,9 +210,9 @@ void ClimateData_Sveby::UppT_Change() {
         return;
     // As the table: only temperatures taken are stored and counted.
     NumericBoxes &boxes = numericBoxes(*this);
-    const std::optional<double> base = boxes.value(ctl<plat::TextBox>("UppT"));
-    const std::optional<double> upper = boxes.value(ctl<plat::TextBox>("UppTs1"));
-    const std::optional<double> lower = boxes.value(ctl<plat::TextBox>("UppTs2"));
+    const std::optional<double> base = boxes.value(ui_->UppT);
+    const std::optional<double> upper = boxes.value(ui_->UppTs1);
+    const std::optional<double> lower = boxes.value(ui_->UppTs2);
     if (!base || !upper || !lower)
         return;
     auto &s = g_.SvebyInfoSettings;
@@ -205,22 +221,22 @@ void ClimateData_Sveby::UppT_Change() {
     s[9] = static_cast<float>(*lower);
     int type = 0;
     for (int i = 0; i <= 2; ++i)
-        if (ctl<plat::OptionButton>("typ", i)->Value())
+        if (typ_[static_cast<size_t>(i)]->Value())
             type = i;
     s[6] = static_cast<float>(type);
     const auto d = siteduration::rangeDegreeHours(g_.TempLevelHours, s[7], s[8], s[9], type);
     if (!d) {
-        for (const char *n : {"GrTd", "GrTn", "GrTs"})
-            for (int i = 0; i <= 1; ++i)
-                setCaption(n, i, "-");
+        for (auto *row : {&GrTd_, &GrTn_, &GrTs_})
+            for (plat::Label *label : *row)
+                caption(label, "-");
         return;
     }
-    setCaption("GrTd", 0, fixed(d->day, "0"));
-    setCaption("GrTn", 0, fixed(d->night, "0"));
-    setCaption("GrTs", 0, fixed(d->day + d->night, "0"));
-    setCaption("GrTd", 1, fixed(d->day / 24, "0"));
-    setCaption("GrTn", 1, fixed(d->night / 24, "0"));
-    setCaption("GrTs", 1, fixed((d->day + d->night) / 24, "0"));
+    caption(GrTd_[0], fixed(d->day, "0"));
+    caption(GrTn_[0], fixed(d->night, "0"));
+    caption(GrTs_[0], fixed(d->day + d->night, "0"));
+    caption(GrTd_[1], fixed(d->day / 24, "0"));
+    caption(GrTn_[1], fixed(d->night / 24, "0"));
+    caption(GrTs_[1], fixed((d->day + d->night) / 24, "0"));
 }
 
 ClimateData_Sveby &showClimateData_Sveby(ClimateGlobals &g, const Language &language) {

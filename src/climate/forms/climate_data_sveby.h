@@ -5,6 +5,11 @@
 #include "platform/qt/form_controls.h"
 
 #include <array>
+#include <memory>
+
+namespace Ui {
+class ClimateData_Sveby;
+}
 
 namespace qel {
 
@@ -17,6 +22,7 @@ public:
     // The settings live in the climate globals (SvebyInfoSettings), where a new project resets them.
     struct State {};
     ClimateData_Sveby(State &state, ClimateGlobals &g, const Language &language);
+    ~ClimateData_Sveby() override;
 
     void ParOfDay_Combo_Click();
     void GiveTime_Option_Click(int index);
@@ -24,8 +30,15 @@ public:
 
 private:
     void typ_Click(int index);
-    void setCaption(const char *name, int index, const std::string &text);
 
+    std::unique_ptr<Ui::ClimateData_Sveby> ui_;
+    // The control arrays, gathered from the form once.
+    std::array<plat::TextBox *, 6> Proc_{};
+    std::array<plat::Label *, 6> Proc_Label_{};
+    std::array<plat::OptionButton *, 2> GiveTime_Option_{};
+    std::array<plat::OptionButton *, 3> typ_{};
+    std::array<plat::Label *, 9> Descr_val_{}, TempVal1_{}, sort_{};
+    std::array<plat::Label *, 2> GrTd_{}, GrTn_{}, GrTs_{};
     ClimateGlobals &g_;
     const Language &language_;
     bool recalcEnabled_ = false;

@@ -63,14 +63,15 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     // Not a child of the editor: disabling the editor would disable it too.
     : plat::Form("AktivnattkylaForm"), params_(params), accepted_(std::move(accepted)), editor_(editor) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    Ui::AktivnattkylaForm().setupUi(this);
+    Ui::AktivnattkylaForm ui;
+    ui.setupUi(this);
     adoptControls();
     // At its designed size, 11055 x 6270 twips, centred on the main window when there is one.
     if (formGlobals().Grunden)
         CenterFormOnMain(*this);
     TranslateFormTexts(*this, popt().Language());
     setFixedSize(size());
-    ctl<plat::PictureBox>("Sketch")->setBlankWhite(true);
+    ui.Sketch->setBlankWhite(true);
     // Two option groups on one surface.
     start_ = new QButtonGroup(this);
     for (int i = 0; i <= 5; ++i)
@@ -81,17 +82,17 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
 
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange outdoor = boxRange("outdoor", -60, 60, "°C");
-    boxes.number(ctl<plat::TextBox>("MaxTempUte"), outdoor, ctl<plat::Label>("Label4"));
-    boxes.number(ctl<plat::TextBox>("MinTempUte"), outdoor, ctl<plat::Label>("Label3"));
+    boxes.number(ui.MaxTempUte, outdoor, ui.Label4);
+    boxes.number(ui.MinTempUte, outdoor, ui.Label3);
     // "-999" where the climate system's value is used.
     InputRange indoor = boxRange("indoor", -60, 100, "°C");
     indoor.unset = -999;
     InputRange supplyAir = boxRange("supplyAir", -50, 60, "°C");
     supplyAir.unset = -999;
-    boxes.number(ctl<plat::TextBox>("IndoorTempStart"), indoor, "IndoorTempStart");
-    boxes.number(ctl<plat::TextBox>("IndoorTempMin"), indoor, "IndoorTempMin");
-    boxes.number(ctl<plat::TextBox>("MinInAirTemp"), supplyAir, ctl<plat::Label>("Label5"));
-    boxes.number(ctl<plat::TextBox>("MaxInAirTemp"), supplyAir, ctl<plat::Label>("Label6"));
+    boxes.number(ui.IndoorTempStart, indoor, "IndoorTempStart");
+    boxes.number(ui.IndoorTempMin, indoor, "IndoorTempMin");
+    boxes.number(ui.MinInAirTemp, supplyAir, ui.Label5);
+    boxes.number(ui.MaxInAirTemp, supplyAir, ui.Label6);
     // Loading: the boxes are filled before the check boxes are handled (inside the model).
     model_.emplace(params_, system, prompt);
     showControls();
@@ -133,8 +134,8 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     onChange("MinInAirTemp", &NightCoolingDialog::updateLowSketch);
     onChange("MinTempUte", &NightCoolingDialog::updateLowSketch);
     connect(action_, &QButtonGroup::idClicked, this, [this](int) { handle([](NightCoolingDialog &) {}); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 AktivnattkylaWindow::~AktivnattkylaWindow() {

@@ -24,7 +24,8 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
     : plat::Form("HeatExchangerAdvanced", owner), copies_(copies), dayType_(dayType),
       accepted_(std::move(accepted)) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    Ui::HeatExchangerAdvancedWindow().setupUi(this);
+    Ui::HeatExchangerAdvancedWindow ui;
+    ui.setupUi(this);
     adoptControls();
     // The covers lie over their fields from the left edge while their switch is off.
     for (const char *cover : {"VariVerkFr", "DesiFr"}) {
@@ -51,18 +52,18 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
                      "Trans_Temp(" + std::to_string(i) + ")");
     form_ = OpenHeatExchangerAdvanced(copies_, dayType_);
     showControls();
-    connect(ctl<plat::CheckBox>("VariVerk"), &QCheckBox::clicked, this, [this] {
+    connect(ui.VariVerk, &QCheckBox::clicked, this, [this] {
         readControls();
         ClickVariVerk(form_);
         showControls();
     });
-    connect(ctl<plat::CheckBox>("Desi"), &QCheckBox::clicked, this, [this] {
+    connect(ui.Desi, &QCheckBox::clicked, this, [this] {
         readControls();
         ClickDesi(form_);
         showControls();
     });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void HeatExchangerAdvancedWindow::readControls() {

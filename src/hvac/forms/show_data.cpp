@@ -25,7 +25,8 @@ constexpr int kRows = 11;
 ShowData::ShowData(Source source, QWidget *owner)
     : plat::Form("ShowData", owner), source_(std::move(source)) {
     setWindowFlags(Qt::Window);
-    Ui::ShowData().setupUi(this);
+    Ui::ShowData ui;
+    ui.setupUi(this);
     adoptControls();
     static const char *const names[kRows] = {
         "Flöde",         "InAirTemp_1(",    "InAirTemp_2(",     "InAirTemp_3(",
@@ -37,13 +38,13 @@ ShowData::ShowData(Source source, QWidget *owner)
     }
     // The outdoor temperature asked for, within the tables; the values shown are the run's.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("Temp"), boxRange("Temp", -50, 50, "°C"), ctl<plat::Label>("TempNamn"));
+    boxes.number(ui.Temp, boxRange("Temp", -50, 50, "°C"), ui.TempNamn);
     for (int i = 0; i <= kRows; ++i) {
         boxes.words(ctl<plat::TextBox>("Data1", i));
         boxes.words(ctl<plat::TextBox>("Data2", i));
     }
-    connect(ctl<plat::TextBox>("Temp"), &QLineEdit::textChanged, this, [this] { Temp_Change(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui.Temp, &QLineEdit::textChanged, this, [this] { Temp_Change(); });
+    connect(ui.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Temp_Change();
 }
 

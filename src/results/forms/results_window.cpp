@@ -63,6 +63,7 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     Ui::res ui;
     ui.setupUi(this);
     ChartEP = ui.ChartEP;
+    HelpMenu_ = ui.HelpMenu;
     adoptControls();
     {
         QWidget *pane = ctl("ViewResInSiff")->asWidget();
@@ -117,7 +118,7 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     connect(ctl<plat::CommandButton>("EditName_Cancel"), &QPushButton::clicked, this,
             [this] { ctl("EditNameBase")->asWidget()->hide(); });
     connect(ctl<plat::CommandButton>("HelpCancel"), &QPushButton::clicked, this,
-            [this] { ctl("HelpMenu")->asWidget()->hide(); });
+            [this] { HelpMenu_->hide(); });
 
     array<plat::CommandButton>("HelpE").on(&QPushButton::clicked, [this](int i) { HelpE_Click(i); });
     array<plat::CommandButton>("Help_N").on(&QPushButton::clicked, [this](int i) { Help_N_Click(i); });
@@ -986,7 +987,7 @@ void ResultsWindow::HelpE_Click(int index) {
         {5, 2908, false},  {6, 2899, false},  {7, 2897, false},  {8, 2898, false}, {9, 2900, false},
         {10, 2911, false}, {11, 2896, false}, {12, 2909, false}, {13, 2902, true}, {14, 2910, false},
         {15, 2904, false}, {36, 7597, false}, {37, 7598, false}};
-    QWidget *panel = ctl("HelpMenu")->asWidget();
+    QWidget *panel = HelpMenu_;
     panel->move(panel->x(), height() - panel->height() * 3 / 2);
     keepHelpPanelInside();
     std::string text = texts().Strings(302);
@@ -1012,13 +1013,13 @@ void ResultsWindow::Help_N_Click(int index) {
     ctl<plat::Label>("HelpText", 1)->setCaption(plat::toQString(texts().Strings(7046)));
     ctl<plat::Label>("HelpText", 0)->setCaption(plat::toQString(text));
     keepHelpPanelInside();
-    QWidget *panel = ctl("HelpMenu")->asWidget();
+    QWidget *panel = HelpMenu_;
     panel->raise();
     panel->show();
 }
 
 void ResultsWindow::keepHelpPanelInside() {
-    QWidget *panel = ctl("HelpMenu")->asWidget();
+    QWidget *panel = HelpMenu_;
     const int left = std::max(0, std::min(panel->x(), width() - panel->width()));
     if (left != panel->x())
         panel->move(left, panel->y());

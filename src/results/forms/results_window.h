@@ -207,6 +207,7 @@ private:
     QRect tablePaneRect_;                  // where the layout puts the table pane, in window pixels
     bool translated_ = false;              // the window's texts are in the user's language
     plat::ChartControl *ChartEP = nullptr; // from the form
+    QWidget *HelpMenu_ = nullptr;          // the help panel, from the form
 };
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.
