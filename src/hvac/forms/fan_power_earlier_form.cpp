@@ -20,28 +20,29 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
                                          QWidget *owner)
     : plat::Form("V_CAV_SFP", owner), editor_(editor), stored_(std::move(stored)) {
     setWindowFlags(Qt::Window);
-    Ui::FanPowerEarlierForm().setupUi(this);
+    ui_ = std::make_unique<Ui::FanPowerEarlierForm>();
+    ui_->setupUi(this);
     adoptControls();
-    ctl<plat::PictureBox>("SFPGraph")->setBlankWhite(true);
-    auto *kinds = ctl<plat::ComboBox>("SelectSFPMode");
+    shared_ = fanpower::SharedControls::of(*ui_);
+    shared_.limitBox = ui_->SFPV0;
+    shared_.breakFlowControls = {ui_->SFPV1, ui_->LowFlowSort};
+    ui_->SFPGraph->setBlankWhite(true);
+    auto *kinds = ui_->SelectSFPMode;
     for (int k = 0; k <= 5; ++k)
         kinds->AddItem(toQString(FanPowerDialog::kindTexts()[static_cast<size_t>(k)]));
-    for (const char *list : {"LowFlowSort", "TestSort"}) {
-        auto *units = ctl<plat::ComboBox>(list);
+    for (plat::ComboBox *units : {ui_->LowFlowSort, ui_->TestSort}) {
         for (std::int16_t u = 0; u <= 11; ++u)
             units->AddItem(toQString(AirFlowUnitText(u)));
     }
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("SFPV0"), boxRange("SFPV0", 0, 1000, "kW/(m³/s)"),
-                 ctl<plat::Label>("Label4"));
-    boxes.number(ctl<plat::TextBox>("SFPV1"), boxRange("SFPV1", 0, 1e7), ctl<plat::Label>("Label6"));
-    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7),
-                 ctl<plat::Label>("TestLabel"));
+    boxes.number(ui_->SFPV0, boxRange("SFPV0", 0, 1000, "kW/(m³/s)"), ui_->Label4);
+    boxes.number(ui_->SFPV1, boxRange("SFPV1", 0, 1e7), ui_->Label6);
+    boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
     model_.emplace(editor_, context);
     showModel();
 
     fanpower::connectShared(
-        *this,
+        *this, shared_,
         [this](int k) {
             if (filling_)
                 return;
@@ -64,41 +65,42 @@ FanPowerEarlierForm::FanPowerEarlierForm(const FanPowerEditorSide &editor,
             showModel();
         });
     };
-    on(ctl<plat::TextBox>("SFPV0"), &QLineEdit::textChanged, &EarlierFanPowerDialog::changeLimit);
-    on(ctl<plat::TextBox>("SFPV1"), &QLineEdit::textChanged, &EarlierFanPowerDialog::changeBreak);
-    on(ctl<plat::ComboBox>("LowFlowSort"), &QComboBox::currentIndexChanged,
-       &EarlierFanPowerDialog::changeBreak);
-    on(ctl<plat::TextBox>("TestFlöde"), &QLineEdit::textChanged, &EarlierFanPowerDialog::changeTest);
-    on(ctl<plat::ComboBox>("TestSort"), &QComboBox::currentIndexChanged, &EarlierFanPowerDialog::changeTest);
+    on(ui_->SFPV0, &QLineEdit::textChanged, &EarlierFanPowerDialog::changeLimit);
+    on(ui_->SFPV1, &QLineEdit::textChanged, &EarlierFanPowerDialog::changeBreak);
+    on(ui_->LowFlowSort, &QComboBox::currentIndexChanged, &EarlierFanPowerDialog::changeBreak);
+    on(ui_->TestFlöde, &QLineEdit::textChanged, &EarlierFanPowerDialog::changeTest);
+    on(ui_->TestSort, &QComboBox::currentIndexChanged, &EarlierFanPowerDialog::changeTest);
 }
+
+FanPowerEarlierForm::~FanPowerEarlierForm() = default;
 
 void FanPowerEarlierForm::readTexts() {
     EarlierFanPowerDialog &m = *model_;
-    m.SFPV0 = ctl<plat::TextBox>("SFPV0")->text().toStdString();
-    m.SFPV1 = ctl<plat::TextBox>("SFPV1")->text().toStdString();
-    m.TestFlow = ctl<plat::TextBox>("TestFlöde")->text().toStdString();
-    m.LowFlowSort = static_cast<std::int16_t>(ctl<plat::ComboBox>("LowFlowSort")->ListIndex());
-    m.TestSort = static_cast<std::int16_t>(ctl<plat::ComboBox>("TestSort")->ListIndex());
+    m.SFPV0 = ui_->SFPV0->text().toStdString();
+    m.SFPV1 = ui_->SFPV1->text().toStdString();
+    m.TestFlow = ui_->TestFlöde->text().toStdString();
+    m.LowFlowSort = static_cast<std::int16_t>(ui_->LowFlowSort->ListIndex());
+    m.TestSort = static_cast<std::int16_t>(ui_->TestSort->ListIndex());
 }
 
 void FanPowerEarlierForm::showModel() {
     filling_ = true;
     const EarlierFanPowerDialog &m = *model_;
-    fanpower::showShared(*this, m, "SFPV0", {"SFPV1", "LowFlowSort"});
-    for (auto [box, text] : {std::pair{"SFPV0", &m.SFPV0}, {"SFPV1", &m.SFPV1}, {"TestFlöde", &m.TestFlow}}) {
-        auto *b = ctl<plat::TextBox>(box);
+    fanpower::showShared(shared_, m);
+    for (auto [b, text] :
+         {std::pair{ui_->SFPV0, &m.SFPV0}, {ui_->SFPV1, &m.SFPV1}, {ui_->TestFlöde, &m.TestFlow}}) {
         if (b->text().toStdString() != *text)
             b->setText(toQString(*text));
     }
-    ctl<plat::ComboBox>("LowFlowSort")->setListIndex(m.LowFlowSort);
-    ctl<plat::ComboBox>("TestSort")->setListIndex(m.TestSort);
-    auto *graph = ctl<plat::PictureBox>("SFPGraph");
+    ui_->LowFlowSort->setListIndex(m.LowFlowSort);
+    ui_->TestSort->setListIndex(m.TestSort);
+    auto *graph = ui_->SFPGraph;
     graph->setVisible(m.curveVisible);
     if (m.curveVisible && m.plot.drawn) {
         drawPlot(m.plot, graph->canvas());
         graph->refresh();
-        ctl<plat::Label>("Desc", 0)->setCaption(toQString(m.description[0]));
-        ctl<plat::Label>("Desc", 1)->setCaption(toQString(m.description[1]));
+        ui_->Desc_0->setCaption(toQString(m.description[0]));
+        ui_->Desc_1->setCaption(toQString(m.description[1]));
     }
     filling_ = false;
 }

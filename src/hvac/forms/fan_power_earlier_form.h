@@ -4,6 +4,12 @@
 // values back through `stored`; modeless, one window per program.
 #include "hvac/forms/fan_power_form.h"
 
+#include <memory>
+
+namespace Ui {
+class FanPowerEarlierForm;
+}
+
 namespace qel {
 
 class FanPowerEarlierForm : public plat::Form {
@@ -11,6 +17,7 @@ class FanPowerEarlierForm : public plat::Form {
 public:
     FanPowerEarlierForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                         FanPowerStored stored, QWidget *owner = nullptr);
+    ~FanPowerEarlierForm() override;
 
     const EarlierFanPowerDialog &model() const { return *model_; }
     void store(FanPowerStoreMode mode);
@@ -22,6 +29,8 @@ private:
     FanPowerStored stored_;
     std::optional<EarlierFanPowerDialog> model_;
     bool filling_ = false;
+    std::unique_ptr<Ui::FanPowerEarlierForm> ui_;
+    fanpower::SharedControls shared_;
 };
 
 FanPowerEarlierForm &showV_CAV_SFP(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,

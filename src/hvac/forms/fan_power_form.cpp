@@ -31,33 +31,34 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
                            FanPowerStored stored, QWidget *owner)
     : plat::Form("V_CAV_SFP_12", owner), editor_(editor), context_(context), stored_(std::move(stored)) {
     setWindowFlags(Qt::Window);
-    Ui::FanPowerForm().setupUi(this);
+    ui_ = std::make_unique<Ui::FanPowerForm>();
+    ui_->setupUi(this);
     adoptControls();
-    ctl<plat::Label>("FitInfo")->setStyleSheet("color: rgb(192, 0, 0)");
-    ctl<plat::PictureBox>("SFPGraph")->setBlankWhite(true);
-    auto *kinds = ctl<plat::ComboBox>("SelectSFPMode");
+    shared_ = fanpower::SharedControls::of(*ui_);
+    shared_.limitBox = ui_->BreakSFP_;
+    shared_.breakFlowControls = {ui_->BreakFlow_, ui_->BreakFlowSort};
+    ui_->FitInfo->setStyleSheet("color: rgb(192, 0, 0)");
+    ui_->SFPGraph->setBlankWhite(true);
+    auto *kinds = ui_->SelectSFPMode;
     for (const char *k : FanPowerDialog::kindTexts())
         kinds->AddItem(toQString(k));
-    for (const char *list : {"BreakFlowSort", "DimFlowSort", "TestFlödeSort"})
-        fillUnits(*ctl<plat::ComboBox>(list));
+    for (plat::ComboBox *list : {ui_->BreakFlowSort, ui_->DimFlowSort, ui_->TestFlödeSort})
+        fillUnits(*list);
 
     // Flows in the unit beside them (a percentage among them), fan powers in kW/(m³/s); a limit of the
     // highest kinds is offered at ten times the design value.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("BreakSFP_"), boxRange("BreakSFP_", 0, 1000, "kW/(m³/s)"),
-                 ctl<plat::Label>("Label4"));
-    boxes.number(ctl<plat::TextBox>("BreakFlow_"), boxRange("BreakFlow_", 0, 1e7),
-                 ctl<plat::Label>("Label6"));
-    boxes.number(ctl<plat::TextBox>("DimFlow_"), boxRange("DimFlow_", 0, 1e7), ctl<plat::Label>("Label1", 1));
-    boxes.number(ctl<plat::TextBox>("DimSFP_"), "Qe_Fantal(1)", ctl<plat::Label>("Label1", 0));
-    boxes.number(ctl<plat::TextBox>("TestFlöde"), boxRange("TestFlöde", 0, 1e7),
-                 ctl<plat::Label>("TestLabel"));
+    boxes.number(ui_->BreakSFP_, boxRange("BreakSFP_", 0, 1000, "kW/(m³/s)"), ui_->Label4);
+    boxes.number(ui_->BreakFlow_, boxRange("BreakFlow_", 0, 1e7), ui_->Label6);
+    boxes.number(ui_->DimFlow_, boxRange("DimFlow_", 0, 1e7), ui_->Label1_1);
+    boxes.number(ui_->DimSFP_, "Qe_Fantal(1)", ui_->Label1_0);
+    boxes.number(ui_->TestFlöde, boxRange("TestFlöde", 0, 1e7), ui_->TestLabel);
 
     model_.emplace(editor_, context_);
     showModel();
 
     fanpower::connectShared(
-        *this,
+        *this, shared_,
         [this](int k) {
             if (filling_)
                 return;
@@ -80,63 +81,63 @@ FanPowerForm::FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialo
             showModel();
         };
     };
-    auto onText = [this, changed](const char *box, void (FanPowerDialog::*change)()) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, changed(change));
+    auto onText = [this, changed](plat::TextBox *box, void (FanPowerDialog::*change)()) {
+        connect(box, &QLineEdit::textChanged, this, changed(change));
     };
-    onText("BreakSFP_", &FanPowerDialog::changeBreak);
-    onText("BreakFlow_", &FanPowerDialog::changeBreak);
-    onText("DimFlow_", &FanPowerDialog::changeDesign);
-    onText("DimSFP_", &FanPowerDialog::changeDesign);
-    onText("TestFlöde", &FanPowerDialog::changeTest);
-    auto onUnit = [this, changed](const char *list, void (FanPowerDialog::*change)()) {
-        connect(ctl<plat::ComboBox>(list), &QComboBox::currentIndexChanged, this, changed(change));
+    onText(ui_->BreakSFP_, &FanPowerDialog::changeBreak);
+    onText(ui_->BreakFlow_, &FanPowerDialog::changeBreak);
+    onText(ui_->DimFlow_, &FanPowerDialog::changeDesign);
+    onText(ui_->DimSFP_, &FanPowerDialog::changeDesign);
+    onText(ui_->TestFlöde, &FanPowerDialog::changeTest);
+    auto onUnit = [this, changed](plat::ComboBox *list, void (FanPowerDialog::*change)()) {
+        connect(list, &QComboBox::currentIndexChanged, this, changed(change));
     };
-    onUnit("BreakFlowSort", &FanPowerDialog::changeBreak);
-    onUnit("DimFlowSort", &FanPowerDialog::changeDesign);
-    onUnit("TestFlödeSort", &FanPowerDialog::changeTest);
+    onUnit(ui_->BreakFlowSort, &FanPowerDialog::changeBreak);
+    onUnit(ui_->DimFlowSort, &FanPowerDialog::changeDesign);
+    onUnit(ui_->TestFlödeSort, &FanPowerDialog::changeTest);
 
-    connect(ctl<plat::CommandButton>("Old"), &QPushButton::clicked, this,
+    connect(ui_->Old, &QPushButton::clicked, this,
             [this] { showV_CAV_SFP(editor_, context_, stored_, parentWidget()); });
 }
 
 // The boxes and lists into the model before a change is handled.
+FanPowerForm::~FanPowerForm() = default;
+
 void FanPowerForm::readTexts() {
     FanPowerDialog &m = *model_;
-    m.BreakSFP_ = ctl<plat::TextBox>("BreakSFP_")->text().toStdString();
-    m.BreakFlow_ = ctl<plat::TextBox>("BreakFlow_")->text().toStdString();
-    m.DimFlow_ = ctl<plat::TextBox>("DimFlow_")->text().toStdString();
-    m.DimSFP_ = ctl<plat::TextBox>("DimSFP_")->text().toStdString();
-    m.TestFlow = ctl<plat::TextBox>("TestFlöde")->text().toStdString();
-    m.BreakFlowSort = static_cast<std::int16_t>(ctl<plat::ComboBox>("BreakFlowSort")->ListIndex());
-    m.DimFlowSort = static_cast<std::int16_t>(ctl<plat::ComboBox>("DimFlowSort")->ListIndex());
-    m.TestFlowSort = static_cast<std::int16_t>(ctl<plat::ComboBox>("TestFlödeSort")->ListIndex());
+    m.BreakSFP_ = ui_->BreakSFP_->text().toStdString();
+    m.BreakFlow_ = ui_->BreakFlow_->text().toStdString();
+    m.DimFlow_ = ui_->DimFlow_->text().toStdString();
+    m.DimSFP_ = ui_->DimSFP_->text().toStdString();
+    m.TestFlow = ui_->TestFlöde->text().toStdString();
+    m.BreakFlowSort = static_cast<std::int16_t>(ui_->BreakFlowSort->ListIndex());
+    m.DimFlowSort = static_cast<std::int16_t>(ui_->DimFlowSort->ListIndex());
+    m.TestFlowSort = static_cast<std::int16_t>(ui_->TestFlödeSort->ListIndex());
 }
 
 // The model onto the controls; the writes raise no change of their own.
 void FanPowerForm::showModel() {
     filling_ = true;
     const FanPowerDialog &m = *model_;
-    fanpower::showShared(*this, m, "BreakSFP_", {"BreakFlow_", "BreakFlowSort"});
-    auto setText = [this](const char *box, const std::string &text) {
-        auto *b = ctl<plat::TextBox>(box);
+    fanpower::showShared(shared_, m);
+    auto setText = [](plat::TextBox *b, const std::string &text) {
         if (b->text().toStdString() != text)
             b->setText(toQString(text));
     };
-    setText("BreakSFP_", m.BreakSFP_);
-    setText("BreakFlow_", m.BreakFlow_);
-    setText("DimFlow_", m.DimFlow_);
-    setText("DimSFP_", m.DimSFP_);
-    setText("TestFlöde", m.TestFlow);
-    ctl<plat::ComboBox>("BreakFlowSort")->setListIndex(m.BreakFlowSort);
-    ctl<plat::ComboBox>("DimFlowSort")->setListIndex(m.DimFlowSort);
-    ctl<plat::ComboBox>("TestFlödeSort")->setListIndex(m.TestFlowSort);
-    ctl<plat::Label>("HelpText")
-        ->setText(QString::fromUtf8(FanPowerDialog::adviceText()).replace('\r', '\n'));
-    auto *fit = ctl<plat::Label>("FitInfo");
+    setText(ui_->BreakSFP_, m.BreakSFP_);
+    setText(ui_->BreakFlow_, m.BreakFlow_);
+    setText(ui_->DimFlow_, m.DimFlow_);
+    setText(ui_->DimSFP_, m.DimSFP_);
+    setText(ui_->TestFlöde, m.TestFlow);
+    ui_->BreakFlowSort->setListIndex(m.BreakFlowSort);
+    ui_->DimFlowSort->setListIndex(m.DimFlowSort);
+    ui_->TestFlödeSort->setListIndex(m.TestFlowSort);
+    ui_->HelpText->setText(QString::fromUtf8(FanPowerDialog::adviceText()).replace('\r', '\n'));
+    auto *fit = ui_->FitInfo;
     fit->setCaption(m.inputsMisfit ? toQString(FanPowerDialog::misfitText()) : QString());
     fit->setVisible(m.inputsMisfit);
 
-    auto *graph = ctl<plat::PictureBox>("SFPGraph");
+    auto *graph = ui_->SFPGraph;
     graph->setVisible(m.curve.visible);
     if (m.curve.plot.drawn) {
         graph->canvas().setFontName("Arial");
@@ -144,8 +145,8 @@ void FanPowerForm::showModel() {
         graph->refresh();
     }
     if (m.curve.described) {
-        ctl<plat::Label>("Desc", 0)->setCaption(toQString(m.curve.description[0]));
-        ctl<plat::Label>("Desc", 1)->setCaption(toQString(m.curve.description[1]));
+        ui_->Desc_0->setCaption(toQString(m.curve.description[0]));
+        ui_->Desc_1->setCaption(toQString(m.curve.description[1]));
     }
     filling_ = false;
 }

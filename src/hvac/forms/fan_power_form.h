@@ -7,6 +7,12 @@
 #include <functional>
 #include <optional>
 
+#include <memory>
+
+namespace Ui {
+class FanPowerForm;
+}
+
 namespace qel {
 
 class FanPowerForm : public plat::Form {
@@ -14,6 +20,7 @@ class FanPowerForm : public plat::Form {
 public:
     FanPowerForm(const FanPowerEditorSide &editor, const FanPowerDialogContext &context,
                  FanPowerStored stored, QWidget *owner = nullptr);
+    ~FanPowerForm() override;
 
     const FanPowerDialog &model() const { return *model_; }
     // Stores in the mode of the button and closes.
@@ -27,6 +34,8 @@ private:
     FanPowerStored stored_;
     std::optional<FanPowerDialog> model_;
     bool filling_ = false;
+    std::unique_ptr<Ui::FanPowerForm> ui_;
+    fanpower::SharedControls shared_;
 };
 
 // Opens the dialog on the editor's values (each opening refills it).

@@ -16,43 +16,38 @@ bool allNumbers(plat::Form &form) {
     return true;
 }
 
-void showShared(plat::Form &form, const FanPowerDialogBase &m, const char *limitBox,
-                std::initializer_list<const char *> breakFlowControls) {
-    form.ctl<plat::ComboBox>("SelectSFPMode")->setListIndex(m.kind);
-    auto *freq = form.ctl<plat::CheckBox>("FreqContr");
-    freq->setValue(m.FreqContr);
-    freq->setVisible(m.FreqContrVisible);
-    for (const char *c : {"Label4", limitBox})
-        form.ctl(c)->asWidget()->setVisible(m.limitVisible);
-    form.ctl("godtalsort", 4)->asWidget()->setVisible(m.limitVisible);
-    form.ctl<plat::Label>("Label4")->setCaption(toQString(m.limitCaption));
-    form.ctl("Label6")->asWidget()->setVisible(m.breakFlowVisible);
-    for (const char *c : breakFlowControls)
-        form.ctl(c)->asWidget()->setVisible(m.breakFlowVisible);
-    form.ctl("Flowinfo", 0)->asWidget()->setVisible(m.breakFlowVisible);
-    form.ctl("Label7", 0)->asWidget()->setVisible(m.breakFlowVisible);
-    form.ctl<plat::Label>("Flowinfo", 0)->setCaption(toQString(m.Flowinfo[0]));
-    form.ctl<plat::Label>("Flowinfo", 1)->setCaption(toQString(m.Flowinfo[1]));
-    form.ctl<plat::Label>("TestResultat")->setCaption(toQString(m.TestResultat));
+void showShared(const SharedControls &c, const FanPowerDialogBase &m) {
+    c.kind->setListIndex(m.kind);
+    c.speedControl->setValue(m.FreqContr);
+    c.speedControl->setVisible(m.FreqContrVisible);
+    for (QWidget *w : {static_cast<QWidget *>(c.limitLabel), c.limitBox, c.limitUnit})
+        w->setVisible(m.limitVisible);
+    c.limitLabel->setCaption(toQString(m.limitCaption));
+    c.breakLabel->setVisible(m.breakFlowVisible);
+    for (QWidget *w : c.breakFlowControls)
+        w->setVisible(m.breakFlowVisible);
+    c.flowInfo[0]->setVisible(m.breakFlowVisible);
+    c.flowUnit->setVisible(m.breakFlowVisible);
+    c.flowInfo[0]->setCaption(toQString(m.Flowinfo[0]));
+    c.flowInfo[1]->setCaption(toQString(m.Flowinfo[1]));
+    c.testResult->setCaption(toQString(m.TestResultat));
 }
 
-void connectShared(plat::Form &form, std::function<void(int)> kind,
+void connectShared(plat::Form &form, const SharedControls &c, std::function<void(int)> kind,
                    std::function<void(std::int16_t)> speedControl,
                    std::function<void(FanPowerStoreMode)> store) {
-    QObject::connect(form.ctl<plat::ComboBox>("SelectSFPMode"), &QComboBox::currentIndexChanged, &form,
-                     std::move(kind));
-    auto *freq = form.ctl<plat::CheckBox>("FreqContr");
+    QObject::connect(c.kind, &QComboBox::currentIndexChanged, &form, std::move(kind));
+    plat::CheckBox *freq = c.speedControl;
     QObject::connect(freq, &QCheckBox::clicked, &form, [freq, speedControl = std::move(speedControl)] {
         speedControl(static_cast<std::int16_t>(freq->Value()));
     });
     const std::pair<plat::CommandButton *, FanPowerStoreMode> buttons[] = {
-        {form.ctl<plat::CommandButton>("ok", 0), FanPowerStoreMode::Ok},
-        {form.ctl<plat::CommandButton>("SaveTest", 0), FanPowerStoreMode::TestSfp},
-        {form.ctl<plat::CommandButton>("SaveTest", 1), FanPowerStoreMode::TestFlowAndSfp}};
+        {c.ok, FanPowerStoreMode::Ok},
+        {c.testSfp, FanPowerStoreMode::TestSfp},
+        {c.testFlowAndSfp, FanPowerStoreMode::TestFlowAndSfp}};
     for (auto [button, mode] : buttons)
         QObject::connect(button, &QPushButton::clicked, &form, [store, mode] { store(mode); });
-    QObject::connect(form.ctl<plat::CommandButton>("Cancel", 0), &QPushButton::clicked, &form,
-                     [&form] { form.Unload(); });
+    QObject::connect(c.cancel, &QPushButton::clicked, &form, [&form] { form.Unload(); });
 }
 
 void storeAndClose(plat::Form &form, const FanPowerStored &stored, const FanPowerEditorSide &editor,

@@ -3,10 +3,12 @@
 // hides, the kind list, the speed-control box and the OK, test and Cancel buttons.
 #include "hvac/fan_power_dialog.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 namespace qel {
 
@@ -15,17 +17,49 @@ using FanPowerStored = std::function<void(const FanPowerEditorSide &)>;
 
 namespace fanpower {
 
+// The controls both windows have, taken from each window's form struct.
+struct SharedControls {
+    plat::ComboBox *kind = nullptr;         // SelectSFPMode
+    plat::CheckBox *speedControl = nullptr; // FreqContr
+    plat::Label *limitLabel = nullptr;      // Label4
+    QWidget *limitBox = nullptr;
+    QWidget *limitUnit = nullptr;  // godtalsort(4)
+    QWidget *breakLabel = nullptr; // Label6
+    std::vector<QWidget *> breakFlowControls;
+    std::array<plat::Label *, 2> flowInfo{}; // Flowinfo(0..1)
+    QWidget *flowUnit = nullptr;             // Label7(0)
+    plat::Label *testResult = nullptr;       // TestResultat
+    plat::CommandButton *ok = nullptr, *testSfp = nullptr, *testFlowAndSfp = nullptr, *cancel = nullptr;
+
+    // Every control above that both forms name alike.
+    template <class UiStruct> static SharedControls of(UiStruct &ui) {
+        SharedControls c;
+        c.kind = ui.SelectSFPMode;
+        c.speedControl = ui.FreqContr;
+        c.limitLabel = ui.Label4;
+        c.limitUnit = ui.godtalsort_4;
+        c.breakLabel = ui.Label6;
+        c.flowInfo = {ui.Flowinfo_0, ui.Flowinfo_1};
+        c.flowUnit = ui.Label7_0;
+        c.testResult = ui.TestResultat;
+        c.ok = ui.ok_0;
+        c.testSfp = ui.SaveTest_0;
+        c.testFlowAndSfp = ui.SaveTest_1;
+        c.cancel = ui.Cancel_0;
+        return c;
+    }
+};
+
 // True while every number box holds a number of its quantity.
 bool allNumbers(plat::Form &form);
 
-// The kind, the speed control, the limit (limitBox with Label4 and godtalsort(4)), the break flow
-// (breakFlowControls with Label6, Flowinfo(0) and Label7(0)), the flow texts and the test result.
-void showShared(plat::Form &form, const FanPowerDialogBase &m, const char *limitBox,
-                std::initializer_list<const char *> breakFlowControls);
+// The kind, the speed control, the limit (its box, label and unit), the break flow (its controls, label,
+// Flowinfo(0) and unit), the flow texts and the test result.
+void showShared(const SharedControls &c, const FanPowerDialogBase &m);
 
 // kind gets the index chosen in the kind list, speedControl the speed-control box's value, store the
 // mode of the button clicked; Cancel closes the window.
-void connectShared(plat::Form &form, std::function<void(int)> kind,
+void connectShared(plat::Form &form, const SharedControls &c, std::function<void(int)> kind,
                    std::function<void(std::int16_t)> speedControl,
                    std::function<void(FanPowerStoreMode)> store);
 
