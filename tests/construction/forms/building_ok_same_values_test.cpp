@@ -2,7 +2,6 @@
 // its results as they were, and a value changed and changed back brings back the start's results.
 #include "common/clock.h"
 #include "common/forms/main_window_controls.h"
-#include "ui/forms/program_windows.h"
 #include "common/forms/window_slot.h"
 #include "construction/forms/bygg_kon.h"
 #include "platform/folders.h"
@@ -24,9 +23,11 @@
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
 #include "startup/startup_sequence.h"
+#include "support/qt_program_start.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
@@ -120,44 +121,8 @@ protected:
 
     // The program's start up to its main window; the user picks the office at the start menu.
     StartResult start() {
-        installProgramWindows(nullptr);
-        main = std::make_unique<Grunden>();
-        mainWindowState().controls = std::make_shared<QtMainWindowControls>(main.get());
-        installProgramResults();
-        StartSequenceInputs in;
-        in.localeLanguage = "English";
-        in.backupFolder = root / "backup";
-        in.workFolder = root / "work";
-        fs::create_directories(in.workFolder);
-        in.steps = standardStartSteps(settingsWindows);
-        in.steps.createSettings = [this](const std::string &startString) {
-            ProgramSettings &s = popt();
-            s.NewSets(root.path().string());
-            s.Wsx = root.path().string();
-            s.StartString = startString;
-            s.GetAdress().Language().Dir = (root / "Language").string();
-            std::string file = "English.cod";
-            s.Language().SetLanguage(file);
-            s.GetAdress().Language().Filename = "English.cod";
-            return StartOutcome::Run;
-        };
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [this] {
-            Present *w = windows.startWindow();
-            if (w && w->TextIn(0)->isVisible() && w->DERSTCheck()->isVisible() &&
-                windows.startWindowState().v.SelType == 0) {
-                QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2),
-                                 w->TextIn(0)->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                                 Qt::NoModifier);
-                QApplication::sendEvent(w->TextIn(0), &down);
-            }
-        });
-        user.start(50);
-        const StartResult r = RunStartSequence(windows, in);
-        user.stop();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        return r;
+        return qeltest::startThroughTheStartMenu({root.path(), "English.cod", 0, {}}, main, settingsWindows,
+                                                 windows);
     }
 
     // The building dialog as Building > Building... opens it: the leakage typed, then OK (a Yes to the

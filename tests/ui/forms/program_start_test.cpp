@@ -2,7 +2,6 @@
 // a template, the first calculations, then the main window with the welcome panel over its results.
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
-#include "ui/forms/program_windows.h"
 #include "common/forms/window_slot.h"
 #include "construction/forms/bygg_kon.h"
 #include "platform/folders.h"
@@ -22,9 +21,11 @@
 #include "startup/startup_sequence.h"
 #include "startup/welcome_choice.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_program_start.h"
 #include "support/scripted_prompt.h"
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 #include "ui/forms/start_sequence_windows_qt.h"
 #include "ui/forms/startup_windows_qt.h"
 #include "ui/forms/welcome_panel.h"
@@ -90,49 +91,13 @@ protected:
 
     // The program's start up to its main window; the user picks the dwelling at the start menu.
     StartResult start() {
-        installProgramWindows(nullptr);
-        main = std::make_unique<Grunden>();
-        mainWindowState().controls = std::make_shared<QtMainWindowControls>(main.get());
-        installProgramResults();
-        StartSequenceInputs in;
-        in.localeLanguage = "English";
-        in.backupFolder = root / "backup";
-        in.workFolder = root / "work";
-        fs::create_directories(in.workFolder);
-        in.steps = standardStartSteps(settingsWindows);
-        const std::string language = GetParam();
-        in.steps.createSettings = [this, language](const std::string &startString) {
-            ProgramSettings &s = popt();
-            s.NewSets(root.path().string());
-            s.Wsx = root.path().string();
-            s.StartString = startString;
-            s.GetAdress().Language().Dir = (root / "Language").string();
-            std::string file = language;
-            s.Language().SetLanguage(file);
-            s.GetAdress().Language().Filename = language;
-            return StartOutcome::Run;
-        };
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [this] {
-            Present *w = windows.startWindow();
-            if (w && w->TextIn(1)->isVisible() && w->DERSTCheck()->isVisible() &&
-                windows.startWindowState().v.SelType == 0) {
-                startWindowCaptionsCut = qeltest::captionsCut(*w);
-                startWindowTextNumbers = qeltest::textNumbersShown(*w);
-                savePicture(w, "start_window");
-                QMouseEvent down(QEvent::MouseButtonPress, QPointF(2, 2),
-                                 w->TextIn(1)->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                                 Qt::NoModifier);
-                QApplication::sendEvent(w->TextIn(1), &down);
-            }
-        });
-        user.start(50);
-        const StartResult r = RunStartSequence(windows, in);
-        user.stop();
-        // What the start left queued (the start window's closing, the results window's hosting) runs.
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        return r;
+        return qeltest::startThroughTheStartMenu({root.path(), GetParam(), 1,
+                                                  [this](Present &w) {
+                                                      startWindowCaptionsCut = qeltest::captionsCut(w);
+                                                      startWindowTextNumbers = qeltest::textNumbersShown(w);
+                                                      savePicture(&w, "start_window");
+                                                  }},
+                                                 main, settingsWindows, windows);
     }
     Welcome *welcome() const { return windowSlot<Welcome>().form(); }
     QMdiSubWindow *frameOf(QWidget *w) const {
