@@ -7,6 +7,7 @@
 //   QEL_WRITE_RESULTS_PIN=1 build-test/bin/test_engine --gtest_filter='DefaultResultsPin.*'
 // Each line is "project set unit" and the Ene and Maxeff of index 0..2 as hex floats; a unit whose six
 // values are all zero is left out, and a monthly set never created is written "absent".
+#include "component_ranges.h"
 #include "project_variations.h"
 #include "support/source_dir.h"
 
@@ -35,28 +36,6 @@ std::string hex(float v) {
     return buf;
 }
 
-// The ranges of the array components' indices.
-void indexRanges(ComponentId id, int &last1, int &last2) {
-    last2 = 0;
-    switch (id) {
-    case ComponentId::User:
-    case ComponentId::Exch:
-        last1 = 5;
-        last2 = 2;
-        break;
-    case ComponentId::Transmission:
-        last1 = 2;
-        last2 = 24;
-        break;
-    case ComponentId::Vent:
-        last1 = 5;
-        break;
-    default:
-        last1 = 2;
-        break;
-    }
-}
-
 void addUnit(qel::FysikalClass *f, const std::string &prefix, const std::string &unit,
              std::map<std::string, std::string> &out) {
     if (f == nullptr)
@@ -82,7 +61,7 @@ void addSet(qel::ResultatClass &r, const std::string &prefix, std::map<std::stri
         }
         int last1 = 0;
         int last2 = 0;
-        indexRanges(id, last1, last2);
+        qeltest::componentIndexRanges(id, last1, last2);
         for (int i = 0; i <= last1; ++i)
             for (int k = 0; k <= last2; ++k)
                 addUnit(r.stored(UnitKey{id, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k)}),

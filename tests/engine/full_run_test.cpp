@@ -1,6 +1,7 @@
 // Whole runs of the built-in projects with the engine's standard steps: each completes, nothing it books
 // is inf or NaN, the project keeps what was typed, and a project without floor area fails with its reason
 // while the results of the last good run stay.
+#include "component_ranges.h"
 #include "run_fixture.h"
 
 #include "engine/heat_unit_diagram.h"
@@ -54,23 +55,7 @@ std::vector<Quantity> quantities(qel::ResultatClass &r) {
         }
         int last1 = 0;
         int last2 = 0;
-        switch (id) {
-        case ComponentId::User:
-        case ComponentId::Exch:
-            last1 = 5;
-            last2 = 2;
-            break;
-        case ComponentId::Transmission:
-            last1 = 2;
-            last2 = 24;
-            break;
-        case ComponentId::Vent:
-            last1 = 5;
-            break;
-        default:
-            last1 = 2;
-            break;
-        }
+        qeltest::componentIndexRanges(id, last1, last2);
         for (int i = 0; i <= last1; ++i)
             for (int k = 0; k <= last2; ++k)
                 collect(r.stored(UnitKey{id, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k)}),
