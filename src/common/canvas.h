@@ -144,6 +144,12 @@ public:
     void paintPicture(const CanvasPicture &picture, double x, double y, std::optional<double> width = {},
                       std::optional<double> height = {});
 
+    // --- Pages, for targets that have them (the printer); a picture box has none and ignores both.
+    // Starts a new page.
+    virtual void newPage() {}
+    // Ends the document; false when it could not be sent or written.
+    virtual bool endDoc() { return true; }
+
 protected:
     // The device side. Coordinates are in scale units; implementations map them with toPixelX/Y and
     // read colours, pens and font from the members above.

@@ -7,6 +7,15 @@ namespace qel {
 RecordingCanvas::RecordingCanvas(int pixelWidth, int pixelHeight, double dotsPerInch)
     : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), dpi_(dotsPerInch) {}
 
+void RecordingCanvas::newPage() {
+    calls_.push_back(record("newpage", {}, foreColor()));
+}
+
+bool RecordingCanvas::endDoc() {
+    calls_.push_back(record("enddoc", {}, foreColor()));
+    return true;
+}
+
 CanvasCall RecordingCanvas::record(std::string op, std::vector<double> args, RgbColor color) {
     CanvasCall c;
     c.op = std::move(op);

@@ -9,7 +9,7 @@
 namespace qel {
 
 struct CanvasCall {
-    std::string op;           // "cls", "pset", "line", "box", "circle", "text", "picture"
+    std::string op;           // "cls", "pset", "line", "box", "circle", "text", "picture", "newpage", "enddoc"
     std::vector<double> args; // scale units: pset x y; line/box x1 y1 x2 y2; circle x y r; text x y;
                               // picture x y w h
     std::string text;         // the text of "text"
@@ -32,6 +32,10 @@ public:
     int pixelWidth() const override { return pixelWidth_; }
     int pixelHeight() const override { return pixelHeight_; }
     double dotsPerInch() const override { return dpi_; }
+
+    // Pages are recorded as calls too, so pagination can be tested without a printer.
+    void newPage() override;
+    bool endDoc() override;
 
     const std::vector<CanvasCall> &calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }

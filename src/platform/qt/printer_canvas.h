@@ -31,10 +31,10 @@ public:
     bool documentOpen() const { return painter_.isActive(); }
 
     // Starts a new page; when no document is open yet, starts the document on its first page.
-    void newPage();
+    void newPage() override;
     // Ends the document and sends it; a PDF replaces the file at pdfPath whole. Nothing happens when
     // nothing was drawn. Returns false, with errorString(), when the job or the file failed.
-    bool endDoc();
+    bool endDoc() override;
     const QString &errorString() const { return error_; }
 
     // The printable area of the page.
