@@ -77,10 +77,10 @@ PdfReadBack readPdf(const std::filesystem::path &pdf, PdfOrigin origin) {
             PdfWord w;
             w.text = utf8(t.text());
             w.page = p + 1;
-            w.left = r.left() * kCmPerPoint - origin.left;
-            w.top = r.top() * kCmPerPoint - origin.top;
-            w.right = r.right() * kCmPerPoint - origin.left;
-            w.bottom = r.bottom() * kCmPerPoint - origin.top;
+            w.left = (r.left() * kCmPerPoint - origin.left) / origin.scaleX;
+            w.top = (r.top() * kCmPerPoint - origin.top) / origin.scaleY;
+            w.right = (r.right() * kCmPerPoint - origin.left) / origin.scaleX;
+            w.bottom = (r.bottom() * kCmPerPoint - origin.top) / origin.scaleY;
             if (t.has_font_info()) {
                 w.font = withoutSubsetPrefix(t.get_font_name());
                 w.size = t.get_font_size();

@@ -11,9 +11,14 @@ namespace qeltest {
 // left and top margins. The printer page is A4, 595 × 842 points, with the 19.7 × 28.35 cm layout page
 // (558.4 × 803.6 points) centred on it, its margins rounded to whole points: 18 and 19 points, 18 / 72 *
 // 2.54 = 0.635 and 19 / 72 * 2.54 = 0.6703 cm. {0, 0} gives centimetres on the paper.
+// The print engine stretches the layout page onto the printable area (559 × 804 points): give its factors
+// (printer cm per layout cm) as scaleX and scaleY to read the engine's own layout centimetres back; 1 reads
+// the printable area's centimetres, which differ from them by at most 0.02 cm.
 struct PdfOrigin {
     double left = 18 / 72.0 * 2.54;
     double top = 19 / 72.0 * 2.54;
+    double scaleX = 1;
+    double scaleY = 1;
 };
 
 struct PdfWord {

@@ -12,6 +12,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -30,10 +32,19 @@ PrinterCanvas::PrinterCanvas(const QString &pdfPath, Output output)
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setResolution(kPdfDotsPerInch);
     }
-    // A printer that cannot print this close to the edge keeps its own smallest margins.
-    printer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                       QMarginsF(kLeftMarginPt, kTopMarginPt, kLeftMarginPt, kTopMarginPt),
-                                       QPageLayout::Point));
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    const QMarginsF wanted(kLeftMarginPt, kTopMarginPt, kLeftMarginPt, kTopMarginPt);
+    if (!printer_.setPageMargins(wanted, QPageLayout::Point)) {
+        // A printer that cannot print this close to the edge of the sheet keeps its own smallest margins.
+        QPageLayout layout = printer_.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QMarginsF least = layout.minimumMargins();
+        printer_.setPageMargins(
+            QMarginsF(std::max(wanted.left(), least.left()), std::max(wanted.top(), least.top()),
+                      std::max(wanted.right(), least.right()), std::max(wanted.bottom(), least.bottom())),
+            QPageLayout::Point);
+    }
 }
 
 PrinterCanvas::~PrinterCanvas() {

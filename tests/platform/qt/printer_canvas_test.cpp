@@ -163,6 +163,7 @@ TEST(PrinterCanvasPdf, TextsReadBackAtTheirLayoutPositions) {
                  {"Courier New", 9, 15.3, 27.5, "Fot"},
                  {"MS Sans Serif", 8.25, 1.4, 20, "Sidan"}};
     qeltest::TempDir dir;
+    double stretchX = 1, stretchY = 1;
     {
         PrinterCanvas printer(q(dir / "at.pdf"), PrinterCanvas::Output::Pdf);
         printer.scaleCentimetres(0, 0);
@@ -173,16 +174,36 @@ TEST(PrinterCanvasPdf, TextsReadBackAtTheirLayoutPositions) {
             printer.setCurrentY(c.y);
             printer.printText(c.text);
         }
+        // The print engine stretches its layout page onto the printable area: layout (x, y) is printed
+        // at (Scale_X1 x, Scale_Y1 y) and lies at (0.635 + Scale_X1 x, 0.670 + Scale_Y1 y) cm on the sheet.
+        stretchX = printer.scaleWidth() / 19.7;
+        stretchY = printer.scaleHeight() / 28.35;
+        printer.setFontName("Arial");
+        printer.setFontSize(10);
+        printer.setCurrentX(18 * stretchX);
+        printer.setCurrentY(27.5 * stretchY);
+        printer.printText("Stretched");
         ASSERT_TRUE(printer.endDoc());
     }
-    const qeltest::PdfReadBack layout = readPdf(dir / "at.pdf");
+    qeltest::PdfOrigin engine;
+    engine.scaleX = stretchX;
+    engine.scaleY = stretchY;
+    const qeltest::PdfReadBack asLaidOut = readPdf(dir / "at.pdf", engine);
+    const qeltest::PdfWord *stretched = asLaidOut.find("Stretched");
+    ASSERT_NE(stretched, nullptr);
+    EXPECT_NEAR(stretched->left, 18, 0.05);
+    EXPECT_NEAR(stretched->top, 27.5, 0.05);
     const qeltest::PdfReadBack paper = readPdf(dir / "at.pdf", {0, 0});
+    EXPECT_NEAR(paper.find("Stretched")->left, 0.635 + 18 * 1.001, 0.05);
+
+    const qeltest::PdfReadBack layout = readPdf(dir / "at.pdf");
     for (const auto &c : cases) {
         const qeltest::PdfWord *w = layout.find(c.text);
         ASSERT_NE(w, nullptr) << c.text;
         EXPECT_NEAR(w->left, c.x, 0.05) << c.text;
         EXPECT_NEAR(w->top, c.y, 0.05) << c.text;
         const qeltest::PdfWord *onPaper = paper.find(c.text);
+        ASSERT_NE(onPaper, nullptr) << c.text;
         EXPECT_NEAR(onPaper->left, 0.635 + c.x, 0.05) << c.text;
         EXPECT_NEAR(onPaper->top, 0.670 + c.y, 0.05) << c.text;
         EXPECT_NEAR(w->size, c.size, 0.1) << c.text;
@@ -265,7 +286,9 @@ TEST(PrinterCanvasPdf, AFailedWriteIsReportedAndLeavesNothingBehind) {
         PrinterCanvas printer(q(c.target), PrinterCanvas::Output::Pdf);
         printAt(printer, "text");
         EXPECT_FALSE(printer.endDoc()) << c.target;
-        EXPECT_FALSE(printer.errorString().isEmpty()) << c.target;
+        // The message names where the printout should have gone.
+        EXPECT_TRUE(printer.errorString().contains(q(c.target.parent_path())))
+            << printer.errorString().toStdString();
         EXPECT_TRUE(printer.writtenFiles().isEmpty()) << c.target;
         EXPECT_FALSE(printer.finish()) << c.target << ": still not a success";
         if (c.needsNonRoot)
