@@ -92,6 +92,7 @@ bool PrinterCanvas::beginDocument() {
 }
 
 bool PrinterCanvas::endDocument() {
+    sectionFailed_ = false;
     if (!painter_.isActive())
         return !failed_;
     pageDrawn_ = false;
@@ -128,8 +129,13 @@ bool PrinterCanvas::endDocument() {
 }
 
 void PrinterCanvas::paint(const std::function<void(QPainter &)> &draw) {
-    if (!painter_.isActive() && !beginDocument())
-        return;
+    if (!painter_.isActive()) {
+        // A document that could not begin is not tried again for every drawing of its section.
+        if (sectionFailed_ || !beginDocument()) {
+            sectionFailed_ = true;
+            return;
+        }
+    }
     if (pagePending_) {
         pagePending_ = false;
         if (!printer_.newPage())

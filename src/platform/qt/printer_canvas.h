@@ -93,7 +93,8 @@ private:
     // The PDF being printed, beside its file; renamed over it when the document ends.
     std::unique_ptr<QTemporaryFile> spool_;
     QStringList written_;
-    bool failed_ = false;
+    bool failed_ = false;        // a document of the run failed
+    bool sectionFailed_ = false; // the current section's document could not begin
     QString error_;
 };
 
