@@ -13,6 +13,7 @@
 #include "construction/number_texts.h"
 #include "hvac/forms/calc_leak_form.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -24,7 +25,6 @@
 #include "startup/main_window_state.h"
 #include "ui_bygg_kon.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 namespace qel {
@@ -548,7 +548,7 @@ std::string Bygg_kon::UMPrint_Click() {
         captions[static_cast<size_t>(r)] = toStdString(ctl<plat::Label>("RowCaption", r)->text());
     // The printer, or a PDF where there is none, as the bridge editor's printouts.
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
-    const QString pdf = hooks.printPdfPath.empty() ? QDir::temp().filePath("QEL print.pdf")
+    const QString pdf = hooks.printPdfPath.empty() ? plat::printPdfPath("QEL print.pdf")
                                                    : QString::fromStdString(hooks.printPdfPath);
     plat::PrinterCanvas printer(pdf, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf
                                                           : plat::PrinterCanvas::Output::DefaultPrinterOrPdf);

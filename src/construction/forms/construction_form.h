@@ -29,7 +29,7 @@ struct EnvelopeTarget {
 
 // The common dialogs, one set per program state. Left empty, the Qt dialogs answer.
 struct ConstructionDialogHooks {
-    // Where printouts go when no printer is used; empty: "QEL print.pdf" in the temporary folder.
+    // Where printouts go when no printer is used; empty: "QEL print.pdf" in the documents folder.
     std::string printPdfPath;
     // Print to that PDF even when a printer exists.
     bool printToPdfOnly = false;

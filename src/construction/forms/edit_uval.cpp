@@ -9,8 +9,8 @@
 #include "construction/forms/uval_calc.h"
 #include "construction/material_table_printout.h"
 #include "construction/number_texts.h"
-#include "platform/folders.h"
 #include "platform/qt/form_controls.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/vb.h"
 #include "settings/program_settings.h"
@@ -20,8 +20,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-
-#include <filesystem>
 
 namespace qel {
 
@@ -174,11 +172,7 @@ void Edit_Uval::ater_Click() {
 }
 
 QString Edit_Uval::skriv_Click() {
-    std::string folder = state_.printFolder;
-    if (folder.empty())
-        folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    const QString pdf =
-        QString::fromStdString((std::filesystem::path(folder) / "qel-materialtabell.pdf").string());
+    const QString pdf = plat::printPdfPath("qel-materialtabell.pdf", state_.printFolder);
     QWidget *panel = ctl("Utskr_panel")->asWidget();
     abortPrint_ = false;
     printing_ = true;

@@ -20,7 +20,7 @@ class Edit_Uval : public plat::Form {
     Q_OBJECT
 public:
     struct State {
-        std::string printFolder; // where the printout's PDF goes; empty: the temporary folder
+        std::string printFolder; // where the printout's PDF goes; empty: the documents folder
     };
     // accepted runs after OK wrote the library, with the new number of every material loaded (kRemoved
     // for a removed one).

@@ -7,11 +7,10 @@
 #include "construction/forms/um_itegated.h"
 #include "construction/number_texts.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
-
-#include <QDir>
 
 namespace qel {
 
@@ -25,7 +24,7 @@ std::string text(int n) {
 
 std::unique_ptr<plat::PrinterCanvas> openPrinter() {
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
-    const QString path = hooks.printPdfPath.empty() ? QDir::temp().filePath("QEL print.pdf")
+    const QString path = hooks.printPdfPath.empty() ? plat::printPdfPath("QEL print.pdf")
                                                     : QString::fromStdString(hooks.printPdfPath);
     return std::make_unique<plat::PrinterCanvas>(
         path, hooks.printToPdfOnly ? plat::PrinterCanvas::Output::Pdf

@@ -44,7 +44,7 @@ public:
     BuildPart *buildPart() { return buildPart_.get(); }
     // Lays the plot out in the window, fitted or filling it, and redraws.
     void DrawLot();
-    // Prints the drawing's list into a PDF in printFolder (the temporary folder when empty) and answers
+    // Prints the drawing's list into a PDF in printFolder (the documents folder when empty) and answers
     // its path; empty, after a message, when it could not be written.
     QString PrintGraph_Click(const std::string &printFolder = {});
     // Redraws the plot, the bodies and, while a body is dragged, its outline.

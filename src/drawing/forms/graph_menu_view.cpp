@@ -9,15 +9,13 @@
 #include "drawing/forms/graph_menu.h"
 #include "drawing/forms/options_graf.h"
 #include "drawing/plan_view.h"
-#include "platform/folders.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
-
-#include <filesystem>
 
 namespace qel {
 
@@ -120,10 +118,7 @@ void Graph_Menu::DrawLot() {
 }
 
 QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
-    std::string folder = printFolder;
-    if (folder.empty())
-        folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    const QString pdf = QString::fromStdString((std::filesystem::path(folder) / "qel-ritning.pdf").string());
+    const QString pdf = plat::printPdfPath("qel-ritning.pdf", printFolder);
     std::vector<std::string> lines;
     const int n =
         drawing::Printme(ws_.drawing(), lines, [this](int number) { return language_.Strings(number); });

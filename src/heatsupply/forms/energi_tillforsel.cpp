@@ -18,8 +18,8 @@
 #include "heatsupply/production_pump_test.h"
 #include "heatsupply/solar_figures.h"
 #include "heatsupply/solar_printout.h"
-#include "platform/folders.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
@@ -45,7 +45,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <filesystem>
 
 namespace qel::heat {
 
@@ -992,9 +991,7 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.front = toStdString(ui_->FrontT->text());
     page.back = toStdString(ui_->BackT->text());
 
-    const std::string folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    const QString pdf =
-        QString::fromStdString((std::filesystem::path(folder) / "qel-solfangare.pdf").string());
+    const QString pdf = plat::printPdfPath("qel-solfangare.pdf");
     bool written = false;
     try {
         plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);

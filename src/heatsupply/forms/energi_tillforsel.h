@@ -53,7 +53,7 @@ public:
     void VPTest_Click();
     // The heat pump as typed against the last run's demand, in the panel of tables.
     void VPTest2_Click();
-    // The solar page printed: to a PDF in the temporary folder for now; its path, or empty after a failure,
+    // The solar page printed: to a PDF in the documents folder; its path, or empty after a failure,
     // which is shown.
     QString PrinSolar_Click();
     // The heat-pump operation test on the test unit with the power, heat-pump data and fuel as typed.

@@ -5,8 +5,8 @@
 #include "common/program_services.h"
 #include "heatsupply/primar_energi.h"
 #include "heatsupply/production_print.h"
-#include "platform/folders.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/settings_globals.h"
@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <filesystem>
 
 namespace qel::heat {
 
@@ -81,9 +79,7 @@ void SystemPrint::PrintIt(const Primärenergi &supply) {
 }
 
 QString SystemPrint::printPage() {
-    std::string where = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    const QString pdf =
-        QString::fromStdString((std::filesystem::path(where) / "qel-systemprint.pdf").string());
+    const QString pdf = plat::printPdfPath("qel-systemprint.pdf");
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     printer.newPage();
     paintSupplyTemperaturePage(printer, *page_->supply);

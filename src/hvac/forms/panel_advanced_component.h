@@ -43,8 +43,8 @@ public:
     // AdvancedOk and AdvancedCancel.
     void accept();
     void cancel();
-    // PrintL: the page as a PDF in `folder` (the work folder when empty); the file, or empty when it could
-    // not be written.
+    // PrintL: the page as a PDF in `folder` (the documents folder when empty); the file, or empty when it
+    // could not be written.
     QString print(const std::string &folder = {});
     QString lastPrint() const { return lastPrint_; }
 

@@ -1,8 +1,8 @@
 #include "hvac/forms/system_description_print.h"
 
 #include "common/helper_services.h"
-#include "platform/folders.h"
 #include "platform/qt/form.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/settings_globals.h"
@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-
-#include <filesystem>
 
 namespace qel {
 
@@ -193,11 +191,7 @@ void printSystemDescription(const SystemDescriptionPage &page, Canvas &c) {
 }
 
 QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const std::string &folder) {
-    std::string where = folder;
-    if (where.empty())
-        where = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    const QString pdf =
-        QString::fromStdString((std::filesystem::path(where) / "qel-systembeskrivning.pdf").string());
+    const QString pdf = plat::printPdfPath("qel-systembeskrivning.pdf", folder);
     // One page: the document starts with the first drawing.
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     printSystemDescription(copyPanelToPage(panel), printer);

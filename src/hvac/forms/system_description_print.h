@@ -34,7 +34,7 @@ inline constexpr double kSystemDescriptionWidth = 9975, kSystemDescriptionHeight
 SystemDescriptionPage copyPanelToPage(const LossDistributionPanel &panel);
 // The page frame with its title, then the picture at 1.6 cm from the left and 5.0 cm from the top.
 void printSystemDescription(const SystemDescriptionPage &page, Canvas &printer);
-// The page as a PDF file in `folder` (the program's work folder when empty). Returns the file, or an
+// The page as a PDF file in `folder` (the user's documents folder when empty). Returns the file, or an
 // empty text when it could not be written.
 QString PrintSystemDescriptionToPdf(const LossDistributionPanel &panel, const std::string &folder = {});
 

@@ -132,7 +132,7 @@ void MNUEdit_delete_Click() {
 
 QString ExtraEl::EEF_Print_Click() {
     const QString file = PrintExtraElToPdf(
-        list_.lines, 0, TempDir(), [this](int n) { return host_->text(n); }, machineNumberFormat());
+        list_.lines, 0, {}, [this](int n) { return host_->text(n); }, machineNumberFormat());
     if (file.isEmpty())
         host_->message(host_->text(7637)); // "The extra electricity users could not be printed."
     return file;

@@ -21,7 +21,7 @@ public:
     void sco_upp();
     // The main window's delete command.
     void Tabort_Click();
-    // Prints the working list, unsaved edits included, to a PDF file in the program's work folder; returns
+    // Prints the working list, unsaved edits included, to a PDF file in the documents folder; returns
     // the file, empty when it failed (and the user was told).
     QString EEF_Print_Click();
 

@@ -2,15 +2,44 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 
 namespace plat {
 
+namespace {
+
+struct FontAlias {
+    const char *asked;
+    const char *drawn;
+};
+// The one table of the program's font names and their stand-ins.
+constexpr FontAlias kFontAliases[] = {
+    {"Arial", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"}, {"MS Sans Serif", "Liberation Sans"},
+    {"Arial Black", "Liberation Sans"},
+};
+
+} // namespace
+
+QString fontFamilyFor(const QString &name) {
+    const QString trimmed = name.trimmed();
+    for (const FontAlias &alias : kFontAliases)
+        if (trimmed.compare(QLatin1String(alias.asked), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(alias.drawn);
+    return name;
+}
+
+QStringList printerFontFamilies() {
+    QStringList families = QFontDatabase::families();
+    for (const FontAlias &alias : kFontAliases)
+        if (!families.contains(QLatin1String(alias.asked)))
+            families.append(QString::fromLatin1(alias.asked));
+    return families;
+}
+
 void installFontSubstitutions() {
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Arial Black", "Liberation Sans");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    for (const FontAlias &alias : kFontAliases)
+        QFont::insertSubstitution(QString::fromLatin1(alias.asked), QString::fromLatin1(alias.drawn));
 }
 
 void useProgramFont() {

@@ -1,10 +1,21 @@
 #pragma once
+#include <QString>
+#include <QStringList>
 
 namespace plat {
 
-// Maps the font names the program asks for (Arial, Arial Black, MS Sans Serif, Times New Roman,
-// Courier New) to the metric-compatible Liberation fonts, so texts keep their widths and printouts
-// their layout. Call once at start, before any of those fonts is used; calling again does no harm.
+// The face a font name of the program is drawn in. Arial, Times New Roman and Courier New become the
+// metric-compatible Liberation Sans, Liberation Serif and Liberation Mono, so texts keep their widths, the
+// shrink-to-fit loops choose the same sizes and printouts keep their layout. MS Sans Serif (the windows' and
+// page forms' face) and Arial Black become Liberation Sans, whose metrics differ slightly. Names are
+// compared without regard to case, as the original platform did; any other name is returned as it is.
+QString fontFamilyFor(const QString &name);
+
+// The fonts a printout can ask for: the installed families, then the names above that are not among them.
+QStringList printerFontFamilies();
+
+// Makes Qt resolve the names above the same way wherever a QFont is made from them (widgets, charts).
+// Call once at start, before any of those fonts is used; calling again does no harm.
 void installFontSubstitutions();
 
 // The font substitutions above, and the windows' default font: "MS Sans Serif" 8.25 pt, which the windows'

@@ -1,5 +1,6 @@
 #include "platform/qt/painter_canvas.h"
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/qt_convert.h"
 
 #include <QFontMetricsF>
@@ -10,7 +11,7 @@
 namespace plat {
 
 QFont PainterCanvas::qfont() const {
-    QFont font(toQString(fontName()));
+    QFont font(fontFamilyFor(toQString(fontName())));
     if (fontSize() > 0)
         font.setPointSizeF(fontSize());
     font.setBold(fontBold());

@@ -15,7 +15,7 @@ namespace plat {
 
 class PainterCanvas : public qel::Canvas {
 public:
-    // The canvas font as Qt resolves it (names pass through the font substitutions).
+    // The canvas font, its name mapped to the face it is drawn in (fontFamilyFor).
     QFont qfont() const;
     // Draws with a painter on the device, in device pixels: for what the canvas's own calls cannot draw,
     // such as a laid-out rich text.

@@ -1,12 +1,18 @@
 #include "platform/qt/printer_canvas.h"
 
 #include "platform/atomic_file.h"
+#include "platform/qt/fonts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -21,78 +27,152 @@ PrinterCanvas::PrinterCanvas(const QString &pdfPath, Output output)
         output == Output::DefaultPrinterOrPdf ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     if (!defaultPrinter.isNull()) {
         printer_.setPrinterName(defaultPrinter.printerName());
-        return;
-    }
-    toPdf_ = true;
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setResolution(kPdfDotsPerInch);
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/qel-print-XXXXXX.pdf");
-    if (spool_->open()) {
-        spool_->close(); // QPrinter writes it by name; the object keeps the name reserved
-        printer_.setOutputFileName(spool_->fileName());
     } else {
-        error_ = "cannot create a temporary file for printing: " + spool_->errorString();
+        toPdf_ = true;
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setResolution(kPdfDotsPerInch);
+    }
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    const QMarginsF wanted(kLeftMarginPt, kTopMarginPt, kLeftMarginPt, kTopMarginPt);
+    if (!printer_.setPageMargins(wanted, QPageLayout::Point)) {
+        // A printer that cannot print this close to the edge of the sheet keeps its own smallest margins.
+        QPageLayout layout = printer_.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QMarginsF least = layout.minimumMargins();
+        printer_.setPageMargins(
+            QMarginsF(std::max(wanted.left(), least.left()), std::max(wanted.top(), least.top()),
+                      std::max(wanted.right(), least.right()), std::max(wanted.bottom(), least.bottom())),
+            QPageLayout::Point);
     }
 }
 
 PrinterCanvas::~PrinterCanvas() {
-    endDoc();
+    finish();
+}
+
+void PrinterCanvas::fail(const QString &message) {
+    failed_ = true;
+    error_ = message;
+}
+
+QString PrinterCanvas::documentPath(int n) const {
+    if (n <= 1)
+        return pdfPath_;
+    const QFileInfo file(pdfPath_);
+    const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+    return file.dir().filePath(file.completeBaseName() + "-" + QString::number(n) + suffix);
 }
 
 bool PrinterCanvas::beginDocument() {
     if (painter_.isActive())
         return true;
-    if (toPdf_ && printer_.outputFileName().isEmpty())
-        return false;
+    if (toPdf_) {
+        // Printed beside its file, so a failed print leaves the file as it was and the folder's
+        // trouble shows at once.
+        const QFileInfo target(documentPath(documents_ + 1));
+        spool_ = std::make_unique<QTemporaryFile>(target.dir().filePath(".qel-print-XXXXXX.pdf"));
+        if (!spool_->open()) {
+            fail("cannot write the printout in " + target.absolutePath() + ": " + spool_->errorString());
+            spool_.reset();
+            return false;
+        }
+        spool_->close(); // QPrinter writes it by name; the object keeps the name reserved
+        printer_.setOutputFileName(spool_->fileName());
+    }
     if (!painter_.begin(&printer_)) {
-        error_ = "cannot start printing on " + (toPdf_ ? pdfPath_ : printer_.printerName());
+        fail("cannot start printing on " + (toPdf_ ? documentPath(documents_ + 1) : printer_.printerName()));
+        spool_.reset();
         return false;
     }
-    error_.clear();
+    ++documents_;
+    pageDrawn_ = false;
+    pagePending_ = false;
     return true;
 }
 
-void PrinterCanvas::paint(const std::function<void(QPainter &)> &draw) {
-    if (!beginDocument())
-        return;
-    painter_.save();
-    draw(painter_);
-    painter_.restore();
-}
-
-void PrinterCanvas::newPage() {
-    // A document not yet begun is already on a fresh page: starting it is the new page, so a printout
-    // that begins with newPage() gets no blank first page.
-    if (!painter_.isActive()) {
-        beginDocument();
-        return;
-    }
-    printer_.newPage();
-}
-
-bool PrinterCanvas::endDoc() {
+bool PrinterCanvas::endDocument() {
+    sectionFailed_ = false;
     if (!painter_.isActive())
-        return error_.isEmpty();
+        return !failed_;
+    pageDrawn_ = false;
+    pagePending_ = false;
     if (!painter_.end()) {
-        error_ = "the print job failed";
+        fail("the print job failed");
+        spool_.reset();
         return false;
     }
     if (!toPdf_)
-        return true;
+        return !failed_;
+    const QString target = documentPath(documents_);
     QFile spooled(spool_->fileName());
     if (!spooled.open(QIODevice::ReadOnly)) {
-        error_ = "cannot read the printed document: " + spooled.errorString();
+        fail("cannot read the printed document: " + spooled.errorString());
+        spool_.reset();
         return false;
     }
-    QByteArray bytes = spooled.readAll();
-    WriteResult written = replaceFileAtomically(QFile::encodeName(pdfPath_).toStdString(),
-                                                std::string_view(bytes.constData(), bytes.size()));
-    if (!written) {
-        error_ = QString::fromStdString(written.error);
+    const QByteArray bytes = spooled.readAll();
+    spooled.close();
+    spool_.reset();
+    if (bytes.isEmpty()) {
+        fail("nothing was printed to " + target);
         return false;
     }
-    return true;
+    WriteResult saved = replaceFileAtomically(QFile::encodeName(target).toStdString(),
+                                              std::string_view(bytes.constData(), bytes.size()));
+    if (!saved) {
+        fail(QString::fromStdString(saved.error));
+        return false;
+    }
+    written_.append(target);
+    return !failed_;
+}
+
+void PrinterCanvas::paint(const std::function<void(QPainter &)> &draw) {
+    if (!painter_.isActive()) {
+        // A document that could not begin is not tried again for every drawing of its section.
+        if (sectionFailed_ || !beginDocument()) {
+            sectionFailed_ = true;
+            return;
+        }
+    }
+    if (pagePending_) {
+        pagePending_ = false;
+        if (!printer_.newPage())
+            fail("cannot start a new page on " +
+                 (toPdf_ ? documentPath(documents_) : printer_.printerName()));
+    }
+    painter_.save();
+    draw(painter_);
+    painter_.restore();
+    pageDrawn_ = true;
+}
+
+void PrinterCanvas::newPage() {
+    // Only a page with something on it is ended; the new one waits for its first drawing.
+    if (painter_.isActive() && pageDrawn_) {
+        pagePending_ = true;
+        pageDrawn_ = false;
+    }
+}
+
+bool PrinterCanvas::endDoc() {
+    if (printAllPages_ && painter_.isActive()) {
+        newPage();
+        return !failed_;
+    }
+    return endDocument();
+}
+
+bool PrinterCanvas::finish() {
+    return endDocument();
+}
+
+std::vector<std::string> PrinterCanvas::fontNames() const {
+    std::vector<std::string> names;
+    for (const QString &family : printerFontFamilies())
+        names.push_back(family.toStdString());
+    return names;
 }
 
 } // namespace plat

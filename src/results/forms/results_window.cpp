@@ -7,8 +7,8 @@
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/atomic_file.h"
-#include "platform/folders.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
@@ -24,7 +24,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -1130,10 +1129,7 @@ void ResultsWindow::printmu2_Click() {
     page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
     drawChart(energy ? ChartToDraw::Energy : ChartToDraw::Power, page);
     const QImage picture = page.picture(page.size());
-    // Into the program's private work folder: no file name shared with other users.
-    const std::string folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    const QString pdf = QString::fromStdString(folder + "qel-chart.pdf");
-    plat::PrinterCanvas printer(pdf);
+    plat::PrinterCanvas printer(plat::printPdfPath("qel-chart.pdf"));
     const std::string heading = texts().Strings(energy ? 7083 : 7084);
     printer.newPage();
     printer.drawWithPainter([&](QPainter &p) {
@@ -1151,9 +1147,7 @@ void ResultsWindow::printmu2_Click() {
 std::string ResultsWindow::Print_Click() {
     if (!state_.source || !state_.shown)
         return {};
-    // Into the program's private work folder: no file name shared with other users.
-    const std::string folder = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    plat::PrinterCanvas printer(QString::fromStdString(folder + "qel-results.pdf"));
+    plat::PrinterCanvas printer(plat::printPdfPath("qel-results.pdf"));
     printer.newPage();
     const TableHeadings headings{ctl<plat::Label>("Text1", 0)->Caption().toStdString(),
                                  ctl<plat::Label>("Text2", 0)->Caption().toStdString()};

@@ -146,7 +146,7 @@ public:
     void CopyFigures_Click();
     void CopyPanelOk_Click();
     void printmu2_Click();
-    // The result table to the printer (a PDF in the program's work folder when there is none); the PDF's
+    // The result table to the printer (a PDF in the documents folder when there is none); the PDF's
     // path, empty when nothing was printed.
     std::string Print_Click();
     void showCopyPanel();

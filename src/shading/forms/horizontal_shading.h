@@ -44,7 +44,7 @@ public:
             putToProgram;
         // After the horizon was reset to a simple one: opens the simple dialog.
         std::function<void()> switchToSimple;
-        // Where the printout's PDF goes; the program's work folder when empty.
+        // Where the printout's PDF goes; the user's documents folder when empty.
         std::string printFolder;
         // How the machine writes numbers: the diagram's labels, the factor boxes, the printout.
         NumberFormat numbers;

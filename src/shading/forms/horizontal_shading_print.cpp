@@ -1,11 +1,9 @@
 #include "shading/forms/horizontal_shading_print.h"
 
-#include "platform/folders.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/vb.h"
 #include "settings/settings_globals.h"
-
-#include <filesystem>
 
 namespace qel {
 
@@ -140,10 +138,7 @@ void HorizontalShadingPrint::PrintIt(ShadingFactor &horizon, std::int16_t resolu
 
 QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
                           const std::string &folder, const NumberFormat &format) {
-    std::string where = folder;
-    if (where.empty())
-        where = TempDir().empty() ? plat::folders::tempFolderText() : TempDir();
-    const QString pdf = QString::fromStdString((std::filesystem::path(where) / "qel-horisont.pdf").string());
+    const QString pdf = plat::printPdfPath("qel-horisont.pdf", folder);
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
     HorizontalShadingPrint surface;
     surface.PrintIt(horizon, resolution, module, printer, format);

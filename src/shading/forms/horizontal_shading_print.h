@@ -53,7 +53,7 @@ private:
     std::array<ValueLabel, 10> vinV_;
 };
 
-// The horizon's page as a PDF file in `folder` (the program's work folder when empty). Returns the file,
+// The horizon's page as a PDF file in `folder` (the user's documents folder when empty). Returns the file,
 // or an empty text when it could not be written.
 QString PrintHorizonToPdf(ShadingFactor &horizon, std::int16_t resolution, SunPathModule &module,
                           const std::string &folder = {}, const NumberFormat &format = {});

@@ -209,7 +209,7 @@ void showHorizonEditor(QWidget *parent) {
     };
     context.numbers = machineNumberFormat();
     context.text = [](int n) { return languageText(n); };
-    context.printFolder = TempDir();
+    context.printFolder = {}; // the user's documents folder
     context.switchToSimple = [parent] {
         // Once the detailed editor has gone.
         QTimer::singleShot(0, parent, [parent] { showHorizonEditor(parent); });

@@ -254,7 +254,7 @@ TEST_F(CanvasTest, PrinterNewPageBeforeAnyDrawingLeavesNoBlankFirstPage) {
     {
         plat::PrinterCanvas printer(QString::fromStdString(path.string()), plat::PrinterCanvas::Output::Pdf);
         printer.newPage();
-        EXPECT_TRUE(printer.documentOpen());
+        EXPECT_FALSE(printer.documentOpen()) << "a new page waits for its first drawing";
         printer.printText("Page one");
         printer.newPage();
         printer.printText("Page two");

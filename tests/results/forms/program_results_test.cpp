@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -457,8 +458,10 @@ TEST_F(ProgramResults, TheResultsEntriesOfTheMainMenu) {
     EXPECT_EQ(written, ResultTextFileBytes(w.OUT_Text()));
     EXPECT_NE(written.find('\t'), std::string::npos);
 
-    // The table printed: without a printer, a PDF in the program's work folder.
-    const fs::path pdf = fs::path(TempDir()) / "qel-results.pdf";
+    // The table printed: without a printer, a PDF in the user's documents folder.
+    const fs::path pdf =
+        fs::path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
+        "qel-results.pdf";
     std::vector<QUrl> shown;
     mainWindow->openDocument = [&](const QUrl &document) {
         shown.push_back(document);

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -769,11 +770,9 @@ TEST_F(ResultsWindowTest, FiguresGoToTheClipboardAndTheChartToThePrinter) {
     EXPECT_FALSE(w.ctl("CopyPanel")->asWidget()->isVisible());
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
-    // Without a printer the page goes to the program's own work folder.
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    qel::TempDir() = work.path().toStdString() + "/";
-    const QString pdf = work.filePath(QStringLiteral("qel-chart.pdf"));
+    // Without a printer the page goes to the user's documents folder, not to a shared temporary one.
+    const QString pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(QStringLiteral("qel-chart.pdf"));
     w.printmu2_Click();
     EXPECT_EQ(qeltest::readAll(pdf.toStdString()).substr(0, 4), "%PDF");
 }
