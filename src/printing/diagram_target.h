@@ -52,6 +52,10 @@ public:
     virtual Canvas &resultsBox(int index) = 0;
 };
 
+// The target's canvas. A target without one, or a page target without its job, raises the original's
+// unset-object error (vb::RuntimeError 91).
+Canvas &targetCanvas(const DiagramTarget &target);
+
 // What the target rule reads.
 struct DiagramTargetChoice {
     std::int16_t ActivePrint = 0;   // of PrinterProp: diagrams go to a page (the job's)

@@ -38,7 +38,7 @@ double pageAnchorY(const DiagramTarget &target, double y, double t) {
 } // namespace
 
 void PrintVerticalText(DiagramTarget &target, double x, double y, const std::string &text) {
-    Canvas &canvas = *target.canvas;
+    Canvas &canvas = targetCanvas(target);
     const std::vector<std::string> chars = charactersOf(text);
     if (target.onPage()) {
         PageLayoutScale layout = PageLayoutOf(target.PageDiagramLayout);

@@ -302,3 +302,21 @@ TEST(SetPrintForeColor, ColoursTheTextsThatFollow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DiagramTarget, ATargetWithoutItsCanvasOrJobIsAnUnsetObject) {
+    qel::DiagramTarget t;                // no canvas
+    qel::DrawPageLine(t, 0, 0, 1, 1, 0); // silent
+    qel::FillPageBox(t, 0, 0, 1, 1, 0);
+    EXPECT_THROW(qel::PrintTextAt(t, 0, 0, 0, "a"), vb::RuntimeError);
+    EXPECT_THROW(qel::SetPrintForeColor(t, 0), vb::RuntimeError);
+    qel::RecordingCanvas canvas(100, 100);
+    t.canvas = &canvas;
+    t.kind = qel::DiagramTargetKind::Printer; // a page target needs the job of its page state
+    qel::DrawPageLine(t, 0, 0, 1, 1, 0);
+    EXPECT_TRUE(canvas.calls().empty());
+    EXPECT_THROW(qel::PrintTextAt(t, 0, 0, 0, "a"), vb::RuntimeError);
+}
+
+} // namespace
