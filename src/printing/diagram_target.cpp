@@ -129,7 +129,7 @@ void DrawPageLine(DiagramTarget &target, double x1, double y1, double x2, double
         MappedEnds e = mapEnds(target, x1, y1, x2, y2);
         canvas.line(e.x1, e.y1, e.x2, e.y2, c);
     } catch (const std::exception &) {
-        // Part 33.202: the line ends at its first error, without a message.
+        // the line ends at its first error, without a message.
     }
 }
 

@@ -1,4 +1,4 @@
-// Part 33.210: one signed number gives the pen's style and width on each target.
+// one signed number gives the pen's style and width on each target.
 #include "print_fakes.h"
 
 #include "printing/line_width.h"

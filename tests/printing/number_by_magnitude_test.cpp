@@ -1,4 +1,4 @@
-// Part 33.207: decimals by the size of the number.
+// decimals by the size of the number.
 #include "printing/number_by_magnitude.h"
 
 #include <gtest/gtest.h>

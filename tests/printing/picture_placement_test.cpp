@@ -1,4 +1,4 @@
-// Part 33.205: a picture box with its children on the printed page or in a preview slot.
+// a picture box with its children on the printed page or in a preview slot.
 #include "print_fakes.h"
 
 #include "printing/picture_placement.h"

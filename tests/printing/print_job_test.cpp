@@ -1,4 +1,4 @@
-// Part 33.201: the page set-up of a printer and a preview job, and the page state that outlives a job.
+// the page set-up of a printer and a preview job, and the page state that outlives a job.
 #include "print_fakes.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +201,6 @@ TEST(PrintJob, PagesAndTheDocumentGoToThePrinterOnly) {
     EXPECT_TRUE(b.preview.calls().empty());
 }
 
-// Part 33.105.
 TEST(StepPrintProgress, TheBarGrowsUntilTheExpectedCountAndYieldsEachStep) {
     PrintBench b;
     b.job.PrintFromForm = 1;

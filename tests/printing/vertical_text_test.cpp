@@ -1,4 +1,4 @@
-// Part 33.204: vertical captions on the printer, the preview page and a screen box.
+// vertical captions on the printer, the preview page and a screen box.
 #include "print_fakes.h"
 
 #include "printing/vertical_text.h"
