@@ -1,6 +1,8 @@
 #pragma once
 // The text of a user-defined header box of a printed page: the project file, the change stamp, a project
 // description text or a report variable, by the box's field kind.
+#include "project/project_model.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,8 +21,6 @@ struct FormHeaderInputs {
     // Language text 2470, the stamp of a new project.
     std::string newProjectStampText;
 };
-
-inline constexpr double kNewProjectChangeTime = 999999999999.0;
 
 // Kinds: 0 the project file, 1 the change stamp, 4 to 14 description text kind - 4, 15 the report
 // variable; every other kind of a header box (0 to 29) "target=" and the kind. A kind outside 0..29 is no

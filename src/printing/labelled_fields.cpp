@@ -40,12 +40,12 @@ FittedSizes fitSizes(Canvas &target, const PrinterProp &prints, const LabelValue
     }
 }
 
-void printField(PageOutput &page, const LabelValueField &f, double middle) {
-    PrinterProp &prints = page.prints();
-    Canvas &target = page.pageCanvas();
-    bool preview = static_cast<bool>(prints.preview);
+void printField(PrintJob &job, const LabelValueField &f, double middle) {
+    PrinterProp &prints = job.prints();
+    bool preview = job.isPreview();
     if (!preview)
-        page.stepProgress();
+        StepPrintProgress(job);
+    Canvas &target = job.pageCanvas();
     if (!f.labelFontName.empty())
         target.setFontName(f.labelFontName);
     target.setFontBold(f.labelBold);
@@ -82,20 +82,21 @@ void printField(PageOutput &page, const LabelValueField &f, double middle) {
     for (int attempt = 0; attempt <= kTextStageRestarts; ++attempt) {
         try {
             auto w = [&](const std::string &s) { return LayoutTextWidth(target, prints, s); };
-            double x1 = f.x + w("O"), x2 = f.x + w(f.label + kSeparator);
-            double y1 = labelTop, y2 = labelBottom;
-            bool fitsX = FitCurrentX(target, prints, x1, x2);
-            bool fitsY = FitCurrentY(target, prints, y1, y2);
+            float x1 = static_cast<float>(f.x + w("O")),
+                  x2 = static_cast<float>(f.x + w(f.label + kSeparator));
+            float y1 = static_cast<float>(labelTop), y2 = static_cast<float>(labelBottom);
+            bool fitsX = PlaceTextX(job, x1, x2);
+            bool fitsY = PlaceTextY(job, y1, y2);
             if (fitsX && fitsY) {
                 // The label's own white background hides frame lines behind a raised label.
                 DrawPageBox(target, prints, f.x + w("M"), labelTop, f.x + w(f.label + "M"), labelBottom, true,
                             kWhite);
-                x1 = f.x + w("O");
-                x2 = f.x + w(f.label);
-                y1 = labelTop;
-                y2 = labelBottom;
-                FitCurrentX(target, prints, x1, x2);
-                FitCurrentY(target, prints, y1, y2);
+                x1 = static_cast<float>(f.x + w("O"));
+                x2 = static_cast<float>(f.x + w(f.label));
+                y1 = static_cast<float>(labelTop);
+                y2 = static_cast<float>(labelBottom);
+                PlaceTextX(job, x1, x2);
+                PlaceTextY(job, y1, y2);
                 target.printText(f.label);
             }
             if (!f.value.empty()) {
@@ -103,15 +104,15 @@ void printField(PageOutput &page, const LabelValueField &f, double middle) {
                     target.setFontName(f.valueFontName);
                 target.setFontBold(f.valueBold);
                 target.setFontItalic(f.valueItalic);
-                x1 = f.x + w("O" + f.label);
-                x2 = f.x + w("O" + f.label + kSeparator) + w("O" + f.value);
-                bool valueFitsX = FitCurrentX(target, prints, x1, x2);
+                x1 = static_cast<float>(f.x + w("O" + f.label));
+                x2 = static_cast<float>(f.x + w("O" + f.label + kSeparator) + w("O" + f.value));
+                bool valueFitsX = PlaceTextX(job, x1, x2);
                 target.setFontSize(sizes.value);
                 if (preview)
                     target.setFontSize(target.fontSize() * 0.6);
-                y1 = valueTop;
-                y2 = valueBottom;
-                bool valueFitsY = FitCurrentY(target, prints, y1, y2);
+                y1 = static_cast<float>(valueTop);
+                y2 = static_cast<float>(valueBottom);
+                bool valueFitsY = PlaceTextY(job, y1, y2);
                 if (valueFitsX && valueFitsY)
                     target.printText(f.value);
             }
@@ -124,12 +125,12 @@ void printField(PageOutput &page, const LabelValueField &f, double middle) {
 
 } // namespace
 
-void PrintLabelValueField(PageOutput &page, const LabelValueField &field) {
-    printField(page, field, field.y + field.height / 2);
+void PrintLabelValueField(PrintJob &job, const LabelValueField &field) {
+    printField(job, field, field.y + field.height / 2);
 }
 
-void PrintLabelValueFieldFixedRow(PageOutput &page, const LabelValueField &field) {
-    printField(page, field, field.y + 0.25);
+void PrintLabelValueFieldFixedRow(PrintJob &job, const LabelValueField &field) {
+    printField(job, field, field.y + 0.25);
 }
 
 } // namespace qel

@@ -2,7 +2,7 @@
 // Labelled fields: a box of the page layout holding a label and, right after it, a value, each in its
 // own font, optionally framed. The two font sizes shrink together, keeping their proportion, until label,
 // " : " and value fit the width; the separator counts in the width but is never printed.
-#include "printing/page_output.h"
+#include "printing/print_job.h"
 
 #include <string>
 
@@ -29,8 +29,8 @@ struct LabelValueField {
 };
 
 // The texts stand on the middle line of the field.
-void PrintLabelValueField(PageOutput &page, const LabelValueField &field);
+void PrintLabelValueField(PrintJob &job, const LabelValueField &field);
 // The texts stand on a row 0.5 cm high at the top of the field; the frame keeps the field's height.
-void PrintLabelValueFieldFixedRow(PageOutput &page, const LabelValueField &field);
+void PrintLabelValueFieldFixedRow(PrintJob &job, const LabelValueField &field);
 
 } // namespace qel

@@ -36,12 +36,13 @@ void guardScale(PrinterProp &prints) {
 }
 
 // Prints text with its horizontal span x1..x2 and vertical span y1..y2 when both can be placed.
-void placeAndPrint(Canvas &target, const PrinterProp &prints, const std::string &text, double x1, double x2,
-                   double y1, double y2) {
-    bool fitsX = FitCurrentX(target, prints, x1, x2);
-    bool fitsY = FitCurrentY(target, prints, y1, y2);
+void placeAndPrint(PrintJob &job, const std::string &text, double x1, double x2, double y1, double y2) {
+    float sx = static_cast<float>(x1), ex = static_cast<float>(x2);
+    float sy = static_cast<float>(y1), ey = static_cast<float>(y2);
+    bool fitsX = PlaceTextX(job, sx, ex);
+    bool fitsY = PlaceTextY(job, sy, ey);
     if (fitsX && fitsY)
-        target.printText(text);
+        job.pageCanvas().printText(text);
 }
 
 void outline(Canvas &target, const PrinterProp &prints, double x, double y, double width, double height,
@@ -60,12 +61,13 @@ void clearBackground(Canvas &target, const PrinterProp &prints, double x, double
 }
 
 // The single text of a row, one "O" in from the left edge and centred on the box's middle line.
-void placeRowText(Canvas &target, const PrinterProp &prints, const std::string &text, double left, double y,
-                  double height) {
+void placeRowText(PrintJob &job, const std::string &text, double left, double y, double height) {
+    const Canvas &target = job.pageCanvas();
+    const PrinterProp &prints = job.prints();
     double o = LayoutTextWidth(target, prints, "O");
     double h = LayoutTextHeight(target, prints, "O");
     double c = y + height / 2;
-    placeAndPrint(target, prints, text, left + o, left + LayoutTextWidth(target, prints, text) + o, c - h / 2,
+    placeAndPrint(job, text, left + o, left + LayoutTextWidth(target, prints, text) + o, c - h / 2,
                   c + h / 2);
 }
 
@@ -74,14 +76,14 @@ std::string rowText(const std::string &label, const std::string &value) {
 }
 
 // The shared body of PrintTextRow and PrintTextRowScaled.
-void printRow(PageOutput &page, const std::string &measured, const std::string &printed, double x, double y,
+void printRow(PrintJob &job, const std::string &measured, const std::string &printed, double x, double y,
               double width, double height, double fontSize, bool bold, bool italic, int lineWidth, int frame,
               bool withOutline) {
-    PrinterProp &prints = page.prints();
-    Canvas &target = page.pageCanvas();
-    bool preview = static_cast<bool>(prints.preview);
+    PrinterProp &prints = job.prints();
+    bool preview = job.isPreview();
     if (!preview)
-        page.stepProgress();
+        StepPrintProgress(job);
+    Canvas &target = job.pageCanvas();
     target.setFontBold(bold);
     target.setFontItalic(italic);
     guardScale(prints);
@@ -97,7 +99,7 @@ void printRow(PageOutput &page, const std::string &measured, const std::string &
                     target.setFontSize(target.fontSize() * 0.6);
                 fitted = true;
             }
-            placeRowText(target, prints, printed, x, y, height);
+            placeRowText(job, printed, x, y, height);
             break;
         } catch (...) {
             // A refused text starts the placement again with the font as it is.
@@ -117,54 +119,6 @@ void printRow(PageOutput &page, const std::string &measured, const std::string &
 
 } // namespace
 
-float PageX(const PrinterProp &prints, double &x) {
-    if (x > prints.Max_X - 0.01)
-        x = prints.Max_X - 0.01;
-    if (x < prints.Min_X + 0.01)
-        x = prints.Min_X + 0.01;
-    return static_cast<float>(x * prints.Scale_X1);
-}
-
-float PageY(const PrinterProp &prints, double &y) {
-    if (y > prints.Max_Y - 0.01)
-        y = prints.Max_Y - 0.01;
-    if (y < prints.Min_Y + 0.01)
-        y = prints.Min_Y + 0.01;
-    return static_cast<float>(y * prints.Scale_Y1);
-}
-
-bool FitCurrentX(Canvas &target, const PrinterProp &prints, double &x1, double &x2) {
-    double a = x2 - x1;
-    float range = prints.Max_X - prints.Min_X;
-    if (range < a)
-        return false;
-    if (x2 > prints.Max_X) {
-        x1 = prints.Max_X - a;
-        x2 = prints.Max_X;
-    }
-    if (x1 < prints.Min_X)
-        x1 = prints.Min_X;
-    x1 = x1 * prints.Scale_X1;
-    target.setCurrentX(x1);
-    return true;
-}
-
-bool FitCurrentY(Canvas &target, const PrinterProp &prints, double &y1, double &y2) {
-    double a = y2 - y1;
-    float range = prints.Max_Y - prints.Min_Y;
-    if (range < a)
-        return false;
-    if (y2 > prints.Max_Y) {
-        y1 = prints.Max_Y - a - 0.2;
-        y2 = prints.Max_Y - 0.2;
-    }
-    if (y1 < prints.Min_Y)
-        y1 = prints.Min_Y + 0.2;
-    y1 = y1 * prints.Scale_Y1;
-    target.setCurrentY(y1);
-    return true;
-}
-
 void DrawPageBox(Canvas &target, const PrinterProp &prints, double x1, double y1, double x2, double y2,
                  bool filled, RgbColor color) {
     float px1 = PageX(prints, x1);
@@ -182,25 +136,25 @@ double LayoutTextHeight(const Canvas &target, const PrinterProp &prints, const s
     return target.textHeight(text) / prints.Scale_Y1;
 }
 
-void PrintTextRow(PageOutput &page, const std::string &label, const std::string &value, double x, double y,
+void PrintTextRow(PrintJob &job, const std::string &label, const std::string &value, double x, double y,
                   double width, double height, double fontSize, bool bold, bool italic, int lineWidth,
                   int frame) {
-    printRow(page, label + kSeparator + value, rowText(label, value), x, y, width, height, fontSize, bold,
+    printRow(job, label + kSeparator + value, rowText(label, value), x, y, width, height, fontSize, bold,
              italic, lineWidth, frame, true);
 }
 
-void PrintTextRowScaled(PageOutput &page, const std::string &text, double x, double y, double width,
+void PrintTextRowScaled(PrintJob &job, const std::string &text, double x, double y, double width,
                         double height, double fontSize, bool bold, bool italic, int lineWidth, int frame) {
-    printRow(page, text, text, x, y, width, height, fontSize, bold, italic, lineWidth, frame, false);
+    printRow(job, text, text, x, y, width, height, fontSize, bold, italic, lineWidth, frame, false);
 }
 
-void PrintTextRowGlobal(PageOutput &page, bool ticked, const std::string &label, const std::string &value,
+void PrintTextRowGlobal(PrintJob &job, bool ticked, const std::string &label, const std::string &value,
                         double x, double y, double width, double height, double fontSize, bool bold,
                         bool italic, int lineWidth, int frame) {
-    PrinterProp &prints = page.prints();
-    if (static_cast<bool>(prints.preview))
+    if (job.isPreview())
         return; // the printer's check-box rows have no preview form
-    Canvas &printer = page.pageCanvas();
+    PrinterProp &prints = job.prints();
+    Canvas &printer = job.printerCanvas();
     printer.setFontBold(bold);
     printer.setFontItalic(italic);
     printer.setFontSize(static_cast<float>(fontSize));
@@ -224,7 +178,7 @@ void PrintTextRowGlobal(PageOutput &page, bool ticked, const std::string &label,
                 while (LayoutTextWidth(printer, prints, t) > width && printer.fontSize() > 1)
                     printer.setFontSize(printer.fontSize() - 1);
             }
-            placeRowText(printer, prints, rowText(label, value), x + 0.8 * u, y, height);
+            placeRowText(job, rowText(label, value), x + 0.8 * u, y, height);
             break;
         } catch (...) {
             // Starts the placement again with the font as it is.

@@ -6,7 +6,8 @@
 // Frame styles: 1 a single frame, 2 a double frame whose inner rectangle lies 0.05 cm in at the left and
 // top and 0.1 cm in at the right and bottom, any other value none. Backgrounds are white, frames black.
 #include "common/canvas.h"
-#include "printing/page_output.h"
+#include "printing/page_text.h"
+#include "printing/print_job.h"
 #include "settings/printer_prop.h"
 
 #include <string>
@@ -15,20 +16,6 @@ namespace qel {
 
 // How often a text stage that failed on the target starts again before the element is given up quietly.
 inline constexpr int kTextStageRestarts = 3;
-
-// x clamped into [Min_X + 0.01, Max_X - 0.01] (the lower bound wins when the range is narrower), written
-// back, and returned times Scale_X1 as a Single.
-float PageX(const PrinterProp &prints, double &x);
-// The same for y with Min_Y, Max_Y and Scale_Y1.
-float PageY(const PrinterProp &prints, double &y);
-
-// Places the target's current x for a text spanning x1..x2: false, with nothing changed, when the span is
-// wider than the printable range; a span past Max_X is shifted back inside, one before Min_X starts at
-// Min_X; x1 receives the target coordinate.
-bool FitCurrentX(Canvas &target, const PrinterProp &prints, double &x1, double &x2);
-// As FitCurrentX for y, except that a shifted span ends 0.2 above Max_Y and a raised one starts at
-// Min_Y + 0.2.
-bool FitCurrentY(Canvas &target, const PrinterProp &prints, double &y1, double &y2);
 
 // A rectangle between two layout corners, each passed through PageX/PageY.
 void DrawPageBox(Canvas &target, const PrinterProp &prints, double x1, double y1, double x2, double y2,
@@ -41,18 +28,18 @@ double LayoutTextHeight(const Canvas &target, const PrinterProp &prints, const s
 // given size by whole points until the text fits the width (not below 2 unless the start size is 1 or
 // less), 0.6 of that in preview; the text starts one letter "O" in from the left edge, centred
 // vertically, and is left out when it cannot be placed in the printable range. On the printer the
-// progress step runs first.
-void PrintTextRow(PageOutput &page, const std::string &label, const std::string &value, double x, double y,
+// progress step runs first. The page is the job's page canvas (the preview page while preview is set).
+void PrintTextRow(PrintJob &job, const std::string &label, const std::string &value, double x, double y,
                   double width, double height, double fontSize, bool bold, bool italic, int lineWidth,
                   int frame);
 // One text in a box, fitted like PrintTextRow; frame styles 1 and 2 only clear the background to white,
 // no outline is drawn.
-void PrintTextRowScaled(PageOutput &page, const std::string &text, double x, double y, double width,
+void PrintTextRowScaled(PrintJob &job, const std::string &text, double x, double y, double width,
                         double height, double fontSize, bool bold, bool italic, int lineWidth, int frame);
 // A check-box row for yes/no options, on the printer only (left out of the preview): a square from 0.2
 // to 0.7 of the height in from the corner, crossed when ticked, then label & " : " & value (the label
 // alone when the value is empty). Any frame style above 0 draws the outline, 2 the inner one too.
-void PrintTextRowGlobal(PageOutput &page, bool ticked, const std::string &label, const std::string &value,
+void PrintTextRowGlobal(PrintJob &job, bool ticked, const std::string &label, const std::string &value,
                         double x, double y, double width, double height, double fontSize, bool bold,
                         bool italic, int lineWidth, int frame);
 

@@ -30,7 +30,7 @@ LabelValueField field(std::string label, std::string value, double x, double y, 
 
 TEST(LabelledField, TheValueBeginsWhereTheLabelEnds) {
     PrinterPage pg;
-    PrintLabelValueField(pg.page, field("Klimat:", "Sthlm", 11.1, 0.65, 8.5, 0.45, 10, 10, 1));
+    PrintLabelValueField(pg.job, field("Klimat:", "Sthlm", 11.1, 0.65, 8.5, 0.45, 10, 10, 1));
     double o = charWidthCm(10), h = lineHeightCm(10), c = 0.65 + 0.225;
     auto label = pg.text("Klimat:");
     auto value = pg.text("Sthlm");
@@ -52,7 +52,7 @@ TEST(LabelledField, TheValueBeginsWhereTheLabelEnds) {
     EXPECT_NEAR(boxes[2].args[0], 11.1 + o, kTol);     // from one "M" in
     EXPECT_NEAR(boxes[2].args[2], 11.1 + 8 * o, kTol); // to the label and an "M"
     EXPECT_NEAR(boxes[2].args[1], c - h / 2, kTol);
-    EXPECT_EQ(pg.progress.FormPrintCount, 1);
+    EXPECT_EQ(pg.job.FormPrintCount, 1);
 }
 
 TEST(LabelledField, BothSizesShrinkTogetherRoundedHalfToEven) {
@@ -65,7 +65,7 @@ TEST(LabelledField, BothSizesShrinkTogetherRoundedHalfToEven) {
     } cases[] = {{52, 11, 6}, {42, 9, 4}, {34, 7, 4}, {24, 5, 2}, {16, 3, 2}, {1, 1, 1}};
     for (const auto &c : cases) {
         PrinterPage pg;
-        PrintLabelValueField(pg.page, field("L", "V", 2, 3, c.units * charWidthCm(1), 1, 12, 6, 0));
+        PrintLabelValueField(pg.job, field("L", "V", 2, 3, c.units * charWidthCm(1), 1, 12, 6, 0));
         EXPECT_EQ(pg.text("L").fontSize, c.label) << c.units;
         EXPECT_EQ(pg.text("V").fontSize, c.value) << c.units;
     }
@@ -75,7 +75,7 @@ TEST(LabelledField, TheLargerTextSetsTheRowAndTheSmallerMovesAside) {
     {
         // A larger label: the value's top on the middle line.
         PrinterPage pg;
-        PrintLabelValueField(pg.page, field("Lab", "val", 2, 3, 10, 1, 12, 6, 0));
+        PrintLabelValueField(pg.job, field("Lab", "val", 2, 3, 10, 1, 12, 6, 0));
         double h = lineHeightCm(12);
         EXPECT_NEAR(pg.text("Lab").args[1], 3.5 - h / 2, kTol);
         EXPECT_NEAR(pg.text("val").args[1], 3.5, kTol);
@@ -86,7 +86,7 @@ TEST(LabelledField, TheLargerTextSetsTheRowAndTheSmallerMovesAside) {
         // A larger value: the label half a row higher, its top above a field 0.45 high, so its own white
         // background cuts the frame line behind it.
         PrinterPage pg;
-        PrintLabelValueField(pg.page, field("Lab", "val", 1.5, 1.2, 6, 0.45, 8, 12, 1));
+        PrintLabelValueField(pg.job, field("Lab", "val", 1.5, 1.2, 6, 0.45, 8, 12, 1));
         double h = lineHeightCm(12), c = 1.2 + 0.225;
         EXPECT_NEAR(pg.text("Lab").args[1], c - h, kTol);
         EXPECT_LT(pg.text("Lab").args[1], 1.2);
@@ -105,7 +105,7 @@ TEST(LabelledField, FrameStylesAndTheLabelBackground) {
     } cases[] = {{0, 1}, {-3, 1}, {1, 3}, {2, 4}};
     for (const auto &c : cases) {
         PrinterPage pg;
-        PrintLabelValueField(pg.page, field("A", "", 2, 3, 5, 1, 10, 10, c.frame));
+        PrintLabelValueField(pg.job, field("A", "", 2, 3, 5, 1, 10, 10, c.frame));
         auto boxes = pg.calls("box");
         ASSERT_EQ(boxes.size(), c.boxes) << c.frame;
         EXPECT_TRUE(boxes.back().filled); // the label's background is always drawn
@@ -121,7 +121,7 @@ TEST(LabelledField, FrameStylesAndTheLabelBackground) {
 
 TEST(LabelledField, FixedRowCentresTheTextsOnTheTopHalfCentimetre) {
     PrinterPage pg;
-    PrintLabelValueFieldFixedRow(pg.page, field("Box", "", 1.5, 1.2, 6, 1, 7, 9, 1));
+    PrintLabelValueFieldFixedRow(pg.job, field("Box", "", 1.5, 1.2, 6, 1, 7, 9, 1));
     auto boxes = pg.calls("box");
     EXPECT_NEAR(boxes[1].args[3], 2.2, kTol); // the frame keeps the field's height
     // Label 7 below value 9: the label's span is the upper half row above y + 0.25, measured at 9 points.
@@ -131,15 +131,15 @@ TEST(LabelledField, FixedRowCentresTheTextsOnTheTopHalfCentimetre) {
 TEST(LabelledField, PreviewDrawsAtSixTenthsAndCountsNoProgress) {
     PrinterPage pg;
     pg.prints.preview = true;
-    PrintLabelValueField(pg.page, field("A", "B", 2, 3, 10, 1, 10, 5, 1));
+    PrintLabelValueField(pg.job, field("A", "B", 2, 3, 10, 1, 10, 5, 1));
     EXPECT_NEAR(pg.text("A").fontSize, 6, kTol);
     EXPECT_NEAR(pg.text("B").fontSize, 3, kTol);
-    EXPECT_EQ(pg.progress.FormPrintCount, 0);
+    EXPECT_EQ(pg.job.FormPrintCount, 0);
 }
 
 TEST(LabelledField, SizesThatRoundToZeroAreOne) {
     PrinterPage pg;
-    EXPECT_NO_THROW(PrintLabelValueField(pg.page, field("A", "B", 2, 3, 10, 1, 0.3, 0, 0)));
+    EXPECT_NO_THROW(PrintLabelValueField(pg.job, field("A", "B", 2, 3, 10, 1, 0.3, 0, 0)));
     EXPECT_EQ(pg.text("A").fontSize, 1);
     EXPECT_EQ(pg.text("B").fontSize, 1);
 }
@@ -150,7 +150,7 @@ TEST(LabelledField, FontNamesAndStyles) {
     f.labelFontName = "Arial";
     f.labelBold = true;
     f.valueFontName = "Courier New";
-    PrintLabelValueField(pg.page, f);
+    PrintLabelValueField(pg.job, f);
     EXPECT_EQ(pg.text("A").fontName, "Arial");
     EXPECT_TRUE(pg.text("A").fontBold);
     EXPECT_EQ(pg.text("B").fontName, "Courier New");

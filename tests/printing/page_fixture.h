@@ -1,8 +1,12 @@
 #pragma once
-// A printer page on the recording canvas, in centimetres, with the page range the printer set-up gives
-// (x 1.4 to 19.7, y 0 to 28.35, factors 1), and helpers that pick the recorded calls.
+// A print job on the recording canvas, in centimetres, with the page range the printer set-up gives
+// (x 1.4 to 19.7, y 0 to 28.35, factors 1), its progress bar and message loop, and helpers that pick the
+// recorded calls. Language texts read as their numbers ("|1467|").
+#include "common/prompt.h"
 #include "common/recording_canvas.h"
-#include "printing/page_output.h"
+#include "printing/print_job.h"
+#include "settings/program_settings.h"
+#include "startup/program_state.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +22,27 @@ inline double lineHeightCm(double points) {
     return points / 72.0 * 2.54 * 1.25;
 }
 
+struct CountingLoop : qel::PrintMessageLoop {
+    int yields = 0;
+    void yieldExcludingUserInput() override { ++yields; }
+};
+
+struct FakeProgressBar : qel::PrintProgressBar {
+    float frame = 1200;
+    float bar = -1;
+    float frameWidth() const override { return frame; }
+    void setBarWidth(float width) override { bar = width; }
+};
+
 struct PrinterPage {
     qel::RecordingCanvas canvas{800, 1130, 96.0};
-    qel::PrinterProp prints;
-    qel::PrintProgressState progress;
-    qel::CanvasPageOutput page{canvas, prints, progress};
+    qel::ScopedProgramState programState; // the settings object's language table needs one
+    qel::ProgramSettings popt;
+    qel::RecordingPrompt prompt;
+    CountingLoop loop;
+    FakeProgressBar bar;
+    qel::PrintJob job{popt, devices()};
+    qel::PrinterProp &prints = popt.prints();
 
     PrinterPage() {
         canvas.scaleCentimetres(0, 0);
@@ -33,6 +53,16 @@ struct PrinterPage {
         prints.Max_X = 19.7f;
         prints.Min_Y = 0;
         prints.Max_Y = 28.35f;
+        popt.NumericalPresentation = 1;
+    }
+    qel::PrintDevices devices() {
+        qel::PrintDevices d;
+        d.printer = &canvas;
+        d.previewPage = &canvas;
+        d.progressBar = &bar;
+        d.messageLoop = &loop;
+        d.prompt = &prompt;
+        return d;
     }
 
     std::vector<qel::CanvasCall> calls(const std::string &op) const {

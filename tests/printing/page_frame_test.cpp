@@ -1,7 +1,6 @@
 #include "printing/page_frame.h"
 
 #include "page_fixture.h"
-#include "support/scripted_message_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,34 +13,25 @@ namespace {
 
 constexpr double kTol = 1e-4;
 
-// A page frame on the printer page with texts that show their numbers ("T1467").
+// A page frame on the printer page with texts that show their numbers ("|1467|").
 struct FramePage : PrinterPage {
-    std::int16_t pageNr = 0;
-    std::int16_t sectionSteps = 0;
-    PageFrameVariables vars{pageNr, 0, 0, progress, sectionSteps};
-    PageHeaderLayout header;
+    PageHeaderLayout &header = popt.pageHeader();
     PageFrameInputs in;
-    RecordingPrompt prompt;
-    qeltest::ScriptedMessageLoop loop;
 
     FramePage() {
-        in.texts = [](int n) { return "T" + std::to_string(n); };
-        in.decimalSign = ",";
+        popt.SDECIMAL = ",";
         in.now = LocalTime{2026, 4, 12, 9, 5, 3};
-        in.header = &header;
         in.climateName = "Stockholm";
         in.Qe_Systemval = {1, 4};
         in.Qe_SupplyAirFlow_Dim = {0.357f, 1.5f};
         for (int i = 0; i < 11; ++i)
             in.headerTexts.Bs_beskriv[i] = "B" + std::to_string(i);
-        in.prompt = &prompt;
-        in.messageLoop = &loop;
         for (int i = 0; i < PageHeaderLayout::kCells; ++i)
             header.BlanketHeader[i] = "H" + std::to_string(i);
     }
     void frame(const std::string &title, std::optional<int> mode = std::nullopt,
                const std::optional<std::string> &subtitle = std::nullopt) {
-        PrintPageFrame(page, vars, in, title, mode, subtitle);
+        PrintPageFrame(job, in, title, mode, subtitle);
     }
     bool hasText(const std::string &t) const { return text(t).op == "text"; }
     // The outline of a framed box whose top left corner is (x, y); op is empty when there is none.
@@ -74,15 +64,15 @@ TEST(PageFrame, FootLines) {
     };
     for (const auto &c : cases) {
         FramePage f;
-        f.pageNr = c.nr;
-        f.vars.PrintPageTotal = c.total;
+        f.job.PrintPageNr = c.nr;
+        f.job.PrintPageTotal = c.total;
         f.frame("Resultat");
         // The row's text would end below the printable range: it is raised to end 0.2 above it.
         auto t = f.text(c.text);
         ASSERT_EQ(t.op, "text") << c.text;
         EXPECT_NEAR(t.args[0], c.x + charWidthCm(8), kTol);
         EXPECT_NEAR(t.args[1], 28.35 - lineHeightCm(8) - 0.2, kTol);
-        EXPECT_EQ(f.pageNr, c.nrAfter);
+        EXPECT_EQ(f.job.PrintPageNr, c.nrAfter);
     }
 }
 
@@ -101,7 +91,7 @@ TEST(PageFrame, BorderProductBoxAndTitle) {
 
     expectAt(f.text("QEL"), 1.5, 0.6, 20);
     EXPECT_TRUE(f.text("QEL").fontBold);
-    expectAt(f.text("T2431"), 3.6, 0.45, 8);
+    expectAt(f.text("|2431|"), 3.6, 0.45, 8);
     expectAt(f.text("2012"), 3.9, 0.85, 8);
     expectAt(f.text("Resultat"), 5.5, 0.6, 20);
     EXPECT_NEAR(f.outlineAt(5.5, 0.1).args[2], 11, kTol);
@@ -129,12 +119,12 @@ TEST(PageFrame, SystemRows) {
         const char *label;
         const char *value;
     } cases[] = {
-        {0, 0, "T2457", ""},
-        {1, 0.357f, "T895", "T24580,35 l/s,m²"}, // rounded down, not to nearest
-        {2, 0.29f, "T896", "T24580,29 l/s,m²"},  // 100 x 0.29 in Single is 29
-        {3, 0, "T2460", ""},
-        {4, 0, "T2436", ""},
-        {5, 0, "T3990", ""},
+        {0, 0, "|2457|", ""},
+        {1, 0.357f, "|895|", "|2458|0,35 l/s,m²"}, // rounded down, not to nearest
+        {2, 0.29f, "|896|", "|2458|0,29 l/s,m²"},  // 100 x 0.29 in Single is 29
+        {3, 0, "|2460|", ""},
+        {4, 0, "|2436|", ""},
+        {5, 0, "|3990|", ""},
         {6, 0, nullptr, nullptr},
         {-1, 0, nullptr, nullptr},
     };
@@ -163,20 +153,20 @@ TEST(PageFrame, TheSystemOfTheCurrentDayType) {
     FramePage f;
     f.in.USERDAY_I = 2;
     f.frame("Resultat");
-    EXPECT_TRUE(f.hasText("T2436"));
-    EXPECT_FALSE(f.hasText("T895"));
+    EXPECT_TRUE(f.hasText("|2436|"));
+    EXPECT_FALSE(f.hasText("|895|"));
 }
 
 TEST(PageFrame, ClimateRow) {
     FramePage f;
     f.frame("Resultat");
-    expectAt(f.text("T1467:Stockholm"), 11.1, 0.875, 10);
+    expectAt(f.text("|1467|:Stockholm"), 11.1, 0.875, 10);
 
     FramePage special;
     special.in.specialClimateSwitch = 1;
     special.in.specialClimateShift = 1.5f;
     special.frame("Resultat");
-    EXPECT_TRUE(special.hasText("T1467:Stockholm( Årsmedeltemp ändrad 1,5 °C)"));
+    EXPECT_TRUE(special.hasText("|1467|:Stockholm( Årsmedeltemp ändrad 1,5 °C)"));
 }
 
 TEST(PageFrame, HeaderBoxesJoinTheEmptyBoxesToTheirRight) {
@@ -211,8 +201,8 @@ TEST(PageFrame, HeaderBoxesJoinTheEmptyBoxesToTheirRight) {
             EXPECT_NEAR(label.args[1], b.y + 0.25 - lineHeightCm(9), kTol);
             EXPECT_EQ(label.fontSize, 7);
         }
-        EXPECT_TRUE(f.hasText("B0"));  // kind 4: description text 0
-        EXPECT_EQ(f.loop.yields(), 0); // the header-box page returns without the yield
+        EXPECT_TRUE(f.hasText("B0")); // kind 4: description text 0
+        EXPECT_EQ(f.loop.yields, 0);  // the header-box page returns without the yield
     }
 }
 
@@ -227,26 +217,26 @@ TEST(PageFrame, ShortHeaderHasDateAndTimeAndNoClimateOrSystemRow) {
     auto time = f.text("09:05:03");
     expectAt(time, 16.1, 0.875, 10);
     EXPECT_FALSE(time.fontBold);
-    EXPECT_FALSE(f.hasText("T1467:Stockholm"));
-    EXPECT_FALSE(f.hasText("T895"));
-    EXPECT_EQ(f.loop.yields(), 1);
+    EXPECT_FALSE(f.hasText("|1467|:Stockholm"));
+    EXPECT_FALSE(f.hasText("|895|"));
+    EXPECT_EQ(f.loop.yields, 1);
 }
 
 TEST(PageFrame, BatchSystemRowShowsThePageMark) {
     struct Case {
         std::int16_t mark;
         const char *label;
-    } cases[] = {{0, "T2456"}, {1, "T2456T2454"}, {2, "T2456T2455"}};
+    } cases[] = {{0, "|2456|"}, {1, "|2456||2454|"}, {2, "|2456||2455|"}};
     for (const auto &c : cases) {
         FramePage f;
         f.in.BatchResultsShown = true;
-        f.vars.BatchPageMark = c.mark;
+        f.job.BatchPageMark = c.mark;
         f.frame("Batch");
         expectAt(f.text(c.label), 11.1, 0.325, 10);
         // The batch note at the foot: moved in to the left edge of the range and raised like the foot line.
-        EXPECT_NEAR(f.text("T2461").args[0], 1.4, kTol);
-        EXPECT_NEAR(f.text("T2461").args[1], 28.35 - lineHeightCm(8) - 0.2, kTol);
-        EXPECT_EQ(f.loop.yields(), 1);
+        EXPECT_NEAR(f.text("|2461|").args[0], 1.4, kTol);
+        EXPECT_NEAR(f.text("|2461|").args[1], 28.35 - lineHeightCm(8) - 0.2, kTol);
+        EXPECT_EQ(f.loop.yields, 1);
     }
 }
 
@@ -256,40 +246,41 @@ TEST(PageFrame, BatchLines) {
         float share;
     };
     struct Case {
-        std::int16_t times, areas;
+        std::int16_t times;
+        float areas;
         Zone zone1, zone2;
         const char *label1, *value1, *label2, *value2;
     } cases[] = {
         // One area zone, two time zones in days of a week and in per cent.
-        {2, 1, {0, 5}, {0, 2}, "T2462", "5/7*(a.qelT24632/7*(b.qel)", "T2464", "5/7*(ida)T23342/7*(idb)"},
+        {2, 1, {0, 5}, {0, 2}, "|2462|", "5/7*(a.qel|2463|2/7*(b.qel)", "|2464|", "5/7*(ida)|2334|2/7*(idb)"},
         {2,
          1,
          {1, 70},
          {1, 30},
-         "T2462",
-         "70% *(a.qelT246330% *(b.qel)",
-         "T2464",
-         "70% *(ida)T233430% *(idb)"},
+         "|2462|",
+         "70% *(a.qel|2463|30% *(b.qel)",
+         "|2464|",
+         "70% *(ida)|2334|30% *(idb)"},
         // Two area zones: in m², 100 % (the zone's floor area instead) and a share with the floor area.
         {1,
          2,
          {1, 250},
          {0, 100},
-         "T2462",
-         "(250T2465a.qelT2463(1234T2465c.qel)",
-         "T2464",
-         "(250T2465ida)T2334(1234T2465idc)"},
+         "|2462|",
+         "(250|2465|a.qel|2463|(1234|2465|c.qel)",
+         "|2464|",
+         "(250|2465|ida)|2334|(1234|2465|idc)"},
         {1,
          2,
          {0, 40},
          {0, 60},
-         "T2462",
-         "(40% *(800T2465a.qelT2463(60% *(1234T2465c.qel)",
-         "T2464",
-         "(40% *(800T2465ida)T2334(60% *(1234T2465idc)"},
+         "|2462|",
+         "(40% *(800|2465|a.qel|2463|(60% *(1234|2465|c.qel)",
+         "|2464|",
+         "(40% *(800|2465|ida)|2334|(60% *(1234|2465|idc)"},
         // Any other layout: the general lines.
-        {3, 1, {0, 0}, {0, 0}, "T2466", "3T24671T2468", "T2464", "Fall 4"},
-        {2, 2, {0, 0}, {0, 0}, "T2466", "2T24672T2468", "T2464", "Fall 4"},
+        {3, 1, {0, 0}, {0, 0}, "|2466|", "3|2467|1|2468|", "|2464|", "Fall 4"},
+        {2, 2, {0, 0}, {0, 0}, "|2466|", "2|2467|2|2468|", "|2464|", "Fall 4"},
     };
     for (const auto &c : cases) {
         FramePage f;
@@ -297,17 +288,17 @@ TEST(PageFrame, BatchLines) {
         f.in.Qe_ZonAntalTime = c.times;
         f.in.Qe_ZonAntalArea = c.areas;
         auto &b = f.in.Qe_BatchFiler;
-        b[1][0].TimeSort = c.zone1.sort;
-        b[1][0].Time = c.zone1.share;
-        b[2][0].TimeSort = c.zone2.sort;
-        b[2][0].Time = c.zone2.share;
-        b[0][1].AreaSort = c.zone1.sort;
-        b[0][1].Area = c.zone1.share;
-        b[0][2].AreaSort = c.zone2.sort;
-        b[0][2].Area = c.zone2.share;
-        b[1][1] = {"a.qel", 0, 0, 0, 0, "ida"};
-        b[2][1] = {"b.qel", 0, 0, 0, 0, "idb"};
-        b[1][2] = {"c.qel", 0, 0, 0, 0, "idc"};
+        b(1, 0).TimeSort = c.zone1.sort;
+        b(1, 0).Time = c.zone1.share;
+        b(2, 0).TimeSort = c.zone2.sort;
+        b(2, 0).Time = c.zone2.share;
+        b(0, 1).AreaSort = c.zone1.sort;
+        b(0, 1).Area = c.zone1.share;
+        b(0, 2).AreaSort = c.zone2.sort;
+        b(0, 2).Area = c.zone2.share;
+        b(1, 1) = {"a.qel", 0, 0, 0, 0, 0, "ida"};
+        b(2, 1) = {"b.qel", 0, 0, 0, 0, 0, "idb"};
+        b(1, 2) = {"c.qel", 0, 0, 0, 0, 0, "idc"};
         f.in.BatchResultValue = {0, 800.4f, 1234.4f};
         f.in.RunCaseText = "Fall 4";
         f.frame("Batch");
@@ -379,23 +370,23 @@ TEST(PageFrame, AnErrorEndsTheFrameWithOneMessageAndKeepsWhatWasDrawn) {
     EXPECT_EQ(f.prompt.messages[0].text, "Subscript out of range\nSubscript out of range");
     EXPECT_TRUE(f.hasText("QEL"));
     EXPECT_TRUE(f.hasText("Resultat"));
-    EXPECT_TRUE(f.hasText("T1467:Stockholm"));
-    EXPECT_FALSE(f.hasText("T895"));
+    EXPECT_TRUE(f.hasText("|1467|:Stockholm"));
+    EXPECT_FALSE(f.hasText("|895|"));
     EXPECT_FALSE(f.hasText("H0"));
 }
 
 TEST(PageFrame, ResetsTheProgressCountAndMeasuresAnUnmeasuredSection) {
     FramePage f;
-    f.progress.FormPrintCount = 57;
+    f.job.FormPrintCount = 57;
     f.frame("Resultat");
-    EXPECT_EQ(f.sectionSteps, 100);
+    EXPECT_EQ(f.popt.Count_Form_Max(0), 100);
     // Border, foot, product box and its two texts, title, climate and system: eight elements.
-    EXPECT_EQ(f.progress.FormPrintCount, 8);
+    EXPECT_EQ(f.job.FormPrintCount, 8);
 
     FramePage measured;
-    measured.sectionSteps = 40;
+    measured.popt.Count_Form_Max(0) = 40;
     measured.frame("Resultat");
-    EXPECT_EQ(measured.sectionSteps, 40);
+    EXPECT_EQ(measured.popt.Count_Form_Max(0), 40);
 }
 
 } // namespace

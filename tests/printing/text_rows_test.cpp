@@ -49,34 +49,9 @@ TEST(PageCoordinates, ClampIntoThePrintableRangeAndScale) {
     }
 }
 
-TEST(PageCoordinates, FitCurrentShiftsASpanBackInsideAndRefusesOneTooWide) {
-    PrinterPage pg;
-    double x1 = 18, x2 = 21;
-    EXPECT_TRUE(FitCurrentX(pg.canvas, pg.prints, x1, x2));
-    EXPECT_NEAR(x1, 16.7, kTol); // 19.7 - 3
-    EXPECT_NEAR(pg.canvas.currentX(), 16.7, kTol);
-    x1 = 0.5, x2 = 2;
-    EXPECT_TRUE(FitCurrentX(pg.canvas, pg.prints, x1, x2));
-    EXPECT_NEAR(x1, 1.4, kTol);
-    x1 = 0, x2 = 18.31;
-    pg.canvas.setCurrentX(7);
-    EXPECT_FALSE(FitCurrentX(pg.canvas, pg.prints, x1, x2));
-    EXPECT_EQ(x1, 0);
-    EXPECT_EQ(pg.canvas.currentX(), 7);
-
-    double y1 = 27, y2 = 29; // past the bottom: ends 0.2 above it
-    EXPECT_TRUE(FitCurrentY(pg.canvas, pg.prints, y1, y2));
-    EXPECT_NEAR(y1, 26.15, kTol);
-    EXPECT_NEAR(y2, 28.15, kTol);
-    y1 = -1, y2 = 0.5; // above the top: starts 0.2 below it
-    EXPECT_TRUE(FitCurrentY(pg.canvas, pg.prints, y1, y2));
-    EXPECT_NEAR(y1, 0.2, kTol);
-    EXPECT_NEAR(pg.canvas.currentY(), 0.2, kTol);
-}
-
 TEST(TextRow, PrintsLabelAndValueOneLetterInAndCentredInsideItsFrame) {
     PrinterPage pg;
-    PrintTextRow(pg.page, "Abc", "12", 2, 3, 5, 1, 10, true, false, 1, 1);
+    PrintTextRow(pg.job, "Abc", "12", 2, 3, 5, 1, 10, true, false, 1, 1);
     const auto &calls = pg.canvas.calls();
     ASSERT_EQ(calls.size(), 3u);
     expectBox(calls[0], 2, 3, 7, 4, true, kWhite); // background first
@@ -87,7 +62,7 @@ TEST(TextRow, PrintsLabelAndValueOneLetterInAndCentredInsideItsFrame) {
     EXPECT_EQ(calls[1].fontSize, 10);
     EXPECT_TRUE(calls[1].fontBold);
     expectBox(calls[2], 2, 3, 7, 4, false, kBlack); // the frame last
-    EXPECT_EQ(pg.progress.FormPrintCount, 1);
+    EXPECT_EQ(pg.job.FormPrintCount, 1);
 }
 
 TEST(TextRow, ShrinksTheFontUntilTheTextFits) {
@@ -111,12 +86,12 @@ TEST(TextRow, ShrinksTheFontUntilTheTextFits) {
     for (const auto &c : cases) {
         PrinterPage pg;
         pg.prints.preview = c.preview;
-        PrintTextRow(pg.page, c.label, c.value, 2, 3, c.width, 1, c.size, false, false, 1, 0);
+        PrintTextRow(pg.job, c.label, c.value, 2, 3, c.width, 1, c.size, false, false, 1, 0);
         auto t = pg.calls("text");
         ASSERT_EQ(t.size(), 1u) << c.label << " " << c.size;
         EXPECT_EQ(t[0].text, c.printed);
         EXPECT_NEAR(t[0].fontSize, c.printedSize, kTol) << c.label << " " << c.size;
-        EXPECT_EQ(pg.progress.FormPrintCount, c.preview ? 0 : 1); // no progress step in preview
+        EXPECT_EQ(pg.job.FormPrintCount, c.preview ? 0 : 1); // no progress step in preview
     }
 }
 
@@ -132,7 +107,7 @@ TEST(TextRow, FrameStyles) {
     };
     for (const auto &c : cases) {
         PrinterPage pg;
-        PrintTextRow(pg.page, "A", "", 2, 3, 5, 1, 10, false, false, 2, c.frame);
+        PrintTextRow(pg.job, "A", "", 2, 3, 5, 1, 10, false, false, 2, c.frame);
         std::vector<std::string> ops;
         for (const auto &call : pg.canvas.calls())
             ops.push_back(call.op);
@@ -149,21 +124,21 @@ TEST(TextRow, FrameStyles) {
 
 TEST(TextRow, AWholePageBoxFramesThePrintableAreaAndATooWideTextIsLeftOut) {
     PrinterPage pg;
-    PrintTextRow(pg.page, "", "", 1.4, 0, 100, 100, 20, false, false, 1, 1);
+    PrintTextRow(pg.job, "", "", 1.4, 0, 100, 100, 20, false, false, 1, 1);
     auto boxes = pg.calls("box");
     ASSERT_EQ(boxes.size(), 2u);
     expectBox(boxes[1], 1.41, 0.01, 19.69, 28.34, false, kBlack);
 
     PrinterPage wide;
     // 120 letters at 10 points are 21.2 cm: narrower than the box, wider than the printable range.
-    PrintTextRow(wide.page, std::string(120, 'x'), "", 1.5, 2, 100, 1, 10, false, false, 1, 1);
+    PrintTextRow(wide.job, std::string(120, 'x'), "", 1.5, 2, 100, 1, 10, false, false, 1, 1);
     EXPECT_TRUE(wide.calls("text").empty());
     EXPECT_EQ(wide.calls("box").size(), 2u);
 }
 
 TEST(TextRow, ScaledRowClearsItsBoxButDrawsNoOutline) {
     PrinterPage pg;
-    PrintTextRowScaled(pg.page, "Jan", 2, 3, 4, 0.5, 10, false, false, 1, 1);
+    PrintTextRowScaled(pg.job, "Jan", 2, 3, 4, 0.5, 10, false, false, 1, 1);
     const auto &calls = pg.canvas.calls();
     ASSERT_EQ(calls.size(), 2u);
     expectBox(calls[0], 2, 3, 6, 3.5, true, kWhite);
@@ -188,8 +163,10 @@ TEST(TextRow, ARefusedTextIsTriedAFewTimesThenGivenUpQuietlyAndTheFrameStillDraw
     RefusingCanvas canvas;
     canvas.scaleCentimetres(0, 0);
     PrinterPage pg;
-    CanvasPageOutput page(canvas, pg.prints, pg.progress);
-    EXPECT_NO_THROW(PrintTextRow(page, "A", "1", 2, 3, 5, 1, 10, false, false, 1, 1));
+    PrintDevices devices = pg.devices();
+    devices.printer = &canvas;
+    PrintJob job(pg.popt, devices);
+    EXPECT_NO_THROW(PrintTextRow(job, "A", "1", 2, 3, 5, 1, 10, false, false, 1, 1));
     EXPECT_EQ(canvas.refused, 1 + kTextStageRestarts);
     ASSERT_EQ(canvas.calls().size(), 2u);
     EXPECT_FALSE(canvas.calls()[1].filled); // the frame after the given-up text
@@ -199,7 +176,7 @@ TEST(TextRow, AZeroScaleFactorIsReplacedByOne) {
     PrinterPage pg;
     pg.prints.Scale_X1 = 0;
     pg.prints.Scale_Y1 = 0;
-    PrintTextRow(pg.page, "A", "", 2, 3, 5, 1, 10, false, false, 1, 1);
+    PrintTextRow(pg.job, "A", "", 2, 3, 5, 1, 10, false, false, 1, 1);
     EXPECT_EQ(pg.prints.Scale_X1, 1);
     EXPECT_EQ(pg.prints.Scale_Y1, 1);
     EXPECT_EQ(pg.texts(), std::vector<std::string>{"A"});
@@ -208,7 +185,7 @@ TEST(TextRow, AZeroScaleFactorIsReplacedByOne) {
 TEST(CheckBoxRow, DrawsTheSquareTheCrossWhenTickedAndTheTextAfterIt) {
     for (bool ticked : {true, false}) {
         PrinterPage pg;
-        PrintTextRowGlobal(pg.page, ticked, "Kyla", "", 2, 3, 6, 1, 10, false, false, 1, 1);
+        PrintTextRowGlobal(pg.job, ticked, "Kyla", "", 2, 3, 6, 1, 10, false, false, 1, 1);
         auto boxes = pg.calls("box");
         ASSERT_EQ(boxes.size(), 2u);
         expectBox(boxes[0], 2, 3, 8, 4, false, kBlack);
@@ -237,7 +214,7 @@ TEST(CheckBoxRow, DrawsTheSquareTheCrossWhenTickedAndTheTextAfterIt) {
 TEST(CheckBoxRow, IsLeftOutOfThePreview) {
     PrinterPage pg;
     pg.prints.preview = true;
-    PrintTextRowGlobal(pg.page, true, "Kyla", "Ja", 2, 3, 6, 1, 10, false, false, 1, 1);
+    PrintTextRowGlobal(pg.job, true, "Kyla", "Ja", 2, 3, 6, 1, 10, false, false, 1, 1);
     EXPECT_TRUE(pg.canvas.calls().empty());
 }
 
