@@ -389,4 +389,38 @@ TEST(PageFrame, ResetsTheProgressCountAndMeasuresAnUnmeasuredSection) {
     EXPECT_EQ(measured.popt.Count_Form_Max(0), 40);
 }
 
+TEST(PageFrame, InputsFromTheOpenProject) {
+    Project p;
+    p.Ps_AktuelProjectFile = "/p/Skola.qel";
+    p.Pv_ChangeTime = 260101120000;
+    p.Bs_beskriv(10) = "Sista";
+    p.SpecialClimateFlag(1) = 1;
+    p.SpecialClimateFlag(2) = 1;
+    p.SpecialValue(1, 12) = -2.5f;
+    p.Qe_Systemval(1) = 2;
+    p.Qe_Systemval(2) = 5;
+    p.Qe_SupplyAirFlow_Dim(2) = 0.8f;
+    p.Qe_ZonAntalTime = 2;
+    p.Qe_ZonAntalArea = 1;
+    p.Qe_BatchFiler(2, 1).Filname = "natt.qel";
+    PageFrameInputs in = PageFrameInputsOf(p, 2);
+    EXPECT_EQ(in.headerTexts.Ps_AktuelProjectFile, "/p/Skola.qel");
+    EXPECT_EQ(in.headerTexts.Pv_ChangeTime, 260101120000);
+    EXPECT_EQ(in.headerTexts.Bs_beskriv[10], "Sista");
+    EXPECT_EQ(in.specialClimateSwitch, 1);
+    EXPECT_EQ(in.specialClimateShift, -2.5f);
+    EXPECT_EQ(in.USERDAY_I, 2);
+    EXPECT_EQ(in.Qe_Systemval[1], 5);
+    EXPECT_EQ(in.Qe_SupplyAirFlow_Dim[1], 0.8f);
+    EXPECT_EQ(in.Qe_ZonAntalTime, 2);
+    EXPECT_EQ(in.Qe_BatchFiler(2, 1).Filname, "natt.qel");
+
+    FramePage f;
+    f.in = in;
+    f.in.climateName = "Lund";
+    f.frame("Resultat");
+    EXPECT_TRUE(f.hasText("|1467|:Lund( Årsmedeltemp ändrad -2,5 °C)"));
+    EXPECT_TRUE(f.hasText("|3990|"));
+}
+
 } // namespace
