@@ -65,6 +65,18 @@ struct DiagramFrameState {
     float DraftScaleTop = 1;     // air changes per hour at the top of the natural-draft zone
 };
 
+// One class's segment of a curve from the previous point: as a step (vertical at the previous x, then
+// horizontal at the new value) or as one straight line.
+inline void DrawCurveSegment(DiagramDrawing &d, bool asBars, double prevX, double prevValue, double x,
+                             double value, RgbColor colour) {
+    if (asBars) {
+        d.DrawPageLine(prevX, prevValue, prevX, value, colour);
+        d.DrawPageLine(prevX, value, x, value, colour);
+    } else {
+        d.DrawPageLine(prevX, prevValue, x, value, colour);
+    }
+}
+
 class DurationDiagramTables;
 class UserTexts;
 class Prompt;

@@ -6,9 +6,19 @@
 #include "engine/engine_state.h"
 #include "project/project_model.h"
 
+#include <array>
 #include <cstdint>
 
 namespace qel {
+
+// The further air-path temperatures of the air-handling diagram (°C) and its flow-band limits, where a
+// caller has them; without them the diagram leaves out the curves of these tables.
+struct AirPathTables {
+    DayTypeDayPartTable<float> AirTempTableB{}, AirTempTableC{}, AirTempTableG{};
+    DayTypeDayPartTable<float> AirTempTableD{}, AirTempTableE{}, AirTempTableF{};
+    std::array<float, 8> FlowLimitShares{101, 101, 101, 101, 101, 101, 101, 101}; // elements 4..7: x in %
+    std::array<float, 3> MinTempMarkerX{100, 100, 100}; // % by day part 1, 2
+};
 
 class DurationDiagramTables {
 public:
@@ -47,6 +57,12 @@ public:
     int TempClassModeInt(int u, int c) const { return s_.runArrays.TempClassModeInt.at(u, c); }
     // W/K, the day part's air heat-flow coefficient of the class.
     float DraftHeatFlowByClass(int c) const { return s_.lossFactor.AirLossByClass.at(c).at(1); }
+
+    // °C, the supply air after the heat exchanger.
+    float AfterRecoveryTempTable(int u, int dp, int c) const { return s_.tables.InAirTemp_2.at(u).at(dp).at(c); }
+    const AirPathTables *airPath = nullptr;
+    float FlowLimitShares(int i) const { return airPath ? airPath->FlowLimitShares.at(i) : 101.0f; }
+    float MinTempMarkerX(int dp) const { return airPath ? airPath->MinTempMarkerX.at(dp) : 100.0f; }
 
     std::int16_t Qe_Systemval(int u) const { return p_.Qe_Systemval.at(u); }
     bool Qe_CoolRegen(int u) const { return p_.Qe_CoolRegen.at(u) != 0; }
