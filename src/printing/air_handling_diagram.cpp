@@ -97,8 +97,8 @@ void DrawClimateFlowDiagram(DiagramCall &c, int p, int selector) {
         const float design = t.Qe_SupplyAirFlow_Dim(u);
         if (S4)
             d.PrintTextAt(1, 50, 38,
-                          c.texts.Strings(2717) + vb::CStr(TruncatedDesignFlow(design), o.format.decimalSign) +
-                              " l/s·m²");
+                          c.texts.Strings(2717) +
+                              vb::CStr(TruncatedDesignFlow(design), o.format.decimalSign) + " l/s·m²");
 
         struct Values {
             double x, To, Ti, lowest, highest, yF, supply, recovery, B, C, F, D, E, G, share;
@@ -180,7 +180,8 @@ void DrawClimateFlowDiagram(DiagramCall &c, int p, int selector) {
             if (S4) {
                 const double mode = t.FlowModeByClass(k);
                 RgbColor vertical = 0, horizontal = 0;
-                const bool coloured = flowModeColour(mode, true, vertical) && flowModeColour(mode, false, horizontal);
+                const bool coloured =
+                    flowModeColour(mode, true, vertical) && flowModeColour(mode, false, horizontal);
                 if (bars) {
                     if (coloured) {
                         d.DrawPageLine(px, prev.yF, px, v.yF, vertical);

@@ -19,7 +19,8 @@ void Draw_Klimat_FTemp(DiagramCall &c, int dp) {
         for (int i = cmin; i <= cmax; ++i) {
             const double x = t.Kv_FikPartOfYear(dp, i);
             // The flows of the weekday, also when the holiday is shown.
-            const double f = designFlow ? static_cast<double>(c.frame.FlowAxisFactor) * t.AirFlowByClass(1, dp, i) : 1;
+            const double f =
+                designFlow ? static_cast<double>(c.frame.FlowAxisFactor) * t.AirFlowByClass(1, dp, i) : 1;
             d.DrawPageLine(prevX, prevFlow, x, f, rgbColor(0, 128, 0));
             const double s = 1000.0 * t.FlowShareByClass(dp, i);
             d.DrawPageLine(prevX, prevShare, x, s, rgbColor(0, 0, 255));

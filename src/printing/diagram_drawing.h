@@ -52,7 +52,7 @@ struct DiagramOptions {
     bool AirWeekdayHolidaySplit = false;
     bool UserWeekdayHolidaySplit = false;
     std::array<bool, 10> DiagOption_m2{};
-    std::array<RgbColor, 3> GainLineColor{};  // LineColor(2, k)
+    std::array<RgbColor, 3> GainLineColor{};   // LineColor(2, k)
     std::array<RgbColor, 5> IndoorLineColor{}; // LineColor(3, k)
     std::string climateName;
     NumberFormat format; // the locale's decimal sign
@@ -90,7 +90,7 @@ struct DiagramCall {
     const UserTexts &texts;
     Prompt &prompt;
     std::function<void()> mousePointerToDefault; // the main window's pointer back to the default
-    int USERDAY_I = 1;                          // day type shown: 1 weekday, 2 holiday
+    int USERDAY_I = 1;                           // day type shown: 1 weekday, 2 holiday
 };
 
 } // namespace qel

@@ -17,7 +17,7 @@ struct AirPathTables {
     DayTypeDayPartTable<float> AirTempTableB{}, AirTempTableC{}, AirTempTableG{};
     DayTypeDayPartTable<float> AirTempTableD{}, AirTempTableE{}, AirTempTableF{};
     std::array<float, 8> FlowLimitShares{101, 101, 101, 101, 101, 101, 101, 101}; // elements 4..7: x in %
-    std::array<float, 3> MinTempMarkerX{100, 100, 100}; // % by day part 1, 2
+    std::array<float, 3> MinTempMarkerX{100, 100, 100};                           // % by day part 1, 2
 };
 
 class DurationDiagramTables {
@@ -45,21 +45,29 @@ public:
     float BalancePowerByClass(int u, int dp, int c) const;
     // °C, column -2 the operating mode, -1 the lowest, 0 the highest, 1 and 2 the day parts' indoor
     // temperature.
-    float ReturnTemp_Room(int u, int k, int c) const { return s_.roomTemps.ReturnTemp_Room.at(u).at(k).at(c); }
+    float ReturnTemp_Room(int u, int k, int c) const {
+        return s_.roomTemps.ReturnTemp_Room.at(u).at(k).at(c);
+    }
     // °C, the sorted hourly indoor temperature of day part dp.
-    float IndoorTempFreq(int u, int dp, int c) const { return s_.roomTemps.IndoorTempFreq.at(u).at(-dp).at(c); }
+    float IndoorTempFreq(int u, int dp, int c) const {
+        return s_.roomTemps.IndoorTempFreq.at(u).at(-dp).at(c);
+    }
     float AirFlowByClass(int u, int dp, int c) const { return s_.tables.AirFlowByClass.at(u).at(dp).at(c); }
     float FlowShareByClass(int dp, int c) const { return s_.tables.FlowRatioByClass.at(dp).at(c); }
     float FlowModeByClass(int c) const { return s_.tables.AirFlowCaseByClass.at(c); }
     float Qe_SupplyAirFlow_Dim(int u) const { return s_.dayTables.design.Qe_SupplyAirFlow_Dim.at(u); }
     // °C, the supply air into the room of day part dp.
-    float SupplyAirByTempClass(int u, int dp, int c) const { return s_.tables.InAirTemp_Room.at(u).at(dp).at(c); }
+    float SupplyAirByTempClass(int u, int dp, int c) const {
+        return s_.tables.InAirTemp_Room.at(u).at(dp).at(c);
+    }
     int TempClassModeInt(int u, int c) const { return s_.runArrays.TempClassModeInt.at(u, c); }
     // W/K, the day part's air heat-flow coefficient of the class.
     float DraftHeatFlowByClass(int c) const { return s_.lossFactor.AirLossByClass.at(c).at(1); }
 
     // °C, the supply air after the heat exchanger.
-    float AfterRecoveryTempTable(int u, int dp, int c) const { return s_.tables.InAirTemp_2.at(u).at(dp).at(c); }
+    float AfterRecoveryTempTable(int u, int dp, int c) const {
+        return s_.tables.InAirTemp_2.at(u).at(dp).at(c);
+    }
     const AirPathTables *airPath = nullptr;
     float FlowLimitShares(int i) const { return airPath ? airPath->FlowLimitShares.at(i) : 101.0f; }
     float MinTempMarkerX(int dp) const { return airPath ? airPath->MinTempMarkerX.at(dp) : 100.0f; }

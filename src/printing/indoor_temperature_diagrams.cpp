@@ -103,8 +103,10 @@ void drawTemperatures(DiagramCall &c, int dp, bool naturalDraft) {
             double value;
         };
         const Entry legend[] = {
-            {7, 2710, colour[3], sorted(cmax)},         {1, 2711, colour[0], mean(cmax)},
-            {3, 2712, colour[1], lowest(cmax)},         {5, 2713, colour[2], highest(cmax) - 0.1},
+            {7, 2710, colour[3], sorted(cmax)},
+            {1, 2711, colour[0], mean(cmax)},
+            {3, 2712, colour[1], lowest(cmax)},
+            {5, 2713, colour[2], highest(cmax) - 0.1},
             {9, 2714, colour[4], t.TempOfClass(dp, cmax)},
         };
         double y = 43;

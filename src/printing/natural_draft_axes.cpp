@@ -18,7 +18,7 @@ float DraftScaleTopFor(double M) {
     static constexpr struct {
         double above;
         float top;
-    } kLadder[] = {{300, 3000}, {150, 300}, {90, 150}, {60, 90}, {30, 60},  {15, 30},   {9, 15},    {6, 9},
+    } kLadder[] = {{300, 3000}, {150, 300}, {90, 150},  {60, 90},   {30, 60},   {15, 30},    {9, 15},  {6, 9},
                    {3, 6},      {1.5, 3},   {0.9, 1.5}, {0.6, 0.9}, {0.3, 0.6}, {0.15, 0.3}, {0, 0.15}};
     for (const auto &step : kLadder)
         if (M > step.above)

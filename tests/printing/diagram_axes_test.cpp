@@ -40,9 +40,9 @@ TEST(FlowScale, LadderOfTheLargestFlow) {
         float largest;
         double top, step;
     } cases[] = {
-        {0, 1, 0.1},       {1000, 1000, 100}, // Log10(1000) lies just under 3
-        {100, 200, 100},   {0.2f, 0.2, 0.1},  // equal to 0.2 of the power of ten, compared in Single
-        {0.5f, 0.5, 0.1},  {0.51f, 1, 0.1},   {3, 5, 1}, {7, 10, 1},
+        {0, 1, 0.1},      {1000, 1000, 100}, // Log10(1000) lies just under 3
+        {100, 200, 100},  {0.2f, 0.2, 0.1},  // equal to 0.2 of the power of ten, compared in Single
+        {0.5f, 0.5, 0.1}, {0.51f, 1, 0.1},   {3, 5, 1}, {7, 10, 1},
     };
     for (const Case &c : cases) {
         const qel::FlowScale s = qel::FlowScaleFor(c.largest);
@@ -60,8 +60,8 @@ TEST(DraftScale, LadderOfTheLargestAirChange) {
     struct Case {
         double largest;
         float top;
-    } cases[] = {{0.15, 0.15f}, {0.1500001, 0.3f}, {300, 300}, {300.01, 3000}, {0, 1}, {0.01, 0.15f},
-                 {1.5, 1.5f},   {1.6, 3},           {89, 90}};
+    } cases[] = {{0.15, 0.15f}, {0.1500001, 0.3f}, {300, 300}, {300.01, 3000}, {0, 1},
+                 {0.01, 0.15f}, {1.5, 1.5f},       {1.6, 3},   {89, 90}};
     for (const Case &c : cases)
         EXPECT_FLOAT_EQ(qel::DraftScaleTopFor(c.largest), c.top) << c.largest;
 }
@@ -194,8 +194,8 @@ TEST_F(AxesFixture, TemperatureFrameHourCodes) {
     struct Case {
         bool split;
         int dayType, dayPart, code;
-    } cases[] = {{true, 1, 1, 61}, {true, 2, 1, 51}, {true, 2, 2, 41}, {false, 1, 2, 21}, {false, 2, 0, 1},
-                 {true, 1, 3, 31}};
+    } cases[] = {{true, 1, 1, 61},  {true, 2, 1, 51}, {true, 2, 2, 41},
+                 {false, 1, 2, 21}, {false, 2, 0, 1}, {true, 1, 3, 31}};
     for (const Case &k : cases) {
         rec.hourAxes.clear();
         options.WeekdayHolidaySplit = k.split;

@@ -40,7 +40,9 @@ public:
     }
     void LineW(double w) override { widths.push_back(w); }
     void SetBoxBold(bool on) override { bold = on; }
-    void DrawHourAxis(int position, int code, qel::RgbColor) override { hourAxes.push_back({position, code}); }
+    void DrawHourAxis(int position, int code, qel::RgbColor) override {
+        hourAxes.push_back({position, code});
+    }
     bool onPage() const override { return page; }
 
     const RecordedText *text(const std::string &t) const {
