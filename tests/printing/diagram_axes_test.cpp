@@ -14,26 +14,7 @@ namespace {
 
 using qeltest::DiagramRecorder;
 
-// One run's tables with nothing calculated, a project and kept curves, and the call that draws with them.
-struct AxesFixture : ::testing::Test {
-    std::unique_ptr<qel::EngineState> run = std::make_unique<qel::EngineState>();
-    qel::Project project;
-    qel::KeptCurves kept;
-    qel::DurationDiagramTables tables{*run, project, kept};
-    DiagramRecorder rec;
-    qel::DiagramOptions options;
-    qel::DiagramFrameState frame;
-    qeltest::BracketTexts texts;
-    qeltest::KeptPrompt prompt;
-    int pointerResets = 0;
-    qel::DiagramCall call() {
-        return {rec, options, frame, tables, texts, prompt, [this] { ++pointerResets; }, 1};
-    }
-    void occur(int dp, int lo, int hi) {
-        run->climate.TempClassMin[dp] = static_cast<std::int16_t>(lo);
-        run->climate.TempClassMax[dp] = static_cast<std::int16_t>(hi);
-    }
-};
+struct AxesFixture : ::testing::Test, qeltest::DiagramBench {};
 
 TEST(FlowScale, LadderOfTheLargestFlow) {
     struct Case {

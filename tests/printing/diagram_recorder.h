@@ -2,8 +2,10 @@
 // A drawing port that keeps what the diagrams draw, in diagram units, for the tests to read back.
 #include "common/prompt.h"
 #include "printing/diagram_drawing.h"
+#include "printing/duration_diagram_tables.h"
 #include "results/result_support.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,29 @@ struct KeptPrompt : qel::Prompt {
     }
     std::optional<std::string> ask(const qel::InputBoxRequest &) override { return std::nullopt; }
     std::vector<qel::MessageBoxRequest> boxes;
+};
+
+// One run's tables with nothing calculated, a project and kept curves, and the call that draws them on
+// the recorder.
+struct DiagramBench {
+    std::unique_ptr<qel::EngineState> run = std::make_unique<qel::EngineState>();
+    qel::Project project;
+    qel::KeptCurves kept;
+    qel::DurationDiagramTables tables{*run, project, kept};
+    DiagramRecorder rec;
+    qel::DiagramOptions options;
+    qel::DiagramFrameState frame;
+    BracketTexts texts;
+    KeptPrompt prompt;
+    int pointerResets = 0;
+    qel::DiagramCall call(int dayType = 1) {
+        return {rec, options, frame, tables, texts, prompt, [this] { ++pointerResets; }, dayType};
+    }
+    // Classes lo..hi occur in day part dp.
+    void occur(int dp, int lo, int hi) {
+        run->climate.TempClassMin[dp] = static_cast<std::int16_t>(lo);
+        run->climate.TempClassMax[dp] = static_cast<std::int16_t>(hi);
+    }
 };
 
 } // namespace qeltest
