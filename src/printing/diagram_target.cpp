@@ -50,6 +50,12 @@ DiagramTarget ChooseDiagramTarget(const DiagramTargetChoice &choice, PrintJob *j
     return t;
 }
 
+Canvas &targetCanvas(const DiagramTarget &target) {
+    if (!target.canvas || (target.onPage() && !target.job))
+        throw vb::RuntimeError(91, "Object variable or With block variable not set");
+    return *target.canvas;
+}
+
 PageLayoutScale PageLayoutOf(float PageDiagramLayout) {
     if (PageDiagramLayout == 1)
         return {1, 0};
@@ -118,28 +124,30 @@ RgbColor pageColour(const DiagramTarget &target, RgbColor colour) {
 
 void DrawPageLine(DiagramTarget &target, double x1, double y1, double x2, double y2, RgbColor colour) {
     try {
+        Canvas &canvas = targetCanvas(target);
         RgbColor c = pageColour(target, colour);
         MappedEnds e = mapEnds(target, x1, y1, x2, y2);
-        target.canvas->line(e.x1, e.y1, e.x2, e.y2, c);
+        canvas.line(e.x1, e.y1, e.x2, e.y2, c);
     } catch (const std::exception &) {
-        // Part 33.202: the line ends at its first error, without a message.
+        // the line ends at its first error, without a message.
     }
 }
 
 void FillPageBox(DiagramTarget &target, double x1, double y1, double x2, double y2, double colour) {
     try {
+        Canvas &canvas = targetCanvas(target);
         RgbColor c = pageColour(target, vb::CLng(colour));
         MappedEnds e = mapEnds(target, x1, y1, x2, y2);
-        target.canvas->box(e.x1, e.y1, e.x2, e.y2, true, c);
+        canvas.box(e.x1, e.y1, e.x2, e.y2, true, c);
     } catch (const std::exception &) {
     }
 }
 
 void PrintTextAt(DiagramTarget &target, int alignment, double x, double y, const std::string &text) {
+    Canvas &canvas = targetCanvas(target);
     if (target.job)
         StepPrintProgress(*target.job);
     TargetPoint p = MapDiagramPoint(target, x, y, MappedShape::Text);
-    Canvas &canvas = *target.canvas;
     const bool known = alignment >= kAlignTopLeft && alignment <= kAlignTopRight;
     if (target.onPrinter()) {
         if (known) {
@@ -196,7 +204,7 @@ void PrintTextAt(DiagramTarget &target, int alignment, double x, double y, const
 }
 
 void SetPrintForeColor(DiagramTarget &target, double colour) {
-    target.canvas->setForeColor(vb::CLng(colour));
+    targetCanvas(target).setForeColor(vb::CLng(colour));
 }
 
 } // namespace qel

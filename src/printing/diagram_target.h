@@ -1,5 +1,5 @@
 #pragma once
-// The drawing target of the duration diagrams and the primitives drawn on it (Part 33.202): a line, a
+// The drawing target of the duration diagrams and the primitives drawn on it: a line, a
 // filled box, a text at a point and the text colour, given in diagram units (x 0..100 along the duration
 // axis, y in the unit of the diagram kind) and mapped by DiagramType and PageDiagramLayout onto the
 // printer, the preview page or a screen picture box.
@@ -52,6 +52,10 @@ public:
     virtual Canvas &resultsBox(int index) = 0;
 };
 
+// The target's canvas. A target without one, or a page target without its job, raises the original's
+// unset-object error (vb::RuntimeError 91).
+Canvas &targetCanvas(const DiagramTarget &target);
+
 // What the target rule reads.
 struct DiagramTargetChoice {
     std::int16_t ActivePrint = 0;   // of PrinterProp: diagrams go to a page (the job's)
@@ -62,7 +66,7 @@ struct DiagramTargetChoice {
     std::int16_t Pv_DayPart = 1;
 };
 
-// The rule of Part 33.202: ActivePrint set: the job's page (preview page or printer); otherwise the
+// The rule of ActivePrint set: the job's page (preview page or printer); otherwise the
 // graph-copy box while VarakPropType is non-zero, else the results-window box Pv_DayPart. The screen box
 // is looked up only for a screen target. Throws vb::RuntimeError when the page target has no job.
 DiagramTarget ChooseDiagramTarget(const DiagramTargetChoice &choice, PrintJob *job,
@@ -76,7 +80,7 @@ struct TargetPoint {
 
 enum class MappedShape { LineOrBox, Text };
 
-// The mapping table of Part 33.202. Power kinds with Effskala 0 throw vb::DivisionByZero.
+// The mapping table. Power kinds with Effskala 0 throw vb::DivisionByZero.
 TargetPoint MapDiagramPoint(const DiagramTarget &target, double x, double y,
                             MappedShape shape = MappedShape::LineOrBox);
 

@@ -33,10 +33,12 @@ LinePen LineWPen(DiagramTargetKind kind, double width) {
 }
 
 void LineW(DiagramTarget &target, double width) {
+    // The target is looked up before the error trap: a missing one goes to the caller without a message.
+    Canvas &canvas = targetCanvas(target);
     try {
         LinePen pen = LineWPen(target.kind, width);
-        target.canvas->setDrawStyle(pen.style);
-        target.canvas->setDrawWidth(pen.width);
+        canvas.setDrawStyle(pen.style);
+        canvas.setDrawWidth(pen.width);
     } catch (const std::exception &) {
         target.notices.show(target.notices.text(2707) + vb::CStr(width) + ")", MsgIcon::Exclamation,
                             "Modul:GLOBAL.LineW");

@@ -1,5 +1,5 @@
 #pragma once
-// Line width of the diagram pens (Part 33.210): one signed number gives the style (negative: dotted) and
+// Line width of the diagram pens: one signed number gives the style (negative: dotted) and
 // the width in printer pixels, fitted to each target.
 #include "common/canvas.h"
 #include "printing/diagram_target.h"
@@ -11,7 +11,7 @@ struct LinePen {
     int width = 1; // pixels of the target
 };
 
-// The pen of the Part's table: printer |w| raised to 1, its integer part; preview |w| raised to 4, the
+// The pen: printer |w| raised to 1, its integer part; preview |w| raised to 4, the
 // integer part of a quarter; screen the integer part of |w| / 4, at least 1. Dotted when w < 0. Throws
 // vb::Overflow for a width beyond the Integer range or not a number.
 LinePen LineWPen(DiagramTargetKind kind, double width);
@@ -20,7 +20,7 @@ LinePen LineWPen(DiagramTargetKind kind, double width);
 // "Modul:GLOBAL.LineW", and the target keeps what it had.
 void LineW(DiagramTarget &target, double width);
 
-// DrawO's printer pen (Part 33.108): four times the width, kept within 1..32767 instead of overflowing
+// DrawO's printer pen: four times the width, kept within 1..32767 instead of overflowing
 // (issue 46).
 int PrinterDrawWidth(double width);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Text placement in the printable area (Part 33.203) and the page coordinates of the printer (Part 0.33:
-// PageX, PageY). Both read the page state of PrinterProp as BeginPrintPage left it.
+// Text placement in the printable area and the page coordinates of the printer (PageX, PageY). Both read the
+// page state of PrinterProp as BeginPrintPage left it.
 #include "printing/print_job.h"
 #include "settings/printer_prop.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Picture placement (Part 33.205): a picture box rendered with its child windows is put on the printed page
+// Picture placement: a picture box rendered with its child windows is put on the printed page
 // at a position and size, or into one of the preview window's image slots CopyX(0..10).
 #include "common/canvas.h"
 #include "printing/print_job.h"

@@ -175,7 +175,7 @@ void StepPrintProgress(PrintJob &job) {
         }
         YieldToUi(job);
     } catch (const std::exception &) {
-        // Part 33.105: every error ends the step without a message.
+        // every error ends the step without a message.
     }
 }
 

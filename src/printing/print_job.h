@@ -1,5 +1,5 @@
 #pragma once
-// The print job (Part 33.201): the page device of one printout, the printer or the preview page, and the
+// The print job: the page device of one printout, the printer or the preview page, and the
 // print module's variables. BeginPrintPage puts the device into layout centimetres and writes the page
 // state of PrinterProp (Scale_X1, Scale_Y1, Min_*, Max_*), which outlives the job: a preview after a printer
 // job keeps the printer job's Min_X and factors. No global print state: every drawing call is given the job
@@ -39,7 +39,7 @@ public:
     virtual void showPrinterDialog() = 0;
 };
 
-// The preview window's image controls CopyX(0..10) (Part 0.36).
+// The preview window's image controls CopyX(0..10).
 class PreviewImages {
 public:
     virtual ~PreviewImages() = default;
@@ -108,7 +108,7 @@ public:
     Canvas &printerCanvas();
     Canvas &previewPageCanvas();
 
-    // The print module's variables (Parts 0.33, 33.105).
+    // The print module's variables.
     std::int16_t PrintPageNr = 0;       // pages printed so far of the print list's selection
     std::int16_t PrintPageTotal = 0;    // pages of the whole selection
     std::int16_t PrintSectionIndex = 0; // the print section in work; index into Count_Form_Max
@@ -124,7 +124,7 @@ private:
     PrintRunState *run_;
 };
 
-// Part 33.201. Prepares the job's device (printer or preview page) in layout centimetres and writes the
+// Prepares the job's device (printer or preview page) in layout centimetres and writes the
 // page state. Neither starts nor ends a document or page. Errors are shown (text 2730 as the title) and
 // never reach the caller; the steps done so far stay in effect.
 void BeginPrintPage(PrintJob &job);
@@ -132,7 +132,7 @@ void BeginPrintPage(PrintJob &job);
 // One pass of the message loop with user input excluded; the value is not read.
 void YieldToUi(PrintJob &job, int value = 0);
 
-// Part 33.105: one progress step per text element drawn on a page.
+// one progress step per text element drawn on a page.
 void StepPrintProgress(PrintJob &job);
 
 // A new sheet on the printer between pages; nothing on the preview page.

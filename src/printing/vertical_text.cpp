@@ -27,7 +27,7 @@ std::vector<std::string> charactersOf(const std::string &text) {
     return chars;
 }
 
-// The anchor of the caption on a page, before the step of character i: Part 33.204 maps x like the
+// The anchor of the caption on a page, before the step of character i: it maps x like the
 // primitives and y without the indoor kind's offset; layouts other than 1 to 3 give t = 0.
 double pageAnchorY(const DiagramTarget &target, double y, double t) {
     if (target.DiagramType <= 0)
@@ -38,7 +38,7 @@ double pageAnchorY(const DiagramTarget &target, double y, double t) {
 } // namespace
 
 void PrintVerticalText(DiagramTarget &target, double x, double y, const std::string &text) {
-    Canvas &canvas = *target.canvas;
+    Canvas &canvas = targetCanvas(target);
     const std::vector<std::string> chars = charactersOf(text);
     if (target.onPage()) {
         PageLayoutScale layout = PageLayoutOf(target.PageDiagramLayout);

@@ -1,6 +1,6 @@
 #pragma once
-// Vertical caption text (Part 33.204): one character under the other, from a point in diagram units, on
-// the target of Part 33.202 with a mapping of its own.
+// Vertical caption text: one character under the other, from a point in diagram units, on
+// the diagram target with a mapping of its own.
 #include "printing/diagram_target.h"
 
 #include <string>
