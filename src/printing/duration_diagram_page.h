@@ -1,7 +1,14 @@
 #pragma once
 // One duration diagram: the frame of its kind and then its curves, on any drawing port; and one
 // diagram drawn full width on a page of a print job.
+#include "printing/air_handling_diagram.h"
+#include "printing/building_power_diagram.h"
+#include "printing/building_temperature_diagram.h"
+#include "printing/climate_flow_curves.h"
+#include "printing/diagram_axes.h"
 #include "printing/diagram_drawing.h"
+#include "printing/indoor_temperature_diagrams.h"
+#include "printing/natural_draft_axes.h"
 #include "printing/target_diagram_drawing.h"
 
 namespace qel {
