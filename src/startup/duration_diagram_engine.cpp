@@ -85,8 +85,14 @@ template <typename Draw> void ProgramDurationDiagrams::draw(Draw &&procedure) {
     EngineState &run = calculationRun().engine();
     DurationDiagramTables tables(run, project(), run.dayTables.kept);
     HelperUserTexts texts;
-    DiagramCall call{drawing,         options, frame_, tables, texts, state().currentPrompt(),
-                     [windows] { windows->setMousePointer(0); }, USERDAY_I()};
+    DiagramCall call{drawing,
+                     options,
+                     frame_,
+                     tables,
+                     texts,
+                     state().currentPrompt(),
+                     [windows] { windows->setMousePointer(0); },
+                     USERDAY_I()};
     procedure(call, dayPart);
     m.Effskala = frame_.Effskala;
 }
