@@ -137,6 +137,9 @@ TEST_F(DiagramPage, BuildingTemperatureOfTheDefaultProjectInsideItsFrame) {
     const std::string label = qel::TemperatureLabel(warmest, options.format);
     const qel::CanvasCall *c = text(label);
     ASSERT_NE(c, nullptr) << label;
+    RecordProperty("curveLines", static_cast<int>(curve.size()));
+    RecordProperty("warmestLabel", label);
+    RecordProperty("classes", std::to_string(run.state->climate.TempClassMin[1]) + ".." + std::to_string(cmax));
     EXPECT_NEAR(c->args[1], pageY(warmest + 2.0), 1e-4);
 }
 
