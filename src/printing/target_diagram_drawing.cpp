@@ -1,5 +1,6 @@
 #include "printing/target_diagram_drawing.h"
 
+#include "printing/hour_axis.h"
 #include "printing/line_width.h"
 #include "printing/vertical_text.h"
 
@@ -39,8 +40,11 @@ void TargetDiagramDrawing::SetBoxBold(bool on) {
 }
 
 void TargetDiagramDrawing::DrawHourAxis(int axisPosition, int layoutCode, RgbColor colour) {
+    syncScale();
     if (hourAxis_)
         hourAxis_(target_, axisPosition, layoutCode, colour);
+    else
+        PrintPercentTable(target_, axisPosition, layoutCode, colour);
 }
 
 } // namespace qel

@@ -9,7 +9,8 @@
 
 namespace qel {
 
-// The duration axis in hours under a frame's x axis (axis position, layout code, colour) on the target.
+// The duration axis in hours under a frame's x axis (axis position, layout code, colour) on the target;
+// left out, the print engine's hour axis.
 using HourAxisDrawer = std::function<void(DiagramTarget &, int, int, RgbColor)>;
 
 class TargetDiagramDrawing : public DiagramDrawing {

@@ -139,8 +139,25 @@ TEST_F(DiagramPage, BuildingTemperatureOfTheDefaultProjectInsideItsFrame) {
     ASSERT_NE(c, nullptr) << label;
     RecordProperty("curveLines", static_cast<int>(curve.size()));
     RecordProperty("warmestLabel", label);
-    RecordProperty("classes", std::to_string(run.state->climate.TempClassMin[1]) + ".." + std::to_string(cmax));
+    RecordProperty("classes",
+                   std::to_string(run.state->climate.TempClassMin[1]) + ".." + std::to_string(cmax));
     EXPECT_NEAR(c->args[1], pageY(warmest + 2.0), 1e-4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DiagramPage, TheHourAxisOfTheFrameOnThePage) {
+    options.HourScale = true;
+    qel::DurationDiagramTables tables(*run.state, *run.project, run.state->dayTables.kept);
+    drawPage(tables, false);
+    // Code 11 spans 3650 hours over the axis: the label 1000 at x = 100·1000/3650 of the temperature frame.
+    bool found = false;
+    for (const auto &c : printer.calls())
+        if (c.op == "text" && c.text == "1000")
+            found = std::abs(c.args[0] + printer.textWidth("1000") / 2 - pageX(100 * 1000.0 / 3650)) < 1e-4;
+    EXPECT_TRUE(found);
 }
 
 } // namespace
