@@ -53,4 +53,13 @@ void DrawDurationDiagramPage(PrintJob &job, const DurationDiagramPageInput &in) 
     DrawDurationCurves(call, in.dayPart);
 }
 
+void DrawDurationDiagramSheet(Canvas &printer, ProgramSettings &popt, const DurationDiagramPageInput &input,
+                              const std::function<void(PrintJob &)> &pageFrame) {
+    PrintJob job(popt, PrintDevices{.printer = &printer});
+    BeginPrintPage(job);
+    if (pageFrame)
+        pageFrame(job);
+    DrawDurationDiagramPage(job, input);
+}
+
 } // namespace qel

@@ -11,9 +11,12 @@
 #include "printing/natural_draft_axes.h"
 #include "printing/target_diagram_drawing.h"
 
+#include <functional>
+
 namespace qel {
 
 class PrintJob;
+class ProgramSettings;
 
 // The frame of options.DiagramType for the day part: Axlar, or the natural-draft frame for -3.
 void DrawDurationFrame(DiagramCall &call, int dayPart, RgbColor AxisColour, RgbColor GridColour);
@@ -38,5 +41,11 @@ struct DurationDiagramPageInput {
 // BeginPrintPage, the frame in black with a grid that the page draws black, then the curves. The page
 // is neither started nor ended here.
 void DrawDurationDiagramPage(PrintJob &job, const DurationDiagramPageInput &input);
+
+// The diagram as a sheet of its own on a printer canvas (the PDF printer among them): a job on that
+// canvas with the page state of popt (whose preview flag must be clear), the page set up in layout
+// centimetres, the page frame when one is given, then the diagram. The document is not ended here.
+void DrawDurationDiagramSheet(Canvas &printer, ProgramSettings &popt, const DurationDiagramPageInput &input,
+                              const std::function<void(PrintJob &)> &pageFrame = {});
 
 } // namespace qel

@@ -48,17 +48,21 @@ struct DiagramPage : ::testing::Test {
 
     // The page's calls: the frame alone first, to know where the curves begin.
     std::size_t drawPage(qel::DurationDiagramTables &tables, bool curves) {
+        if (curves) {
+            printer.clearCalls();
+            qel::DrawDurationDiagramSheet(printer, qel::popt(),
+                                          {options, frame, tables, texts, prompt, 1, 1, 1, {}});
+            return printer.calls().size();
+        }
         qel::PrintJob job(qel::popt(), qel::PrintDevices{.printer = &printer});
         qel::BeginPrintPage(job);
         printer.clearCalls();
-        if (!curves) {
+        {
             qel::DiagramTarget target =
                 qel::DiagramTarget::page(job, options.DiagramType, frame.Effskala, 1, 1);
             qel::TargetDiagramDrawing draw(target, frame);
             qel::DiagramCall call{draw, options, frame, tables, texts, prompt, {}, 1};
             qel::DrawDurationFrame(call, 1, qel::kBlack, qel::kWhite);
-        } else {
-            qel::DrawDurationDiagramPage(job, {options, frame, tables, texts, prompt, 1, 1, 1, {}});
         }
         return printer.calls().size();
     }
