@@ -13,6 +13,9 @@ namespace qel {
 
 namespace {
 
+constexpr int kRoofGroup = 0;
+constexpr int kFirstFacadeGroup = 1; // the windows of facade 0: the summary describes this group
+
 void field(PrintJob &job, const std::string &text, double x, double y, double width, double labelSize,
            double valueSize, bool bold) {
     LabelValueField f;
@@ -88,9 +91,10 @@ void directionTable(PrintJob &job, const Project &p) {
     auto window = [&](int k, int roofK) {
         return facades([&](int i) { return p.Qe_Window(i, k); }, p.Qe_Roof(roofK));
     };
-    // Groups 2 to 5 are the facades' windows, group 1 the roof windows.
+    // The model keeps the roof windows' shading at group 0 and facade i's at group i + 1, as the solar
+    // calculation reads them.
     auto shade = [&](const BoundedArray<float, -1, 4, 0, 1> &a, int s) {
-        return facades([&](int i) { return a(i + 2, s); }, a(1, s));
+        return facades([&](int i) { return a(kFirstFacadeGroup + i, s); }, a(kRoofGroup, s));
     };
     directionRow(job, 1, 1866, kValueOrEmpty, wall(0), m2);
     directionRow(job, 2, 1945, kValueHeaviness, wall(1), none);
@@ -142,22 +146,22 @@ void shadingSummary(PrintJob &job, const Project &p) {
         return; // roof-window shading alone gives no summary
     PrintTextRow(job, "", "", 1.5, 19.9, 18, 1, 12, false, false, 1, 1);
     const PrintNotices &n = job.notices();
-    const auto &on = p.Qe_ShadeOnTemp;
-    const auto &diff = p.Qe_ShadeFaktorDiff;
-    const auto &dir = p.Qe_ShadeFaktorDir;
-    if (on(2, 0) == -99 && on(2, 1) == -99 && diff(2, 0) == 1 && diff(2, 1) == 1 && dir(2, 0) == 1 &&
-        dir(2, 1) == 0) {
+    const int g = kFirstFacadeGroup;
+    auto on = [&](int s) { return p.Qe_ShadeOnTemp(g, s); };
+    auto diff = [&](int s) { return p.Qe_ShadeFaktorDiff(g, s); };
+    auto dir = [&](int s) { return p.Qe_ShadeFaktorDir(g, s); };
+    if (on(0) == -99 && on(1) == -99 && diff(0) == 1 && diff(1) == 1 && dir(0) == 1 && dir(1) == 0) {
         field(job, n.text(2529), 1.5, 20, 20, 10, 10, false);
         return;
     }
     field(job, n.text(2521), 1.5, 20, 6, 8, 10, false);
-    field(job, n.text(2522) + vb::Str(on(2, 0)) + "°C", 7.5, 20, 4, 8, 10, false);
-    field(job, n.text(2523) + vb::Str(on(2, 1)) + "°C", 11.5, 20, 4, 8, 10, false);
+    field(job, n.text(2522) + vb::Str(on(0)) + "°C", 7.5, 20, 4, 8, 10, false);
+    field(job, n.text(2523) + vb::Str(on(1)) + "°C", 11.5, 20, 4, 8, 10, false);
     field(job, n.text(2524), 1.5, 20.5, 6, 8, 10, false);
-    field(job, n.text(2525) + vb::Str(diff(2, 0)), 7.5, 20.5, 3, 8, 10, false);
-    field(job, n.text(2526) + vb::Str(diff(2, 1)), 10.5, 20.5, 3, 8, 10, false);
-    field(job, n.text(2527) + vb::Str(dir(2, 0)), 13.5, 20.5, 3, 8, 10, false);
-    field(job, n.text(2528) + vb::Str(dir(2, 1)), 16.5, 20.5, 3, 8, 10, false);
+    field(job, n.text(2525) + vb::Str(diff(0)), 7.5, 20.5, 3, 8, 10, false);
+    field(job, n.text(2526) + vb::Str(diff(1)), 10.5, 20.5, 3, 8, 10, false);
+    field(job, n.text(2527) + vb::Str(dir(0)), 13.5, 20.5, 3, 8, 10, false);
+    field(job, n.text(2528) + vb::Str(dir(1)), 16.5, 20.5, 3, 8, 10, false);
 }
 
 } // namespace

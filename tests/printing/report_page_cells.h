@@ -4,7 +4,9 @@
 // outlines (the frames of the boxes).
 #include "page_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,26 @@ inline std::vector<std::string> textsAt(const PrinterPage &pg, double left) {
     for (const auto &c : textCells(pg))
         if (near(c.left, left))
             out.push_back(c.text);
+    return out;
+}
+
+// The texts of grid row `row` (top 6.7 + 0.6 row cm, boxes `height` high) from the half starting at
+// `from` cm to the one ending at `to`, left to right, as "left:text".
+inline std::vector<std::string> gridRow(const PrinterPage &pg, double row, double from = 0, double to = 30,
+                                        double height = 0.5) {
+    const double middle = 6.7 + 0.6 * row + height / 2;
+    std::vector<std::pair<double, std::string>> found;
+    for (const auto &c : textCells(pg))
+        if (near(rowMiddle(c), middle, 1e-3) && c.left > from - 1e-4 && c.left < to)
+            found.push_back({c.left, c.text});
+    std::sort(found.begin(), found.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first - 1e-6; });
+    std::vector<std::string> out;
+    for (const auto &[left, text] : found) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g:", std::round(left * 100) / 100);
+        out.push_back(buf + text);
+    }
     return out;
 }
 
