@@ -234,3 +234,17 @@ TEST(SetpointHeatPage, AFailingPageShowsItsErrorAndLeavesTheDocumentOpen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SetpointHeatPage, PrintingChangesNoProjectValue) {
+    SetpointFixture f;
+    f.project->DimFreeEffChoice = 0;
+    f.project->DimITempAuto = 1;
+    f.project->DimUAAuto = 1;
+    const auto before = std::make_unique<Project>(*f.project);
+    f.print();
+    EXPECT_TRUE(*f.project == *before);
+}
+
+} // namespace
