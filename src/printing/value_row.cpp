@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "platform/vb.h"
+#include "printing/page_text.h"
 #include "printing/text_rows.h"
 #include "settings/program_settings.h"
 
@@ -32,6 +33,18 @@ std::string threeStep(float v, float below, float above, const std::string &belo
     if (v > above)
         return aboveText;
     return t.middle;
+}
+
+// The emphasis of mode 5: the number underlined under its text as the text row placed it, on whichever
+// target the row draws (the canvas has no underline attribute).
+void underline(PrintJob &job, const std::string &text, double left, double top, double height) {
+    Canvas &c = job.pageCanvas();
+    const PrinterProp &p = job.prints();
+    double x1 = left + LayoutTextWidth(c, p, "O");
+    double x2 = x1 + LayoutTextWidth(c, p, text);
+    double base = top + height / 2 + LayoutTextHeight(c, p, "O") / 2;
+    const float px1 = PageX(p, x1), px2 = PageX(p, x2), py = PageY(p, base);
+    c.line(px1, py, px2, py, kBlack);
 }
 
 } // namespace
@@ -97,10 +110,11 @@ void PrintValueRow(PrintJob &job, const ValueRow &r) {
             cell(threeStep(value, 3.0f, 6.0f, t.first, t.last, t), 0.5, style);
             break;
         case kValueEmphasised:
-            // The canvas has no emphasis attribute yet: the number prints plain on every target.
-            if (value >= 0)
-                cell(number(), 0.5, style);
-            else
+            if (value >= 0) {
+                const std::string text = number();
+                cell(text, 0.5, style);
+                underline(job, text, x, y, 0.5);
+            } else
                 cell("", r.height, 0);
             break;
         case kValueStorage:

@@ -20,7 +20,7 @@ enum ValueRowMode : int {
     kValueSign = 2,       // 0: text 2411, negative: text 2410, positive: "-"
     kValueHeaviness = 3,  // above 0.035: text 369, below 0.01375: text 371, else text 370
     kValueLevel = 4,      // below 3: text 369, above 6: text 371, else text 370; the box 0.5 cm high
-    kValueEmphasised = 5, // as mode 0, emphasised, the box 0.5 cm high
+    kValueEmphasised = 5, // as mode 0, underlined, the box 0.5 cm high
     kValueStorage = 6,    // below 300000: text 369, above 1250000: text 371, else text 370
     kValueAlways = 7,     // the number
 };

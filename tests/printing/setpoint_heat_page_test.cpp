@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -245,6 +246,26 @@ TEST(SetpointHeatPage, PrintingChangesNoProjectValue) {
     const auto before = std::make_unique<Project>(*f.project);
     f.print();
     EXPECT_TRUE(*f.project == *before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SetpointHeatPage, ThePreviewShowsTheSameTextsAndTicks) {
+    SetpointFixture printer;
+    printer.print();
+    SetpointFixture preview;
+    preview.pg.prints.preview = true;
+    preview.print();
+    std::vector<std::string> a = printer.pg.texts(), b = preview.pg.texts();
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(tickedRows(preview.pg), tickedRows(printer.pg));
+    EXPECT_EQ(rowAt(preview.pg, 4), (RowTexts{"20", "20", "[kW]"}));
+    for (const auto &c : preview.pg.canvas.calls())
+        EXPECT_NE(c.op, "enddoc"); // nothing reaches the printer while previewing
 }
 
 } // namespace

@@ -191,3 +191,27 @@ TEST(ValueRow, MoreThanEightCellsIsASubscriptError) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ValueRow, EmphasisedNumbersAreUnderlinedOnEveryTarget) {
+    for (bool preview : {false, true}) {
+        PrinterPage pg;
+        pg.prints.preview = preview;
+        PrintValueRow(pg.job, oneCell(kValueEmphasised, 12));
+        const auto lines = pg.calls("line");
+        ASSERT_EQ(lines.size(), 1u) << preview;
+        const qel::CanvasCall t = pg.text("12");
+        ASSERT_EQ(t.op, "text");
+        // From the text's start to its end, on the bottom of its line.
+        EXPECT_NEAR(lines[0].args[0], t.args[0], 1e-4);
+        EXPECT_NEAR(lines[0].args[2], t.args[0] + 2 * qeltest::charWidthCm(t.fontSize), 1e-4);
+        EXPECT_NEAR(lines[0].args[1], t.args[1] + qeltest::lineHeightCm(t.fontSize), 1e-4);
+        EXPECT_NEAR(lines[0].args[3], lines[0].args[1], 1e-9);
+        PrinterPage negative;
+        PrintValueRow(negative.job, oneCell(kValueEmphasised, -1));
+        EXPECT_TRUE(negative.calls("line").empty());
+    }
+}
+
+} // namespace
