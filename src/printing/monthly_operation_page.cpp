@@ -69,6 +69,15 @@ void texts(PrintJob &job, const MonthOperationTable &table) {
 
 } // namespace
 
+MonthOperationTable MonthOperationFromDialog(int kind, const std::vector<std::vector<std::string>> &values) {
+    MonthOperationTable t;
+    t.percent = kind == 1;
+    for (size_t d = 0; d < t.text.size() && d < values.size(); ++d)
+        for (size_t m = 0; m < t.text[d].size() && m < values[d].size(); ++m)
+            t.text[d][m] = values[d][m];
+    return t;
+}
+
 MonthOperationTable MonthOperationFromProject(const Project &p, const std::string &decimalSign) {
     MonthOperationTable t;
     t.percent = p.MonthRunMode(2) == 1;

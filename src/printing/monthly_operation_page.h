@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace qel {
 
@@ -21,6 +22,9 @@ struct MonthOperationTable {
     bool percent = true; // false: days of the month
 };
 
+// The texts of the dialog of monthly operating times as its print button hands them over: kind 1 in
+// percent, any other in days; rows by part, each the year and the twelve months. What is missing is empty.
+MonthOperationTable MonthOperationFromDialog(int kind, const std::vector<std::vector<std::string>> &values);
 // The stored operating times of the project: percent when element 2 of MonthRunMode is 1, else days.
 MonthOperationTable MonthOperationFromProject(const Project &p, const std::string &decimalSign);
 

@@ -177,3 +177,17 @@ TEST(MonthOperationPage, MonthShapesAndFullValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MonthOperationPage, TheDialogsTextsAsTyped) {
+    const std::vector<std::vector<std::string>> values{{"100", "8,5"}, {"", "x"}};
+    const MonthOperationTable days = MonthOperationFromDialog(2, values);
+    EXPECT_FALSE(days.percent);
+    EXPECT_EQ(days.text[0][1], "8,5");
+    EXPECT_EQ(days.text[1][1], "x");
+    EXPECT_EQ(days.text[6][12], ""); // rows the dialog did not give
+    EXPECT_TRUE(MonthOperationFromDialog(1, values).percent);
+}
+
+} // namespace
