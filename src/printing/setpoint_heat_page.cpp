@@ -25,15 +25,14 @@ bool bit(std::int16_t word, int n) {
     return ((word >> n) & 1) != 0;
 }
 
-// The value box of the heading rows' grid, 8.9 + 0.6 k cm.
+// The top of a heading or a check-box label of row k, cm.
 double headingTop(double k) {
     return 8.9 + 0.6 * k;
 }
 
 struct Page {
     PrintJob &job;
-    const DesignPowerData &d;
-    std::string power, airFlow;
+    std::string power, airFlow; // the units of powers and air flows
 
     std::string text(int n) const { return job.notices().text(n); }
 
@@ -134,7 +133,7 @@ void drawPage(PrintJob &job, const SetpointHeatInputs &in) {
         CalcDesignPower(*in.run, d);
 
     const bool whole = d.WholeBuilding == 1;
-    Page pg{job, d, whole ? "[kW]" : "[W/m²]", whole ? "[l/s]" : "[l/s.m²]"};
+    Page pg{job, whole ? "[kW]" : "[W/m²]", whole ? "[l/s]" : "[l/s.m²]"};
     const std::string degrees = "[°C]";
 
     pg.topRow(d.ITempAuto != 0, d.ITempAuto != 0 ? 2413 : 567, d.ITemp, degrees, false);
