@@ -1,5 +1,7 @@
 #include "startup/program_state.h"
 
+#include "startup/duration_diagram_engine.h"
+
 #include <stdexcept>
 
 namespace qel {
@@ -14,6 +16,8 @@ ProgramState::ProgramState() : windows(project.project) {
     project.construction.host = std::make_shared<ProgramConstructionHost>(project.construction);
     project.hotWater.host = std::make_shared<ProgramHotWaterHost>();
     project.files.host = std::make_shared<ProgramProjectFileHost>();
+    // The duration diagrams of the results window and the printed pages are the print engine's.
+    windows.resultDiagrams.engine = std::make_shared<ProgramDurationDiagrams>();
 }
 
 ProgramState &state() {
