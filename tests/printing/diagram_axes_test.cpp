@@ -188,6 +188,24 @@ TEST_F(AxesFixture, TemperatureFrameHourCodes) {
     }
 }
 
+TEST_F(AxesFixture, IndoorFrameOfTheWarmerHalfLabelsFiftyToHundred) {
+    options.DiagramType = -2;
+    options.DiagOption_m2[0] = true;
+    auto c = call();
+    qel::Axlar(c, 2, qel::kBlack, 0xE0E0E0);
+    std::vector<std::pair<std::string, double>> labels;
+    for (const auto &t : rec.texts)
+        if (t.y == 9)
+            labels.push_back({t.text, t.x});
+    const std::vector<std::pair<std::string, double>> expected{{"50", 0},  {"60", 20}, {"70", 40},
+                                                               {"80", 60}, {"90", 80}, {"100", 100}};
+    EXPECT_EQ(labels, expected);
+    ASSERT_NE(rec.text("<2678>"), nullptr);
+    EXPECT_EQ(rec.text("<2678>")->y, 11.5);
+    ASSERT_NE(rec.text("<1360>"), nullptr);
+    EXPECT_FALSE(rec.text("<1360>")->bold);
+}
+
 TEST_F(AxesFixture, NaturalDraftWithoutDraftLabelsNoughtToOne) {
     project.Qe_VOLYM = 1000;
     auto c = call();

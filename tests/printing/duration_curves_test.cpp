@@ -344,6 +344,39 @@ TEST_F(AirHandling, ExhaustSystemDrawsTheFlowButNoShading) {
     EXPECT_EQ(legendLines(), 1);
 }
 
+TEST_F(AirHandling, SupportLinesAndShadedBandsOfASupplySystem) {
+    project.Qe_Systemval(1) = 1;
+    options.CurvesAsBars = true;
+    for (int c = 0; c <= 1; ++c) {
+        run->tables.InAirTemp_Room[1][1][c] = 18; // supply air
+        run->tables.InAirTemp_2[1][1][c] = 12;    // after the heat exchanger
+        room(1, -1, c) = 20;
+        room(1, 1, c) = 21.5f;
+        room(1, 0, c) = 23;
+    }
+    auto c = call();
+    qel::DrawClimateFlowDiagram(c, 1, 1);
+    ASSERT_TRUE(prompt.boxes.empty());
+    EXPECT_TRUE(hasLine(50, 18, 50, 12, 0x0000FF));
+    EXPECT_TRUE(hasLine(100, 18, 100, 12, 0x0000FF));
+    // Each whole degree of a band gets its box from n + 0.1 to n + 0.9, cut to the band.
+    std::vector<std::pair<double, double>> blue, red;
+    for (const RecordedLine &l : rec.lines)
+        if (l.box && l.x1 == 50 && l.x2 == 100)
+            (l.colour == 0xFFE0E0 ? blue : red).push_back({l.y1, l.y2});
+    ASSERT_EQ(blue.size(), 2u);
+    EXPECT_NEAR(blue[0].first, 20.1, 1e-9);
+    EXPECT_NEAR(blue[0].second, 20.9, 1e-9);
+    EXPECT_NEAR(blue[1].first, 21.1, 1e-9);
+    EXPECT_NEAR(blue[1].second, 21.5, 1e-9);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_NEAR(red[0].first, 21.5, 1e-9);
+    EXPECT_NEAR(red[0].second, 21.9, 1e-9);
+    EXPECT_NEAR(red[1].first, 22.1, 1e-9);
+    EXPECT_NEAR(red[1].second, 22.9, 1e-9);
+    EXPECT_EQ(legendLines(), 5);
+}
+
 TEST(AirHandlingText, DesignFlowTruncated) {
     EXPECT_DOUBLE_EQ(qel::TruncatedDesignFlow(1.239f), 1.23);
     EXPECT_NEAR(qel::TruncatedDesignFlow(0.1234567f), 0.12345, 1e-12);

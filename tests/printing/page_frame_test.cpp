@@ -95,6 +95,21 @@ TEST(PageFrame, BorderProductBoxAndTitle) {
     expectAt(f.text("2012"), 3.9, 0.85, 8);
     expectAt(f.text("Resultat"), 5.5, 0.6, 20);
     EXPECT_NEAR(f.outlineAt(5.5, 0.1).args[2], 11, kTol);
+    // No header box visible: nothing below the header band but the foot line (and the border's empty
+    // text), and no yield.
+    for (const auto &t : f.calls("text"))
+        if (!t.text.empty() && t.text.rfind("QEL 2012", 0) != 0)
+            EXPECT_LT(t.args[1], 1.2) << t.text;
+    EXPECT_EQ(f.loop.yields, 0);
+}
+
+TEST(PageFrame, OnThePreviewPageTextsAreSmallerAndNoProgressIsCounted) {
+    FramePage f;
+    f.prints.preview = True;
+    f.frame("Resultat");
+    EXPECT_NEAR(f.text("Resultat").fontSize, 12, kTol); // 0.6 of 20
+    EXPECT_NEAR(f.text("|1467|:Stockholm").fontSize, 6, kTol);
+    EXPECT_EQ(f.job.FormPrintCount, 0);
 }
 
 TEST(PageFrame, SubtitleGivesATwoLineTitleBox) {
