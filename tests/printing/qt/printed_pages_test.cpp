@@ -268,6 +268,12 @@ TEST(PrintedSections, ThreeSectionsThroughTheJobMakeOneDocumentWithPrintAllPages
             EXPECT_NEAR(w->left, 5.5 + m.width("O", 20), kCm);
             EXPECT_NEAR(w->top, 0.6 - m.height(20) / 2, kCm);
             EXPECT_NE(pdf.find("2026-04-12", page), nullptr) << page;
+            // Without page numbers the foot line is "QEL 2012" at 17.5, raised to end 0.2 above the foot.
+            const PdfWord *foot = wordNear(pdf, "QEL", page, 28);
+            ASSERT_NE(foot, nullptr) << page;
+            EXPECT_NEAR(foot->left, 17.5 + m.width("O", 8), kCm) << page;
+            EXPECT_NEAR(foot->top, 28.35 - 0.2 - m.height(8), kCm) << page;
+            EXPECT_EQ(pdf.find("sida", page), nullptr) << page;
         }
     }
     PdfPrintJob p;
