@@ -55,8 +55,10 @@ void shade(DiagramDrawing &d, double x1, double x2, double a, double b, RgbColor
 } // namespace
 
 double TruncatedDesignFlow(float flow) {
-    const double f = flow;
-    return f < 0.2 ? vb::Fix(f * 100000) / 100000 : vb::Fix(f * 100) / 100;
+    // The products are Singles, so a flow of 0.29 keeps its 0.29.
+    if (flow < 0.2f)
+        return vb::Fix(static_cast<float>(flow * 100000.0f)) / 100000.0;
+    return vb::Fix(static_cast<float>(flow * 100.0f)) / 100.0;
 }
 
 void DrawClimateFlowDiagram(DiagramCall &c, int p, int selector) {

@@ -379,6 +379,9 @@ TEST_F(AirHandling, SupportLinesAndShadedBandsOfASupplySystem) {
 
 TEST(AirHandlingText, DesignFlowTruncated) {
     EXPECT_DOUBLE_EQ(qel::TruncatedDesignFlow(1.239f), 1.23);
+    // 100 × 0.29 in Single is 29 exactly; in Double it would be 28.99999917 and truncate to 0.28.
+    EXPECT_DOUBLE_EQ(qel::TruncatedDesignFlow(0.29f), 0.29);
+    EXPECT_EQ(qel::TruncatedDesignFlow(0.2f), 0.2);
     EXPECT_NEAR(qel::TruncatedDesignFlow(0.1234567f), 0.12345, 1e-12);
 }
 
