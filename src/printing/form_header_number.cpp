@@ -1,0 +1,24 @@
+#include "printing/form_header_number.h"
+
+#include "platform/vb.h"
+
+namespace qel {
+
+std::string PrintFormHeaderNumber(int kind, int variable, int selection, const FormHeaderInputs &inputs) {
+    if (kind < 0 || kind > 29)
+        throw vb::SubscriptOutOfRange();
+    if (kind == 0)
+        return inputs.Ps_AktuelProjectFile;
+    if (kind == 1) {
+        if (inputs.Pv_ChangeTime == kNewProjectChangeTime)
+            return inputs.newProjectStampText;
+        return vb::CStr(inputs.Pv_ChangeTime);
+    }
+    if (kind >= 4 && kind <= 14)
+        return inputs.Bs_beskriv[static_cast<size_t>(kind - 4)];
+    if (kind == 15)
+        return inputs.reportValue ? inputs.reportValue(variable, selection) : std::string();
+    return "target=" + vb::CStr(static_cast<std::int32_t>(kind));
+}
+
+} // namespace qel

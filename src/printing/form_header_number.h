@@ -1,0 +1,30 @@
+#pragma once
+// The text of a user-defined header box of a printed page: the project file, the change stamp, a project
+// description text or a report variable, by the box's field kind.
+#include "project/project_model.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qel {
+
+// What the header boxes show of the project and the report generator.
+struct FormHeaderInputs {
+    std::string Ps_AktuelProjectFile; // full path of the project file (the new-project text before a save)
+    double Pv_ChangeTime = 0;         // change stamp YYMMDDhhnnss; 999999999999 after File, New
+    std::array<std::string, 11> Bs_beskriv{};
+    // The report variable catalogue's text of variable n for a selection, with its unit and yes/no values
+    // as words; its errors pass on.
+    std::function<std::string(int variable, int selection)> reportValue;
+    // Language text 2470, the stamp of a new project.
+    std::string newProjectStampText;
+};
+
+// Kinds: 0 the project file, 1 the change stamp, 4 to 14 description text kind - 4, 15 the report
+// variable; every other kind of a header box (0 to 29) "target=" and the kind. A kind outside 0..29 is no
+// header box: vb::SubscriptOutOfRange.
+std::string PrintFormHeaderNumber(int kind, int variable, int selection, const FormHeaderInputs &inputs);
+
+} // namespace qel
