@@ -1,0 +1,114 @@
+#include "printing/batch_page.h"
+
+#include "common/format_pattern.h"
+#include "platform/vb.h"
+#include "printing/labelled_fields.h"
+#include "printing/page_count.h"
+
+#include <exception>
+#include <string>
+
+namespace qel {
+
+namespace {
+
+void cell(PrintJob &job, const std::string &text, double x, double y, double width) {
+    LabelValueField f;
+    f.label = text;
+    f.x = x;
+    f.y = y;
+    f.width = width;
+    f.height = 0.6;
+    f.labelSize = 10;
+    f.valueSize = 12;
+    f.lineWidth = 1;
+    f.frame = 0;
+    f.labelBold = true;
+    f.valueBold = true;
+    PrintLabelValueField(job, f);
+}
+
+void headingRow(PrintJob &job) {
+    const PrintNotices &n = job.notices();
+    const double y = 6.5;
+    cell(job, n.text(2488), 1.5, y, 4);
+    cell(job, n.text(2489), 11, y, 4);
+    cell(job, n.text(2490), 14, y, 4);
+    cell(job, n.text(2491), 15, y, 4);
+    cell(job, n.text(1048), 16, y, 4);
+    cell(job, n.text(2491), 17, y, 4);
+}
+
+std::string whole(float v) {
+    return Format(v, "0");
+}
+
+void dataRow(PrintJob &job, const BatchFileGrid &grid, const std::vector<float> &areas, int i, int j,
+             double y) {
+    const PrintNotices &n = job.notices();
+    const BatchFileEntry &file = grid(i, j);
+    const BatchFileEntry &area = grid(0, j);
+    const BatchFileEntry &time = grid(i, 0);
+    cell(job, file.Filname + " (" + whole(areas.at(static_cast<size_t>(j))) + "m²)", 1.5, y, 9);
+    cell(job, file.FileId, 11, y, 3);
+    if (area.AreaSort == 0 && area.Area == 100) {
+        cell(job, n.text(2494), 14, y, 2);
+    } else if (area.AreaSort == 0 || area.AreaSort == 1) {
+        cell(job, whole(area.Area), 14, y, 1);
+        cell(job, area.AreaSort == 0 ? "%" : "m²", 15, y, 1);
+    }
+    cell(job, vb::Str(time.Time), 16, y, 1);
+    if (time.TimeSort == 0)
+        cell(job, n.text(255), 17, y, 2);
+    else if (time.TimeSort == 1)
+        cell(job, "%", 17, y, 2);
+}
+
+void drawPage(PrintJob &job, const BatchPageInputs &in) {
+    job.BatchPageMark = BatchPageCount(in.Qe_ZonAntalTime, in.Qe_ZonAntalArea) > 1 ? 1 : 0;
+    PrintPageFrame(job, in.frame, job.notices().text(2487));
+    YieldToUi(job, 25);
+    // The single-zone shares, for this page only.
+    BatchFileGrid grid = in.Qe_BatchFiler;
+    if (in.Qe_ZonAntalTime == 1) {
+        grid(1, 0).Time = 100;
+        grid(1, 0).TimeSort = 1;
+    }
+    if (in.Qe_ZonAntalArea == 1) {
+        grid(0, 1).Area = 100;
+        grid(0, 1).AreaSort = 0;
+    }
+    headingRow(job);
+    double y = 7;
+    int rows = 0;
+    for (int i = 1; i <= in.Qe_ZonAntalTime; ++i) {
+        for (int j = 1; j <= in.Qe_ZonAntalArea; ++j) {
+            if (++rows > kBatchRowsPerPage) {
+                NewPrintPage(job);
+                job.BatchPageMark = 2;
+                PrintPageFrame(job, in.frame, job.notices().text(2492));
+                headingRow(job);
+                y = 7;
+                rows = 0;
+            }
+            y += 0.5;
+            dataRow(job, grid, in.BatchResultValue, i, j, y);
+        }
+    }
+}
+
+} // namespace
+
+std::int32_t BatchPageCount(std::int16_t timeZones, float areaZones) {
+    return pages(static_cast<std::int32_t>(timeZones) * vb::CInt(areaZones), kBatchRowsPerPage);
+}
+
+void PrintBatchPage(PrintJob &job, const BatchPageInputs &in) {
+    try {
+        drawPage(job, in);
+    } catch (const std::exception &e) {
+        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT BATCH");
+    }
+}
+
+} // namespace qel
