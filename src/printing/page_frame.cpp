@@ -266,6 +266,25 @@ void drawFrame(const Frame &fr, const std::string &title, int mode,
 
 } // namespace
 
+PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I) {
+    PageFrameInputs in;
+    in.headerTexts.Ps_AktuelProjectFile = project.Ps_AktuelProjectFile;
+    in.headerTexts.Pv_ChangeTime = project.Pv_ChangeTime;
+    for (int i = 0; i <= 10; ++i)
+        in.headerTexts.Bs_beskriv[static_cast<size_t>(i)] = project.Bs_beskriv(i);
+    in.specialClimateSwitch = project.SpecialClimateFlag(1);
+    in.specialClimateShift = project.SpecialValue(1, 12);
+    in.USERDAY_I = USERDAY_I;
+    for (int u = 1; u <= 2; ++u) {
+        in.Qe_Systemval[static_cast<size_t>(u - 1)] = project.Qe_Systemval(u);
+        in.Qe_SupplyAirFlow_Dim[static_cast<size_t>(u - 1)] = project.Qe_SupplyAirFlow_Dim(u);
+    }
+    in.Qe_ZonAntalTime = project.Qe_ZonAntalTime;
+    in.Qe_ZonAntalArea = project.Qe_ZonAntalArea;
+    in.Qe_BatchFiler = project.Qe_BatchFiler;
+    return in;
+}
+
 void PrintPageFrame(PrintJob &job, const PageFrameInputs &in, const std::string &title,
                     std::optional<int> mode, const std::optional<std::string> &subtitle) {
     try {

@@ -40,6 +40,11 @@ struct PageFrameInputs {
     MessageLoop *messageLoop = nullptr; // the one yield at the end
 };
 
+// What the open project holds of these. The climate name, the clock, the new-project stamp text, the
+// report variables and the batch run's values are the caller's. The climate correction is kept equal
+// for both day types.
+PageFrameInputs PageFrameInputsOf(const Project &project, std::int16_t USERDAY_I);
+
 inline constexpr int kReportHeader = 1;
 
 // mode 1 (also when left out) the report header; any other the short header with date and time. A

@@ -17,7 +17,7 @@ struct Box {
     double x, width;
 };
 constexpr Box kName{1.5, 6.4};
-constexpr std::array<Box, 3> kValues{{{8, 2.9}, {11, 2.9}, {14, 2.9}}}; // part 1, part 2, total
+constexpr std::array<Box, 3> kValues{{{8, 2.9}, {11, 2.9}, {14, 2.9}}}; // day part, night part, whole day
 constexpr Box kUnit{17, 2.6};
 // The value boxes show index 1, 2 and 0 in that order.
 constexpr std::array<int, 3> kIndexOrder{1, 2, 0};

@@ -17,6 +17,14 @@ namespace qel {
 // How often a text stage that failed on the target starts again before the element is given up quietly.
 inline constexpr int kTextStageRestarts = 3;
 
+// The text placement of the rows under the names their callers use: PlaceTextX and PlaceTextY.
+inline bool FitCurrentX(PrintJob &job, float &x1, float &x2) {
+    return PlaceTextX(job, x1, x2);
+}
+inline bool FitCurrentY(PrintJob &job, float &y1, float &y2) {
+    return PlaceTextY(job, y1, y2);
+}
+
 // A rectangle between two layout corners, each passed through PageX/PageY.
 void DrawPageBox(Canvas &target, const PrinterProp &prints, double x1, double y1, double x2, double y2,
                  bool filled, RgbColor color);

@@ -1,4 +1,4 @@
-// the target rule, the mapping from diagram units and the four primitives.
+// The target rule, the mapping from diagram units and the four primitives.
 #include "print_fakes.h"
 
 #include "printing/page_text.h"

@@ -1,8 +1,12 @@
 #include "printing/labelled_fields.h"
 
+#include "printing/text_rows.h"
+
 #include "page_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace qel;
 using qeltest::charWidthCm;
@@ -155,6 +159,30 @@ TEST(LabelledField, FontNamesAndStyles) {
     EXPECT_TRUE(pg.text("A").fontBold);
     EXPECT_EQ(pg.text("B").fontName, "Courier New");
     EXPECT_FALSE(pg.text("B").fontBold);
+}
+
+// A printer that refuses every text.
+class RefusingCanvas : public RecordingCanvas {
+public:
+    RefusingCanvas() : RecordingCanvas(800, 1130, 96.0) {}
+    int refused = 0;
+
+protected:
+    void drawText(const std::string &, double, double, const TextExtent &) override {
+        ++refused;
+        throw std::runtime_error("refused");
+    }
+};
+
+TEST(LabelledField, ARefusedTextStageIsTriedAFewTimesThenGivenUpQuietly) {
+    RefusingCanvas canvas;
+    canvas.scaleCentimetres(0, 0);
+    PrinterPage pg;
+    PrintDevices devices = pg.devices();
+    devices.printer = &canvas;
+    PrintJob job(pg.popt, devices);
+    EXPECT_NO_THROW(PrintLabelValueField(job, field("A", "B", 2, 3, 10, 1, 10, 10, 1)));
+    EXPECT_EQ(canvas.refused, 1 + kTextStageRestarts);
 }
 
 } // namespace

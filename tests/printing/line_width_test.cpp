@@ -1,4 +1,4 @@
-// one signed number gives the pen's style and width on each target.
+// One signed number gives the pen's style and width on each target.
 #include "print_fakes.h"
 
 #include "printing/line_width.h"

@@ -1,4 +1,4 @@
-// decimals by the size of the number.
+// Decimals by the size of the number.
 #include "printing/number_by_magnitude.h"
 
 #include <gtest/gtest.h>

@@ -95,6 +95,21 @@ TEST(PageFrame, BorderProductBoxAndTitle) {
     expectAt(f.text("2012"), 3.9, 0.85, 8);
     expectAt(f.text("Resultat"), 5.5, 0.6, 20);
     EXPECT_NEAR(f.outlineAt(5.5, 0.1).args[2], 11, kTol);
+    // No header box visible: nothing below the header band but the foot line (and the border's empty
+    // text), and no yield.
+    for (const auto &t : f.calls("text"))
+        if (!t.text.empty() && t.text.rfind("QEL 2012", 0) != 0)
+            EXPECT_LT(t.args[1], 1.2) << t.text;
+    EXPECT_EQ(f.loop.yields, 0);
+}
+
+TEST(PageFrame, OnThePreviewPageTextsAreSmallerAndNoProgressIsCounted) {
+    FramePage f;
+    f.prints.preview = True;
+    f.frame("Resultat");
+    EXPECT_NEAR(f.text("Resultat").fontSize, 12, kTol); // 0.6 of 20
+    EXPECT_NEAR(f.text("|1467|:Stockholm").fontSize, 6, kTol);
+    EXPECT_EQ(f.job.FormPrintCount, 0);
 }
 
 TEST(PageFrame, SubtitleGivesATwoLineTitleBox) {
@@ -387,6 +402,40 @@ TEST(PageFrame, ResetsTheProgressCountAndMeasuresAnUnmeasuredSection) {
     measured.popt.Count_Form_Max(0) = 40;
     measured.frame("Resultat");
     EXPECT_EQ(measured.popt.Count_Form_Max(0), 40);
+}
+
+TEST(PageFrame, InputsFromTheOpenProject) {
+    Project p;
+    p.Ps_AktuelProjectFile = "/p/Skola.qel";
+    p.Pv_ChangeTime = 260101120000;
+    p.Bs_beskriv(10) = "Sista";
+    p.SpecialClimateFlag(1) = 1;
+    p.SpecialClimateFlag(2) = 1;
+    p.SpecialValue(1, 12) = -2.5f;
+    p.Qe_Systemval(1) = 2;
+    p.Qe_Systemval(2) = 5;
+    p.Qe_SupplyAirFlow_Dim(2) = 0.8f;
+    p.Qe_ZonAntalTime = 2;
+    p.Qe_ZonAntalArea = 1;
+    p.Qe_BatchFiler(2, 1).Filname = "natt.qel";
+    PageFrameInputs in = PageFrameInputsOf(p, 2);
+    EXPECT_EQ(in.headerTexts.Ps_AktuelProjectFile, "/p/Skola.qel");
+    EXPECT_EQ(in.headerTexts.Pv_ChangeTime, 260101120000);
+    EXPECT_EQ(in.headerTexts.Bs_beskriv[10], "Sista");
+    EXPECT_EQ(in.specialClimateSwitch, 1);
+    EXPECT_EQ(in.specialClimateShift, -2.5f);
+    EXPECT_EQ(in.USERDAY_I, 2);
+    EXPECT_EQ(in.Qe_Systemval[1], 5);
+    EXPECT_EQ(in.Qe_SupplyAirFlow_Dim[1], 0.8f);
+    EXPECT_EQ(in.Qe_ZonAntalTime, 2);
+    EXPECT_EQ(in.Qe_BatchFiler(2, 1).Filname, "natt.qel");
+
+    FramePage f;
+    f.in = in;
+    f.in.climateName = "Lund";
+    f.frame("Resultat");
+    EXPECT_TRUE(f.hasText("|1467|:Lund( Årsmedeltemp ändrad -2,5 °C)"));
+    EXPECT_TRUE(f.hasText("|3990|"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// a picture box with its children on the printed page or in a preview slot.
+// A picture box with its children on the printed page or in a preview slot.
 #include "print_fakes.h"
 
 #include "printing/picture_placement.h"

@@ -1,4 +1,4 @@
-// the page set-up of a printer and a preview job, and the page state that outlives a job.
+// The page set-up of a printer and a preview job, and the page state that outlives a job.
 #include "print_fakes.h"
 
 #include <gtest/gtest.h>

@@ -65,6 +65,23 @@ TEST(TextRow, PrintsLabelAndValueOneLetterInAndCentredInsideItsFrame) {
     EXPECT_EQ(pg.job.FormPrintCount, 1);
 }
 
+TEST(TextRow, LayoutCentimetresAreScaledToTheTarget) {
+    PrinterPage pg;
+    pg.prints.Scale_X1 = 2;
+    pg.prints.Scale_Y1 = 2;
+    pg.prints.Max_X = 40;
+    pg.prints.Max_Y = 56;
+    // 8 letters at 10 points are 1.41 target cm, 0.71 layout cm: they fit a box 1 cm wide at 10 points.
+    PrintTextRow(pg.job, "Abc", "12", 2, 3, 1, 1, 10, false, false, 1, 1);
+    const auto &calls = pg.canvas.calls();
+    ASSERT_EQ(calls.size(), 3u);
+    expectBox(calls[0], 4, 6, 6, 8, true, kWhite);
+    EXPECT_EQ(calls[1].fontSize, 10);
+    // One "O" in and centred, each measured in layout cm and scaled back.
+    EXPECT_NEAR(calls[1].args[0], 4 + charWidthCm(10), kTol);
+    EXPECT_NEAR(calls[1].args[1], 7 - lineHeightCm(10) / 2, kTol);
+}
+
 TEST(TextRow, ShrinksTheFontUntilTheTextFits) {
     struct Case {
         const char *label;

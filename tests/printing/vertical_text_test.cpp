@@ -1,4 +1,4 @@
-// vertical captions on the printer, the preview page and a screen box.
+// Vertical captions on the printer, the preview page and a screen box.
 #include "print_fakes.h"
 
 #include "printing/vertical_text.h"
