@@ -1,5 +1,6 @@
 #include "printing/internal_loads_page.h"
 
+#include "printing/internal_use_page.h"
 #include "report_page_cells.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,33 @@ TEST(InternalLoadsPage, NoRoomTypesGiveAZeroFootAndBadNumbersTheErrorBox) {
         EXPECT_EQ(wrong.prompt.messages[0].title, "PRINTOUT INTERNALUSE 98");
         EXPECT_EQ(wrong.prompt.messages[0].text.rfind("Error:", 0), 0u);
     }
+}
+
+// Behind the internal-use page: five room types give two pages, and each page's foot sums its own room
+// types only (1 + 2 + 3 + 4 on the first, 5 on the second).
+TEST(InternalLoadsPage, TheInternalUsePageCallsItFourRoomTypesAPage) {
+    LoadsPage page;
+    page.p.Ll_Max_rumstyper = 5;
+    for (int room = 1; room <= 5; ++room)
+        setKind(page.p, 1, 1, room, {static_cast<float>(room), 0, 0, 0}, {1, 0, 0, 0});
+    InternalUsePageInputs in;
+    in.Ll_Max_rumstyper = 5;
+    in.printLoads = [&page](PrintJob &job, int first, int last) {
+        PrintInternalLoadsPage(job, page.p, 1, first, last);
+    };
+    PrintInternalUsePage(page.job, in);
+    EXPECT_EQ(page.calls("newpage").size(), 1u);
+    std::vector<std::vector<std::string>> totals;
+    for (const auto &c : page.canvas.calls()) {
+        if (c.op == "newpage" || totals.empty())
+            totals.emplace_back();
+        if (c.op == "text" && near(c.args[1] + qeltest::lineHeightCm(c.fontSize) / 2, 27.4 + 0.2, 1e-3) &&
+            near(c.args[0] - qeltest::charWidthCm(c.fontSize), 8, 1e-3))
+            totals.back().push_back(c.text);
+    }
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0], Values{"10"});
+    EXPECT_EQ(totals[1], Values{"5"});
 }
 
 } // namespace
