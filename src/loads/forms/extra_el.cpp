@@ -4,6 +4,7 @@
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
+#include "common/program_services.h"
 #include "loads/forms/extra_el_print.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
@@ -131,8 +132,7 @@ void MNUEdit_delete_Click() {
 }
 
 QString ExtraEl::EEF_Print_Click() {
-    const QString file = PrintExtraElToPdf(
-        list_.lines, 0, {}, [this](int n) { return host_->text(n); }, machineNumberFormat());
+    const QString file = PrintExtraElToPdf(list_.lines, {}, popt(), currentPrompt());
     if (file.isEmpty())
         host_->message(host_->text(7637)); // "The extra electricity users could not be printed."
     return file;

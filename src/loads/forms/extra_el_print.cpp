@@ -1,25 +1,42 @@
 #include "loads/forms/extra_el_print.h"
 
-#include "loads/extra_el_page.h"
+#include "common/clock.h"
 #include "platform/qt/print_output.h"
+#include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
+#include "printing/extra_electricity_page.h"
+#include "printing/print_job.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 
 #include <QCoreApplication>
 
+#include <chrono>
+
 namespace qel {
 
-QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, int mode, const std::string &folder,
-                          const std::function<std::string(int)> &text, const NumberFormat &format) {
+QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const std::string &folder,
+                          ProgramSettings &popt, Prompt &prompt) {
     const QString pdf = plat::printPdfPath("qel-extra-el.pdf", folder);
     plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
-    // The document starts with the first drawing.
-    ExtraElPageSurface surface{printer, [&printer] { printer.newPage(); }, text, format,
-                               [] { QCoreApplication::processEvents(); }};
-    PrintExtraElectricalPage(lines, mode, surface);
-    if (!printer.endDoc())
-        return {};
-    return pdf;
+    plat::QtPrintMessageLoop yield;
+    PrintDevices devices;
+    devices.printer = &printer;
+    devices.messageLoop = &yield;
+    devices.prompt = &prompt;
+    // The dialog prints on the printer whatever the preview flag says; the flag is the settings' and
+    // stays as it was.
+    PrinterProp &prints = popt.prints();
+    const auto preview = prints.preview;
+    prints.preview = False;
+    PrintJob job(popt, devices);
+    BeginPrintPage(job);
+    PageFrameInputs frame;
+    frame.now = toLocalTime(std::chrono::system_clock::now());
+    PrintExtraElectricalPage(job, frame, 0, {&lines, nullptr});
+    const bool sent = EndPrintDocument(job);
+    prints.preview = preview;
+    return sent ? pdf : QString();
 }
 
 } // namespace qel

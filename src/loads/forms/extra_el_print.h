@@ -1,20 +1,22 @@
 #pragma once
-// The extra electricity users' pages on the printer: to a PDF file until the print engine sends them to a
-// printer.
-#include "common/number_locale.h"
+// The extra electricity dialog's own print: the working list on the print engine's extra electricity
+// pages (70 lines a page), as a print job of its own that ends its document, to a PDF file until the print
+// engine sends it to a printer.
 #include "loads/extra_el_list.h"
 
 #include <QString>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace qel {
 
-// Prints the lines in mode 0 (the dialog's working list) or another (the project's list) to
-// "qel-extra-el.pdf" in the folder; returns the file, empty when it could not be written.
-QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, int mode, const std::string &folder,
-                          const std::function<std::string(int)> &text, const NumberFormat &format);
+class ProgramSettings;
+class Prompt;
+
+// Prints the lines to "qel-extra-el.pdf" in the folder with the settings' texts and page set-up; the
+// page's error messages go to the prompt. Returns the file, empty when it could not be written.
+QString PrintExtraElToPdf(const std::vector<ExtraElLine> &lines, const std::string &folder,
+                          ProgramSettings &popt, Prompt &prompt);
 
 } // namespace qel
