@@ -74,28 +74,7 @@ struct Page {
         PrintValueRow(job, r);
     }
     void checkBox(bool ticked, int textNr, double x, double y, double width, double height) {
-        if (job.isPreview())
-            previewCheckBox(ticked, text(textNr), x, y, width, height);
-        else
-            PrintTextRowGlobal(job, ticked, text(textNr), "", x, y, width, height, 10, false, false, 1, 0);
-    }
-    // The check-box row drawn the same way on the preview page, so the preview shows what the printer
-    // gets: the square from 0.2 to 0.7 of the height, its cross when ticked, the label after it.
-    void previewCheckBox(bool ticked, const std::string &label, double x, double y, double width, double u) {
-        Canvas &page = job.pageCanvas();
-        const PrinterProp &prints = job.prints();
-        page.setDrawWidth(1);
-        DrawPageBox(page, prints, x + 0.2 * u, y + 0.2 * u, x + 0.7 * u, y + 0.7 * u, false, kBlack);
-        if (ticked) {
-            double ax = x + 0.3 * u, ay = y + 0.3 * u, bx = x + 0.6 * u, by = y + 0.6 * u;
-            const float x1 = PageX(prints, ax), y1 = PageY(prints, ay), x2 = PageX(prints, bx),
-                        y2 = PageY(prints, by);
-            page.setDrawWidth(4);
-            page.line(x1, y1, x2, y2, kBlack);
-            page.line(x1, y2, x2, y1, kBlack);
-            page.setDrawWidth(1);
-        }
-        PrintTextRow(job, label, "", x + 0.8 * u, y, width - 0.8 * u, u, 10, false, false, 1, 0);
+        PrintTextRowGlobal(job, ticked, text(textNr), "", x, y, width, height, 10, false, false, 1, 0);
     }
     // A label with its check box; the values, when shown, come first with an empty label.
     void choiceRow(int k, int textNr, bool ticked, bool shown, const DayPartPair &pair,

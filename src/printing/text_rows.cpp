@@ -151,13 +151,12 @@ void PrintTextRowScaled(PrintJob &job, const std::string &text, double x, double
 void PrintTextRowGlobal(PrintJob &job, bool ticked, const std::string &label, const std::string &value,
                         double x, double y, double width, double height, double fontSize, bool bold,
                         bool italic, int lineWidth, int frame) {
-    if (job.isPreview())
-        return; // the printer's check-box rows have no preview form
+    // Drawn on the current target, so a preview shows the boxes and ticks the printer gets.
     PrinterProp &prints = job.prints();
-    Canvas &printer = job.printerCanvas();
+    Canvas &printer = job.pageCanvas();
     printer.setFontBold(bold);
     printer.setFontItalic(italic);
-    printer.setFontSize(static_cast<float>(fontSize));
+    printer.setFontSize(static_cast<float>(job.isPreview() ? fontSize * 0.6 : fontSize));
     double u = height;
     printer.setDrawWidth(lineWidth);
     if (frame > 0)

@@ -228,11 +228,20 @@ TEST(CheckBoxRow, DrawsTheSquareTheCrossWhenTickedAndTheTextAfterIt) {
     }
 }
 
-TEST(CheckBoxRow, IsLeftOutOfThePreview) {
-    PrinterPage pg;
-    pg.prints.preview = true;
-    PrintTextRowGlobal(pg.job, true, "Kyla", "Ja", 2, 3, 6, 1, 10, false, false, 1, 1);
-    EXPECT_TRUE(pg.canvas.calls().empty());
+TEST(CheckBoxRow, ThePreviewShowsTheBoxTickAndTextThePrinterGets) {
+    PrinterPage printed;
+    PrintTextRowGlobal(printed.job, true, "Kyla", "Ja", 2, 3, 6, 1, 10, false, false, 1, 1);
+    PrinterPage preview;
+    preview.prints.preview = true;
+    PrintTextRowGlobal(preview.job, true, "Kyla", "Ja", 2, 3, 6, 1, 10, false, false, 1, 1);
+    auto shapes = [](const RecordingCanvas &c) {
+        std::vector<std::string> ops;
+        for (const CanvasCall &call : c.calls())
+            ops.push_back(call.op == "text" ? "text:" + call.text : call.op);
+        return ops;
+    };
+    ASSERT_FALSE(preview.canvas.calls().empty());
+    EXPECT_EQ(shapes(preview.canvas), shapes(printed.canvas));
 }
 
 } // namespace
