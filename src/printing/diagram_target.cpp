@@ -169,7 +169,7 @@ void PrintTextAt(DiagramTarget &target, int alignment, double x, double y, const
                 y1 = Y - h;
                 y2 = Y;
             }
-            // A text wider or taller than the printable area is skipped (issue 46).
+            // A text wider or taller than the printable area is skipped.
             if (!PlaceTextX(*target.job, x1, x2) || !PlaceTextY(*target.job, y1, y2))
                 return;
         }

@@ -6,7 +6,7 @@
 //
 // The original chose the target from module variables on every call. Here the caller chooses it once,
 // through the same rule (ChooseDiagramTarget), and passes it; nothing in printing/ changes the caller's
-// DiagramType, day type or day part (issue 46: DrawPageLine never writes Pv_DayPart).
+// DiagramType, day type or day part (DrawPageLine never writes Pv_DayPart).
 #include "common/canvas.h"
 #include "printing/print_job.h"
 
@@ -108,7 +108,7 @@ enum TextAlignment : int {
 };
 // Prints text so that (x, y) is the corner or edge middle the alignment names; any other alignment prints
 // at the target's current position. Runs StepPrintProgress of a page target's job first. On the printer a
-// text wider or taller than the printable area is skipped (issue 46). Errors pass to the caller.
+// text wider or taller than the printable area is skipped. Errors pass to the caller.
 void PrintTextAt(DiagramTarget &target, int alignment, double x, double y, const std::string &text);
 
 // The fore colour of the target (the colour of the texts printed after it). Errors pass to the caller.

@@ -20,8 +20,7 @@ LinePen LineWPen(DiagramTargetKind kind, double width);
 // "Modul:GLOBAL.LineW", and the target keeps what it had.
 void LineW(DiagramTarget &target, double width);
 
-// DrawO's printer pen: four times the width, kept within 1..32767 instead of overflowing
-// (issue 46).
+// DrawO's printer pen: four times the width, kept within 1..32767 instead of overflowing.
 int PrinterDrawWidth(double width);
 
 } // namespace qel

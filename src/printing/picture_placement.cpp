@@ -18,8 +18,8 @@ void showInSlot(PrintJob &job, std::int16_t index, const CanvasPicture &picture,
     images->showImage(index, picture, left, top, width, height);
 }
 
-// A width of 0 is the box's width, a height of 0 keeps the box's proportions; in centimetres (issue 46:
-// the box's twips go through the device, so a 9000-twip box is 15.875 cm wide, never 9000 cm).
+// A width of 0 is the box's width, a height of 0 keeps the box's proportions; in centimetres (the
+// box's twips go through the device, so a 9000-twip box is 15.875 cm wide, never 9000 cm).
 void slotSize(const PictureBoxPort &box, float &width, float &height) {
     const double boxWidth = box.widthTwips() / kTwipsPerCm;
     const double boxHeight = box.heightTwips() / kTwipsPerCm;

@@ -8,7 +8,7 @@
 
 namespace qel {
 
-// Twips to centimetres through the device (issue 46): 1440 / 2.54 twips per cm.
+// Twips to centimetres through the device: 1440 / 2.54 twips per cm.
 inline constexpr double kTwipsPerCm = 1440.0 / 2.54;
 
 // A picture box as the placement sees it; the windows implement it over their widget.

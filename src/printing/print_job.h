@@ -20,7 +20,7 @@ namespace qel {
 class Language;
 class ProgramSettings;
 
-// One pass of the message loop with user input held back (issue 46's ruling): windows repaint, but no
+// One pass of the message loop with user input held back: windows repaint, but no
 // calculation, project open or second print starts inside a print job.
 class PrintMessageLoop {
 public:

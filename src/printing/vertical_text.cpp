@@ -62,7 +62,7 @@ void PrintVerticalText(DiagramTarget &target, double x, double y, const std::str
                 if (fitX && fitY)
                     canvas.printText(c);
             } else {
-                // The preview page follows the printer's mapping, without clamping (issue 46).
+                // The preview page follows the printer's mapping, without clamping.
                 canvas.setCurrentX(X);
                 canvas.setCurrentY(Y);
                 canvas.printText(c);

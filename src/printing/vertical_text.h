@@ -11,7 +11,7 @@ namespace qel {
 // half a text height below the anchor and the step is half the height of the whole text; on screen the
 // first stands at the anchor and the step is the height of the first character. On the printer every
 // character is placed with PlaceTextX/PlaceTextY and skipped when it does not fit; the preview page uses
-// the printer's mapping without clamping (issue 46). Errors pass to the caller.
+// the printer's mapping without clamping. Errors pass to the caller.
 void PrintVerticalText(DiagramTarget &target, double x, double y, const std::string &text);
 
 } // namespace qel

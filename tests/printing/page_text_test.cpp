@@ -1,4 +1,4 @@
-// Part 33.203 (PlaceTextX, PlaceTextY) and the page coordinates PageX, PageY.
+// Text placement (PlaceTextX, PlaceTextY) and the page coordinates PageX, PageY.
 #include "print_fakes.h"
 
 #include "printing/page_text.h"
