@@ -16,6 +16,7 @@
 #include "ui_option_res.h"
 
 #include <QColor>
+#include <QEventLoop>
 #include <QPalette>
 
 namespace qel {
@@ -101,7 +102,8 @@ OptionRes::OptionRes(State &, OptionResHost host, QWidget *parent)
     for (plat::CheckBox *box : useCost_)
         connect(box, &QCheckBox::clicked, this, [this] { UseCost_Click(); });
     // The prices dialog comes with the economy; until then its button stays off.
-    ui_->ChangeCosts->setEnabled(false);
+    ui_->ChangeCosts->setEnabled(static_cast<bool>(host_.openPrices));
+    connect(ui_->ChangeCosts, &QPushButton::clicked, this, [this] { ChangeCosts_Click(); });
     Form_Load();
 }
 
@@ -124,6 +126,9 @@ plat::CommandButton *OptionRes::ChangeCosts() const {
 }
 plat::TextBox *OptionRes::StaplesPropPMaxT() const {
     return ui_->StaplesPropPMaxT;
+}
+plat::Label *OptionRes::HeatCE() const {
+    return ui_->HeatCE;
 }
 plat::CommandButton *OptionRes::StaplesProbCancel() const {
     return ui_->StaplesProbCancel;
@@ -188,14 +193,7 @@ void OptionRes::Form_Load() {
     useCost_[1]->setValue(ws_.powerCost ? 1 : 0);
     costTable_[0]->setValue(ws_.energyCostTable ? 1 : 0);
     costTable_[1]->setValue(ws_.powerCostTable ? 1 : 0);
-    ui_->ECostSort->setCaption(toQString(loaded_.EnergyCostSort));
-    ui_->PCostSort->setCaption(toQString(loaded_.PowerCostSort));
-    ui_->HeatCE->setCaption(toQString(number(loaded_.EnergyCostHeat)));
-    ui_->ElectricCe->setCaption(toQString(number(loaded_.EnergyCostElectr)));
-    ui_->CoolCE->setCaption(toQString(number(loaded_.EnergyCostCool)));
-    ui_->HeatCP->setCaption(toQString(number(loaded_.PowerCostHeat)));
-    ui_->ElectricCP->setCaption(toQString(number(loaded_.PowerCostElectr)));
-    ui_->CoolCP->setCaption(toQString(number(loaded_.PowerCostCool)));
+    showPrices(loaded_);
     ui_->BW->setValue(ws_.blackWhite ? 1 : 0);
     ui_->Cool->setValue(ws_.cool ? 1 : 0);
     filling_ = false;
@@ -321,6 +319,39 @@ void OptionRes::UnitChosen(bool energy) {
     if ((energy ? ui_->StaplesPropEAutoT : ui_->StaplesPropPAutoT)->Value() == 1)
         AutoClicked(energy);
     showCostPanel();
+}
+
+void OptionRes::showPrices(const PresentationOptions &o) {
+    ui_->ECostSort->setCaption(toQString(o.EnergyCostSort));
+    ui_->PCostSort->setCaption(toQString(o.PowerCostSort));
+    ui_->HeatCE->setCaption(toQString(number(o.EnergyCostHeat)));
+    ui_->ElectricCe->setCaption(toQString(number(o.EnergyCostElectr)));
+    ui_->CoolCE->setCaption(toQString(number(o.EnergyCostCool)));
+    ui_->HeatCP->setCaption(toQString(number(o.PowerCostHeat)));
+    ui_->ElectricCP->setCaption(toQString(number(o.PowerCostElectr)));
+    ui_->CoolCP->setCaption(toQString(number(o.PowerCostCool)));
+}
+
+void OptionRes::ChangeCosts_Click() {
+    if (!host_.openPrices)
+        return;
+    setEnabled(false);
+    if (plat::Form *prices = host_.openPrices()) {
+        // A local loop that the prices dialog's end quits: OK, Cancel or its close box alike.
+        QEventLoop wait;
+        connect(prices, &plat::Form::unloaded, &wait, &QEventLoop::quit);
+        connect(prices, &QObject::destroyed, &wait, &QEventLoop::quit);
+        if (prices->isVisible())
+            wait.exec();
+    }
+    setEnabled(true);
+    const PresentationOptions stored = host_.load();
+    // A tick not yet stored by OK is undone.
+    useCost_[0]->setValue(stored.UseEnergyCost == 1 ? 1 : 0);
+    useCost_[1]->setValue(stored.UsePowerCost == 1 ? 1 : 0);
+    showPrices(stored);
+    showCostPanel();
+    showInFront();
 }
 
 void OptionRes::UseCost_Click() {

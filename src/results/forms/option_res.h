@@ -38,6 +38,8 @@ struct OptionResHost {
     AxisReader readAxis;
     // Tells the user why OK stored nothing.
     std::function<void(const std::string &)> tell;
+    // Shows the prices dialog modeless; none leaves the prices button disabled.
+    std::function<plat::Form *()> openPrices;
 };
 
 class OptionRes : public plat::Form {
@@ -56,6 +58,8 @@ public:
     void DigOption_Click(int index);
     void HelpO_Click(int index);
     void UseCost_Click();
+    // Waits until the prices dialog closes, whichever way, then shows the stored switches and prices.
+    void ChangeCosts_Click();
     void AutoClicked(bool energy);
     void UnitChosen(bool energy);
 
@@ -68,6 +72,8 @@ public:
     plat::CommandButton *ChangeCosts() const;
     plat::Label *HideIns(int i) const { return hideIns_.at(static_cast<size_t>(i)); }
     plat::TextBox *StaplesPropPMaxT() const;
+    plat::CheckBox *UseCost(int i) const { return useCost_.at(static_cast<size_t>(i)); }
+    plat::Label *HeatCE() const;
     plat::CommandButton *StaplesProbCancel() const;
 
 protected:
@@ -78,6 +84,7 @@ private:
     void gather();
     void showAxis(bool energy);
     void showCostPanel();
+    void showPrices(const PresentationOptions &options);
 
     std::unique_ptr<Ui::OptionRes> ui_;
     OptionResHost host_;

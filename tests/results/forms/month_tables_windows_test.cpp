@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -194,6 +195,13 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
         found = found || word.text == fresh;
     EXPECT_TRUE(found) << "the printout holds the fresh night value " << fresh;
     shot(*print, "month_data_print");
+    {
+        std::error_code ignored;
+        const char *keep = std::getenv("QEL_TEST_SCREENSHOTS");
+        const fs::path folder = keep ? fs::path(keep) : fs::path("/work/notes/shots");
+        fs::copy_file(printed.lastPdf, folder / ("month_data_printout_" + language() + ".pdf"),
+                      fs::copy_options::overwrite_existing, ignored);
+    }
     // The form closes itself a tenth of a second after its print job.
     for (int i = 0; i < 50 && windowSlot<MonthDataPrint>().isLoaded(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -292,6 +300,52 @@ TEST_P(MonthTablesWindows, TheResultsChartOpensTheOptionsAndCancelPutsTheNumberF
     QApplication::processEvents();
     EXPECT_EQ(popt().ResDecimals, 1);
     EXPECT_FALSE(windowSlot<OptionRes>().isLoaded());
+}
+
+// The prices dialog's wait ends however the dialog closes; a tick not stored by OK is undone.
+TEST(OptionResPrices, TheWaitEndsOnAnyClose) {
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    state->prompt = &prompt;
+    for (const bool closeBox : {true, false}) {
+        PresentationOptions stored;
+        stored.UseEnergyCost = 0;
+        stored.EnergyCostHeat = 1;
+        std::unique_ptr<plat::Form> prices;
+        OptionResHost host;
+        host.load = [&] { return stored; };
+        host.store = [](const PresentationOptions &) {};
+        host.liveDecimals = [](std::int16_t) {};
+        host.automaticScale = [](bool, int) { return std::optional<ValueScale>(); };
+        host.text = [](int n) { return "<" + std::to_string(n) + ">"; };
+        host.energyUnitText = [](int c) { return "E" + std::to_string(c); };
+        host.powerUnitText = [](int c) { return "P" + std::to_string(c); };
+        host.readAxis = [](const std::string &, const std::string &) { return std::optional<double>(1.0); };
+        host.tell = [](const std::string &) {};
+        host.openPrices = [&]() -> plat::Form * {
+            prices = std::make_unique<plat::Form>(QStringLiteral("CostsKonstants"));
+            prices->show();
+            QTimer::singleShot(30, prices.get(), [&, closeBox] {
+                // The prices dialog's OK stores a new price; its close box stores nothing.
+                if (!closeBox)
+                    stored.EnergyCostHeat = 2.5f;
+                if (closeBox)
+                    prices->close();
+                else
+                    prices->Unload();
+            });
+            return prices.get();
+        };
+        OptionRes::State s;
+        OptionRes w(s, host);
+        w.show();
+        ASSERT_TRUE(w.ChangeCosts()->isEnabled());
+        w.UseCost(0)->setValue(1);
+        w.ChangeCosts_Click();
+        EXPECT_TRUE(w.isEnabled()) << closeBox;
+        EXPECT_EQ(w.UseCost(0)->Value(), 0) << "the tick not stored by OK is undone";
+        EXPECT_EQ(w.HeatCE()->Caption(), closeBox ? QStringLiteral("1") : QStringLiteral("2.5")) << closeBox;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MonthTablesWindows, ::testing::Values("English.cod", "Svenska.cod"),
