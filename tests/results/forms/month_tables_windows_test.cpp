@@ -194,6 +194,8 @@ TEST_P(MonthTablesWindows, TheMonthTableShowsTheRunForTheChosenPartOfTheDay) {
     for (const qeltest::PdfWord &word : pdf.words)
         found = found || word.text == fresh;
     EXPECT_TRUE(found) << "the printout holds the fresh night value " << fresh;
+    EXPECT_EQ(qeltest::captionsCut(*print), std::vector<std::string>{});
+    EXPECT_EQ(qeltest::textNumbersShown(*print), std::vector<std::string>{});
     shot(*print, "month_data_print");
     {
         std::error_code ignored;
