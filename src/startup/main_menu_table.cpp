@@ -132,7 +132,7 @@ const MainMenuEntry kTable[] = {
             Row(2, "MNU_Ran", "...").hidden().opens("Multiruns").waits(46),
         line(1, "MNU13"),
         Row(1, "MNUFile_tools", 43).opens("OptionForm"),
-        Row(1, "MNUScreenOptions", 3539).opens("OptionRes").waits(29),
+        Row(1, "MNUScreenOptions", 3539).opens("OptionRes"),
         Row(1, "MNUOptionB", 7330).opens("SelectNumOrGraph"),
         Row(1, "MNUBuilding_kon_sel_num", 7101).hidden().ticked().run(C::InputByNumbers),
         Row(1, "MNUBuilding_kon_sel_graf", 7102).hidden().run(C::InputByDrawing),
@@ -285,7 +285,7 @@ const MainMenuEntry kTable[] = {
                 .opensModal("ParametricstudiesGenerell").waits(45),
             Row(2, "MNUIndataParametricStudiesSolar", "Uppvärmningsenheter").at(5247, " (INTERN)")
                 .opensModal("ParametricstudiesDuduZuzo").waits(45),
-        Row(1, "mnuMonthValues", "Månadsvärden").opens("MonthData").waits(29),
+        Row(1, "mnuMonthValues", "Månadsvärden").opens("MonthData"),
         Row(1, "Värmebalans", "Värmebalans").hidden().sub(),
             Row(2, "MNUEnergyBalance", "Årsbalans").opens("EnergyBalance").waits(30),
             Row(2, "MNUEnergyBalanceMonth", "Månadsuppdelad").opens("EnergyBalanceMonth").waits(30),

@@ -15,6 +15,7 @@
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
 #include "results/forms/duration_diagram_image.h"
+#include "results/forms/option_res.h"
 #include "results/result_table_print.h"
 #include "results/resultat_class.h"
 #include "results/stored_result_columns.h"
@@ -1164,6 +1165,8 @@ std::string ResultsWindow::Print_Click() {
 ResultsWindow &showResultsWindow() {
     plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
     ResultsWindow &w = slot.load();
+    if (!w.onResultOptions)
+        w.onResultOptions = [] { showOptionRes(); };
     if (w.isWindow() && slot.state.host)
         slot.state.host(w);
     w.show();

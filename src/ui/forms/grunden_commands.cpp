@@ -60,6 +60,8 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "results/forms/month_data.h"
+#include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
 #include "settings/backup.h"
 #include "settings/forms/spcialesign.h"
@@ -488,6 +490,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                  showLatentCool(
                      c->Fuktkompensering, [] { StampDateTime(); }, this);
          }},
+        {"MonthData", [] { showMonthData(); }},
+        {"OptionRes", [] { showOptionRes(); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},

@@ -1,0 +1,65 @@
+#pragma once
+// The monthly result table window: the energy of every component per month and for the year for the
+// chosen part of the day, with the electricity boxes that decide the sums, the spreadsheet export and
+// the Print button that hands the choices to the printable twin.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "results/forms/month_data_source.h"
+#include "results/forms/month_table_grid.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class MonthData;
+}
+
+namespace qel {
+
+class MonthData : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {
+        // The table type, part of the day and quantity last chosen; the printout reads them.
+        std::array<int, 3> MonthTableSelection{};
+    };
+
+    MonthData(State &state, MonthDataSource source, QWidget *parent = nullptr);
+    ~MonthData() override;
+
+    void Form_Load();
+    // Builds the table from fresh monthly values and shows it.
+    void dataval();
+    void TableType__Click(int index);
+    void DayPart__Click(int index);
+    void Types__Click(int index);
+    // The shown table as a workbook, opened with the desktop; its path, empty when it failed.
+    std::string Export_Click();
+    void Print_Click();
+
+    const MonthTable &table() const { return table_; }
+    MonthTableGrid &grid() { return *grid_; }
+    plat::OptionButton *DayPart_(int i) const { return dayPart_.at(static_cast<size_t>(i)); }
+    plat::CheckBox *IsEl(int i) const { return isEl_.at(static_cast<size_t>(i)); }
+    plat::CommandButton *ExportButton() const;
+    plat::CommandButton *PrintButton() const;
+
+private:
+    MonthTableChoice choice() const;
+
+    std::unique_ptr<Ui::MonthData> ui_;
+    State &state_;
+    MonthDataSource source_;
+    std::unique_ptr<MonthTableGrid> grid_;
+    std::array<plat::OptionButton *, 2> tableType_{};
+    std::array<plat::OptionButton *, 3> dayPart_{};
+    std::array<plat::OptionButton *, 2> types_{};
+    std::array<plat::CheckBox *, 5> isEl_{};
+    MonthTable table_;
+};
+
+// The main window's "Månadsvärden": the window modeless, brought forward when it is open.
+void showMonthData();
+
+} // namespace qel

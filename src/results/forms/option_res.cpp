@@ -1,0 +1,623 @@
+#include "results/forms/option_res.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/number_input.h"
+#include "common/program_services.h"
+#include "common/unit_texts.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "results/forms/program_results.h"
+#include "results/forms/results_window.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "startup/program_state.h"
+#include "ui_option_res.h"
+
+#include <QColor>
+#include <QEventLoop>
+#include <QPalette>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+std::string number(double v) {
+    return vb::CStr(v, machineNumberFormat().decimalSign);
+}
+
+void setBoxLook(plat::TextBox &box, bool enabled, bool window) {
+    box.setEnabled(enabled);
+    QPalette p = box.palette();
+    p.setColor(QPalette::Base,
+               window ? box.palette().color(QPalette::Active, QPalette::Base) : QColor(192, 192, 192));
+    box.setPalette(p);
+    box.setStyleSheet(window ? QString() : QStringLiteral("background-color: rgb(192, 192, 192);"));
+}
+
+} // namespace
+
+OptionRes::OptionRes(State &, OptionResHost host, QWidget *parent)
+    : plat::Form(QStringLiteral("OptionRes"), parent), ui_(std::make_unique<Ui::OptionRes>()),
+      host_(std::move(host)) {
+    ui_->setupUi(this);
+    adoptControls();
+    digOption_ = {ui_->DigOption_0, ui_->DigOption_1, ui_->DigOption_2};
+    useCost_ = {ui_->UseCost_0, ui_->UseCost_1};
+    costTable_ = {ui_->kostintable_0, ui_->kostintable_1};
+    hideIns_ = {ui_->HideIns_0, ui_->HideIns_1, ui_->HideIns_2};
+    const std::array<std::pair<int, plat::CommandButton *>, 14> help = {{{0, ui_->HelpO_0},
+                                                                         {1, ui_->HelpO_1},
+                                                                         {2, ui_->HelpO_2},
+                                                                         {3, ui_->HelpO_3},
+                                                                         {4, ui_->HelpO_4},
+                                                                         {5, ui_->HelpO_5},
+                                                                         {6, ui_->HelpO_6},
+                                                                         {7, ui_->HelpO_7},
+                                                                         {8, ui_->HelpO_8},
+                                                                         {9, ui_->HelpO_9},
+                                                                         {14, ui_->HelpO_14},
+                                                                         {15, ui_->HelpO_15},
+                                                                         {16, ui_->HelpO_16},
+                                                                         {18, ui_->HelpO_18}}};
+    for (const auto &[index, button] : help)
+        connect(button, &QPushButton::clicked, this, [this, i = index] { HelpO_Click(i); });
+    connect(ui_->HelpCancel, &QPushButton::clicked, this, [this] { ui_->HelpScreen->hide(); });
+    connect(ui_->StaplesProbOk, &QPushButton::clicked, this, [this] { StaplesProbOk_Click(); });
+    connect(ui_->StaplesProbCancel, &QPushButton::clicked, this, [this] { StaplesProbCancel_Click(); });
+    connect(ui_->TotNrC, qOverload<int>(&QComboBox::activated), this, [this] { TotNrC_Click(); });
+    connect(ui_->AutoSetData, &QCheckBox::clicked, this,
+            [this] { ui_->AutotNrC->setVisible(ui_->AutoSetData->Value() == 1); });
+    connect(ui_->Selectserie, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_ || row < 0)
+            return;
+        ws_.SelectedStaple = row;
+        ui_->Nameto->setBoxText(toQString(ws_.StapleNames.at(static_cast<size_t>(row))));
+    });
+    connect(ui_->Nameto, &QLineEdit::textEdited, this, [this](const QString &text) {
+        RenameSelected(ws_, toStdString(text));
+        if (ws_.SelectedStaple < ui_->Selectserie->count())
+            ui_->Selectserie->item(ws_.SelectedStaple)->setText(text);
+    });
+    for (int i = 0; i < 3; ++i)
+        connect(digOption_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { DigOption_Click(i); });
+    connect(ui_->NrOfDecimal, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (filling_)
+            return;
+        host_.liveDecimals(DecimalsTyped(ws_, toStdString(text)));
+    });
+    connect(ui_->NrOfDigit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { ws_.NrOfDigit = toStdString(text); });
+    connect(ui_->StaplesPropEAutoT, &QCheckBox::clicked, this, [this] { AutoClicked(true); });
+    connect(ui_->StaplesPropPAutoT, &QCheckBox::clicked, this, [this] { AutoClicked(false); });
+    connect(ui_->StaplesPropESortT, qOverload<int>(&QComboBox::activated), this,
+            [this] { UnitChosen(true); });
+    connect(ui_->StaplesPropPSortT, qOverload<int>(&QComboBox::activated), this,
+            [this] { UnitChosen(false); });
+    for (plat::CheckBox *box : useCost_)
+        connect(box, &QCheckBox::clicked, this, [this] { UseCost_Click(); });
+    // The prices dialog comes with the economy; until then its button stays off.
+    ui_->ChangeCosts->setEnabled(static_cast<bool>(host_.openPrices));
+    connect(ui_->ChangeCosts, &QPushButton::clicked, this, [this] { ChangeCosts_Click(); });
+    Form_Load();
+}
+
+OptionRes::~OptionRes() = default;
+
+plat::ComboBox *OptionRes::TotNrC() const {
+    return ui_->TotNrC;
+}
+plat::ComboBox *OptionRes::AutotNrC() const {
+    return ui_->AutotNrC;
+}
+plat::TextBox *OptionRes::NrOfDecimal() const {
+    return ui_->NrOfDecimal;
+}
+plat::TextBox *OptionRes::NrOfDigit() const {
+    return ui_->NrOfDigit;
+}
+plat::CommandButton *OptionRes::ChangeCosts() const {
+    return ui_->ChangeCosts;
+}
+plat::TextBox *OptionRes::StaplesPropPMaxT() const {
+    return ui_->StaplesPropPMaxT;
+}
+plat::Label *OptionRes::HeatCE() const {
+    return ui_->HeatCE;
+}
+plat::CommandButton *OptionRes::StaplesProbCancel() const {
+    return ui_->StaplesProbCancel;
+}
+
+void OptionRes::Form_Load() {
+    if (host_.language)
+        TranslateFormTexts(*this, *host_.language);
+    loaded_ = host_.load();
+    ws_ = LoadOptionRes(loaded_);
+    filling_ = true;
+    ui_->Stacked->setValue(ws_.stacked ? 1 : 0);
+    plat::ComboBox &prim = *ui_->StaplesPropESortPE;
+    prim.Clear();
+    for (const char *unit : {"kWh", "MWh", "Wh/m²", "kWh/m²", "MWh/m²"})
+        prim.AddItem(QString::fromUtf8(unit));
+    prim.setListIndex(ws_.primEnergySort);
+    ui_->StaplesPropPSortT->Clear();
+    for (int code = 0; code <= 5; ++code)
+        ui_->StaplesPropPSortT->AddItem(toQString(host_.powerUnitText(code)));
+    ui_->StaplesPropPSortT->setListIndex(ws_.powerUnit);
+    ui_->StaplesPropESortT->Clear();
+    for (int code = 0; code <= 7; ++code)
+        ui_->StaplesPropESortT->AddItem(toQString(host_.energyUnitText(code)));
+    ui_->StaplesPropESortT->setListIndex(ws_.energyUnit);
+    // Number format.
+    ui_->NrOfDecimal->setBoxText(toQString(ws_.NrOfDecimal));
+    ui_->NrOfDigit->setBoxText(toQString(ws_.NrOfDigit));
+    digOption_[static_cast<size_t>(ws_.digOption)]->setValue(true);
+    // Columns.
+    ui_->TotNrC->Clear();
+    for (int i = 1; i <= ws_.maxCol; ++i)
+        ui_->TotNrC->AddItem(QString::number(i));
+    ui_->TotNrC->setListIndex(ws_.columnCount - 1);
+    filling_ = false;
+    TotNrC_Click();
+    filling_ = true;
+    ui_->AutotNrC->setListIndex(ws_.autoColumn - 1);
+    ui_->AutoSetData->setValue(ws_.autoStore ? 1 : 0);
+    ui_->AutotNrC->setVisible(ws_.autoStore);
+    ui_->intELc->setValue(ws_.internalElec ? 1 : 0);
+    ui_->Selectserie->setCurrentRow(0);
+    ui_->Nameto->setBoxText(toQString(ws_.StapleNames.empty() ? std::string() : ws_.StapleNames[0]));
+    // Axes.
+    const std::array<std::pair<AxisField, plat::TextBox *>, kAxisFields> boxes = {
+        {{EMin, ui_->StaplesPropEMinT},
+         {EMax, ui_->StaplesPropEMaxT},
+         {PMin, ui_->StaplesPropPMinT},
+         {PMax, ui_->StaplesPropPMaxT},
+         {ETic, ui_->StaplesPropETicT},
+         {ELab, ui_->StaplesPropELabT},
+         {PTic, ui_->StaplesPropPTicT},
+         {PLab, ui_->StaplesPropPLabT}}};
+    for (const auto &[field, box] : boxes)
+        if (!(field == EMin || field == EMax || field == ETic || field == ELab ? ws_.energyAuto
+                                                                               : ws_.powerAuto))
+            box->setBoxText(toQString(ws_.axis[field]));
+    ui_->StaplesPropPAutoT->setValue(ws_.powerAuto ? 1 : 0);
+    ui_->StaplesPropEAutoT->setValue(ws_.energyAuto ? 1 : 0);
+    // Cost panel.
+    useCost_[0]->setValue(ws_.energyCost ? 1 : 0);
+    useCost_[1]->setValue(ws_.powerCost ? 1 : 0);
+    costTable_[0]->setValue(ws_.energyCostTable ? 1 : 0);
+    costTable_[1]->setValue(ws_.powerCostTable ? 1 : 0);
+    showPrices(loaded_);
+    ui_->BW->setValue(ws_.blackWhite ? 1 : 0);
+    ui_->Cool->setValue(ws_.cool ? 1 : 0);
+    filling_ = false;
+    DigOption_Click(ws_.digOption);
+    AutoClicked(false);
+    AutoClicked(true);
+    UseCost_Click();
+}
+
+void OptionRes::gather() {
+    ws_.stacked = ui_->Stacked->Value() == 1;
+    ws_.blackWhite = ui_->BW->Value() == 1;
+    ws_.cool = ui_->Cool->Value() == 1;
+    ws_.internalElec = ui_->intELc->Value() == 1;
+    ws_.autoStore = ui_->AutoSetData->Value() == 1;
+    ws_.columnCount = ui_->TotNrC->ListIndex() + 1;
+    ws_.autoColumn = ui_->AutotNrC->ListIndex() + 1;
+    ws_.primEnergySort = ui_->StaplesPropESortPE->ListIndex();
+    ws_.energyUnit = ui_->StaplesPropESortT->ListIndex();
+    ws_.powerUnit = ui_->StaplesPropPSortT->ListIndex();
+    ws_.energyAuto = ui_->StaplesPropEAutoT->Value() == 1;
+    ws_.powerAuto = ui_->StaplesPropPAutoT->Value() == 1;
+    ws_.axis[EMin] = toStdString(ui_->StaplesPropEMinT->BoxText());
+    ws_.axis[EMax] = toStdString(ui_->StaplesPropEMaxT->BoxText());
+    ws_.axis[ELab] = toStdString(ui_->StaplesPropELabT->BoxText());
+    ws_.axis[ETic] = toStdString(ui_->StaplesPropETicT->BoxText());
+    ws_.axis[PMin] = toStdString(ui_->StaplesPropPMinT->BoxText());
+    ws_.axis[PMax] = toStdString(ui_->StaplesPropPMaxT->BoxText());
+    ws_.axis[PLab] = toStdString(ui_->StaplesPropPLabT->BoxText());
+    ws_.axis[PTic] = toStdString(ui_->StaplesPropPTicT->BoxText());
+    ws_.NrOfDecimal = toStdString(ui_->NrOfDecimal->BoxText());
+    ws_.NrOfDigit = toStdString(ui_->NrOfDigit->BoxText());
+    ws_.energyCost = useCost_[0]->Value() == 1;
+    ws_.powerCost = useCost_[1]->Value() == 1;
+    ws_.energyCostTable = costTable_[0]->Value() == 1;
+    ws_.powerCostTable = costTable_[1]->Value() == 1;
+}
+
+void OptionRes::TotNrC_Click() {
+    if (filling_)
+        return;
+    // Only the automatic store is read: the other controls may not show the workspace yet.
+    if (ui_->AutotNrC->ListCount() > 0) {
+        ws_.autoColumn = ui_->AutotNrC->ListIndex() + 1;
+        ws_.autoStore = ui_->AutoSetData->Value() == 1;
+    }
+    const int n = ui_->TotNrC->ListIndex() + 1;
+    if (n < 1)
+        return;
+    ChooseColumnCount(ws_, n);
+    filling_ = true;
+    ui_->AutotNrC->Clear();
+    for (const std::string &entry : ws_.autoColumns)
+        ui_->AutotNrC->AddItem(toQString(entry));
+    ui_->AutotNrC->setListIndex(ws_.autoColumn - 1);
+    if (ws_.autoStore) {
+        ui_->AutoSetData->setValue(1);
+        ui_->AutotNrC->setVisible(true);
+    }
+    const int selected = ui_->Selectserie->currentRow();
+    ui_->Selectserie->Clear();
+    for (const std::string &name : ws_.namesShown)
+        ui_->Selectserie->AddItem(toQString(name));
+    if (selected >= 0 && selected < ui_->Selectserie->count())
+        ui_->Selectserie->setCurrentRow(selected);
+    filling_ = false;
+}
+
+void OptionRes::DigOption_Click(int index) {
+    gather();
+    plat::TextBox &decimals = *ui_->NrOfDecimal, &digits = *ui_->NrOfDigit;
+    setBoxLook(decimals, index == 1, index == 1);
+    setBoxLook(digits, index == 2, index == 2);
+    host_.liveDecimals(ChooseDigitOption(ws_, index));
+}
+
+void OptionRes::HelpO_Click(int index) {
+    gather();
+    ui_->HelpScreen->move(0, 0);
+    ui_->HelpText_1->setCaption(toQString(HelpTitle(index, host_.text)));
+    QString body = toQString(HelpBody(index, ws_, host_.text));
+    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ui_->HelpText_0->setCaption(body);
+    ui_->HelpScreen->raise();
+    ui_->HelpScreen->show();
+}
+
+void OptionRes::showAxis(bool energy) {
+    const bool autoOn = (energy ? ui_->StaplesPropEAutoT : ui_->StaplesPropPAutoT)->Value() == 1;
+    const std::array<plat::TextBox *, 4> boxes =
+        energy ? std::array<plat::TextBox *, 4>{ui_->StaplesPropEMaxT, ui_->StaplesPropEMinT,
+                                                ui_->StaplesPropELabT, ui_->StaplesPropETicT}
+               : std::array<plat::TextBox *, 4>{ui_->StaplesPropPMaxT, ui_->StaplesPropPMinT,
+                                                ui_->StaplesPropPLabT, ui_->StaplesPropPTicT};
+    for (plat::TextBox *box : boxes)
+        setBoxLook(*box, !autoOn, !autoOn);
+}
+
+void OptionRes::AutoClicked(bool energy) {
+    plat::CheckBox &autoBox = energy ? *ui_->StaplesPropEAutoT : *ui_->StaplesPropPAutoT;
+    if (autoBox.Value() == 1) {
+        const int unit = (energy ? ui_->StaplesPropESortT : ui_->StaplesPropPSortT)->ListIndex();
+        if (const std::optional<ValueScale> scale = host_.automaticScale(energy, unit)) {
+            AxisFromChart(ws_, energy, scale->Maximum, scale->Minimum, scale->MajorDivision,
+                          scale->MinorDivision, number);
+            if (energy) {
+                ui_->StaplesPropEMaxT->setBoxText(toQString(ws_.axis[EMax]));
+                ui_->StaplesPropEMinT->setBoxText(toQString(ws_.axis[EMin]));
+                ui_->StaplesPropELabT->setBoxText(toQString(ws_.axis[ELab]));
+                ui_->StaplesPropETicT->setBoxText(toQString(ws_.axis[ETic]));
+            } else {
+                ui_->StaplesPropPMaxT->setBoxText(toQString(ws_.axis[PMax]));
+                ui_->StaplesPropPMinT->setBoxText(toQString(ws_.axis[PMin]));
+                ui_->StaplesPropPLabT->setBoxText(toQString(ws_.axis[PLab]));
+                ui_->StaplesPropPTicT->setBoxText(toQString(ws_.axis[PTic]));
+            }
+        }
+    }
+    showAxis(energy);
+}
+
+void OptionRes::UnitChosen(bool energy) {
+    if ((energy ? ui_->StaplesPropEAutoT : ui_->StaplesPropPAutoT)->Value() == 1)
+        AutoClicked(energy);
+    showCostPanel();
+}
+
+void OptionRes::showPrices(const PresentationOptions &o) {
+    ui_->ECostSort->setCaption(toQString(o.EnergyCostSort));
+    ui_->PCostSort->setCaption(toQString(o.PowerCostSort));
+    ui_->HeatCE->setCaption(toQString(number(o.EnergyCostHeat)));
+    ui_->ElectricCe->setCaption(toQString(number(o.EnergyCostElectr)));
+    ui_->CoolCE->setCaption(toQString(number(o.EnergyCostCool)));
+    ui_->HeatCP->setCaption(toQString(number(o.PowerCostHeat)));
+    ui_->ElectricCP->setCaption(toQString(number(o.PowerCostElectr)));
+    ui_->CoolCP->setCaption(toQString(number(o.PowerCostCool)));
+}
+
+void OptionRes::ChangeCosts_Click() {
+    if (!host_.openPrices)
+        return;
+    setEnabled(false);
+    if (plat::Form *prices = host_.openPrices()) {
+        // A local loop that the prices dialog's end quits: OK, Cancel or its close box alike.
+        QEventLoop wait;
+        connect(prices, &plat::Form::unloaded, &wait, &QEventLoop::quit);
+        connect(prices, &QObject::destroyed, &wait, &QEventLoop::quit);
+        if (prices->isVisible())
+            wait.exec();
+    }
+    setEnabled(true);
+    const PresentationOptions stored = host_.load();
+    // A tick not yet stored by OK is undone.
+    useCost_[0]->setValue(stored.UseEnergyCost == 1 ? 1 : 0);
+    useCost_[1]->setValue(stored.UsePowerCost == 1 ? 1 : 0);
+    showPrices(stored);
+    showCostPanel();
+    showInFront();
+}
+
+void OptionRes::UseCost_Click() {
+    showCostPanel();
+}
+
+void OptionRes::showCostPanel() {
+    gather();
+    const CostPanelLook look =
+        CostViewRule(ws_, toStdString(ui_->ECostSort->Caption()), toStdString(ui_->PCostSort->Caption()),
+                     toStdString(ui_->StaplesPropESortT->currentText()),
+                     toStdString(ui_->StaplesPropPSortT->currentText()));
+    ui_->OutSortE->setCaption(toQString(look.OutSortE));
+    ui_->OutSortP->setCaption(toQString(look.OutSortP));
+    ui_->AxiesSortE->setCaption(toQString(look.AxiesSortE));
+    ui_->AxiesSortP->setCaption(toQString(look.AxiesSortP));
+    hideIns_[0]->setVisible(look.headerMask);
+    hideIns_[1]->setVisible(look.energyMask);
+    hideIns_[2]->setVisible(look.powerMask);
+    for (plat::Label *mask : hideIns_)
+        mask->raise();
+}
+
+bool OptionRes::StaplesProbOk_Click() {
+    gather();
+    PresentationOptions options = host_.load();
+    const OkOutcome outcome =
+        ApplyOptionRes(ws_, options, host_.readAxis, host_.energyUnitText, host_.powerUnitText);
+    if (!outcome.stored) {
+        if (!outcome.refusal.empty())
+            besideBox([&] {
+                host_.tell(outcome.refusal);
+                return 0;
+            });
+        return false;
+    }
+    host_.store(options);
+    stored_ = true;
+    Unload();
+    return true;
+}
+
+void OptionRes::StaplesProbCancel_Click() {
+    Unload();
+}
+
+bool OptionRes::queryUnload() {
+    // Cancel and the close box store nothing: the number format the window found comes back.
+    if (!stored_)
+        host_.liveDecimals(ws_.loadedResDecimals);
+    return true;
+}
+
+// ---- The program's window ------------------------------------------------------------------------
+
+namespace {
+
+void registerOptionResTexts(Language &language) {
+    static const std::pair<std::int16_t, const char *> defaults[] = {
+        {7000, "Axis Property"},
+        {7001, "Power staples"},
+        {7002, "Energy staples"},
+        {7003, "max"},
+        {7004, "min"},
+        {7005, "nr of sub tic"},
+        {7006, "nr of label tic"},
+        {7008, "Auto"},
+        {7009, "Axis Sort"},
+        {7013, "View installation cost"},
+        {7014, "View energy cost"},
+        {7015, "cost per uints"},
+        {7021, "Each new calculation is stored in this column."},
+        {7037, "Digits"},
+        {7038, "No decimals"},
+        {7039, "Fix number of decimals"},
+        {7040, "Fix number of digits"},
+        {7044, "Choose a column in the list and type its name."},
+        {7047, "Antal staplar i diagram"},
+        {7048, "Lägg automatiskt senaste simuleringen i stapel nr"},
+        {7050, "The number of bar columns of the results chart."},
+        {7056, "Automatic value axis, or a fixed one by max, min and divisions."},
+        {7057, "Results shown as costs: energy times the price per kWh, power times the price per kW."},
+        {7058, "Internal electricity is shown in the charts."},
+        {7059, "View cost"},
+        {7060, "Show internal electricity"},
+        {7061, "Price unit"},
+        {7062, "Namnge stapel"},
+        {7063, "Sort för effekter"},
+        {7064, "Sort för energier"},
+        {7103, "OK stores the options, Cancel leaves them as they were."},
+        {7280, "OPTION RES"},
+        {7281, "Stacking"},
+        {7282, "Black and White"},
+        {7283, "Fjärrkyla visas i diagram"},
+        {7285, "The unit of power results."},
+        {7286, "The unit of energy results."},
+        {7287, "The number format of result figures."},
+        {7292, "The bars are stacked."},
+        {7293, "The charts are drawn in black and white."},
+        {7294, "District cooling is shown in the charts."},
+        {7295, "Whole numbers:"},
+        {7296, "A fixed number of decimals:"},
+        {7297, "A fixed number of significant digits:"},
+    };
+    for (const auto &[n, text] : defaults)
+        DefaultLanguageString(language, n, text);
+}
+
+PresentationOptions programOptions() {
+    const ProgramSettings &s = popt();
+    PresentationOptions o;
+    o.StaplesPropMaxCol = s.StaplesPropMaxCol;
+    o.StaplesPropNrOfCol = s.StaplesPropNrOfCol;
+    o.StaplesPropAutoStore = s.StaplesPropAutoStore;
+    o.StaplesPropAutoStoreInCol = s.StaplesPropAutoStoreInCol;
+    o.StaplesPropAutoStoreName = s.StaplesPropAutoStoreName;
+    o.StaplesPropShowInternalElec = s.StaplesPropShowInternalElec;
+    o.StaplesPropStacking = static_cast<bool>(s.StaplesPropStacking);
+    o.StaplesPropBW = static_cast<bool>(s.StaplesPropBW);
+    o.StaplesPropCool = static_cast<bool>(s.StaplesPropCool);
+    o.PrimEnergySort = s.PrimEnergySort;
+    o.ResDecimals = s.ResDecimals;
+    o.StaplesDigs = s.StaplesDigs;
+    o.StaplesPropESort = s.StaplesPropESort;
+    o.StaplesPropPSort = s.StaplesPropPSort;
+    o.StaplesPropESortText = s.StaplesPropESortText;
+    o.StaplesPropPSortText = s.StaplesPropPSortText;
+    o.StaplesPropEAuto = s.StaplesPropEAuto;
+    o.StaplesPropPAuto = s.StaplesPropPAuto;
+    o.StaplesPropEMax = s.StaplesPropEMax;
+    o.StaplesPropEMin = s.StaplesPropEMin;
+    o.StaplesPropPMax = s.StaplesPropPMax;
+    o.StaplesPropPMin = s.StaplesPropPMin;
+    o.StaplesPropELab = s.StaplesPropELab;
+    o.StaplesPropETic = s.StaplesPropETic;
+    o.StaplesPropPLab = s.StaplesPropPLab;
+    o.StaplesPropPTic = s.StaplesPropPTic;
+    o.UseEnergyCost = s.UseEnergyCost;
+    o.UsePowerCost = s.UsePowerCost;
+    o.UseEnergyCostTable = s.UseEnergyCostTable;
+    o.UsePowerCostTable = s.UsePowerCostTable;
+    o.EnergyCostSort = s.EnergyCostSort;
+    o.PowerCostSort = s.PowerCostSort;
+    o.EnergyCostHeat = s.EnergyCostHeat;
+    o.EnergyCostElectr = s.EnergyCostElectr;
+    o.EnergyCostCool = s.EnergyCostCool;
+    o.PowerCostHeat = s.PowerCostHeat;
+    o.PowerCostElectr = s.PowerCostElectr;
+    o.PowerCostCool = s.PowerCostCool;
+    if (const auto &model = windowSlot<ResultsWindow>().state.model)
+        for (int i = 1; i <= o.StaplesPropMaxCol && i <= kMaxStapleColumns; ++i)
+            o.columnNames.push_back(model->columns.GetStaplename(i));
+    return o;
+}
+
+// The results window shows the settings anew: its source takes them from the program.
+void refreshResults(bool reopen) {
+    plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
+    if (!slot.state.source)
+        return;
+    slot.state.source = programResultsSource();
+    if (!slot.isLoaded())
+        return;
+    if (reopen)
+        StoredataAreaCancel_Click(project().ProjectTitle).SetDataTo_Screen_Click();
+    else
+        slot.form()->SetDataTo_Screen_Click();
+}
+
+void storeProgramOptions(const PresentationOptions &o) {
+    ProgramSettings &s = popt();
+    s.StaplesPropMaxCol = o.StaplesPropMaxCol;
+    s.StaplesPropNrOfCol = o.StaplesPropNrOfCol;
+    s.StaplesPropAutoStore = o.StaplesPropAutoStore;
+    s.StaplesPropAutoStoreInCol = o.StaplesPropAutoStoreInCol;
+    s.StaplesPropShowInternalElec = o.StaplesPropShowInternalElec;
+    s.StaplesPropStacking = Boolean(o.StaplesPropStacking);
+    s.StaplesPropBW = Boolean(o.StaplesPropBW);
+    s.StaplesPropCool = Boolean(o.StaplesPropCool);
+    s.PrimEnergySort = o.PrimEnergySort;
+    s.ResDecimals = o.ResDecimals;
+    s.StaplesDigs = o.StaplesDigs;
+    s.StaplesPropESort = o.StaplesPropESort;
+    s.StaplesPropPSort = o.StaplesPropPSort;
+    s.StaplesPropESortText = o.StaplesPropESortText;
+    s.StaplesPropPSortText = o.StaplesPropPSortText;
+    s.StaplesPropEAuto = o.StaplesPropEAuto;
+    s.StaplesPropPAuto = o.StaplesPropPAuto;
+    s.StaplesPropEMax = o.StaplesPropEMax;
+    s.StaplesPropEMin = o.StaplesPropEMin;
+    s.StaplesPropPMax = o.StaplesPropPMax;
+    s.StaplesPropPMin = o.StaplesPropPMin;
+    s.StaplesPropELab = o.StaplesPropELab;
+    s.StaplesPropETic = o.StaplesPropETic;
+    s.StaplesPropPLab = o.StaplesPropPLab;
+    s.StaplesPropPTic = o.StaplesPropPTic;
+    s.UseEnergyCost = o.UseEnergyCost;
+    s.UsePowerCost = o.UsePowerCost;
+    s.UseEnergyCostTable = o.UseEnergyCostTable;
+    s.UsePowerCostTable = o.UsePowerCostTable;
+    if (const auto &model = windowSlot<ResultsWindow>().state.model)
+        for (int i = 1; i <= static_cast<int>(o.columnNames.size()); ++i)
+            model->columns.SetStaplename(i, o.columnNames[static_cast<size_t>(i - 1)]);
+    refreshResults(true);
+}
+
+UnitSettings unitSettings() {
+    UnitSettings u;
+    u.StaplesPropESort = popt().StaplesPropESort;
+    u.StaplesPropPSort = popt().StaplesPropPSort;
+    u.Qe_Totalyta = project().Qe_Totalyta;
+    u.YearText = languageGlobals().YearText;
+    return u;
+}
+
+std::optional<ValueScale> programAutomaticScale(bool energy, int unit) {
+    plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
+    if (!slot.isLoaded() || !slot.state.source)
+        return std::nullopt;
+    ResultsSource &source = *slot.state.source;
+    if (energy) {
+        source.settings.StaplesPropESort = unit;
+        source.StaplesPropEAuto = 1;
+        slot.form()->ViewEnergyStapleSelect_Click();
+    } else {
+        source.settings.StaplesPropPSort = unit;
+        source.StaplesPropPAuto = 1;
+        slot.form()->ViewPowerStapleSelect_Click();
+    }
+    return slot.form()->chart()->model().drawnScale();
+}
+
+OptionResHost programHost() {
+    OptionResHost h;
+    h.language = &popt().Language();
+    h.load = programOptions;
+    h.store = storeProgramOptions;
+    h.liveDecimals = [](std::int16_t d) {
+        popt().ResDecimals = d;
+        refreshResults(false);
+    };
+    h.automaticScale = programAutomaticScale;
+    h.text = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
+    h.energyUnitText = [](int code) { return EnergyUnitText(unitSettings(), code); };
+    h.powerUnitText = [](int code) { return PowerUnitText(unitSettings(), code); };
+    h.readAxis = [](const std::string &text, const std::string &field) -> std::optional<double> {
+        const TaggedValue v = CheckNumericInput(text, field);
+        if (v.isEmpty() || !v.isNumber())
+            return std::nullopt;
+        return v.toDouble();
+    };
+    h.tell = [](const std::string &text) { tellUser(text); };
+    return h;
+}
+
+} // namespace
+
+void showOptionRes() {
+    registerOptionResTexts(popt().Language());
+    plat::FormSlot<OptionRes> &slot = windowSlot<OptionRes>();
+    const bool made = !slot.isLoaded();
+    OptionRes &w = slot.load(programHost());
+    // Modal towards the rest of the program while it is open, as the original disabled the main window.
+    if (made)
+        w.setWindowModality(Qt::ApplicationModal);
+    w.showInFront();
+}
+
+} // namespace qel

@@ -1,0 +1,104 @@
+#pragma once
+// The result presentation options window: bar columns and their names, the automatic store of the latest
+// run, the chart switches, the number format, the display units and axis scales of the bars and the cost
+// view. Its OK stores everything or, when a box is refused, nothing; Cancel stores nothing and puts back
+// the number format the window found.
+#include "common/chart_model.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "results/presentation_options.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class OptionRes;
+}
+
+namespace qel {
+
+// What the window reaches of the program.
+class Language;
+
+struct OptionResHost {
+    const Language *language = nullptr; // translates the window's texts
+    std::function<PresentationOptions()> load;
+    std::function<void(const PresentationOptions &)> store;
+    // The results' number format while the window is open (the results table refreshes at once).
+    std::function<void(std::int16_t ResDecimals)> liveDecimals;
+    // The results chart redrawn with an automatic axis in a unit; its scale, none without a chart.
+    std::function<std::optional<ValueScale>(bool energy, int unit)> automaticScale;
+    // Texts by number, and the unit texts of a code.
+    std::function<std::string(int)> text;
+    std::function<std::string(int)> energyUnitText;
+    std::function<std::string(int)> powerUnitText;
+    // Reads one axis box; none when the user refused it (the reader told why).
+    AxisReader readAxis;
+    // Tells the user why OK stored nothing.
+    std::function<void(const std::string &)> tell;
+    // Shows the prices dialog modeless; none leaves the prices button disabled.
+    std::function<plat::Form *()> openPrices;
+};
+
+class OptionRes : public plat::Form {
+    Q_OBJECT
+public:
+    struct State {};
+
+    OptionRes(State &state, OptionResHost host, QWidget *parent = nullptr);
+    ~OptionRes() override;
+
+    void Form_Load();
+    // True when everything was stored and the window closed.
+    bool StaplesProbOk_Click();
+    void StaplesProbCancel_Click();
+    void TotNrC_Click();
+    void DigOption_Click(int index);
+    void HelpO_Click(int index);
+    void UseCost_Click();
+    // Waits until the prices dialog closes, whichever way, then shows the stored switches and prices.
+    void ChangeCosts_Click();
+    void AutoClicked(bool energy);
+    void UnitChosen(bool energy);
+
+    const OptionResWorkspace &workspace() const { return ws_; }
+    plat::ComboBox *TotNrC() const;
+    plat::ComboBox *AutotNrC() const;
+    plat::TextBox *NrOfDecimal() const;
+    plat::TextBox *NrOfDigit() const;
+    plat::OptionButton *DigOption(int i) const { return digOption_.at(static_cast<size_t>(i)); }
+    plat::CommandButton *ChangeCosts() const;
+    plat::Label *HideIns(int i) const { return hideIns_.at(static_cast<size_t>(i)); }
+    plat::TextBox *StaplesPropPMaxT() const;
+    plat::CheckBox *UseCost(int i) const { return useCost_.at(static_cast<size_t>(i)); }
+    plat::Label *HeatCE() const;
+    plat::CommandButton *StaplesProbCancel() const;
+
+protected:
+    bool queryUnload() override;
+
+private:
+    // The workspace from the controls.
+    void gather();
+    void showAxis(bool energy);
+    void showCostPanel();
+    void showPrices(const PresentationOptions &options);
+
+    std::unique_ptr<Ui::OptionRes> ui_;
+    OptionResHost host_;
+    OptionResWorkspace ws_;
+    PresentationOptions loaded_;
+    std::array<plat::OptionButton *, 3> digOption_{};
+    std::array<plat::CheckBox *, 2> useCost_{};
+    std::array<plat::CheckBox *, 2> costTable_{};
+    std::array<plat::Label *, 3> hideIns_{};
+    bool stored_ = false;
+    bool filling_ = false;
+};
+
+// The window modeless, as modal towards the rest of the program; brought forward when it is open.
+void showOptionRes();
+
+} // namespace qel
