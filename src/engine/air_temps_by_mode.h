@@ -81,6 +81,15 @@ private:
     float SetPoint(std::int16_t dp, std::int16_t c) const { return t_.Lv_InDoorTemp_Set.at(U_, c, dp); }
     float Indoor(std::int16_t dp, std::int16_t c) const { return t_.IndoorTempTable.at(U_).at(dp).at(c); }
     float Leakage(std::int16_t dp, float Tin, float Tout) const;
+
+    // What the heat balance of class c in day part dp takes besides the flow, its supply air and the
+    // leaking air's temperature: the class's temperatures, its solar load and the leakage at Tref.
+    struct BalanceTerms {
+        double T, ground, solar, Tctrl, Hinf;
+        float Tref;
+    };
+    BalanceTerms ClassBalanceTerms(std::int16_t dp, std::int16_t c, float Tref) const;
+    float IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const;
 };
 
 inline void SwapSingles(float &a, float &b) {
