@@ -267,11 +267,12 @@ private:
     std::unique_ptr<double[]> energySums_;
     std::unique_ptr<double[]> priceProducts_;
     std::unique_ptr<float[]> powerMaxima_;
-    std::unique_ptr<std::uint8_t[]> monthKinds_;
+    // By month, kind (added, maximum, price) and word of places.
+    using MonthMarks = std::array<std::array<std::array<std::uint64_t, kMarkWords>, 3>, 12>;
+    std::unique_ptr<MonthMarks> monthMarks_;
     std::unique_ptr<double[]> classEnergy_;
     std::unique_ptr<double[]> classPrice_;
     std::unique_ptr<float[]> classPower_;
-    std::unique_ptr<std::uint8_t[]> classKinds_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
     int touchedCount_ = 0;
