@@ -28,6 +28,19 @@ public:
     // The indoor temperature with the given flow, with the class's supply-air temperature as the table
     // holds it at the time of the call.
     virtual float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) = 0;
+
+    // AirTempBySystemMode, then IndoorTempAtAirFlowLimit of the same class into limit: an air side that
+    // forms both from one balance may give them at once.
+    virtual float AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit) {
+        const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
+        limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
+        return air;
+    }
+    // LimitToClassTemperature for what asking does (the flow limit can start night cooling), the answer
+    // not needed, right after AirTempBySystemMode of the same day part, class and outdoor temperature.
+    virtual void AskFlowLimit(std::int16_t dp, std::int16_t c, float Tout) {
+        LimitToClassTemperature(dp, c, Tout);
+    }
 };
 
 } // namespace qel

@@ -164,6 +164,48 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
     return v >= Tmin ? v : Tmin;
 }
 
+float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
+                                        float &limit) {
+    if (s_.Qe_Systemval != 3) {
+        const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
+        limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
+        return air;
+    }
+    // A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night
+    // with the fan off, else the cooling flow.
+    const float T = static_cast<float>(c / 2.0);
+    float v;
+    if (FanOffAtNight(dp)) {
+        v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(dp, c),
+                                      Tout);
+        limit = v;
+    } else {
+        const BalanceTerms k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
+        const float cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
+        const float F = AirFlowBySystemMode(dp, T);
+        const float Ts = SupplyAir(dp, c);
+        const float Tref = SetPoint(dp, c);
+        const float mode = std::bit_cast<std::uint32_t>(Tref) == std::bit_cast<std::uint32_t>(k.Tref)
+                               ? IndoorTempFromTerms(k, F, Ts, Tout)
+                               : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
+        v = cooled < mode ? mode : cooled;
+        // The limit's own balance, of the set point as it is now.
+        limit = std::bit_cast<std::uint32_t>(SetPoint(dp, c)) == std::bit_cast<std::uint32_t>(k.Tref)
+                    ? cooled
+                    : IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c),
+                                                Tout);
+    }
+    return v >= Tmin ? v : Tmin;
+}
+
+void AirSideModel::AskFlowLimit(std::int16_t dp, std::int16_t c, float Tout) {
+    // A water-cooled system's limit is a balance AirTempBySystemMode has just formed for the class, with
+    // nothing started by asking: asking again changes nothing.
+    if (s_.Qe_Systemval == 3)
+        return;
+    LimitToClassTemperature(dp, c, Tout);
+}
+
 void AirSideModel::ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,
                                             float TairNight, BalanceTables &out) {
     const float T = static_cast<float>(c / 2.0);

@@ -49,7 +49,7 @@ struct BalanceTables {
 };
 
 // The air side of the current day type over its run tables: the air flows and the heat balance.
-class AirSideModel : public AirFlowModel {
+class AirSideModel final : public AirFlowModel {
 public:
     AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirFlowState &state,
                  const AirFlowTables &tables, Shema *fanSchedule, const AirBalanceInputs &balance,
@@ -65,6 +65,8 @@ public:
     float IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, float Tout) override;
     float LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) override;
     float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) override;
+    float AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit) override;
+    void AskFlowLimit(std::int16_t dp, std::int16_t c, float Tout) override;
 
     // Fills class c of the balance tables from the class's indoor and air temperatures by day and night.
     void ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,

@@ -86,9 +86,9 @@ void SupplyAirCalc(std::int16_t U, std::int16_t q, const SupplyAirTempSettings &
     const float A2 = ops.AirTempBySystemMode(2, q, cls.InDoorTempMinNight, Tin);
     if (in.Qe_SupplyAirFlow_Dim != 0 && in.Qe_Systemval != 0) {
         if (A1 > S1)
-            ops.LimitToClassTemperature(1, q, Tin);
+            ops.AskFlowLimit(1, q, Tin);
         if (A2 > S2)
-            ops.LimitToClassTemperature(2, q, Tin);
+            ops.AskFlowLimit(2, q, Tin);
     }
 
     state.SupplyAirSettledByClass(U)(1)(q) = S1;
