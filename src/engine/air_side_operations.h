@@ -36,10 +36,19 @@ public:
         limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
         return air;
     }
-    // LimitToClassTemperature for what asking does (the flow limit can start night cooling), the answer
-    // not needed, right after AirTempBySystemMode of the same day part, class and outdoor temperature.
-    virtual void AskFlowLimit(std::int16_t dp, std::int16_t c, float Tout) {
-        LimitToClassTemperature(dp, c, Tout);
+    // What the supply-air step asks for class c for what asking does (a flow can start night cooling), the
+    // answers not needed: AirTempBySystemMode of the day and of the night part, then, where limits is set,
+    // LimitToClassTemperature of each part whose temperature lies above its supply air S1 or S2.
+    virtual void AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1,
+                                      float S2, bool limits) {
+        const float A1 = AirTempBySystemMode(1, c, TminDay, Tout);
+        const float A2 = AirTempBySystemMode(2, c, TminNight, Tout);
+        if (limits) {
+            if (A1 > S1)
+                LimitToClassTemperature(1, c, Tout);
+            if (A2 > S2)
+                LimitToClassTemperature(2, c, Tout);
+        }
     }
 };
 

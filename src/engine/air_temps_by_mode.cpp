@@ -198,12 +198,13 @@ float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float T
     return v >= Tmin ? v : Tmin;
 }
 
-void AirSideModel::AskFlowLimit(std::int16_t dp, std::int16_t c, float Tout) {
-    // A water-cooled system's limit is a balance AirTempBySystemMode has just formed for the class, with
-    // nothing started by asking: asking again changes nothing.
+void AirSideModel::AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1,
+                                        float S2, bool limits) {
+    // A water-cooled system's mode and limit are balances and its own flow, which start nothing: there is
+    // nothing to ask.
     if (s_.Qe_Systemval == 3)
         return;
-    LimitToClassTemperature(dp, c, Tout);
+    AirSideOperations::AskModeAndFlowLimits(c, TminDay, TminNight, Tout, S1, S2, limits);
 }
 
 void AirSideModel::ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,

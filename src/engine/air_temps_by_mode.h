@@ -66,7 +66,8 @@ public:
     float LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) override;
     float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) override;
     float AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit) override;
-    void AskFlowLimit(std::int16_t dp, std::int16_t c, float Tout) override;
+    void AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1, float S2,
+                              bool limits) override;
 
     // Fills class c of the balance tables from the class's indoor and air temperatures by day and night.
     void ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,

@@ -194,21 +194,22 @@ TEST_F(HeatBalanceTest, TheModeAndTheLimitAtOnceAreWhatEachGivesAlone) {
                     }
 }
 
-// Asking for the flow limit keeps what asking does: a variable flow's limit can start night cooling at
-// night; a water-cooled system's asks nothing new.
-TEST_F(HeatBalanceTest, AskingForTheFlowLimitCanStartNightCooling) {
+// What the supply-air step asks keeps what asking does: a variable flow can start night cooling at night,
+// through its mode or through its limit; a water-cooled system's asks start nothing and are left out.
+TEST_F(HeatBalanceTest, TheSupplyAirStepsAsksCanStartNightCooling) {
     state.Bl_ForcedNightCool.at(1) = 1;
     s.NightCoolMinTempUte = 0;
     s.NightCoolMaxTempUte = 30;
     struct Case {
         std::int16_t kind;
+        bool limits;
         float lowest; // the run's lowest start temperature afterwards
     };
-    for (const Case &k : {Case{2, 5.0f}, Case{3, 9999.0f}}) {
+    for (const Case &k : {Case{2, false, 5.0f}, Case{2, true, 5.0f}, Case{3, true, 9999.0f}}) {
         s.Qe_Systemval = k.kind;
         state.NightCoolLowestStartTemp = 9999;
-        Model().AskFlowLimit(2, c, 3);
-        EXPECT_EQ(state.NightCoolLowestStartTemp, k.lowest) << k.kind;
+        Model().AskModeAndFlowLimits(c, -9999, -9999, 3, -50, -50, k.limits);
+        EXPECT_EQ(state.NightCoolLowestStartTemp, k.lowest) << k.kind << " " << k.limits;
     }
 }
 
