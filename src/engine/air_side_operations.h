@@ -28,6 +28,28 @@ public:
     // The indoor temperature with the given flow, with the class's supply-air temperature as the table
     // holds it at the time of the call.
     virtual float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) = 0;
+
+    // AirTempBySystemMode, then IndoorTempAtAirFlowLimit of the same class into limit: an air side that
+    // forms both from one balance may give them at once.
+    virtual float AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit) {
+        const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
+        limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
+        return air;
+    }
+    // What the supply-air step asks for class c for what asking does (a flow can start night cooling), the
+    // answers not needed: AirTempBySystemMode of the day and of the night part, then, where limits is set,
+    // LimitToClassTemperature of each part whose temperature lies above its supply air S1 or S2.
+    virtual void AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1,
+                                      float S2, bool limits) {
+        const float A1 = AirTempBySystemMode(1, c, TminDay, Tout);
+        const float A2 = AirTempBySystemMode(2, c, TminNight, Tout);
+        if (limits) {
+            if (A1 > S1)
+                LimitToClassTemperature(1, c, Tout);
+            if (A2 > S2)
+                LimitToClassTemperature(2, c, Tout);
+        }
+    }
 };
 
 } // namespace qel

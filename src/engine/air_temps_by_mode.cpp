@@ -4,7 +4,9 @@
 #include "platform/vb.h"
 #include "results/air_heat_flow.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace qel {
 
@@ -29,22 +31,33 @@ float AirSideModel::Leakage(std::int16_t dp, float Tin, float Tout) const {
     return b_.LeakageCoefficient ? b_.LeakageCoefficient(dp, Tin, Tout) : 0.0f;
 }
 
-float AirSideModel::IndoorTempFromHeatBalance(std::int16_t dp, std::int16_t c, float F, float Ts, float Tref,
-                                              float Tout) {
-    const double T = c / 2.0;
+AirSideModel::BalanceTerms AirSideModel::ClassBalanceTerms(std::int16_t dp, std::int16_t c,
+                                                           float Tref) const {
+    BalanceTerms k;
+    k.T = c / 2.0;
+    k.ground = bt_.GroundTempByClass.at(dp).at(c);
+    k.solar = bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c);
+    k.Tctrl = b_.ControlledAreaTemp.at(dp);
+    k.Tref = Tref;
+    k.Hinf = Leakage(dp, Tref, static_cast<float>(k.T));
+    return k;
+}
+
+float AirSideModel::IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const {
     const double A = b_.Qe_Totalyta;
     const auto &UA = b_.UAByDirection;
-    const double ground = bt_.GroundTempByClass.at(dp).at(c);
-    const double solar = bt_.SolarLoadByTempClass.at(U_).at(0).at(dp).at(c);
-    const double Tctrl = b_.ControlledAreaTemp.at(dp);
     const double Hair = F * kAir / 1000 * A;
-    const double Hinf = Leakage(dp, Tref, static_cast<float>(T));
-    const double D = Hinf + Hair + UA.at(6) + UA.at(8) + UA.at(5) + UA.at(7);
+    const double D = k.Hinf + Hair + UA.at(6) + UA.at(8) + UA.at(5) + UA.at(7);
     if (std::fabs(D) < 0.0001)
         return 1;
-    return Single((Hair * Ts + Hinf * Tout + (UA.at(8) + UA.at(6)) * T + UA.at(7) * Tctrl +
-                   UA.at(5) * ground + A * solar) /
+    return Single((Hair * Ts + k.Hinf * Tout + (UA.at(8) + UA.at(6)) * k.T + UA.at(7) * k.Tctrl +
+                   UA.at(5) * k.ground + A * k.solar) /
                   D);
+}
+
+float AirSideModel::IndoorTempFromHeatBalance(std::int16_t dp, std::int16_t c, float F, float Ts, float Tref,
+                                              float Tout) {
+    return IndoorTempFromTerms(ClassBalanceTerms(dp, c, Tref), F, Ts, Tout);
 }
 
 float AirSideModel::AirFlowForIndoorTemp(std::int16_t dp, std::int16_t c, float Tt, float Ts, float Ti) {
@@ -125,10 +138,15 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
             v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
                                           SetPoint(dp, c), Tout);
         } else {
-            const float cooled =
-                IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c), Tout);
-            const float mode = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
-                                                         SetPoint(dp, c), Tout);
+            // Both balances are of the same class and set point: its terms and leakage are found once.
+            const BalanceTerms k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
+            const float cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
+            const float F = AirFlowBySystemMode(dp, T);
+            const float Ts = SupplyAir(dp, c);
+            const float Tref = SetPoint(dp, c);
+            const float mode = std::bit_cast<std::uint32_t>(Tref) == std::bit_cast<std::uint32_t>(k.Tref)
+                                   ? IndoorTempFromTerms(k, F, Ts, Tout)
+                                   : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
             v = cooled < mode ? mode : cooled;
         }
         break;
@@ -144,6 +162,49 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
         break;
     }
     return v >= Tmin ? v : Tmin;
+}
+
+float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout,
+                                        float &limit) {
+    if (s_.Qe_Systemval != 3) {
+        const float air = AirTempBySystemMode(dp, c, Tmin, Tout);
+        limit = IndoorTempAtAirFlowLimit(dp, c, Tout);
+        return air;
+    }
+    // A water-cooled system's limit is one of the balances its mode forms: the fan's own flow at night
+    // with the fan off, else the cooling flow.
+    const float T = static_cast<float>(c / 2.0);
+    float v;
+    if (FanOffAtNight(dp)) {
+        v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c), SetPoint(dp, c),
+                                      Tout);
+        limit = v;
+    } else {
+        const BalanceTerms k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
+        const float cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
+        const float F = AirFlowBySystemMode(dp, T);
+        const float Ts = SupplyAir(dp, c);
+        const float Tref = SetPoint(dp, c);
+        const float mode = std::bit_cast<std::uint32_t>(Tref) == std::bit_cast<std::uint32_t>(k.Tref)
+                               ? IndoorTempFromTerms(k, F, Ts, Tout)
+                               : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
+        v = cooled < mode ? mode : cooled;
+        // The limit's own balance, of the set point as it is now.
+        limit = std::bit_cast<std::uint32_t>(SetPoint(dp, c)) == std::bit_cast<std::uint32_t>(k.Tref)
+                    ? cooled
+                    : IndoorTempFromHeatBalance(dp, c, b_.CoolAirFlow, b_.CoolSupplyAirTemp, SetPoint(dp, c),
+                                                Tout);
+    }
+    return v >= Tmin ? v : Tmin;
+}
+
+void AirSideModel::AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1,
+                                        float S2, bool limits) {
+    // A water-cooled system's mode and limit are balances and its own flow, which start nothing: there is
+    // nothing to ask.
+    if (s_.Qe_Systemval == 3)
+        return;
+    AirSideOperations::AskModeAndFlowLimits(c, TminDay, TminNight, Tout, S1, S2, limits);
 }
 
 void AirSideModel::ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,

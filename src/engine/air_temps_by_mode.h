@@ -49,7 +49,7 @@ struct BalanceTables {
 };
 
 // The air side of the current day type over its run tables: the air flows and the heat balance.
-class AirSideModel : public AirFlowModel {
+class AirSideModel final : public AirFlowModel {
 public:
     AirSideModel(std::int16_t U, const AirFlowSettings &settings, AirFlowState &state,
                  const AirFlowTables &tables, Shema *fanSchedule, const AirBalanceInputs &balance,
@@ -65,6 +65,9 @@ public:
     float IndoorTempAtAirFlowLimit(std::int16_t dp, std::int16_t c, float Tout) override;
     float LimitToClassTemperature(std::int16_t dp, std::int16_t c, float Tout) override;
     float IndoorTempAtAirFlow(std::int16_t dp, std::int16_t c, float Tout, float flow) override;
+    float AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float Tmin, float Tout, float &limit) override;
+    void AskModeAndFlowLimits(std::int16_t c, float TminDay, float TminNight, float Tout, float S1, float S2,
+                              bool limits) override;
 
     // Fills class c of the balance tables from the class's indoor and air temperatures by day and night.
     void ClassBalanceTemperatures(std::int16_t c, float TinDay, float TinNight, float TairDay,
@@ -81,6 +84,15 @@ private:
     float SetPoint(std::int16_t dp, std::int16_t c) const { return t_.Lv_InDoorTemp_Set.at(U_, c, dp); }
     float Indoor(std::int16_t dp, std::int16_t c) const { return t_.IndoorTempTable.at(U_).at(dp).at(c); }
     float Leakage(std::int16_t dp, float Tin, float Tout) const;
+
+    // What the heat balance of class c in day part dp takes besides the flow, its supply air and the
+    // leaking air's temperature: the class's temperatures, its solar load and the leakage at Tref.
+    struct BalanceTerms {
+        double T, ground, solar, Tctrl, Hinf;
+        float Tref;
+    };
+    BalanceTerms ClassBalanceTerms(std::int16_t dp, std::int16_t c, float Tref) const;
+    float IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const;
 };
 
 inline void SwapSingles(float &a, float &b) {

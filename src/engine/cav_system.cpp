@@ -63,8 +63,7 @@ CavClassResult CavSystemCalc(std::int16_t q, const CavSettings &in, const CavCla
         for (std::int16_t p = 1; p <= 2; ++p) {
             if (kind == 2 || kind == 3) {
                 const float floor = kind == 3 && p == 1 ? cls.InDoorTempMinDay : -9999.0f;
-                Tair(p) = ops.AirTempBySystemMode(p, q, floor, cls.X);
-                Tmc(p) = ops.IndoorTempAtAirFlowLimit(p, q, cls.X);
+                Tair(p) = ops.AirTempAndFlowLimit(p, q, floor, cls.X, Tmc(p));
                 Ttgt(p) = raised(Tair(p), Tmin(p));
                 if (Ttgt(p) > S) {
                     if (Tmc(p) < S)

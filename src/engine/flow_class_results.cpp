@@ -81,11 +81,11 @@ void ClassEnergiesIntoResult(const ClassEnergyInputs &in, const EnvelopePowers &
         for (int i = 1; i <= 2; ++i) {
             const float h = in.hours[i];
             for (int j = 1; j <= 2; ++j) {
-                for (int p = 0; p <= 24; ++p) {
-                    const float P = envelope.TransmissionPower(j, i, p);
-                    booking.bookings.add(UnitKey::of(ComponentId::Transmission, j, p), t, i, P, h);
-                    addEnergy(R.Transmission(j, p), i, P, h);
-                }
+                // The 25 envelope parts lie together, in the table and among the bookings.
+                const float *P = &envelope.TransmissionPower(j, i, 0);
+                booking.bookings.addRow(UnitKey::of(ComponentId::Transmission, j, 0), 25, t, i, P, h);
+                for (int p = 0; p <= 24; ++p)
+                    addEnergy(R.Transmission(j, p), i, P[p], h);
                 const float L = envelope.LeakagePower(j, i);
                 booking.bookings.add(UnitKey::of(ComponentId::OfriVent, j), t, i, L, h);
                 addEnergy(R.OfriVent(j), i, L, h);
@@ -119,11 +119,10 @@ void DayPartMaxPowers(const MaxPowerInputs &in, const EnvelopePowers &envelope, 
     raiseHeater(booking, ComponentId::SecHeat,
                 airHeat(F, static_cast<double>(in.AirStepTemp) - in.InAirTemp_Room), t, d);
     // The heat leaving through each envelope part, kept under the index it is booked under.
-    for (int p = 0; p <= 24; ++p) {
-        const float P = envelope.TransmissionPower(1, d, p);
-        booking.bookings.setMax(UnitKey::of(ComponentId::Transmission, 1, p), t, d, P);
-        R.Transmission(1, p).InitMax(d, t, P);
-    }
+    const float *P = &envelope.TransmissionPower(1, d, 0);
+    booking.bookings.setMaxRow(UnitKey::of(ComponentId::Transmission, 1, 0), 25, t, d, P);
+    for (int p = 0; p <= 24; ++p)
+        R.Transmission(1, p).InitMax(d, t, P[p]);
     const double fan = static_cast<double>(in.FanPowerBase) * in.Qe_Fantal;
     booking.bookings.setMax(UnitKey::of(ComponentId::FanPart), t, d, single(fan));
 

@@ -82,14 +82,8 @@ void SupplyAirCalc(std::int16_t U, std::int16_t q, const SupplyAirTempSettings &
     if (S2 > E2)
         S2 = E2;
 
-    const float A1 = ops.AirTempBySystemMode(1, q, cls.InDoorTempMinDay, Tin);
-    const float A2 = ops.AirTempBySystemMode(2, q, cls.InDoorTempMinNight, Tin);
-    if (in.Qe_SupplyAirFlow_Dim != 0 && in.Qe_Systemval != 0) {
-        if (A1 > S1)
-            ops.LimitToClassTemperature(1, q, Tin);
-        if (A2 > S2)
-            ops.LimitToClassTemperature(2, q, Tin);
-    }
+    ops.AskModeAndFlowLimits(q, cls.InDoorTempMinDay, cls.InDoorTempMinNight, Tin, S1, S2,
+                             in.Qe_SupplyAirFlow_Dim != 0 && in.Qe_Systemval != 0);
 
     state.SupplyAirSettledByClass(U)(1)(q) = S1;
     state.SupplyAirSettledByClass(U)(2)(q) = S2;

@@ -28,10 +28,9 @@ ClassBookings::ClassBookings()
       rowPass_(table<std::uint32_t>(kRows)), rowPlace_(scratch<std::uint16_t>(kRows)),
       touched_(scratch<std::uint16_t>(kRows)), energySums_(scratch<double>(kMonthEntries)),
       priceProducts_(scratch<double>(kMonthEntries)), powerMaxima_(scratch<float>(kMonthEntries)),
-      monthKinds_(scratch<std::uint8_t>(kMonthEntries)), classEnergy_(scratch<double>(kPlaces)),
+      monthMarks_(std::make_unique<MonthMarks>()), classEnergy_(scratch<double>(kPlaces)),
       classPrice_(scratch<double>(kPlaces)), classPower_(scratch<float>(kPlaces)),
-      classKinds_(scratch<std::uint8_t>(kPlaces)), classDayParts_(scratch<std::uint8_t>(kPlaces)),
-      monthEntries_(scratch<MonthEntry>(kMonthEntries)) {}
+      classDayParts_(scratch<std::uint8_t>(kPlaces)), monthEntries_(scratch<MonthEntry>(kMonthEntries)) {}
 
 ClassBookings::~ClassBookings() = default;
 
@@ -79,15 +78,19 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         std::fill_n(&energySums_[sumsAt(m)], used, 0.0);
         std::fill_n(&priceProducts_[sumsAt(m)], used, 1.0);
         std::fill_n(&powerMaxima_[sumsAt(m)], used, kNoPower);
-        std::fill_n(&monthKinds_[sumsAt(m)], used, std::uint8_t{0});
     }
+    // Which kinds of booking reached a month, place by place, as the marks of the classes in it.
+    const int words = (n + 63) / 64;
+    MonthMarks &monthMarks = *monthMarks_;
+    for (auto &month : monthMarks)
+        for (auto &kind : month)
+            std::fill_n(kind.begin(), words, std::uint64_t{0});
 
     // Class by class, as the cells lie: the class's values of every touched row, then for each month in
     // which the class occurs, those values times the month's share added to the rows' month sums.
     double *const energy = classEnergy_.get();
     double *const price = classPrice_.get();
     float *const power = classPower_.get();
-    std::uint8_t *const kinds = classKinds_.get();
     // The day part of each place, as its row tells.
     std::uint8_t *const dayParts = classDayParts_.get();
     for (int i = 0; i < n; ++i)
@@ -98,7 +101,6 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         energy[i] = 0.0;
         price[i] = 1.0;
         power[i] = kNoPower;
-        kinds[i] = 0;
     }
     for (int t = kClassMin; t <= kClassMax; ++t) {
         // A class this pass booked nothing in adds nothing to any month.
@@ -132,21 +134,34 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         bool anyPrice = false;
         for (int w = 0; w < kMarkWords; ++w)
             anyPrice = anyPrice || priceBits[w] != 0;
-        for (int i = 0; i < n; ++i) {
-            const auto word = static_cast<std::size_t>(i / 64);
-            const int bit = i % 64;
-            const bool added = (addBits[word] >> bit & 1u) != 0;
-            const bool maxed = (maxBits[word] >> bit & 1u) != 0;
-            const bool priced = (priceBits[word] >> bit & 1u) != 0;
-            energy[i] = !added          ? 0.0
-                        : buildingHours ? static_cast<double>(adds[i].power) * classHours[dayParts[i]]
-                                        : static_cast<double>(adds[i].energy);
-            float p = added ? adds[i].maxPower : kNoPower;
-            if (maxed && maxima[i] > p)
-                p = maxima[i];
-            power[i] = p;
-            kinds[i] = static_cast<std::uint8_t>((added ? kAdded : 0) | (maxed ? kMaxed : 0) |
-                                                 (priced ? kPriced : 0));
+        // Sixty-four places at a time: where every place was added to or none was given a maximum, the
+        // values are taken without asking place by place.
+        const auto gather = [&]<bool kAllAdded, bool kAnyMax>(int b, int e, std::uint64_t added,
+                                                              std::uint64_t maxed) {
+            for (int i = b; i < e; ++i) {
+                const auto bit = static_cast<unsigned>(i - b);
+                const bool isAdded = kAllAdded || (added >> bit & 1u) != 0;
+                energy[i] = !isAdded        ? 0.0
+                            : buildingHours ? static_cast<double>(adds[i].power) * classHours[dayParts[i]]
+                                            : static_cast<double>(adds[i].energy);
+                float p = isAdded ? adds[i].maxPower : kNoPower;
+                if (kAnyMax && (maxed >> bit & 1u) != 0 && maxima[i] > p)
+                    p = maxima[i];
+                power[i] = p;
+            }
+        };
+        for (int w = 0; w < words; ++w) {
+            const int b = w * 64;
+            const int e = n < b + 64 ? n : b + 64;
+            const std::uint64_t valid = e - b == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (e - b)) - 1;
+            const std::uint64_t added = addBits[w] & valid;
+            const std::uint64_t maxed = maxBits[w] & valid;
+            if (added == valid)
+                maxed ? gather.operator()<true, true>(b, e, added, maxed)
+                      : gather.operator()<true, false>(b, e, added, maxed);
+            else
+                maxed ? gather.operator()<false, true>(b, e, added, maxed)
+                      : gather.operator()<false, false>(b, e, added, maxed);
         }
         // The prices are read only where the class has any.
         if (anyPrice)
@@ -158,13 +173,17 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
             const std::size_t at = sumsAt(m);
             double *energySum = &energySums_[at];
             float *maxPower = &powerMaxima_[at];
-            std::uint8_t *monthKinds = &monthKinds_[at];
             for (int b = 0; b < n4; b += 4)
                 for (int i = b; i < b + 4; ++i) {
                     energySum[i] += energy[i] * s;
                     maxPower[i] = power[i] > maxPower[i] ? power[i] : maxPower[i];
-                    monthKinds[i] |= kinds[i];
                 }
+            auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
+            for (int w = 0; w < words; ++w) {
+                marks[0][static_cast<std::size_t>(w)] |= addBits[w];
+                marks[1][static_cast<std::size_t>(w)] |= maxBits[w];
+                marks[2][static_cast<std::size_t>(w)] |= priceBits[w];
+            }
             if (anyPrice) {
                 double *priceProduct = &priceProducts_[at];
                 for (int i = 0; i < n; ++i)
@@ -182,7 +201,12 @@ void ClassBookings::spreadOverMonths(ResultContext &ctx) {
         const int column = inPeriods ? operatingPeriodColumn(key.id) : 0;
         for (int m = 1; m <= 12; ++m) {
             const std::size_t at = sumsAt(m) + static_cast<std::size_t>(i);
-            const std::uint8_t monthKinds = monthKinds_[at];
+            const auto &marks = monthMarks[static_cast<std::size_t>(m - 1)];
+            const auto word = static_cast<std::size_t>(i / 64);
+            const int bit = i % 64;
+            const auto monthKinds = static_cast<std::uint8_t>(((marks[0][word] >> bit & 1u) ? kAdded : 0) |
+                                                              ((marks[1][word] >> bit & 1u) ? kMaxed : 0) |
+                                                              ((marks[2][word] >> bit & 1u) ? kPriced : 0));
             if (!monthKinds)
                 continue;
             double e = energySums_[at];

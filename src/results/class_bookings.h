@@ -78,6 +78,28 @@ public:
             c = {power * hours, power, power};
         }
     }
+    // add() for count quantities that follow one another in their component's last index, from first
+    // on, with power[k] for the k-th: the transmission parts of a facade in one call. Checked as a whole
+    // before anything is booked.
+    void addRow(const UnitKey &first, int count, int t, int dayPart, const float *power, float hours) {
+        const RowSpan s = rowSpan(addMarks_.get(), first, count, t, dayPart);
+        for (int k = 0; k < count; ++k) {
+            const int place = placeOf(s.row + k);
+            AddCell &c = addCells_[s.cells + static_cast<std::size_t>(place)];
+            std::uint64_t &word = s.marks->bits[static_cast<std::size_t>(place / 64)];
+            const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+            const float P = power[k];
+            if (word & bit) {
+                c.energy += P * hours;
+                c.power += P;
+                if (P > c.maxPower)
+                    c.maxPower = P;
+            } else {
+                word |= bit;
+                c = {P * hours, P, P};
+            }
+        }
+    }
     // What SetResultMax books.
     void setMax(const UnitKey &component, int t, int dayPart, float power) {
         const Slot at = slot(maxMarks_.get(), component, t, dayPart);
@@ -88,6 +110,22 @@ public:
         }
         if (power > c)
             c = power;
+    }
+    // setMax() for count quantities in a row, as addRow() takes them.
+    void setMaxRow(const UnitKey &first, int count, int t, int dayPart, const float *power) {
+        const RowSpan s = rowSpan(maxMarks_.get(), first, count, t, dayPart);
+        for (int k = 0; k < count; ++k) {
+            const int place = placeOf(s.row + k);
+            float &c = maxCells_[s.cells + static_cast<std::size_t>(place)];
+            std::uint64_t &word = s.marks->bits[static_cast<std::size_t>(place / 64)];
+            const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+            if (!(word & bit)) {
+                word |= bit;
+                c = kNoPower;
+            }
+            if (power[k] > c)
+                c = power[k];
+        }
     }
     // What CalcResultCost books: the cost of power and of energy multiplied by the price.
     void calcCost(const UnitKey &component, int t, int dayPart, float price) {
@@ -168,23 +206,48 @@ private:
     }
     static UnitKey keyOfQuantity(int quantity);
 
-    Slot slot(ClassMarks *marks, const UnitKey &key, int t, int dayPart) {
-        if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
-            throw vb::SubscriptOutOfRange();
-        const auto row = static_cast<std::size_t>(dayPart * kQuantities + quantityOf(key));
+    // The place of a row in this pass, given it when the pass first books it.
+    int placeOf(std::size_t row) {
         if (rowPass_[row] != pass_) {
             rowPass_[row] = pass_;
             rowPlace_[row] = static_cast<std::uint16_t>(touchedCount_);
             touched_[static_cast<std::size_t>(touchedCount_++)] = static_cast<std::uint16_t>(row);
         }
-        const int place = rowPlace_[row];
+        return rowPlace_[row];
+    }
+    ClassMarks &marksOf(ClassMarks *marks, int t) {
         ClassMarks &m = marks[t - kClassMin];
         if (m.pass != pass_) {
             m.pass = pass_;
             m.bits = {};
         }
+        return m;
+    }
+    Slot slot(ClassMarks *marks, const UnitKey &key, int t, int dayPart) {
+        if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2)
+            throw vb::SubscriptOutOfRange();
+        const auto row = static_cast<std::size_t>(dayPart * kQuantities + quantityOf(key));
+        const int place = placeOf(row);
+        ClassMarks &m = marksOf(marks, t);
         return {static_cast<std::size_t>((t - kClassMin) * kRows + place),
                 &m.bits[static_cast<std::size_t>(place / 64)], std::uint64_t{1} << (place % 64)};
+    }
+    // The first row of count quantities in a row, each index checked as slot() checks it.
+    struct RowSpan {
+        std::size_t row;
+        std::size_t cells; // the class's first cell
+        ClassMarks *marks;
+    };
+    RowSpan rowSpan(ClassMarks *marks, const UnitKey &first, int count, int t, int dayPart) {
+        if (t < kClassMin || t > kClassMax || dayPart < 0 || dayPart > 2 || count < 1)
+            throw vb::SubscriptOutOfRange();
+        UnitKey last = first;
+        last.index2 = static_cast<decltype(last.index2)>(first.index2 + count - 1);
+        const int q = quantityOf(first);
+        if (quantityOf(last) != q + count - 1)
+            throw vb::SubscriptOutOfRange();
+        return {static_cast<std::size_t>(dayPart * kQuantities + q),
+                static_cast<std::size_t>((t - kClassMin) * kRows), &marksOf(marks, t)};
     }
     static bool marked(const ClassMarks &m, std::uint32_t pass, int place) {
         return m.pass == pass && (m.bits[static_cast<std::size_t>(place / 64)] >> (place % 64) & 1u);
@@ -204,11 +267,12 @@ private:
     std::unique_ptr<double[]> energySums_;
     std::unique_ptr<double[]> priceProducts_;
     std::unique_ptr<float[]> powerMaxima_;
-    std::unique_ptr<std::uint8_t[]> monthKinds_;
+    // By month, kind (added, maximum, price) and word of places.
+    using MonthMarks = std::array<std::array<std::array<std::uint64_t, kMarkWords>, 3>, 12>;
+    std::unique_ptr<MonthMarks> monthMarks_;
     std::unique_ptr<double[]> classEnergy_;
     std::unique_ptr<double[]> classPrice_;
     std::unique_ptr<float[]> classPower_;
-    std::unique_ptr<std::uint8_t[]> classKinds_;
     std::unique_ptr<std::uint8_t[]> classDayParts_;
     std::unique_ptr<MonthEntry[]> monthEntries_;
     int touchedCount_ = 0;

@@ -90,6 +90,8 @@ public:
     void AddSimpX(float Value, float Time, int DayPart);
     void SetMax(float Value, int DayPart);
     void InitMax(double Period, double tempi, double calcul, double Zero = 1.0);
+    // The same for a day part and class given as whole numbers, as the run gives them: nothing to round.
+    void InitMax(int Period, int tempi, double calcul, double Zero = 1.0);
     void SetMin(float NU);
     void AddTo(const FysikalClass &InFysikal) { addWeighted(InFysikal, 1.0f); }
     void AddOneTime(const FysikalClass &InFysikal, float Time) { addWeighted(InFysikal, Time); }
@@ -108,6 +110,7 @@ public:
 
 private:
     static bool inRange(int i) { return i >= 0 && i <= 2; }
+    void raiseMax(int p, int t, double calcul, double Zero);
     static float get(const Values &a, double index);
     static void set(Values &a, int index, double v) {
         if (!inRange(index))
@@ -130,8 +133,17 @@ private:
 
 // Inline: the run raises a class's power this way in every day part.
 inline void FysikalClass::InitMax(double Period, double tempi, double calcul, double Zero) {
-    const int p = vb::CInt(Period);
-    const int t = vb::CInt(tempi);
+    raiseMax(vb::CInt(Period), vb::CInt(tempi), calcul, Zero);
+}
+
+inline void FysikalClass::InitMax(int Period, int tempi, double calcul, double Zero) {
+    // What CInt gives a whole number: itself, or Overflow beyond an Integer.
+    if (Period < -32768 || Period > 32767 || tempi < -32768 || tempi > 32767)
+        throw vb::Overflow();
+    raiseMax(Period, tempi, calcul, Zero);
+}
+
+inline void FysikalClass::raiseMax(int p, int t, double calcul, double Zero) {
     if (p < 0 || p > 2 || t < kClassMin || t > kClassMax)
         throw vb::SubscriptOutOfRange();
     double v = eff_[p];

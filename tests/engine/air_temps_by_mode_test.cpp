@@ -164,4 +164,53 @@ TEST_F(HeatBalanceTest, BalanceTemperaturesCanStartNightCooling) {
     EXPECT_EQ(state.NightCoolLowestStartTemp, 5);
 }
 
+// The mode's temperature and the limit's at once are, bit for bit, what asking for each gives, for every
+// kind, day part and night fan, with a leakage that follows the set point so that the set point shows.
+TEST_F(HeatBalanceTest, TheModeAndTheLimitAtOnceAreWhatEachGivesAlone) {
+    in.LeakageCoefficient = [](std::int16_t, float Tin, float) { return 0.5f * Tin; };
+    in.CoolAirFlow = 1.5f;
+    in.CoolSupplyAirTemp = 14;
+    s.Qe_HygienFlow.at(1) = 0.7f;
+    s.Qe_HygienFlow.at(2) = 0.3f;
+    t->Lv_InDoorTemp_Set(1, c, 1) = 21;
+    t->Lv_InDoorTemp_Set(1, c, 2) = 17;
+    t->IndoorTempTable.at(1).at(1).at(c) = 23;
+    t->IndoorTempTable.at(1).at(2).at(c) = 19;
+    for (std::int16_t kind = 0; kind <= 5; ++kind)
+        for (std::int16_t nightFan : {0, 1})
+            for (std::int16_t dp = 1; dp <= 2; ++dp)
+                for (float Tmin : {-9999.0f, 12.0f, 40.0f})
+                    for (float supply : {16.0f, 30.0f}) {
+                        s.Qe_Systemval = kind;
+                        s.Qe_NightFan = nightFan;
+                        t->SupplyAirByTempClass.at(1).at(dp).at(c) = supply;
+                        auto m = Model();
+                        float limit = -1;
+                        const float both = m.AirTempAndFlowLimit(dp, c, Tmin, 3, limit);
+                        EXPECT_EQ(both, m.AirTempBySystemMode(dp, c, Tmin, 3))
+                            << kind << " fan " << nightFan << " dp " << dp << " Tmin " << Tmin;
+                        EXPECT_EQ(limit, m.IndoorTempAtAirFlowLimit(dp, c, 3))
+                            << kind << " fan " << nightFan << " dp " << dp << " supply " << supply;
+                    }
+}
+
+// What the supply-air step asks keeps what asking does: a variable flow can start night cooling at night,
+// through its mode or through its limit; a water-cooled system's asks start nothing and are left out.
+TEST_F(HeatBalanceTest, TheSupplyAirStepsAsksCanStartNightCooling) {
+    state.Bl_ForcedNightCool.at(1) = 1;
+    s.NightCoolMinTempUte = 0;
+    s.NightCoolMaxTempUte = 30;
+    struct Case {
+        std::int16_t kind;
+        bool limits;
+        float lowest; // the run's lowest start temperature afterwards
+    };
+    for (const Case &k : {Case{2, false, 5.0f}, Case{2, true, 5.0f}, Case{3, true, 9999.0f}}) {
+        s.Qe_Systemval = k.kind;
+        state.NightCoolLowestStartTemp = 9999;
+        Model().AskModeAndFlowLimits(c, -9999, -9999, 3, -50, -50, k.limits);
+        EXPECT_EQ(state.NightCoolLowestStartTemp, k.lowest) << k.kind << " " << k.limits;
+    }
+}
+
 } // namespace
