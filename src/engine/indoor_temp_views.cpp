@@ -31,7 +31,8 @@ IndoorMeansGrid IndoorMeansOf(const IndoorMeansTable &means, int period, bool tw
     else
         g.allDaysHead = "Medel månaden " + MonthName(static_cast<std::int16_t>(p));
     // (day type, day part) of Value(0..8).
-    static constexpr int kCells[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, 0}};
+    static constexpr int kCells[9][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 0},
+                                         {2, 0}, {0, 1}, {0, 2}, {0, 0}};
     const NumberFormat nf{decimalSign, " "};
     for (int i = 0; i < 9; ++i)
         g.values[i] = filled ? Format(means(kCells[i][0], p, kCells[i][1]), twoDecimals ? "0.00" : "0.0", nf)

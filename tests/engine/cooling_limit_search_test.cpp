@@ -86,7 +86,7 @@ TEST(CoolingLimitSearch, CoarseLoweringThenFineRaisingClampsTheSetPointAndTheLow
     Script s{falling};
     CoolingLimitSearch search(opening(24), current(falling(24)), s.run());
     search.start(35);
-    ASSERT_TRUE(search.step()); // 23 °C
+    ASSERT_TRUE(search.step());        // 23 °C
     EXPECT_EQ(search.progress(), 1.0); // 35 / 32 capped
     search.runToEnd();
     // 32 kW: down to 36 kW at 22 °C, then up a tenth until 35 kW at 22.5 °C.
@@ -130,8 +130,8 @@ TEST(CoolingLimitSearch, EachFailureEndsWithItsMessageButtonsAndARunAtTheTriedTe
          -1},
         {"lowering without power", 24, 0, 10, [](double) { return 0.0; }, 15, End::NoPower, "", true, true, 1,
          23},
-        {"fine raising past 50", 50, 5, 10, [](double) { return 20.0; }, 15, End::OutOfBounds, "", false, true,
-         12, 50.1},
+        {"fine raising past 50", 50, 5, 10, [](double) { return 20.0; }, 15, End::OutOfBounds, "", false,
+         true, 12, 50.1},
         {"fine lowering below 0", 0.5f, 20, 10, [](double) { return 5.0; }, -20, End::OutOfBounds, "", false,
          true, 16, 0}, // 1.5 less fifteen single tenths is just below 0
     };

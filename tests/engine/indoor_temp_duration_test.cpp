@@ -110,7 +110,8 @@ TEST(IndoorTempDuration, ExtremesAreCutToATenthAndAZeroTotalShowsADash) {
     t.climate->ClimateMaxTempClass[1] = 23.47f;
     t.climate->ClimateMinTempClass[1] = -3.25f;
     t.climate->ExtremeValues[1] = 0;
-    const DurationFigures f = DurationFiguresOf(t.view(), DurationValue::Outdoor, {25, 20, 15, 10, 5}, false, ",");
+    const DurationFigures f =
+        DurationFiguresOf(t.view(), DurationValue::Outdoor, {25, 20, 15, 10, 5}, false, ",");
     EXPECT_EQ(f.dayExtreme[0], "23,4");
     EXPECT_EQ(f.dayExtreme[1], "-3,3");
     EXPECT_EQ(f.day[0], "-");
@@ -155,9 +156,9 @@ TEST(IndoorTempDuration, BarScaleSteps) {
         std::int32_t hours;
         BarScale scale;
     };
-    const Case cases[] = {{1, {100, 10, 1}},        {100, {100, 10, 1}},      {101, {200, 20, 10}},
-                          {200, {200, 20, 10}},     {201, {500, 100, 50}},    {501, {1000, 100, 50}},
-                          {1001, {2000, 200, 100}}, {2001, {5000, 1000, 500}}, {5000, {5000, 1000, 500}},
+    const Case cases[] = {{1, {100, 10, 1}},         {100, {100, 10, 1}},       {101, {200, 20, 10}},
+                          {200, {200, 20, 10}},      {201, {500, 100, 50}},     {501, {1000, 100, 50}},
+                          {1001, {2000, 200, 100}},  {2001, {5000, 1000, 500}}, {5000, {5000, 1000, 500}},
                           {5001, {10000, 1000, 500}}};
     for (const Case &c : cases)
         EXPECT_EQ(BarScaleFor(c.hours), c.scale) << c.hours;

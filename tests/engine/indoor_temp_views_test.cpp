@@ -38,8 +38,8 @@ TEST(IndoorTempViews, ACountOnABandLimitTakesTheColourBelow) {
         double n;
         Rgb colour;
     };
-    const Case cases[] = {{-3, {255, 255, 255}}, {0, {255, 255, 255}}, {0.5, {255, 255, 0}},
-                          {20, {255, 255, 0}},   {21, {192, 64, 0}},   {100, {192, 64, 0}},
+    const Case cases[] = {{-3, {255, 255, 255}}, {0, {255, 255, 255}},  {0.5, {255, 255, 0}},
+                          {20, {255, 255, 0}},   {21, {192, 64, 0}},    {100, {192, 64, 0}},
                           {500, {255, 0, 0}},    {1000, {255, 0, 255}}, {1001, {0, 0, 255}}};
     for (const Case &c : cases)
         EXPECT_EQ(ClassHourColour(c.n), c.colour) << c.n;
