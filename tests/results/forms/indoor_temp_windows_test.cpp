@@ -13,6 +13,8 @@
 #include "results/forms/indoortempcalc.h"
 #include "results/forms/inoomdiagram.h"
 #include "results/forms/koll.h"
+#include "results/forms/program_results.h"
+#include "results/forms/results_window.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -243,6 +245,23 @@ TEST_F(IndoorTempWindows, InformationPanelShowsTheSixValues) {
         panel.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(IndoorTempWindows, AClickIntoTheResultsWindowsDurationDiagramShowsThePanel) {
+    ASSERT_NE(calculationRun().lastOutcome(), nullptr);
+    showProgramRun(*calculationRun().lastOutcome());
+    ResultsWindow &results = showResultsWindow();
+    ASSERT_TRUE(results.state().source);
+    results.state().ShowGraphInfo = true;
+    results.Varak_MouseUp(1, 400);
+    ASSERT_TRUE(windowSlot<Inoomdiagram>().isLoaded());
+    Inoomdiagram &panel = *windowSlot<Inoomdiagram>().form();
+    EXPECT_TRUE(panel.isVisible());
+    // The panel and the window's own reading show the same day and night figures.
+    const QString reading = results.ctl<plat::Label>(QStringLiteral("DurationReading"))->Caption();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(reading.contains(panel.Ftemp(i)->Caption())) << i << " " << reading.toStdString();
+    EXPECT_NE(panel.Ftemp(4)->Caption(), QStringLiteral("-.-"));
 }
 
 TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariantDrawsHundredBars) {
