@@ -188,6 +188,32 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
     EXPECT_EQ(kept->model.AutoFlow, 1);
 }
 
+TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        // 40 kW at 20 °C falls 2 kW a degree: a limit of -100 kW raises the temperature past 50 °C.
+        auto host = std::make_shared<ScriptedCoolingHost>();
+        host->model.MaxTemp = 48;
+        const size_t asked = prompt.asked().size();
+        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+            w.kylmask()->setBoxText(QStringLiteral("-100"));
+            w.opt1()->click();
+            untilSearchEnds(w);
+            EXPECT_FALSE(w.ok()->isEnabled());
+            EXPECT_FALSE(w.opt1()->isEnabled());
+            EXPECT_EQ(w.indoortemp()->Caption(), QStringLiteral("51"));
+            w.close();
+        });
+        showIndoortempcalc(host);
+        ASSERT_EQ(prompt.asked().size(), asked + 1) << language;
+        EXPECT_EQ(prompt.asked().back().text, popt().Language().Strings(1798) + " (MaxTemp > 50)");
+        // 49 and 50 °C, the recalculation at 51 °C, then the close box's run with the opening values.
+        ASSERT_EQ(host->runs.size(), 4u);
+        EXPECT_EQ(host->runs[2].MaxTemp, 51);
+        EXPECT_EQ(host->model.MaxTemp, 48);
+    }
+}
+
 TEST_F(IndoorTempWindows, MeanTemperaturesShowTheRunsTableByPeriod) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
