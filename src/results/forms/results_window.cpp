@@ -15,6 +15,7 @@
 #include "results/chart_figures.h"
 #include "results/duration_reading.h"
 #include "results/forms/duration_diagram_image.h"
+#include "results/forms/inoomdiagram.h"
 #include "results/forms/option_res.h"
 #include "results/result_table_print.h"
 #include "results/resultat_class.h"
@@ -829,6 +830,7 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     const float f = DurationFraction(static_cast<float>(x));
     const std::array<std::string, 6> t =
         DurationReadingTexts(curveOf(d[0]), curveOf(d[1]), f, state_.source->format);
+    showInoomdiagram(t);
     auto *reading = ctl<plat::Label>("DurationReading");
     reading->setCaption(QStringLiteral("%1 / %2 °C\n(%3 / %4 °C)\n%5 / %6")
                             .arg(plat::toQString(t[0]), plat::toQString(t[1]), plat::toQString(t[2]),

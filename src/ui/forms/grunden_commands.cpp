@@ -60,6 +60,10 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "results/forms/extrem_show.h"
+#include "results/forms/indoor_temp_average_show.h"
+#include "results/forms/indoortempcalc.h"
+#include "results/forms/koll.h"
 #include "results/forms/month_data.h"
 #include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
@@ -406,6 +410,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Byggnad", [] { showByggnad(); }},
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
+        {"Indoortempcalc", [] { showIndoortempcalc(); }},
+        {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(); }},
+        {"koll", [] { showKoll(); }},
+        {"Extrem_Show", [] { showExtrem_Show(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
         {"EnergiTillforsel",

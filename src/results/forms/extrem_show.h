@@ -1,0 +1,42 @@
+#pragma once
+// "Innetemperaturer": the hours of the year at or above five levels of the outdoor, damped outdoor or
+// indoor temperature or of the solar value, per day part, with the highest and lowest values. Modal;
+// "Visa ny variant" opens the table-and-bars variant.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "results/forms/indoor_temp_table.h"
+
+#include <memory>
+
+namespace Ui {
+class Extrem_Show;
+}
+
+namespace qel {
+
+class Extrem_Show : public plat::Form {
+    Q_OBJECT
+public:
+    explicit Extrem_Show(QWidget *parent = nullptr);
+    ~Extrem_Show() override;
+
+    IndoorTempTable &table() { return *table_; }
+    const IndoorTempTableControls &controls() const { return controls_; }
+    plat::CommandButton *ShowExt() const;
+    void ShowExt_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void userActivated() override { table_->Form_Activate(); }
+
+private:
+    std::unique_ptr<Ui::Extrem_Show> ui_;
+    IndoorTempTableControls controls_;
+    std::unique_ptr<IndoorTempTable> table_;
+    bool activated_ = false;
+};
+
+// Opens the window modally and returns when it is closed.
+void showExtrem_Show();
+
+} // namespace qel

@@ -1,0 +1,34 @@
+#include "results/forms/indoor_run_tables.h"
+
+#include "common/helper_services.h"
+#include "engine/engine_state.h"
+#include "engine/run_driver.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+
+namespace qel {
+
+bool lastRunTablesValid() {
+    const RunOutcome *last = calculationRun().lastOutcome();
+    return last != nullptr && last->status != RunStatus::Failed;
+}
+
+DurationTables programDurationTables() {
+    const EngineState &e = calculationRun().engine();
+    return {e.climate, e.roomTemps.IndoorTempFreq, e.solar.SolarLoad,
+            static_cast<std::int16_t>(mainModule().ShownDayType == 2 ? 2 : 1)};
+}
+
+const IndoorMeansTable &programIndoorMeans() {
+    return calculationRun().engine().dayTables.PeriodIndoorTemp;
+}
+
+const TempLevelTable &programClimateHours() {
+    return calculationRun().engine().climate.ClimateHours;
+}
+
+std::string viewDecimalSign() {
+    return machineNumberFormat().decimalSign;
+}
+
+} // namespace qel

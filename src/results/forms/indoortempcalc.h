@@ -1,0 +1,76 @@
+#pragma once
+// "inomhustemperaturer": the highest allowed daytime indoor temperature at which the chillers' power meets
+// the power the user allows, found by repeated calculation runs. Modal. OK keeps the temperature found;
+// Cancel and the close box put back what the dialog opened with and recalculate.
+#include "engine/cooling_limit_search.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Indoortempcalc;
+}
+
+namespace qel {
+
+// What the dialog works on: the values of the day type shown, the runs and what OK does besides.
+class CoolingLimitHost {
+public:
+    virtual ~CoolingLimitHost() = default;
+    virtual CoolingLimitValues values() const = 0;
+    // The reading of the last run as its tables and result stand.
+    virtual CoolingRunReading current() const = 0;
+    // Writes the values into the project and runs once.
+    virtual CoolingRunReading run(const CoolingLimitValues &v) = 0;
+    // OK: the results are refreshed, the change stamp renewed, one run, the diagrams redrawn.
+    virtual void accept(const CoolingLimitValues &v) = 0;
+};
+
+// The program's: the open project, its run and the day type the results window shows.
+std::shared_ptr<CoolingLimitHost> programCoolingLimitHost();
+
+class Indoortempcalc : public plat::Form {
+    Q_OBJECT
+public:
+    explicit Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, QWidget *parent = nullptr);
+    ~Indoortempcalc() override;
+
+    plat::TextBox *kylmask() const;
+    plat::Label *indoortemp() const;
+    plat::Label *aktuell_coolm() const;
+    plat::CommandButton *opt1() const;
+    plat::CommandButton *ok() const;
+    plat::CommandButton *cancel() const;
+    plat::PictureBox *Step() const;
+    plat::PictureBox *StepG() const;
+
+    void opt1_Click();
+    void ok_Click();
+    void cancel_Click();
+    // A determination is going on: its steps run from the event loop.
+    bool searching() const { return search_.running(); }
+    const CoolingLimitSearch &search() const { return search_; }
+
+protected:
+    bool queryUnload() override;
+
+private:
+    void advance();
+    void show(const CoolingLimitValues &v);
+    void endOfSearch();
+    void restoreAndClose();
+
+    std::unique_ptr<Ui::Indoortempcalc> ui_;
+    std::shared_ptr<CoolingLimitHost> host_;
+    CoolingLimitSearch search_;
+    bool cancelPending_ = false;
+    bool closing_ = false;
+};
+
+// Opens the dialog modally over the program and returns when it is closed.
+void showIndoortempcalc(std::shared_ptr<CoolingLimitHost> host = programCoolingLimitHost());
+
+} // namespace qel

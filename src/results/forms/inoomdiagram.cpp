@@ -1,0 +1,32 @@
+#include "results/forms/inoomdiagram.h"
+
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "ui_inoomdiagram.h"
+
+namespace qel {
+
+Inoomdiagram::Inoomdiagram(State &, QWidget *parent)
+    : plat::Form(QStringLiteral("Inoomdiagram"), parent), ui_(std::make_unique<Ui::Inoomdiagram>()) {
+    ui_->setupUi(this);
+    adoptControls();
+    ftemp_ = {ui_->Ftemp_0, ui_->Ftemp_1, ui_->Ftemp_2, ui_->Ftemp_3, ui_->Ftemp_4, ui_->Ftemp_5};
+    TranslateFormTexts(*this, popt().Language());
+}
+
+Inoomdiagram::~Inoomdiagram() = default;
+
+Inoomdiagram &showInoomdiagram(const std::array<std::string, 6> &values, const std::string &title) {
+    Inoomdiagram &panel = windowSlot<Inoomdiagram>().load();
+    for (int i = 0; i < 6; ++i)
+        panel.Ftemp(i)->setCaption(plat::toQString(values[i]));
+    if (!title.empty())
+        panel.setCaption(plat::toQString(title));
+    panel.showInFront();
+    return panel;
+}
+
+} // namespace qel
