@@ -409,57 +409,6 @@ bool OptionRes::queryUnload() {
 
 namespace {
 
-void registerOptionResTexts(Language &language) {
-    static const std::pair<std::int16_t, const char *> defaults[] = {
-        {7000, "Axis Property"},
-        {7001, "Power staples"},
-        {7002, "Energy staples"},
-        {7003, "max"},
-        {7004, "min"},
-        {7005, "nr of sub tic"},
-        {7006, "nr of label tic"},
-        {7008, "Auto"},
-        {7009, "Axis Sort"},
-        {7013, "View installation cost"},
-        {7014, "View energy cost"},
-        {7015, "cost per uints"},
-        {7021, "Each new calculation is stored in this column."},
-        {7037, "Digits"},
-        {7038, "No decimals"},
-        {7039, "Fix number of decimals"},
-        {7040, "Fix number of digits"},
-        {7044, "Choose a column in the list and type its name."},
-        {7047, "Antal staplar i diagram"},
-        {7048, "Lägg automatiskt senaste simuleringen i stapel nr"},
-        {7050, "The number of bar columns of the results chart."},
-        {7056, "Automatic value axis, or a fixed one by max, min and divisions."},
-        {7057, "Results shown as costs: energy times the price per kWh, power times the price per kW."},
-        {7058, "Internal electricity is shown in the charts."},
-        {7059, "View cost"},
-        {7060, "Show internal electricity"},
-        {7061, "Price unit"},
-        {7062, "Namnge stapel"},
-        {7063, "Sort för effekter"},
-        {7064, "Sort för energier"},
-        {7103, "OK stores the options, Cancel leaves them as they were."},
-        {7280, "OPTION RES"},
-        {7281, "Stacking"},
-        {7282, "Black and White"},
-        {7283, "Fjärrkyla visas i diagram"},
-        {7285, "The unit of power results."},
-        {7286, "The unit of energy results."},
-        {7287, "The number format of result figures."},
-        {7292, "The bars are stacked."},
-        {7293, "The charts are drawn in black and white."},
-        {7294, "District cooling is shown in the charts."},
-        {7295, "Whole numbers:"},
-        {7296, "A fixed number of decimals:"},
-        {7297, "A fixed number of significant digits:"},
-    };
-    for (const auto &[n, text] : defaults)
-        DefaultLanguageString(language, n, text);
-}
-
 PresentationOptions programOptions() {
     const ProgramSettings &s = popt();
     PresentationOptions o;
@@ -610,7 +559,6 @@ OptionResHost programHost() {
 } // namespace
 
 void showOptionRes() {
-    registerOptionResTexts(popt().Language());
     plat::FormSlot<OptionRes> &slot = windowSlot<OptionRes>();
     const bool made = !slot.isLoaded();
     OptionRes &w = slot.load(programHost());
