@@ -362,3 +362,37 @@ const std::array<LegendLook, 15> &DistributionLegend() {
 }
 
 } // namespace qel
+
+namespace qel {
+
+const DistributionDetailLayout &DetailLayout() {
+    static const DistributionDetailLayout layout = [] {
+        DistributionDetailLayout l;
+        const std::pair<int, int> rows[] = {
+            {14, 420},  {16, 720},  {15, 1020}, {17, 1320}, {13, 1620}, {18, 2160}, {20, 2460}, {19, 2760},
+            {21, 3060}, {12, 3360}, {24, 3900}, {26, 4200}, {25, 4500}, {27, 4800}, {23, 5100}, {11, 5460},
+            {22, 6000}, {28, 6300}, {10, 6600}, {9, 7080},  {8, 7560},  {7, 8040}};
+        for (auto [row, top] : rows)
+            l.rowTop[static_cast<size_t>(row)] = top;
+        l.groupTop = {240, 1980, 3720, 5820};
+        l.barTopHeight[7] = {7980, 315};
+        l.barTopHeight[8] = {7500, 315};
+        l.barTopHeight[9] = {7020, 315};
+        l.barTopHeight[10] = {5820, 1035};
+        l.barTopHeight[11] = {5400, 315};
+        l.barTopHeight[12] = {1980, 1635};
+        l.barTopHeight[13] = {300, 1575};
+        l.barTopHeight[14] = {3720, 1635};
+        l.ruleY = {1560, 3300, 5040, 6540, 5400};
+        l.separatorTopHeight = {{{6960, 75}, {7440, 75}, {7920, 75}}};
+        return l;
+    }();
+    return layout;
+}
+
+const std::array<int, 7> &OverviewRowTops() {
+    static const std::array<int, 7> tops{1140, 1440, 1740, 2040, 2820, 3360, 3900};
+    return tops;
+}
+
+} // namespace qel

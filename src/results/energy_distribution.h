@@ -111,3 +111,20 @@ struct LegendLook {
 const std::array<LegendLook, 15> &DistributionLegend();
 
 } // namespace qel
+
+namespace qel {
+
+// The detailed panel's design positions in twips (tops and heights), which the window lays out and the
+// printout turns into centimetres: y = (top - 5760) / 600 + 18.
+struct DistributionDetailLayout {
+    std::array<int, kDistributionRows> rowTop{};            // rows 7 to 28 (0 for 0 to 6)
+    std::array<int, 4> groupTop{};                          // ub1(0..3)
+    std::array<std::array<int, 2>, 15> barTopHeight{};      // Shape(7..14)
+    std::array<int, 5> ruleY{};                             // Line1 to Line5
+    std::array<std::array<int, 2>, 3> separatorTopHeight{}; // Shape1(0..2)
+};
+const DistributionDetailLayout &DetailLayout();
+// The overview rows' tops in twips (rows 0 to 6).
+const std::array<int, 7> &OverviewRowTops();
+
+} // namespace qel

@@ -12,24 +12,6 @@ void TransmissionExportRows::ExportClassBalanceRow(int t, const EnvelopePowers &
     ++calls_;
 }
 
-ExportCell &ExportSheet::at(int row, int column) {
-    if (static_cast<int>(cells.size()) < row)
-        cells.resize(static_cast<size_t>(row));
-    auto &line = cells[static_cast<size_t>(row - 1)];
-    if (static_cast<int>(line.size()) < column)
-        line.resize(static_cast<size_t>(column));
-    return line[static_cast<size_t>(column - 1)];
-}
-
-const ExportCell *ExportSheet::find(int row, int column) const {
-    if (row < 1 || row > static_cast<int>(cells.size()))
-        return nullptr;
-    const auto &line = cells[static_cast<size_t>(row - 1)];
-    if (column < 1 || column > static_cast<int>(line.size()))
-        return nullptr;
-    return &line[static_cast<size_t>(column - 1)];
-}
-
 const std::array<const char *, 23> &TransmissionExportHeadings() {
     // In each group the columns hold south, east, west, north (the second unit of a group is the east
     // facade's), so the captions follow the data.
@@ -70,19 +52,19 @@ std::string stampText(double stamp) {
 
 } // namespace
 
-ExportSheet TransmissionExportSheet(const TransmissionExportRows &rows, int TempClassMin0,
-                                    const std::string &titleText, const std::string &noFileText,
-                                    const std::string &projectFile, const std::string &stampTitle,
-                                    double changeStamp) {
-    ExportSheet sheet;
-    sheet.at(1, 1) = titleText + (projectFile.empty() ? noFileText : projectFile);
-    sheet.at(1, 2) = stampTitle + stampText(changeStamp);
-    sheet.at(2, 1) = std::string("FTemp [°C]");
+SheetCells TransmissionExportSheet(const TransmissionExportRows &rows, int TempClassMin0,
+                                   const std::string &titleText, const std::string &noFileText,
+                                   const std::string &projectFile, const std::string &stampTitle,
+                                   double changeStamp) {
+    SheetCells sheet;
+    sheet.text(1, 1, titleText + (projectFile.empty() ? noFileText : projectFile));
+    sheet.text(1, 2, stampTitle + stampText(changeStamp));
+    sheet.text(2, 1, "FTemp [°C]");
     const auto &headings = TransmissionExportHeadings();
     for (int k = 1; k <= 23; ++k) {
-        sheet.at(2, 2 * k) = std::string(headings[static_cast<size_t>(k - 1)]);
-        sheet.at(3, 2 * k) = std::string("Dag");
-        sheet.at(3, 2 * k + 1) = std::string("Natt");
+        sheet.text(2, 2 * k, headings[static_cast<size_t>(k - 1)]);
+        sheet.text(3, 2 * k, "Dag");
+        sheet.text(3, 2 * k + 1, "Natt");
     }
     for (int c = -100; c <= 100; ++c) {
         if (!rows.written(c))
@@ -90,7 +72,7 @@ ExportSheet TransmissionExportSheet(const TransmissionExportRows &rows, int Temp
         const EnergyDistRow &r = rows.row(c);
         const int row = c - TempClassMin0 + 4;
         for (int col = 1; col <= 47; ++col)
-            sheet.at(row, col) = r.cells[col];
+            sheet.number(row, col, r.cells[col], {});
     }
     return sheet;
 }

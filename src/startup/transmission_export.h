@@ -3,14 +3,13 @@
 // temperature class the flow calculation computes, that class's transmission, leakage and ventilation
 // losses times the hours of each day part (the last computation of a class wins); after the run the rows
 // become a sheet with the English headings, one row per class from the run's lowest class on.
+#include "common/sheet_cells.h"
 #include "engine/flow_class_results.h"
 #include "engine/transmission_breakdown.h"
 #include "platform/offset_array.h"
 
 #include <array>
 #include <string>
-#include <variant>
-#include <vector>
 
 namespace qel {
 
@@ -31,25 +30,15 @@ private:
     int calls_ = 0;
 };
 
-// One cell of the sheet: empty, a text, or a single-precision number.
-using ExportCell = std::variant<std::monostate, std::string, float>;
-
-// The sheet, row-major from row 1 and column 1 (A).
-struct ExportSheet {
-    std::vector<std::vector<ExportCell>> cells;
-    ExportCell &at(int row, int column); // grows as needed
-    const ExportCell *find(int row, int column) const;
-};
-
 // The 23 headings of row 2 (columns 2, 4, ..., 46), as the export writes them.
 const std::array<const char *, 23> &TransmissionExportHeadings();
 
 // The sheet: (1, 1) titleText followed by the project file (or noFileText when it has none), (1, 2)
 // stampText followed by the change stamp, the headings, "Dag"/"Natt" in row 3, and a row
 // c - TempClassMin0 + 4 for every class written.
-ExportSheet TransmissionExportSheet(const TransmissionExportRows &rows, int TempClassMin0,
-                                    const std::string &titleText, const std::string &noFileText,
-                                    const std::string &projectFile, const std::string &stampText,
-                                    double changeStamp);
+SheetCells TransmissionExportSheet(const TransmissionExportRows &rows, int TempClassMin0,
+                                   const std::string &titleText, const std::string &noFileText,
+                                   const std::string &projectFile, const std::string &stampText,
+                                   double changeStamp);
 
 } // namespace qel

@@ -236,6 +236,15 @@ TEST(DistributionCopyTexts, TheFourTextsExactly) {
 
 // ---- On a calculated default project -------------------------------------------------------------
 
+double number(const SheetCells &s, int row, int column) {
+    const auto it = s.cells.find({row, column});
+    return it == s.cells.end() ? 0.0 : std::get<double>(it->second.value);
+}
+std::string text(const SheetCells &s, int row, int column) {
+    const auto it = s.cells.find({row, column});
+    return it == s.cells.end() ? std::string("(none)") : std::get<std::string>(it->second.value);
+}
+
 class CalculatedDefault : public ::testing::Test {
 protected:
     CalculatedDefault() {
@@ -283,7 +292,7 @@ TEST_F(CalculatedDefault, SharesWithAndWithoutVentilation) {
 TEST_F(CalculatedDefault, TheExportsColumnsSumToTheYearsLostEnergies) {
     ASSERT_NE(outcome.status, RunStatus::Failed);
     const int lowest = run.state->climate.TempClassMin[0];
-    const ExportSheet sheet =
+    const SheetCells sheet =
         TransmissionExportSheet(rows, lowest, "Project:", "not saved", "", "Input:", 201218093000);
     ASSERT_EQ(run.store.ResultatByMonthSlot(1, 0) != nullptr, true);
     ResultatClass &year = run.store.ResultatByMonth(1, 0);
@@ -300,16 +309,13 @@ TEST_F(CalculatedDefault, TheExportsColumnsSumToTheYearsLostEnergies) {
         cols.push_back({column, [&year, u = u]() -> FysikalClass & { return year.Transmission(1, u); }});
     cols.push_back({42, [&year]() -> FysikalClass & { return year.OfriVent(1); }});
     cols.push_back({44, [&year]() -> FysikalClass & { return year.Vent(1); }});
+    const int lastRow = sheet.cells.rbegin()->first.first;
     double hoursDay = 0, hoursNight = 0;
     for (const Col &c : cols) {
         double day = 0, night = 0;
-        for (int r = 4; r < static_cast<int>(sheet.cells.size()) + 1; ++r) {
-            if (const ExportCell *cell = sheet.find(r, c.column);
-                cell && std::holds_alternative<float>(*cell))
-                day += std::get<float>(*cell);
-            if (const ExportCell *cell = sheet.find(r, c.column + 1);
-                cell && std::holds_alternative<float>(*cell))
-                night += std::get<float>(*cell);
+        for (int r = 4; r <= lastRow; ++r) {
+            day += number(sheet, r, c.column);
+            night += number(sheet, r, c.column + 1);
         }
         EXPECT_NEAR(day, c.q().Ene(1), 1e-4 * (1 + std::fabs(c.q().Ene(1)))) << c.column;
         EXPECT_NEAR(night, c.q().Ene(2), 1e-4 * (1 + std::fabs(c.q().Ene(2)))) << c.column;
@@ -317,23 +323,21 @@ TEST_F(CalculatedDefault, TheExportsColumnsSumToTheYearsLostEnergies) {
             std::printf("columns %d/%d: %.1f / %.1f Wh/m2, year set %.1f / %.1f\n", c.column, c.column + 1,
                         day, night, c.q().Ene(1), c.q().Ene(2));
     }
-    for (int r = 4; r <= static_cast<int>(sheet.cells.size()); ++r) {
-        if (const ExportCell *cell = sheet.find(r, 46); cell && std::holds_alternative<float>(*cell))
-            hoursDay += std::get<float>(*cell);
-        if (const ExportCell *cell = sheet.find(r, 47); cell && std::holds_alternative<float>(*cell))
-            hoursNight += std::get<float>(*cell);
+    for (int r = 4; r <= lastRow; ++r) {
+        hoursDay += number(sheet, r, 46);
+        hoursNight += number(sheet, r, 47);
     }
     // The year's hours: 10 of the day part and 14 of the night part on 365 days.
     EXPECT_NEAR(hoursDay, 3650, 0.5);
     EXPECT_NEAR(hoursNight, 5110, 0.5);
     // The lowest class on row 4 at its temperature; captions in the order South, East, West, North.
-    EXPECT_EQ(std::get<float>(*sheet.find(4, 1)), lowest / 2.0f);
-    EXPECT_EQ(std::get<std::string>(*sheet.find(2, 4)), "Transmision East façade [Wh/m²]");
-    EXPECT_EQ(std::get<std::string>(*sheet.find(2, 6)), "Transmision West façade [Wh/m²]");
-    EXPECT_EQ(std::get<std::string>(*sheet.find(1, 1)), "Project:not saved");
-    EXPECT_EQ(std::get<std::string>(*sheet.find(1, 2)), "Input:201218093000");
-    EXPECT_EQ(std::get<std::string>(*sheet.find(3, 46)), "Dag");
-    EXPECT_EQ(std::get<std::string>(*sheet.find(3, 47)), "Natt");
+    EXPECT_EQ(number(sheet, 4, 1), lowest / 2.0);
+    EXPECT_EQ(text(sheet, 2, 4), "Transmision East façade [Wh/m²]");
+    EXPECT_EQ(text(sheet, 2, 6), "Transmision West façade [Wh/m²]");
+    EXPECT_EQ(text(sheet, 1, 1), "Project:not saved");
+    EXPECT_EQ(text(sheet, 1, 2), "Input:201218093000");
+    EXPECT_EQ(text(sheet, 3, 46), "Dag");
+    EXPECT_EQ(text(sheet, 3, 47), "Natt");
 }
 
 } // namespace
