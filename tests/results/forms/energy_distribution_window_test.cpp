@@ -18,7 +18,9 @@
 #include "support/qt_captions_fit.h"
 #include "support/source_dir.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -124,6 +126,22 @@ TEST_F(EnergyDistributionWindow, OpensThroughItsOpenerInBothLanguagesWithTheRuns
         windowSlot<EnergyDistributionForm>().unload();
         QApplication::processEvents();
     }
+}
+
+TEST_F(EnergyDistributionWindow, TheMainWindowsMenuOpensItOnce) {
+    Grunden main;
+    main.show();
+    QAction *entry = main.menuAction("MNUEnergyDistribution");
+    ASSERT_NE(entry, nullptr);
+    entry->setEnabled(true);
+    entry->trigger();
+    QApplication::processEvents();
+    EnergyDistributionForm *w = windowSlot<EnergyDistributionForm>().form();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    // Chosen again, the open window comes to the front: one instance.
+    entry->trigger();
+    EXPECT_EQ(windowSlot<EnergyDistributionForm>().form(), w);
 }
 
 TEST_F(EnergyDistributionWindow, VentilationOffAndThePartChosenInTheList) {
