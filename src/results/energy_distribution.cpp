@@ -374,15 +374,15 @@ const DistributionDetailLayout &DetailLayout() {
             {22, 6000}, {28, 6300}, {10, 6600}, {9, 7080},  {8, 7560},  {7, 8040}};
         for (auto [row, top] : rows)
             l.rowTop[static_cast<size_t>(row)] = top;
-        l.groupTop = {240, 1980, 3720, 5820};
+        l.groupTop = {180, 1920, 3660, 5760};
         l.barTopHeight[7] = {7980, 315};
         l.barTopHeight[8] = {7500, 315};
         l.barTopHeight[9] = {7020, 315};
         l.barTopHeight[10] = {5820, 1035};
         l.barTopHeight[11] = {5400, 315};
-        l.barTopHeight[12] = {1980, 1635};
-        l.barTopHeight[13] = {300, 1575};
-        l.barTopHeight[14] = {3720, 1635};
+        l.barTopHeight[12] = {1920, 1635};
+        l.barTopHeight[13] = {240, 1575};
+        l.barTopHeight[14] = {3660, 1635};
         l.ruleY = {1560, 3300, 5040, 6540, 5400};
         l.separatorTopHeight = {{{6960, 75}, {7440, 75}, {7920, 75}}};
         return l;

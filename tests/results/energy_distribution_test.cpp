@@ -285,6 +285,13 @@ TEST_F(CalculatedDefault, SharesWithAndWithoutVentilation) {
                     d.values[0][2].c_str(), d.values[1][2].c_str(), d.values[4][2].c_str(),
                     d.values[5][2].c_str(), d.values[6][2].c_str());
     }
+    // Stored energies: whole Wh/m², at least two digits, and the footnote star.
+    EnergyDistributionOptions o;
+    o.ABS_CH = true;
+    const EnergyDistribution d = DrawEnergyDistribution(source, o, plainTexts(), NumberFormat{});
+    char walls00[32];
+    std::snprintf(walls00, sizeof walls00, "%02.0f *", std::round(walls));
+    EXPECT_EQ(d.values[0][TotalColumn], walls00);
     // The result set is read, never written: nothing was created for the parts it lacks.
     EXPECT_EQ(R.stored(UnitKey::of(ComponentId::Vent, 5)), nullptr);
 }

@@ -128,6 +128,14 @@ TEST_F(EnergyDistributionWindow, OpensThroughItsOpenerInBothLanguagesWithTheRuns
     }
 }
 
+TEST_F(EnergyDistributionWindow, BeforeAnyRunEveryValueShowsTheStar) {
+    state().run.results = std::make_unique<ResultStore>(run.texts, run.prompt);
+    EnergyDistributionForm &w = opened();
+    for (int r = 0; r <= 6; ++r)
+        EXPECT_EQ(w.ctl<plat::Label>("Totvarde", r)->Caption().toStdString(), "*") << r;
+    EXPECT_TRUE(w.distribution().baseGuarded);
+}
+
 TEST_F(EnergyDistributionWindow, TheMainWindowsMenuOpensItOnce) {
     Grunden main;
     main.show();
