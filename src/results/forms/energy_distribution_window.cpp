@@ -193,6 +193,9 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
     for (plat::PictureBox *bar :
          {u.Line1, u.Line2, u.Line3, u.Line4, u.Line5, u.Shape1_0, u.Shape1_1, u.Shape1_2})
         setBack(bar, Qt::black);
+    // The panels cover what lies under them.
+    for (QWidget *panel : std::initializer_list<QWidget *>{u.OptionScreen, u.CopyHolder, u.Showdetal})
+        setBack(panel, palette().color(QPalette::Window));
 
     connect(u.Detail, &QCheckBox::clicked, this, [this] { DrawAll(); });
     connect(u.DayP, &QCheckBox::clicked, this, [this] { DrawAll(); });

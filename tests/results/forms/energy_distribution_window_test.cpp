@@ -20,10 +20,13 @@
 #include "support/test_env.h"
 #include "ui/forms/grunden.h"
 
+#include <QAbstractAxis>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QClipboard>
 #include <QImage>
+#include <QLegend>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,22 @@ TEST_F(EnergyDistributionWindow, CopiesTextAndPictureAndPrintsItsPage) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), DistributionCopyText(w.distribution()));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
         w.ctl<plat::Label>("Benamning", 0)->Caption() + "\t"));
+
+    // The copy's legend and font size come from the options panel; leaving restores the window's size.
+    const double normalHeight = w.Height();
+    w.ctl<plat::CheckBox>("Showlegends")->setChecked(false);
+    w.ctl<plat::TextBox>("FontSizes")->setBoxText("14");
+    w.enterCopyMode();
+    auto *copy = w.findChild<plat::ChartControl *>("Chart3");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->model().showLegend);
+    ASSERT_NE(copy->chart(), nullptr);
+    EXPECT_EQ(copy->chart()->legend()->font().pointSize(), 14);
+    for (QAbstractAxis *axis : copy->chart()->axes())
+        EXPECT_EQ(axis->labelsFont().pointSize(), 14);
+    w.leaveCopyMode();
+    EXPECT_NEAR(w.Height(), normalHeight, 15);
+    w.ctl<plat::CheckBox>("Showlegends")->setChecked(true);
 
     // As a bitmap file through the program's save dialog.
     const fs::path bmp = dir / "chart.bmp";
