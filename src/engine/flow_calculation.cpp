@@ -341,6 +341,7 @@ void FlowCall::dayPart(int d) {
 
     // The class's energies, the day part's maxima, its cooling and its per-class tables.
     ClassEnergyInputs energies{d, c};
+    energies.exportRow = in.exportRow;
     for (int k = 1; k <= 2; ++k)
         energies.hours[k] = s.dayTables.TempClassEnergy.at(k).at(c);
     ClassEnergiesIntoResult(energies, s.heatBalance.envelope, gains, s.heatBalance.TempClassPartEnergy,

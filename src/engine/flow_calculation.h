@@ -93,6 +93,7 @@ struct FlowCalcInputs {
     // The command window's switch of the heat-supply units' diagram: 0 off, 1 against the hours, any
     // other value against the outdoor temperature.
     std::int16_t ShowDuduZuzoTemp = 0;
+    ClassBalanceRowSink *exportRow = nullptr; // the transmission export, while it runs
 };
 
 // What the driver's run context does not carry.

@@ -30,6 +30,7 @@ class HotWater_Class;
 class ResultatClass;
 class ResultStore;
 class ShemaGrupp;
+class ClassBalanceRowSink;
 namespace heat {
 class Primärenergi;
 class PrimEnergyData;
@@ -77,6 +78,8 @@ struct RunInputs {
     float ParamStudyFlowFactor = 1;                    // a parametric study's factor on the design flow
     MassLimits massLimits{50000, 0, 250};              // heaviness limits of the own-time-constant model
     ResultOptions resultOptions{}; // free-gain limits and the parametric study's correction
+    // Sees the losses of every class the flow calculation computes (the transmission export); nullptr: none.
+    ClassBalanceRowSink *ClassRows = nullptr;
 };
 
 enum class RunMode { Full, BalanceOnly };

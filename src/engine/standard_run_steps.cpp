@@ -443,6 +443,7 @@ void FlowCalcStep(RunContext &ctx) {
     flow.ParamStudyFlowFactor = in.ParamStudyFlowFactor;
     flow.ViewStoredHeat = in.resultOptions.ViewStoredHeat;
     flow.ShowDuduZuzoTemp = s.wiring.ShowDuduZuzoTemp;
+    flow.exportRow = in.ClassRows;
     // The set-up clears the ventilation loss (Vent 0 and 1) of the day type's sets but keeps the gain
     // (Vent 2), which every call books again: cleared here, it holds this call's gain only.
     ClearEffEneCost(in.Results->Resultat().Vent(2));

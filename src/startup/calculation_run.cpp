@@ -348,6 +348,7 @@ RunOutcome runOnce(CalculationRunGlobals &g, const ProgramRunRequest &request) {
     }
     // The heat-supply units' diagram follows the command window's switch of the moment.
     g.engine().wiring.ShowDuduZuzoTemp = mainModule().ShowDuduZuzoTemp;
+    inputs.in->ClassRows = request.classRows;
     return RunCalculation(*inputs.in, g.engine(), optionsFor(g, request));
 }
 

@@ -14,6 +14,7 @@
 
 namespace qel {
 
+class ClassBalanceRowSink;
 class ResultStore;
 struct EditedAirDayType;
 struct EngineState;
@@ -82,6 +83,8 @@ struct ProgramRunRequest {
     // false where the project holds a window's working copy for the run: a backup must hold only what the
     // user accepted
     bool backup = true;
+    // Sees the losses of every class the run computes (the transmission export); nullptr: none.
+    ClassBalanceRowSink *classRows = nullptr;
 };
 
 // Runs the open project once and shows its outcome: nothing when it completed, its messages (once each, in

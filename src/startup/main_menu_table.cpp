@@ -276,7 +276,7 @@ const MainMenuEntry kTable[] = {
         Row(1, "MNUData_sun", 101).at("Solinstrålning (INTERN)").opensModal("show_sun"),
         Row(1, "MNUHelp_ShowEnergy", 102).disabled().opensModal("ShowEnergy").waits(31),
         Row(1, "MNUData_sens", 103).at("Känslighet (INTERN)").run(C::NotImplemented),
-        Row(1, "MNUEnergyDistribution", 3544).opens("EnergyDistribution").waits(32),
+        Row(1, "MNUEnergyDistribution", 3544).opens("EnergyDistribution"),
         Row(1, "MNU_SolPer", "Sol och person värme").opens("Persol").waits(31),
         Row(1, "systems", 3545).opens("System"),
         Row(1, "MNUSpecEnergy", "Specifik energianvändning").at(5244).run(C::SpecificEnergy).waits(41),

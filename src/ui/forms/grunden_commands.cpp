@@ -38,6 +38,7 @@
 #include "heatsupply/forms/system_editor_lock.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
+#include "results/forms/energy_distribution_window.h"
 #include "hvac/forms/average_flow.h"
 #include "hvac/forms/calc_return_air.h"
 #include "hvac/forms/hum_in_air.h"
@@ -501,6 +502,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"MonthData", [] { showMonthData(); }},
         {"OptionRes", [] { showOptionRes(); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
+        {"EnergyDistribution", [] { showEnergyDistribution(); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
     };

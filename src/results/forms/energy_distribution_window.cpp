@@ -1,0 +1,679 @@
+#include "results/forms/energy_distribution_window.h"
+
+#include "climate/climate_globals.h"
+#include "common/forms/desktop_open.h"
+#include "common/forms/file_dialog.h"
+#include "common/forms/form_translation.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/program_services.h"
+#include "engine/engine_state.h"
+#include "engine/run_driver.h"
+#include "platform/atomic_file.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/printer_canvas.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/xlsx_writer.h"
+#include "printing/energy_distribution_page.h"
+#include "project/project_model.h"
+#include "results/forms/distribution_pie.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "settings/user_messages.h"
+#include "startup/calculation_run.h"
+#include "startup/program_state.h"
+#include "startup/transmission_export.h"
+#include "ui_energy_distribution_window.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLegend>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QValueAxis>
+
+#include <filesystem>
+
+namespace qel {
+
+using plat::toQString;
+
+namespace {
+
+constexpr int kTitleText = 7300;
+constexpr QColor kHighlight{255, 192, 128}; // &H80C0FF
+
+// The window's texts the language files lack: (number, Swedish, English).
+struct BuiltIn {
+    int n;
+    const char *sv;
+    const char *en;
+};
+constexpr BuiltIn kTexts[] = {
+    {7300, "Energifördelning", "Energy distribution"},
+    {7301, "Detaljerad uppdelning", "Detailed breakdown"},
+    {7302, "Visa för dag och natt", "Show day and night"},
+    {7303, "Transmission väggar", "Transmission walls"},
+    {7304, "Transmission fönster/portar", "Transmission windows/doors"},
+    {7305, "Transmission golv", "Transmission floor"},
+    {7306, "Transmission tak", "Transmission roof"},
+    {7307, "Transmission totalt", "Transmission total"},
+    {7308, "Luftläckage", "Air leakage"},
+    {7309, "Ventilation", "Ventilation"},
+    {7311, "Teckenstorlek", "Font size"},
+    {7312, "Visa teckenförklaring", "Show legend"},
+    {7313, "Kopiera som", "Copy as"},
+    {7314, "Bitmönstrad bild", "Bitmap picture"},
+    {7315, "Objekt bild", "Picture object"},
+    {7316, "Bildfil", "Picture file"},
+    {7317, "Kopiera text", "Copy text"},
+    {7318, "Transmission fönster", "Transmission windows"},
+    {7319, "Transmission portar", "Transmission doors"},
+    {7320, "Transmission väggar totalt", "Transmission walls total"},
+    {7321, "Transmission fönster totalt", "Transmission windows total"},
+    {7322, "Transmission portar totalt", "Transmission doors total"},
+    {7323, "Takkonstruktion", "Roof construction"},
+    {7324, "Takfönster", "Roof windows"},
+    {7325, "Transmission tak totalt", "Transmission roof total"},
+    {479, "Totalt", "Total"},
+};
+
+// Captions of controls without a text number, by language.
+struct BuiltInCaption {
+    const char *sv;
+    const char *en;
+};
+constexpr BuiltInCaption kAbsCaption{"Visa energier i Wh/m²", "Show energies in Wh/m²"};
+constexpr BuiltInCaption kVentCaption{"Räkna med ventilation", "Include ventilation"};
+constexpr BuiltInCaption kTransCaption{"Beräkna transmission", "Calculate transmission"};
+constexpr BuiltInCaption kOptionsCaption{"Egenskaper", "Options"};
+constexpr BuiltInCaption kFootnote{"* = Wh/m²,år", "* = Wh/m²,year"};
+constexpr BuiltInCaption kPrintGraph{"Skriv ut graf", "Print graph"};
+constexpr BuiltInCaption kCopyGraph{"Kopiera graf", "Copy graph"};
+// The result case is the part of the heat: 0 both, 1 lost, 2 gained.
+constexpr BuiltInCaption kParts[3] = {{"Förlust och tillskott", "Heat lost and gained"},
+                                      {"Värmeförlust", "Heat lost"},
+                                      {"Värmetillskott", "Heat gained"}};
+
+QColor qcolor(std::int32_t c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+Qt::BrushStyle hatch(int fillStyle) {
+    switch (fillStyle) {
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
+    }
+}
+
+// A legend box as the window shows it: the back colour under the fill style drawn in the fill colour.
+QImage legendImage(const LegendLook &look, QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    image.fill(qcolor(look.backColor));
+    QPainter p(&image);
+    p.fillRect(image.rect(), QBrush(qcolor(look.fillColor), hatch(look.fillStyle)));
+    p.setPen(Qt::black);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+void setBack(QWidget *w, const QColor &c) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, c);
+    w->setPalette(palette);
+    w->setAutoFillBackground(c.isValid());
+}
+
+} // namespace
+
+EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContext context, QWidget *parent)
+    : plat::Form(QStringLiteral("EnergyDistribution"), parent),
+      ui_(std::make_unique<Ui::EnergyDistribution>()), ctx_(std::move(context)) {
+    // The menu items are controls of the window; they are made before the form's controls.
+    auto *menuBar = new QMenuBar(this);
+    MNUEdit_ = add<plat::MenuItem>("MNUEdit");
+    MNUEdit_->setTag("45");
+    MNUEdit_->setCaption("45");
+    auto *edit = new QMenu(this);
+    MNUEdit_->setMenu(edit);
+    menuBar->addAction(MNUEdit_);
+    mnucopytext_ = add<plat::MenuItem>("mnucopytext");
+    mnucopytext_->setCaption("7317");
+    MNUCopyGraph_ = add<plat::MenuItem>("MNUCopyGraph");
+    mnuPrintgraph_ = add<plat::MenuItem>("mnuPrintgraph");
+    for (plat::MenuItem *m : {mnucopytext_, MNUCopyGraph_, mnuPrintgraph_})
+        edit->addAction(m);
+    mnuoption_ = add<plat::MenuItem>("mnuoption");
+    MNUCopy_ = add<plat::MenuItem>("MNUCopy");
+    MNUCopy_->setCaption("48");
+    MNUCancel_ = add<plat::MenuItem>("MNUCancel");
+    MNUCancel_->setCaption("287");
+    for (plat::MenuItem *m : {mnuoption_, MNUCopy_, MNUCancel_}) {
+        menuBar->addAction(m);
+        m->setVisible(false);
+    }
+    menuBar->setGeometry(0, 0, plat::twipsToPixels(10305), plat::twipsToPixels(300));
+
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::EnergyDistribution &u = *ui_;
+    const auto gather = [this](auto &target, const char *name) {
+        for (size_t i = 0; i < target.size(); ++i)
+            target[i] = find<std::remove_pointer_t<typename std::decay_t<decltype(target)>::value_type>>(
+                QString::fromLatin1(name), static_cast<int>(i));
+    };
+    gather(Benamning_, "Benamning");
+    gather(Dagvarde_, "Dagvarde");
+    gather(Nattvarde_, "Nattvarde");
+    gather(Totvarde_, "Totvarde");
+    gather(Shape_, "Shape");
+    gather(ub1_, "ub1");
+    for (plat::PictureBox *bar :
+         {u.Line1, u.Line2, u.Line3, u.Line4, u.Line5, u.Shape1_0, u.Shape1_1, u.Shape1_2})
+        setBack(bar, Qt::black);
+    // The panels cover what lies under them.
+    for (QWidget *panel : std::initializer_list<QWidget *>{u.OptionScreen, u.CopyHolder, u.Showdetal})
+        setBack(panel, palette().color(QPalette::Window));
+
+    connect(u.Detail, &QCheckBox::clicked, this, [this] { DrawAll(); });
+    connect(u.DayP, &QCheckBox::clicked, this, [this] { DrawAll(); });
+    connect(u.ABS_CH, &QCheckBox::clicked, this, [this] { DrawAll(); });
+    connect(u.Vent, &QCheckBox::clicked, this, [this] { DrawAll(); });
+    connect(u.TypeD, &QComboBox::activated, this, [this](int index) {
+        TypeData_ = index;
+        DrawAll();
+    });
+    u.Chart->onSeriesSelected = [this](int series) { selectSeries(series); };
+    u.Chart->onDataPointSelected = [this](int series, int) { selectSeries(series); };
+    u.Chart2->onSeriesSelected = [this](int slice) { selectSlice(slice); };
+    connect(u.Command2, &QPushButton::clicked, this, [this] {
+        if (ctx_.showTransForm)
+            ctx_.showTransForm();
+    });
+    u.Command2->setEnabled(static_cast<bool>(ctx_.showTransForm));
+    connect(u.EXCEL, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
+    connect(u.copytext, &QPushButton::clicked, this, [this] { copyText(); });
+    connect(mnucopytext_, &QAction::triggered, this, [this] { copyText(); });
+    connect(u.CopyGraph, &QPushButton::clicked, this, [this] { enterCopyMode(); });
+    connect(MNUCopyGraph_, &QAction::triggered, this, [this] { enterCopyMode(); });
+    connect(u.CopyGraphOption, &QPushButton::clicked, this, [this] { showOptions(); });
+    connect(mnuoption_, &QAction::triggered, this, [this] { showOptions(); });
+    connect(u.CopyGraphOk, &QPushButton::clicked, this, [this] { copyGraph(); });
+    connect(MNUCopy_, &QAction::triggered, this, [this] { copyGraph(); });
+    connect(u.CopyGraphCancel, &QPushButton::clicked, this, [this] { leaveCopyMode(); });
+    connect(MNUCancel_, &QAction::triggered, this, [this] { leaveCopyMode(); });
+    connect(mnuPrintgraph_, &QAction::triggered, this, [this] { mnuPrintgraph_Click(); });
+    connect(u.Command1, &QPushButton::clicked, this, [this] {
+        ui_->OptionScreen->hide();
+        if (CopyState_ == 1)
+            layoutCopyPanel();
+    });
+    connect(u.ok, &QPushButton::clicked, this, [this] { Unload(); });
+    // The distribution's print pages are not built yet.
+    u.Printme->setEnabled(false);
+    Form_Load();
+}
+
+EnergyDistributionForm::~EnergyDistributionForm() = default;
+
+std::string EnergyDistributionForm::text(int n) const {
+    return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
+}
+
+void EnergyDistributionForm::registerTexts() {
+    if (!ctx_.language)
+        return;
+    const bool sv = speaksSwedish(ctx_.language->DefinedLanguage);
+    for (const BuiltIn &t : kTexts)
+        DefaultLanguageString(*ctx_.language, static_cast<std::int16_t>(t.n), sv ? t.sv : t.en);
+}
+
+void EnergyDistributionForm::Form_Load() {
+    Ui::EnergyDistribution &u = *ui_;
+    registerTexts();
+    const bool sv = ctx_.language && speaksSwedish(ctx_.language->DefinedLanguage);
+    const auto say = [sv](const BuiltInCaption &c) { return QString::fromUtf8(sv ? c.sv : c.en); };
+    u.TypeD->Clear();
+    for (const BuiltInCaption &c : kParts)
+        u.TypeD->AddItem(say(c));
+    u.TypeD->setListIndex(1);
+    TypeData_ = 1;
+    u.ABS_CH->setCaption(say(kAbsCaption));
+    u.Vent->setCaption(say(kVentCaption));
+    u.Command2->setCaption(say(kTransCaption));
+    u.CopyGraphOption->setCaption(say(kOptionsCaption));
+    mnuoption_->setCaption(say(kOptionsCaption));
+    mnuPrintgraph_->setCaption(say(kPrintGraph));
+    MNUCopyGraph_->setCaption(say(kCopyGraph));
+    u.EnergySort_0->setCaption(say(kFootnote));
+    u.EnergySort_1->setCaption(say(kFootnote));
+    if (ctx_.language)
+        TranslateFormTexts(*this, *ctx_.language);
+    u.Vent->setChecked(true);
+    u.Showlegends->setChecked(true);
+    u.CopyOption_0->setChecked(true);
+    u.FontSizes->setBoxText("10");
+    u.OptionScreen->hide();
+    u.CopyHolder->hide();
+    const auto &legend = DistributionLegend();
+    for (size_t s = 0; s < Shape_.size(); ++s)
+        if (Shape_[s])
+            Shape_[s]->setImage(legendImage(legend[s], Shape_[s]->size()));
+    CopyState_ = 0;
+    setWidth(10305);
+    setHeight(5595);
+    CopyWidth_ = NormalWidth_ = Width();
+    CopyHeight_ = NormalHeight_ = Height();
+    DrawAll();
+    CopyState_ = 2;
+    // As the first display's resize does: the height of the layout.
+    setHeight(u.Detail->Value() != 0 ? 10050 : 5595);
+    NormalWidth_ = Width();
+    NormalHeight_ = Height();
+}
+
+EnergyDistributionTexts EnergyDistributionForm::textsOfLabels() const {
+    EnergyDistributionTexts t;
+    for (int r = 0; r < kDistributionRows; ++r)
+        t.Benamning[static_cast<size_t>(r)] =
+            plat::toStdString(Benamning_[static_cast<size_t>(r)]->Caption());
+    for (int g = 0; g < 4; ++g)
+        t.ub1[static_cast<size_t>(g)] = plat::toStdString(ub1_[static_cast<size_t>(g)]->Caption());
+    t.Dag = plat::toStdString(ui_->DagValueL2->Caption());
+    t.Natt = plat::toStdString(ui_->NattValueL2->Caption());
+    t.Totalt = plat::toStdString(ui_->TotValueL2->Caption());
+    return t;
+}
+
+void EnergyDistributionForm::DrawAll() {
+    Ui::EnergyDistribution &u = *ui_;
+    EnergyDistributionOptions o;
+    o.Detail = u.Detail->Value() != 0;
+    o.DayP = u.DayP->Value() == 1;
+    o.ABS_CH = u.ABS_CH->Value() == 1;
+    o.Vent = u.Vent->Value() == 1;
+    o.TypeData = TypeData_;
+    ResultatClass *R = ctx_.result ? ctx_.result() : nullptr;
+    if (R) {
+        model_ = DrawEnergyDistribution(ResultatEnergySource(*R), o, textsOfLabels(), ctx_.format);
+    } else {
+        // No result yet: every value shows "*".
+        struct Nothing : EnergySource {
+            float transmission(int, int, int) const override { return 0; }
+            float leakage(int, int) const override { return 0; }
+            float ventilation(int, int) const override { return 0; }
+        } nothing;
+        model_ = DrawEnergyDistribution(nothing, o, textsOfLabels(), ctx_.format);
+    }
+    u.EnergySort_0->setVisible(o.ABS_CH);
+    u.EnergySort_1->setVisible(o.ABS_CH);
+    const int keep = CopyState_;
+    CopyState_ = 0;
+    // The detailed panel covers the overview's table.
+    for (int r = 0; r <= 6; ++r)
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 Shape_[static_cast<size_t>(r)], Benamning_[static_cast<size_t>(r)],
+                 Dagvarde_[static_cast<size_t>(r)], Nattvarde_[static_cast<size_t>(r)],
+                 Totvarde_[static_cast<size_t>(r)]})
+            w->setVisible(!o.Detail);
+    for (QWidget *w : std::initializer_list<QWidget *>{u.DagValueL, u.NattValueL, u.TotValueL})
+        w->setVisible(!o.Detail);
+    u.EnergySort_0->setVisible(o.ABS_CH && !o.Detail);
+    if (o.Detail) {
+        u.Showdetal->move(0, plat::twipsToPixels(720));
+        u.Showdetal->show();
+        u.Showdetal->raise();
+        u.Chart2->hide();
+        setHeight(9450);
+        u.Chart->resize(u.Chart->width(), plat::twipsToPixels(7815));
+        u.ok->setTop(8460);
+        for (plat::CommandButton *b : {u.Command2, u.EXCEL, u.copytext, u.CopyGraph, u.Printme})
+            b->setTop(9300);
+    } else {
+        u.Showdetal->hide();
+        u.Chart2->setTable(model_.PieTable, model_.PieStartAngle, o.Vent);
+        u.Chart2->show();
+        for (plat::Control *c :
+             {static_cast<plat::Control *>(Shape_[6]), static_cast<plat::Control *>(Benamning_[6]),
+              static_cast<plat::Control *>(Dagvarde_[6]), static_cast<plat::Control *>(Nattvarde_[6]),
+              static_cast<plat::Control *>(Totvarde_[6])})
+            c->asWidget()->setVisible(o.Vent);
+        setHeight(4815);
+        u.ok->setTop(3300);
+        u.Chart->resize(u.Chart->width(), plat::twipsToPixels(2715));
+        for (plat::CommandButton *b : {u.Command2, u.EXCEL, u.copytext, u.CopyGraph, u.Printme})
+            b->setTop(4500);
+    }
+    showValues();
+    SetUpDistributionChart(model_, u.Chart->model());
+    u.Chart->Refresh();
+    CopyState_ = keep;
+    if (CopyState_ == 2 && WindowState() == 0) {
+        setHeight(o.Detail ? 10050 : 5595);
+        NormalWidth_ = Width();
+        NormalHeight_ = Height();
+    }
+    clearHighlight();
+}
+
+void EnergyDistributionForm::showValues() {
+    Ui::EnergyDistribution &u = *ui_;
+    const EnergyDistributionOptions &o = model_.options;
+    for (int r = 0; r < kDistributionRows; ++r) {
+        const auto &v = model_.values[static_cast<size_t>(r)];
+        Dagvarde_[static_cast<size_t>(r)]->setCaption(toQString(v[DayColumn]));
+        Nattvarde_[static_cast<size_t>(r)]->setCaption(toQString(v[NightColumn]));
+        Totvarde_[static_cast<size_t>(r)]->setCaption(toQString(v[TotalColumn]));
+    }
+    const bool three = o.DayP;
+    for (plat::Label *h : {u.DagValueL, u.NattValueL})
+        h->setVisible(three && !o.Detail);
+    for (plat::Label *h : {u.DagValueL2, u.NattValueL2})
+        h->setVisible(three);
+    u.TotValueL->setLeft(three ? 4860 : 2940);
+    u.TotValueL2->setLeft(three ? 4800 : 2880);
+    for (int r = 0; r < kDistributionRows; ++r) {
+        const bool overview = r <= 6;
+        const bool shown = overview ? !o.Detail && r <= 6 - model_.DroppedColumns : true;
+        Dagvarde_[static_cast<size_t>(r)]->setVisible(three && shown);
+        Nattvarde_[static_cast<size_t>(r)]->setVisible(three && shown);
+        Totvarde_[static_cast<size_t>(r)]->setLeft(three ? (overview ? 4860 : 4800)
+                                                         : (overview ? 2940 : 2880));
+    }
+    const int ruleEnd = three ? 5700 : 3840;
+    for (plat::PictureBox *line : {u.Line1, u.Line2, u.Line3, u.Line4, u.Line5})
+        line->setWidth(ruleEnd - line->Left());
+    for (plat::PictureBox *bar : {u.Shape1_0, u.Shape1_1, u.Shape1_2})
+        bar->setWidth(three ? 5535 : 3675);
+    // The detailed ventilation row, with its bar and separator, only when ventilation is counted.
+    for (QWidget *w : std::initializer_list<QWidget *>{Shape_[7], u.Shape1_2, Benamning_[7], Totvarde_[7]})
+        w->setVisible(o.Vent);
+    if (!o.Detail)
+        for (QWidget *w : std::initializer_list<QWidget *>{Shape_[6], Benamning_[6], Totvarde_[6]})
+            w->setVisible(o.Vent);
+    if (!o.Vent) {
+        Dagvarde_[7]->hide();
+        Nattvarde_[7]->hide();
+    }
+}
+
+void EnergyDistributionForm::clearHighlight() {
+    for (int r = 0; r < kDistributionRows; ++r)
+        for (plat::Label *l : {Benamning_[static_cast<size_t>(r)], Dagvarde_[static_cast<size_t>(r)],
+                               Nattvarde_[static_cast<size_t>(r)], Totvarde_[static_cast<size_t>(r)]})
+            setBack(l, QColor());
+}
+
+void EnergyDistributionForm::mark(int row) {
+    for (plat::Label *l : {Benamning_[static_cast<size_t>(row)], Dagvarde_[static_cast<size_t>(row)],
+                           Nattvarde_[static_cast<size_t>(row)], Totvarde_[static_cast<size_t>(row)]})
+        setBack(l, kHighlight);
+}
+
+void EnergyDistributionForm::selectSeries(int series) {
+    clearHighlight();
+    for (int row : RowsOfSeries(model_, series))
+        mark(row);
+}
+
+void EnergyDistributionForm::selectSlice(int slice) {
+    clearHighlight();
+    if (const int row = RowOfSlice(model_, slice); row >= 0)
+        mark(row);
+}
+
+void EnergyDistributionForm::copyText() {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(toQString(DistributionCopyText(model_)));
+}
+
+void EnergyDistributionForm::tell(const std::string &message) {
+    besideBox([&] { return tellUser(message); });
+}
+
+QString EnergyDistributionForm::mnuPrintgraph_Click() {
+    if (!ctx_.popt) {
+        tell(text(2730));
+        return {};
+    }
+    const QString pdf = plat::printPdfPath("qel-energifordelning.pdf", ctx_.printFolder);
+    bool written = false;
+    std::string error;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        const QImage chart = ui_->Chart->grab().toImage();
+        QImage pie;
+        if (!model_.options.Detail)
+            pie = ui_->Chart2->picture(ui_->Chart2->size());
+        // The clipboard ends with the last chart's picture, as the page took it from there.
+        QGuiApplication::clipboard()->setImage(pie.isNull() ? chart : pie);
+        PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
+        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+        EnergyDistributionPageInput in{model_, plat::toCanvasPicture(chart),
+                                       pie.isNull() ? CanvasPicture{} : plat::toCanvasPicture(pie),
+                                       text(kTitleText), frame};
+        written = PrintEnergyDistributionPage(job, in);
+        if (!written)
+            error = plat::toStdString(printer.errorString());
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    if (!written) {
+        tell(text(2730) + (error.empty() ? std::string() : ": " + error));
+        return {};
+    }
+    return pdf;
+}
+
+std::string EnergyDistributionForm::EXCEL_Click() {
+    if (!ctx_.runExport)
+        return {};
+    // Filled in place by the run; big, so it lives on the heap.
+    auto rows = std::make_unique<TransmissionExportRows>();
+    const std::optional<int> lowest = ctx_.runExport(*rows);
+    if (!lowest)
+        return {}; // the run has told its reason
+    const SheetCells sheet = TransmissionExportSheet(*rows, *lowest, text(2913), text(2893),
+                                                     ctx_.projectFile ? ctx_.projectFile() : "", text(2914),
+                                                     ctx_.changeStamp ? ctx_.changeStamp() : 0);
+    const std::string target =
+        plat::toStdString(plat::printPdfPath("qel-transmission.xlsx", ctx_.exportFolder));
+    const plat::XlsxResult written = plat::writeXlsx(target, sheet);
+    if (!written) {
+        tell(text(1307) + written.error);
+        return {};
+    }
+    openDocument(target);
+    return target;
+}
+
+void EnergyDistributionForm::showOptions() {
+    ui_->OptionScreen->show();
+    ui_->OptionScreen->raise();
+}
+
+void EnergyDistributionForm::enterCopyMode() {
+    CopyState_ = 0;
+    setWidth(CopyWidth_);
+    setHeight(CopyHeight_);
+    ui_->CopyHolder->move(0, 0);
+    ui_->CopyHolder->show();
+    ui_->CopyHolder->raise();
+    mnuoption_->setVisible(true);
+    MNUCancel_->setVisible(true);
+    MNUCopy_->setVisible(true);
+    MNUEdit_->setVisible(false);
+    CopyState_ = 1;
+    layoutCopyPanel();
+}
+
+void EnergyDistributionForm::layoutCopyPanel() {
+    Ui::EnergyDistribution &u = *ui_;
+    QWidget *body = u.Body;
+    body->resize(width(), height() - body->y());
+    u.CopyHolder->setGeometry(0, 0, body->width(), body->height());
+    const int inner = u.CopyHolder->height();
+    const int buttons = plat::twipsToPixels(300);
+    const int y = inner < buttons ? 0 : inner - buttons;
+    u.Chart3->setGeometry(0, 0, u.CopyHolder->width(), y > 0 ? y : inner);
+    for (plat::CommandButton *b : {u.CopyGraphCancel, u.CopyGraphOk, u.CopyGraphOption}) {
+        b->move(b->x(), y);
+        b->resize(b->width(), buttons);
+        b->raise();
+    }
+    SetUpDistributionChart(model_, u.Chart3->model());
+    u.Chart3->model().showLegend = u.Showlegends->Value() == 1;
+    u.Chart3->Refresh();
+    // A font size that is not a whole number keeps 10.
+    bool whole = false;
+    int size = u.FontSizes->BoxText().trimmed().toInt(&whole);
+    if (!whole || size < 1 || size > 200)
+        size = 10;
+    if (QChart *chart = u.Chart3->chart()) {
+        QFont font = chart->legend()->font();
+        font.setPointSize(size);
+        chart->legend()->setFont(font);
+        for (QAbstractAxis *axis : chart->axes()) {
+            QFont labels = axis->labelsFont();
+            labels.setPointSize(size);
+            axis->setLabelsFont(labels);
+            QFont title = axis->titleFont();
+            title.setPointSize(size);
+            axis->setTitleFont(title);
+        }
+    }
+    CopyWidth_ = Width();
+    CopyHeight_ = Height();
+}
+
+void EnergyDistributionForm::copyGraph() {
+    Ui::EnergyDistribution &u = *ui_;
+    const int option = u.CopyOption_1->isChecked() ? 1 : u.CopyOption_2->isChecked() ? 2 : 0;
+    if (option == 1) {
+        u.Chart3->EditCopy();
+    } else {
+        CopyState_ = 0;
+        ChartModel &m = u.Chart3->model();
+        m.backdropFilled = true;
+        m.backdropFramed = option == 2;
+        for (int s = 1; s <= m.columnCount(); ++s)
+            m.series(s).edgeStyle = PenStyle::Null;
+        u.Chart3->Refresh();
+        const QImage picture = u.Chart3->grab().toImage();
+        if (option == 0) {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setImage(picture);
+        } else {
+            FileDialogRequest request;
+            request.save = true;
+            request.filter = "Bitmap (*.bmp)|*.bmp";
+            request.defaultExtension = "BMP";
+            const std::string file = besideBox([&] { return askFile(this, request); });
+            if (!file.empty()) {
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                picture.save(&buffer, "BMP");
+                const plat::WriteResult written = plat::replaceFileAtomically(
+                    std::filesystem::path(file),
+                    std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+                if (!written)
+                    tell(written.error);
+            }
+        }
+    }
+    leaveCopyMode();
+}
+
+void EnergyDistributionForm::leaveCopyMode() {
+    CopyState_ = 0;
+    ui_->CopyHolder->hide();
+    setWidth(NormalWidth_);
+    setHeight(NormalHeight_);
+    mnuoption_->setVisible(false);
+    MNUCancel_->setVisible(false);
+    MNUCopy_->setVisible(false);
+    MNUEdit_->setVisible(true);
+    CopyState_ = 2;
+}
+
+void EnergyDistributionForm::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    if (!ui_)
+        return;
+    Ui::EnergyDistribution &u = *ui_;
+    u.Body->resize(width(), std::max(1, height() - u.Body->y()));
+    if (CopyState_ == 1) {
+        layoutCopyPanel();
+        return;
+    }
+    if (CopyState_ != 2 || WindowState() != 0)
+        return;
+    const double height = u.Detail->Value() != 0 ? 10050 : 5595;
+    if (std::abs(Height() - height) > 15) {
+        CopyState_ = 0;
+        setHeight(height);
+        CopyState_ = 2;
+    }
+    NormalWidth_ = Width();
+    NormalHeight_ = Height();
+    if (width() > u.Chart->x())
+        u.Chart->resize(width() - u.Chart->x(), u.Chart->height());
+}
+
+void showEnergyDistribution() {
+    plat::FormSlot<EnergyDistributionForm> &slot = windowSlot<EnergyDistributionForm>();
+    if (!slot.isLoaded()) {
+        EnergyDistributionContext c;
+        c.result = []() -> ResultatClass * {
+            ResultStore *store = programResultStore();
+            return store ? &store->Resultat() : nullptr;
+        };
+        c.language = &popt().Language();
+        c.format = machineNumberFormat();
+        c.runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
+            ProgramRunRequest request{"Energifördelning"};
+            request.classRows = &rows;
+            const RunOutcome &outcome = CalculateOpenProject(request);
+            if (outcome.status == RunStatus::Failed)
+                return std::nullopt;
+            return calculationRun().engine().climate.TempClassMin[0];
+        };
+        c.projectFile = [] { return project().Ps_AktuelProjectFile; };
+        c.changeStamp = [] { return project().Pv_ChangeTime; };
+        c.popt = &popt();
+        c.frameInputs = [] {
+            PageFrameInputs in = PageFrameInputsOf(project(), 1);
+            in.climateName = climate().ChosenSiteName;
+            return in;
+        };
+        slot.load(std::move(c));
+    }
+    slot.form()->showInFront();
+}
+
+} // namespace qel

@@ -1,0 +1,80 @@
+#include "startup/transmission_export.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace qel {
+
+void TransmissionExportRows::ExportClassBalanceRow(int t, const EnvelopePowers &powers,
+                                                   const vb::OffsetArray<float, 1, 2> &hours) {
+    rows_.at(t) = WriteEnergyDistRow(t, 0, powers, hours[1], hours[2]);
+    written_.at(t) = 1;
+    ++calls_;
+}
+
+const std::array<const char *, 23> &TransmissionExportHeadings() {
+    // In each group the columns hold south, east, west, north (the second unit of a group is the east
+    // facade's), so the captions follow the data.
+    static const std::array<const char *, 23> headings{"Transmision South façade [Wh/m²]",
+                                                       "Transmision East façade [Wh/m²]",
+                                                       "Transmision West façade [Wh/m²]",
+                                                       "Transmision North façade [Wh/m²]",
+                                                       "Transmision All Façade [Wh/m²]",
+                                                       "Transmision South windows [Wh/m²]",
+                                                       "Transmision East windows [Wh/m²]",
+                                                       "Transmision West windows [Wh/m²]",
+                                                       "Transmision North windows [Wh/m²]",
+                                                       "Transmision All windows [Wh/m²]",
+                                                       "Transmision South doors [Wh/m²]",
+                                                       "Transmision East doors [Wh/m²]",
+                                                       "Transmision West doors [Wh/m²]",
+                                                       "Transmision North doors [Wh/m²]",
+                                                       "Transmision All doors [Wh/m²]",
+                                                       "Transmision Ground slab [Wh/m²]",
+                                                       "Transmision Roof construction [Wh/m²]",
+                                                       "Transmision Roof windows [Wh/m²]",
+                                                       "Transmision Roof total [Wh/m²]",
+                                                       "Transmision Total [Wh/m²]",
+                                                       "Leakage [Wh/m²]",
+                                                       "Ventilation [Wh/m²]",
+                                                       "Duration [h]"};
+    return headings;
+}
+
+namespace {
+
+// The change stamp YYMMDDhhnnss as the number's text.
+std::string stampText(double stamp) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", std::floor(stamp));
+    return buf;
+}
+
+} // namespace
+
+SheetCells TransmissionExportSheet(const TransmissionExportRows &rows, int TempClassMin0,
+                                   const std::string &titleText, const std::string &noFileText,
+                                   const std::string &projectFile, const std::string &stampTitle,
+                                   double changeStamp) {
+    SheetCells sheet;
+    sheet.text(1, 1, titleText + (projectFile.empty() ? noFileText : projectFile));
+    sheet.text(1, 2, stampTitle + stampText(changeStamp));
+    sheet.text(2, 1, "FTemp [°C]");
+    const auto &headings = TransmissionExportHeadings();
+    for (int k = 1; k <= 23; ++k) {
+        sheet.text(2, 2 * k, headings[static_cast<size_t>(k - 1)]);
+        sheet.text(3, 2 * k, "Dag");
+        sheet.text(3, 2 * k + 1, "Natt");
+    }
+    for (int c = -100; c <= 100; ++c) {
+        if (!rows.written(c))
+            continue;
+        const EnergyDistRow &r = rows.row(c);
+        const int row = c - TempClassMin0 + 4;
+        for (int col = 1; col <= 47; ++col)
+            sheet.number(row, col, r.cells[col], {});
+    }
+    return sheet;
+}
+
+} // namespace qel
