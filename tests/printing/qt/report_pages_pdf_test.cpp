@@ -6,6 +6,8 @@
 #include "common/prompt.h"
 #include "common/recording_canvas.h"
 #include "engine/run_fixture.h"
+#include "loads/shema.h"
+#include "loads/shema_grupp.h"
 #include "platform/qt/print_ports.h"
 #include "platform/qt/printer_canvas.h"
 #include "printing/air_system_page.h"
@@ -39,6 +41,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -287,6 +290,7 @@ struct PrintedReport {
         o.scaleX = r.popt.prints().Scale_X1;
         o.scaleY = r.popt.prints().Scale_Y1;
         pdf = qeltest::readPdf(dir / "report.pdf", o);
+        // DUMP_WORDS=1 shows each page's words, for looking at a page that fails.
         if (std::getenv("DUMP_WORDS"))
             for (int page = 1; page <= pdf.pages; ++page) {
                 std::printf("--- page %d:", page);
@@ -395,6 +399,9 @@ TEST_F(ReportPagesPdf, KeyValuesReadBackOnTheirPages) {
                 {"setpoint heat", fixed(d.TotalPower.at(part), 2), "total power " + std::to_string(part)});
         expected.push_back({"setpoint heat", Report::firstWord(r.text(1022)), "day heading"});
     }
+    // The extra electricity page: its column heading and the last line's index, the project's count - 1.
+    expected.push_back({"extra electricity", Report::firstWord(r.text(837)), "description heading"});
+    expected.push_back({"extra electricity", std::to_string(r.p.Qe_Antal_ExtraEl - 1), "last line's index"});
     // Every page's frame: the climate name the run was given.
     for (const Section &s : pr.list)
         expected.push_back({s.name, r.text(1467) + ":Synthetic", "climate row"});
@@ -410,6 +417,33 @@ TEST_F(ReportPagesPdf, KeyValuesReadBackOnTheirPages) {
                                 [&](const std::string &w) { return w.find(e.word) != std::string::npos; });
         EXPECT_TRUE(found) << e.section << ": " << e.why << " \"" << e.word << "\"";
         ++checked;
+    }
+    // The air-system page's indoor temperatures of day type 1, each caption followed by its day and night
+    // values as the project holds them.
+    {
+        const int i = pr.sectionOf("air system");
+        const std::vector<std::string> words = pr.sectionWords(static_cast<size_t>(i));
+        const auto &lo = r.p.Lv_MinTillatenTemp, &set = r.p.Lv_BörTemp, &hi = r.p.Lv_MaxTillatenTemp;
+        const struct {
+            int caption;
+            float day, night;
+        } rows[] = {{2613, lo(1, 1), lo(1, 2)}, {2614, set(1, 1), set(1, 2)}, {2616, hi(1, 1), hi(1, 2)}};
+        for (const auto &row : rows) {
+            std::vector<std::string> seq;
+            std::string caption = r.text(row.caption);
+            for (size_t at = 0; at < caption.size();) {
+                const size_t end = std::min(caption.find(' ', at), caption.size());
+                if (end > at)
+                    seq.push_back(caption.substr(at, end - at));
+                at = end + 1;
+            }
+            seq.push_back(valueText(row.day));
+            seq.push_back(valueText(row.night));
+            const bool found = std::search(words.begin(), words.end(), seq.begin(), seq.end()) != words.end();
+            EXPECT_TRUE(found) << "air system: \"" << caption << "\" then " << seq[seq.size() - 2] << " "
+                               << seq.back();
+            ++checked;
+        }
     }
     RecordProperty("textsChecked", std::to_string(checked));
     std::printf("texts checked: %d\n", checked);
@@ -467,6 +501,107 @@ TEST_F(ReportPagesPdf, APrintoutLeavesTheSavedProjectByteForByte) {
     RecordProperty("projectBytes", std::to_string(pr.before.size()));
     std::printf("project bytes before and after: %zu, %zu, equal %d\n", pr.before.size(), pr.after.size(),
                 pr.before == pr.after);
+}
+
+// The default projects bring no schedules, so their schedule section is its frame alone. Six room
+// schedules of three change points (size 6 of 6.1 with no fan schedule; 6 x 5 rows) each take 0.3 cm for
+// the heading and the 4 cm chart below it from 6.2 cm: the fifth ends at 27.7, so the sixth heading, at
+// 28.0 below 25 cm, starts the second page.
+TEST(ReportSchedulePdf, TheBreakAt25CmGivesTheCountedPagesInThePdfAndThePreview) {
+    Report r;
+    ASSERT_NE(r.outcome.status, qel::RunStatus::Failed);
+    ASSERT_EQ(r.p.Ll_Max_rumstyper, 1);
+    qel::ShemaGrupp &GS = *r.run.schedules;
+    const std::string before = r.projectBytes();
+    const char *names[] = {"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"};
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_shared<qel::Shema>();
+        s->Namn = names[i];
+        s->Ntal = 3;
+        for (int k = 0; k <= 3; ++k) {
+            s->Mat(k, 0) = 360.0f * k;
+            s->Mat(k, 1) = k % 2 == 0 ? 2.0f : 0.0f;
+        }
+        s->Mat(4, 0) = 1440;
+        GS.setLShema(1, 1 + i / 2, 1 + i % 2, 1, s);
+    }
+    const std::string withSchedules = r.projectBytes();
+    qel::PrintJob counter{r.popt, {}};
+    qel::ScheduleSectionSize size;
+    const int pages = qel::PrintScheduleGroupPage(counter, {r.p, GS, 1}, size);
+    EXPECT_EQ(pages, 2);
+    EXPECT_FLOAT_EQ(size.sizeTotal, 6);
+    EXPECT_FLOAT_EQ(size.rowTotal, 30);
+    const auto print = [&](qel::PrintJob &job) {
+        qel::BeginPrintPage(job);
+        qel::ScheduleSectionSize s;
+        qel::PrintSchedulePage(job, r.frame, {r.p, GS, 1}, s);
+        qel::EndPrintDocument(job);
+    };
+
+    qeltest::TempDir dir;
+    PdfReadBack pdf;
+    {
+        PrinterCanvas printer(q(dir / "schedules.pdf"), PrinterCanvas::Output::Pdf);
+        printer.setPrintAllPages(true);
+        plat::QtPrinterControl control(printer);
+        qel::PrintDevices d;
+        d.printer = &printer;
+        d.printerControl = &control;
+        d.prompt = &r.prompt;
+        r.popt.prints().preview = qel::False;
+        qel::PrintJob job(r.popt, d);
+        print(job);
+        ASSERT_TRUE(printer.finish()) << printer.errorString().toStdString();
+        qeltest::PdfOrigin o;
+        o.scaleX = r.popt.prints().Scale_X1;
+        o.scaleY = r.popt.prints().Scale_Y1;
+        pdf = qeltest::readPdf(dir / "schedules.pdf", o);
+    }
+    for (const auto &m : r.prompt.messages)
+        ADD_FAILURE() << m.title << ": " << m.text;
+    ASSERT_TRUE(pdf.opened);
+    EXPECT_EQ(pdf.pages, pages);
+    const std::string title = Report::firstWord(r.text(886));
+    for (int page = 1; page <= pdf.pages; ++page)
+        EXPECT_NE(pdf.find(title, page), nullptr) << page;
+    // Five headings on the first page, the sixth on the second; the headings' names run into the text
+    // before them, so they are looked for inside the words.
+    const auto pageOf = [&](const std::string &name) {
+        for (const qeltest::PdfWord &w : pdf.words)
+            if (w.text.find(name) != std::string::npos)
+                return w.page;
+        return 0;
+    };
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(pageOf(names[i]), i < 5 ? 1 : 2) << names[i];
+
+    // The preview: the same texts on the preview page, nothing on the printer.
+    PrinterCanvas printer(q(dir / "preview.pdf"), PrinterCanvas::Output::Pdf);
+    qel::RecordingCanvas page{844, 1176, 96};
+    NoPreviewImages images;
+    qel::PrintDevices d;
+    d.printer = &printer;
+    d.previewPage = &page;
+    d.previewImages = &images;
+    d.prompt = &r.prompt;
+    r.popt.prints().preview = qel::True;
+    qel::PrintJob job(r.popt, d);
+    print(job);
+    r.popt.prints().preview = qel::False;
+    std::vector<std::string> previewTexts, pdfTexts;
+    for (const qel::CanvasCall &c : page.calls())
+        if (c.op == "text")
+            previewTexts.push_back(c.text);
+    for (int p = 1; p <= pdf.pages; ++p)
+        for (const std::string &w : pdf.texts(p))
+            pdfTexts.push_back(w);
+    const auto a = characters(pdfTexts), b = characters(previewTexts);
+    EXPECT_TRUE(a == b) << missing(a, b);
+    EXPECT_TRUE(printer.finish());
+    EXPECT_TRUE(printer.writtenFiles().isEmpty());
+    EXPECT_TRUE(r.projectBytes() == withSchedules) << "the printout changed the project";
+    EXPECT_FALSE(before == withSchedules) << "the schedules are part of the saved project";
 }
 
 } // namespace
