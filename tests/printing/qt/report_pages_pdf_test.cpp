@@ -16,7 +16,9 @@
 #include "printing/extra_electricity_page.h"
 #include "printing/internal_loads_page.h"
 #include "printing/internal_use_page.h"
+#include "printing/monthly_operation_page.h"
 #include "printing/page_frame.h"
+#include "printing/picture_placement.h"
 #include "printing/print_job.h"
 #include "printing/results_pages.h"
 #include "printing/schedule_pages.h"
@@ -59,6 +61,30 @@ class NoPreviewImages : public qel::PreviewImages {
 public:
     int shown = 0;
     void showImage(int, const qel::CanvasPicture &, double, double, double, double) override { ++shown; }
+};
+
+// The hidden strip of twelve month bars: 6 cm by 1.5 cm, 1200 by 300 in its own scale, rendered as a
+// small grey picture.
+class GreyStrip : public qel::MonthBarStrip, public qel::PictureBoxPort {
+public:
+    qel::PictureBoxPort &box() override { return *this; }
+    void setBar(int, double, double, double, double) override {}
+    double widthTwips() const override { return 6 * qel::kTwipsPerCm; }
+    double heightTwips() const override { return 1.5 * qel::kTwipsPerCm; }
+    double scaleWidth() const override { return 1200; }
+    double scaleHeight() const override { return 300; }
+    bool autoRedraw() const override { return redraw; }
+    void setAutoRedraw(bool on) override { redraw = on; }
+    qel::CanvasPicture renderWithChildren() override {
+        qel::CanvasPicture p;
+        p.width = 2;
+        p.height = 1;
+        p.argb = {0xff808080u, 0xff808080u};
+        return p;
+    }
+    void freezeAsBackground(const qel::CanvasPicture &) override {}
+    void clearArea(double, double) override {}
+    bool redraw = false;
 };
 
 // One section of the printout: its title's first word, the pages the count functions give, the printing.
@@ -185,6 +211,11 @@ struct Report {
                        firstWord(text(qel::ExtraElPageCount(p.Qe_Antal_ExtraEl, 1) == 1 ? 817 : 2689)),
                        qel::ExtraElPageCount(p.Qe_Antal_ExtraEl, 1), [this](qel::PrintJob &job) {
                            qel::PrintExtraElectricalPage(job, frame, 1, {nullptr, &p});
+                       }});
+        out.push_back({"monthly operation", "Månadsdrifttider", 1, [this](qel::PrintJob &job) {
+                           GreyStrip strip;
+                           qel::PrintMonthOperationPage(job, frame, qel::MonthOperationFromProject(p, ","),
+                                                        strip);
                        }});
         out.push_back({"batch", firstWord(text(2487)),
                        qel::BatchPageCount(frame.Qe_ZonAntalTime, frame.Qe_ZonAntalArea),
@@ -402,6 +433,16 @@ TEST_F(ReportPagesPdf, KeyValuesReadBackOnTheirPages) {
     // The extra electricity page: its column heading and the last line's index, the project's count - 1.
     expected.push_back({"extra electricity", Report::firstWord(r.text(837)), "description heading"});
     expected.push_back({"extra electricity", std::to_string(r.p.Qe_Antal_ExtraEl - 1), "last line's index"});
+    // The monthly operation page: the whole building's year and January as the project stores them, in
+    // percent (MonthRunMode(2) = 1) or days, as whole numbers.
+    {
+        const int pair = r.p.MonthRunMode(2) == 1 ? 1 : 2;
+        for (int m : {0, 1})
+            expected.push_back({"monthly operation",
+                                std::to_string(static_cast<int>(r.p.MonthRunLink(pair, 0, m))),
+                                "building, month " + std::to_string(m)});
+        expected.push_back({"monthly operation", "Totalt", "year heading"});
+    }
     // Every page's frame: the climate name the run was given.
     for (const Section &s : pr.list)
         expected.push_back({s.name, r.text(1467) + ":Synthetic", "climate row"});
