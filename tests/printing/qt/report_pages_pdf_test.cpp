@@ -509,13 +509,10 @@ TEST_F(ReportPagesPdf, ThePreviewShowsTheSameTextsAndLeavesThePrinterAlone) {
     r.popt.prints().preview = qel::True;
     qel::PrintJob job(r.popt, d);
     std::vector<std::vector<std::string>> texts(pr.list.size());
-    std::vector<double> sizes;
     r.printAll(job, pr.list, [&](size_t i) {
         for (const qel::CanvasCall &c : page.calls())
-            if (c.op == "text") {
+            if (c.op == "text")
                 texts[i].push_back(c.text);
-                sizes.push_back(c.fontSize);
-            }
         page.clearCalls();
     });
     r.popt.prints().preview = qel::False;
