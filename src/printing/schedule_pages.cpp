@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/schedule_chart.h"
 #include "settings/program_settings.h"
 
@@ -72,17 +73,7 @@ private:
     void field(const std::string &label, double x, double width) {
         if (!drawing())
             return;
-        LabelValueField f;
-        f.label = label;
-        f.x = x;
-        f.y = Y_;
-        f.width = width;
-        f.height = 0.6;
-        f.labelSize = 8;
-        f.valueSize = 8;
-        f.lineWidth = 1;
-        f.frame = 0;
-        PrintLabelValueField(job_, f);
+        PrintLabelValueField(job_, PlainField(label, x, Y_, width, 0.6, 8, 8));
     }
     void heading(const std::string &label) { field(label, 1.5, 17); }
     void listLine(const std::string &label) { field(label, 7, 12); }
@@ -155,7 +146,7 @@ private:
 };
 
 void showError(PrintJob &job, const std::exception &e) {
-    job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT SHEMAX");
+    ShowPageError(job, e, "PRINTOUT SHEMAX");
 }
 
 } // namespace
