@@ -294,13 +294,8 @@ private:
             for (int i = 1; i <= N + 1; ++i) {
                 const std::string start = end;
                 end = ScheduleTimeText(S.Mat(i, 0));
-                const float v = S.Mat(i - 1, 1);
-                if (v == 0)
-                    level = text(909);
-                else if (v == 0.5f)
-                    level = text(2229);
-                else if (v == 1)
-                    level = text(2228);
+                if (const auto t = FanLevelTextNumber(S.Mat(i - 1, 1)))
+                    level = text(*t);
                 listRow += 1;
                 if (i == 10) {
                     listRow -= 9;

@@ -103,13 +103,8 @@ private:
             Y_ += kRowPitch; // this list never breaks the page
             const std::string start = end;
             end = ScheduleTimeText(s.Mat(i, 0));
-            const float L = s.Mat(i - 1, 1);
-            if (L == 0)
-                level = text(909);
-            else if (L == 0.5f)
-                level = text(2229);
-            else if (L == 1)
-                level = text(2228);
+            if (const auto t = FanLevelTextNumber(s.Mat(i - 1, 1)))
+                level = text(*t);
             listLine(text(2364) + start + text(305) + end + text(2621) + level);
         }
         if (Y_ < kFanListBottom)
@@ -150,6 +145,16 @@ void showError(PrintJob &job, const std::exception &e) {
 }
 
 } // namespace
+
+std::optional<int> FanLevelTextNumber(float level) {
+    if (level == 0)
+        return 909;
+    if (level == 0.5f)
+        return 2229;
+    if (level == 1)
+        return 2228;
+    return std::nullopt;
+}
 
 std::string ScheduleTimeText(float minutes) {
     const int m = vb::CInt(minutes);
