@@ -70,6 +70,19 @@ void indoorFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid) {
     DrawDegreeTicks(d, 11, 44, 0.7, axis);
 }
 
+// The duration axis of the flow and power frames, in hours or in percent with its caption; ticks and
+// labels scale with the frame's top.
+void durationAxis(DiagramCall &c, int dayPart, int hourAxisPosition, double captionY, double top,
+                  RgbColor axis, std::string &LA) {
+    if (c.options.HourScale) {
+        c.draw.DrawHourAxis(hourAxisPosition, dayPart == 1 ? 11 : 21, axis);
+        return;
+    }
+    c.draw.PrintTextAt(1, 50, captionY, c.texts.Strings(2680));
+    LA = "2";
+    percentAxis(c, -top / 80, -top / 60, -top / 40, -top / 12, axis);
+}
+
 void flowFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid, std::string &LA) {
     DiagramDrawing &d = c.draw;
     const DiagramOptions &o = c.options;
@@ -102,13 +115,7 @@ void flowFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid, std::s
     d.LineW(4);
     LA = "1";
     d.DrawPageLine(0, 0, 100, 0, axis);
-    if (o.HourScale) {
-        d.DrawHourAxis(2, dayPart == 1 ? 11 : 21, axis);
-    } else {
-        d.PrintTextAt(1, 50, 1000.0 / 6, c.texts.Strings(2680));
-        LA = "2";
-        percentAxis(c, -1000.0 / 80, -1000.0 / 60, -1000.0 / 40, -1000.0 / 12, axis);
-    }
+    durationAxis(c, dayPart, 2, 1000.0 / 6, 1000, axis, LA);
     LA = "4";
     const char *pattern = S > 99 ? "0" : S > 9 ? "0.0" : "0.00";
     c.frame.FlowAxisFactor = static_cast<float>(1000 / S);
@@ -145,13 +152,7 @@ void powerFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid, std::
     d.LineW(5);
     LA = "1";
     d.DrawPageLine(0, 0, 100, 0, axis);
-    if (o.HourScale) {
-        d.DrawHourAxis(0, dayPart == 1 ? 11 : 21, axis);
-    } else {
-        d.PrintTextAt(1, 50, -E / 6, c.texts.Strings(2680));
-        LA = "2";
-        percentAxis(c, -E / 80, -E / 60, -E / 40, -E / 12, axis);
-    }
+    durationAxis(c, dayPart, 0, -E / 6, E, axis, LA);
     LA = "3";
     d.PrintVerticalText(-10, -E / 8, c.texts.Strings(989));
     d.PrintTextAt(0, -10, E, "[W/m²]");
