@@ -1,5 +1,5 @@
 #pragma once
-// Scale pieces the temperature frames of the duration diagrams share, in diagram units: the percent axis
+// Scale marks the temperature frames of the duration diagrams share, in diagram units: the percent axis
 // under the indoor temperatures and the whole-degree ticks on both side axes (x 0 and x 100).
 #include "printing/diagram_drawing.h"
 
