@@ -1,6 +1,7 @@
 #include "printing/air_handling_diagram.h"
 
 #include "platform/vb.h"
+#include "printing/diagram_colours.h"
 #include "printing/diagram_texts.h"
 #include "printing/duration_diagram_tables.h"
 #include "results/result_support.h"
@@ -11,22 +12,8 @@
 namespace qel {
 
 namespace {
-constexpr RgbColor kBlue = 0xFF0000;
-constexpr RgbColor kRed = 0x0000FF;
-constexpr RgbColor kGrey = 0x808080;
-constexpr RgbColor kLightGrey = 0xE0E0E0;
-constexpr RgbColor kDarkGreen = 0x008000;
-constexpr RgbColor kOlive = 0x00C0C0;
-constexpr RgbColor kBrown = 0x0040C0;
-constexpr RgbColor kMagenta = 0xFF00FF;
-constexpr RgbColor kCyan = 0xFFFF00;
-constexpr RgbColor kYellow = 0x00FFFF;
-constexpr RgbColor kGreen = 0x00FF00;
-constexpr RgbColor kLightBlue = 0xFFE0E0;
-constexpr RgbColor kLightRed = 0xE0E0FF;
-
 bool flowModeColour(double mode, bool vertical, RgbColor &colour) {
-    static constexpr RgbColor kModes[] = {kBlack, kLightGrey, kBlue, kRed, kGreen, kMagenta, kYellow, kCyan};
+    static constexpr RgbColor kModes[] = {kBlack, kPaleGrey, kBlue, kRed, kGreen, kMagenta, kYellow, kCyan};
     for (int m = -1; m <= 6; ++m)
         if (mode == m) {
             colour = m == 0 && vertical ? kWhite : kModes[m + 1];
@@ -61,196 +48,255 @@ double TruncatedDesignFlow(float flow) {
     return vb::Fix(static_cast<float>(flow * 100.0f)) / 100.0;
 }
 
-void DrawClimateFlowDiagram(DiagramCall &c, int p, int selector) {
-    try {
-        DiagramDrawing &d = c.draw;
-        const DiagramOptions &o = c.options;
-        const DurationDiagramTables &t = c.tables;
-        const AirPathTables *air = t.airPath;
-        const int u = c.USERDAY_I;
-        const bool bars = o.CurvesAsBars;
-        const std::int16_t system = t.Qe_Systemval(u);
-        const bool S3 = system >= 1 && system <= 3;
-        const bool S4 = system >= 1 && system <= 4;
-        const int M = system != 0 ? selector : 5;
-        const int cmin = t.TempClassMin(p);
-        const int cmax = t.TempClassMax(p);
-        auto tableB = [&](int k) { return static_cast<double>(air->AirTempTableB.at(u).at(p).at(k)); };
-        auto tableC = [&](int k) { return static_cast<double>(air->AirTempTableC.at(u).at(p).at(k)); };
+namespace {
 
-        auto marker = [&](bool left, double v, RgbColor colour) {
-            const double x0 = left ? 0 : 100;
-            const double tip = left ? -3 : 103;
-            d.DrawPageLine(x0, v, tip, v + 0.3, colour);
-            d.DrawPageLine(x0, v, tip, v - 0.3, colour);
-        };
-        marker(true, t.TempOfClass(p, cmin), kBlue);
-        if (air)
-            marker(false, tableC(cmax), kBrown);
-        marker(false, t.TempOfClass(p, cmax), kRed);
-        const double minimum = t.Lv_MinTillatenTemp(u);
-        d.DrawPageLine(t.MinTempMarkerX(p), minimum - 5, t.MinTempMarkerX(p), minimum + 5, kRed);
-        d.DrawPageLine(0, 40, 0, 45, kRed);
-        d.DrawPageLine(100, 40, 100, 45, kRed);
-        d.DrawPageLine(0, 40, 100, 40, kRed);
-        d.DrawPageLine(0, 45, 100, 45, kRed);
+// What one class of outdoor temperature draws, in diagram units; B to G are the air path's tables.
+struct ClassValues {
+    double x, To, Ti, lowest, highest, yF, supply, recovery, B, C, F, D, E, G, share;
+};
+
+// One day part's climate and air-flow curves: the end markers, the flow band, then the classes from the
+// coldest to the warmest, and the legend.
+class ClimateFlowCurves {
+public:
+    ClimateFlowCurves(DiagramCall &c, int p, int selector)
+        : c_(c), d_(c.draw), o_(c.options), t_(c.tables), air_(t_.airPath), u_(c.USERDAY_I), p_(p),
+          bars_(o_.CurvesAsBars), system_(t_.Qe_Systemval(u_)), S3_(system_ >= 1 && system_ <= 3),
+          S4_(system_ >= 1 && system_ <= 4), M_(system_ != 0 ? selector : 5), cmin_(t_.TempClassMin(p)),
+          cmax_(t_.TempClassMax(p)) {}
+
+    void draw() {
+        endMarkers();
+        flowBand();
+        classes();
+        legend();
+    }
+
+private:
+    double tableB(int k) const { return static_cast<double>(air_->AirTempTableB.at(u_).at(p_).at(k)); }
+    double tableC(int k) const { return static_cast<double>(air_->AirTempTableC.at(u_).at(p_).at(k)); }
+
+    void marker(bool left, double v, RgbColor colour) { DrawEndMarker(d_, left, v, 0.3, colour); }
+
+    void endMarkers() {
+        marker(true, t_.TempOfClass(p_, cmin_), kBlue);
+        if (air_)
+            marker(false, tableC(cmax_), kBrown);
+        marker(false, t_.TempOfClass(p_, cmax_), kRed);
+        const double minimum = t_.Lv_MinTillatenTemp(u_);
+        d_.DrawPageLine(t_.MinTempMarkerX(p_), minimum - 5, t_.MinTempMarkerX(p_), minimum + 5, kRed);
+    }
+
+    // The box of the air flow, 40 to 45, with the flow limits and the design flow above it.
+    void flowBand() {
+        d_.DrawPageLine(0, 40, 0, 45, kRed);
+        d_.DrawPageLine(100, 40, 100, 45, kRed);
+        d_.DrawPageLine(0, 40, 100, 40, kRed);
+        d_.DrawPageLine(0, 45, 100, 45, kRed);
         for (int i = 4; i <= 7; ++i)
-            d.DrawPageLine(t.FlowLimitShares(i), 45, t.FlowLimitShares(i), 40, kRed);
-        const float design = t.Qe_SupplyAirFlow_Dim(u);
-        if (S4)
-            d.PrintTextAt(1, 50, 38,
-                          c.texts.Strings(2717) +
-                              vb::CStr(TruncatedDesignFlow(design), o.format.decimalSign) + " l/s·m²");
+            d_.DrawPageLine(t_.FlowLimitShares(i), 45, t_.FlowLimitShares(i), 40, kRed);
+        design_ = t_.Qe_SupplyAirFlow_Dim(u_);
+        if (S4_)
+            d_.PrintTextAt(1, 50, 38,
+                           c_.texts.Strings(2717) +
+                               vb::CStr(TruncatedDesignFlow(design_), o_.format.decimalSign) + " l/s·m²");
+    }
 
-        struct Values {
-            double x, To, Ti, lowest, highest, yF, supply, recovery, B, C, F, D, E, G, share;
-        };
-        auto valuesOf = [&](int k) {
-            Values v{};
-            v.x = t.Kv_FikPartOfYear(p, k);
-            v.To = t.TempOfClass(p, k);
-            v.Ti = t.ReturnTemp_Room(u, p, k);
-            v.lowest = t.ReturnTemp_Room(u, -1, k);
-            v.highest = t.ReturnTemp_Room(u, 0, k);
-            const double F = t.AirFlowByClass(u, p, k);
-            v.yF = design == 0 ? 40 : std::max(40.0, 40 + 5 * F / design);
-            v.supply = t.SupplyAirByTempClass(u, p, k);
-            v.recovery = t.AfterRecoveryTempTable(u, p, k);
-            if (air) {
-                v.B = tableB(k);
-                v.C = tableC(k);
-                v.D = air->AirTempTableD.at(u).at(p).at(k);
-                v.E = air->AirTempTableE.at(u).at(p).at(k);
-                v.F = air->AirTempTableF.at(u).at(p).at(k);
-                v.G = air->AirTempTableG.at(u).at(p).at(k);
-            }
-            v.share = S3 ? t.FlowShareByClass(p, k) * 5 + 40 : 40;
-            return v;
-        };
+    ClassValues valuesOf(int k) const {
+        ClassValues v{};
+        v.x = t_.Kv_FikPartOfYear(p_, k);
+        v.To = t_.TempOfClass(p_, k);
+        v.Ti = t_.ReturnTemp_Room(u_, p_, k);
+        v.lowest = t_.ReturnTemp_Room(u_, -1, k);
+        v.highest = t_.ReturnTemp_Room(u_, 0, k);
+        const double F = t_.AirFlowByClass(u_, p_, k);
+        v.yF = design_ == 0 ? 40 : std::max(40.0, 40 + 5 * F / design_);
+        v.supply = t_.SupplyAirByTempClass(u_, p_, k);
+        v.recovery = t_.AfterRecoveryTempTable(u_, p_, k);
+        if (air_) {
+            v.B = tableB(k);
+            v.C = tableC(k);
+            v.D = air_->AirTempTableD.at(u_).at(p_).at(k);
+            v.E = air_->AirTempTableE.at(u_).at(p_).at(k);
+            v.F = air_->AirTempTableF.at(u_).at(p_).at(k);
+            v.G = air_->AirTempTableG.at(u_).at(p_).at(k);
+        }
+        v.share = S3_ ? t_.FlowShareByClass(p_, k) * 5 + 40 : 40;
+        return v;
+    }
+
+    void classes() {
         // The starting values are those of the class of the lowest outdoor temperature.
-        const int start = static_cast<int>(vb::Int(2 * static_cast<double>(t.ClimateMinTempDayPart(p))));
-        Values prev = valuesOf(start);
+        const int start = static_cast<int>(vb::Int(2 * static_cast<double>(t_.ClimateMinTempDayPart(p_))));
+        ClassValues prev = valuesOf(start);
         prev.x = 0;
         prev.share = 40;
-        const bool advanced = t.AdvancedExchangerCurves(u) && S3;
-        const float leftLimit = t.FlowLimitShares(p == 1 ? 4 : 6);
-        const float rightLimit = t.FlowLimitShares(p == 1 ? 5 : 7);
-        for (int k = cmin; k <= cmax; ++k) {
-            const Values v = valuesOf(k);
-            const double x = v.x;
-            const double px = prev.x;
-            const double F = t.AirFlowByClass(u, p, k);
-            if (F > 0) {
-                switch (M) {
-                case 0:
-                    if (S3 && v.recovery > v.To)
-                        d.DrawPageLine(x, v.recovery, x, v.To, kRed);
-                    if (S3 && v.To > v.recovery && v.To > v.Ti && t.Qe_CoolRegen(u))
-                        d.DrawPageLine(x, v.recovery, x, v.To, kBlue);
-                    break;
-                case 1:
-                    if (S3 && v.supply > v.recovery)
-                        d.DrawPageLine(x, v.supply, x, v.recovery, kRed);
-                    break;
-                case 2:
-                    if (!air || !S3 || v.To <= v.supply)
-                        break;
-                    if (t.Qe_CoolRegen(u)) {
-                        if (v.To < v.Ti) {
-                            d.DrawPageLine(x, v.supply, x, v.C, kBlue);
-                        } else {
-                            const double share = 1 - t.TempClassModeInt(u, k) / 100.0;
-                            d.DrawPageLine(x, v.supply, x, v.Ti + share * (v.To - v.Ti), kBlue);
-                            d.DrawPageLine(x, v.To, x, v.C, kBlue);
-                        }
-                    } else {
-                        d.DrawPageLine(x, v.supply, x, v.C, kBlue);
-                    }
-                    break;
-                case 3:
-                    if (air && S3 && v.B > v.supply)
-                        d.DrawPageLine(x, v.B, x, v.supply, kRed);
-                    break;
-                case 4:
-                    if (air)
-                        d.DrawPageLine(x, v.B, x, v.Ti, kBlue);
-                    break;
-                default:
-                    break;
-                }
+        advanced_ = t_.AdvancedExchangerCurves(u_) && S3_;
+        leftLimit_ = t_.FlowLimitShares(p_ == 1 ? 4 : 6);
+        rightLimit_ = t_.FlowLimitShares(p_ == 1 ? 5 : 7);
+        for (int k = cmin_; k <= cmax_; ++k) {
+            const ClassValues v = valuesOf(k);
+            const double F = t_.AirFlowByClass(u_, p_, k);
+            if (F > 0)
+                selectedStep(v, k);
+            if (S4_) {
+                flowLine(prev, v, k);
+                if (bars_)
+                    barCurves(prev, v, F);
+                else
+                    lineCurves(prev, v);
             }
-            if (S4) {
-                const double mode = t.FlowModeByClass(k);
-                RgbColor vertical = 0, horizontal = 0;
-                const bool coloured =
-                    flowModeColour(mode, true, vertical) && flowModeColour(mode, false, horizontal);
-                if (bars) {
-                    if (coloured) {
-                        d.DrawPageLine(px, prev.yF, px, v.yF, vertical);
-                        d.DrawPageLine(px, v.yF, x, v.yF, horizontal);
-                    }
-                } else if (coloured) {
-                    d.DrawPageLine(px, prev.yF, x, v.yF, horizontal);
-                }
-                if (x < leftLimit)
-                    d.DrawPageLine(x, v.yF, x, 40, kRed);
-                if (x > rightLimit)
-                    d.DrawPageLine(x, v.yF, x, 40, kBlue);
-                if (bars) {
-                    if (S3) {
-                        shade(d, px, x, v.lowest, v.Ti, kLightBlue);
-                        shade(d, px, x, v.Ti, v.highest, kLightRed);
-                    }
-                    d.DrawPageLine(px, v.Ti, x, v.Ti, kGrey);
-                    DrawCurveSegment(d, true, px, prev.To, x, v.To, kBlack);
-                    if (advanced && air) {
-                        d.DrawPageLine(px, prev.D, x, prev.D, kDarkGreen);
-                        d.DrawPageLine(px, prev.E, x, prev.E, kDarkGreen);
-                    }
-                    if (system > 0 && S3) {
-                        DrawCurveSegment(d, true, px, prev.supply, x, v.supply, kBlue);
-                        DrawCurveSegment(d, true, px, prev.recovery, x, v.recovery, kBlue);
-                        if (F > 0)
-                            DrawCurveSegment(d, true, px, prev.recovery - 0.2, x, v.recovery - 0.2, kRed);
-                        if (air) {
-                            DrawCurveSegment(d, true, px, prev.C, x, v.C, kGrey);
-                            DrawCurveSegment(d, true, px, prev.B + 0.2, x, v.B + 0.2, kDarkGreen);
-                        }
-                    }
-                } else {
-                    d.DrawPageLine(px, prev.Ti, x, v.Ti, kGrey);
-                    d.DrawPageLine(px, prev.To, x, v.To, kBlack);
-                    if (system > 0 && S3) {
-                        d.DrawPageLine(px, prev.supply, x, v.supply, kBlue);
-                        d.DrawPageLine(px, prev.recovery - 0.2, x, v.recovery - 0.2, kRed);
-                        if (air) {
-                            d.DrawPageLine(px, prev.F, x, v.F, kMagenta);
-                            d.DrawPageLine(px, prev.C, x, v.C, kGrey);
-                            d.DrawPageLine(px, prev.B + 0.2, x, v.B + 0.2, kDarkGreen);
-                        }
-                    }
-                }
-            }
-            if (S3)
-                DrawCurveSegment(d, true, px, prev.share, x, v.share, kCyan);
-            if (air)
-                d.DrawPageLine(px, prev.G, x, v.G, kBlack);
-            if (advanced && air) {
-                d.DrawPageLine(px, prev.D, x, v.D, kOlive);
-                d.DrawPageLine(px, prev.E, x, v.E, kOlive);
-            }
+            airPathCurves(prev, v);
             prev = v;
         }
-        d.PrintTextAt(1, 50, -20, c.texts.Strings(2719));
-        if (S3) {
-            d.PrintTextAt(1, 50, -17.5, c.texts.Strings(7567));
-            d.PrintTextAt(1, 50, -25, c.texts.Strings(2721));
-            d.PrintTextAt(1, 50, -27.5, c.texts.Strings(2722));
-            d.PrintTextAt(1, 50, -22.5, c.texts.Strings(2720));
-        }
-    } catch (const std::exception &e) {
-        ReportCurveError(c, e, 2715, "Module:GLOBAL-Draw_Klimat_FTemp");
     }
+
+    // The vertical line of the treatment step the selector picks.
+    void selectedStep(const ClassValues &v, int k) {
+        const double x = v.x;
+        switch (M_) {
+        case 0:
+            if (S3_ && v.recovery > v.To)
+                d_.DrawPageLine(x, v.recovery, x, v.To, kRed);
+            if (S3_ && v.To > v.recovery && v.To > v.Ti && t_.Qe_CoolRegen(u_))
+                d_.DrawPageLine(x, v.recovery, x, v.To, kBlue);
+            break;
+        case 1:
+            if (S3_ && v.supply > v.recovery)
+                d_.DrawPageLine(x, v.supply, x, v.recovery, kRed);
+            break;
+        case 2:
+            if (!air_ || !S3_ || v.To <= v.supply)
+                break;
+            if (t_.Qe_CoolRegen(u_)) {
+                if (v.To < v.Ti) {
+                    d_.DrawPageLine(x, v.supply, x, v.C, kBlue);
+                } else {
+                    const double share = 1 - t_.TempClassModeInt(u_, k) / 100.0;
+                    d_.DrawPageLine(x, v.supply, x, v.Ti + share * (v.To - v.Ti), kBlue);
+                    d_.DrawPageLine(x, v.To, x, v.C, kBlue);
+                }
+            } else {
+                d_.DrawPageLine(x, v.supply, x, v.C, kBlue);
+            }
+            break;
+        case 3:
+            if (air_ && S3_ && v.B > v.supply)
+                d_.DrawPageLine(x, v.B, x, v.supply, kRed);
+            break;
+        case 4:
+            if (air_)
+                d_.DrawPageLine(x, v.B, x, v.Ti, kBlue);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The flow curve in the colour of the class's flow mode, and its limits.
+    void flowLine(const ClassValues &prev, const ClassValues &v, int k) {
+        const double x = v.x, px = prev.x;
+        const double mode = t_.FlowModeByClass(k);
+        RgbColor vertical = 0, horizontal = 0;
+        const bool coloured = flowModeColour(mode, true, vertical) && flowModeColour(mode, false, horizontal);
+        if (bars_) {
+            if (coloured) {
+                d_.DrawPageLine(px, prev.yF, px, v.yF, vertical);
+                d_.DrawPageLine(px, v.yF, x, v.yF, horizontal);
+            }
+        } else if (coloured) {
+            d_.DrawPageLine(px, prev.yF, x, v.yF, horizontal);
+        }
+        if (x < leftLimit_)
+            d_.DrawPageLine(x, v.yF, x, 40, kRed);
+        if (x > rightLimit_)
+            d_.DrawPageLine(x, v.yF, x, 40, kBlue);
+    }
+
+    void barCurves(const ClassValues &prev, const ClassValues &v, double F) {
+        const double x = v.x, px = prev.x;
+        if (S3_) {
+            shade(d_, px, x, v.lowest, v.Ti, kLightBlue);
+            shade(d_, px, x, v.Ti, v.highest, kLightRed);
+        }
+        d_.DrawPageLine(px, v.Ti, x, v.Ti, kGrey);
+        DrawCurveSegment(d_, true, px, prev.To, x, v.To, kBlack);
+        if (advanced_ && air_) {
+            d_.DrawPageLine(px, prev.D, x, prev.D, kDarkGreen);
+            d_.DrawPageLine(px, prev.E, x, prev.E, kDarkGreen);
+        }
+        if (system_ > 0 && S3_) {
+            DrawCurveSegment(d_, true, px, prev.supply, x, v.supply, kBlue);
+            DrawCurveSegment(d_, true, px, prev.recovery, x, v.recovery, kBlue);
+            if (F > 0)
+                DrawCurveSegment(d_, true, px, prev.recovery - 0.2, x, v.recovery - 0.2, kRed);
+            if (air_) {
+                DrawCurveSegment(d_, true, px, prev.C, x, v.C, kGrey);
+                DrawCurveSegment(d_, true, px, prev.B + 0.2, x, v.B + 0.2, kDarkGreen);
+            }
+        }
+    }
+
+    void lineCurves(const ClassValues &prev, const ClassValues &v) {
+        const double x = v.x, px = prev.x;
+        d_.DrawPageLine(px, prev.Ti, x, v.Ti, kGrey);
+        d_.DrawPageLine(px, prev.To, x, v.To, kBlack);
+        if (system_ > 0 && S3_) {
+            d_.DrawPageLine(px, prev.supply, x, v.supply, kBlue);
+            d_.DrawPageLine(px, prev.recovery - 0.2, x, v.recovery - 0.2, kRed);
+            if (air_) {
+                d_.DrawPageLine(px, prev.F, x, v.F, kMagenta);
+                d_.DrawPageLine(px, prev.C, x, v.C, kGrey);
+                d_.DrawPageLine(px, prev.B + 0.2, x, v.B + 0.2, kDarkGreen);
+            }
+        }
+    }
+
+    // The flow share and the air path's own curves, drawn for every system.
+    void airPathCurves(const ClassValues &prev, const ClassValues &v) {
+        const double x = v.x, px = prev.x;
+        if (S3_)
+            DrawCurveSegment(d_, true, px, prev.share, x, v.share, kCyan);
+        if (air_)
+            d_.DrawPageLine(px, prev.G, x, v.G, kBlack);
+        if (advanced_ && air_) {
+            d_.DrawPageLine(px, prev.D, x, v.D, kOlive);
+            d_.DrawPageLine(px, prev.E, x, v.E, kOlive);
+        }
+    }
+
+    void legend() {
+        d_.PrintTextAt(1, 50, -20, c_.texts.Strings(2719));
+        if (S3_) {
+            d_.PrintTextAt(1, 50, -17.5, c_.texts.Strings(7567));
+            d_.PrintTextAt(1, 50, -25, c_.texts.Strings(2721));
+            d_.PrintTextAt(1, 50, -27.5, c_.texts.Strings(2722));
+            d_.PrintTextAt(1, 50, -22.5, c_.texts.Strings(2720));
+        }
+    }
+
+    DiagramCall &c_;
+    DiagramDrawing &d_;
+    const DiagramOptions &o_;
+    const DurationDiagramTables &t_;
+    const AirPathTables *air_;
+    const int u_;
+    const int p_;
+    const bool bars_;
+    const std::int16_t system_;
+    const bool S3_, S4_;
+    const int M_;
+    const int cmin_, cmax_;
+    float design_ = 0; // l/s·m²
+    bool advanced_ = false;
+    float leftLimit_ = 0, rightLimit_ = 0;
+};
+
+} // namespace
+
+void DrawClimateFlowDiagram(DiagramCall &c, int p, int selector) {
+    DrawCurvesOrReport(c, 2715, "Module:GLOBAL-Draw_Klimat_FTemp",
+                       [&] { ClimateFlowCurves(c, p, selector).draw(); });
 }
 
 } // namespace qel

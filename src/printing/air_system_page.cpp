@@ -4,6 +4,7 @@
 #include "common/number_format.h"
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/schedule_chart.h"
 #include "printing/schedule_pages.h"
 #include "printing/text_rows.h"
@@ -12,7 +13,6 @@
 #include "settings/program_settings.h"
 #include "settings/std_lang.h"
 
-#include <exception>
 #include <string>
 
 namespace qel {
@@ -80,19 +80,8 @@ private:
 
     void field(const std::string &label, const std::string &value, double x, double y, double width,
                double labelSize, double valueSize, bool bold) {
-        LabelValueField f;
-        f.label = label;
+        LabelValueField f = PlainField(label, x, y, width, 0.6, labelSize, valueSize, bold);
         f.value = value;
-        f.x = x;
-        f.y = y;
-        f.width = width;
-        f.height = 0.6;
-        f.labelSize = labelSize;
-        f.valueSize = valueSize;
-        f.lineWidth = 1;
-        f.frame = 0;
-        f.labelBold = bold;
-        f.valueBold = bold;
         PrintLabelValueField(job_, f);
     }
     // A plain text field of the left column, 10 cm wide at 10 points.
@@ -103,34 +92,19 @@ private:
     // A value row of one cell (two on the left for a pair), framed.
     void valueRow(Half half, double row, const std::string &label, std::initializer_list<double> values,
                   std::int16_t decimals, const std::string &unit, int mode = kValueOrEmpty) {
-        ValueRow r;
+        ValueRow r = HalfPageRow(half == Half::Right, row, 10);
         r.decimals = decimals;
         r.mode = mode;
-        r.cells = static_cast<int>(values.size());
         r.label = label;
-        int i = 0;
-        for (double v : values)
-            r.values[static_cast<std::size_t>(i++)] = v;
+        SetRowValues(r, values);
         r.unit = unit;
-        r.halfAndStyle = half == Half::Left ? 1 : 11;
-        r.valueStart = half == Half::Left ? 7 : 16;
-        r.valueEnd = half == Half::Left ? 9 : 18;
-        r.row = row;
-        r.labelSize = 10;
-        r.valueSize = 10;
         PrintValueRow(job_, r);
     }
     void unitOnlyRow(double row, const std::string &unit) {
-        ValueRow r;
+        ValueRow r = HalfPageRow(false, row, 10);
         r.mode = kValueEmphasised;
         r.cells = 0;
         r.unit = unit;
-        r.halfAndStyle = 1;
-        r.valueStart = 7;
-        r.valueEnd = 9;
-        r.row = row;
-        r.labelSize = 10;
-        r.valueSize = 10;
         PrintValueRow(job_, r);
     }
     void flowRow(double row, const std::string &label, int slot, std::int16_t decimals) {
@@ -320,13 +294,8 @@ private:
             for (int i = 1; i <= N + 1; ++i) {
                 const std::string start = end;
                 end = ScheduleTimeText(S.Mat(i, 0));
-                const float v = S.Mat(i - 1, 1);
-                if (v == 0)
-                    level = text(909);
-                else if (v == 0.5f)
-                    level = text(2229);
-                else if (v == 1)
-                    level = text(2228);
+                if (const auto t = FanLevelTextNumber(S.Mat(i - 1, 1)))
+                    level = text(*t);
                 listRow += 1;
                 if (i == 10) {
                     listRow -= 9;
@@ -381,11 +350,7 @@ int AirSystemTypeMask(std::int16_t Qe_Systemval) {
 }
 
 void PrintSystemPage(PrintJob &job, const PageFrameInputs &frame, const AirSystemPageInputs &in) {
-    try {
-        SystemPage(job, in).print(frame);
-    } catch (const std::exception &e) {
-        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT SYSTEM");
-    }
+    DrawPageOrShowError(job, "PRINTOUT SYSTEM", [&] { SystemPage(job, in).print(frame); });
 }
 
 } // namespace qel

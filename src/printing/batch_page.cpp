@@ -4,8 +4,8 @@
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
 #include "printing/page_count.h"
+#include "printing/page_helpers.h"
 
-#include <exception>
 #include <string>
 
 namespace qel {
@@ -13,19 +13,7 @@ namespace qel {
 namespace {
 
 void cell(PrintJob &job, const std::string &text, double x, double y, double width) {
-    LabelValueField f;
-    f.label = text;
-    f.x = x;
-    f.y = y;
-    f.width = width;
-    f.height = 0.6;
-    f.labelSize = 10;
-    f.valueSize = 12;
-    f.lineWidth = 1;
-    f.frame = 0;
-    f.labelBold = true;
-    f.valueBold = true;
-    PrintLabelValueField(job, f);
+    PrintLabelValueField(job, PlainField(text, x, y, width, 0.6, 10, 12, true));
 }
 
 void headingRow(PrintJob &job) {
@@ -104,11 +92,7 @@ std::int32_t BatchPageCount(std::int16_t timeZones, float areaZones) {
 }
 
 void PrintBatchPage(PrintJob &job, const BatchPageInputs &in) {
-    try {
-        drawPage(job, in);
-    } catch (const std::exception &e) {
-        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT BATCH");
-    }
+    DrawPageOrShowError(job, "PRINTOUT BATCH", [&] { drawPage(job, in); });
 }
 
 } // namespace qel

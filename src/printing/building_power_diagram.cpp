@@ -1,6 +1,7 @@
 #include "printing/building_power_diagram.h"
 
 #include "platform/vb.h"
+#include "printing/diagram_colours.h"
 #include "printing/diagram_texts.h"
 #include "printing/duration_diagram_tables.h"
 
@@ -8,15 +9,8 @@
 
 namespace qel {
 
-namespace {
-constexpr RgbColor kRed = rgbColor(255, 0, 0);
-constexpr RgbColor kBlue = rgbColor(0, 0, 255);
-constexpr RgbColor kLightGrey = rgbColor(192, 192, 192);
-constexpr RgbColor kPaleGrey = rgbColor(224, 224, 224);
-} // namespace
-
 void DrawBuilding(DiagramCall &c, int dp) {
-    try {
+    DrawCurvesOrReport(c, 587, "Module:GLOBAL-DrawBuilding", [&] {
         DiagramDrawing &d = c.draw;
         const DiagramOptions &o = c.options;
         const DurationDiagramTables &t = c.tables;
@@ -29,13 +23,9 @@ void DrawBuilding(DiagramCall &c, int dp) {
         auto A0 = [&](int i) { return static_cast<double>(t.ClassPowerTable(u, 0, dp, i)); };
         auto B = [&](int i) { return static_cast<double>(t.BalancePowerByClass(u, dp, i)); };
         auto Ti = [&](int i) { return static_cast<double>(t.ReturnTemp_Room(u, dp, i)); };
-        auto marker = [&](double x0, double tip, double y, RgbColor colour) {
-            d.DrawPageLine(x0, y, tip, y + E / 200, colour);
-            d.DrawPageLine(x0, y, tip, y - E / 200, colour);
-        };
-        marker(0, -3, B(cmin) - A0(cmin), kBlack);
-        marker(100, 103, A0(cmax) - B(cmax), kBlack);
-        marker(100, 103, Ty(Ti(cmax)), kLightGrey);
+        DrawEndMarker(d, true, B(cmin) - A0(cmin), E / 200, kBlack);
+        DrawEndMarker(d, false, A0(cmax) - B(cmax), E / 200, kBlack);
+        DrawEndMarker(d, false, Ty(Ti(cmax)), E / 200, kSilver);
         const float warmest = t.ReturnTemp_Room(u, dp, cmax);
         d.PrintTextAt(1, 95, -((warmest - 10.0) / 75 + 0.3) * E, TemperatureLabel(warmest, o.format));
 
@@ -97,9 +87,7 @@ void DrawBuilding(DiagramCall &c, int dp) {
             prevStoredBalance = storedBalance;
             prevStoredClass = storedClass;
         }
-    } catch (const std::exception &e) {
-        ReportCurveError(c, e, 587, "Module:GLOBAL-DrawBuilding");
-    }
+    });
 }
 
 } // namespace qel

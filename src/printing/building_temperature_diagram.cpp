@@ -1,18 +1,10 @@
 #include "printing/building_temperature_diagram.h"
 
+#include "printing/diagram_colours.h"
 #include "printing/diagram_texts.h"
 #include "printing/duration_diagram_tables.h"
 
 namespace qel {
-
-namespace {
-constexpr RgbColor kRed = 0x0000FF;
-constexpr RgbColor kDarkGreen = 0x008000;
-constexpr RgbColor kBlue = 0xFF0000;
-constexpr RgbColor kLightGrey = 0xE0E0E0;
-constexpr RgbColor kGrey = 0x808080;
-constexpr RgbColor kMagenta = 0xFF00FF;
-} // namespace
 
 bool OperatingModeColour(double mode, RgbColor &colour) {
     static constexpr RgbColor kModes[] = {0x000000, 0xE0E0E0, 0xFFFF00, 0xFF0000, 0x00FF00, 0x0000FF,
@@ -26,18 +18,13 @@ bool OperatingModeColour(double mode, RgbColor &colour) {
 }
 
 void Draw_Build_Temp(DiagramCall &c, int p) {
-    try {
+    DrawCurvesOrReport(c, 2715, "Module:GLOBAL-Draw*B*Temperatur", [&] {
         DiagramDrawing &d = c.draw;
         const DiagramOptions &o = c.options;
         const DurationDiagramTables &t = c.tables;
         const int u = c.USERDAY_I;
         const bool bars = o.CurvesAsBars;
-        auto marker = [&](bool left, double v, RgbColor colour) {
-            const double x0 = left ? 0 : 100;
-            const double tip = left ? -3 : 103;
-            d.DrawPageLine(x0, v, tip, v + 0.5, colour);
-            d.DrawPageLine(x0, v, tip, v - 0.5, colour);
-        };
+        auto marker = [&](bool left, double v, RgbColor colour) { DrawEndMarker(d, left, v, 0.5, colour); };
         marker(true, t.ClimateMinTempDayPart(p), kRed);
         marker(true, t.Lv_BalansTemp(u, p, t.TempClassMin(p)), kDarkGreen);
         marker(false, t.ClimateMaxTempDayPart(p), kBlue);
@@ -60,22 +47,22 @@ void Draw_Build_Temp(DiagramCall &c, int p) {
             x = t.Kv_FikPartOfYear(p, k);
             if (o.MemkurvBalans) {
                 const double s = t.StoredBalanceTemp(p, k);
-                DrawCurveSegment(d, bars, prevX, prevStoredBalance, x, s, kLightGrey);
+                DrawCurveSegment(d, bars, prevX, prevStoredBalance, x, s, kPaleGrey);
                 prevStoredBalance = s;
             }
             if (o.MemkurvRumstemp) {
                 const double s = t.StoredIndoorTemp(p, k);
-                DrawCurveSegment(d, bars, prevX, prevStoredIndoor, x, s, kLightGrey);
+                DrawCurveSegment(d, bars, prevX, prevStoredIndoor, x, s, kPaleGrey);
                 prevStoredIndoor = s;
             }
             if (o.MemkurvUtetemp) {
                 const double storedX = t.StoredPartOfYear(p, k);
-                DrawCurveSegment(d, bars, prevStoredX, tk - 0.4, storedX, tk + 0.1, kLightGrey);
+                DrawCurveSegment(d, bars, prevStoredX, tk - 0.4, storedX, tk + 0.1, kPaleGrey);
                 prevStoredX = storedX;
             }
             const double highest = t.ReturnTemp_Room(u, 0, k);
             if (o.ShowMaxMinIndoorTemp)
-                d.DrawPageLine(x, t.ReturnTemp_Room(u, -1, k), x, highest, kLightGrey);
+                d.DrawPageLine(x, t.ReturnTemp_Room(u, -1, k), x, highest, kPaleGrey);
             const double indoor = t.ReturnTemp_Room(u, p, k);
             const bool tooWarm = highest > limit && limit < 500;
             DrawCurveSegment(d, bars, prevX, prevIndoor, x, indoor, tooWarm ? kRed : kBlack);
@@ -115,9 +102,7 @@ void Draw_Build_Temp(DiagramCall &c, int p) {
             prevB2 = b2;
             prevB = b;
         }
-    } catch (const std::exception &e) {
-        ReportCurveError(c, e, 2715, "Module:GLOBAL-Draw*B*Temperatur");
-    }
+    });
 }
 
 } // namespace qel

@@ -1,12 +1,13 @@
 #include "printing/climate_flow_curves.h"
 
+#include "printing/diagram_colours.h"
 #include "printing/diagram_texts.h"
 #include "printing/duration_diagram_tables.h"
 
 namespace qel {
 
 void Draw_Klimat_FTemp(DiagramCall &c, int dp) {
-    try {
+    DrawCurvesOrReport(c, 2715, "Module:GLOBAL-Draw_Klimat_FTemp", [&] {
         DiagramDrawing &d = c.draw;
         const DurationDiagramTables &t = c.tables;
         const int cmin = t.TempClassMin(dp);
@@ -21,16 +22,14 @@ void Draw_Klimat_FTemp(DiagramCall &c, int dp) {
             // The flows of the weekday, also when the holiday is shown.
             const double f =
                 designFlow ? static_cast<double>(c.frame.FlowAxisFactor) * t.AirFlowByClass(1, dp, i) : 1;
-            d.DrawPageLine(prevX, prevFlow, x, f, rgbColor(0, 128, 0));
+            d.DrawPageLine(prevX, prevFlow, x, f, kDarkGreen);
             const double s = 1000.0 * t.FlowShareByClass(dp, i);
-            d.DrawPageLine(prevX, prevShare, x, s, rgbColor(0, 0, 255));
+            d.DrawPageLine(prevX, prevShare, x, s, kBlue);
             prevX = x;
             prevFlow = f;
             prevShare = s;
         }
-    } catch (const std::exception &e) {
-        ReportCurveError(c, e, 2715, "Module:GLOBAL-Draw_Klimat_FTemp");
-    }
+    });
 }
 
 } // namespace qel

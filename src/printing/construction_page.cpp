@@ -2,11 +2,11 @@
 
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/text_rows.h"
 #include "printing/value_row.h"
 
 #include <array>
-#include <exception>
 #include <string>
 
 namespace qel {
@@ -18,55 +18,30 @@ constexpr int kFirstFacadeGroup = 1; // the windows of facade 0: the summary des
 
 void field(PrintJob &job, const std::string &text, double x, double y, double width, double labelSize,
            double valueSize, bool bold) {
-    LabelValueField f;
-    f.label = text;
-    f.x = x;
-    f.y = y;
-    f.width = width;
-    f.height = 0.6;
-    f.labelSize = labelSize;
-    f.valueSize = valueSize;
-    f.lineWidth = 1;
-    f.frame = 0;
-    f.labelBold = bold;
-    f.valueBold = bold;
-    PrintLabelValueField(job, f);
+    PrintLabelValueField(job, PlainField(text, x, y, width, 0.6, labelSize, valueSize, bold));
 }
 
 // One row of the facade table: directions 0 to 3, then the roof.
 void directionRow(PrintJob &job, double row, int labelNr, int mode, const std::array<float, 5> &v,
                   const std::string &unit) {
-    ValueRow r;
+    ValueRow r = HalfPageRow(false, row, 12);
     r.decimals = 2;
     r.mode = mode;
-    r.cells = 5;
     r.label = job.notices().text(labelNr);
-    for (size_t i = 0; i < v.size(); ++i)
-        r.values[i] = v[i];
+    SetRowValues(r, v);
     r.unit = unit;
-    r.halfAndStyle = 1;
-    r.valueStart = 7;
-    r.valueEnd = 18;
-    r.row = row;
-    r.labelSize = 12;
-    r.valueSize = 12;
+    r.valueEnd = 18; // the five boxes run across the page
     PrintValueRow(job, r);
 }
 
 void keyRow(PrintJob &job, bool right, double row, int labelNr, int mode, float value,
             const std::string &unit, double valueSize) {
-    ValueRow r;
+    ValueRow r = HalfPageRow(right, row, 12);
     r.decimals = 2;
     r.mode = mode;
-    r.cells = 1;
     r.label = job.notices().text(labelNr);
-    r.values[0] = value;
+    SetRowValues(r, {value});
     r.unit = unit;
-    r.halfAndStyle = right ? 11 : 1;
-    r.valueStart = right ? 16 : 7;
-    r.valueEnd = right ? 18 : 9;
-    r.row = row;
-    r.labelSize = 12;
     r.valueSize = valueSize;
     PrintValueRow(job, r);
 }
@@ -167,7 +142,7 @@ void shadingSummary(PrintJob &job, const Project &p) {
 } // namespace
 
 void PrintConstructionPage(PrintJob &job, const ConstructionPageInputs &in) {
-    try {
+    DrawPageOrShowError(job, "PRINTOUT CONSTRUCTION", [&] {
         PrintPageFrame(job, in.frame, job.notices().text(821));
         YieldToUi(job, 25);
         tableHeadings(job);
@@ -175,9 +150,7 @@ void PrintConstructionPage(PrintJob &job, const ConstructionPageInputs &in) {
         YieldToUi(job, 50);
         keyFigures(job, in.project);
         shadingSummary(job, in.project);
-    } catch (const std::exception &e) {
-        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT CONSTRUCTION");
-    }
+    });
 }
 
 } // namespace qel

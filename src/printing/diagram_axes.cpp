@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "common/prompt.h"
 #include "platform/vb.h"
+#include "printing/axis_ticks.h"
 #include "printing/diagram_texts.h"
 #include "printing/duration_diagram_tables.h"
 #include "results/result_support.h"
@@ -43,9 +44,14 @@ void percentAxis(DiagramCall &c, double t1, double t10, double t20, double label
     }
 }
 
+// The caption of the temperature scale on the left axis.
+void temperatureCaption(DiagramCall &c) {
+    c.draw.PrintVerticalText(-10, -20, c.texts.Strings(544));
+    c.draw.PrintTextAt(0, -10, 35, "[°C]");
+}
+
 void indoorFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid) {
     DiagramDrawing &d = c.draw;
-    const DiagramOptions &o = c.options;
     d.SetBoxBold(false);
     d.PrintTextAt(1, 50, 45.5, c.texts.Strings(1360));
     d.SetBoxBold(true);
@@ -56,45 +62,25 @@ void indoorFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid) {
         d.DrawPageLine(0, y, 100, y, grid);
     d.LineW(4);
     d.DrawPageLine(0, 10, 100, 10, axis);
-    const bool half = o.DiagOption_m2[0];
-    if (o.HourScale) {
-        d.DrawHourAxis(1, dayPart == 1 ? (half ? 12 : 11) : (half ? 22 : 21), axis);
-    } else {
-        if (dayPart == 1 || dayPart == 2)
-            d.PrintTextAt(1, 50, 11.5, c.texts.Strings(dayPart == 1 ? 2677 : 2678));
-        if (half) {
-            for (int i = 50; i <= 100; ++i) {
-                const double x = 2 * i - 100;
-                d.DrawPageLine(x, 10, x, 9.5, axis);
-                if (i % 10 == 0)
-                    d.PrintTextAt(1, x, 9, std::to_string(i));
-            }
-        } else {
-            for (int p = 5; p <= 95; p += 5) {
-                d.DrawPageLine(p, 10, p, 9.5, axis);
-                if (p % 20 == 0)
-                    d.PrintTextAt(1, p, 9, std::to_string(p));
-            }
-        }
-    }
-    d.PrintVerticalText(-10, -20, c.texts.Strings(544));
-    d.PrintTextAt(0, -10, 35, "[°C]");
+    DrawIndoorDurationAxis(c, dayPart, 10, 9.5, axis);
+    temperatureCaption(c);
     d.DrawPageLine(0, 10, 0, 45, axis);
     d.DrawPageLine(100, 10, 100, 45, axis);
-    for (int y = 10; y <= 45; y += 5) {
-        d.DrawPageLine(0, y, -1.5, y, axis);
-        d.DrawPageLine(100, y, 101.5, y, axis);
-        if (y % 10 == 0) {
-            d.DrawPageLine(0, y, -2, y, axis);
-            d.DrawPageLine(100, y, 102, y, axis);
-            d.PrintTextAt(3, -5, y, std::to_string(y));
-            d.PrintTextAt(2, 105, y, std::to_string(y));
-        }
+    DrawTemperatureTicks(d, 10, 45, 1.5, axis);
+    DrawDegreeTicks(d, 11, 44, 0.7, axis);
+}
+
+// The duration axis of the flow and power frames, in hours or in percent with its caption; ticks and
+// labels scale with the frame's top.
+void durationAxis(DiagramCall &c, int dayPart, int hourAxisPosition, double captionY, double top,
+                  RgbColor axis, std::string &LA) {
+    if (c.options.HourScale) {
+        c.draw.DrawHourAxis(hourAxisPosition, dayPart == 1 ? 11 : 21, axis);
+        return;
     }
-    for (int y = 11; y <= 44; ++y) {
-        d.DrawPageLine(100, y, 100.7, y, axis);
-        d.DrawPageLine(0, y, -0.7, y, axis);
-    }
+    c.draw.PrintTextAt(1, 50, captionY, c.texts.Strings(2680));
+    LA = "2";
+    percentAxis(c, -top / 80, -top / 60, -top / 40, -top / 12, axis);
 }
 
 void flowFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid, std::string &LA) {
@@ -129,13 +115,7 @@ void flowFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid, std::s
     d.LineW(4);
     LA = "1";
     d.DrawPageLine(0, 0, 100, 0, axis);
-    if (o.HourScale) {
-        d.DrawHourAxis(2, dayPart == 1 ? 11 : 21, axis);
-    } else {
-        d.PrintTextAt(1, 50, 1000.0 / 6, c.texts.Strings(2680));
-        LA = "2";
-        percentAxis(c, -1000.0 / 80, -1000.0 / 60, -1000.0 / 40, -1000.0 / 12, axis);
-    }
+    durationAxis(c, dayPart, 2, 1000.0 / 6, 1000, axis, LA);
     LA = "4";
     const char *pattern = S > 99 ? "0" : S > 9 ? "0.0" : "0.00";
     c.frame.FlowAxisFactor = static_cast<float>(1000 / S);
@@ -172,13 +152,7 @@ void powerFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid, std::
     d.LineW(5);
     LA = "1";
     d.DrawPageLine(0, 0, 100, 0, axis);
-    if (o.HourScale) {
-        d.DrawHourAxis(0, dayPart == 1 ? 11 : 21, axis);
-    } else {
-        d.PrintTextAt(1, 50, -E / 6, c.texts.Strings(2680));
-        LA = "2";
-        percentAxis(c, -E / 80, -E / 60, -E / 40, -E / 12, axis);
-    }
+    durationAxis(c, dayPart, 0, -E / 6, E, axis, LA);
     LA = "3";
     d.PrintVerticalText(-10, -E / 8, c.texts.Strings(989));
     d.PrintTextAt(0, -10, E, "[W/m²]");
@@ -252,28 +226,15 @@ void temperatureFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid)
                                                    : std::string("[%]");
         d.PrintTextAt(1, 50, -6, caption);
     }
-    d.PrintVerticalText(-10, -20, c.texts.Strings(544));
-    d.PrintTextAt(0, -10, 35, "[°C]");
+    temperatureCaption(c);
     d.DrawPageLine(0, -30, 0, 30, axis);
     d.DrawPageLine(100, -30, 100, 45, axis);
-    for (int y = -30; y <= 30; y += 5) {
-        d.DrawPageLine(0, y, -1.5, y, axis);
-        d.DrawPageLine(100, y, 101.5, y, axis);
-        if (y % 10 == 0) {
-            d.DrawPageLine(0, y, -2, y, axis);
-            d.DrawPageLine(100, y, 102, y, axis);
-            d.PrintTextAt(3, -5, y, std::to_string(y));
-            d.PrintTextAt(2, 105, y, std::to_string(y));
-        }
-    }
+    DrawTemperatureTicks(d, -30, 30, 1.5, axis);
     for (int y = -29; y <= 44; ++y)
         d.DrawPageLine(100, y, 100.7, y, axis);
     for (int y = -29; y <= 29; ++y)
         d.DrawPageLine(0, y, -0.7, y, axis);
-    d.DrawPageLine(100, 35, 101.5, 35, axis);
-    d.DrawPageLine(100, 40, 102, 40, axis);
-    d.PrintTextAt(2, 105, 40, "40");
-    d.DrawPageLine(100, 45, 101.5, 45, axis);
+    DrawRightScaleTop(d, axis);
 }
 
 } // namespace

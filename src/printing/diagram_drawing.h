@@ -77,6 +77,14 @@ inline void DrawCurveSegment(DiagramDrawing &d, bool asBars, double prevX, doubl
     }
 }
 
+// The arrow head at a curve's end: on the left axis (x 0, tip at -3) or the right one (x 100, tip at 103).
+inline void DrawEndMarker(DiagramDrawing &d, bool left, double y, double halfHeight, RgbColor colour) {
+    const double x0 = left ? 0 : 100;
+    const double tip = left ? -3 : 103;
+    d.DrawPageLine(x0, y, tip, y + halfHeight, colour);
+    d.DrawPageLine(x0, y, tip, y - halfHeight, colour);
+}
+
 class DurationDiagramTables;
 class UserTexts;
 class Prompt;

@@ -31,4 +31,14 @@ void ReportFrameError(DiagramCall &c, const std::exception &e, int DayPart, cons
 // error under the procedure's title.
 void ReportCurveError(DiagramCall &c, const std::exception &e, std::int16_t textNumber, const char *title);
 
+// Draws the curves; an error ends them with ReportCurveError and what was drawn stays.
+template <class Draw>
+void DrawCurvesOrReport(DiagramCall &c, std::int16_t textNumber, const char *title, Draw &&draw) {
+    try {
+        draw();
+    } catch (const std::exception &e) {
+        ReportCurveError(c, e, textNumber, title);
+    }
+}
+
 } // namespace qel

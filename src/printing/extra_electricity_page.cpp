@@ -3,6 +3,7 @@
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
 #include "printing/page_count.h"
+#include "printing/page_helpers.h"
 #include "settings/program_settings.h"
 
 #include <algorithm>
@@ -81,17 +82,7 @@ void PrintExtraElectricalPage(PrintJob &job, const PageFrameInputs &frame, std::
         }
         const auto text = [&job](int t) { return job.notices().text(t); };
         const auto field = [&job](double x, double y, double width, const std::string &label) {
-            LabelValueField f;
-            f.label = label;
-            f.x = x;
-            f.y = y;
-            f.width = width;
-            f.height = 0.6;
-            f.labelSize = 8;
-            f.valueSize = 8;
-            f.lineWidth = 1;
-            f.frame = 0;
-            PrintLabelValueField(job, f);
+            PrintLabelValueField(job, PlainField(label, x, y, width, 0.6, 8, 8));
         };
 
         const int N = ExtraElPageCount(n, mode);
@@ -139,7 +130,7 @@ void PrintExtraElectricalPage(PrintJob &job, const PageFrameInputs &frame, std::
                 job.pageCanvas().newPage();
         }
     } catch (const std::exception &e) {
-        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT EXTRA ELECTRICAL");
+        ShowPageError(job, e, "PRINTOUT EXTRA ELECTRICAL");
     }
 }
 

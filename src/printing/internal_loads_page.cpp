@@ -2,11 +2,11 @@
 
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/value_row.h"
 #include "settings/program_settings.h"
 
 #include <array>
-#include <exception>
 #include <string>
 
 namespace qel {
@@ -28,18 +28,7 @@ double nameTop(float r) {
 }
 
 void text(PrintJob &job, const std::string &label, double x, double y, double size, bool bold) {
-    LabelValueField f;
-    f.label = label;
-    f.x = x;
-    f.y = y;
-    f.width = 4;
-    f.height = 0.6;
-    f.labelSize = size;
-    f.valueSize = size;
-    f.lineWidth = 1;
-    f.frame = 0;
-    f.labelBold = bold;
-    PrintLabelValueField(job, f);
+    PrintLabelValueField(job, PlainField(label, x, y, 4, 0.6, size, size, bold));
 }
 
 void tableRow(PrintJob &job, const std::string &label, const Columns &values, const std::string &unit,
@@ -47,10 +36,8 @@ void tableRow(PrintJob &job, const std::string &label, const Columns &values, co
     ValueRow r;
     r.decimals = 2;
     r.mode = kValueOrEmpty;
-    r.cells = 4;
     r.label = label;
-    for (std::size_t c = 0; c < values.size(); ++c)
-        r.values[c] = values[c];
+    SetRowValues(r, values);
     r.unit = unit;
     r.halfAndStyle = framed ? 1 : 0;
     r.valueStart = 8;
@@ -114,11 +101,7 @@ void drawPage(PrintJob &job, const Project &p, std::int16_t U, int first, int la
 } // namespace
 
 void PrintInternalLoadsPage(PrintJob &job, const Project &p, std::int16_t USERDAY_I, int first, int last) {
-    try {
-        drawPage(job, p, USERDAY_I, first, last);
-    } catch (const std::exception &e) {
-        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT INTERNALUSE 98");
-    }
+    DrawPageOrShowError(job, "PRINTOUT INTERNALUSE 98", [&] { drawPage(job, p, USERDAY_I, first, last); });
 }
 
 } // namespace qel

@@ -2,9 +2,9 @@
 
 #include "platform/vb.h"
 #include "printing/page_count.h"
+#include "printing/page_helpers.h"
 #include "settings/std_lang.h"
 
-#include <exception>
 #include <string>
 
 namespace qel {
@@ -50,11 +50,7 @@ std::int32_t InternalUsePageCount(float zones) {
 }
 
 void PrintInternalUsePage(PrintJob &job, const InternalUsePageInputs &in) {
-    try {
-        drawPages(job, in);
-    } catch (const std::exception &e) {
-        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT INTERNALUSE");
-    }
+    DrawPageOrShowError(job, "PRINTOUT INTERNALUSE", [&] { drawPages(job, in); });
 }
 
 } // namespace qel

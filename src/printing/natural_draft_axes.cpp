@@ -2,6 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "platform/vb.h"
+#include "printing/axis_ticks.h"
 #include "printing/diagram_texts.h"
 #include "printing/duration_diagram_tables.h"
 #include "results/result_support.h"
@@ -50,49 +51,14 @@ void DrawNaturalDraftDiagram(DiagramCall &c, int DayPart, RgbColor axis, RgbColo
             d.DrawPageLine(0, y, 100, y, grid);
         d.LineW(4);
         d.DrawPageLine(0, 10, 100, 10, axis);
-        const bool half = o.DiagOption_m2[0];
-        if (o.HourScale) {
-            d.DrawHourAxis(1, DayPart == 1 ? (half ? 12 : 11) : (half ? 22 : 21), axis);
-        } else {
-            if (DayPart == 1 || DayPart == 2)
-                d.PrintTextAt(1, 50, 11.5, c.texts.Strings(DayPart == 1 ? 2677 : 2678));
-            if (half) {
-                for (int i = 50; i <= 100; ++i) {
-                    const double x = 2 * i - 100;
-                    d.DrawPageLine(x, 11, x, 9, axis);
-                    if (i % 10 == 0)
-                        d.PrintTextAt(1, x, 9, std::to_string(i));
-                }
-            } else {
-                for (int p = 5; p <= 95; p += 5) {
-                    d.DrawPageLine(p, 11, p, 9, axis);
-                    if (p % 20 == 0)
-                        d.PrintTextAt(1, p, 9, std::to_string(p));
-                }
-            }
-        }
+        DrawIndoorDurationAxis(c, DayPart, 11, 9, axis);
         d.PrintVerticalText(-8, -45, c.texts.Strings(544));
         d.PrintTextAt(0, 2, 45, "[°C]");
         d.DrawPageLine(0, 15, 0, 41, axis);
         d.DrawPageLine(100, 15, 100, 41, axis);
-        for (int y = 15; y <= 40; y += 5) {
-            d.DrawPageLine(0, y, -1.1, y, axis);
-            d.DrawPageLine(100, y, 101.1, y, axis);
-            if (y % 10 == 0) {
-                d.DrawPageLine(0, y, -2, y, axis);
-                d.DrawPageLine(100, y, 102, y, axis);
-                d.PrintTextAt(3, -5, y, std::to_string(y));
-                d.PrintTextAt(2, 105, y, std::to_string(y));
-            }
-        }
-        for (int y = 15; y <= 40; ++y) {
-            d.DrawPageLine(100, y, 100.5, y, axis);
-            d.DrawPageLine(0, y, -0.5, y, axis);
-        }
-        d.DrawPageLine(100, 35, 101.5, 35, axis);
-        d.DrawPageLine(100, 40, 102, 40, axis);
-        d.PrintTextAt(2, 105, 40, "40");
-        d.DrawPageLine(100, 45, 101.5, 45, axis);
+        DrawTemperatureTicks(d, 15, 40, 1.1, axis);
+        DrawDegreeTicks(d, 15, 40, 0.5, axis);
+        DrawRightScaleTop(d, axis);
 
         d.PrintVerticalText(-8, 0, "Självdrag");
         d.PrintTextAt(0, 2, 0, "[oms/timma]");
@@ -118,10 +84,7 @@ void DrawNaturalDraftDiagram(DiagramCall &c, int DayPart, RgbColor axis, RgbColo
             d.PrintTextAt(3, -5, y, label);
             d.PrintTextAt(2, 105, y, label);
         }
-        for (int y = -30; y <= 0; ++y) {
-            d.DrawPageLine(100, y, 100.5, y, axis);
-            d.DrawPageLine(0, y, -0.5, y, axis);
-        }
+        DrawDegreeTicks(d, -30, 0, 0.5, axis);
     } catch (const std::exception &e) {
         ReportFrameError(c, e, DayPart, "");
     }

@@ -2,6 +2,7 @@
 
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/text_rows.h"
 #include "settings/program_settings.h"
 
@@ -34,17 +35,9 @@ void row(PrintJob &job, const std::string &s, double x, double y, double width, 
 
 LabelValueField field(std::string label, std::string value, double x, double y, double width, double height,
                       double labelSize, int frame, double valueSize, bool labelBold = false) {
-    LabelValueField f;
-    f.label = std::move(label);
+    LabelValueField f = PlainField(std::move(label), x, y, width, height, labelSize, valueSize);
     f.value = std::move(value);
-    f.x = x;
-    f.y = y;
-    f.width = width;
-    f.height = height;
-    f.labelSize = labelSize;
-    f.lineWidth = 1;
     f.frame = frame;
-    f.valueSize = valueSize;
     f.labelBold = labelBold;
     return f;
 }

@@ -1,6 +1,7 @@
 #include "printing/results_pages.h"
 
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/text_rows.h"
 #include "settings/program_settings.h"
 
@@ -145,19 +146,7 @@ void band(PrintJob &job, Group g, double top, double bottom) {
 }
 
 void heading(PrintJob &job, const std::string &text, double x, double width, double y, double height) {
-    LabelValueField f;
-    f.label = text;
-    f.x = x;
-    f.y = y;
-    f.width = width;
-    f.height = height;
-    f.labelSize = 10;
-    f.valueSize = 12;
-    f.lineWidth = 1;
-    f.frame = 0;
-    f.labelBold = true;
-    f.valueBold = true;
-    PrintLabelValueField(job, f);
+    PrintLabelValueField(job, PlainField(text, x, y, width, height, 10, 12, true));
 }
 
 void powerHeadings(PrintJob &job, const std::string &first) {
@@ -245,7 +234,7 @@ void drawDim(PrintJob &job, const ResultsPageInputs &in, const ResultsPageChoice
 }
 
 void reportError(PrintJob &job, const std::exception &e) {
-    job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT RESULTS");
+    ShowPageError(job, e, "PRINTOUT RESULTS");
 }
 
 } // namespace

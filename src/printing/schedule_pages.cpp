@@ -3,6 +3,7 @@
 #include "common/format_pattern.h"
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/schedule_chart.h"
 #include "settings/program_settings.h"
 
@@ -72,17 +73,7 @@ private:
     void field(const std::string &label, double x, double width) {
         if (!drawing())
             return;
-        LabelValueField f;
-        f.label = label;
-        f.x = x;
-        f.y = Y_;
-        f.width = width;
-        f.height = 0.6;
-        f.labelSize = 8;
-        f.valueSize = 8;
-        f.lineWidth = 1;
-        f.frame = 0;
-        PrintLabelValueField(job_, f);
+        PrintLabelValueField(job_, PlainField(label, x, Y_, width, 0.6, 8, 8));
     }
     void heading(const std::string &label) { field(label, 1.5, 17); }
     void listLine(const std::string &label) { field(label, 7, 12); }
@@ -112,13 +103,8 @@ private:
             Y_ += kRowPitch; // this list never breaks the page
             const std::string start = end;
             end = ScheduleTimeText(s.Mat(i, 0));
-            const float L = s.Mat(i - 1, 1);
-            if (L == 0)
-                level = text(909);
-            else if (L == 0.5f)
-                level = text(2229);
-            else if (L == 1)
-                level = text(2228);
+            if (const auto t = FanLevelTextNumber(s.Mat(i - 1, 1)))
+                level = text(*t);
             listLine(text(2364) + start + text(305) + end + text(2621) + level);
         }
         if (Y_ < kFanListBottom)
@@ -155,10 +141,20 @@ private:
 };
 
 void showError(PrintJob &job, const std::exception &e) {
-    job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT SHEMAX");
+    ShowPageError(job, e, "PRINTOUT SHEMAX");
 }
 
 } // namespace
+
+std::optional<int> FanLevelTextNumber(float level) {
+    if (level == 0)
+        return 909;
+    if (level == 0.5f)
+        return 2229;
+    if (level == 1)
+        return 2228;
+    return std::nullopt;
+}
 
 std::string ScheduleTimeText(float minutes) {
     const int m = vb::CInt(minutes);

@@ -15,6 +15,7 @@
 #include "project/project_model.h"
 
 #include <cstdint>
+#include <optional>
 
 #include <string>
 
@@ -23,6 +24,10 @@ namespace qel {
 // A time of day in minutes as hours and minutes, "00:00" to "24:00": the minutes rounded half to even,
 // then whole hours and the remaining minutes, two digits each.
 std::string ScheduleTimeText(float minutes);
+
+// The text number of a fan schedule's level: 909 off (0), 2229 half (0.5), 2228 full (1); none for any
+// other level, whose line repeats the word before it.
+std::optional<int> FanLevelTextNumber(float level);
 
 // The two totals of the size count.
 struct ScheduleSectionSize {

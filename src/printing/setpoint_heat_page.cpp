@@ -2,12 +2,12 @@
 
 #include "heatsupply/design_power_store.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "printing/page_text.h"
 #include "printing/text_rows.h"
 #include "printing/value_row.h"
 #include "results/result_store.h"
 
-#include <exception>
 #include <string>
 
 namespace qel {
@@ -37,19 +37,7 @@ struct Page {
     std::string text(int n) const { return job.notices().text(n); }
 
     void heading(const std::string &t, double x, double y, double width, bool bold, double valueSize) {
-        LabelValueField f;
-        f.label = t;
-        f.x = x;
-        f.y = y;
-        f.width = width;
-        f.height = 0.6;
-        f.labelSize = 10;
-        f.valueSize = valueSize;
-        f.lineWidth = 1;
-        f.frame = 0;
-        f.labelBold = bold;
-        f.valueBold = bold;
-        PrintLabelValueField(job, f);
+        PrintLabelValueField(job, PlainField(t, x, y, width, 0.6, 10, valueSize, bold));
     }
     void sectionHeading(int textNr, double y) {
         heading(text(textNr), 2, y, 9, true, 12);
@@ -57,20 +45,14 @@ struct Page {
         heading(text(1023), 14.2, y, 3.6, true, 12);
     }
     void values(int k, const std::string &label, float day, float night, const std::string &unit) {
-        ValueRow r;
+        ValueRow r = HalfPageRow(false, 3.7 + k, 10);
         r.decimals = 2;
         r.mode = kValueAlways;
-        r.cells = 2;
         r.label = label;
-        r.values[0] = day;
-        r.values[1] = night;
+        SetRowValues(r, {day, night});
         r.unit = unit;
-        r.halfAndStyle = 1;
-        r.valueStart = 11;
+        r.valueStart = 11; // day and night across the page
         r.valueEnd = 18;
-        r.row = 3.7 + k;
-        r.labelSize = 10;
-        r.valueSize = 10;
         PrintValueRow(job, r);
     }
     void checkBox(bool ticked, int textNr, double x, double y, double width, double height) {
@@ -87,18 +69,11 @@ struct Page {
         values(k, text(textNr), day, night, unit);
     }
     void topRow(bool ticked, int textNr, float value, const std::string &unit, bool right) {
-        ValueRow r;
+        ValueRow r = HalfPageRow(right, -1, 12);
         r.decimals = 2;
         r.mode = kValueOrEmpty;
-        r.cells = 1;
-        r.values[0] = value;
+        SetRowValues(r, {value});
         r.unit = unit;
-        r.halfAndStyle = right ? 11 : 1;
-        r.valueStart = right ? 16 : 7;
-        r.valueEnd = right ? 18 : 9;
-        r.row = -1;
-        r.labelSize = 12;
-        r.valueSize = 12;
         PrintValueRow(job, r);
         checkBox(ticked, textNr, right ? 10.6 : 1.5, 6.1, 5, right ? 0.5 : 0.6);
     }
@@ -188,13 +163,8 @@ DesignPowerData SetpointHeatRecord(const SetpointHeatInputs &in) {
 }
 
 void PrintSetpointHeatPage(PrintJob &job, const SetpointHeatInputs &in) {
-    try {
-        drawPage(job, in);
-    } catch (const std::exception &e) {
-        job.notices().show(std::string("Error:") + e.what(), MsgIcon::None, "PRINTOUT SETPOINT HEAT");
-        return;
-    }
-    EndPrintDocument(job);
+    if (DrawPageOrShowError(job, "PRINTOUT SETPOINT HEAT", [&] { drawPage(job, in); }))
+        EndPrintDocument(job);
 }
 
 } // namespace qel

@@ -4,6 +4,7 @@
 #include "hvac/air_flow_units.h"
 #include "platform/vb.h"
 #include "printing/labelled_fields.h"
+#include "printing/page_helpers.h"
 #include "settings/program_settings.h"
 
 namespace qel {
@@ -25,17 +26,8 @@ public:
 
 private:
     void item(const std::string &text, double width, double labelSize, double step) {
-        LabelValueField f;
-        f.label = text;
-        f.x = 1.5;
-        f.y = 6.7 + 0.6 * static_cast<double>(row_);
-        f.width = width;
-        f.height = 0.6;
-        f.labelSize = labelSize;
-        f.valueSize = 12;
-        f.lineWidth = 1;
-        f.frame = 0;
-        PrintLabelValueField(job_, f);
+        PrintLabelValueField(
+            job_, PlainField(text, 1.5, 6.7 + 0.6 * static_cast<double>(row_), width, 0.6, labelSize, 12));
         row_ = vb::toSingle(static_cast<double>(row_) + step);
     }
 

@@ -95,7 +95,7 @@ public:
     }
 };
 
-TEST(ChooseDiagramTarget, TheRuleOfPart33202) {
+TEST(ChooseDiagramTarget, PrinterPreviewOrPictureBox) {
     PrintBench b;
     FakeBoxes boxes;
     qel::DiagramTargetChoice choice;

@@ -12,6 +12,8 @@ using namespace qel;
 using qeltest::charWidthCm;
 using qeltest::lineHeightCm;
 using qeltest::PrinterPage;
+using qeltest::RefusingCanvas;
+using qeltest::RefusingPrinterPage;
 
 namespace {
 
@@ -161,27 +163,10 @@ TEST(LabelledField, FontNamesAndStyles) {
     EXPECT_FALSE(pg.text("B").fontBold);
 }
 
-// A printer that refuses every text.
-class RefusingCanvas : public RecordingCanvas {
-public:
-    RefusingCanvas() : RecordingCanvas(800, 1130, 96.0) {}
-    int refused = 0;
-
-protected:
-    void drawText(const std::string &, double, double, const TextExtent &) override {
-        ++refused;
-        throw std::runtime_error("refused");
-    }
-};
-
 TEST(LabelledField, ARefusedTextStageIsTriedAFewTimesThenGivenUpQuietly) {
-    RefusingCanvas canvas;
-    canvas.scaleCentimetres(0, 0);
-    PrinterPage pg;
-    PrintDevices devices = pg.devices();
-    devices.printer = &canvas;
-    PrintJob job(pg.popt, devices);
-    EXPECT_NO_THROW(PrintLabelValueField(job, field("A", "B", 2, 3, 10, 1, 10, 10, 1)));
+    RefusingPrinterPage pg;
+    RefusingCanvas &canvas = pg.refusing;
+    EXPECT_NO_THROW(PrintLabelValueField(pg.refusingJob, field("A", "B", 2, 3, 10, 1, 10, 10, 1)));
     EXPECT_EQ(canvas.refused, 1 + kTextStageRestarts);
 }
 

@@ -25,7 +25,7 @@ const char *nameOf(DiagramTargetKind k) {
                                                  : "screen";
 }
 
-TEST(LineW, TheTableOfPart33210) {
+TEST(LineW, PenOfEveryTargetAndWidth) {
     using K = DiagramTargetKind;
     const auto Dot = DrawStyle::Dot;
     const auto Solid = DrawStyle::Solid;

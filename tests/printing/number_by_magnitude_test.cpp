@@ -10,7 +10,7 @@ struct Case {
     const char *text;
 };
 
-TEST(FormatByMagnitude, TheTableOfPart33207) {
+TEST(FormatByMagnitude, DecimalsByMagnitude) {
     const Case cases[] = {
         {12, "12"},
         {1200, "1200"},

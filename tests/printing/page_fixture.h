@@ -4,10 +4,12 @@
 // recorded calls. Language texts read as their numbers ("|1467|").
 #include "common/prompt.h"
 #include "common/recording_canvas.h"
+#include "print_fakes.h"
 #include "printing/print_job.h"
 #include "settings/program_settings.h"
 #include "startup/program_state.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,17 +24,8 @@ inline double lineHeightCm(double points) {
     return points / 72.0 * 2.54 * 1.25;
 }
 
-struct CountingLoop : qel::PrintMessageLoop {
-    int yields = 0;
-    void yieldExcludingUserInput() override { ++yields; }
-};
-
-struct FakeProgressBar : qel::PrintProgressBar {
-    float frame = 1200;
-    float bar = -1;
-    float frameWidth() const override { return frame; }
-    void setBarWidth(float width) override { bar = width; }
-};
+using printtest::CountingLoop;
+using printtest::FakeProgressBar;
 
 struct PrinterPage {
     qel::RecordingCanvas canvas{800, 1130, 96.0};
@@ -45,6 +38,7 @@ struct PrinterPage {
     qel::PrinterProp &prints = popt.prints();
 
     PrinterPage() {
+        bar.frame = 1200;
         canvas.scaleCentimetres(0, 0);
         prints.preview = false;
         prints.Scale_X1 = 1;
@@ -84,6 +78,31 @@ struct PrinterPage {
             if (c.text == t)
                 return c;
         return {};
+    }
+};
+
+// A printer that refuses every text.
+class RefusingCanvas : public qel::RecordingCanvas {
+public:
+    RefusingCanvas() : RecordingCanvas(800, 1130, 96.0) { scaleCentimetres(0, 0); }
+    int refused = 0;
+
+protected:
+    void drawText(const std::string &, double, double, const qel::TextExtent &) override {
+        ++refused;
+        throw std::runtime_error("refused");
+    }
+};
+
+// The page's settings and devices, with a job that prints on the refusing printer instead.
+struct RefusingPrinterPage : PrinterPage {
+    RefusingCanvas refusing;
+    qel::PrintJob refusingJob{popt, refusingDevices()};
+
+    qel::PrintDevices refusingDevices() {
+        qel::PrintDevices d = devices();
+        d.printer = &refusing;
+        return d;
     }
 };
 

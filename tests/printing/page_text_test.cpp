@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace {
 
 using printtest::PrintBench;
@@ -29,7 +31,27 @@ void setArea(qel::PrinterProp &p, bool horizontal, const PlaceCase &c) {
     }
 }
 
-TEST(PlaceTextX, TheTableOfPart33203) {
+// Each case on a fresh job, the printer's position at -7 before: the answer, the bounds afterwards and
+// the position, moved to the new start only when placed.
+template <std::size_t N> void expectPlacements(bool horizontal, const PlaceCase (&cases)[N]) {
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintBench b;
+        setArea(b.prints(), horizontal, c);
+        if (horizontal)
+            b.printer.setCurrentX(-7);
+        else
+            b.printer.setCurrentY(-7);
+        float s = c.start, e = c.end;
+        EXPECT_EQ(horizontal ? qel::PlaceTextX(b.job, s, e) : qel::PlaceTextY(b.job, s, e), c.placed);
+        EXPECT_FLOAT_EQ(s, c.newStart);
+        EXPECT_FLOAT_EQ(e, c.newEnd);
+        const double current = horizontal ? b.printer.currentX() : b.printer.currentY();
+        EXPECT_FLOAT_EQ(static_cast<float>(current), c.placed ? c.newStart : -7);
+    }
+}
+
+TEST(PlaceTextX, BoundsAndScale) {
     const PlaceCase cases[] = {
         {"past the right bound: moved back", 1.4f, 19.7f, 1.03f, 18, 21, true, 16.7f * 1.03f, 19.7f},
         {"exactly as wide as the area", 1.4f, 19.7f, 1, 1.4f, 19.7f, true, 1.4f, 19.7f},
@@ -37,17 +59,7 @@ TEST(PlaceTextX, TheTableOfPart33203) {
         {"inside", 1.4f, 19.7f, 2, 5, 6, true, 10, 6},
         {"wider than the area", 1.4f, 19.7f, 1.03f, 0, 18.31f, false, 0, 18.31f},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintBench b;
-        setArea(b.prints(), true, c);
-        b.printer.setCurrentX(-7);
-        float s = c.start, e = c.end;
-        EXPECT_EQ(qel::PlaceTextX(b.job, s, e), c.placed);
-        EXPECT_FLOAT_EQ(s, c.newStart);
-        EXPECT_FLOAT_EQ(e, c.newEnd);
-        EXPECT_FLOAT_EQ(static_cast<float>(b.printer.currentX()), c.placed ? c.newStart : -7);
-    }
+    expectPlacements(true, cases);
 }
 
 TEST(PlaceTextX, TheWorkedExampleGives17201) {
@@ -61,7 +73,7 @@ TEST(PlaceTextX, TheWorkedExampleGives17201) {
     EXPECT_NEAR(b.printer.currentX(), 17.201, 1e-5);
 }
 
-TEST(PlaceTextY, TheTableOfPart33203) {
+TEST(PlaceTextY, BoundsAndScale) {
     const PlaceCase cases[] = {
         {"past the bottom: ends 0.2 above it", 0, 28.35f, 1, 28, 28.5f, true, 27.65f, 28.35f},
         {"above the top: 0.2 below it", 0, 28.35f, 1, -0.3f, 0.2f, true, 0.2f, 0.2f},
@@ -69,17 +81,7 @@ TEST(PlaceTextY, TheTableOfPart33203) {
         {"scaled", 0, 28.35f, 1.5f, 2, 3, true, 3, 3},
         {"taller than the area", 0, 28.35f, 1, -1, 28, false, -1, 28},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintBench b;
-        setArea(b.prints(), false, c);
-        b.printer.setCurrentY(-7);
-        float s = c.start, e = c.end;
-        EXPECT_EQ(qel::PlaceTextY(b.job, s, e), c.placed);
-        EXPECT_FLOAT_EQ(s, c.newStart);
-        EXPECT_FLOAT_EQ(e, c.newEnd);
-        EXPECT_FLOAT_EQ(static_cast<float>(b.printer.currentY()), c.placed ? c.newStart : -7);
-    }
+    expectPlacements(false, cases);
 }
 
 TEST(PlaceText, SetsThePositionOnThePreviewPageInPreview) {

@@ -10,6 +10,8 @@ using namespace qel;
 using qeltest::charWidthCm;
 using qeltest::lineHeightCm;
 using qeltest::PrinterPage;
+using qeltest::RefusingCanvas;
+using qeltest::RefusingPrinterPage;
 
 namespace {
 
@@ -163,27 +165,10 @@ TEST(TextRow, ScaledRowClearsItsBoxButDrawsNoOutline) {
     EXPECT_NEAR(calls[1].args[0], 2 + charWidthCm(10), kTol);
 }
 
-// A printer that refuses every text.
-class RefusingCanvas : public RecordingCanvas {
-public:
-    RefusingCanvas() : RecordingCanvas(800, 1130, 96.0) {}
-    int refused = 0;
-
-protected:
-    void drawText(const std::string &, double, double, const TextExtent &) override {
-        ++refused;
-        throw std::runtime_error("refused");
-    }
-};
-
 TEST(TextRow, ARefusedTextIsTriedAFewTimesThenGivenUpQuietlyAndTheFrameStillDrawn) {
-    RefusingCanvas canvas;
-    canvas.scaleCentimetres(0, 0);
-    PrinterPage pg;
-    PrintDevices devices = pg.devices();
-    devices.printer = &canvas;
-    PrintJob job(pg.popt, devices);
-    EXPECT_NO_THROW(PrintTextRow(job, "A", "1", 2, 3, 5, 1, 10, false, false, 1, 1));
+    RefusingPrinterPage pg;
+    RefusingCanvas &canvas = pg.refusing;
+    EXPECT_NO_THROW(PrintTextRow(pg.refusingJob, "A", "1", 2, 3, 5, 1, 10, false, false, 1, 1));
     EXPECT_EQ(canvas.refused, 1 + kTextStageRestarts);
     ASSERT_EQ(canvas.calls().size(), 2u);
     EXPECT_FALSE(canvas.calls()[1].filled); // the frame after the given-up text
