@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPointer>
 #include <QPushButton>
 
 namespace qel {
@@ -99,16 +98,7 @@ void FileIDShow::SetMe_Click() {
 
 void showFileIDShow(QWidget *parent) {
     // One window at a time; choosing the entry again brings it forward.
-    QPointer<FileIDShow> &open = windowObject<QPointer<FileIDShow>>();
-    if (open) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto *window = new FileIDShow(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    open = window;
-    window->showOverOwner();
+    showKeptOverOwner<FileIDShow>([parent] { return new FileIDShow(parent); });
 }
 
 } // namespace qel
