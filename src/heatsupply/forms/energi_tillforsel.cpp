@@ -1019,11 +1019,9 @@ void EnergiTillforsel::openCollectorHorizon() {
         context.latitude = climate().ProjectClimate->Latitude;
     context.numbers = machineNumberFormat();
     context.accepted = [this] { TestSolarcolectorkn_Click(); };
-    QDialog *dialog = horizon.WorkingMode == 1
-                          ? static_cast<QDialog *>(new HorizontalShadingW1(horizon, context, this))
-                          : static_cast<QDialog *>(new HorizontalShading(horizon, context, this));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->exec();
+    plat::showModal(horizon.WorkingMode == 1
+                        ? static_cast<plat::Form *>(new HorizontalShadingW1(horizon, context, this))
+                        : static_cast<plat::Form *>(new HorizontalShading(horizon, context, this)));
 }
 
 void EnergiTillforsel::showEfficiencyMode() {
