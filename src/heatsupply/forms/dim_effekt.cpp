@@ -1,5 +1,6 @@
 #include "heatsupply/forms/dim_effekt.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
@@ -151,8 +152,12 @@ void balanceWithFixedPower() {
 
 } // namespace
 
-DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::DimEffekt>()) {
+DimEffekt::DimEffekt(QWidget *parent)
+    : plat::Form("DimEffekt", parent), ui_(std::make_unique<Ui::DimEffekt>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     Language &lang = popt().Language();
     for (const auto &[n, text] : kDefaultTexts)
@@ -214,8 +219,8 @@ DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui
             connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Use_st, &QPushButton::clicked, this, [this] { Use_st_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(this, &QDialog::finished, this, [] { SetMenusEnabled(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(this, &plat::Form::unloaded, this, [] { SetMenusEnabled(); });
 
     Calc();
 }

@@ -5,7 +5,7 @@
 // to the computed one with a new run. One window, shown without waiting.
 #include "heatsupply/design_power_dialog.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class QRadioButton;
 
 namespace qel::heat {
 
-class DimEffekt : public QDialog {
+class DimEffekt : public plat::Form {
     Q_OBJECT
 public:
     explicit DimEffekt(QWidget *parent = nullptr);
