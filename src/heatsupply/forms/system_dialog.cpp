@@ -1,5 +1,6 @@
 #include "heatsupply/forms/system_dialog.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/forms/heatpump_dialog.h"
 #include "heatsupply/forms/system_curve_chart.h"
@@ -97,7 +98,7 @@ struct SystemDialog::CurveEditorControls {
 };
 
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
-    : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
+    : plat::Form("System", parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
       ws_(host ? *host : *ownHost_), ui_(std::make_unique<Ui::System>()),
       simpleUi_(std::make_unique<Ui::UnitOptionSim>()), advancedUi_(std::make_unique<Ui::UnitOption>()) {
     panel_.onSetPrior = [this] { showStoredPriority(); };
@@ -119,6 +120,9 @@ SystemDialog::~SystemDialog() = default;
 
 void SystemDialog::buildMain() {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     advanced_ = ui_->Advanced;
     samePrimEnergi_ = ui_->SamePrimEnergi;
     dayAndNight_ = ui_->DayAndNight;
@@ -729,7 +733,7 @@ void SystemDialog::hidePanel(QWidget *panel) {
 }
 
 void SystemDialog::resizeEvent(QResizeEvent *event) {
-    QDialog::resizeEvent(event);
+    plat::Form::resizeEvent(event);
     if (roth_)
         roth_->setGeometry(rect());
     for (QWidget *p : {static_cast<QWidget *>(simplePanel_), static_cast<QWidget *>(advancedPanel_),
@@ -1046,7 +1050,7 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
     }
     if (claim)
         claim->release();
-    QDialog::closeEvent(event);
+    plat::Form::closeEvent(event);
 }
 
 void showSystem(QWidget *parent, QAction *otherEntry) {

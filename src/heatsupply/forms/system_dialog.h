@@ -7,7 +7,7 @@
 #include "heatsupply/production_system.h"
 #include "heatsupply/production_unit_panel.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <array>
 #include <map>
@@ -34,7 +34,7 @@ namespace qel::heat {
 
 class SystemCurveChart;
 
-class SystemDialog : public QDialog {
+class SystemDialog : public plat::Form {
 public:
     // host: what runs the calculations and stamps the project; nullptr for the program's own.
     explicit SystemDialog(QWidget *parent = nullptr, ProductionSystemHost *host = nullptr);
