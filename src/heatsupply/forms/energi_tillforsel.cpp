@@ -1,5 +1,6 @@
 #include "heatsupply/forms/energi_tillforsel.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/file_dialog.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
@@ -71,8 +72,12 @@ std::string plain(float v) {
 } // namespace
 
 EnergiTillforsel::EnergiTillforsel(QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), editor_(*this, PrimEnergy()) {
+    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()),
+      editor_(*this, PrimEnergy()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     const PrimEnergyData &lib = PrimEnergy();
     for (int i = lib.Heaters().IndexStart; i <= lib.Heaters().IndexStop; ++i) {
         const QString name = lib.Heaters().hasUnit(i) ? toQString(lib.Heaters().Unit(i).Name) : QString();
@@ -322,7 +327,7 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
                                                         into(ui_->LimetedSourcePowerValue_s), this));
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
 
     editor_.open(HeatSupply());
     refresh();
@@ -352,7 +357,7 @@ void EnergiTillforsel::ok_Click() {
     projectGlobals().ResultsRefresh = 1;
     heatGlobals().EnergySiffPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
     if (editor_.accept(heatGlobals().HeatSupply))
-        accept();
+        close();
 }
 
 void EnergiTillforsel::refresh() {
@@ -500,7 +505,7 @@ void EnergiTillforsel::resetMarks() {
 bool EnergiTillforsel::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui_->Test2 && (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove))
         test2_.mouseMove();
-    return QDialog::eventFilter(watched, event);
+    return plat::Form::eventFilter(watched, event);
 }
 
 QCheckBox *EnergiTillforsel::priorBox(int level, int service) const {
@@ -1260,8 +1265,7 @@ void EnergiTillforsel::SelectThis_Click() {
 }
 
 void showEnergiTillforsel(QWidget *parent) {
-    EnergiTillforsel dialog(parent);
-    dialog.exec();
+    plat::showModal(new EnergiTillforsel(parent));
 }
 
 } // namespace qel::heat

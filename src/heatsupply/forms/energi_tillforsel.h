@@ -10,7 +10,7 @@
 #include "heatsupply/unit_page_rules.h"
 #include "heatsupply/unit_page_store.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +26,7 @@ class QTimer;
 
 namespace qel::heat {
 
-class EnergiTillforsel : public QDialog, private HeatSupplyEditorHost, private UnitPageValues {
+class EnergiTillforsel : public plat::Form, private HeatSupplyEditorHost, private UnitPageValues {
     Q_OBJECT
 public:
     explicit EnergiTillforsel(QWidget *parent = nullptr);
