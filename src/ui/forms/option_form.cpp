@@ -1,5 +1,6 @@
 #include "ui/forms/option_form.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
@@ -51,17 +52,6 @@ void setMenuVisible(const std::string &name, bool visible) {
 void setMousePointer(int pointer) {
     if (const auto &controls = mainWindowState().controls)
         controls->setMousePointer(pointer);
-}
-
-template <class T, std::size_t N> T *at(const std::array<T *, N> &controls, int i) {
-    return controls.at(static_cast<std::size_t>(i));
-}
-
-// handler(i) runs on signal of element i.
-template <class T, std::size_t N, class Signal, class Handler>
-void onEach(QObject *context, const std::array<T *, N> &controls, Signal signal, Handler handler) {
-    for (std::size_t i = 0; i < N; ++i)
-        QObject::connect(controls[i], signal, context, [handler, i] { handler(static_cast<int>(i)); });
 }
 
 std::string defaultPrinterName() {
