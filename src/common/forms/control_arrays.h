@@ -18,6 +18,11 @@ template <class T> T *at(const std::vector<T *> &controls, int i) {
     return controls.at(static_cast<std::size_t>(i));
 }
 
+// Element i, or nullptr outside the array or in a hole.
+template <class T, std::size_t N> T *atOrNull(const std::array<T *, N> &controls, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < N ? controls[static_cast<std::size_t>(i)] : nullptr;
+}
+
 // handler(i) runs on signal of element i; holes are passed over.
 template <class T, std::size_t N, class Signal, class Handler>
 void onEach(QObject *context, const std::array<T *, N> &controls, Signal signal, Handler handler) {
