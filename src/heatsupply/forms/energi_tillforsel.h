@@ -12,6 +12,7 @@
 
 #include "platform/qt/form.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,19 @@ private:
     QLineEdit *resCell(int index) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
+    void gatherRows();
+    // The rows of the detail, heat-pump, result and test panels, gathered once; holes are nullptr.
+    std::array<QLineEdit *, 13> detailDataText_{};
+    std::array<QLineEdit *, 26> hpText_{};
+    std::array<QLineEdit *, 19> res_{};
+    std::array<QLabel *, 13> detailDataLabel_{};
+    std::array<QLabel *, 13> detailDataSort_{};
+    std::array<QLabel *, 7> resLineCap_{};
+    std::array<QLabel *, 10> testRes_{};
+    std::array<QLabel *, 10> testResLabel_{};
+    std::array<QLabel *, 10> testResSort_{};
+    std::array<QLabel *, 31> resVPt_{};
+    std::array<QLabel *, 25> resVPtp_{};
     HeatSupplyEditor editor_;
     bool busy_ = false;
     FuelInputs savedFuel_;
