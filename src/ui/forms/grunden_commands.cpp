@@ -413,7 +413,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                  heat::showEnergiTillforsel(this);
          }},
         {"System", [this] { heat::showSystem(this, menuAction("MNU_HeatGeneration")); }},
-        {"DimEffekt", [this] { heat::showDimEffekt(this); }},
+        {"DimEffekt", [this] { heat::showDimEffekt(project(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] {
