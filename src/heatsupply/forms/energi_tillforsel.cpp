@@ -72,8 +72,10 @@ std::string plain(float v) {
 
 } // namespace
 
-EnergiTillforsel::EnergiTillforsel(QWidget *parent)
-    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()),
+EnergiTillforsel::EnergiTillforsel(QWidget *parent) : EnergiTillforsel(heatGlobals().HeatSupply, parent) {}
+
+EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent)
+    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), supply_(supply),
       editor_(*this, PrimEnergy()) {
     ui_->setupUi(this);
     adoptControls();
@@ -330,7 +332,7 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
 
-    editor_.open(HeatSupply());
+    editor_.open(*supply_);
     refresh();
 } // namespace qel::heat
 
@@ -428,7 +430,7 @@ void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
 void EnergiTillforsel::ok_Click() {
     projectGlobals().ResultsRefresh = 1;
     heatGlobals().EnergySiffPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
-    if (editor_.accept(heatGlobals().HeatSupply))
+    if (editor_.accept(supply_))
         close();
 }
 
@@ -1333,8 +1335,8 @@ void EnergiTillforsel::SelectThis_Click() {
     edited();
 }
 
-void showEnergiTillforsel(QWidget *parent) {
-    plat::showModal(new EnergiTillforsel(parent));
+void showEnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent) {
+    plat::showModal(new EnergiTillforsel(supply, parent));
 }
 
 } // namespace qel::heat

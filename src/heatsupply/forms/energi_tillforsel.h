@@ -30,7 +30,10 @@ namespace qel::heat {
 class EnergiTillforsel : public plat::Form, private HeatSupplyEditorHost, private UnitPageValues {
     Q_OBJECT
 public:
+    // Edits the open project's heat supply.
     explicit EnergiTillforsel(QWidget *parent = nullptr);
+    // Edits supply: the holder of a project's heat supply, which OK fills anew.
+    EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent);
     ~EnergiTillforsel() override;
 
     HeatSupplyEditor &editor() { return editor_; }
@@ -118,6 +121,7 @@ private:
     QLineEdit *resCell(int index) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
+    std::unique_ptr<Primärenergi> &supply_;
     void gatherRows();
     // The rows of the detail, heat-pump, result and test panels, gathered once; holes are nullptr.
     std::array<QLineEdit *, 13> detailDataText_{};
@@ -144,6 +148,6 @@ private:
     mutable HeatPumpFieldTexts fieldTexts_;
 };
 
-void showEnergiTillforsel(QWidget *parent = nullptr);
+void showEnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent = nullptr);
 
 } // namespace qel::heat

@@ -410,7 +410,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [this] {
              heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
              if (claim.held())
-                 heat::showEnergiTillforsel(this);
+                 heat::showEnergiTillforsel(heat::heatGlobals().HeatSupply, this);
          }},
         {"System", [this] { heat::showSystem(this, menuAction("MNU_HeatGeneration")); }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), this); }},
