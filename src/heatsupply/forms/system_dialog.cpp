@@ -59,15 +59,19 @@ namespace {
 // it, also when the run throws.
 class ProgramSystemHost : public ProductionSystemHost {
 public:
+    explicit ProgramSystemHost(std::unique_ptr<Primärenergi> &supply) : supply_(supply) {}
     void StampDateTime() override { qel::StampDateTime(); }
     void calculate(std::unique_ptr<Primärenergi> &system) override {
-        runInPlaceOf(heatGlobals().HeatSupply, system, [] {
+        runInPlaceOf(supply_, system, [] {
             CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
         });
     }
     void calculateProject() override {
         CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
     }
+
+private:
+    std::unique_ptr<Primärenergi> &supply_;
 };
 
 std::string decimalSign() {
@@ -98,9 +102,13 @@ struct SystemDialog::CurveEditorControls {
 };
 
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
-    : plat::Form("System", parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
-      ws_(host ? *host : *ownHost_), ui_(std::make_unique<Ui::System>()),
-      simpleUi_(std::make_unique<Ui::UnitOptionSim>()), advancedUi_(std::make_unique<Ui::UnitOption>()) {
+    : SystemDialog(heatGlobals().HeatSupply, parent, host) {}
+
+SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, QWidget *parent, ProductionSystemHost *host)
+    : plat::Form("System", parent), supply_(supply),
+      ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)), ws_(host ? *host : *ownHost_),
+      ui_(std::make_unique<Ui::System>()), simpleUi_(std::make_unique<Ui::UnitOptionSim>()),
+      advancedUi_(std::make_unique<Ui::UnitOption>()) {
     panel_.onSetPrior = [this] { showStoredPriority(); };
     buildMain();
     roth_ = new QWidget(this);
@@ -569,7 +577,7 @@ void SystemDialog::changeOk() {
 // ---- Loading and the views -----------------------------------------------------------------------------
 
 void SystemDialog::load() {
-    ws_.open(HeatSupply());
+    ws_.open(*supply_);
     baseEnergyProd_->clear();
     baseEnergyProd_->addItem("Nytt");
     for (const std::string &name : heatPlantNames(popt().GetAdress().HeatPlant().Dir))
@@ -1026,7 +1034,7 @@ void SystemDialog::OkGen_Click() {
         hide();
         return;
     }
-    ws_.accept(HeatSupply());
+    ws_.accept(*supply_);
     accepted_ = true;
     close();
 }
@@ -1053,7 +1061,7 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
     plat::Form::closeEvent(event);
 }
 
-void showSystem(QWidget *parent, QAction *otherEntry) {
+void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction *otherEntry) {
     QPointer<SystemDialog> &open = shownWindow<SystemDialog>();
     if (open) {
         open->show();
@@ -1064,7 +1072,7 @@ void showSystem(QWidget *parent, QAction *otherEntry) {
     auto claim = std::make_unique<HeatEditorClaim>(HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
-    auto *d = new SystemDialog(parent);
+    auto *d = new SystemDialog(supply, parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->claim = std::move(claim);
     open = d;

@@ -412,7 +412,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
              if (claim.held())
                  heat::showEnergiTillforsel(heat::heatGlobals().HeatSupply, this);
          }},
-        {"System", [this] { heat::showSystem(this, menuAction("MNU_HeatGeneration")); }},
+        {"System",
+         [this] {
+             heat::showSystem(heat::heatGlobals().HeatSupply, this, menuAction("MNU_HeatGeneration"));
+         }},
         {"DimEffekt", [this] { heat::showDimEffekt(project(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
