@@ -280,14 +280,13 @@ void Sollastfordelning::accept() {
     close();
 }
 
-void showSollastfordelning(QWidget *parent) {
+void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent) {
     // One window for the program run, kept with the program's window objects.
     if (QPointer<Sollastfordelning> &open = shownWindow<Sollastfordelning>()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    const Project &p = project();
     Sollastfordelning::Inputs in;
     if (climate().ProjectClimate)
         in.latitude = climate().ProjectClimate->Latitude;
@@ -301,21 +300,17 @@ void showSollastfordelning(QWidget *parent) {
         const ClimateStepState &step = calculationRun().engine().climate;
         in.monthClassHours = [&step](int part, int k) { return step.MonthClassHours[part][k]; };
         in.tempOfClass = [&step](int part, int k) { return step.TempOfClass[part][k]; };
-        in.sunAngleFactor = [&step, &p](int direction, int kind, float T) {
+        in.sunAngleFactor = [&step, &p, &live](int direction, int kind, float T) {
             ClimateGlobals &c = climate();
-            const SunCurve curve{c.SunTable,
-                                 p.SunTableChoice,
-                                 c.ClimateMonthAverage[0],
-                                 solLastData().SolLastArray,
-                                 step.SolarStorageClass,
-                                 step.ClimateTempRange.Mid,
+            const SunCurve curve{c.SunTable,        p.SunTableChoice,       c.ClimateMonthAverage[0],
+                                 live.SolLastArray, step.SolarStorageClass, step.ClimateTempRange.Mid,
                                  c.SolarLoadOn};
             return CalcSunAngleFactor(curve, direction, kind, T);
         };
     }
     showKept<Sollastfordelning>([&] {
         return new Sollastfordelning(
-            solLastData(), in,
+            live, in,
             [] {
                 StampDateTime();
                 if (const auto &run = mainWindowState().calculation.recalculate)

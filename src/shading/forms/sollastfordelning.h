@@ -19,6 +19,8 @@ class Sollastfordelning;
 
 namespace qel {
 
+struct Project;
+
 class Sollastfordelning : public plat::Form {
     Q_OBJECT
 public:
@@ -71,8 +73,8 @@ private:
     std::array<QPushButton *, 8> autoset_{};
 };
 
-// The main window's command: shows the program's dialog for the open project, made when none is open;
-// Ok stamps the project as changed and recalculates.
-void showSollastfordelning(QWidget *parent);
+// The main window's command: shows the program's dialog for the project p and its solar-load tables live,
+// made when none is open; Ok stamps the project as changed and recalculates.
+void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent);
 
 } // namespace qel

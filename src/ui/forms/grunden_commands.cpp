@@ -360,7 +360,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
-        {"Sollastfordelning", [this] { showSollastfordelning(this); }},
+        {"Sollastfordelning", [this] { showSollastfordelning(project(), solLastData(), this); }},
         {"PerList",
          [this] {
              PerList::Context context;
