@@ -109,24 +109,7 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     adoptControls();
     makeDialogBox();
     centreWhenShown(*this);
-    values_ = {ui_->PunktEditor_Value0,
-               ui_->PunktEditor_Value1,
-               ui_->PunktEditor_Value2,
-               ui_->PunktEditor_Value3,
-               ui_->PunktEditor_Value4,
-               ui_->PunktEditor_Value5,
-               ui_->PunktEditor_Value6,
-               ui_->PunktEditor_Value7,
-               nullptr,
-               nullptr,
-               ui_->PunktEditor_Value10,
-               ui_->PunktEditor_Value11};
-    factors_ = {{{ui_->ShFak1_0, ui_->ShFak1_1, ui_->ShFak1_2, ui_->ShFak1_3, ui_->ShFak1_4},
-                 {ui_->ShFak2_0, ui_->ShFak2_1, ui_->ShFak2_2, ui_->ShFak2_3, ui_->ShFak2_4},
-                 {ui_->ShFak3_0, ui_->ShFak3_1, ui_->ShFak3_2, ui_->ShFak3_3, ui_->ShFak3_4},
-                 {ui_->ShFak4_0, ui_->ShFak4_1, ui_->ShFak4_2, ui_->ShFak4_3, ui_->ShFak4_4}}};
-    results_ = {ui_->Result_0, ui_->Result_1, ui_->Result_2, ui_->Result_3, ui_->Result_4,
-                ui_->Result_5, ui_->Result_6, ui_->Result_7, ui_->Result_8, ui_->Result_9};
+    gatherArrays();
     edit_.CopyOf(target_);
     edit_.Name = context_.collectors ? "Horisont för solfångare" : "Horisont för byggnad";
     ui_->Del->hide();
@@ -158,9 +141,6 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     connect(ui_->Command2, &QPushButton::clicked, ui_->AngleHelp, &QWidget::hide);
     for (QLineEdit *box : {ui_->Shaddowheight, ui_->Buildingheight, ui_->Distance})
         connect(box, &QLineEdit::textChanged, this, &HorizontalShading::showAngles);
-    questionmarks_ = {ui_->Questionmark_0, ui_->Questionmark_1, ui_->Questionmark_2,
-                      ui_->Questionmark_3, ui_->Questionmark_4, ui_->Questionmark_5,
-                      ui_->Questionmark_6, ui_->Questionmark_7, ui_->Questionmark_8};
     for (int i = 0; i <= 8; ++i)
         connect(questionmarks_[static_cast<size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { Questionmark(i); });
@@ -216,6 +196,31 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     Zero_(edit_, *window_);
     window_->setProgressVisible(false);
     drawDiagram();
+}
+
+// The control arrays, gathered from the form once.
+void HorizontalShading::gatherArrays() {
+    values_ = {ui_->PunktEditor_Value0,
+               ui_->PunktEditor_Value1,
+               ui_->PunktEditor_Value2,
+               ui_->PunktEditor_Value3,
+               ui_->PunktEditor_Value4,
+               ui_->PunktEditor_Value5,
+               ui_->PunktEditor_Value6,
+               ui_->PunktEditor_Value7,
+               nullptr,
+               nullptr,
+               ui_->PunktEditor_Value10,
+               ui_->PunktEditor_Value11};
+    factors_ = {{{ui_->ShFak1_0, ui_->ShFak1_1, ui_->ShFak1_2, ui_->ShFak1_3, ui_->ShFak1_4},
+                 {ui_->ShFak2_0, ui_->ShFak2_1, ui_->ShFak2_2, ui_->ShFak2_3, ui_->ShFak2_4},
+                 {ui_->ShFak3_0, ui_->ShFak3_1, ui_->ShFak3_2, ui_->ShFak3_3, ui_->ShFak3_4},
+                 {ui_->ShFak4_0, ui_->ShFak4_1, ui_->ShFak4_2, ui_->ShFak4_3, ui_->ShFak4_4}}};
+    results_ = {ui_->Result_0, ui_->Result_1, ui_->Result_2, ui_->Result_3, ui_->Result_4,
+                ui_->Result_5, ui_->Result_6, ui_->Result_7, ui_->Result_8, ui_->Result_9};
+    questionmarks_ = {ui_->Questionmark_0, ui_->Questionmark_1, ui_->Questionmark_2,
+                      ui_->Questionmark_3, ui_->Questionmark_4, ui_->Questionmark_5,
+                      ui_->Questionmark_6, ui_->Questionmark_7, ui_->Questionmark_8};
 }
 
 // The rows of buttons and boxes: putting a row to the program, the point values, the directions.

@@ -95,6 +95,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     class Window;
     void WriteParts();
     void drawDiagram();
