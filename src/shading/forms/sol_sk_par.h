@@ -75,6 +75,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     std::string text(int n, const char *design) const;
     void translate();
     void applySame();
