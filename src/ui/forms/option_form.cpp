@@ -111,21 +111,7 @@ OptionForm::OptionForm(State &state)
 
     ui_->setupUi(this);
     adoptControls();
-    page_ = {ui_->Page_0, ui_->Page_1, ui_->Page_2, ui_->Page_3, ui_->Page_4};
-    memkurv_ = {ui_->Memkurv_0, ui_->Memkurv_1, ui_->Memkurv_2};
-    autoeffekt_ = {ui_->autoeffekt_0, ui_->autoeffekt_1};
-    valm_ = {ui_->valm_0, ui_->valm_1, ui_->valm_2, ui_->valm_3};
-    diag_m2_ = {ui_->Diag_m2_0, ui_->Diag_m2_1, nullptr,        ui_->Diag_m2_3, nullptr,
-                ui_->Diag_m2_5, nullptr,        ui_->Diag_m2_7, nullptr,        ui_->Diag_m2_9};
-    colch_ = {ui_->Colch_0, ui_->Colch_1, ui_->Colch_2, ui_->Colch_3, ui_->Colch_4};
-    co_ = {ui_->Co_0, ui_->Co_1, ui_->Co_2, ui_->Co_3, ui_->Co_4};
-    lanSelection_ = {ui_->LanSelection_0, ui_->LanSelection_1, ui_->LanSelection_2,
-                     ui_->LanSelection_3, ui_->LanSelection_4, ui_->LanSelection_5,
-                     ui_->LanSelection_6, ui_->LanSelection_7, ui_->LanSelection_8};
-    lanSelectionFlag_ = {ui_->LanSelectionFlag_0, ui_->LanSelectionFlag_1, ui_->LanSelectionFlag_2,
-                         ui_->LanSelectionFlag_3, ui_->LanSelectionFlag_4, ui_->LanSelectionFlag_5,
-                         ui_->LanSelectionFlag_6, ui_->LanSelectionFlag_7, ui_->LanSelectionFlag_8};
-    regSel_ = {ui_->RegSel_0, ui_->RegSel_1};
+    gatherArrays();
     NumericBoxes &boxes = numericBoxes(*this);
     // Weekdays a week; more than 7 are taken as 7.
     boxes.number(ui_->Vdag, boxRange("Vdag", 0, 1e4, "d"), ui_->VdagLabel);
@@ -197,6 +183,25 @@ OptionForm::OptionForm(State &state)
     });
 
     fill();
+}
+
+// The control arrays, gathered from the form once.
+void OptionForm::gatherArrays() {
+    page_ = {ui_->Page_0, ui_->Page_1, ui_->Page_2, ui_->Page_3, ui_->Page_4};
+    memkurv_ = {ui_->Memkurv_0, ui_->Memkurv_1, ui_->Memkurv_2};
+    autoeffekt_ = {ui_->autoeffekt_0, ui_->autoeffekt_1};
+    valm_ = {ui_->valm_0, ui_->valm_1, ui_->valm_2, ui_->valm_3};
+    diag_m2_ = {ui_->Diag_m2_0, ui_->Diag_m2_1, nullptr,        ui_->Diag_m2_3, nullptr,
+                ui_->Diag_m2_5, nullptr,        ui_->Diag_m2_7, nullptr,        ui_->Diag_m2_9};
+    colch_ = {ui_->Colch_0, ui_->Colch_1, ui_->Colch_2, ui_->Colch_3, ui_->Colch_4};
+    co_ = {ui_->Co_0, ui_->Co_1, ui_->Co_2, ui_->Co_3, ui_->Co_4};
+    lanSelection_ = {ui_->LanSelection_0, ui_->LanSelection_1, ui_->LanSelection_2,
+                     ui_->LanSelection_3, ui_->LanSelection_4, ui_->LanSelection_5,
+                     ui_->LanSelection_6, ui_->LanSelection_7, ui_->LanSelection_8};
+    lanSelectionFlag_ = {ui_->LanSelectionFlag_0, ui_->LanSelectionFlag_1, ui_->LanSelectionFlag_2,
+                         ui_->LanSelectionFlag_3, ui_->LanSelectionFlag_4, ui_->LanSelectionFlag_5,
+                         ui_->LanSelectionFlag_6, ui_->LanSelectionFlag_7, ui_->LanSelectionFlag_8};
+    regSel_ = {ui_->RegSel_0, ui_->RegSel_1};
 }
 
 OptionForm::~OptionForm() = default;

@@ -78,6 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     void fill();
     void collect();
     void effskala_Change();
