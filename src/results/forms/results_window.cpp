@@ -63,46 +63,7 @@ DurationCurve curveOf(const DurationSeries &s) {
 ResultsWindow::ResultsWindow(State &state)
     : plat::Form(QStringLiteral("res")), state_(state), ui_(std::make_unique<Ui::res>()) {
     ui_->setupUi(this);
-    help_N_ = {ui_->Help_N_0, ui_->Help_N_1};
-    wop_ = {ui_->Wop_0, ui_->Wop_1};
-    varak_ = {nullptr, ui_->Varak_1, ui_->Varak_2};
-    text1_ = {ui_->Text1_0};
-    text2_ = {ui_->Text2_0};
-    gruppnamn_ = {nullptr, nullptr, nullptr, nullptr, ui_->Gruppnamn_4};
-    fork_ = {nullptr, nullptr, nullptr, nullptr, nullptr,      nullptr,      nullptr,     nullptr,
-             nullptr, nullptr, nullptr, nullptr, ui_->fork_12, ui_->fork_13, ui_->fork_14};
-    desc_E_ = {ui_->Desc_E_0,  ui_->Desc_E_1,  ui_->Desc_E_2,  ui_->Desc_E_3,  ui_->Desc_E_4,  ui_->Desc_E_5,
-               ui_->Desc_E_6,  ui_->Desc_E_7,  ui_->Desc_E_8,  ui_->Desc_E_9,  ui_->Desc_E_10, ui_->Desc_E_11,
-               ui_->Desc_E_12, ui_->Desc_E_13, ui_->Desc_E_14, ui_->Desc_E_15, nullptr,        nullptr,
-               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
-               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
-               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
-               ui_->Desc_E_36, ui_->Desc_E_37, ui_->Desc_E_38, nullptr,        ui_->Desc_E_40};
-    helpE_ = {ui_->HelpE_0,  ui_->HelpE_1,  ui_->HelpE_2,  ui_->HelpE_3,  ui_->HelpE_4,  ui_->HelpE_5,
-              ui_->HelpE_6,  ui_->HelpE_7,  ui_->HelpE_8,  ui_->HelpE_9,  ui_->HelpE_10, ui_->HelpE_11,
-              ui_->HelpE_12, ui_->HelpE_13, ui_->HelpE_14, ui_->HelpE_15, nullptr,       nullptr,
-              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
-              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
-              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
-              ui_->HelpE_36, ui_->HelpE_37, ui_->HelpE_38, nullptr,       ui_->HelpE_40};
-    desc_N_ = {ui_->Desc_N_0, ui_->Desc_N_1};
-    resdag_N_ = {ui_->Resdag_N_0, ui_->Resdag_N_1};
-    resnatt_N_ = {ui_->Resnatt_N_0, ui_->Resnatt_N_1};
-    restot_N_ = {ui_->Restot_N_0, ui_->Restot_N_1};
-    graf_ = {nullptr, ui_->Graf_1, ui_->Graf_2, ui_->Graf_3};
-    typeOfDurSelV_ = {ui_->TypeOfDurSelV_0, ui_->TypeOfDurSelV_1, ui_->TypeOfDurSelV_2, ui_->TypeOfDurSelV_3,
-                      ui_->TypeOfDurSelV_4};
-    typeOfDurSelH_ = {ui_->TypeOfDurSelH_0, ui_->TypeOfDurSelH_1, ui_->TypeOfDurSelH_2, ui_->TypeOfDurSelH_3,
-                      ui_->TypeOfDurSelH_4};
-    flytta_ = {ui_->Flytta_0, ui_->Flytta_1, ui_->Flytta_2, ui_->Flytta_3, ui_->Flytta_4,  ui_->Flytta_5,
-               ui_->Flytta_6, ui_->Flytta_7, ui_->Flytta_8, ui_->Flytta_9, ui_->Flytta_10, ui_->Flytta_11};
-    stapleName_ = {ui_->StapleName_0,  ui_->StapleName_1,  ui_->StapleName_2,  ui_->StapleName_3,
-                   ui_->StapleName_4,  ui_->StapleName_5,  ui_->StapleName_6,  ui_->StapleName_7,
-                   ui_->StapleName_8,  ui_->StapleName_9,  ui_->StapleName_10, ui_->StapleName_11,
-                   ui_->StapleName_12, ui_->StapleName_13, ui_->StapleName_14, ui_->StapleName_15,
-                   ui_->StapleName_16, ui_->StapleName_17};
-    helpText_ = {ui_->HelpText_0, ui_->HelpText_1};
-    selection_ = {ui_->Selection_0, ui_->Selection_1};
+    gatherArrays();
     ChartEP = ui_->ChartEP;
     HelpMenu_ = ui_->HelpMenu;
     adoptControls();
@@ -231,6 +192,50 @@ ResultsWindow::ResultsWindow(State &state)
     }
     if (state_.model)
         redraw();
+}
+
+// The control arrays, gathered from the form once.
+void ResultsWindow::gatherArrays() {
+    help_N_ = {ui_->Help_N_0, ui_->Help_N_1};
+    wop_ = {ui_->Wop_0, ui_->Wop_1};
+    varak_ = {nullptr, ui_->Varak_1, ui_->Varak_2};
+    text1_ = {ui_->Text1_0};
+    text2_ = {ui_->Text2_0};
+    gruppnamn_ = {nullptr, nullptr, nullptr, nullptr, ui_->Gruppnamn_4};
+    fork_ = {nullptr, nullptr, nullptr, nullptr, nullptr,      nullptr,      nullptr,     nullptr,
+             nullptr, nullptr, nullptr, nullptr, ui_->fork_12, ui_->fork_13, ui_->fork_14};
+    desc_E_ = {ui_->Desc_E_0,  ui_->Desc_E_1,  ui_->Desc_E_2,  ui_->Desc_E_3,  ui_->Desc_E_4,  ui_->Desc_E_5,
+               ui_->Desc_E_6,  ui_->Desc_E_7,  ui_->Desc_E_8,  ui_->Desc_E_9,  ui_->Desc_E_10, ui_->Desc_E_11,
+               ui_->Desc_E_12, ui_->Desc_E_13, ui_->Desc_E_14, ui_->Desc_E_15, nullptr,        nullptr,
+               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
+               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
+               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
+               ui_->Desc_E_36, ui_->Desc_E_37, ui_->Desc_E_38, nullptr,        ui_->Desc_E_40};
+    helpE_ = {ui_->HelpE_0,  ui_->HelpE_1,  ui_->HelpE_2,  ui_->HelpE_3,  ui_->HelpE_4,  ui_->HelpE_5,
+              ui_->HelpE_6,  ui_->HelpE_7,  ui_->HelpE_8,  ui_->HelpE_9,  ui_->HelpE_10, ui_->HelpE_11,
+              ui_->HelpE_12, ui_->HelpE_13, ui_->HelpE_14, ui_->HelpE_15, nullptr,       nullptr,
+              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
+              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
+              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
+              ui_->HelpE_36, ui_->HelpE_37, ui_->HelpE_38, nullptr,       ui_->HelpE_40};
+    desc_N_ = {ui_->Desc_N_0, ui_->Desc_N_1};
+    resdag_N_ = {ui_->Resdag_N_0, ui_->Resdag_N_1};
+    resnatt_N_ = {ui_->Resnatt_N_0, ui_->Resnatt_N_1};
+    restot_N_ = {ui_->Restot_N_0, ui_->Restot_N_1};
+    graf_ = {nullptr, ui_->Graf_1, ui_->Graf_2, ui_->Graf_3};
+    typeOfDurSelV_ = {ui_->TypeOfDurSelV_0, ui_->TypeOfDurSelV_1, ui_->TypeOfDurSelV_2, ui_->TypeOfDurSelV_3,
+                      ui_->TypeOfDurSelV_4};
+    typeOfDurSelH_ = {ui_->TypeOfDurSelH_0, ui_->TypeOfDurSelH_1, ui_->TypeOfDurSelH_2, ui_->TypeOfDurSelH_3,
+                      ui_->TypeOfDurSelH_4};
+    flytta_ = {ui_->Flytta_0, ui_->Flytta_1, ui_->Flytta_2, ui_->Flytta_3, ui_->Flytta_4,  ui_->Flytta_5,
+               ui_->Flytta_6, ui_->Flytta_7, ui_->Flytta_8, ui_->Flytta_9, ui_->Flytta_10, ui_->Flytta_11};
+    stapleName_ = {ui_->StapleName_0,  ui_->StapleName_1,  ui_->StapleName_2,  ui_->StapleName_3,
+                   ui_->StapleName_4,  ui_->StapleName_5,  ui_->StapleName_6,  ui_->StapleName_7,
+                   ui_->StapleName_8,  ui_->StapleName_9,  ui_->StapleName_10, ui_->StapleName_11,
+                   ui_->StapleName_12, ui_->StapleName_13, ui_->StapleName_14, ui_->StapleName_15,
+                   ui_->StapleName_16, ui_->StapleName_17};
+    helpText_ = {ui_->HelpText_0, ui_->HelpText_1};
+    selection_ = {ui_->Selection_0, ui_->Selection_1};
 }
 
 ResultsWindow::~ResultsWindow() = default;

@@ -182,6 +182,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     void apply(const RefreshPlan &plan);
     void showTable();
     void showSupplyTable();
