@@ -91,15 +91,13 @@ void MonthCutOffs::build() {
     for (int i = 0; i <= 3; ++i) // month and day of the period's start and end
         boxes.number(at(dates_, i), boxRange("Dates", 1, 31), ui_->FText);
     for (int row = 0; row < kMonthRunRows; ++row) {
-        ctl<CanvasBox>("ShowSelection", row)->setBackColor(rgbColor(255, 0, 0));
+        at(showSelection_, row)->setBackColor(rgbColor(255, 0, 0));
         for (int m = 1; m <= 12; ++m)
             Select_Shape(m, row)->setFillColor(rgbColor(0, 255, 0));
         for (int m = 0; m <= 12; ++m)
             connect(TextArea(row, m), &QLineEdit::textChanged, this, [this, row, m] { ChckTpart(row, m); });
-        connect(ctl<plat::ComboBox>("Kopia", row), &QComboBox::currentIndexChanged, this,
-                [this, row] { Kopia_Click(row); });
-        connect(ctl<plat::CommandButton>("Reset", row), &QPushButton::clicked, this,
-                [this, row] { Reset_Click(row); });
+        connect(at(kopia_, row), &QComboBox::currentIndexChanged, this, [this, row] { Kopia_Click(row); });
+        connect(at(reset_, row), &QPushButton::clicked, this, [this, row] { Reset_Click(row); });
     }
     for (int i = 0; i <= 1; ++i) {
         connect(at(inputdata_, i), &QRadioButton::clicked, this, [this, i] { Inputdata_MouseUp(i); });
@@ -126,6 +124,7 @@ void MonthCutOffs::buildRows() {
                                          {1, 1, kBoxLeft + kBoxStep, top, 0, 0, 12 * kBoxStep - 20, 240},
                                          {.firstIndex = row})
                           .front();
+        showSelection_.push_back(strip);
         for (int m = 1; m <= 12; ++m)
             addGrid<ShapeBox>(*this, QString("Shape_%1").arg(m), {1, 1, 0, 0, 0, 0, 10, 10},
                               {.container = strip, .firstIndex = row});
@@ -139,12 +138,15 @@ void MonthCutOffs::buildRows() {
                                    box.setAlignment(Qt::AlignRight);
                                    box.setEnabled(m != 0);
                                }});
-        addGrid<plat::ComboBox>(*this, "Kopia", {1, 1, 10680, top + 465, 0, 0, 2400, 300},
-                                {.firstIndex = row});
-        addGrid<plat::CommandButton>(*this, "Reset", {1, 1, 13200, top + 465, 0, 0, 1400, 300},
-                                     {.firstIndex = row, .setup = [](plat::CommandButton &reset, int, int) {
-                                          reset.setCaption(QStringLiteral("Återställ orginal"));
-                                      }});
+        kopia_.push_back(addGrid<plat::ComboBox>(*this, "Kopia", {1, 1, 10680, top + 465, 0, 0, 2400, 300},
+                                                 {.firstIndex = row})
+                             .front());
+        reset_.push_back(addGrid<plat::CommandButton>(
+                             *this, "Reset", {1, 1, 13200, top + 465, 0, 0, 1400, 300},
+                             {.firstIndex = row,
+                              .setup = [](plat::CommandButton &reset, int,
+                                          int) { reset.setCaption(QStringLiteral("Återställ orginal")); }})
+                             .front());
     }
 }
 
@@ -158,7 +160,7 @@ void MonthCutOffs::Form_Load() {
     for (int e = 0; e <= 10; ++e)
         modeSnapshot_.at(e) = host.MonthRunMode(e);
     for (int row = 0; row < kMonthRunRows; ++row) {
-        auto *list = ctl<plat::ComboBox>("Kopia", row);
+        auto *list = at(kopia_, row);
         const QSignalBlocker quiet(list);
         for (const char *entry : kLinks)
             list->AddItem(QString::fromUtf8(entry));
@@ -185,7 +187,7 @@ void MonthCutOffs::Form_Load() {
     }
     for (int row = 0; row < kMonthRunRows; ++row) {
         const int link = host.MonthRunMode(3 + row);
-        auto *list = ctl<plat::ComboBox>("Kopia", row);
+        auto *list = at(kopia_, row);
         if (link != 0) {
             list->setListIndex(link);
         } else {
@@ -226,7 +228,7 @@ void MonthCutOffs::ChckTpart(int row, int month) {
     workValues_.at(kind - 1).at(row).at(month) = v;
     DrawShape(row, kind);
     for (int b = 0; b < kMonthRunRows; ++b)
-        if (ctl<plat::ComboBox>("Kopia", b)->ListIndex() == row + 1)
+        if (at(kopia_, b)->ListIndex() == row + 1)
             for (int m = 1; m <= 12; ++m)
                 setBox(b, m, TextArea(row, m)->text());
     double sum = 0;
@@ -236,7 +238,7 @@ void MonthCutOffs::ChckTpart(int row, int month) {
 }
 
 void MonthCutOffs::Kopia_Click(int row) {
-    auto *list = ctl<plat::ComboBox>("Kopia", row);
+    auto *list = at(kopia_, row);
     const int k = list->ListIndex();
     if (k < 0)
         return;
@@ -282,7 +284,7 @@ void MonthCutOffs::Reset_Click(int row) {
 }
 
 void MonthCutOffs::DrawShape(int row, int kind) {
-    auto *strip = ctl<CanvasBox>("ShowSelection", row);
+    auto *strip = at(showSelection_, row);
     if (!strip)
         return;
     const MonthBars bars = monthBars(shownValues(row), kind, host_);
@@ -365,8 +367,7 @@ void MonthCutOffs::ok_Click(int index) {
         std::array<std::int16_t, kMonthRunRows> links{};
         for (int row = 0; row < kMonthRunRows; ++row) {
             values[static_cast<size_t>(row)] = shownValues(row);
-            links[static_cast<size_t>(row)] =
-                static_cast<std::int16_t>(ctl<plat::ComboBox>("Kopia", row)->ListIndex());
+            links[static_cast<size_t>(row)] = static_cast<std::int16_t>(at(kopia_, row)->ListIndex());
         }
         acceptMonthRunPeriods(host, percentSelected() ? 1 : 2, values, links);
     }

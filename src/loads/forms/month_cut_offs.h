@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class MonthCutOffs;
@@ -78,6 +79,10 @@ private:
     std::array<plat::CommandButton *, 2> ok_{};
     std::array<plat::CommandButton *, 3> cancel_{};
     std::array<plat::CheckBox *, 7> selectIt_{};
+    // Each row's selection strip, copy list and reset button, made when the window is built.
+    std::vector<CanvasBox *> showSelection_;
+    std::vector<plat::ComboBox *> kopia_;
+    std::vector<plat::CommandButton *> reset_;
     std::unique_ptr<Ui::MonthCutOffs> ui_;
 };
 
