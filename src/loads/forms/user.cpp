@@ -76,6 +76,10 @@ User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
     : plat::Form(QStringLiteral("User"), parent), host_(std::move(host)),
       dialog_(std::make_unique<UsersDialog>(*host_)), ui_(std::make_unique<Ui::User>()) {
     ui_->setupUi(this);
+    hlp_ = {ui_->hlp_0,  ui_->hlp_1,  ui_->hlp_2,  ui_->hlp_3,  ui_->hlp_4,  ui_->hlp_5,  ui_->hlp_6,
+            ui_->hlp_7,  ui_->hlp_8,  ui_->hlp_9,  ui_->hlp_10, ui_->hlp_11, ui_->hlp_12, ui_->hlp_13,
+            ui_->hlp_14, ui_->hlp_15, ui_->hlp_16, nullptr,     nullptr,     ui_->hlp_19, ui_->hlp_20,
+            nullptr,     ui_->hlp_22, ui_->hlp_23, ui_->hlp_24};
     textvbel_ = {nullptr,         nullptr,         ui_->textvbel_2, ui_->textvbel_3,
                  ui_->textvbel_4, ui_->textvbel_5, ui_->textvbel_6};
     tvarde_ = {ui_->tvarde_0, ui_->tvarde_1};
@@ -236,9 +240,7 @@ void User::connectSwitches() {
                 act([&] { dialog_->tvardeLostFocus(i); });
         });
     }
-    for (int i = 0; i <= 24; ++i)
-        if (auto *b = findChild<plat::CommandButton *>(QStringLiteral("hlp_%1").arg(i)))
-            connect(b, &QPushButton::clicked, this, [this, i] { ShowNciBox(dialog_->hlpText(i)); });
+    onEach(this, hlp_, &QPushButton::clicked, [this](int i) { ShowNciBox(dialog_->hlpText(i)); });
     for (int i = 0; i <= 1; ++i)
         connect(at(meas_, i), &QRadioButton::clicked, this, [this, i] { act([&] { dialog_->setMeas(i); }); });
 }

@@ -79,6 +79,7 @@ private:
     std::array<plat::Label *, 3> wa_{};
     std::array<plat::PictureBox *, 8> shedule_{};
     std::array<plat::CheckBox *, 5> vbel_{};
+    std::array<plat::CommandButton *, 25> hlp_{}; // the help buttons; holes are nullptr
     std::unique_ptr<Ui::User> ui_;
 };
 
