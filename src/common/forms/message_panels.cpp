@@ -1,5 +1,6 @@
 #include "common/forms/message_panels.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/program_services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
@@ -36,8 +37,11 @@ void place(QPushButton *button, int left, int width) {
 } // namespace
 
 Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offerSkip, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Ok_Form>()) {
+    : plat::Form("Ok_Form", parent), ui_(std::make_unique<Ui::Ok_Form>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     normalPointer();
     ui_->Info->setPlainText(toQString(info));
     ui_->Rtext->setPlainText(toQString(question));
@@ -61,26 +65,32 @@ Ok_Form::~Ok_Form() = default;
 void Ok_Form::answerWith(std::int16_t answer) {
     normalPointer();
     answer_ = answer;
-    accept();
+    close();
 }
 
 Mes_form::Mes_form(const std::string &info, const std::string &text, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Mes_form>()) {
+    : plat::Form("Mes_form", parent), ui_(std::make_unique<Ui::Mes_form>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     normalPointer();
     ui_->Info->setPlainText(toQString(info));
     ui_->Rtext->setText(toQString(text));
     connect(ui_->Command3D2, &QPushButton::clicked, this, [this] {
         normalPointer();
-        reject();
+        close();
     });
 }
 
 Mes_form::~Mes_form() = default;
 
 Message::Message(const std::string &text, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Message>()), stopme_(new QTimer(this)) {
+    : plat::Form("Message", parent), ui_(std::make_unique<Ui::Message>()), stopme_(new QTimer(this)) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     QFont font = ui_->text->font();
     font.setPointSize(12);
     ui_->text->setFont(font);
@@ -88,7 +98,7 @@ Message::Message(const std::string &text, QWidget *parent)
     stopme_->setObjectName("Stopme");
     stopme_->setSingleShot(true);
     stopme_->setInterval(1200);
-    connect(stopme_, &QTimer::timeout, this, &QDialog::close);
+    connect(stopme_, &QTimer::timeout, this, &QWidget::close);
 }
 
 Message::~Message() = default;
@@ -98,10 +108,13 @@ void Message::startTimer() {
 }
 
 Message_ok::Message_ok(const std::string &text, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Message_ok>()) {
+    : plat::Form("Message_ok", parent), ui_(std::make_unique<Ui::Message_ok>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     ui_->text->setText(toQString(text));
-    connect(ui_->ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
 Message_ok::~Message_ok() = default;
@@ -119,7 +132,7 @@ void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent,
     QPointer<Message_ok> notice = new Message_ok(text, parent);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     QEventLoop wait;
-    QObject::connect(notice, &QDialog::finished, &wait, &QEventLoop::quit);
+    QObject::connect(notice, &plat::Form::unloaded, &wait, &QEventLoop::quit);
     QTimer::singleShot(waitAtMost, &wait, &QEventLoop::quit);
     notice->show();
     wait.exec();
@@ -129,15 +142,15 @@ void ShowFileNotice(const std::string &text, bool waitForOk, QWidget *parent,
 
 std::int16_t AskCheckQuestion(const std::string &info, const std::string &question, bool offerSkip,
                               QWidget *parent) {
-    Ok_Form panel(info, question, offerSkip, parent);
-    panel.exec();
-    projectGlobals().OkFormAnswer = panel.answer();
-    return panel.answer();
+    std::int16_t answer = kCheckNo;
+    auto *panel = new Ok_Form(info, question, offerSkip, parent);
+    plat::showModal(panel, [&] { answer = panel->answer(); });
+    projectGlobals().OkFormAnswer = answer;
+    return answer;
 }
 
 void ShowNotice(const std::string &info, const std::string &text, QWidget *parent) {
-    Mes_form panel(info, text, parent);
-    panel.exec();
+    plat::showModal(new Mes_form(info, text, parent));
     projectGlobals().OkFormAnswer = kCheckNo;
 }
 

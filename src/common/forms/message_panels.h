@@ -2,7 +2,7 @@
 // The small panels the program tells and asks through: the check question with yes, no and (in a series
 // of checks) "no more checks", the notice with a single button, and the short notice that closes by its
 // own timer.
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <chrono>
 #include <cstdint>
@@ -27,7 +27,7 @@ inline constexpr std::int16_t kCheckNoMoreChecks = 12;
 
 // The check question: the explanation, the question and, with offerSkip (a caller's series of checks),
 // the third button that skips the remaining checks.
-class Ok_Form : public QDialog {
+class Ok_Form : public plat::Form {
     Q_OBJECT
 public:
     Ok_Form(const std::string &info, const std::string &question, bool offerSkip, QWidget *parent = nullptr);
@@ -45,7 +45,7 @@ private:
 };
 
 // The notice with its one button; its answer is always 0.
-class Mes_form : public QDialog {
+class Mes_form : public plat::Form {
     Q_OBJECT
 public:
     Mes_form(const std::string &info, const std::string &text, QWidget *parent = nullptr);
@@ -57,7 +57,7 @@ private:
 };
 
 // The short notice over the main window; it closes 1.2 s after startTimer, or when its caller closes it.
-class Message : public QDialog {
+class Message : public plat::Form {
     Q_OBJECT
 public:
     explicit Message(const std::string &text, QWidget *parent = nullptr);
@@ -72,7 +72,7 @@ private:
 };
 
 // The project file's information with its OK button.
-class Message_ok : public QDialog {
+class Message_ok : public plat::Form {
     Q_OBJECT
 public:
     explicit Message_ok(const std::string &text, QWidget *parent = nullptr);

@@ -48,4 +48,19 @@ template <class W, class Make> W &showKept(Make make, const std::function<void(W
     return *shown;
 }
 
+// Shows the dialog box made by make() modal over the window it belongs to, without waiting for it; while it
+// is open, asking for it again brings it forward.
+template <class W, class Make> W &showKeptOverOwner(Make make) {
+    QPointer<W> &shown = shownWindow<W>();
+    if (shown) {
+        shown->raise();
+        shown->activateWindow();
+        return *shown;
+    }
+    shown = make();
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->showOverOwner();
+    return *shown;
+}
+
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "heatsupply/forms/dim_effekt.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -117,21 +117,21 @@ QString indexed(const char *name, int i) {
 }
 
 // The design power on the last run's tables; before the first run there is nothing to calculate on.
-void calculateOnLastRun(DesignPowerData &d) {
+void calculateOnLastRun(const Project &project, DesignPowerData &d) {
     ResultStore *store = programResultStore();
     StandardRunState &w = calculationRun().engine().wiring;
     if (!store || !w.resultTables || !w.climateHours || !w.periods || !w.resultProject || !w.hotWater)
         return;
     ResultOptions options;
-    options.FreeSolar = project().FreeSolar;
-    options.FreePerson = project().FreePerson;
+    options.FreeSolar = project.FreeSolar;
+    options.FreePerson = project.FreePerson;
     ResultContext ctx{*store,           *w.resultTables, *w.climateHours, *w.periods,
                       *w.resultProject, *w.hotWater,     options};
     CalcDesignPower(ctx, d);
 }
 
 // The last run's balance again, now with the powers fixed in the window.
-void balanceWithFixedPower() {
+void balanceWithFixedPower(const Project &project) {
     ResultStore *store = programResultStore();
     if (!store || !calculationRun().lastOutcome())
         return;
@@ -144,15 +144,21 @@ void balanceWithFixedPower() {
     const SupplyBalanceTables tables{s.dayTables.DayTypeHeatTables, s.dayTables.DayTypeHeatTablesV,
                                      s.climate.TempClassMin[0],     s.climate.TempClassMax[0],
                                      s.driver.WeekdayHolidaySplit,  solarCells};
-    SupplyEnergyInputs in{project()};
-    in.design = designHeatPowersOf(project());
+    SupplyEnergyInputs in{project};
+    in.design = designHeatPowersOf(project);
     CalcSupplyEnergyBalance(store->Resultat(), in, tables, s.supplyEnergy, s.diagnostics);
 }
 
 } // namespace
 
-DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::DimEffekt>()) {
+DimEffekt::DimEffekt(QWidget *parent) : DimEffekt(qel::project(), parent) {}
+
+DimEffekt::DimEffekt(Project &project, QWidget *parent)
+    : plat::Form("DimEffekt", parent), ui_(std::make_unique<Ui::DimEffekt>()), project_(project) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     Language &lang = popt().Language();
     for (const auto &[n, text] : kDefaultTexts)
@@ -164,7 +170,7 @@ DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui
     SetMenusBusy();
 
     filling_ = true;
-    v_ = openDesignPower(choicesOf(project()), program());
+    v_ = openDesignPower(choicesOf(project_), program());
     showValues();
     filling_ = false;
     // Centred on the main window, as the other dialogs: by outer sizes, on the main window's size.
@@ -181,7 +187,7 @@ DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui
             if (c == ui_->I_Temp_Qe && c->isChecked())
                 v_.I_Temp = vb::CStr(program().indoorTemp, program().format.decimalSign);
             if (c == ui_->sort)
-                changeUnit(v_, project().Qe_Totalyta, program().format);
+                changeUnit(v_, project_.Qe_Totalyta, program().format);
             Calc();
         });
     for (QRadioButton *o : findChildren<QRadioButton *>())
@@ -214,8 +220,8 @@ DimEffekt::DimEffekt(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui
             connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Use_st, &QPushButton::clicked, this, [this] { Use_st_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(this, &QDialog::finished, this, [] { SetMenusEnabled(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(this, &plat::Form::unloaded, this, [] { SetMenusEnabled(); });
 
     Calc();
 }
@@ -224,7 +230,7 @@ DimEffekt::~DimEffekt() = default;
 
 DimEffektProgram DimEffekt::program() const {
     DimEffektProgram g;
-    const Project &p = project();
+    const Project &p = project_;
     g.indoorTemp = p.Lv_MinTillatenTemp(USERDAY_I() == 2 ? 2 : 1, 1);
     const auto &ua = calculationRun().engine().envelope.UAByDirection;
     g.ua = (ua[6] + ua[8]) / 1000.0f;
@@ -365,7 +371,7 @@ void DimEffekt::showLayout() {
 void DimEffekt::Calc() {
     if (filling_ || v_.CalcGate == 0)
         return;
-    calcDesignPower(v_, program(), calculateOnLastRun);
+    calcDesignPower(v_, program(), [this](DesignPowerData &d) { calculateOnLastRun(project_, d); });
     showValues();
     showLayout();
 }
@@ -378,9 +384,9 @@ void DimEffekt::hlp_Click(int index) {
 void DimEffekt::ok_Click() {
     readControls();
     projectGlobals().ResultsRefresh = 1;
-    Project &p = project();
+    Project &p = project_;
     const AcceptedBuildingHeat heat = acceptDesignPower(v_, choicesOf(p), p.Qe_Totalyta);
-    balanceWithFixedPower();
+    balanceWithFixedPower(project_);
     if (heat.defined)
         if (ResultStore *store = programResultStore())
             for (int k = 0; k <= 2; ++k)
@@ -395,20 +401,15 @@ void DimEffekt::ok_Click() {
 }
 
 void DimEffekt::Use_st_Click() {
-    useProgramDesignPower(choicesOf(project()));
+    useProgramDesignPower(choicesOf(project_));
     StampDateTime();
     CalculateOpenProject({.startedFrom = "Dim effekt", .recomputeSolarGains = false});
     DrawResultDiagrams();
     close();
 }
 
-void showDimEffekt(QWidget *parent) {
-    QPointer<DimEffekt> &window = windowObject<QPointer<DimEffekt>>();
-    if (!window)
-        window = new DimEffekt(parent);
-    window->show();
-    window->raise();
-    window->activateWindow();
+void showDimEffekt(Project &project, QWidget *parent) {
+    showKept<DimEffekt>([&] { return new DimEffekt(project, parent); }).activateWindow();
 }
 
 } // namespace qel::heat

@@ -5,7 +5,7 @@
 // to the computed one with a new run. One window, shown without waiting.
 #include "heatsupply/design_power_dialog.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <memory>
 
@@ -18,12 +18,18 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace qel {
+struct Project;
+}
+
 namespace qel::heat {
 
-class DimEffekt : public QDialog {
+class DimEffekt : public plat::Form {
     Q_OBJECT
 public:
+    // Edits the design power of the open project.
     explicit DimEffekt(QWidget *parent = nullptr);
+    DimEffekt(Project &project, QWidget *parent);
     ~DimEffekt() override;
 
     const DimEffektValues &values() const { return v_; }
@@ -45,11 +51,12 @@ private:
     QRadioButton *option(const QString &name) const;
 
     std::unique_ptr<Ui::DimEffekt> ui_;
+    Project &project_;
     DimEffektValues v_;
     bool filling_ = false;
 };
 
-// Shows the one window, made on first use.
-void showDimEffekt(QWidget *parent = nullptr);
+// Shows the one window on the project, made on first use.
+void showDimEffekt(Project &project, QWidget *parent = nullptr);
 
 } // namespace qel::heat

@@ -1,5 +1,7 @@
 #include "heatsupply/forms/energi_tillforsel.h"
 
+#include "common/forms/control_arrays.h"
+#include "common/forms/dialog_placement.h"
 #include "common/forms/file_dialog.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
@@ -69,9 +71,16 @@ std::string plain(float v) {
 
 } // namespace
 
-EnergiTillforsel::EnergiTillforsel(QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), editor_(*this, PrimEnergy()) {
+EnergiTillforsel::EnergiTillforsel(QWidget *parent) : EnergiTillforsel(heatGlobals().HeatSupply, parent) {}
+
+EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent)
+    : plat::Form("EnergiTillforsel", parent), ui_(std::make_unique<Ui::EnergiTillforsel>()), supply_(supply),
+      editor_(*this, PrimEnergy()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
+    gatherRows();
     const PrimEnergyData &lib = PrimEnergy();
     for (int i = lib.Heaters().IndexStart; i <= lib.Heaters().IndexStop; ++i) {
         const QString name = lib.Heaters().hasUnit(i) ? toQString(lib.Heaters().Unit(i).Name) : QString();
@@ -195,8 +204,7 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
         edited();
     });
     for (int r = 1; r <= 12; ++r)
-        connect(findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(r)), &QLineEdit::textEdited,
-                this, [this, r] { detailEdited(r); });
+        connect(atOrNull(detailDataText_, r), &QLineEdit::textEdited, this, [this, r] { detailEdited(r); });
     for (int i = 0; i < kHeatPumpFields; ++i)
         connect(field(i), &QLineEdit::textEdited, this, [this, i] { heatPumpFieldEdited(i); });
     // Only the cells the heat-pump page shows exist; the others are the rows' working values.
@@ -321,10 +329,81 @@ EnergiTillforsel::EnergiTillforsel(QWidget *parent)
                                                         into(ui_->LimetedSourcePowerValue_s), this));
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
 
-    editor_.open(HeatSupply());
+    editor_.open(*supply_);
     refresh();
+} // namespace qel::heat
+
+void EnergiTillforsel::gatherRows() {
+    detailDataText_ = {nullptr,
+                       ui_->DetailDataText_1,
+                       ui_->DetailDataText_2,
+                       ui_->DetailDataText_3,
+                       ui_->DetailDataText_4,
+                       ui_->DetailDataText_5,
+                       ui_->DetailDataText_6,
+                       ui_->DetailDataText_7,
+                       ui_->DetailDataText_8,
+                       ui_->DetailDataText_9,
+                       ui_->DetailDataText_10,
+                       ui_->DetailDataText_11,
+                       ui_->DetailDataText_12};
+    hpText_ = {ui_->HPtext_0,  ui_->HPtext_1,  ui_->HPtext_2,  ui_->HPtext_3,  ui_->HPtext_4,  ui_->HPtext_5,
+               ui_->HPtext_6,  ui_->HPtext_7,  ui_->HPtext_8,  ui_->HPtext_9,  ui_->HPtext_10, ui_->HPtext_11,
+               ui_->HPtext_12, ui_->HPtext_13, ui_->HPtext_14, ui_->HPtext_15, ui_->HPtext_16, ui_->HPtext_17,
+               ui_->HPtext_18, ui_->HPtext_19, ui_->HPtext_20, ui_->HPtext_21, ui_->HPtext_22, ui_->HPtext_23,
+               ui_->HPtext_24, ui_->HPtext_25};
+    res_ = {nullptr,    nullptr,    nullptr,     nullptr,     nullptr,    ui_->Res_5, ui_->Res_6,
+            ui_->Res_7, ui_->Res_8, ui_->Res_9,  nullptr,     nullptr,    nullptr,    nullptr,
+            nullptr,    nullptr,    ui_->Res_16, ui_->Res_17, ui_->Res_18};
+    detailDataLabel_ = {nullptr,
+                        ui_->DetailDataLabel_1,
+                        ui_->DetailDataLabel_2,
+                        ui_->DetailDataLabel_3,
+                        ui_->DetailDataLabel_4,
+                        ui_->DetailDataLabel_5,
+                        ui_->DetailDataLabel_6,
+                        ui_->DetailDataLabel_7,
+                        ui_->DetailDataLabel_8,
+                        ui_->DetailDataLabel_9,
+                        ui_->DetailDataLabel_10,
+                        ui_->DetailDataLabel_11,
+                        ui_->DetailDataLabel_12};
+    detailDataSort_ = {nullptr,
+                       ui_->DetailDataSort_1,
+                       ui_->DetailDataSort_2,
+                       ui_->DetailDataSort_3,
+                       ui_->DetailDataSort_4,
+                       ui_->DetailDataSort_5,
+                       ui_->DetailDataSort_6,
+                       ui_->DetailDataSort_7,
+                       ui_->DetailDataSort_8,
+                       ui_->DetailDataSort_9,
+                       ui_->DetailDataSort_10,
+                       ui_->DetailDataSort_11,
+                       ui_->DetailDataSort_12};
+    resLineCap_ = {ui_->ResLineCap_0, ui_->ResLineCap_1, ui_->ResLineCap_2, ui_->ResLineCap_3,
+                   ui_->ResLineCap_4, ui_->ResLineCap_5, ui_->ResLineCap_6};
+    testRes_ = {ui_->TestRes_0, ui_->TestRes_1, ui_->TestRes_2, ui_->TestRes_3, ui_->TestRes_4,
+                ui_->TestRes_5, ui_->TestRes_6, ui_->TestRes_7, ui_->TestRes_8, ui_->TestRes_9};
+    testResLabel_ = {ui_->TestResLabel_0, ui_->TestResLabel_1, ui_->TestResLabel_2, ui_->TestResLabel_3,
+                     ui_->TestResLabel_4, ui_->TestResLabel_5, ui_->TestResLabel_6, ui_->TestResLabel_7,
+                     ui_->TestResLabel_8, ui_->TestResLabel_9};
+    testResSort_ = {ui_->TestResSort_0, ui_->TestResSort_1, ui_->TestResSort_2, ui_->TestResSort_3,
+                    ui_->TestResSort_4, ui_->TestResSort_5, ui_->TestResSort_6, ui_->TestResSort_7,
+                    ui_->TestResSort_8, ui_->TestResSort_9};
+    resVPt_ = {ui_->ResVPt_0,  ui_->ResVPt_1,  ui_->ResVPt_2,  ui_->ResVPt_3,  ui_->ResVPt_4,  ui_->ResVPt_5,
+               ui_->ResVPt_6,  ui_->ResVPt_7,  ui_->ResVPt_8,  ui_->ResVPt_9,  ui_->ResVPt_10, ui_->ResVPt_11,
+               ui_->ResVPt_12, ui_->ResVPt_13, ui_->ResVPt_14, ui_->ResVPt_15, ui_->ResVPt_16, ui_->ResVPt_17,
+               ui_->ResVPt_18, ui_->ResVPt_19, ui_->ResVPt_20, ui_->ResVPt_21, ui_->ResVPt_22, ui_->ResVPt_23,
+               ui_->ResVPt_24, ui_->ResVPt_25, ui_->ResVPt_26, ui_->ResVPt_27, ui_->ResVPt_28, ui_->ResVPt_29,
+               ui_->ResVPt_30};
+    resVPtp_ = {ui_->ResVPtp_0,  ui_->ResVPtp_1,  ui_->ResVPtp_2,  ui_->ResVPtp_3,  ui_->ResVPtp_4,
+                ui_->ResVPtp_5,  ui_->ResVPtp_6,  ui_->ResVPtp_7,  ui_->ResVPtp_8,  ui_->ResVPtp_9,
+                ui_->ResVPtp_10, ui_->ResVPtp_11, ui_->ResVPtp_12, ui_->ResVPtp_13, ui_->ResVPtp_14,
+                ui_->ResVPtp_15, ui_->ResVPtp_16, ui_->ResVPtp_17, nullptr,         nullptr,
+                nullptr,         nullptr,         nullptr,         nullptr,         ui_->ResVPtp_24};
 }
 
 EnergiTillforsel::~EnergiTillforsel() = default;
@@ -350,8 +429,8 @@ void EnergiTillforsel::calculate(std::unique_ptr<Primärenergi> &) {
 void EnergiTillforsel::ok_Click() {
     projectGlobals().ResultsRefresh = 1;
     heatGlobals().EnergySiffPerM2 = ui_->EnergySiff_M2_Check->isChecked() ? 1 : 0;
-    if (editor_.accept(heatGlobals().HeatSupply))
-        accept();
+    if (editor_.accept(supply_))
+        close();
 }
 
 void EnergiTillforsel::refresh() {
@@ -499,7 +578,7 @@ void EnergiTillforsel::resetMarks() {
 bool EnergiTillforsel::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui_->Test2 && (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove))
         test2_.mouseMove();
-    return QDialog::eventFilter(watched, event);
+    return plat::Form::eventFilter(watched, event);
 }
 
 QCheckBox *EnergiTillforsel::priorBox(int level, int service) const {
@@ -622,12 +701,12 @@ int EnergiTillforsel::horizonPosition() const {
 }
 
 bool EnergiTillforsel::detailRowShown(int row) const {
-    const QLineEdit *box = findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(row));
+    const QLineEdit *box = atOrNull(detailDataText_, row);
     return box && !box->isHidden();
 }
 
 std::string EnergiTillforsel::detailRow(int row) const {
-    const QLineEdit *box = findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(row));
+    const QLineEdit *box = atOrNull(detailDataText_, row);
     return box ? toStdString(box->text()) : std::string("-");
 }
 
@@ -671,11 +750,11 @@ std::string EnergiTillforsel::text(Box box) const {
 }
 
 QLineEdit *EnergiTillforsel::field(int index) const {
-    return findChild<QLineEdit *>(QStringLiteral("HPtext_%1").arg(index));
+    return atOrNull(hpText_, index);
 }
 
 QLineEdit *EnergiTillforsel::resCell(int index) const {
-    return findChild<QLineEdit *>(QStringLiteral("Res_%1").arg(index));
+    return atOrNull(res_, index);
 }
 
 void EnergiTillforsel::showPowerPage(bool fromUser) {
@@ -723,9 +802,9 @@ void EnergiTillforsel::showEfficiencyPage() {
     busy_ = true;
     for (int r = 1; r <= 12; ++r) {
         const DetailRow &row = page.rows[static_cast<std::size_t>(r)];
-        auto *caption = findChild<QLabel *>(QStringLiteral("DetailDataLabel_%1").arg(r));
-        auto *box = findChild<QLineEdit *>(QStringLiteral("DetailDataText_%1").arg(r));
-        auto *unit = findChild<QLabel *>(QStringLiteral("DetailDataSort_%1").arg(r));
+        auto *caption = atOrNull(detailDataLabel_, r);
+        auto *box = atOrNull(detailDataText_, r);
+        auto *unit = atOrNull(detailDataSort_, r);
         caption->setVisible(row.shown);
         box->setVisible(row.shown);
         unit->setVisible(row.shown);
@@ -822,7 +901,7 @@ void EnergiTillforsel::showResultRows() {
     for (int i : {5, 6, 7, 8, 9, 16, 17, 18})
         resCell(i)->setVisible(on);
     for (int k = 0; k <= 6; ++k)
-        findChild<QLabel *>(QStringLiteral("ResLineCap_%1").arg(k))->setVisible(on);
+        atOrNull(resLineCap_, k)->setVisible(on);
     ui_->Res_t_0->setVisible(on);
     // Without a brine side the brine fields stay hidden, whatever the switch.
     if (!circuitPicture_.brineSide)
@@ -954,10 +1033,9 @@ void EnergiTillforsel::TestSolarcolectorkn_Click() {
     const bool reduced = ui_->HeaterType->currentIndex() == 15;
     for (int i = 0; i < 10; ++i) {
         const bool shown = !(reduced && (i == 3 || i == 6 || i == 8 || i == 9));
-        for (const char *name : {"TestResLabel_%1", "TestRes_%1", "TestResSort_%1"})
-            findChild<QLabel *>(QString::fromLatin1(name).arg(i))->setVisible(shown);
-        findChild<QLabel *>(QStringLiteral("TestRes_%1").arg(i))
-            ->setText(toQString(rows[static_cast<std::size_t>(i)]));
+        for (const auto *column : {&testResLabel_, &testRes_, &testResSort_})
+            atOrNull(*column, i)->setVisible(shown);
+        atOrNull(testRes_, i)->setText(toQString(rows[static_cast<std::size_t>(i)]));
     }
     ui_->TestResLabel_7->setText(toQString(languageText(reduced ? 2998 : 2999)));
 }
@@ -975,12 +1053,11 @@ QString EnergiTillforsel::PrinSolar_Click() {
     page.inputs.emplace_back(toStdString(ui_->SheildLabel->text()), toStdString(ui_->Sheild->currentText()));
     for (int i = 0; i < 10; ++i) {
         const size_t r = static_cast<size_t>(i);
-        if (findChild<QLabel *>(QStringLiteral("TestRes_%1").arg(i))->isHidden())
+        if (atOrNull(testRes_, i)->isHidden())
             continue;
-        page.rowCaption[r] =
-            toStdString(findChild<QLabel *>(QStringLiteral("TestResLabel_%1").arg(i))->text());
-        page.rowValue[r] = toStdString(findChild<QLabel *>(QStringLiteral("TestRes_%1").arg(i))->text());
-        page.rowUnit[r] = toStdString(findChild<QLabel *>(QStringLiteral("TestResSort_%1").arg(i))->text());
+        page.rowCaption[r] = toStdString(atOrNull(testResLabel_, i)->text());
+        page.rowValue[r] = toStdString(atOrNull(testRes_, i)->text());
+        page.rowUnit[r] = toStdString(atOrNull(testResSort_, i)->text());
     }
     page.direction = static_cast<float>(NumValue(toStdString(ui_->RiktningDegree->text())));
     page.inclination = static_cast<float>(NumValue(toStdString(ui_->InclinationDegree->text())));
@@ -1016,11 +1093,9 @@ void EnergiTillforsel::openCollectorHorizon() {
         context.latitude = climate().ProjectClimate->Latitude;
     context.numbers = machineNumberFormat();
     context.accepted = [this] { TestSolarcolectorkn_Click(); };
-    QDialog *dialog = horizon.WorkingMode == 1
-                          ? static_cast<QDialog *>(new HorizontalShadingW1(horizon, context, this))
-                          : static_cast<QDialog *>(new HorizontalShading(horizon, context, this));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->exec();
+    plat::showModal(horizon.WorkingMode == 1
+                        ? static_cast<plat::Form *>(new HorizontalShadingW1(horizon, context, this))
+                        : static_cast<plat::Form *>(new HorizontalShading(horizon, context, this)));
 }
 
 void EnergiTillforsel::showEfficiencyMode() {
@@ -1101,30 +1176,29 @@ void EnergiTillforsel::VPTest2_Click() {
     const HeatPumpTestResult r = HeatPumpTest(u, editor_.oEditUnit(), workMode(), demand, state().run.heat);
 
     const NumberFormat nf{machineNumberFormat().decimalSign, ""};
-    auto show = [this, &nf](const char *name, int i, double v, const char *pattern = "0.0") {
-        findChild<QLabel *>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i))
-            ->setText(toQString(Format(v, pattern, nf)));
+    auto show = [&nf](const auto &column, int i, double v, const char *pattern = "0.0") {
+        atOrNull(column, i)->setText(toQString(Format(v, pattern, nf)));
     };
     // The columns: hot water, radiators, ventilation; each COP with its own service.
     const int services[3] = {3, 1, 2};
     for (int row = 0; row < 5; ++row)
         for (int k = 0; k < 3; ++k) {
-            show("ResVPt", 3 * row + k, r.output[row][services[k]]);
-            show("ResVPtp", 3 * row + k, r.peakDemand[row][services[k]]);
+            show(resVPt_, 3 * row + k, r.output[row][services[k]]);
+            show(resVPtp_, 3 * row + k, r.peakDemand[row][services[k]]);
         }
     for (int k = 0; k < 3; ++k) {
         const int s = services[k];
-        show("ResVPtp", 15 + k, r.mwh(s, 3));
-        show("ResVPt", 15 + k, r.mwh(s, 1));
-        show("ResVPt", 18 + k, r.mwh(s, 5));
-        show("ResVPt", 21 + k, r.mwh(s, 2));
-        show("ResVPt", 27 + k, r.averageCop(s), "0.00");
+        show(resVPtp_, 15 + k, r.mwh(s, 3));
+        show(resVPt_, 15 + k, r.mwh(s, 1));
+        show(resVPt_, 18 + k, r.mwh(s, 5));
+        show(resVPt_, 21 + k, r.mwh(s, 2));
+        show(resVPt_, 27 + k, r.averageCop(s), "0.00");
     }
-    show("ResVPtp", 24, r.sum(3) / 1000.0f);
+    show(resVPtp_, 24, r.sum(3) / 1000.0f);
     ui_->ResVPt_24->setText(QStringLiteral("-"));
-    show("ResVPt", 25, r.sum(5) / 1000.0f);
-    show("ResVPt", 26, r.sum(2) / 1000.0f);
-    show("ResVPt", 30, r.averageCopAll());
+    show(resVPt_, 25, r.sum(5) / 1000.0f);
+    show(resVPt_, 26, r.sum(2) / 1000.0f);
+    show(resVPt_, 30, r.averageCopAll());
 }
 
 void EnergiTillforsel::chooseFile(bool save, const char *pattern,
@@ -1258,9 +1332,8 @@ void EnergiTillforsel::SelectThis_Click() {
     edited();
 }
 
-void showEnergiTillforsel(QWidget *parent) {
-    EnergiTillforsel dialog(parent);
-    dialog.exec();
+void showEnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent) {
+    plat::showModal(new EnergiTillforsel(supply, parent));
 }
 
 } // namespace qel::heat

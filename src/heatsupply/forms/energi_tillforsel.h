@@ -10,8 +10,9 @@
 #include "heatsupply/unit_page_rules.h"
 #include "heatsupply/unit_page_store.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -26,10 +27,13 @@ class QTimer;
 
 namespace qel::heat {
 
-class EnergiTillforsel : public QDialog, private HeatSupplyEditorHost, private UnitPageValues {
+class EnergiTillforsel : public plat::Form, private HeatSupplyEditorHost, private UnitPageValues {
     Q_OBJECT
 public:
+    // Edits the open project's heat supply.
     explicit EnergiTillforsel(QWidget *parent = nullptr);
+    // Edits supply: the holder of a project's heat supply, which OK fills anew.
+    EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent);
     ~EnergiTillforsel() override;
 
     HeatSupplyEditor &editor() { return editor_; }
@@ -117,6 +121,20 @@ private:
     QLineEdit *resCell(int index) const;
 
     std::unique_ptr<Ui::EnergiTillforsel> ui_;
+    std::unique_ptr<Primärenergi> &supply_;
+    void gatherRows();
+    // The rows of the detail, heat-pump, result and test panels, gathered once; holes are nullptr.
+    std::array<QLineEdit *, 13> detailDataText_{};
+    std::array<QLineEdit *, 26> hpText_{};
+    std::array<QLineEdit *, 19> res_{};
+    std::array<QLabel *, 13> detailDataLabel_{};
+    std::array<QLabel *, 13> detailDataSort_{};
+    std::array<QLabel *, 7> resLineCap_{};
+    std::array<QLabel *, 10> testRes_{};
+    std::array<QLabel *, 10> testResLabel_{};
+    std::array<QLabel *, 10> testResSort_{};
+    std::array<QLabel *, 31> resVPt_{};
+    std::array<QLabel *, 25> resVPtp_{};
     HeatSupplyEditor editor_;
     bool busy_ = false;
     FuelInputs savedFuel_;
@@ -130,6 +148,6 @@ private:
     mutable HeatPumpFieldTexts fieldTexts_;
 };
 
-void showEnergiTillforsel(QWidget *parent = nullptr);
+void showEnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidget *parent = nullptr);
 
 } // namespace qel::heat

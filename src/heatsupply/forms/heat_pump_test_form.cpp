@@ -1,6 +1,7 @@
 #include "heatsupply/forms/heat_pump_test_form.h"
 
 #include "common/canvas.h"
+#include "common/forms/dialog_placement.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -36,8 +37,9 @@ RgbColor canvasColour(const QColor &c) {
 
 HeatPumpTestForm::HeatPumpTestForm(const PrimärEnergiUnits &unit, const HeatRunInputs &in,
                                    const HeatPumpTestDemand &demand, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpTest>()), in_(std::make_unique<HeatRunInputs>(in)),
-      demand_(demand), test_(std::make_unique<HeatPumpOperationTest>(unit)) {
+    : plat::Form("HeatPumpTest", parent), ui_(std::make_unique<Ui::HeatPumpTest>()),
+      in_(std::make_unique<HeatRunInputs>(in)), demand_(demand),
+      test_(std::make_unique<HeatPumpOperationTest>(unit)) {
     message = [](const std::string &text) { currentPrompt().messageBox(text); };
     colours_ = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
                 QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128)};
@@ -56,6 +58,9 @@ HeatPumpTestForm::~HeatPumpTestForm() = default;
 
 void HeatPumpTestForm::build() {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     radVent_ = ui_->RadVent;
     temp_ = ui_->Temp;
     kompressor_ = ui_->Kompressoreffekt;
@@ -108,7 +113,7 @@ void HeatPumpTestForm::build() {
 
     connect(calc, &QPushButton::clicked, this, [this] { afterChange([this] { calcPowerneed(true); }); });
     connect(stopp, &QPushButton::clicked, this, [this] { Running = 0; });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(radVent_, &QCheckBox::clicked, this, [this] { afterChange([this] { radVentSwitched(); }); });
     connect(displaytype_, &QComboBox::activated, this, [this] { afterChange([this] { RunDynamicTest(); }); });
     for (QLineEdit *e : {deadTime_, deTemp_})
@@ -324,12 +329,12 @@ bool HeatPumpTestForm::eventFilter(QObject *watched, QEvent *event) {
                 return true;
             }
     }
-    return QDialog::eventFilter(watched, event);
+    return plat::Form::eventFilter(watched, event);
 }
 
 void HeatPumpTestForm::closeEvent(QCloseEvent *event) {
     Running = 0;
-    QDialog::closeEvent(event);
+    plat::Form::closeEvent(event);
 }
 
 void showHeatPumpTest(const PrimärEnergiUnits &unit, QWidget *parent) {
@@ -343,8 +348,7 @@ void showHeatPumpTest(const PrimärEnergiUnits &unit, QWidget *parent) {
             demand.heat(p, 2, c) = e.classResults.TempClassHeat3(p, c);
             demand.heat(p, 3, c) = e.classResults.TempClassHeat1(p, c);
         }
-    HeatPumpTestForm form(unit, *in, demand, parent);
-    form.exec();
+    plat::showModal(new HeatPumpTestForm(unit, *in, demand, parent));
 }
 
 } // namespace qel::heat

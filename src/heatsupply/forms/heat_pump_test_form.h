@@ -4,7 +4,7 @@
 // window is made, and changes nothing outside itself.
 #include "heatsupply/production_pump_test.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <array>
 #include <functional>
@@ -25,7 +25,7 @@ class PictureBox;
 
 namespace qel::heat {
 
-class HeatPumpTestForm : public QDialog {
+class HeatPumpTestForm : public plat::Form {
 public:
     // in: the last run's class temperatures; demand: its needs per class.
     HeatPumpTestForm(const PrimärEnergiUnits &unit, const HeatRunInputs &in, const HeatPumpTestDemand &demand,
@@ -41,6 +41,8 @@ public:
     void RunDynamicTest();
     // The radiator-and-ventilation switch.
     void radVentSwitched();
+    // Cancel: stops a run and closes.
+    void reject() { close(); }
     // Shows a message; the tests replace it.
     std::function<void(const std::string &)> message;
 

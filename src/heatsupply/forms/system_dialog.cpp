@@ -1,5 +1,6 @@
 #include "heatsupply/forms/system_dialog.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/forms/heatpump_dialog.h"
 #include "heatsupply/forms/system_curve_chart.h"
@@ -58,15 +59,19 @@ namespace {
 // it, also when the run throws.
 class ProgramSystemHost : public ProductionSystemHost {
 public:
+    explicit ProgramSystemHost(std::unique_ptr<Primärenergi> &supply) : supply_(supply) {}
     void StampDateTime() override { qel::StampDateTime(); }
     void calculate(std::unique_ptr<Primärenergi> &system) override {
-        runInPlaceOf(heatGlobals().HeatSupply, system, [] {
+        runInPlaceOf(supply_, system, [] {
             CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false, .backup = false});
         });
     }
     void calculateProject() override {
         CalculateOpenProject({.startedFrom = "System", .recomputeSolarGains = false});
     }
+
+private:
+    std::unique_ptr<Primärenergi> &supply_;
 };
 
 std::string decimalSign() {
@@ -97,9 +102,13 @@ struct SystemDialog::CurveEditorControls {
 };
 
 SystemDialog::SystemDialog(QWidget *parent, ProductionSystemHost *host)
-    : QDialog(parent), ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>()),
-      ws_(host ? *host : *ownHost_), ui_(std::make_unique<Ui::System>()),
-      simpleUi_(std::make_unique<Ui::UnitOptionSim>()), advancedUi_(std::make_unique<Ui::UnitOption>()) {
+    : SystemDialog(heatGlobals().HeatSupply, parent, host) {}
+
+SystemDialog::SystemDialog(std::unique_ptr<Primärenergi> &supply, QWidget *parent, ProductionSystemHost *host)
+    : plat::Form("System", parent), supply_(supply),
+      ownHost_(host ? nullptr : std::make_unique<ProgramSystemHost>(supply)), ws_(host ? *host : *ownHost_),
+      ui_(std::make_unique<Ui::System>()), simpleUi_(std::make_unique<Ui::UnitOptionSim>()),
+      advancedUi_(std::make_unique<Ui::UnitOption>()) {
     panel_.onSetPrior = [this] { showStoredPriority(); };
     buildMain();
     roth_ = new QWidget(this);
@@ -119,6 +128,9 @@ SystemDialog::~SystemDialog() = default;
 
 void SystemDialog::buildMain() {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     advanced_ = ui_->Advanced;
     samePrimEnergi_ = ui_->SamePrimEnergi;
     dayAndNight_ = ui_->DayAndNight;
@@ -565,7 +577,7 @@ void SystemDialog::changeOk() {
 // ---- Loading and the views -----------------------------------------------------------------------------
 
 void SystemDialog::load() {
-    ws_.open(HeatSupply());
+    ws_.open(*supply_);
     baseEnergyProd_->clear();
     baseEnergyProd_->addItem("Nytt");
     for (const std::string &name : heatPlantNames(popt().GetAdress().HeatPlant().Dir))
@@ -729,7 +741,7 @@ void SystemDialog::hidePanel(QWidget *panel) {
 }
 
 void SystemDialog::resizeEvent(QResizeEvent *event) {
-    QDialog::resizeEvent(event);
+    plat::Form::resizeEvent(event);
     if (roth_)
         roth_->setGeometry(rect());
     for (QWidget *p : {static_cast<QWidget *>(simplePanel_), static_cast<QWidget *>(advancedPanel_),
@@ -1022,7 +1034,7 @@ void SystemDialog::OkGen_Click() {
         hide();
         return;
     }
-    ws_.accept(HeatSupply());
+    ws_.accept(*supply_);
     accepted_ = true;
     close();
 }
@@ -1046,10 +1058,10 @@ void SystemDialog::closeEvent(QCloseEvent *event) {
     }
     if (claim)
         claim->release();
-    QDialog::closeEvent(event);
+    plat::Form::closeEvent(event);
 }
 
-void showSystem(QWidget *parent, QAction *otherEntry) {
+void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction *otherEntry) {
     QPointer<SystemDialog> &open = shownWindow<SystemDialog>();
     if (open) {
         open->show();
@@ -1060,7 +1072,7 @@ void showSystem(QWidget *parent, QAction *otherEntry) {
     auto claim = std::make_unique<HeatEditorClaim>(HeatEditorWindow::System, otherEntry);
     if (!claim->held())
         return;
-    auto *d = new SystemDialog(parent);
+    auto *d = new SystemDialog(supply, parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->claim = std::move(claim);
     open = d;

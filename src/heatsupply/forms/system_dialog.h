@@ -7,7 +7,7 @@
 #include "heatsupply/production_system.h"
 #include "heatsupply/production_unit_panel.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <array>
 #include <map>
@@ -34,10 +34,14 @@ namespace qel::heat {
 
 class SystemCurveChart;
 
-class SystemDialog : public QDialog {
+class SystemDialog : public plat::Form {
 public:
     // host: what runs the calculations and stamps the project; nullptr for the program's own.
+    // On the open project's heat supply.
     explicit SystemDialog(QWidget *parent = nullptr, ProductionSystemHost *host = nullptr);
+    // On supply: the holder of a project's heat supply, which OK fills.
+    SystemDialog(std::unique_ptr<Primärenergi> &supply, QWidget *parent,
+                 ProductionSystemHost *host = nullptr);
     ~SystemDialog() override;
 
     // Held while the dialog is open (showSystem makes it).
@@ -105,6 +109,7 @@ private:
     void drawCurve();
     void curveOk();
 
+    std::unique_ptr<Primärenergi> &supply_;
     std::unique_ptr<ProductionSystemHost> ownHost_;
     ProductionSystem ws_;
     int current_ = 1;
@@ -170,6 +175,6 @@ private:
 
 // Shows the dialog modeless; a second call brings the open one to the front. Nothing opens while the
 // heat-supply editor is open. otherEntry: the heat-supply editor's menu entry, disabled while it is open.
-void showSystem(QWidget *parent, QAction *otherEntry);
+void showSystem(std::unique_ptr<Primärenergi> &supply, QWidget *parent, QAction *otherEntry);
 
 } // namespace qel::heat

@@ -1,5 +1,6 @@
 #include "heatsupply/forms/system_print.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -60,6 +61,7 @@ SystemPrint::SystemPrint(QWidget *parent)
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
+    centreWhenShown(*this);
     resize(kPagePixelsWide + 40, 700);
 }
 

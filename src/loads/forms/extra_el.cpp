@@ -1,5 +1,6 @@
 #include "loads/forms/extra_el.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
@@ -29,22 +30,29 @@ QString number(float v) {
 } // namespace
 
 ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
-    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_) {
-    Ui::ExtraEl ui;
-    ui.setupUi(this);
-    scroll_ = ui.Scroll;
+    : plat::Form(QStringLiteral("ExtraEl"), parent), host_(std::move(host)), list_(*host_),
+      ui_(std::make_unique<Ui::ExtraEl>()) {
+    ui_->setupUi(this);
+    text1_ = {ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4};
+    text2_ = {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4};
+    text3_ = {ui_->Text3_0, ui_->Text3_1, ui_->Text3_2, ui_->Text3_3, ui_->Text3_4};
+    combo1_ = {ui_->Combo1_0, ui_->Combo1_1, ui_->Combo1_2, ui_->Combo1_3, ui_->Combo1_4};
+    label0_ = {ui_->Label0_0, ui_->Label0_1, ui_->Label0_2, ui_->Label0_3, ui_->Label0_4};
+    text7_ = {ui_->Text7_0, ui_->Text7_1, ui_->Text7_2, ui_->Text7_3, ui_->Text7_4};
+    text8_ = {ui_->Text8_0, ui_->Text8_1, ui_->Text8_2, ui_->Text8_3, ui_->Text8_4};
+    scroll_ = ui_->Scroll;
     adoptControls();
     NumericBoxes &boxes = numericBoxes(*this);
     for (int r = 0; r < ExtraElList::kRows; ++r) {
-        boxes.words(ctl<plat::TextBox>("Text1", r));
-        boxes.number(ctl<plat::TextBox>("Text2", r), "Qe_ExtraEl(0).Antal", "Text2");
-        boxes.number(ctl<plat::TextBox>("Text3", r), "Qe_ExtraEl(0).Drifttid", "Text3");
+        boxes.words(at(text1_, r));
+        boxes.number(at(text2_, r), "Qe_ExtraEl(0).Antal", "Text2");
+        boxes.number(at(text3_, r), "Qe_ExtraEl(0).Drifttid", "Text3");
         for (const char *data : {"Text4", "Text5", "Text6"})
             boxes.number(ctl<plat::TextBox>(data, r), boxRange(data, 0, 1e9), data);
     }
     list_.open();
     for (int r = 0; r < ExtraElList::kRows; ++r) {
-        auto *combo = ctl<plat::ComboBox>("Combo1", r);
+        auto *combo = at(combo1_, r);
         for (int t : {1108, 1109, 1110})
             combo->addItem(QString::fromStdString(host_->text(t)));
         connect(combo, &QComboBox::activated, this, [this, r](int k) {
@@ -73,23 +81,24 @@ ExtraEl::ExtraEl(State &, std::shared_ptr<ExtraElHost> host, QWidget *parent)
         list_.setScroll(v);
         sco_upp();
     });
-    connect(ctl<plat::CommandButton>("remov"), &QPushButton::clicked, this, [this] {
+    connect(ui_->remov, &QPushButton::clicked, this, [this] {
         list_.remov_Click();
         sco_upp();
     });
-    ctl("remov")->asWidget()->installEventFilter(this);
-    connect(ctl<plat::CommandButton>("EEF_Print"), &QPushButton::clicked, this,
-            [this] { EEF_Print_Click(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
+    ui_->remov->asWidget()->installEventFilter(this);
+    connect(ui_->EEF_Print, &QPushButton::clicked, this, [this] { EEF_Print_Click(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] {
         if (numericBoxes(*this).allValid() && list_.ok_Click())
             Unload();
     });
-    connect(ctl<plat::CommandButton>("cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->cancel, &QPushButton::clicked, this, [this] { Unload(); });
     sco_upp();
 }
 
+ExtraEl::~ExtraEl() = default;
+
 bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ctl("remov")->asWidget()) {
+    if (watched == ui_->remov->asWidget()) {
         if (event->type() == QEvent::FocusIn)
             list_.Act_Remove = true;
         else if (event->type() == QEvent::FocusOut)
@@ -98,7 +107,7 @@ bool ExtraEl::eventFilter(QObject *watched, QEvent *event) {
     }
     if (event->type() == QEvent::FocusIn)
         for (int r = 0; r < ExtraElList::kRows; ++r) {
-            bool mine = watched == ctl("Combo1", r)->asWidget();
+            bool mine = watched == at(combo1_, r)->asWidget();
             for (const char *f : kFields)
                 mine = mine || watched == ctl(f, r)->asWidget();
             if (mine) {
@@ -119,7 +128,7 @@ void ExtraEl::userActivated() {
     for (int r = 0; r < ExtraElList::kRows; ++r)
         for (const auto &[name, text] : kHelp)
             ctl(name, r)->asWidget()->setToolTip(QString::fromStdString(host_->text(text)));
-    ctl("totstr")->asWidget()->setToolTip(QString::fromStdString(host_->text(1093)));
+    ui_->totstr->asWidget()->setToolTip(QString::fromStdString(host_->text(1093)));
     SetCurrentForm(this);
 }
 
@@ -149,9 +158,9 @@ void ExtraEl::sco_upp() {
     scroll->setVisible(list_.scrollVisible());
     scroll->setRange(0, list_.scrollMax());
     scroll->setValue(list_.scroll);
-    ctl("remov")->asWidget()->setVisible(list_.removeVisible());
-    ctl<plat::Label>("Antnamn")->setCaption(QString::fromStdString(list_.countText()));
-    ctl<plat::Label>("totstr")->setCaption(QString::fromStdString(list_.totalsText()));
+    ui_->remov->asWidget()->setVisible(list_.removeVisible());
+    ui_->Antnamn->setCaption(QString::fromStdString(list_.countText()));
+    ui_->totstr->setCaption(QString::fromStdString(list_.totalsText()));
     for (int r = 0; r < ExtraElList::kRows; ++r) {
         const ExtraElLine *l = list_.shown(r);
         const bool current = r == list_.Act_Index;
@@ -159,8 +168,8 @@ void ExtraEl::sco_upp() {
         const bool open = list_.scroll + r <= static_cast<int>(list_.lines.size());
         for (const char *f : kFields)
             ctl(f, r)->asWidget()->setEnabled(open);
-        ctl("Combo1", r)->asWidget()->setEnabled(open);
-        ctl<plat::Label>("Label0", r)->setCaption(QString::number(list_.scroll + r));
+        at(combo1_, r)->asWidget()->setEnabled(open);
+        at(label0_, r)->setCaption(QString::number(list_.scroll + r));
         const QString rowStyle =
             current ? QStringLiteral("background-color: rgb(0,0,128); color: white;") : QString();
         const QString sumStyle = current ? QStringLiteral("background-color: rgb(255,255,0);")
@@ -177,14 +186,14 @@ void ExtraEl::sco_upp() {
             if (!l)
                 numericBoxes(*this).setUnused(ctl<plat::TextBox>(kFields[f], r), true);
         style();
-        ctl("Combo1", r)->asWidget()->setStyleSheet(rowStyle);
-        ctl("Text7", r)->asWidget()->setStyleSheet(sumStyle);
-        ctl("Text8", r)->asWidget()->setStyleSheet(sumStyle);
+        at(combo1_, r)->asWidget()->setStyleSheet(rowStyle);
+        at(text7_, r)->asWidget()->setStyleSheet(sumStyle);
+        at(text8_, r)->asWidget()->setStyleSheet(sumStyle);
         if (!l) {
             for (const char *f : kFields)
                 ctl<plat::TextBox>(f, r)->setText({});
-            ctl<plat::Label>("Text7", r)->setCaption({});
-            ctl<plat::Label>("Text8", r)->setCaption({});
+            at(text7_, r)->setCaption({});
+            at(text8_, r)->setCaption({});
             continue;
         }
         const auto set = [&](const char *f, const QString &t) {
@@ -202,7 +211,7 @@ void ExtraEl::sco_upp() {
         set("Text6", number(l->Data_3));
         const bool known = l->typ >= 0 && l->typ <= 2;
         if (known)
-            ctl<plat::ComboBox>("Combo1", r)->setCurrentIndex(l->typ);
+            at(combo1_, r)->setCurrentIndex(l->typ);
         const int boxes = known ? l->typ + 1 : 3;
         static const int kHeaders1100[3][3] = {{1100, 0, 0}, {1100, 1101, 0}, {1102, 1103, 1104}};
         for (int b = 0; b < 3; ++b) {
@@ -216,8 +225,8 @@ void ExtraEl::sco_upp() {
                                  r)
                     ->setCaption(QString::fromStdString(host_->text(kHeaders1100[l->typ][b])));
         }
-        ctl<plat::Label>("Text7", r)->setCaption(number(l->Effekt));
-        ctl<plat::Label>("Text8", r)->setCaption(number(ExtraElEnergy(*l)));
+        at(text7_, r)->setCaption(number(l->Effekt));
+        at(text8_, r)->setCaption(number(ExtraElEnergy(*l)));
         for (int f = 1; f < 6; ++f)
             numericBoxes(*this).setUnused(ctl<plat::TextBox>(kFields[f], r), false);
         style();

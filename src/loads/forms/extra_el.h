@@ -3,10 +3,16 @@
 // line count and the totals. Every user action goes to the list model; the rows are painted from it.
 #include "loads/extra_el_list.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <memory>
 
 class QScrollBar;
+
+namespace Ui {
+class ExtraEl;
+}
 
 namespace qel {
 
@@ -15,6 +21,7 @@ class ExtraEl : public plat::Form {
 public:
     struct State {};
     ExtraEl(State &state, std::shared_ptr<ExtraElHost> host, QWidget *parent = nullptr);
+    ~ExtraEl() override;
 
     ExtraElList &list() { return list_; }
     // Paints the rows, the count and the totals.
@@ -35,6 +42,15 @@ private:
     ExtraElList list_;
     bool painting_ = false;
     QScrollBar *scroll_ = nullptr; // from the form
+    // The control arrays of the form, gathered once.
+    std::array<plat::TextBox *, 5> text1_{};
+    std::array<plat::TextBox *, 5> text2_{};
+    std::array<plat::TextBox *, 5> text3_{};
+    std::array<plat::ComboBox *, 5> combo1_{};
+    std::array<plat::Label *, 5> label0_{};
+    std::array<plat::Label *, 5> text7_{};
+    std::array<plat::Label *, 5> text8_{};
+    std::unique_ptr<Ui::ExtraEl> ui_;
 };
 
 // The main window's Edit > Delete: the extra electricity dialog's delete command when that dialog (language

@@ -1,5 +1,6 @@
 #include "loads/forms/klomat_temperaturer.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
 #include "loads/loads_globals.h"
@@ -38,38 +39,44 @@ constexpr float kNoLimit = 999;
 } // namespace
 
 KlomatTemperaturer::KlomatTemperaturer(State &, LoadsHost &host, QWidget *parent)
-    : plat::Form(QStringLiteral("KlomatTemperaturer"), parent), host_(host) {
-    Ui::KlomatTemperaturer().setupUi(this);
+    : plat::Form(QStringLiteral("KlomatTemperaturer"), parent), host_(host),
+      ui_(std::make_unique<Ui::KlomatTemperaturer>()) {
+    ui_->setupUi(this);
     adoptControls();
+    value_ = {ui_->Value_0, ui_->Value_1, ui_->Value_2, ui_->Value_3, ui_->Value_4,  ui_->Value_5,
+              ui_->Value_6, ui_->Value_7, ui_->Value_8, ui_->Value_9, ui_->Value_10, ui_->Value_11};
+    label1_ = {ui_->Label1_0, ui_->Label1_1, ui_->Label1_2};
     // A limit that does not exist (999) lies in a hidden box, which OK does not ask for.
     for (int i = 0; i <= 11; ++i)
-        numericBoxes(*this).number(ctl<plat::TextBox>("Value", i), boxRange("temperature", -60, 100, "°C"),
-                                   ctl<plat::Label>("Label1", i / 4));
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        numericBoxes(*this).number(at(value_, i), boxRange("temperature", -60, 100, "°C"),
+                                   at(label1_, i / 4));
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();
 }
+
+KlomatTemperaturer::~KlomatTemperaturer() = default;
 
 void KlomatTemperaturer::Form_Load() {
     LoadsHost &host = host_;
     const std::string sign = machineNumberFormat().decimalSign;
     for (int i = 0; i <= 11; ++i)
-        ctl<plat::TextBox>("Value", i)->setText(QString::fromStdString(vb::CStr(element(host, i), sign)));
+        at(value_, i)->setText(QString::fromStdString(vb::CStr(element(host, i), sign)));
     // The highest temperature and the cooling set-point show only the limits that exist.
     for (int r = 1; r <= 2; ++r) {
         bool any = false;
         for (int c = 0; c <= 3; ++c) {
             const bool exists = element(host, r * 4 + c) != kNoLimit;
-            ctl("Value", r * 4 + c)->asWidget()->setVisible(exists);
+            at(value_, r * 4 + c)->asWidget()->setVisible(exists);
             any = any || exists;
         }
-        ctl("Label1", r)->asWidget()->setVisible(any);
+        at(label1_, r)->asWidget()->setVisible(any);
     }
     if (!host.AirWeekdayHolidaySplit()) {
         for (const char *name : {"Label3", "Label5", "Label6", "Label7"})
             ctl(name)->asWidget()->hide();
         for (int i : {2, 3, 6, 7, 10, 11})
-            ctl("Value", i)->asWidget()->hide();
+            at(value_, i)->asWidget()->hide();
     }
 }
 
@@ -79,7 +86,7 @@ void KlomatTemperaturer::ok_Click() {
     LoadsHost &host = host_;
     // Hidden boxes still hold the texts they were loaded with, so their elements keep their values.
     for (int i = 0; i <= 11; ++i)
-        element(host, i) = vb::toSingle(numberOfText(ctl<plat::TextBox>("Value", i)->text().toStdString()));
+        element(host, i) = vb::toSingle(numberOfText(at(value_, i)->text().toStdString()));
     // The changed limits are project input: leaving the program must ask to save them.
     host.StampDateTime();
     for (int run = 0; run < 2; ++run)

@@ -6,6 +6,10 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+namespace Ui {
+class KlomatTemperaturer;
+}
+
 namespace qel {
 
 class LoadsHost;
@@ -16,11 +20,16 @@ public:
     struct State {};
     // Shows and edits the temperature limits of host, the project side of the loads.
     KlomatTemperaturer(State &state, LoadsHost &host, QWidget *parent = nullptr);
+    ~KlomatTemperaturer() override;
 
 private:
     LoadsHost &host_;
     void Form_Load();
     void ok_Click();
+    // The control arrays of the form, gathered once.
+    std::array<plat::TextBox *, 12> value_{};
+    std::array<plat::Label *, 3> label1_{};
+    std::unique_ptr<Ui::KlomatTemperaturer> ui_;
 };
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "loads/forms/month_cut_offs.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/numeric_boxes.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
@@ -45,10 +46,13 @@ QString wholeNumber(double v) {
 } // namespace
 
 MonthCutOffs::MonthCutOffs(State &, LoadsHost &host, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("MonthCutOffs"), parent), host_(host), context_(std::move(context)) {
+    : plat::Form(QStringLiteral("MonthCutOffs"), parent), host_(host), context_(std::move(context)),
+      ui_(std::make_unique<Ui::MonthCutOffs>()) {
     build();
     Form_Load();
 }
+
+MonthCutOffs::~MonthCutOffs() = default;
 
 std::string MonthCutOffs::Strings(int n) const {
     if (context_.strings)
@@ -70,40 +74,43 @@ ShapeBox *MonthCutOffs::Select_Shape(int n, int row) const {
 
 void MonthCutOffs::build() {
     buildRows();
-    Ui::MonthCutOffs().setupUi(this);
+    ui_->setupUi(this);
     adoptControls();
+    dates_ = {ui_->Dates_0, ui_->Dates_1, ui_->Dates_2, ui_->Dates_3};
+    inputdata_ = {ui_->Inputdata_0, ui_->Inputdata_1};
+    shape1_ = {ui_->Shape1_0, ui_->Shape1_1};
+    ok_ = {ui_->ok_0, ui_->ok_1};
+    cancel_ = {nullptr, nullptr, ui_->Cancel_2};
+    selectIt_ = {ui_->SelectIt_0, ui_->SelectIt_1, ui_->SelectIt_2, ui_->SelectIt_3,
+                 ui_->SelectIt_4, ui_->SelectIt_5, ui_->SelectIt_6};
     NumericBoxes &boxes = numericBoxes(*this);
     // A month's share (%) or days; the first box holds the year's mean share or its sum of days.
     for (int row = 0; row < kMonthRunRows; ++row)
         for (int m = 0; m <= 12; ++m)
             boxes.number(TextArea(row, m), boxRange("month", 0, m == 0 ? 366 : 100), kRowNames[row]);
     for (int i = 0; i <= 3; ++i) // month and day of the period's start and end
-        boxes.number(ctl<plat::TextBox>("Dates", i), boxRange("Dates", 1, 31), ctl<plat::Label>("FText"));
+        boxes.number(at(dates_, i), boxRange("Dates", 1, 31), ui_->FText);
     for (int row = 0; row < kMonthRunRows; ++row) {
-        ctl<CanvasBox>("ShowSelection", row)->setBackColor(rgbColor(255, 0, 0));
+        at(showSelection_, row)->setBackColor(rgbColor(255, 0, 0));
         for (int m = 1; m <= 12; ++m)
             Select_Shape(m, row)->setFillColor(rgbColor(0, 255, 0));
         for (int m = 0; m <= 12; ++m)
             connect(TextArea(row, m), &QLineEdit::textChanged, this, [this, row, m] { ChckTpart(row, m); });
-        connect(ctl<plat::ComboBox>("Kopia", row), &QComboBox::currentIndexChanged, this,
-                [this, row] { Kopia_Click(row); });
-        connect(ctl<plat::CommandButton>("Reset", row), &QPushButton::clicked, this,
-                [this, row] { Reset_Click(row); });
+        connect(at(kopia_, row), &QComboBox::currentIndexChanged, this, [this, row] { Kopia_Click(row); });
+        connect(at(reset_, row), &QPushButton::clicked, this, [this, row] { Reset_Click(row); });
     }
     for (int i = 0; i <= 1; ++i) {
-        connect(ctl<plat::OptionButton>("Inputdata", i), &QRadioButton::clicked, this,
-                [this, i] { Inputdata_MouseUp(i); });
-        ctl<ShapeBox>("Shape1", i)->setFillColor(i == 0 ? kPercentColor : kDaysColor);
+        connect(at(inputdata_, i), &QRadioButton::clicked, this, [this, i] { Inputdata_MouseUp(i); });
+        at(shape1_, i)->setFillColor(i == 0 ? kPercentColor : kDaysColor);
     }
-    connect(ctl<plat::CommandButton>("Hole"), &QPushButton::clicked, this, [this] { openPeriodPanel(1); });
-    connect(ctl<plat::CommandButton>("iland"), &QPushButton::clicked, this, [this] { openPeriodPanel(2); });
-    connect(ctl<plat::CommandButton>("Print"), &QPushButton::clicked, this, [this] { Print_Click(); });
+    connect(ui_->Hole, &QPushButton::clicked, this, [this] { openPeriodPanel(1); });
+    connect(ui_->iland, &QPushButton::clicked, this, [this] { openPeriodPanel(2); });
+    connect(ui_->Print, &QPushButton::clicked, this, [this] { Print_Click(); });
     for (int i = 0; i <= 1; ++i)
-        connect(ctl<plat::CommandButton>("ok", i), &QPushButton::clicked, this, [this, i] { ok_Click(i); });
-    connect(ctl<plat::CommandButton>("Cancel", 2), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(ctl<plat::CommandButton>("Ok_u"), &QPushButton::clicked, this, [this] { Ok_u_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel_u"), &QPushButton::clicked, this,
-            [this] { ctl("UPic")->asWidget()->hide(); });
+        connect(at(ok_, i), &QPushButton::clicked, this, [this, i] { ok_Click(i); });
+    connect(at(cancel_, 2), &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->Ok_u, &QPushButton::clicked, this, [this] { Ok_u_Click(); });
+    connect(ui_->Cancel_u, &QPushButton::clicked, this, [this] { ui_->UPic->asWidget()->hide(); });
 }
 
 // Each run row: its selection strip with the twelve month bars, the month heads and boxes, its link list
@@ -117,6 +124,7 @@ void MonthCutOffs::buildRows() {
                                          {1, 1, kBoxLeft + kBoxStep, top, 0, 0, 12 * kBoxStep - 20, 240},
                                          {.firstIndex = row})
                           .front();
+        showSelection_.push_back(strip);
         for (int m = 1; m <= 12; ++m)
             addGrid<ShapeBox>(*this, QString("Shape_%1").arg(m), {1, 1, 0, 0, 0, 0, 10, 10},
                               {.container = strip, .firstIndex = row});
@@ -130,12 +138,15 @@ void MonthCutOffs::buildRows() {
                                    box.setAlignment(Qt::AlignRight);
                                    box.setEnabled(m != 0);
                                }});
-        addGrid<plat::ComboBox>(*this, "Kopia", {1, 1, 10680, top + 465, 0, 0, 2400, 300},
-                                {.firstIndex = row});
-        addGrid<plat::CommandButton>(*this, "Reset", {1, 1, 13200, top + 465, 0, 0, 1400, 300},
-                                     {.firstIndex = row, .setup = [](plat::CommandButton &reset, int, int) {
-                                          reset.setCaption(QStringLiteral("Återställ orginal"));
-                                      }});
+        kopia_.push_back(addGrid<plat::ComboBox>(*this, "Kopia", {1, 1, 10680, top + 465, 0, 0, 2400, 300},
+                                                 {.firstIndex = row})
+                             .front());
+        reset_.push_back(addGrid<plat::CommandButton>(
+                             *this, "Reset", {1, 1, 13200, top + 465, 0, 0, 1400, 300},
+                             {.firstIndex = row,
+                              .setup = [](plat::CommandButton &reset, int,
+                                          int) { reset.setCaption(QStringLiteral("Återställ orginal")); }})
+                             .front());
     }
 }
 
@@ -143,13 +154,13 @@ void MonthCutOffs::buildRows() {
 
 void MonthCutOffs::Form_Load() {
     LoadsHost &host = host_;
-    auto *panel = ctl("UPic")->asWidget();
+    auto *panel = ui_->UPic->asWidget();
     panel->move(0, 0);
     panel->hide();
     for (int e = 0; e <= 10; ++e)
         modeSnapshot_.at(e) = host.MonthRunMode(e);
     for (int row = 0; row < kMonthRunRows; ++row) {
-        auto *list = ctl<plat::ComboBox>("Kopia", row);
+        auto *list = at(kopia_, row);
         const QSignalBlocker quiet(list);
         for (const char *entry : kLinks)
             list->AddItem(QString::fromUtf8(entry));
@@ -170,13 +181,13 @@ void MonthCutOffs::Form_Load() {
     const int kind = host.MonthRunMode(2);
     // The stored kind is selected before the rows are filled, so their boxes are taken as that kind.
     {
-        auto *option = ctl<plat::OptionButton>("Inputdata", kind - 1);
+        auto *option = at(inputdata_, kind - 1);
         const QSignalBlocker quiet(option);
         option->setChecked(true);
     }
     for (int row = 0; row < kMonthRunRows; ++row) {
         const int link = host.MonthRunMode(3 + row);
-        auto *list = ctl<plat::ComboBox>("Kopia", row);
+        auto *list = at(kopia_, row);
         if (link != 0) {
             list->setListIndex(link);
         } else {
@@ -195,7 +206,7 @@ void MonthCutOffs::Form_Load() {
 // ---- Editing -------------------------------------------------------------------------------------
 
 bool MonthCutOffs::percentSelected() const {
-    return ctl<plat::OptionButton>("Inputdata", 0)->isChecked();
+    return at(inputdata_, 0)->isChecked();
 }
 
 void MonthCutOffs::setBox(int row, int month, const QString &text) {
@@ -217,7 +228,7 @@ void MonthCutOffs::ChckTpart(int row, int month) {
     workValues_.at(kind - 1).at(row).at(month) = v;
     DrawShape(row, kind);
     for (int b = 0; b < kMonthRunRows; ++b)
-        if (ctl<plat::ComboBox>("Kopia", b)->ListIndex() == row + 1)
+        if (at(kopia_, b)->ListIndex() == row + 1)
             for (int m = 1; m <= 12; ++m)
                 setBox(b, m, TextArea(row, m)->text());
     double sum = 0;
@@ -227,7 +238,7 @@ void MonthCutOffs::ChckTpart(int row, int month) {
 }
 
 void MonthCutOffs::Kopia_Click(int row) {
-    auto *list = ctl<plat::ComboBox>("Kopia", row);
+    auto *list = at(kopia_, row);
     const int k = list->ListIndex();
     if (k < 0)
         return;
@@ -273,7 +284,7 @@ void MonthCutOffs::Reset_Click(int row) {
 }
 
 void MonthCutOffs::DrawShape(int row, int kind) {
-    auto *strip = ctl<CanvasBox>("ShowSelection", row);
+    auto *strip = at(showSelection_, row);
     if (!strip)
         return;
     const MonthBars bars = monthBars(shownValues(row), kind, host_);
@@ -301,30 +312,30 @@ void MonthCutOffs::DrawShape(int row, int kind) {
 
 void MonthCutOffs::openPeriodPanel(int mode) {
     periodMode_ = static_cast<std::int16_t>(mode);
-    ctl<plat::OptionButton>("Inputdata", 1)->setChecked(true);
+    at(inputdata_, 1)->setChecked(true);
     Inputdata_MouseUp(1);
-    auto *panel = ctl("UPic")->asWidget();
+    auto *panel = ui_->UPic->asWidget();
     panel->show();
     panel->raise();
-    ctl<plat::Label>("FText")->setCaption(mode == 1 ? QStringLiteral("Lägg in ett uppehåll")
-                                                    : QStringLiteral("Lägg in en drifttid"));
+    ui_->FText->setCaption(mode == 1 ? QStringLiteral("Lägg in ett uppehåll")
+                                     : QStringLiteral("Lägg in en drifttid"));
 }
 
 void MonthCutOffs::Ok_u_Click() {
-    if (!numericBoxes(*this).allValid(ctl("UPic")->asWidget()))
+    if (!numericBoxes(*this).allValid(ui_->UPic->asWidget()))
         return;
-    auto date = [this](int i) { return numberOfText(toStdString(ctl<plat::TextBox>("Dates", i)->text())); };
+    auto date = [this](int i) { return numberOfText(toStdString(at(dates_, i)->text())); };
     const MonthPeriod period = limitMonthPeriod(date(0), date(1), date(2), date(3));
     const PeriodKind kind = periodMode_ == 1 ? PeriodKind::Break : PeriodKind::Operating;
     for (int row = 0; row < kMonthRunRows; ++row) {
-        if (ctl<plat::CheckBox>("SelectIt", row)->Value() != 1)
+        if (at(selectIt_, row)->Value() != 1)
             continue;
         MonthValues days = shownValues(row);
         applyMonthPeriod(days, kind, period);
         for (int m = 1; m <= 12; ++m)
             setBox(row, m, wholeNumber(days[static_cast<size_t>(m)]));
     }
-    ctl("UPic")->asWidget()->hide();
+    ui_->UPic->asWidget()->hide();
 }
 
 // ---- Printing, acceptance, cancel ----------------------------------------------------------------
@@ -356,8 +367,7 @@ void MonthCutOffs::ok_Click(int index) {
         std::array<std::int16_t, kMonthRunRows> links{};
         for (int row = 0; row < kMonthRunRows; ++row) {
             values[static_cast<size_t>(row)] = shownValues(row);
-            links[static_cast<size_t>(row)] =
-                static_cast<std::int16_t>(ctl<plat::ComboBox>("Kopia", row)->ListIndex());
+            links[static_cast<size_t>(row)] = static_cast<std::int16_t>(at(kopia_, row)->ListIndex());
         }
         acceptMonthRunPeriods(host, percentSelected() ? 1 : 2, values, links);
     }

@@ -11,7 +11,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace Ui {
+class MonthCutOffs;
+}
 
 namespace qel {
 
@@ -28,6 +34,7 @@ public:
 
     // Edits the monthly operation of host, the project side of the loads.
     explicit MonthCutOffs(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
+    ~MonthCutOffs() override;
 
     // The box of row 0..6 at index month (0 the total, 1..12 the months); nullptr for another row.
     plat::TextBox *TextArea(int row, int month) const;
@@ -65,6 +72,18 @@ private:
     std::int16_t inputKind_ = 1;
     std::int16_t loaded_ = 0;
     std::int16_t periodMode_ = 1;
+    // The control arrays of the form, gathered once.
+    std::array<plat::TextBox *, 4> dates_{};
+    std::array<plat::OptionButton *, 2> inputdata_{};
+    std::array<qel::ShapeBox *, 2> shape1_{};
+    std::array<plat::CommandButton *, 2> ok_{};
+    std::array<plat::CommandButton *, 3> cancel_{};
+    std::array<plat::CheckBox *, 7> selectIt_{};
+    // Each row's selection strip, copy list and reset button, made when the window is built.
+    std::vector<CanvasBox *> showSelection_;
+    std::vector<plat::ComboBox *> kopia_;
+    std::vector<plat::CommandButton *> reset_;
+    std::unique_ptr<Ui::MonthCutOffs> ui_;
 };
 
 } // namespace qel

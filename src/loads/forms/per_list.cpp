@@ -1,5 +1,6 @@
 #include "loads/forms/per_list.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_times.h"
@@ -24,19 +25,23 @@ constexpr int kShownRows = 8;
 } // namespace
 
 PerList::PerList(State &, LoadsHost &host, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("PerList"), parent), host_(host), context_(std::move(context)) {
-    Ui::PerList().setupUi(this);
+    : plat::Form(QStringLiteral("PerList"), parent), host_(host), context_(std::move(context)),
+      ui_(std::make_unique<Ui::PerList>()) {
+    ui_->setupUi(this);
     adoptControls();
+    list_ = {ui_->List_0, ui_->List_1};
+    oK_knapp_ = {ui_->OK_knapp_0};
     for (int i = 0; i <= 1; ++i)
-        connect(ctl<plat::ListBox>("List", i), &QListWidget::currentRowChanged, this, [this, i](int row) {
+        connect(at(list_, i), &QListWidget::currentRowChanged, this, [this, i](int row) {
             if (row >= 0)
                 List_Click(i);
         });
-    connect(ctl<VScrollBar>("Scroll"), &QScrollBar::valueChanged, this, [this] { Scroll_Scroll(); });
-    connect(ctl<plat::CommandButton>("OK_knapp", 0), &QPushButton::clicked, this,
-            [this] { OK_knapp_Click(); });
-    connect(ctl<plat::CommandButton>("Chancel_knapp"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Scroll, &QScrollBar::valueChanged, this, [this] { Scroll_Scroll(); });
+    connect(at(oK_knapp_, 0), &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
+    connect(ui_->Chancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
 }
+
+PerList::~PerList() = default;
 
 std::string PerList::Strings(int n) const {
     if (context_.strings)
@@ -65,7 +70,7 @@ bool PerList::Form_Load() {
             rows_ = i;
             break;
         }
-    auto *scroll = ctl<VScrollBar>("Scroll");
+    auto *scroll = ui_->Scroll;
     if (rows_ > kShownRows - 1) {
         scroll->setMax(rows_ - (kShownRows - 1));
     } else {
@@ -89,8 +94,8 @@ void PerList::Form_Activate() {
 void PerList::fillRows(int first) {
     LoadsHost &host = host_;
     const std::string end = Strings(1427);
-    auto *activities = ctl<plat::ListBox>("List", 0);
-    auto *heat = ctl<plat::ListBox>("List", 1);
+    auto *activities = at(list_, 0);
+    auto *heat = at(list_, 1);
     const QSignalBlocker quiet0(activities);
     const QSignalBlocker quiet1(heat);
     activities->Clear();
@@ -108,19 +113,19 @@ void PerList::fillRows(int first) {
 
 void PerList::Scroll_Scroll() {
     // The lists start again from the scroll position: any choice is lost.
-    fillRows(ctl<VScrollBar>("Scroll")->Value());
-    ctl("OK_knapp", 0)->asWidget()->setEnabled(false);
+    fillRows(ui_->Scroll->Value());
+    at(oK_knapp_, 0)->asWidget()->setEnabled(false);
 }
 
 void PerList::List_Click(int index) {
-    ctl("OK_knapp", 0)->asWidget()->setEnabled(true);
-    auto *other = ctl<plat::ListBox>("List", 1 - index);
+    at(oK_knapp_, 0)->asWidget()->setEnabled(true);
+    auto *other = at(list_, 1 - index);
     const QSignalBlocker quiet(other);
-    other->setListIndex(ctl<plat::ListBox>("List", index)->ListIndex());
+    other->setListIndex(at(list_, index)->ListIndex());
 }
 
 void PerList::OK_knapp_Click() {
-    auto *heat = ctl<plat::ListBox>("List", 1);
+    auto *heat = at(list_, 1);
     const int row = heat->ListIndex();
     const double v = row >= 0 ? numberOfText(heat->List(row).toStdString()) : 0;
     if (!(v > 0)) {

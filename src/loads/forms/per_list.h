@@ -7,8 +7,14 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class PerList;
+}
 
 namespace qel {
 
@@ -31,6 +37,7 @@ public:
 
     // Lists the person activities of host, the project side of the loads.
     explicit PerList(State &state, LoadsHost &host, Context context = {}, QWidget *parent = nullptr);
+    ~PerList() override;
 
     // Shows the dialog; an empty activity table closes it at once. False when it closed.
     bool open();
@@ -50,6 +57,10 @@ private:
     LoadsHost &host_;
     Context context_;
     int rows_ = 0;
+    // The control arrays of the form, gathered once.
+    std::array<plat::ListBox *, 2> list_{};
+    std::array<plat::CommandButton *, 1> oK_knapp_{};
+    std::unique_ptr<Ui::PerList> ui_;
 };
 
 } // namespace qel

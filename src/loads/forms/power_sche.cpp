@@ -1,5 +1,6 @@
 #include "loads/forms/power_sche.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
@@ -49,7 +50,7 @@ void paintBox(QWidget *box, std::optional<RgbColor> color) {
 
 PowerSche::PowerSche(State &state, LoadsHost &host, Context context, QWidget *parent)
     : plat::Form(QStringLiteral("PowerSche"), parent), state_(state), host_(host),
-      context_(std::move(context)) {
+      context_(std::move(context)), ui_(std::make_unique<Ui::PowerSche>()) {
     if (!context_.opener)
         context_.opener = std::make_shared<ScheduleEditorOpener>();
     setWindowTitle(QStringLiteral("Schema för internlaster"));
@@ -60,7 +61,7 @@ PowerSche::PowerSche(State &state, LoadsHost &host, Context context, QWidget *pa
     connect(&errorTimer_, &QTimer::timeout, this, [this] {
         errorTimer_.stop();
         for (int i = 0; i <= 6; ++i)
-            ctl("ErrorViewSh", i)->asWidget()->hide();
+            at(errorViewSh_, i)->asWidget()->hide();
     });
     build();
     Form_Load();
@@ -95,21 +96,37 @@ void PowerSche::build() {
     // The menu bar lies under the form's controls, as it was made first.
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
-    Ui::PowerSche().setupUi(this);
+    ui_->setupUi(this);
     adoptControls();
+    errorViewSh_ = {ui_->ErrorViewSh_0, ui_->ErrorViewSh_1, ui_->ErrorViewSh_2, ui_->ErrorViewSh_3,
+                    ui_->ErrorViewSh_4, ui_->ErrorViewSh_5, ui_->ErrorViewSh_6};
+    input_o_ = {ui_->input_o_0, ui_->input_o_1};
+    caple_ = {ui_->caple_0, ui_->caple_1, ui_->caple_2, ui_->caple_3};
+    frType_ = {ui_->FrType_0, ui_->FrType_1, ui_->FrType_2, ui_->FrType_3};
+    frår_ = {nullptr, ui_->Frår_1, ui_->Frår_2};
+    adFo_samma_ = {ui_->AdFo_samma_0, ui_->AdFo_samma_1};
+    label10_ = {ui_->Label10_0, ui_->Label10_1, ui_->Label10_2};
+    fan_a_1_ = {ui_->Fan_a_1_0, ui_->Fan_a_1_1, ui_->Fan_a_1_2};
+    fan_a_2_ = {ui_->Fan_a_2_0, ui_->Fan_a_2_1, ui_->Fan_a_2_2};
+    mönster_Eff_ = {ui_->Mönster_Eff_0, ui_->Mönster_Eff_1};
+    mönster_SekvTid_ = {ui_->Mönster_SekvTid_0, ui_->Mönster_SekvTid_1};
+    adFo_fan_ = {ui_->AdFo_fan_0, ui_->AdFo_fan_1, ui_->AdFo_fan_2};
+    scalMaxAkt_ = {ui_->scalMaxAkt_0, ui_->scalMaxAkt_1};
+    scalMaxNew_ = {ui_->scalMaxNew_0, ui_->scalMaxNew_1};
+    sh_Sh_ = {ui_->Sh_Sh_0, ui_->Sh_Sh_1};
     buildLineCells();
     declareBoxes();
-    auto *client = findChild<QWidget *>(QStringLiteral("Client"));
+    auto *client = ui_->Client;
 
-    connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(ui_->Namn, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (Loaded == 1)
             editShema_->Namn = toStdString(text);
     });
-    ctl<CanvasBox>("GrafFolder")->setBackColor(kGraphBack);
-    connect(ctl<plat::CommandButton>("Rem_po"), &QPushButton::clicked, this, [this] { Rem_po_Click(); });
-    connect(ctl<plat::CommandButton>("Add_po"), &QPushButton::clicked, this, [this] { Add_po_Click(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    ui_->GrafFolder->setBackColor(kGraphBack);
+    connect(ui_->Rem_po, &QPushButton::clicked, this, [this] { Rem_po_Click(); });
+    connect(ui_->Add_po, &QPushButton::clicked, this, [this] { Add_po_Click(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
 
     connectInputLines();
     connectZonePanel();
@@ -126,20 +143,21 @@ void PowerSche::build() {
 void PowerSche::buildLineCells() {
     using plat::addGrid;
     constexpr double lineStep = 420;
-    QWidget *next = ctl("VScrol_l")->asWidget();
-    addGrid<plat::TextBox>(
+    QWidget *next = ui_->VScrol_l->asWidget();
+    time_l_ = addGrid<plat::TextBox>(
         *this, "time_l", {8, 1, 8160, 660, 0, lineStep, 900, 330},
-        {.container = ctl("time_head")->asWidget()->parentWidget(), .before = ctl("input_o", 0)->asWidget()});
-    addGrid<plat::TextBox>(*this, "eff_l", {7, 1, 0, 300, 0, lineStep, 1100, 330},
-                           {.container = ctl("input_o", 0)->asWidget(), .before = next});
+        {.container = ui_->time_head->asWidget()->parentWidget(), .before = at(input_o_, 0)->asWidget()});
+    eff_l_ = addGrid<plat::TextBox>(*this, "eff_l", {7, 1, 0, 300, 0, lineStep, 1100, 330},
+                                    {.container = at(input_o_, 0)->asWidget(), .before = next});
     const char *boxes[] = {"halvfart", "helfart", "hygien"};
     for (int c = 0; c < 3; ++c)
-        addGrid<plat::CheckBox>(*this, boxes[c], {7, 1, 60.0 + c * 410, 300, 0, lineStep, 330, 330},
-                                {.container = ctl("input_o", 1)->asWidget(),
-                                 .before = c < 2 ? ctl("caple", c + 2)->asWidget() : next});
-    QWidget *graphText = ctl("Fr_g_text")->asWidget();
-    addGrid<plat::Label>(*this, "Yex", {11, 1, 2040, 240, 0, 300, 580, 255},
-                         {.container = graphText->parentWidget(), .before = graphText});
+        fanColumn(boxes[c]) =
+            addGrid<plat::CheckBox>(*this, boxes[c], {7, 1, 60.0 + c * 410, 300, 0, lineStep, 330, 330},
+                                    {.container = at(input_o_, 1)->asWidget(),
+                                     .before = c < 2 ? at(caple_, c + 2)->asWidget() : next});
+    QWidget *graphText = ui_->Fr_g_text->asWidget();
+    yex_ = addGrid<plat::Label>(*this, "Yex", {11, 1, 2040, 240, 0, 300, 580, 255},
+                                {.container = graphText->parentWidget(), .before = graphText});
     const char *hours[] = {"0", "3", "6", "9", "12", "15", "18", "21", "24"};
     addGrid<plat::Label>(*this, "Xex", {1, 9, 2540, 3700, 620, 0, 400, 255},
                          {.container = graphText->parentWidget(),
@@ -186,28 +204,28 @@ void PowerSche::declareBoxes() {
 
 void PowerSche::connectInputLines() {
     for (int k = 0; k <= 7; ++k) {
-        auto *t = ctl<plat::TextBox>("time_l", k);
+        auto *t = at(time_l_, k);
         t->installEventFilter(this);
         connect(t, &QLineEdit::textEdited, this, [this, k] { time_l_Change(k); });
     }
     for (int k = 0; k <= 6; ++k) {
-        auto *e = ctl<plat::TextBox>("eff_l", k);
+        auto *e = at(eff_l_, k);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this, k] { eff_l_Change(k); });
     }
     for (const char *box : {"halvfart", "helfart", "hygien"})
         for (int k = 0; k <= 6; ++k)
-            connect(ctl<plat::CheckBox>(box, k), &QCheckBox::clicked, this,
+            connect(at(fanColumn(box), k), &QCheckBox::clicked, this,
                     [this, box, k] { fanState_MouseUp(box, k); });
-    auto *scroll = ctl<VScrollBar>("VScrol_l");
+    auto *scroll = ui_->VScrol_l;
     scroll->installEventFilter(this);
     connect(scroll, &QScrollBar::valueChanged, this, [this] {
         if (!redrawing_)
             DraGrafFolder(4695, 7800);
     });
-    connect(ctl<plat::CommandButton>("Add_l"), &QPushButton::clicked, this, [this] { Add_l_Click(); });
-    connect(ctl<plat::CommandButton>("Sub_l"), &QPushButton::clicked, this, [this] { Sub_l_Click(); });
-    connect(ctl<plat::CommandButton>("sort"), &QPushButton::clicked, this, [this] { sort_Click(); });
+    connect(ui_->Add_l, &QPushButton::clicked, this, [this] { Add_l_Click(); });
+    connect(ui_->Sub_l, &QPushButton::clicked, this, [this] { Sub_l_Click(); });
+    connect(ui_->sort, &QPushButton::clicked, this, [this] { sort_Click(); });
 }
 
 void PowerSche::buildMenus() {
@@ -254,28 +272,25 @@ void PowerSche::buildMenus() {
     menuBar_->addAction(tools);
     connect(item("MNU_tools_insert", "2270", toolsMenu), &QAction::triggered, this,
             [this] { MNU_tools_insert_Click(); });
-    connect(item("MNU_tools_scal", "2271", toolsMenu), &QAction::triggered, this,
-            [this] { MNU_tools_scal_Click(); });
+    scaleEntry_ = item("MNU_tools_scal", "2271", toolsMenu);
+    connect(scaleEntry_, &QAction::triggered, this, [this] { MNU_tools_scal_Click(); });
 }
 
 void PowerSche::connectZonePanel() {
-    auto *frrum = ctl<plat::TextBox>("Frrum");
+    auto *frrum = ui_->Frrum;
     connect(frrum, &QLineEdit::textChanged, this, [this] { zoneLookup(); });
     connect(frrum, &QLineEdit::editingFinished, this, [this, frrum] {
         const double r = std::clamp(numberOfText(toStdString(frrum->text())), 0.0, 99.0);
         frrum->setText(toQString(vb::CStr(static_cast<double>(vb::CInt(r)))));
     });
-    connect(ctl<plat::CommandButton>("frrum_Up"), &QPushButton::clicked, this, [this] { frrum_Up_Click(); });
-    connect(ctl<plat::CommandButton>("frrum_Ned"), &QPushButton::clicked, this,
-            [this] { frrum_Ned_Click(); });
+    connect(ui_->frrum_Up, &QPushButton::clicked, this, [this] { frrum_Up_Click(); });
+    connect(ui_->frrum_Ned, &QPushButton::clicked, this, [this] { frrum_Ned_Click(); });
     for (int i : {1, 2})
-        connect(ctl<plat::OptionButton>(QString::fromUtf8("Frår"), i), &QRadioButton::clicked, this,
-                [this] { zoneLookup(); });
+        connect(at(frår_, i), &QRadioButton::clicked, this, [this] { zoneLookup(); });
     for (int i = 0; i <= 3; ++i)
-        connect(ctl<plat::OptionButton>("FrType", i), &QRadioButton::clicked, this,
-                [this, i] { FrType_Click(i); });
-    connect(ctl<plat::CommandButton>("fr_ok"), &QPushButton::clicked, this, [this] { fr_ok_Click(); });
-    connect(ctl<plat::CommandButton>("fr_cancel"), &QPushButton::clicked, this, [this] { closePanel("FR"); });
+        connect(at(frType_, i), &QRadioButton::clicked, this, [this, i] { FrType_Click(i); });
+    connect(ui_->fr_ok, &QPushButton::clicked, this, [this] { fr_ok_Click(); });
+    connect(ui_->fr_cancel, &QPushButton::clicked, this, [this] { closePanel("FR"); });
 }
 
 // ---- Loading and opening -------------------------------------------------------------------------
@@ -307,7 +322,7 @@ void PowerSche::enableArchiveEntries() {
 }
 
 void PowerSche::openSchedule(const std::string &code) {
-    ctl<plat::TextBox>("ID")->setText(toQString(code));
+    ui_->ID->setText(toQString(code));
     show();
     raise();
     Form_Activate();
@@ -316,7 +331,7 @@ void PowerSche::openSchedule(const std::string &code) {
 void PowerSche::Form_Activate() {
     season_ = 0;
     loadKind_ = 0;
-    const std::string code = toStdString(ctl<plat::TextBox>("ID")->text());
+    const std::string code = toStdString(ui_->ID->text());
     int loadCode = -1;
     if (code == "9") {
         setUpFanSchedule();
@@ -327,7 +342,7 @@ void PowerSche::Form_Activate() {
         return; // not opened for a schedule
     }
 
-    auto *list = ctl<plat::ListBox>("Effekttyp");
+    auto *list = ui_->Effekttyp;
     list->Clear();
     ShemaGrupp &g = group();
     for (int n = 1; n <= g.G_Antal; ++n)
@@ -372,14 +387,14 @@ void PowerSche::Form_Activate() {
         break; // local cooling keeps the text it was given at load
     }
     if (description)
-        ctl<plat::Label>("Beskrivning")->setCaption(toQString(Strings(description) + suffix));
+        ui_->Beskrivning->setCaption(toQString(Strings(description) + suffix));
     DraGrafFolder(4695, 7800);
-    ctl<plat::Label>("Nrl")->setCaption(QString::number(state_.ScheNr));
+    ui_->Nrl->setCaption(QString::number(state_.ScheNr));
 }
 
 void PowerSche::setUpFanSchedule() {
     ScheduleEditorOpener &o = *context_.opener;
-    ctl<plat::MenuItem>("MNU_tools_scal")->setVisible(false);
+    scaleEntry_->setVisible(false);
     setWindowTitle(toQString(Strings(2297)));
     roomType_ = 1;
     loadKind_ = 0;
@@ -388,8 +403,8 @@ void PowerSche::setUpFanSchedule() {
     ShemaGrupp &g = group();
     editShema_ =
         g.ExistShema(day, 0, 1, 1) > 0 ? g.LShema(day, 0, 1, 1)->Tilldela_shema() : defaultFanSchedule();
-    ctl<plat::TextBox>("Namn")->setText(toQString(editShema_->Namn));
-    ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
+    ui_->Namn->setText(toQString(editShema_->Namn));
+    ui_->EffekttypText->setText(toQString(editShema_->Namn));
     Shema &s = *editShema_;
     s.Vag = True;
     auto flow = [&](const char *box) { return numberOfText(o.airText(box)); };
@@ -409,13 +424,13 @@ void PowerSche::setUpFanSchedule() {
     if (s.VagHel == 0)
         askUser(Strings(2361));
     s.UppEVärde = 1.0f;
-    ctl<plat::Label>("caple", 3)->setCaption(toQString(Strings(2299)));
-    ctl<plat::Label>("caple", 2)->setCaption(toQString(Strings(2302)));
-    ctl("caple", 1)->asWidget()->hide();
+    at(caple_, 3)->setCaption(toQString(Strings(2299)));
+    at(caple_, 2)->setCaption(toQString(Strings(2302)));
+    at(caple_, 1)->asWidget()->hide();
     for (int k = 0; k <= 6; ++k)
-        ctl("halvfart", k)->asWidget()->hide();
-    ctl("input_o", 0)->asWidget()->hide();
-    ctl("input_o", 1)->asWidget()->show();
+        at(halvfart_, k)->asWidget()->hide();
+    at(input_o_, 0)->asWidget()->hide();
+    at(input_o_, 1)->asWidget()->show();
 }
 
 void PowerSche::setUpLoadSchedule(int code) {
@@ -425,9 +440,9 @@ void PowerSche::setUpLoadSchedule(int code) {
         suffix = o.TimeZone() == 1 ? " Vardagar" : " Helgdagar";
     roomType_ = vb::CInt(std::clamp(numberOfText(o.Rumstypsnr()), 0.0, 100.0));
     // A window opened for the fan before hid the rescaling; load schedules have it.
-    ctl<plat::MenuItem>("MNU_tools_scal")->setVisible(true);
-    ctl<plat::TextBox>("Frrum")->setText(QString::number(roomType_));
-    auto *caple = ctl<plat::Label>("caple", 0);
+    scaleEntry_->setVisible(true);
+    ui_->Frrum->setText(QString::number(roomType_));
+    auto *caple = at(caple_, 0);
     static constexpr int kCaptions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
     static constexpr int kKinds[] = {1, 1, 2, 2, 3, 3, -1, -1};
     if (code <= 5)
@@ -449,12 +464,12 @@ void PowerSche::setUpLoadSchedule(int code) {
         editShema_ = defaultLoadSchedule(name, cooling ? "" : o.loadValue(loadKind_, first),
                                          cooling ? "" : o.loadValue(loadKind_, first + 1), cooling);
     }
-    ctl<plat::TextBox>("Namn")->setText(toQString(editShema_->Namn));
-    ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
+    ui_->Namn->setText(toQString(editShema_->Namn));
+    ui_->EffekttypText->setText(toQString(editShema_->Namn));
     editShema_->MaxEVärdeAuto = 1;
     editShema_->Vag = False;
-    ctl("input_o", 0)->asWidget()->show();
-    ctl("input_o", 1)->asWidget()->hide();
+    at(input_o_, 0)->asWidget()->show();
+    at(input_o_, 1)->asWidget()->hide();
 }
 
 // ---- Acceptance ----------------------------------------------------------------------------------
@@ -465,9 +480,9 @@ bool PowerSche::linesValid() {
     NumericBoxes &boxes = numericBoxes(*this);
     std::vector<const QLineEdit *> lines;
     for (int k = 0; k <= 7; ++k)
-        lines.push_back(ctl<plat::TextBox>("time_l", k));
+        lines.push_back(at(time_l_, k));
     for (int k = 0; k <= 6; ++k)
-        lines.push_back(ctl<plat::TextBox>("eff_l", k));
+        lines.push_back(at(eff_l_, k));
     if (!boxes.allValid(lines))
         return false;
     const Shema &s = *editShema_;
@@ -478,7 +493,7 @@ bool PowerSche::linesValid() {
         const bool badTime = r >= 1 && !time.contains(std::nearbyint(s.Mat(r, 0)));
         const bool badLevel = loadKind_ != 0 && !level.contains(s.Mat(r, 1));
         if (badTime || badLevel) {
-            auto *scroll = ctl<VScrollBar>("VScrol_l");
+            auto *scroll = ui_->VScrol_l;
             if (!scroll->isHidden())
                 scroll->setValue(std::clamp(r - 6, 0, static_cast<int>(scroll->Max())));
             refreshInputLines();
@@ -548,12 +563,12 @@ void PowerSche::DraGrafFolder(double height, double width) {
     float M = s.MaxEVärde;
     if (!(M > 0))
         return;
-    ctl("Rem_po")->asWidget()->setEnabled(s.Ntal != 0);
+    ui_->Rem_po->asWidget()->setEnabled(s.Ntal != 0);
     if (focusCode_ != 9701 && focusCode_ != 9702)
         refreshInputLines();
-    paintBox(ctl("sorteraf")->asWidget(), switchTimesOutOfOrder(s) ? kRed : kWarningGrey);
+    paintBox(ui_->sorteraf->asWidget(), switchTimesOutOfOrder(s) ? kRed : kWarningGrey);
 
-    auto *folder = ctl<CanvasBox>("GrafFolder");
+    auto *folder = ui_->GrafFolder;
     folder->resize(plat::twipsToPixels(width), plat::twipsToPixels(height));
     plat::ImageCanvas &c = folder->canvas();
     c.setBackColor(kGraphBack);
@@ -564,7 +579,7 @@ void PowerSche::DraGrafFolder(double height, double width) {
         M = 1.2f;
     }
     drawScheduleGraphAxes(c, s, loadKind_ == 0, M, [this](int n) { return Strings(n); });
-    auto *graf = ctl<CanvasBox>("Graf");
+    auto *graf = ui_->Graf;
     const int left = static_cast<int>(std::lround(c.toPixelX(0)));
     const int right = static_cast<int>(std::lround(c.toPixelX(1440)));
     const int top = static_cast<int>(std::lround(c.toPixelY(M)));
@@ -578,8 +593,8 @@ void PowerSche::DraGrafFolder(double height, double width) {
 
 void PowerSche::refreshInputLines() {
     Shema &s = *editShema_;
-    auto *scroll = ctl<VScrollBar>("VScrol_l");
-    auto time = [this](int k) { return ctl<plat::TextBox>("time_l", k); };
+    auto *scroll = ui_->VScrol_l;
+    auto time = [this](int k) { return at(time_l_, k); };
     auto visible = [this](const char *name, int k, bool on) { ctl(name, k)->asWidget()->setVisible(on); };
     auto fixed = [&](int k) {
         time(k)->setEnabled(false);
@@ -591,14 +606,14 @@ void PowerSche::refreshInputLines() {
     };
     auto showLevel = [&](int k, int row, const char *pattern) {
         const float level = s.Mat(row, 1);
-        ctl<plat::TextBox>("eff_l", k)->setText(toQString(Format_Level(level, pattern)));
-        ctl<plat::CheckBox>("helfart", k)->setChecked(level == 1.0f);
-        ctl<plat::CheckBox>("halvfart", k)->setChecked(level == 0.5f);
-        ctl<plat::CheckBox>("hygien", k)->setChecked(level == 0.0f);
+        at(eff_l_, k)->setText(toQString(Format_Level(level, pattern)));
+        at(helfart_, k)->setChecked(level == 1.0f);
+        at(halvfart_, k)->setChecked(level == 0.5f);
+        at(hygien_, k)->setChecked(level == 0.0f);
     };
     const bool half = s.UppEVärde == 0.5f;
 
-    ctl<plat::TextBox>("Namn")->setText(toQString(s.Namn));
+    ui_->Namn->setText(toQString(s.Namn));
     visible("Sub_l", -1, s.Ntal != 0);
     visible("sorteraf", -1, s.Ntal >= 2);
     redrawing_ = true;
@@ -689,12 +704,12 @@ private:
 
 void PowerSche::eff_l_Change(int k) {
     // Only a level taken reaches the schedule; the box stays red with what was typed.
-    const std::optional<double> taken = numericBoxes(*this).value(ctl<plat::TextBox>("eff_l", k));
+    const std::optional<double> taken = numericBoxes(*this).value(at(eff_l_, k));
     if (!taken)
         return;
     TypingGuard typing(focusCode_, 9701);
     Shema &s = *editShema_;
-    const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
+    const int r = k + ui_->VScrol_l->Value();
     double v = *taken;
     // The level must stay a single-precision number.
     constexpr double kLargest = std::numeric_limits<float>::max();
@@ -708,23 +723,27 @@ void PowerSche::eff_l_Change(int k) {
 
 void PowerSche::time_l_Change(int k) {
     // Only a time of the day reaches the schedule; the box stays red with what was typed.
-    if (!numericBoxes(*this).value(ctl<plat::TextBox>("time_l", k)))
+    if (!numericBoxes(*this).value(at(time_l_, k)))
         return;
     TypingGuard typing(focusCode_, 9702);
-    const int r = k + ctl<VScrollBar>("VScrol_l")->Value();
-    editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("time_l", k)->text()));
+    const int r = k + ui_->VScrol_l->Value();
+    editShema_->Mat(r, 0) = Klockslag_till_minuter(toStdString(at(time_l_, k)->text()));
     DraGrafFolder(4695, 7800);
 }
 
+std::vector<plat::CheckBox *> &PowerSche::fanColumn(std::string_view name) {
+    return name == "helfart" ? helfart_ : name == "halvfart" ? halvfart_ : hygien_;
+}
+
 void PowerSche::fanState_MouseUp(const char *box, int k) {
-    auto *clicked = ctl<plat::CheckBox>(box, k);
+    auto *clicked = at(fanColumn(box), k);
     if (clicked->isChecked()) {
         for (const char *other : {"helfart", "halvfart", "hygien"})
             if (std::string_view(other) != box)
-                ctl<plat::CheckBox>(other, k)->setChecked(false);
+                at(fanColumn(other), k)->setChecked(false);
         const std::string_view b = box;
         const float level = b == "helfart" ? 1.0f : b == "halvfart" ? 0.5f : 0.0f;
-        editShema_->Mat(k + ctl<VScrollBar>("VScrol_l")->Value(), 1) = level;
+        editShema_->Mat(k + ui_->VScrol_l->Value(), 1) = level;
     } else {
         clicked->setChecked(true);
     }
@@ -740,7 +759,7 @@ void PowerSche::sort_Click() {
 
 bool PowerSche::ShowErrorView(bool show, int index) {
     if (show) {
-        QWidget *bubble = ctl("ErrorViewSh", index)->asWidget();
+        QWidget *bubble = at(errorViewSh_, index)->asWidget();
         bubble->show();
         bubble->raise();
         // A second bubble does not restart the period of the first.
@@ -754,20 +773,19 @@ bool PowerSche::ShowErrorView(bool show, int index) {
 
 void PowerSche::MNU_Arch_Loa_lok_Click() {
     archiveMode_ = 4;
-    auto *fr = ctl("FR")->asWidget();
+    auto *fr = ui_->FR->asWidget();
     fr->show();
     fr->raise();
-    ctl("Framerum")->asWidget()->setVisible(roomType_ >= 2);
+    ui_->Framerum->asWidget()->setVisible(roomType_ >= 2);
     zoneLookup();
 }
 
 void PowerSche::zoneLookup() {
-    if (!ctl("FR")->asWidget()->isVisible())
+    if (!ui_->FR->asWidget()->isVisible())
         return;
-    auto *none = ctl("Fr_no_gr")->asWidget();
-    auto *ok = ctl("fr_ok")->asWidget();
-    const double typed =
-        std::clamp(numberOfText(toStdString(ctl<plat::TextBox>("Frrum")->text())), 0.0, 99.0);
+    auto *none = ui_->Fr_no_gr->asWidget();
+    auto *ok = ui_->fr_ok->asWidget();
+    const double typed = std::clamp(numberOfText(toStdString(ui_->Frrum->text())), 0.0, 99.0);
     const int r = vb::CInt(typed);
     if (r < 1 || r > roomType_) {
         none->show();
@@ -776,13 +794,13 @@ void PowerSche::zoneLookup() {
     }
     int k = 0;
     for (int i = 1; i <= 3; ++i)
-        if (ctl<plat::OptionButton>("FrType", i)->isChecked())
+        if (at(frType_, i)->isChecked())
             k = i;
     const int day = USERDAY_I();
     const bool varies = k >= 1 && context_.opener->LoadVariesOverYear(day, k, r) == 1;
     int s = 1;
-    ctl("Frame_SameYear")->asWidget()->setVisible(!varies);
-    if (varies && ctl<plat::OptionButton>("Frår", 2)->isChecked())
+    ui_->Frame_SameYear->asWidget()->setVisible(!varies);
+    if (varies && at(frår_, 2)->isChecked())
         s = 2;
     if (hasState() && state().messageLoop)
         state().messageLoop->yieldOnce();
@@ -791,12 +809,12 @@ void PowerSche::zoneLookup() {
         none->hide();
         ok->setEnabled(true);
         previewShema_ = g.LShema(day, k, s, r);
-        ctl<plat::Label>("Fr_g_text")->setCaption(toQString(previewShema_->Namn));
-        auto *example = ctl<CanvasBox>("exempel");
+        ui_->Fr_g_text->setCaption(toQString(previewShema_->Namn));
+        auto *example = ui_->exempel;
         previewShema_->DrawShema(example->canvas());
         example->refresh();
         for (int i = 0; i <= 10; ++i)
-            ctl<plat::Label>("Yex", i)->setCaption(toQString(
+            at(yex_, i)->setCaption(toQString(
                 formatNumber(static_cast<double>(previewShema_->MaxEVärde) * (10 - i) / 10, "0.0")));
     } else {
         none->show();
@@ -806,7 +824,7 @@ void PowerSche::zoneLookup() {
 }
 
 void PowerSche::frrum_Up_Click() {
-    auto *box = ctl<plat::TextBox>("Frrum");
+    auto *box = ui_->Frrum;
     double v = numberOfText(toStdString(box->text())) + 1;
     if (v > roomType_)
         v = roomType_;
@@ -814,17 +832,17 @@ void PowerSche::frrum_Up_Click() {
 }
 
 void PowerSche::frrum_Ned_Click() {
-    auto *box = ctl<plat::TextBox>("Frrum");
+    auto *box = ui_->Frrum;
     const double v = numberOfText(toStdString(box->text())) - 1;
     box->setText(v < 1 ? QStringLiteral("1") : toQString(vb::CStr(v)));
 }
 
 void PowerSche::FrType_Click(int index) {
-    auto *room = ctl("Framerum")->asWidget();
+    auto *room = ui_->Framerum->asWidget();
     if (index >= 1) {
         room->setVisible(roomType_ >= 2);
     } else {
-        auto *box = ctl<plat::TextBox>("Frrum");
+        auto *box = ui_->Frrum;
         if (box->text() == QStringLiteral("0"))
             box->setText(QStringLiteral("1"));
         room->hide();

@@ -15,13 +15,20 @@
 
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QMenuBar;
 class QMenu;
+
+namespace Ui {
+class PowerSche;
+}
 
 namespace qel {
 
@@ -168,6 +175,33 @@ private:
     std::int16_t focusCode_ = 0;
     std::int16_t archiveMode_ = 0;
     bool redrawing_ = false; // the redraw sets the scroll bar itself
+    std::unique_ptr<Ui::PowerSche> ui_;
+    // The control arrays of the form, gathered once.
+    std::array<plat::Label *, 7> errorViewSh_{};
+    std::array<plat::PictureBox *, 2> input_o_{};
+    std::array<plat::Label *, 4> caple_{};
+    std::array<plat::OptionButton *, 4> frType_{};
+    std::array<plat::OptionButton *, 3> frår_{}; // 1 and 2
+    std::array<plat::CheckBox *, 2> adFo_samma_{};
+    std::array<plat::Label *, 3> label10_{};
+    std::array<plat::CheckBox *, 3> fan_a_1_{};
+    std::array<plat::CheckBox *, 3> fan_a_2_{};
+    std::array<plat::TextBox *, 2> mönster_Eff_{};
+    std::array<plat::TextBox *, 2> mönster_SekvTid_{};
+    std::array<plat::OptionButton *, 3> adFo_fan_{};
+    std::array<plat::TextBox *, 2> scalMaxAkt_{};
+    std::array<plat::TextBox *, 2> scalMaxNew_{};
+    std::array<plat::Frame *, 2> sh_Sh_{};
+    // The input lines and the example graph's level labels, made when the window is built.
+    std::vector<plat::TextBox *> time_l_;
+    std::vector<plat::TextBox *> eff_l_;
+    std::vector<plat::CheckBox *> halvfart_;
+    std::vector<plat::CheckBox *> helfart_;
+    std::vector<plat::CheckBox *> hygien_;
+    std::vector<plat::Label *> yex_;
+    // The fan's boxes of one kind: "helfart", "halvfart" or "hygien".
+    std::vector<plat::CheckBox *> &fanColumn(std::string_view name);
+    plat::MenuItem *scaleEntry_ = nullptr;
 };
 
 } // namespace qel

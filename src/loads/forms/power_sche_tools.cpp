@@ -1,9 +1,9 @@
 // The schedule editor's tool panels: adding and dropping points, removing a chosen point, rescaling,
 // the pattern generator, the template archive and the schedule files.
+#include "common/forms/control_arrays.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
-#include "startup/program_state.h"
 #include "loads/forms/power_sche.h"
 #include "loads/loads_globals.h"
 #include "loads/schedule_file.h"
@@ -16,6 +16,7 @@
 #include "settings/settings_globals.h"
 #include "settings/user_messages.h"
 #include "startup/program_state.h"
+#include "ui_power_sche.h"
 
 #include <filesystem>
 
@@ -36,18 +37,18 @@ void PowerSche::connectPanels() {
     };
     // Adding a change.
     for (int i = 0; i <= 1; ++i)
-        connect(ctl<plat::CheckBox>("AdFo_samma", i), &QCheckBox::clicked, this, [this, i] {
-            const int value = ctl<plat::CheckBox>("AdFo_samma", i)->Value();
-            ctl<plat::CheckBox>("AdFo_samma", 1 - i)->setValue(value);
+        connect(at(adFo_samma_, i), &QCheckBox::clicked, this, [this, i] {
+            const int value = at(adFo_samma_, i)->Value();
+            at(adFo_samma_, 1 - i)->setValue(value);
         });
-    connect(ctl<plat::TextBox>("AdFoEff"), &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
-    connect(ctl<plat::TextBox>("AdFoTime"), &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
+    connect(ui_->AdFoEff, &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
+    connect(ui_->AdFoTime, &QLineEdit::textChanged, this, [this] { AdFoEff_Change(); });
     clicked("AdFoOk", [this] { AdFoOk_Click(); });
     clicked("AdFoCancel", [this] { closePanel("AdFo"); });
 
     // Removing a change.
-    auto *list = ctl<plat::ListBox>("RPo_List");
-    auto *ok = ctl<plat::CommandButton>("RPo_Ok");
+    auto *list = ui_->RPo_List;
+    auto *ok = ui_->RPo_Ok;
     connect(list, &QListWidget::currentRowChanged, this, [ok](int row) { ok->setEnabled(row >= 1); });
     connect(list, &QListWidget::itemDoubleClicked, this, [this, list] {
         if (list->ListIndex() >= 1)
@@ -64,7 +65,7 @@ void PowerSche::connectPanels() {
     auto preview = [this](plat::TextBox *b) {
         connect(b, &QLineEdit::textChanged, this, [this] { Draw_pattern_preview(); });
     };
-    preview(ctl<plat::TextBox>("Kl1"));
+    preview(ui_->Kl1);
     preview(ctl<plat::TextBox>(QString::fromUtf8("påsl")));
     for (int i = 0; i <= 1; ++i) {
         preview(ctl<plat::TextBox>(QString::fromUtf8("Mönster_SekvTid"), i));
@@ -78,9 +79,9 @@ void PowerSche::connectPanels() {
     clicked("m_cancel", [this] { closePanel("mönster"); });
 
     // The archive.
-    auto *archive = ctl<plat::ListBox>("Effekttyp");
-    auto *exampleName = ctl<plat::Label>("exempel2_namn");
-    connect(ctl<plat::TextBox>("EffekttypText"), &QLineEdit::textChanged, this,
+    auto *archive = ui_->Effekttyp;
+    auto *exampleName = ui_->exempel2_namn;
+    connect(ui_->EffekttypText, &QLineEdit::textChanged, this,
             [exampleName](const QString &t) { exampleName->setCaption(t); });
     connect(archive, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -98,24 +99,24 @@ void PowerSche::connectPanels() {
 // ---- Pattern generator ---------------------------------------------------------------------------
 
 void PowerSche::MNU_tools_insert_Click() {
-    const bool fanSchedule = ctl<plat::TextBox>("ID")->text() == QStringLiteral("9");
+    const bool fanSchedule = ui_->ID->text() == QStringLiteral("9");
     if (!fanSchedule) {
-        ctl("POwer")->asWidget()->show();
-        ctl("Fan")->asWidget()->hide();
+        ui_->POwer->asWidget()->show();
+        ui_->Fan->asWidget()->hide();
     } else {
         const bool twoSpeed = context_.opener->TwoFS() == 1;
-        ctl<plat::Label>("Label10", 0)->setCaption(toQString(Strings(2299)));
-        ctl<plat::Label>("Label10", 1)->setCaption(toQString(twoSpeed ? Strings(2301) : Strings(2302)));
-        auto *half = ctl<plat::Label>("Label10", 2);
+        at(label10_, 0)->setCaption(toQString(Strings(2299)));
+        at(label10_, 1)->setCaption(toQString(twoSpeed ? Strings(2301) : Strings(2302)));
+        auto *half = at(label10_, 2);
         if (twoSpeed)
             half->setCaption(toQString(Strings(2300)));
         half->setVisible(twoSpeed);
-        ctl("Fan_a_1", 1)->asWidget()->setVisible(twoSpeed);
-        ctl("Fan_a_2", 1)->asWidget()->setVisible(twoSpeed);
-        ctl("POwer")->asWidget()->hide();
-        ctl("Fan")->asWidget()->show();
+        at(fan_a_1_, 1)->asWidget()->setVisible(twoSpeed);
+        at(fan_a_2_, 1)->asWidget()->setVisible(twoSpeed);
+        ui_->POwer->asWidget()->hide();
+        ui_->Fan->asWidget()->show();
     }
-    auto *p = ctl("mönster")->asWidget();
+    auto *p = ui_->mönster->asWidget();
     p->show();
     p->raise();
     Draw_pattern_preview();
@@ -130,8 +131,8 @@ void PowerSche::fanPatternBox_MouseUp(const char *row, int index) {
 }
 
 float PowerSche::patternLevel(int part) const {
-    if (ctl<plat::TextBox>("ID")->text() != QStringLiteral("9"))
-        return vb::toSingle(numberOfText(toStdString(ctl<plat::TextBox>("Mönster_Eff", part)->text())));
+    if (ui_->ID->text() != QStringLiteral("9"))
+        return vb::toSingle(numberOfText(toStdString(at(mönster_Eff_, part)->text())));
     const char *row = part == 0 ? "Fan_a_1" : "Fan_a_2";
     static constexpr float kLevels[] = {0.0f, 0.5f, 1.0f};
     for (int i = 0; i <= 2; ++i)
@@ -141,18 +142,18 @@ float PowerSche::patternLevel(int part) const {
 }
 
 void PowerSche::Draw_pattern_preview() {
-    if (!ctl("mönster") || !ctl("mönstergraf"))
+    if (!ui_->mönster || !ui_->mönstergraf)
         return; // still being built
     PatternPreview p;
-    p.count = numberOfText(toStdString(ctl<plat::TextBox>("påsl")->text()));
-    p.start = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("Kl1")->text()));
-    p.part1 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text()));
-    p.part2 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text()));
-    p.part1Text = toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text());
-    p.part2Text = toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text());
+    p.count = numberOfText(toStdString(ui_->påsl->text()));
+    p.start = Klockslag_till_minuter(toStdString(ui_->Kl1->text()));
+    p.part1 = numberOfText(toStdString(at(mönster_SekvTid_, 0)->text()));
+    p.part2 = numberOfText(toStdString(at(mönster_SekvTid_, 1)->text()));
+    p.part1Text = toStdString(at(mönster_SekvTid_, 0)->text());
+    p.part2Text = toStdString(at(mönster_SekvTid_, 1)->text());
     p.level1 = patternLevel(0);
     p.level2 = patternLevel(1);
-    if (ctl<plat::TextBox>("ID")->text() != QStringLiteral("9")) {
+    if (ui_->ID->text() != QStringLiteral("9")) {
         p.caption1 = formatNumber(p.level1, "0.00");
         p.caption2 = formatNumber(p.level2, "0.00");
     } else {
@@ -162,7 +163,7 @@ void PowerSche::Draw_pattern_preview() {
                 if (ctl<plat::CheckBox>(part == 0 ? "Fan_a_1" : "Fan_a_2", i)->isChecked())
                     (part == 0 ? p.caption1 : p.caption2) = Strings(kTexts[i]);
     }
-    auto *graph = ctl<CanvasBox>("mönstergraf");
+    auto *graph = ui_->mönstergraf;
     switch (drawPatternPreview(graph->canvas(), p)) {
     case PreviewResult::Unchanged:
         break;
@@ -177,18 +178,18 @@ void PowerSche::Draw_pattern_preview() {
 }
 
 void PowerSche::m_ok_Click() {
-    if (!numericBoxes(*this).allValid(ctl("mönster")->asWidget()))
+    if (!numericBoxes(*this).allValid(ui_->mönster->asWidget()))
         return;
     PatternInput p;
-    p.count = numberOfText(toStdString(ctl<plat::TextBox>("påsl")->text()));
+    p.count = numberOfText(toStdString(ui_->påsl->text()));
     if (!(p.count > 0))
         return;
-    p.start = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("Kl1")->text()));
-    p.part1 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 0)->text()));
-    p.part2 = numberOfText(toStdString(ctl<plat::TextBox>("Mönster_SekvTid", 1)->text()));
+    p.start = Klockslag_till_minuter(toStdString(ui_->Kl1->text()));
+    p.part1 = numberOfText(toStdString(at(mönster_SekvTid_, 0)->text()));
+    p.part2 = numberOfText(toStdString(at(mönster_SekvTid_, 1)->text()));
     p.level1 = patternLevel(0);
     p.level2 = patternLevel(1);
-    p.mergeWithPoints = ctl<plat::CheckBox>("Mönster_integrera")->Value() == 1;
+    p.mergeWithPoints = ui_->Mönster_integrera->Value() == 1;
     applyPattern(*editShema_, p);
     closePanel("mönster");
 }
@@ -196,26 +197,26 @@ void PowerSche::m_ok_Click() {
 // ---- Adding and dropping points ------------------------------------------------------------------
 
 void PowerSche::Add_po_Click() {
-    ctl<plat::TextBox>("AdFoEff_0")->setText(toQString(levelTextOf(editShema_->Mat(0, 1))));
-    auto *p = ctl("AdFo")->asWidget();
+    ui_->AdFoEff_0->setText(toQString(levelTextOf(editShema_->Mat(0, 1))));
+    auto *p = ui_->AdFo->asWidget();
     p->show();
     p->raise();
     const bool fan = loadKind_ == 0;
-    ctl("AdFo_fan_frame")->asWidget()->setVisible(fan);
-    ctl("AdFo_eff_frame")->asWidget()->setVisible(!fan);
+    ui_->AdFo_fan_frame->asWidget()->setVisible(fan);
+    ui_->AdFo_eff_frame->asWidget()->setVisible(!fan);
 }
 
 void PowerSche::AdFoEff_Change() {
-    if (!editShema_ || !ctl("AdFoEff_0"))
+    if (!editShema_ || !ui_->AdFoEff_0)
         return; // still being built
     const Shema &s = *editShema_;
-    if (s.Ntal < 1 || ctl<plat::CheckBox>("AdFo_samma", 0)->Value() != 1)
+    if (s.Ntal < 1 || at(adFo_samma_, 0)->Value() != 1)
         return;
     // The level after midnight follows only a level and a time taken.
     NumericBoxes &boxes = numericBoxes(*this);
-    if (!boxes.value(ctl<plat::TextBox>("AdFoEff")) || !boxes.value(ctl<plat::TextBox>("AdFoTime")))
+    if (!boxes.value(ui_->AdFoEff) || !boxes.value(ui_->AdFoTime))
         return;
-    const std::string text = toStdString(ctl<plat::TextBox>("AdFoTime")->text());
+    const std::string text = toStdString(ui_->AdFoTime->text());
     const size_t colon = text.find(':');
     const double t = colon == std::string::npos
                          ? 60 * numberOfText(text)
@@ -223,24 +224,23 @@ void PowerSche::AdFoEff_Change() {
     for (int i = 1; i <= s.Ntal; ++i)
         if (!(s.Mat(i, 0) < t))
             return;
-    ctl<plat::TextBox>("AdFoEff_0")->setText(ctl<plat::TextBox>("AdFoEff")->text());
+    ui_->AdFoEff_0->setText(ui_->AdFoEff->text());
 }
 
 void PowerSche::AdFoOk_Click() {
-    if (!numericBoxes(*this).allValid(ctl("AdFo")->asWidget()))
+    if (!numericBoxes(*this).allValid(ui_->AdFo->asWidget()))
         return;
     Shema &s = *editShema_;
     const bool fan = loadKind_ == 0;
     float level = 0;
     std::optional<float> midnight;
     if (!fan) {
-        level = vb::toSingle(numberOfText(toStdString(ctl<plat::TextBox>("AdFoEff")->text())));
+        level = vb::toSingle(numberOfText(toStdString(ui_->AdFoEff->text())));
         if (level < 0) {
             ShowErrorView(true, 0);
             return;
         }
-        const float afterMidnight =
-            vb::toSingle(numberOfText(toStdString(ctl<plat::TextBox>("AdFoEff_0")->text())));
+        const float afterMidnight = vb::toSingle(numberOfText(toStdString(ui_->AdFoEff_0->text())));
         if (afterMidnight < 0) {
             ShowErrorView(true, 1);
             return;
@@ -249,10 +249,10 @@ void PowerSche::AdFoOk_Click() {
     } else {
         static constexpr float kLevels[] = {0.0f, 0.5f, 1.0f};
         for (int i = 0; i <= 2; ++i)
-            if (ctl<plat::OptionButton>("AdFo_fan", i)->isChecked())
+            if (at(adFo_fan_, i)->isChecked())
                 level = kLevels[i];
     }
-    const int t = Klockslag_till_minuter(toStdString(ctl<plat::TextBox>("AdFoTime")->text()));
+    const int t = Klockslag_till_minuter(toStdString(ui_->AdFoTime->text()));
     if (t < 0 || t > 1440) {
         ShowErrorView(true, 6);
         return;
@@ -282,7 +282,7 @@ void PowerSche::Sub_l_Click() {
 
 void PowerSche::openArchive(std::int16_t mode) {
     archiveMode_ = mode;
-    auto *example = ctl<CanvasBox>("exempel2");
+    auto *example = ui_->exempel2;
     if (mode != 1)
         example->hide();
     ShemaGrupp &g = group();
@@ -303,22 +303,21 @@ void PowerSche::openArchive(std::int16_t mode) {
     default:
         break;
     }
-    ctl<plat::Label>("Arkiv_info")
-        ->setCaption(toQString(Strings(2337) + std::to_string(g.G_Antal) + Strings(countText)));
-    ctl<plat::Label>("Arkiv_text")->setCaption(toQString(Strings(instruction)));
-    auto *p = ctl("Arkiv")->asWidget();
+    ui_->Arkiv_info->setCaption(toQString(Strings(2337) + std::to_string(g.G_Antal) + Strings(countText)));
+    ui_->Arkiv_text->setCaption(toQString(Strings(instruction)));
+    auto *p = ui_->Arkiv->asWidget();
     p->show();
     p->raise();
-    auto *ok = ctl("Arkiv_ok")->asWidget();
+    auto *ok = ui_->Arkiv_ok->asWidget();
     if (mode == 1) {
-        ctl<plat::TextBox>("EffekttypText")->setText(toQString(editShema_->Namn));
-        ctl<plat::Label>("exempel2_namn")->setCaption(toQString(editShema_->Namn));
+        ui_->EffekttypText->setText(toQString(editShema_->Namn));
+        ui_->exempel2_namn->setCaption(toQString(editShema_->Namn));
         ok->setEnabled(true);
         example->show();
         editShema_->DrawShema(example->canvas());
         example->refresh();
     }
-    auto *list = ctl<plat::ListBox>("Effekttyp");
+    auto *list = ui_->Effekttyp;
     {
         const QSignalBlocker quiet(list);
         list->Clear();
@@ -333,24 +332,24 @@ void PowerSche::openArchive(std::int16_t mode) {
 }
 
 void PowerSche::Effekttyp_Click() {
-    auto *list = ctl<plat::ListBox>("Effekttyp");
+    auto *list = ui_->Effekttyp;
     const int r = list->ListIndex();
     if (r < 0)
         return;
-    ctl<plat::Label>("mall_nr")->setCaption(QString::number(r + 1));
+    ui_->mall_nr->setCaption(QString::number(r + 1));
     previewShema_ = group().GShema(r + 1);
-    ctl<plat::Label>("exempel2_namn")->setCaption(toQString(previewShema_->Namn));
-    auto *example = ctl<CanvasBox>("exempel2");
+    ui_->exempel2_namn->setCaption(toQString(previewShema_->Namn));
+    auto *example = ui_->exempel2;
     example->show();
     previewShema_->DrawShema(example->canvas());
     example->refresh();
-    ctl("Arkiv_ok")->asWidget()->setEnabled(true);
+    ui_->Arkiv_ok->asWidget()->setEnabled(true);
 }
 
 void PowerSche::Arkiv_ok_Click() {
     ShemaGrupp &g = group();
-    const int k = ctl<plat::ListBox>("Effekttyp")->ListIndex() + 1;
-    const std::string name = toStdString(ctl<plat::TextBox>("EffekttypText")->text());
+    const int k = ui_->Effekttyp->ListIndex() + 1;
+    const std::string name = toStdString(ui_->EffekttypText->text());
     switch (archiveMode_) {
     case 1: {
         if (g.G_Antal >= ShemaGrupp::kLastSlot) {
@@ -390,7 +389,7 @@ void PowerSche::Arkiv_ok_Click() {
             return;
         auto template_ = g.GShema(k);
         editShema_ = template_->Tilldela_shema();
-        auto *box = ctl<plat::TextBox>("Namn");
+        auto *box = ui_->Namn;
         box->setText(box->text() + QStringLiteral(" (") + toQString(template_->Namn) + QStringLiteral(")"));
         break;
     }
@@ -398,7 +397,7 @@ void PowerSche::Arkiv_ok_Click() {
         beep();
         break;
     }
-    ctl("Arkiv_ok")->asWidget()->setEnabled(false);
+    ui_->Arkiv_ok->asWidget()->setEnabled(false);
     enableArchiveEntries();
     closePanel("Arkiv");
 }
@@ -439,7 +438,7 @@ void PowerSche::storeToFile() {
         return;
     if (std::filesystem::exists(*file) && askUser(Strings(2359), MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    auto *list = ctl<plat::ListBox>("Effekttyp");
+    auto *list = ui_->Effekttyp;
     const std::string name =
         list->ListIndex() >= 0 ? toStdString(list->List(list->ListIndex())) : std::string();
     const plat::WriteResult written = writeScheduleFile(*file, name, *editShema_);
@@ -473,7 +472,7 @@ void PowerSche::loadFromFile() {
         askUser(Strings(2366) + "\n" + *file + "\n" + reason);
         return;
     }
-    auto *list = ctl<plat::ListBox>("Effekttyp");
+    auto *list = ui_->Effekttyp;
     int found = -1;
     for (int i = 0; i < list->ListCount(); ++i)
         if (toStdString(list->List(i)) == read.file.templateName) {
@@ -494,25 +493,25 @@ void PowerSche::MNU_Arch_New_Click() {
 }
 
 void PowerSche::Rem_po_Click() {
-    auto *p = ctl("RPo")->asWidget();
+    auto *p = ui_->RPo->asWidget();
     p->show();
     p->raise();
     const Shema &s = *editShema_;
-    auto *list = ctl<plat::ListBox>("RPo_List");
+    auto *list = ui_->RPo_List;
     list->Clear();
     list->AddItem(toQString(Strings(2363) + formatNumber(s.Mat(0, 1), "0.00")));
     for (int i = 1; i <= s.Ntal; ++i)
         list->AddItem(toQString(Strings(2364) + Klockslag(s.Mat(i, 0)) + Strings(2365) +
                                 formatNumber(s.Mat(i, 1), "00.00")));
-    ctl("RPo_Ok")->asWidget()->setEnabled(false);
+    ui_->RPo_Ok->asWidget()->setEnabled(false);
 }
 
 void PowerSche::RPo_Ok_Click() {
-    const int k = ctl<plat::ListBox>("RPo_List")->ListIndex();
+    const int k = ui_->RPo_List->ListIndex();
     if (k < 1 || k > editShema_->Ntal)
         return;
     removeSwitchPoint(*editShema_, k);
-    ctl("RPo_Ok")->asWidget()->setEnabled(false);
+    ui_->RPo_Ok->asWidget()->setEnabled(false);
     closePanel("RPo");
 }
 
@@ -521,27 +520,26 @@ void PowerSche::MNU_tools_scal_Click() {
     const QString maxText = toQString(formatNumber(present.max, "0.000"));
     const QString minText = toQString(formatNumber(present.min, "0.000"));
     for (int i = 0; i <= 1; ++i) {
-        ctl<plat::TextBox>("scalMaxAkt", i)->setText(maxText);
-        ctl<plat::TextBox>("scalMaxNew", i)->setText(maxText);
+        at(scalMaxAkt_, i)->setText(maxText);
+        at(scalMaxNew_, i)->setText(maxText);
     }
-    ctl<plat::TextBox>("scalMinAkt")->setText(minText);
-    ctl<plat::TextBox>("scalMinNew")->setText(minText);
+    ui_->scalMinAkt->setText(minText);
+    ui_->scalMinNew->setText(minText);
     const bool oneLevel = maxText == minText;
-    ctl("Sh_Sh", 0)->asWidget()->setVisible(!oneLevel);
-    ctl("Sh_Sh", 1)->asWidget()->setVisible(oneLevel);
-    auto *p = ctl("scal")->asWidget();
+    at(sh_Sh_, 0)->asWidget()->setVisible(!oneLevel);
+    at(sh_Sh_, 1)->asWidget()->setVisible(oneLevel);
+    auto *p = ui_->scal->asWidget();
     p->show();
     p->raise();
 }
 
 void PowerSche::scal_ok_Click() {
-    if (!numericBoxes(*this).allValid(ctl("scal")->asWidget()))
+    if (!numericBoxes(*this).allValid(ui_->scal->asWidget()))
         return;
     auto value = [this](const char *name, int index = -1) {
         return numberOfText(toStdString(ctl<plat::TextBox>(name, index)->text()));
     };
-    const bool oneLevel =
-        ctl<plat::TextBox>("scalMinAkt")->text() == ctl<plat::TextBox>("scalMaxAkt", 0)->text();
+    const bool oneLevel = ui_->scalMinAkt->text() == at(scalMaxAkt_, 0)->text();
     if (!oneLevel) {
         const double newMax = value("scalMaxNew", 0);
         if (ShowErrorView(newMax < 0, 2))

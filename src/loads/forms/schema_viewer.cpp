@@ -7,32 +7,33 @@
 namespace qel {
 
 Schema_Viewer::Schema_Viewer(State &state, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("Schema_Viewer"), parent), state_(state), context_(std::move(context)) {
-    Ui::Schema_Viewer().setupUi(this);
+    : plat::Form(QStringLiteral("Schema_Viewer"), parent), state_(state), context_(std::move(context)),
+      ui_(std::make_unique<Ui::Schema_Viewer>()) {
+    ui_->setupUi(this);
     adoptControls();
     overview_.open(context_.programGroup(), context_.inputs);
-    auto *list = ctl<plat::ListBox>("SchemaLista");
+    auto *list = ui_->SchemaLista;
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
         overview_.select(row);
-        ctl("View_")->asWidget()->setVisible(row >= 0);
-        ctl("Delete_")->asWidget()->setVisible(row >= 0);
+        ui_->View_->asWidget()->setVisible(row >= 0);
+        ui_->Delete_->asWidget()->setVisible(row >= 0);
     });
-    connect(ctl<plat::CommandButton>("Delete_"), &QPushButton::clicked, this, [this] {
+    connect(ui_->Delete_, &QPushButton::clicked, this, [this] {
         overview_.deleteSelected([this] { return context_.askYesNo(context_.deleteQuestion); });
         Draw();
     });
-    connect(ctl<plat::CommandButton>("Command3"), &QPushButton::clicked, this, [this] {
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] {
         overview_.deleteAll([this] { return context_.askYesNo("Vill du ta bort alla schema?"); });
         Draw();
     });
-    connect(ctl<plat::CommandButton>("View_"), &QPushButton::clicked, this, [this] { View_Click(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
+    connect(ui_->View_, &QPushButton::clicked, this, [this] { View_Click(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] {
         context_.setProgramGroup(overview_.handOver());
         Unload();
     });
-    connect(ctl<plat::CommandButton>("Avbryt"), &QPushButton::clicked, this, [this] { Unload(); });
-    ctl("View_")->asWidget()->hide();
-    ctl("Delete_")->asWidget()->hide();
+    connect(ui_->Avbryt, &QPushButton::clicked, this, [this] { Unload(); });
+    ui_->View_->asWidget()->hide();
+    ui_->Delete_->asWidget()->hide();
     Draw();
 }
 
@@ -42,7 +43,7 @@ Schema_Viewer::~Schema_Viewer() {
 }
 
 void Schema_Viewer::Draw() {
-    auto *list = ctl<plat::ListBox>("SchemaLista");
+    auto *list = ui_->SchemaLista;
     const QSignalBlocker quiet(list);
     list->clear();
     for (const auto &line : overview_.lines)

@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace Ui {
+class Schema_Viewer;
+}
+
 namespace qel {
 
 class Schema_Viewer : public plat::Form {
@@ -38,6 +42,7 @@ private:
     Context context_;
     ScheduleOverview overview_;
     QPointer<PowerSche> editor_;
+    std::unique_ptr<Ui::Schema_Viewer> ui_;
 };
 
 } // namespace qel

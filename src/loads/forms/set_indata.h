@@ -4,11 +4,17 @@
 // put in.
 #include "loads/input_help.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Ui {
+class SetIndata;
+}
 
 namespace qel {
 
@@ -47,6 +53,17 @@ private:
     InputHelp help_;
     bool closed_ = false;
     bool refreshing_ = false;
+    // The control arrays of the form, gathered once.
+    std::array<plat::TextBox *, 7> antalLägenheter_{};
+    std::array<plat::TextBox *, 2> personDygnsFördelning_{};
+    std::array<plat::CheckBox *, 4> dataSelect_{};
+    std::array<plat::Label *, 4> data_{};
+    std::array<plat::Label *, 4> sort_{};
+    std::array<plat::ListBox *, 5> list_{};
+    std::array<plat::CommandButton *, 8> set_PersonHeat_2_{};
+    std::array<plat::Label *, 13> antalPersoner_{};
+    std::array<plat::Label *, 2> weekPartLabel_{};
+    std::unique_ptr<Ui::SetIndata> ui_;
 };
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "loads/forms/user.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
@@ -73,11 +74,35 @@ private:
 
 User::User(State &, std::shared_ptr<UserLoadsHost> host, QWidget *parent)
     : plat::Form(QStringLiteral("User"), parent), host_(std::move(host)),
-      dialog_(std::make_unique<UsersDialog>(*host_)) {
-    Ui::User ui;
-    ui.setupUi(this);
-    VScroll1 = ui.VScroll1;
-    HAndelvalue = ui.HAndelvalue;
+      dialog_(std::make_unique<UsersDialog>(*host_)), ui_(std::make_unique<Ui::User>()) {
+    ui_->setupUi(this);
+    hlp_ = {ui_->hlp_0,  ui_->hlp_1,  ui_->hlp_2,  ui_->hlp_3,  ui_->hlp_4,  ui_->hlp_5,  ui_->hlp_6,
+            ui_->hlp_7,  ui_->hlp_8,  ui_->hlp_9,  ui_->hlp_10, ui_->hlp_11, ui_->hlp_12, ui_->hlp_13,
+            ui_->hlp_14, ui_->hlp_15, ui_->hlp_16, nullptr,     nullptr,     ui_->hlp_19, ui_->hlp_20,
+            nullptr,     ui_->hlp_22, ui_->hlp_23, ui_->hlp_24};
+    textvbel_ = {nullptr,         nullptr,         ui_->textvbel_2, ui_->textvbel_3,
+                 ui_->textvbel_4, ui_->textvbel_5, ui_->textvbel_6};
+    tvarde_ = {ui_->tvarde_0, ui_->tvarde_1};
+    text_ = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ui_->text_6, ui_->text_7};
+    namnSh_ = {ui_->NamnSh_0, ui_->NamnSh_1, ui_->NamnSh_2, ui_->NamnSh_3,
+               ui_->NamnSh_4, ui_->NamnSh_5, ui_->NamnSh_6, ui_->NamnSh_7};
+    meas_ = {ui_->meas_0, ui_->meas_1};
+    new_rt_ = {ui_->New_rt_0, ui_->New_rt_1};
+    workingDay_Weekend_ = {ui_->WorkingDay_Weekend_0, ui_->WorkingDay_Weekend_1, ui_->WorkingDay_Weekend_2,
+                           ui_->WorkingDay_Weekend_3};
+    delAllSc_ = {ui_->DelAllSc_0, ui_->DelAllSc_1};
+    tid_ = {ui_->tid_0, ui_->tid_1, ui_->tid_2, ui_->tid_3, ui_->tid_4, ui_->tid_5, ui_->tid_6, ui_->tid_7};
+    editSh_ = {ui_->EditSh_0, ui_->EditSh_1, ui_->EditSh_2, ui_->EditSh_3,
+               ui_->EditSh_4, ui_->EditSh_5, ui_->EditSh_6, ui_->EditSh_7};
+    delSh_ = {ui_->DelSh_0, ui_->DelSh_1, ui_->DelSh_2, ui_->DelSh_3,
+              ui_->DelSh_4, ui_->DelSh_5, ui_->DelSh_6, ui_->DelSh_7};
+    sam_ = {ui_->sam_0, ui_->sam_1, ui_->sam_2, ui_->sam_3, ui_->sam_4, ui_->sam_5};
+    wa_ = {ui_->wa_0, ui_->wa_1, ui_->wa_2};
+    shedule_ = {ui_->Shedule_0, ui_->Shedule_1, ui_->Shedule_2, ui_->Shedule_3,
+                ui_->Shedule_4, ui_->Shedule_5, ui_->Shedule_6, ui_->Shedule_7};
+    vbel_ = {ui_->vbel_0, ui_->vbel_1, ui_->vbel_2, ui_->vbel_3, ui_->vbel_4};
+    VScroll1 = ui_->VScroll1;
+    HAndelvalue = ui_->HAndelvalue;
     adoptControls();
     // Captions that carry a text number show the chosen language's text.
     for (plat::Control *c : controls()) {
@@ -132,21 +157,19 @@ void User::declareNumbers() {
     for (int k = 1; k <= 3; ++k)
         for (int row = 0; row < 3; ++row)
             for (int i = 0; i < 4; ++i)
-                boxes.number(ctl<plat::TextBox>(kRows[k - 1][row], i), rowRanges[row],
-                             ctl<plat::Label>("textvbel", k + 2));
+                boxes.number(ctl<plat::TextBox>(kRows[k - 1][row], i), rowRanges[row], at(textvbel_, k + 2));
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i)
             boxes.number(ctl<plat::TextBox>(kDeviceRows[row], i), "Lv_Load(1, 0, 1, 1, 1)",
-                         ctl<plat::Control>("CoolDisp")->asWidget());
-    boxes.number(ctl<plat::TextBox>("Aktyta"), boxRange("Aktyta", 0, 1e7), ctl<plat::Label>("Label3"));
-    boxes.number(ctl<plat::TextBox>("LPersonVärmeVal"), "PersonHeat", ctl<plat::Label>("LPersonVärme"));
+                         ui_->CoolDisp->asWidget());
+    boxes.number(ui_->Aktyta, boxRange("Aktyta", 0, 1e7), ui_->Label3);
+    boxes.number(ui_->LPersonVärmeVal, "PersonHeat", ui_->LPersonVärme);
     for (int i = 0; i <= 1; ++i)
-        boxes.number(ctl<plat::TextBox>("tvarde", i), boxRange("tvarde", -60, 100, "°C"),
-                     ctl<plat::Label>("text", 6 + i));
-    boxes.number(ctl<plat::TextBox>("Rumstypsnr"), boxRange("Rumstypsnr", 1, kLastRoomType), "Rumstypsnr");
-    boxes.words(ctl<plat::TextBox>("typnamn"));
+        boxes.number(at(tvarde_, i), boxRange("tvarde", -60, 100, "°C"), at(text_, 6 + i));
+    boxes.number(ui_->Rumstypsnr, boxRange("Rumstypsnr", 1, kLastRoomType), "Rumstypsnr");
+    boxes.words(ui_->typnamn);
     for (int n = 0; n <= 7; ++n)
-        boxes.words(ctl<plat::TextBox>("NamnSh", n));
+        boxes.words(at(namnSh_, n));
 }
 
 template <class F> void User::actChecked(F &&handler) {
@@ -180,11 +203,11 @@ void User::connectGrid() {
                     [this, row, i](const QString &t) {
                         dialog_->deviceBox(static_cast<UsersDialog::DeviceRow>(row), i) = t.toStdString();
                     });
-    connect(ctl<plat::TextBox>("Aktyta"), &QLineEdit::textEdited, this,
+    connect(ui_->Aktyta, &QLineEdit::textEdited, this,
             [this](const QString &t) { act([&] { dialog_->setAktyta(t.toStdString()); }); });
-    connect(ctl<plat::TextBox>("typnamn"), &QLineEdit::textEdited, this,
+    connect(ui_->typnamn, &QLineEdit::textEdited, this,
             [this](const QString &t) { act([&] { dialog_->setTypnamn(t.toStdString()); }); });
-    connect(ctl<plat::TextBox>("LPersonVärmeVal"), &QLineEdit::textEdited, this,
+    connect(ui_->LPersonVärmeVal, &QLineEdit::textEdited, this,
             [this](const QString &t) { act([&] { dialog_->setPersonHeatText(t.toStdString()); }); });
 }
 
@@ -206,11 +229,10 @@ void User::connectSwitches() {
     check("CoolDisp", -1, [this](std::int16_t v) { dialog_->setCoolDisp(v); });
     check("coolon", -1, [this](std::int16_t) { dialog_->toggleCoolon(); });
     // The lowest limit follows heaton when it takes the focus, with the value it has then.
-    connect(ctl<plat::CheckBox>("heaton"), &QCheckBox::clicked, this,
-            [this](bool on) { dialog_->heaton = on ? 1 : 0; });
-    ctl("heaton")->asWidget()->installEventFilter(this);
+    connect(ui_->heaton, &QCheckBox::clicked, this, [this](bool on) { dialog_->heaton = on ? 1 : 0; });
+    ui_->heaton->asWidget()->installEventFilter(this);
     for (int i = 0; i <= 1; ++i) {
-        auto *box = ctl<plat::TextBox>("tvarde", i);
+        auto *box = at(tvarde_, i);
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { act([&] { dialog_->setTvarde(i, t.toStdString()); }); });
         connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
@@ -218,82 +240,77 @@ void User::connectSwitches() {
                 act([&] { dialog_->tvardeLostFocus(i); });
         });
     }
-    for (int i = 0; i <= 24; ++i)
-        if (auto *b = findChild<plat::CommandButton *>(QStringLiteral("hlp_%1").arg(i)))
-            connect(b, &QPushButton::clicked, this, [this, i] { ShowNciBox(dialog_->hlpText(i)); });
+    onEach(this, hlp_, &QPushButton::clicked, [this](int i) { ShowNciBox(dialog_->hlpText(i)); });
     for (int i = 0; i <= 1; ++i)
-        connect(ctl<plat::OptionButton>("meas", i), &QRadioButton::clicked, this,
-                [this, i] { act([&] { dialog_->setMeas(i); }); });
+        connect(at(meas_, i), &QRadioButton::clicked, this, [this, i] { act([&] { dialog_->setMeas(i); }); });
 }
 
 void User::connectRoomTypes() {
     QScrollBar *scroll = VScroll1;
     connect(scroll, &QScrollBar::valueChanged, this,
             [this](int v) { actChecked([&] { dialog_->VScroll1_Change(v); }); });
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this,
+    connect(ui_->Command1, &QPushButton::clicked, this,
             [this] { actChecked([&] { dialog_->Command1_Click(); }); });
     for (int i = 0; i <= 1; ++i)
-        connect(ctl<plat::CommandButton>("New_rt", i), &QPushButton::clicked, this,
+        connect(at(new_rt_, i), &QPushButton::clicked, this,
                 [this, i] { actChecked([&] { dialog_->New_rt_Click(i); }); });
     for (int i = 0; i <= 3; ++i)
-        connect(ctl<plat::CommandButton>("WorkingDay_Weekend", i), &QPushButton::clicked, this,
+        connect(at(workingDay_Weekend_, i), &QPushButton::clicked, this,
                 [this, i] { actChecked([&] { dialog_->WorkingDay_Weekend_Click(i); }); });
 }
 
 void User::connectPanels() {
-    connect(ctl<plat::CommandButton>("EditCoolDisp"), &QPushButton::clicked, this,
+    connect(ui_->EditCoolDisp, &QPushButton::clicked, this,
             [this] { act([&] { dialog_->EditCoolDisp_Click(); }); });
-    connect(ctl<plat::CommandButton>("CoolDishVOk"), &QPushButton::clicked, this,
+    connect(ui_->CoolDishVOk, &QPushButton::clicked, this,
             [this] { act([&] { dialog_->CoolDishVOk_Click(); }); });
-    connect(ctl<plat::CommandButton>("CoolDishVCancel"), &QPushButton::clicked, this,
+    connect(ui_->CoolDishVCancel, &QPushButton::clicked, this,
             [this] { act([&] { dialog_->CoolDishVCancel_Click(); }); });
-    connect(ctl<plat::CommandButton>("Special"), &QPushButton::clicked, this,
-            [this] { ctl("SpecialW")->asWidget()->show(); });
-    connect(ctl<plat::CommandButton>("CancelSpecial"), &QPushButton::clicked, this,
-            [this] { ctl("SpecialW")->asWidget()->hide(); });
+    connect(ui_->Special, &QPushButton::clicked, this, [this] { ui_->SpecialW->asWidget()->show(); });
+    connect(ui_->CancelSpecial, &QPushButton::clicked, this, [this] { ui_->SpecialW->asWidget()->hide(); });
     for (int i = 0; i <= 1; ++i)
-        connect(ctl<plat::CommandButton>("DelAllSc", i), &QPushButton::clicked, this, [this, i] {
+        connect(at(delAllSc_, i), &QPushButton::clicked, this, [this, i] {
             act([&] { dialog_->DelAllSc_Click(i); });
             if (i == 0)
-                ctl("SpecialW")->asWidget()->hide();
+                ui_->SpecialW->asWidget()->hide();
         });
     for (int n = 0; n <= 7; ++n) {
-        connect(ctl<plat::CommandButton>("tid", n), &QPushButton::clicked, this, [this, n] {
+        connect(at(tid_, n), &QPushButton::clicked, this, [this, n] {
             dialog_->Pst_Typename.at(dialog_->shownRoom()) = dialog_->typnamn;
             openScheduleEditor(n);
         });
-        connect(ctl<plat::TextBox>("NamnSh", n), &QLineEdit::textEdited, this,
+        connect(at(namnSh_, n), &QLineEdit::textEdited, this,
                 [this, n](const QString &t) { dialog_->renameSchedule(n, t.toStdString()); });
         for (const char *field : {"EditSh", "DelSh"})
             ctl(field, n)->asWidget()->installEventFilter(this);
     }
-    connect(ctl<plat::CommandButton>("OK_knapp"), &QPushButton::clicked, this, [this] { ok(); });
-    connect(ctl<plat::CommandButton>("cancel_knapp"), &QPushButton::clicked, this, [this] {
+    connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { ok(); });
+    connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] {
         dialog_->cancel_knapp_Click();
         Unload();
     });
 }
 
 bool User::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusIn && watched == ctl("heaton")->asWidget()) {
+    if (event->type() == QEvent::FocusIn && watched == ui_->heaton->asWidget()) {
         act([&] { dialog_->heaton_GotFocus(); });
         return false;
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
         for (int n = 0; n <= 7; ++n) {
             const bool entered = event->type() == QEvent::Enter;
-            if (watched == ctl("EditSh", n)->asWidget())
+            if (watched == at(editSh_, n)->asWidget())
                 act([&] { dialog_->hover(n, entered ? UsersDialog::OverEdit : UsersDialog::OverPanel); });
-            else if (watched == ctl("DelSh", n)->asWidget())
+            else if (watched == at(delSh_, n)->asWidget())
                 act([&] { dialog_->hover(n, entered ? UsersDialog::OverDelete : UsersDialog::OverPanel); });
         }
     if (event->type() == QEvent::MouseButtonRelease)
         for (int n = 0; n <= 7; ++n) {
-            if (watched == ctl("EditSh", n)->asWidget()) {
+            if (watched == at(editSh_, n)->asWidget()) {
                 openScheduleEditor(n);
                 return true;
             }
-            if (watched == ctl("DelSh", n)->asWidget()) {
+            if (watched == at(delSh_, n)->asWidget()) {
                 act([&] { dialog_->DelSh_Click(n); });
                 return true;
             }
@@ -356,8 +373,8 @@ void User::refresh() {
         show("sam", 2 * (k - 1) + 1, d.Ene_Eff != 1);
         show("hlp", 7 + 2 * (k - 1), d.A_Sam == 1);
         show("hlp", 8 + 2 * (k - 1), d.Ene_Eff != 1);
-        ctl<plat::Label>("sam", 2 * (k - 1))->setCaption(q(host_->text(d.Ene_Eff == 1 ? 3139 : 3123)));
-        ctl<plat::Label>("wa", k - 1)
+        at(sam_, 2 * (k - 1))->setCaption(q(host_->text(d.Ene_Eff == 1 ? 3139 : 3123)));
+        at(wa_, k - 1)
             ->setCaption(k == 2 && d.vbel[4] == 1 ? QStringLiteral("[antal personer per zon]")
                                                   : QStringLiteral("[W/m²]"));
         check("vbel", k - 1, d.vbel[k - 1]);
@@ -374,12 +391,12 @@ void User::refresh() {
         const bool shown = d.Shedule.at(n) && (!winterPanel || d.vbel[n / 2] == 1);
         show("Shedule", n, shown);
         text("NamnSh", n, d.NamnSh.at(n));
-        ctl("EditSh", n)->asWidget()->setStyleSheet(colourStyle(d.EditShColour.at(n)));
-        ctl("DelSh", n)->asWidget()->setStyleSheet(colourStyle(d.DelShColour.at(n)));
+        at(editSh_, n)->asWidget()->setStyleSheet(colourStyle(d.EditShColour.at(n)));
+        at(delSh_, n)->asWidget()->setStyleSheet(colourStyle(d.DelShColour.at(n)));
         const int kind = n < 6 ? n / 2 + 1 : -1;
         const int season = n % 2 + 1;
         if (shown && d.EditShemaGrupp->ExistShema(d.USERDAY_I, kind, season, d.shownRoom()) != 0) {
-            auto *panel = ctl<plat::PictureBox>("Shedule", n);
+            auto *panel = at(shedule_, n);
             const auto sch = d.EditShemaGrupp->LShema(d.USERDAY_I, kind, season, d.shownRoom());
             auto &canvas = panel->canvas();
             sch->DrawShema(canvas);
@@ -403,10 +420,10 @@ void User::refresh() {
         show(name, -1, d.vbel[4] == 1);
     text("LPersonVärmeVal", -1, d.LPersonVärmeVal);
     text("Aktyta", -1, d.Aktyta);
-    ctl("Aktyta")->asWidget()->setStyleSheet(colourStyle(d.AktytaColour, true));
+    ui_->Aktyta->asWidget()->setStyleSheet(colourStyle(d.AktytaColour, true));
     text("typnamn", -1, d.typnamn);
     text("Rumstypsnr", -1, std::to_string(d.shownRoom()));
-    ctl<plat::Label>("Label3")->setCaption(q(d.Label3));
+    ui_->Label3->setCaption(q(d.Label3));
     check("TWOZONE", -1, d.TWOZONE);
     check("A_Sam", -1, d.A_Sam);
     check("Ene_Eff", -1, d.Ene_Eff);
@@ -421,16 +438,16 @@ void User::refresh() {
         show("text", 6 + i, d.tvardeShown.at(i));
     }
     if (d.tvardeShown[0])
-        ctl<plat::Label>("text", 6)->setCaption(q(d.text6));
+        at(text_, 6)->setCaption(q(d.text6));
     show("A_Sam", -1, d.Ene_Eff == 1);
     show("hlp", 20, d.Ene_Eff == 1);
     show("hlp", 19, d.hlp19Shown);
     show("EditCoolDisp", -1, d.CoolDisp == 1);
-    ctl<plat::OptionButton>("meas", d.meas)->setChecked(true);
+    at(meas_, d.meas)->setChecked(true);
     for (int i = 0; i <= 3; ++i)
         show("WorkingDay_Weekend", i, d.TWOZONE == 1);
     for (int i = 0; i <= 1; ++i) {
-        auto *b = ctl<plat::CommandButton>("WorkingDay_Weekend", i);
+        auto *b = at(workingDay_Weekend_, i);
         QFont f = b->font();
         f.setBold(d.USERDAY_I == i + 1);
         b->setFont(f);
@@ -440,13 +457,13 @@ void User::refresh() {
          {"A_Sam", "Ene_Eff", "LPersonVärme", "LPersonVärmes", "PersonVariated", "TWOZONE"})
         ctl(name)->asWidget()->setStyleSheet(dayColour);
     for (int i : {0, 1, 2, 4})
-        ctl("vbel", i)->asWidget()->setStyleSheet(dayColour);
+        at(vbel_, i)->asWidget()->setStyleSheet(dayColour);
     show("simple", -1, d.simple);
     // The helps of the room type's name and share lie under the panel that covers those controls.
     show("hlp", 4, !d.simple);
     show("hlp", 5, !d.simple);
     show("CoolDishV", -1, d.CoolDishV);
-    auto *list = ctl<plat::ListBox>("Infolist");
+    auto *list = ui_->Infolist;
     list->clear();
     for (const auto &line : d.Infolist)
         list->addItem(q(line));
@@ -460,7 +477,7 @@ void User::refresh() {
     for (int i = 1; i <= d.roomCount(); ++i)
         sum += d.Lvt_diff_area(i);
     QFrame *bar = HAndelvalue;
-    auto *frame = ctl("HAndel")->asWidget();
+    auto *frame = ui_->HAndel->asWidget();
     frame->setVisible(!d.simple && sum > 0);
     if (sum > 0)
         bar->setFixedWidth(

@@ -6,11 +6,17 @@
 #include "loads/forms/power_sche.h"
 #include "loads/users_dialog.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <memory>
 
 class QFrame;
 class QScrollBar;
+
+namespace Ui {
+class User;
+}
 
 namespace qel {
 
@@ -57,6 +63,24 @@ private:
     // From the form: the room-type scroll bar and the share bar.
     QScrollBar *VScroll1 = nullptr;
     QFrame *HAndelvalue = nullptr;
+    // The control arrays of the form, gathered once.
+    std::array<plat::Label *, 7> textvbel_{};
+    std::array<plat::TextBox *, 2> tvarde_{};
+    std::array<plat::Label *, 8> text_{};
+    std::array<plat::TextBox *, 8> namnSh_{};
+    std::array<plat::OptionButton *, 2> meas_{};
+    std::array<plat::CommandButton *, 2> new_rt_{};
+    std::array<plat::CommandButton *, 4> workingDay_Weekend_{};
+    std::array<plat::CommandButton *, 2> delAllSc_{};
+    std::array<plat::CommandButton *, 8> tid_{};
+    std::array<plat::Label *, 8> editSh_{};
+    std::array<plat::Label *, 8> delSh_{};
+    std::array<plat::Label *, 6> sam_{};
+    std::array<plat::Label *, 3> wa_{};
+    std::array<plat::PictureBox *, 8> shedule_{};
+    std::array<plat::CheckBox *, 5> vbel_{};
+    std::array<plat::CommandButton *, 25> hlp_{}; // the help buttons; holes are nullptr
+    std::unique_ptr<Ui::User> ui_;
 };
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "loads/forms/window_airing_form.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "platform/qt/form_controls.h"
@@ -8,26 +9,30 @@
 namespace qel {
 
 WindowAiringForm::WindowAiringForm(State &, Context context, QWidget *parent)
-    : plat::Form(QStringLiteral("FönsteröppningarForm"), parent), context_(std::move(context)) {
-    Ui::WindowAiringForm().setupUi(this);
+    : plat::Form(QStringLiteral("FönsteröppningarForm"), parent), context_(std::move(context)),
+      ui_(std::make_unique<Ui::WindowAiringForm>()) {
+    ui_->setupUi(this);
     adoptControls();
+    föd_ = {ui_->föd_0, ui_->föd_1, ui_->föd_2, ui_->föd_3};
+    tmode_ = {ui_->tmode_0, ui_->tmode_1};
+    ask_ = {ui_->ask_0, ui_->ask_1};
     centreOnMainWindow(*this);
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("TempHigh"), boxRange("TempHigh", -60, 100, "°C"), "TempHigh");
-    boxes.number(ctl<plat::TextBox>("TempLow"), boxRange("TempLow", -60, 100, "°C"), "TempLow");
+    boxes.number(ui_->TempHigh, boxRange("TempHigh", -60, 100, "°C"), "TempHigh");
+    boxes.number(ui_->TempLow, boxRange("TempLow", -60, 100, "°C"), "TempLow");
     for (int i = 0; i < 4; ++i) // the share of the window opened
-        boxes.number(ctl<plat::TextBox>("föd", i), boxRange("föd", 0, 1), "föd");
+        boxes.number(at(föd_, i), boxRange("föd", 0, 1), "föd");
     settings_.open(context_.stored);
-    ctl<plat::TextBox>("TempHigh")->setText(QString::fromStdString(settings_.TempHigh));
-    ctl<plat::TextBox>("TempLow")->setText(QString::fromStdString(settings_.TempLow));
+    ui_->TempHigh->setText(QString::fromStdString(settings_.TempHigh));
+    ui_->TempLow->setText(QString::fromStdString(settings_.TempLow));
     for (int i = 0; i < 4; ++i)
-        ctl<plat::TextBox>("föd", i)->setText(QString::fromStdString(settings_.föd[i]));
-    ctl<plat::OptionButton>("tmode", settings_.tmode)->setChecked(true);
-    connect(ctl<plat::TextBox>("TempLow"), &QLineEdit::textChanged, this, [this] { TempLow_Change(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        at(föd_, i)->setText(QString::fromStdString(settings_.föd[i]));
+    at(tmode_, settings_.tmode)->setChecked(true);
+    connect(ui_->TempLow, &QLineEdit::textChanged, this, [this] { TempLow_Change(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     for (int i = 0; i <= 1; ++i)
-        connect(ctl<plat::CommandButton>("ask", i), &QPushButton::clicked, this,
+        connect(at(ask_, i), &QPushButton::clicked, this,
                 [this, i] { context_.message(context_.text(i == 0 ? 1156 : 1157), {}); });
     TempLow_Change();
 }
@@ -38,20 +43,19 @@ WindowAiringForm::~WindowAiringForm() {
 }
 
 void WindowAiringForm::TempLow_Change() {
-    settings_.TempLow = ctl<plat::TextBox>("TempLow")->text().toStdString();
-    ctl<plat::OptionButton>("tmode", 1)
-        ->setText(QString::fromStdString(
-            settings_.tmode1Caption(context_.lowestAllowed, context_.text(1161), context_.text(1163))));
+    settings_.TempLow = ui_->TempLow->text().toStdString();
+    at(tmode_, 1)->setText(QString::fromStdString(
+        settings_.tmode1Caption(context_.lowestAllowed, context_.text(1161), context_.text(1163))));
 }
 
 void WindowAiringForm::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
-    settings_.TempHigh = ctl<plat::TextBox>("TempHigh")->text().toStdString();
-    settings_.TempLow = ctl<plat::TextBox>("TempLow")->text().toStdString();
+    settings_.TempHigh = ui_->TempHigh->text().toStdString();
+    settings_.TempLow = ui_->TempLow->text().toStdString();
     for (int i = 0; i < 4; ++i)
-        settings_.föd[i] = ctl<plat::TextBox>("föd", i)->text().toStdString();
-    settings_.tmode = ctl<plat::OptionButton>("tmode", 1)->isChecked() ? 1 : 0;
+        settings_.föd[i] = at(föd_, i)->text().toStdString();
+    settings_.tmode = at(tmode_, 1)->isChecked() ? 1 : 0;
     WindowAiringValues v = context_.stored;
     switch (settings_.check(v)) {
     case WindowAiringSettings::Outcome::HighBelowLow:

@@ -3,8 +3,15 @@
 // two temperatures, checked before they are stored.
 #include "loads/window_airing_settings.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class WindowAiringForm;
+}
 
 namespace qel {
 
@@ -30,6 +37,11 @@ private:
     void TempLow_Change();
     Context context_;
     WindowAiringSettings settings_;
+    // The control arrays of the form, gathered once.
+    std::array<plat::TextBox *, 4> föd_{};
+    std::array<plat::OptionButton *, 2> tmode_{};
+    std::array<plat::CommandButton *, 2> ask_{};
+    std::unique_ptr<Ui::WindowAiringForm> ui_;
 };
 
 } // namespace qel

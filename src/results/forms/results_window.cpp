@@ -1,5 +1,6 @@
 #include "results/forms/results_window.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
@@ -60,14 +61,15 @@ DurationCurve curveOf(const DurationSeries &s) {
 
 } // namespace
 
-ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), state_(state) {
-    Ui::res ui;
-    ui.setupUi(this);
-    ChartEP = ui.ChartEP;
-    HelpMenu_ = ui.HelpMenu;
+ResultsWindow::ResultsWindow(State &state)
+    : plat::Form(QStringLiteral("res")), state_(state), ui_(std::make_unique<Ui::res>()) {
+    ui_->setupUi(this);
+    gatherArrays();
+    ChartEP = ui_->ChartEP;
+    HelpMenu_ = ui_->HelpMenu;
     adoptControls();
     {
-        QWidget *pane = ctl("ViewResInSiff")->asWidget();
+        QWidget *pane = ui_->ViewResInSiff->asWidget();
         tableScroll_ = new QScrollArea(this);
         tableScroll_->setObjectName(QStringLiteral("ViewResInSiffScroll"));
         tableScroll_->setFrameShape(QFrame::NoFrame);
@@ -113,34 +115,26 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
     button("EditName_Ok", &ResultsWindow::EditName_Ok_Click);
     button("ViewEnergy", &ResultsWindow::ViewEnergy_Click);
     button("ViewPower", &ResultsWindow::ViewPower_Click);
-    array<plat::OptionButton>("Graf").on(&QRadioButton::clicked, [this](int i) { Graf_Click(i); });
-    connect(ctl<plat::CommandButton>("CopyPanelCancel"), &QPushButton::clicked, this,
-            [this] { ctl("CopyPanel")->asWidget()->hide(); });
-    connect(ctl<plat::CommandButton>("EditName_Cancel"), &QPushButton::clicked, this,
-            [this] { ctl("EditNameBase")->asWidget()->hide(); });
-    connect(ctl<plat::CommandButton>("HelpCancel"), &QPushButton::clicked, this,
-            [this] { HelpMenu_->hide(); });
+    onEach(this, graf_, &QRadioButton::clicked, [this](int i) { Graf_Click(i); });
+    connect(ui_->CopyPanelCancel, &QPushButton::clicked, this,
+            [this] { ui_->CopyPanel->asWidget()->hide(); });
+    connect(ui_->EditName_Cancel, &QPushButton::clicked, this,
+            [this] { ui_->EditNameBase->asWidget()->hide(); });
+    connect(ui_->HelpCancel, &QPushButton::clicked, this, [this] { HelpMenu_->hide(); });
 
-    array<plat::CommandButton>("HelpE").on(&QPushButton::clicked, [this](int i) { HelpE_Click(i); });
-    array<plat::CommandButton>("Help_N").on(&QPushButton::clicked, [this](int i) { Help_N_Click(i); });
-    array<plat::CommandButton>("Flytta").on(&QPushButton::clicked, [this](int i) { Flytta_Click(i); });
-    array<plat::CommandButton>("StapleName").on(&QPushButton::clicked, [this](int i) {
-        StapleName_Click(i);
-    });
-    array<plat::CommandButton>("TypeOfDurSelV").on(&QPushButton::clicked, [this](int i) {
-        TypeOfDurSel_Click(i, false);
-    });
-    array<plat::CommandButton>("TypeOfDurSelH").on(&QPushButton::clicked, [this](int i) {
-        TypeOfDurSel_Click(i, true);
-    });
+    onEach(this, helpE_, &QPushButton::clicked, [this](int i) { HelpE_Click(i); });
+    onEach(this, help_N_, &QPushButton::clicked, [this](int i) { Help_N_Click(i); });
+    onEach(this, flytta_, &QPushButton::clicked, [this](int i) { Flytta_Click(i); });
+    onEach(this, stapleName_, &QPushButton::clicked, [this](int i) { StapleName_Click(i); });
+    onEach(this, typeOfDurSelV_, &QPushButton::clicked, [this](int i) { TypeOfDurSel_Click(i, false); });
+    onEach(this, typeOfDurSelH_, &QPushButton::clicked, [this](int i) { TypeOfDurSel_Click(i, true); });
 
     // The rename panel's list shows the picked name in the text box; typing renames the entry.
-    auto *list = ctl<plat::ListBox>("EditName_List");
-    auto *text = ctl<plat::TextBox>("EditName_Text");
+    auto *list = ui_->EditName_List;
+    auto *text = ui_->EditName_Text;
     qel::numericBoxes(*this).words(text);
     connect(list, &QListWidget::currentRowChanged, this, [this, list, text](int row) {
-        ctl<plat::Label>("EditName_Desc")
-            ->setCaption(QStringLiteral("Ändra namn på stapel nr %1").arg(row + 1));
+        ui_->EditName_Desc->setCaption(QStringLiteral("Ändra namn på stapel nr %1").arg(row + 1));
         QSignalBlocker quiet(text);
         text->setText(row >= 0 ? list->item(row)->text() : QString());
     });
@@ -148,7 +142,7 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
         if (QListWidgetItem *item = list->currentItem())
             item->setText(name);
     });
-    auto *serie = ctl<plat::ListBox>("SERIE");
+    auto *serie = ui_->SERIE;
     connect(serie, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && state_.source && model().SelectSerie(row, settings()))
             showTable();
@@ -157,7 +151,7 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
 
     moveTimer_.setInterval(5000);
     moveTimer_.setSingleShot(true);
-    connect(&moveTimer_, &QTimer::timeout, this, [this] { ctl("Flyttaruta")->asWidget()->hide(); });
+    connect(&moveTimer_, &QTimer::timeout, this, [this] { ui_->Flyttaruta->asWidget()->hide(); });
 
     // Chart events: a picked bar offers to move its column; a picked series says nothing to the user.
     chart()->onDataPointSelected = [this](int, int point) {
@@ -168,17 +162,17 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
         if (b != Qt::LeftButton && state_.source && settings().Precentation_Mode_G != 6 && onResultOptions)
             onResultOptions();
     };
-    chart()->onMouseMove = [this](QPointF) { ctl("TypeOfDuration")->asWidget()->hide(); };
-    array<plat::OptionButton>("Selection").on(&QRadioButton::clicked, [this](int i) { Selection_Click(i); });
-    array<plat::OptionButton>("Wop").on(&QRadioButton::clicked, [this](int i) { Wop_Click(i); });
+    chart()->onMouseMove = [this](QPointF) { ui_->TypeOfDuration->asWidget()->hide(); };
+    onEach(this, selection_, &QRadioButton::clicked, [this](int i) { Selection_Click(i); });
+    onEach(this, wop_, &QRadioButton::clicked, [this](int i) { Wop_Click(i); });
 
     for (int i : {1, 2})
-        ctl("Varak", i)->asWidget()->installEventFilter(this);
-    ctl("CO2show")->asWidget()->installEventFilter(this);
-    ctl("ChartHolder")->asWidget()->installEventFilter(this);
+        at(varak_, i)->asWidget()->installEventFilter(this);
+    ui_->CO2show->asWidget()->installEventFilter(this);
+    ui_->ChartHolder->asWidget()->installEventFilter(this);
 
     // The energy supply table: a grid under its check box and status line, filled per unit.
-    supplyGrid_ = new QWidget(ctl("EnergySupplyInSiff")->asWidget());
+    supplyGrid_ = new QWidget(ui_->EnergySupplyInSiff->asWidget());
     supplyGrid_->setObjectName(QStringLiteral("SupplyGrid"));
     supplyGrid_->move(4, 44);
     auto *grid = new QGridLayout(supplyGrid_);
@@ -201,12 +195,58 @@ ResultsWindow::ResultsWindow(State &state) : plat::Form(QStringLiteral("res")), 
         redraw();
 }
 
+// The control arrays, gathered from the form once.
+void ResultsWindow::gatherArrays() {
+    help_N_ = {ui_->Help_N_0, ui_->Help_N_1};
+    wop_ = {ui_->Wop_0, ui_->Wop_1};
+    varak_ = {nullptr, ui_->Varak_1, ui_->Varak_2};
+    text1_ = {ui_->Text1_0};
+    text2_ = {ui_->Text2_0};
+    gruppnamn_ = {nullptr, nullptr, nullptr, nullptr, ui_->Gruppnamn_4};
+    fork_ = {nullptr, nullptr, nullptr, nullptr, nullptr,      nullptr,      nullptr,     nullptr,
+             nullptr, nullptr, nullptr, nullptr, ui_->fork_12, ui_->fork_13, ui_->fork_14};
+    desc_E_ = {ui_->Desc_E_0,  ui_->Desc_E_1,  ui_->Desc_E_2,  ui_->Desc_E_3,  ui_->Desc_E_4,  ui_->Desc_E_5,
+               ui_->Desc_E_6,  ui_->Desc_E_7,  ui_->Desc_E_8,  ui_->Desc_E_9,  ui_->Desc_E_10, ui_->Desc_E_11,
+               ui_->Desc_E_12, ui_->Desc_E_13, ui_->Desc_E_14, ui_->Desc_E_15, nullptr,        nullptr,
+               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
+               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
+               nullptr,        nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
+               ui_->Desc_E_36, ui_->Desc_E_37, ui_->Desc_E_38, nullptr,        ui_->Desc_E_40};
+    helpE_ = {ui_->HelpE_0,  ui_->HelpE_1,  ui_->HelpE_2,  ui_->HelpE_3,  ui_->HelpE_4,  ui_->HelpE_5,
+              ui_->HelpE_6,  ui_->HelpE_7,  ui_->HelpE_8,  ui_->HelpE_9,  ui_->HelpE_10, ui_->HelpE_11,
+              ui_->HelpE_12, ui_->HelpE_13, ui_->HelpE_14, ui_->HelpE_15, nullptr,       nullptr,
+              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
+              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
+              nullptr,       nullptr,       nullptr,       nullptr,       nullptr,       nullptr,
+              ui_->HelpE_36, ui_->HelpE_37, ui_->HelpE_38, nullptr,       ui_->HelpE_40};
+    desc_N_ = {ui_->Desc_N_0, ui_->Desc_N_1};
+    resdag_N_ = {ui_->Resdag_N_0, ui_->Resdag_N_1};
+    resnatt_N_ = {ui_->Resnatt_N_0, ui_->Resnatt_N_1};
+    restot_N_ = {ui_->Restot_N_0, ui_->Restot_N_1};
+    graf_ = {nullptr, ui_->Graf_1, ui_->Graf_2, ui_->Graf_3};
+    typeOfDurSelV_ = {ui_->TypeOfDurSelV_0, ui_->TypeOfDurSelV_1, ui_->TypeOfDurSelV_2, ui_->TypeOfDurSelV_3,
+                      ui_->TypeOfDurSelV_4};
+    typeOfDurSelH_ = {ui_->TypeOfDurSelH_0, ui_->TypeOfDurSelH_1, ui_->TypeOfDurSelH_2, ui_->TypeOfDurSelH_3,
+                      ui_->TypeOfDurSelH_4};
+    flytta_ = {ui_->Flytta_0, ui_->Flytta_1, ui_->Flytta_2, ui_->Flytta_3, ui_->Flytta_4,  ui_->Flytta_5,
+               ui_->Flytta_6, ui_->Flytta_7, ui_->Flytta_8, ui_->Flytta_9, ui_->Flytta_10, ui_->Flytta_11};
+    stapleName_ = {ui_->StapleName_0,  ui_->StapleName_1,  ui_->StapleName_2,  ui_->StapleName_3,
+                   ui_->StapleName_4,  ui_->StapleName_5,  ui_->StapleName_6,  ui_->StapleName_7,
+                   ui_->StapleName_8,  ui_->StapleName_9,  ui_->StapleName_10, ui_->StapleName_11,
+                   ui_->StapleName_12, ui_->StapleName_13, ui_->StapleName_14, ui_->StapleName_15,
+                   ui_->StapleName_16, ui_->StapleName_17};
+    helpText_ = {ui_->HelpText_0, ui_->HelpText_1};
+    selection_ = {ui_->Selection_0, ui_->Selection_1};
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
 plat::ChartControl *ResultsWindow::chart() const {
     return ChartEP;
 }
 
 plat::ChartControl *ResultsWindow::copyChart() const {
-    return findChild<plat::ChartControl *>(QStringLiteral("MyCopyChart"));
+    return ui_->MyCopyChart;
 }
 
 const UserTexts &ResultsWindow::texts() const {
@@ -294,12 +334,12 @@ void ResultsWindow::RenameMyForm() {
 }
 
 void ResultsWindow::setShowButton(bool shown) {
-    ctl<plat::OptionButton>("ShowButton")->setValue(shown);
+    ui_->ShowButton->setValue(shown);
     Form_Resize();
 }
 
 bool ResultsWindow::showButton() {
-    return ctl<plat::OptionButton>("ShowButton")->Value();
+    return ui_->ShowButton->Value();
 }
 
 bool ResultsWindow::ShowResInSiff() {
@@ -321,7 +361,7 @@ bool ResultsWindow::ShowResInSiff() {
 }
 
 void ResultsWindow::redraw() {
-    auto *reason = ctl<plat::Label>("RunReason");
+    auto *reason = ui_->RunReason;
     reason->setVisible(!state_.failedReason.empty());
     if (!state_.failedReason.empty() && state_.source)
         reason->setCaption(plat::toQString(texts().Strings(1307)) + QLatin1Char(' ') +
@@ -344,9 +384,8 @@ void ResultsWindow::showProjectFile(const std::string &Ps_AktuelProjectFile) {
         return;
     // The next refresh keeps it too.
     state_.source->refresh.Ps_AktuelProjectFile = Ps_AktuelProjectFile;
-    ctl<plat::Label>("Text1", 0)
-        ->setCaption(
-            plat::toQString(Ps_AktuelProjectFile.empty() ? texts().Strings(2893) : Ps_AktuelProjectFile));
+    at(text1_, 0)->setCaption(
+        plat::toQString(Ps_AktuelProjectFile.empty() ? texts().Strings(2893) : Ps_AktuelProjectFile));
 }
 
 void ResultsWindow::SetDataTo_Screen_Click() {
@@ -354,7 +393,7 @@ void ResultsWindow::SetDataTo_Screen_Click() {
         return;
     ResultsSource &src = *state_.source;
     RefreshInputs in = src.refresh;
-    in.ShowButton = ctl<plat::OptionButton>("ShowButton")->Value();
+    in.ShowButton = ui_->ShowButton->Value();
     const RefreshPlan plan =
         model().Refresh(src.settings, state_.ResultsRefresh, in, texts(), [this](int c) { storeColumn(c); });
     if (!plan.skipped)
@@ -365,10 +404,10 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
     if (plan.error)
         showError(*plan.error);
     if (plan.chartPane)
-        ctl("ChartHolder")->asWidget()->setVisible(*plan.chartPane);
+        ui_->ChartHolder->asWidget()->setVisible(*plan.chartPane);
     if (plan.durationBoxes)
         for (int i : {1, 2})
-            ctl("Varak", i)->asWidget()->setVisible(*plan.durationBoxes);
+            at(varak_, i)->asWidget()->setVisible(*plan.durationBoxes);
     if (plan.tablePane)
         showTablePane(*plan.tablePane);
     if (plan.energyPowerSwitches) {
@@ -377,9 +416,9 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
             ctl(names[i])->asWidget()->setVisible((*plan.energyPowerSwitches)[static_cast<size_t>(i)]);
     }
     if (plan.projectLabel)
-        ctl<plat::Label>("Text1", 0)->setCaption(plat::toQString(*plan.projectLabel));
+        at(text1_, 0)->setCaption(plat::toQString(*plan.projectLabel));
     if (plan.stateLabel)
-        ctl<plat::Label>("Text2", 0)->setCaption(plat::toQString(*plan.stateLabel));
+        at(text2_, 0)->setCaption(plat::toQString(*plan.stateLabel));
     if (plan.boldViewButton) {
         const std::pair<const char *, ViewButton> buttons[] = {
             {"ViewEnergyStapleSelect", ViewButton::EnergyBars},
@@ -395,7 +434,7 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
     }
 
     // The stored-column list of the bar views.
-    auto *serie = ctl<plat::ListBox>("SERIE");
+    auto *serie = ui_->SERIE;
     {
         QSignalBlocker quiet(serie);
         serie->clear();
@@ -413,8 +452,8 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
             showError(*outcome.error);
     }
     const bool supplyView = settings().Precentation_Mode_G == 6 && model().supplyPaneVisible;
-    ctl("EnergySupplyInSiff")->asWidget()->setVisible(supplyView);
-    ctl("EnergiInSiff")->asWidget()->setVisible(!supplyView);
+    ui_->EnergySupplyInSiff->asWidget()->setVisible(supplyView);
+    ui_->EnergiInSiff->asWidget()->setVisible(!supplyView);
     showTable();
     if (supplyView)
         showSupplyTable();
@@ -429,18 +468,17 @@ void ResultsWindow::apply(const RefreshPlan &plan) {
 
 void ResultsWindow::showTable() {
     const ResultTable &table = model().table;
-    ctl<plat::Label>("Gruppnamn", 4)->setCaption(plat::toQString(table.heading));
+    at(gruppnamn_, 4)->setCaption(plat::toQString(table.heading));
     for (int i = 0; i < 3; ++i)
-        ctl<plat::Label>("fork", 14 - i)
-            ->setCaption(plat::toQString(table.columnHeadings[static_cast<size_t>(i)]));
+        at(fork_, 14 - i)->setCaption(plat::toQString(table.columnHeadings[static_cast<size_t>(i)]));
     for (const EnergyTableLine &line : table.rows) {
         const int index = line.index;
         const int y = plat::twipsToPixels(line.top);
-        auto *desc = ctl<plat::Label>("Desc_E", index);
+        auto *desc = at(desc_E_, index);
         desc->setCaption(plat::toQString(line.caption));
         desc->move(desc->x(), y);
         desc->setVisible(line.visible);
-        auto *help = ctl<plat::CommandButton>("HelpE", index);
+        auto *help = at(helpE_, index);
         help->move(help->x(), y);
         help->setVisible(line.visible);
         const std::pair<const char *, const std::string *> cells[] = {{"Resdag_E", &line.cells.Resdag},
@@ -458,24 +496,21 @@ void ResultsWindow::showTable() {
     }
     const EnergyTableGeometry &g = table.geometry;
     // Rows below the panel's height (district cooling without any) lie out of sight.
-    ctl("EnergiInSiff")->setHeight(g.panelHeight);
-    ctl("ViewInput")
-        ->asWidget()
-        ->move(ctl("ViewInput")->asWidget()->x(), plat::twipsToPixels(g.viewInputTop));
-    auto *netLabel = ctl<plat::Label>("BuildingNetNeedLabel");
+    ui_->EnergiInSiff->setHeight(g.panelHeight);
+    ui_->ViewInput->asWidget()->move(ui_->ViewInput->asWidget()->x(), plat::twipsToPixels(g.viewInputTop));
+    auto *netLabel = ui_->BuildingNetNeedLabel;
     netLabel->move(netLabel->x(), plat::twipsToPixels(g.netNeedLabelTop));
     netLabel->setCaption(plat::toQString(table.netNeedLabel));
-    QWidget *net = ctl("BuildingNetNeed")->asWidget();
+    QWidget *net = ui_->BuildingNetNeed->asWidget();
     net->move(net->x(), plat::twipsToPixels(g.netNeedTop));
     netLabel->setVisible(table.netNeedVisible);
     net->setVisible(table.netNeedVisible);
     for (int i = 0; i < 2; ++i) {
-        ctl<plat::Label>("Desc_N", i)
-            ->setCaption(plat::toQString(table.netNeedCaptions[static_cast<size_t>(i)]));
+        at(desc_N_, i)->setCaption(plat::toQString(table.netNeedCaptions[static_cast<size_t>(i)]));
         const RowCells &c = table.netNeed[static_cast<size_t>(i)];
-        ctl<plat::Label>("Resdag_N", i)->setCaption(plat::toQString(c.Resdag));
-        ctl<plat::Label>("Resnatt_N", i)->setCaption(plat::toQString(c.Resnatt));
-        ctl<plat::Label>("Restot_N", i)->setCaption(plat::toQString(c.Restot));
+        at(resdag_N_, i)->setCaption(plat::toQString(c.Resdag));
+        at(resnatt_N_, i)->setCaption(plat::toQString(c.Resnatt));
+        at(restot_N_, i)->setCaption(plat::toQString(c.Restot));
     }
 }
 
@@ -518,19 +553,19 @@ void ResultsWindow::showSupplyTable() {
         }
     }
     supplyGrid_->adjustSize();
-    auto *status = ctl<plat::Label>("SupplyStatus");
+    auto *status = ui_->SupplyStatus;
     status->setCaption(plat::toQString(t.status));
     status->setStyleSheet(t.shortfall ? QStringLiteral("color: #800000; background: white;") : QString());
     for (int i = 1; i <= 3; ++i) {
-        auto *graf = ctl<plat::OptionButton>("Graf", i);
+        auto *graf = at(graf_, i);
         QSignalBlocker quietGraf(graf);
         graf->setValue(settings().Precentation_Mode_PE == i);
         // The bought fuel can be charted only when every unit counts its fuel in one unit of measure.
         if (i == 2)
             graf->setEnabled(t.fuelChartEnabled);
     }
-    QSignalBlocker quiet(ctl("CO2show")->asWidget());
-    ctl<plat::CheckBox>("CO2show")->setValue(model().co2Shown ? 1 : 0);
+    QSignalBlocker quiet(ui_->CO2show->asWidget());
+    ui_->CO2show->setValue(model().co2Shown ? 1 : 0);
 }
 
 void ResultsWindow::Form_Resize() {
@@ -542,13 +577,13 @@ void ResultsWindow::Form_Resize() {
     in.outerHeight = static_cast<float>(plat::pixelsToTwips(frameGeometry().height()));
     in.innerWidth = static_cast<float>(plat::pixelsToTwips(inner.width()));
     in.innerHeight = static_cast<float>(plat::pixelsToTwips(inner.height()));
-    in.ShowButton = ctl<plat::OptionButton>("ShowButton")->Value();
-    in.viewButtonHeight = static_cast<float>(ctl("ViewEnergyStapleSelect")->Height());
+    in.ShowButton = ui_->ShowButton->Value();
+    in.viewButtonHeight = static_cast<float>(ui_->ViewEnergyStapleSelect->Height());
     in.figurePanelVisible = tableScroll_->isVisible();
     in.WeekdayHolidaySplit = state_.source->WeekdayHolidaySplit;
     in.ProgramYear = state_.source->ProgramYear;
-    in.energyTableTop = static_cast<float>(ctl("EnergiInSiff")->Top());
-    in.energyTableHeight = static_cast<float>(ctl("EnergiInSiff")->Height());
+    in.energyTableTop = static_cast<float>(ui_->EnergiInSiff->Top());
+    in.energyTableHeight = static_cast<float>(ui_->EnergiInSiff->Height());
     in.climateName = state_.source->climateName;
     const ResultsLayout l = model().Resize(in, settings());
 
@@ -568,50 +603,50 @@ void ResultsWindow::Form_Resize() {
         tablePaneRect_.setWidth(plat::twipsToPixels(*l.figurePanelWidth));
     showTablePane(l.figurePanelVisible);
     if (l.supplyWidth)
-        ctl("EnergySupplyInSiff")->setWidth(*l.supplyWidth);
+        ui_->EnergySupplyInSiff->setWidth(*l.supplyWidth);
     if (l.supplyHeight)
-        ctl("EnergySupplyInSiff")->setHeight(*l.supplyHeight);
+        ui_->EnergySupplyInSiff->setHeight(*l.supplyHeight);
     if (l.chartHolder) {
-        place(ctl("ChartHolder"), *l.chartHolder);
+        place(ui_->ChartHolder, *l.chartHolder);
         // The chart fills its holder but for a margin of 10 twips.
-        const double w = ctl("ChartHolder")->Width(), h = ctl("ChartHolder")->Height();
+        const double w = ui_->ChartHolder->Width(), h = ui_->ChartHolder->Height();
         chart()->setGeometry(plat::twipsToPixels(10), plat::twipsToPixels(10),
                              w > 20 ? plat::twipsToPixels(w - 20) : 0,
                              h > 20 ? plat::twipsToPixels(h - 20) : 0);
     }
     for (int i = 0; i < 2; ++i)
-        place(ctl("Varak", i + 1), l.durationDiagrams[static_cast<size_t>(i)]);
-    place(ctl("TypeOfDuration"), l.durationDropDown);
+        place(at(varak_, i + 1), l.durationDiagrams[static_cast<size_t>(i)]);
+    place(ui_->TypeOfDuration, l.durationDropDown);
     for (int i = 0; i < 5; ++i) {
-        plat::Control *v = ctl("TypeOfDurSelV", i);
+        plat::Control *v = at(typeOfDurSelV_, i);
         v->setLeft(l.weekdayKinds[static_cast<size_t>(i)].left);
         v->setWidth(l.weekdayKinds[static_cast<size_t>(i)].width);
-        plat::Control *h = ctl("TypeOfDurSelH", i);
+        plat::Control *h = at(typeOfDurSelH_, i);
         h->setLeft(l.holidayKinds[static_cast<size_t>(i)].left);
         h->setWidth(l.holidayKinds[static_cast<size_t>(i)].width);
         h->asWidget()->setVisible(l.holidayKindsShown);
     }
-    auto *site = ctl<plat::Label>("SiteShowLabel");
+    auto *site = ui_->SiteShowLabel;
     if (l.siteLabel) {
         site->setLeft(l.siteLabel->left);
         site->setTop(l.siteLabel->top);
         site->setWidth(l.siteLabel->width);
         site->setCaption(plat::toQString(l.siteCaption));
     }
-    if (ctl("Varak", 1)->asWidget()->isVisible())
+    if (at(varak_, 1)->asWidget()->isVisible())
         drawDurationDiagrams();
     fitTablePane();
 }
 
 void ResultsWindow::showTablePane(bool shown) {
     tableScroll_->setVisible(shown);
-    ctl("ViewResInSiff")->asWidget()->setVisible(shown);
+    ui_->ViewResInSiff->asWidget()->setVisible(shown);
     if (!shown)
         tableBar_->hide();
 }
 
 void ResultsWindow::fitTablePane() {
-    QWidget *pane = ctl("ViewResInSiff")->asWidget();
+    QWidget *pane = ui_->ViewResInSiff->asWidget();
     const QRect r = tablePaneRect_;
     tableScroll_->setGeometry(r);
     const int content = std::max(r.height(), pane->childrenRect().bottom() + 1);
@@ -659,7 +694,7 @@ void ResultsWindow::ViewEnergyStapleSelect_Click() {
     if (!state_.source)
         return;
     ViewEnergyStapleSelect(settings());
-    ctl("TypeOfDuration")->asWidget()->hide();
+    ui_->TypeOfDuration->asWidget()->hide();
     SetDataTo_Screen_Click();
     newDataForBars();
 }
@@ -668,7 +703,7 @@ void ResultsWindow::ViewPowerStapleSelect_Click() {
     if (!state_.source)
         return;
     ViewPowerStapleSelect(settings());
-    ctl("TypeOfDuration")->asWidget()->hide();
+    ui_->TypeOfDuration->asWidget()->hide();
     SetDataTo_Screen_Click();
     newDataForBars();
 }
@@ -679,13 +714,11 @@ void ResultsWindow::ViewDurationSelect_Click() {
         return;
     const DurationCaptions captions = DurationButtonCaptions(state_.source->WeekdayHolidaySplit, texts());
     for (int i = 0; i < 5; ++i) {
-        ctl<plat::CommandButton>("TypeOfDurSelV", i)
-            ->setCaption(plat::toQString(captions.weekday[static_cast<size_t>(i)]));
+        at(typeOfDurSelV_, i)->setCaption(plat::toQString(captions.weekday[static_cast<size_t>(i)]));
         if (captions.holiday)
-            ctl<plat::CommandButton>("TypeOfDurSelH", i)
-                ->setCaption(plat::toQString((*captions.holiday)[static_cast<size_t>(i)]));
+            at(typeOfDurSelH_, i)->setCaption(plat::toQString((*captions.holiday)[static_cast<size_t>(i)]));
     }
-    QWidget *kinds = ctl("TypeOfDuration")->asWidget();
+    QWidget *kinds = ui_->TypeOfDuration->asWidget();
     kinds->show();
     kinds->raise();
 }
@@ -693,7 +726,7 @@ void ResultsWindow::ViewDurationSelect_Click() {
 void ResultsWindow::ViewSystemSelect_Click() {
     if (!state_.source)
         return;
-    ctl("TypeOfDuration")->asWidget()->hide();
+    ui_->TypeOfDuration->asWidget()->hide();
     ViewSystemSelect(settings());
     SetDataTo_Screen_Click();
 }
@@ -702,7 +735,7 @@ void ResultsWindow::TypeOfDurSel_Click(int kind, bool holiday) {
     if (!state_.source)
         return;
     const DurationChoice choice = TypeOfDurSel(settings(), kind, holiday);
-    ctl("TypeOfDuration")->asWidget()->hide();
+    ui_->TypeOfDuration->asWidget()->hide();
     chooseDuration(choice);
 }
 
@@ -802,10 +835,10 @@ void ResultsWindow::drawDurationDiagrams() {
         return;
     const ResultsSource &src = *state_.source;
     // Both boxes use one font, sized for the lower box down to a size still read on screen.
-    const int lower = std::min(ctl("Varak", 1)->asWidget()->height(), ctl("Varak", 2)->asWidget()->height());
+    const int lower = std::min(at(varak_, 1)->asWidget()->height(), at(varak_, 2)->asWidget()->height());
     const int fontPixels = std::clamp(lower / 24, 9, 13);
     for (int box : {1, 2}) {
-        auto *pic = ctl<plat::PictureBox>("Varak", box);
+        auto *pic = at(varak_, box);
         const QSize size = pic->size();
         if (size.width() < 10 || size.height() < 10)
             continue;
@@ -831,11 +864,11 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     const std::array<std::string, 6> t =
         DurationReadingTexts(curveOf(d[0]), curveOf(d[1]), f, state_.source->format);
     showInoomdiagram(t);
-    auto *reading = ctl<plat::Label>("DurationReading");
+    auto *reading = ui_->DurationReading;
     reading->setCaption(QStringLiteral("%1 / %2 °C\n(%3 / %4 °C)\n%5 / %6")
                             .arg(plat::toQString(t[0]), plat::toQString(t[1]), plat::toQString(t[2]),
                                  plat::toQString(t[3]), plat::toQString(t[4]), plat::toQString(t[5])));
-    QWidget *box = ctl("Varak", index)->asWidget();
+    QWidget *box = at(varak_, index)->asWidget();
     reading->adjustSize();
     reading->move(box->x() + 8, box->y() + 8);
     reading->show();
@@ -843,7 +876,7 @@ void ResultsWindow::Varak_MouseUp(int index, double x) {
     // The marker of the reading on both diagrams.
     drawDurationDiagrams();
     for (int i : {1, 2}) {
-        auto *pic = ctl<plat::PictureBox>("Varak", i);
+        auto *pic = at(varak_, i);
         QImage image = pic->image();
         if (image.isNull())
             continue;
@@ -860,25 +893,24 @@ bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         for (int i : {1, 2})
-            if (watched == ctl("Varak", i)->asWidget()) {
+            if (watched == at(varak_, i)->asWidget()) {
                 Varak_MouseUp(i, mouse->position().x() * kDurationDiagramUnits /
-                                     std::max(1, ctl("Varak", i)->asWidget()->width()));
+                                     std::max(1, at(varak_, i)->asWidget()->width()));
                 return true;
             }
-        if (watched == ctl("CO2show")->asWidget() && state_.source) {
+        if (watched == ui_->CO2show->asWidget() && state_.source) {
             // The box's own toggle runs first; the view then shows CO2 or bought fuel.
             QTimer::singleShot(0, this, [this] {
-                model().co2Shown = ctl<plat::CheckBox>("CO2show")->Value() == 1;
+                model().co2Shown = ui_->CO2show->Value() == 1;
                 SetMeAt(settings(), 6, settings().Precentation_Mode_D);
                 SetDataTo_Screen_Click();
             });
         }
-        if (watched == ctl<plat::ListBox>("SERIE")->viewport() && mouse->button() == Qt::RightButton &&
-            state_.source)
+        if (watched == ui_->SERIE->viewport() && mouse->button() == Qt::RightButton && state_.source)
             showRenamePanel();
     }
-    if (event->type() == QEvent::MouseMove && watched == ctl("ChartHolder")->asWidget())
-        ctl("TypeOfDuration")->asWidget()->hide();
+    if (event->type() == QEvent::MouseMove && watched == ui_->ChartHolder->asWidget())
+        ui_->TypeOfDuration->asWidget()->hide();
     return plat::Form::eventFilter(watched, event);
 }
 
@@ -890,7 +922,7 @@ void ResultsWindow::chartPointSelected(int point) {
         return;
     model().SelectedChartPoint = static_cast<std::int16_t>(point);
     for (int i = 0; i < 12; ++i) {
-        auto *b = ctl<plat::CommandButton>("Flytta", i);
+        auto *b = at(flytta_, i);
         if (i < N) {
             b->setCaption(plat::toQString(model().columns.GetStaplename(i + 1)));
             b->setEnabled(true);
@@ -901,26 +933,26 @@ void ResultsWindow::chartPointSelected(int point) {
         }
     }
     if (point >= 1 && point <= 12)
-        ctl("Flytta", point - 1)->asWidget()->setEnabled(false);
-    ctl("Flyttaruta")->asWidget()->show();
-    ctl("Flyttaruta")->asWidget()->raise();
+        at(flytta_, point - 1)->asWidget()->setEnabled(false);
+    ui_->Flyttaruta->asWidget()->show();
+    ui_->Flyttaruta->asWidget()->raise();
     moveTimer_.start();
 }
 
 void ResultsWindow::Flytta_Click(int index) {
     moveTimer_.stop();
-    ctl("Flyttaruta")->asWidget()->hide();
+    ui_->Flyttaruta->asWidget()->hide();
     model().Flytta(index);
     SetDataTo_Screen_Click();
 }
 
 // index -1 opens the column dialog; a button picks its column.
 void ResultsWindow::StapleName_Click(int index) {
-    QWidget *dialog = ctl("witchsaple")->asWidget();
+    QWidget *dialog = ui_->witchsaple->asWidget();
     if (index < 0) {
         const int N = settings().StaplesPropNrOfCol;
         for (int i = 0; i < 18; ++i) {
-            auto *b = ctl<plat::CommandButton>("StapleName", i);
+            auto *b = at(stapleName_, i);
             b->setVisible(i < N);
             if (i < N)
                 b->setCaption(plat::toQString(model().columns.GetStaplename(i + 1)));
@@ -945,24 +977,24 @@ void ResultsWindow::StapleName_Click(int index) {
 }
 
 void ResultsWindow::showRenamePanel() {
-    auto *panel = ctl("EditNameBase");
+    auto *panel = ui_->EditNameBase;
     panel->Move(0, 460, plat::pixelsToTwips(width()), plat::pixelsToTwips(height()));
-    auto *list = ctl<plat::ListBox>("EditName_List");
+    auto *list = ui_->EditName_List;
     list->clear();
     for (int k = 1; k <= settings().StaplesPropNrOfCol; ++k)
         list->addItem(plat::toQString(model().columns.GetStaplename(k)));
-    list->setCurrentRow(ctl<plat::ListBox>("SERIE")->currentRow());
+    list->setCurrentRow(ui_->SERIE->currentRow());
     panel->asWidget()->show();
     panel->asWidget()->raise();
 }
 
 void ResultsWindow::EditName_Ok_Click() {
-    auto *list = ctl<plat::ListBox>("EditName_List");
+    auto *list = ui_->EditName_List;
     std::vector<std::string> names;
     for (int i = 0; i < list->count(); ++i)
         names.push_back(list->item(i)->text().toStdString());
     model().RenameColumns(names);
-    auto *serie = ctl<plat::ListBox>("SERIE");
+    auto *serie = ui_->SERIE;
     {
         QSignalBlocker quiet(serie);
         const int selected = serie->currentRow();
@@ -971,7 +1003,7 @@ void ResultsWindow::EditName_Ok_Click() {
             serie->addItem(plat::toQString(name));
         serie->setCurrentRow(selected);
     }
-    ctl("EditNameBase")->asWidget()->hide();
+    ui_->EditNameBase->asWidget()->hide();
 }
 
 // ---- Help ----------------------------------------------------------------------------------------
@@ -996,8 +1028,8 @@ void ResultsWindow::HelpE_Click(int index) {
     for (const RowHelp &h : help)
         if (h.row == index)
             text = texts().Strings(h.text) + (h.more ? "\n" + texts().Strings(3230) : std::string{});
-    ctl<plat::Label>("HelpText", 1)->setCaption(plat::toQString(texts().Strings(7046)));
-    ctl<plat::Label>("HelpText", 0)->setCaption(plat::toQString(text));
+    at(helpText_, 1)->setCaption(plat::toQString(texts().Strings(7046)));
+    at(helpText_, 0)->setCaption(plat::toQString(text));
     panel->raise();
     panel->show();
 }
@@ -1012,8 +1044,8 @@ void ResultsWindow::Help_N_Click(int index) {
         text = texts().Strings(2905) + "\n" + texts().Strings(3230);
     else
         text = texts().Strings(302);
-    ctl<plat::Label>("HelpText", 1)->setCaption(plat::toQString(texts().Strings(7046)));
-    ctl<plat::Label>("HelpText", 0)->setCaption(plat::toQString(text));
+    at(helpText_, 1)->setCaption(plat::toQString(texts().Strings(7046)));
+    at(helpText_, 0)->setCaption(plat::toQString(text));
     keepHelpPanelInside();
     QWidget *panel = HelpMenu_;
     panel->raise();
@@ -1032,8 +1064,8 @@ void ResultsWindow::keepHelpPanelInside() {
 std::string ResultsWindow::OUT_Text() {
     if (!state_.source || !state_.shown)
         return {};
-    const TableHeadings headings{ctl<plat::Label>("Text1", 0)->Caption().toStdString(),
-                                 ctl<plat::Label>("Text2", 0)->Caption().toStdString()};
+    const TableHeadings headings{at(text1_, 0)->Caption().toStdString(),
+                                 at(text2_, 0)->Caption().toStdString()};
     return qel::OUT_Text(*state_.shown, model().table, headings, settings(), *state_.source->formatter,
                          texts());
 }
@@ -1088,7 +1120,7 @@ void ResultsWindow::CopyToExcel_Click() {
 }
 
 void ResultsWindow::showCopyPanel() {
-    QWidget *panel = ctl("CopyPanel")->asWidget();
+    QWidget *panel = ui_->CopyPanel->asWidget();
     panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
     panel->show();
     panel->raise();
@@ -1120,13 +1152,13 @@ void ResultsWindow::CopyPanelOk_Click() {
         m.series(s).edgeStyle = PenStyle::Null;
     c->Refresh();
     c->EditCopy();
-    ctl("CopyPanel")->asWidget()->hide();
+    ui_->CopyPanel->asWidget()->hide();
 }
 
 void ResultsWindow::printmu2_Click() {
     if (!state_.source)
         return;
-    const bool energy = ctl<plat::OptionButton>("Selection", 1)->Value();
+    const bool energy = at(selection_, 1)->Value();
     // The chart drawn for the page, 9600 x 7600 twips.
     plat::ChartControl page;
     page.resize(plat::twipsToPixels(9600), plat::twipsToPixels(7600));
@@ -1152,8 +1184,8 @@ std::string ResultsWindow::Print_Click() {
         return {};
     plat::PrinterCanvas printer(plat::printPdfPath("qel-results.pdf"));
     printer.newPage();
-    const TableHeadings headings{ctl<plat::Label>("Text1", 0)->Caption().toStdString(),
-                                 ctl<plat::Label>("Text2", 0)->Caption().toStdString()};
+    const TableHeadings headings{at(text1_, 0)->Caption().toStdString(),
+                                 at(text2_, 0)->Caption().toStdString()};
     PrintResultTable(printer, model().table, headings);
     if (!printer.endDoc()) {
         showError({texts().Strings(1307) + printer.errorString().toStdString(), {}});

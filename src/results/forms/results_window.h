@@ -34,6 +34,10 @@ class ChartControl;
 class QScrollArea;
 class QScrollBar;
 
+namespace Ui {
+class res;
+}
+
 namespace qel {
 
 class Language;
@@ -107,6 +111,7 @@ public:
         std::function<const Language *()> language;
     };
     explicit ResultsWindow(State &state);
+    ~ResultsWindow() override;
 
     // After every run: a completed run is shown in full (and stored into its column); a failed one keeps
     // the last good results on screen and shows its reason.
@@ -177,6 +182,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     void apply(const RefreshPlan &plan);
     void showTable();
     void showSupplyTable();
@@ -208,6 +214,28 @@ private:
     bool translated_ = false;              // the window's texts are in the user's language
     plat::ChartControl *ChartEP = nullptr; // from the form
     QWidget *HelpMenu_ = nullptr;          // the help panel, from the form
+    // The control arrays of the form, gathered once.
+    std::array<plat::PictureBox *, 3> varak_{};
+    std::array<plat::Label *, 1> text1_{};
+    std::array<plat::Label *, 1> text2_{};
+    std::array<plat::Label *, 5> gruppnamn_{};
+    std::array<plat::Label *, 15> fork_{};
+    std::array<plat::Label *, 41> desc_E_{};
+    std::array<plat::CommandButton *, 41> helpE_{};
+    std::array<plat::Label *, 2> desc_N_{};
+    std::array<plat::Label *, 2> resdag_N_{};
+    std::array<plat::Label *, 2> resnatt_N_{};
+    std::array<plat::Label *, 2> restot_N_{};
+    std::array<plat::OptionButton *, 4> graf_{};
+    std::array<plat::CommandButton *, 5> typeOfDurSelV_{};
+    std::array<plat::CommandButton *, 5> typeOfDurSelH_{};
+    std::array<plat::CommandButton *, 12> flytta_{};
+    std::array<plat::CommandButton *, 18> stapleName_{};
+    std::array<plat::Label *, 2> helpText_{};
+    std::array<plat::OptionButton *, 2> selection_{};
+    std::array<plat::CommandButton *, 2> help_N_{};
+    std::array<plat::OptionButton *, 2> wop_{};
+    std::unique_ptr<Ui::res> ui_;
 };
 
 // The program's results window, made and shown when needed, with the state it keeps between openings.

@@ -1,5 +1,6 @@
 #include "shading/forms/horizontal_shading.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/file_dialog.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
@@ -68,21 +69,16 @@ public:
     Canvas &DRW() override { return d_.ui_->DRW->canvas(); }
     Canvas &Result(int i) override { return picture(i)->canvas(); }
     void setSomV(int i, float top, const std::string &caption) override {
-        place(label("SomV", i), i, top, caption, false);
+        place(d_.somV_[static_cast<std::size_t>(i)], i, top, caption, false);
     }
     void setVinV(int i, float top, const std::string &caption) override {
-        place(label("VinV", i), i, top, caption, true);
+        place(d_.vinV_[static_cast<std::size_t>(i)], i, top, caption, true);
     }
     void setFactorText(int column, int row, const std::string &text) override {
         d_.factor(column, row)->setText(QString::fromStdString(text));
     }
 
-    plat::PictureBox *picture(int i) const {
-        return d_.findChild<plat::PictureBox *>(QStringLiteral("Result_%1").arg(i));
-    }
-    QLabel *label(const char *name, int i) const {
-        return d_.findChild<QLabel *>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
-    }
+    plat::PictureBox *picture(int i) const { return d_.results_[static_cast<std::size_t>(i)]; }
     std::vector<plat::PictureBox *> pictures() const {
         std::vector<plat::PictureBox *> all{d_.ui_->DRW};
         for (int i = 0; i <= 9; ++i)
@@ -107,22 +103,29 @@ private:
 };
 
 HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::HorizontalShading>()),
+    : plat::Form("HorizontalShading", parent), ui_(std::make_unique<Ui::HorizontalShading>()),
       window_(std::make_unique<Window>(*this)), target_(target), context_(std::move(context)) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
+    gatherArrays();
     edit_.CopyOf(target_);
     edit_.Name = context_.collectors ? "Horisont för solfångare" : "Horisont för byggnad";
     ui_->Del->hide();
     ui_->Change->hide();
     ui_->PunktEditor->hide();
     // The pictures keep their size, so what is drawn before the window is laid out stays.
-    for (plat::PictureBox *p : findChildren<plat::PictureBox *>())
+    std::vector<plat::PictureBox *> pictures = window_->pictures();
+    pictures.insert(pictures.end(), {ui_->Im_0, ui_->Im_1, ui_->Im_2});
+    for (plat::PictureBox *p : pictures)
         p->resize(p->minimumSize());
-    for (int i = 0; i <= 9; ++i)
-        for (const char *name : {"SomV", "VinV"}) {
-            auto *l = new QLabel(QStringLiteral("1.00"), window_->picture(i));
-            l->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
-        }
+    for (std::size_t i = 0; i <= 9; ++i) {
+        somV_[i] = new QLabel(QStringLiteral("1.00"), results_[i]);
+        somV_[i]->setObjectName(QStringLiteral("SomV_%1").arg(i));
+        vinV_[i] = new QLabel(QStringLiteral("1.00"), results_[i]);
+        vinV_[i]->setObjectName(QStringLiteral("VinV_%1").arg(i));
+    }
     window_->setProgressVisible(false);
     // The aids float over the window's top left corner until they are asked for.
     for (QWidget *w :
@@ -138,9 +141,6 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     connect(ui_->Command2, &QPushButton::clicked, ui_->AngleHelp, &QWidget::hide);
     for (QLineEdit *box : {ui_->Shaddowheight, ui_->Buildingheight, ui_->Distance})
         connect(box, &QLineEdit::textChanged, this, &HorizontalShading::showAngles);
-    questionmarks_ = {ui_->Questionmark_0, ui_->Questionmark_1, ui_->Questionmark_2,
-                      ui_->Questionmark_3, ui_->Questionmark_4, ui_->Questionmark_5,
-                      ui_->Questionmark_6, ui_->Questionmark_7, ui_->Questionmark_8};
     for (int i = 0; i <= 8; ++i)
         connect(questionmarks_[static_cast<size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { Questionmark(i); });
@@ -198,6 +198,31 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     drawDiagram();
 }
 
+// The control arrays, gathered from the form once.
+void HorizontalShading::gatherArrays() {
+    values_ = {ui_->PunktEditor_Value0,
+               ui_->PunktEditor_Value1,
+               ui_->PunktEditor_Value2,
+               ui_->PunktEditor_Value3,
+               ui_->PunktEditor_Value4,
+               ui_->PunktEditor_Value5,
+               ui_->PunktEditor_Value6,
+               ui_->PunktEditor_Value7,
+               nullptr,
+               nullptr,
+               ui_->PunktEditor_Value10,
+               ui_->PunktEditor_Value11};
+    factors_ = {{{ui_->ShFak1_0, ui_->ShFak1_1, ui_->ShFak1_2, ui_->ShFak1_3, ui_->ShFak1_4},
+                 {ui_->ShFak2_0, ui_->ShFak2_1, ui_->ShFak2_2, ui_->ShFak2_3, ui_->ShFak2_4},
+                 {ui_->ShFak3_0, ui_->ShFak3_1, ui_->ShFak3_2, ui_->ShFak3_3, ui_->ShFak3_4},
+                 {ui_->ShFak4_0, ui_->ShFak4_1, ui_->ShFak4_2, ui_->ShFak4_3, ui_->ShFak4_4}}};
+    results_ = {ui_->Result_0, ui_->Result_1, ui_->Result_2, ui_->Result_3, ui_->Result_4,
+                ui_->Result_5, ui_->Result_6, ui_->Result_7, ui_->Result_8, ui_->Result_9};
+    questionmarks_ = {ui_->Questionmark_0, ui_->Questionmark_1, ui_->Questionmark_2,
+                      ui_->Questionmark_3, ui_->Questionmark_4, ui_->Questionmark_5,
+                      ui_->Questionmark_6, ui_->Questionmark_7, ui_->Questionmark_8};
+}
+
 // The rows of buttons and boxes: putting a row to the program, the point values, the directions.
 void HorizontalShading::connectRows() {
     const std::array<QPushButton *, 5> putButtons{ui_->PutToTheProgram0, ui_->PutToTheProgram1,
@@ -223,7 +248,7 @@ HorizontalShading::~HorizontalShading() = default;
 bool HorizontalShading::eventFilter(QObject *watched, QEvent *event) {
     if (watched == ui_->AngleHelp && event->type() == QEvent::MouseButtonPress)
         showAngles();
-    return QDialog::eventFilter(watched, event);
+    return plat::Form::eventFilter(watched, event);
 }
 
 QString HorizontalShading::text(int n, const char *swedish) const {
@@ -271,11 +296,11 @@ void HorizontalShading::showPartZero() {
 }
 
 QLineEdit *HorizontalShading::value(int i) const {
-    return findChild<QLineEdit *>(QStringLiteral("PunktEditor_Value%1").arg(i));
+    return i >= 0 && i < 12 ? values_[static_cast<std::size_t>(i)] : nullptr;
 }
 
 QLineEdit *HorizontalShading::factor(int column, int row) const {
-    return findChild<QLineEdit *>(QStringLiteral("ShFak%1_%2").arg(column + 1).arg(row));
+    return factors_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 
 void HorizontalShading::WriteParts() {
@@ -451,7 +476,7 @@ void HorizontalShading::switchToSimple() {
         return;
     target_.Reset();
     target_.WorkingMode = 1;
-    reject();
+    close();
     if (context_.switchToSimple)
         context_.switchToSimple();
 }
@@ -506,12 +531,12 @@ void HorizontalShading::okClicked() {
     }
     if (context_.accepted)
         context_.accepted();
-    accept();
+    close();
 }
 
 void HorizontalShading::cancelClicked() {
     if (okMode_ == 0) {
-        reject();
+        close();
         return;
     }
     ui_->Del->hide();

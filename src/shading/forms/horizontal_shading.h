@@ -3,9 +3,9 @@
 // previews, their calculation into shading factors and the sun-path diagram, factors typed by hand and
 // handed to the project's window groups, horizon files and the printout. It edits a copy; Ok copies it
 // into the horizon it was opened for.
+#include "platform/qt/form.h"
 #include "shading/horizon_calculation.h"
 
-#include <QDialog>
 #include <QMessageBox>
 
 #include <array>
@@ -20,12 +20,17 @@ class HorizontalShading;
 }
 
 class QAbstractButton;
+class QLabel;
+
+namespace plat {
+class PictureBox;
+}
 
 namespace qel {
 
 class SunPathModule;
 
-class HorizontalShading : public QDialog {
+class HorizontalShading : public plat::Form {
     Q_OBJECT
 public:
     struct Context {
@@ -90,6 +95,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     class Window;
     void WriteParts();
     void drawDiagram();
@@ -107,6 +113,13 @@ private:
 
     std::unique_ptr<Ui::HorizontalShading> ui_;
     std::array<QAbstractButton *, 9> questionmarks_{}; // from the form, gathered once
+    // Gathered once as well: the part editor's boxes (8 and 9 unused), the factor table by column and row,
+    // the small diagrams and their summer and winter value labels.
+    std::array<QLineEdit *, 12> values_{};
+    std::array<std::array<QLineEdit *, 5>, 4> factors_{};
+    std::array<plat::PictureBox *, 10> results_{};
+    std::array<QLabel *, 10> somV_{};
+    std::array<QLabel *, 10> vinV_{};
     std::unique_ptr<Window> window_;
     ShadingFactor &target_;
     Context context_;

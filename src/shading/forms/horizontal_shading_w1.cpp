@@ -3,6 +3,7 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -54,9 +55,12 @@ private:
 
 HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShading::Context context,
                                          QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::HorizontalShadingW1>()), target_(target),
-      context_(std::move(context)) {
+    : plat::Form("HorizontalShadingW1", parent), ui_(std::make_unique<Ui::HorizontalShadingW1>()),
+      target_(target), context_(std::move(context)) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     window_ = std::make_unique<Window>(*ui_);
     ui_->Picture1->setScaledContents(true);
     ui_->AngleHelp->hide();
@@ -88,7 +92,7 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     connect(ui_->Command2, &QPushButton::clicked, ui_->AngleHelp, &QWidget::hide);
     connect(ui_->Stop, &QPushButton::clicked, this, [this] { window_->runV = 1; });
     connect(ui_->Manual, &QCheckBox::clicked, this, [this](bool on) { edit_.Manual = on ? 1 : 0; });
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         SunPathModule &module = context_.module != nullptr ? *context_.module : sunPathModule();
         try {
@@ -102,7 +106,8 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
         target_.CopyOf(edit_);
         if (context_.accepted)
             context_.accepted();
-        accept();
+        accepted_ = true;
+        close();
     });
     connect(ui_->PrintIt, &QPushButton::clicked, this, [this] {
         SunPathModule &module = context_.module != nullptr ? *context_.module : sunPathModule();
@@ -121,10 +126,11 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     connect(ui_->Detalj, &QPushButton::clicked, this, [this] {
         target_.CopyOf(edit_);
         target_.WorkingMode = 5;
-        HorizontalShading detailed(target_, context_, parentWidget());
+        auto *detailed = new HorizontalShading(target_, context_, parentWidget());
         hide();
-        detailed.exec();
-        accept();
+        plat::showModal(detailed);
+        accepted_ = true;
+        close();
     });
     computeHelpAngles();
     SetSky(edit_.Part.at(0), edit_);
@@ -171,14 +177,14 @@ namespace {
 
 // The horizon dialog that is open, simple or detailed.
 struct HorizonDialogShown {
-    QPointer<QDialog> dialog;
+    QPointer<plat::Form> dialog;
 };
 
 } // namespace
 
 void showHorizonEditor(QWidget *parent) {
     // One window for the program run, kept with the program's window objects.
-    QPointer<QDialog> &open = windowObject<HorizonDialogShown>().dialog;
+    QPointer<plat::Form> &open = windowObject<HorizonDialogShown>().dialog;
     // A dialog that is closing (hidden, not yet deleted) gives way to the new one.
     if (open && open->isVisible()) {
         open->raise();
@@ -216,7 +222,10 @@ void showHorizonEditor(QWidget *parent) {
     };
     if (horizon.WorkingMode == 1) {
         auto *simple = new HorizontalShadingW1(horizon, context, parent);
-        QObject::connect(simple, &QDialog::rejected, [&horizon] { showRemoveEntry(horizon); });
+        QObject::connect(simple, &plat::Form::unloaded, [simple, &horizon] {
+            if (!simple->accepted())
+                showRemoveEntry(horizon);
+        });
         open = simple;
     } else {
         open = new HorizontalShading(horizon, context, parent);

@@ -12,7 +12,7 @@ class HorizontalShadingW1;
 
 namespace qel {
 
-class HorizontalShadingW1 : public QDialog {
+class HorizontalShadingW1 : public plat::Form {
     Q_OBJECT
 public:
     HorizontalShadingW1(ShadingFactor &target, HorizontalShading::Context context, QWidget *parent = nullptr);
@@ -21,6 +21,8 @@ public:
     ShadingFactor &working() { return edit_; }
     // The three help angles as shown: from half the building's height, from its top, from the ground.
     void computeHelpAngles();
+    // Ok handed the horizon back, or it went on to the detailed editor.
+    bool accepted() const { return accepted_; }
 
 private:
     class Window;
@@ -31,6 +33,7 @@ private:
     ShadingFactor &target_;
     HorizontalShading::Context context_;
     ShadingFactor edit_;
+    bool accepted_ = false;
 };
 
 // The main window's horizon command: the building's horizon in the simple dialog, or in the detailed

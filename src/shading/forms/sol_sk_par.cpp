@@ -1,5 +1,6 @@
 #include "shading/forms/sol_sk_par.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
@@ -42,41 +43,16 @@ float typed(const QLineEdit *box) {
 } // namespace
 
 SolSkPar::SolSkPar(Context context, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::SolSkPar>()), context_(std::move(context)),
+    : plat::Form("SolSkPar", parent), ui_(std::make_unique<Ui::SolSkPar>()), context_(std::move(context)),
       editor_(*context_.working, *context_.stdTypeWin, *context_.sameAllEdit, context_.editedGroup,
               context_.climateLow, context_.climateHigh) {
     ui_->setupUi(this);
-    Facade = {ui_->Facade_0, ui_->Facade_1, ui_->Facade_2, ui_->Facade_3, ui_->Facade_4};
-    ShowData = {ui_->ShowData_0, ui_->ShowData_1, ui_->ShowData_2, ui_->ShowData_3, ui_->ShowData_4};
-    ReadData = {ui_->ReadData_0, ui_->ReadData_1, ui_->ReadData_2, ui_->ReadData_3, ui_->ReadData_4};
-    SetData = {ui_->SetData_0, ui_->SetData_1, ui_->SetData_2, ui_->SetData_3, ui_->SetData_4};
-    RowName = {ui_->RowName_0, ui_->RowName_1, ui_->RowName_2, ui_->RowName_3, ui_->RowName_4};
-    StdName = {nullptr, ui_->StdName_1, ui_->StdName_2, ui_->StdName_3, ui_->StdName_4};
-    SolvHead = {ui_->SolvHead_0, ui_->SolvHead_1, ui_->SolvHead_2, ui_->SolvHead_3};
-    ColHead = {ui_->ColHead_0, ui_->ColHead_1, ui_->ColHead_2,
-               ui_->ColHead_3, ui_->ColHead_4, ui_->ColHead_5};
-    TA = {ui_->TA_0, ui_->TA_1, ui_->TA_2, ui_->TA_3, ui_->TA_4, ui_->TA_5};
-    Solv = {ui_->Solv_0, ui_->Solv_1, ui_->Solv_2, ui_->Solv_3};
-    StdSel[1] = {ui_->StdSel1_0, ui_->StdSel1_1, ui_->StdSel1_2,
-                 ui_->StdSel1_3, ui_->StdSel1_4, ui_->StdSel1_5};
-    StdSel[2] = {ui_->StdSel2_0, ui_->StdSel2_1, ui_->StdSel2_2,
-                 ui_->StdSel2_3, ui_->StdSel2_4, ui_->StdSel2_5};
-    StdSel[3] = {ui_->StdSel3_0, ui_->StdSel3_1, ui_->StdSel3_2,
-                 ui_->StdSel3_3, ui_->StdSel3_4, ui_->StdSel3_5};
-    StdSel[4] = {ui_->StdSel4_0, ui_->StdSel4_1, ui_->StdSel4_2,
-                 ui_->StdSel4_3, ui_->StdSel4_4, ui_->StdSel4_5};
-    cells[0] = {ui_->Datadir1_0,  ui_->Datadiff1_0, ui_->Datatemp1_0,
-                ui_->Datatemp2_0, ui_->Datadir2_0,  ui_->Datadiff2_0};
-    cells[1] = {ui_->Datadir1_1,  ui_->Datadiff1_1, ui_->Datatemp1_1,
-                ui_->Datatemp2_1, ui_->Datadir2_1,  ui_->Datadiff2_1};
-    cells[2] = {ui_->Datadir1_2,  ui_->Datadiff1_2, ui_->Datatemp1_2,
-                ui_->Datatemp2_2, ui_->Datadir2_2,  ui_->Datadiff2_2};
-    cells[3] = {ui_->Datadir1_3,  ui_->Datadiff1_3, ui_->Datatemp1_3,
-                ui_->Datatemp2_3, ui_->Datadir2_3,  ui_->Datadiff2_3};
-    cells[4] = {ui_->Datadir1_4,  ui_->Datadiff1_4, ui_->Datatemp1_4,
-                ui_->Datatemp2_4, ui_->Datadir2_4,  ui_->Datadiff2_4};
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
+    gatherArrays();
     // The graphs keep their size, so what is drawn before the window is laid out stays.
-    for (plat::PictureBox *p : findChildren<plat::PictureBox *>())
+    for (plat::PictureBox *p : {ui_->Pic, ui_->Graph2})
         p->resize(p->minimumSize());
     translate();
     ui_->SSTab1->setCurrentWidget(ui_->tabAdvanced);
@@ -136,8 +112,41 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
     }
     connect(ui_->OK2, &QPushButton::clicked, this, &SolSkPar::tableOk);
     connect(ui_->ok, &QPushButton::clicked, this, &SolSkPar::okClicked);
-    connect(ui_->cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->cancel, &QPushButton::clicked, this, &QWidget::close);
     Load();
+}
+
+// The control arrays, gathered from the form once.
+void SolSkPar::gatherArrays() {
+    Facade = {ui_->Facade_0, ui_->Facade_1, ui_->Facade_2, ui_->Facade_3, ui_->Facade_4};
+    ShowData = {ui_->ShowData_0, ui_->ShowData_1, ui_->ShowData_2, ui_->ShowData_3, ui_->ShowData_4};
+    ReadData = {ui_->ReadData_0, ui_->ReadData_1, ui_->ReadData_2, ui_->ReadData_3, ui_->ReadData_4};
+    SetData = {ui_->SetData_0, ui_->SetData_1, ui_->SetData_2, ui_->SetData_3, ui_->SetData_4};
+    RowName = {ui_->RowName_0, ui_->RowName_1, ui_->RowName_2, ui_->RowName_3, ui_->RowName_4};
+    StdName = {nullptr, ui_->StdName_1, ui_->StdName_2, ui_->StdName_3, ui_->StdName_4};
+    SolvHead = {ui_->SolvHead_0, ui_->SolvHead_1, ui_->SolvHead_2, ui_->SolvHead_3};
+    ColHead = {ui_->ColHead_0, ui_->ColHead_1, ui_->ColHead_2,
+               ui_->ColHead_3, ui_->ColHead_4, ui_->ColHead_5};
+    TA = {ui_->TA_0, ui_->TA_1, ui_->TA_2, ui_->TA_3, ui_->TA_4, ui_->TA_5};
+    Solv = {ui_->Solv_0, ui_->Solv_1, ui_->Solv_2, ui_->Solv_3};
+    StdSel[1] = {ui_->StdSel1_0, ui_->StdSel1_1, ui_->StdSel1_2,
+                 ui_->StdSel1_3, ui_->StdSel1_4, ui_->StdSel1_5};
+    StdSel[2] = {ui_->StdSel2_0, ui_->StdSel2_1, ui_->StdSel2_2,
+                 ui_->StdSel2_3, ui_->StdSel2_4, ui_->StdSel2_5};
+    StdSel[3] = {ui_->StdSel3_0, ui_->StdSel3_1, ui_->StdSel3_2,
+                 ui_->StdSel3_3, ui_->StdSel3_4, ui_->StdSel3_5};
+    StdSel[4] = {ui_->StdSel4_0, ui_->StdSel4_1, ui_->StdSel4_2,
+                 ui_->StdSel4_3, ui_->StdSel4_4, ui_->StdSel4_5};
+    cells[0] = {ui_->Datadir1_0,  ui_->Datadiff1_0, ui_->Datatemp1_0,
+                ui_->Datatemp2_0, ui_->Datadir2_0,  ui_->Datadiff2_0};
+    cells[1] = {ui_->Datadir1_1,  ui_->Datadiff1_1, ui_->Datatemp1_1,
+                ui_->Datatemp2_1, ui_->Datadir2_1,  ui_->Datadiff2_1};
+    cells[2] = {ui_->Datadir1_2,  ui_->Datadiff1_2, ui_->Datatemp1_2,
+                ui_->Datatemp2_2, ui_->Datadir2_2,  ui_->Datadiff2_2};
+    cells[3] = {ui_->Datadir1_3,  ui_->Datadiff1_3, ui_->Datatemp1_3,
+                ui_->Datatemp2_3, ui_->Datadir2_3,  ui_->Datadiff2_3};
+    cells[4] = {ui_->Datadir1_4,  ui_->Datadiff1_4, ui_->Datatemp1_4,
+                ui_->Datatemp2_4, ui_->Datadir2_4,  ui_->Datadiff2_4};
 }
 
 SolSkPar::~SolSkPar() = default;
@@ -150,11 +159,15 @@ bool SolSkPar::edit(Context context, QWidget *owner) {
     std::array<float, 6> *stdTypeWin = std::exchange(context.stdTypeWin, &types);
     std::int16_t *sameAllEdit = std::exchange(context.sameAllEdit, &sameAll);
     std::int16_t *lastGroup = context.lastGroup;
-    SolSkPar dialog(std::move(context), owner);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    auto *dialog = new SolSkPar(std::move(context), owner);
+    bool accepted = false;
+    int group = 0;
+    plat::showModal(dialog, [&] {
+        accepted = dialog->result() == QDialog::Accepted;
+        group = dialog->editor().Group();
+    });
     if (lastGroup)
-        *lastGroup = static_cast<std::int16_t>(dialog.editor().Group());
+        *lastGroup = static_cast<std::int16_t>(group);
     if (!accepted)
         return false;
     *working = level;
@@ -336,7 +349,7 @@ bool SolSkPar::eventFilter(QObject *watched, QEvent *event) {
             setBackground(solv, Qt::white);
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return plat::Form::eventFilter(watched, event);
 }
 
 void SolSkPar::DrawLimitGraph() {
@@ -435,7 +448,8 @@ void SolSkPar::tableOk() {
         for (int col = 0; col < 6; ++col)
             rows[static_cast<size_t>(r)][static_cast<size_t>(col)] = typed(cell(r, col));
     editor_.TableOk(rows);
-    accept();
+    accepted_ = true;
+    close();
 }
 
 void SolSkPar::okClicked() {
@@ -452,7 +466,8 @@ void SolSkPar::okClicked() {
         return;
     if (editor_.Accept() && context_.stamp)
         context_.stamp();
-    accept();
+    accepted_ = true;
+    close();
 }
 
 } // namespace qel

@@ -6,7 +6,9 @@
 #include "common/prompt.h"
 #include "shading/shade_device_params.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
+
+#include <QDialog> // the dialog codes of result()
 
 class QCheckBox;
 class QLabel;
@@ -28,7 +30,7 @@ class SolSkPar;
 
 namespace qel {
 
-class SolSkPar : public QDialog {
+class SolSkPar : public plat::Form {
     Q_OBJECT
 public:
     struct Context {
@@ -53,6 +55,10 @@ public:
     static bool edit(Context context, QWidget *owner);
 
     const ShadeDeviceEditor &editor() const { return editor_; }
+    // Accepted once an OK closed it, in the codes a dialog's caller knows; Rejected before.
+    QDialog::DialogCode result() const { return accepted_ ? QDialog::Accepted : QDialog::Rejected; }
+    // Cancel: closes, nothing written back.
+    void reject() { close(); }
     // A value box by its name, as a script or test names it.
     QLineEdit *box(const QString &name) const;
     // The option of a standard type (facade 1..4, type 0..5); nullptr outside them.
@@ -69,6 +75,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     std::string text(int n, const char *design) const;
     void translate();
     void applySame();
@@ -84,6 +91,7 @@ private:
     void setBox(QLineEdit *box, double value);
 
     std::unique_ptr<Ui::SolSkPar> ui_;
+    bool accepted_ = false;
     // The control arrays, gathered from the form once.
     std::array<QCheckBox *, 5> Facade{};
     std::array<QPushButton *, 5> ShowData{}, ReadData{}, SetData{};

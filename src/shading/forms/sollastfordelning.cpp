@@ -3,6 +3,7 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
@@ -39,9 +40,12 @@ QColor columnColour(int column) {
 
 Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::function<void()> accepted,
                                      QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Sollastfordelning>()), live_(live), inputs_(inputs),
-      accepted_(std::move(accepted)), editor_(live) {
+    : plat::Form("Sollastfordelning", parent), ui_(std::make_unique<Ui::Sollastfordelning>()), live_(live),
+      inputs_(inputs), accepted_(std::move(accepted)), editor_(live) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     cells_ = {{{ui_->DataSX1_0, ui_->DataSX1_1, ui_->DataSX1_2, ui_->DataSX1_3, ui_->DataSX1_4,
                 ui_->DataSX1_5, ui_->DataSX1_6, ui_->DataSX1_7, ui_->DataSX1_8, ui_->DataSX1_9},
                {ui_->DataSX2_0, ui_->DataSX2_1, ui_->DataSX2_2, ui_->DataSX2_3, ui_->DataSX2_4,
@@ -85,7 +89,7 @@ Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::func
         ShowTable();
     });
     connect(ui_->Ok_1, &QPushButton::clicked, this, &Sollastfordelning::accept);
-    connect(ui_->Cancel_1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel_1, &QPushButton::clicked, this, &QWidget::close);
     connectHiddenAids();
 
     // Opening: south, the marker at the project's latitude, the windows' shares, the building's class.
@@ -182,14 +186,28 @@ void Sollastfordelning::connectHiddenAids() {
     ui_->HiddenAids->resize(ui_->HiddenAids->sizeHint());
     ui_->HiddenAids->layout()->activate();
     connect(ui_->ok_2, &QPushButton::clicked, this, &Sollastfordelning::accept);
-    connect(ui_->Cancel_2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel_2, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Calc, &QPushButton::clicked, this, &Sollastfordelning::calculateSunPath);
-    auto nic = [this](const char *kind, int i) {
-        return findChild<QLineEdit *>(QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i));
-    };
-    for (int i = 0; i < 40; ++i) {
-        QLineEdit *direct = nic("NICDir", i);
-        QLineEdit *diffuse = nic("NICDiff", i);
+    nicDir_ = {ui_->NICDir_0,  ui_->NICDir_1,  ui_->NICDir_2,  ui_->NICDir_3,  ui_->NICDir_4,  ui_->NICDir_5,
+               ui_->NICDir_6,  ui_->NICDir_7,  ui_->NICDir_8,  ui_->NICDir_9,  ui_->NICDir_10, ui_->NICDir_11,
+               ui_->NICDir_12, ui_->NICDir_13, ui_->NICDir_14, ui_->NICDir_15, ui_->NICDir_16, ui_->NICDir_17,
+               ui_->NICDir_18, ui_->NICDir_19, ui_->NICDir_20, ui_->NICDir_21, ui_->NICDir_22, ui_->NICDir_23,
+               ui_->NICDir_24, ui_->NICDir_25, ui_->NICDir_26, ui_->NICDir_27, ui_->NICDir_28, ui_->NICDir_29,
+               ui_->NICDir_30, ui_->NICDir_31, ui_->NICDir_32, ui_->NICDir_33, ui_->NICDir_34, ui_->NICDir_35,
+               ui_->NICDir_36, ui_->NICDir_37, ui_->NICDir_38, ui_->NICDir_39};
+    nicDiff_ = {ui_->NICDiff_0,  ui_->NICDiff_1,  ui_->NICDiff_2,  ui_->NICDiff_3,  ui_->NICDiff_4,
+                ui_->NICDiff_5,  ui_->NICDiff_6,  ui_->NICDiff_7,  ui_->NICDiff_8,  ui_->NICDiff_9,
+                ui_->NICDiff_10, ui_->NICDiff_11, ui_->NICDiff_12, ui_->NICDiff_13, ui_->NICDiff_14,
+                ui_->NICDiff_15, ui_->NICDiff_16, ui_->NICDiff_17, ui_->NICDiff_18, ui_->NICDiff_19,
+                ui_->NICDiff_20, ui_->NICDiff_21, ui_->NICDiff_22, ui_->NICDiff_23, ui_->NICDiff_24,
+                ui_->NICDiff_25, ui_->NICDiff_26, ui_->NICDiff_27, ui_->NICDiff_28, ui_->NICDiff_29,
+                ui_->NICDiff_30, ui_->NICDiff_31, ui_->NICDiff_32, ui_->NICDiff_33, ui_->NICDiff_34,
+                ui_->NICDiff_35, ui_->NICDiff_36, ui_->NICDiff_37, ui_->NICDiff_38, ui_->NICDiff_39};
+    autoset_ = {ui_->Autoset_0, ui_->Autoset_1, ui_->Autoset_2, ui_->Autoset_3,
+                ui_->Autoset_4, ui_->Autoset_5, ui_->Autoset_6, ui_->Autoset_7};
+    for (std::size_t i = 0; i < 40; ++i) {
+        QLineEdit *direct = nicDir_[i];
+        QLineEdit *diffuse = nicDiff_[i];
         // The two boxes of a cell always show the same text.
         connect(direct, &QLineEdit::textChanged, diffuse, [diffuse](const QString &t) {
             if (diffuse->text() != t)
@@ -201,22 +219,19 @@ void Sollastfordelning::connectHiddenAids() {
         });
     }
     for (int r = 0; r <= 7; ++r)
-        connect(
-            findChild<QPushButton *>(QStringLiteral("Autoset_%1").arg(r)), &QPushButton::clicked, this,
-            [this, r, nic] {
-                for (int k = 0; k <= 4; ++k) {
-                    if (r <= 3) {
-                        const auto A = static_cast<float>(NumValue(ui_->Auto->text().toStdString()));
-                        const auto summer =
-                            static_cast<float>(NumValue(nic("NICDir", 5 * r + k)->text().toStdString()));
-                        nic("NICDir", 20 + 5 * r + k)
-                            ->setText(
-                                QString::fromStdString(Format(WinterShareFromSummer(A, summer), "0.00")));
-                    } else {
-                        nic("NICDir", 5 * (r - 4) + k)->setText(QString::fromStdString(vb::CStr(10.0 / 24)));
-                    }
+        connect(autoset_[static_cast<std::size_t>(r)], &QPushButton::clicked, this, [this, r] {
+            auto nic = [this](int i) { return nicDir_[static_cast<std::size_t>(i)]; };
+            for (int k = 0; k <= 4; ++k) {
+                if (r <= 3) {
+                    const auto A = static_cast<float>(NumValue(ui_->Auto->text().toStdString()));
+                    const auto summer = static_cast<float>(NumValue(nic(5 * r + k)->text().toStdString()));
+                    nic(20 + 5 * r + k)
+                        ->setText(QString::fromStdString(Format(WinterShareFromSummer(A, summer), "0.00")));
+                } else {
+                    nic(5 * (r - 4) + k)->setText(QString::fromStdString(vb::CStr(10.0 / 24)));
                 }
-            });
+            }
+        });
 }
 
 void Sollastfordelning::calculateSunPath() {
@@ -262,18 +277,16 @@ void Sollastfordelning::accept() {
     editor_.Accept(live_);
     if (accepted_)
         accepted_();
-    QDialog::accept();
+    close();
 }
 
-void showSollastfordelning(QWidget *parent) {
+void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent) {
     // One window for the program run, kept with the program's window objects.
-    QPointer<Sollastfordelning> &open = windowObject<QPointer<Sollastfordelning>>();
-    if (open) {
+    if (QPointer<Sollastfordelning> &open = shownWindow<Sollastfordelning>()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    const Project &p = project();
     Sollastfordelning::Inputs in;
     if (climate().ProjectClimate)
         in.latitude = climate().ProjectClimate->Latitude;
@@ -287,28 +300,24 @@ void showSollastfordelning(QWidget *parent) {
         const ClimateStepState &step = calculationRun().engine().climate;
         in.monthClassHours = [&step](int part, int k) { return step.MonthClassHours[part][k]; };
         in.tempOfClass = [&step](int part, int k) { return step.TempOfClass[part][k]; };
-        in.sunAngleFactor = [&step, &p](int direction, int kind, float T) {
+        in.sunAngleFactor = [&step, &p, &live](int direction, int kind, float T) {
             ClimateGlobals &c = climate();
-            const SunCurve curve{c.SunTable,
-                                 p.SunTableChoice,
-                                 c.ClimateMonthAverage[0],
-                                 solLastData().SolLastArray,
-                                 step.SolarStorageClass,
-                                 step.ClimateTempRange.Mid,
+            const SunCurve curve{c.SunTable,        p.SunTableChoice,       c.ClimateMonthAverage[0],
+                                 live.SolLastArray, step.SolarStorageClass, step.ClimateTempRange.Mid,
                                  c.SolarLoadOn};
             return CalcSunAngleFactor(curve, direction, kind, T);
         };
     }
-    open = new Sollastfordelning(
-        solLastData(), in,
-        [] {
-            StampDateTime();
-            if (const auto &run = mainWindowState().calculation.recalculate)
-                run();
-        },
-        parent);
-    open->setAttribute(Qt::WA_DeleteOnClose);
-    open->show();
+    showKept<Sollastfordelning>([&] {
+        return new Sollastfordelning(
+            live, in,
+            [] {
+                StampDateTime();
+                if (const auto &run = mainWindowState().calculation.recalculate)
+                    run();
+            },
+            parent);
+    }).activateWindow();
 }
 
 } // namespace qel

@@ -4,12 +4,13 @@
 // defaults. Edits stay in the dialog's copies until Ok writes them back and asks for a calculation.
 #include "shading/solar_load_editor.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <array>
 #include <functional>
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace Ui {
@@ -18,7 +19,9 @@ class Sollastfordelning;
 
 namespace qel {
 
-class Sollastfordelning : public QDialog {
+struct Project;
+
+class Sollastfordelning : public plat::Form {
     Q_OBJECT
 public:
     struct Inputs {
@@ -54,7 +57,7 @@ private:
     void showSolarEnergy(int direction);
     void connectHiddenAids();
     void calculateSunPath();
-    void accept() override;
+    void accept();
 
     std::unique_ptr<Ui::Sollastfordelning> ui_;
     SolLastData &live_;
@@ -64,10 +67,14 @@ private:
     std::array<std::array<QLineEdit *, 10>, 4> cells_{};
     std::array<QRadioButton *, 6> directions_{};
     std::array<QRadioButton *, 4> classes_{};
+    // The hidden aids' grid: direct and diffuse share boxes of each cell, and the fill buttons of its rows.
+    std::array<QLineEdit *, 40> nicDir_{};
+    std::array<QLineEdit *, 40> nicDiff_{};
+    std::array<QPushButton *, 8> autoset_{};
 };
 
-// The main window's command: shows the program's dialog for the open project, made when none is open;
-// Ok stamps the project as changed and recalculates.
-void showSollastfordelning(QWidget *parent);
+// The main window's command: shows the program's dialog for the project p and its solar-load tables live,
+// made when none is open; Ok stamps the project as changed and recalculates.
+void showSollastfordelning(const Project &p, SolLastData &live, QWidget *parent);
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "ui/forms/first_window.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/numeric_boxes.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_convert.h"
@@ -133,14 +134,18 @@ void FolderListBox::mouseReleaseEvent(QMouseEvent *event) {
 // ---- The window ----------------------------------------------------------------------------------
 
 FirstWindow::FirstWindow(State &state, Settings settings, QWidget *parent)
-    : plat::Form(QStringLiteral("FirstWindow"), parent), state_(state), settings_(std::move(settings)) {
+    : plat::Form(QStringLiteral("FirstWindow"), parent), state_(state), settings_(std::move(settings)),
+      ui_(std::make_unique<Ui::FirstWindow>()) {
     build();
     Form_Load();
 }
 
 void FirstWindow::build() {
-    Ui::FirstWindow().setupUi(this);
+    ui_->setupUi(this);
     adoptControls();
+    flag_ = {ui_->flag_0, ui_->flag_1};
+    defaultWindowInfo_ = {ui_->DefaultWindowInfo_0, ui_->DefaultWindowInfo_1};
+    selectLanguage_ = {ui_->SelectLanguage_0, ui_->SelectLanguage_1};
     numericBoxes(*this).words(RootDir());
     numericBoxes(*this).words(ShowDrive());
     for (int i = 0; i < 2; ++i) {
@@ -150,9 +155,7 @@ void FirstWindow::build() {
 
     connect(DefaultWindowOk(), &QPushButton::clicked, this, [this] { settings_.IniDirChosen = 1; });
     connect(DefaultWindowNo(), &QPushButton::clicked, this, [this] { DefaultWindow()->hide(); });
-    array<ClickableImage>(QStringLiteral("flag")).on(&ClickableImage::Click, [this](int i) {
-        flag_Click(i);
-    });
+    onEach(this, flag_, &ClickableImage::Click, [this](int i) { flag_Click(i); });
     connect(Change(), &QPushButton::clicked, this, [this] {
         ChangeWindow()->show();
         ChangeWindow()->raise();
@@ -306,6 +309,98 @@ void FirstWindow::closeEvent(QCloseEvent *event) {
         unloaded_ = true;
         endWaitIfPending();
     }
+}
+
+plat::PictureBox *FirstWindow::DefaultWindow() const {
+    return ui_->DefaultWindow;
+}
+
+plat::Label *FirstWindow::DefaultWindowInfo(int i) const {
+    return at(defaultWindowInfo_, i);
+}
+
+plat::CommandButton *FirstWindow::DefaultWindowOk() const {
+    return ui_->DefaultWindowOk;
+}
+
+plat::CommandButton *FirstWindow::DefaultWindowNo() const {
+    return ui_->DefaultWindowNo;
+}
+
+ClickableImage *FirstWindow::flag(int i) const {
+    return at(flag_, i);
+}
+
+ShapeFrame *FirstWindow::SelectLanguage(int i) const {
+    return at(selectLanguage_, i);
+}
+
+plat::TextBox *FirstWindow::RootDir() const {
+    return ui_->RootDir;
+}
+
+plat::Label *FirstWindow::ResultL() const {
+    return ui_->ResultL;
+}
+
+plat::CommandButton *FirstWindow::Change() const {
+    return ui_->Change;
+}
+
+plat::CommandButton *FirstWindow::Change_to_standard() const {
+    return ui_->Change_to_standard;
+}
+
+plat::CheckBox *FirstWindow::DefaultCheck() const {
+    return ui_->DefaultCheck;
+}
+
+plat::CommandButton *FirstWindow::ok() const {
+    return ui_->ok;
+}
+
+plat::CommandButton *FirstWindow::ends() const {
+    return ui_->ends;
+}
+
+plat::CommandButton *FirstWindow::EndProgram() const {
+    return ui_->EndProgram;
+}
+
+plat::PictureBox *FirstWindow::ChangeWindow() const {
+    return ui_->ChangeWindow;
+}
+
+plat::TextBox *FirstWindow::ShowDrive() const {
+    return ui_->ShowDrive;
+}
+
+FolderListBox *FirstWindow::ShowDir() const {
+    return ui_->ShowDir;
+}
+
+plat::Label *FirstWindow::DriveL() const {
+    return ui_->DriveL;
+}
+
+plat::Label *FirstWindow::DirL() const {
+    return ui_->DirL;
+}
+
+plat::CommandButton *FirstWindow::ChangeWindowOk() const {
+    return ui_->ChangeWindowOk;
+}
+
+plat::PictureBox *FirstWindow::NetAdress() const {
+    return ui_->NetAdress;
+}
+
+plat::CommandButton *FirstWindow::confirm() const {
+    return ui_->confirm;
+}
+
+plat::Label *FirstWindow::confirmInfo() const {
+    return ui_->confirmInfo;
 }
 
 } // namespace qel

@@ -8,10 +8,16 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Ui {
+class FirstWindow;
+}
 
 namespace qel {
 
@@ -92,29 +98,29 @@ public:
     // below a share; nothing when the text gives none.
     static std::optional<QString> driveOfFolderText(const QString &text);
 
-    plat::PictureBox *DefaultWindow() const { return ctl<plat::PictureBox>("DefaultWindow"); }
-    plat::Label *DefaultWindowInfo(int i) const { return ctl<plat::Label>("DefaultWindowInfo", i); }
-    plat::CommandButton *DefaultWindowOk() const { return ctl<plat::CommandButton>("DefaultWindowOk"); }
-    plat::CommandButton *DefaultWindowNo() const { return ctl<plat::CommandButton>("DefaultWindowNo"); }
-    ClickableImage *flag(int i) const { return ctl<ClickableImage>("flag", i); }
-    ShapeFrame *SelectLanguage(int i) const { return ctl<ShapeFrame>("SelectLanguage", i); }
-    plat::TextBox *RootDir() const { return ctl<plat::TextBox>("RootDir"); }
-    plat::Label *ResultL() const { return ctl<plat::Label>("ResultL"); }
-    plat::CommandButton *Change() const { return ctl<plat::CommandButton>("Change"); }
-    plat::CommandButton *Change_to_standard() const { return ctl<plat::CommandButton>("Change_to_standard"); }
-    plat::CheckBox *DefaultCheck() const { return ctl<plat::CheckBox>("DefaultCheck"); }
-    plat::CommandButton *ok() const { return ctl<plat::CommandButton>("ok"); }
-    plat::CommandButton *ends() const { return ctl<plat::CommandButton>("ends"); }
-    plat::CommandButton *EndProgram() const { return ctl<plat::CommandButton>("EndProgram"); }
-    plat::PictureBox *ChangeWindow() const { return ctl<plat::PictureBox>("ChangeWindow"); }
-    plat::TextBox *ShowDrive() const { return ctl<plat::TextBox>("ShowDrive"); }
-    FolderListBox *ShowDir() const { return ctl<FolderListBox>("ShowDir"); }
-    plat::Label *DriveL() const { return ctl<plat::Label>("DriveL"); }
-    plat::Label *DirL() const { return ctl<plat::Label>("DirL"); }
-    plat::CommandButton *ChangeWindowOk() const { return ctl<plat::CommandButton>("ChangeWindowOk"); }
-    plat::PictureBox *NetAdress() const { return ctl<plat::PictureBox>("NetAdress"); }
-    plat::CommandButton *confirm() const { return ctl<plat::CommandButton>("confirm"); }
-    plat::Label *confirmInfo() const { return ctl<plat::Label>("confirmInfo"); }
+    plat::PictureBox *DefaultWindow() const;
+    plat::Label *DefaultWindowInfo(int i) const;
+    plat::CommandButton *DefaultWindowOk() const;
+    plat::CommandButton *DefaultWindowNo() const;
+    ClickableImage *flag(int i) const;
+    ShapeFrame *SelectLanguage(int i) const;
+    plat::TextBox *RootDir() const;
+    plat::Label *ResultL() const;
+    plat::CommandButton *Change() const;
+    plat::CommandButton *Change_to_standard() const;
+    plat::CheckBox *DefaultCheck() const;
+    plat::CommandButton *ok() const;
+    plat::CommandButton *ends() const;
+    plat::CommandButton *EndProgram() const;
+    plat::PictureBox *ChangeWindow() const;
+    plat::TextBox *ShowDrive() const;
+    FolderListBox *ShowDir() const;
+    plat::Label *DriveL() const;
+    plat::Label *DirL() const;
+    plat::CommandButton *ChangeWindowOk() const;
+    plat::PictureBox *NetAdress() const;
+    plat::CommandButton *confirm() const;
+    plat::Label *confirmInfo() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -135,6 +141,11 @@ private:
     Settings settings_;
     // After unloading, the window may end later, when its caller's variables are gone: it leaves them be.
     bool unloaded_ = false;
+    // The control arrays of the form, gathered once.
+    std::array<qel::ClickableImage *, 2> flag_{};
+    std::array<plat::Label *, 2> defaultWindowInfo_{};
+    std::array<qel::ShapeFrame *, 2> selectLanguage_{};
+    std::unique_ptr<Ui::FirstWindow> ui_;
 };
 
 } // namespace qel

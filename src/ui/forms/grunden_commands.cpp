@@ -367,7 +367,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"show_sun", [] { openSunView(); }},
         {"KlomatTemperaturer", [] { showLoadsWindow<KlomatTemperaturer>(); }},
         {"MonthCutOffs", [] { showLoadsWindow<MonthCutOffs>(MonthCutOffs::Context{}); }},
-        {"Sollastfordelning", [this] { showSollastfordelning(this); }},
+        {"Sollastfordelning", [this] { showSollastfordelning(project(), solLastData(), this); }},
         {"PerList",
          [this] {
              PerList::Context context;
@@ -421,10 +421,13 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          [this] {
              heat::HeatEditorClaim claim(heat::HeatEditorWindow::Supply, menuAction("systems"));
              if (claim.held())
-                 heat::showEnergiTillforsel(this);
+                 heat::showEnergiTillforsel(heat::heatGlobals().HeatSupply, this);
          }},
-        {"System", [this] { heat::showSystem(this, menuAction("MNU_HeatGeneration")); }},
-        {"DimEffekt", [this] { heat::showDimEffekt(this); }},
+        {"System",
+         [this] {
+             heat::showSystem(heat::heatGlobals().HeatSupply, this, menuAction("MNU_HeatGeneration"));
+         }},
+        {"DimEffekt", [this] { heat::showDimEffekt(project(), this); }},
         {"V_VAL", [] { showSystemDialog(); }},
         {"Calc_ReturnAir",
          [this] {

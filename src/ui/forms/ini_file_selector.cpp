@@ -1,5 +1,6 @@
 #include "ui/forms/ini_file_selector.h"
 
+#include "common/forms/control_arrays.h"
 #include "ui_ini_file_selector.h"
 
 #include <QCloseEvent>
@@ -7,16 +8,17 @@
 namespace qel {
 
 IniFileselector::IniFileselector(State &state, std::int16_t &iniDirChosen, QWidget *parent)
-    : plat::Form(QStringLiteral("IniFileselector"), parent), state_(state), iniDirChosen_(iniDirChosen) {
+    : plat::Form(QStringLiteral("IniFileselector"), parent), state_(state), iniDirChosen_(iniDirChosen),
+      ui_(std::make_unique<Ui::IniFileselector>()) {
     // The texts are the start-up's; the layout stacks them with the buttons between.
-    Ui::IniFileselector().setupUi(this);
+    ui_->setupUi(this);
     adoptControls();
+    chois_ = {ui_->Chois_0, ui_->Chois_1, ui_->Chois_2};
+    info_ = {ui_->Info_0, ui_->Info_1, ui_->Info_2, ui_->Info_3};
 
     connect(Force(), &QCheckBox::stateChanged, this,
             [this] { state_.Force = static_cast<std::int16_t>(Force()->Value()); });
-    array<plat::CommandButton>(QStringLiteral("Chois")).on(&QPushButton::clicked, [this](int index) {
-        Chois_Click(index);
-    });
+    onEach(this, chois_, &QPushButton::clicked, [this](int index) { Chois_Click(index); });
 }
 
 IniFileselector::~IniFileselector() {
@@ -42,6 +44,18 @@ void IniFileselector::Form_Unload() {
         state_.StatusString = "0";
         iniDirChosen_ = 1;
     }
+}
+
+plat::Label *IniFileselector::Info(int index) const {
+    return atOrNull(info_, index);
+}
+
+plat::CommandButton *IniFileselector::Chois(int index) const {
+    return atOrNull(chois_, index);
+}
+
+plat::CheckBox *IniFileselector::Force() const {
+    return ui_->Force;
 }
 
 } // namespace qel

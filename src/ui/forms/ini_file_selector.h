@@ -5,8 +5,14 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class IniFileselector;
+}
 
 namespace qel {
 
@@ -25,10 +31,10 @@ public:
     ~IniFileselector() override;
 
     // Info(0) to Info(3).
-    plat::Label *Info(int index) const { return find<plat::Label>("Info", index); }
+    plat::Label *Info(int index) const;
     // Chois(0) registered folder, (1) current folder this time, (2) current folder from now on.
-    plat::CommandButton *Chois(int index) const { return find<plat::CommandButton>("Chois", index); }
-    plat::CheckBox *Force() const { return find<plat::CheckBox>("Force"); }
+    plat::CommandButton *Chois(int index) const;
+    plat::CheckBox *Force() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,6 +48,10 @@ private:
     std::int16_t &iniDirChosen_;
     // After unloading, the window may end later, when its caller's variables are gone: it leaves them be.
     bool unloaded_ = false;
+    // The control arrays of the form, gathered once.
+    std::array<plat::CommandButton *, 3> chois_{};
+    std::array<plat::Label *, 4> info_{};
+    std::unique_ptr<Ui::IniFileselector> ui_;
 };
 
 } // namespace qel

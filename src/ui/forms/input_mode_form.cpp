@@ -11,13 +11,16 @@
 namespace qel {
 
 SelectNumOrGraph::SelectNumOrGraph(State &, SetMode setMode, QWidget *parent)
-    : plat::Form(QStringLiteral("SelectNumOrGraph"), parent), setMode_(std::move(setMode)) {
-    Ui::SelectNumOrGraph().setupUi(this);
+    : plat::Form(QStringLiteral("SelectNumOrGraph"), parent), setMode_(std::move(setMode)),
+      ui_(std::make_unique<Ui::SelectNumOrGraph>()) {
+    ui_->setupUi(this);
     adoptControls();
     connect(Convert(), &QPushButton::clicked, this, &SelectNumOrGraph::Convert_Click);
     connect(Cancel(), &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();
 }
+
+SelectNumOrGraph::~SelectNumOrGraph() = default;
 
 void SelectNumOrGraph::Form_Load() {
     Language &language = popt().Language();
@@ -41,6 +44,18 @@ void showSelectNumOrGraph(SelectNumOrGraph::SetMode setMode) {
     if (wasOpen)
         w.Form_Load();
     w.showInFront();
+}
+
+plat::Label *SelectNumOrGraph::Label() const {
+    return ui_->Label;
+}
+
+plat::CommandButton *SelectNumOrGraph::Convert() const {
+    return ui_->Convert;
+}
+
+plat::CommandButton *SelectNumOrGraph::Cancel() const {
+    return ui_->Cancel;
 }
 
 } // namespace qel

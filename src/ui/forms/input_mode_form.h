@@ -6,6 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class SelectNumOrGraph;
+}
 
 namespace qel {
 
@@ -18,15 +23,18 @@ public:
 
     SelectNumOrGraph(State &state, SetMode setMode, QWidget *parent = nullptr);
 
-    plat::Label *Label() const { return find<plat::Label>("Label"); }
-    plat::CommandButton *Convert() const { return find<plat::CommandButton>("Convert"); }
-    plat::CommandButton *Cancel() const { return find<plat::CommandButton>("Cancel"); }
+    ~SelectNumOrGraph() override;
+
+    plat::Label *Label() const;
+    plat::CommandButton *Convert() const;
+    plat::CommandButton *Cancel() const;
 
     void Form_Load();
     void Convert_Click();
 
 private:
     SetMode setMode_;
+    std::unique_ptr<Ui::SelectNumOrGraph> ui_;
 };
 
 // Shows the window modeless (brought forward when it is open), its texts for the current mode.

@@ -1,5 +1,6 @@
 #include "ui/forms/manual_save_store.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -129,8 +129,11 @@ bool ManualSave(const std::string &path) {
 }
 
 ManualSaveandStore::ManualSaveandStore(QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::ManualSaveandStore>()) {
+    : plat::Form("ManualSaveandStore", parent), ui_(std::make_unique<Ui::ManualSaveandStore>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     for (const QFileInfo &drive : QDir::drives())
         ui_->Drive1->addItem(drive.absoluteFilePath());
     const RememberedPlace &place = remembered();
@@ -159,7 +162,7 @@ ManualSaveandStore::ManualSaveandStore(QWidget *parent)
     });
     connect(ui_->load, &QPushButton::clicked, this, &ManualSaveandStore::load_Click);
     connect(ui_->Save, &QPushButton::clicked, this, &ManualSaveandStore::Save_Click);
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Clera_memory, &QPushButton::clicked, this, &ManualSaveandStore::Clera_memory_Click);
 }
 
@@ -207,14 +210,14 @@ void ManualSaveandStore::load_Click() {
     if (!ManualLoad(toStdString(ui_->Text1->text())))
         return;
     remember();
-    accept();
+    close();
 }
 
 void ManualSaveandStore::Save_Click() {
     if (!ManualSave(toStdString(ui_->Text1->text())))
         return;
     remember();
-    accept();
+    close();
 }
 
 void ManualSaveandStore::Clera_memory_Click() {
@@ -225,16 +228,7 @@ void ManualSaveandStore::Clera_memory_Click() {
 
 void showManualSaveandStore(QWidget *parent) {
     // One window at a time; choosing the entry again brings it forward.
-    QPointer<ManualSaveandStore> &open = windowObject<QPointer<ManualSaveandStore>>();
-    if (open) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto *window = new ManualSaveandStore(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    open = window;
-    window->show();
+    showKept<ManualSaveandStore>([parent] { return new ManualSaveandStore(parent); }).activateWindow();
 }
 
 } // namespace qel

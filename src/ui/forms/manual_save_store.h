@@ -2,7 +2,7 @@
 // The manual load and save window: a plain chooser of the project file (drive, folder and file lists and
 // the file's full name) that loads the named project or saves the open one under that name, and clears
 // the file-dialog history this program left in its settings store.
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <memory>
 #include <string>
@@ -37,7 +37,7 @@ bool ManualLoad(const std::string &path);
 // file. A failed write keeps the project's file and its unsaved changes. True when it was written.
 bool ManualSave(const std::string &path);
 
-class ManualSaveandStore : public QDialog {
+class ManualSaveandStore : public plat::Form {
     Q_OBJECT
 public:
     explicit ManualSaveandStore(QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "ui/forms/option_form.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/numeric_boxes.h"
@@ -59,7 +60,8 @@ std::string defaultPrinterName() {
 
 } // namespace
 
-OptionForm::OptionForm(State &state) : Form("OptionForm"), state_(state) {
+OptionForm::OptionForm(State &state)
+    : Form("OptionForm"), state_(state), ui_(std::make_unique<Ui::OptionForm>()) {
     if (!state_.chooseColour)
         state_.chooseColour = [](QWidget *parent, QColor initial) -> std::optional<QColor> {
             const QColor c = QColorDialog::getColor(initial, parent);
@@ -101,81 +103,80 @@ OptionForm::OptionForm(State &state) : Form("OptionForm"), state_(state) {
     auto *menuBar = new QMenuBar(this);
     for (int n = 0; n < kPages; ++n) {
         auto *item = addAt<plat::MenuItem>("menu", n);
+        menu_[static_cast<std::size_t>(n)] = item;
         item->setCaption(toQString(std::to_string(kMenuTexts[static_cast<size_t>(n)])));
         menuBar->addAction(item);
         connect(item, &QAction::triggered, this, [this, n] { showPage(n); });
     }
 
-    Ui::OptionForm().setupUi(this);
+    ui_->setupUi(this);
     adoptControls();
+    gatherArrays();
     NumericBoxes &boxes = numericBoxes(*this);
     // Weekdays a week; more than 7 are taken as 7.
-    boxes.number(ctl<plat::TextBox>("Vdag"), boxRange("Vdag", 0, 1e4, "d"), ctl<plat::Label>("VdagLabel"));
-    boxes.number(ctl<plat::TextBox>("FreeSolar"), "FreeSolar", ctl<plat::Label>("FreeSolarLabel"));
-    boxes.number(ctl<plat::TextBox>("FreePerson"), "FreePerson", ctl<plat::Label>("FreePersonLabel"));
-    boxes.number(ctl<plat::TextBox>("effskala"), boxRange("effskala", 0, 1e9), "effskala");
+    boxes.number(ui_->Vdag, boxRange("Vdag", 0, 1e4, "d"), ui_->VdagLabel);
+    boxes.number(ui_->FreeSolar, "FreeSolar", ui_->FreeSolarLabel);
+    boxes.number(ui_->FreePerson, "FreePerson", ui_->FreePersonLabel);
+    boxes.number(ui_->effskala, boxRange("effskala", 0, 1e9), "effskala");
     for (int i = 0; i < 4; ++i)
-        boxes.number(ctl<plat::TextBox>("valm", i), boxRange("valm", 0, 100, "cm"),
-                     ctl<plat::Frame>("Marginaler"));
-    boxes.words(ctl<plat::TextBox>("FileDirBox"));
-    boxes.words(ctl<plat::TextBox>("FileNameBox"));
+        boxes.number(at(valm_, i), boxRange("valm", 0, 100, "cm"), ui_->Marginaler);
+    boxes.words(ui_->FileDirBox);
+    boxes.words(ui_->FileNameBox);
     menuBar->setGeometry(0, 0, width(), 24);
 
-    connect(ctl<plat::CommandButton>("Ok"), &QPushButton::clicked, this, [this] { Ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     // Also when the dialog sets the box: the menu item follows what the box shows.
-    connect(ctl<plat::CheckBox>("AdvanceUser"), &QCheckBox::toggled, this,
+    connect(ui_->AdvanceUser, &QCheckBox::toggled, this,
             [](bool ticked) { setMenuVisible("MNUDiagramtyp_Indoor_TempSpec", ticked); });
-    array<plat::OptionButton>("autoeffekt").on(&QRadioButton::clicked, [this](int i) {
-        popt().ManuelScale = i == 0 ? vb::vbTrue : vb::vbFalse;
-    });
-    auto *scale = ctl<plat::TextBox>("effskala");
+    onEach(this, autoeffekt_, &QRadioButton::clicked,
+           [](int i) { popt().ManuelScale = i == 0 ? vb::vbTrue : vb::vbFalse; });
+    auto *scale = ui_->effskala;
     connect(scale, &QLineEdit::textChanged, this, [this] { effskala_Change(); });
     scale->installEventFilter(this);
-    array<plat::CommandButton>("Colch").on(&QPushButton::clicked, [this](int k) { Colch_Click(k); });
-    connect(ctl<plat::CheckBox>("frames"), &QCheckBox::clicked, this,
+    onEach(this, colch_, &QPushButton::clicked, [this](int k) { Colch_Click(k); });
+    connect(ui_->frames, &QCheckBox::clicked, this,
             [](bool ticked) { popt().prints().mm_scale = ticked ? 1 : 0; });
-    connect(ctl<plat::CheckBox>("Bold"), &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(ui_->Bold, &QCheckBox::toggled, this, [this](bool ticked) {
         popt().prints().FontBold = ticked ? 1 : 0;
-        auto *name = ctl<plat::Label>("Namn");
+        auto *name = ui_->Namn;
         QFont f = name->font();
         f.setBold(ticked);
         name->setFont(f);
     });
-    connect(ctl<plat::CheckBox>("Italic"), &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(ui_->Italic, &QCheckBox::toggled, this, [this](bool ticked) {
         popt().prints().FontItalic = ticked ? 1 : 0;
-        auto *name = ctl<plat::Label>("Namn");
+        auto *name = ui_->Namn;
         QFont f = name->font();
         f.setItalic(ticked);
         name->setFont(f);
     });
-    connect(ctl<plat::CommandButton>("BytFont"), &QPushButton::clicked, this, [this] { BytFont_Click(); });
-    connect(ctl<plat::CommandButton>("Bytskrivare"), &QPushButton::clicked, this,
-            [this] { Bytskrivare_Click(); });
-    connect(ctl<plat::ListBox>("SpaceFiles"), &QListWidget::currentRowChanged, this,
+    connect(ui_->BytFont, &QPushButton::clicked, this, [this] { BytFont_Click(); });
+    connect(ui_->Bytskrivare, &QPushButton::clicked, this, [this] { Bytskrivare_Click(); });
+    connect(ui_->SpaceFiles, &QListWidget::currentRowChanged, this,
             [this](int row) { SpaceFiles_Click(row); });
     // Typing while no entry is chosen changes nothing.
-    connect(ctl<plat::TextBox>("FileDirBox"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->FileDirBox, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (folderRow_ >= 0)
             values_.folders[static_cast<size_t>(FolderPageEntries()[static_cast<size_t>(folderRow_)].slot)]
                 ->Dir = toStdString(t);
     });
-    connect(ctl<plat::TextBox>("FileNameBox"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->FileNameBox, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (folderRow_ >= 0)
             values_.folders[static_cast<size_t>(FolderPageEntries()[static_cast<size_t>(folderRow_)].slot)]
                 ->Filename = toStdString(t);
     });
-    connect(ctl<plat::CheckBox>("FileUpdateBox"), &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(ui_->FileUpdateBox, &QCheckBox::clicked, this, [this](bool ticked) {
         if (folderRow_ >= 0)
             values_.folders[static_cast<size_t>(FolderPageEntries()[static_cast<size_t>(folderRow_)].slot)]
                 ->Update = ticked ? 1 : 0;
     });
-    connect(ctl<plat::CommandButton>("ReadFile"), &QPushButton::clicked, this, [this] { ReadFile_Click(); });
-    array<plat::OptionButton>("LanSelection").on(&QRadioButton::clicked, [this](int k) {
+    connect(ui_->ReadFile, &QPushButton::clicked, this, [this] { ReadFile_Click(); });
+    onEach(this, lanSelection_, &QRadioButton::clicked, [this](int k) {
         LanSelection_Click(k);
         popt().ResetBlanket();
     });
-    connect(ctl<plat::CheckBox>("Viewcode"), &QCheckBox::clicked, this, [](bool ticked) {
+    connect(ui_->Viewcode, &QCheckBox::clicked, this, [](bool ticked) {
         languageGlobals().ViewTextCodes = ticked ? 1 : 0;
         if (ticked)
             setMenuVisible("Menu_SetLanguageTexts", true);
@@ -183,6 +184,27 @@ OptionForm::OptionForm(State &state) : Form("OptionForm"), state_(state) {
 
     fill();
 }
+
+// The control arrays, gathered from the form once.
+void OptionForm::gatherArrays() {
+    page_ = {ui_->Page_0, ui_->Page_1, ui_->Page_2, ui_->Page_3, ui_->Page_4};
+    memkurv_ = {ui_->Memkurv_0, ui_->Memkurv_1, ui_->Memkurv_2};
+    autoeffekt_ = {ui_->autoeffekt_0, ui_->autoeffekt_1};
+    valm_ = {ui_->valm_0, ui_->valm_1, ui_->valm_2, ui_->valm_3};
+    diag_m2_ = {ui_->Diag_m2_0, ui_->Diag_m2_1, nullptr,        ui_->Diag_m2_3, nullptr,
+                ui_->Diag_m2_5, nullptr,        ui_->Diag_m2_7, nullptr,        ui_->Diag_m2_9};
+    colch_ = {ui_->Colch_0, ui_->Colch_1, ui_->Colch_2, ui_->Colch_3, ui_->Colch_4};
+    co_ = {ui_->Co_0, ui_->Co_1, ui_->Co_2, ui_->Co_3, ui_->Co_4};
+    lanSelection_ = {ui_->LanSelection_0, ui_->LanSelection_1, ui_->LanSelection_2,
+                     ui_->LanSelection_3, ui_->LanSelection_4, ui_->LanSelection_5,
+                     ui_->LanSelection_6, ui_->LanSelection_7, ui_->LanSelection_8};
+    lanSelectionFlag_ = {ui_->LanSelectionFlag_0, ui_->LanSelectionFlag_1, ui_->LanSelectionFlag_2,
+                         ui_->LanSelectionFlag_3, ui_->LanSelectionFlag_4, ui_->LanSelectionFlag_5,
+                         ui_->LanSelectionFlag_6, ui_->LanSelectionFlag_7, ui_->LanSelectionFlag_8};
+    regSel_ = {ui_->RegSel_0, ui_->RegSel_1};
+}
+
+OptionForm::~OptionForm() = default;
 
 void OptionForm::fill() {
     ProgramSettings &settings = popt();
@@ -192,49 +214,49 @@ void OptionForm::fill() {
         Rename_OtionForm();
         values_ = ReadProgramOptions(settings, project());
         const ProgramOptionValues &v = values_;
-        auto *start = ctl<plat::ComboBox>("SellectionOfStart");
+        auto *start = ui_->SellectionOfStart;
         start->Clear();
         for (int i = 0; i < kStartCodes; ++i)
             start->AddItem(toQString(StartCodeText(i)));
         start->setListIndex(v.WorkingMode);
-        ctl<plat::CheckBox>("Sel_printer")->setChecked(v.Sel_printer);
-        ctl<plat::TextBox>("Vdag")->setText(toQString(v.Vdag));
-        ctl<plat::TextBox>("FreeSolar")->setText(toQString(v.FreeSolar));
-        ctl<plat::TextBox>("FreePerson")->setText(toQString(v.FreePerson));
-        ctl<plat::CheckBox>("Viewcode")->setChecked(languageGlobals().ViewTextCodes != 0);
-        ctl<plat::CheckBox>("AdvanceUser")->setChecked(mainModule().AdvanceUser != 0);
+        ui_->Sel_printer->setChecked(v.Sel_printer);
+        ui_->Vdag->setText(toQString(v.Vdag));
+        ui_->FreeSolar->setText(toQString(v.FreeSolar));
+        ui_->FreePerson->setText(toQString(v.FreePerson));
+        ui_->Viewcode->setChecked(languageGlobals().ViewTextCodes != 0);
+        ui_->AdvanceUser->setChecked(mainModule().AdvanceUser != 0);
         fillLanguages();
         const int tab = settings.OptionTap;
         for (int n = 0; n < kPages; ++n)
-            ctl<plat::Frame>("Page", n)->setVisible(tab >= 0 && tab <= 3 ? n == tab : n == 4);
+            at(page_, n)->setVisible(tab >= 0 && tab <= 3 ? n == tab : n == 4);
         if (mainModule().PrinterList.empty()) {
             askUser(languageText(5102), MsgButtons::OK, MsgIcon::None, languageText(314));
         } else {
             const auto &m = mainModule();
             const int i = m.DefaultPrinterIndex;
             if (i >= 0 && i < static_cast<int>(m.PrinterList.size()))
-                ctl<plat::Label>("Printername")->setText(toQString(m.PrinterList[static_cast<size_t>(i)]));
+                ui_->Printername->setText(toQString(m.PrinterList[static_cast<size_t>(i)]));
             setFontFields(font());
-            ctl<plat::CheckBox>("frames")->setChecked(settings.prints().mm_scale != 0);
+            ui_->frames->setChecked(settings.prints().mm_scale != 0);
         }
         for (int k = 0; k < 5; ++k)
             setSample(k, v.Co[static_cast<size_t>(k)]);
-        ctl<plat::TextBox>("effskala")->setText(toQString(v.effskala));
-        ctl<plat::OptionButton>("autoeffekt", v.manualScale ? 0 : 1)->setChecked(true);
-        ctl<plat::CheckBox>("OP_Raster")->setChecked(v.Raster);
+        ui_->effskala->setText(toQString(v.effskala));
+        at(autoeffekt_, v.manualScale ? 0 : 1)->setChecked(true);
+        ui_->OP_Raster->setChecked(v.Raster);
         for (int i = 0; i < 3; ++i)
-            ctl<plat::CheckBox>("Memkurv", i)->setChecked(v.Memkurv[static_cast<size_t>(i)]);
-        ctl<plat::CheckBox>("lines")->setChecked(v.lines);
-        ctl<plat::CheckBox>("Symetri")->setChecked(v.Symetri);
+            at(memkurv_, i)->setChecked(v.Memkurv[static_cast<size_t>(i)]);
+        ui_->lines->setChecked(v.lines);
+        ui_->Symetri->setChecked(v.Symetri);
         for (int i = 0; i < 4; ++i)
-            ctl<plat::TextBox>("valm", i)->setText(toQString(v.valm[static_cast<size_t>(i)]));
+            at(valm_, i)->setText(toQString(v.valm[static_cast<size_t>(i)]));
         for (int i = 0; i < 10; ++i)
-            if (auto *box = find<plat::CheckBox>("Diag_m2", i))
+            if (auto *box = at(diag_m2_, i))
                 box->setChecked(v.Diag_m2[static_cast<size_t>(i)]);
-        ctl<plat::CheckBox>("Timskala")->setChecked(v.HourScale);
+        ui_->Timskala->setChecked(v.HourScale);
         fillFileList();
-        ctl<plat::CommandButton>("ReadFile")->setVisible(false);
-        ctl<plat::Label>("WaitPanel")->setVisible(false);
+        ui_->ReadFile->setVisible(false);
+        ui_->WaitPanel->setVisible(false);
     } catch (const std::exception &error) {
         ShowFileMessage(std::string("Error in Class:OptionForm,Load form:Error:") + error.what());
     }
@@ -244,8 +266,8 @@ void OptionForm::fill() {
 }
 
 void OptionForm::Rename_OtionForm() {
-    auto *printer = ctl<plat::Label>("Printername");
-    auto *fontName = ctl<plat::Label>("Namn");
+    auto *printer = ui_->Printername;
+    auto *fontName = ui_->Namn;
     const QString printerShown = printer->text(), fontShown = fontName->text();
     TranslateFormTexts(*this, popt().Language());
     // The two labels show a printer and a font, not their captions, once the dialog is filled.
@@ -255,12 +277,11 @@ void OptionForm::Rename_OtionForm() {
     }
     fillFileList();
     for (int n = 0; n < kPages; ++n)
-        ctl<plat::MenuItem>("menu", n)->setCaption(
-            toQString(languageText(kMenuTexts[static_cast<size_t>(n)])));
+        at(menu_, n)->setCaption(toQString(languageText(kMenuTexts[static_cast<size_t>(n)])));
 }
 
 void OptionForm::fillFileList() {
-    auto *list = ctl<plat::ListBox>("SpaceFiles");
+    auto *list = ui_->SpaceFiles;
     const QSignalBlocker block(list);
     list->Clear();
     for (const FolderPageEntry &e : FolderPageEntries())
@@ -274,8 +295,8 @@ void OptionForm::fillLanguages() {
     languages_ = LanguageChoices(plat::toLocalPath(folder));
     const int current = CurrentLanguageChoice(languages_, popt().DefinedLanguage());
     for (int k = 0; k < kLanguageChoices; ++k) {
-        auto *option = ctl<plat::OptionButton>("LanSelection", k);
-        auto *flag = ctl<plat::Image>("LanSelectionFlag", k);
+        auto *option = at(lanSelection_, k);
+        auto *flag = at(lanSelectionFlag_, k);
         const bool filled = k < static_cast<int>(languages_.size());
         option->setVisible(k == 0 || filled);
         flag->setVisible(k == 0 || filled);
@@ -292,22 +313,22 @@ void OptionForm::fillLanguages() {
     }
     // The current language is selected without loading it again: the dialog shows its texts already.
     if (current >= 0)
-        ctl<plat::OptionButton>("LanSelection", current)->setChecked(true);
-    ctl<plat::OptionButton>("RegSel", values_.RegSel == 1 ? 1 : 0)->setChecked(true);
+        at(lanSelection_, current)->setChecked(true);
+    at(regSel_, values_.RegSel == 1 ? 1 : 0)->setChecked(true);
 }
 
 void OptionForm::showPage(int n) {
     for (int i = 0; i < kPages; ++i)
-        ctl<plat::Frame>("Page", i)->setVisible(i == n);
+        at(page_, i)->setVisible(i == n);
     popt().OptionTap = static_cast<std::int16_t>(n);
 }
 
 void OptionForm::Form_Activate() {
-    ctl<plat::CheckBox>("AdvanceUser")->setChecked(mainModule().AdvanceUser != 0);
-    ctl<plat::CheckBox>("TagLine")->setChecked(mainModule().CurvesAsBars != 0);
-    ctl<plat::CheckBox>("Viewcode")->setVisible(DeveloperWordGiven(popt().StartString, popt().DeveloperWord));
+    ui_->AdvanceUser->setChecked(mainModule().AdvanceUser != 0);
+    ui_->TagLine->setChecked(mainModule().CurvesAsBars != 0);
+    ui_->Viewcode->setVisible(DeveloperWordGiven(popt().StartString, popt().DeveloperWord));
     if (mainModule().PrinterList.empty())
-        ctl<plat::CheckBox>("Sel_printer")->setChecked(popt().SelectedPrinter != 0);
+        ui_->Sel_printer->setChecked(popt().SelectedPrinter != 0);
 }
 
 void OptionForm::userActivated() {
@@ -315,22 +336,22 @@ void OptionForm::userActivated() {
 }
 
 bool OptionForm::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusIn && watched == find<plat::TextBox>("effskala") && !filling_) {
+    if (event->type() == QEvent::FocusIn && watched == ui_->effskala && !filling_) {
         popt().ManuelScale = vb::vbTrue;
-        ctl<plat::OptionButton>("autoeffekt", 0)->setChecked(true);
+        at(autoeffekt_, 0)->setChecked(true);
     }
     return Form::eventFilter(watched, event);
 }
 
 void OptionForm::effskala_Change() {
-    auto *box = ctl<plat::TextBox>("effskala");
+    auto *box = ui_->effskala;
     const QString valid = toQString(ValidPowerScaleText(toStdString(box->text())));
     if (valid != box->text())
         box->setText(valid);
 }
 
 void OptionForm::setSample(int k, std::int32_t colour) {
-    auto *sample = ctl<plat::PictureBox>("Co", k);
+    auto *sample = at(co_, k);
     values_.Co[static_cast<size_t>(k)] = colour;
     QImage image(sample->size(), QImage::Format_RGB32);
     image.fill(plat::toQColor(colour));
@@ -344,16 +365,16 @@ void OptionForm::Colch_Click(int k) {
 }
 
 void OptionForm::setFontFields(const QFont &f) {
-    auto *name = ctl<plat::Label>("Namn");
+    auto *name = ui_->Namn;
     name->setText(f.family());
     name->setFont(f);
-    ctl<plat::Label>("size")->setText(QString::number(f.pointSizeF()));
-    ctl<plat::CheckBox>("Bold")->setChecked(f.bold());
-    ctl<plat::CheckBox>("Italic")->setChecked(f.italic());
+    ui_->size->setText(QString::number(f.pointSizeF()));
+    ui_->Bold->setChecked(f.bold());
+    ui_->Italic->setChecked(f.italic());
 }
 
 void OptionForm::BytFont_Click() {
-    const QFont initial = ctl<plat::Label>("Namn")->font();
+    const QFont initial = ui_->Namn->font();
     const std::optional<QFont> chosen = besideBox([&] { return state_.chooseFont(this, initial); });
     if (!chosen)
         return;
@@ -388,7 +409,7 @@ void OptionForm::Bytskrivare_Click() {
             m.DefaultPrinterIndex = static_cast<std::int16_t>(i);
     }
     (void)SettledPageHeight(state_.pageHeight);
-    ctl<plat::Label>("Printername")->setText(toQString(current));
+    ui_->Printername->setText(toQString(current));
 }
 
 void OptionForm::SpaceFiles_Click(int row) {
@@ -396,27 +417,26 @@ void OptionForm::SpaceFiles_Click(int row) {
         return;
     const FolderPageEntry &e = FolderPageEntries()[static_cast<size_t>(row)];
     folderRow_ = row;
-    auto *read = ctl<plat::CommandButton>("ReadFile");
+    auto *read = ui_->ReadFile;
     read->setVisible(e.readButton);
-    ctl<plat::Label>("ovskrinfo")->setText(toQString(languageText(e.explanation)));
+    ui_->ovskrinfo->setText(toQString(languageText(e.explanation)));
     const AdressSpec &copy = *values_.folders[static_cast<size_t>(e.slot)];
     const AdressSpec shown = copy;
-    ctl<plat::TextBox>("FileDirBox")->setText(toQString(shown.Dir));
-    ctl<plat::TextBox>("FileNameBox")->setText(toQString(shown.Filename));
-    ctl<plat::CheckBox>("FileUpdateBox")->setChecked(shown.Update != 0);
-    ctl<plat::Label>("FileNameBoxL")
-        ->setText(e.nameKey ? toQString(popt().GetAdress().Filename(e.nameKey)) : QString());
+    ui_->FileDirBox->setText(toQString(shown.Dir));
+    ui_->FileNameBox->setText(toQString(shown.Filename));
+    ui_->FileUpdateBox->setChecked(shown.Update != 0);
+    ui_->FileNameBoxL->setText(e.nameKey ? toQString(popt().GetAdress().Filename(e.nameKey)) : QString());
 }
 
 void OptionForm::ReadFile_Click() {
     if (folderRow_ < 0 || FolderPageEntries()[static_cast<size_t>(folderRow_)].slot != kHeatPlantSlot)
         return;
-    auto *wait = ctl<plat::Label>("WaitPanel");
+    auto *wait = ui_->WaitPanel;
     wait->setVisible(true);
     QTimer::singleShot(200, wait, [wait] { wait->setVisible(false); });
     const std::string path =
-        HeatPlantReadPath(toStdString(ctl<plat::TextBox>("FileDirBox")->text()),
-                          toStdString(ctl<plat::TextBox>("FileNameBox")->text()), popt().DefinedLanguage());
+        HeatPlantReadPath(toStdString(ui_->FileDirBox->text()), toStdString(ui_->FileNameBox->text()),
+                          popt().DefinedLanguage());
     std::error_code ec;
     if (!std::filesystem::exists(plat::toLocalPath(path), ec)) {
         besideBox([&] { tellUser("Filen " + path + " finns ej!"); });
@@ -439,31 +459,29 @@ void OptionForm::LanSelection_Click(int k) {
 
 void OptionForm::collect() {
     ProgramOptionValues &v = values_;
-    v.Vdag = toStdString(ctl<plat::TextBox>("Vdag")->text());
-    v.FreeSolar = toStdString(ctl<plat::TextBox>("FreeSolar")->text());
-    v.FreePerson = toStdString(ctl<plat::TextBox>("FreePerson")->text());
-    v.WorkingMode = std::max(0, ctl<plat::ComboBox>("SellectionOfStart")->ListIndex());
-    v.CurvesAsBars = ctl<plat::CheckBox>("TagLine")->isChecked();
-    v.AdvanceUser = ctl<plat::CheckBox>("AdvanceUser")->isChecked();
+    v.Vdag = toStdString(ui_->Vdag->text());
+    v.FreeSolar = toStdString(ui_->FreeSolar->text());
+    v.FreePerson = toStdString(ui_->FreePerson->text());
+    v.WorkingMode = std::max(0, ui_->SellectionOfStart->ListIndex());
+    v.CurvesAsBars = ui_->TagLine->isChecked();
+    v.AdvanceUser = ui_->AdvanceUser->isChecked();
     for (int i = 0; i < 3; ++i)
-        v.Memkurv[static_cast<size_t>(i)] = ctl<plat::CheckBox>("Memkurv", i)->isChecked();
-    v.effskala = toStdString(ctl<plat::TextBox>("effskala")->text());
-    v.manualScale = ctl<plat::OptionButton>("autoeffekt", 0)->isChecked();
-    v.lines = ctl<plat::CheckBox>("lines")->isChecked();
-    v.Raster = ctl<plat::CheckBox>("OP_Raster")->isChecked();
-    v.HourScale = ctl<plat::CheckBox>("Timskala")->isChecked();
-    v.Symetri = ctl<plat::CheckBox>("Symetri")->isChecked();
-    v.showmeny = ctl<plat::CheckBox>("showmeny")->isChecked();
-    v.showmaxandmin = ctl<plat::CheckBox>("showmaxandmin")->isChecked();
+        v.Memkurv[static_cast<size_t>(i)] = at(memkurv_, i)->isChecked();
+    v.effskala = toStdString(ui_->effskala->text());
+    v.manualScale = at(autoeffekt_, 0)->isChecked();
+    v.lines = ui_->lines->isChecked();
+    v.Raster = ui_->OP_Raster->isChecked();
+    v.HourScale = ui_->Timskala->isChecked();
+    v.Symetri = ui_->Symetri->isChecked();
+    v.showmeny = ui_->showmeny->isChecked();
+    v.showmaxandmin = ui_->showmaxandmin->isChecked();
     for (int i = 0; i < 10; ++i)
-        if (auto *box = find<plat::CheckBox>("Diag_m2", i))
+        if (auto *box = at(diag_m2_, i))
             v.Diag_m2[static_cast<size_t>(i)] = box->isChecked();
     for (int i = 0; i < 4; ++i)
-        v.valm[static_cast<size_t>(i)] = toStdString(ctl<plat::TextBox>("valm", i)->text());
-    v.Sel_printer = ctl<plat::CheckBox>("Sel_printer")->isChecked();
-    v.RegSel = ctl<plat::OptionButton>("RegSel", 0)->isChecked()   ? 0
-               : ctl<plat::OptionButton>("RegSel", 1)->isChecked() ? 1
-                                                                   : -1;
+        v.valm[static_cast<size_t>(i)] = toStdString(at(valm_, i)->text());
+    v.Sel_printer = ui_->Sel_printer->isChecked();
+    v.RegSel = at(regSel_, 0)->isChecked() ? 0 : at(regSel_, 1)->isChecked() ? 1 : -1;
 }
 
 std::string OptionForm::fieldDescription(const std::string &field) const {
@@ -474,8 +492,7 @@ std::string OptionForm::fieldDescription(const std::string &field) const {
         const std::string sides[] = {languageText(7645), languageText(7646), languageText(7647),
                                      languageText(7648)}; // top, right, left, bottom
         const auto side = static_cast<size_t>(std::stoi(field.substr(5)) & 3);
-        const std::string margins =
-            toStdString(plat::displayCaption(ctl<plat::Frame>("Marginaler")->title()));
+        const std::string margins = toStdString(plat::displayCaption(ui_->Marginaler->title()));
         return margins + ", " + sides[side];
     }
     return field;
@@ -520,7 +537,7 @@ bool OptionForm::queryUnload() {
         settings.Transfer_FromTo_Reg("Save");
     (void)settings.SaveIniFile(settings.GetAdress().Program().Dir);
     for (int k = 0; k < kLanguageChoices; ++k) {
-        auto *option = ctl<plat::OptionButton>("LanSelection", k);
+        auto *option = at(lanSelection_, k);
         if (option->isChecked() && k < static_cast<int>(languages_.size())) {
             settings.Language().DefinedLanguage = languages_[static_cast<size_t>(k)].name;
             break;

@@ -10,10 +10,27 @@
 
 #include <QColor>
 #include <QFont>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Ui {
+class OptionForm;
+}
+
+namespace plat {
+class CheckBox;
+class CommandButton;
+class Frame;
+class Image;
+class MenuItem;
+class OptionButton;
+class PictureBox;
+class TextBox;
+} // namespace plat
 
 namespace qel {
 
@@ -34,6 +51,7 @@ public:
     };
 
     explicit OptionForm(State &state);
+    ~OptionForm() override;
 
     // Applies the current language to the dialog's texts and its file list.
     void Rename_OtionForm();
@@ -60,6 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void gatherArrays();
     void fill();
     void collect();
     void effskala_Change();
@@ -77,6 +96,19 @@ private:
     int folderRow_ = -1;
     bool filling_ = false;
     bool filled_ = false; // printer and font labels hold a printer and a font
+    std::unique_ptr<Ui::OptionForm> ui_;
+    // The page choice's menu items and the control arrays, gathered once.
+    std::array<plat::MenuItem *, 5> menu_{};
+    std::array<plat::Frame *, 5> page_{};
+    std::array<plat::CheckBox *, 3> memkurv_{};
+    std::array<plat::OptionButton *, 2> autoeffekt_{};
+    std::array<plat::TextBox *, 4> valm_{};
+    std::array<plat::CheckBox *, 10> diag_m2_{}; // 0, 1, 3, 5, 7 and 9
+    std::array<plat::CommandButton *, 5> colch_{};
+    std::array<plat::PictureBox *, 5> co_{};
+    std::array<plat::OptionButton *, 9> lanSelection_{};
+    std::array<plat::Image *, 9> lanSelectionFlag_{};
+    std::array<plat::OptionButton *, 2> regSel_{};
 };
 
 // Shows the dialog, loading it when it is not loaded, and brings it forward.

@@ -1,5 +1,6 @@
 #include "ui/forms/project_finder_form.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
@@ -55,10 +56,13 @@ std::vector<std::string> subfolders(const fs::path &folder) {
 } // namespace
 
 SokProjekt::SokProjekt(State &state, QWidget *parent)
-    : plat::Form(QStringLiteral("SökProjekt"), parent), state_(state) {
-    Ui::SokProjekt().setupUi(this);
+    : plat::Form(QStringLiteral("SökProjekt"), parent), state_(state),
+      ui_(std::make_unique<Ui::SokProjekt>()) {
+    ui_->setupUi(this);
     adoptControls();
-    numericBoxes(*this).words(ctl<plat::TextBox>("Pattern"));
+    beskriv_ = {ui_->beskriv_0, ui_->beskriv_1, ui_->beskriv_2, ui_->beskriv_3, ui_->beskriv_4,
+                ui_->beskriv_5, ui_->beskriv_6, ui_->beskriv_7, ui_->beskriv_8, ui_->beskriv_9};
+    numericBoxes(*this).words(ui_->Pattern);
     connect(Drive1(), &QComboBox::activated, this,
             [this](int index) { setFolder(plat::toStdString(Drive1()->itemText(index))); });
     connect(Dir1(), &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
@@ -71,13 +75,13 @@ SokProjekt::SokProjekt(State &state, QWidget *parent)
             [this](QListWidgetItem *item) { File1_Click(plat::toStdString(item->text())); });
     // The list follows the pattern after every key.
     connect(Pattern(), &QLineEdit::textEdited, this, [this] { refreshFiles(); });
-    connect(find<plat::CommandButton>("PatternIsQel"), &QPushButton::clicked, this,
-            [this] { setPattern(kFinderQelPattern.data()); });
-    connect(find<plat::CommandButton>("PatternIsAll"), &QPushButton::clicked, this,
-            [this] { setPattern(kFinderAllPattern.data()); });
-    connect(find<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->PatternIsQel, &QPushButton::clicked, this, [this] { setPattern(kFinderQelPattern.data()); });
+    connect(ui_->PatternIsAll, &QPushButton::clicked, this, [this] { setPattern(kFinderAllPattern.data()); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Form_Load();
 }
+
+SokProjekt::~SokProjekt() = default;
 
 void SokProjekt::Form_Load() {
     TranslateFormTexts(*this, popt().Language());
@@ -162,6 +166,26 @@ void SokProjekt::tell(const std::string &text, const std::string &title) {
 
 void showSokProjekt() {
     windowSlot<SokProjekt>().load().showInFront();
+}
+
+plat::ComboBox *SokProjekt::Drive1() const {
+    return ui_->Drive1;
+}
+
+plat::ListBox *SokProjekt::Dir1() const {
+    return ui_->Dir1;
+}
+
+plat::ListBox *SokProjekt::File1() const {
+    return ui_->File1;
+}
+
+plat::TextBox *SokProjekt::Pattern() const {
+    return ui_->Pattern;
+}
+
+plat::Label *SokProjekt::beskriv(int index) const {
+    return atOrNull(beskriv_, index);
 }
 
 } // namespace qel

@@ -4,8 +4,14 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class SokProjekt;
+}
 
 namespace qel {
 
@@ -18,11 +24,13 @@ public:
 
     explicit SokProjekt(State &state, QWidget *parent = nullptr);
 
-    plat::ComboBox *Drive1() const { return find<plat::ComboBox>("Drive1"); }
-    plat::ListBox *Dir1() const { return find<plat::ListBox>("Dir1"); }
-    plat::ListBox *File1() const { return find<plat::ListBox>("File1"); }
-    plat::TextBox *Pattern() const { return find<plat::TextBox>("Pattern"); }
-    plat::Label *beskriv(int index) const { return find<plat::Label>("beskriv", index); }
+    ~SokProjekt() override;
+
+    plat::ComboBox *Drive1() const;
+    plat::ListBox *Dir1() const;
+    plat::ListBox *File1() const;
+    plat::TextBox *Pattern() const;
+    plat::Label *beskriv(int index) const;
     plat::Label *label(const char *name) const { return find<plat::Label>(name); }
 
     void Form_Load();
@@ -36,6 +44,9 @@ private:
     void tell(const std::string &text, const std::string &title = {});
 
     State &state_;
+    // The control arrays of the form, gathered once.
+    std::array<plat::Label *, 10> beskriv_{};
+    std::unique_ptr<Ui::SokProjekt> ui_;
 };
 
 // Shows the finder modeless (brought forward when it is open).

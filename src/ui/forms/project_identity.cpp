@@ -1,5 +1,6 @@
 #include "ui/forms/project_identity.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -11,7 +12,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPointer>
 #include <QPushButton>
 
 namespace qel {
@@ -67,6 +67,7 @@ FileIDShow::FileIDShow(QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
+    centreWhenShown(*this);
     setWindowTitle(toQString(text(3585, "Användare")));
     ui_->SimuleringsidLabel->setText(toQString(text(3586, "Simuleringsid")));
     ui_->SetMe->setText(toQString(text(3587, "Sätt mig som filtillverkare")));
@@ -99,16 +100,7 @@ void FileIDShow::SetMe_Click() {
 
 void showFileIDShow(QWidget *parent) {
     // One window at a time; choosing the entry again brings it forward.
-    QPointer<FileIDShow> &open = windowObject<QPointer<FileIDShow>>();
-    if (open) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto *window = new FileIDShow(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    open = window;
-    window->showOverOwner();
+    showKeptOverOwner<FileIDShow>([parent] { return new FileIDShow(parent); });
 }
 
 } // namespace qel

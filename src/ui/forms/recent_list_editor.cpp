@@ -1,5 +1,6 @@
 #include "ui/forms/recent_list_editor.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_locale.h"
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -97,8 +97,11 @@ void RecentListCopy::storeTo(ProgramSettings &settings) const {
 }
 
 LastFileEdit::LastFileEdit(ProgramSettings &settings, QWidget *parent)
-    : QDialog(parent), settings_(settings), ui_(std::make_unique<Ui::LastFileEdit>()) {
+    : plat::Form("LastFileEdit", parent), settings_(settings), ui_(std::make_unique<Ui::LastFileEdit>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     list_ = ui_->M_ProjectFileMemory;
     maximum_ = ui_->M_ProjectFileMemoryNrMax;
     count_ = ui_->M_ProjectFileMemoryNrAct;
@@ -123,7 +126,7 @@ LastFileEdit::LastFileEdit(ProgramSettings &settings, QWidget *parent)
     connect(edit, &QPushButton::clicked, this, &LastFileEdit::copySelectedToEdit);
     connect(change, &QPushButton::clicked, this, &LastFileEdit::changeSelected);
     connect(okButton, &QPushButton::clicked, this, &LastFileEdit::ok);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(maximum_, &QLineEdit::editingFinished, this, [this] {
         RecentListCopy c = copy();
         c.maximumLeft();
@@ -184,23 +187,18 @@ void LastFileEdit::changeSelected() {
 
 void LastFileEdit::ok() {
     copy().storeTo(settings_);
-    accept();
+    close();
+    if (afterOk)
+        afterOk();
 }
 
 void showLastFileEdit(QWidget *parent, std::function<void()> afterOk) {
     // One editor at a time; choosing the entry again brings it forward.
-    QPointer<LastFileEdit> &open = windowObject<QPointer<LastFileEdit>>();
-    if (open) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto *editor = new LastFileEdit(popt(), parent);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    if (afterOk)
-        QObject::connect(editor, &QDialog::accepted, editor, std::move(afterOk));
-    open = editor;
-    editor->open();
+    showKeptOverOwner<LastFileEdit>([&] {
+        auto *editor = new LastFileEdit(popt(), parent);
+        editor->afterOk = std::move(afterOk);
+        return editor;
+    });
 }
 
 } // namespace qel

@@ -1,7 +1,7 @@
 #pragma once
 // The editor of the recent-project list: a working copy of the entries, the list's maximum and its count,
 // written back to the settings only on ok.
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +45,7 @@ struct RecentListCopy {
     void storeTo(ProgramSettings &settings) const;
 };
 
-class LastFileEdit : public QDialog {
+class LastFileEdit : public plat::Form {
     Q_OBJECT
 public:
     explicit LastFileEdit(ProgramSettings &settings, QWidget *parent = nullptr);
@@ -62,6 +62,11 @@ public:
     void copySelectedToEdit();
     void changeSelected();
     void ok();
+    // Cancel: closes, the settings as they were.
+    void reject() { close(); }
+
+    // Runs once the list was stored and the editor closed.
+    std::function<void()> afterOk;
 
 private:
     RecentListCopy copy() const;

@@ -1,5 +1,6 @@
 #include "ui/forms/set_id.h"
 
+#include "common/forms/dialog_placement.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace qel {
@@ -29,8 +29,11 @@ QString text(int n) {
 
 } // namespace
 
-SetId::SetId(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::set_id>()) {
+SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_unique<Ui::set_id>()) {
     ui_->setupUi(this);
+    adoptControls();
+    makeDialogBox();
+    centreWhenShown(*this);
     Beskr_ = {ui_->Beskr_0, ui_->Beskr_1, ui_->Beskr_2, ui_->Beskr_3, ui_->Beskr_4, ui_->Beskr_5,
               ui_->Beskr_6, ui_->Beskr_7, ui_->Beskr_8, ui_->Beskr_9, ui_->Beskr_10};
     Texter_ = {ui_->Texter_0, ui_->Texter_1, ui_->Texter_2, ui_->Texter_3, ui_->Texter_4, ui_->Texter_5,
@@ -92,7 +95,7 @@ SetId::SetId(QWidget *parent) : QDialog(parent), ui_(std::make_unique<Ui::set_id
     connect(ui_->StorLoad_load, &QPushButton::clicked, this, &SetId::StorLoad_load_Click);
     connect(ui_->StorLoadCancel, &QPushButton::clicked, this, &SetId::closePanels);
     connect(ui_->okbutt, &QPushButton::clicked, this, &SetId::okbutt_Click);
-    connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 SetId::~SetId() = default;
@@ -126,11 +129,12 @@ void SetId::showFields(const ProjectIdFields &fields) {
 }
 
 void SetId::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
+    plat::Form::showEvent(event);
     // Filled once: Qt activates the window again after every message box, which must not undo edits.
     if (!filled_) {
         filled_ = true;
-        centreOnMainWindow(*this);
+        // Centred by its outer frame, as the main window's other dialog boxes.
+        centreOnMainWindow(static_cast<QWidget &>(*this));
         showFields(currentProjectId());
     }
 }
@@ -143,7 +147,7 @@ bool SetId::eventFilter(QObject *watched, QEvent *event) {
                 Beskr_RightClick(i);
                 return true;
             }
-    return QDialog::eventFilter(watched, event);
+    return plat::Form::eventFilter(watched, event);
 }
 
 void SetId::SetAdvaced_Click() {
@@ -253,21 +257,12 @@ void SetId::StorLoad_load_Click() {
 
 void SetId::okbutt_Click() {
     acceptProjectId(shown());
-    accept();
+    close();
 }
 
 void showSetId(QWidget *parent) {
     // Modal over the main window without waiting for it; choosing the entry again brings it forward.
-    QPointer<SetId> &open = windowObject<QPointer<SetId>>();
-    if (open) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto *window = new SetId(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    open = window;
-    window->open();
+    showKeptOverOwner<SetId>([parent] { return new SetId(parent); });
 }
 
 } // namespace qel

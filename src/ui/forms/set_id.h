@@ -4,7 +4,7 @@
 // once with a header-file load); the values and flags belong to the project and change only on OK.
 #include "startup/project_identification.h"
 
-#include <QDialog>
+#include "platform/qt/form.h"
 
 #include <array>
 #include <functional>
@@ -22,7 +22,7 @@ class set_id;
 
 namespace qel {
 
-class SetId : public QDialog {
+class SetId : public plat::Form {
     Q_OBJECT
 public:
     explicit SetId(QWidget *parent = nullptr);

@@ -82,7 +82,7 @@ void QtStartSequenceWindows::showStartWindow(const StartWindowView &view) {
     released.Move(view.releasedLeftTwips, released.Top(), std::max(0.0, vramInner - view.releasedLeftTwips));
     for (int i = 0; i < 3; ++i)
         w.TextIn(i)->setText(toQString(view.templateNames[static_cast<std::size_t>(i)]));
-    w.find<plat::Image>("ImaBackg", 0)->setText(w.TextIn(0)->text());
+    w.ImaBackg(0)->setText(w.TextIn(0)->text());
     w.TextIn(kRestoreLatestChoice)->setVisible(view.restoreLatestVisible);
     w.pic("SekvesHide")->setVisible(view.menuBackgroundVisible);
     w.pic("Panel3D1")->setVisible(view.infoPanelVisible);

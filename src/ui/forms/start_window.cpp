@@ -1,5 +1,6 @@
 #include "ui/forms/start_window.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/helper_services.h"
@@ -47,12 +48,15 @@ bool isInfoPanel(const QObject *watched) {
 } // namespace
 
 Present::Present(State &state, QWidget *parent)
-    : plat::Form(QStringLiteral("Present"), parent), state_(state) {
-    Ui::Present().setupUi(this);
+    : plat::Form(QStringLiteral("Present"), parent), state_(state), ui_(std::make_unique<Ui::Present>()) {
+    ui_->setupUi(this);
     adoptControls();
+    textIn_ = {ui_->TextIn_0, ui_->TextIn_1, ui_->TextIn_2, ui_->TextIn_3,
+               ui_->TextIn_4, ui_->TextIn_5, ui_->TextIn_6};
+    imaBackg_ = {ui_->ImaBackg_0, nullptr, nullptr, nullptr, ui_->ImaBackg_4};
     // The choices are texts to click, not to type in.
     for (int i = 0; i <= 6; ++i)
-        numericBoxes(*this).words(ctl<plat::TextBox>("TextIn", i));
+        numericBoxes(*this).words(at(textIn_, i));
     setFixedSize(size());
     setFocusPolicy(Qt::StrongFocus);
     if (!state_.endProgram)
@@ -72,8 +76,7 @@ Present::Present(State &state, QWidget *parent)
     }
     TextIn(kRestoreLatestChoice)->setStyleSheet(QStringLiteral("color: white"));
     connect(ShutDown(), &QPushButton::clicked, this, [this] { react(StartWindowEvent::ShutDownClick); });
-    connect(find<plat::CommandButton>("MessageOk"), &QPushButton::clicked, this,
-            [this] { react(StartWindowEvent::MessageOkClick); });
+    connect(ui_->MessageOk, &QPushButton::clicked, this, [this] { react(StartWindowEvent::MessageOkClick); });
     for (const char *hidden : {"Message", "SekvesHide"})
         pic(hidden)->setVisible(false);
     for (const char *hidden : {"DERST"})
@@ -85,7 +88,7 @@ Present::Present(State &state, QWidget *parent)
         for (int i : {0, 4})
             pic(picture, i)->setStyleSheet(QStringLiteral("background-color: #A8C8F0"));
     for (int i : {0, 4}) {
-        auto *image = find<plat::Image>("ImaBackg", i);
+        auto *image = at(imaBackg_, i);
         image->setText(TextIn(i)->text());
         image->setCursor(Qt::PointingHandCursor);
     }
@@ -109,7 +112,7 @@ void Present::translate() {
         DefaultLanguageString(language, static_cast<std::int16_t>(n), text);
     TranslateFormTexts(*this, language);
     for (int i : {0, 4})
-        find<plat::Image>("ImaBackg", i)->setText(TextIn(i)->text());
+        at(imaBackg_, i)->setText(TextIn(i)->text());
 }
 
 void Present::colourChoices(int hovered) {
@@ -200,6 +203,22 @@ bool Present::queryUnload() {
     // The user closed the window while the start ran: that ends the program.
     react(StartWindowEvent::Close);
     return true;
+}
+
+plat::TextBox *Present::TextIn(int index) const {
+    return atOrNull(textIn_, index);
+}
+
+plat::CheckBox *Present::DERSTCheck() const {
+    return ui_->DERSTCheck;
+}
+
+plat::CommandButton *Present::ShutDown() const {
+    return ui_->ShutDown;
+}
+
+plat::Image *Present::ImaBackg(int index) const {
+    return atOrNull(imaBackg_, index);
 }
 
 } // namespace qel

@@ -7,7 +7,13 @@
 #include "platform/qt/form_controls.h"
 #include "startup/start_choices.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class Present;
+}
 
 namespace qel {
 
@@ -26,13 +32,17 @@ public:
     explicit Present(State &state, QWidget *parent = nullptr);
     ~Present() override;
 
-    plat::TextBox *TextIn(int index) const { return find<plat::TextBox>("TextIn", index); }
+    plat::TextBox *TextIn(int index) const;
+
+    // The picture behind choice index.
+
+    plat::Image *ImaBackg(int index) const;
     plat::PictureBox *pic(const char *name, int index = -1) const {
         return find<plat::PictureBox>(name, index);
     }
     plat::Label *label(const char *name, int index = -1) const { return find<plat::Label>(name, index); }
-    plat::CheckBox *DERSTCheck() const { return find<plat::CheckBox>("DERSTCheck"); }
-    plat::CommandButton *ShutDown() const { return find<plat::CommandButton>("ShutDown"); }
+    plat::CheckBox *DERSTCheck() const;
+    plat::CommandButton *ShutDown() const;
 
     // The texts in the user's language (the text numbers of the tags).
     void translate();
@@ -54,6 +64,10 @@ protected:
 private:
     State &state_;
     bool closingByProgram_ = false;
+    // The control arrays of the form, gathered once.
+    std::array<plat::TextBox *, 7> textIn_{};
+    std::array<plat::Image *, 5> imaBackg_{};
+    std::unique_ptr<Ui::Present> ui_;
 };
 
 } // namespace qel

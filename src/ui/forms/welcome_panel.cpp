@@ -1,5 +1,6 @@
 #include "ui/forms/welcome_panel.h"
 
+#include "common/forms/control_arrays.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "results/forms/results_window.h"
@@ -44,9 +45,16 @@ QImage backgroundPicture(QSize size) {
 } // namespace
 
 Welcome::Welcome(State &state, Grunden &main)
-    : plat::Form(QStringLiteral("Welcome"), nullptr), state_(state), main_(main) {
-    Ui::Welcome().setupUi(this);
+    : plat::Form(QStringLiteral("Welcome"), nullptr), state_(state), main_(main),
+      ui_(std::make_unique<Ui::Welcome>()) {
+    ui_->setupUi(this);
     adoptControls();
+    precentationMode_ = {ui_->PrecentationMode_0, ui_->PrecentationMode_1, ui_->PrecentationMode_2,
+                         ui_->PrecentationMode_3};
+    indataMode_ = {ui_->IndataMode_0, ui_->IndataMode_1};
+    selectFrame1_ = {ui_->SelectFrame1_0, ui_->SelectFrame1_1};
+    selectFrame2_ = {ui_->SelectFrame2_0, ui_->SelectFrame2_1, ui_->SelectFrame2_2, ui_->SelectFrame2_3};
+    helpC_ = {ui_->HelpC_0, ui_->HelpC_1, ui_->HelpC_2, ui_->HelpC_3, ui_->HelpC_4};
     if (!state_.endProgram)
         state_.endProgram = [] { QCoreApplication::quit(); };
     for (int i = 0; i < 4; ++i) {
@@ -200,6 +208,38 @@ std::int16_t showWelcome(Grunden &main) {
     w.show();
     w.bringToFront();
     return slot.state.panel.GoOn;
+}
+
+plat::OptionButton *Welcome::PrecentationMode(int index) const {
+    return atOrNull(precentationMode_, index);
+}
+
+plat::OptionButton *Welcome::IndataMode(int index) const {
+    return atOrNull(indataMode_, index);
+}
+
+plat::PictureBox *Welcome::SelectFrame1(int index) const {
+    return atOrNull(selectFrame1_, index);
+}
+
+plat::PictureBox *Welcome::SelectFrame2(int index) const {
+    return atOrNull(selectFrame2_, index);
+}
+
+plat::CheckBox *Welcome::Precentation_Mode_Select() const {
+    return ui_->Precentation_Mode_Select;
+}
+
+plat::CommandButton *Welcome::HelpC(int index) const {
+    return atOrNull(helpC_, index);
+}
+
+plat::PictureBox *Welcome::FR() const {
+    return ui_->FR;
+}
+
+plat::PictureBox *Welcome::BKPIC() const {
+    return ui_->BKPIC;
 }
 
 } // namespace qel

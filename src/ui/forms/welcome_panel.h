@@ -6,7 +6,13 @@
 #include "platform/qt/form_controls.h"
 #include "startup/welcome_choice.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class Welcome;
+}
 
 namespace qel {
 
@@ -26,18 +32,14 @@ public:
     Welcome(State &state, Grunden &main);
     ~Welcome() override;
 
-    plat::OptionButton *PrecentationMode(int index) const {
-        return find<plat::OptionButton>("PrecentationMode", index);
-    }
-    plat::OptionButton *IndataMode(int index) const { return find<plat::OptionButton>("IndataMode", index); }
-    plat::PictureBox *SelectFrame1(int index) const { return find<plat::PictureBox>("SelectFrame1", index); }
-    plat::PictureBox *SelectFrame2(int index) const { return find<plat::PictureBox>("SelectFrame2", index); }
-    plat::CheckBox *Precentation_Mode_Select() const {
-        return find<plat::CheckBox>("Precentation_Mode_Select");
-    }
-    plat::CommandButton *HelpC(int index) const { return find<plat::CommandButton>("HelpC", index); }
-    plat::PictureBox *FR() const { return find<plat::PictureBox>("FR"); }
-    plat::PictureBox *BKPIC() const { return find<plat::PictureBox>("BKPIC"); }
+    plat::OptionButton *PrecentationMode(int index) const;
+    plat::OptionButton *IndataMode(int index) const;
+    plat::PictureBox *SelectFrame1(int index) const;
+    plat::PictureBox *SelectFrame2(int index) const;
+    plat::CheckBox *Precentation_Mode_Select() const;
+    plat::CommandButton *HelpC(int index) const;
+    plat::PictureBox *FR() const;
+    plat::PictureBox *BKPIC() const;
 
     // Locks the menus; with the stored choice to be used applies it and answers false (the panel is not
     // to stay), else lays the panel out with the stored choice marked.
@@ -60,6 +62,13 @@ private:
 
     State &state_;
     Grunden &main_;
+    // The control arrays of the form, gathered once.
+    std::array<plat::OptionButton *, 4> precentationMode_{};
+    std::array<plat::OptionButton *, 2> indataMode_{};
+    std::array<plat::PictureBox *, 2> selectFrame1_{};
+    std::array<plat::PictureBox *, 4> selectFrame2_{};
+    std::array<plat::CommandButton *, 5> helpC_{};
+    std::unique_ptr<Ui::Welcome> ui_;
 };
 
 // The panel at the main window's start (WelcomeState below 899) or from the View menu (899). Answers GoOn:
