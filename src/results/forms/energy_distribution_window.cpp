@@ -51,41 +51,6 @@ namespace {
 constexpr int kTitleText = 7300;
 constexpr QColor kHighlight{255, 192, 128}; // &H80C0FF
 
-// The window's texts the language files lack: (number, Swedish, English).
-struct BuiltIn {
-    int n;
-    const char *sv;
-    const char *en;
-};
-constexpr BuiltIn kTexts[] = {
-    {7300, "Energifördelning", "Energy distribution"},
-    {7301, "Detaljerad uppdelning", "Detailed breakdown"},
-    {7302, "Visa för dag och natt", "Show day and night"},
-    {7303, "Transmission väggar", "Transmission walls"},
-    {7304, "Transmission fönster/portar", "Transmission windows/doors"},
-    {7305, "Transmission golv", "Transmission floor"},
-    {7306, "Transmission tak", "Transmission roof"},
-    {7307, "Transmission totalt", "Transmission total"},
-    {7308, "Luftläckage", "Air leakage"},
-    {7309, "Ventilation", "Ventilation"},
-    {7311, "Teckenstorlek", "Font size"},
-    {7312, "Visa teckenförklaring", "Show legend"},
-    {7313, "Kopiera som", "Copy as"},
-    {7314, "Bitmönstrad bild", "Bitmap picture"},
-    {7315, "Objekt bild", "Picture object"},
-    {7316, "Bildfil", "Picture file"},
-    {7317, "Kopiera text", "Copy text"},
-    {7318, "Transmission fönster", "Transmission windows"},
-    {7319, "Transmission portar", "Transmission doors"},
-    {7320, "Transmission väggar totalt", "Transmission walls total"},
-    {7321, "Transmission fönster totalt", "Transmission windows total"},
-    {7322, "Transmission portar totalt", "Transmission doors total"},
-    {7323, "Takkonstruktion", "Roof construction"},
-    {7324, "Takfönster", "Roof windows"},
-    {7325, "Transmission tak totalt", "Transmission roof total"},
-    {479, "Totalt", "Total"},
-};
-
 // Captions of controls without a text number, by language.
 struct BuiltInCaption {
     const char *sv;
@@ -242,17 +207,8 @@ std::string EnergyDistributionForm::text(int n) const {
     return ctx_.language ? ctx_.language->Strings(n) : "<" + std::to_string(n) + ">";
 }
 
-void EnergyDistributionForm::registerTexts() {
-    if (!ctx_.language)
-        return;
-    const bool sv = speaksSwedish(ctx_.language->DefinedLanguage);
-    for (const BuiltIn &t : kTexts)
-        DefaultLanguageString(*ctx_.language, static_cast<std::int16_t>(t.n), sv ? t.sv : t.en);
-}
-
 void EnergyDistributionForm::Form_Load() {
     Ui::EnergyDistribution &u = *ui_;
-    registerTexts();
     const bool sv = ctx_.language && speaksSwedish(ctx_.language->DefinedLanguage);
     const auto say = [sv](const BuiltInCaption &c) { return QString::fromUtf8(sv ? c.sv : c.en); };
     u.TypeD->Clear();

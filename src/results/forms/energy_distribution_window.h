@@ -77,7 +77,6 @@ protected:
 
 private:
     void Form_Load();
-    void registerTexts();
     EnergyDistributionTexts textsOfLabels() const;
     void showValues();
     void layoutCopyPanel();

@@ -1,9 +1,41 @@
 #include "results/forms/extrem_show.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "results/forms/extrem_tab.h"
 #include "ui_extrem_show.h"
 
 namespace qel {
+
+namespace {
+
+// A temperature level beyond these, or a solar value beyond the sun's, meets no class of the climate.
+InputRange levelRange(DurationValue shown) {
+    return shown == DurationValue::Solar ? boxRange("inputv", 0, 2000, "W/m²")
+                                         : boxRange("inputv", -100, 100, "°C");
+}
+
+} // namespace
+
+void declareIndoorTempBoxes(NumericBoxes &boxes, const IndoorTempTableControls &c) {
+    for (plat::TextBox *box : c.inputv) {
+        boxes.number(box, levelRange(DurationValue::Indoor), c.timframe);
+        // The table follows every keystroke; leaving a box that holds no level says why.
+        QObject::connect(box, &QLineEdit::editingFinished, &boxes,
+                         [&boxes, box] { boxes.allValid(std::vector<const QLineEdit *>{box}); });
+    }
+    for (const auto *column : {&c.dvarde, &c.nvarde, &c.dvardeh, &c.nvardeh, &c.dvardev, &c.nvardev})
+        for (plat::TextBox *box : *column)
+            boxes.figure(box);
+    for (plat::TextBox *box : c.dvardet)
+        boxes.figure(box);
+    for (plat::TextBox *box : c.nvardet)
+        boxes.figure(box);
+}
+
+void levelsFollowValue(NumericBoxes &boxes, const IndoorTempTableControls &c, DurationValue shown) {
+    for (plat::TextBox *box : c.inputv)
+        boxes.setRange(box, levelRange(shown));
+}
 
 Extrem_Show::Extrem_Show(QWidget *parent)
     : plat::Form(QStringLiteral("Extrem_Show"), parent), ui_(std::make_unique<Ui::Extrem_Show>()) {
@@ -26,7 +58,11 @@ Extrem_Show::Extrem_Show(QWidget *parent)
     controls_.Hideit = u.Hideit;
     controls_.Typeofvalues = {u.Typeofvalues_0, u.Typeofvalues_1, u.Typeofvalues_2, u.Typeofvalues_3};
     makeDialogBox();
+    declareIndoorTempBoxes(numericBoxes(*this), controls_);
     table_ = std::make_unique<IndoorTempTable>(controls_);
+    for (plat::OptionButton *option : controls_.Typeofvalues)
+        connect(option, &QRadioButton::clicked, this,
+                [this] { levelsFollowValue(numericBoxes(*this), controls_, table_->valueType()); });
     connect(u.cancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
     connect(ShowExt(), &QPushButton::clicked, this, &Extrem_Show::ShowExt_Click);
     table_->Form_Load();
@@ -42,7 +78,7 @@ void Extrem_Show::showEvent(QShowEvent *event) {
     plat::Form::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        table_->Form_Activate();
+        activate();
     }
 }
 
@@ -50,7 +86,12 @@ void Extrem_Show::ShowExt_Click() {
     showExtremTab();
     // Back from the variant: this window's activation, once.
     ignoreNextActivation();
+    activate();
+}
+
+void Extrem_Show::activate() {
     table_->Form_Activate();
+    levelsFollowValue(numericBoxes(*this), controls_, table_->valueType());
 }
 
 void showExtrem_Show() {

@@ -14,6 +14,8 @@ class Extrem_Show;
 
 namespace qel {
 
+class NumericBoxes;
+
 class Extrem_Show : public plat::Form {
     Q_OBJECT
 public:
@@ -27,9 +29,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void userActivated() override { table_->Form_Activate(); }
+    void userActivated() override { activate(); }
 
 private:
+    void activate();
+
     std::unique_ptr<Ui::Extrem_Show> ui_;
     IndoorTempTableControls controls_;
     std::unique_ptr<IndoorTempTable> table_;
@@ -38,5 +42,11 @@ private:
 
 // Opens the window modally and returns when it is closed.
 void showExtrem_Show();
+
+// The boxes of both indoor-temperature windows: the five levels are numbers of the value shown (a
+// message when a box is left holding none), the rest are figures of the run.
+void declareIndoorTempBoxes(NumericBoxes &boxes, const IndoorTempTableControls &c);
+// The levels take the range of the value the table shows now.
+void levelsFollowValue(NumericBoxes &boxes, const IndoorTempTableControls &c, DurationValue shown);
 
 } // namespace qel

@@ -1,6 +1,8 @@
 #include "results/forms/extrem_tab.h"
 
+#include "common/forms/numeric_boxes.h"
 #include "platform/qt/qt_convert.h"
+#include "results/forms/extrem_show.h"
 #include "results/forms/indoor_run_tables.h"
 #include "ui_extrem_tab.h"
 
@@ -34,8 +36,12 @@ ExtremTab::ExtremTab(QWidget *parent)
     typd_ = {u.TYpd_0, u.TYpd_1};
     value_ = {u.Value_0, u.Value_1, u.Value_2, u.Value_3, u.Value_4};
     makeDialogBox();
+    declareIndoorTempBoxes(numericBoxes(*this), controls_);
     // The bars are redrawn at every change of a level box, before the table.
     table_ = std::make_unique<IndoorTempTable>(controls_, [this] { DrawStaples(); });
+    for (plat::OptionButton *option : controls_.Typeofvalues)
+        connect(option, &QRadioButton::clicked, this,
+                [this] { levelsFollowValue(numericBoxes(*this), controls_, table_->valueType()); });
     connect(u.cancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
     for (int i = 0; i < 2; ++i) {
         connect(typd_[i], &QPushButton::clicked, this, [this, i] { TYpd_Click(i); });
@@ -82,6 +88,7 @@ void ExtremTab::Form_Activate() {
         WT_Text()->setVisible(false);
     }
     table_->Form_Activate();
+    levelsFollowValue(numericBoxes(*this), controls_, table_->valueType());
 }
 
 void ExtremTab::TYpd_Click(int index) {

@@ -2,6 +2,7 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -110,6 +111,8 @@ Indoortempcalc::Indoortempcalc(std::shared_ptr<CoolingLimitHost> host, QWidget *
     StepG()->setFrameShape(QFrame::Box);
     Step()->setAutoFillBackground(true);
     Step()->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 128);"));
+    // The power the cooling machines may take.
+    numericBoxes(*this).number(kylmask(), boxRange("kylmask", 0, 100000, "kW"), ui_->Label1);
     connect(opt1(), &QPushButton::clicked, this, &Indoortempcalc::opt1_Click);
     connect(ok(), &QPushButton::clicked, this, &Indoortempcalc::ok_Click);
     connect(cancel(), &QPushButton::clicked, this, &Indoortempcalc::cancel_Click);
@@ -160,7 +163,10 @@ void Indoortempcalc::show(const CoolingLimitValues &v) {
 void Indoortempcalc::opt1_Click() {
     if (search_.running())
         return;
-    search_.start(NumValue(plat::toStdString(kylmask()->BoxText())));
+    NumericBoxes &boxes = numericBoxes(*this);
+    if (!boxes.allValid())
+        return; // no power to aim at: nothing is run
+    search_.start(*boxes.value(kylmask()));
     Step()->setWidth(0);
     Step()->setVisible(true);
     StepG()->setVisible(true);

@@ -1,6 +1,7 @@
 #include "results/forms/koll.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
 #include "engine/indoor_temp_views.h"
@@ -25,6 +26,14 @@ koll::koll(QWidget *parent) : plat::Form(QStringLiteral("koll"), parent), ui_(st
     text2_ = {ui_->Text2_0, ui_->Text2_1, ui_->Text2_2, ui_->Text2_3, ui_->Text2_4,
               ui_->Text2_5, ui_->Text2_6, ui_->Text2_7, ui_->Text2_8, ui_->Text2_9};
     text3_ = {ui_->Text3_0, ui_->Text3_1};
+    // Every box shows a figure of the climate; the user types in none.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (plat::TextBox *box : text1_)
+        boxes.figure(box);
+    for (plat::TextBox *box : text2_)
+        boxes.figure(box);
+    for (plat::TextBox *box : text3_)
+        boxes.figure(box);
     for (int i = 0; i < 10; ++i) {
         text2_[i]->setReadOnly(true);
         connect(text2_[i], &QLineEdit::textChanged, this, [this, i] { Text2_Change(i); });

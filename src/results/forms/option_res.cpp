@@ -1,6 +1,7 @@
 #include "results/forms/option_res.h"
 
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -32,6 +33,7 @@ std::string number(double v) {
 
 void setBoxLook(plat::TextBox &box, bool enabled, bool window) {
     box.setEnabled(enabled);
+
     QPalette p = box.palette();
     p.setColor(QPalette::Base,
                window ? box.palette().color(QPalette::Active, QPalette::Base) : QColor(192, 192, 192));
@@ -50,6 +52,7 @@ OptionRes::OptionRes(State &, OptionResHost host, QWidget *parent)
     useCost_ = {ui_->UseCost_0, ui_->UseCost_1};
     costTable_ = {ui_->kostintable_0, ui_->kostintable_1};
     hideIns_ = {ui_->HideIns_0, ui_->HideIns_1, ui_->HideIns_2};
+    declareBoxes();
     const std::array<std::pair<int, plat::CommandButton *>, 14> help = {{{0, ui_->HelpO_0},
                                                                          {1, ui_->HelpO_1},
                                                                          {2, ui_->HelpO_2},
@@ -87,7 +90,8 @@ OptionRes::OptionRes(State &, OptionResHost host, QWidget *parent)
         connect(digOption_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { DigOption_Click(i); });
     connect(ui_->NrOfDecimal, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (filling_)
+        // A red box changes no figure of the results window.
+        if (filling_ || !numericBoxes(*this).value(ui_->NrOfDecimal))
             return;
         host_.liveDecimals(DecimalsTyped(ws_, toStdString(text)));
     });
@@ -203,6 +207,29 @@ void OptionRes::Form_Load() {
     UseCost_Click();
 }
 
+void OptionRes::declareBoxes() {
+    NumericBoxes &boxes = numericBoxes(*this);
+    // Beyond 15 figures a Double has no more to show.
+    boxes.number(ui_->NrOfDecimal, boxRange("NrOfDecimal", 0, 15), ui_->DigOption_1);
+    boxes.number(ui_->NrOfDigit, boxRange("NrOfDigit", 1, 15), ui_->DigOption_2);
+    boxes.words(ui_->Nameto);
+    // An axis end or a count of divisions far beyond any result would draw no readable chart.
+    const InputRange end = boxRange("StaplesProp", -1e9, 1e9);
+    const InputRange divisions = boxRange("StaplesProp", 1, 1000);
+    const std::array<std::pair<AxisField, plat::TextBox *>, kAxisFields> axis = {
+        {{EMin, ui_->StaplesPropEMinT},
+         {EMax, ui_->StaplesPropEMaxT},
+         {PMin, ui_->StaplesPropPMinT},
+         {PMax, ui_->StaplesPropPMaxT},
+         {ETic, ui_->StaplesPropETicT},
+         {ELab, ui_->StaplesPropELabT},
+         {PTic, ui_->StaplesPropPTicT},
+         {PLab, ui_->StaplesPropPLabT}}};
+    for (const auto &[field, box] : axis)
+        boxes.number(box, field == EMin || field == EMax || field == PMin || field == PMax ? end : divisions,
+                     AxisFieldName(field));
+}
+
 void OptionRes::gather() {
     ws_.stacked = ui_->Stacked->Value() == 1;
     ws_.blackWhite = ui_->BW->Value() == 1;
@@ -267,6 +294,7 @@ void OptionRes::DigOption_Click(int index) {
     plat::TextBox &decimals = *ui_->NrOfDecimal, &digits = *ui_->NrOfDigit;
     setBoxLook(decimals, index == 1, index == 1);
     setBoxLook(digits, index == 2, index == 2);
+    markAgain({&decimals, &digits});
     host_.liveDecimals(ChooseDigitOption(ws_, index));
 }
 
@@ -290,6 +318,19 @@ void OptionRes::showAxis(bool energy) {
                                                 ui_->StaplesPropPLabT, ui_->StaplesPropPTicT};
     for (plat::TextBox *box : boxes)
         setBoxLook(*box, !autoOn, !autoOn);
+    markAgain({boxes.begin(), boxes.end()});
+}
+
+void OptionRes::markAgain(const std::vector<plat::TextBox *> &looked) {
+    // The window's own colours cover the red of a box that holds no number: it is marked anew.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (plat::TextBox *box : looked)
+        for (const NumericBoxes::Entry &e : boxes.entries())
+            if (e.box == box) {
+                const InputRange range = e.range;
+                boxes.setRange(box, range);
+                break;
+            }
 }
 
 void OptionRes::AutoClicked(bool energy) {
@@ -376,6 +417,8 @@ void OptionRes::showCostPanel() {
 }
 
 bool OptionRes::StaplesProbOk_Click() {
+    if (!numericBoxes(*this).allValid())
+        return false;
     gather();
     PresentationOptions options = host_.load();
     const OkOutcome outcome =

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class OptionRes;
@@ -81,6 +82,8 @@ protected:
 
 private:
     // The workspace from the controls.
+    void declareBoxes();
+    void markAgain(const std::vector<plat::TextBox *> &looked);
     void gather();
     void showAxis(bool energy);
     void showCostPanel();

@@ -1,6 +1,7 @@
 // The indoor-temperature windows opened through their openers without a display, on the shipped data and
 // the default project's run, in English and Swedish: the cooling-limit dialog against a scripted run, the
 // mean temperatures, the frequency view, the information panel and the two duration windows.
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "engine/engine_state.h"
@@ -22,6 +23,7 @@
 #include "startup/init_program.h"
 #include "startup/program_state.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -44,15 +46,17 @@ using namespace qel;
 
 const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
 
-// The power of the scripted run: 40 kW at 20 °C, 2 kW less per degree (the tried temperature to a tenth).
+// The power of the scripted run: `at20` kW (40) at 20 °C, 2 kW less per degree (the tried temperature to
+// a tenth).
 struct ScriptedCoolingHost final : CoolingLimitHost {
     CoolingLimitValues model{24, 25, 20, 0, 1};
     std::vector<CoolingLimitValues> runs;
     int accepted = 0;
+    double at20 = 40;
 
-    static CoolingRunReading reading(float t) {
+    CoolingRunReading reading(float t) const {
         CoolingRunReading r;
-        r.power = 40 - 2 * (std::round(t * 10.0) / 10.0 - 20);
+        r.power = at20 - 2 * (std::round(t * 10.0) / 10.0 - 20);
         r.indoorDay = r.indoorNight = 15;
         return r;
     }
@@ -191,12 +195,14 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsCloseBoxStopsTheSearchAndRestores) 
 TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        // 40 kW at 20 °C falls 2 kW a degree: a limit of -100 kW raises the temperature past 50 °C.
+        // 200 kW at 20 °C falls 2 kW a degree, 144 kW at 48 °C: a limit of 100 kW raises the temperature
+        // past 50 °C.
         auto host = std::make_shared<ScriptedCoolingHost>();
+        host->at20 = 200;
         host->model.MaxTemp = 48;
         const size_t asked = prompt.asked().size();
         whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
-            w.kylmask()->setBoxText(QStringLiteral("-100"));
+            w.kylmask()->setBoxText(QStringLiteral("100"));
             w.opt1()->click();
             untilSearchEnds(w);
             EXPECT_FALSE(w.ok()->isEnabled());
@@ -337,6 +343,89 @@ TEST_F(IndoorTempWindows, DurationWindowsOpenOnTheIndoorTemperatureAndTheVariant
         });
         showExtrem_Show();
     }
+}
+
+// Every box is declared, and each is red exactly when its text is no number of its range.
+void expectDeclaredAndMarked(plat::Form &w) {
+    for (const std::string &line : qeltest::undeclaredBoxes(w))
+        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
+    for (const std::string &line : qeltest::wrongMarks(w))
+        ADD_FAILURE() << w.objectName().toStdString() << ": " << line;
+}
+
+// A level box that is left holding a letter or a level the value shown cannot have turns red and says so.
+TEST_F(IndoorTempWindows, LevelBoxesRefuseALetterAndAnImpossibleLevelWithAMessage) {
+    struct Case {
+        int value; // the option of Typeofvalues: 2 indoor temperature, 3 solar value
+        const char *text;
+        bool taken;
+    };
+    const Case cases[] = {{2, "abc", false}, {2, "150", false},  {2, "-60", true}, {2, "25,5", true},
+                          {3, "-5", false},  {3, "2500", false}, {3, "500", true}, {3, "1e30", false}};
+    const auto tryOn = [&](plat::Form &w, const IndoorTempTableControls &c) {
+        expectDeclaredAndMarked(w);
+        for (const Case &k : cases) {
+            c.Typeofvalues[k.value]->click();
+            QLineEdit *box = c.inputv[1];
+            const size_t asked = prompt.asked().size();
+            box->setText(QString::fromLatin1(k.text));
+            emit box->editingFinished();
+            const std::string what = w.objectName().toStdString() + " " + k.text;
+            EXPECT_EQ(NumericBoxes::isMarked(box), !k.taken) << what;
+            ASSERT_EQ(prompt.asked().size(), asked + (k.taken ? 0 : 1)) << what;
+            if (!k.taken)
+                EXPECT_NE(prompt.asked().back().text.find(std::string("(") + k.text + ")"), std::string::npos)
+                    << prompt.asked().back().text;
+        }
+    };
+    whenShown<Extrem_Show>("Extrem_Show", [&](Extrem_Show &w) {
+        tryOn(w, w.controls());
+        whenShown<ExtremTab>("ExtremTab", [&](ExtremTab &tab) {
+            tryOn(tab, tab.controls());
+            tab.controls().form->Unload();
+        });
+        w.ShowExt()->click();
+        w.Unload();
+    });
+    showExtrem_Show();
+}
+
+// The cooling limit: a letter or an impossible power is refused with a message and nothing is run.
+TEST_F(IndoorTempWindows, CoolingLimitRefusesALetterAndAnImpossiblePowerWithAMessage) {
+    for (const char *bad : {"abc", "-5", "1e30", ""}) {
+        auto host = std::make_shared<ScriptedCoolingHost>();
+        const CoolingLimitValues opened = host->model;
+        const size_t asked = prompt.asked().size();
+        whenShown<Indoortempcalc>("Indoortempcalc", [&](Indoortempcalc &w) {
+            expectDeclaredAndMarked(w);
+            w.kylmask()->setBoxText(QString::fromLatin1(bad));
+            EXPECT_TRUE(NumericBoxes::isMarked(w.kylmask())) << bad;
+            w.opt1()->click();
+            EXPECT_FALSE(w.searching());
+            EXPECT_TRUE(w.opt1()->isEnabled());
+            EXPECT_FALSE(w.ok()->isEnabled());
+            w.cancel()->click();
+        });
+        showIndoortempcalc(host);
+        ASSERT_EQ(prompt.asked().size(), asked + 1) << bad;
+        EXPECT_NE(prompt.asked().back().text.find(std::string("(") + bad + ")"), std::string::npos)
+            << prompt.asked().back().text;
+        // Only Cancel's run with the opening values.
+        ASSERT_LE(host->runs.size(), 1u) << bad;
+        EXPECT_EQ(host->model, opened);
+    }
+}
+
+// The frequency view only shows figures: every box is declared as one.
+TEST_F(IndoorTempWindows, FrequencyViewDeclaresItsBoxesAsFigures) {
+    whenShown<koll>("koll", [&](koll &w) {
+        expectDeclaredAndMarked(w);
+        const NumericBoxes *boxes = findNumericBoxes(w);
+        ASSERT_NE(boxes, nullptr);
+        EXPECT_TRUE(boxes->entries().empty()) << "no box takes a number";
+        w.Unload();
+    });
+    showKoll();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
+#include "support/qt_number_boxes.h"
 #include "support/scripted_message_loop.h"
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
@@ -41,6 +42,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -285,6 +287,45 @@ TEST_P(MonthTablesWindows, TheOptionsKeepEverySettingAndStoreNothingOnARefusal) 
     EXPECT_EQ(after.GetStaplename(14), "Col 14");
     EXPECT_EQ(after.GetStaplename(15), "Col 15");
     EXPECT_EQ(after.GetStaplename(12), "Col 12");
+}
+
+TEST_P(MonthTablesWindows, TheOptionsRefuseALetterOrAnImpossibleNumberInEveryBox) {
+    ProgramSettings &s = popt();
+    s.StaplesPropEAuto = 0;
+    s.StaplesPropPAuto = 0;
+    s.StaplesPropEMax = 250;
+    s.StaplesPropPMax = 80;
+    s.StaplesPropELab = 7;
+    s.ResDecimals = 2;
+    trigger("MNUScreenOptions");
+    OptionRes *w = windowSlot<OptionRes>().form();
+    ASSERT_NE(w, nullptr);
+    const auto stored = [&s] {
+        return std::tuple(s.StaplesPropEMax, s.StaplesPropEMin, s.StaplesPropPMax, s.StaplesPropPMin,
+                          s.StaplesPropELab, s.StaplesPropETic, s.StaplesPropPLab, s.StaplesPropPTic,
+                          s.ResDecimals);
+    };
+    const auto before = stored();
+    for (const std::string &line : qeltest::undeclaredBoxes(*w))
+        ADD_FAILURE() << line;
+    for (const std::string &line : qeltest::wrongMarks(*w))
+        ADD_FAILURE() << line;
+    // Each reachable box in turn: letters, then a number beyond its range; OK says so and stores nothing.
+    const size_t asked = prompt.asked().size();
+    for (const std::string &line :
+         qeltest::okRefusesBadBoxes(*w, "StaplesProbOk", [&] { return stored() == before; }))
+        ADD_FAILURE() << line;
+    EXPECT_GT(prompt.asked().size(), asked);
+    ASSERT_TRUE(windowSlot<OptionRes>().isLoaded());
+    // A red decimals box changes no figure of the results window.
+    w->NrOfDecimal()->setBoxText(QStringLiteral("x"));
+    EXPECT_EQ(s.ResDecimals, 2);
+    w->NrOfDecimal()->setBoxText(QStringLiteral("40"));
+    EXPECT_EQ(s.ResDecimals, 2);
+    w->NrOfDecimal()->setBoxText(QStringLiteral("3"));
+    EXPECT_EQ(s.ResDecimals, 3);
+    w->StaplesProbCancel()->click();
+    QApplication::processEvents();
 }
 
 TEST_P(MonthTablesWindows, TheResultsChartOpensTheOptionsAndCancelPutsTheNumberFormatBack) {
