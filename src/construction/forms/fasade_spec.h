@@ -9,8 +9,14 @@
 
 #include <QPointer>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace Ui {
+class FasadeSpec;
+}
 
 namespace qel {
 
@@ -31,6 +37,7 @@ public:
 
     FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                std::function<void()> stamp, QWidget *parent = nullptr);
+    ~FasadeSpec() override;
 
     drawing::FasadeSpecEdit &edit() { return edit_; }
     int ConstructIndex() const { return constructIndex_; }
@@ -79,6 +86,11 @@ private:
     bool addMode_ = false;
     bool filling_ = false;
     int deldataTop_ = 0, deldataHeight_ = 0; // twips
+    std::unique_ptr<Ui::FasadeSpec> ui_;
+    std::array<plat::OptionButton *, 4> ConstructMeasureType_{};
+    std::array<plat::OptionButton *, 4> FormType_{};
+    std::array<plat::OptionButton *, 4> MenuType_{};
+    std::array<plat::OptionButton *, 4> TempType_{};
 };
 
 // Shows the facade-type window modally over owner for a body's surface.
