@@ -9,7 +9,13 @@
 
 #include <QPointer>
 
+#include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class ConstructSpec;
+}
 
 namespace qel {
 
@@ -29,6 +35,7 @@ public:
     // stamp renews the project's change stamp after every write.
     ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                   std::function<void()> stamp, QWidget *parent = nullptr);
+    ~ConstructSpec() override;
 
     drawing::ConstructSpecEdit &edit() { return edit_; }
 
@@ -52,7 +59,9 @@ private:
     void showPanel(int type);
     void MenuType_Click(int k);
     void heavyness_Click(int option);
-    void mirrorText(const char *name, int from, const QString &text);
+    using PanelBoxes = std::array<plat::TextBox *, 6>;
+    // A box's text left after an edit, shown in the same box of every panel.
+    void mirrorText(const PanelBoxes &boxes, plat::TextBox *from, const QString &text);
     void openLeakage(int i);
     void openShading();
     void AddFasade_Click();
@@ -68,6 +77,23 @@ private:
     drawing::ConstructSpecEdit edit_;
     int ReturnPosition = 0;
     bool filling_ = false;
+    std::unique_ptr<Ui::ConstructSpec> ui_;
+    std::array<std::array<plat::OptionButton *, 3>, 6> heavyness_{};
+    std::array<plat::TextBox *, 6> Area_{};
+    std::array<plat::CommandButton *, 6> Change_Leakage_{};
+    std::array<plat::TextBox *, 6> GlasPart_{};
+    std::array<plat::ComboBox *, 6> LeakageLista_{};
+    std::array<plat::Frame *, 6> Menu_{};
+    std::array<plat::OptionButton *, 6> MenuType_{};
+    std::array<plat::TextBox *, 6> SolarFactor_{};
+    std::array<plat::TextBox *, 6> Thickness_{};
+    std::array<plat::TextBox *, 6> Uval_{};
+    std::array<plat::CommandButton *, 6> UvalBaseCalc_{};
+    std::array<plat::CommandButton *, 6> UvalCalc_{};
+    std::array<plat::CommandButton *, 6> WindowList_{};
+    std::array<plat::CheckBox *, 6> intshade_{};
+    std::array<plat::CommandButton *, 6> skf_{};
+    std::array<plat::CheckBox *, 6> skugg_{};
 };
 
 // Shows the construction window modally over owner, on construction indexToEdit (-1: none chosen, and
