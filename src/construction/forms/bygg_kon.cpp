@@ -12,6 +12,7 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/number_texts.h"
 #include "hvac/forms/calc_leak_form.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
@@ -115,23 +116,33 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
 Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     windowObject<ShadeSameAllEdit>().value = project().ShadeGroupMode;
     windowObject<ShadeEditFromSpec>().value = project().ShadeEditLast;
-    Ui::Bygg_kon ui;
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::Bygg_kon>();
+    ui_->setupUi(this);
     adoptControls();
+    AreaPerPlane_ = {ui_->AreaPerPlane_0, ui_->AreaPerPlane_1};
+    ColumnHead_ = {ui_->ColumnHead_0, ui_->ColumnHead_1, ui_->ColumnHead_2, ui_->ColumnHead_3,
+                   ui_->ColumnHead_4, ui_->ColumnHead_5, ui_->ColumnHead_6};
+    RowCaption_ = {ui_->RowCaption_0,  ui_->RowCaption_1,  ui_->RowCaption_2,  ui_->RowCaption_3,
+                   ui_->RowCaption_4,  ui_->RowCaption_5,  ui_->RowCaption_6,  ui_->RowCaption_7,
+                   ui_->RowCaption_8,  ui_->RowCaption_9,  ui_->RowCaption_10, ui_->RowCaption_11,
+                   ui_->RowCaption_12, ui_->RowCaption_13, ui_->RowCaption_14};
+    Tyngd_ = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2, ui_->Tyngd_3};
+    ask_ = {{0, ui_->ask_0}, {1, ui_->ask_1}, {2, ui_->ask_2},  {3, ui_->ask_3},
+            {4, ui_->ask_4}, {9, ui_->ask_9}, {10, ui_->ask_10}};
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ui.leaking, "Qe_Leaking", ui.leakingtext);
-    boxes.number(ui.leakfakt, "Qe_Leaking2", ui.leakfakttext);
-    boxes.number(ui.vink, "Omgivning.ByggnadsVinkel", ui.Frame2);
-    boxes.number(ui.EValIM, boxRange("EValIM", 0, 32767, "h"), ui.Tyngd_3);
-    boxes.number(ui.floor_ov, "Qe_Floor(3)", "floor_ov");
-    boxes.number(ui.floor_un, "Qe_Floor(2)", "floor_un");
-    boxes.number(ui.refl, "Kv_MarkReflektion", ui.ua_text_3);
-    boxes.number(ui.fleffekt, "Lv_MaxStoreEffekt", ui.ua_text_1);
-    boxes.number(ui.fvarde_0, "Qe_Floor(0)", ui.kant_1);
-    boxes.number(ui.fvarde_3, "Qe_Floor(3)", ui.kant_4);
-    boxes.number(ui.totyta, "Qe_Totalyta", ui.totytframe);
-    boxes.number(ui.hpp, boxRange("hpp", 0, 1000, "m"), ui.hppframe);
-    boxes.number(ui.voltext, "Qe_VOLYM", ui.Frame3D4);
+    boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext);
+    boxes.number(ui_->leakfakt, "Qe_Leaking2", ui_->leakfakttext);
+    boxes.number(ui_->vink, "Omgivning.ByggnadsVinkel", ui_->Frame2);
+    boxes.number(ui_->EValIM, boxRange("EValIM", 0, 32767, "h"), ui_->Tyngd_3);
+    boxes.number(ui_->floor_ov, "Qe_Floor(3)", "floor_ov");
+    boxes.number(ui_->floor_un, "Qe_Floor(2)", "floor_un");
+    boxes.number(ui_->refl, "Kv_MarkReflektion", ui_->ua_text_3);
+    boxes.number(ui_->fleffekt, "Lv_MaxStoreEffekt", ui_->ua_text_1);
+    boxes.number(ui_->fvarde_0, "Qe_Floor(0)", ui_->kant_1);
+    boxes.number(ui_->fvarde_3, "Qe_Floor(3)", ui_->kant_4);
+    boxes.number(ui_->totyta, "Qe_Totalyta", ui_->totytframe);
+    boxes.number(ui_->hpp, boxRange("hpp", 0, 1000, "m"), ui_->hppframe);
+    boxes.number(ui_->voltext, "Qe_VOLYM", ui_->Frame3D4);
     calculatorButton(QStringLiteral("Calc"), 0);
     calculatorButton(QStringLiteral("Calc"), 1);
     setFixedSize(size());
@@ -150,14 +161,14 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
             this);
     });
     button("FLOOR", [this] {
-        ctl("AREAS")->asWidget()->show();
-        ctl("AREAS")->asWidget()->raise();
+        ui_->AREAS->show();
+        ui_->AREAS->raise();
     });
     button("OK_AREAS", [this] {
         // Once the panel is closed its boxes are out of reach: they are checked here.
-        if (!numericBoxes(*this).allValid(ctl("AREAS")->asWidget()))
+        if (!numericBoxes(*this).allValid(ui_->AREAS->asWidget()))
             return;
-        ctl("AREAS")->asWidget()->hide();
+        ui_->AREAS->hide();
         keyFigures();
     });
     button("RefView", [this] { RefView_Click(); });
@@ -165,21 +176,21 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         if (project().BuildingInputGraphic != 0)
             Cancel_Click();
         else
-            ctl("GraphicdataActive")->asWidget()->hide();
+            ui_->GraphicdataActive->hide();
     });
     button("GraphicdataActiveCom", [this] {
-        ctl("GraphicdataActive")->asWidget()->hide();
+        ui_->GraphicdataActive->hide();
         project().BuildingInputGraphic = 0;
         StampDateTime();
     });
     button("UMPrint", [this] { UMPrint_Click(); });
     button("ok", [this] { ok_Click(); });
     button("Cancel", [this] { Cancel_Click(); });
-    array<plat::CommandButton>("ask").on(&QPushButton::clicked, [this](int i) { ask_Click(i); });
-    array<plat::OptionButton>("Tyngd").on(&QAbstractButton::clicked, [this](int i) { massOption(i); });
-    array<plat::CheckBox>("AreaPerPlane").on(&QAbstractButton::clicked, [this](int i) {
-        plat::CheckBox *other = ctl<plat::CheckBox>("AreaPerPlane", 1 - i);
-        other->setValue(1 - ctl<plat::CheckBox>("AreaPerPlane", i)->Value());
+    plat::onEach(ask_, &QPushButton::clicked, this, [this](int i) { ask_Click(i); });
+    plat::onEach(Tyngd_, &QAbstractButton::clicked, this, [this](int i) { massOption(i); });
+    plat::onEach(AreaPerPlane_, &QAbstractButton::clicked, this, [this](int i) {
+        plat::CheckBox *other = AreaPerPlane_.at(static_cast<size_t>(1 - i));
+        other->setValue(1 - AreaPerPlane_.at(static_cast<size_t>(i))->Value());
         areaPerPlaneClick();
     });
 
@@ -206,14 +217,14 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         DrawLeaking();
     });
     always("vink", [] { buildingSession().InputChanged = vb::vbTrue; });
-    connect(ctl<plat::TextBox>("vink"), &QLineEdit::editingFinished, this, [this] {
+    connect(ui_->vink, &QLineEdit::editingFinished, this, [this] {
         if (!WholeNumber(text("vink")))
             return;
         const AngleRuleOutcome out = angleRule(text("vink"), buildingSession().AngleWarningShown);
         setText("vink", out.text);
         if (out.showMessage) {
             ask(languageText(422));
-            ctl<plat::TextBox>("vink")->setFocus();
+            ui_->vink->setFocus();
         }
     });
     edited("EValIM", [this] { takeOwnTimeConstant(text("EValIM"), buildingWorkingCopies()); });
@@ -222,8 +233,8 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
             "fvarde",
             [this, i] {
                 BuildingDialogFields f = fields();
-                ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(1);
-                ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(0);
+                ui_->AreaPerPlane_0->setValue(1);
+                ui_->AreaPerPlane_1->setValue(0);
                 f.AreaPerPlane0 = 1;
                 if (i == 0)
                     buildingWorkingCopies().Floor(0) = static_cast<float>(NumValue(f.fvarde0));
@@ -235,8 +246,8 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
             },
             i);
     edited("totyta", [this] {
-        ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(0);
-        ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(1);
+        ui_->AreaPerPlane_0->setValue(0);
+        ui_->AreaPerPlane_1->setValue(1);
         areaChanged();
     });
     edited("hpp", [this] {
@@ -292,17 +303,17 @@ void Bygg_kon::fill(const BuildingDialogFields &f) {
     setText("fvarde", f.fvarde3, 3);
     setText("fleffekt", f.fleffekt);
     setText("EValIM", f.EValIM);
-    ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(f.AreaPerPlane0);
-    ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(f.AreaPerPlane0 ? 0 : 1);
+    ui_->AreaPerPlane_0->setValue(f.AreaPerPlane0);
+    ui_->AreaPerPlane_1->setValue(f.AreaPerPlane0 ? 0 : 1);
     const BuildingDialogSession &s = buildingSession();
     const char *defval[] = {"Defval_fas", "Defval_fon", "Defval_bjl", "Defval_tak", "Defval_bop"};
     for (int i = 0; i <= 4; ++i)
         ctl<plat::CheckBox>(defval[i])->setValue(s.Defval[i] ? 1 : 0);
     if (f.Tyngd >= 0)
-        ctl<plat::OptionButton>("Tyngd", f.Tyngd)->setValue(true);
+        Tyngd_.at(static_cast<size_t>(f.Tyngd))->setValue(true);
     const bool own = f.Tyngd == 3;
-    ctl("EValIM")->asWidget()->setVisible(own);
-    ctl("EValIMSort")->asWidget()->setVisible(own);
+    ui_->EValIM->setVisible(own);
+    ui_->EValIMSort->setVisible(own);
     areaPerPlaneClick();
     filling_ = false;
     showLeakagePerArea();
@@ -325,10 +336,10 @@ BuildingDialogFields Bygg_kon::fields() const {
     f.fvarde3 = text("fvarde", 3);
     f.fleffekt = text("fleffekt");
     f.EValIM = text("EValIM");
-    f.AreaPerPlane0 = static_cast<std::int16_t>(ctl<plat::CheckBox>("AreaPerPlane", 0)->Value());
+    f.AreaPerPlane0 = static_cast<std::int16_t>(ui_->AreaPerPlane_0->Value());
     f.Tyngd = -1;
     for (int i = 0; i <= 3; ++i)
-        if (ctl<plat::OptionButton>("Tyngd", i)->Value())
+        if (Tyngd_.at(static_cast<size_t>(i))->Value())
             f.Tyngd = i;
     return f;
 }
@@ -336,8 +347,8 @@ BuildingDialogFields Bygg_kon::fields() const {
 void Bygg_kon::Form_Activate() {
     BuildingDialogSession &s = buildingSession();
     TranslateFormTexts(*this, popt().Language());
-    ctl<plat::CommandButton>("BRIGES")->setCaption(toQString(languageText(3604)).toUpper());
-    ctl("HideLeakage")->asWidget()->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
+    ui_->BRIGES->setCaption(toQString(languageText(3604)).toUpper());
+    ui_->HideLeakage->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;
     centreOnMainWindow(*this);
     s.Bygg_konActive = 1;
@@ -346,12 +357,12 @@ void Bygg_kon::Form_Activate() {
     keyFigures();
     if (project().BuildingInputGraphic != 0) {
         FillEnvelopeSummary();
-        ctl("GraphicdataActiveL")->asWidget()->show();
-        ctl("GraphicdataActiveCom")->asWidget()->show();
-        ctl("GraphicdataActive")->asWidget()->show();
-        ctl("GraphicdataActive")->asWidget()->raise();
+        ui_->GraphicdataActiveL->show();
+        ui_->GraphicdataActiveCom->show();
+        ui_->GraphicdataActive->show();
+        ui_->GraphicdataActive->raise();
     } else {
-        ctl("GraphicdataActive")->asWidget()->hide();
+        ui_->GraphicdataActive->hide();
     }
 }
 
@@ -363,22 +374,21 @@ void Bygg_kon::keyFigures() {
     s.EnvelopeHeaviness = k.heaviness;
     mainModule().UAByDirection(6) = k.opaqueUA;
     mainModule().UAByDirection(8) = k.windowDoorUA;
-    ctl<plat::Label>("ua_text", 0)
-        ->setCaption(toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA)));
-    ctl<plat::Label>("ua_text", 1)
-        ->setCaption(toQString(languageText(397) + heavinessFigureText(k.heaviness) + " actv "));
+    ui_->ua_text_0->setCaption(
+        toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA)));
+    ui_->ua_text_1->setCaption(toQString(languageText(397) + heavinessFigureText(k.heaviness) + " actv "));
 }
 
 void Bygg_kon::showLeakagePerArea() {
     const std::string vol = text("voltext"), area = text("totyta");
     if (auto t = leakagePerAreaText(text("leaking"), vol, area))
-        ctl<plat::Label>("leakingexpl")->setCaption(toQString(*t));
+        ui_->leakingexpl->setCaption(toQString(*t));
     if (auto t = leakagePerAreaText(text("leakfakt"), vol, area))
-        ctl<plat::Label>("leakfaktexpl")->setCaption(toQString(*t));
+        ui_->leakfaktexpl->setCaption(toQString(*t));
 }
 
 void Bygg_kon::DrawLeaking() {
-    auto *pic = ctl<plat::PictureBox>("LeakingPicture");
+    auto *pic = ui_->LeakingPicture;
     plat::ImageCanvas &c = pic->canvas();
     c.cls();
     const LeakageCurve k = leakageCurve(NumValue(text("leaking")), NumValue(text("leakfakt")));
@@ -420,7 +430,7 @@ void Bygg_kon::DrawHouseSketch() {
     if (h.floor_un)
         setText("floor_un", *h.floor_un);
     filling_ = was;
-    auto *pic = ctl<plat::PictureBox>("Husbild");
+    auto *pic = ui_->Husbild;
     plat::ImageCanvas &c = pic->canvas();
     c.scale(0, 1000, 1000, 0);
     c.setDrawWidth(h.lineWidth);
@@ -450,10 +460,10 @@ void Bygg_kon::DrawHouseSketch() {
 }
 
 void Bygg_kon::areaPerPlaneClick() {
-    const bool storeys = ctl<plat::CheckBox>("AreaPerPlane", 0)->Value() != 0;
-    ctl("kant", 1)->asWidget()->setVisible(storeys);
-    ctl("kant", 4)->asWidget()->setVisible(storeys);
-    ctl("totyta")->asWidget()->setEnabled(!storeys);
+    const bool storeys = ui_->AreaPerPlane_0->Value() != 0;
+    ui_->kant_1->setVisible(storeys);
+    ui_->kant_4->setVisible(storeys);
+    ui_->totyta->setEnabled(!storeys);
     if (storeys && !filling_) {
         BuildingDialogFields f = fields();
         areaFromStoreys(f, buildingWorkingCopies());
@@ -481,8 +491,8 @@ void Bygg_kon::massOption(int i) {
     chooseMassOption(i, f, buildingWorkingCopies(), buildingSession());
     setText("fleffekt", f.fleffekt);
     setText("EValIM", f.EValIM);
-    ctl("EValIM")->asWidget()->setVisible(i == 3);
-    ctl("EValIMSort")->asWidget()->setVisible(i == 3);
+    ui_->EValIM->setVisible(i == 3);
+    ui_->EValIMSort->setVisible(i == 3);
     buildingSession().InputChanged = vb::vbTrue;
 }
 
@@ -517,10 +527,10 @@ void Bygg_kon::openPart(const QString &button) {
 
 void Bygg_kon::RefView_Click() {
     FillEnvelopeSummary();
-    ctl("GraphicdataActiveL")->asWidget()->hide();
-    ctl("GraphicdataActiveCom")->asWidget()->hide();
-    ctl("GraphicdataActive")->asWidget()->show();
-    ctl("GraphicdataActive")->asWidget()->raise();
+    ui_->GraphicdataActiveL->hide();
+    ui_->GraphicdataActiveCom->hide();
+    ui_->GraphicdataActive->show();
+    ui_->GraphicdataActive->raise();
 }
 
 void Bygg_kon::FillEnvelopeSummary() {
@@ -542,10 +552,10 @@ std::string Bygg_kon::UMPrint_Click() {
         fillEnvelopeSummary(buildingWorkingCopies(), buildingSession().LocalCooldbrige);
     std::array<std::string, EnvelopeSummaryTable::kColumns> heads;
     for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
-        heads[static_cast<size_t>(n)] = toStdString(ctl<plat::Label>("ColumnHead", n)->text());
+        heads[static_cast<size_t>(n)] = toStdString(ColumnHead_.at(static_cast<size_t>(n))->text());
     std::array<std::string, EnvelopeSummaryTable::kRows> captions;
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
-        captions[static_cast<size_t>(r)] = toStdString(ctl<plat::Label>("RowCaption", r)->text());
+        captions[static_cast<size_t>(r)] = toStdString(RowCaption_.at(static_cast<size_t>(r))->text());
     // The printer, or a PDF where there is none, as the bridge editor's printouts.
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
     const QString pdf = hooks.printPdfPath.empty() ? QDir::temp().filePath("QEL print.pdf")

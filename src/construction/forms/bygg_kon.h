@@ -6,11 +6,17 @@
 #include "construction/building_dialog.h"
 #include "construction/forms/construction_form.h"
 #include "construction/forms/um_itegated.h"
+#include "platform/qt/form_controls.h"
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+
+namespace Ui {
+class Bygg_kon;
+}
 
 namespace qel {
 
@@ -61,6 +67,12 @@ private:
 
     State &state_;
     bool filling_ = false;
+    std::unique_ptr<Ui::Bygg_kon> ui_;
+    std::array<plat::CheckBox *, 2> AreaPerPlane_{};
+    std::array<plat::Label *, 7> ColumnHead_{};
+    std::array<plat::Label *, 15> RowCaption_{};
+    std::array<plat::OptionButton *, 4> Tyngd_{};
+    std::map<int, plat::CommandButton *> ask_;
 };
 
 // How the building dialog's OK runs the project: empty for the program's run of the open project.
