@@ -11,6 +11,7 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "engine/controlled_part.h"
 #include "engine/engine_state.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
@@ -26,6 +27,9 @@
 #include "ui_controlled_area.h"
 
 #include <QSignalBlocker>
+#include <array>
+#include <map>
+#include <memory>
 
 namespace qel {
 
@@ -46,13 +50,19 @@ public:
     struct State {};
 
     explicit ControlledArea(State &) : ConstructionForm("ControlledArea") {
-        Ui::ControlledArea().setupUi(this);
+        ui_ = std::make_unique<Ui::ControlledArea>();
+        ui_->setupUi(this);
         adoptControls();
+        Copy_ = {ui_->Copy_0, ui_->Copy_1, ui_->Copy_2, ui_->Copy_3, ui_->Copy_4};
+        FlowTemp_ = {ui_->FlowTemp_0, ui_->FlowTemp_1, ui_->FlowTemp_2, ui_->FlowTemp_3};
+        Set_ = {ui_->Set_0, ui_->Set_1, ui_->Set_2, ui_->Set_3, ui_->Set_4, ui_->Set_5};
+        Visil_ = {{1, ui_->Visil_1}, {2, ui_->Visil_2}, {3, ui_->Visil_3}};
+        Zero_ = {ui_->Zero_0, ui_->Zero_1, ui_->Zero_2, ui_->Zero_3, ui_->Zero_4, ui_->Zero_5};
         setFixedSize(size());
         declareNumbers();
         fill(projectObjects().ControlledAreas);
-        array<plat::CommandButton>("Copy").on(&QPushButton::clicked, [this](int k) { CopyColumn = k; });
-        array<plat::CommandButton>("Set").on(&QPushButton::clicked, [this](int k) {
+        plat::onEach(Copy_, &QPushButton::clicked, this, [this](int k) { CopyColumn = k; });
+        plat::onEach(Set_, &QPushButton::clicked, this, [this](int k) {
             ControlledAreaFormValues v = values();
             if (!setPartColumn(rowsOf(v), k, CopyColumn)) {
                 ask("Copy a column first");
@@ -60,13 +70,12 @@ public:
             }
             show(v);
         });
-        array<plat::CommandButton>("Zero").on(&QPushButton::clicked, [this](int k) {
+        plat::onEach(Zero_, &QPushButton::clicked, this, [this](int k) {
             ControlledAreaFormValues v = values();
             zeroPartColumn(rowsOf(v), k);
             show(v);
         });
-        array<plat::CheckBox>("Visil").on(&QAbstractButton::clicked,
-                                          [this](int k) { columnSwitch(k, true); });
+        plat::onEach(Visil_, &QAbstractButton::clicked, this, [this](int k) { columnSwitch(k, true); });
         for (const char *row : kPeriodRows)
             array<plat::TextBox>(QString::fromUtf8(row)).on(&QLineEdit::textEdited, [this, row](int k) {
                 mirror(row, k);
@@ -74,10 +83,9 @@ public:
         for (const char *box : {"BuildingtempLoc", "FlowTempLoc"})
             connect(ctl<plat::CheckBox>(QString::fromUtf8(box)), &QAbstractButton::clicked, this,
                     [this] { visibility(); });
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ctl<plat::CommandButton>("DrawEffekts"), &QPushButton::clicked, this,
-                [this] { DrawEffekts_Click(); });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->DrawEffekts, &QPushButton::clicked, this, [this] { DrawEffekts_Click(); });
         for (int k = 1; k <= 3; ++k)
             columnSwitch(k, false);
         visibility();
@@ -189,13 +197,13 @@ public:
             ask(error.what());
             return;
         }
-        auto *picture = ctl<plat::PictureBox>("Picture1");
+        auto *picture = ui_->Picture1;
         drawControlledAreaChart(picture->canvas(), curves);
         picture->refresh();
-        ctl<plat::TextBox>("Heatingnight")->setText(toQString(energyText(curves.night.energy.heatingMWh)));
-        ctl<plat::TextBox>("Coolingnight")->setText(toQString(energyText(curves.night.energy.coolingMWh)));
-        ctl<plat::TextBox>("HeatingDay")->setText(toQString(energyText(curves.day.energy.heatingMWh)));
-        ctl<plat::TextBox>("Coolingday")->setText(toQString(energyText(curves.day.energy.coolingMWh)));
+        ui_->Heatingnight->setText(toQString(energyText(curves.night.energy.heatingMWh)));
+        ui_->Coolingnight->setText(toQString(energyText(curves.night.energy.coolingMWh)));
+        ui_->HeatingDay->setText(toQString(energyText(curves.day.energy.heatingMWh)));
+        ui_->Coolingday->setText(toQString(energyText(curves.day.energy.coolingMWh)));
     }
 
     int CopyColumn = -1;
@@ -224,8 +232,8 @@ private:
         parts(v.ShadeWarm, "ShadeWarm");
         parts(v.ShadeCold, "ShadeCold");
         parts(v.Temp, "Temp");
-        v.BuildingtempLoc = static_cast<std::int16_t>(ctl<plat::CheckBox>("BuildingtempLoc")->Value());
-        v.FlowTempLoc = static_cast<std::int16_t>(ctl<plat::CheckBox>("FlowTempLoc")->Value());
+        v.BuildingtempLoc = static_cast<std::int16_t>(ui_->BuildingtempLoc->Value());
+        v.FlowTempLoc = static_cast<std::int16_t>(ui_->FlowTempLoc->Value());
         for (const char *row : kPeriodRows) {
             auto &t = periodRow(v, row);
             for (int k = 0; k <= 3; ++k)
@@ -261,8 +269,8 @@ private:
         for (int r = 0; r < 6; ++r)
             for (int i = 0; i <= 6; ++i)
                 ctl<plat::TextBox>(QString::fromUtf8(kPartRows[r]), i)->setText(toQString((*parts[r])[i]));
-        ctl<plat::CheckBox>("BuildingtempLoc")->setValue(v.BuildingtempLoc);
-        ctl<plat::CheckBox>("FlowTempLoc")->setValue(v.FlowTempLoc);
+        ui_->BuildingtempLoc->setValue(v.BuildingtempLoc);
+        ui_->FlowTempLoc->setValue(v.FlowTempLoc);
         for (const char *row : kPeriodRows) {
             const auto &t = periodRow(v, row);
             for (int k = 0; k <= 3; ++k) {
@@ -282,7 +290,7 @@ private:
     std::array<bool, 4> enabled() const {
         std::array<bool, 4> on{true, false, false, false};
         for (int k = 1; k <= 3; ++k)
-            on[k] = ctl<plat::CheckBox>("Visil", k)->Value() != 0;
+            on[k] = Visil_.at(k)->Value() != 0;
         return on;
     }
 
@@ -295,7 +303,7 @@ private:
     // Column k enabled or not; a column switched off takes column 0's texts (not when the editor opens,
     // so the stored columns show as they are).
     void columnSwitch(int k, bool copy) {
-        const bool on = ctl<plat::CheckBox>("Visil", k)->Value() != 0;
+        const bool on = Visil_.at(k)->Value() != 0;
         for (const char *row : kPeriodRows)
             ctl<plat::TextBox>(QString::fromUtf8(row), k)->setEnabled(on);
         if (copy && !on)
@@ -304,14 +312,20 @@ private:
     }
 
     void visibility() {
-        const bool flow = ctl<plat::CheckBox>("FlowTempLoc")->Value() != 0;
+        const bool flow = ui_->FlowTempLoc->Value() != 0;
         for (int k = 0; k <= 3; ++k)
-            ctl("FlowTemp", k)->asWidget()->setVisible(!flow);
-        const bool building = ctl<plat::CheckBox>("BuildingtempLoc")->Value() != 0;
-        ctl("Label9")->asWidget()->setVisible(!building);
-        ctl("Temp", 5)->asWidget()->setVisible(!building);
-        ctl("Temp", 6)->asWidget()->setVisible(!building);
+            FlowTemp_.at(static_cast<size_t>(k))->setVisible(!flow);
+        const bool building = ui_->BuildingtempLoc->Value() != 0;
+        ui_->Label9->setVisible(!building);
+        ui_->Temp_5->setVisible(!building);
+        ui_->Temp_6->setVisible(!building);
     }
+    std::unique_ptr<Ui::ControlledArea> ui_;
+    std::array<plat::CommandButton *, 5> Copy_{};
+    std::array<plat::TextBox *, 4> FlowTemp_{};
+    std::array<plat::CommandButton *, 6> Set_{};
+    std::map<int, plat::CheckBox *> Visil_;
+    std::array<plat::CommandButton *, 6> Zero_{};
 };
 
 plat::Form &showControlledArea() {
