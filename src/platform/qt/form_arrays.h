@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 
 namespace plat {
 
@@ -12,6 +13,13 @@ template <class T, std::size_t N, class Signal, class Handler>
 void onEach(const std::array<T *, N> &elements, Signal signal, QObject *context, Handler handler) {
     for (std::size_t k = 0; k < N; ++k)
         QObject::connect(elements[k], signal, context, [handler, k] { handler(static_cast<int>(k)); });
+}
+
+// The same for an array whose elements are not numbered from 0 without a gap.
+template <class T, class Signal, class Handler>
+void onEach(const std::map<int, T *> &elements, Signal signal, QObject *context, Handler handler) {
+    for (const auto &[index, element] : elements)
+        QObject::connect(element, signal, context, [handler, index = index] { handler(index); });
 }
 
 } // namespace plat
