@@ -9,6 +9,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
@@ -61,10 +62,28 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     : Form("ClimateData2"), state_(state), g_(g), host_(host), language_(language),
       actions_(std::move(actions)), viewer_(*this, g, actions_.library, language), work_(g.TempLevelHours),
       workRows_(g.ClimateTempTable) {
-    Ui::ClimateData2().setupUi(this);
+    ui_ = std::make_unique<Ui::ClimateData2>();
+    ui_->setupUi(this);
     adoptControls();
-    Kurva = ctl<plat::PictureBox>("Kurva");
-    VarakKurvs = ctl<plat::PictureBox>("VarakKurvs");
+    GrOption_ = {ui_->GrOption_0, ui_->GrOption_1};
+    Mode_ = {ui_->Mode_0, ui_->Mode_1, ui_->Mode_2, ui_->Mode_3, ui_->Mode_4, ui_->Mode_5};
+    Mode1_ = {ui_->Mode1_0, ui_->Mode1_1, ui_->Mode1_2, ui_->Mode1_3};
+    ModeOption_ = {ui_->ModeOption_0, ui_->ModeOption_1};
+    MonthDataLabel_ = {
+        {1, ui_->MonthDataLabel_1},   {2, ui_->MonthDataLabel_2},   {3, ui_->MonthDataLabel_3},
+        {4, ui_->MonthDataLabel_4},   {5, ui_->MonthDataLabel_5},   {6, ui_->MonthDataLabel_6},
+        {7, ui_->MonthDataLabel_7},   {8, ui_->MonthDataLabel_8},   {9, ui_->MonthDataLabel_9},
+        {10, ui_->MonthDataLabel_10}, {11, ui_->MonthDataLabel_11}, {12, ui_->MonthDataLabel_12}};
+    SData_ = {ui_->SData_0, ui_->SData_1, ui_->SData_2, ui_->SData_3, ui_->SData_4,
+              ui_->SData_5, ui_->SData_6, ui_->SData_7, ui_->SData_8, ui_->SData_9};
+    SetYear_ = {ui_->SetYear_0, ui_->SetYear_1};
+    Standard_ = {ui_->Standard_0, ui_->Standard_1, ui_->Standard_2};
+    UppT_ = {ui_->UppT_0, ui_->UppT_1};
+    UppTs_ = {ui_->UppTs_0, ui_->UppTs_1};
+    asDay_ = {ui_->asDay_0, ui_->asDay_1, ui_->asDay_2};
+    hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
+    Kurva = ui_->Kurva;
+    VarakKurvs = ui_->VarakKurvs;
 
     auto *bar = new QMenuBar(this);
     bar->setGeometry(0, 0, width(), kMenuHeight);
@@ -80,65 +99,63 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
             if (monthInputReady_)
                 DOO(m);
         });
-    array<plat::OptionButton>("Mode1").on(&QRadioButton::toggled, [this](int i) {
-        if (ctl<plat::OptionButton>("Mode1", i)->Value())
+    plat::onEach(Mode1_, &QRadioButton::toggled, this, [this](int i) {
+        if (Mode1_.at(static_cast<size_t>(i))->Value())
             Mode1_Click(i);
     });
-    array<plat::CommandButton>("asDay").on(&QPushButton::clicked, [this](int i) { asDay_Click(i); });
-    array<plat::CommandButton>("Standard").on(&QPushButton::clicked, [this](int) { Standard_Click(); });
-    array<plat::OptionButton>("GrOption").on(&QRadioButton::clicked, [this](int) { DOO(shownMonth_); });
-    connect(ctl<plat::CommandButton>("MontInputGenerate"), &QPushButton::clicked, this,
-            [this] { MontInputGenerate_Click(); });
+    plat::onEach(asDay_, &QPushButton::clicked, this, [this](int i) { asDay_Click(i); });
+    plat::onEach(Standard_, &QPushButton::clicked, this, [this](int) { Standard_Click(); });
+    plat::onEach(GrOption_, &QRadioButton::clicked, this, [this](int) { DOO(shownMonth_); });
+    connect(ui_->MontInputGenerate, &QPushButton::clicked, this, [this] { MontInputGenerate_Click(); });
 
     // Only what the user types regenerates; what the generation writes back does not.
-    array<plat::TextBox>("SData").on(&QLineEdit::textEdited, [this](int i) {
+    plat::onEach(SData_, &QLineEdit::textEdited, this, [this](int i) {
         if (i <= 7)
-            ctl<plat::OptionButton>("ModeOption", i >= 4 ? 1 : 0)->setValue(true);
+            ModeOption_.at(static_cast<size_t>(i >= 4 ? 1 : 0))->setValue(true);
         DOOSimple();
     });
-    array<plat::OptionButton>("ModeOption").on(&QRadioButton::clicked, [this](int) { DOOSimple(); });
-    array<plat::CommandButton>("SetYear").on(&QPushButton::clicked, [this](int i) {
+    plat::onEach(ModeOption_, &QRadioButton::clicked, this, [this](int) { DOOSimple(); });
+    plat::onEach(SetYear_, &QPushButton::clicked, this, [this](int i) {
         setText("SData", i == 0 ? 8 : 9, i == 0 ? "3650" : "5110");
         DOOSimple();
     });
-    connect(ctl<plat::CommandButton>("SimpleDataOk"), &QPushButton::clicked, this,
-            [this] { SimpleDataOk_Click(); });
+    connect(ui_->SimpleDataOk, &QPushButton::clicked, this, [this] { SimpleDataOk_Click(); });
 
     const float average = g_.ProjectClimate->AverageTemperature;
-    connect(ctl<plat::TextBox>("AverageTemp"), &QLineEdit::textEdited, this,
-            [this, average](const QString &t) {
-                setText("AverageTempDiff", -1, decimals(NumValue(t.toStdString()) - average, "0.0"));
-            });
-    connect(ctl<plat::TextBox>("AverageTempDiff"), &QLineEdit::textEdited, this,
-            [this, average](const QString &t) {
-                setText("AverageTemp", -1, decimals(average + NumValue(t.toStdString()), "0.0"));
-            });
-    connect(ctl<plat::CommandButton>("CreateOK"), &QPushButton::clicked, this, [this] { CreateOK_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("Cancel2"), &QPushButton::clicked, this, [this] { Unload(); });
-    array<plat::CommandButton>("Mode").on(&QPushButton::clicked, [this](int i) { Mode_Click(i); });
-    array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int) {
-        ctl<QWidget>("Info")->show();
-        ctl<QWidget>("Info")->raise();
+    connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
+        setText("AverageTempDiff", -1, decimals(NumValue(t.toStdString()) - average, "0.0"));
+    });
+    connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
+        setText("AverageTemp", -1, decimals(average + NumValue(t.toStdString()), "0.0"));
+    });
+    connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Cancel2, &QPushButton::clicked, this, [this] { Unload(); });
+    plat::onEach(Mode_, &QPushButton::clicked, this, [this](int i) { Mode_Click(i); });
+    plat::onEach(hlp_, &QPushButton::clicked, this, [this](int) {
+        ui_->Info->show();
+        ui_->Info->raise();
     });
     for (const char *input : {"UppT", "UppTs"})
         array<plat::TextBox>(input).on(&QLineEdit::textChanged, [this](int i) { degreeHours(i); });
 
     TranslateFormTexts(*this, language_);
     // The second panel counts cooling.
-    ctl<plat::Label>("Label30_DregreeHourCool")->setCaption(toQString(viewer_.text(541)));
-    ctl<plat::Label>("Label32_DregreeHourCool")->setCaption(toQString(viewer_.text(542)));
+    ui_->Label30_DregreeHourCool->setCaption(toQString(viewer_.text(541)));
+    ui_->Label32_DregreeHourCool->setCaption(toQString(viewer_.text(542)));
     setWindowTitle(toQString("Klimatfil " + g_.ProjectClimate->Name));
     for (int m = 1; m <= 12; ++m)
         input_(m) = state_.OwnClimateMonthInput(m);
     viewer_.fillLists();
     viewer_.connectLists();
-    ctl<plat::Label>("OrtNamn")->setCaption(toQString(g_.ProjectClimate->Name));
+    ui_->OrtNamn->setCaption(toQString(g_.ProjectClimate->Name));
     if (state_.OwnClimateMode >= 10 && state_.OwnClimateMode <= 13)
         MNUMonth_Click();
     else
         Mode_Click(1);
 }
+
+ClimateData2::~ClimateData2() = default;
 
 // Temperatures of a climate; a variation is a half-width of them; the extremes of the year reach beyond
 // the means; a day part has at most the hours of a year. The new mean's own limits are those of the shift
@@ -148,7 +165,7 @@ void ClimateData2::declareBoxes() {
     const InputRange temperature = boxRange("MonthData", -60, 60, "°C");
     for (const char *column : kColumns)
         for (int m = 1; m <= 12; ++m)
-            boxes.number(ctl<plat::TextBox>(column, m), temperature, ctl<plat::Label>("MonthDataLabel", m));
+            boxes.number(ctl<plat::TextBox>(column, m), temperature, MonthDataLabel_.at(m));
     const InputRange mean = boxRange("SData(0)", -60, 60, "°C");
     const InputRange variation = boxRange("SData(2)", 0, 60, "K");
     const InputRange extreme = boxRange("SData(4)", -100, 100, "°C");
@@ -158,16 +175,14 @@ void ClimateData2::declareBoxes() {
         {&extreme, "Label41"}, {&extreme, "Label46"}, {&extreme, "Label43"},   {&extreme, "Label48"},
         {&hours, "Label44"},   {&hours, "Label49"}};
     for (int i = 0; i <= 9; ++i)
-        boxes.number(ctl<plat::TextBox>("SData", i), *year[i].first, ctl<plat::Label>(year[i].second));
-    boxes.number(ctl<plat::TextBox>("AverageTemp"), boxRange("AverageTemp", -100, 100, "°C"),
-                 ctl<plat::Label>("Label50"));
-    boxes.number(ctl<plat::TextBox>("AverageTempDiff"), boxRange("AverageTempDiff", -100, 100, "K"),
-                 ctl<plat::Label>("Label51"));
+        boxes.number(SData_.at(static_cast<size_t>(i)), *year[i].first, ctl<plat::Label>(year[i].second));
+    boxes.number(ui_->AverageTemp, boxRange("AverageTemp", -100, 100, "°C"), ui_->Label50);
+    boxes.number(ui_->AverageTempDiff, boxRange("AverageTempDiff", -100, 100, "K"), ui_->Label51);
     for (int panel = 0; panel <= 1; ++panel) {
         const char *suffix = panel == 0 ? "_DregreeHourHeat" : "_DregreeHourCool";
-        boxes.number(ctl<plat::TextBox>("UppT", panel), boxRange("UppT", -60, 60, "°C"),
+        boxes.number(UppT_.at(static_cast<size_t>(panel)), boxRange("UppT", -60, 60, "°C"),
                      ctl<plat::Label>((std::string("Label30") + suffix).c_str()));
-        boxes.number(ctl<plat::TextBox>("UppTs", panel), boxRange("UppTs", -60, 60, "°C"),
+        boxes.number(UppTs_.at(static_cast<size_t>(panel)), boxRange("UppTs", -60, 60, "°C"),
                      ctl<plat::Label>((std::string("Label32") + suffix).c_str()));
     }
 }
@@ -214,7 +229,7 @@ void ClimateData2::Mode_Click(int index) {
 
 void ClimateData2::MNUInfo_Click() {
     HideAll();
-    auto *info = ctl<QWidget>("Info");
+    auto *info = ui_->Info;
     place(info, 100, 100, scaleWidth() - 200, scaleHeight() - 200);
     info->show();
     info->raise();
@@ -223,8 +238,8 @@ void ClimateData2::MNUInfo_Click() {
 void ClimateData2::MNUDegreeHour_Click() {
     HideAll();
     const int h = (scaleHeight() - 300) / 2;
-    auto *heat = ctl<QWidget>("DregreeHourHeat");
-    auto *cool = ctl<QWidget>("DregreeHourCool");
+    auto *heat = ui_->DregreeHourHeat;
+    auto *cool = ui_->DregreeHourCool;
     place(heat, 100, 100, scaleWidth() - 200, h);
     place(cool, 100, h + 200, scaleWidth() - 200, h);
     // The climate in use may have changed since the dialog opened.
@@ -239,8 +254,8 @@ void ClimateData2::MNUDegreeHour_Click() {
 // Panel 0 heats to UppT(0) below UppTs(0); panel 1 cools to UppT(1) above UppTs(1).
 void ClimateData2::degreeHours(int panel) {
     NumericBoxes &boxes = numericBoxes(*this);
-    const std::optional<double> indoorValue = boxes.value(ctl<plat::TextBox>("UppT", panel));
-    const std::optional<double> limitValue = boxes.value(ctl<plat::TextBox>("UppTs", panel));
+    const std::optional<double> indoorValue = boxes.value(UppT_.at(static_cast<size_t>(panel)));
+    const std::optional<double> limitValue = boxes.value(UppTs_.at(static_cast<size_t>(panel)));
     if (!indoorValue || !limitValue)
         return; // red, and the figures of the last temperatures taken stay
     const float indoor = static_cast<float>(*indoorValue);
@@ -269,7 +284,7 @@ void ClimateData2::setText(const char *name, int index, const std::string &text)
 
 int ClimateData2::method() const {
     for (int i = 0; i <= 3; ++i)
-        if (ctl<plat::OptionButton>("Mode1", i)->Value())
+        if (Mode1_.at(static_cast<size_t>(i))->Value())
             return i;
     return 1;
 }
@@ -289,7 +304,7 @@ void ClimateData2::MNUMonth_Click() {
             setText(kColumns[col - 1], m, vb::CStr(input_(m)(col)));
     const int mode = state_.OwnClimateMode;
     const int option = mode >= 10 && mode <= 13 ? mode - 10 : 1;
-    ctl<plat::OptionButton>("Mode1", option)->setValue(true);
+    Mode1_.at(static_cast<size_t>(option))->setValue(true);
     Mode1_Click(option);
     for (const char *panel : {"MontInput", "Kurva", "VarakKurvs"})
         ctl<QWidget>(panel)->show();
@@ -361,7 +376,7 @@ void ClimateData2::DOO(int month) {
                                                static_cast<ownclimate::Method>(method()));
     generated_ = true;
     for (int m = 1; m <= 12; ++m) {
-        auto *label = ctl<plat::Label>("MonthDataLabel", m);
+        auto *label = MonthDataLabel_.at(m);
         label->setAutoFillBackground(m == month);
         QPalette p = label->palette();
         p.setColor(QPalette::Window, QColor(255, 192, 192));
@@ -405,7 +420,7 @@ void ClimateData2::DOOSimple() {
     ownclimate::YearBoxes b{};
     for (int i = 0; i <= 9; ++i)
         b[static_cast<size_t>(i)] = static_cast<float>(number("SData", i));
-    const bool maxMin = ctl<plat::OptionButton>("ModeOption", 1)->Value();
+    const bool maxMin = ui_->ModeOption_1->Value();
     extremes_ = ownclimate::generateFromYear(work_, workRows_, weights_, b, maxMin);
     generated_ = true;
     for (int i = 0; i <= 7; ++i)
@@ -439,7 +454,7 @@ void ClimateData2::MNUCreate_Click() {
     const float change = g_.ClimateMonthAverage(0);
     setText("AverageTempDiff", -1, decimals(change, "0.0"));
     setText("AverageTemp", -1, decimals(g_.ProjectClimate->AverageTemperature + change, "0.0"));
-    ctl<QWidget>("Create")->show();
+    ui_->Create->show();
 }
 
 void ClimateData2::CreateOK_Click() {

@@ -9,8 +9,15 @@
 
 #include <QImage>
 
+#include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class ClimateData2;
+}
 
 namespace qel {
 
@@ -38,6 +45,7 @@ public:
 
     ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
                  Actions actions);
+    ~ClimateData2() override;
 
     void MNUMonth_Click();
     void MNUSimmple_Click();
@@ -92,6 +100,19 @@ private:
     int shownMonth_ = 0;
     plat::PictureBox *Kurva = nullptr;
     plat::PictureBox *VarakKurvs = nullptr;
+    std::unique_ptr<Ui::ClimateData2> ui_;
+    std::array<plat::OptionButton *, 2> GrOption_{};
+    std::array<plat::CommandButton *, 6> Mode_{};
+    std::array<plat::OptionButton *, 4> Mode1_{};
+    std::array<plat::OptionButton *, 2> ModeOption_{};
+    std::map<int, plat::Label *> MonthDataLabel_;
+    std::array<plat::TextBox *, 10> SData_{};
+    std::array<plat::CommandButton *, 2> SetYear_{};
+    std::array<plat::CommandButton *, 3> Standard_{};
+    std::array<plat::TextBox *, 2> UppT_{};
+    std::array<plat::TextBox *, 2> UppTs_{};
+    std::array<plat::CommandButton *, 3> asDay_{};
+    std::array<plat::CommandButton *, 3> hlp_{};
 };
 
 ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,
