@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -28,20 +29,24 @@ const char *const kNoRun =
 } // namespace
 
 TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmission"), state_(state) {
-    Ui::Transmission().setupUi(this);
+    ui_ = std::make_unique<Ui::Transmission>();
+    ui_->setupUi(this);
     adoptControls();
+    Sort_ = {ui_->Sort_0, ui_->Sort_1, ui_->Sort_2, ui_->Sort_3, ui_->Sort_4, ui_->Sort_5};
+    Trans_s_ = {ui_->Trans_s_0, ui_->Trans_s_1, ui_->Trans_s_2};
+    UA_ = {ui_->UA_0, ui_->UA_1, ui_->UA_2, ui_->UA_3, ui_->UA_4};
     // A calculator: nothing is stored, the boxes only show which input the figures could not read.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("Temp"), boxRange("Temp", -60, 100, "°C"), "Temp");
+    boxes.number(ui_->Temp, boxRange("Temp", -60, 100, "°C"), "Temp");
     for (int i = 0; i <= 2; ++i) // transmission per floor area
-        boxes.number(ctl<plat::TextBox>("UA", i), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
-    boxes.number(ctl<plat::TextBox>("UA", 3), boxRange("UA", -60, 100, "°C"), "UA");
-    boxes.number(ctl<plat::TextBox>("UA", 4), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
+        boxes.number(UA_.at(static_cast<size_t>(i)), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
+    boxes.number(ui_->UA_3, boxRange("UA", -60, 100, "°C"), "UA");
+    boxes.number(ui_->UA_4, boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
 
-    connect(ctl<plat::CheckBox>("ADV"), &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
-    connect(ctl<plat::CommandButton>("Calc"), &QPushButton::clicked, this, [this] { Calc(); });
-    connect(ctl<plat::TextBox>("Temp"), &QLineEdit::textChanged, this, [this] { Calc(); });
-    array<plat::TextBox>("UA").on(&QLineEdit::textChanged, [this](int) { Calc(); });
+    connect(ui_->ADV, &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
+    connect(ui_->Calc, &QPushButton::clicked, this, [this] { Calc(); });
+    connect(ui_->Temp, &QLineEdit::textChanged, this, [this] { Calc(); });
+    plat::onEach(UA_, &QLineEdit::textChanged, this, [this](int) { Calc(); });
 
     // Opening: the typed fields take the project's values.
     loading_ = false;
@@ -58,26 +63,28 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
         if (t.fromRun)
             fields(3)->setText(toQString(formatValue(t.IndoorTempByClass[1][0], "0.0")));
         const int dayType = USERDAY_I() == 2 ? 2 : 1;
-        const double indoor = t.fromRun ? t.IndoorTempTable[5 + dayType][0]
-                                        : textValue(toStdString(find<plat::TextBox>("Temp")->text()));
+        const double indoor =
+            t.fromRun ? t.IndoorTempTable[5 + dayType][0] : textValue(toStdString(ui_->Temp->text()));
         const double leak = constructionHost().leakageFlow(indoor, 0) / A;
         fields(4)->setText(toQString(formatValue(leak, "0.00")));
         Calc();
     } else {
         Calc();
-        auto *problem = ctl<plat::Label>("Problem");
+        auto *problem = ui_->Problem;
         problem->setCaption(QString::fromUtf8(kNoFloorArea));
         problem->show();
     }
 }
 
+TransmissionView::~TransmissionView() = default;
+
 void TransmissionView::ADV_Click() {
-    const bool typed = find<plat::CheckBox>("ADV")->Value() != 1;
-    find<plat::TextBox>("Temp")->setVisible(typed);
+    const bool typed = ui_->ADV->Value() != 1;
+    ui_->Temp->setVisible(typed);
     for (int i = 0; i <= 4; ++i)
-        array<plat::TextBox>("UA")(i)->setVisible(typed);
+        UA_.at(static_cast<size_t>(i))->setVisible(typed);
     for (int i = 0; i <= 5; ++i)
-        array<plat::Label>("Sort")(i)->setVisible(typed);
+        Sort_.at(static_cast<size_t>(i))->setVisible(typed);
     Calc();
 }
 
@@ -87,15 +94,15 @@ void TransmissionView::Calc() {
     TransmissionTyped typed;
     auto &ua = array<plat::TextBox>("UA");
     auto value = [](plat::TextBox *t) { return textValue(toStdString(t->text())); };
-    typed.Tin = value(find<plat::TextBox>("Temp"));
+    typed.Tin = value(ui_->Temp);
     typed.uaOpen = value(ua(0));
     typed.uaDamp = value(ua(1));
     typed.uaSlab = value(ua(2));
     typed.tUnderSlab = value(ua(3));
     typed.uaLeak = value(ua(4));
     const LastRunClassTables tables = constructionHost().lastRunTables();
-    auto *problem = find<plat::Label>("Problem");
-    if (find<plat::CheckBox>("ADV")->Value() == 1) {
+    auto *problem = ui_->Problem;
+    if (ui_->ADV->Value() == 1) {
         const Project &p = *state_.project;
         const auto projectUA = projectTransmissionUA(*state_.summary, p);
         if (!projectUA) {
@@ -128,7 +135,8 @@ void TransmissionView::Calc() {
             array<plat::Label>(rows[r])(k)->setCaption(
                 toQString(formatValue(v / 1000, "0.0") + " kWh/m².år"));
         }
-        array<plat::Label>("Trans_s")(k)->setCaption(toQString(formatValue(sum / 1000, "0.0") + " kWh/m2"));
+        Trans_s_.at(static_cast<size_t>(k))
+            ->setCaption(toQString(formatValue(sum / 1000, "0.0") + " kWh/m2"));
     }
 }
 
