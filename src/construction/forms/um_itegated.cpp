@@ -6,6 +6,7 @@
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/control_grid.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -165,58 +166,62 @@ void registerBridgeEditorTexts() {
 // ---- Building the window -----------------------------------------------------------------------------
 
 UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(state) {
-    Ui::UmItegated().setupUi(this);
+    ui_ = std::make_unique<Ui::UmItegated>();
+    ui_->setupUi(this);
     adoptControls();
+    Export_ = {ui_->Export_0, ui_->Export_1};
+    NewData_ = {ui_->NewData_0, ui_->NewData_1, ui_->NewData_2};
+    PointCancel_ = {ui_->PointCancel_0, ui_->PointCancel_1, ui_->PointCancel_2};
+    PointOK_ = {ui_->PointOK_0, ui_->PointOK_1, ui_->PointOK_2};
     buildPartColumns();
     buildEntryRows();
     buildSummaryCells();
     for (int p = 0; p < 4; ++p)
         connect(ctl<plat::CommandButton>("HelpG" + QString::number(p + 1), 0), &QPushButton::clicked, this,
-                [this] { find<plat::PictureBox>("Helpruta")->show(); });
+                [this] { ui_->Helpruta->show(); });
     for (int k = 0; k < 3; ++k) {
         connectListPage(static_cast<BridgeKind>(k));
-        connect(ctl<plat::CommandButton>("PointOK", k), &QPushButton::clicked, this,
+        connect(PointOK_.at(static_cast<size_t>(k)), &QPushButton::clicked, this,
                 [this, k] { PointOK_Click(k); });
-        connect(ctl<plat::CommandButton>("PointCancel", k), &QPushButton::clicked, this,
+        connect(PointCancel_.at(static_cast<size_t>(k)), &QPushButton::clicked, this,
                 [this, k] { PointCancel_Click(k); });
     }
-    auto *exist = ctl<plat::CheckBox>("Exist");
-    auto *tabs = ctl<plat::TabControl>("VISNINGSDATA");
-    auto *descript = ctl<plat::PictureBox>("Descript");
-    auto *typical = ctl<plat::PictureBox>("TypicalValues");
-    auto *helpBox = ctl<plat::PictureBox>("Helpruta");
-    auto *admin = ctl<plat::PictureBox>("Adminstratorpanel");
+    auto *exist = ui_->Exist;
+    auto *tabs = ui_->VISNINGSDATA;
+    auto *descript = ui_->Descript;
+    auto *typical = ui_->TypicalValues;
+    auto *helpBox = ui_->Helpruta;
+    auto *admin = ui_->Adminstratorpanel;
 
     // Frame handlers.
     connect(exist, &QCheckBox::clicked, this, [this] { Exist_Click(); });
     connect(tabs, &plat::TabControl::Click, this, [this](int previous) { VISNINGSDATA_Click(previous); });
-    connect(find<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(find<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(find<plat::CommandButton>("DescriptionV"), &QPushButton::clicked, this, [this, descript] {
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->DescriptionV, &QPushButton::clicked, this, [this, descript] {
         descript->Move(0, 0);
         descript->show();
         descript->raise();
     });
-    connect(find<plat::CommandButton>("DescriptCancel"), &QPushButton::clicked, descript, &QWidget::hide);
-    connect(ctl<plat::CommandButton>("Hints1"), &QPushButton::clicked, typical, [typical] {
+    connect(ui_->DescriptCancel, &QPushButton::clicked, descript, &QWidget::hide);
+    connect(ui_->Hints1, &QPushButton::clicked, typical, [typical] {
         typical->show();
         typical->raise();
     });
-    connect(find<plat::CommandButton>("Command1"), &QPushButton::clicked, typical, &QWidget::hide);
-    connect(find<plat::CommandButton>("HelprutaCancel"), &QPushButton::clicked, helpBox, &QWidget::hide);
-    connect(find<plat::CommandButton>("Administera"), &QPushButton::clicked, this, [this, admin] {
+    connect(ui_->Command1, &QPushButton::clicked, typical, &QWidget::hide);
+    connect(ui_->HelprutaCancel, &QPushButton::clicked, helpBox, &QWidget::hide);
+    connect(ui_->Administera, &QPushButton::clicked, this, [this, admin] {
         admin->show();
         admin->raise();
-        find<plat::CommandButton>("Administera")->hide();
+        ui_->Administera->hide();
     });
-    connect(find<plat::CommandButton>("CancelPryrt"), &QPushButton::clicked, this, [this, admin] {
+    connect(ui_->CancelPryrt, &QPushButton::clicked, this, [this, admin] {
         admin->hide();
-        find<plat::CommandButton>("Administera")->show();
+        ui_->Administera->show();
     });
-    array<plat::CommandButton>("Export").on(&QPushButton::clicked,
-                                            [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
-    connect(ctl<plat::CommandButton>("PrinHole"), &QPushButton::clicked, this, [this] { PrinHole_Click(); });
-    connect(ctl<plat::CommandButton>("UMPrint"), &QPushButton::clicked, this, [this] { UMPrint_Click(); });
+    plat::onEach(Export_, &QPushButton::clicked, this, [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
+    connect(ui_->PrinHole, &QPushButton::clicked, this, [this] { PrinHole_Click(); });
+    connect(ui_->UMPrint, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
 
     // Loading.
     registerBridgeEditorTexts();
@@ -258,6 +263,8 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     }
     VISNINGSDATA_Click(0);
 }
+
+UmItegated::~UmItegated() = default;
 
 // Each list page's six building-part columns: a marking frame, a head and a list, left to right.
 void UmItegated::buildPartColumns() {
@@ -304,7 +311,7 @@ void UmItegated::buildEntryRows() {
     const char *panels[3] = {"PointSc", "LengthSc", "AreaSc"};
     for (int k = 0; k < 3; ++k) {
         QWidget *panel = ctl(panels[k])->asWidget();
-        QWidget *next = ctl("NewData", k)->asWidget();
+        QWidget *next = NewData_.at(static_cast<size_t>(k))->asWidget();
         // A row's names are head + "L", "T" or "A" + tail: MM_NameL, MM_FasadeL0.
         std::vector<std::pair<QString, QString>> rows = {{"MM_Name", ""}, {"MM_Uval", ""}};
         if (k == 1)
@@ -329,7 +336,7 @@ void UmItegated::buildEntryRows() {
 void UmItegated::buildSummaryCells() {
     using plat::addGrid;
     constexpr double rowTop = 480, rowStep = 330, cell = 1100, left0 = 4300;
-    QWidget *help = ctl("HelpG4", 0)->asWidget();
+    QWidget *help = ui_->HelpG4_0->asWidget();
     QWidget *page = help->parentWidget();
     addGrid<plat::Label>(*this, "ID", {15, 1, 120, rowTop, 0, rowStep, 250, 255},
                          {.container = page, .before = help, .setup = [](plat::Label &id, int r, int) {
@@ -522,7 +529,7 @@ int UmItegated::selectedEntry(BridgeKind kind) const {
 void UmItegated::Add_Click(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
     const int k = static_cast<int>(kind);
-    array<plat::OptionButton>("NewData")(k)->setValue(true);
+    NewData_.at(static_cast<size_t>(k))->setValue(true);
     const std::int16_t before = countOf(kind);
     if (state_.pendingAddCount[static_cast<size_t>(k)] < 0)
         state_.pendingAddCount[static_cast<size_t>(k)] = before;
@@ -571,7 +578,7 @@ void UmItegated::Edit_Click(BridgeKind kind) {
         ask(text(4156));
         return;
     }
-    array<plat::OptionButton>("NewData")(k)->setValue(false);
+    NewData_.at(static_cast<size_t>(k))->setValue(false);
     current(kind) = static_cast<std::int16_t>(e);
     auto *panel = find<plat::PictureBox>(QString::fromUtf8(c.panel));
     panel->show();
@@ -611,7 +618,7 @@ void UmItegated::PointOK_Click(int k) {
     const BridgeKind kind = static_cast<BridgeKind>(k);
     UmClass &u = working();
     const std::int16_t e = current(kind);
-    if (array<plat::OptionButton>("NewData")(k)->Value()) {
+    if (NewData_.at(static_cast<size_t>(k))->Value()) {
         if (kind == BridgeKind::Point)
             u.setPoint_Bridge_Nr(e);
         else if (kind == BridgeKind::Linear)
@@ -619,7 +626,7 @@ void UmItegated::PointOK_Click(int k) {
         else
             u.setArea_Bridge_Nr(e);
         find<plat::Label>(QString::fromUtf8(controlsOf(kind).count))->setCaption(QString::number(e));
-        array<plat::OptionButton>("NewData")(k)->setValue(false);
+        NewData_.at(static_cast<size_t>(k))->setValue(false);
     }
     state_.pendingAddCount[static_cast<size_t>(k)] = -1;
     auto field = [this, k](const QString &name) {
@@ -662,7 +669,7 @@ void UmItegated::PointCancel_Click(int) {
             state_.pendingAddCount[static_cast<size_t>(k)] = -1;
             current(static_cast<BridgeKind>(k)) = before > 0 ? before : std::int16_t{0};
         }
-        array<plat::OptionButton>("NewData")(k)->setValue(false);
+        NewData_.at(static_cast<size_t>(k))->setValue(false);
         find<plat::PictureBox>(QString::fromUtf8(controlsOf(static_cast<BridgeKind>(k)).panel))->hide();
     }
 }
@@ -732,18 +739,18 @@ void UmItegated::SkrivArea(std::int16_t n) {
 // ---- Frame -------------------------------------------------------------------------------------------
 
 plat::TabControl *UmItegated::tabs() const {
-    return find<plat::TabControl>("VISNINGSDATA");
+    return ui_->VISNINGSDATA;
 }
 
 void UmItegated::applyLayout() {
-    const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
+    const bool included = ui_->Exist->Value() == 1;
     tabs()->setVisible(!included);
     for (const char *name : {"PrinHole", "UMPrint", "DescriptionV", "Administera", "Hints1"})
         find<plat::CommandButton>(name)->setVisible(
             !included && (std::string(name) != "UMPrint" || tabs()->Tab() == 3) &&
             (std::string(name) != "Hints1" || projectGlobals().ProgramYear > 2010));
-    auto *ok = find<plat::CommandButton>("ok");
-    auto *cancel = find<plat::CommandButton>("Cancel");
+    auto *ok = ui_->ok;
+    auto *cancel = ui_->Cancel;
     if (included)
         ok->Move(2160, 480);
     else
@@ -765,8 +772,7 @@ void UmItegated::MarkRect() {
 }
 
 void UmItegated::Form_Activate() {
-    find<plat::CommandButton>("Hints1")->setVisible(projectGlobals().ProgramYear > 2010 &&
-                                                    !tabs()->isHidden());
+    ui_->Hints1->setVisible(projectGlobals().ProgramYear > 2010 && !tabs()->isHidden());
     TranslateFormTexts(*this, popt().Language());
     // Selecting the pages in turn leaves the summary page current; the summary is worked out once.
     cyclingTabs_ = true;
@@ -777,7 +783,7 @@ void UmItegated::Form_Activate() {
     cyclingTabs_ = false;
     VISNINGSDATA_Click(2);
     applyLayout();
-    const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
+    const bool included = ui_->Exist->Value() == 1;
     // Centred on the main window when there is one (a run without it keeps the size only).
     if (formGlobals().Grunden)
         CenterFormOnMain(*this, included ? 5565 : 12720, included ? 1545 : 7620);
@@ -786,7 +792,7 @@ void UmItegated::Form_Activate() {
 void UmItegated::VISNINGSDATA_Click(int) {
     if (cyclingTabs_)
         return;
-    find<plat::CommandButton>("UMPrint")->setVisible(tabs()->Tab() == 3 && !tabs()->isHidden());
+    ui_->UMPrint->setVisible(tabs()->Tab() == 3 && !tabs()->isHidden());
     refreshSummary();
 }
 
@@ -818,7 +824,7 @@ void UmItegated::refreshSummary() {
 
 void UmItegated::ok_Click() {
     UmClass &u = working();
-    u.Exist = find<plat::CheckBox>("Exist")->Value() == 1 ? 1 : 0;
+    u.Exist = ui_->Exist->Value() == 1 ? 1 : 0;
     u.CheckData();
     std::shared_ptr<UmClass> copy = state_.LocalCooldbrige;
     auto *holder = dynamic_cast<BridgeSummaryHolder *>(state_.Supervice.data());

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/qt/form_controls.h"
 // The thermal-bridge editor: point, linear and area bridges of an envelope summary, each with a name, a
 // value, a size and a quantity per envelope part, listed on three pages, edited through quick entry
 // panels, and summed up per part on a fourth page. It works on a private copy of the summary of the
@@ -21,6 +22,10 @@ class Label;
 class ListBox;
 class TabControl;
 } // namespace plat
+
+namespace Ui {
+class UmItegated;
+}
 
 namespace qel {
 
@@ -58,6 +63,7 @@ public:
     };
 
     explicit UmItegated(State &state);
+    ~UmItegated() override;
 
     UmClass &working() { return *state_.LocalCooldbrige; }
 
@@ -119,6 +125,11 @@ private:
     State &state_;
     bool listFilling_ = false;
     bool cyclingTabs_ = false;
+    std::unique_ptr<Ui::UmItegated> ui_;
+    std::array<plat::CommandButton *, 2> Export_{};
+    std::array<plat::OptionButton *, 3> NewData_{};
+    std::array<plat::CommandButton *, 3> PointCancel_{};
+    std::array<plat::CommandButton *, 3> PointOK_{};
 };
 
 // Opens the editor for a window (the main window, or a dialog that is a BridgeSummaryHolder; nullptr
