@@ -12,6 +12,7 @@
 #include "hotwater/forms/nci_box.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/control_grid.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -70,10 +71,29 @@ HotWater::Row HotWater::row(const char *name, const char *check) {
 }
 
 HotWater::HotWater(State &) : Form("HotWater") {
-    Ui::HotWater().setupUi(this);
+    ui_ = std::make_unique<Ui::HotWater>();
+    ui_->setupUi(this);
     adoptControls();
+    DistSTAR_Option_ = {ui_->DistSTAR_Option_0, ui_->DistSTAR_Option_1};
+    DistSTAR_Pic_ = {ui_->DistSTAR_Pic_0, ui_->DistSTAR_Pic_1};
+    HelpTT_ = {ui_->HelpTT_0, ui_->HelpTT_1, ui_->HelpTT_2, ui_->HelpTT_3,
+               ui_->HelpTT_4, ui_->HelpTT_5, ui_->HelpTT_6};
+    HelpTTL_ = {ui_->HelpTTL_0, ui_->HelpTTL_1, ui_->HelpTTL_2, ui_->HelpTTL_3,
+                ui_->HelpTTL_4, ui_->HelpTTL_5, ui_->HelpTTL_6};
+    HelpTTS_ = {ui_->HelpTTS_0, ui_->HelpTTS_1, ui_->HelpTTS_2, ui_->HelpTTS_3,
+                ui_->HelpTTS_4, ui_->HelpTTS_5, ui_->HelpTTS_6};
+    Label1_ = {
+        {0, ui_->Label1_0}, {1, ui_->Label1_1}, {3, ui_->Label1_3}, {4, ui_->Label1_4}, {5, ui_->Label1_5}};
+    Spec_ = {{0, ui_->Spec_0}, {3, ui_->Spec_3}};
+    Utnytj_ = {ui_->Utnytj_0};
+    Utnytjc_ = {ui_->Utnytjc_0};
+    ford_ = {ui_->ford_0, ui_->ford_1};
+    hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
+    sort_ = {{2, ui_->sort_2}};
+    sorv_ = {ui_->sorv_0, ui_->sorv_1};
+    typval_ = {ui_->typval_0, ui_->typval_1, ui_->typval_2};
     // The four energy figures, one below the other.
-    QWidget *yearDistribution = ctl("DistSTAR_Option", 0)->asWidget();
+    QWidget *yearDistribution = ui_->DistSTAR_Option_0->asWidget();
     plat::addGrid<plat::Label>(*this, "Energi", {4, 1, 4100, 3400, 0, 300, 2000, 280},
                                {.container = yearDistribution->parentWidget(), .before = yearDistribution});
 
@@ -123,35 +143,35 @@ HotWater::HotWater(State &) : Form("HotWater") {
         if (loaded_)
             RecalcForm();
     });
-    connect(ctl<plat::CommandButton>("Wizard"), &QPushButton::clicked, this, [this] { Wizard_Click(); });
-    DayNeed = ctl<plat::Label>("DayNeed");
-    array<plat::TextBox>("ford").on(&QLineEdit::textChanged, [this](int i) { ford_Change(i); });
-    Same = ctl<plat::CheckBox>("Same");
+    connect(ui_->Wizard, &QPushButton::clicked, this, [this] { Wizard_Click(); });
+    DayNeed = ui_->DayNeed;
+    plat::onEach(ford_, &QLineEdit::textChanged, this, [this](int i) { ford_Change(i); });
+    Same = ui_->Same;
     connect(Same, &QCheckBox::clicked, this, [this] { Same_MouseUp(); });
-    Visu = ctl<plat::PictureBox>("Visu");
+    Visu = ui_->Visu;
     // The drawings show white until they are drawn.
     Visu->setBlankWhite(true);
     for (int i = 0; i < 2; ++i)
-        ctl<plat::PictureBox>("DistSTAR_Pic", i)->setBlankWhite(true);
+        DistSTAR_Pic_.at(static_cast<size_t>(i))->setBlankWhite(true);
 
     // ---- Building type and result unit
-    array<plat::OptionButton>("typval").on(&QRadioButton::clicked, [this](int i) {
+    plat::onEach(typval_, &QRadioButton::clicked, this, [this](int i) {
         typval_Click(i);
         if (loaded_)
             RecalcForm();
     });
-    Selec = ctl<plat::Label>("Selec");
-    array<plat::OptionButton>("sorv").on(&QRadioButton::clicked, [this](int i) { sorv_Click(i); });
-    HeatBalance = ctl<plat::TextBox>("HeatBalance");
+    Selec = ui_->Selec;
+    plat::onEach(sorv_, &QRadioButton::clicked, this, [this](int i) { sorv_Click(i); });
+    HeatBalance = ui_->HeatBalance;
 
     // ---- Buttons
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int i) { hlp_Click(i); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    plat::onEach(hlp_, &QPushButton::clicked, this, [this](int i) { hlp_Click(i); });
 
     // ---- Detail panel, over the whole dialog
-    Detalj = ctl<plat::PictureBox>("Detalj");
-    DimMetod = ctl<plat::ComboBox>("DimMetod");
+    Detalj = ui_->Detalj;
+    DimMetod = ui_->DimMetod;
     connect(DimMetod, &QComboBox::currentIndexChanged, this, [this] { DimMetod_Click(); });
     plat::TextBox **detailBoxes[] = {
         &TempKallvatten, &TempVarmvatten, &YtaPerlagenh, &gm, &Qm, &Fi, &a, &racp};
@@ -159,32 +179,32 @@ HotWater::HotWater(State &) : Form("HotWater") {
         "TempKallvatten", "TempVarmvatten", "YtaPerlagenh", "gm", "Qm", "Fi", "a", "racp"};
     for (int i = 0; i < 8; ++i)
         *detailBoxes[i] = ctl<plat::TextBox>(QString::fromUtf8(detailNames[i]));
-    connect(ctl<plat::CommandButton>("ok_p"), &QPushButton::clicked, this, [this] {
+    connect(ui_->ok_p, &QPushButton::clicked, this, [this] {
         if (!numericBoxes(*this).allValid(Detalj))
             return;
         Detalj->setVisible(false);
         RecalcForm();
     });
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] {
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         Detalj->raise();
         Detalj->setVisible(true);
     });
 
     // ---- Right-button panel
-    RithButton = ctl<plat::PictureBox>("RithButton");
-    connect(ctl<plat::CommandButton>("ok_2"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel_2"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(ctl<plat::CommandButton>("GoOn"), &QPushButton::clicked, this,
-            [this] { RithButton->setVisible(false); });
+    RithButton = ui_->RithButton;
+    connect(ui_->ok_2, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel_2, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->GoOn, &QPushButton::clicked, this, [this] { RithButton->setVisible(false); });
 
     // ---- Energy wizard panel
-    WizardVV = ctl<plat::PictureBox>("WizardVV");
-    array<plat::TextBox>("HelpTT").on(&QLineEdit::textChanged, [this](int i) { HelpTT_Change(i); });
-    connect(ctl<plat::CommandButton>("EHelpOk"), &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
-    connect(ctl<plat::CommandButton>("EHelpCancel"), &QPushButton::clicked, this,
-            [this] { EHelpCancel_Click(); });
+    WizardVV = ui_->WizardVV;
+    plat::onEach(HelpTT_, &QLineEdit::textChanged, this, [this](int i) { HelpTT_Change(i); });
+    connect(ui_->EHelpOk, &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
+    connect(ui_->EHelpCancel, &QPushButton::clicked, this, [this] { EHelpCancel_Click(); });
     declareBoxes();
 }
+
+HotWater::~HotWater() = default;
 
 void HotWater::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
@@ -200,9 +220,9 @@ void HotWater::declareBoxes() {
     boxes.number(probable_.T, boxRange("sannoflT", 0, 1e6, "l/s"), label("Cap", 6));
     boxes.number(power_.T, boxRange("QtvvPowT", 0, 1e7), label("Allmäntext", 9));
     boxes.number(energy_.T, boxRange("TvvenergiT", 0, 1e7), label("Cap", 15));
-    boxes.number(ctl<plat::TextBox>("Utnytj", 0), boxRange("Utnytj", 0, 8784, "h"), label("Cap", 9));
+    boxes.number(ui_->Utnytj_0, boxRange("Utnytj", 0, 8784, "h"), label("Cap", 9));
     for (int i = 0; i < 2; ++i)
-        boxes.number(ctl<plat::TextBox>("ford", i), boxRange("ford", 0, 100, "%"), label("Label6", i));
+        boxes.number(ford_.at(static_cast<size_t>(i)), boxRange("ford", 0, 100, "%"), label("Label6", i));
     boxes.number(HeatBalance, boxRange("HeatBalance", 0, 100, "%"), label("HeatBalanceText"));
     // The detail panel: the flats follow from the area per flat, which therefore cannot be 0.
     boxes.number(TempKallvatten, boxRange("TempKallvatten", 0, 100, "°C"), label("Label2", 0));
@@ -217,7 +237,8 @@ void HotWater::declareBoxes() {
     boxes.number(racp, boxRange("racp", 0, 1e4), label("Label1", 4));
     // The energy wizard: flats, water, share (%) and the results worked out from them.
     for (int i = 0; i <= 6; ++i)
-        boxes.number(ctl<plat::TextBox>("HelpTT", i), i == 3 ? boxRange("HelpTT", 0, 100, "%") : boxRange("HelpTT", 0, 1e9),
+        boxes.number(HelpTT_.at(static_cast<size_t>(i)),
+                     i == 3 ? boxRange("HelpTT", 0, 100, "%") : boxRange("HelpTT", 0, 1e9),
                      label("HelpTTL", i));
 }
 
@@ -245,7 +266,7 @@ double HotWater::floorArea() const {
 
 int HotWater::chosenType() {
     for (int i = 0; i < 3; ++i)
-        if (array<plat::OptionButton>("typval")(i)->isChecked())
+        if (typval_.at(static_cast<size_t>(i))->isChecked())
             return i;
     return -1;
 }
@@ -321,7 +342,7 @@ double HotWater::sannoflRead() {
 void HotWater::QtvvPowSet(std::int16_t autoState, std::optional<double> value) {
     setRow(power_, autoState, value, "0.00", [this] { return formatted(QtvvPowRead(), "0.00"); });
     if (isAuto(power_))
-        array<plat::Label>("sort")(2)->setCaption(wholeBuilding_ ? "kW" : QString::fromUtf8("W/m²"));
+        sort_.at(2)->setCaption(wholeBuilding_ ? "kW" : QString::fromUtf8("W/m²"));
 }
 
 double HotWater::QtvvPowRead() {
@@ -350,8 +371,8 @@ double HotWater::TvvenergiRead() {
 
 void HotWater::Timy(bool hide) {
     for (plat::Control *c : {static_cast<plat::Control *>(Cap(9)),
-                             static_cast<plat::Control *>(array<plat::CheckBox>("Utnytjc")(0)),
-                             static_cast<plat::Control *>(array<plat::TextBox>("Utnytj")(0)),
+                             static_cast<plat::Control *>(Utnytjc_.at(static_cast<size_t>(0))),
+                             static_cast<plat::Control *>(Utnytj_.at(static_cast<size_t>(0))),
                              static_cast<plat::Control *>(Cap(8))})
         c->asWidget()->setVisible(!hide);
 }
@@ -399,8 +420,8 @@ void HotWater::RecalcForm() {
 void HotWater::typval_Click(int index) {
     const bool residential = index == 0;
     Selec->setCaption(toQString(index == 0 ? Strings(2857) : index == 1 ? Strings(2811) : Strings(2864)));
-    array<plat::Label>("Spec")(0)->setCaption(toQString(residential ? Strings(2783) : Strings(2865)));
-    array<plat::Label>("Spec")(3)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
+    Spec_.at(0)->setCaption(toQString(residential ? Strings(2783) : Strings(2865)));
+    Spec_.at(3)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
     Cap(11)->setCaption(residential ? QString::fromUtf8("Normflöde per lägnehet")
                                     : QString::fromUtf8("Normflöde/tp.st."));
     Allmäntext(2)->setCaption(toQString(index == 0   ? Strings(2788)
@@ -412,10 +433,10 @@ void HotWater::typval_Click(int index) {
     Allmäntext(6)->setCaption(index == 0 ? "20 -40" : index == 1 ? "1-10" : "");
     const std::string flatsCaption = residential ? Strings(966) : Strings(2861);
     Cap(2)->setCaption(toQString(flatsCaption));
-    array<plat::Label>("HelpTTL")(0)->setCaption(toQString(flatsCaption));
-    array<plat::Label>("HelpTTS")(0)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
-    array<plat::Label>("Label1")(0)->setCaption(toQString(Strings(2780)));
-    array<plat::Label>("Label1")(1)->setCaption(toQString(Strings(2779)));
+    HelpTTL_.at(static_cast<size_t>(0))->setCaption(toQString(flatsCaption));
+    HelpTTS_.at(static_cast<size_t>(0))->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
+    Label1_.at(0)->setCaption(toQString(Strings(2780)));
+    Label1_.at(1)->setCaption(toQString(Strings(2779)));
     if (residential) {
         setListIndex(residentialSet_);
         DimMetod->setEnabled(true);
@@ -484,7 +505,7 @@ void HotWater::sorv_Click(int index) {
         if (auto v = convert(TvvenergiRead()))
             TvvenergiSet(0, *v);
     wholeBuilding_ = toWhole;
-    array<plat::Label>("sort")(2)->setCaption(toWhole ? "kW" : QString::fromUtf8("W/m²"));
+    sort_.at(2)->setCaption(toWhole ? "kW" : QString::fromUtf8("W/m²"));
     Cap(14)->setCaption(toQString((toWhole ? "MWh/" : "kWh/m²,") + yearText()));
     RecalcForm();
 }
@@ -539,13 +560,13 @@ void HotWater::DrawYearDistribution() {
     for (int m = 0; m <= 13; ++m)
         monthFactor[m] = factors(m);
     for (int i = 0; i < 2; ++i) {
-        auto *pic = array<plat::PictureBox>("DistSTAR_Pic")(i);
+        auto *pic = DistSTAR_Pic_.at(static_cast<size_t>(i));
         qel::DrawYearDistribution(pic->canvas(), i == 1, monthFactor);
         pic->refresh();
     }
     const bool real = project_->HotWaterDistOption != 0;
-    array<plat::OptionButton>("DistSTAR_Option")(0)->setChecked(!real);
-    array<plat::OptionButton>("DistSTAR_Option")(1)->setChecked(real);
+    DistSTAR_Option_.at(static_cast<size_t>(0))->setChecked(!real);
+    DistSTAR_Option_.at(static_cast<size_t>(1))->setChecked(real);
 }
 
 void HotWater::updateStorageNeed() {
@@ -702,8 +723,8 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
     const int type = std::clamp<int>(q.HotWaterBuildingType, 0, 2);
     setListIndex(set);
     {
-        const QSignalBlocker quiet(array<plat::OptionButton>("typval")(type));
-        array<plat::OptionButton>("typval")(type)->setChecked(true);
+        const QSignalBlocker quiet(typval_.at(static_cast<size_t>(type)));
+        typval_.at(static_cast<size_t>(type))->setChecked(true);
     }
     residentialSet_ = type == 0 ? std::max(set, 1) : 1;
     typval_Click(type);
@@ -718,19 +739,19 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
 
     const double area = floorArea();
     {
-        const QSignalBlocker quiet(array<plat::OptionButton>("sorv")(wholeBuilding_ ? 1 : 0));
-        array<plat::OptionButton>("sorv")(wholeBuilding_ ? 1 : 0)->setChecked(true);
+        const QSignalBlocker quiet(sorv_.at(static_cast<size_t>(wholeBuilding_ ? 1 : 0)));
+        sorv_.at(static_cast<size_t>(wholeBuilding_ ? 1 : 0))->setChecked(true);
     }
     try {
         if (wholeBuilding_) {
             QtvvPowSet(q.QtvvPowAuto, area * q.Eff(0) / 1000);
             TvvenergiSet(q.HotWaterEnergyAuto, area * q.Ene(0) / 1000);
-            array<plat::Label>("sort")(2)->setCaption("kW");
+            sort_.at(2)->setCaption("kW");
             Cap(14)->setCaption(toQString("MWh/" + yearText()));
         } else {
             QtvvPowSet(q.QtvvPowAuto, q.Eff(0));
             TvvenergiSet(q.HotWaterEnergyAuto, q.Ene(0));
-            array<plat::Label>("sort")(2)->setCaption(QString::fromUtf8("W/m²"));
+            sort_.at(2)->setCaption(QString::fromUtf8("W/m²"));
             Cap(14)->setCaption(toQString("kWh/m²," + yearText()));
         }
     } catch (const PassStopped &) {
@@ -757,7 +778,7 @@ void HotWater::ok_Click() {
     HotWater_Class &model = *model_;
     model.Menu = 0;
     p.HotWaterDistOption =
-        array<plat::OptionButton>("DistSTAR_Option")(1)->isChecked() ? vb::vbTrue : vb::vbFalse;
+        DistSTAR_Option_.at(static_cast<size_t>(1))->isChecked() ? vb::vbTrue : vb::vbFalse;
     model.HeatBalance = static_cast<float>(NumValue(boxText(HeatBalance)));
     model.HotWatertemp = 60;
     q.HotWaterDimMethodCopy = static_cast<std::int16_t>(DimMetod->ListIndex());
@@ -784,8 +805,8 @@ void HotWater::ok_Click() {
     q.Normflper = static_cast<float>(NumValue(boxText(perFlat_.T)));
     q.Normfl = static_cast<float>(NumValue(boxText(normal_.T)));
     q.Sannofl = static_cast<float>(NumValue(boxText(probable_.T)));
-    q.UtnytjAuto = static_cast<std::int16_t>(array<plat::CheckBox>("Utnytjc")(0)->Value());
-    q.Utnytj = static_cast<float>(NumValue(boxText(array<plat::TextBox>("Utnytj")(0))));
+    q.UtnytjAuto = static_cast<std::int16_t>(Utnytjc_.at(static_cast<size_t>(0))->Value());
+    q.Utnytj = static_cast<float>(NumValue(boxText(Utnytj_.at(static_cast<size_t>(0)))));
     q.HotWaterEnergyAuto = static_cast<std::int16_t>(energy_.C->Value());
     q.YtaPerlagenh = static_cast<float>(NumValue(boxText(YtaPerlagenh)));
     q.TempKallvatten = static_cast<float>(NumValue(boxText(TempKallvatten)));
@@ -796,7 +817,7 @@ void HotWater::ok_Click() {
     q.HotWaterFi = static_cast<float>(NumValue(boxText(Fi)));
     q.HotWaterA = static_cast<float>(NumValue(boxText(a)));
     q.HotWaterRaCp = static_cast<float>(NumValue(boxText(racp)));
-    q.HotWaterFord = static_cast<float>(NumValue(boxText(array<plat::TextBox>("ford")(0))));
+    q.HotWaterFord = static_cast<float>(NumValue(boxText(ford_.at(static_cast<size_t>(0)))));
     if (const int type = chosenType(); type >= 0)
         q.HotWaterBuildingType = static_cast<std::int16_t>(type);
     q.HotWaterDimMethod = static_cast<std::int16_t>(DimMetod->ListIndex());

@@ -7,10 +7,17 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Ui {
+class HotWater;
+}
 
 namespace qel {
 
@@ -23,6 +30,7 @@ class HotWater : public plat::Form {
 public:
     struct State {};
     explicit HotWater(State &state);
+    ~HotWater() override;
 
     // The opening: takes the values of the project and its hot-water model, which OK writes back to, into
     // the rows. Loaded afterwards.
@@ -123,6 +131,21 @@ private:
     WizardValues wizard_;
     bool loaded_ = false;
     bool recalculating_ = false;
+    std::unique_ptr<Ui::HotWater> ui_;
+    std::array<plat::OptionButton *, 2> DistSTAR_Option_{};
+    std::array<plat::PictureBox *, 2> DistSTAR_Pic_{};
+    std::array<plat::TextBox *, 7> HelpTT_{};
+    std::array<plat::Label *, 7> HelpTTL_{};
+    std::array<plat::Label *, 7> HelpTTS_{};
+    std::map<int, plat::Label *> Label1_;
+    std::map<int, plat::Label *> Spec_;
+    std::array<plat::TextBox *, 1> Utnytj_{};
+    std::array<plat::CheckBox *, 1> Utnytjc_{};
+    std::array<plat::TextBox *, 2> ford_{};
+    std::array<plat::CommandButton *, 3> hlp_{};
+    std::map<int, plat::Label *> sort_;
+    std::array<plat::OptionButton *, 2> sorv_{};
+    std::array<plat::OptionButton *, 3> typval_{};
 };
 
 // The main window's hot-water command for the simple model: loads the dialog, opens it on the project and
