@@ -14,6 +14,7 @@
 #include "hotwater/hot_water_diagrams.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/control_grid.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -158,6 +159,8 @@ HotWater_II_Form::HotWater_II_Form(State &state) : Form("HotWater_II_Form"), sta
     build();
 }
 
+HotWater_II_Form::~HotWater_II_Form() = default;
+
 HotWater_Class &HotWater_II_Form::MyHotWater_II() {
     if (!state_.MyHotWater_II)
         state_.MyHotWater_II = std::make_unique<HotWater_Class>();
@@ -195,10 +198,19 @@ void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QStrin
 // ---- Building the window --------------------------------------------------------------------------
 
 void HotWater_II_Form::build() {
-    Ui::HotWater_II_Form().setupUi(this);
+    ui_ = std::make_unique<Ui::HotWater_II_Form>();
+    ui_->setupUi(this);
     adoptControls();
+    ColdWatertemp_ = {ui_->ColdWatertemp_0, ui_->ColdWatertemp_1};
+    DistributionOverTimeAuto_ = {ui_->DistributionOverTimeAuto_0, ui_->DistributionOverTimeAuto_1,
+                                 ui_->DistributionOverTimeAuto_2};
+    Distrub_Sort_ = {ui_->Distrub_Sort_0, ui_->Distrub_Sort_1};
+    HeatBalance_ = {ui_->HeatBalance_0, ui_->HeatBalance_1, ui_->HeatBalance_2, ui_->HeatBalance_3,
+                    ui_->HeatBalance_4};
+    SetYearParts_OkCancel_ = {ui_->SetYearParts_OkCancel_0, ui_->SetYearParts_OkCancel_1};
+    TempDef_ = {ui_->TempDef_0, ui_->TempDef_1};
     // What the two year-part temperatures lead to, one line each.
-    QWidget *errorPicture = ctl("ErrorPic")->asWidget();
+    QWidget *errorPicture = ui_->ErrorPic->asWidget();
     plat::addGrid<plat::Label>(*this, "TempDefConseq", {4, 1, 200, 1800, 0, 400, 3600, 380},
                                {.container = errorPicture->parentWidget(),
                                 .before = errorPicture,
@@ -208,14 +220,14 @@ void HotWater_II_Form::build() {
         picture(name)->setBlankWhite(true);
 
     // ---- Sammanfattning
-    connect(ctl<plat::CommandButton>("ShowCop"), &QPushButton::clicked, this, [this] { ShowCop_Click(); });
+    connect(ui_->ShowCop, &QPushButton::clicked, this, [this] { ShowCop_Click(); });
 
     // ---- Förbrukningsdata: consumption
     connect(box("Consume"), &QLineEdit::textChanged, this, [this](const QString &t) {
         storeSingle(MyHotWater_II().Consume, t);
         recalc();
     });
-    connect(ctl<plat::ComboBox>("ConsumeSort"), &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(ui_->ConsumeSort, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0)
             return;
         MyHotWater_II().ConsumeSort = static_cast<std::int16_t>(i);
@@ -227,7 +239,7 @@ void HotWater_II_Form::build() {
     });
 
     // ---- Förbrukningsdata: distribution
-    connect(ctl<plat::CommandButton>("Define"), &QPushButton::clicked, this, [this] { Define_Click(); });
+    connect(ui_->Define, &QPushButton::clicked, this, [this] { Define_Click(); });
     for (int k = 0; k < 3; ++k) {
         const int store = 2 * k + 1;
         mirror("DistributionOverTime", k, "DistributionOverTimeCaption", store, [this, k](const QString &t) {
@@ -240,24 +252,22 @@ void HotWater_II_Form::build() {
     }
     for (int k = 0; k < 3; ++k)
         box("DistributionOverTime", k)->installEventFilter(this);
-    array<plat::CheckBox>("DistributionOverTimeAuto").on(&QCheckBox::stateChanged, [this](int k) {
-        DistributionOverTimeAuto_Click(k);
-    });
-    array<plat::OptionButton>("Distrub_Sort").on(&QRadioButton::toggled, [this](int i) {
-        if (!array<plat::OptionButton>("Distrub_Sort")(i)->isChecked())
+    plat::onEach(DistributionOverTimeAuto_, &QCheckBox::stateChanged, this,
+                 [this](int k) { DistributionOverTimeAuto_Click(k); });
+    plat::onEach(Distrub_Sort_, &QRadioButton::toggled, this, [this](int i) {
+        if (!Distrub_Sort_.at(static_cast<size_t>(i))->isChecked())
             return;
         MyHotWater_II().Distrub_Sort = static_cast<std::int16_t>(i == 0 ? 0 : 1);
         recalc();
     });
 
     // Year-part panel
-    array<plat::TextBox>("TempDef").on(&QLineEdit::textChanged, [this](int i) { TempDef_Change(i); });
-    array<plat::CommandButton>("SetYearParts_OkCancel").on(&QPushButton::clicked, [this](int i) {
-        SetYearParts_OkCancel_Click(i);
-    });
+    plat::onEach(TempDef_, &QLineEdit::textChanged, this, [this](int i) { TempDef_Change(i); });
+    plat::onEach(SetYearParts_OkCancel_, &QPushButton::clicked, this,
+                 [this](int i) { SetYearParts_OkCancel_Click(i); });
 
     // ---- Dimensionering
-    connect(ctl<plat::ComboBox>("Dimensioneringstyp"), &QComboBox::currentIndexChanged, this,
+    connect(ui_->Dimensioneringstyp, &QComboBox::currentIndexChanged, this,
             [this] { Dimensioneringstyp_Click(); });
     connect(check("MaxFlowAuto"), &QCheckBox::stateChanged, this, [this] { MaxFlowAuto_Click(); });
     connect(check("DimPowerAuto"), &QCheckBox::stateChanged, this, [this] { DimPowerAuto_Click(); });
@@ -295,7 +305,7 @@ void HotWater_II_Form::build() {
     });
 
     // ---- Förluster
-    array<plat::TextBox>("HeatBalance").on(&QLineEdit::textChanged, [this](int k) {
+    plat::onEach(HeatBalance_, &QLineEdit::textChanged, this, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
         const QString t = box("HeatBalance", k)->text();
         float *members[] = {&m.HeatBalance_i, &m.HeatBalance_o, &m.HeatBalance_re, &m.VVC_Power,
@@ -313,7 +323,7 @@ void HotWater_II_Form::build() {
         MyHotWater_II().ColdWatertempAuto = static_cast<std::int16_t>(check("ColdWatertempAuto")->Value());
         recalc();
     });
-    array<plat::TextBox>("ColdWatertemp").on(&QLineEdit::textChanged, [this](int k) {
+    plat::onEach(ColdWatertemp_, &QLineEdit::textChanged, this, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
         storeSingle(k == 0 ? m.ColdWaterTempSummer : m.ColdWaterTempWinter, box("ColdWatertemp", k)->text());
         recalc();
@@ -324,15 +334,14 @@ void HotWater_II_Form::build() {
     });
 
     // ---- Below the tabs
-    connect(ctl<plat::CommandButton>("Menu"), &QPushButton::clicked, this, [this] { Menu_Click(); });
+    connect(ui_->Menu, &QPushButton::clicked, this, [this] { Menu_Click(); });
     connect(check("DetaledInputs"), &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(ctl<plat::CommandButton>("Help1Command"), &QPushButton::clicked, this,
-            [this] { Help1Command_Click(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->Help1Command, &QPushButton::clicked, this, [this] { Help1Command_Click(); });
 
     // ---- Help panel
-    connect(ctl<plat::CommandButton>("Help1_Klar"), &QPushButton::clicked, this,
+    connect(ui_->Help1_Klar, &QPushButton::clicked, this,
             [this] { widget("Help1_Frame").setVisible(false); });
     connect(box("Help1_AntLäg"), &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
     declareBoxes();
@@ -353,9 +362,11 @@ void HotWater_II_Form::declareBoxes() {
                  label("DurationOfMaxflowDescription"));
     boxes.number(box("DimPower"), boxRange("DimPower", 0, 1e7, "kW"), label("DimPowerDescription"));
     boxes.number(box("UA_OfAcumulator"), boxRange("UA_OfAcumulator", 0, 1e6, "W/°C"), "UA_OfAcumulator");
-    boxes.number(box("VolumeOfAcumulator"), boxRange("VolumeOfAcumulator", 0, 1e9, "l"), "VolumeOfAcumulator");
+    boxes.number(box("VolumeOfAcumulator"), boxRange("VolumeOfAcumulator", 0, 1e9, "l"),
+                 "VolumeOfAcumulator");
     // The losses: two UA values, a share, a power and a share.
-    const InputRange losses[] = {boxRange("HeatBalance", 0, 1e6, "W/°C"), boxRange("HeatBalance", 0, 1e6, "W/°C"),
+    const InputRange losses[] = {boxRange("HeatBalance", 0, 1e6, "W/°C"),
+                                 boxRange("HeatBalance", 0, 1e6, "W/°C"),
                                  boxRange("HeatBalance", 0, 100, "%"), boxRange("HeatBalance", 0, 1e7, "W"),
                                  boxRange("HeatBalance", 0, 100, "%")};
     for (int k = 0; k <= 4; ++k)
@@ -494,7 +505,7 @@ void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
 }
 
 void HotWater_II_Form::Dimensioneringstyp_Click() {
-    const int index = find<plat::ComboBox>("Dimensioneringstyp")->ListIndex();
+    const int index = ui_->Dimensioneringstyp->ListIndex();
     if (index < 0)
         return;
     MyHotWater_II().Ackumlatorberäkning = static_cast<std::int16_t>(index);
@@ -701,12 +712,12 @@ void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
     };
     if (command == "View" || command == "RedText") {
         SetBackground(kPaleRed);
-        heightTo("Lossisgraph", ctl("HeatBalanceText", 1)->Top() - 400);
-        heightTo("Watertempgraph", ctl("ColdWatertempAuto")->Top() - 400);
+        heightTo("Lossisgraph", ui_->HeatBalanceText_1->Top() - 400);
+        heightTo("Watertempgraph", ui_->ColdWatertempAuto->Top() - 400);
     } else {
         SetBackground(kPaleYellow);
-        heightTo("Watertempgraph", ctl("HotWatertemp")->Top() - 400);
-        heightTo("Lossisgraph", ctl("Tab_Lossis")->Height() - 800);
+        heightTo("Watertempgraph", ui_->HotWatertemp->Top() - 400);
+        heightTo("Lossisgraph", ui_->Tab_Lossis->Height() - 800);
     }
 }
 
@@ -727,7 +738,7 @@ void HotWater_II_Form::SetStandardValues() {
     VVC_Click();
     check("MaxFlowAuto")->setValue(1);
     check("VolumeOfAcumulatorAuto")->setValue(1);
-    find<plat::ComboBox>("Dimensioneringstyp")->setListIndex(1);
+    ui_->Dimensioneringstyp->setListIndex(1);
 }
 
 void HotWater_II_Form::DetaledInputs_MouseUp(bool silent) {
@@ -796,8 +807,8 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     widget("Help1_Frame").setGeometry(rect());
     state_.Ready = false;
 
-    auto *units = find<plat::ComboBox>("ConsumeSort");
-    auto *types = find<plat::ComboBox>("Dimensioneringstyp");
+    auto *units = ui_->ConsumeSort;
+    auto *types = ui_->Dimensioneringstyp;
     {
         const QSignalBlocker quiet0(units), quiet1(types);
         units->Clear();
@@ -865,7 +876,7 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     CalcAndUpdate();
     DoCommandWhithList(MyHotWater_II().DetaledInputs == 1 ? "View" : "Hide");
     check("DetaledInputs")->setValue(MyHotWater_II().DetaledInputs == 1);
-    find<plat::TabControl>("Flikar")->setTab(0);
+    ui_->Flikar->setTab(0);
     DetaledInputs_MouseUp(true);
     state_.Ready = true;
     CalcAndUpdate();
@@ -878,7 +889,7 @@ void HotWater_II_Form::ok_Click() {
     HotWater_Class &m = MyHotWater_II();
     Project &p = *project_;
     HotWaterGlobals &g = hotWaterGlobals();
-    m.MenuTab = static_cast<std::int16_t>(find<plat::TabControl>("Flikar")->Tab());
+    m.MenuTab = static_cast<std::int16_t>(ui_->Flikar->Tab());
     m.Menu = 1;
     const float evenHoliday = static_cast<float>(200.0 / 7);
     const bool split =
