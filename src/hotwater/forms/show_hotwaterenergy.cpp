@@ -32,7 +32,8 @@ Scheme schemeColours(int scheme, int yearPart) {
 } // namespace
 
 ShowHotwaterenergy::ShowHotwaterenergy(State &) : Form("ShowHotwaterenergy") {
-    Ui::ShowHotwaterenergy().setupUi(this);
+    ui_ = std::make_unique<Ui::ShowHotwaterenergy>();
+    ui_->setupUi(this);
     using plat::Label;
     const char *years[] = {"Hela året", "Vinter", "Sommar"};
     const char *weeks[] = {"Medel", "Helg", "Vardag"};
@@ -62,6 +63,8 @@ ShowHotwaterenergy::ShowHotwaterenergy(State &) : Form("ShowHotwaterenergy") {
         *this, "Data",
         {10, 27, kCellsLeft, kTop + kRowHeight, kCellWidth, kRowHeight, kCellWidth - 20, kRowHeight - 20});
 }
+
+ShowHotwaterenergy::~ShowHotwaterenergy() = default;
 
 plat::Label *ShowHotwaterenergy::cell(int y, int w, int d, int row) {
     return array<plat::Label>("Data")(row * 27 + y * 9 + w * 3 + d);
