@@ -48,23 +48,24 @@ ReturnAirCalculation &returnAirCalculation() {
 Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner)
     : plat::Form("Calc_ReturnAir", owner), calc_(calculation), targets_(std::move(targets)) {
     setWindowFlags(Qt::Window);
-    Ui::Calc_ReturnAir().setupUi(this);
+    ui_ = std::make_unique<Ui::Calc_ReturnAir>();
+    ui_->setupUi(this);
     adoptControls();
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange flow = boxRange("flow", 0, 1e7);
     const InputRange temperature = boxRange("temperature", -50, 60, "°C");
-    boxes.number(ctl<plat::TextBox>("ExtFlow_Text"), flow, ctl<plat::Label>("ExtFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("ExtTemp_Text"), temperature, ctl<plat::Label>("ExtFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("ReFlow_Text"), flow, ctl<plat::Label>("ReFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("InletTemp_Text"), temperature, ctl<plat::Label>("InletFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("SupFlow_Text"), flow, ctl<plat::Label>("SupFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("Effency2"), boxRange("Effency2", 0, 100, "%"), ctl<plat::Label>("VVX_2"));
-    boxes.number(ctl<plat::TextBox>("Effency3"), boxRange("Effency3", 0, 100, "%"), ctl<plat::Label>("VVX_3"));
+    boxes.number(ui_->ExtFlow_Text, flow, ui_->ExtFlow_Caption);
+    boxes.number(ui_->ExtTemp_Text, temperature, ui_->ExtFlow_Caption);
+    boxes.number(ui_->ReFlow_Text, flow, ui_->ReFlow_Caption);
+    boxes.number(ui_->InletTemp_Text, temperature, ui_->InletFlow_Caption);
+    boxes.number(ui_->SupFlow_Text, flow, ui_->SupFlow_Caption);
+    boxes.number(ui_->Effency2, boxRange("Effency2", 0, 100, "%"), ui_->VVX_2);
+    boxes.number(ui_->Effency3, boxRange("Effency3", 0, 100, "%"), ui_->VVX_3);
     // The outdoor flow and the mixed temperature are worked out by the dialog.
-    boxes.words(ctl<plat::TextBox>("InletFlow_Text"));
-    boxes.words(ctl<plat::TextBox>("SupTemp_Text"));
+    boxes.words(ui_->InletFlow_Text);
+    boxes.words(ui_->SupTemp_Text);
     filling_ = true;
-    auto *units = ctl<plat::ComboBox>("FlowSort_Combo");
+    auto *units = ui_->FlowSort_Combo;
     for (const char *u : {"%", "l/s.m²", "m³/h", "l/m"})
         units->AddItem(toQString(u));
     units->setListIndex(std::clamp<int>(calc_.Flowsort, 0, 3));
@@ -94,9 +95,12 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
                 return;
             // A box typed while another was red is taken now, with the rest.
             static const std::pair<const char *, float ReturnAirCalculation::*> fields[] = {
-                {"ExtFlow_Text", &ReturnAirCalculation::ExtFlow},   {"ExtTemp_Text", &ReturnAirCalculation::ExtTemp},
-                {"ReFlow_Text", &ReturnAirCalculation::ReFlow},     {"InletTemp_Text", &ReturnAirCalculation::InletTemp},
-                {"SupFlow_Text", &ReturnAirCalculation::SupFlow},   {"InletFlow_Text", &ReturnAirCalculation::InletFlow},
+                {"ExtFlow_Text", &ReturnAirCalculation::ExtFlow},
+                {"ExtTemp_Text", &ReturnAirCalculation::ExtTemp},
+                {"ReFlow_Text", &ReturnAirCalculation::ReFlow},
+                {"InletTemp_Text", &ReturnAirCalculation::InletTemp},
+                {"SupFlow_Text", &ReturnAirCalculation::SupFlow},
+                {"InletFlow_Text", &ReturnAirCalculation::InletFlow},
                 {"SupTemp_Text", &ReturnAirCalculation::SupTemp}};
             for (const auto &[name, member] : fields)
                 if (recalc || name == std::string_view(box))
@@ -112,21 +116,23 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
     onChange("SupFlow_Text", &ReturnAirCalculation::SupFlow, true);
     onChange("InletFlow_Text", &ReturnAirCalculation::InletFlow, false);
     onChange("SupTemp_Text", &ReturnAirCalculation::SupTemp, false);
-    connect(ctl<plat::TextBox>("Effency2"), &QLineEdit::textChanged, this, [this] { exchangerChanged(2); });
-    connect(ctl<plat::CheckBox>("BeforeVXX_use"), &QCheckBox::clicked, this, [this] { exchangerChanged(2); });
-    connect(ctl<plat::TextBox>("Effency3"), &QLineEdit::textChanged, this, [this] { exchangerChanged(3); });
-    connect(ctl<plat::CheckBox>("AfterVXX_use"), &QCheckBox::clicked, this, [this] { exchangerChanged(3); });
+    connect(ui_->Effency2, &QLineEdit::textChanged, this, [this] { exchangerChanged(2); });
+    connect(ui_->BeforeVXX_use, &QCheckBox::clicked, this, [this] { exchangerChanged(2); });
+    connect(ui_->Effency3, &QLineEdit::textChanged, this, [this] { exchangerChanged(3); });
+    connect(ui_->AfterVXX_use, &QCheckBox::clicked, this, [this] { exchangerChanged(3); });
     connect(units, &QComboBox::activated, this, [this] {
-        auto *list = ctl<plat::ComboBox>("FlowSort_Combo");
+        auto *list = ui_->FlowSort_Combo;
         calc_.Flowsort = static_cast<std::int16_t>(std::max(0, list->ListIndex()));
         for (const char *label : {"ExtFlow_LabelS", "ReFlow_LabelS", "InletFlow_LabelS", "SupFlow_LabelS"})
             ctl<plat::Label>(label)->setText(list->currentText());
         showResult();
     });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     CalcAndShow();
 }
+
+Calc_ReturnAir::~Calc_ReturnAir() = default;
 
 bool Calc_ReturnAir::allNumbers() {
     const NumericBoxes &boxes = numericBoxes(*this);
@@ -164,12 +170,11 @@ ReturnAirResult Calc_ReturnAir::showResult() {
         }
         // The field's change handler stores what it shows: from here on the mixed temperature goes on
         // as shown, to one decimal.
-        ctl<plat::TextBox>("SupTemp_Text")->setText(toQString(Format(c.SupTemp, "0.0", format)));
+        ui_->SupTemp_Text->setText(toQString(Format(c.SupTemp, "0.0", format)));
     });
-    ctl<plat::Label>("ResLabel")
-        ->setText(
-            toQString("Detta motsvarar en total effektivitet på " + resultText(r) + "% på en värmeväxlare."));
-    ctl<plat::CommandButton>("ok")->setEnabled(r.valid);
+    ui_->ResLabel->setText(
+        toQString("Detta motsvarar en total effektivitet på " + resultText(r) + "% på en värmeväxlare."));
+    ui_->ok->setEnabled(r.valid);
     return r;
 }
 
@@ -177,9 +182,9 @@ void Calc_ReturnAir::CalcAndShow() {
     const std::string sign = machineNumberFormat().decimalSign;
     const double inlet =
         static_cast<double>(numberOf(*this, "SupFlow_Text")) - numberOf(*this, "ReFlow_Text");
-    ctl<plat::TextBox>("InletFlow_Text")->setText(toQString(vb::CStr(inlet, sign)));
+    ui_->InletFlow_Text->setText(toQString(vb::CStr(inlet, sign)));
     const float mixed = calc_.mixedTemperature(calc_.InletTemp, calc_.ExtTemp);
-    ctl<plat::TextBox>("SupTemp_Text")->setText(toQString(Format(mixed, "0.0", machineNumberFormat())));
+    ui_->SupTemp_Text->setText(toQString(Format(mixed, "0.0", machineNumberFormat())));
     showResult();
 }
 
