@@ -24,9 +24,14 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
     : plat::Form("HeatExchangerAdvanced", owner), copies_(copies), dayType_(dayType),
       accepted_(std::move(accepted)) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    Ui::HeatExchangerAdvancedWindow ui;
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::HeatExchangerAdvancedWindow>();
+    ui_->setupUi(this);
     adoptControls();
+    Trans_Temp_ = {{2, ui_->Trans_Temp_2}, {5, ui_->Trans_Temp_5}};
+    Trans_Val_ = {ui_->Trans_Val_0, ui_->Trans_Val_1, ui_->Trans_Val_2,
+                  ui_->Trans_Val_3, ui_->Trans_Val_4, ui_->Trans_Val_5};
+    VGRAD_ = {ui_->VGRAD_0, ui_->VGRAD_1, ui_->VGRAD_2, ui_->VGRAD_3,
+              ui_->VGRAD_4, ui_->VGRAD_5, ui_->VGRAD_6, ui_->VGRAD_7};
     // The covers lie over their fields from the left edge while their switch is off.
     for (const char *cover : {"VariVerkFr", "DesiFr"}) {
         plat::Control *c = ctl(cover);
@@ -35,7 +40,7 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
     }
     setFixedSize(width(), plat::twipsToPixels(kVisibleHeight));
     NumericBoxes &boxes = numericBoxes(*this);
-    auto vgrad = [this](int i) { return ctl<plat::TextBox>("VGRAD", i); };
+    auto vgrad = [this](int i) { return VGRAD_.at(static_cast<size_t>(i)); };
     const InputRange efficiency = boxRange("VGRAD", 0, 100, "%");
     for (int i : {0, 1, 5, 7})
         boxes.number(vgrad(i), efficiency, "VGRAD(" + std::to_string(i) + ")");
@@ -45,26 +50,28 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
     for (int i : {4, 6})
         boxes.number(vgrad(i), boxRange("VGRAD", -100, 100, "°C"), "VGRAD(" + std::to_string(i) + ")");
     for (int i = 0; i < 6; ++i)
-        boxes.number(ctl<plat::TextBox>("Trans_Val", i), boxRange("Trans_Val", 0, 1e6, "W/°C"),
+        boxes.number(Trans_Val_.at(static_cast<size_t>(i)), boxRange("Trans_Val", 0, 1e6, "W/°C"),
                      "Trans_Val(" + std::to_string(i) + ")");
     for (int i : {2, 5})
-        boxes.number(ctl<plat::TextBox>("Trans_Temp", i), boxRange("Trans_Temp", -60, 100, "°C"),
+        boxes.number(Trans_Temp_.at(i), boxRange("Trans_Temp", -60, 100, "°C"),
                      "Trans_Temp(" + std::to_string(i) + ")");
     form_ = OpenHeatExchangerAdvanced(copies_, dayType_);
     showControls();
-    connect(ui.VariVerk, &QCheckBox::clicked, this, [this] {
+    connect(ui_->VariVerk, &QCheckBox::clicked, this, [this] {
         readControls();
         ClickVariVerk(form_);
         showControls();
     });
-    connect(ui.Desi, &QCheckBox::clicked, this, [this] {
+    connect(ui_->Desi, &QCheckBox::clicked, this, [this] {
         readControls();
         ClickDesi(form_);
         showControls();
     });
-    connect(ui.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
+
+HeatExchangerAdvancedWindow::~HeatExchangerAdvancedWindow() = default;
 
 void HeatExchangerAdvancedWindow::readControls() {
     auto check = [this](const QString &name, int index = -1) {
@@ -112,8 +119,8 @@ void HeatExchangerAdvancedWindow::showControls() {
     }
     text("Trans_Temp", 2, form_.Trans_Temp[2]);
     text("Trans_Temp", 5, form_.Trans_Temp[5]);
-    ctl("VariVerkFr")->asWidget()->setVisible(form_.VariVerkCovered);
-    ctl("DesiFr")->asWidget()->setVisible(form_.DesiCovered);
+    ui_->VariVerkFr->setVisible(form_.VariVerkCovered);
+    ui_->DesiFr->setVisible(form_.DesiCovered);
 }
 
 void HeatExchangerAdvancedWindow::ok_Click() {
