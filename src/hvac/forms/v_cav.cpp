@@ -60,7 +60,8 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     : plat::Form("V_CAV", parent), state_(state), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    Ui::V_CAV().setupUi(this);
+    ui_ = std::make_unique<Ui::V_CAV>();
+    ui_->setupUi(this);
     adoptControls();
     for (const char *name :
          {"CalcSort", "SelSortMaxFlow", "SelSortMinFlow", "SelSortHygDay", "SelSortHygNight"})
@@ -168,7 +169,7 @@ V_CAV::~V_CAV() {
 void V_CAV::refresh() {
     binding_->apply(editor_->controls());
     // The supply-air picture lies over the air-flow diagram while it is shown.
-    if (auto *supplyAir = find<plat::PictureBox>("pic"); supplyAir && editor_->c("pic").visible)
+    if (auto *supplyAir = ui_->pic; supplyAir && editor_->c("pic").visible)
         supplyAir->raise();
     showHelpButtons();
 }
@@ -331,7 +332,7 @@ void V_CAV::drawAirDiagrams() {
 }
 
 void V_CAV::drawSupplyAirDiagram() {
-    auto *box = find<plat::PictureBox>("pic");
+    auto *box = ui_->pic;
     if (!box)
         return;
     const SupplyAirDiagram &d = editor_->supplyAirDiagram();
@@ -363,7 +364,7 @@ void V_CAV::drawSupplyAirDiagram() {
 }
 
 void V_CAV::drawAirFlowDiagram() {
-    auto *box = find<plat::PictureBox>("FanPic");
+    auto *box = ui_->FanPic;
     if (!box)
         return;
     const Plot plot = AirFlowDiagram(editor_->airFlowInputs());
