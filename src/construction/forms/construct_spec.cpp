@@ -23,22 +23,12 @@ namespace {
 
 constexpr int kPanels = 6;
 
-QString numberText(float v) {
-    return QString::fromStdString(vb::CStr(v));
-}
-
-// The change mark: yellow until the next store or choice.
-void mark(plat::Control *c, bool changed) {
-    if (QWidget *w = c ? c->asWidget() : nullptr)
-        w->setStyleSheet(changed ? QStringLiteral("background-color: #ffff00;") : QString());
-}
-
 } // namespace
 
 ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                              std::function<void()> stamp, QWidget *parent)
-    : plat::Form(QStringLiteral("ConstructSpec"), parent), state_(state), drawing_(drawing), prompt_(prompt),
-      language_(language), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_) {
+    : SpecWindow(QStringLiteral("ConstructSpec"), drawing, prompt, language, std::move(stamp), parent),
+      state_(state), edit_(drawing, prompt, stamp_) {
     ui_ = std::make_unique<Ui::ConstructSpec>();
     ui_->setupUi(this);
     adoptControls();
@@ -181,10 +171,6 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
 
 ConstructSpec::~ConstructSpec() = default;
 
-void ConstructSpec::userActivated() {
-    TranslateFormTexts(*this, language_);
-}
-
 void ConstructSpec::fillList() {
     filling_ = true;
     auto *list = ui_->DataLista;
@@ -244,15 +230,6 @@ void ConstructSpec::ShowWorking() {
 void ConstructSpec::showPanel(int type) {
     for (int i = 0; i < kPanels; ++i)
         Menu_.at(static_cast<size_t>(i))->setVisible(i == type);
-}
-
-void ConstructSpec::ClearColor() {
-    for (plat::Control *c : controls()) {
-        const QString kind = c->vbTypeName();
-        if (kind == "TextBox" || kind == "ComboBox" || kind == "ListBox" || kind == "OptionButton" ||
-            kind == "CheckBox")
-            mark(c, false);
-    }
 }
 
 void ConstructSpec::MenuType_Click(int k) {
@@ -398,16 +375,12 @@ bool ConstructSpec::queryUnload() {
 ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
                                  std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
                                  QWidget *owner) {
-    auto &slot = windowSlot<ConstructSpec>();
-    slot.unload();
-    slot.state.IndexToEdit = indexToEdit;
-    slot.state.Supervisor = supervisor;
-    slot.state.hideStore = supervisor == nullptr;
-    ConstructSpec &w = slot.load(drawing, prompt, language, std::move(stamp), owner);
-    w.setWindowFlag(Qt::Window);
-    w.setWindowModality(Qt::ApplicationModal);
-    w.showInFront();
-    return w;
+    ConstructSpec::State state;
+    state.IndexToEdit = indexToEdit;
+    state.Supervisor = supervisor;
+    state.hideStore = supervisor == nullptr;
+    return showSpecWindow(windowSlot<ConstructSpec>(), state, drawing, prompt, language, std::move(stamp),
+                          owner);
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // copy on the panel of its type, add, delete, store, and store-and-return to the facade-type window that
 // opened it. Nothing reaches the drawing before a store or a Yes to the question about unsaved edits;
 // Cancel drops the working copy.
+#include "construction/forms/spec_window.h"
 #include "drawing/construct_spec_edit.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -22,7 +23,7 @@ namespace qel {
 class FasadeSpec;
 class Language;
 
-class ConstructSpec : public plat::Form {
+class ConstructSpec : public SpecWindow {
     Q_OBJECT
 public:
     // What the opener sets before showing the window; it outlives the window.
@@ -45,13 +46,11 @@ public:
     Q_INVOKABLE void SetWindowValues(const QString &uValue, const QString &solarFactor);
     // The leakage lists afresh from the drawing, each with its first entry.
     void SetLeakageList();
-    void ClearColor();
     // The construction at list position row, as a click in the list.
     void DataLista_Click(int row);
 
 protected:
     bool queryUnload() override;
-    void userActivated() override;
 
 private:
     void fillList();
@@ -70,13 +69,8 @@ private:
     void store_Click();
 
     State &state_;
-    QELArchFile &drawing_;
-    Prompt &prompt_;
-    const Language &language_;
-    std::function<void()> stamp_;
     drawing::ConstructSpecEdit edit_;
     int ReturnPosition = 0;
-    bool filling_ = false;
     std::unique_ptr<Ui::ConstructSpec> ui_;
     std::array<std::array<plat::OptionButton *, 3>, 6> heavyness_{};
     std::array<plat::TextBox *, 6> Area_{};

@@ -20,15 +20,6 @@ namespace {
 
 using Edit = drawing::FasadeSpecEdit;
 
-QString numberText(float v) {
-    return QString::fromStdString(vb::CStr(v));
-}
-
-void mark(plat::Control *c, bool changed) {
-    if (QWidget *w = c ? c->asWidget() : nullptr)
-        w->setStyleSheet(changed ? QStringLiteral("background-color: #ffff00;") : QString());
-}
-
 // The language text of a surface kind.
 int kindText(int types) {
     return 4037 + std::clamp(types, 0, 3);
@@ -38,8 +29,8 @@ int kindText(int types) {
 
 FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                        std::function<void()> stamp, QWidget *parent)
-    : plat::Form(QStringLiteral("FasadeSpec"), parent), state_(state), drawing_(drawing), prompt_(prompt),
-      language_(language), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_) {
+    : SpecWindow(QStringLiteral("FasadeSpec"), drawing, prompt, language, std::move(stamp), parent),
+      state_(state), edit_(drawing, prompt, stamp_) {
     ui_ = std::make_unique<Ui::FasadeSpec>();
     ui_->setupUi(this);
     adoptControls();
@@ -164,10 +155,6 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
 }
 
 FasadeSpec::~FasadeSpec() = default;
-
-void FasadeSpec::userActivated() {
-    TranslateFormTexts(*this, language_);
-}
 
 void FasadeSpec::fillList() {
     listed_ = edit_.Listed();
@@ -412,24 +399,10 @@ void FasadeSpec::store_Click() {
     Unload();
 }
 
-void FasadeSpec::ClearColor() {
-    for (plat::Control *c : controls()) {
-        const QString kind = c->vbTypeName();
-        if (kind == "TextBox" || kind == "ListBox" || kind == "OptionButton")
-            mark(c, false);
-    }
-}
-
 FasadeSpec &showFasadeSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
                            std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner) {
-    auto &slot = windowSlot<FasadeSpec>();
-    slot.unload();
-    slot.state = settings;
-    FasadeSpec &w = slot.load(drawing, prompt, language, std::move(stamp), owner);
-    w.setWindowFlag(Qt::Window);
-    w.setWindowModality(Qt::ApplicationModal);
-    w.showInFront();
-    return w;
+    return showSpecWindow(windowSlot<FasadeSpec>(), settings, drawing, prompt, language, std::move(stamp),
+                          owner);
 }
 
 } // namespace qel

@@ -3,6 +3,7 @@
 // with its parts (construction, measure, value), its menu type, roof shape and far-side temperature.
 // Nothing reaches the drawing before a store or a Yes to the question about unsaved edits; a store whose
 // question was answered "go back" keeps the window and the edits.
+#include "construction/forms/spec_window.h"
 #include "drawing/fasade_spec_edit.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -23,7 +24,7 @@ namespace qel {
 class BuildPart;
 class Language;
 
-class FasadeSpec : public plat::Form {
+class FasadeSpec : public SpecWindow {
     Q_OBJECT
 public:
     // What the opener sets before showing the window; it outlives the window.
@@ -49,13 +50,9 @@ public:
     void refillValLista(int p);
     // The construction selected in the construction list (1-based), 0 none.
     int selectedConstruction() const;
-    void ClearColor();
     // As a click on list row row.
     void DataLista_Click(int row);
     void ConstructMultiLista_Click(int row);
-
-protected:
-    void userActivated() override;
 
 private:
     void fillList();
@@ -75,16 +72,11 @@ private:
     void selectType(int number);
 
     State &state_;
-    QELArchFile &drawing_;
-    Prompt &prompt_;
-    const Language &language_;
-    std::function<void()> stamp_;
     drawing::FasadeSpecEdit edit_;
     std::vector<int> listed_; // list position -> facade-type number
     int constructIndex_ = 0;
     int measure_ = drawing::FasadeSpecEdit::kShare; // the measure a new part takes
     bool addMode_ = false;
-    bool filling_ = false;
     int deldataTop_ = 0, deldataHeight_ = 0; // twips
     std::unique_ptr<Ui::FasadeSpec> ui_;
     std::array<plat::OptionButton *, 4> ConstructMeasureType_{};
