@@ -14,7 +14,6 @@
 namespace qel {
 
 namespace {
-const char *const kNumberBoxes[] = {"Heights", "Xo", "Yo", "XL", "YL", "Angle", "NrFloor"};
 const QColor kChangeMark(255, 255, 0);
 
 QString numberText(float v) {
@@ -36,10 +35,10 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.words(ui_->Namn);
     boxes.number(ui_->Heights, boxRange("Heights", 0, 1000, "m"), "Heights");
-    for (const char *at : {"Xo", "Yo"}) // the part's corner on the site
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(at)), boxRange(at, -1e6, 1e6, "m"), at);
-    for (const char *length : {"XL", "YL"})
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(length)), boxRange(length, 0, 1e6, "m"), length);
+    for (auto [box, at] : {std::pair{ui_->Xo, "Xo"}, {ui_->Yo, "Yo"}}) // the part's corner on the site
+        boxes.number(box, boxRange(at, -1e6, 1e6, "m"), at);
+    for (auto [box, length] : {std::pair{ui_->XL, "XL"}, {ui_->YL, "YL"}})
+        boxes.number(box, boxRange(length, 0, 1e6, "m"), length);
     boxes.number(ui_->Angle, "Omgivning.ByggnadsVinkel", "Angle");
     boxes.number(ui_->NrFloor, "Qe_Floor(3)", "NrFloor");
     edit_.ValdFigur = static_cast<std::int16_t>(body);
@@ -50,24 +49,25 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
         }
         ShowPending();
     });
-    for (const char *name : kNumberBoxes)
-        connect(ctl<plat::TextBox>(name), &QLineEdit::textChanged, this, [this, name](const QString &t) {
+    numberBoxes_ = {ui_->Heights, ui_->Xo, ui_->Yo, ui_->XL, ui_->YL, ui_->Angle, ui_->NrFloor};
+    for (plat::TextBox *input : numberBoxes_)
+        connect(input, &QLineEdit::textChanged, this, [this, input](const QString &t) {
             if (loading_)
                 return;
             const double v = NumValue(t.toStdString());
-            const std::string box = name;
             CubeClass &w = edit_.working;
-            if (box == "Heights")
+            if (input == ui_->Heights)
                 edit_.SetHeight(static_cast<float>(v));
-            else if (box == "NrFloor")
+            else if (input == ui_->NrFloor)
                 edit_.SetNrFloor(v);
-            else if (box == "Angle")
+            else if (input == ui_->Angle)
                 edit_.SetAngle(static_cast<float>(v));
             else
-                edit_.SetPosition(
-                    box == "Xo" ? static_cast<float>(v) : w.Xo, box == "Yo" ? static_cast<float>(v) : w.Yo,
-                    box == "XL" ? static_cast<float>(v) : w.XL, box == "YL" ? static_cast<float>(v) : w.YL);
-            Mark(ctl(QString::fromLatin1(name))->asWidget());
+                edit_.SetPosition(input == ui_->Xo ? static_cast<float>(v) : w.Xo,
+                                  input == ui_->Yo ? static_cast<float>(v) : w.Yo,
+                                  input == ui_->XL ? static_cast<float>(v) : w.XL,
+                                  input == ui_->YL ? static_cast<float>(v) : w.YL);
+            Mark(input);
             ShowPending();
         });
     plat::onEach(SelFasade_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
@@ -219,8 +219,8 @@ bool BuildPart::Marked(const QString &name, int index) const {
 }
 
 void BuildPart::ClearChangeMarks() {
-    for (const char *name : kNumberBoxes)
-        Mark(ctl(QString::fromLatin1(name))->asWidget(), false);
+    for (plat::TextBox *input : numberBoxes_)
+        Mark(input, false);
     Mark(ui_->Namn->asWidget(), false);
     for (int i = 0; i < 6; ++i)
         Mark(SelFasade_.at(static_cast<size_t>(i))->asWidget(), false);

@@ -64,6 +64,8 @@ private:
     // Brings this window back in front of the redrawn editor shortly after an Apply.
     QTimer *timer_ = nullptr;
     std::unique_ptr<Ui::BuildPart> ui_;
+    // Heights, Xo, Yo, XL, YL, Angle, NrFloor.
+    std::array<plat::TextBox *, 7> numberBoxes_{};
     std::array<plat::CommandButton *, 6> Change_{};
     std::array<plat::ComboBox *, 6> SelFasade_{};
 };
