@@ -57,14 +57,12 @@ CalculateWall::CalculateWall(State &, const Language &language, QWidget *parent)
         if (QListWidgetItem *item = ui_->EntryList->item(current_))
             item->setText(t);
     });
-    for (const char *name : {"UValText", "AreaText"})
-        connect(ctl<plat::TextBox>(name), &QLineEdit::textChanged, this, [this, name](const QString &t) {
+    for (auto [box, field] : {std::pair{ui_->UValText, &Entry::UVal}, std::pair{ui_->AreaText, &Entry::area}})
+        connect(box, &QLineEdit::textChanged, this, [this, field](const QString &t) {
             if (filling_)
                 return;
             const double v = NumValue(t.toStdString());
-            Entry &e = entries_[static_cast<size_t>(current_)];
-            (std::string_view(name) == "UValText" ? e.UVal : e.area) =
-                static_cast<float>(std::isfinite(v) ? v : 0);
+            entries_[static_cast<size_t>(current_)].*field = static_cast<float>(std::isfinite(v) ? v : 0);
             Calc();
         });
     connect(ui_->EntryList, &QListWidget::currentRowChanged, this, [this](int row) {
