@@ -41,7 +41,7 @@ public:
             boxes.number(bvarde_.at(static_cast<size_t>(i)), "Qe_Base(" + std::to_string(i) + ")",
                          "bvarde(" + std::to_string(i) + ")");
         boxes.number(ui_->bvarde_4, boxRange("SlabExpertValue", 0, 1), "bvarde(4)");
-        calculatorButton(QStringLiteral("Calc"));
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });

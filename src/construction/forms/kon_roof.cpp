@@ -40,7 +40,7 @@ public:
                          "rvarde(" + std::to_string(i) + ")");
         boxes.number(ui_->intshade, "Qe_Roof(8)", "intshade");
         declareSpecialValues("Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat");
-        calculatorButton(QStringLiteral("Calc"));
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Command3D2, &QPushButton::clicked, this, [this] { Unload(); });

@@ -38,7 +38,7 @@ public:
         binding_.declareNumbers(numericBoxes(*this),
                                 [](int k) { return "Qe_Wall(0, " + std::to_string(k) + ")"; });
         declareSpecialValues("Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat");
-        calculatorButton(QStringLiteral("Calc"));
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
         binding_.connectHandlers();
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
