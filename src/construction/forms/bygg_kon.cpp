@@ -35,10 +35,6 @@ using plat::toStdString;
 
 namespace {
 
-constexpr const char *kSummaryRows[] = {"SVaArea",    "SVaUval",   "SVaWin",   "SVUvalWin", "SVaPort",
-                                        "SVUvalPort", "SVAvgUval", "SVaUAval", "SVaPK",     "SVaLK",
-                                        "SVa_YK",     "SVaYK",     "SVa",      "SV",        "SVaAreaT"};
-
 // The window's own OK: the model goes into the project, the runs wait until the window has closed.
 class WindowHost : public BuildingDialogHost {
 public:
@@ -119,6 +115,33 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     ui_ = std::make_unique<Ui::Bygg_kon>();
     ui_->setupUi(this);
     adoptControls();
+    // The envelope summary's cells, a row of columns per quantity.
+    summary_ = {
+        {{ui_->SVaArea_0, ui_->SVaArea_1, ui_->SVaArea_2, ui_->SVaArea_3, ui_->SVaArea_4, ui_->SVaArea_5,
+          ui_->SVaArea_6},
+         {ui_->SVaUval_0, ui_->SVaUval_1, ui_->SVaUval_2, ui_->SVaUval_3, ui_->SVaUval_4, ui_->SVaUval_5,
+          ui_->SVaUval_6},
+         {ui_->SVaWin_0, ui_->SVaWin_1, ui_->SVaWin_2, ui_->SVaWin_3, ui_->SVaWin_4, ui_->SVaWin_5,
+          ui_->SVaWin_6},
+         {ui_->SVUvalWin_0, ui_->SVUvalWin_1, ui_->SVUvalWin_2, ui_->SVUvalWin_3, ui_->SVUvalWin_4,
+          ui_->SVUvalWin_5, ui_->SVUvalWin_6},
+         {ui_->SVaPort_0, ui_->SVaPort_1, ui_->SVaPort_2, ui_->SVaPort_3, ui_->SVaPort_4, ui_->SVaPort_5,
+          ui_->SVaPort_6},
+         {ui_->SVUvalPort_0, ui_->SVUvalPort_1, ui_->SVUvalPort_2, ui_->SVUvalPort_3, ui_->SVUvalPort_4,
+          ui_->SVUvalPort_5, ui_->SVUvalPort_6},
+         {ui_->SVAvgUval_0, ui_->SVAvgUval_1, ui_->SVAvgUval_2, ui_->SVAvgUval_3, ui_->SVAvgUval_4,
+          ui_->SVAvgUval_5, ui_->SVAvgUval_6},
+         {ui_->SVaUAval_0, ui_->SVaUAval_1, ui_->SVaUAval_2, ui_->SVaUAval_3, ui_->SVaUAval_4,
+          ui_->SVaUAval_5, ui_->SVaUAval_6},
+         {ui_->SVaPK_0, ui_->SVaPK_1, ui_->SVaPK_2, ui_->SVaPK_3, ui_->SVaPK_4, ui_->SVaPK_5, ui_->SVaPK_6},
+         {ui_->SVaLK_0, ui_->SVaLK_1, ui_->SVaLK_2, ui_->SVaLK_3, ui_->SVaLK_4, ui_->SVaLK_5, ui_->SVaLK_6},
+         {ui_->SVa_YK_0, ui_->SVa_YK_1, ui_->SVa_YK_2, ui_->SVa_YK_3, ui_->SVa_YK_4, ui_->SVa_YK_5,
+          ui_->SVa_YK_6},
+         {ui_->SVaYK_0, ui_->SVaYK_1, ui_->SVaYK_2, ui_->SVaYK_3, ui_->SVaYK_4, ui_->SVaYK_5, ui_->SVaYK_6},
+         {ui_->SVa_0, ui_->SVa_1, ui_->SVa_2, ui_->SVa_3, ui_->SVa_4, ui_->SVa_5, ui_->SVa_6},
+         {ui_->SV_0, ui_->SV_1, ui_->SV_2, ui_->SV_3, ui_->SV_4, ui_->SV_5, ui_->SV_6},
+         {ui_->SVaAreaT_0, ui_->SVaAreaT_1, ui_->SVaAreaT_2, ui_->SVaAreaT_3, ui_->SVaAreaT_4,
+          ui_->SVaAreaT_5, ui_->SVaAreaT_6}}};
     AreaPerPlane_ = {ui_->AreaPerPlane_0, ui_->AreaPerPlane_1};
     ColumnHead_ = {ui_->ColumnHead_0, ui_->ColumnHead_1, ui_->ColumnHead_2, ui_->ColumnHead_3,
                    ui_->ColumnHead_4, ui_->ColumnHead_5, ui_->ColumnHead_6};
@@ -143,49 +166,50 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     boxes.number(ui_->totyta, "Qe_Totalyta", ui_->totytframe);
     boxes.number(ui_->hpp, boxRange("hpp", 0, 1000, "m"), ui_->hppframe);
     boxes.number(ui_->voltext, "Qe_VOLYM", ui_->Frame3D4);
-    calculatorButton(QStringLiteral("Calc"), 0);
-    calculatorButton(QStringLiteral("Calc"), 1);
+    calculatorButton(ui_->Calc_0);
+    calculatorButton(ui_->Calc_1);
     setFixedSize(size());
 
-    auto button = [this](const char *name, auto handler) {
-        connect(ctl<plat::CommandButton>(QString::fromUtf8(name)), &QPushButton::clicked, this, handler);
+    auto button = [this](plat::CommandButton *b, auto handler) {
+        connect(b, &QPushButton::clicked, this, handler);
     };
-    for (const char *part : {"FASADER", "ROOF", "BFLOOR", "WINDOWS", "DOORS", "BRIGES", "Command3D3"})
-        button(part, [this, part] { openPart(QString::fromUtf8(part)); });
-    button("CalcLeak", [this] {
+    for (plat::CommandButton *part :
+         {ui_->FASADER, ui_->ROOF, ui_->BFLOOR, ui_->WINDOWS, ui_->DOORS, ui_->BRIGES, ui_->Command3D3})
+        button(part, [this, part] { openPart(part->objectName()); });
+    button(ui_->CalcLeak, [this] {
         showCalcLeakForm(
             [this](const std::string &equal, const std::string &at20) {
-                setText("leaking", equal);
-                setText("leakfakt", at20);
+                setText(ui_->leaking, equal);
+                setText(ui_->leakfakt, at20);
             },
             this);
     });
-    button("FLOOR", [this] {
+    button(ui_->FLOOR, [this] {
         ui_->AREAS->show();
         ui_->AREAS->raise();
     });
-    button("OK_AREAS", [this] {
+    button(ui_->OK_AREAS, [this] {
         // Once the panel is closed its boxes are out of reach: they are checked here.
         if (!numericBoxes(*this).allValid(ui_->AREAS->asWidget()))
             return;
         ui_->AREAS->hide();
         keyFigures();
     });
-    button("RefView", [this] { RefView_Click(); });
-    button("Return", [this] {
+    button(ui_->RefView, [this] { RefView_Click(); });
+    button(ui_->Return, [this] {
         if (project().BuildingInputGraphic != 0)
             Cancel_Click();
         else
             ui_->GraphicdataActive->hide();
     });
-    button("GraphicdataActiveCom", [this] {
+    button(ui_->GraphicdataActiveCom, [this] {
         ui_->GraphicdataActive->hide();
         project().BuildingInputGraphic = 0;
         StampDateTime();
     });
-    button("UMPrint", [this] { UMPrint_Click(); });
-    button("ok", [this] { ok_Click(); });
-    button("Cancel", [this] { Cancel_Click(); });
+    button(ui_->UMPrint, [this] { UMPrint_Click(); });
+    button(ui_->ok, [this] { ok_Click(); });
+    button(ui_->Cancel, [this] { Cancel_Click(); });
     plat::onEach(ask_, &QPushButton::clicked, this, [this](int i) { ask_Click(i); });
     plat::onEach(Tyngd_, &QAbstractButton::clicked, this, [this](int i) { massOption(i); });
     plat::onEach(AreaPerPlane_, &QAbstractButton::clicked, this, [this](int i) {
@@ -196,72 +220,68 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
 
     // The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay
     // as typed (and red) instead of turning into 0 or 1 elsewhere.
-    auto edited = [this](const char *name, auto handler, int index = -1) {
-        auto *box = ctl<plat::TextBox>(QString::fromUtf8(name), index);
+    auto edited = [this](plat::TextBox *box, auto handler) {
         connect(box, &QLineEdit::textEdited, this, [box, handler] {
             if (WholeNumber(toStdString(box->text())))
                 handler();
         });
     };
-    auto always = [this](const char *name, auto handler) {
-        connect(ctl<plat::TextBox>(QString::fromUtf8(name)), &QLineEdit::textEdited, this, handler);
+    auto always = [this](plat::TextBox *box, auto handler) {
+        connect(box, &QLineEdit::textEdited, this, handler);
     };
-    always("leaking", [this] {
+    always(ui_->leaking, [this] {
         buildingSession().InputChanged = vb::vbTrue;
         showLeakagePerArea();
         DrawLeaking();
     });
-    always("leakfakt", [this] {
+    always(ui_->leakfakt, [this] {
         buildingSession().InputChanged = vb::vbTrue;
         showLeakagePerArea();
         DrawLeaking();
     });
-    always("vink", [] { buildingSession().InputChanged = vb::vbTrue; });
+    always(ui_->vink, [] { buildingSession().InputChanged = vb::vbTrue; });
     connect(ui_->vink, &QLineEdit::editingFinished, this, [this] {
-        if (!WholeNumber(text("vink")))
+        if (!WholeNumber(text(ui_->vink)))
             return;
-        const AngleRuleOutcome out = angleRule(text("vink"), buildingSession().AngleWarningShown);
-        setText("vink", out.text);
+        const AngleRuleOutcome out = angleRule(text(ui_->vink), buildingSession().AngleWarningShown);
+        setText(ui_->vink, out.text);
         if (out.showMessage) {
             ask(languageText(422));
             ui_->vink->setFocus();
         }
     });
-    edited("EValIM", [this] { takeOwnTimeConstant(text("EValIM"), buildingWorkingCopies()); });
-    for (int i : {0, 3})
-        edited(
-            "fvarde",
-            [this, i] {
-                BuildingDialogFields f = fields();
-                ui_->AreaPerPlane_0->setValue(1);
-                ui_->AreaPerPlane_1->setValue(0);
-                f.AreaPerPlane0 = 1;
-                if (i == 0)
-                    buildingWorkingCopies().Floor(0) = static_cast<float>(NumValue(f.fvarde0));
-                else
-                    setText("floor_ov", singleText(static_cast<float>(NumValue(f.fvarde3))));
-                buildingSession().InputChanged = vb::vbTrue;
-                areaPerPlaneClick();
-                DrawHouseSketch();
-            },
-            i);
-    edited("totyta", [this] {
+    edited(ui_->EValIM, [this] { takeOwnTimeConstant(text(ui_->EValIM), buildingWorkingCopies()); });
+    for (auto [i, box] : {std::pair{0, ui_->fvarde_0}, std::pair{3, ui_->fvarde_3}})
+        edited(box, [this, i = i] {
+            BuildingDialogFields f = fields();
+            ui_->AreaPerPlane_0->setValue(1);
+            ui_->AreaPerPlane_1->setValue(0);
+            f.AreaPerPlane0 = 1;
+            if (i == 0)
+                buildingWorkingCopies().Floor(0) = static_cast<float>(NumValue(f.fvarde0));
+            else
+                setText(ui_->floor_ov, singleText(static_cast<float>(NumValue(f.fvarde3))));
+            buildingSession().InputChanged = vb::vbTrue;
+            areaPerPlaneClick();
+            DrawHouseSketch();
+        });
+    edited(ui_->totyta, [this] {
         ui_->AreaPerPlane_0->setValue(0);
         ui_->AreaPerPlane_1->setValue(1);
         areaChanged();
     });
-    edited("hpp", [this] {
+    edited(ui_->hpp, [this] {
         state_.model.Bl_VolChange = 0;
         BuildingDialogFields f = fields();
         floorAreaRule(f, 0);
-        setText("voltext", f.voltext);
+        setText(ui_->voltext, f.voltext);
         buildingSession().InputChanged = vb::vbTrue;
     });
-    edited("voltext", [this] {
+    edited(ui_->voltext, [this] {
         state_.model.Bl_VolChange = -1;
         BuildingDialogFields f = fields();
         floorAreaRule(f, -1);
-        setText("hpp", f.hpp);
+        setText(ui_->hpp, f.hpp);
         showLeakagePerArea();
         buildingSession().InputChanged = vb::vbTrue;
     });
@@ -278,37 +298,36 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
 
 Bygg_kon::~Bygg_kon() = default;
 
-void Bygg_kon::setText(const char *name, const std::string &t, int index) {
-    if (auto *box = find<plat::TextBox>(QString::fromUtf8(name), index))
-        box->setText(toQString(t));
+void Bygg_kon::setText(plat::TextBox *box, const std::string &t) {
+    box->setText(toQString(t));
 }
 
-std::string Bygg_kon::text(const char *name, int index) const {
-    auto *box = find<plat::TextBox>(QString::fromUtf8(name), index);
-    return box ? toStdString(box->text()) : std::string();
+std::string Bygg_kon::text(const plat::TextBox *box) const {
+    return toStdString(box->text());
 }
 
 void Bygg_kon::fill(const BuildingDialogFields &f) {
     filling_ = true;
-    setText("floor_ov", f.floor_ov);
-    setText("floor_un", f.floor_un);
-    setText("refl", f.refl);
-    setText("leaking", f.leaking);
-    setText("leakfakt", f.leakfakt);
-    setText("vink", f.vink);
-    setText("totyta", f.totyta);
-    setText("voltext", f.voltext);
-    setText("hpp", f.hpp);
-    setText("fvarde", f.fvarde0, 0);
-    setText("fvarde", f.fvarde3, 3);
-    setText("fleffekt", f.fleffekt);
-    setText("EValIM", f.EValIM);
+    setText(ui_->floor_ov, f.floor_ov);
+    setText(ui_->floor_un, f.floor_un);
+    setText(ui_->refl, f.refl);
+    setText(ui_->leaking, f.leaking);
+    setText(ui_->leakfakt, f.leakfakt);
+    setText(ui_->vink, f.vink);
+    setText(ui_->totyta, f.totyta);
+    setText(ui_->voltext, f.voltext);
+    setText(ui_->hpp, f.hpp);
+    setText(ui_->fvarde_0, f.fvarde0);
+    setText(ui_->fvarde_3, f.fvarde3);
+    setText(ui_->fleffekt, f.fleffekt);
+    setText(ui_->EValIM, f.EValIM);
     ui_->AreaPerPlane_0->setValue(f.AreaPerPlane0);
     ui_->AreaPerPlane_1->setValue(f.AreaPerPlane0 ? 0 : 1);
     const BuildingDialogSession &s = buildingSession();
-    const char *defval[] = {"Defval_fas", "Defval_fon", "Defval_bjl", "Defval_tak", "Defval_bop"};
+    plat::CheckBox *const defval[] = {ui_->Defval_fas, ui_->Defval_fon, ui_->Defval_bjl, ui_->Defval_tak,
+                                      ui_->Defval_bop};
     for (int i = 0; i <= 4; ++i)
-        ctl<plat::CheckBox>(defval[i])->setValue(s.Defval[i] ? 1 : 0);
+        defval[i]->setValue(s.Defval[i] ? 1 : 0);
     if (f.Tyngd >= 0)
         Tyngd_.at(static_cast<size_t>(f.Tyngd))->setValue(true);
     const bool own = f.Tyngd == 3;
@@ -323,19 +342,19 @@ void Bygg_kon::fill(const BuildingDialogFields &f) {
 
 BuildingDialogFields Bygg_kon::fields() const {
     BuildingDialogFields f;
-    f.floor_ov = text("floor_ov");
-    f.floor_un = text("floor_un");
-    f.refl = text("refl");
-    f.leaking = text("leaking");
-    f.leakfakt = text("leakfakt");
-    f.vink = text("vink");
-    f.totyta = text("totyta");
-    f.voltext = text("voltext");
-    f.hpp = text("hpp");
-    f.fvarde0 = text("fvarde", 0);
-    f.fvarde3 = text("fvarde", 3);
-    f.fleffekt = text("fleffekt");
-    f.EValIM = text("EValIM");
+    f.floor_ov = text(ui_->floor_ov);
+    f.floor_un = text(ui_->floor_un);
+    f.refl = text(ui_->refl);
+    f.leaking = text(ui_->leaking);
+    f.leakfakt = text(ui_->leakfakt);
+    f.vink = text(ui_->vink);
+    f.totyta = text(ui_->totyta);
+    f.voltext = text(ui_->voltext);
+    f.hpp = text(ui_->hpp);
+    f.fvarde0 = text(ui_->fvarde_0);
+    f.fvarde3 = text(ui_->fvarde_3);
+    f.fleffekt = text(ui_->fleffekt);
+    f.EValIM = text(ui_->EValIM);
     f.AreaPerPlane0 = static_cast<std::int16_t>(ui_->AreaPerPlane_0->Value());
     f.Tyngd = -1;
     for (int i = 0; i <= 3; ++i)
@@ -380,10 +399,10 @@ void Bygg_kon::keyFigures() {
 }
 
 void Bygg_kon::showLeakagePerArea() {
-    const std::string vol = text("voltext"), area = text("totyta");
-    if (auto t = leakagePerAreaText(text("leaking"), vol, area))
+    const std::string vol = text(ui_->voltext), area = text(ui_->totyta);
+    if (auto t = leakagePerAreaText(text(ui_->leaking), vol, area))
         ui_->leakingexpl->setCaption(toQString(*t));
-    if (auto t = leakagePerAreaText(text("leakfakt"), vol, area))
+    if (auto t = leakagePerAreaText(text(ui_->leakfakt), vol, area))
         ui_->leakfaktexpl->setCaption(toQString(*t));
 }
 
@@ -391,7 +410,7 @@ void Bygg_kon::DrawLeaking() {
     auto *pic = ui_->LeakingPicture;
     plat::ImageCanvas &c = pic->canvas();
     c.cls();
-    const LeakageCurve k = leakageCurve(NumValue(text("leaking")), NumValue(text("leakfakt")));
+    const LeakageCurve k = leakageCurve(NumValue(text(ui_->leaking)), NumValue(text(ui_->leakfakt)));
     if (k.empty) {
         pic->refresh();
         return;
@@ -422,13 +441,13 @@ void Bygg_kon::DrawLeaking() {
 }
 
 void Bygg_kon::DrawHouseSketch() {
-    const HouseSketch h = houseSketch(text("floor_ov"), text("floor_un"));
+    const HouseSketch h = houseSketch(text(ui_->floor_ov), text(ui_->floor_un));
     const bool was = filling_;
     filling_ = true;
     if (h.floor_ov)
-        setText("floor_ov", *h.floor_ov);
+        setText(ui_->floor_ov, *h.floor_ov);
     if (h.floor_un)
-        setText("floor_un", *h.floor_un);
+        setText(ui_->floor_un, *h.floor_un);
     filling_ = was;
     auto *pic = ui_->Husbild;
     plat::ImageCanvas &c = pic->canvas();
@@ -467,7 +486,7 @@ void Bygg_kon::areaPerPlaneClick() {
     if (storeys && !filling_) {
         BuildingDialogFields f = fields();
         areaFromStoreys(f, buildingWorkingCopies());
-        setText("totyta", f.totyta);
+        setText(ui_->totyta, f.totyta);
         areaChanged();
     }
 }
@@ -476,9 +495,9 @@ void Bygg_kon::areaChanged() {
     BuildingDialogFields f = fields();
     floorAreaRule(f, state_.model.Bl_VolChange);
     filling_ = true;
-    setText("totyta", f.totyta);
-    setText("voltext", f.voltext);
-    setText("hpp", f.hpp);
+    setText(ui_->totyta, f.totyta);
+    setText(ui_->voltext, f.voltext);
+    setText(ui_->hpp, f.hpp);
     filling_ = false;
     showLeakagePerArea();
     if (!updateEnvelopeUA(buildingWorkingCopies()))
@@ -489,8 +508,8 @@ void Bygg_kon::areaChanged() {
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
     chooseMassOption(i, f, buildingWorkingCopies(), buildingSession());
-    setText("fleffekt", f.fleffekt);
-    setText("EValIM", f.EValIM);
+    setText(ui_->fleffekt, f.fleffekt);
+    setText(ui_->EValIM, f.EValIM);
     ui_->EValIM->setVisible(i == 3);
     ui_->EValIMSort->setVisible(i == 3);
     buildingSession().InputChanged = vb::vbTrue;
@@ -538,7 +557,7 @@ void Bygg_kon::FillEnvelopeSummary() {
     const EnvelopeSummaryTable t = fillEnvelopeSummary(buildingWorkingCopies(), s.LocalCooldbrige);
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n) {
-            auto *cell = ctl<plat::Label>(QString::fromUtf8(kSummaryRows[r]), n);
+            plat::Label *cell = summary_[static_cast<size_t>(r)][static_cast<size_t>(n)];
             cell->setCaption(toQString(formatByMagnitude(t.value[r][n])));
             cell->setVisible(t.shown[r][n]);
         }

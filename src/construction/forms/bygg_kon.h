@@ -55,8 +55,8 @@ protected:
 
 private:
     void fill(const BuildingDialogFields &f);
-    void setText(const char *name, const std::string &text, int index = -1);
-    std::string text(const char *name, int index = -1) const;
+    void setText(plat::TextBox *box, const std::string &text);
+    std::string text(const plat::TextBox *box) const;
     void keyFigures();
     void showLeakagePerArea();
     void areaChanged();
@@ -68,6 +68,7 @@ private:
     State &state_;
     bool filling_ = false;
     std::unique_ptr<Ui::Bygg_kon> ui_;
+    std::array<std::array<plat::Label *, 7>, 15> summary_{};
     std::array<plat::CheckBox *, 2> AreaPerPlane_{};
     std::array<plat::Label *, 7> ColumnHead_{};
     std::array<plat::Label *, 15> RowCaption_{};
