@@ -53,6 +53,29 @@ public:
         ui_ = std::make_unique<Ui::ControlledArea>();
         ui_->setupUi(this);
         adoptControls();
+        // The boxes by row, in the order of kPartRows and kPeriodRows.
+        partBoxes_ = {
+            {{ui_->Area_0, ui_->Area_1, ui_->Area_2, ui_->Area_3, ui_->Area_4, ui_->Area_5, ui_->Area_6},
+             {ui_->Uval_0, ui_->Uval_1, ui_->Uval_2, ui_->Uval_3, ui_->Uval_4, ui_->Uval_5, ui_->Uval_6},
+             {ui_->GlasPart_0, ui_->GlasPart_1, ui_->GlasPart_2, ui_->GlasPart_3, ui_->GlasPart_4,
+              ui_->GlasPart_5, ui_->GlasPart_6},
+             {ui_->ShadeWarm_0, ui_->ShadeWarm_1, ui_->ShadeWarm_2, ui_->ShadeWarm_3, ui_->ShadeWarm_4,
+              ui_->ShadeWarm_5, ui_->ShadeWarm_6},
+             {ui_->ShadeCold_0, ui_->ShadeCold_1, ui_->ShadeCold_2, ui_->ShadeCold_3, ui_->ShadeCold_4,
+              ui_->ShadeCold_5, ui_->ShadeCold_6},
+             {ui_->Temp_0, ui_->Temp_1, ui_->Temp_2, ui_->Temp_3, ui_->Temp_4, ui_->Temp_5, ui_->Temp_6}}};
+        periodBoxes_ = {
+            {{ui_->LowTemp_0, ui_->LowTemp_1, ui_->LowTemp_2, ui_->LowTemp_3},
+             {ui_->StartAirtempcooltemp_0, ui_->StartAirtempcooltemp_1, ui_->StartAirtempcooltemp_2,
+              ui_->StartAirtempcooltemp_3},
+             {ui_->StopAirtempcooltemp_0, ui_->StopAirtempcooltemp_1, ui_->StopAirtempcooltemp_2,
+              ui_->StopAirtempcooltemp_3},
+             {ui_->AirCooling_0, ui_->AirCooling_1, ui_->AirCooling_2, ui_->AirCooling_3},
+             {ui_->Maxtemp_0, ui_->Maxtemp_1, ui_->Maxtemp_2, ui_->Maxtemp_3},
+             {ui_->Internalload_0, ui_->Internalload_1, ui_->Internalload_2, ui_->Internalload_3},
+             {ui_->InternalloadE_0, ui_->InternalloadE_1, ui_->InternalloadE_2, ui_->InternalloadE_3},
+             {ui_->Flow_0, ui_->Flow_1, ui_->Flow_2, ui_->Flow_3},
+             {ui_->FlowTemp_0, ui_->FlowTemp_1, ui_->FlowTemp_2, ui_->FlowTemp_3}}};
         Copy_ = {ui_->Copy_0, ui_->Copy_1, ui_->Copy_2, ui_->Copy_3, ui_->Copy_4};
         FlowTemp_ = {ui_->FlowTemp_0, ui_->FlowTemp_1, ui_->FlowTemp_2, ui_->FlowTemp_3};
         Set_ = {ui_->Set_0, ui_->Set_1, ui_->Set_2, ui_->Set_3, ui_->Set_4, ui_->Set_5};
@@ -76,13 +99,10 @@ public:
             show(v);
         });
         plat::onEach(Visil_, &QAbstractButton::clicked, this, [this](int k) { columnSwitch(k, true); });
-        for (const char *row : kPeriodRows)
-            array<plat::TextBox>(QString::fromUtf8(row)).on(&QLineEdit::textEdited, [this, row](int k) {
-                mirror(row, k);
-            });
-        for (const char *box : {"BuildingtempLoc", "FlowTempLoc"})
-            connect(ctl<plat::CheckBox>(QString::fromUtf8(box)), &QAbstractButton::clicked, this,
-                    [this] { visibility(); });
+        for (size_t r = 0; r < periodBoxes_.size(); ++r)
+            plat::onEach(periodBoxes_[r], &QLineEdit::textEdited, this, [this, r](int k) { mirror(r, k); });
+        for (plat::CheckBox *box : {ui_->BuildingtempLoc, ui_->FlowTempLoc})
+            connect(box, &QAbstractButton::clicked, this, [this] { visibility(); });
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->DrawEffekts, &QPushButton::clicked, this, [this] { DrawEffekts_Click(); });
@@ -94,32 +114,29 @@ public:
     void declareNumbers() {
         NumericBoxes &boxes = numericBoxes(*this);
         const auto temperature = boxRange("temperature", -60, 100, "°C");
-        struct Row {
-            const char *name;
-            int last;
-            InputRange range;
+        const InputRange partRanges[] = {boxRange("Area", 0, 1e7, "m²"), boxRange("Uval", 0, 100, "W/(m²·K)"),
+                                         boxRange("GlasPart", 0, 1),     boxRange("ShadeWarm", 0, 1),
+                                         boxRange("ShadeCold", 0, 1),    temperature};
+        for (size_t r = 0; r < partBoxes_.size(); ++r)
+            for (plat::TextBox *box : partBoxes_[r])
+                boxes.number(box, partRanges[r], kPartRows[r]);
+        auto periodRange = [&](const char *row) {
+            const std::string_view name = row;
+            if (name == "Flow")
+                return boxRange(row, 0, 1e9, "l/s");
+            if (name == "AirCooling")
+                return boxRange(row, 0, 1);
+            if (name == "Internalload" || name == "InternalloadE")
+                return boxRange(row, 0, 1e9, "W");
+            return temperature;
         };
-        const Row rows[] = {{"Area", 6, boxRange("Area", 0, 1e7, "m²")},
-                            {"Uval", 6, boxRange("Uval", 0, 100, "W/(m²·K)")},
-                            {"GlasPart", 6, boxRange("GlasPart", 0, 1)},
-                            {"ShadeWarm", 6, boxRange("ShadeWarm", 0, 1)},
-                            {"ShadeCold", 6, boxRange("ShadeCold", 0, 1)},
-                            {"Temp", 6, temperature},
-                            {"FlowTemp", 3, temperature},
-                            {"Flow", 3, boxRange("Flow", 0, 1e9, "l/s")},
-                            {"LowTemp", 3, temperature},
-                            {"StartAirtempcooltemp", 3, temperature},
-                            {"StopAirtempcooltemp", 3, temperature},
-                            {"Maxtemp", 3, temperature},
-                            {"AirCooling", 3, boxRange("AirCooling", 0, 1)},
-                            {"Internalload", 3, boxRange("Internalload", 0, 1e9, "W")},
-                            {"InternalloadE", 3, boxRange("InternalloadE", 0, 1e9, "W")}};
-        for (const Row &r : rows)
-            for (int k = 0; k <= r.last; ++k)
-                boxes.number(ctl<plat::TextBox>(QString::fromUtf8(r.name), k), r.range, r.name);
+        // In the order the rows were declared before: FlowTemp, Flow, then the others.
+        for (size_t r : {8, 7, 0, 1, 2, 4, 3, 5, 6})
+            for (plat::TextBox *box : periodBoxes_[r])
+                boxes.number(box, periodRange(kPeriodRows[r]), kPeriodRows[r]);
         // The energies of the power diagram.
-        for (const char *figure : {"HeatingDay", "Heatingnight", "Coolingday", "Coolingnight"})
-            boxes.figure(ctl<plat::TextBox>(QString::fromUtf8(figure)));
+        for (plat::TextBox *figure : {ui_->HeatingDay, ui_->Heatingnight, ui_->Coolingday, ui_->Coolingnight})
+            boxes.figure(figure);
     }
 
     void ok_Click() {
@@ -216,28 +233,21 @@ private:
         return {&v.Area, &v.Uval, &v.GlasPart, &v.ShadeWarm, &v.ShadeCold};
     }
 
-    std::string text(const char *name, int i) const {
-        return toStdString(ctl<plat::TextBox>(QString::fromUtf8(name), i)->text());
-    }
+    static std::string text(const plat::TextBox *box) { return toStdString(box->text()); }
 
     ControlledAreaFormValues values() const {
         ControlledAreaFormValues v;
-        auto parts = [&](ControlledAreaFormValues::PartTexts &t, const char *name) {
+        ControlledAreaFormValues::PartTexts *parts[] = {&v.Area,      &v.Uval,      &v.GlasPart,
+                                                        &v.ShadeWarm, &v.ShadeCold, &v.Temp};
+        for (size_t r = 0; r < partBoxes_.size(); ++r)
             for (int i = 0; i <= 6; ++i)
-                t[i] = text(name, i);
-        };
-        parts(v.Area, "Area");
-        parts(v.Uval, "Uval");
-        parts(v.GlasPart, "GlasPart");
-        parts(v.ShadeWarm, "ShadeWarm");
-        parts(v.ShadeCold, "ShadeCold");
-        parts(v.Temp, "Temp");
+                (*parts[r])[i] = text(partBoxes_[r][static_cast<size_t>(i)]);
         v.BuildingtempLoc = static_cast<std::int16_t>(ui_->BuildingtempLoc->Value());
         v.FlowTempLoc = static_cast<std::int16_t>(ui_->FlowTempLoc->Value());
-        for (const char *row : kPeriodRows) {
-            auto &t = periodRow(v, row);
+        for (size_t r = 0; r < periodBoxes_.size(); ++r) {
+            auto &t = periodRow(v, kPeriodRows[r]);
             for (int k = 0; k <= 3; ++k)
-                t[k] = text(row, k);
+                t[k] = text(periodBoxes_[r][static_cast<size_t>(k)]);
         }
         return v;
     }
@@ -268,13 +278,14 @@ private:
                                                               &v.ShadeWarm, &v.ShadeCold, &v.Temp};
         for (int r = 0; r < 6; ++r)
             for (int i = 0; i <= 6; ++i)
-                ctl<plat::TextBox>(QString::fromUtf8(kPartRows[r]), i)->setText(toQString((*parts[r])[i]));
+                partBoxes_[static_cast<size_t>(r)][static_cast<size_t>(i)]->setText(
+                    toQString((*parts[r])[i]));
         ui_->BuildingtempLoc->setValue(v.BuildingtempLoc);
         ui_->FlowTempLoc->setValue(v.FlowTempLoc);
-        for (const char *row : kPeriodRows) {
-            const auto &t = periodRow(v, row);
+        for (size_t r = 0; r < periodBoxes_.size(); ++r) {
+            const auto &t = periodRow(v, kPeriodRows[r]);
             for (int k = 0; k <= 3; ++k) {
-                auto *box = ctl<plat::TextBox>(QString::fromUtf8(row), k);
+                plat::TextBox *box = periodBoxes_[r][static_cast<size_t>(k)];
                 const QSignalBlocker block(box);
                 box->setText(toQString(t[k]));
             }
@@ -294,9 +305,9 @@ private:
         return on;
     }
 
-    void mirror(const char *row, int k) {
+    void mirror(size_t row, int k) {
         ControlledAreaFormValues v = values();
-        mirrorSetPointColumn(periodRow(v, row), k, enabled());
+        mirrorSetPointColumn(periodRow(v, kPeriodRows[row]), k, enabled());
         show(v);
     }
 
@@ -304,11 +315,11 @@ private:
     // so the stored columns show as they are).
     void columnSwitch(int k, bool copy) {
         const bool on = Visil_.at(k)->Value() != 0;
-        for (const char *row : kPeriodRows)
-            ctl<plat::TextBox>(QString::fromUtf8(row), k)->setEnabled(on);
+        for (const auto &row : periodBoxes_)
+            row[static_cast<size_t>(k)]->setEnabled(on);
         if (copy && !on)
-            for (const char *row : kPeriodRows)
-                mirror(row, 0);
+            for (size_t r = 0; r < periodBoxes_.size(); ++r)
+                mirror(r, 0);
     }
 
     void visibility() {
@@ -321,6 +332,8 @@ private:
         ui_->Temp_6->setVisible(!building);
     }
     std::unique_ptr<Ui::ControlledArea> ui_;
+    std::array<std::array<plat::TextBox *, 7>, 6> partBoxes_{};
+    std::array<std::array<plat::TextBox *, 4>, 9> periodBoxes_{};
     std::array<plat::CommandButton *, 5> Copy_{};
     std::array<plat::TextBox *, 4> FlowTemp_{};
     std::array<plat::CommandButton *, 6> Set_{};
