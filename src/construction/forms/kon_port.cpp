@@ -62,7 +62,7 @@ public:
             boxes.number(Uval_.at(static_cast<size_t>(i)), "Qe_PortUVal(" + std::to_string(i) + ")",
                          "Uval(" + std::to_string(i) + ")");
         }
-        calculatorButton(QStringLiteral("Calc"));
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -92,8 +92,7 @@ public:
             if (flags_[q])
                 equal(q, true, q == 0 ? 1897 : 1898);
             else {
-                setSwitchCaption(*ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval"),
-                                 toQString(languageText(1855)));
+                setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(languageText(1855)));
                 if (q == 0) // the U-value heading keeps its design text
                     ui_->Ytlab->setCaption(toQString(languageText(1895)));
             }
@@ -129,14 +128,13 @@ private:
     // column's heading becomes language text `heading`.
     void equal(int q, bool on, int heading) {
         flags_[q] = on ? 1 : 0;
-        const char *boxes = q == 0 ? "Area" : "Uval";
-        setSwitchCaption(*ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval"),
-                         toQString(languageText(on ? 1896 : 1855)));
-        ctl<plat::Label>(q == 0 ? "Ytlab" : "Uvlab")->setCaption(toQString(languageText(heading)));
+        const auto &boxes = q == 0 ? Area_ : Uval_;
+        setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(languageText(on ? 1896 : 1855)));
+        (q == 0 ? ui_->Ytlab : ui_->Uvlab)->setCaption(toQString(languageText(heading)));
         for (int i = 1; i <= 3; ++i) {
-            auto *box = ctl<plat::TextBox>(QString::fromUtf8(boxes), i);
+            plat::TextBox *box = boxes.at(static_cast<size_t>(i));
             if (on)
-                box->setText(ctl<plat::TextBox>(QString::fromUtf8(boxes), 0)->text());
+                box->setText(boxes[0]->text());
             box->setVisible(!on);
         }
     }
