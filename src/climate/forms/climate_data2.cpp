@@ -291,9 +291,10 @@ int ClimateData2::method() const {
 
 void ClimateData2::HideAll() {
     // The reference panel too: it has no button of its own to close it.
-    for (const char *panel : {"MontInput", "SimpleData", "Create", "Kurva", "VarakKurvs", "DregreeHourHeat",
-                              "DregreeHourCool", "Info"})
-        ctl<QWidget>(panel)->hide();
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui_->MontInput, ui_->SimpleData, ui_->Create,
+                                                           ui_->Kurva, ui_->VarakKurvs, ui_->DregreeHourHeat,
+                                                           ui_->DregreeHourCool, ui_->Info})
+        panel->hide();
 }
 
 void ClimateData2::MNUMonth_Click() {
@@ -306,8 +307,8 @@ void ClimateData2::MNUMonth_Click() {
     const int option = mode >= 10 && mode <= 13 ? mode - 10 : 1;
     Mode1_.at(static_cast<size_t>(option))->setValue(true);
     Mode1_Click(option);
-    for (const char *panel : {"MontInput", "Kurva", "VarakKurvs"})
-        ctl<QWidget>(panel)->show();
+    for (plat::PictureBox *panel : {ui_->MontInput, ui_->Kurva, ui_->VarakKurvs})
+        panel->show();
     Kurva_Axlar(-60, 40);
     monthInputReady_ = true;
 }
@@ -410,8 +411,8 @@ void ClimateData2::MontInputGenerate_Click() {
 void ClimateData2::MNUSimmple_Click() {
     monthInputReady_ = false;
     HideAll();
-    for (const char *panel : {"SimpleData", "Kurva"})
-        ctl<QWidget>(panel)->show();
+    for (plat::PictureBox *panel : {ui_->SimpleData, ui_->Kurva})
+        panel->show();
     Kurva_Axlar(-60, 40);
     monthInputReady_ = true;
 }
