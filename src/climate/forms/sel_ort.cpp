@@ -83,8 +83,8 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
         ui_->STrag->show();
 
     // The pointer's position and the chosen site's data are shown, never read back.
-    for (const char *shown : {"myLa", "MyLo", "IdNr", "latb", "longb", "tempb"})
-        numericBoxes(*this).words(ctl<plat::TextBox>(shown));
+    for (plat::TextBox *shown : {ui_->myLa, ui_->MyLo, ui_->IdNr, ui_->latb, ui_->longb, ui_->tempb})
+        numericBoxes(*this).words(shown);
 
     auto readout = [this](double x, double y) {
         ui_->myLa->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(y, 2))));
