@@ -31,8 +31,8 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
     connect(Lage, &QCheckBox::clicked, this, [this] { fillList(); });
     // The chosen site's data are shown, never read back; the correction is a temperature difference.
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *shown : {"IdNr", "latb", "longb", "tempb"})
-        boxes.words(ctl<plat::TextBox>(shown));
+    for (plat::TextBox *shown : {ui_->IdNr, ui_->latb, ui_->longb, ui_->tempb})
+        boxes.words(shown);
     boxes.number(ui_->SpecialeclimateVal, "SpecialValue(1, 12)", ui_->Specialeclimate);
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { ok(); });
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { Unload(); });
