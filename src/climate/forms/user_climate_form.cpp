@@ -44,8 +44,8 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
     const InputRange scale = boxRange("maxv", -100, 100, "°C");
     boxes.number(ui_->maxv, scale, ui_->Label8);
     boxes.number(ui_->minv, scale, ui_->Label9);
-    for (const char *shown : {"Text1", "Text2", "Text4"})
-        boxes.words(find<plat::TextBox>(shown));
+    for (plat::TextBox *shown : {ui_->Text1, ui_->Text2, ui_->Text4})
+        boxes.words(shown);
 
     auto redraw = [this](int) { Rita_kurva(1); };
     plat::onEach(Period_, &QRadioButton::clicked, this, redraw);
@@ -132,8 +132,8 @@ void UserClimate::showImportExport(bool show) {
     panel->setVisible(show);
     if (show)
         panel->raise();
-    for (const char *frame : {"PeriodF", "LockTemp", "seldiagram"})
-        find<plat::Frame>(frame)->setEnabled(!show);
+    for (plat::Frame *frame : {ui_->PeriodF, ui_->LockTemp, ui_->seldiagram})
+        frame->setEnabled(!show);
 }
 
 void UserClimate::DoOneTemp(int dayPart, int kind) {
