@@ -27,8 +27,8 @@ public:
         adoptControls();
         Text1_ = {ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4};
         NumericBoxes &boxes = numericBoxes(*this);
-        for (const char *name : {"TotWinArea", "TotWallArea", "TotWinPart"})
-            boxes.figure(ctl<plat::TextBox>(QString::fromUtf8(name)));
+        for (plat::TextBox *name : {ui_->TotWinArea, ui_->TotWallArea, ui_->TotWinPart})
+            boxes.figure(name);
         for (int i = 0; i <= 4; ++i)
             boxes.figure(Text1_.at(static_cast<size_t>(i)));
         setFixedSize(size());
