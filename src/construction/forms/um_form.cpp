@@ -67,8 +67,8 @@ UM::UM(State &) : ConstructionForm("UM") {
         });
     }
     ui_->Area_VArea->installEventFilter(this);
-    for (const char *name : {"Uval_VArea", "Uval_VName", "Uval_VNr", "Uval_VUval"}) {
-        auto *l = find<plat::ListBox>(name);
+    for (plat::ListBox *name : {ui_->Uval_VArea, ui_->Uval_VName, ui_->Uval_VNr, ui_->Uval_VUval}) {
+        auto *l = name;
         connect(l, &QListWidget::itemPressed, this,
                 [this, l] { ChosenUvalNr = static_cast<std::int16_t>(l->currentRow() + 1); });
     }
@@ -115,8 +115,8 @@ bool UM::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void UM::Area_Nr_Change() {
-    for (const char *name : {"Area_VName", "Area_VNr", "Area_VArea"})
-        find<plat::ListBox>(name)->Clear();
+    for (plat::ListBox *name : {ui_->Area_VName, ui_->Area_VNr, ui_->Area_VArea})
+        name->Clear();
     UmClass &u = LocalSummary();
     for (int b = 1; b <= u.Area_Bridge_Nr(); ++b) {
         ui_->Area_VName->AddItem(toQString(u.Area_Bridge_Name(b)));
@@ -126,8 +126,8 @@ void UM::Area_Nr_Change() {
 }
 
 void UM::LK_Nr_Change() {
-    for (const char *name : {"LK_VName", "LK_VNr", "LK_VUval", "LK_VLength"})
-        find<plat::ListBox>(name)->Clear();
+    for (plat::ListBox *name : {ui_->LK_VName, ui_->LK_VNr, ui_->LK_VUval, ui_->LK_VLength})
+        name->Clear();
     UmClass &u = LocalSummary();
     const int n = rowsOf(ui_->LK_Nr->text());
     for (int i = 1; i <= n; ++i) {
@@ -141,8 +141,8 @@ void UM::LK_Nr_Change() {
 // Only the entries the summary's tables hold are listed. Touching a point entry checks the list up to it,
 // so a row above the count becomes a default point entry of this form's own summary.
 void UM::PK_Nr_Change() {
-    for (const char *name : {"PK_VName", "PK_VNr", "PK_VUval"})
-        find<plat::ListBox>(name)->Clear();
+    for (plat::ListBox *name : {ui_->PK_VName, ui_->PK_VNr, ui_->PK_VUval})
+        name->Clear();
     UmClass &u = LocalSummary();
     const int n = std::min(rowsOf(ui_->PK_Nr->text()), u.pointTableBound());
     for (int i = 1; i <= n; ++i) {
