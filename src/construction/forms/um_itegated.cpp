@@ -225,8 +225,8 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
 
     // Loading.
     registerBridgeEditorTexts();
-    for (const char *name : {"PointSc", "LengthSc", "AreaSc"})
-        find<plat::PictureBox>(name)->setTop(0);
+    for (plat::PictureBox *name : {ui_->PointSc, ui_->LengthSc, ui_->AreaSc})
+        name->setTop(0);
     exist->setValue(0);
     for (int k = 0; k < 3; ++k) {
         const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
