@@ -180,8 +180,8 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     loaded_ = true;
     ui_->AntOmr->setText("1");
     ui_->AntLag->setText("8");
-    for (const char *name : {"Mönsterval", "Mönsterval_STD"}) {
-        auto *list = find<plat::ComboBox>(QString::fromUtf8(name));
+    for (plat::ComboBox *name : {ui_->Mönsterval, ui_->Mönsterval_STD}) {
+        auto *list = name;
         list->Clear();
         for (const char *p : kPatterns)
             list->AddItem(QString::fromUtf8(p));
@@ -205,8 +205,8 @@ QImage Uval_calc_II::picture() const {
 }
 
 void Uval_calc_II::placePanels() {
-    for (const char *name : {"MaterialValFrame", "SkiktEgenskaper"}) {
-        auto *p = find<plat::PictureBox>(name);
+    for (plat::PictureBox *name : {ui_->MaterialValFrame, ui_->SkiktEgenskaper}) {
+        auto *p = name;
         p->setGeometry(10, 10, std::max(width() - 20, 1), std::max(height() - 20, 1));
         p->raise();
     }
