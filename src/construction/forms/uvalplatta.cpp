@@ -54,9 +54,9 @@ Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(st
     boxes.figure(ui_->Uval);
 
     // Handlers.
-    for (const char *name : {"golvyta", "golvomkrets", "ri", "ry", "rf", "lamdaval", "u"})
-        connect(find<plat::TextBox>(QString::fromUtf8(name)), &QLineEdit::textChanged, this,
-                [this] { golvyta_Change(); });
+    for (plat::TextBox *name :
+         {ui_->golvyta, ui_->golvomkrets, ui_->ri, ui_->ry, ui_->rf, ui_->lamdaval, ui_->u})
+        connect(name, &QLineEdit::textChanged, this, [this] { golvyta_Change(); });
     plat::onEach(lamda_, &QAbstractButton::clicked, this, [this](int) { golvyta_Change(); });
     plat::onEach(Rfval_, &QAbstractButton::clicked, this, [this](int) { golvyta_Change(); });
     plat::onEach(Rfinval_, &QAbstractButton::clicked, this, [this](int i) { Rfinval_Click(i); });
@@ -133,8 +133,8 @@ void Uvalplatta::Rfinval_Click(int mode) {
         l->setPalette(p);
     };
     ui_->u->setEnabled(byU);
-    for (const char *name : {"Label27", "Label28"})
-        colour(find<plat::Label>(QString::fromUtf8(name)), byU ? textColour : grey);
+    for (plat::Label *name : {ui_->Label27, ui_->Label28})
+        colour(name, byU ? textColour : grey);
     ui_->ri->setEnabled(!byU);
     ui_->ry->setEnabled(!byU);
     if (!byU)
