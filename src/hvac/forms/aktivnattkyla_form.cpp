@@ -188,8 +188,8 @@ void AktivnattkylaWindow::showControls() {
     ui_->MinInAirTempSet->setValue(f.MinInAirTempSet);
     ui_->MaxInAirTempSet->setValue(f.MaxInAirTempSet);
     ui_->UseCoolingset->setValue(f.UseCoolingset);
-    for (const char *c : {"MaxInAirTemp", "MaxInAirTempSet", "Label6"})
-        ctl(c)->asWidget()->setVisible(f.MaxInAirVisible);
+    for (QWidget *c : std::initializer_list<QWidget *>{ui_->MaxInAirTemp, ui_->MaxInAirTempSet, ui_->Label6})
+        c->setVisible(f.MaxInAirVisible);
     Lowtempaction_.at(static_cast<size_t>(f.Lowtempaction == 1 ? 1 : 0))->setValue(true);
     drawSketch();
     filling_ = false;
