@@ -123,8 +123,9 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
     connect(units, &QComboBox::activated, this, [this] {
         auto *list = ui_->FlowSort_Combo;
         calc_.Flowsort = static_cast<std::int16_t>(std::max(0, list->ListIndex()));
-        for (const char *label : {"ExtFlow_LabelS", "ReFlow_LabelS", "InletFlow_LabelS", "SupFlow_LabelS"})
-            ctl<plat::Label>(label)->setText(list->currentText());
+        for (plat::Label *label :
+             {ui_->ExtFlow_LabelS, ui_->ReFlow_LabelS, ui_->InletFlow_LabelS, ui_->SupFlow_LabelS})
+            label->setText(list->currentText());
         showResult();
     });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
