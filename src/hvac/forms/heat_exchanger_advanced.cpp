@@ -33,8 +33,8 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
     VGRAD_ = {ui_->VGRAD_0, ui_->VGRAD_1, ui_->VGRAD_2, ui_->VGRAD_3,
               ui_->VGRAD_4, ui_->VGRAD_5, ui_->VGRAD_6, ui_->VGRAD_7};
     // The covers lie over their fields from the left edge while their switch is off.
-    for (const char *cover : {"VariVerkFr", "DesiFr"}) {
-        plat::Control *c = ctl(cover);
+    for (plat::PictureBox *cover : {ui_->VariVerkFr, ui_->DesiFr}) {
+        plat::Control *c = cover;
         c->Move(0, c->Top(), c->Left() + c->Width());
         c->asWidget()->setAutoFillBackground(true);
     }
