@@ -79,8 +79,8 @@ void HumInAir::RecalcAndDraw() {
     if (!r.valid) {
         // Temperatures beyond the tables: say so instead of reading past them.
         ui_->Label4->setText(toQString(r.error));
-        for (const char *label : {"Label_2", "Label_3", "Label_4", "Label7"})
-            ctl<plat::Label>(label)->setText(QString());
+        for (plat::Label *label : {ui_->Label_2, ui_->Label_3, ui_->Label_4, ui_->Label7})
+            label->setText(QString());
         ui_->Diagram->canvas().cls();
         ui_->Diagram->refresh();
         inRecalc_ = false;
