@@ -38,8 +38,8 @@ UnbalFlows::UnbalFlows(QWidget *owner) : plat::Form("UnbalFlows", owner) {
     SelSortMinFlow_Click();
     TranslateFormTexts(*this, popt().Language());
     connect(units, &QComboBox::activated, this, [this] { SelSortMinFlow_Click(); });
-    for (const char *box : {"SF", "EF", "Eff"})
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this] { Recalculate(); });
+    for (plat::TextBox *box : {ui_->SF, ui_->EF, ui_->Eff})
+        connect(box, &QLineEdit::textChanged, this, [this] { Recalculate(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { Unload(); });
     Recalculate();
 }
