@@ -85,18 +85,17 @@ Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(st
 Uvalplatta::~Uvalplatta() = default;
 
 SlabInputs Uvalplatta::inputs() const {
-    auto value = [this](const char *name) {
-        return static_cast<float>(
-            textValue(toStdString(find<plat::TextBox>(QString::fromUtf8(name))->text())));
+    auto value = [this](plat::TextBox *name) {
+        return static_cast<float>(textValue(toStdString(name->text())));
     };
     SlabInputs in;
-    in.golvyta = value("golvyta");
-    in.golvomkrets = value("golvomkrets");
-    in.lamdaval = value("lamdaval");
-    in.ri = value("ri");
-    in.ry = value("ry");
-    in.rf = value("rf");
-    in.u = value("u");
+    in.golvyta = value(ui_->golvyta);
+    in.golvomkrets = value(ui_->golvomkrets);
+    in.lamdaval = value(ui_->lamdaval);
+    in.ri = value(ui_->ri);
+    in.ry = value(ui_->ry);
+    in.rf = value(ui_->rf);
+    in.u = value(ui_->u);
     auto &self = const_cast<Uvalplatta &>(*this);
     in.lamda = chosen(self.array<plat::OptionButton>("lamda"));
     in.Rfval = chosen(self.array<plat::OptionButton>("Rfval"));
