@@ -100,16 +100,16 @@ void OptionsGraf::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     drawing::DrawingSettingsEntries e;
-    const auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
-    e.grid = text("Grid");
-    e.gridDraw = text("GridDraw");
-    e.gridDrawThick = text("GridDrawThick");
-    e.lotLength = text("Lot_Length");
-    e.lotWidth = text("Lot_Width");
-    e.lotAngle = text("Lot_Angle");
-    e.leaking = text("leaking");
-    e.leakingVariation = text("leakfakt");
-    e.innerMassText = text("fleffekt");
+    const auto text = [this](plat::TextBox *box) { return box->text().toStdString(); };
+    e.grid = text(ui_->Grid);
+    e.gridDraw = text(ui_->GridDraw);
+    e.gridDrawThick = text(ui_->GridDrawThick);
+    e.lotLength = text(ui_->Lot_Length);
+    e.lotWidth = text(ui_->Lot_Width);
+    e.lotAngle = text(ui_->Lot_Angle);
+    e.leaking = text(ui_->leaking);
+    e.leakingVariation = text(ui_->leakfakt);
+    e.innerMassText = text(ui_->fleffekt);
     for (int i = 0; i <= 2; ++i)
         if (Tyngd_.at(static_cast<size_t>(i))->isChecked())
             e.innerMass = i;
