@@ -208,38 +208,35 @@ HotWater::~HotWater() = default;
 
 void HotWater::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
-    auto label = [this](const char *name, int index = -1) {
-        return ctl<plat::Label>(QString::fromUtf8(name), index);
-    };
     // The rows: a row in Auto shows its label instead, and its box is not asked. Power and energy are in
     // the unit the result option shows (whole building or per m²).
-    boxes.number(area_.T, boxRange("AreaT", 0, 1e7, "m²"), label("Cap", 0));
-    boxes.number(flats_.T, boxRange("LagenhT", 0, 1e6), label("Cap", 2));
-    boxes.number(perFlat_.T, boxRange("NormflperT", 0, 1000, "l/s"), label("Cap", 11));
-    boxes.number(normal_.T, boxRange("NormflT", 0, 1e6, "l/s"), label("Cap", 4));
-    boxes.number(probable_.T, boxRange("sannoflT", 0, 1e6, "l/s"), label("Cap", 6));
-    boxes.number(power_.T, boxRange("QtvvPowT", 0, 1e7), label("Allmäntext", 9));
-    boxes.number(energy_.T, boxRange("TvvenergiT", 0, 1e7), label("Cap", 15));
-    boxes.number(ui_->Utnytj_0, boxRange("Utnytj", 0, 8784, "h"), label("Cap", 9));
-    for (int i = 0; i < 2; ++i)
-        boxes.number(ford_.at(static_cast<size_t>(i)), boxRange("ford", 0, 100, "%"), label("Label6", i));
-    boxes.number(HeatBalance, boxRange("HeatBalance", 0, 100, "%"), label("HeatBalanceText"));
+    boxes.number(area_.T, boxRange("AreaT", 0, 1e7, "m²"), ui_->Cap_0);
+    boxes.number(flats_.T, boxRange("LagenhT", 0, 1e6), ui_->Cap_2);
+    boxes.number(perFlat_.T, boxRange("NormflperT", 0, 1000, "l/s"), ui_->Cap_11);
+    boxes.number(normal_.T, boxRange("NormflT", 0, 1e6, "l/s"), ui_->Cap_4);
+    boxes.number(probable_.T, boxRange("sannoflT", 0, 1e6, "l/s"), ui_->Cap_6);
+    boxes.number(power_.T, boxRange("QtvvPowT", 0, 1e7), ui_->Allmäntext_9);
+    boxes.number(energy_.T, boxRange("TvvenergiT", 0, 1e7), ui_->Cap_15);
+    boxes.number(ui_->Utnytj_0, boxRange("Utnytj", 0, 8784, "h"), ui_->Cap_9);
+    boxes.number(ford_[0], boxRange("ford", 0, 100, "%"), ui_->Label6_0);
+    boxes.number(ford_[1], boxRange("ford", 0, 100, "%"), ui_->Label6_1);
+    boxes.number(HeatBalance, boxRange("HeatBalance", 0, 100, "%"), ui_->HeatBalanceText);
     // The detail panel: the flats follow from the area per flat, which therefore cannot be 0.
-    boxes.number(TempKallvatten, boxRange("TempKallvatten", 0, 100, "°C"), label("Label2", 0));
-    boxes.number(TempVarmvatten, boxRange("TempVarmvatten", 0, 100, "°C"), label("Label2", 1));
+    boxes.number(TempKallvatten, boxRange("TempKallvatten", 0, 100, "°C"), ui_->Label2_0);
+    boxes.number(TempVarmvatten, boxRange("TempVarmvatten", 0, 100, "°C"), ui_->Label2_1);
     InputRange perFlat = boxRange("YtaPerlagenh", 0, 1e5, "m²");
     perFlat.lowOpen = true;
-    boxes.number(YtaPerlagenh, perFlat, label("Spec", 0));
-    boxes.number(gm, boxRange("gm", 0, 100, "l/s"), label("Label1", 0));
-    boxes.number(Qm, boxRange("Qm", 0, 100, "l/s"), label("Label1", 1));
-    boxes.number(Fi, boxRange("Fi", 0, 1), label("Label1", 5));
-    boxes.number(a, boxRange("a", 0, 100), label("Label1", 3));
-    boxes.number(racp, boxRange("racp", 0, 1e4), label("Label1", 4));
+    boxes.number(YtaPerlagenh, perFlat, ui_->Spec_0);
+    boxes.number(gm, boxRange("gm", 0, 100, "l/s"), ui_->Label1_0);
+    boxes.number(Qm, boxRange("Qm", 0, 100, "l/s"), ui_->Label1_1);
+    boxes.number(Fi, boxRange("Fi", 0, 1), ui_->Label1_5);
+    boxes.number(a, boxRange("a", 0, 100), ui_->Label1_3);
+    boxes.number(racp, boxRange("racp", 0, 1e4), ui_->Label1_4);
     // The energy wizard: flats, water, share (%) and the results worked out from them.
     for (int i = 0; i <= 6; ++i)
         boxes.number(HelpTT_.at(static_cast<size_t>(i)),
                      i == 3 ? boxRange("HelpTT", 0, 100, "%") : boxRange("HelpTT", 0, 1e9),
-                     label("HelpTTL", i));
+                     HelpTTL_.at(static_cast<size_t>(i)));
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------
