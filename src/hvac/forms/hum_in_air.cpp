@@ -65,14 +65,14 @@ void HumInAir::RecalcAndDraw() {
             return;
     }
     inRecalc_ = true;
-    auto number = [this](const char *box) { return NumValue(ctl<plat::TextBox>(box)->text().toStdString()); };
+    auto number = [this](plat::TextBox *box) { return NumValue(box->text().toStdString()); };
     HumidityCoilInput in;
-    in.returnPortion = number("ReturnAirPortion_Text");
-    in.coolantIn = number("SetPointTemp_1_Text");
-    in.coolantOut = number("SetPointTemp_2_Text");
-    in.supplyTemp = number("InletAirTemp_Text");
-    in.lookTemp = number("LookPointTemp_Text");
-    in.lookMoisture = number("LookPointFukt_Text");
+    in.returnPortion = number(ui_->ReturnAirPortion_Text);
+    in.coolantIn = number(ui_->SetPointTemp_1_Text);
+    in.coolantOut = number(ui_->SetPointTemp_2_Text);
+    in.supplyTemp = number(ui_->InletAirTemp_Text);
+    in.lookTemp = number(ui_->LookPointTemp_Text);
+    in.lookMoisture = number(ui_->LookPointFukt_Text);
     result_ = calculateHumidityCoil(in, hours_);
     const NumberFormat f = machineNumberFormat();
     const HumidityCoilResult &r = result_;
