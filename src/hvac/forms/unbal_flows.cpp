@@ -56,16 +56,16 @@ void UnbalFlows::Recalculate() {
     for (const NumericBoxes::Entry &e : boxes.entries())
         if (!boxes.value(e.box))
             return; // the result of the last numbers stays
-    auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
+    auto text = [this](plat::TextBox *box) { return box->text().toStdString(); };
     const UnbalancedFlowResult r =
-        unbalancedFlowEfficiency(NumValue(text("SF")), NumValue(text("EF")), NumValue(text("Eff")));
+        unbalancedFlowEfficiency(NumValue(text(ui_->SF)), NumValue(text(ui_->EF)), NumValue(text(ui_->Eff)));
     const std::string side = languageText(r.supplySide ? 7588 : 7589);
     std::string lead = languageText(7590);
     if (!lead.empty() && lead.back() != ' ')
         lead += ' ';
     const std::string result = Format(r.efficiency, "0.0", machineNumberFormat());
     ui_->reslab->setText(toQString(lead + result + "% " + languageText(7591) + " " + side));
-    const std::string flow = text(r.supplySide ? "SF" : "EF");
+    const std::string flow = text(r.supplySide ? ui_->SF : ui_->EF);
     const std::string unit = ui_->Label2->text().toStdString();
     ui_->Label3->setText(toQString("% " + languageText(7592) + " " + flow + " " + unit));
 }
