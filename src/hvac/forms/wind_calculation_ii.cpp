@@ -50,18 +50,17 @@ QString sentenceText(int n) {
 
 void WindCalculation_II::applyTexts() {
     TranslateFormTexts(*this, popt().Language());
-    auto label = [this](const char *name, int index = -1) { return ctl<plat::Label>(name, index); };
-    label("Label1")->setText(text(7507) + ' ' + lowerText(7509));
-    label("Label2")->setText(text(7508) + ' ' + lowerText(7509) + QStringLiteral(" [Pa]"));
-    label("Label3")->setText(text(7516) + ' ' + lowerText(7517));
-    label("Label4")->setText(text(7511) + QString::fromUtf8(" [m²]"));
-    label("Label5")->setText(text(7514) + QString::fromUtf8(" [m³]"));
-    label("Label10")->setText(text(7513) + QString::fromUtf8(" [m²]"));
-    label("Label11", 4)->setText(sentenceText(442));
-    label("Label11", 5)->setText(sentenceText(441));
-    label("Result", 0)->setText(text(7525));
+    ui_->Label1->setText(text(7507) + ' ' + lowerText(7509));
+    ui_->Label2->setText(text(7508) + ' ' + lowerText(7509) + QStringLiteral(" [Pa]"));
+    ui_->Label3->setText(text(7516) + ' ' + lowerText(7517));
+    ui_->Label4->setText(text(7511) + QString::fromUtf8(" [m²]"));
+    ui_->Label5->setText(text(7514) + QString::fromUtf8(" [m³]"));
+    ui_->Label10->setText(text(7513) + QString::fromUtf8(" [m²]"));
+    ui_->Label11_4->setText(sentenceText(442));
+    ui_->Label11_5->setText(sentenceText(441));
+    ui_->Result_0->setText(text(7525));
     for (int i = 1; i <= 3; ++i)
-        label("Result", i)->setText(text(7526));
+        Result_.at(i)->setText(text(7526));
     const QString location = ' ' + lowerText(7516) + ' ' + lowerText(7520);
     ui_->AverageWind_0->setText(text(7518) + location + QStringLiteral(" 10 Pa"));
     ui_->AverageWind_1->setText(text(7519) + location + QStringLiteral(" 5 Pa"));
@@ -85,17 +84,15 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
                      ui_->ResultatText_4, ui_->ResultatText_5, ui_->ResultatText_6, ui_->ResultatText_7};
     applyTexts();
     const NumberFormat format = machineNumberFormat();
-    auto box = [this](const char *name) { return ctl<plat::TextBox>(QString::fromUtf8(name)); };
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(box("Flow"), boxRange("Flow", 0, 1e7), "Flow");
-    boxes.number(box("PressureMeasurment"), boxRange("PressureMeasurment", 0, 1e4, "Pa"),
-                 "PressureMeasurment");
-    boxes.number(box("Surroundingarea"), boxRange("Surroundingarea", 0, 1e7, "m²"), "Surroundingarea");
-    boxes.number(box("FloorArea"), boxRange("FloorArea", 0, 1e7, "m²"), "FloorArea");
-    boxes.number(box("BuildinVolume"), "Qe_VOLYM", "BuildinVolume");
-    boxes.number(box("höjd"), boxRange("höjd", 0, 1000, "m"), "höjd");
-    boxes.number(box("Temp"), boxRange("Temp", -100, 100, "K"), "Temp");
-    boxes.number(box("AverageWindValue"), boxRange("AverageWindValue", 0, 1e4, "Pa"), "AverageWindValue");
+    boxes.number(ui_->Flow, boxRange("Flow", 0, 1e7), "Flow");
+    boxes.number(ui_->PressureMeasurment, boxRange("PressureMeasurment", 0, 1e4, "Pa"), "PressureMeasurment");
+    boxes.number(ui_->Surroundingarea, boxRange("Surroundingarea", 0, 1e7, "m²"), "Surroundingarea");
+    boxes.number(ui_->FloorArea, boxRange("FloorArea", 0, 1e7, "m²"), "FloorArea");
+    boxes.number(ui_->BuildinVolume, "Qe_VOLYM", "BuildinVolume");
+    boxes.number(ui_->höjd, boxRange("höjd", 0, 1000, "m"), "höjd");
+    boxes.number(ui_->Temp, boxRange("Temp", -100, 100, "K"), "Temp");
+    boxes.number(ui_->AverageWindValue, boxRange("AverageWindValue", 0, 1e4, "Pa"), "AverageWindValue");
     // The results, worked out from the boxes above.
     for (int i = 0; i <= 7; ++i)
         boxes.words(ResultatText_.at(static_cast<size_t>(i)));
@@ -112,31 +109,31 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     units->setListIndex(0);
     Startvalue_Click();
     if (context_.floorArea != 0)
-        box("höjd")->setText(toQString(
+        ui_->höjd->setText(toQString(
             Format(static_cast<double>(context_.volume) * context_.floorsAboveGround / context_.floorArea,
                    "0.0", format)));
     const WindCalcMemory &m = memory();
     if (m.set) {
         const std::string sign = format.decimalSign;
-        box("Flow")->setText(toQString(vb::CStr(m.flow, sign)));
+        ui_->Flow->setText(toQString(vb::CStr(m.flow, sign)));
         units->setListIndex(m.unit);
-        box("PressureMeasurment")->setText(toQString(vb::CStr(m.pressure, sign)));
+        ui_->PressureMeasurment->setText(toQString(vb::CStr(m.pressure, sign)));
         for (int i = 0; i <= 3; ++i)
             if (m.wind[static_cast<size_t>(i)])
                 AverageWind_.at(static_cast<size_t>(i))->setValue(true);
-        box("AverageWindValue")->setText(toQString(vb::CStr(m.ownWind, sign)));
+        ui_->AverageWindValue->setText(toQString(vb::CStr(m.ownWind, sign)));
         for (int i = 0; i <= 5; ++i)
             Part_.at(static_cast<size_t>(i))->setValue(m.parts[static_cast<size_t>(i)] ? 1 : 0);
-        box("höjd")->setText(toQString(vb::CStr(m.height, sign)));
-        box("Temp")->setText(toQString(vb::CStr(m.deltaT, sign)));
+        ui_->höjd->setText(toQString(vb::CStr(m.height, sign)));
+        ui_->Temp->setText(toQString(vb::CStr(m.deltaT, sign)));
     }
     // The project's volume and floor area win over the memory.
-    box("BuildinVolume")->setText(toQString(vb::CStr(context_.volume, format.decimalSign)));
-    box("FloorArea")->setText(toQString(vb::CStr(context_.floorArea, format.decimalSign)));
+    ui_->BuildinVolume->setText(toQString(vb::CStr(context_.volume, format.decimalSign)));
+    ui_->FloorArea->setText(toQString(vb::CStr(context_.floorArea, format.decimalSign)));
 
-    for (const char *name : {"AverageWindValue", "BuildinVolume", "FloorArea", "Flow", "höjd",
-                             "PressureMeasurment", "Surroundingarea", "Temp"})
-        connect(box(name), &QLineEdit::textChanged, this, [this] { Calc(); });
+    for (plat::TextBox *box : {ui_->AverageWindValue, ui_->BuildinVolume, ui_->FloorArea, ui_->Flow,
+                               ui_->höjd, ui_->PressureMeasurment, ui_->Surroundingarea, ui_->Temp})
+        connect(box, &QLineEdit::textChanged, this, [this] { Calc(); });
     for (int i = 0; i <= 3; ++i)
         connect(AverageWind_.at(static_cast<size_t>(i)), &QRadioButton::clicked, this, [this] { Calc(); });
     for (int i = 0; i <= 5; ++i)
@@ -154,25 +151,23 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
 WindCalculation_II::~WindCalculation_II() = default;
 
 LeakageTestInput WindCalculation_II::input() {
-    auto number = [this](const char *name) {
-        return NumValue(ctl<plat::TextBox>(QString::fromUtf8(name))->text().toStdString());
-    };
+    auto number = [this](plat::TextBox *name) { return NumValue(name->text().toStdString()); };
     LeakageTestInput in;
-    in.flow = number("Flow");
+    in.flow = number(ui_->Flow);
     in.unit = static_cast<std::int16_t>(std::max(0, ui_->MyFlowSort->ListIndex()));
-    in.testPressure = number("PressureMeasurment");
-    in.envelopeArea = number("Surroundingarea");
-    in.floorArea = number("FloorArea");
-    in.volume = number("BuildinVolume");
-    in.height = number("höjd");
-    in.deltaT = number("Temp");
+    in.testPressure = number(ui_->PressureMeasurment);
+    in.envelopeArea = number(ui_->Surroundingarea);
+    in.floorArea = number(ui_->FloorArea);
+    in.volume = number(ui_->BuildinVolume);
+    in.height = number(ui_->höjd);
+    in.deltaT = number(ui_->Temp);
     in.wind = -1;
     for (int i = 0; i <= 3; ++i)
         if (AverageWind_.at(static_cast<size_t>(i))->Value()) {
             in.wind = static_cast<std::int16_t>(i);
             break;
         }
-    in.ownWindPressure = number("AverageWindValue");
+    in.ownWindPressure = number(ui_->AverageWindValue);
     return in;
 }
 
