@@ -49,8 +49,6 @@ constexpr std::array<std::array<const char *, 3>, 12> kStandard{{{"-10", "-14", 
                                                                  {"-2", "-3", "4"},
                                                                  {"-5", "-6", "4"}}};
 
-const char *const kColumns[] = {"MonthData", "BiPart1", "BiPart2", "BiPart3"};
-
 std::string decimals(double v, const char *pattern) {
     return Format(v, pattern, machineNumberFormat());
 }
@@ -65,6 +63,65 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     ui_ = std::make_unique<Ui::ClimateData2>();
     ui_->setupUi(this);
     adoptControls();
+    // The month table's columns MonthData, BiPart1, BiPart2 and BiPart3, each by month 1 to 12.
+    columns_ = {std::map<int, plat::TextBox *>{{1, ui_->MonthData_1},
+                                               {2, ui_->MonthData_2},
+                                               {3, ui_->MonthData_3},
+                                               {4, ui_->MonthData_4},
+                                               {5, ui_->MonthData_5},
+                                               {6, ui_->MonthData_6},
+                                               {7, ui_->MonthData_7},
+                                               {8, ui_->MonthData_8},
+                                               {9, ui_->MonthData_9},
+                                               {10, ui_->MonthData_10},
+                                               {11, ui_->MonthData_11},
+                                               {12, ui_->MonthData_12}},
+                std::map<int, plat::TextBox *>{{1, ui_->BiPart1_1},
+                                               {2, ui_->BiPart1_2},
+                                               {3, ui_->BiPart1_3},
+                                               {4, ui_->BiPart1_4},
+                                               {5, ui_->BiPart1_5},
+                                               {6, ui_->BiPart1_6},
+                                               {7, ui_->BiPart1_7},
+                                               {8, ui_->BiPart1_8},
+                                               {9, ui_->BiPart1_9},
+                                               {10, ui_->BiPart1_10},
+                                               {11, ui_->BiPart1_11},
+                                               {12, ui_->BiPart1_12}},
+                std::map<int, plat::TextBox *>{{1, ui_->BiPart2_1},
+                                               {2, ui_->BiPart2_2},
+                                               {3, ui_->BiPart2_3},
+                                               {4, ui_->BiPart2_4},
+                                               {5, ui_->BiPart2_5},
+                                               {6, ui_->BiPart2_6},
+                                               {7, ui_->BiPart2_7},
+                                               {8, ui_->BiPart2_8},
+                                               {9, ui_->BiPart2_9},
+                                               {10, ui_->BiPart2_10},
+                                               {11, ui_->BiPart2_11},
+                                               {12, ui_->BiPart2_12}},
+                std::map<int, plat::TextBox *>{{1, ui_->BiPart3_1},
+                                               {2, ui_->BiPart3_2},
+                                               {3, ui_->BiPart3_3},
+                                               {4, ui_->BiPart3_4},
+                                               {5, ui_->BiPart3_5},
+                                               {6, ui_->BiPart3_6},
+                                               {7, ui_->BiPart3_7},
+                                               {8, ui_->BiPart3_8},
+                                               {9, ui_->BiPart3_9},
+                                               {10, ui_->BiPart3_10},
+                                               {11, ui_->BiPart3_11},
+                                               {12, ui_->BiPart3_12}}};
+    BiPart2Sort_ = {{1, ui_->BiPart2Sort_1},   {2, ui_->BiPart2Sort_2},   {3, ui_->BiPart2Sort_3},
+                    {4, ui_->BiPart2Sort_4},   {5, ui_->BiPart2Sort_5},   {6, ui_->BiPart2Sort_6},
+                    {7, ui_->BiPart2Sort_7},   {8, ui_->BiPart2Sort_8},   {9, ui_->BiPart2Sort_9},
+                    {10, ui_->BiPart2Sort_10}, {11, ui_->BiPart2Sort_11}, {12, ui_->BiPart2Sort_12}};
+    BiPart3Sort_ = {{1, ui_->BiPart3Sort_1},   {2, ui_->BiPart3Sort_2},   {3, ui_->BiPart3Sort_3},
+                    {4, ui_->BiPart3Sort_4},   {5, ui_->BiPart3Sort_5},   {6, ui_->BiPart3Sort_6},
+                    {7, ui_->BiPart3Sort_7},   {8, ui_->BiPart3Sort_8},   {9, ui_->BiPart3Sort_9},
+                    {10, ui_->BiPart3Sort_10}, {11, ui_->BiPart3Sort_11}, {12, ui_->BiPart3Sort_12}};
+    Head1_ = {{0, ui_->Head1_0}, {1, ui_->Head1_1}, {2, ui_->Head1_2}, {3, ui_->Head1_3}};
+    Head2_ = {{0, ui_->Head2_0}, {1, ui_->Head2_1}};
     GrOption_ = {ui_->GrOption_0, ui_->GrOption_1};
     Mode_ = {ui_->Mode_0, ui_->Mode_1, ui_->Mode_2, ui_->Mode_3, ui_->Mode_4, ui_->Mode_5};
     Mode1_ = {ui_->Mode1_0, ui_->Mode1_1, ui_->Mode1_2, ui_->Mode1_3};
@@ -94,8 +151,8 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     bar->addAction(QString::fromUtf8("Enkel beskrivning"), this, [this] { MNUSimmple_Click(); });
 
     declareBoxes();
-    for (const char *column : kColumns)
-        array<plat::TextBox>(column).on(&QLineEdit::textChanged, [this](int m) {
+    for (const auto &column : columns_)
+        plat::onEach(column, &QLineEdit::textChanged, this, [this](int m) {
             if (monthInputReady_)
                 DOO(m);
         });
@@ -116,17 +173,17 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     });
     plat::onEach(ModeOption_, &QRadioButton::clicked, this, [this](int) { DOOSimple(); });
     plat::onEach(SetYear_, &QPushButton::clicked, this, [this](int i) {
-        setText("SData", i == 0 ? 8 : 9, i == 0 ? "3650" : "5110");
+        setText(SData_.at(i == 0 ? 8 : 9), i == 0 ? "3650" : "5110");
         DOOSimple();
     });
     connect(ui_->SimpleDataOk, &QPushButton::clicked, this, [this] { SimpleDataOk_Click(); });
 
     const float average = g_.ProjectClimate->AverageTemperature;
     connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
-        setText("AverageTempDiff", -1, decimals(NumValue(t.toStdString()) - average, "0.0"));
+        setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString()) - average, "0.0"));
     });
     connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
-        setText("AverageTemp", -1, decimals(average + NumValue(t.toStdString()), "0.0"));
+        setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString()), "0.0"));
     });
     connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -136,8 +193,8 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
         ui_->Info->show();
         ui_->Info->raise();
     });
-    for (const char *input : {"UppT", "UppTs"})
-        array<plat::TextBox>(input).on(&QLineEdit::textChanged, [this](int i) { degreeHours(i); });
+    for (const auto *input : {&UppT_, &UppTs_})
+        plat::onEach(*input, &QLineEdit::textChanged, this, [this](int i) { degreeHours(i); });
 
     TranslateFormTexts(*this, language_);
     // The second panel counts cooling.
@@ -163,32 +220,33 @@ ClimateData2::~ClimateData2() = default;
 void ClimateData2::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange temperature = boxRange("MonthData", -60, 60, "°C");
-    for (const char *column : kColumns)
+    for (const auto &column : columns_)
         for (int m = 1; m <= 12; ++m)
-            boxes.number(ctl<plat::TextBox>(column, m), temperature, MonthDataLabel_.at(m));
+            boxes.number(column.at(m), temperature, MonthDataLabel_.at(m));
     const InputRange mean = boxRange("SData(0)", -60, 60, "°C");
     const InputRange variation = boxRange("SData(2)", 0, 60, "K");
     const InputRange extreme = boxRange("SData(4)", -100, 100, "°C");
     const InputRange hours = boxRange("SData(8)", 0, 8760, "h");
-    const std::pair<const InputRange *, const char *> year[10] = {
-        {&mean, "Label40"},    {&mean, "Label45"},    {&variation, "Label42"}, {&variation, "Label47"},
-        {&extreme, "Label41"}, {&extreme, "Label46"}, {&extreme, "Label43"},   {&extreme, "Label48"},
-        {&hours, "Label44"},   {&hours, "Label49"}};
+    const std::pair<const InputRange *, plat::Label *> year[10] = {
+        {&mean, ui_->Label40},      {&mean, ui_->Label45},    {&variation, ui_->Label42},
+        {&variation, ui_->Label47}, {&extreme, ui_->Label41}, {&extreme, ui_->Label46},
+        {&extreme, ui_->Label43},   {&extreme, ui_->Label48}, {&hours, ui_->Label44},
+        {&hours, ui_->Label49}};
     for (int i = 0; i <= 9; ++i)
-        boxes.number(SData_.at(static_cast<size_t>(i)), *year[i].first, ctl<plat::Label>(year[i].second));
+        boxes.number(SData_.at(static_cast<size_t>(i)), *year[i].first, year[i].second);
     boxes.number(ui_->AverageTemp, boxRange("AverageTemp", -100, 100, "°C"), ui_->Label50);
     boxes.number(ui_->AverageTempDiff, boxRange("AverageTempDiff", -100, 100, "K"), ui_->Label51);
     for (int panel = 0; panel <= 1; ++panel) {
-        const char *suffix = panel == 0 ? "_DregreeHourHeat" : "_DregreeHourCool";
+        const bool heat = panel == 0;
         boxes.number(UppT_.at(static_cast<size_t>(panel)), boxRange("UppT", -60, 60, "°C"),
-                     ctl<plat::Label>((std::string("Label30") + suffix).c_str()));
+                     heat ? ui_->Label30_DregreeHourHeat : ui_->Label30_DregreeHourCool);
         boxes.number(UppTs_.at(static_cast<size_t>(panel)), boxRange("UppTs", -60, 60, "°C"),
-                     ctl<plat::Label>((std::string("Label32") + suffix).c_str()));
+                     heat ? ui_->Label32_DregreeHourHeat : ui_->Label32_DregreeHourCool);
     }
 }
 
-bool ClimateData2::panelValid(const char *panel) {
-    return numericBoxes(*this).allValid(ctl<QWidget>(panel));
+bool ClimateData2::panelValid(QWidget *panel) {
+    return numericBoxes(*this).allValid(panel);
 }
 
 int ClimateData2::scaleWidth() const {
@@ -274,12 +332,12 @@ void ClimateData2::degreeHours(int panel) {
     viewer_.setCaption("GrTs", Format((d->day + d->night) / 24, "0", f), days);
 }
 
-double ClimateData2::number(const char *name, int index) const {
-    return NumValue(ctl<plat::TextBox>(name, index)->text().toStdString());
+double ClimateData2::number(const plat::TextBox *box) {
+    return NumValue(box->text().toStdString());
 }
 
-void ClimateData2::setText(const char *name, int index, const std::string &text) {
-    ctl<plat::TextBox>(name, index)->setText(toQString(text));
+void ClimateData2::setText(plat::TextBox *box, const std::string &text) {
+    box->setText(toQString(text));
 }
 
 int ClimateData2::method() const {
@@ -302,7 +360,7 @@ void ClimateData2::MNUMonth_Click() {
     HideAll();
     for (int m = 1; m <= 12; ++m)
         for (int col = 1; col <= 4; ++col)
-            setText(kColumns[col - 1], m, vb::CStr(input_(m)(col)));
+            setText(cell(col - 1, m), vb::CStr(input_(m)(col)));
     const int mode = state_.OwnClimateMode;
     const int option = mode >= 10 && mode <= 13 ? mode - 10 : 1;
     Mode1_.at(static_cast<size_t>(option))->setValue(true);
@@ -314,50 +372,48 @@ void ClimateData2::MNUMonth_Click() {
 }
 
 void ClimateData2::Mode1_Click(int index) {
-    auto show = [this](const char *name, bool on, int i = -1) { ctl<QWidget>(name, i)->setVisible(on); };
-    auto caption = [this](const char *name, int i, const char *text) {
-        ctl<plat::Label>(name, i)->setCaption(QString::fromUtf8(text));
-    };
-    caption("Head2", 0, "--------     Medelvarde     --------");
-    show("Head2", false, 1);
-    caption("Head1", 0, "Dag");
-    caption("Head1", 1, "Natt");
+    auto show = [](QWidget *w, bool on) { w->setVisible(on); };
+    auto caption = [](plat::Label *label, const char *text) { label->setCaption(QString::fromUtf8(text)); };
+    caption(Head2_.at(0), "--------     Medelvarde     --------");
+    show(Head2_.at(1), false);
+    caption(Head1_.at(0), "Dag");
+    caption(Head1_.at(1), "Natt");
     for (int i = 1; i <= 2; ++i)
-        show("asDay", false, i);
+        show(asDay_.at(static_cast<size_t>(i)), false);
     const bool second = index >= 1;
     const bool third = index >= 2;
-    show("Head1", second, 2);
-    show("Head1", third, 3);
+    show(Head1_.at(2), second);
+    show(Head1_.at(3), third);
     if (index == 1)
-        caption("Head1", 2, "Varians");
+        caption(Head1_.at(2), "Varians");
     if (third) {
-        caption("Head2", 0, "--------      Dag      --------");
-        caption("Head2", 1, "--------     Natt      --------");
-        show("Head2", true, 1);
+        caption(Head2_.at(0), "--------      Dag      --------");
+        caption(Head2_.at(1), "--------     Natt      --------");
+        show(Head2_.at(1), true);
         const char *const heads[2][4] = {{"Medelvärde", "Varians", "Medelvärde", "Varians"},
                                          {"Max", "Min", "Max", "Min"}};
         for (int i = 0; i <= 3; ++i)
-            caption("Head1", i, heads[index - 2][i]);
+            caption(Head1_.at(i), heads[index - 2][i]);
         for (int i = 1; i <= 2; ++i)
-            show("asDay", true, i);
+            show(asDay_.at(static_cast<size_t>(i)), true);
     }
     for (int m = 1; m <= 12; ++m) {
-        show("BiPart2", second, m);
-        show("BiPart2Sort", second, m);
-        show("BiPart3", third, m);
-        show("BiPart3Sort", third, m);
+        show(cell(2, m), second);
+        show(BiPart2Sort_.at(m), second);
+        show(cell(3, m), third);
+        show(BiPart3Sort_.at(m), third);
     }
 }
 
 void ClimateData2::asDay_Click(int index) {
     for (int m = 1; m <= 12; ++m) {
         if (index == 0) {
-            box("BiPart1", m)->setText(box("MonthData", m)->text());
+            cell(1, m)->setText(cell(0, m)->text());
         } else if (index == 1) {
-            box("BiPart3", m)->setText(box("BiPart2", m)->text());
+            cell(3, m)->setText(cell(2, m)->text());
         } else {
-            box("BiPart2", m)->setText(box("MonthData", m)->text());
-            box("BiPart3", m)->setText(box("BiPart1", m)->text());
+            cell(2, m)->setText(cell(0, m)->text());
+            cell(3, m)->setText(cell(1, m)->text());
         }
     }
 }
@@ -365,14 +421,14 @@ void ClimateData2::asDay_Click(int index) {
 void ClimateData2::Standard_Click() {
     for (int m = 1; m <= 12; ++m)
         for (int col = 0; col <= 2; ++col)
-            setText(kColumns[col], m, kStandard[static_cast<size_t>(m - 1)][static_cast<size_t>(col)]);
+            setText(cell(col, m), kStandard[static_cast<size_t>(m - 1)][static_cast<size_t>(col)]);
 }
 
 void ClimateData2::DOO(int month) {
     shownMonth_ = month;
     for (int m = 1; m <= 12; ++m)
         for (int col = 1; col <= 4; ++col)
-            input_(m)(col) = static_cast<float>(number(kColumns[col - 1], m));
+            input_(m)(col) = static_cast<float>(number(cell(col - 1, m)));
     extremes_ = ownclimate::generateFromMonths(work_, workRows_, weights_, input_,
                                                static_cast<ownclimate::Method>(method()));
     generated_ = true;
@@ -397,7 +453,7 @@ void ClimateData2::commit(const std::string &startedFrom) {
 }
 
 void ClimateData2::MontInputGenerate_Click() {
-    if (!panelValid("MontInput"))
+    if (!panelValid(ui_->MontInput))
         return;
     DOO(0);
     const int i = method();
@@ -420,7 +476,7 @@ void ClimateData2::MNUSimmple_Click() {
 void ClimateData2::DOOSimple() {
     ownclimate::YearBoxes b{};
     for (int i = 0; i <= 9; ++i)
-        b[static_cast<size_t>(i)] = static_cast<float>(number("SData", i));
+        b[static_cast<size_t>(i)] = static_cast<float>(number(SData_.at(static_cast<size_t>(i))));
     const bool maxMin = ui_->ModeOption_1->Value();
     extremes_ = ownclimate::generateFromYear(work_, workRows_, weights_, b, maxMin);
     generated_ = true;
@@ -428,12 +484,12 @@ void ClimateData2::DOOSimple() {
         input_(i + 1)(1) = b[static_cast<size_t>(i)];
     if (!maxMin) {
         for (int i : {4, 5, 6, 7})
-            setText("SData", i, decimals(b[static_cast<size_t>(i)], "0.00"));
+            setText(SData_.at(static_cast<size_t>(i)), decimals(b[static_cast<size_t>(i)], "0.00"));
     } else {
-        setText("SData", 0, decimals(b[0], "0.0"));
-        setText("SData", 1, decimals(b[1], "0.0"));
-        setText("SData", 2, decimals(b[2], "0.00"));
-        setText("SData", 3, decimals(b[3], "0.0"));
+        setText(SData_.at(static_cast<size_t>(0)), decimals(b[0], "0.0"));
+        setText(SData_.at(static_cast<size_t>(1)), decimals(b[1], "0.0"));
+        setText(SData_.at(static_cast<size_t>(2)), decimals(b[2], "0.00"));
+        setText(SData_.at(static_cast<size_t>(3)), decimals(b[3], "0.0"));
     }
     Kurva_Axlar(-60, 40);
     drawDuration();
@@ -442,7 +498,7 @@ void ClimateData2::DOOSimple() {
 void ClimateData2::SimpleDataOk_Click() {
     if (!generated_)
         return; // nothing generated: the climate in use stays
-    if (!panelValid("SimpleData"))
+    if (!panelValid(ui_->SimpleData))
         return;
     state_.OwnClimateMode = 20;
     g_.ProjectClimate->Name = "Eget klimat årsvärden";
@@ -453,15 +509,15 @@ void ClimateData2::SimpleDataOk_Click() {
 void ClimateData2::MNUCreate_Click() {
     HideAll();
     const float change = g_.ClimateMonthAverage(0);
-    setText("AverageTempDiff", -1, decimals(change, "0.0"));
-    setText("AverageTemp", -1, decimals(g_.ProjectClimate->AverageTemperature + change, "0.0"));
+    setText(ui_->AverageTempDiff, decimals(change, "0.0"));
+    setText(ui_->AverageTemp, decimals(g_.ProjectClimate->AverageTemperature + change, "0.0"));
     ui_->Create->show();
 }
 
 void ClimateData2::CreateOK_Click() {
-    if (!panelValid("Create"))
+    if (!panelValid(ui_->Create))
         return;
-    const float change = static_cast<float>(number("AverageTempDiff", -1));
+    const float change = static_cast<float>(number(ui_->AverageTempDiff));
     g_.ClimateMonthAverage(0) = change;
     TempLevelTable hours = g_.TempLevelHours;
     ClimateTempRows rows = g_.ClimateTempTable;
