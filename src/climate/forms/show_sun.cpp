@@ -63,8 +63,8 @@ ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &l
     // The gains are figures shown; the temperature only chooses what is shown (red beyond the classes,
     // which then show 0 °C); the angle and the reflection are the project's and are kept while red.
     NumericBoxes &boxes = numericBoxes(*this);
-    for (int i : array<plat::TextBox>("Sol").indexes())
-        boxes.words(Sol_.at(static_cast<size_t>(i)));
+    for (plat::TextBox *sol : Sol_)
+        boxes.words(sol);
     boxes.number(ui_->Inp_0, boxRange("Inp", -50, 50, "°C"), ui_->Text_29);
     boxes.number(ui_->Inpa, "Omgivning.ByggnadsVinkel", ui_->Text_28);
     boxes.number(ui_->Inpb, "Kv_MarkReflektion", ui_->Text_30);
