@@ -12,8 +12,6 @@ namespace qel {
 
 namespace {
 const char *const kInnerMassText[] = {"2000000", "500000", "100000"};
-const char *const kLockedBoxes[] = {"Grid",       "GridDrawThick", "GridDraw",
-                                    "Lot_Length", "Lot_Width",     "Lot_Angle"};
 } // namespace
 
 OptionsGraf::OptionsGraf(State &, QELArchFile &drawing, Project &project, const Language &language,
@@ -71,24 +69,26 @@ void OptionsGraf::Form_Activate() {
 
 void OptionsGraf::SetMyForm() {
     const drawing::DrawingSettingsEntries e = drawing::DrawingSettingsOf(drawing_, project_);
-    const auto put = [this](const char *box, const std::string &text) {
-        ctl<plat::TextBox>(box)->setText(QString::fromStdString(text));
+    const auto put = [this](plat::TextBox *box, const std::string &text) {
+        box->setText(QString::fromStdString(text));
     };
-    put("Grid", e.grid);
-    put("GridDrawThick", e.gridDrawThick);
-    put("GridDraw", e.gridDraw);
-    put("Lot_Length", e.lotLength);
-    put("Lot_Width", e.lotWidth);
-    put("Lot_Angle", e.lotAngle);
-    put("leaking", e.leaking);
-    put("leakfakt", e.leakingVariation);
+    put(ui_->Grid, e.grid);
+    put(ui_->GridDrawThick, e.gridDrawThick);
+    put(ui_->GridDraw, e.gridDraw);
+    put(ui_->Lot_Length, e.lotLength);
+    put(ui_->Lot_Width, e.lotWidth);
+    put(ui_->Lot_Angle, e.lotAngle);
+    put(ui_->leaking, e.leaking);
+    put(ui_->leakfakt, e.leakingVariation);
     ui_->LockValues->setChecked(e.locked);
 }
 
 void OptionsGraf::SetRights() {
     const bool locked = ui_->LockValues->isChecked();
-    for (const char *box : kLockedBoxes)
-        ctl(box)->asWidget()->setEnabled(!locked);
+    // The grid and the lot stay as they are while the values are locked.
+    for (QWidget *box : std::initializer_list<QWidget *>{ui_->Grid, ui_->GridDrawThick, ui_->GridDraw,
+                                                         ui_->Lot_Length, ui_->Lot_Width, ui_->Lot_Angle})
+        box->setEnabled(!locked);
 }
 
 void OptionsGraf::Tyngd_Click(int index) {
