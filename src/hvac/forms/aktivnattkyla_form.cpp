@@ -109,33 +109,32 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     connect(start_, &QButtonGroup::idClicked, this, [this](int i) {
         handle([i](NightCoolingDialog &m) { m.clickStartMode(static_cast<std::int16_t>(i)); });
     });
-    auto onCheck = [this](const char *box, void (NightCoolingDialog::*click)(std::int16_t)) {
-        auto *b = ctl<plat::CheckBox>(box);
+    auto onCheck = [this](plat::CheckBox *b, void (NightCoolingDialog::*click)(std::int16_t)) {
         connect(b, &QCheckBox::clicked, this, [this, b, click] {
             const auto v = static_cast<std::int16_t>(b->Value());
             handle([&](NightCoolingDialog &m) { (m.*click)(v); });
         });
     };
-    onCheck("IndoorTempMinSet", &NightCoolingDialog::indoorMinMouseUp);
-    onCheck("MinInAirTempSet", &NightCoolingDialog::minInAirMouseUp);
-    onCheck("MaxInAirTempSet", &NightCoolingDialog::maxInAirMouseUp);
-    onCheck("UseCoolingset", &NightCoolingDialog::useCoolingMouseUp);
-    auto onLeave = [this](const char *box, void (NightCoolingDialog::*left)()) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::editingFinished, this,
+    onCheck(ui_->IndoorTempMinSet, &NightCoolingDialog::indoorMinMouseUp);
+    onCheck(ui_->MinInAirTempSet, &NightCoolingDialog::minInAirMouseUp);
+    onCheck(ui_->MaxInAirTempSet, &NightCoolingDialog::maxInAirMouseUp);
+    onCheck(ui_->UseCoolingset, &NightCoolingDialog::useCoolingMouseUp);
+    auto onLeave = [this](plat::TextBox *box, void (NightCoolingDialog::*left)()) {
+        connect(box, &QLineEdit::editingFinished, this,
                 [this, left] { handle([&](NightCoolingDialog &m) { (m.*left)(); }); });
     };
-    onLeave("MaxInAirTemp", &NightCoolingDialog::maxInAirLostFocus);
-    onLeave("MinInAirTemp", &NightCoolingDialog::minInAirLostFocus);
-    onLeave("MaxTempUte", &NightCoolingDialog::maxTempUteLostFocus);
-    onLeave("MinTempUte", &NightCoolingDialog::minTempUteLostFocus);
-    auto onChange = [this](const char *box, void (NightCoolingDialog::*update)()) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this,
+    onLeave(ui_->MaxInAirTemp, &NightCoolingDialog::maxInAirLostFocus);
+    onLeave(ui_->MinInAirTemp, &NightCoolingDialog::minInAirLostFocus);
+    onLeave(ui_->MaxTempUte, &NightCoolingDialog::maxTempUteLostFocus);
+    onLeave(ui_->MinTempUte, &NightCoolingDialog::minTempUteLostFocus);
+    auto onChange = [this](plat::TextBox *box, void (NightCoolingDialog::*update)()) {
+        connect(box, &QLineEdit::textChanged, this,
                 [this, update] { handle([&](NightCoolingDialog &m) { (m.*update)(); }); });
     };
-    onChange("MaxInAirTemp", &NightCoolingDialog::updateHighSketch);
-    onChange("MaxTempUte", &NightCoolingDialog::updateHighSketch);
-    onChange("MinInAirTemp", &NightCoolingDialog::updateLowSketch);
-    onChange("MinTempUte", &NightCoolingDialog::updateLowSketch);
+    onChange(ui_->MaxInAirTemp, &NightCoolingDialog::updateHighSketch);
+    onChange(ui_->MaxTempUte, &NightCoolingDialog::updateHighSketch);
+    onChange(ui_->MinInAirTemp, &NightCoolingDialog::updateLowSketch);
+    onChange(ui_->MinTempUte, &NightCoolingDialog::updateLowSketch);
     connect(action_, &QButtonGroup::idClicked, this, [this](int) { handle([](NightCoolingDialog &) {}); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
@@ -169,8 +168,8 @@ void AktivnattkylaWindow::showControls() {
     const NightCoolingForm &f = model_->form;
     if (f.startMode >= 0 && f.startMode <= 5)
         IndoorTempStartSet_.at(static_cast<size_t>(f.startMode))->setValue(true);
-    auto text = [this](const char *box, const std::string &value, bool editable) {
-        auto *b = ctl<plat::TextBox>(box);
+    auto text = [this](plat::TextBox *box, const std::string &value, bool editable) {
+        auto *b = box;
         if (b->text().toStdString() != value)
             b->setText(toQString(value));
         b->setReadOnly(!editable);
@@ -178,12 +177,12 @@ void AktivnattkylaWindow::showControls() {
         // limit); it is not the user's to type in, nor for OK to ask.
         b->setEnabled(editable);
     };
-    text("IndoorTempStart", f.IndoorTempStart, f.IndoorTempStartEditable);
-    text("IndoorTempMin", f.IndoorTempMin, f.IndoorTempMinEditable);
-    text("MinInAirTemp", f.MinInAirTemp, f.MinInAirTempEditable);
-    text("MaxInAirTemp", f.MaxInAirTemp, f.MaxInAirTempEditable);
-    text("MinTempUte", f.MinTempUte, true);
-    text("MaxTempUte", f.MaxTempUte, true);
+    text(ui_->IndoorTempStart, f.IndoorTempStart, f.IndoorTempStartEditable);
+    text(ui_->IndoorTempMin, f.IndoorTempMin, f.IndoorTempMinEditable);
+    text(ui_->MinInAirTemp, f.MinInAirTemp, f.MinInAirTempEditable);
+    text(ui_->MaxInAirTemp, f.MaxInAirTemp, f.MaxInAirTempEditable);
+    text(ui_->MinTempUte, f.MinTempUte, true);
+    text(ui_->MaxTempUte, f.MaxTempUte, true);
     ui_->IndoorTempMinSet->setValue(f.IndoorTempMinSet);
     ui_->MinInAirTempSet->setValue(f.MinInAirTempSet);
     ui_->MaxInAirTempSet->setValue(f.MaxInAirTempSet);
