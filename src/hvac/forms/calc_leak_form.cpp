@@ -73,7 +73,7 @@ void CalcLeakForm::Data_Change() {
 
 void CalcLeakForm::DrawLeaking() {
     auto value = [this](int i) { return NumValue(Data_.at(static_cast<size_t>(i))->text().toStdString()); };
-    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    auto *picture = ui_->LeakingPicture;
     try {
         qel::DrawLeaking(picture->canvas(), result_.L0, result_.k, {value(0), value(1), value(4)},
                          {value(2), value(3), value(5)}, languageText(7541), machineNumberFormat());
