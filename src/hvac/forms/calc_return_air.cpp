@@ -21,12 +21,8 @@ using plat::toQString;
 
 namespace {
 
-std::string textOf(plat::Form &f, const char *box) {
-    return f.ctl<plat::TextBox>(box)->text().toStdString();
-}
-
-float numberOf(plat::Form &f, const char *box) {
-    const double v = NumValue(textOf(f, box));
+float numberOf(const plat::TextBox *box) {
+    const double v = NumValue(box->text().toStdString());
     return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.0f;
 }
 
@@ -70,52 +66,50 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTarge
         units->AddItem(toQString(u));
     units->setListIndex(std::clamp<int>(calc_.Flowsort, 0, 3));
     const std::string sign = machineNumberFormat().decimalSign;
-    auto put = [&](const char *box, float v) {
-        ctl<plat::TextBox>(box)->setText(toQString(vb::CStr(v, sign)));
-    };
-    put("ExtFlow_Text", calc_.ExtFlow);
-    put("ExtTemp_Text", calc_.ExtTemp);
-    put("ReFlow_Text", calc_.ReFlow);
-    put("InletFlow_Text", calc_.InletFlow);
-    put("InletTemp_Text", calc_.InletTemp);
-    put("SupFlow_Text", calc_.SupFlow);
-    put("SupTemp_Text", calc_.SupTemp);
+    auto put = [&](plat::TextBox *box, float v) { box->setText(toQString(vb::CStr(v, sign))); };
+    put(ui_->ExtFlow_Text, calc_.ExtFlow);
+    put(ui_->ExtTemp_Text, calc_.ExtTemp);
+    put(ui_->ReFlow_Text, calc_.ReFlow);
+    put(ui_->InletFlow_Text, calc_.InletFlow);
+    put(ui_->InletTemp_Text, calc_.InletTemp);
+    put(ui_->SupFlow_Text, calc_.SupFlow);
+    put(ui_->SupTemp_Text, calc_.SupTemp);
     // The exchangers open absent, with 80 % ready in their boxes.
     calc_.Efficency2 = 0;
     calc_.Efficency3 = 0;
-    for (const char *name :
-         {"VVX_2", "TempAfterVXX_2", "TempBeforeVXX_2", "VVX_3", "TempAfterVXX_3", "TempBeforeVXX_3"})
-        ctl<plat::Label>(name)->setVisible(false);
+    for (plat::Label *label : {ui_->VVX_2, ui_->TempAfterVXX_2, ui_->TempBeforeVXX_2, ui_->VVX_3,
+                               ui_->TempAfterVXX_3, ui_->TempBeforeVXX_3})
+        label->setVisible(false);
     filling_ = false;
 
-    auto onChange = [this](const char *box, float ReturnAirCalculation::*field, bool recalc) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this, box, field, recalc] {
+    auto onChange = [this](plat::TextBox *box, float ReturnAirCalculation::*field, bool recalc) {
+        connect(box, &QLineEdit::textChanged, this, [this, box, field, recalc] {
             // The calculator keeps its last numbers, also for the next opening, while a box is red.
             if (!allNumbers())
                 return;
             // A box typed while another was red is taken now, with the rest.
-            static const std::pair<const char *, float ReturnAirCalculation::*> fields[] = {
-                {"ExtFlow_Text", &ReturnAirCalculation::ExtFlow},
-                {"ExtTemp_Text", &ReturnAirCalculation::ExtTemp},
-                {"ReFlow_Text", &ReturnAirCalculation::ReFlow},
-                {"InletTemp_Text", &ReturnAirCalculation::InletTemp},
-                {"SupFlow_Text", &ReturnAirCalculation::SupFlow},
-                {"InletFlow_Text", &ReturnAirCalculation::InletFlow},
-                {"SupTemp_Text", &ReturnAirCalculation::SupTemp}};
-            for (const auto &[name, member] : fields)
-                if (recalc || name == std::string_view(box))
-                    calc_.*member = numberOf(*this, name);
+            const std::pair<const plat::TextBox *, float ReturnAirCalculation::*> fields[] = {
+                {ui_->ExtFlow_Text, &ReturnAirCalculation::ExtFlow},
+                {ui_->ExtTemp_Text, &ReturnAirCalculation::ExtTemp},
+                {ui_->ReFlow_Text, &ReturnAirCalculation::ReFlow},
+                {ui_->InletTemp_Text, &ReturnAirCalculation::InletTemp},
+                {ui_->SupFlow_Text, &ReturnAirCalculation::SupFlow},
+                {ui_->InletFlow_Text, &ReturnAirCalculation::InletFlow},
+                {ui_->SupTemp_Text, &ReturnAirCalculation::SupTemp}};
+            for (const auto &[input, member] : fields)
+                if (recalc || input == box)
+                    calc_.*member = numberOf(input);
             if (recalc && !filling_)
                 CalcAndShow();
         });
     };
-    onChange("ExtFlow_Text", &ReturnAirCalculation::ExtFlow, true);
-    onChange("ExtTemp_Text", &ReturnAirCalculation::ExtTemp, true);
-    onChange("ReFlow_Text", &ReturnAirCalculation::ReFlow, true);
-    onChange("InletTemp_Text", &ReturnAirCalculation::InletTemp, true);
-    onChange("SupFlow_Text", &ReturnAirCalculation::SupFlow, true);
-    onChange("InletFlow_Text", &ReturnAirCalculation::InletFlow, false);
-    onChange("SupTemp_Text", &ReturnAirCalculation::SupTemp, false);
+    onChange(ui_->ExtFlow_Text, &ReturnAirCalculation::ExtFlow, true);
+    onChange(ui_->ExtTemp_Text, &ReturnAirCalculation::ExtTemp, true);
+    onChange(ui_->ReFlow_Text, &ReturnAirCalculation::ReFlow, true);
+    onChange(ui_->InletTemp_Text, &ReturnAirCalculation::InletTemp, true);
+    onChange(ui_->SupFlow_Text, &ReturnAirCalculation::SupFlow, true);
+    onChange(ui_->InletFlow_Text, &ReturnAirCalculation::InletFlow, false);
+    onChange(ui_->SupTemp_Text, &ReturnAirCalculation::SupTemp, false);
     connect(ui_->Effency2, &QLineEdit::textChanged, this, [this] { exchangerChanged(2); });
     connect(ui_->BeforeVXX_use, &QCheckBox::clicked, this, [this] { exchangerChanged(2); });
     connect(ui_->Effency3, &QLineEdit::textChanged, this, [this] { exchangerChanged(3); });
@@ -146,28 +140,30 @@ bool Calc_ReturnAir::allNumbers() {
 void Calc_ReturnAir::exchangerChanged(int which) {
     if (!allNumbers())
         return;
-    const bool on = ctl<plat::CheckBox>(which == 2 ? "BeforeVXX_use" : "AfterVXX_use")->Value() != 0;
-    const float eff = on ? numberOf(*this, which == 2 ? "Effency2" : "Effency3") : 0.0f;
+    const bool on = (which == 2 ? ui_->BeforeVXX_use : ui_->AfterVXX_use)->Value() != 0;
+    const float eff = on ? numberOf(which == 2 ? ui_->Effency2 : ui_->Effency3) : 0.0f;
     (which == 2 ? calc_.Efficency2 : calc_.Efficency3) = eff;
-    const std::string n = std::to_string(which);
-    for (const std::string name : {"VVX_", "TempAfterVXX_", "TempBeforeVXX_"})
-        ctl<plat::Label>(toQString(name + n))->setVisible(on);
+    const bool second = which == 2;
+    for (plat::Label *label :
+         {second ? ui_->VVX_2 : ui_->VVX_3, second ? ui_->TempAfterVXX_2 : ui_->TempAfterVXX_3,
+          second ? ui_->TempBeforeVXX_2 : ui_->TempBeforeVXX_3})
+        label->setVisible(on);
     CalcAndShow();
 }
 
 ReturnAirResult Calc_ReturnAir::showResult() {
     const NumberFormat format = machineNumberFormat();
     const ReturnAirResult r = calc_.equivalentEfficiency([this, &format](ReturnAirCalculation &c) {
-        auto degrees = [&](const char *label, float v) {
-            ctl<plat::Label>(label)->setText(toQString(Format(v, "0.0", format) + "°C"));
+        auto degrees = [&](plat::Label *label, float v) {
+            label->setText(toQString(Format(v, "0.0", format) + "°C"));
         };
         if (c.Efficency2 != 0) {
-            degrees("TempAfterVXX_2", c.ExtTemp2);
-            degrees("TempBeforeVXX_2", c.SupTemp2);
+            degrees(ui_->TempAfterVXX_2, c.ExtTemp2);
+            degrees(ui_->TempBeforeVXX_2, c.SupTemp2);
         }
         if (c.Efficency3 != 0) {
-            degrees("TempAfterVXX_3", c.ExtTemp3);
-            degrees("TempBeforeVXX_3", c.InletTemp3);
+            degrees(ui_->TempAfterVXX_3, c.ExtTemp3);
+            degrees(ui_->TempBeforeVXX_3, c.InletTemp3);
         }
         // The field's change handler stores what it shows: from here on the mixed temperature goes on
         // as shown, to one decimal.
@@ -181,8 +177,7 @@ ReturnAirResult Calc_ReturnAir::showResult() {
 
 void Calc_ReturnAir::CalcAndShow() {
     const std::string sign = machineNumberFormat().decimalSign;
-    const double inlet =
-        static_cast<double>(numberOf(*this, "SupFlow_Text")) - numberOf(*this, "ReFlow_Text");
+    const double inlet = static_cast<double>(numberOf(ui_->SupFlow_Text)) - numberOf(ui_->ReFlow_Text);
     ui_->InletFlow_Text->setText(toQString(vb::CStr(inlet, sign)));
     const float mixed = calc_.mixedTemperature(calc_.InletTemp, calc_.ExtTemp);
     ui_->SupTemp_Text->setText(toQString(Format(mixed, "0.0", machineNumberFormat())));
