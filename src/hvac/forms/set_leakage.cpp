@@ -113,7 +113,7 @@ void SetLeakage::showEntry() {
 }
 
 void SetLeakage::DrawLeakage() {
-    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("leakv"));
+    auto *picture = ui_->leakv;
     const bool valid = qel::DrawLeakage(picture->canvas(), singleOf(ui_->leaking->text().toStdString()),
                                         singleOf(ui_->leakfakt->text().toStdString()), machineNumberFormat());
     picture->refresh();
