@@ -59,10 +59,8 @@ void setWindowColour(QWidget &w) {
 
 // ---- Building the window --------------------------------------------------------------------------
 
-HotWater::Row HotWater::row(const char *name, const char *check) {
-    const QString n = QString::fromUtf8(name);
-    Row r{ctl<plat::TextBox>(n + "T"), ctl<plat::Label>(n + "L"),
-          ctl<plat::CheckBox>(QString::fromUtf8(check))};
+HotWater::Row HotWater::row(plat::TextBox *box, plat::Label *label, plat::CheckBox *check) {
+    Row r{box, label, check};
     connect(r.T, &QLineEdit::textChanged, this, [this] {
         if (loaded_)
             RecalcForm();
@@ -94,20 +92,21 @@ HotWater::HotWater(State &) : Form("HotWater") {
     typval_ = {ui_->typval_0, ui_->typval_1, ui_->typval_2};
     // The four energy figures, one below the other.
     QWidget *yearDistribution = ui_->DistSTAR_Option_0->asWidget();
-    plat::addGrid<plat::Label>(*this, "Energi", {4, 1, 4100, 3400, 0, 300, 2000, 280},
-                               {.container = yearDistribution->parentWidget(), .before = yearDistribution});
+    energi_ = plat::addGrid<plat::Label>(
+        *this, "Energi", {4, 1, 4100, 3400, 0, 300, 2000, 280},
+        {.container = yearDistribution->parentWidget(), .before = yearDistribution});
 
     // ---- Power rows
-    area_ = row("Area", "AreaC");
-    flats_ = row("Lagenh", "LagenhC");
-    perFlat_ = row("Normflper", "NormflperC");
-    normal_ = row("Normfl", "Normflc");
-    probable_ = row("sannofl", "sannoflc");
-    power_ = row("QtvvPow", "QtvvPowc");
-    const std::pair<int, const char *> autoBoxes[] = {{0, "AreaC"},   {1, "LagenhC"},  {2, "NormflperC"},
-                                                      {3, "Normflc"}, {4, "sannoflc"}, {5, "QtvvPowc"}};
-    for (auto [i, name] : autoBoxes) {
-        auto *box = ctl<plat::CheckBox>(QString::fromUtf8(name));
+    area_ = row(ui_->AreaT, ui_->AreaL, ui_->AreaC);
+    flats_ = row(ui_->LagenhT, ui_->LagenhL, ui_->LagenhC);
+    perFlat_ = row(ui_->NormflperT, ui_->NormflperL, ui_->NormflperC);
+    normal_ = row(ui_->NormflT, ui_->NormflL, ui_->Normflc);
+    probable_ = row(ui_->sannoflT, ui_->sannoflL, ui_->sannoflc);
+    power_ = row(ui_->QtvvPowT, ui_->QtvvPowL, ui_->QtvvPowc);
+    const std::pair<int, plat::CheckBox *> autoBoxes[] = {{0, ui_->AreaC},      {1, ui_->LagenhC},
+                                                          {2, ui_->NormflperC}, {3, ui_->Normflc},
+                                                          {4, ui_->sannoflc},   {5, ui_->QtvvPowc}};
+    for (auto [i, box] : autoBoxes) {
         // The row takes the box's new state on the user's click.
         connect(box, &QCheckBox::clicked, this, [this, i] {
             Row *rows[] = {&area_, &flats_, &perFlat_, &normal_, &probable_, &power_};
@@ -137,7 +136,7 @@ HotWater::HotWater(State &) : Form("HotWater") {
     }
 
     // ---- Energy
-    energy_ = row("Tvvenergi", "Tvvenergic");
+    energy_ = row(ui_->TvvenergiT, ui_->TvvenergiL, ui_->Tvvenergic);
     connect(energy_.T, &QLineEdit::textChanged, this, [this] { updateStorageNeed(); });
     connect(energy_.C, &QCheckBox::clicked, this, [this] {
         if (loaded_)
@@ -175,10 +174,16 @@ HotWater::HotWater(State &) : Form("HotWater") {
     connect(DimMetod, &QComboBox::currentIndexChanged, this, [this] { DimMetod_Click(); });
     plat::TextBox **detailBoxes[] = {
         &TempKallvatten, &TempVarmvatten, &YtaPerlagenh, &gm, &Qm, &Fi, &a, &racp};
-    const char *detailNames[] = {
-        "TempKallvatten", "TempVarmvatten", "YtaPerlagenh", "gm", "Qm", "Fi", "a", "racp"};
+    plat::TextBox *const details[] = {ui_->TempKallvatten,
+                                      ui_->TempVarmvatten,
+                                      ui_->YtaPerlagenh,
+                                      ui_->gm,
+                                      ui_->Qm,
+                                      ui_->Fi,
+                                      ui_->a,
+                                      ui_->racp};
     for (int i = 0; i < 8; ++i)
-        *detailBoxes[i] = ctl<plat::TextBox>(QString::fromUtf8(detailNames[i]));
+        *detailBoxes[i] = details[i];
     connect(ui_->ok_p, &QPushButton::clicked, this, [this] {
         if (!numericBoxes(*this).allValid(Detalj))
             return;
@@ -358,7 +363,7 @@ void HotWater::TvvenergiSet(std::int16_t autoState, std::optional<double> value)
         const double standard = StandardEnergy(static_cast<std::int16_t>(std::max(chosenType(), 0)));
         return formatted(wholeBuilding_ ? floorArea() * standard / 1000 : standard, "0.00");
     });
-    Cap(14)->setCaption(toQString((wholeBuilding_ ? " MWh/" : " kWh/m²,") + yearText()));
+    ui_->Cap_14->setCaption(toQString((wholeBuilding_ ? " MWh/" : " kWh/m²,") + yearText()));
     updateDayEnergy();
 }
 
@@ -367,10 +372,10 @@ double HotWater::TvvenergiRead() {
 }
 
 void HotWater::Timy(bool hide) {
-    for (plat::Control *c : {static_cast<plat::Control *>(Cap(9)),
+    for (plat::Control *c : {static_cast<plat::Control *>(ui_->Cap_9),
                              static_cast<plat::Control *>(Utnytjc_.at(static_cast<size_t>(0))),
                              static_cast<plat::Control *>(Utnytj_.at(static_cast<size_t>(0))),
-                             static_cast<plat::Control *>(Cap(8))})
+                             static_cast<plat::Control *>(ui_->Cap_8)})
         c->asWidget()->setVisible(!hide);
 }
 
@@ -419,17 +424,17 @@ void HotWater::typval_Click(int index) {
     Selec->setCaption(toQString(index == 0 ? Strings(2857) : index == 1 ? Strings(2811) : Strings(2864)));
     Spec_.at(0)->setCaption(toQString(residential ? Strings(2783) : Strings(2865)));
     Spec_.at(3)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
-    Cap(11)->setCaption(residential ? QString::fromUtf8("Normflöde per lägnehet")
-                                    : QString::fromUtf8("Normflöde/tp.st."));
-    Allmäntext(2)->setCaption(toQString(index == 0   ? Strings(2788)
-                                        : index == 1 ? Strings(1169)
-                                                     : std::string()));
-    Allmäntext(4)->setCaption(toQString(index == 0   ? "30 kWh/m²," + yearText()
-                                        : index == 1 ? "  5 kWh/m²," + yearText()
-                                                     : std::string()));
-    Allmäntext(6)->setCaption(index == 0 ? "20 -40" : index == 1 ? "1-10" : "");
+    ui_->Cap_11->setCaption(residential ? QString::fromUtf8("Normflöde per lägnehet")
+                                        : QString::fromUtf8("Normflöde/tp.st."));
+    ui_->Allmäntext_2->setCaption(toQString(index == 0   ? Strings(2788)
+                                            : index == 1 ? Strings(1169)
+                                                         : std::string()));
+    ui_->Allmäntext_4->setCaption(toQString(index == 0   ? "30 kWh/m²," + yearText()
+                                            : index == 1 ? "  5 kWh/m²," + yearText()
+                                                         : std::string()));
+    ui_->Allmäntext_6->setCaption(index == 0 ? "20 -40" : index == 1 ? "1-10" : "");
     const std::string flatsCaption = residential ? Strings(966) : Strings(2861);
-    Cap(2)->setCaption(toQString(flatsCaption));
+    ui_->Cap_2->setCaption(toQString(flatsCaption));
     HelpTTL_.at(static_cast<size_t>(0))->setCaption(toQString(flatsCaption));
     HelpTTS_.at(static_cast<size_t>(0))->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
     Label1_.at(0)->setCaption(toQString(Strings(2780)));
@@ -503,14 +508,14 @@ void HotWater::sorv_Click(int index) {
             TvvenergiSet(0, *v);
     wholeBuilding_ = toWhole;
     sort_.at(2)->setCaption(toWhole ? "kW" : QString::fromUtf8("W/m²"));
-    Cap(14)->setCaption(toQString((toWhole ? "MWh/" : "kWh/m²,") + yearText()));
+    ui_->Cap_14->setCaption(toQString((toWhole ? "MWh/" : "kWh/m²,") + yearText()));
     RecalcForm();
 }
 
 // ---- Day split, year distribution, wizard and hints ------------------------------------------------
 
 void HotWater::ford_Change(int index) {
-    auto share = array<plat::TextBox>("ford");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
     if (index == 0) {
         const QSignalBlocker quiet(share(1));
         share(1)->setText(toQString(formatted(100 - NumValue(boxText(share(0))), "0.00")));
@@ -521,8 +526,8 @@ void HotWater::ford_Change(int index) {
 }
 
 void HotWater::updateDayEnergy() {
-    auto share = array<plat::TextBox>("ford");
-    auto energi = array<plat::Label>("Energi");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
+    auto energi = [this](int i) { return energi_.at(static_cast<size_t>(i)); };
     double e = 0;
     try {
         e = TvvenergiRead();
@@ -536,7 +541,7 @@ void HotWater::updateDayEnergy() {
 
 void HotWater::Same_MouseUp() {
     if (Same->Value() != 0) {
-        auto share = array<plat::TextBox>("ford");
+        auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
         share(0)->setText(toQString(formatted(10 / 0.24, "00.00")));
         share(1)->setText(toQString(formatted(14 / 0.24, "00.00")));
         ford_Change(1);
@@ -546,7 +551,7 @@ void HotWater::Same_MouseUp() {
 }
 
 void HotWater::DrawVisu() {
-    auto share = array<plat::TextBox>("ford");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
     DrawDaySplit(Visu->canvas(), NumValue(boxText(share(0))), NumValue(boxText(share(1))));
     Visu->refresh();
 }
@@ -577,7 +582,7 @@ void HotWater::updateStorageNeed() {
 }
 
 void HotWater::Wizard_Click() {
-    auto rows = array<plat::TextBox>("HelpTT");
+    auto rows = [this](int i) { return HelpTT_.at(static_cast<size_t>(i)); };
     rows(0)->setText(flats_.T->text());
     rows(1)->setText(toQString(plain(wizard_.waterUsePerFlat)));
     rows(3)->setText(toQString(formatted(wizard_.hotWaterShare * 100, "0.0")));
@@ -587,7 +592,7 @@ void HotWater::Wizard_Click() {
 }
 
 void HotWater::HelpTT_Change(int index) {
-    auto rows = array<plat::TextBox>("HelpTT");
+    auto rows = [this](int i) { return HelpTT_.at(static_cast<size_t>(i)); };
     // A red row changes nothing: the water use and share the dialog's OK stores stay the last numbers.
     if (!numericBoxes(*this).value(rows(index)))
         return;
@@ -621,7 +626,7 @@ void HotWater::EHelpOk_Click() {
     if (!numericBoxes(*this).allValid(WizardVV))
         return;
     energy_.C->setValue(0);
-    auto rows = array<plat::TextBox>("HelpTT");
+    auto rows = [this](int i) { return HelpTT_.at(static_cast<size_t>(i)); };
     TvvenergiSet(0, NumValue(boxText(rows(wholeBuilding_ ? 5 : 6))));
     WizardVV->setVisible(false);
 }
@@ -695,7 +700,7 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
     racp->setText(toQString(plain(q.HotWaterRaCp)));
     BestämKost();
 
-    auto share = array<plat::TextBox>("ford");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
     share(0)->setText(toQString(plain(q.HotWaterFord)));
     share(1)->setText(toQString(plain(100 - static_cast<double>(q.HotWaterFord))));
     wizard_ = UnpackWizard(q.HotWaterHelpValue);
@@ -744,12 +749,12 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
             QtvvPowSet(q.QtvvPowAuto, area * q.Eff(0) / 1000);
             TvvenergiSet(q.HotWaterEnergyAuto, area * q.Ene(0) / 1000);
             sort_.at(2)->setCaption("kW");
-            Cap(14)->setCaption(toQString("MWh/" + yearText()));
+            ui_->Cap_14->setCaption(toQString("MWh/" + yearText()));
         } else {
             QtvvPowSet(q.QtvvPowAuto, q.Eff(0));
             TvvenergiSet(q.HotWaterEnergyAuto, q.Ene(0));
             sort_.at(2)->setCaption(QString::fromUtf8("W/m²"));
-            Cap(14)->setCaption(toQString("kWh/m²," + yearText()));
+            ui_->Cap_14->setCaption(toQString("kWh/m²," + yearText()));
         }
     } catch (const PassStopped &) {
         // A row that cannot be worked out at opening keeps its empty text; the next pass fills it.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class HotWater;
@@ -87,8 +88,8 @@ private:
         plat::Label *L = nullptr;
         plat::CheckBox *C = nullptr;
     };
-    // The row's controls nameT, nameL and check; a typed value recalculates the form once it is loaded.
-    Row row(const char *name, const char *check);
+    // The row's box, label and check; a typed value recalculates the form once it is loaded.
+    Row row(plat::TextBox *box, plat::Label *label, plat::CheckBox *check);
     // The row's shape: the Auto box follows autoState; with it ticked the label shows autoText() and the
     // box takes the same text, otherwise the box shows value (plain text, or with pattern) when given.
     void setRow(Row &row, std::int16_t autoState, std::optional<double> value, const char *pattern,
@@ -107,9 +108,6 @@ private:
     std::string plain(double value) const;
     std::string formatted(double value, const char *pattern) const;
     double floorArea() const;
-
-    plat::Label *Cap(int i) { return array<plat::Label>("Cap")(i); }
-    plat::Label *Allmäntext(int i) { return array<plat::Label>("Allmäntext")(i); }
 
     Project *project_ = nullptr;
     HotWater_Class *model_ = nullptr;
@@ -132,6 +130,7 @@ private:
     bool loaded_ = false;
     bool recalculating_ = false;
     std::unique_ptr<Ui::HotWater> ui_;
+    std::vector<plat::Label *> energi_; // the four energy figures, made when the window opens
     std::array<plat::OptionButton *, 2> DistSTAR_Option_{};
     std::array<plat::PictureBox *, 2> DistSTAR_Pic_{};
     std::array<plat::TextBox *, 7> HelpTT_{};
