@@ -5,6 +5,7 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class ShowHotwaterenergy;
@@ -31,6 +32,8 @@ public:
 
 private:
     std::unique_ptr<Ui::ShowHotwaterenergy> ui_;
+    // The table's cells and heads, made when the window opens.
+    std::vector<plat::Label *> superHead_, yearHead_, weekHead_, descrp_, sort_, data_;
 };
 
 ShowHotwaterenergy &loadShowHotwaterenergy();
