@@ -63,6 +63,82 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     ui_ = std::make_unique<Ui::ClimateData2>();
     ui_->setupUi(this);
     adoptControls();
+    gatherControls();
+    Kurva = ui_->Kurva;
+    VarakKurvs = ui_->VarakKurvs;
+
+    auto *bar = new QMenuBar(this);
+    bar->setGeometry(0, 0, width(), kMenuHeight);
+    bar->addAction(QString::fromUtf8("Info"), this, [this] { MNUInfo_Click(); });
+    bar->addAction(QString::fromUtf8("Gradtimmar"), this, [this] { MNUDegreeHour_Click(); });
+    bar->addAction(QString::fromUtf8("Skapa Klimat"), this, [this] { MNUCreate_Click(); });
+    bar->addAction(QString::fromUtf8("Månadsvärden"), this, [this] { MNUMonth_Click(); });
+    bar->addAction(QString::fromUtf8("Enkel beskrivning"), this, [this] { MNUSimmple_Click(); });
+
+    declareBoxes();
+    for (const auto &column : columns_)
+        plat::onEach(column, &QLineEdit::textChanged, this, [this](int m) {
+            if (monthInputReady_)
+                DOO(m);
+        });
+    plat::onEach(Mode1_, &QRadioButton::toggled, this, [this](int i) {
+        if (Mode1_.at(static_cast<size_t>(i))->Value())
+            Mode1_Click(i);
+    });
+    plat::onEach(asDay_, &QPushButton::clicked, this, [this](int i) { asDay_Click(i); });
+    plat::onEach(Standard_, &QPushButton::clicked, this, [this](int) { Standard_Click(); });
+    plat::onEach(GrOption_, &QRadioButton::clicked, this, [this](int) { DOO(shownMonth_); });
+    connect(ui_->MontInputGenerate, &QPushButton::clicked, this, [this] { MontInputGenerate_Click(); });
+
+    // Only what the user types regenerates; what the generation writes back does not.
+    plat::onEach(SData_, &QLineEdit::textEdited, this, [this](int i) {
+        if (i <= 7)
+            ModeOption_.at(static_cast<size_t>(i >= 4 ? 1 : 0))->setValue(true);
+        DOOSimple();
+    });
+    plat::onEach(ModeOption_, &QRadioButton::clicked, this, [this](int) { DOOSimple(); });
+    plat::onEach(SetYear_, &QPushButton::clicked, this, [this](int i) {
+        setText(SData_.at(i == 0 ? 8 : 9), i == 0 ? "3650" : "5110");
+        DOOSimple();
+    });
+    connect(ui_->SimpleDataOk, &QPushButton::clicked, this, [this] { SimpleDataOk_Click(); });
+
+    const float average = g_.ProjectClimate->AverageTemperature;
+    connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
+        setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString()) - average, "0.0"));
+    });
+    connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
+        setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString()), "0.0"));
+    });
+    connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Cancel2, &QPushButton::clicked, this, [this] { Unload(); });
+    plat::onEach(Mode_, &QPushButton::clicked, this, [this](int i) { Mode_Click(i); });
+    plat::onEach(hlp_, &QPushButton::clicked, this, [this](int) {
+        ui_->Info->show();
+        ui_->Info->raise();
+    });
+    for (const auto *input : {&UppT_, &UppTs_})
+        plat::onEach(*input, &QLineEdit::textChanged, this, [this](int i) { degreeHours(i); });
+
+    TranslateFormTexts(*this, language_);
+    // The second panel counts cooling.
+    ui_->Label30_DregreeHourCool->setCaption(toQString(viewer_.text(541)));
+    ui_->Label32_DregreeHourCool->setCaption(toQString(viewer_.text(542)));
+    setWindowTitle(toQString("Klimatfil " + g_.ProjectClimate->Name));
+    for (int m = 1; m <= 12; ++m)
+        input_(m) = state_.OwnClimateMonthInput(m);
+    viewer_.fillLists();
+    viewer_.connectLists();
+    ui_->OrtNamn->setCaption(toQString(g_.ProjectClimate->Name));
+    if (state_.OwnClimateMode >= 10 && state_.OwnClimateMode <= 13)
+        MNUMonth_Click();
+    else
+        Mode_Click(1);
+}
+
+// The control arrays, from the form struct.
+void ClimateData2::gatherControls() {
     // The month table's columns MonthData, BiPart1, BiPart2 and BiPart3, each by month 1 to 12.
     columns_ = {std::map<int, plat::TextBox *>{{1, ui_->MonthData_1},
                                                {2, ui_->MonthData_2},
@@ -139,77 +215,6 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     UppTs_ = {ui_->UppTs_0, ui_->UppTs_1};
     asDay_ = {ui_->asDay_0, ui_->asDay_1, ui_->asDay_2};
     hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
-    Kurva = ui_->Kurva;
-    VarakKurvs = ui_->VarakKurvs;
-
-    auto *bar = new QMenuBar(this);
-    bar->setGeometry(0, 0, width(), kMenuHeight);
-    bar->addAction(QString::fromUtf8("Info"), this, [this] { MNUInfo_Click(); });
-    bar->addAction(QString::fromUtf8("Gradtimmar"), this, [this] { MNUDegreeHour_Click(); });
-    bar->addAction(QString::fromUtf8("Skapa Klimat"), this, [this] { MNUCreate_Click(); });
-    bar->addAction(QString::fromUtf8("Månadsvärden"), this, [this] { MNUMonth_Click(); });
-    bar->addAction(QString::fromUtf8("Enkel beskrivning"), this, [this] { MNUSimmple_Click(); });
-
-    declareBoxes();
-    for (const auto &column : columns_)
-        plat::onEach(column, &QLineEdit::textChanged, this, [this](int m) {
-            if (monthInputReady_)
-                DOO(m);
-        });
-    plat::onEach(Mode1_, &QRadioButton::toggled, this, [this](int i) {
-        if (Mode1_.at(static_cast<size_t>(i))->Value())
-            Mode1_Click(i);
-    });
-    plat::onEach(asDay_, &QPushButton::clicked, this, [this](int i) { asDay_Click(i); });
-    plat::onEach(Standard_, &QPushButton::clicked, this, [this](int) { Standard_Click(); });
-    plat::onEach(GrOption_, &QRadioButton::clicked, this, [this](int) { DOO(shownMonth_); });
-    connect(ui_->MontInputGenerate, &QPushButton::clicked, this, [this] { MontInputGenerate_Click(); });
-
-    // Only what the user types regenerates; what the generation writes back does not.
-    plat::onEach(SData_, &QLineEdit::textEdited, this, [this](int i) {
-        if (i <= 7)
-            ModeOption_.at(static_cast<size_t>(i >= 4 ? 1 : 0))->setValue(true);
-        DOOSimple();
-    });
-    plat::onEach(ModeOption_, &QRadioButton::clicked, this, [this](int) { DOOSimple(); });
-    plat::onEach(SetYear_, &QPushButton::clicked, this, [this](int i) {
-        setText(SData_.at(i == 0 ? 8 : 9), i == 0 ? "3650" : "5110");
-        DOOSimple();
-    });
-    connect(ui_->SimpleDataOk, &QPushButton::clicked, this, [this] { SimpleDataOk_Click(); });
-
-    const float average = g_.ProjectClimate->AverageTemperature;
-    connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
-        setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString()) - average, "0.0"));
-    });
-    connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
-        setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString()), "0.0"));
-    });
-    connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ui_->Cancel2, &QPushButton::clicked, this, [this] { Unload(); });
-    plat::onEach(Mode_, &QPushButton::clicked, this, [this](int i) { Mode_Click(i); });
-    plat::onEach(hlp_, &QPushButton::clicked, this, [this](int) {
-        ui_->Info->show();
-        ui_->Info->raise();
-    });
-    for (const auto *input : {&UppT_, &UppTs_})
-        plat::onEach(*input, &QLineEdit::textChanged, this, [this](int i) { degreeHours(i); });
-
-    TranslateFormTexts(*this, language_);
-    // The second panel counts cooling.
-    ui_->Label30_DregreeHourCool->setCaption(toQString(viewer_.text(541)));
-    ui_->Label32_DregreeHourCool->setCaption(toQString(viewer_.text(542)));
-    setWindowTitle(toQString("Klimatfil " + g_.ProjectClimate->Name));
-    for (int m = 1; m <= 12; ++m)
-        input_(m) = state_.OwnClimateMonthInput(m);
-    viewer_.fillLists();
-    viewer_.connectLists();
-    ui_->OrtNamn->setCaption(toQString(g_.ProjectClimate->Name));
-    if (state_.OwnClimateMode >= 10 && state_.OwnClimateMode <= 13)
-        MNUMonth_Click();
-    else
-        Mode_Click(1);
 }
 
 ClimateData2::~ClimateData2() = default;

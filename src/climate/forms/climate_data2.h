@@ -101,6 +101,7 @@ private:
     int shownMonth_ = 0;
     plat::PictureBox *Kurva = nullptr;
     plat::PictureBox *VarakKurvs = nullptr;
+    void gatherControls();
     std::unique_ptr<Ui::ClimateData2> ui_;
     std::array<std::map<int, plat::TextBox *>, 4> columns_;
     std::map<int, plat::Label *> BiPart2Sort_;

@@ -115,43 +115,7 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     ui_ = std::make_unique<Ui::Bygg_kon>();
     ui_->setupUi(this);
     adoptControls();
-    // The envelope summary's cells, a row of columns per quantity.
-    summary_ = {
-        {{ui_->SVaArea_0, ui_->SVaArea_1, ui_->SVaArea_2, ui_->SVaArea_3, ui_->SVaArea_4, ui_->SVaArea_5,
-          ui_->SVaArea_6},
-         {ui_->SVaUval_0, ui_->SVaUval_1, ui_->SVaUval_2, ui_->SVaUval_3, ui_->SVaUval_4, ui_->SVaUval_5,
-          ui_->SVaUval_6},
-         {ui_->SVaWin_0, ui_->SVaWin_1, ui_->SVaWin_2, ui_->SVaWin_3, ui_->SVaWin_4, ui_->SVaWin_5,
-          ui_->SVaWin_6},
-         {ui_->SVUvalWin_0, ui_->SVUvalWin_1, ui_->SVUvalWin_2, ui_->SVUvalWin_3, ui_->SVUvalWin_4,
-          ui_->SVUvalWin_5, ui_->SVUvalWin_6},
-         {ui_->SVaPort_0, ui_->SVaPort_1, ui_->SVaPort_2, ui_->SVaPort_3, ui_->SVaPort_4, ui_->SVaPort_5,
-          ui_->SVaPort_6},
-         {ui_->SVUvalPort_0, ui_->SVUvalPort_1, ui_->SVUvalPort_2, ui_->SVUvalPort_3, ui_->SVUvalPort_4,
-          ui_->SVUvalPort_5, ui_->SVUvalPort_6},
-         {ui_->SVAvgUval_0, ui_->SVAvgUval_1, ui_->SVAvgUval_2, ui_->SVAvgUval_3, ui_->SVAvgUval_4,
-          ui_->SVAvgUval_5, ui_->SVAvgUval_6},
-         {ui_->SVaUAval_0, ui_->SVaUAval_1, ui_->SVaUAval_2, ui_->SVaUAval_3, ui_->SVaUAval_4,
-          ui_->SVaUAval_5, ui_->SVaUAval_6},
-         {ui_->SVaPK_0, ui_->SVaPK_1, ui_->SVaPK_2, ui_->SVaPK_3, ui_->SVaPK_4, ui_->SVaPK_5, ui_->SVaPK_6},
-         {ui_->SVaLK_0, ui_->SVaLK_1, ui_->SVaLK_2, ui_->SVaLK_3, ui_->SVaLK_4, ui_->SVaLK_5, ui_->SVaLK_6},
-         {ui_->SVa_YK_0, ui_->SVa_YK_1, ui_->SVa_YK_2, ui_->SVa_YK_3, ui_->SVa_YK_4, ui_->SVa_YK_5,
-          ui_->SVa_YK_6},
-         {ui_->SVaYK_0, ui_->SVaYK_1, ui_->SVaYK_2, ui_->SVaYK_3, ui_->SVaYK_4, ui_->SVaYK_5, ui_->SVaYK_6},
-         {ui_->SVa_0, ui_->SVa_1, ui_->SVa_2, ui_->SVa_3, ui_->SVa_4, ui_->SVa_5, ui_->SVa_6},
-         {ui_->SV_0, ui_->SV_1, ui_->SV_2, ui_->SV_3, ui_->SV_4, ui_->SV_5, ui_->SV_6},
-         {ui_->SVaAreaT_0, ui_->SVaAreaT_1, ui_->SVaAreaT_2, ui_->SVaAreaT_3, ui_->SVaAreaT_4,
-          ui_->SVaAreaT_5, ui_->SVaAreaT_6}}};
-    AreaPerPlane_ = {ui_->AreaPerPlane_0, ui_->AreaPerPlane_1};
-    ColumnHead_ = {ui_->ColumnHead_0, ui_->ColumnHead_1, ui_->ColumnHead_2, ui_->ColumnHead_3,
-                   ui_->ColumnHead_4, ui_->ColumnHead_5, ui_->ColumnHead_6};
-    RowCaption_ = {ui_->RowCaption_0,  ui_->RowCaption_1,  ui_->RowCaption_2,  ui_->RowCaption_3,
-                   ui_->RowCaption_4,  ui_->RowCaption_5,  ui_->RowCaption_6,  ui_->RowCaption_7,
-                   ui_->RowCaption_8,  ui_->RowCaption_9,  ui_->RowCaption_10, ui_->RowCaption_11,
-                   ui_->RowCaption_12, ui_->RowCaption_13, ui_->RowCaption_14};
-    Tyngd_ = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2, ui_->Tyngd_3};
-    ask_ = {{0, ui_->ask_0}, {1, ui_->ask_1}, {2, ui_->ask_2},  {3, ui_->ask_3},
-            {4, ui_->ask_4}, {9, ui_->ask_9}, {10, ui_->ask_10}};
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext);
     boxes.number(ui_->leakfakt, "Qe_Leaking2", ui_->leakfakttext);
@@ -294,6 +258,47 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     SetMenusBusy();
     fill(f);
     popt().UvalBase().Mode = 2;
+}
+
+// The control arrays, from the form struct.
+void Bygg_kon::gatherControls() {
+    // The envelope summary's cells, a row of columns per quantity.
+    summary_ = {
+        {{ui_->SVaArea_0, ui_->SVaArea_1, ui_->SVaArea_2, ui_->SVaArea_3, ui_->SVaArea_4, ui_->SVaArea_5,
+          ui_->SVaArea_6},
+         {ui_->SVaUval_0, ui_->SVaUval_1, ui_->SVaUval_2, ui_->SVaUval_3, ui_->SVaUval_4, ui_->SVaUval_5,
+          ui_->SVaUval_6},
+         {ui_->SVaWin_0, ui_->SVaWin_1, ui_->SVaWin_2, ui_->SVaWin_3, ui_->SVaWin_4, ui_->SVaWin_5,
+          ui_->SVaWin_6},
+         {ui_->SVUvalWin_0, ui_->SVUvalWin_1, ui_->SVUvalWin_2, ui_->SVUvalWin_3, ui_->SVUvalWin_4,
+          ui_->SVUvalWin_5, ui_->SVUvalWin_6},
+         {ui_->SVaPort_0, ui_->SVaPort_1, ui_->SVaPort_2, ui_->SVaPort_3, ui_->SVaPort_4, ui_->SVaPort_5,
+          ui_->SVaPort_6},
+         {ui_->SVUvalPort_0, ui_->SVUvalPort_1, ui_->SVUvalPort_2, ui_->SVUvalPort_3, ui_->SVUvalPort_4,
+          ui_->SVUvalPort_5, ui_->SVUvalPort_6},
+         {ui_->SVAvgUval_0, ui_->SVAvgUval_1, ui_->SVAvgUval_2, ui_->SVAvgUval_3, ui_->SVAvgUval_4,
+          ui_->SVAvgUval_5, ui_->SVAvgUval_6},
+         {ui_->SVaUAval_0, ui_->SVaUAval_1, ui_->SVaUAval_2, ui_->SVaUAval_3, ui_->SVaUAval_4,
+          ui_->SVaUAval_5, ui_->SVaUAval_6},
+         {ui_->SVaPK_0, ui_->SVaPK_1, ui_->SVaPK_2, ui_->SVaPK_3, ui_->SVaPK_4, ui_->SVaPK_5, ui_->SVaPK_6},
+         {ui_->SVaLK_0, ui_->SVaLK_1, ui_->SVaLK_2, ui_->SVaLK_3, ui_->SVaLK_4, ui_->SVaLK_5, ui_->SVaLK_6},
+         {ui_->SVa_YK_0, ui_->SVa_YK_1, ui_->SVa_YK_2, ui_->SVa_YK_3, ui_->SVa_YK_4, ui_->SVa_YK_5,
+          ui_->SVa_YK_6},
+         {ui_->SVaYK_0, ui_->SVaYK_1, ui_->SVaYK_2, ui_->SVaYK_3, ui_->SVaYK_4, ui_->SVaYK_5, ui_->SVaYK_6},
+         {ui_->SVa_0, ui_->SVa_1, ui_->SVa_2, ui_->SVa_3, ui_->SVa_4, ui_->SVa_5, ui_->SVa_6},
+         {ui_->SV_0, ui_->SV_1, ui_->SV_2, ui_->SV_3, ui_->SV_4, ui_->SV_5, ui_->SV_6},
+         {ui_->SVaAreaT_0, ui_->SVaAreaT_1, ui_->SVaAreaT_2, ui_->SVaAreaT_3, ui_->SVaAreaT_4,
+          ui_->SVaAreaT_5, ui_->SVaAreaT_6}}};
+    AreaPerPlane_ = {ui_->AreaPerPlane_0, ui_->AreaPerPlane_1};
+    ColumnHead_ = {ui_->ColumnHead_0, ui_->ColumnHead_1, ui_->ColumnHead_2, ui_->ColumnHead_3,
+                   ui_->ColumnHead_4, ui_->ColumnHead_5, ui_->ColumnHead_6};
+    RowCaption_ = {ui_->RowCaption_0,  ui_->RowCaption_1,  ui_->RowCaption_2,  ui_->RowCaption_3,
+                   ui_->RowCaption_4,  ui_->RowCaption_5,  ui_->RowCaption_6,  ui_->RowCaption_7,
+                   ui_->RowCaption_8,  ui_->RowCaption_9,  ui_->RowCaption_10, ui_->RowCaption_11,
+                   ui_->RowCaption_12, ui_->RowCaption_13, ui_->RowCaption_14};
+    Tyngd_ = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2, ui_->Tyngd_3};
+    ask_ = {{0, ui_->ask_0}, {1, ui_->ask_1}, {2, ui_->ask_2},  {3, ui_->ask_3},
+            {4, ui_->ask_4}, {9, ui_->ask_9}, {10, ui_->ask_10}};
 }
 
 Bygg_kon::~Bygg_kon() = default;

@@ -32,38 +32,7 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
     ui_ = std::make_unique<Ui::ConstructSpec>();
     ui_->setupUi(this);
     adoptControls();
-    Area_ = {ui_->Area_0, ui_->Area_1, ui_->Area_2, ui_->Area_3, ui_->Area_4, ui_->Area_5};
-    Change_Leakage_ = {ui_->Change_Leakage_0, ui_->Change_Leakage_1, ui_->Change_Leakage_2,
-                       ui_->Change_Leakage_3, ui_->Change_Leakage_4, ui_->Change_Leakage_5};
-    GlasPart_ = {ui_->GlasPart_0, ui_->GlasPart_1, ui_->GlasPart_2,
-                 ui_->GlasPart_3, ui_->GlasPart_4, ui_->GlasPart_5};
-    LeakageLista_ = {ui_->LeakageLista_0, ui_->LeakageLista_1, ui_->LeakageLista_2,
-                     ui_->LeakageLista_3, ui_->LeakageLista_4, ui_->LeakageLista_5};
-    Menu_ = {ui_->Menu_0, ui_->Menu_1, ui_->Menu_2, ui_->Menu_3, ui_->Menu_4, ui_->Menu_5};
-    MenuType_ = {ui_->MenuType_0, ui_->MenuType_1, ui_->MenuType_2,
-                 ui_->MenuType_3, ui_->MenuType_4, ui_->MenuType_5};
-    SolarFactor_ = {ui_->SolarFactor_0, ui_->SolarFactor_1, ui_->SolarFactor_2,
-                    ui_->SolarFactor_3, ui_->SolarFactor_4, ui_->SolarFactor_5};
-    Thickness_ = {ui_->Thickness_0, ui_->Thickness_1, ui_->Thickness_2,
-                  ui_->Thickness_3, ui_->Thickness_4, ui_->Thickness_5};
-    Uval_ = {ui_->Uval_0, ui_->Uval_1, ui_->Uval_2, ui_->Uval_3, ui_->Uval_4, ui_->Uval_5};
-    UvalBaseCalc_ = {ui_->UvalBaseCalc_0, ui_->UvalBaseCalc_1, ui_->UvalBaseCalc_2,
-                     ui_->UvalBaseCalc_3, ui_->UvalBaseCalc_4, ui_->UvalBaseCalc_5};
-    UvalCalc_ = {ui_->UvalCalc_0, ui_->UvalCalc_1, ui_->UvalCalc_2,
-                 ui_->UvalCalc_3, ui_->UvalCalc_4, ui_->UvalCalc_5};
-    WindowList_ = {ui_->WindowList_0, ui_->WindowList_1, ui_->WindowList_2,
-                   ui_->WindowList_3, ui_->WindowList_4, ui_->WindowList_5};
-    intshade_ = {ui_->intshade_0, ui_->intshade_1, ui_->intshade_2,
-                 ui_->intshade_3, ui_->intshade_4, ui_->intshade_5};
-    skf_ = {ui_->skf_0, ui_->skf_1, ui_->skf_2, ui_->skf_3, ui_->skf_4, ui_->skf_5};
-    // One row of weight options per panel, numbered 10 * panel + option.
-    heavyness_ = {{{ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2},
-                   {ui_->heavyness_10, ui_->heavyness_11, ui_->heavyness_12},
-                   {ui_->heavyness_20, ui_->heavyness_21, ui_->heavyness_22},
-                   {ui_->heavyness_30, ui_->heavyness_31, ui_->heavyness_32},
-                   {ui_->heavyness_40, ui_->heavyness_41, ui_->heavyness_42},
-                   {ui_->heavyness_50, ui_->heavyness_51, ui_->heavyness_52}}};
-    skugg_ = {ui_->skugg_0, ui_->skugg_1, ui_->skugg_2, ui_->skugg_3, ui_->skugg_4, ui_->skugg_5};
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.words(ui_->Namn);
     for (int i = 0; i <= 5; ++i) {
@@ -167,6 +136,42 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
     if (state_.IndexToEdit > 0 && ui_->DataLista->count() >= state_.IndexToEdit)
         ui_->DataLista->setCurrentRow(state_.IndexToEdit - 1);
     TranslateFormTexts(*this, language_);
+}
+
+// The control arrays, from the form struct.
+void ConstructSpec::gatherControls() {
+    Area_ = {ui_->Area_0, ui_->Area_1, ui_->Area_2, ui_->Area_3, ui_->Area_4, ui_->Area_5};
+    Change_Leakage_ = {ui_->Change_Leakage_0, ui_->Change_Leakage_1, ui_->Change_Leakage_2,
+                       ui_->Change_Leakage_3, ui_->Change_Leakage_4, ui_->Change_Leakage_5};
+    GlasPart_ = {ui_->GlasPart_0, ui_->GlasPart_1, ui_->GlasPart_2,
+                 ui_->GlasPart_3, ui_->GlasPart_4, ui_->GlasPart_5};
+    LeakageLista_ = {ui_->LeakageLista_0, ui_->LeakageLista_1, ui_->LeakageLista_2,
+                     ui_->LeakageLista_3, ui_->LeakageLista_4, ui_->LeakageLista_5};
+    Menu_ = {ui_->Menu_0, ui_->Menu_1, ui_->Menu_2, ui_->Menu_3, ui_->Menu_4, ui_->Menu_5};
+    MenuType_ = {ui_->MenuType_0, ui_->MenuType_1, ui_->MenuType_2,
+                 ui_->MenuType_3, ui_->MenuType_4, ui_->MenuType_5};
+    SolarFactor_ = {ui_->SolarFactor_0, ui_->SolarFactor_1, ui_->SolarFactor_2,
+                    ui_->SolarFactor_3, ui_->SolarFactor_4, ui_->SolarFactor_5};
+    Thickness_ = {ui_->Thickness_0, ui_->Thickness_1, ui_->Thickness_2,
+                  ui_->Thickness_3, ui_->Thickness_4, ui_->Thickness_5};
+    Uval_ = {ui_->Uval_0, ui_->Uval_1, ui_->Uval_2, ui_->Uval_3, ui_->Uval_4, ui_->Uval_5};
+    UvalBaseCalc_ = {ui_->UvalBaseCalc_0, ui_->UvalBaseCalc_1, ui_->UvalBaseCalc_2,
+                     ui_->UvalBaseCalc_3, ui_->UvalBaseCalc_4, ui_->UvalBaseCalc_5};
+    UvalCalc_ = {ui_->UvalCalc_0, ui_->UvalCalc_1, ui_->UvalCalc_2,
+                 ui_->UvalCalc_3, ui_->UvalCalc_4, ui_->UvalCalc_5};
+    WindowList_ = {ui_->WindowList_0, ui_->WindowList_1, ui_->WindowList_2,
+                   ui_->WindowList_3, ui_->WindowList_4, ui_->WindowList_5};
+    intshade_ = {ui_->intshade_0, ui_->intshade_1, ui_->intshade_2,
+                 ui_->intshade_3, ui_->intshade_4, ui_->intshade_5};
+    skf_ = {ui_->skf_0, ui_->skf_1, ui_->skf_2, ui_->skf_3, ui_->skf_4, ui_->skf_5};
+    // One row of weight options per panel, numbered 10 * panel + option.
+    heavyness_ = {{{ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2},
+                   {ui_->heavyness_10, ui_->heavyness_11, ui_->heavyness_12},
+                   {ui_->heavyness_20, ui_->heavyness_21, ui_->heavyness_22},
+                   {ui_->heavyness_30, ui_->heavyness_31, ui_->heavyness_32},
+                   {ui_->heavyness_40, ui_->heavyness_41, ui_->heavyness_42},
+                   {ui_->heavyness_50, ui_->heavyness_51, ui_->heavyness_52}}};
+    skugg_ = {ui_->skugg_0, ui_->skugg_1, ui_->skugg_2, ui_->skugg_3, ui_->skugg_4, ui_->skugg_5};
 }
 
 ConstructSpec::~ConstructSpec() = default;

@@ -71,6 +71,7 @@ private:
     State &state_;
     drawing::ConstructSpecEdit edit_;
     int ReturnPosition = 0;
+    void gatherControls();
     std::unique_ptr<Ui::ConstructSpec> ui_;
     std::array<std::array<plat::OptionButton *, 3>, 6> heavyness_{};
     std::array<plat::TextBox *, 6> Area_{};

@@ -34,11 +34,7 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
     ui_ = std::make_unique<Ui::FasadeSpec>();
     ui_->setupUi(this);
     adoptControls();
-    ConstructMeasureType_ = {ui_->ConstructMeasureType_0, ui_->ConstructMeasureType_1,
-                             ui_->ConstructMeasureType_2, ui_->ConstructMeasureType_3};
-    FormType_ = {ui_->FormType_0, ui_->FormType_1, ui_->FormType_2, ui_->FormType_3};
-    MenuType_ = {ui_->MenuType_0, ui_->MenuType_1, ui_->MenuType_2, ui_->MenuType_3};
-    TempType_ = {ui_->TempType_0, ui_->TempType_1, ui_->TempType_2, ui_->TempType_3};
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
     boxes.words(ui_->Namn);
     boxes.number(ui_->ConstructNr, boxRange("ConstructNr", 0, 1e4), "ConstructNr");
@@ -152,6 +148,15 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
         selectType(state_.IndexToEdit);
     ui_->NoData->setVisible(listed_.empty());
     ui_->NoData->raise();
+}
+
+// The control arrays, from the form struct.
+void FasadeSpec::gatherControls() {
+    ConstructMeasureType_ = {ui_->ConstructMeasureType_0, ui_->ConstructMeasureType_1,
+                             ui_->ConstructMeasureType_2, ui_->ConstructMeasureType_3};
+    FormType_ = {ui_->FormType_0, ui_->FormType_1, ui_->FormType_2, ui_->FormType_3};
+    MenuType_ = {ui_->MenuType_0, ui_->MenuType_1, ui_->MenuType_2, ui_->MenuType_3};
+    TempType_ = {ui_->TempType_0, ui_->TempType_1, ui_->TempType_2, ui_->TempType_3};
 }
 
 FasadeSpec::~FasadeSpec() = default;

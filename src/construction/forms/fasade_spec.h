@@ -78,6 +78,7 @@ private:
     int measure_ = drawing::FasadeSpecEdit::kShare; // the measure a new part takes
     bool addMode_ = false;
     int deldataTop_ = 0, deldataHeight_ = 0; // twips
+    void gatherControls();
     std::unique_ptr<Ui::FasadeSpec> ui_;
     std::array<plat::OptionButton *, 4> ConstructMeasureType_{};
     std::array<plat::OptionButton *, 4> FormType_{};

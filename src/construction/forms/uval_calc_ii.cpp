@@ -100,14 +100,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     ui_ = std::make_unique<Ui::Uval_calc_II>();
     ui_->setupUi(this);
     adoptControls();
-    Colur_ = {ui_->Colur_0, ui_->Colur_1};
-    DataIn_ = {ui_->DataIn_0, ui_->DataIn_1};
-    MatData_ = {{0, ui_->MatData_0}, {1, ui_->MatData_1}, {2, ui_->MatData_2},
-                {3, ui_->MatData_3}, {5, ui_->MatData_5}, {6, ui_->MatData_6}};
-    MaterialValCommand_ = {ui_->MaterialValCommand_0, ui_->MaterialValCommand_1, ui_->MaterialValCommand_2,
-                           ui_->MaterialValCommand_3, ui_->MaterialValCommand_4};
-    SkiktBeskrivning_ = {ui_->SkiktBeskrivning_0};
-    SkiktOk_ = {ui_->SkiktOk_0, ui_->SkiktOk_1};
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
     for (const char *count : {"AntOmr", "AntLag"})
         boxes.number(find<plat::TextBox>(QString::fromUtf8(count)),
@@ -198,6 +191,18 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     matLista->setListIndex(0);
     ShowSegment(0, 0);
     placePanels();
+}
+
+// The control arrays, from the form struct.
+void Uval_calc_II::gatherControls() {
+    Colur_ = {ui_->Colur_0, ui_->Colur_1};
+    DataIn_ = {ui_->DataIn_0, ui_->DataIn_1};
+    MatData_ = {{0, ui_->MatData_0}, {1, ui_->MatData_1}, {2, ui_->MatData_2},
+                {3, ui_->MatData_3}, {5, ui_->MatData_5}, {6, ui_->MatData_6}};
+    MaterialValCommand_ = {ui_->MaterialValCommand_0, ui_->MaterialValCommand_1, ui_->MaterialValCommand_2,
+                           ui_->MaterialValCommand_3, ui_->MaterialValCommand_4};
+    SkiktBeskrivning_ = {ui_->SkiktBeskrivning_0};
+    SkiktOk_ = {ui_->SkiktOk_0, ui_->SkiktOk_1};
 }
 
 QImage Uval_calc_II::picture() const {

@@ -102,6 +102,7 @@ private:
     std::unique_ptr<plat::ImageCanvas> canvas_;
     bool drawn_ = false;
     bool loaded_ = false;
+    void gatherControls();
     std::unique_ptr<Ui::Uval_calc_II> ui_;
     std::array<plat::CommandButton *, 2> Colur_{};
     std::array<plat::TextBox *, 2> DataIn_{};

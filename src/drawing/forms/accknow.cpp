@@ -111,6 +111,43 @@ Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &revide
     ui_ = std::make_unique<Ui::Accknow>();
     ui_->setupUi(this);
     adoptControls();
+    gatherControls();
+    // Declared before the boxes' own handler, so a box is checked before it is painted.
+    NumericBoxes &boxes = numericBoxes(*this);
+    for (int i : drawing::AcceptanceFields()) {
+        const FieldRange f = rangeOfField(i);
+        boxes.number(DataOut_.at(i), f.range, f.caption);
+    }
+    plat::onEach(DataOut_, &QLineEdit::textChanged, this, [this](int i) { DataOut_Change(i); });
+    // Only a change of the tick by the mouse brings the computed value back.
+    plat::onEach(DataCC_, &QCheckBox::clicked, this, [this](int i) { DataCC_MouseUp(i); });
+    connect(ui_->Refersh, &QPushButton::clicked, this, [this] { Refersh_Click(); });
+    connect(ui_->Acnolige, &QPushButton::clicked, this, [this] { Acnolige_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { finish(2); });
+    connect(ui_->Intervalllist, &QListWidget::currentRowChanged, this, [this] { Intervalllist_Click(); });
+    // The close box is Cancel, so an editor waiting for the answer always gets one.
+    connect(this, &plat::Form::unloaded, this, [this] {
+        if (status_ == 0) {
+            status_ = 2;
+            if (done_)
+                done_(status_);
+        }
+    });
+    MyTimer.setInterval(100);
+    MyTimer.setSingleShot(true);
+    connect(&MyTimer, &QTimer::timeout, this, [this] {
+        auto *list = ui_->Intervalllist;
+        if (list->ListCount() > 0)
+            list->setListIndex(list->ListCount() - 1);
+    });
+    // Form_Load
+    Refersh_Click();
+    MyTimer.start();
+    Form_Activate();
+}
+
+// The control arrays, from the form struct.
+void Accknow::gatherControls() {
     Data_ = {{0, ui_->Data_0},     {1, ui_->Data_1},     {2, ui_->Data_2},     {3, ui_->Data_3},
              {4, ui_->Data_4},     {5, ui_->Data_5},     {6, ui_->Data_6},     {7, ui_->Data_7},
              {8, ui_->Data_8},     {9, ui_->Data_9},     {10, ui_->Data_10},   {11, ui_->Data_11},
@@ -176,38 +213,6 @@ Accknow::Accknow(State &, const GraphResultClass &calc, GraphResultClass &revide
         {118, ui_->DataOut_118}, {119, ui_->DataOut_119}, {120, ui_->DataOut_120}, {121, ui_->DataOut_121},
         {122, ui_->DataOut_122}, {123, ui_->DataOut_123}, {124, ui_->DataOut_124}, {125, ui_->DataOut_125},
         {126, ui_->DataOut_126}, {127, ui_->DataOut_127}, {128, ui_->DataOut_128}, {129, ui_->DataOut_129}};
-    // Declared before the boxes' own handler, so a box is checked before it is painted.
-    NumericBoxes &boxes = numericBoxes(*this);
-    for (int i : drawing::AcceptanceFields()) {
-        const FieldRange f = rangeOfField(i);
-        boxes.number(DataOut_.at(i), f.range, f.caption);
-    }
-    plat::onEach(DataOut_, &QLineEdit::textChanged, this, [this](int i) { DataOut_Change(i); });
-    // Only a change of the tick by the mouse brings the computed value back.
-    plat::onEach(DataCC_, &QCheckBox::clicked, this, [this](int i) { DataCC_MouseUp(i); });
-    connect(ui_->Refersh, &QPushButton::clicked, this, [this] { Refersh_Click(); });
-    connect(ui_->Acnolige, &QPushButton::clicked, this, [this] { Acnolige_Click(); });
-    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { finish(2); });
-    connect(ui_->Intervalllist, &QListWidget::currentRowChanged, this, [this] { Intervalllist_Click(); });
-    // The close box is Cancel, so an editor waiting for the answer always gets one.
-    connect(this, &plat::Form::unloaded, this, [this] {
-        if (status_ == 0) {
-            status_ = 2;
-            if (done_)
-                done_(status_);
-        }
-    });
-    MyTimer.setInterval(100);
-    MyTimer.setSingleShot(true);
-    connect(&MyTimer, &QTimer::timeout, this, [this] {
-        auto *list = ui_->Intervalllist;
-        if (list->ListCount() > 0)
-            list->setListIndex(list->ListCount() - 1);
-    });
-    // Form_Load
-    Refersh_Click();
-    MyTimer.start();
-    Form_Activate();
 }
 
 Accknow::~Accknow() = default;

@@ -77,6 +77,7 @@ private:
     QTimer MyTimer;
     int status_ = 0;
     bool filling_ = false;
+    void gatherControls();
     std::unique_ptr<Ui::Accknow> ui_;
     std::map<int, plat::Label *> Data_;
     std::map<int, plat::CheckBox *> DataCC_;

@@ -72,24 +72,7 @@ HotWater::HotWater(State &) : Form("HotWater") {
     ui_ = std::make_unique<Ui::HotWater>();
     ui_->setupUi(this);
     adoptControls();
-    DistSTAR_Option_ = {ui_->DistSTAR_Option_0, ui_->DistSTAR_Option_1};
-    DistSTAR_Pic_ = {ui_->DistSTAR_Pic_0, ui_->DistSTAR_Pic_1};
-    HelpTT_ = {ui_->HelpTT_0, ui_->HelpTT_1, ui_->HelpTT_2, ui_->HelpTT_3,
-               ui_->HelpTT_4, ui_->HelpTT_5, ui_->HelpTT_6};
-    HelpTTL_ = {ui_->HelpTTL_0, ui_->HelpTTL_1, ui_->HelpTTL_2, ui_->HelpTTL_3,
-                ui_->HelpTTL_4, ui_->HelpTTL_5, ui_->HelpTTL_6};
-    HelpTTS_ = {ui_->HelpTTS_0, ui_->HelpTTS_1, ui_->HelpTTS_2, ui_->HelpTTS_3,
-                ui_->HelpTTS_4, ui_->HelpTTS_5, ui_->HelpTTS_6};
-    Label1_ = {
-        {0, ui_->Label1_0}, {1, ui_->Label1_1}, {3, ui_->Label1_3}, {4, ui_->Label1_4}, {5, ui_->Label1_5}};
-    Spec_ = {{0, ui_->Spec_0}, {3, ui_->Spec_3}};
-    Utnytj_ = {ui_->Utnytj_0};
-    Utnytjc_ = {ui_->Utnytjc_0};
-    ford_ = {ui_->ford_0, ui_->ford_1};
-    hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
-    sort_ = {{2, ui_->sort_2}};
-    sorv_ = {ui_->sorv_0, ui_->sorv_1};
-    typval_ = {ui_->typval_0, ui_->typval_1, ui_->typval_2};
+    gatherControls();
     // The four energy figures, one below the other.
     QWidget *yearDistribution = ui_->DistSTAR_Option_0->asWidget();
     energi_ = plat::addGrid<plat::Label>(
@@ -207,6 +190,28 @@ HotWater::HotWater(State &) : Form("HotWater") {
     connect(ui_->EHelpOk, &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
     connect(ui_->EHelpCancel, &QPushButton::clicked, this, [this] { EHelpCancel_Click(); });
     declareBoxes();
+}
+
+// The control arrays, from the form struct.
+void HotWater::gatherControls() {
+    DistSTAR_Option_ = {ui_->DistSTAR_Option_0, ui_->DistSTAR_Option_1};
+    DistSTAR_Pic_ = {ui_->DistSTAR_Pic_0, ui_->DistSTAR_Pic_1};
+    HelpTT_ = {ui_->HelpTT_0, ui_->HelpTT_1, ui_->HelpTT_2, ui_->HelpTT_3,
+               ui_->HelpTT_4, ui_->HelpTT_5, ui_->HelpTT_6};
+    HelpTTL_ = {ui_->HelpTTL_0, ui_->HelpTTL_1, ui_->HelpTTL_2, ui_->HelpTTL_3,
+                ui_->HelpTTL_4, ui_->HelpTTL_5, ui_->HelpTTL_6};
+    HelpTTS_ = {ui_->HelpTTS_0, ui_->HelpTTS_1, ui_->HelpTTS_2, ui_->HelpTTS_3,
+                ui_->HelpTTS_4, ui_->HelpTTS_5, ui_->HelpTTS_6};
+    Label1_ = {
+        {0, ui_->Label1_0}, {1, ui_->Label1_1}, {3, ui_->Label1_3}, {4, ui_->Label1_4}, {5, ui_->Label1_5}};
+    Spec_ = {{0, ui_->Spec_0}, {3, ui_->Spec_3}};
+    Utnytj_ = {ui_->Utnytj_0};
+    Utnytjc_ = {ui_->Utnytjc_0};
+    ford_ = {ui_->ford_0, ui_->ford_1};
+    hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
+    sort_ = {{2, ui_->sort_2}};
+    sorv_ = {ui_->sorv_0, ui_->sorv_1};
+    typval_ = {ui_->typval_0, ui_->typval_1, ui_->typval_2};
 }
 
 HotWater::~HotWater() = default;

@@ -129,6 +129,7 @@ private:
     WizardValues wizard_;
     bool loaded_ = false;
     bool recalculating_ = false;
+    void gatherControls();
     std::unique_ptr<Ui::HotWater> ui_;
     std::vector<plat::Label *> energi_; // the four energy figures, made when the window opens
     std::array<plat::OptionButton *, 2> DistSTAR_Option_{};
