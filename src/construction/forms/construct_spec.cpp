@@ -103,6 +103,22 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
         }
         filling_ = false;
     });
+    connectButtons();
+
+    // Load.
+    ReturnPosition = state_.IndexToEdit;
+    ui_->store->setVisible(!state_.hideStore);
+    ui_->nosel->show();
+    ui_->nosel->raise();
+    SetLeakageList();
+    fillList();
+    if (state_.IndexToEdit > 0 && ui_->DataLista->count() >= state_.IndexToEdit)
+        ui_->DataLista->setCurrentRow(state_.IndexToEdit - 1);
+    TranslateFormTexts(*this, language_);
+}
+
+// The panels' leakage, shading, U-value and window-list buttons and the store buttons.
+void ConstructSpec::connectButtons() {
     plat::onEach(Change_Leakage_, &QPushButton::clicked, this, [this](int i) { openLeakage(i); });
     plat::onEach(skf_, &QPushButton::clicked, this, [this](int) { openShading(); });
     plat::onEach(UvalCalc_, &QPushButton::clicked, this, [this](int i) {
@@ -125,17 +141,6 @@ ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt,
     connect(ui_->StorIt, &QPushButton::clicked, this, [this] { StorIt_Click(); });
     connect(ui_->store, &QPushButton::clicked, this, [this] { store_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-
-    // Load.
-    ReturnPosition = state_.IndexToEdit;
-    ui_->store->setVisible(!state_.hideStore);
-    ui_->nosel->show();
-    ui_->nosel->raise();
-    SetLeakageList();
-    fillList();
-    if (state_.IndexToEdit > 0 && ui_->DataLista->count() >= state_.IndexToEdit)
-        ui_->DataLista->setCurrentRow(state_.IndexToEdit - 1);
-    TranslateFormTexts(*this, language_);
 }
 
 // The control arrays, from the form struct.

@@ -72,6 +72,7 @@ private:
     drawing::ConstructSpecEdit edit_;
     int ReturnPosition = 0;
     void gatherControls();
+    void connectButtons();
     std::unique_ptr<Ui::ConstructSpec> ui_;
     std::array<std::array<plat::OptionButton *, 3>, 6> heavyness_{};
     std::array<plat::TextBox *, 6> Area_{};

@@ -106,6 +106,30 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
                 edit_.working.Name = t.toStdString();
             mark(b.box, true);
         });
+    connectButtons();
+
+    // Load.
+    TranslateFormTexts(*this, language_);
+    deldataTop_ = static_cast<int>(ui_->Deldata->Top());
+    deldataHeight_ = static_cast<int>(ui_->Deldata->Height());
+    edit_.Types = state_.Types;
+    if (state_.Types >= 0 && state_.Types <= 3) {
+        const std::string kind = languageText(kindText(state_.Types));
+        setCaption(QString::fromStdString(kind));
+        ui_->AddFasade->setText(QString::fromStdString(languageText(4012) + " " + kind));
+        ui_->DelFasade->setText(QString::fromStdString(languageText(4014) + " " + kind));
+    }
+    fillList();
+    refillValLista(-1);
+    const auto at = std::find(listed_.begin(), listed_.end(), state_.IndexToEdit);
+    if (state_.IndexToEdit > 0 && at != listed_.end())
+        selectType(state_.IndexToEdit);
+    ui_->NoData->setVisible(listed_.empty());
+    ui_->NoData->raise();
+}
+
+// The construction, part, facade-type and store buttons.
+void FasadeSpec::connectButtons() {
     connect(ui_->Change, &QPushButton::clicked, this, [this] {
         showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this, this);
     });
@@ -129,25 +153,6 @@ FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const
     connect(ui_->store, &QPushButton::clicked, this, [this] { store_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     connect(ui_->ex, &QPushButton::clicked, this, [this] { Unload(); });
-
-    // Load.
-    TranslateFormTexts(*this, language_);
-    deldataTop_ = static_cast<int>(ui_->Deldata->Top());
-    deldataHeight_ = static_cast<int>(ui_->Deldata->Height());
-    edit_.Types = state_.Types;
-    if (state_.Types >= 0 && state_.Types <= 3) {
-        const std::string kind = languageText(kindText(state_.Types));
-        setCaption(QString::fromStdString(kind));
-        ui_->AddFasade->setText(QString::fromStdString(languageText(4012) + " " + kind));
-        ui_->DelFasade->setText(QString::fromStdString(languageText(4014) + " " + kind));
-    }
-    fillList();
-    refillValLista(-1);
-    const auto at = std::find(listed_.begin(), listed_.end(), state_.IndexToEdit);
-    if (state_.IndexToEdit > 0 && at != listed_.end())
-        selectType(state_.IndexToEdit);
-    ui_->NoData->setVisible(listed_.empty());
-    ui_->NoData->raise();
 }
 
 // The control arrays, from the form struct.

@@ -79,6 +79,7 @@ private:
     bool addMode_ = false;
     int deldataTop_ = 0, deldataHeight_ = 0; // twips
     void gatherControls();
+    void connectButtons();
     std::unique_ptr<Ui::FasadeSpec> ui_;
     std::array<plat::OptionButton *, 4> ConstructMeasureType_{};
     std::array<plat::OptionButton *, 4> FormType_{};
