@@ -182,8 +182,21 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         areaPerPlaneClick();
     });
 
-    // The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay
-    // as typed (and red) instead of turning into 0 or 1 elsewhere.
+    connectRules();
+
+    // Opening.
+    BuildingDialogSession &s = buildingSession();
+    state_.model = buildingModelOf(project(), buildingWorkingCopies());
+    const BuildingDialogFields f = openBuildingDialog(state_.model, UmData(), buildingWorkingCopies(), s);
+    TranslateFormTexts(*this, popt().Language());
+    SetMenusBusy();
+    fill(f);
+    popt().UvalBase().Mode = 2;
+}
+
+// The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay as typed
+// (and red) instead of turning into 0 or 1 elsewhere.
+void Bygg_kon::connectRules() {
     auto edited = [this](plat::TextBox *box, auto handler) {
         connect(box, &QLineEdit::textEdited, this, [box, handler] {
             if (WholeNumber(toStdString(box->text())))
@@ -249,15 +262,6 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
         showLeakagePerArea();
         buildingSession().InputChanged = vb::vbTrue;
     });
-
-    // Opening.
-    BuildingDialogSession &s = buildingSession();
-    state_.model = buildingModelOf(project(), buildingWorkingCopies());
-    const BuildingDialogFields f = openBuildingDialog(state_.model, UmData(), buildingWorkingCopies(), s);
-    TranslateFormTexts(*this, popt().Language());
-    SetMenusBusy();
-    fill(f);
-    popt().UvalBase().Mode = 2;
 }
 
 // The control arrays, from the form struct.

@@ -68,6 +68,7 @@ private:
     State &state_;
     bool filling_ = false;
     void gatherControls();
+    void connectRules();
     std::unique_ptr<Ui::Bygg_kon> ui_;
     std::array<std::array<plat::Label *, 7>, 15> summary_{};
     std::array<plat::CheckBox *, 2> AreaPerPlane_{};
