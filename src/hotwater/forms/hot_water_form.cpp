@@ -151,6 +151,18 @@ HotWater::HotWater(State &) : Form("HotWater") {
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     plat::onEach(hlp_, &QPushButton::clicked, this, [this](int i) { hlp_Click(i); });
 
+    buildDetailPanels();
+
+    // ---- Energy wizard panel
+    WizardVV = ui_->WizardVV;
+    plat::onEach(HelpTT_, &QLineEdit::textChanged, this, [this](int i) { HelpTT_Change(i); });
+    connect(ui_->EHelpOk, &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
+    connect(ui_->EHelpCancel, &QPushButton::clicked, this, [this] { EHelpCancel_Click(); });
+    declareBoxes();
+}
+
+// The detail panel over the whole dialog and the right-button panel.
+void HotWater::buildDetailPanels() {
     // ---- Detail panel, over the whole dialog
     Detalj = ui_->Detalj;
     DimMetod = ui_->DimMetod;
@@ -183,13 +195,6 @@ HotWater::HotWater(State &) : Form("HotWater") {
     connect(ui_->ok_2, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel_2, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(ui_->GoOn, &QPushButton::clicked, this, [this] { RithButton->setVisible(false); });
-
-    // ---- Energy wizard panel
-    WizardVV = ui_->WizardVV;
-    plat::onEach(HelpTT_, &QLineEdit::textChanged, this, [this](int i) { HelpTT_Change(i); });
-    connect(ui_->EHelpOk, &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
-    connect(ui_->EHelpCancel, &QPushButton::clicked, this, [this] { EHelpCancel_Click(); });
-    declareBoxes();
 }
 
 // The control arrays, from the form struct.

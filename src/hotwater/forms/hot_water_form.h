@@ -130,6 +130,7 @@ private:
     bool loaded_ = false;
     bool recalculating_ = false;
     void gatherControls();
+    void buildDetailPanels();
     std::unique_ptr<Ui::HotWater> ui_;
     std::vector<plat::Label *> energi_; // the four energy figures, made when the window opens
     std::array<plat::OptionButton *, 2> DistSTAR_Option_{};
