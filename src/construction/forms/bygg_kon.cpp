@@ -542,15 +542,15 @@ void Bygg_kon::openPart(const QString &button) {
         return;
     }
     if (button == "FASADER")
-        showKon_wall();
+        showKon_wall(buildingWorkingCopies());
     else if (button == "ROOF")
-        showKon_roof();
+        showKon_roof(buildingWorkingCopies());
     else if (button == "BFLOOR")
-        showKon_base();
+        showKon_base(buildingWorkingCopies());
     else if (button == "WINDOWS")
-        showKon_win();
+        showKon_win(buildingWorkingCopies());
     else if (button == "DOORS")
-        showKon_Port();
+        showKon_Port(buildingWorkingCopies());
 }
 
 void Bygg_kon::RefView_Click() {

@@ -4,7 +4,7 @@
 // orientation "Val_ori" with its facade swap "skift_fasad", and the main window's building type "Byggnad"
 // and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
 // "ControlledArea". A part dialog locks the building dialog while it is open and
-// edits only its working copies; its OK checks everything before it writes.
+// edits only its working copies, which its opener gives it; its OK checks everything before it writes.
 #include <array>
 #include <string>
 
@@ -16,11 +16,13 @@ class Form;
 
 namespace qel {
 
-plat::Form &showKon_wall();
-plat::Form &showKon_roof();
-plat::Form &showKon_base();
-plat::Form &showKon_win();
-plat::Form &showKon_Port();
+struct EnvelopeWorkingCopies;
+
+plat::Form &showKon_wall(EnvelopeWorkingCopies &working);
+plat::Form &showKon_roof(EnvelopeWorkingCopies &working);
+plat::Form &showKon_base(EnvelopeWorkingCopies &working);
+plat::Form &showKon_win(EnvelopeWorkingCopies &working);
+plat::Form &showKon_Port(EnvelopeWorkingCopies &working);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
 // Modal over the building dialog.

@@ -31,7 +31,7 @@ class Kon_base : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_base(State &) : PartDialog("Kon_base", 4) {
+    Kon_base(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_base", 4, working) {
         ui_ = std::make_unique<Ui::Kon_base>();
         ui_->setupUi(this);
         adoptControls();
@@ -46,7 +46,7 @@ public:
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->uvalbestam, &QPushButton::clicked, this,
-                [] { showUvalplatta(project(), buildingWorkingCopies(), 1); });
+                [this] { showUvalplatta(project(), values_, 1); });
         connect(ui_->spv, &QPushButton::clicked, this, [this] {
             ui_->kant_1->hide();
             ui_->bvarde_1->hide();
@@ -67,7 +67,7 @@ public:
         // Opening.
         buildingSession().BaseValuesChanged = 0;
         setBygg_konEnabled(false);
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i)
             bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i))));
         ui_->bvarde_4->setText(toQString(singleText(w.SlabExpertValue)));
@@ -87,7 +87,7 @@ public:
         for (int i = 0; i <= 4; ++i)
             in.bvarde[i] = toStdString(bvarde_.at(static_cast<size_t>(i))->text());
         in.bridges = bridges_.get();
-        if (acceptSlabDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptSlabDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -112,8 +112,8 @@ private:
     std::array<plat::TextBox *, 5> bvarde_{};
 };
 
-plat::Form &showKon_base() {
-    Kon_base &w = windowSlot<Kon_base>().load();
+plat::Form &showKon_base(EnvelopeWorkingCopies &working) {
+    Kon_base &w = windowSlot<Kon_base>().load(working);
     w.showInFront();
     return w;
 }

@@ -48,7 +48,7 @@ class Kon_Port : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_Port(State &) : PartDialog("Kon_Port", 0) {
+    Kon_Port(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_Port", 0, working) {
         ui_ = std::make_unique<Ui::Kon_Port>();
         ui_->setupUi(this);
         adoptControls();
@@ -82,7 +82,7 @@ public:
         centresOnActivation_ = false;
         centreOnMain();
         setBygg_konEnabled(false);
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i) {
             Area_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortArea(i))));
             Uval_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortUVal(i))));
@@ -108,7 +108,7 @@ public:
             in.Uval[i] = toStdString(Uval_.at(static_cast<size_t>(i))->text());
         }
         in.EqualFlags = flags_;
-        if (acceptDoorDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptDoorDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -147,8 +147,8 @@ private:
     std::array<plat::TextBox *, 4> Uval_{};
 };
 
-plat::Form &showKon_Port() {
-    Kon_Port &w = windowSlot<Kon_Port>().load();
+plat::Form &showKon_Port(EnvelopeWorkingCopies &working) {
+    Kon_Port &w = windowSlot<Kon_Port>().load(working);
     w.showInFront();
     return w;
 }

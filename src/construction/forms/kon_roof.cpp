@@ -27,7 +27,7 @@ class Kon_roof : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_roof(State &) : PartDialog("Kon_roof", 3) {
+    Kon_roof(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_roof", 3, working) {
         ui_ = std::make_unique<Ui::Kon_roof>();
         ui_->setupUi(this);
         adoptControls();
@@ -48,7 +48,7 @@ public:
         connect(ui_->SetParasol, &QPushButton::clicked, this, [this] {
             std::array<float, 6> types{};
             for (int i = 0; i <= 5; ++i)
-                types[static_cast<size_t>(i)] = buildingWorkingCopies().ShadeDevice(i);
+                types[static_cast<size_t>(i)] = values_.ShadeDevice(i);
             editShadeDevices(this, 0, types);
         });
         plat::onEach(heavyness_, &QAbstractButton::pressed, this, [this](int j) {
@@ -78,7 +78,7 @@ public:
         takeBridges();
         buildingSession().RoofValuesChanged = 0;
         setBygg_konEnabled(false);
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         heavyness_.at(static_cast<size_t>(roofHeavinessClass(w.Roof(1))))->setValue(true);
         for (int i = 0; i <= 6; ++i)
             rvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Roof(i))));
@@ -101,7 +101,7 @@ public:
                       toStdString(ui_->Qett_Roofsunheat->text())};
         in.boxLeft = boxLeft_;
         in.bridges = bridges_.get();
-        if (acceptRoofDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptRoofDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -112,8 +112,8 @@ private:
     std::array<plat::TextBox *, 7> rvarde_{};
 };
 
-plat::Form &showKon_roof() {
-    Kon_roof &w = windowSlot<Kon_roof>().load();
+plat::Form &showKon_roof(EnvelopeWorkingCopies &working) {
+    Kon_roof &w = windowSlot<Kon_roof>().load(working);
     w.showInFront();
     return w;
 }

@@ -27,8 +27,8 @@ class Kon_wall : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_wall(State &)
-        : PartDialog("Kon_wall", 2),
+    Kon_wall(State &, EnvelopeWorkingCopies &working)
+        : PartDialog("Kon_wall", 2, working),
           fields_(ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); }),
           binding_(*this, fields_, {0, 1, 2}) {
         ui_ = std::make_unique<Ui::Kon_wall>();
@@ -52,7 +52,7 @@ public:
         // Opening.
         setBygg_konEnabled(false);
         BuildingDialogSession &s = buildingSession();
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         s.FacadeValuesChanged = 0;
         takeBridges();
         ui_->Qett_Wallalfa->setText(toQString(singleText(w.Wallalfa)));
@@ -91,7 +91,7 @@ public:
         in.special = {toStdString(ui_->Qett_Wallalfa->text()), toStdString(ui_->Qett_Walldeep->text()),
                       toStdString(ui_->Qett_Wallsunheat->text())};
         in.bridges = bridges_.get();
-        if (acceptFacadeDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptFacadeDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -110,7 +110,7 @@ private:
     void Nonsimp_Click() {
         binding_.read();
         if (ui_->Nonsimp->Value() != 0) {
-            fields_.openWithMode(1, buildingWorkingCopies().WallKind(1));
+            fields_.openWithMode(1, values_.WallKind(1));
             ui_->simp_heavy->hide();
             binding_.show();
         } else {
@@ -133,8 +133,8 @@ private:
     std::array<plat::OptionButton *, 3> heavyness_{};
 };
 
-plat::Form &showKon_wall() {
-    Kon_wall &w = windowSlot<Kon_wall>().load();
+plat::Form &showKon_wall(EnvelopeWorkingCopies &working) {
+    Kon_wall &w = windowSlot<Kon_wall>().load(working);
     w.showInFront();
     return w;
 }

@@ -28,8 +28,8 @@ class Kon_win : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_win(State &)
-        : PartDialog("Kon_win", 0),
+    Kon_win(State &, EnvelopeWorkingCopies &working)
+        : PartDialog("Kon_win", 0, working),
           fields_(ModeFieldGroups::Dialog::Window,
                   [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }),
           binding_(*this, fields_, {0, 1, 2, 3}) {
@@ -61,7 +61,7 @@ public:
                              "\r" + languageText(2046) + "\r\r" + languageText(2047) + "\r"}});
 
         // Opening.
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         const int tables = climate().SunTablesLoaded;
         int offered = 0;
         for (int i = 0; i <= 2; ++i) {
@@ -111,8 +111,8 @@ public:
         // below stops the OK.
         const auto sunTable = static_cast<std::int16_t>(in.reflection + 1);
         project().SunTableChoice = sunTable;
-        buildingWorkingCopies().SunTableChoice = sunTable;
-        if (acceptWindowDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        values_.SunTableChoice = sunTable;
+        if (acceptWindowDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -130,8 +130,8 @@ private:
     std::array<plat::OptionButton *, 3> RefFak_{};
 };
 
-plat::Form &showKon_win() {
-    Kon_win &w = windowSlot<Kon_win>().load();
+plat::Form &showKon_win(EnvelopeWorkingCopies &working) {
+    Kon_win &w = windowSlot<Kon_win>().load(working);
     w.showInFront();
     return w;
 }

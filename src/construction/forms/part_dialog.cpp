@@ -19,8 +19,8 @@ namespace qel {
 using plat::toQString;
 using plat::toStdString;
 
-PartDialog::PartDialog(const QString &name, std::int16_t activeCode)
-    : ConstructionForm(name), activeCode_(activeCode) {}
+PartDialog::PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values)
+    : ConstructionForm(name), values_(values), activeCode_(activeCode) {}
 
 void PartDialog::Form_Activate() {
     TranslateFormTexts(*this, popt().Language());

@@ -14,7 +14,8 @@ namespace qel {
 class PartDialog : public ConstructionForm, public BridgeSummaryHolder {
 public:
     // activeCode: Bygg_konActive while this dialog is active (2 facades, 3 roof, 4 slab, 0 none).
-    PartDialog(const QString &name, std::int16_t activeCode);
+    // values: the building dialog's working copies, which the dialog edits.
+    PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values);
 
     std::shared_ptr<UmClass> LocalCooldbrige() override { return bridges_; }
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override { bridges_ = std::move(summary); }
@@ -35,6 +36,7 @@ protected:
     // The language texts of the help buttons by index.
     void connectHelp(std::initializer_list<std::pair<int, std::string>> texts);
 
+    EnvelopeWorkingCopies &values_;
     std::shared_ptr<UmClass> bridges_;
     std::int16_t activeCode_;
     // The door dialog is centred once, when it opens; the others each time they become active.
