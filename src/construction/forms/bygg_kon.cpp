@@ -534,7 +534,7 @@ void Bygg_kon::ask_Click(int i) {
 
 void Bygg_kon::openPart(const QString &button) {
     if (button == "Command3D3") {
-        showVal_ori(this);
+        showVal_ori(buildingWorkingCopies(), this);
         return;
     }
     if (button == "BRIGES") {

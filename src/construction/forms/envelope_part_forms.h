@@ -25,10 +25,10 @@ plat::Form &showKon_win(EnvelopeWorkingCopies &working);
 plat::Form &showKon_Port(EnvelopeWorkingCopies &working);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
-// Modal over the building dialog.
-void showVal_ori(QWidget *owner);
-// Modal over the orientation dialog; true when the facades were turned.
-bool showSkift_fasad(QWidget *owner);
+// Modal over the building dialog, on its working copies.
+void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner);
+// Modal over the orientation dialog; true when the facades of working were turned.
+bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner);
 plat::Form &showByggnad();
 // The window-type list, modeless; nothing when the window library holds no type. Opened by a construction
 // window (supervisor), its OK hands that window the type's U-value and solar factor and writes nothing else.

@@ -16,7 +16,8 @@ namespace qel {
 
 class skift_fasad : public ConstructionForm {
 public:
-    explicit skift_fasad(QWidget *owner) : ConstructionForm("skift_fasad", owner) {
+    skift_fasad(EnvelopeWorkingCopies &working, QWidget *owner)
+        : ConstructionForm("skift_fasad", owner), working_(working) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::skift_fasad>();
         ui_->setupUi(this);
@@ -27,7 +28,7 @@ public:
         ui_->fasad_0->setValue(true);
         plat::onEach(fasad_, &QAbstractButton::clicked, this, [this](int n) { SwapChoice = n + 1; });
         connect(ui_->ok, &QPushButton::clicked, this, [this] {
-            swapFacades(SwapChoice, buildingWorkingCopies());
+            swapFacades(SwapChoice, working_);
             // A turned envelope is a change the building dialog's OK has to take over.
             buildingSession().InputChanged = vb::vbTrue;
             accepted = true;
@@ -39,12 +40,13 @@ public:
     bool accepted = false;
 
 private:
+    EnvelopeWorkingCopies &working_;
     std::unique_ptr<Ui::skift_fasad> ui_;
     std::array<plat::OptionButton *, 3> fasad_{};
 };
 
-bool showSkift_fasad(QWidget *owner) {
-    auto *w = new skift_fasad(owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner) {
+    auto *w = new skift_fasad(working, owner);
     bool accepted = false;
     plat::showModal(w, [&] { accepted = w->accepted; });
     return accepted;

@@ -24,7 +24,8 @@ using plat::toStdString;
 
 class Val_ori : public ConstructionForm {
 public:
-    explicit Val_ori(QWidget *owner) : ConstructionForm("Val_ori", owner) {
+    Val_ori(EnvelopeWorkingCopies &working, QWidget *owner)
+        : ConstructionForm("Val_ori", owner), working_(working) {
         setWindowFlags(Qt::Dialog);
         ui_ = std::make_unique<Ui::Val_ori>();
         ui_->setupUi(this);
@@ -39,7 +40,7 @@ public:
         connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->byt, &QPushButton::clicked, this, [this] {
             setEnabled(false);
-            const bool turned = showSkift_fasad(this);
+            const bool turned = showSkift_fasad(working_, this);
             setEnabled(true);
             if (turned)
                 Unload();
@@ -104,11 +105,12 @@ private:
         }
         Unload();
     }
+    EnvelopeWorkingCopies &working_;
     std::unique_ptr<Ui::Val_ori> ui_;
 };
 
-void showVal_ori(QWidget *owner) {
-    plat::showModal(new Val_ori(owner));
+void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner) {
+    plat::showModal(new Val_ori(working, owner));
 }
 
 } // namespace qel
