@@ -57,16 +57,16 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
     plat::onEach(Mode_, &QRadioButton::clicked, this, [this](int i) { Mode_Click(i); });
     connect(ui_->Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
     connect(ui_->DoOneLevel, &QPushButton::clicked, this, [this] {
-        if (!levelTaken("OneLevelTemp"))
+        if (!levelTaken(ui_->OneLevelTemp))
             return;
-        for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
+        for (auto c : userclimate::chosenCombinations(selected(Period_), selected(Diagram_)))
             DoOneTemp(c.dayPart, c.kind);
         Rita_kurva(1);
     });
     connect(ui_->DoOneLevelCold, &QPushButton::clicked, this, [this] {
-        if (!levelTaken("OneLevelColdTemp"))
+        if (!levelTaken(ui_->OneLevelColdTemp))
             return;
-        for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
+        for (auto c : userclimate::chosenCombinations(selected(Period_), selected(Diagram_)))
             DoOneTempCold(c.dayPart, c.kind);
         Rita_kurva(1);
     });
@@ -89,19 +89,17 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
 
 UserClimate::~UserClimate() = default;
 
-int UserClimate::selected(const QString &name) {
-    auto &buttons = array<plat::OptionButton>(name);
-    for (int i : buttons.indexes())
-        if (buttons(i)->Value())
-            return i;
+template <std::size_t N> int UserClimate::selected(const std::array<plat::OptionButton *, N> &buttons) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (buttons[i]->Value())
+            return static_cast<int>(i);
     return -1;
 }
 
 void UserClimate::Mode_Click(int index) {
-    auto &panels = array<plat::PictureBox>("Modescreen");
-    for (int i : panels.indexes())
-        panels(i)->hide();
-    panels(index)->show();
+    for (plat::PictureBox *panel : Modescreen_)
+        panel->hide();
+    Modescreen_.at(static_cast<size_t>(index))->show();
     if (index == 1)
         Text3_Change();
 }
@@ -123,8 +121,8 @@ void UserClimate::Text3_Change() {
     cover->hide();
 }
 
-bool UserClimate::levelTaken(const char *box) {
-    return numericBoxes(*this).allValid(find<plat::TextBox>(box)->parentWidget());
+bool UserClimate::levelTaken(plat::TextBox *box) {
+    return numericBoxes(*this).allValid(box->parentWidget());
 }
 
 void UserClimate::showImportExport(bool show) {
@@ -155,9 +153,9 @@ QPointF UserClimate::toPixel(double x, double y) const {
 }
 
 void UserClimate::Rita_kurva(int) {
-    const auto curves = userclimate::chosenCombinations(selected("Period"), selected("Diagram"));
+    const auto curves = userclimate::chosenCombinations(selected(Period_), selected(Diagram_));
     double top, bottom;
-    if (selected("Autoscale") == 0) {
+    if (selected(Autoscale_) == 0) {
         auto r = userclimate::automaticRange(work_, curves);
         top = r.top;
         bottom = r.bottom;

@@ -41,10 +41,10 @@ private:
     void Mode_Click(int index);
     void Text3_Change();
     // The level box's panel holds numbers of their range; otherwise says which box does not.
-    bool levelTaken(const char *box);
+    bool levelTaken(plat::TextBox *box);
     void showImportExport(bool show);
     // The selected element of an option-button array, -1 when none is.
-    int selected(const QString &name);
+    template <std::size_t N> static int selected(const std::array<plat::OptionButton *, N> &buttons);
     // Map point of the diagram to a pixel of the image.
     QPointF toPixel(double x, double y) const;
 
