@@ -33,8 +33,11 @@ UM::UM(State &) : ConstructionForm("UM") {
     adoptControls();
     UvalEditText_ = {ui_->UvalEditText_0, ui_->UvalEditText_1, ui_->UvalEditText_2, ui_->UvalEditText_3};
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *count : {"Area_Nr", "Uval_Nr", "LK_Nr", "PK_Nr"}) // rows of the tables
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(count)), boxRange(count, 0, 1000), count);
+    for (auto [box, count] : {std::pair{ui_->Area_Nr, "Area_Nr"},
+                              {ui_->Uval_Nr, "Uval_Nr"},
+                              {ui_->LK_Nr, "LK_Nr"},
+                              {ui_->PK_Nr, "PK_Nr"}}) // rows of the tables
+        boxes.number(box, boxRange(count, 0, 1000), count);
     for (int i = 0; i <= 3; ++i)
         boxes.number(UvalEditText_.at(static_cast<size_t>(i)), "Qe_Wall(0, 2)", "UvalEditText");
     auto *descript = ui_->Descript;
@@ -55,15 +58,17 @@ UM::UM(State &) : ConstructionForm("UM") {
     connect(ui_->PK_Nr, &QLineEdit::textChanged, this, [this] { PK_Nr_Change(); });
     connect(ui_->Uval_Nr, &QLineEdit::textChanged, this,
             [this] { ui_->Umres->setCaption(toQString(LocalSummary().Value())); });
-    for (const char *name : {"Area_VArea", "Area_VName", "Area_VNr"}) {
-        auto *l = find<plat::ListBox>(name);
-        connect(l, &QListWidget::itemPressed, this, [this, name, l] {
+    // The area table's three lists keep one row chosen; the one pressed is remembered by name.
+    const std::array<std::pair<plat::ListBox *, const char *>, 3> areaLists{
+        {{ui_->Area_VArea, "Area_VArea"}, {ui_->Area_VName, "Area_VName"}, {ui_->Area_VNr, "Area_VNr"}}};
+    for (auto [l, name] : areaLists) {
+        connect(l, &QListWidget::itemPressed, this, [this, name = name, l = l, areaLists] {
             ClickedList = name;
             const int row = l->currentRow();
             if (row >= 0)
-                for (const char *other : {"Area_VArea", "Area_VName", "Area_VNr"})
-                    if (std::string(other) != name)
-                        find<plat::ListBox>(other)->setListIndex(row);
+                for (auto [other, otherName] : areaLists)
+                    if (other != l)
+                        other->setListIndex(row);
         });
     }
     ui_->Area_VArea->installEventFilter(this);
