@@ -82,8 +82,9 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     adoptControls();
     Var_ = {ui_->Var_0, ui_->Var_1, ui_->Var_2, ui_->Var_3, ui_->Var_4, ui_->Var_5};
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *r : {"Ry_value", "Ri_value"}) // surface resistances
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(r)), boxRange(r, 0, 10, "m²·K/W"), r);
+    for (auto [box, r] :
+         {std::pair{ui_->Ry_value, "Ry_value"}, {ui_->Ri_value, "Ri_value"}}) // surface resistances
+        boxes.number(box, boxRange(r, 0, 10, "m²·K/W"), r);
     boxes.number(ui_->Aktuell_Tjocklek, boxRange("Aktuell_Tjocklek", 0, 1e5, "mm"), "Aktuell_Tjocklek");
     auto *thickness = ui_->Aktuell_Tjocklek;
     auto *ry = ui_->Ry_chk;
@@ -138,10 +139,10 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     // The boxes and texts of the surface resistances follow the committed set.
     for (bool outside : {true, false}) {
         const LagerMaterialTyp &slot = work(outside ? -1 : 12);
-        auto *box = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
+        auto *box = (outside ? ui_->Ry_value : ui_->Ri_value);
         if (vb::isOn(slot.Exist))
             box->setText(toQString(singleText(slot.Tjocklek)));
-        find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk")->setValue(vb::isOn(slot.Exist) ? 1 : 0);
+        (outside ? ui_->Ry_chk : ui_->Ri_chk)->setValue(vb::isOn(slot.Exist) ? 1 : 0);
         box->setVisible(vb::isOn(slot.Exist));
     }
     rewriteRows();
@@ -151,11 +152,11 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
 Uval_calc::~Uval_calc() = default;
 
 plat::ListBox *Uval_calc::names() const {
-    return find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
+    return ui_->Vägg_Lista_Namn;
 }
 
 plat::ListBox *Uval_calc::thicknesses() const {
-    return find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Tjock"));
+    return ui_->Vägg_Lista_Tjock;
 }
 
 void Uval_calc::refillMaterialList() {
@@ -300,8 +301,8 @@ void Uval_calc::typeThickness(const QString &text) {
 }
 
 void Uval_calc::surfaceBoxChanged(bool outside) {
-    auto *box = find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk");
-    auto *value = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
+    auto *box = (outside ? ui_->Ry_chk : ui_->Ri_chk);
+    auto *value = (outside ? ui_->Ry_value : ui_->Ri_value);
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     if (box->Value() == 1) {
         slot.Exist = -1;
