@@ -102,9 +102,8 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     adoptControls();
     gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *count : {"AntOmr", "AntLag"})
-        boxes.number(find<plat::TextBox>(QString::fromUtf8(count)),
-                     boxRange(count, 1, UValue_Class::kMaxIndex + 1), count);
+    for (auto [box, count] : {std::pair{ui_->AntOmr, "AntOmr"}, {ui_->AntLag, "AntLag"}})
+        boxes.number(box, boxRange(count, 1, UValue_Class::kMaxIndex + 1), count);
     const InputRange thickness = boxRange("Thickness", 0, 1e5, "mm");
     const InputRange lambda = boxRange("Lambda", 0, 1000, "W/(m·K)");
     boxes.number(DataIn_.at(static_cast<size_t>(0)), thickness, "DataIn(0)");
@@ -118,7 +117,7 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     boxes.figure(MatData_.at(6));
     auto *delval = ui_->Delval;
     auto *pic = ui_->WallPic;
-    auto *pattern = ctl<plat::ComboBox>(QString::fromUtf8("Mönsterval"));
+    auto *pattern = ui_->Mönsterval;
     // The stored colours answer a click of their own.
     for (int i : {5, 6})
         MatData_.at(i)->qobject()->installEventFilter(this);
@@ -153,11 +152,10 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     plat::onEach(SkiktOk_, &QPushButton::clicked, this, [this](int i) { SkiktOk_Click(i); });
     connect(ui_->MaterialCom, &QPushButton::clicked, this, [this] { MaterialCom_Click(); });
     connect(ui_->MatLista, &QComboBox::currentIndexChanged, this, [this](int i) { MatLista_Click(i); });
-    connect(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD")), &QComboBox::activated, this,
-            [this](int i) {
-                ui_->Shape1->FillStyle = i;
-                ui_->Shape1->update();
-            });
+    connect(ui_->Mönsterval_STD, &QComboBox::activated, this, [this](int i) {
+        ui_->Shape1->FillStyle = i;
+        ui_->Shape1->update();
+    });
     plat::onEach(MaterialValCommand_, &QPushButton::clicked, this,
                  [this](int i) { MaterialValCommand_Click(i); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -329,7 +327,7 @@ void Uval_calc_II::ShowSegment(int part, int layer) {
     const UValue_Class::Layer &l = wall().layer(part, layer);
     setSwatch(Colur_.at(static_cast<size_t>(0)), l.BaseColor);
     setSwatch(Colur_.at(static_cast<size_t>(1)), l.FrontColor);
-    find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->setListIndex(l.Pattern);
+    ui_->Mönsterval->setListIndex(l.Pattern);
     DataIn_.at(static_cast<size_t>(0))->setText(toQString(singleText(l.Thickness)));
     DataIn_.at(static_cast<size_t>(1))->setText(toQString(singleText(l.Lambda)));
     auto *test = ui_->Test;
@@ -363,8 +361,7 @@ void Uval_calc_II::SkiktOk_Click(int index) {
         UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
         l.BaseColor = swatchColour(Colur_.at(static_cast<size_t>(0)));
         l.FrontColor = swatchColour(Colur_.at(static_cast<size_t>(1)));
-        l.Pattern =
-            static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->ListIndex());
+        l.Pattern = static_cast<std::int16_t>(ui_->Mönsterval->ListIndex());
         l.Thickness = static_cast<float>(textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text())));
         l.Lambda = static_cast<float>(textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text())));
         DrawWall();
@@ -393,7 +390,7 @@ void Uval_calc_II::MatLista_Click(int k) {
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
     auto &data = array<plat::TextBox>("MatData");
     data(1)->setText(toQString(spec.Name));
-    find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->setListIndex(spec.Pattern);
+    ui_->Mönsterval_STD->setListIndex(spec.Pattern);
     setSwatch(data(5), spec.BaseColor);
     setSwatch(data(6), spec.FrontColor);
     data(2)->setText(toQString(singleText(spec.Thickness)));
@@ -423,8 +420,7 @@ void Uval_calc_II::MaterialValCommand_Click(int index) {
     auto &data = array<plat::TextBox>("MatData");
     UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
     l.Name = toStdString(data(1)->text());
-    l.Pattern =
-        static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->ListIndex());
+    l.Pattern = static_cast<std::int16_t>(ui_->Mönsterval_STD->ListIndex());
     l.BaseColor = swatchColour(data(5));
     l.FrontColor = swatchColour(data(6));
     l.Thickness = static_cast<float>(textValue(toStdString(data(2)->text())));
