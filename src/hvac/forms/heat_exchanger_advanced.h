@@ -39,6 +39,7 @@ private:
     HeatExchangerAccepted accepted_;
     HeatExchangerAdvancedForm form_;
     std::unique_ptr<Ui::HeatExchangerAdvancedWindow> ui_;
+    std::array<plat::CheckBox *, 6> Trans_If_{};
     std::map<int, plat::TextBox *> Trans_Temp_;
     std::array<plat::TextBox *, 6> Trans_Val_{};
     std::array<plat::TextBox *, 8> VGRAD_{};
