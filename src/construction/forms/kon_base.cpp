@@ -59,10 +59,10 @@ public:
                 return;
             box->setText(toQString(singleText(static_cast<float>(NumValue(toStdString(box->text()))))));
         });
-        connectHelp({{0, languageText(1914)},
-                     {1, languageText(1915)},
-                     {2, languageText(1916)},
-                     {3, languageText(7585)}});
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3}, {{0, languageText(1914)},
+                                                                       {1, languageText(1915)},
+                                                                       {2, languageText(1916)},
+                                                                       {3, languageText(7585)}});
 
         // Opening.
         buildingSession().BaseValuesChanged = 0;
@@ -72,7 +72,7 @@ public:
             bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i))));
         ui_->bvarde_4->setText(toQString(singleText(w.SlabExpertValue)));
         popt().UvalBase().Mode = 1;
-        takeBridges();
+        takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
     }
 
     void Form_Activate() override {

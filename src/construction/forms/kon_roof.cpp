@@ -39,7 +39,8 @@ public:
             boxes.number(rvarde_.at(static_cast<size_t>(i)), "Qe_Roof(" + std::to_string(i) + ")",
                          "rvarde(" + std::to_string(i) + ")");
         boxes.number(ui_->intshade, "Qe_Roof(8)", "intshade");
-        declareSpecialValues("Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat");
+        declareSpecialValues({ui_->Qett_Roofalfa, ui_->Qett_Roofdeep, ui_->Qett_Roofsunheat},
+                             {"Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat"}, ui_->spv_v, ui_->spv);
         calculatorButton(ui_->Calc);
         setFixedSize(size());
         connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -66,16 +67,18 @@ public:
                     o->setAutoExclusive(true);
                 }
         });
-        connectHelp({{0, languageText(1071)},
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4},
+                    {{0, languageText(1071)},
                      {1, languageText(432)},
                      {2, languageText(433)},
                      {3, languageText(1070) + "\r" + languageText(3992)},
                      {4, languageText(1069)}});
-        connectSpecialValues("Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat", false);
+        connectSpecialValues(ui_->spv, ui_->spv_v,
+                             {ui_->Qett_Roofalfa, ui_->Qett_Roofdeep, ui_->Qett_Roofsunheat}, false);
         ui_->spv->setCaption(toQString(mainModule().SpecialValueCaption[0]));
 
         // Opening.
-        takeBridges();
+        takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
         buildingSession().RoofValuesChanged = 0;
         setBygg_konEnabled(false);
         const EnvelopeWorkingCopies &w = values_;

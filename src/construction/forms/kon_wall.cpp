@@ -37,7 +37,8 @@ public:
         heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
         binding_.declareNumbers(numericBoxes(*this),
                                 [](int k) { return "Qe_Wall(0, " + std::to_string(k) + ")"; });
-        declareSpecialValues("Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat");
+        declareSpecialValues({ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat},
+                             {"Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat"}, ui_->spv_v, ui_->spv);
         calculatorButton(ui_->Calc);
         setFixedSize(size());
         binding_.connectHandlers();
@@ -45,8 +46,10 @@ public:
         connect(ui_->Command3D1, &QPushButton::clicked, this, [this] { Unload(); });
         connect(ui_->Nonsimp, &QAbstractButton::clicked, this, [this] { Nonsimp_Click(); });
         plat::onEach(heavyness_, &QAbstractButton::clicked, this, [this](int j) { heavyness_Click(j); });
-        connectHelp({{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
-        connectSpecialValues("Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat", true);
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2},
+                    {{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
+        connectSpecialValues(ui_->spv, ui_->spv_v,
+                             {ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat}, true);
         ui_->spv->setCaption(toQString(mainModule().SpecialValueCaption[0]));
 
         // Opening.
@@ -54,7 +57,7 @@ public:
         BuildingDialogSession &s = buildingSession();
         const EnvelopeWorkingCopies &w = values_;
         s.FacadeValuesChanged = 0;
-        takeBridges();
+        takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
         ui_->Qett_Wallalfa->setText(toQString(singleText(w.Wallalfa)));
         ui_->Qett_Walldeep->setText(toQString(singleText(w.Walldeep)));
         ui_->Qett_Wallsunheat->setText(toQString(singleText(w.Wallsunheat)));

@@ -51,7 +51,8 @@ public:
             showInfoWin(this, {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0),
                                fields_.facade(3, 0)});
         });
-        connectHelp({{0, languageText(1069)},
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
+                    {{0, languageText(1069)},
                      {1, languageText(1070)},
                      {2, languageText(1071)},
                      {3, languageText(1072) + "\r" + languageText(2038)},
