@@ -54,7 +54,7 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
     if (const auto ua = projectTransmissionUA(*state_.summary, p)) {
         const double A = p.Qe_Totalyta;
         const LastRunClassTables t = constructionHost().lastRunTables();
-        auto &fields = array<plat::TextBox>("UA");
+        auto fields = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
         fields(1)->setText(toQString(formatValue(ua->facades, "0.00")));
         fields(0)->setText(toQString(formatValue(ua->openings, "0.00")));
         fields(2)->setText(toQString(formatValue(ua->slab, "0.00")));
@@ -92,7 +92,7 @@ void TransmissionView::Calc() {
     if (loading_)
         return;
     TransmissionTyped typed;
-    auto &ua = array<plat::TextBox>("UA");
+    auto ua = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
     auto value = [](plat::TextBox *t) { return textValue(toStdString(t->text())); };
     typed.Tin = value(ui_->Temp);
     typed.uaOpen = value(ua(0));
@@ -126,13 +126,18 @@ void TransmissionView::Calc() {
         result_ = CalcTransmission(typed, nullptr, tables);
         problem->hide();
     }
-    const char *rows[4] = {"Trans_1", "Trans_2", "Trans_3", "Trans_4"};
+    // The four rows of results, by column.
+    const std::array<std::array<plat::Label *, 3>, 4> rows{
+        {{ui_->Trans_1_0, ui_->Trans_1_1, ui_->Trans_1_2},
+         {ui_->Trans_2_0, ui_->Trans_2_1, ui_->Trans_2_2},
+         {ui_->Trans_3_0, ui_->Trans_3_1, ui_->Trans_3_2},
+         {ui_->Trans_4_0, ui_->Trans_4_1, ui_->Trans_4_2}}};
     for (int k = 0; k < 3; ++k) {
         double sum = 0;
         for (int r = 0; r < 4; ++r) {
             const double v = result_[static_cast<size_t>(k)][static_cast<size_t>(r)];
             sum += v;
-            array<plat::Label>(rows[r])(k)->setCaption(
+            rows[static_cast<size_t>(r)][static_cast<size_t>(k)]->setCaption(
                 toQString(formatValue(v / 1000, "0.0") + " kWh/m².år"));
         }
         Trans_s_.at(static_cast<size_t>(k))
