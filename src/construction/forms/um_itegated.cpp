@@ -140,21 +140,20 @@ std::string text(int n) {
 
 } // namespace
 
-struct UmItegated::KindControls {
-    const char *name, *value, *size, *fasad, *numbering, *count, *scroll, *add, *edit, *del, *panel, *frames;
-    int newNameText;
-};
-
 const UmItegated::KindControls &UmItegated::controlsOf(BridgeKind kind) const {
-    static const KindControls kinds[3] = {
-        {"PK_VName", "PK_VUval", nullptr, "PK_Fasadspec", "NumreringPK", "PK_Nr", "PKScroll", "PK_NrAdd",
-         "PK_NrEdit", "PK_NrDelete", "PointSc", "SelShapePK", 4157},
-        {"LK_VName", "LK_VUval", "LK_VLength", "LK_Fasadspec", "NumreringLK", "LK_Nr", "LKScroll", "LK_NrAdd",
-         "LK_NrEdit", "LK_NrDelete", "LengthSc", "SelShapeLK", 4142},
-        {"YK_VName", "YK_VUval", "YK_VArea", "YK_Fasadspec", "NumreringYK", "YK_Nr", "YKScroll", "YK_NrAdd",
-         "YK_NrEdit", "YK_NrDelete", "AreaSc", "SelShapeYK", 4167},
-    };
-    return kinds[static_cast<int>(kind)];
+    return kinds_.at(static_cast<size_t>(kind));
+}
+
+void UmItegated::gatherKinds() {
+    kinds_ = {KindControls{ui_->PK_VName, ui_->PK_VUval, nullptr, ui_->NumreringPK, ui_->PK_Nr, ui_->PKScroll,
+                           ui_->PK_NrAdd, ui_->PK_NrEdit, ui_->PK_NrDelete, ui_->PointSc, "PK_Fasadspec",
+                           "SelShapePK", 4157},
+              KindControls{ui_->LK_VName, ui_->LK_VUval, ui_->LK_VLength, ui_->NumreringLK, ui_->LK_Nr,
+                           ui_->LKScroll, ui_->LK_NrAdd, ui_->LK_NrEdit, ui_->LK_NrDelete, ui_->LengthSc,
+                           "LK_Fasadspec", "SelShapeLK", 4142},
+              KindControls{ui_->YK_VName, ui_->YK_VUval, ui_->YK_VArea, ui_->NumreringYK, ui_->YK_Nr,
+                           ui_->YKScroll, ui_->YK_NrAdd, ui_->YK_NrEdit, ui_->YK_NrDelete, ui_->AreaSc,
+                           "YK_Fasadspec", "SelShapeYK", 4167}};
 }
 
 void registerBridgeEditorTexts() {
@@ -173,6 +172,7 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     NewData_ = {ui_->NewData_0, ui_->NewData_1, ui_->NewData_2};
     PointCancel_ = {ui_->PointCancel_0, ui_->PointCancel_1, ui_->PointCancel_2};
     PointOK_ = {ui_->PointOK_0, ui_->PointOK_1, ui_->PointOK_2};
+    gatherKinds();
     buildPartColumns();
     buildEntryRows();
     buildSummaryCells();
@@ -230,9 +230,9 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     exist->setValue(0);
     for (int k = 0; k < 3; ++k) {
         const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
-        find<plat::CommandButton>(c.add)->setCaption(toQString(text(4176)));
-        find<plat::CommandButton>(c.del)->setCaption(toQString(text(4179)));
-        find<plat::CommandButton>(c.edit)->setCaption(toQString(text(4178)));
+        c.add->setCaption(toQString(text(4176)));
+        c.del->setCaption(toQString(text(4179)));
+        c.edit->setCaption(toQString(text(4178)));
     }
     state_.RowsShown = 17;
     setCountLabel(BridgeKind::Linear, working().Length_Bridge_Nr());
@@ -271,21 +271,25 @@ void UmItegated::buildPartColumns() {
     using plat::addGrid;
     constexpr double top = 900, height = 17 * 225 + 60, step = 850;
     for (int k = 0; k < 3; ++k) {
-        const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
-        QWidget *scroll = ctl(QString::fromUtf8(c.scroll))->asWidget();
+        KindControls &c = kinds_.at(static_cast<size_t>(k));
+        QWidget *scroll = c.scroll;
         QWidget *page = scroll->parentWidget();
         const double partsLeft = c.size ? 5650 : 4400;
         for (int d = 0; d < 6; ++d) {
             const double left = partsLeft + d * step;
-            addGrid<plat::Frame>(*this, QString::fromUtf8(c.frames),
-                                 {1, 1, left - 30, top - 330, 0, 0, 880, height + 360},
-                                 {.container = page,
-                                  .firstIndex = d,
-                                  .before = scroll,
-                                  .setup = [](plat::Frame &frame, int, int) {
-                                      frame.setStyleSheet("QGroupBox { border: 2px solid rgb(0, 0, 192); }");
-                                      frame.hide();
-                                  }});
+            c.frames.at(static_cast<size_t>(d)) =
+                addGrid<plat::Frame>(*this, QString::fromUtf8(c.framesName),
+                                     {1, 1, left - 30, top - 330, 0, 0, 880, height + 360},
+                                     {.container = page,
+                                      .firstIndex = d,
+                                      .before = scroll,
+                                      .setup =
+                                          [](plat::Frame &frame, int, int) {
+                                              frame.setStyleSheet(
+                                                  "QGroupBox { border: 2px solid rgb(0, 0, 192); }");
+                                              frame.hide();
+                                          }})
+                    .front();
             addGrid<plat::Label>(*this, "PartHead" + QString::number(k),
                                  {1, 1, left, top - 270, 0, 0, 800, 255},
                                  {.container = page,
@@ -294,13 +298,15 @@ void UmItegated::buildPartColumns() {
                                   .setup = [d](plat::Label &head, int, int) {
                                       head.setCaption(QString::fromUtf8(kPartHeads[d]));
                                   }});
-            addGrid<plat::ListBox>(*this, QString::fromUtf8(c.fasad), {1, 1, left, top, 0, 0, 800, height},
-                                   {.container = page,
-                                    .firstIndex = d,
-                                    .before = scroll,
-                                    .setup = [](plat::ListBox &list, int, int) {
-                                        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                                    }});
+            c.fasad.at(static_cast<size_t>(d)) =
+                addGrid<plat::ListBox>(
+                    *this, QString::fromUtf8(c.fasadName), {1, 1, left, top, 0, 0, 800, height},
+                    {.container = page,
+                     .firstIndex = d,
+                     .before = scroll,
+                     .setup = [](plat::ListBox &list, int,
+                                 int) { list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); }})
+                    .front();
         }
     }
 }
@@ -353,8 +359,7 @@ void UmItegated::buildSummaryCells() {
 
 void UmItegated::connectListPage(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    auto column = [this, kind](const char *name, int index = -1) {
-        auto *list = ctl<plat::ListBox>(QString::fromUtf8(name), index);
+    auto column = [this, kind](plat::ListBox *list) {
         connect(list, &QListWidget::itemPressed, this,
                 [this, kind, list] { select(kind, list->currentRow()); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, kind] { Edit_Click(kind); });
@@ -366,14 +371,11 @@ void UmItegated::connectListPage(BridgeKind kind) {
     if (c.size)
         column(c.size);
     for (int d = 0; d < 6; ++d)
-        column(c.fasad, d);
-    connect(ctl<BridgeScrollBar>(QString::fromUtf8(c.scroll)), &QScrollBar::valueChanged, this,
-            [this, kind](int p) { scrollList(kind, p); });
-    connect(ctl<plat::CommandButton>(c.add), &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
-    connect(ctl<plat::CommandButton>(c.edit), &QPushButton::clicked, this,
-            [this, kind] { Edit_Click(kind); });
-    connect(ctl<plat::CommandButton>(c.del), &QPushButton::clicked, this,
-            [this, kind] { Delete_Click(kind); });
+        column(c.fasad.at(static_cast<size_t>(d)));
+    connect(c.scroll, &QScrollBar::valueChanged, this, [this, kind](int p) { scrollList(kind, p); });
+    connect(c.add, &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
+    connect(c.edit, &QPushButton::clicked, this, [this, kind] { Edit_Click(kind); });
+    connect(c.del, &QPushButton::clicked, this, [this, kind] { Delete_Click(kind); });
 }
 
 // ---- Lists -----------------------------------------------------------------------------------------
@@ -403,18 +405,18 @@ std::int16_t UmItegated::countOf(BridgeKind kind) {
 }
 
 void UmItegated::setCountLabel(BridgeKind kind, int count) {
-    find<plat::Label>(QString::fromUtf8(controlsOf(kind).count))->setCaption(QString::number(count));
+    controlsOf(kind).count->setCaption(QString::number(count));
     fillList(kind);
 }
 
 void UmItegated::clearList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    for (const char *name : {c.name, c.value, c.size})
-        if (name)
-            find<plat::ListBox>(QString::fromUtf8(name))->Clear();
+    for (plat::ListBox *list : {c.name, c.value, c.size})
+        if (list)
+            list->Clear();
     for (int d = 0; d < 6; ++d)
-        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->Clear();
-    find<plat::Label>(QString::fromUtf8(c.numbering))->setCaption("");
+        c.fasad.at(static_cast<size_t>(d))->Clear();
+    c.numbering->setCaption("");
 }
 
 void UmItegated::addRow(BridgeKind kind, int b) {
@@ -425,22 +427,21 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     } catch (const vb::SubscriptOutOfRange &) {
         return; // a point entry beyond the tables is not listed
     }
-    auto *numbering = find<plat::Label>(QString::fromUtf8(c.numbering));
+    auto *numbering = c.numbering;
     numbering->setCaption(numbering->Caption() + QString::number(b) + "\n\r");
-    find<plat::ListBox>(QString::fromUtf8(c.name))->AddItem(toQString(row.name));
-    find<plat::ListBox>(QString::fromUtf8(c.value))->AddItem(toQString(row.value));
+    c.name->AddItem(toQString(row.name));
+    c.value->AddItem(toQString(row.value));
     if (c.size)
-        find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(toQString(row.size));
+        c.size->AddItem(toQString(row.size));
     for (int d = 0; d < 6; ++d)
-        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->AddItem(
-            toQString(row.quantity[static_cast<size_t>(d)]));
+        c.fasad.at(static_cast<size_t>(d))->AddItem(toQString(row.quantity[static_cast<size_t>(d)]));
 }
 
 void UmItegated::fillList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = c.scroll;
     const int rows = state_.RowsShown;
-    const double label = textValue(toStdString(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
+    const double label = textValue(toStdString(c.count->Caption()));
     const int n = std::clamp<int>(vb::CInt(std::clamp(label, -32768.0, 32767.0)), 0,
                                   kind == BridgeKind::Point ? 32767 : kMaxListed);
     const QSignalBlocker quiet(scroll);
@@ -459,9 +460,9 @@ void UmItegated::fillList(BridgeKind kind) {
         }
         return;
     }
-    find<plat::CommandButton>(QString::fromUtf8(c.del))->hide();
-    find<plat::CommandButton>(QString::fromUtf8(c.edit))->hide();
-    find<plat::CommandButton>(QString::fromUtf8(c.add))->show();
+    c.del->hide();
+    c.edit->hide();
+    c.add->show();
     int last = n;
     if (n > rows) {
         scroll->setRange(0, n - rows);
@@ -485,22 +486,22 @@ void UmItegated::select(BridgeKind kind, int row) {
     if (listFilling_)
         return;
     const KindControls &c = controlsOf(kind);
-    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = c.scroll;
     const int p = scroll->isHidden() ? 0 : scroll->value();
     current(kind) = row >= 0 ? static_cast<std::int16_t>(p + row + 1) : std::int16_t{0};
     if (row < 0)
         return;
-    auto *name = find<plat::ListBox>(QString::fromUtf8(c.name));
+    auto *name = c.name;
     listFilling_ = true;
     name->setListIndex(row);
     const int same = std::min(row, state_.RowsShown - 1);
-    for (const char *other : {c.value, c.size})
+    for (plat::ListBox *other : {c.value, c.size})
         if (other)
-            find<plat::ListBox>(QString::fromUtf8(other))->setListIndex(same);
+            other->setListIndex(same);
     for (int d = 0; d < 6; ++d)
-        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->setListIndex(same);
-    find<plat::CommandButton>(QString::fromUtf8(c.del))->show();
-    find<plat::CommandButton>(QString::fromUtf8(c.edit))->show();
+        c.fasad.at(static_cast<size_t>(d))->setListIndex(same);
+    c.del->show();
+    c.edit->show();
     listFilling_ = false;
 }
 
@@ -516,10 +517,10 @@ void UmItegated::setyk(int row) {
 
 int UmItegated::selectedEntry(BridgeKind kind) const {
     const KindControls &c = controlsOf(kind);
-    const int row = find<plat::ListBox>(QString::fromUtf8(c.name))->ListIndex();
+    const int row = c.name->ListIndex();
     if (row < 0)
         return 0;
-    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = c.scroll;
     const int p = scroll->isHidden() ? 0 : scroll->value();
     return p + row + 1;
 }
@@ -564,7 +565,7 @@ void UmItegated::Add_Click(BridgeKind kind) {
         SkrivArea(n);
         break;
     }
-    auto *panel = find<plat::PictureBox>(QString::fromUtf8(c.panel));
+    auto *panel = c.panel;
     panel->show();
     panel->raise();
 }
@@ -580,7 +581,7 @@ void UmItegated::Edit_Click(BridgeKind kind) {
     }
     NewData_.at(static_cast<size_t>(k))->setValue(false);
     current(kind) = static_cast<std::int16_t>(e);
-    auto *panel = find<plat::PictureBox>(QString::fromUtf8(c.panel));
+    auto *panel = c.panel;
     panel->show();
     panel->raise();
     const std::int16_t n = static_cast<std::int16_t>(e);
@@ -625,7 +626,7 @@ void UmItegated::PointOK_Click(int k) {
             u.setLength_Bridge_Nr(e);
         else
             u.setArea_Bridge_Nr(e);
-        find<plat::Label>(QString::fromUtf8(controlsOf(kind).count))->setCaption(QString::number(e));
+        controlsOf(kind).count->setCaption(QString::number(e));
         NewData_.at(static_cast<size_t>(k))->setValue(false);
     }
     state_.pendingAddCount[static_cast<size_t>(k)] = -1;
@@ -652,7 +653,7 @@ void UmItegated::PointOK_Click(int k) {
             u.setArea_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
     }
     fillList(kind);
-    find<plat::PictureBox>(QString::fromUtf8(controlsOf(kind).panel))->hide();
+    controlsOf(kind).panel->hide();
 }
 
 // Cancel hides every panel and writes nothing. An entry that Add prepared and that was never accepted
@@ -670,7 +671,7 @@ void UmItegated::PointCancel_Click(int) {
             current(static_cast<BridgeKind>(k)) = before > 0 ? before : std::int16_t{0};
         }
         NewData_.at(static_cast<size_t>(k))->setValue(false);
-        find<plat::PictureBox>(QString::fromUtf8(controlsOf(static_cast<BridgeKind>(k)).panel))->hide();
+        controlsOf(static_cast<BridgeKind>(k)).panel->hide();
     }
 }
 
@@ -767,7 +768,8 @@ void UmItegated::Exist_Click() {
 void UmItegated::MarkRect() {
     for (int k = 0; k < 3; ++k)
         for (int d = 0; d < 6; ++d)
-            array<plat::Frame>(QString::fromUtf8(controlsOf(static_cast<BridgeKind>(k)).frames))(d)
+            controlsOf(static_cast<BridgeKind>(k))
+                .frames.at(static_cast<size_t>(d))
                 ->setVisible(state_.PartMarked[static_cast<size_t>(d)] == 1);
 }
 

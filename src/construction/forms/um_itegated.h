@@ -110,8 +110,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct KindControls;
+    // A list page's controls and the bridges' text of a new entry's name.
+    struct KindControls {
+        plat::ListBox *name, *value, *size; // size: none for point bridges
+        plat::Label *numbering, *count;
+        BridgeScrollBar *scroll;
+        plat::CommandButton *add, *edit, *del;
+        plat::PictureBox *panel;
+        const char *fasadName, *framesName; // the building-part columns, made when the window opens
+        int newNameText;
+        std::array<plat::ListBox *, 6> fasad{};
+        std::array<plat::Frame *, 6> frames{};
+    };
     const KindControls &controlsOf(BridgeKind kind) const;
+    // The list pages' controls, gathered when the window opens.
+    void gatherKinds();
     // The handlers of a kind's list page: its columns, scroll bar and buttons.
     void buildPartColumns();
     void buildEntryRows();
@@ -126,6 +139,7 @@ private:
     bool listFilling_ = false;
     bool cyclingTabs_ = false;
     std::unique_ptr<Ui::UmItegated> ui_;
+    std::array<KindControls, 3> kinds_;
     std::array<plat::CommandButton *, 2> Export_{};
     std::array<plat::OptionButton *, 3> NewData_{};
     std::array<plat::CommandButton *, 3> PointCancel_{};
