@@ -314,9 +314,8 @@ void UmItegated::buildPartColumns() {
 // Each entry panel's rows of caption, box and unit, one below the other: name, U-value, the length or area
 // of a linear or area bridge, and the six building parts.
 void UmItegated::buildEntryRows() {
-    const char *panels[3] = {"PointSc", "LengthSc", "AreaSc"};
     for (int k = 0; k < 3; ++k) {
-        QWidget *panel = ctl(panels[k])->asWidget();
+        QWidget *panel = controlsOf(static_cast<BridgeKind>(k)).panel;
         QWidget *next = NewData_.at(static_cast<size_t>(k))->asWidget();
         // A row's names are head + "L", "T" or "A" + tail: MM_NameL, MM_FasadeL0.
         std::vector<std::pair<QString, QString>> rows = {{"MM_Name", ""}, {"MM_Uval", ""}};
@@ -327,12 +326,25 @@ void UmItegated::buildEntryRows() {
         for (int d = 0; d < 6; ++d)
             rows.emplace_back("MM_Fasade", QString::number(d));
         double top = 120;
-        for (const auto &[head, tail] : rows) {
+        EntryPanel &entry = entries_.at(static_cast<size_t>(k));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const auto &[head, tail] = rows[r];
             const plat::GridCells<plat::Label> label{.container = panel, .firstIndex = k, .before = next};
-            plat::addGrid<plat::Label>(*this, head + "L" + tail, {1, 1, 120, top, 0, 0, 5800, 285}, label);
-            plat::addGrid<plat::TextBox>(*this, head + "T" + tail, {1, 1, 6000, top, 0, 0, 2200, 285},
-                                         {.container = panel, .firstIndex = k, .before = next});
-            plat::addGrid<plat::Label>(*this, head + "A" + tail, {1, 1, 8300, top, 0, 0, 1500, 285}, label);
+            // Name and U-value, the length or area where the kind has one, then the six parts.
+            const size_t parts = rows.size() - 6;
+            EntryRow &row = r == 0      ? entry.name
+                            : r == 1    ? entry.uval
+                            : r < parts ? entry.size
+                                        : entry.fasade.at(r - parts);
+            row.L =
+                plat::addGrid<plat::Label>(*this, head + "L" + tail, {1, 1, 120, top, 0, 0, 5800, 285}, label)
+                    .front();
+            row.T = plat::addGrid<plat::TextBox>(*this, head + "T" + tail, {1, 1, 6000, top, 0, 0, 2200, 285},
+                                                 {.container = panel, .firstIndex = k, .before = next})
+                        .front();
+            row.A = plat::addGrid<plat::Label>(*this, head + "A" + tail, {1, 1, 8300, top, 0, 0, 1500, 285},
+                                               label)
+                        .front();
             top += 360;
         }
     }
@@ -630,27 +642,26 @@ void UmItegated::PointOK_Click(int k) {
         NewData_.at(static_cast<size_t>(k))->setValue(false);
     }
     state_.pendingAddCount[static_cast<size_t>(k)] = -1;
-    auto field = [this, k](const QString &name) {
-        return toStdString(array<plat::TextBox>(name)(k)->text());
-    };
-    auto number = [&field](const QString &name) { return static_cast<float>(textValue(field(name))); };
+    const EntryPanel &entry = entries_.at(static_cast<size_t>(k));
+    auto field = [](const EntryRow &row) { return toStdString(row.T->text()); };
+    auto number = [&field](const EntryRow &row) { return static_cast<float>(textValue(field(row))); };
     if (kind == BridgeKind::Point) {
-        u.setPoint_Bridge_Name(e, field("MM_NameT"));
-        u.setPoint_Bridge_Uvalue(e, number("MM_UvalT"));
+        u.setPoint_Bridge_Name(e, field(entry.name));
+        u.setPoint_Bridge_Uvalue(e, number(entry.uval));
         for (int d = 0; d < 6; ++d)
-            u.setPoint_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+            u.setPoint_Bridge_NumberPerDirection(d, e, number(entry.fasade.at(static_cast<size_t>(d))));
     } else if (kind == BridgeKind::Linear) {
-        u.setLength_Bridge_Name(e, field("MM_NameT"));
-        u.setLength_Bridge_Uvalue(e, number("MM_UvalT"));
-        u.setLength_Bridge_Length(e, number("MM_LengthT"));
+        u.setLength_Bridge_Name(e, field(entry.name));
+        u.setLength_Bridge_Uvalue(e, number(entry.uval));
+        u.setLength_Bridge_Length(e, number(entry.size));
         for (int d = 0; d < 6; ++d)
-            u.setLength_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+            u.setLength_Bridge_NumberPerDirection(d, e, number(entry.fasade.at(static_cast<size_t>(d))));
     } else {
-        u.setArea_Bridge_Name(e, field("MM_NameT"));
-        u.setArea_Bridge_Uvalue(e, number("MM_UvalT"));
-        u.setArea_Bridge_Area(e, number("MM_AreaT"));
+        u.setArea_Bridge_Name(e, field(entry.name));
+        u.setArea_Bridge_Uvalue(e, number(entry.uval));
+        u.setArea_Bridge_Area(e, number(entry.size));
         for (int d = 0; d < 6; ++d)
-            u.setArea_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+            u.setArea_Bridge_NumberPerDirection(d, e, number(entry.fasade.at(static_cast<size_t>(d))));
     }
     fillList(kind);
     controlsOf(kind).panel->hide();
@@ -678,62 +689,74 @@ void UmItegated::PointCancel_Click(int) {
 void UmItegated::SkrivPunkt(std::int16_t n) {
     const int k = 0;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Point_Bridge_Name(n)));
-    array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4159)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
-    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C]");
+    entries_.at(static_cast<size_t>(k)).name.L->setCaption(toQString(text(4141)));
+    entries_.at(static_cast<size_t>(k)).name.T->setText(toQString(u.Point_Bridge_Name(n)));
+    entries_.at(static_cast<size_t>(k)).name.A->setCaption("");
+    entries_.at(static_cast<size_t>(k)).uval.L->setCaption(toQString(text(4159)));
+    entries_.at(static_cast<size_t>(k)).uval.T->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
+    entries_.at(static_cast<size_t>(k)).uval.A->setCaption("[W/°C]");
     const int captions[6] = {4160, 4161, 4162, 4163, 4164, 4165};
     for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4166)));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .L->setCaption(toQString(text(captions[d])));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .T->setText(toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .A->setCaption(toQString(text(4166)));
     }
 }
 
 void UmItegated::SkrivLinje(std::int16_t n) {
     const int k = 1;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Length_Bridge_Name(n)));
-    array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4144)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
-    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m]");
-    array<plat::Label>("MM_LengthL")(k)->setCaption(toQString(text(4145)));
-    array<plat::TextBox>("MM_LengthT")(k)->setText(toQString(singleText(u.Length_Bridge_Length(n))));
-    array<plat::Label>("MM_LengthA")(k)->setCaption("[m]");
+    entries_.at(static_cast<size_t>(k)).name.L->setCaption(toQString(text(4141)));
+    entries_.at(static_cast<size_t>(k)).name.T->setText(toQString(u.Length_Bridge_Name(n)));
+    entries_.at(static_cast<size_t>(k)).name.A->setCaption("");
+    entries_.at(static_cast<size_t>(k)).uval.L->setCaption(toQString(text(4144)));
+    entries_.at(static_cast<size_t>(k)).uval.T->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
+    entries_.at(static_cast<size_t>(k)).uval.A->setCaption("[W/°C,m]");
+    entries_.at(static_cast<size_t>(k)).size.L->setCaption(toQString(text(4145)));
+    entries_.at(static_cast<size_t>(k)).size.T->setText(toQString(singleText(u.Length_Bridge_Length(n))));
+    entries_.at(static_cast<size_t>(k)).size.A->setCaption("[m]");
     const int captions[6] = {4146, 4148, 4149, 4150, 4151, 4152};
     for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .L->setCaption(toQString(text(captions[d])));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .T->setText(toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .A->setCaption(toQString(text(4147)));
     }
 }
 
 void UmItegated::SkrivArea(std::int16_t n) {
     const int k = 2;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Area_Bridge_Name(n)));
-    array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4168)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
-    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m²]");
-    array<plat::Label>("MM_AreaL")(k)->setCaption(toQString(text(4169)));
-    array<plat::TextBox>("MM_AreaT")(k)->setText(toQString(singleText(u.Area_Bridge_Area(n))));
-    array<plat::Label>("MM_AreaA")(k)->setCaption("[m²]");
+    entries_.at(static_cast<size_t>(k)).name.L->setCaption(toQString(text(4141)));
+    entries_.at(static_cast<size_t>(k)).name.T->setText(toQString(u.Area_Bridge_Name(n)));
+    entries_.at(static_cast<size_t>(k)).name.A->setCaption("");
+    entries_.at(static_cast<size_t>(k)).uval.L->setCaption(toQString(text(4168)));
+    entries_.at(static_cast<size_t>(k)).uval.T->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
+    entries_.at(static_cast<size_t>(k)).uval.A->setCaption("[W/°C,m²]");
+    entries_.at(static_cast<size_t>(k)).size.L->setCaption(toQString(text(4169)));
+    entries_.at(static_cast<size_t>(k)).size.T->setText(toQString(singleText(u.Area_Bridge_Area(n))));
+    entries_.at(static_cast<size_t>(k)).size.A->setCaption("[m²]");
     for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(4170 + d)));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .L->setCaption(toQString(text(4170 + d)));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .T->setText(toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
+        entries_.at(static_cast<size_t>(k))
+            .fasade.at(static_cast<size_t>(d))
+            .A->setCaption(toQString(text(4147)));
     }
 }
 

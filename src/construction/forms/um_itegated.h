@@ -122,6 +122,17 @@ private:
         std::array<plat::ListBox *, 6> fasad{};
         std::array<plat::Frame *, 6> frames{};
     };
+    // An entry panel's row: caption, box and unit, made when the window opens.
+    struct EntryRow {
+        plat::Label *L = nullptr;
+        plat::TextBox *T = nullptr;
+        plat::Label *A = nullptr;
+    };
+    // size: the length of a linear bridge or the area of an area bridge.
+    struct EntryPanel {
+        EntryRow name, uval, size;
+        std::array<EntryRow, 6> fasade;
+    };
     const KindControls &controlsOf(BridgeKind kind) const;
     // The list pages' controls, gathered when the window opens.
     void gatherKinds();
@@ -140,6 +151,7 @@ private:
     bool cyclingTabs_ = false;
     std::unique_ptr<Ui::UmItegated> ui_;
     std::array<KindControls, 3> kinds_;
+    std::array<EntryPanel, 3> entries_;
     std::array<plat::CommandButton *, 2> Export_{};
     std::array<plat::OptionButton *, 3> NewData_{};
     std::array<plat::CommandButton *, 3> PointCancel_{};
