@@ -689,74 +689,62 @@ void UmItegated::PointCancel_Click(int) {
 void UmItegated::SkrivPunkt(std::int16_t n) {
     const int k = 0;
     UmClass &u = working();
-    entries_.at(static_cast<size_t>(k)).name.L->setCaption(toQString(text(4141)));
-    entries_.at(static_cast<size_t>(k)).name.T->setText(toQString(u.Point_Bridge_Name(n)));
-    entries_.at(static_cast<size_t>(k)).name.A->setCaption("");
-    entries_.at(static_cast<size_t>(k)).uval.L->setCaption(toQString(text(4159)));
-    entries_.at(static_cast<size_t>(k)).uval.T->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
-    entries_.at(static_cast<size_t>(k)).uval.A->setCaption("[W/°C]");
+    EntryPanel &e = entries_.at(static_cast<size_t>(k));
+    e.name.L->setCaption(toQString(text(4141)));
+    e.name.T->setText(toQString(u.Point_Bridge_Name(n)));
+    e.name.A->setCaption("");
+    e.uval.L->setCaption(toQString(text(4159)));
+    e.uval.T->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
+    e.uval.A->setCaption("[W/°C]");
     const int captions[6] = {4160, 4161, 4162, 4163, 4164, 4165};
     for (int d = 0; d < 6; ++d) {
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
-            .L->setCaption(toQString(text(captions[d])));
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
+        e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(captions[d])));
+        e.fasade.at(static_cast<size_t>(d))
             .T->setText(toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
-            .A->setCaption(toQString(text(4166)));
+        e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4166)));
     }
 }
 
 void UmItegated::SkrivLinje(std::int16_t n) {
     const int k = 1;
     UmClass &u = working();
-    entries_.at(static_cast<size_t>(k)).name.L->setCaption(toQString(text(4141)));
-    entries_.at(static_cast<size_t>(k)).name.T->setText(toQString(u.Length_Bridge_Name(n)));
-    entries_.at(static_cast<size_t>(k)).name.A->setCaption("");
-    entries_.at(static_cast<size_t>(k)).uval.L->setCaption(toQString(text(4144)));
-    entries_.at(static_cast<size_t>(k)).uval.T->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
-    entries_.at(static_cast<size_t>(k)).uval.A->setCaption("[W/°C,m]");
-    entries_.at(static_cast<size_t>(k)).size.L->setCaption(toQString(text(4145)));
-    entries_.at(static_cast<size_t>(k)).size.T->setText(toQString(singleText(u.Length_Bridge_Length(n))));
-    entries_.at(static_cast<size_t>(k)).size.A->setCaption("[m]");
+    EntryPanel &e = entries_.at(static_cast<size_t>(k));
+    e.name.L->setCaption(toQString(text(4141)));
+    e.name.T->setText(toQString(u.Length_Bridge_Name(n)));
+    e.name.A->setCaption("");
+    e.uval.L->setCaption(toQString(text(4144)));
+    e.uval.T->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
+    e.uval.A->setCaption("[W/°C,m]");
+    e.size.L->setCaption(toQString(text(4145)));
+    e.size.T->setText(toQString(singleText(u.Length_Bridge_Length(n))));
+    e.size.A->setCaption("[m]");
     const int captions[6] = {4146, 4148, 4149, 4150, 4151, 4152};
     for (int d = 0; d < 6; ++d) {
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
-            .L->setCaption(toQString(text(captions[d])));
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
+        e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(captions[d])));
+        e.fasade.at(static_cast<size_t>(d))
             .T->setText(toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
-            .A->setCaption(toQString(text(4147)));
+        e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4147)));
     }
 }
 
 void UmItegated::SkrivArea(std::int16_t n) {
     const int k = 2;
     UmClass &u = working();
-    entries_.at(static_cast<size_t>(k)).name.L->setCaption(toQString(text(4141)));
-    entries_.at(static_cast<size_t>(k)).name.T->setText(toQString(u.Area_Bridge_Name(n)));
-    entries_.at(static_cast<size_t>(k)).name.A->setCaption("");
-    entries_.at(static_cast<size_t>(k)).uval.L->setCaption(toQString(text(4168)));
-    entries_.at(static_cast<size_t>(k)).uval.T->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
-    entries_.at(static_cast<size_t>(k)).uval.A->setCaption("[W/°C,m²]");
-    entries_.at(static_cast<size_t>(k)).size.L->setCaption(toQString(text(4169)));
-    entries_.at(static_cast<size_t>(k)).size.T->setText(toQString(singleText(u.Area_Bridge_Area(n))));
-    entries_.at(static_cast<size_t>(k)).size.A->setCaption("[m²]");
+    EntryPanel &e = entries_.at(static_cast<size_t>(k));
+    e.name.L->setCaption(toQString(text(4141)));
+    e.name.T->setText(toQString(u.Area_Bridge_Name(n)));
+    e.name.A->setCaption("");
+    e.uval.L->setCaption(toQString(text(4168)));
+    e.uval.T->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
+    e.uval.A->setCaption("[W/°C,m²]");
+    e.size.L->setCaption(toQString(text(4169)));
+    e.size.T->setText(toQString(singleText(u.Area_Bridge_Area(n))));
+    e.size.A->setCaption("[m²]");
     for (int d = 0; d < 6; ++d) {
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
-            .L->setCaption(toQString(text(4170 + d)));
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
+        e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(4170 + d)));
+        e.fasade.at(static_cast<size_t>(d))
             .T->setText(toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
-        entries_.at(static_cast<size_t>(k))
-            .fasade.at(static_cast<size_t>(d))
-            .A->setCaption(toQString(text(4147)));
+        e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4147)));
     }
 }
 
