@@ -8,6 +8,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "settings/language.h"
@@ -22,21 +23,24 @@ using plat::toQString;
 
 ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *library, const Language &language)
     : Form("ClimateData"), g_(g), language_(language), viewer_(*this, g, library, language) {
-    Ui::ClimateData().setupUi(this);
+    ui_ = std::make_unique<Ui::ClimateData>();
+    ui_->setupUi(this);
     adoptControls();
-    array<plat::CommandButton>("Mode").on(&QPushButton::clicked, [this](int i) { Mode_Click(i); });
-    array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int) { hlp_Click(); });
-    array<plat::OptionButton>("typ").on(&QRadioButton::clicked, [this](int i) { typ_Click(i); });
+    Mode_ = {ui_->Mode_0, ui_->Mode_1, ui_->Mode_2, ui_->Mode_3, ui_->Mode_4, ui_->Mode_5};
+    hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
+    typ_ = {ui_->typ_0, ui_->typ_1};
+    plat::onEach(Mode_, &QPushButton::clicked, this, [this](int i) { Mode_Click(i); });
+    plat::onEach(hlp_, &QPushButton::clicked, this, [this](int) { hlp_Click(); });
+    plat::onEach(typ_, &QRadioButton::clicked, this, [this](int i) { typ_Click(i); });
     // The degree hours follow the two temperatures only while both are temperatures of a climate.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("UppT"), boxRange("UppT", -60, 60, "°C"), ctl<plat::Label>("Label30"));
-    boxes.number(ctl<plat::TextBox>("UppTs"), boxRange("UppTs", -60, 60, "°C"), ctl<plat::Label>("Label32"));
-    connect(ctl<plat::TextBox>("UppT"), &QLineEdit::textChanged, this, [this] { UppT_Change(); });
-    connect(ctl<plat::TextBox>("UppTs"), &QLineEdit::textChanged, this, [this] { UppT_Change(); });
-    connect(ctl<plat::CommandButton>("infobort"), &QPushButton::clicked, this,
-            [this] { ctl<plat::PictureBox>("Info")->hide(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("Cancel2"), &QPushButton::clicked, this, [this] { Unload(); });
+    boxes.number(ui_->UppT, boxRange("UppT", -60, 60, "°C"), ui_->Label30);
+    boxes.number(ui_->UppTs, boxRange("UppTs", -60, 60, "°C"), ui_->Label32);
+    connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
+    connect(ui_->UppTs, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
+    connect(ui_->infobort, &QPushButton::clicked, this, [this] { ui_->Info->hide(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Cancel2, &QPushButton::clicked, this, [this] { Unload(); });
 
     TranslateFormTexts(*this, language_);
     viewer_.fillLists();
@@ -44,6 +48,8 @@ ClimateData::ClimateData(State &, const ClimateGlobals &g, ClimateLibClass *libr
     setCaption("OrtNamn", g_.ProjectClimate->Name);
     Mode_Click(1);
 }
+
+ClimateData::~ClimateData() = default;
 
 std::string ClimateData::text(int n) const {
     return viewer_.text(n);
@@ -64,7 +70,7 @@ void ClimateData::Mode_Click(int index) {
     if (!current && !energy && !design)
         return;
     if (current)
-        setWindowTitle(toQString(text(536) + ctl<plat::Label>("OrtNamn")->text().toStdString() + ")"));
+        setWindowTitle(toQString(text(536) + ui_->OrtNamn->text().toStdString() + ")"));
     else
         setWindowTitle(toQString(text(energy ? 537 : 535)));
     showControl("Energidata", energy);
@@ -101,13 +107,13 @@ void ClimateData::typ_Click(int index) {
 
 void ClimateData::UppT_Change() {
     NumericBoxes &boxes = numericBoxes(*this);
-    const std::optional<double> limitValue = boxes.value(ctl<plat::TextBox>("UppTs"));
-    const std::optional<double> indoorValue = boxes.value(ctl<plat::TextBox>("UppT"));
+    const std::optional<double> limitValue = boxes.value(ui_->UppTs);
+    const std::optional<double> indoorValue = boxes.value(ui_->UppT);
     if (!limitValue || !indoorValue)
         return; // the figures stay those of the last temperatures taken
     const float limit = static_cast<float>(*limitValue);
     const float indoor = static_cast<float>(*indoorValue);
-    const bool cooling = ctl<plat::OptionButton>("typ", 1)->Value();
+    const bool cooling = ui_->typ_1->Value();
     const auto d = climstats::degreeHours(g_.TempLevelHours, indoor, limit, cooling);
     if (!d)
         return; // a climate without day or night hours keeps the fields
@@ -123,7 +129,7 @@ void ClimateData::UppT_Change() {
 void ClimateData::hlp_Click() {
     setCaption("InfoText", text(531) + "\n\n" + text(532) + "\n\n" + text(533) + "\n\n" + text(534));
     showControl("Info", true);
-    ctl<plat::PictureBox>("Info")->raise();
+    ui_->Info->raise();
 }
 
 ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language) {

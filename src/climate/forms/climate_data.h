@@ -4,6 +4,12 @@
 // temperatures). It only reads; closing it changes nothing.
 #include "climate/forms/climate_viewer.h"
 #include "platform/qt/form_controls.h"
+#include <array>
+#include <memory>
+
+namespace Ui {
+class ClimateData;
+}
 
 namespace qel {
 
@@ -17,6 +23,7 @@ public:
     struct State {};
     // library may be null: the reference views then list nothing.
     ClimateData(State &state, const ClimateGlobals &g, ClimateLibClass *library, const Language &language);
+    ~ClimateData() override;
 
     void Mode_Click(int index);
     void UppT_Change();
@@ -32,6 +39,10 @@ private:
     const ClimateGlobals &g_;
     const Language &language_;
     ClimateViewer viewer_;
+    std::unique_ptr<Ui::ClimateData> ui_;
+    std::array<plat::CommandButton *, 6> Mode_{};
+    std::array<plat::CommandButton *, 3> hlp_{};
+    std::array<plat::OptionButton *, 2> typ_{};
 };
 
 ClimateData &showClimateData(const ClimateGlobals &g, ClimateLibClass *library, const Language &language);

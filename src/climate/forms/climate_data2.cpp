@@ -9,6 +9,7 @@
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
@@ -48,8 +49,6 @@ constexpr std::array<std::array<const char *, 3>, 12> kStandard{{{"-10", "-14", 
                                                                  {"-2", "-3", "4"},
                                                                  {"-5", "-6", "4"}}};
 
-const char *const kColumns[] = {"MonthData", "BiPart1", "BiPart2", "BiPart3"};
-
 std::string decimals(double v, const char *pattern) {
     return Format(v, pattern, machineNumberFormat());
 }
@@ -61,10 +60,12 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     : Form("ClimateData2"), state_(state), g_(g), host_(host), language_(language),
       actions_(std::move(actions)), viewer_(*this, g, actions_.library, language), work_(g.TempLevelHours),
       workRows_(g.ClimateTempTable) {
-    Ui::ClimateData2().setupUi(this);
+    ui_ = std::make_unique<Ui::ClimateData2>();
+    ui_->setupUi(this);
     adoptControls();
-    Kurva = ctl<plat::PictureBox>("Kurva");
-    VarakKurvs = ctl<plat::PictureBox>("VarakKurvs");
+    gatherControls();
+    Kurva = ui_->Kurva;
+    VarakKurvs = ui_->VarakKurvs;
 
     auto *bar = new QMenuBar(this);
     bar->setGeometry(0, 0, width(), kMenuHeight);
@@ -75,70 +76,148 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
     bar->addAction(QString::fromUtf8("Enkel beskrivning"), this, [this] { MNUSimmple_Click(); });
 
     declareBoxes();
-    for (const char *column : kColumns)
-        array<plat::TextBox>(column).on(&QLineEdit::textChanged, [this](int m) {
+    for (const auto &column : columns_)
+        plat::onEach(column, &QLineEdit::textChanged, this, [this](int m) {
             if (monthInputReady_)
                 DOO(m);
         });
-    array<plat::OptionButton>("Mode1").on(&QRadioButton::toggled, [this](int i) {
-        if (ctl<plat::OptionButton>("Mode1", i)->Value())
+    plat::onEach(Mode1_, &QRadioButton::toggled, this, [this](int i) {
+        if (Mode1_.at(static_cast<size_t>(i))->Value())
             Mode1_Click(i);
     });
-    array<plat::CommandButton>("asDay").on(&QPushButton::clicked, [this](int i) { asDay_Click(i); });
-    array<plat::CommandButton>("Standard").on(&QPushButton::clicked, [this](int) { Standard_Click(); });
-    array<plat::OptionButton>("GrOption").on(&QRadioButton::clicked, [this](int) { DOO(shownMonth_); });
-    connect(ctl<plat::CommandButton>("MontInputGenerate"), &QPushButton::clicked, this,
-            [this] { MontInputGenerate_Click(); });
+    plat::onEach(asDay_, &QPushButton::clicked, this, [this](int i) { asDay_Click(i); });
+    plat::onEach(Standard_, &QPushButton::clicked, this, [this](int) { Standard_Click(); });
+    plat::onEach(GrOption_, &QRadioButton::clicked, this, [this](int) { DOO(shownMonth_); });
+    connect(ui_->MontInputGenerate, &QPushButton::clicked, this, [this] { MontInputGenerate_Click(); });
 
     // Only what the user types regenerates; what the generation writes back does not.
-    array<plat::TextBox>("SData").on(&QLineEdit::textEdited, [this](int i) {
+    plat::onEach(SData_, &QLineEdit::textEdited, this, [this](int i) {
         if (i <= 7)
-            ctl<plat::OptionButton>("ModeOption", i >= 4 ? 1 : 0)->setValue(true);
+            ModeOption_.at(static_cast<size_t>(i >= 4 ? 1 : 0))->setValue(true);
         DOOSimple();
     });
-    array<plat::OptionButton>("ModeOption").on(&QRadioButton::clicked, [this](int) { DOOSimple(); });
-    array<plat::CommandButton>("SetYear").on(&QPushButton::clicked, [this](int i) {
-        setText("SData", i == 0 ? 8 : 9, i == 0 ? "3650" : "5110");
+    plat::onEach(ModeOption_, &QRadioButton::clicked, this, [this](int) { DOOSimple(); });
+    plat::onEach(SetYear_, &QPushButton::clicked, this, [this](int i) {
+        setText(SData_.at(i == 0 ? 8 : 9), i == 0 ? "3650" : "5110");
         DOOSimple();
     });
-    connect(ctl<plat::CommandButton>("SimpleDataOk"), &QPushButton::clicked, this,
-            [this] { SimpleDataOk_Click(); });
+    connect(ui_->SimpleDataOk, &QPushButton::clicked, this, [this] { SimpleDataOk_Click(); });
 
     const float average = g_.ProjectClimate->AverageTemperature;
-    connect(ctl<plat::TextBox>("AverageTemp"), &QLineEdit::textEdited, this,
-            [this, average](const QString &t) {
-                setText("AverageTempDiff", -1, decimals(NumValue(t.toStdString()) - average, "0.0"));
-            });
-    connect(ctl<plat::TextBox>("AverageTempDiff"), &QLineEdit::textEdited, this,
-            [this, average](const QString &t) {
-                setText("AverageTemp", -1, decimals(average + NumValue(t.toStdString()), "0.0"));
-            });
-    connect(ctl<plat::CommandButton>("CreateOK"), &QPushButton::clicked, this, [this] { CreateOK_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("Cancel2"), &QPushButton::clicked, this, [this] { Unload(); });
-    array<plat::CommandButton>("Mode").on(&QPushButton::clicked, [this](int i) { Mode_Click(i); });
-    array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int) {
-        ctl<QWidget>("Info")->show();
-        ctl<QWidget>("Info")->raise();
+    connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this, average](const QString &t) {
+        setText(ui_->AverageTempDiff, decimals(NumValue(t.toStdString()) - average, "0.0"));
     });
-    for (const char *input : {"UppT", "UppTs"})
-        array<plat::TextBox>(input).on(&QLineEdit::textChanged, [this](int i) { degreeHours(i); });
+    connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this, average](const QString &t) {
+        setText(ui_->AverageTemp, decimals(average + NumValue(t.toStdString()), "0.0"));
+    });
+    connect(ui_->CreateOK, &QPushButton::clicked, this, [this] { CreateOK_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Cancel2, &QPushButton::clicked, this, [this] { Unload(); });
+    plat::onEach(Mode_, &QPushButton::clicked, this, [this](int i) { Mode_Click(i); });
+    plat::onEach(hlp_, &QPushButton::clicked, this, [this](int) {
+        ui_->Info->show();
+        ui_->Info->raise();
+    });
+    for (const auto *input : {&UppT_, &UppTs_})
+        plat::onEach(*input, &QLineEdit::textChanged, this, [this](int i) { degreeHours(i); });
 
     TranslateFormTexts(*this, language_);
     // The second panel counts cooling.
-    ctl<plat::Label>("Label30_DregreeHourCool")->setCaption(toQString(viewer_.text(541)));
-    ctl<plat::Label>("Label32_DregreeHourCool")->setCaption(toQString(viewer_.text(542)));
+    ui_->Label30_DregreeHourCool->setCaption(toQString(viewer_.text(541)));
+    ui_->Label32_DregreeHourCool->setCaption(toQString(viewer_.text(542)));
     setWindowTitle(toQString("Klimatfil " + g_.ProjectClimate->Name));
     for (int m = 1; m <= 12; ++m)
         input_(m) = state_.OwnClimateMonthInput(m);
     viewer_.fillLists();
     viewer_.connectLists();
-    ctl<plat::Label>("OrtNamn")->setCaption(toQString(g_.ProjectClimate->Name));
+    ui_->OrtNamn->setCaption(toQString(g_.ProjectClimate->Name));
     if (state_.OwnClimateMode >= 10 && state_.OwnClimateMode <= 13)
         MNUMonth_Click();
     else
         Mode_Click(1);
 }
+
+// The control arrays, from the form struct.
+void ClimateData2::gatherControls() {
+    // The month table's columns MonthData, BiPart1, BiPart2 and BiPart3, each by month 1 to 12.
+    columns_ = {std::map<int, plat::TextBox *>{{1, ui_->MonthData_1},
+                                               {2, ui_->MonthData_2},
+                                               {3, ui_->MonthData_3},
+                                               {4, ui_->MonthData_4},
+                                               {5, ui_->MonthData_5},
+                                               {6, ui_->MonthData_6},
+                                               {7, ui_->MonthData_7},
+                                               {8, ui_->MonthData_8},
+                                               {9, ui_->MonthData_9},
+                                               {10, ui_->MonthData_10},
+                                               {11, ui_->MonthData_11},
+                                               {12, ui_->MonthData_12}},
+                std::map<int, plat::TextBox *>{{1, ui_->BiPart1_1},
+                                               {2, ui_->BiPart1_2},
+                                               {3, ui_->BiPart1_3},
+                                               {4, ui_->BiPart1_4},
+                                               {5, ui_->BiPart1_5},
+                                               {6, ui_->BiPart1_6},
+                                               {7, ui_->BiPart1_7},
+                                               {8, ui_->BiPart1_8},
+                                               {9, ui_->BiPart1_9},
+                                               {10, ui_->BiPart1_10},
+                                               {11, ui_->BiPart1_11},
+                                               {12, ui_->BiPart1_12}},
+                std::map<int, plat::TextBox *>{{1, ui_->BiPart2_1},
+                                               {2, ui_->BiPart2_2},
+                                               {3, ui_->BiPart2_3},
+                                               {4, ui_->BiPart2_4},
+                                               {5, ui_->BiPart2_5},
+                                               {6, ui_->BiPart2_6},
+                                               {7, ui_->BiPart2_7},
+                                               {8, ui_->BiPart2_8},
+                                               {9, ui_->BiPart2_9},
+                                               {10, ui_->BiPart2_10},
+                                               {11, ui_->BiPart2_11},
+                                               {12, ui_->BiPart2_12}},
+                std::map<int, plat::TextBox *>{{1, ui_->BiPart3_1},
+                                               {2, ui_->BiPart3_2},
+                                               {3, ui_->BiPart3_3},
+                                               {4, ui_->BiPart3_4},
+                                               {5, ui_->BiPart3_5},
+                                               {6, ui_->BiPart3_6},
+                                               {7, ui_->BiPart3_7},
+                                               {8, ui_->BiPart3_8},
+                                               {9, ui_->BiPart3_9},
+                                               {10, ui_->BiPart3_10},
+                                               {11, ui_->BiPart3_11},
+                                               {12, ui_->BiPart3_12}}};
+    BiPart2Sort_ = {{1, ui_->BiPart2Sort_1},   {2, ui_->BiPart2Sort_2},   {3, ui_->BiPart2Sort_3},
+                    {4, ui_->BiPart2Sort_4},   {5, ui_->BiPart2Sort_5},   {6, ui_->BiPart2Sort_6},
+                    {7, ui_->BiPart2Sort_7},   {8, ui_->BiPart2Sort_8},   {9, ui_->BiPart2Sort_9},
+                    {10, ui_->BiPart2Sort_10}, {11, ui_->BiPart2Sort_11}, {12, ui_->BiPart2Sort_12}};
+    BiPart3Sort_ = {{1, ui_->BiPart3Sort_1},   {2, ui_->BiPart3Sort_2},   {3, ui_->BiPart3Sort_3},
+                    {4, ui_->BiPart3Sort_4},   {5, ui_->BiPart3Sort_5},   {6, ui_->BiPart3Sort_6},
+                    {7, ui_->BiPart3Sort_7},   {8, ui_->BiPart3Sort_8},   {9, ui_->BiPart3Sort_9},
+                    {10, ui_->BiPart3Sort_10}, {11, ui_->BiPart3Sort_11}, {12, ui_->BiPart3Sort_12}};
+    Head1_ = {{0, ui_->Head1_0}, {1, ui_->Head1_1}, {2, ui_->Head1_2}, {3, ui_->Head1_3}};
+    Head2_ = {{0, ui_->Head2_0}, {1, ui_->Head2_1}};
+    GrOption_ = {ui_->GrOption_0, ui_->GrOption_1};
+    Mode_ = {ui_->Mode_0, ui_->Mode_1, ui_->Mode_2, ui_->Mode_3, ui_->Mode_4, ui_->Mode_5};
+    Mode1_ = {ui_->Mode1_0, ui_->Mode1_1, ui_->Mode1_2, ui_->Mode1_3};
+    ModeOption_ = {ui_->ModeOption_0, ui_->ModeOption_1};
+    MonthDataLabel_ = {
+        {1, ui_->MonthDataLabel_1},   {2, ui_->MonthDataLabel_2},   {3, ui_->MonthDataLabel_3},
+        {4, ui_->MonthDataLabel_4},   {5, ui_->MonthDataLabel_5},   {6, ui_->MonthDataLabel_6},
+        {7, ui_->MonthDataLabel_7},   {8, ui_->MonthDataLabel_8},   {9, ui_->MonthDataLabel_9},
+        {10, ui_->MonthDataLabel_10}, {11, ui_->MonthDataLabel_11}, {12, ui_->MonthDataLabel_12}};
+    SData_ = {ui_->SData_0, ui_->SData_1, ui_->SData_2, ui_->SData_3, ui_->SData_4,
+              ui_->SData_5, ui_->SData_6, ui_->SData_7, ui_->SData_8, ui_->SData_9};
+    SetYear_ = {ui_->SetYear_0, ui_->SetYear_1};
+    Standard_ = {ui_->Standard_0, ui_->Standard_1, ui_->Standard_2};
+    UppT_ = {ui_->UppT_0, ui_->UppT_1};
+    UppTs_ = {ui_->UppTs_0, ui_->UppTs_1};
+    asDay_ = {ui_->asDay_0, ui_->asDay_1, ui_->asDay_2};
+    hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
+}
+
+ClimateData2::~ClimateData2() = default;
 
 // Temperatures of a climate; a variation is a half-width of them; the extremes of the year reach beyond
 // the means; a day part has at most the hours of a year. The new mean's own limits are those of the shift
@@ -146,34 +225,33 @@ ClimateData2::ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, c
 void ClimateData2::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange temperature = boxRange("MonthData", -60, 60, "°C");
-    for (const char *column : kColumns)
+    for (const auto &column : columns_)
         for (int m = 1; m <= 12; ++m)
-            boxes.number(ctl<plat::TextBox>(column, m), temperature, ctl<plat::Label>("MonthDataLabel", m));
+            boxes.number(column.at(m), temperature, MonthDataLabel_.at(m));
     const InputRange mean = boxRange("SData(0)", -60, 60, "°C");
     const InputRange variation = boxRange("SData(2)", 0, 60, "K");
     const InputRange extreme = boxRange("SData(4)", -100, 100, "°C");
     const InputRange hours = boxRange("SData(8)", 0, 8760, "h");
-    const std::pair<const InputRange *, const char *> year[10] = {
-        {&mean, "Label40"},    {&mean, "Label45"},    {&variation, "Label42"}, {&variation, "Label47"},
-        {&extreme, "Label41"}, {&extreme, "Label46"}, {&extreme, "Label43"},   {&extreme, "Label48"},
-        {&hours, "Label44"},   {&hours, "Label49"}};
+    const std::pair<const InputRange *, plat::Label *> year[10] = {
+        {&mean, ui_->Label40},      {&mean, ui_->Label45},    {&variation, ui_->Label42},
+        {&variation, ui_->Label47}, {&extreme, ui_->Label41}, {&extreme, ui_->Label46},
+        {&extreme, ui_->Label43},   {&extreme, ui_->Label48}, {&hours, ui_->Label44},
+        {&hours, ui_->Label49}};
     for (int i = 0; i <= 9; ++i)
-        boxes.number(ctl<plat::TextBox>("SData", i), *year[i].first, ctl<plat::Label>(year[i].second));
-    boxes.number(ctl<plat::TextBox>("AverageTemp"), boxRange("AverageTemp", -100, 100, "°C"),
-                 ctl<plat::Label>("Label50"));
-    boxes.number(ctl<plat::TextBox>("AverageTempDiff"), boxRange("AverageTempDiff", -100, 100, "K"),
-                 ctl<plat::Label>("Label51"));
+        boxes.number(SData_.at(static_cast<size_t>(i)), *year[i].first, year[i].second);
+    boxes.number(ui_->AverageTemp, boxRange("AverageTemp", -100, 100, "°C"), ui_->Label50);
+    boxes.number(ui_->AverageTempDiff, boxRange("AverageTempDiff", -100, 100, "K"), ui_->Label51);
     for (int panel = 0; panel <= 1; ++panel) {
-        const char *suffix = panel == 0 ? "_DregreeHourHeat" : "_DregreeHourCool";
-        boxes.number(ctl<plat::TextBox>("UppT", panel), boxRange("UppT", -60, 60, "°C"),
-                     ctl<plat::Label>((std::string("Label30") + suffix).c_str()));
-        boxes.number(ctl<plat::TextBox>("UppTs", panel), boxRange("UppTs", -60, 60, "°C"),
-                     ctl<plat::Label>((std::string("Label32") + suffix).c_str()));
+        const bool heat = panel == 0;
+        boxes.number(UppT_.at(static_cast<size_t>(panel)), boxRange("UppT", -60, 60, "°C"),
+                     heat ? ui_->Label30_DregreeHourHeat : ui_->Label30_DregreeHourCool);
+        boxes.number(UppTs_.at(static_cast<size_t>(panel)), boxRange("UppTs", -60, 60, "°C"),
+                     heat ? ui_->Label32_DregreeHourHeat : ui_->Label32_DregreeHourCool);
     }
 }
 
-bool ClimateData2::panelValid(const char *panel) {
-    return numericBoxes(*this).allValid(ctl<QWidget>(panel));
+bool ClimateData2::panelValid(QWidget *panel) {
+    return numericBoxes(*this).allValid(panel);
 }
 
 int ClimateData2::scaleWidth() const {
@@ -214,7 +292,7 @@ void ClimateData2::Mode_Click(int index) {
 
 void ClimateData2::MNUInfo_Click() {
     HideAll();
-    auto *info = ctl<QWidget>("Info");
+    auto *info = ui_->Info;
     place(info, 100, 100, scaleWidth() - 200, scaleHeight() - 200);
     info->show();
     info->raise();
@@ -223,8 +301,8 @@ void ClimateData2::MNUInfo_Click() {
 void ClimateData2::MNUDegreeHour_Click() {
     HideAll();
     const int h = (scaleHeight() - 300) / 2;
-    auto *heat = ctl<QWidget>("DregreeHourHeat");
-    auto *cool = ctl<QWidget>("DregreeHourCool");
+    auto *heat = ui_->DregreeHourHeat;
+    auto *cool = ui_->DregreeHourCool;
     place(heat, 100, 100, scaleWidth() - 200, h);
     place(cool, 100, h + 200, scaleWidth() - 200, h);
     // The climate in use may have changed since the dialog opened.
@@ -239,8 +317,8 @@ void ClimateData2::MNUDegreeHour_Click() {
 // Panel 0 heats to UppT(0) below UppTs(0); panel 1 cools to UppT(1) above UppTs(1).
 void ClimateData2::degreeHours(int panel) {
     NumericBoxes &boxes = numericBoxes(*this);
-    const std::optional<double> indoorValue = boxes.value(ctl<plat::TextBox>("UppT", panel));
-    const std::optional<double> limitValue = boxes.value(ctl<plat::TextBox>("UppTs", panel));
+    const std::optional<double> indoorValue = boxes.value(UppT_.at(static_cast<size_t>(panel)));
+    const std::optional<double> limitValue = boxes.value(UppTs_.at(static_cast<size_t>(panel)));
     if (!indoorValue || !limitValue)
         return; // red, and the figures of the last temperatures taken stay
     const float indoor = static_cast<float>(*indoorValue);
@@ -259,26 +337,27 @@ void ClimateData2::degreeHours(int panel) {
     viewer_.setCaption("GrTs", Format((d->day + d->night) / 24, "0", f), days);
 }
 
-double ClimateData2::number(const char *name, int index) const {
-    return NumValue(ctl<plat::TextBox>(name, index)->text().toStdString());
+double ClimateData2::number(const plat::TextBox *box) {
+    return NumValue(box->text().toStdString());
 }
 
-void ClimateData2::setText(const char *name, int index, const std::string &text) {
-    ctl<plat::TextBox>(name, index)->setText(toQString(text));
+void ClimateData2::setText(plat::TextBox *box, const std::string &text) {
+    box->setText(toQString(text));
 }
 
 int ClimateData2::method() const {
     for (int i = 0; i <= 3; ++i)
-        if (ctl<plat::OptionButton>("Mode1", i)->Value())
+        if (Mode1_.at(static_cast<size_t>(i))->Value())
             return i;
     return 1;
 }
 
 void ClimateData2::HideAll() {
     // The reference panel too: it has no button of its own to close it.
-    for (const char *panel : {"MontInput", "SimpleData", "Create", "Kurva", "VarakKurvs", "DregreeHourHeat",
-                              "DregreeHourCool", "Info"})
-        ctl<QWidget>(panel)->hide();
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui_->MontInput, ui_->SimpleData, ui_->Create,
+                                                           ui_->Kurva, ui_->VarakKurvs, ui_->DregreeHourHeat,
+                                                           ui_->DregreeHourCool, ui_->Info})
+        panel->hide();
 }
 
 void ClimateData2::MNUMonth_Click() {
@@ -286,62 +365,60 @@ void ClimateData2::MNUMonth_Click() {
     HideAll();
     for (int m = 1; m <= 12; ++m)
         for (int col = 1; col <= 4; ++col)
-            setText(kColumns[col - 1], m, vb::CStr(input_(m)(col)));
+            setText(cell(col - 1, m), vb::CStr(input_(m)(col)));
     const int mode = state_.OwnClimateMode;
     const int option = mode >= 10 && mode <= 13 ? mode - 10 : 1;
-    ctl<plat::OptionButton>("Mode1", option)->setValue(true);
+    Mode1_.at(static_cast<size_t>(option))->setValue(true);
     Mode1_Click(option);
-    for (const char *panel : {"MontInput", "Kurva", "VarakKurvs"})
-        ctl<QWidget>(panel)->show();
+    for (plat::PictureBox *panel : {ui_->MontInput, ui_->Kurva, ui_->VarakKurvs})
+        panel->show();
     Kurva_Axlar(-60, 40);
     monthInputReady_ = true;
 }
 
 void ClimateData2::Mode1_Click(int index) {
-    auto show = [this](const char *name, bool on, int i = -1) { ctl<QWidget>(name, i)->setVisible(on); };
-    auto caption = [this](const char *name, int i, const char *text) {
-        ctl<plat::Label>(name, i)->setCaption(QString::fromUtf8(text));
-    };
-    caption("Head2", 0, "--------     Medelvarde     --------");
-    show("Head2", false, 1);
-    caption("Head1", 0, "Dag");
-    caption("Head1", 1, "Natt");
+    auto show = [](QWidget *w, bool on) { w->setVisible(on); };
+    auto caption = [](plat::Label *label, const char *text) { label->setCaption(QString::fromUtf8(text)); };
+    caption(Head2_.at(0), "--------     Medelvarde     --------");
+    show(Head2_.at(1), false);
+    caption(Head1_.at(0), "Dag");
+    caption(Head1_.at(1), "Natt");
     for (int i = 1; i <= 2; ++i)
-        show("asDay", false, i);
+        show(asDay_.at(static_cast<size_t>(i)), false);
     const bool second = index >= 1;
     const bool third = index >= 2;
-    show("Head1", second, 2);
-    show("Head1", third, 3);
+    show(Head1_.at(2), second);
+    show(Head1_.at(3), third);
     if (index == 1)
-        caption("Head1", 2, "Varians");
+        caption(Head1_.at(2), "Varians");
     if (third) {
-        caption("Head2", 0, "--------      Dag      --------");
-        caption("Head2", 1, "--------     Natt      --------");
-        show("Head2", true, 1);
+        caption(Head2_.at(0), "--------      Dag      --------");
+        caption(Head2_.at(1), "--------     Natt      --------");
+        show(Head2_.at(1), true);
         const char *const heads[2][4] = {{"Medelvärde", "Varians", "Medelvärde", "Varians"},
                                          {"Max", "Min", "Max", "Min"}};
         for (int i = 0; i <= 3; ++i)
-            caption("Head1", i, heads[index - 2][i]);
+            caption(Head1_.at(i), heads[index - 2][i]);
         for (int i = 1; i <= 2; ++i)
-            show("asDay", true, i);
+            show(asDay_.at(static_cast<size_t>(i)), true);
     }
     for (int m = 1; m <= 12; ++m) {
-        show("BiPart2", second, m);
-        show("BiPart2Sort", second, m);
-        show("BiPart3", third, m);
-        show("BiPart3Sort", third, m);
+        show(cell(2, m), second);
+        show(BiPart2Sort_.at(m), second);
+        show(cell(3, m), third);
+        show(BiPart3Sort_.at(m), third);
     }
 }
 
 void ClimateData2::asDay_Click(int index) {
     for (int m = 1; m <= 12; ++m) {
         if (index == 0) {
-            box("BiPart1", m)->setText(box("MonthData", m)->text());
+            cell(1, m)->setText(cell(0, m)->text());
         } else if (index == 1) {
-            box("BiPart3", m)->setText(box("BiPart2", m)->text());
+            cell(3, m)->setText(cell(2, m)->text());
         } else {
-            box("BiPart2", m)->setText(box("MonthData", m)->text());
-            box("BiPart3", m)->setText(box("BiPart1", m)->text());
+            cell(2, m)->setText(cell(0, m)->text());
+            cell(3, m)->setText(cell(1, m)->text());
         }
     }
 }
@@ -349,19 +426,19 @@ void ClimateData2::asDay_Click(int index) {
 void ClimateData2::Standard_Click() {
     for (int m = 1; m <= 12; ++m)
         for (int col = 0; col <= 2; ++col)
-            setText(kColumns[col], m, kStandard[static_cast<size_t>(m - 1)][static_cast<size_t>(col)]);
+            setText(cell(col, m), kStandard[static_cast<size_t>(m - 1)][static_cast<size_t>(col)]);
 }
 
 void ClimateData2::DOO(int month) {
     shownMonth_ = month;
     for (int m = 1; m <= 12; ++m)
         for (int col = 1; col <= 4; ++col)
-            input_(m)(col) = static_cast<float>(number(kColumns[col - 1], m));
+            input_(m)(col) = static_cast<float>(number(cell(col - 1, m)));
     extremes_ = ownclimate::generateFromMonths(work_, workRows_, weights_, input_,
                                                static_cast<ownclimate::Method>(method()));
     generated_ = true;
     for (int m = 1; m <= 12; ++m) {
-        auto *label = ctl<plat::Label>("MonthDataLabel", m);
+        auto *label = MonthDataLabel_.at(m);
         label->setAutoFillBackground(m == month);
         QPalette p = label->palette();
         p.setColor(QPalette::Window, QColor(255, 192, 192));
@@ -381,7 +458,7 @@ void ClimateData2::commit(const std::string &startedFrom) {
 }
 
 void ClimateData2::MontInputGenerate_Click() {
-    if (!panelValid("MontInput"))
+    if (!panelValid(ui_->MontInput))
         return;
     DOO(0);
     const int i = method();
@@ -395,8 +472,8 @@ void ClimateData2::MontInputGenerate_Click() {
 void ClimateData2::MNUSimmple_Click() {
     monthInputReady_ = false;
     HideAll();
-    for (const char *panel : {"SimpleData", "Kurva"})
-        ctl<QWidget>(panel)->show();
+    for (plat::PictureBox *panel : {ui_->SimpleData, ui_->Kurva})
+        panel->show();
     Kurva_Axlar(-60, 40);
     monthInputReady_ = true;
 }
@@ -404,20 +481,20 @@ void ClimateData2::MNUSimmple_Click() {
 void ClimateData2::DOOSimple() {
     ownclimate::YearBoxes b{};
     for (int i = 0; i <= 9; ++i)
-        b[static_cast<size_t>(i)] = static_cast<float>(number("SData", i));
-    const bool maxMin = ctl<plat::OptionButton>("ModeOption", 1)->Value();
+        b[static_cast<size_t>(i)] = static_cast<float>(number(SData_.at(static_cast<size_t>(i))));
+    const bool maxMin = ui_->ModeOption_1->Value();
     extremes_ = ownclimate::generateFromYear(work_, workRows_, weights_, b, maxMin);
     generated_ = true;
     for (int i = 0; i <= 7; ++i)
         input_(i + 1)(1) = b[static_cast<size_t>(i)];
     if (!maxMin) {
         for (int i : {4, 5, 6, 7})
-            setText("SData", i, decimals(b[static_cast<size_t>(i)], "0.00"));
+            setText(SData_.at(static_cast<size_t>(i)), decimals(b[static_cast<size_t>(i)], "0.00"));
     } else {
-        setText("SData", 0, decimals(b[0], "0.0"));
-        setText("SData", 1, decimals(b[1], "0.0"));
-        setText("SData", 2, decimals(b[2], "0.00"));
-        setText("SData", 3, decimals(b[3], "0.0"));
+        setText(SData_.at(static_cast<size_t>(0)), decimals(b[0], "0.0"));
+        setText(SData_.at(static_cast<size_t>(1)), decimals(b[1], "0.0"));
+        setText(SData_.at(static_cast<size_t>(2)), decimals(b[2], "0.00"));
+        setText(SData_.at(static_cast<size_t>(3)), decimals(b[3], "0.0"));
     }
     Kurva_Axlar(-60, 40);
     drawDuration();
@@ -426,7 +503,7 @@ void ClimateData2::DOOSimple() {
 void ClimateData2::SimpleDataOk_Click() {
     if (!generated_)
         return; // nothing generated: the climate in use stays
-    if (!panelValid("SimpleData"))
+    if (!panelValid(ui_->SimpleData))
         return;
     state_.OwnClimateMode = 20;
     g_.ProjectClimate->Name = "Eget klimat årsvärden";
@@ -437,15 +514,15 @@ void ClimateData2::SimpleDataOk_Click() {
 void ClimateData2::MNUCreate_Click() {
     HideAll();
     const float change = g_.ClimateMonthAverage(0);
-    setText("AverageTempDiff", -1, decimals(change, "0.0"));
-    setText("AverageTemp", -1, decimals(g_.ProjectClimate->AverageTemperature + change, "0.0"));
-    ctl<QWidget>("Create")->show();
+    setText(ui_->AverageTempDiff, decimals(change, "0.0"));
+    setText(ui_->AverageTemp, decimals(g_.ProjectClimate->AverageTemperature + change, "0.0"));
+    ui_->Create->show();
 }
 
 void ClimateData2::CreateOK_Click() {
-    if (!panelValid("Create"))
+    if (!panelValid(ui_->Create))
         return;
-    const float change = static_cast<float>(number("AverageTempDiff", -1));
+    const float change = static_cast<float>(number(ui_->AverageTempDiff));
     g_.ClimateMonthAverage(0) = change;
     TempLevelTable hours = g_.TempLevelHours;
     ClimateTempRows rows = g_.ClimateTempTable;

@@ -9,8 +9,15 @@
 
 #include <QImage>
 
+#include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class ClimateData2;
+}
 
 namespace qel {
 
@@ -38,6 +45,7 @@ public:
 
     ClimateData2(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
                  Actions actions);
+    ~ClimateData2() override;
 
     void MNUMonth_Click();
     void MNUSimmple_Click();
@@ -61,7 +69,7 @@ private:
     void place(QWidget *panel, int left, int top, int width, int height);
     void declareBoxes();
     // The panel's boxes hold numbers of their ranges; otherwise says which one does not.
-    bool panelValid(const char *panel);
+    bool panelValid(QWidget *panel);
     int scaleWidth() const;
     int scaleHeight() const;
     void Mode1_Click(int index);
@@ -72,9 +80,10 @@ private:
     void Kurva_Axlar(double tMin, double tMax);
     void drawDuration();
     void drawDistribution(int month);
-    plat::TextBox *box(const char *name, int index) const { return ctl<plat::TextBox>(name, index); }
-    double number(const char *name, int index) const;
-    void setText(const char *name, int index, const std::string &text);
+    // The month table's box of column col (0 MonthData, 1 to 3 BiPart1 to BiPart3) and month m (1 to 12).
+    plat::TextBox *cell(int col, int m) const { return columns_.at(static_cast<size_t>(col)).at(m); }
+    static double number(const plat::TextBox *box);
+    static void setText(plat::TextBox *box, const std::string &text);
 
     State &state_;
     ClimateGlobals &g_;
@@ -92,6 +101,25 @@ private:
     int shownMonth_ = 0;
     plat::PictureBox *Kurva = nullptr;
     plat::PictureBox *VarakKurvs = nullptr;
+    void gatherControls();
+    std::unique_ptr<Ui::ClimateData2> ui_;
+    std::array<std::map<int, plat::TextBox *>, 4> columns_;
+    std::map<int, plat::Label *> BiPart2Sort_;
+    std::map<int, plat::Label *> BiPart3Sort_;
+    std::map<int, plat::Label *> Head1_;
+    std::map<int, plat::Label *> Head2_;
+    std::array<plat::OptionButton *, 2> GrOption_{};
+    std::array<plat::CommandButton *, 6> Mode_{};
+    std::array<plat::OptionButton *, 4> Mode1_{};
+    std::array<plat::OptionButton *, 2> ModeOption_{};
+    std::map<int, plat::Label *> MonthDataLabel_;
+    std::array<plat::TextBox *, 10> SData_{};
+    std::array<plat::CommandButton *, 2> SetYear_{};
+    std::array<plat::CommandButton *, 3> Standard_{};
+    std::array<plat::TextBox *, 2> UppT_{};
+    std::array<plat::TextBox *, 2> UppTs_{};
+    std::array<plat::CommandButton *, 3> asDay_{};
+    std::array<plat::CommandButton *, 3> hlp_{};
 };
 
 ClimateData2 &showClimateData2(ClimateGlobals &g, ClimateHost &host, const Language &language,

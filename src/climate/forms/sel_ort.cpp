@@ -72,22 +72,23 @@ private:
 
 SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions)
     : Form("sel_ort"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
-    Ui::SelOrt().setupUi(this);
+    ui_ = std::make_unique<Ui::SelOrt>();
+    ui_->setupUi(this);
     adoptControls();
-    Karta = ctl<plat::PictureBox>("Karta");
-    EstoniaMap = ctl<plat::PictureBox>("Estonia");
-    Ortlista = ctl<plat::ListBox>("Ortlista");
-    Lage = ctl<plat::CheckBox>("Läge");
+    Karta = ui_->Karta;
+    EstoniaMap = ui_->Estonia;
+    Ortlista = ui_->Ortlista;
+    Lage = ui_->Läge;
     if (actions_.estonia)
-        ctl<plat::PictureBox>("STrag")->show();
+        ui_->STrag->show();
 
     // The pointer's position and the chosen site's data are shown, never read back.
-    for (const char *shown : {"myLa", "MyLo", "IdNr", "latb", "longb", "tempb"})
-        numericBoxes(*this).words(ctl<plat::TextBox>(shown));
+    for (plat::TextBox *shown : {ui_->myLa, ui_->MyLo, ui_->IdNr, ui_->latb, ui_->longb, ui_->tempb})
+        numericBoxes(*this).words(shown);
 
     auto readout = [this](double x, double y) {
-        ctl<plat::TextBox>("myLa")->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(y, 2))));
-        ctl<plat::TextBox>("MyLo")->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(x, 2))));
+        ui_->myLa->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(y, 2))));
+        ui_->MyLo->setText(toQString(vb::CStr(vb::roundHalfAwayFromZero(x, 2))));
     };
     auto press = [this](double x, double y) { mapClick(x, y); };
     new MapMouse(*Karta, press, readout);
@@ -98,20 +99,21 @@ SelOrt::SelOrt(State &, ClimateGlobals &g, ClimateHost &host, const Language &la
             showChosenSite();
     });
     connect(Lage, &QCheckBox::clicked, this, [this] { lageClick(); });
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { ok(); });
-    connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("ask", 0), &QPushButton::clicked, this,
-            [this] { host_.message(host_.Strings(2934)); });
-    connect(ctl<plat::CommandButton>("nompa"), &QPushButton::clicked, this, [this] {
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { ok(); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ask_0, &QPushButton::clicked, this, [this] { host_.message(host_.Strings(2934)); });
+    connect(ui_->nompa, &QPushButton::clicked, this, [this] {
         Unload();
         if (actions_.openList)
             actions_.openList();
     });
 
     // Without the list dialog the button has nowhere to go.
-    ctl<plat::CommandButton>("nompa")->setVisible(static_cast<bool>(actions_.openList));
+    ui_->nompa->setVisible(static_cast<bool>(actions_.openList));
     TranslateFormTexts(*this, language_);
 }
+
+SelOrt::~SelOrt() = default;
 
 bool SelOrt::oldGroup() const {
     return Lage->Value() == 1;
@@ -130,7 +132,7 @@ void SelOrt::fillList() {
 void SelOrt::activateSites() {
     chosen_.reset();
     if (actions_.askBbrZone)
-        ctl<plat::CheckBox>("BBRZon")->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
+        ui_->BBRZon->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
     const auto built = sites::buildSiteTable(host_, actions_.climateFolder, actions_.language);
     if (built.status == sites::BuildResult::Status::EmptyFolder) {
         table_ = {};
@@ -163,12 +165,12 @@ void SelOrt::showChosenSite() {
         return;
     chosen_ = rows_[static_cast<size_t>(row)];
     const sites::SiteEntry &e = table_.entries[static_cast<size_t>(*chosen_)];
-    ctl<plat::Label>("OrtNamnet")->setCaption(toQString(e.name));
-    ctl<plat::TextBox>("IdNr")->setText(toQString(e.idText));
-    ctl<plat::Label>("beslrivb")->setCaption(toQString(e.description));
-    ctl<plat::TextBox>("latb")->setText(number(e.latitude));
-    ctl<plat::TextBox>("longb")->setText(number(e.longitude));
-    ctl<plat::TextBox>("tempb")->setText(number(e.meanTemp));
+    ui_->OrtNamnet->setCaption(toQString(e.name));
+    ui_->IdNr->setText(toQString(e.idText));
+    ui_->beslrivb->setCaption(toQString(e.description));
+    ui_->latb->setText(number(e.latitude));
+    ui_->longb->setText(number(e.longitude));
+    ui_->tempb->setText(number(e.meanTemp));
     drawMap(*Karta, kSwedenShown.left, kSwedenShown.top, kSwedenShown.right, kSwedenShown.bottom, "Sweden",
             true);
     drawMap(*EstoniaMap, kEstonia.left, kEstonia.top, kEstonia.right, kEstonia.bottom, "Estonia", true);
@@ -224,7 +226,7 @@ void SelOrt::mapClick(double x, double y) {
 
 void SelOrt::ok() {
     if (actions_.askBbrZone)
-        *actions_.askBbrZone = static_cast<std::int16_t>(ctl<plat::CheckBox>("BBRZon")->Value());
+        *actions_.askBbrZone = static_cast<std::int16_t>(ui_->BBRZon->Value());
     const std::string name = chosen_ ? sites::shownSiteName(table_, *chosen_) : std::string();
     const auto outcome = sites::acceptSite(g_, host_, table_, chosen_, name);
     if (outcome == sites::Acceptance::NothingChosen || outcome == sites::Acceptance::ReadFailed)

@@ -8,7 +8,12 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace Ui {
+class SelOrt;
+}
 
 namespace qel {
 
@@ -32,6 +37,7 @@ public:
     };
 
     SelOrt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions);
+    ~SelOrt() override;
 
     // Form_Activate: the table from the folder, the list, the project's site selected.
     void activateSites();
@@ -66,6 +72,7 @@ private:
     plat::PictureBox *EstoniaMap = nullptr;
     plat::ListBox *Ortlista = nullptr;
     plat::CheckBox *Lage = nullptr;
+    std::unique_ptr<Ui::SelOrt> ui_;
 };
 
 // The menu command: loads the window, modal, and shows it.

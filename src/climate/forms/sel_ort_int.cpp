@@ -19,10 +19,11 @@ using plat::toQString;
 
 SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions)
     : Form("sel_ort_int"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
-    Ui::SelOrtInt().setupUi(this);
+    ui_ = std::make_unique<Ui::SelOrtInt>();
+    ui_->setupUi(this);
     adoptControls();
-    Ortlista = ctl<plat::ListBox>("Ortlista");
-    Lage = ctl<plat::CheckBox>("Läge");
+    Ortlista = ui_->Ortlista;
+    Lage = ui_->Läge;
     connect(Ortlista, &QListWidget::currentRowChanged, this, [this](int) {
         if (!filling_)
             showChosenSite();
@@ -30,20 +31,18 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
     connect(Lage, &QCheckBox::clicked, this, [this] { fillList(); });
     // The chosen site's data are shown, never read back; the correction is a temperature difference.
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *shown : {"IdNr", "latb", "longb", "tempb"})
-        boxes.words(ctl<plat::TextBox>(shown));
-    boxes.number(ctl<plat::TextBox>("SpecialeclimateVal"), "SpecialValue(1, 12)",
-                 ctl<plat::CheckBox>("Specialeclimate"));
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { ok(); });
-    connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("ask", 0), &QPushButton::clicked, this,
-            [this] { host_.message(host_.Strings(2934)); });
-    connect(ctl<plat::CommandButton>("ask", 1), &QPushButton::clicked, this, [this] {
+    for (plat::TextBox *shown : {ui_->IdNr, ui_->latb, ui_->longb, ui_->tempb})
+        boxes.words(shown);
+    boxes.number(ui_->SpecialeclimateVal, "SpecialValue(1, 12)", ui_->Specialeclimate);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { ok(); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ask_0, &QPushButton::clicked, this, [this] { host_.message(host_.Strings(2934)); });
+    connect(ui_->ask_1, &QPushButton::clicked, this, [this] {
         host_.message(
             "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Posetiva "
             "värden höjer temperaturen och negativa värden sänker temperaturen.");
     });
-    auto *map = ctl<plat::CommandButton>("Wievmap");
+    auto *map = ui_->Wievmap;
     map->setVisible(static_cast<bool>(actions_.openMap));
     connect(map, &QPushButton::clicked, this, [this] {
         Unload();
@@ -51,11 +50,13 @@ SelOrtInt::SelOrtInt(State &, ClimateGlobals &g, ClimateHost &host, const Langua
     });
     TranslateFormTexts(*this, language_);
     if (actions_.correctionOn[0] && actions_.correction[0]) {
-        ctl<plat::CheckBox>("Specialeclimate")->setValue(*actions_.correctionOn[0] != 0 ? 1 : 0);
-        ctl<plat::TextBox>("SpecialeclimateVal")
-            ->setText(toQString(vb::CStr(*actions_.correction[0], machineNumberFormat().decimalSign)));
+        ui_->Specialeclimate->setValue(*actions_.correctionOn[0] != 0 ? 1 : 0);
+        ui_->SpecialeclimateVal->setText(
+            toQString(vb::CStr(*actions_.correction[0], machineNumberFormat().decimalSign)));
     }
 }
+
+SelOrtInt::~SelOrtInt() = default;
 
 void SelOrtInt::fillList() {
     filling_ = true;
@@ -70,7 +71,7 @@ void SelOrtInt::fillList() {
 void SelOrtInt::activateSites() {
     chosen_.reset();
     if (actions_.askBbrZone)
-        ctl<plat::CheckBox>("BBRZon")->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
+        ui_->BBRZon->setValue(*actions_.askBbrZone != 0 ? 1 : 0);
     const auto built = sites::buildSiteTable(host_, actions_.climateFolder, actions_.language);
     if (built.status == sites::BuildResult::Status::EmptyFolder) {
         table_ = {};
@@ -98,26 +99,26 @@ void SelOrtInt::showChosenSite() {
     chosen_ = rows_[static_cast<size_t>(row)];
     const sites::SiteEntry &e = table_.entries[static_cast<size_t>(*chosen_)];
     const std::string sign = machineNumberFormat().decimalSign;
-    ctl<plat::Label>("OrtNamnet")->setCaption(toQString(e.name));
-    ctl<plat::TextBox>("IdNr")->setText(toQString(e.idText));
-    ctl<plat::Label>("beslrivb")->setCaption(toQString(e.description));
-    ctl<plat::TextBox>("latb")->setText(toQString(vb::CStr(e.latitude, sign)));
-    ctl<plat::TextBox>("longb")->setText(toQString(vb::CStr(e.longitude, sign)));
-    ctl<plat::TextBox>("tempb")->setText(toQString(vb::CStr(e.meanTemp, sign)));
+    ui_->OrtNamnet->setCaption(toQString(e.name));
+    ui_->IdNr->setText(toQString(e.idText));
+    ui_->beslrivb->setCaption(toQString(e.description));
+    ui_->latb->setText(toQString(vb::CStr(e.latitude, sign)));
+    ui_->longb->setText(toQString(vb::CStr(e.longitude, sign)));
+    ui_->tempb->setText(toQString(vb::CStr(e.meanTemp, sign)));
 }
 
 void SelOrtInt::ok() {
     if (actions_.askBbrZone)
-        *actions_.askBbrZone = static_cast<std::int16_t>(ctl<plat::CheckBox>("BBRZon")->Value());
+        *actions_.askBbrZone = static_cast<std::int16_t>(ui_->BBRZon->Value());
     // The correction: both day types alike, 0 while it is off.
     bool corrected = false;
     if (actions_.correctionOn[0] && actions_.correctionOn[1] && actions_.correction[0] &&
         actions_.correction[1]) {
-        const std::int16_t on = static_cast<std::int16_t>(ctl<plat::CheckBox>("Specialeclimate")->Value());
+        const std::int16_t on = static_cast<std::int16_t>(ui_->Specialeclimate->Value());
         // A correction that is off is stored as 0 whatever its box holds.
         if (on != 0 && !numericBoxes(*this).allValid())
             return;
-        const std::optional<double> typed = numericBoxes(*this).value(ctl<plat::TextBox>("SpecialeclimateVal"));
+        const std::optional<double> typed = numericBoxes(*this).value(ui_->SpecialeclimateVal);
         const float v = typed ? static_cast<float>(*typed) : 0.0f;
         if (on != *actions_.correctionOn[0] || v != *actions_.correction[0]) {
             *actions_.correctionOn[0] = *actions_.correctionOn[1] = on;

@@ -6,7 +6,12 @@
 #include "platform/qt/form_controls.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace Ui {
+class SelOrtInt;
+}
 
 namespace qel {
 
@@ -29,6 +34,7 @@ public:
         std::function<void()> openMap;
     };
     SelOrtInt(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language, Actions actions);
+    ~SelOrtInt() override;
 
     void activateSites();
     void ok();
@@ -51,6 +57,7 @@ private:
     bool filling_ = false;
     plat::ListBox *Ortlista = nullptr;
     plat::CheckBox *Lage = nullptr;
+    std::unique_ptr<Ui::SelOrtInt> ui_;
 };
 
 SelOrtInt &showSelOrtInt(ClimateGlobals &g, ClimateHost &host, const Language &language,

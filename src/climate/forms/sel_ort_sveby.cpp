@@ -10,6 +10,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
@@ -78,29 +79,32 @@ QColor zoneColour(int zone) {
 SelOrtSveby::SelOrtSveby(State &, ClimateGlobals &g, ClimateHost &host, const Language &language,
                          Actions actions)
     : Form("sel_ort_sveby"), g_(g), host_(host), language_(language), actions_(std::move(actions)) {
-    Ui::SelOrtSveby().setupUi(this);
+    ui_ = std::make_unique<Ui::SelOrtSveby>();
+    ui_->setupUi(this);
     adoptControls();
-    Karta = ctl<plat::PictureBox>("Karta");
-    Ortlista = ctl<plat::ListBox>("Ortlista");
+    List_ = {ui_->List_0, ui_->List_1};
+    Karta = ui_->Karta;
+    Ortlista = ui_->Ortlista;
     new MapMouse(*Karta, [this](double x, double y, bool press) { press ? mapClick(x, y) : mapMove(x, y); });
-    array<plat::CommandButton>("List").on(&QPushButton::clicked, [this](int i) { List_Click(i); });
+    plat::onEach(List_, &QPushButton::clicked, this, [this](int i) { List_Click(i); });
     connect(Ortlista, &QListWidget::currentRowChanged, this, [this](int) {
         if (filling_ || selectedSite() == 0)
             return;
         DrawSiteDots();
         Drawdot(selectedSite());
     });
-    connect(ctl<plat::CommandButton>("ask", 0), &QPushButton::clicked, this,
-            [this] { host_.message(host_.Strings(2934)); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ask_0, &QPushButton::clicked, this, [this] { host_.message(host_.Strings(2934)); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     TranslateFormTexts(*this, language_);
 
-    ctl<plat::Frame>("VOrtF")->setVisible(g_.SvebySiteNr > 0);
+    ui_->VOrtF->setVisible(g_.SvebySiteNr > 0);
     List_Click(0);
     if (g_.SvebySiteNr > 0)
         selectSite(g_.SvebySiteNr);
 }
+
+SelOrtSveby::~SelOrtSveby() = default;
 
 int SelOrtSveby::selectedSite() const {
     const int row = Ortlista->currentRow();
@@ -171,21 +175,20 @@ void SelOrtSveby::Drawdot(int site) {
     c.circle(d.Longitud(site), d.Latitude(site), 0.3, false, rgbColor(0, 0, 0));
     Karta->refresh();
     const std::string sign = machineNumberFormat().decimalSign;
-    ctl<plat::Label>("OrtNamnet")->setCaption(toQString(d.SiteName(site)));
-    ctl<plat::Label>("Lan")->setCaption(toQString(d.Lan(site)));
-    ctl<plat::Label>("BBR")->setCaption(toQString(vb::CStr(d.BBR(site), sign)));
+    ui_->OrtNamnet->setCaption(toQString(d.SiteName(site)));
+    ui_->Lan->setCaption(toQString(d.Lan(site)));
+    ui_->BBR->setCaption(toQString(vb::CStr(d.BBR(site), sign)));
     const QColor colour = zoneColour(static_cast<int>(vb::roundHalfEven(d.BBR(site))));
-    for (plat::Label *label : {ctl<plat::Label>("Label4", 2), ctl<plat::Label>("BBR")}) {
+    for (plat::Label *label : {ui_->Label4_2, ui_->BBR}) {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, colour);
         label->setPalette(p);
         label->setAutoFillBackground(true);
     }
-    ctl<plat::Label>("LatLong")->setCaption(
-        toQString(Format(d.Latitude(site), "0.00", machineNumberFormat()) + " : " +
-                  Format(d.Longitud(site), "0.00", machineNumberFormat())));
-    ctl<plat::Label>("FileN")->setCaption(toQString(d.Filename(site)));
-    ctl<plat::Frame>("VOrtF")->show();
+    ui_->LatLong->setCaption(toQString(Format(d.Latitude(site), "0.00", machineNumberFormat()) + " : " +
+                                       Format(d.Longitud(site), "0.00", machineNumberFormat())));
+    ui_->FileN->setCaption(toQString(d.Filename(site)));
+    ui_->VOrtF->show();
 }
 
 void SelOrtSveby::mapMove(double x, double y) {
@@ -197,7 +200,7 @@ void SelOrtSveby::mapMove(double x, double y) {
         return;
     DrawSiteDots();
     Drawdot(n);
-    auto *label = ctl<plat::Label>("Show_site");
+    auto *label = ui_->Show_site;
     label->setCaption(toQString(d.SiteName(n)));
     label->adjustSize();
     Canvas &c = Karta->canvas();

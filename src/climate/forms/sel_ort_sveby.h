@@ -6,8 +6,14 @@
 
 #include <QImage>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace Ui {
+class SelOrtSveby;
+}
 
 namespace qel {
 
@@ -24,6 +30,7 @@ public:
     };
     SelOrtSveby(State &state, ClimateGlobals &g, ClimateHost &host, const Language &language,
                 Actions actions);
+    ~SelOrtSveby() override;
 
     void List_Click(int index);
     // The pointer over the map, and a click, at x east longitude and y latitude.
@@ -49,6 +56,8 @@ private:
     bool filling_ = false;
     plat::PictureBox *Karta = nullptr;
     plat::ListBox *Ortlista = nullptr;
+    std::unique_ptr<Ui::SelOrtSveby> ui_;
+    std::array<plat::CommandButton *, 2> List_{};
 };
 
 // The climate zone's colour.

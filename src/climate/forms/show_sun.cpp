@@ -46,24 +46,36 @@ sunview::Facades facadesOf(const Project &p) {
 
 ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &language, Sources sources)
     : Form("show_sun"), p_(project), host_(host), language_(language), sources_(std::move(sources)) {
-    Ui::ShowSun().setupUi(this);
+    ui_ = std::make_unique<Ui::ShowSun>();
+    ui_->setupUi(this);
     adoptControls();
+    Sol_ = {ui_->Sol_0,  ui_->Sol_1,  ui_->Sol_2,  ui_->Sol_3,  ui_->Sol_4,  ui_->Sol_5,  ui_->Sol_6,
+            ui_->Sol_7,  ui_->Sol_8,  ui_->Sol_9,  ui_->Sol_10, ui_->Sol_11, ui_->Sol_12, ui_->Sol_13,
+            ui_->Sol_14, ui_->Sol_15, ui_->Sol_16, ui_->Sol_17, ui_->Sol_18, ui_->Sol_19, ui_->Sol_20,
+            ui_->Sol_21, ui_->Sol_22, ui_->Sol_23, ui_->Sol_24, ui_->Sol_25, ui_->Sol_26, ui_->Sol_27,
+            ui_->Sol_28, ui_->Sol_29, ui_->Sol_30, ui_->Sol_31, ui_->Sol_32, ui_->Sol_33, ui_->Sol_34,
+            ui_->Sol_35, ui_->Sol_36, ui_->Sol_37, ui_->Sol_38, ui_->Sol_39, ui_->Sol_40, ui_->Sol_41,
+            ui_->Sol_42, ui_->Sol_43, ui_->Sol_44, ui_->Sol_45, ui_->Sol_46, ui_->Sol_47, ui_->Sol_48,
+            ui_->Sol_49, ui_->Sol_50, ui_->Sol_51, ui_->Sol_52, ui_->Sol_53, ui_->Sol_54, ui_->Sol_55,
+            ui_->Sol_56, ui_->Sol_57, ui_->Sol_58, ui_->Sol_59, ui_->Sol_60, ui_->Sol_61, ui_->Sol_62,
+            ui_->Sol_63, ui_->Sol_64, ui_->Sol_65, ui_->Sol_66, ui_->Sol_67, ui_->Sol_68, ui_->Sol_69,
+            ui_->Sol_70, ui_->Sol_71};
     // The gains are figures shown; the temperature only chooses what is shown (red beyond the classes,
     // which then show 0 °C); the angle and the reflection are the project's and are kept while red.
     NumericBoxes &boxes = numericBoxes(*this);
-    for (int i : array<plat::TextBox>("Sol").indexes())
-        boxes.words(ctl<plat::TextBox>("Sol", i));
-    boxes.number(ctl<plat::TextBox>("Inp", 0), boxRange("Inp", -50, 50, "°C"), ctl<plat::Label>("Text", 29));
-    boxes.number(ctl<plat::TextBox>("Inpa"), "Omgivning.ByggnadsVinkel", ctl<plat::Label>("Text", 28));
-    boxes.number(ctl<plat::TextBox>("Inpb"), "Kv_MarkReflektion", ctl<plat::Label>("Text", 30));
-    connect(ctl<plat::TextBox>("Inp", 0), &QLineEdit::textChanged, this, [this] { Inp_Change(); });
-    connect(ctl<plat::TextBox>("Inpa"), &QLineEdit::textEdited, this, [this] { Inpa_KeyUp(); });
-    connect(ctl<plat::TextBox>("Inpb"), &QLineEdit::textChanged, this, [this] { Inpb_Change(); });
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { Unload(); });
+    for (plat::TextBox *sol : Sol_)
+        boxes.words(sol);
+    boxes.number(ui_->Inp_0, boxRange("Inp", -50, 50, "°C"), ui_->Text_29);
+    boxes.number(ui_->Inpa, "Omgivning.ByggnadsVinkel", ui_->Text_28);
+    boxes.number(ui_->Inpb, "Kv_MarkReflektion", ui_->Text_30);
+    connect(ui_->Inp_0, &QLineEdit::textChanged, this, [this] { Inp_Change(); });
+    connect(ui_->Inpa, &QLineEdit::textEdited, this, [this] { Inpa_KeyUp(); });
+    connect(ui_->Inpb, &QLineEdit::textChanged, this, [this] { Inpb_Change(); });
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Unload(); });
     TranslateFormTexts(*this, language_);
 
-    ctl<plat::TextBox>("Inpa")->setText(toQString(single(p_.Omgivning.ByggnadsVinkel)));
-    ctl<plat::TextBox>("Inpb")->setText(toQString(single(p_.Kv_MarkReflektion)));
+    ui_->Inpa->setText(toQString(single(p_.Omgivning.ByggnadsVinkel)));
+    ui_->Inpb->setText(toQString(single(p_.Kv_MarkReflektion)));
 
     const sunview::Facades f = facadesOf(p_);
     const sunview::Ratios r = sunview::areaRatios(f);
@@ -80,24 +92,26 @@ ShowSun::ShowSun(State &, Project &project, ClimateHost &host, const Language &l
     setSol(14, ratio(r.totalToFacade));
     for (int i = 1; i <= 4; ++i)
         setSol(67 + i, single(p_.SunPositions(i)));
-    ctl<plat::TextBox>("Inp", 0)->setText("50");
+    ui_->Inp_0->setText("50");
     opened_ = true;
 }
+
+ShowSun::~ShowSun() = default;
 
 std::string ShowSun::single(double v) const {
     return vb::CStr(static_cast<float>(v), machineNumberFormat().decimalSign);
 }
 
 std::string ShowSun::sol(int index) const {
-    return ctl<plat::TextBox>("Sol", index)->text().toStdString();
+    return Sol_.at(static_cast<size_t>(index))->text().toStdString();
 }
 
 void ShowSun::setSol(int index, const std::string &text) {
-    ctl<plat::TextBox>("Sol", index)->setText(toQString(text));
+    Sol_.at(static_cast<size_t>(index))->setText(toQString(text));
 }
 
 void ShowSun::Inp_Change() {
-    auto *entry = ctl<plat::TextBox>("Inp", 0);
+    auto *entry = ui_->Inp_0;
     std::string text = entry->text().toStdString();
     if (text.empty())
         return;
@@ -107,7 +121,7 @@ void ShowSun::Inp_Change() {
     }
     const int k = sunview::temperatureClassOfEntry(NumValue(text));
     const float t = static_cast<float>(k) / 2.0f;
-    ctl<plat::Label>("Text", 29)->setCaption(toQString(language_.Strings(1322) + single(t) + " °C"));
+    ui_->Text_29->setCaption(toQString(language_.Strings(1322) + single(t) + " °C"));
 
     float angle = 0;
     const sunview::ShareTable share =
@@ -154,12 +168,12 @@ void ShowSun::Inp_Change() {
 }
 
 void ShowSun::Inpa_KeyUp() {
-    const auto v = readLocaleNumber(ctl<plat::TextBox>("Inpa")->text().toStdString(), machineNumberFormat());
+    const auto v = readLocaleNumber(ui_->Inpa->text().toStdString(), machineNumberFormat());
     if (!v || !std::isfinite(static_cast<float>(*v))) {
         host_.message(language_.Strings(3005), ClimateIcon::Exclamation, language_.Strings(3006));
         return;
     }
-    if (!numericBoxes(*this).value(ctl<plat::TextBox>("Inpa")))
+    if (!numericBoxes(*this).value(ui_->Inpa))
         return; // beyond a turn: red, and the building keeps its angle
     const float angle = static_cast<float>(*v);
     const bool differs = p_.Omgivning.ByggnadsVinkel != angle;
@@ -170,7 +184,7 @@ void ShowSun::Inpa_KeyUp() {
 }
 
 void ShowSun::Inpb_Change() {
-    const std::optional<double> typed = numericBoxes(*this).value(ctl<plat::TextBox>("Inpb"));
+    const std::optional<double> typed = numericBoxes(*this).value(ui_->Inpb);
     if (!typed)
         return; // red, and the ground keeps its reflection
     const float r = static_cast<float>(*typed);

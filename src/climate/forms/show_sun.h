@@ -6,7 +6,13 @@
 #include "climate/sun_gain_matrix.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class ShowSun;
+}
 
 namespace qel {
 
@@ -29,6 +35,7 @@ public:
         std::function<void()> changed;
     };
     ShowSun(State &state, Project &project, ClimateHost &host, const Language &language, Sources sources);
+    ~ShowSun() override;
 
     void Inp_Change();
     void Inpa_KeyUp();
@@ -45,6 +52,8 @@ private:
     Sources sources_;
     bool busy_ = false;
     bool opened_ = false; // the opening's own fills are no change of the user's
+    std::unique_ptr<Ui::ShowSun> ui_;
+    std::array<plat::TextBox *, 72> Sol_{};
 };
 
 ShowSun &showShowSun(Project &project, ClimateHost &host, const Language &language, ShowSun::Sources sources);

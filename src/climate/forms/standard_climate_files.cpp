@@ -5,8 +5,9 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
-#include "startup/program_state.h"
+#include "platform/qt/form_arrays.h"
 #include "settings/language.h"
+#include "startup/program_state.h"
 #include "ui_standard_climate_files.h"
 
 #include <QCoreApplication>
@@ -101,19 +102,22 @@ void PlaceMap::mousePressEvent(QMouseEvent *event) {
 StandardClimateFiles::StandardClimateFiles(State &state, const Language &language,
                                            const std::string &databaseFolder)
     : Form("StandardClimateFiles") {
-    Ui::StandardClimateFiles().setupUi(this);
+    ui_ = std::make_unique<Ui::StandardClimateFiles>();
+    ui_->setupUi(this);
     adoptControls();
-    Combo1 = ctl<plat::ComboBox>("Combo1");
-    Label1 = ctl<plat::Label>("Label1");
+    List1_ = {ui_->List1_0, ui_->List1_1};
+    Text3_ = {ui_->Text3_0, ui_->Text3_1};
+    Combo1 = ui_->Combo1;
+    Label1 = ui_->Label1;
     for (int i = 0; i < 2; ++i) {
-        Text3[i] = ctl<plat::TextBox>("Text3", i);
+        Text3[i] = Text3_.at(static_cast<size_t>(i));
         numericBoxes(*this).words(Text3[i]); // a place name or postcode searched for
-        List1[i] = ctl<plat::ListBox>("List1", i);
+        List1[i] = List1_.at(static_cast<size_t>(i));
         lists_[i] = std::make_unique<QtPlaceList>(List1[i], [this, i] { List1_Click(i); });
     }
-    array<plat::ListBox>("List1").on(&QListWidget::currentRowChanged, [this](int i) { List1_Click(i); });
-    array<plat::TextBox>("Text3").on(&QLineEdit::textChanged, [this](int i) { Text3_Change(i); });
-    Picture1 = ctl<PlaceMap>("Picture1");
+    plat::onEach(List1_, &QListWidget::currentRowChanged, this, [this](int i) { List1_Click(i); });
+    plat::onEach(Text3_, &QLineEdit::textChanged, this, [this](int i) { Text3_Change(i); });
+    Picture1 = ui_->Picture1;
     Picture1->mouseDown = [this](double x, double y) { Picture1_MouseDown(x, y); };
     MapOutlinesLoad outlines = loadMapOutlines(shippedMapOutlinesFile());
     Picture1->setOutlines(std::move(outlines.outlines));

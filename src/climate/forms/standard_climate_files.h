@@ -13,6 +13,10 @@
 #include <optional>
 #include <string>
 
+namespace Ui {
+class StandardClimateFiles;
+}
+
 namespace qel {
 
 class Language;
@@ -85,6 +89,9 @@ private:
     std::array<plat::ListBox *, 2> List1{};
     std::array<std::unique_ptr<QtPlaceList>, 2> lists_;
     PlaceMap *Picture1 = nullptr;
+    std::unique_ptr<Ui::StandardClimateFiles> ui_;
+    std::array<plat::ListBox *, 2> List1_{};
+    std::array<plat::TextBox *, 2> Text3_{};
 };
 
 // The main window's menu entry: shows the window, loading it when it is not loaded, with the place

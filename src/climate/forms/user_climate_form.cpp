@@ -7,6 +7,7 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
+#include "platform/qt/form_arrays.h"
 #include "settings/language.h"
 #include "startup/program_state.h"
 #include "ui_user_climate_form.h"
@@ -20,9 +21,15 @@ namespace qel {
 
 UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const Language &language)
     : Form("UserClimate"), g_(g), work_(work), language_(language) {
-    Ui::UserClimate().setupUi(this);
+    ui_ = std::make_unique<Ui::UserClimate>();
+    ui_->setupUi(this);
     adoptControls();
-    Kurva = ctl<plat::PictureBox>("Kurva");
+    Autoscale_ = {ui_->Autoscale_0, ui_->Autoscale_1};
+    Diagram_ = {ui_->Diagram_0, ui_->Diagram_1, ui_->Diagram_2};
+    Mode_ = {ui_->Mode_0, ui_->Mode_1, ui_->Mode_2, ui_->Mode_3};
+    Modescreen_ = {ui_->Modescreen_0, ui_->Modescreen_1, ui_->Modescreen_2, ui_->Modescreen_3};
+    Period_ = {ui_->Period_0, ui_->Period_1, ui_->Period_2};
+    Kurva = ui_->Kurva;
     // The curves' image is drawn at the box's size and shown stretched over it.
     Kurva->setStretched(true);
     Kurva->setImage(QImage(Kurva->size(), QImage::Format_RGB32));
@@ -31,85 +38,81 @@ UserClimate::UserClimate(State &, ClimateGlobals &g, WorkingClimate &work, const
     // within the class range. The level list's own boxes are shown only, never read.
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange level = boxRange("OneLevelTemp", -60, 60, "°C");
-    boxes.number(find<plat::TextBox>("OneLevelTemp"), level, ctl<plat::Label>("Label1", 0));
-    boxes.number(find<plat::TextBox>("OneLevelColdTemp"), level, ctl<plat::Label>("Label1", 2));
-    boxes.number(find<plat::TextBox>("Text3"), boxRange("Text3", 2, 999), ctl<plat::Label>("Label4"));
+    boxes.number(ui_->OneLevelTemp, level, ui_->Label1_0);
+    boxes.number(ui_->OneLevelColdTemp, level, ui_->Label1_2);
+    boxes.number(ui_->Text3, boxRange("Text3", 2, 999), ui_->Label4);
     const InputRange scale = boxRange("maxv", -100, 100, "°C");
-    boxes.number(find<plat::TextBox>("maxv"), scale, ctl<plat::Label>("Label8"));
-    boxes.number(find<plat::TextBox>("minv"), scale, ctl<plat::Label>("Label9"));
-    for (const char *shown : {"Text1", "Text2", "Text4"})
-        boxes.words(find<plat::TextBox>(shown));
+    boxes.number(ui_->maxv, scale, ui_->Label8);
+    boxes.number(ui_->minv, scale, ui_->Label9);
+    for (plat::TextBox *shown : {ui_->Text1, ui_->Text2, ui_->Text4})
+        boxes.words(shown);
 
     auto redraw = [this](int) { Rita_kurva(1); };
-    array<plat::OptionButton>("Period").on(&QRadioButton::clicked, redraw);
-    array<plat::OptionButton>("Diagram").on(&QRadioButton::clicked, redraw);
-    array<plat::OptionButton>("Autoscale").on(&QRadioButton::clicked, redraw);
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { Rita_kurva(1); });
-    connect(find<plat::TextBox>("maxv"), &QLineEdit::textChanged, this, [this] { Rita_kurva(1); });
-    connect(find<plat::TextBox>("minv"), &QLineEdit::textChanged, this, [this] { Rita_kurva(1); });
-    array<plat::OptionButton>("Mode").on(&QRadioButton::clicked, [this](int i) { Mode_Click(i); });
-    connect(find<plat::TextBox>("Text3"), &QLineEdit::textChanged, this, [this] { Text3_Change(); });
-    connect(find<plat::CommandButton>("DoOneLevel"), &QPushButton::clicked, this, [this] {
-        if (!levelTaken("OneLevelTemp"))
+    plat::onEach(Period_, &QRadioButton::clicked, this, redraw);
+    plat::onEach(Diagram_, &QRadioButton::clicked, this, redraw);
+    plat::onEach(Autoscale_, &QRadioButton::clicked, this, redraw);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Rita_kurva(1); });
+    connect(ui_->maxv, &QLineEdit::textChanged, this, [this] { Rita_kurva(1); });
+    connect(ui_->minv, &QLineEdit::textChanged, this, [this] { Rita_kurva(1); });
+    plat::onEach(Mode_, &QRadioButton::clicked, this, [this](int i) { Mode_Click(i); });
+    connect(ui_->Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(ui_->DoOneLevel, &QPushButton::clicked, this, [this] {
+        if (!levelTaken(ui_->OneLevelTemp))
             return;
-        for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
+        for (auto c : userclimate::chosenCombinations(selected(Period_), selected(Diagram_)))
             DoOneTemp(c.dayPart, c.kind);
         Rita_kurva(1);
     });
-    connect(find<plat::CommandButton>("DoOneLevelCold"), &QPushButton::clicked, this, [this] {
-        if (!levelTaken("OneLevelColdTemp"))
+    connect(ui_->DoOneLevelCold, &QPushButton::clicked, this, [this] {
+        if (!levelTaken(ui_->OneLevelColdTemp))
             return;
-        for (auto c : userclimate::chosenCombinations(selected("Period"), selected("Diagram")))
+        for (auto c : userclimate::chosenCombinations(selected(Period_), selected(Diagram_)))
             DoOneTempCold(c.dayPart, c.kind);
         Rita_kurva(1);
     });
-    connect(ctl<plat::CommandButton>("ImpK"), &QPushButton::clicked, this,
-            [this] { showImportExport(true); });
-    connect(ctl<plat::CommandButton>("ExpK"), &QPushButton::clicked, this,
-            [this] { showImportExport(true); });
-    connect(ctl<plat::CommandButton>("ImpExportOk"), &QPushButton::clicked, this,
-            [this] { showImportExport(false); });
-    connect(ctl<plat::CommandButton>("ImpExportCancel"), &QPushButton::clicked, this,
-            [this] { showImportExport(false); });
-    connect(ctl<plat::CommandButton>("load"), &QPushButton::clicked, this, [this] { askFile(this, {}); });
-    connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] {
+    connect(ui_->ImpK, &QPushButton::clicked, this, [this] { showImportExport(true); });
+    connect(ui_->ExpK, &QPushButton::clicked, this, [this] { showImportExport(true); });
+    connect(ui_->ImpExportOk, &QPushButton::clicked, this, [this] { showImportExport(false); });
+    connect(ui_->ImpExportCancel, &QPushButton::clicked, this, [this] { showImportExport(false); });
+    connect(ui_->load, &QPushButton::clicked, this, [this] { askFile(this, {}); });
+    connect(ui_->store, &QPushButton::clicked, this, [this] {
         FileDialogRequest request;
         request.save = true;
         askFile(this, request);
     });
-    connect(ctl<plat::CommandButton>("Aktivate"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Aktivate, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
     TranslateFormTexts(*this, language_);
     Rita_kurva(1);
 }
 
-int UserClimate::selected(const QString &name) {
-    auto &buttons = array<plat::OptionButton>(name);
-    for (int i : buttons.indexes())
-        if (buttons(i)->Value())
-            return i;
+UserClimate::~UserClimate() = default;
+
+template <std::size_t N> int UserClimate::selected(const std::array<plat::OptionButton *, N> &buttons) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (buttons[i]->Value())
+            return static_cast<int>(i);
     return -1;
 }
 
 void UserClimate::Mode_Click(int index) {
-    auto &panels = array<plat::PictureBox>("Modescreen");
-    for (int i : panels.indexes())
-        panels(i)->hide();
-    panels(index)->show();
+    for (plat::PictureBox *panel : Modescreen_)
+        panel->hide();
+    Modescreen_.at(static_cast<size_t>(index))->show();
     if (index == 1)
         Text3_Change();
 }
 
 void UserClimate::Text3_Change() {
-    auto *cover = find<plat::PictureBox>("DontshowSelect2");
-    auto n = userclimate::levelCount(find<plat::TextBox>("Text3")->BoxText().toStdString());
+    auto *cover = ui_->DontshowSelect2;
+    auto n = userclimate::levelCount(ui_->Text3->BoxText().toStdString());
     if (!n) {
         cover->show();
         cover->raise();
         return;
     }
-    auto *levels = find<plat::ComboBox>("nivånr");
+    auto *levels = ui_->nivånr;
     levels->Clear();
     const QString level = QString::fromStdString(language_.Strings(3109));
     for (int i = 1; i <= *n; ++i)
@@ -118,29 +121,27 @@ void UserClimate::Text3_Change() {
     cover->hide();
 }
 
-bool UserClimate::levelTaken(const char *box) {
-    return numericBoxes(*this).allValid(find<plat::TextBox>(box)->parentWidget());
+bool UserClimate::levelTaken(plat::TextBox *box) {
+    return numericBoxes(*this).allValid(box->parentWidget());
 }
 
 void UserClimate::showImportExport(bool show) {
-    auto *panel = find<plat::PictureBox>("ImpExpPic");
+    auto *panel = ui_->ImpExpPic;
     panel->setVisible(show);
     if (show)
         panel->raise();
-    for (const char *frame : {"PeriodF", "LockTemp", "seldiagram"})
-        find<plat::Frame>(frame)->setEnabled(!show);
+    for (plat::Frame *frame : {ui_->PeriodF, ui_->LockTemp, ui_->seldiagram})
+        frame->setEnabled(!show);
 }
 
 void UserClimate::DoOneTemp(int dayPart, int kind) {
-    userclimate::DoOneTemp(
-        work_, g_.ClimateTempTable, dayPart, kind,
-        userclimate::levelOfText(find<plat::TextBox>("OneLevelTemp")->BoxText().toStdString()));
+    userclimate::DoOneTemp(work_, g_.ClimateTempTable, dayPart, kind,
+                           userclimate::levelOfText(ui_->OneLevelTemp->BoxText().toStdString()));
 }
 
 void UserClimate::DoOneTempCold(int dayPart, int kind) {
-    userclimate::DoOneTempCold(
-        work_, g_.ClimateTempTable, dayPart, kind,
-        userclimate::levelOfText(find<plat::TextBox>("OneLevelColdTemp")->BoxText().toStdString()));
+    userclimate::DoOneTempCold(work_, g_.ClimateTempTable, dayPart, kind,
+                               userclimate::levelOfText(ui_->OneLevelColdTemp->BoxText().toStdString()));
 }
 
 QPointF UserClimate::toPixel(double x, double y) const {
@@ -152,9 +153,9 @@ QPointF UserClimate::toPixel(double x, double y) const {
 }
 
 void UserClimate::Rita_kurva(int) {
-    const auto curves = userclimate::chosenCombinations(selected("Period"), selected("Diagram"));
+    const auto curves = userclimate::chosenCombinations(selected(Period_), selected(Diagram_));
     double top, bottom;
-    if (selected("Autoscale") == 0) {
+    if (selected(Autoscale_) == 0) {
         auto r = userclimate::automaticRange(work_, curves);
         top = r.top;
         bottom = r.bottom;
@@ -162,8 +163,8 @@ void UserClimate::Rita_kurva(int) {
         // A box that holds no number of the scale yet (empty, or a lone minus sign while typing) reads 0
         // and stays red.
         NumericBoxes &boxes = numericBoxes(*this);
-        top = 2 * boxes.value(find<plat::TextBox>("maxv")).value_or(0);
-        bottom = 2 * boxes.value(find<plat::TextBox>("minv")).value_or(0);
+        top = 2 * boxes.value(ui_->maxv).value_or(0);
+        bottom = 2 * boxes.value(ui_->minv).value_or(0);
     }
     // A manual scale is kept within reach of the class range, so the grid stays a few hundred lines.
     top = std::clamp(top, -1000.0, 1000.0);

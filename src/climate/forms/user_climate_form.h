@@ -5,6 +5,12 @@
 #include "platform/qt/form_controls.h"
 
 #include <QImage>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class UserClimate;
+}
 
 namespace qel {
 
@@ -21,6 +27,7 @@ public:
     // diagram. It works on the working climate work and the temperature rows of g; all three live as long
     // as the window.
     UserClimate(State &state, ClimateGlobals &g, WorkingClimate &work, const Language &language);
+    ~UserClimate() override;
 
     void Rita_kurva(int ignored = 1);
     void DrawCurv(int dayPart, int kind);
@@ -34,10 +41,10 @@ private:
     void Mode_Click(int index);
     void Text3_Change();
     // The level box's panel holds numbers of their range; otherwise says which box does not.
-    bool levelTaken(const char *box);
+    bool levelTaken(plat::TextBox *box);
     void showImportExport(bool show);
     // The selected element of an option-button array, -1 when none is.
-    int selected(const QString &name);
+    template <std::size_t N> static int selected(const std::array<plat::OptionButton *, N> &buttons);
     // Map point of the diagram to a pixel of the image.
     QPointF toPixel(double x, double y) const;
 
@@ -47,6 +54,12 @@ private:
     plat::PictureBox *Kurva = nullptr;
     // The user scale of the diagram: left, right, top and bottom edges.
     double left_ = -5, right_ = 107, topEdge_ = 0, bottomEdge_ = 0;
+    std::unique_ptr<Ui::UserClimate> ui_;
+    std::array<plat::OptionButton *, 2> Autoscale_{};
+    std::array<plat::OptionButton *, 3> Diagram_{};
+    std::array<plat::OptionButton *, 4> Mode_{};
+    std::array<plat::PictureBox *, 4> Modescreen_{};
+    std::array<plat::OptionButton *, 3> Period_{};
 };
 
 // The menu command: shows the window, loading it when it is not loaded, and brings it forward.

@@ -12,6 +12,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_ber_inre_tyngd.h"
+#include <memory>
 
 namespace qel {
 
@@ -20,32 +21,35 @@ public:
     struct State {};
 
     explicit BerInreTyngd(State &) : ConstructionForm("BerInreTyngd") {
-        Ui::BerInreTyngd().setupUi(this);
+        ui_ = std::make_unique<Ui::BerInreTyngd>();
+        ui_->setupUi(this);
         adoptControls();
         // A curve to look at: nothing is stored from it, so OK does not wait for it.
-        numericBoxes(*this).number(ctl<plat::TextBox>("kurvfaktor"), boxRange("kurvfaktor", 0, 100, "1/h"),
-                                   "kurvfaktor");
+        numericBoxes(*this).number(ui_->kurvfaktor, boxRange("kurvfaktor", 0, 100, "1/h"), "kurvfaktor");
         setFixedSize(size());
         TranslateFormTexts(*this, popt().Language());
-        connect(ctl<plat::TextBox>("kurvfaktor"), &QLineEdit::textChanged, this, [this] { draw(); });
+        connect(ui_->kurvfaktor, &QLineEdit::textChanged, this, [this] { draw(); });
         // OK and Cancel only hide the window: the factor and the curves stay for the next showing.
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { hide(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { hide(); });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { hide(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { hide(); });
     }
 
     void draw() {
-        auto *pic = ctl<plat::PictureBox>("Graf");
+        auto *pic = ui_->Graf;
         plat::ImageCanvas &c = pic->canvas();
         c.cls();
         c.scale(-1, 11, 25, -1);
         c.box(0, 0, 10, 10, false, 0);
         c.box(10, 0, 24, 10, false, 0);
-        const auto curve = internalMassCurve(plat::toStdString(ctl<plat::TextBox>("kurvfaktor")->text()));
+        const auto curve = internalMassCurve(plat::toStdString(ui_->kurvfaktor->text()));
         if (curve)
             for (std::size_t i = 1; i < curve->size(); ++i)
                 c.line((*curve)[i - 1][0], (*curve)[i - 1][1], (*curve)[i][0], (*curve)[i][1], 0);
         pic->refresh();
     }
+
+private:
+    std::unique_ptr<Ui::BerInreTyngd> ui_;
 };
 
 plat::Form &showBerInreTyngd() {

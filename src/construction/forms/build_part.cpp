@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/number_input.h"
 #include "construction/forms/fasade_spec.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
 #include "settings/language.h"
 #include "ui_build_part.h"
@@ -13,7 +14,6 @@
 namespace qel {
 
 namespace {
-const char *const kNumberBoxes[] = {"Heights", "Xo", "Yo", "XL", "YL", "Angle", "NrFloor"};
 const QColor kChangeMark(255, 255, 0);
 
 QString numberText(float v) {
@@ -26,61 +26,65 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
     : plat::Form(QStringLiteral("BuildPart"), parent), drawing_(drawing), language_(language),
       prompt_(prompt), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_),
       applied_(std::move(applied)) {
-    Ui::BuildPart().setupUi(this);
+    ui_ = std::make_unique<Ui::BuildPart>();
+    ui_->setupUi(this);
     adoptControls();
+    Change_ = {ui_->Change_0, ui_->Change_1, ui_->Change_2, ui_->Change_3, ui_->Change_4, ui_->Change_5};
+    SelFasade_ = {ui_->SelFasade_0, ui_->SelFasade_1, ui_->SelFasade_2,
+                  ui_->SelFasade_3, ui_->SelFasade_4, ui_->SelFasade_5};
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.words(ctl<plat::TextBox>("Namn"));
-    boxes.number(ctl<plat::TextBox>("Heights"), boxRange("Heights", 0, 1000, "m"), "Heights");
-    for (const char *at : {"Xo", "Yo"}) // the part's corner on the site
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(at)), boxRange(at, -1e6, 1e6, "m"), at);
-    for (const char *length : {"XL", "YL"})
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(length)), boxRange(length, 0, 1e6, "m"), length);
-    boxes.number(ctl<plat::TextBox>("Angle"), "Omgivning.ByggnadsVinkel", "Angle");
-    boxes.number(ctl<plat::TextBox>("NrFloor"), "Qe_Floor(3)", "NrFloor");
+    boxes.words(ui_->Namn);
+    boxes.number(ui_->Heights, boxRange("Heights", 0, 1000, "m"), "Heights");
+    for (auto [box, at] : {std::pair{ui_->Xo, "Xo"}, {ui_->Yo, "Yo"}}) // the part's corner on the site
+        boxes.number(box, boxRange(at, -1e6, 1e6, "m"), at);
+    for (auto [box, length] : {std::pair{ui_->XL, "XL"}, {ui_->YL, "YL"}})
+        boxes.number(box, boxRange(length, 0, 1e6, "m"), length);
+    boxes.number(ui_->Angle, "Omgivning.ByggnadsVinkel", "Angle");
+    boxes.number(ui_->NrFloor, "Qe_Floor(3)", "NrFloor");
     edit_.ValdFigur = static_cast<std::int16_t>(body);
-    connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->Namn, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!loading_) {
             edit_.SetName(t.toStdString());
-            Mark(ctl("Namn")->asWidget());
+            Mark(ui_->Namn->asWidget());
         }
         ShowPending();
     });
-    for (const char *name : kNumberBoxes)
-        connect(ctl<plat::TextBox>(name), &QLineEdit::textChanged, this, [this, name](const QString &t) {
+    numberBoxes_ = {ui_->Heights, ui_->Xo, ui_->Yo, ui_->XL, ui_->YL, ui_->Angle, ui_->NrFloor};
+    for (plat::TextBox *input : numberBoxes_)
+        connect(input, &QLineEdit::textChanged, this, [this, input](const QString &t) {
             if (loading_)
                 return;
             const double v = NumValue(t.toStdString());
-            const std::string box = name;
             CubeClass &w = edit_.working;
-            if (box == "Heights")
+            if (input == ui_->Heights)
                 edit_.SetHeight(static_cast<float>(v));
-            else if (box == "NrFloor")
+            else if (input == ui_->NrFloor)
                 edit_.SetNrFloor(v);
-            else if (box == "Angle")
+            else if (input == ui_->Angle)
                 edit_.SetAngle(static_cast<float>(v));
             else
-                edit_.SetPosition(
-                    box == "Xo" ? static_cast<float>(v) : w.Xo, box == "Yo" ? static_cast<float>(v) : w.Yo,
-                    box == "XL" ? static_cast<float>(v) : w.XL, box == "YL" ? static_cast<float>(v) : w.YL);
-            Mark(ctl(QString::fromLatin1(name))->asWidget());
+                edit_.SetPosition(input == ui_->Xo ? static_cast<float>(v) : w.Xo,
+                                  input == ui_->Yo ? static_cast<float>(v) : w.Yo,
+                                  input == ui_->XL ? static_cast<float>(v) : w.XL,
+                                  input == ui_->YL ? static_cast<float>(v) : w.YL);
+            Mark(input);
             ShowPending();
         });
-    array<plat::ComboBox>("SelFasade").on(QOverload<int>::of(&QComboBox::activated), [this](int i) {
+    plat::onEach(SelFasade_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
         if (!loading_) {
-            edit_.SelectFacade(i, ctl<plat::ComboBox>("SelFasade", i)->currentIndex());
-            Mark(ctl("SelFasade", i)->asWidget());
+            edit_.SelectFacade(i, SelFasade_.at(static_cast<size_t>(i))->currentIndex());
+            Mark(SelFasade_.at(static_cast<size_t>(i))->asWidget());
         }
-        ctl("Change", i)->asWidget()->setVisible(edit_.ChangeOffered(i));
+        Change_.at(static_cast<size_t>(i))->setVisible(edit_.ChangeOffered(i));
         ShowPending();
     });
-    array<plat::CommandButton>("Change").on(&QPushButton::clicked, [this](int i) { Change_Click(i); });
-    connect(ctl<plat::ComboBox>("PartSelection"), QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) {
-                if (edit_.SwitchBody(index + 1))
-                    Form_Load();
-            });
-    connect(ctl<plat::CommandButton>("Apply"), &QPushButton::clicked, this, [this] { Apply_Click(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
+    plat::onEach(Change_, &QPushButton::clicked, this, [this](int i) { Change_Click(i); });
+    connect(ui_->PartSelection, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (edit_.SwitchBody(index + 1))
+            Form_Load();
+    });
+    connect(ui_->Apply, &QPushButton::clicked, this, [this] { Apply_Click(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] {
         if (!Apply_Click())
             return;
         timer_->stop();
@@ -96,22 +100,19 @@ BuildPart::BuildPart(State &, QELArchFile &drawing, Prompt &prompt, const Langua
         raise();
         activateWindow();
     });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-    ctl("MultiHeightMenu")->asWidget()->hide();
-    connect(ctl<plat::CommandButton>("MultiHeight"), &QPushButton::clicked, this,
-            [this] { MultiHeight_Click(); });
-    connect(ctl<plat::ListBox>("MultiHeightList"), &QListWidget::itemSelectionChanged, this, [this] {
-        ctl("MultiHeightDo")
-            ->asWidget()
-            ->setEnabled(!ctl<plat::ListBox>("MultiHeightList")->selectedItems().isEmpty());
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    ui_->MultiHeightMenu->hide();
+    connect(ui_->MultiHeight, &QPushButton::clicked, this, [this] { MultiHeight_Click(); });
+    connect(ui_->MultiHeightList, &QListWidget::itemSelectionChanged, this, [this] {
+        ui_->MultiHeightDo->asWidget()->setEnabled(!ui_->MultiHeightList->selectedItems().isEmpty());
     });
-    connect(ctl<plat::CommandButton>("MultiHeightDo"), &QPushButton::clicked, this,
-            [this] { MultiHeightDo_Click(); });
-    connect(ctl<plat::CommandButton>("MultiHeightCancel"), &QPushButton::clicked, this,
-            [this] { ctl("MultiHeightMenu")->asWidget()->hide(); });
+    connect(ui_->MultiHeightDo, &QPushButton::clicked, this, [this] { MultiHeightDo_Click(); });
+    connect(ui_->MultiHeightCancel, &QPushButton::clicked, this, [this] { ui_->MultiHeightMenu->hide(); });
     Form_Load();
     TranslateFormTexts(*this, language_);
 }
+
+BuildPart::~BuildPart() = default;
 
 void BuildPart::userActivated() {
     TranslateFormTexts(*this, language_);
@@ -119,12 +120,12 @@ void BuildPart::userActivated() {
 
 void BuildPart::Form_Load() {
     loading_ = true;
-    auto *list = ctl<plat::ComboBox>("PartSelection");
+    auto *list = ui_->PartSelection;
     list->clear();
     for (const std::string &entry : edit_.BodyList())
         list->addItem(QString::fromStdString(entry));
     list->setCurrentIndex(-1);
-    ctl<plat::Label>("MyNrL")->setText(QString::number(edit_.ValdFigur));
+    ui_->MyNrL->setText(QString::number(edit_.ValdFigur));
     edit_.Load();
     SetLists();
     SetData();
@@ -135,23 +136,23 @@ void BuildPart::Form_Load() {
 
 void BuildPart::SetData() {
     const CubeClass &w = edit_.working;
-    ctl<plat::TextBox>("Namn")->setText(QString::fromStdString(w.Name));
-    ctl<plat::TextBox>("Heights")->setText(numberText(w.Height));
-    ctl<plat::TextBox>("Xo")->setText(numberText(w.Xo));
-    ctl<plat::TextBox>("Yo")->setText(numberText(w.Yo));
-    ctl<plat::TextBox>("XL")->setText(numberText(w.XL));
-    ctl<plat::TextBox>("YL")->setText(numberText(w.YL));
-    ctl<plat::TextBox>("Angle")->setText(numberText(w.Angle));
-    ctl<plat::TextBox>("NrFloor")->setText(QString::number(w.NrFloor));
+    ui_->Namn->setText(QString::fromStdString(w.Name));
+    ui_->Heights->setText(numberText(w.Height));
+    ui_->Xo->setText(numberText(w.Xo));
+    ui_->Yo->setText(numberText(w.Yo));
+    ui_->XL->setText(numberText(w.XL));
+    ui_->YL->setText(numberText(w.YL));
+    ui_->Angle->setText(numberText(w.Angle));
+    ui_->NrFloor->setText(QString::number(w.NrFloor));
     for (int i = 0; i < 6; ++i) {
-        ctl<plat::ComboBox>("SelFasade", i)->setCurrentIndex(edit_.SelectedIndex(i));
-        ctl("Change", i)->asWidget()->setVisible(edit_.ChangeOffered(i));
+        SelFasade_.at(static_cast<size_t>(i))->setCurrentIndex(edit_.SelectedIndex(i));
+        Change_.at(static_cast<size_t>(i))->setVisible(edit_.ChangeOffered(i));
     }
 }
 
 void BuildPart::SetLists() {
     for (int i = 0; i < 6; ++i) {
-        auto *box = ctl<plat::ComboBox>("SelFasade", i);
+        auto *box = SelFasade_.at(static_cast<size_t>(i));
         box->clear();
         for (const std::string &entry : edit_.FacadeList(i))
             box->addItem(QString::fromStdString(entry));
@@ -163,7 +164,7 @@ void BuildPart::Change_Click(int surface) {
     s.FasadNr = surface;
     s.ValdFigur = edit_.ValdFigur;
     s.Supervisor = this;
-    const int index = ctl<plat::ComboBox>("SelFasade", surface)->currentIndex();
+    const int index = SelFasade_.at(static_cast<size_t>(surface))->currentIndex();
     if (surface == 0 || surface == 5) {
         s.Types = surface == 0 ? 0 : 2;
         s.IndexToEdit = index + 1;
@@ -187,13 +188,13 @@ void BuildPart::FacadeTypeStored(int surface, int number) {
         const bool differs = n < 1 || n > drawing_.CubeNr ||
                              edit_.working.FasadDataRef[static_cast<size_t>(i)] !=
                                  drawing_.Cube[static_cast<size_t>(n)].FasadDataRef[static_cast<size_t>(i)];
-        Mark(ctl("SelFasade", i)->asWidget(), differs);
+        Mark(SelFasade_.at(static_cast<size_t>(i))->asWidget(), differs);
     }
     ShowPending();
 }
 
 void BuildPart::ShowPending() {
-    ctl("ChangeOBS")->asWidget()->setVisible(edit_.pending);
+    ui_->ChangeOBS->setVisible(edit_.pending);
 }
 
 bool BuildPart::Apply_Click() {
@@ -218,36 +219,34 @@ bool BuildPart::Marked(const QString &name, int index) const {
 }
 
 void BuildPart::ClearChangeMarks() {
-    for (const char *name : kNumberBoxes)
-        Mark(ctl(QString::fromLatin1(name))->asWidget(), false);
-    Mark(ctl("Namn")->asWidget(), false);
+    for (plat::TextBox *input : numberBoxes_)
+        Mark(input, false);
+    Mark(ui_->Namn->asWidget(), false);
     for (int i = 0; i < 6; ++i)
-        Mark(ctl("SelFasade", i)->asWidget(), false);
+        Mark(SelFasade_.at(static_cast<size_t>(i))->asWidget(), false);
 }
 
 void BuildPart::MultiHeight_Click() {
-    ctl<plat::Label>("MultiHeightText")
-        ->setText(QString::fromStdString(language_.Strings(7483)) + ctl<plat::TextBox>("Heights")->text() +
-                  "m");
-    auto *list = ctl<plat::ListBox>("MultiHeightList");
+    ui_->MultiHeightText->setText(QString::fromStdString(language_.Strings(7483)) + ui_->Heights->text() +
+                                  "m");
+    auto *list = ui_->MultiHeightList;
     list->clear();
     for (int i = 1; i <= drawing_.CubeNr && static_cast<size_t>(i) < drawing_.Cube.size(); ++i)
         list->addItem(QString::fromStdString(drawing_.Cube[static_cast<size_t>(i)].Name));
-    QWidget *menu = ctl("MultiHeightMenu")->asWidget();
+    QWidget *menu = ui_->MultiHeightMenu->asWidget();
     menu->show();
     menu->raise();
-    ctl("MultiHeightDo")->asWidget()->setEnabled(false);
+    ui_->MultiHeightDo->setEnabled(false);
 }
 
 void BuildPart::MultiHeightDo_Click() {
-    auto *list = ctl<plat::ListBox>("MultiHeightList");
+    auto *list = ui_->MultiHeightList;
     std::vector<int> bodies;
     for (int row = 0; row < list->count(); ++row)
         if (list->item(row)->isSelected())
             bodies.push_back(row + 1);
-    edit_.MultiHeight(bodies,
-                      static_cast<float>(NumValue(ctl<plat::TextBox>("Heights")->text().toStdString())));
-    ctl("MultiHeightMenu")->asWidget()->hide();
+    edit_.MultiHeight(bodies, static_cast<float>(NumValue(ui_->Heights->text().toStdString())));
+    ui_->MultiHeightMenu->hide();
 }
 
 } // namespace qel

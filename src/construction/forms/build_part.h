@@ -5,9 +5,15 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class QTimer;
+
+namespace Ui {
+class BuildPart;
+}
 
 namespace qel {
 
@@ -20,6 +26,7 @@ public:
     // applied runs after every accepted write (the editor rebuilds and redraws the plan).
     BuildPart(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language, int body,
               std::function<void()> stamp, std::function<void()> applied, QWidget *parent = nullptr);
+    ~BuildPart() override;
 
     BuildPartEdit &edit() { return edit_; }
     // Shows body ValdFigur of the working copy in the controls.
@@ -56,6 +63,11 @@ private:
     bool loading_ = false;
     // Brings this window back in front of the redrawn editor shortly after an Apply.
     QTimer *timer_ = nullptr;
+    std::unique_ptr<Ui::BuildPart> ui_;
+    // Heights, Xo, Yo, XL, YL, Angle, NrFloor.
+    std::array<plat::TextBox *, 7> numberBoxes_{};
+    std::array<plat::CommandButton *, 6> Change_{};
+    std::array<plat::ComboBox *, 6> SelFasade_{};
 };
 
 } // namespace qel

@@ -12,6 +12,7 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/number_texts.h"
 #include "hvac/forms/calc_leak_form.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
@@ -33,10 +34,6 @@ using plat::toQString;
 using plat::toStdString;
 
 namespace {
-
-constexpr const char *kSummaryRows[] = {"SVaArea",    "SVaUval",   "SVaWin",   "SVUvalWin", "SVaPort",
-                                        "SVUvalPort", "SVAvgUval", "SVaUAval", "SVaPK",     "SVaLK",
-                                        "SVa_YK",     "SVaYK",     "SVa",      "SV",        "SVaAreaT"};
 
 // The window's own OK: the model goes into the project, the runs wait until the window has closed.
 class WindowHost : public BuildingDialogHost {
@@ -115,145 +112,77 @@ void editShadeDevices(QWidget *owner, int group, std::array<float, 6> &types) {
 Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     windowObject<ShadeSameAllEdit>().value = project().ShadeGroupMode;
     windowObject<ShadeEditFromSpec>().value = project().ShadeEditLast;
-    Ui::Bygg_kon ui;
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::Bygg_kon>();
+    ui_->setupUi(this);
     adoptControls();
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ui.leaking, "Qe_Leaking", ui.leakingtext);
-    boxes.number(ui.leakfakt, "Qe_Leaking2", ui.leakfakttext);
-    boxes.number(ui.vink, "Omgivning.ByggnadsVinkel", ui.Frame2);
-    boxes.number(ui.EValIM, boxRange("EValIM", 0, 32767, "h"), ui.Tyngd_3);
-    boxes.number(ui.floor_ov, "Qe_Floor(3)", "floor_ov");
-    boxes.number(ui.floor_un, "Qe_Floor(2)", "floor_un");
-    boxes.number(ui.refl, "Kv_MarkReflektion", ui.ua_text_3);
-    boxes.number(ui.fleffekt, "Lv_MaxStoreEffekt", ui.ua_text_1);
-    boxes.number(ui.fvarde_0, "Qe_Floor(0)", ui.kant_1);
-    boxes.number(ui.fvarde_3, "Qe_Floor(3)", ui.kant_4);
-    boxes.number(ui.totyta, "Qe_Totalyta", ui.totytframe);
-    boxes.number(ui.hpp, boxRange("hpp", 0, 1000, "m"), ui.hppframe);
-    boxes.number(ui.voltext, "Qe_VOLYM", ui.Frame3D4);
-    calculatorButton(QStringLiteral("Calc"), 0);
-    calculatorButton(QStringLiteral("Calc"), 1);
+    boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext);
+    boxes.number(ui_->leakfakt, "Qe_Leaking2", ui_->leakfakttext);
+    boxes.number(ui_->vink, "Omgivning.ByggnadsVinkel", ui_->Frame2);
+    boxes.number(ui_->EValIM, boxRange("EValIM", 0, 32767, "h"), ui_->Tyngd_3);
+    boxes.number(ui_->floor_ov, "Qe_Floor(3)", "floor_ov");
+    boxes.number(ui_->floor_un, "Qe_Floor(2)", "floor_un");
+    boxes.number(ui_->refl, "Kv_MarkReflektion", ui_->ua_text_3);
+    boxes.number(ui_->fleffekt, "Lv_MaxStoreEffekt", ui_->ua_text_1);
+    boxes.number(ui_->fvarde_0, "Qe_Floor(0)", ui_->kant_1);
+    boxes.number(ui_->fvarde_3, "Qe_Floor(3)", ui_->kant_4);
+    boxes.number(ui_->totyta, "Qe_Totalyta", ui_->totytframe);
+    boxes.number(ui_->hpp, boxRange("hpp", 0, 1000, "m"), ui_->hppframe);
+    boxes.number(ui_->voltext, "Qe_VOLYM", ui_->Frame3D4);
+    calculatorButton(ui_->Calc_0);
+    calculatorButton(ui_->Calc_1);
     setFixedSize(size());
 
-    auto button = [this](const char *name, auto handler) {
-        connect(ctl<plat::CommandButton>(QString::fromUtf8(name)), &QPushButton::clicked, this, handler);
+    auto button = [this](plat::CommandButton *b, auto handler) {
+        connect(b, &QPushButton::clicked, this, handler);
     };
-    for (const char *part : {"FASADER", "ROOF", "BFLOOR", "WINDOWS", "DOORS", "BRIGES", "Command3D3"})
-        button(part, [this, part] { openPart(QString::fromUtf8(part)); });
-    button("CalcLeak", [this] {
+    for (plat::CommandButton *part :
+         {ui_->FASADER, ui_->ROOF, ui_->BFLOOR, ui_->WINDOWS, ui_->DOORS, ui_->BRIGES, ui_->Command3D3})
+        button(part, [this, part] { openPart(part->objectName()); });
+    button(ui_->CalcLeak, [this] {
         showCalcLeakForm(
             [this](const std::string &equal, const std::string &at20) {
-                setText("leaking", equal);
-                setText("leakfakt", at20);
+                setText(ui_->leaking, equal);
+                setText(ui_->leakfakt, at20);
             },
             this);
     });
-    button("FLOOR", [this] {
-        ctl("AREAS")->asWidget()->show();
-        ctl("AREAS")->asWidget()->raise();
+    button(ui_->FLOOR, [this] {
+        ui_->AREAS->show();
+        ui_->AREAS->raise();
     });
-    button("OK_AREAS", [this] {
+    button(ui_->OK_AREAS, [this] {
         // Once the panel is closed its boxes are out of reach: they are checked here.
-        if (!numericBoxes(*this).allValid(ctl("AREAS")->asWidget()))
+        if (!numericBoxes(*this).allValid(ui_->AREAS->asWidget()))
             return;
-        ctl("AREAS")->asWidget()->hide();
+        ui_->AREAS->hide();
         keyFigures();
     });
-    button("RefView", [this] { RefView_Click(); });
-    button("Return", [this] {
+    button(ui_->RefView, [this] { RefView_Click(); });
+    button(ui_->Return, [this] {
         if (project().BuildingInputGraphic != 0)
             Cancel_Click();
         else
-            ctl("GraphicdataActive")->asWidget()->hide();
+            ui_->GraphicdataActive->hide();
     });
-    button("GraphicdataActiveCom", [this] {
-        ctl("GraphicdataActive")->asWidget()->hide();
+    button(ui_->GraphicdataActiveCom, [this] {
+        ui_->GraphicdataActive->hide();
         project().BuildingInputGraphic = 0;
         StampDateTime();
     });
-    button("UMPrint", [this] { UMPrint_Click(); });
-    button("ok", [this] { ok_Click(); });
-    button("Cancel", [this] { Cancel_Click(); });
-    array<plat::CommandButton>("ask").on(&QPushButton::clicked, [this](int i) { ask_Click(i); });
-    array<plat::OptionButton>("Tyngd").on(&QAbstractButton::clicked, [this](int i) { massOption(i); });
-    array<plat::CheckBox>("AreaPerPlane").on(&QAbstractButton::clicked, [this](int i) {
-        plat::CheckBox *other = ctl<plat::CheckBox>("AreaPerPlane", 1 - i);
-        other->setValue(1 - ctl<plat::CheckBox>("AreaPerPlane", i)->Value());
+    button(ui_->UMPrint, [this] { UMPrint_Click(); });
+    button(ui_->ok, [this] { ok_Click(); });
+    button(ui_->Cancel, [this] { Cancel_Click(); });
+    plat::onEach(ask_, &QPushButton::clicked, this, [this](int i) { ask_Click(i); });
+    plat::onEach(Tyngd_, &QAbstractButton::clicked, this, [this](int i) { massOption(i); });
+    plat::onEach(AreaPerPlane_, &QAbstractButton::clicked, this, [this](int i) {
+        plat::CheckBox *other = AreaPerPlane_.at(static_cast<size_t>(1 - i));
+        other->setValue(1 - AreaPerPlane_.at(static_cast<size_t>(i))->Value());
         areaPerPlaneClick();
     });
 
-    // The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay
-    // as typed (and red) instead of turning into 0 or 1 elsewhere.
-    auto edited = [this](const char *name, auto handler, int index = -1) {
-        auto *box = ctl<plat::TextBox>(QString::fromUtf8(name), index);
-        connect(box, &QLineEdit::textEdited, this, [box, handler] {
-            if (WholeNumber(toStdString(box->text())))
-                handler();
-        });
-    };
-    auto always = [this](const char *name, auto handler) {
-        connect(ctl<plat::TextBox>(QString::fromUtf8(name)), &QLineEdit::textEdited, this, handler);
-    };
-    always("leaking", [this] {
-        buildingSession().InputChanged = vb::vbTrue;
-        showLeakagePerArea();
-        DrawLeaking();
-    });
-    always("leakfakt", [this] {
-        buildingSession().InputChanged = vb::vbTrue;
-        showLeakagePerArea();
-        DrawLeaking();
-    });
-    always("vink", [] { buildingSession().InputChanged = vb::vbTrue; });
-    connect(ctl<plat::TextBox>("vink"), &QLineEdit::editingFinished, this, [this] {
-        if (!WholeNumber(text("vink")))
-            return;
-        const AngleRuleOutcome out = angleRule(text("vink"), buildingSession().AngleWarningShown);
-        setText("vink", out.text);
-        if (out.showMessage) {
-            ask(languageText(422));
-            ctl<plat::TextBox>("vink")->setFocus();
-        }
-    });
-    edited("EValIM", [this] { takeOwnTimeConstant(text("EValIM"), buildingWorkingCopies()); });
-    for (int i : {0, 3})
-        edited(
-            "fvarde",
-            [this, i] {
-                BuildingDialogFields f = fields();
-                ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(1);
-                ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(0);
-                f.AreaPerPlane0 = 1;
-                if (i == 0)
-                    buildingWorkingCopies().Floor(0) = static_cast<float>(NumValue(f.fvarde0));
-                else
-                    setText("floor_ov", singleText(static_cast<float>(NumValue(f.fvarde3))));
-                buildingSession().InputChanged = vb::vbTrue;
-                areaPerPlaneClick();
-                DrawHouseSketch();
-            },
-            i);
-    edited("totyta", [this] {
-        ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(0);
-        ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(1);
-        areaChanged();
-    });
-    edited("hpp", [this] {
-        state_.model.Bl_VolChange = 0;
-        BuildingDialogFields f = fields();
-        floorAreaRule(f, 0);
-        setText("voltext", f.voltext);
-        buildingSession().InputChanged = vb::vbTrue;
-    });
-    edited("voltext", [this] {
-        state_.model.Bl_VolChange = -1;
-        BuildingDialogFields f = fields();
-        floorAreaRule(f, -1);
-        setText("hpp", f.hpp);
-        showLeakagePerArea();
-        buildingSession().InputChanged = vb::vbTrue;
-    });
+    connectRules();
 
     // Opening.
     BuildingDialogSession &s = buildingSession();
@@ -265,44 +194,154 @@ Bygg_kon::Bygg_kon(State &state) : ConstructionForm("Bygg_kon"), state_(state) {
     popt().UvalBase().Mode = 2;
 }
 
-Bygg_kon::~Bygg_kon() = default;
-
-void Bygg_kon::setText(const char *name, const std::string &t, int index) {
-    if (auto *box = find<plat::TextBox>(QString::fromUtf8(name), index))
-        box->setText(toQString(t));
+// The rules that follow a box compute other boxes from it: they run on numbers only, so letters stay as typed
+// (and red) instead of turning into 0 or 1 elsewhere.
+void Bygg_kon::connectRules() {
+    auto edited = [this](plat::TextBox *box, auto handler) {
+        connect(box, &QLineEdit::textEdited, this, [box, handler] {
+            if (WholeNumber(toStdString(box->text())))
+                handler();
+        });
+    };
+    auto always = [this](plat::TextBox *box, auto handler) {
+        connect(box, &QLineEdit::textEdited, this, handler);
+    };
+    always(ui_->leaking, [this] {
+        buildingSession().InputChanged = vb::vbTrue;
+        showLeakagePerArea();
+        DrawLeaking();
+    });
+    always(ui_->leakfakt, [this] {
+        buildingSession().InputChanged = vb::vbTrue;
+        showLeakagePerArea();
+        DrawLeaking();
+    });
+    always(ui_->vink, [] { buildingSession().InputChanged = vb::vbTrue; });
+    connect(ui_->vink, &QLineEdit::editingFinished, this, [this] {
+        if (!WholeNumber(text(ui_->vink)))
+            return;
+        const AngleRuleOutcome out = angleRule(text(ui_->vink), buildingSession().AngleWarningShown);
+        setText(ui_->vink, out.text);
+        if (out.showMessage) {
+            ask(languageText(422));
+            ui_->vink->setFocus();
+        }
+    });
+    edited(ui_->EValIM, [this] { takeOwnTimeConstant(text(ui_->EValIM), buildingWorkingCopies()); });
+    for (auto [i, box] : {std::pair{0, ui_->fvarde_0}, std::pair{3, ui_->fvarde_3}})
+        edited(box, [this, i = i] {
+            BuildingDialogFields f = fields();
+            ui_->AreaPerPlane_0->setValue(1);
+            ui_->AreaPerPlane_1->setValue(0);
+            f.AreaPerPlane0 = 1;
+            if (i == 0)
+                buildingWorkingCopies().Floor(0) = static_cast<float>(NumValue(f.fvarde0));
+            else
+                setText(ui_->floor_ov, singleText(static_cast<float>(NumValue(f.fvarde3))));
+            buildingSession().InputChanged = vb::vbTrue;
+            areaPerPlaneClick();
+            DrawHouseSketch();
+        });
+    edited(ui_->totyta, [this] {
+        ui_->AreaPerPlane_0->setValue(0);
+        ui_->AreaPerPlane_1->setValue(1);
+        areaChanged();
+    });
+    edited(ui_->hpp, [this] {
+        state_.model.Bl_VolChange = 0;
+        BuildingDialogFields f = fields();
+        floorAreaRule(f, 0);
+        setText(ui_->voltext, f.voltext);
+        buildingSession().InputChanged = vb::vbTrue;
+    });
+    edited(ui_->voltext, [this] {
+        state_.model.Bl_VolChange = -1;
+        BuildingDialogFields f = fields();
+        floorAreaRule(f, -1);
+        setText(ui_->hpp, f.hpp);
+        showLeakagePerArea();
+        buildingSession().InputChanged = vb::vbTrue;
+    });
 }
 
-std::string Bygg_kon::text(const char *name, int index) const {
-    auto *box = find<plat::TextBox>(QString::fromUtf8(name), index);
-    return box ? toStdString(box->text()) : std::string();
+// The control arrays, from the form struct.
+void Bygg_kon::gatherControls() {
+    // The envelope summary's cells, a row of columns per quantity.
+    summary_ = {
+        {{ui_->SVaArea_0, ui_->SVaArea_1, ui_->SVaArea_2, ui_->SVaArea_3, ui_->SVaArea_4, ui_->SVaArea_5,
+          ui_->SVaArea_6},
+         {ui_->SVaUval_0, ui_->SVaUval_1, ui_->SVaUval_2, ui_->SVaUval_3, ui_->SVaUval_4, ui_->SVaUval_5,
+          ui_->SVaUval_6},
+         {ui_->SVaWin_0, ui_->SVaWin_1, ui_->SVaWin_2, ui_->SVaWin_3, ui_->SVaWin_4, ui_->SVaWin_5,
+          ui_->SVaWin_6},
+         {ui_->SVUvalWin_0, ui_->SVUvalWin_1, ui_->SVUvalWin_2, ui_->SVUvalWin_3, ui_->SVUvalWin_4,
+          ui_->SVUvalWin_5, ui_->SVUvalWin_6},
+         {ui_->SVaPort_0, ui_->SVaPort_1, ui_->SVaPort_2, ui_->SVaPort_3, ui_->SVaPort_4, ui_->SVaPort_5,
+          ui_->SVaPort_6},
+         {ui_->SVUvalPort_0, ui_->SVUvalPort_1, ui_->SVUvalPort_2, ui_->SVUvalPort_3, ui_->SVUvalPort_4,
+          ui_->SVUvalPort_5, ui_->SVUvalPort_6},
+         {ui_->SVAvgUval_0, ui_->SVAvgUval_1, ui_->SVAvgUval_2, ui_->SVAvgUval_3, ui_->SVAvgUval_4,
+          ui_->SVAvgUval_5, ui_->SVAvgUval_6},
+         {ui_->SVaUAval_0, ui_->SVaUAval_1, ui_->SVaUAval_2, ui_->SVaUAval_3, ui_->SVaUAval_4,
+          ui_->SVaUAval_5, ui_->SVaUAval_6},
+         {ui_->SVaPK_0, ui_->SVaPK_1, ui_->SVaPK_2, ui_->SVaPK_3, ui_->SVaPK_4, ui_->SVaPK_5, ui_->SVaPK_6},
+         {ui_->SVaLK_0, ui_->SVaLK_1, ui_->SVaLK_2, ui_->SVaLK_3, ui_->SVaLK_4, ui_->SVaLK_5, ui_->SVaLK_6},
+         {ui_->SVa_YK_0, ui_->SVa_YK_1, ui_->SVa_YK_2, ui_->SVa_YK_3, ui_->SVa_YK_4, ui_->SVa_YK_5,
+          ui_->SVa_YK_6},
+         {ui_->SVaYK_0, ui_->SVaYK_1, ui_->SVaYK_2, ui_->SVaYK_3, ui_->SVaYK_4, ui_->SVaYK_5, ui_->SVaYK_6},
+         {ui_->SVa_0, ui_->SVa_1, ui_->SVa_2, ui_->SVa_3, ui_->SVa_4, ui_->SVa_5, ui_->SVa_6},
+         {ui_->SV_0, ui_->SV_1, ui_->SV_2, ui_->SV_3, ui_->SV_4, ui_->SV_5, ui_->SV_6},
+         {ui_->SVaAreaT_0, ui_->SVaAreaT_1, ui_->SVaAreaT_2, ui_->SVaAreaT_3, ui_->SVaAreaT_4,
+          ui_->SVaAreaT_5, ui_->SVaAreaT_6}}};
+    AreaPerPlane_ = {ui_->AreaPerPlane_0, ui_->AreaPerPlane_1};
+    ColumnHead_ = {ui_->ColumnHead_0, ui_->ColumnHead_1, ui_->ColumnHead_2, ui_->ColumnHead_3,
+                   ui_->ColumnHead_4, ui_->ColumnHead_5, ui_->ColumnHead_6};
+    RowCaption_ = {ui_->RowCaption_0,  ui_->RowCaption_1,  ui_->RowCaption_2,  ui_->RowCaption_3,
+                   ui_->RowCaption_4,  ui_->RowCaption_5,  ui_->RowCaption_6,  ui_->RowCaption_7,
+                   ui_->RowCaption_8,  ui_->RowCaption_9,  ui_->RowCaption_10, ui_->RowCaption_11,
+                   ui_->RowCaption_12, ui_->RowCaption_13, ui_->RowCaption_14};
+    Tyngd_ = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2, ui_->Tyngd_3};
+    ask_ = {{0, ui_->ask_0}, {1, ui_->ask_1}, {2, ui_->ask_2},  {3, ui_->ask_3},
+            {4, ui_->ask_4}, {9, ui_->ask_9}, {10, ui_->ask_10}};
+}
+
+Bygg_kon::~Bygg_kon() = default;
+
+void Bygg_kon::setText(plat::TextBox *box, const std::string &t) {
+    box->setText(toQString(t));
+}
+
+std::string Bygg_kon::text(const plat::TextBox *box) const {
+    return toStdString(box->text());
 }
 
 void Bygg_kon::fill(const BuildingDialogFields &f) {
     filling_ = true;
-    setText("floor_ov", f.floor_ov);
-    setText("floor_un", f.floor_un);
-    setText("refl", f.refl);
-    setText("leaking", f.leaking);
-    setText("leakfakt", f.leakfakt);
-    setText("vink", f.vink);
-    setText("totyta", f.totyta);
-    setText("voltext", f.voltext);
-    setText("hpp", f.hpp);
-    setText("fvarde", f.fvarde0, 0);
-    setText("fvarde", f.fvarde3, 3);
-    setText("fleffekt", f.fleffekt);
-    setText("EValIM", f.EValIM);
-    ctl<plat::CheckBox>("AreaPerPlane", 0)->setValue(f.AreaPerPlane0);
-    ctl<plat::CheckBox>("AreaPerPlane", 1)->setValue(f.AreaPerPlane0 ? 0 : 1);
+    setText(ui_->floor_ov, f.floor_ov);
+    setText(ui_->floor_un, f.floor_un);
+    setText(ui_->refl, f.refl);
+    setText(ui_->leaking, f.leaking);
+    setText(ui_->leakfakt, f.leakfakt);
+    setText(ui_->vink, f.vink);
+    setText(ui_->totyta, f.totyta);
+    setText(ui_->voltext, f.voltext);
+    setText(ui_->hpp, f.hpp);
+    setText(ui_->fvarde_0, f.fvarde0);
+    setText(ui_->fvarde_3, f.fvarde3);
+    setText(ui_->fleffekt, f.fleffekt);
+    setText(ui_->EValIM, f.EValIM);
+    ui_->AreaPerPlane_0->setValue(f.AreaPerPlane0);
+    ui_->AreaPerPlane_1->setValue(f.AreaPerPlane0 ? 0 : 1);
     const BuildingDialogSession &s = buildingSession();
-    const char *defval[] = {"Defval_fas", "Defval_fon", "Defval_bjl", "Defval_tak", "Defval_bop"};
+    plat::CheckBox *const defval[] = {ui_->Defval_fas, ui_->Defval_fon, ui_->Defval_bjl, ui_->Defval_tak,
+                                      ui_->Defval_bop};
     for (int i = 0; i <= 4; ++i)
-        ctl<plat::CheckBox>(defval[i])->setValue(s.Defval[i] ? 1 : 0);
+        defval[i]->setValue(s.Defval[i] ? 1 : 0);
     if (f.Tyngd >= 0)
-        ctl<plat::OptionButton>("Tyngd", f.Tyngd)->setValue(true);
+        Tyngd_.at(static_cast<size_t>(f.Tyngd))->setValue(true);
     const bool own = f.Tyngd == 3;
-    ctl("EValIM")->asWidget()->setVisible(own);
-    ctl("EValIMSort")->asWidget()->setVisible(own);
+    ui_->EValIM->setVisible(own);
+    ui_->EValIMSort->setVisible(own);
     areaPerPlaneClick();
     filling_ = false;
     showLeakagePerArea();
@@ -312,23 +351,23 @@ void Bygg_kon::fill(const BuildingDialogFields &f) {
 
 BuildingDialogFields Bygg_kon::fields() const {
     BuildingDialogFields f;
-    f.floor_ov = text("floor_ov");
-    f.floor_un = text("floor_un");
-    f.refl = text("refl");
-    f.leaking = text("leaking");
-    f.leakfakt = text("leakfakt");
-    f.vink = text("vink");
-    f.totyta = text("totyta");
-    f.voltext = text("voltext");
-    f.hpp = text("hpp");
-    f.fvarde0 = text("fvarde", 0);
-    f.fvarde3 = text("fvarde", 3);
-    f.fleffekt = text("fleffekt");
-    f.EValIM = text("EValIM");
-    f.AreaPerPlane0 = static_cast<std::int16_t>(ctl<plat::CheckBox>("AreaPerPlane", 0)->Value());
+    f.floor_ov = text(ui_->floor_ov);
+    f.floor_un = text(ui_->floor_un);
+    f.refl = text(ui_->refl);
+    f.leaking = text(ui_->leaking);
+    f.leakfakt = text(ui_->leakfakt);
+    f.vink = text(ui_->vink);
+    f.totyta = text(ui_->totyta);
+    f.voltext = text(ui_->voltext);
+    f.hpp = text(ui_->hpp);
+    f.fvarde0 = text(ui_->fvarde_0);
+    f.fvarde3 = text(ui_->fvarde_3);
+    f.fleffekt = text(ui_->fleffekt);
+    f.EValIM = text(ui_->EValIM);
+    f.AreaPerPlane0 = static_cast<std::int16_t>(ui_->AreaPerPlane_0->Value());
     f.Tyngd = -1;
     for (int i = 0; i <= 3; ++i)
-        if (ctl<plat::OptionButton>("Tyngd", i)->Value())
+        if (Tyngd_.at(static_cast<size_t>(i))->Value())
             f.Tyngd = i;
     return f;
 }
@@ -336,8 +375,8 @@ BuildingDialogFields Bygg_kon::fields() const {
 void Bygg_kon::Form_Activate() {
     BuildingDialogSession &s = buildingSession();
     TranslateFormTexts(*this, popt().Language());
-    ctl<plat::CommandButton>("BRIGES")->setCaption(toQString(languageText(3604)).toUpper());
-    ctl("HideLeakage")->asWidget()->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
+    ui_->BRIGES->setCaption(toQString(languageText(3604)).toUpper());
+    ui_->HideLeakage->setVisible(project().Qe_Systemval(USERDAY_I() == 2 ? 2 : 1) == 5);
     s.AngleWarningShown = 0;
     centreOnMainWindow(*this);
     s.Bygg_konActive = 1;
@@ -346,12 +385,12 @@ void Bygg_kon::Form_Activate() {
     keyFigures();
     if (project().BuildingInputGraphic != 0) {
         FillEnvelopeSummary();
-        ctl("GraphicdataActiveL")->asWidget()->show();
-        ctl("GraphicdataActiveCom")->asWidget()->show();
-        ctl("GraphicdataActive")->asWidget()->show();
-        ctl("GraphicdataActive")->asWidget()->raise();
+        ui_->GraphicdataActiveL->show();
+        ui_->GraphicdataActiveCom->show();
+        ui_->GraphicdataActive->show();
+        ui_->GraphicdataActive->raise();
     } else {
-        ctl("GraphicdataActive")->asWidget()->hide();
+        ui_->GraphicdataActive->hide();
     }
 }
 
@@ -363,25 +402,24 @@ void Bygg_kon::keyFigures() {
     s.EnvelopeHeaviness = k.heaviness;
     mainModule().UAByDirection(6) = k.opaqueUA;
     mainModule().UAByDirection(8) = k.windowDoorUA;
-    ctl<plat::Label>("ua_text", 0)
-        ->setCaption(toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA)));
-    ctl<plat::Label>("ua_text", 1)
-        ->setCaption(toQString(languageText(397) + heavinessFigureText(k.heaviness) + " actv "));
+    ui_->ua_text_0->setCaption(
+        toQString(languageText(395) + uaFigureText(double(k.opaqueUA) + k.windowDoorUA)));
+    ui_->ua_text_1->setCaption(toQString(languageText(397) + heavinessFigureText(k.heaviness) + " actv "));
 }
 
 void Bygg_kon::showLeakagePerArea() {
-    const std::string vol = text("voltext"), area = text("totyta");
-    if (auto t = leakagePerAreaText(text("leaking"), vol, area))
-        ctl<plat::Label>("leakingexpl")->setCaption(toQString(*t));
-    if (auto t = leakagePerAreaText(text("leakfakt"), vol, area))
-        ctl<plat::Label>("leakfaktexpl")->setCaption(toQString(*t));
+    const std::string vol = text(ui_->voltext), area = text(ui_->totyta);
+    if (auto t = leakagePerAreaText(text(ui_->leaking), vol, area))
+        ui_->leakingexpl->setCaption(toQString(*t));
+    if (auto t = leakagePerAreaText(text(ui_->leakfakt), vol, area))
+        ui_->leakfaktexpl->setCaption(toQString(*t));
 }
 
 void Bygg_kon::DrawLeaking() {
-    auto *pic = ctl<plat::PictureBox>("LeakingPicture");
+    auto *pic = ui_->LeakingPicture;
     plat::ImageCanvas &c = pic->canvas();
     c.cls();
-    const LeakageCurve k = leakageCurve(NumValue(text("leaking")), NumValue(text("leakfakt")));
+    const LeakageCurve k = leakageCurve(NumValue(text(ui_->leaking)), NumValue(text(ui_->leakfakt)));
     if (k.empty) {
         pic->refresh();
         return;
@@ -412,15 +450,15 @@ void Bygg_kon::DrawLeaking() {
 }
 
 void Bygg_kon::DrawHouseSketch() {
-    const HouseSketch h = houseSketch(text("floor_ov"), text("floor_un"));
+    const HouseSketch h = houseSketch(text(ui_->floor_ov), text(ui_->floor_un));
     const bool was = filling_;
     filling_ = true;
     if (h.floor_ov)
-        setText("floor_ov", *h.floor_ov);
+        setText(ui_->floor_ov, *h.floor_ov);
     if (h.floor_un)
-        setText("floor_un", *h.floor_un);
+        setText(ui_->floor_un, *h.floor_un);
     filling_ = was;
-    auto *pic = ctl<plat::PictureBox>("Husbild");
+    auto *pic = ui_->Husbild;
     plat::ImageCanvas &c = pic->canvas();
     c.scale(0, 1000, 1000, 0);
     c.setDrawWidth(h.lineWidth);
@@ -450,14 +488,14 @@ void Bygg_kon::DrawHouseSketch() {
 }
 
 void Bygg_kon::areaPerPlaneClick() {
-    const bool storeys = ctl<plat::CheckBox>("AreaPerPlane", 0)->Value() != 0;
-    ctl("kant", 1)->asWidget()->setVisible(storeys);
-    ctl("kant", 4)->asWidget()->setVisible(storeys);
-    ctl("totyta")->asWidget()->setEnabled(!storeys);
+    const bool storeys = ui_->AreaPerPlane_0->Value() != 0;
+    ui_->kant_1->setVisible(storeys);
+    ui_->kant_4->setVisible(storeys);
+    ui_->totyta->setEnabled(!storeys);
     if (storeys && !filling_) {
         BuildingDialogFields f = fields();
         areaFromStoreys(f, buildingWorkingCopies());
-        setText("totyta", f.totyta);
+        setText(ui_->totyta, f.totyta);
         areaChanged();
     }
 }
@@ -466,9 +504,9 @@ void Bygg_kon::areaChanged() {
     BuildingDialogFields f = fields();
     floorAreaRule(f, state_.model.Bl_VolChange);
     filling_ = true;
-    setText("totyta", f.totyta);
-    setText("voltext", f.voltext);
-    setText("hpp", f.hpp);
+    setText(ui_->totyta, f.totyta);
+    setText(ui_->voltext, f.voltext);
+    setText(ui_->hpp, f.hpp);
     filling_ = false;
     showLeakagePerArea();
     if (!updateEnvelopeUA(buildingWorkingCopies()))
@@ -479,10 +517,10 @@ void Bygg_kon::areaChanged() {
 void Bygg_kon::massOption(int i) {
     BuildingDialogFields f = fields();
     chooseMassOption(i, f, buildingWorkingCopies(), buildingSession());
-    setText("fleffekt", f.fleffekt);
-    setText("EValIM", f.EValIM);
-    ctl("EValIM")->asWidget()->setVisible(i == 3);
-    ctl("EValIMSort")->asWidget()->setVisible(i == 3);
+    setText(ui_->fleffekt, f.fleffekt);
+    setText(ui_->EValIM, f.EValIM);
+    ui_->EValIM->setVisible(i == 3);
+    ui_->EValIMSort->setVisible(i == 3);
     buildingSession().InputChanged = vb::vbTrue;
 }
 
@@ -496,7 +534,7 @@ void Bygg_kon::ask_Click(int i) {
 
 void Bygg_kon::openPart(const QString &button) {
     if (button == "Command3D3") {
-        showVal_ori(this);
+        showVal_ori(buildingWorkingCopies(), this);
         return;
     }
     if (button == "BRIGES") {
@@ -504,23 +542,23 @@ void Bygg_kon::openPart(const QString &button) {
         return;
     }
     if (button == "FASADER")
-        showKon_wall();
+        showKon_wall(buildingWorkingCopies());
     else if (button == "ROOF")
-        showKon_roof();
+        showKon_roof(buildingWorkingCopies());
     else if (button == "BFLOOR")
-        showKon_base();
+        showKon_base(buildingWorkingCopies());
     else if (button == "WINDOWS")
-        showKon_win();
+        showKon_win(buildingWorkingCopies());
     else if (button == "DOORS")
-        showKon_Port();
+        showKon_Port(buildingWorkingCopies());
 }
 
 void Bygg_kon::RefView_Click() {
     FillEnvelopeSummary();
-    ctl("GraphicdataActiveL")->asWidget()->hide();
-    ctl("GraphicdataActiveCom")->asWidget()->hide();
-    ctl("GraphicdataActive")->asWidget()->show();
-    ctl("GraphicdataActive")->asWidget()->raise();
+    ui_->GraphicdataActiveL->hide();
+    ui_->GraphicdataActiveCom->hide();
+    ui_->GraphicdataActive->show();
+    ui_->GraphicdataActive->raise();
 }
 
 void Bygg_kon::FillEnvelopeSummary() {
@@ -528,7 +566,7 @@ void Bygg_kon::FillEnvelopeSummary() {
     const EnvelopeSummaryTable t = fillEnvelopeSummary(buildingWorkingCopies(), s.LocalCooldbrige);
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
         for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n) {
-            auto *cell = ctl<plat::Label>(QString::fromUtf8(kSummaryRows[r]), n);
+            plat::Label *cell = summary_[static_cast<size_t>(r)][static_cast<size_t>(n)];
             cell->setCaption(toQString(formatByMagnitude(t.value[r][n])));
             cell->setVisible(t.shown[r][n]);
         }
@@ -542,10 +580,10 @@ std::string Bygg_kon::UMPrint_Click() {
         fillEnvelopeSummary(buildingWorkingCopies(), buildingSession().LocalCooldbrige);
     std::array<std::string, EnvelopeSummaryTable::kColumns> heads;
     for (int n = 0; n < EnvelopeSummaryTable::kColumns; ++n)
-        heads[static_cast<size_t>(n)] = toStdString(ctl<plat::Label>("ColumnHead", n)->text());
+        heads[static_cast<size_t>(n)] = toStdString(ColumnHead_.at(static_cast<size_t>(n))->text());
     std::array<std::string, EnvelopeSummaryTable::kRows> captions;
     for (int r = 0; r < EnvelopeSummaryTable::kRows; ++r)
-        captions[static_cast<size_t>(r)] = toStdString(ctl<plat::Label>("RowCaption", r)->text());
+        captions[static_cast<size_t>(r)] = toStdString(RowCaption_.at(static_cast<size_t>(r))->text());
     // The printer, or a PDF where there is none, as the bridge editor's printouts.
     const ConstructionDialogHooks &hooks = constructionDialogHooks();
     const QString pdf = hooks.printPdfPath.empty() ? plat::printPdfPath("QEL print.pdf")

@@ -6,11 +6,17 @@
 #include "construction/building_dialog.h"
 #include "construction/forms/construction_form.h"
 #include "construction/forms/um_itegated.h"
+#include "platform/qt/form_controls.h"
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+
+namespace Ui {
+class Bygg_kon;
+}
 
 namespace qel {
 
@@ -49,8 +55,8 @@ protected:
 
 private:
     void fill(const BuildingDialogFields &f);
-    void setText(const char *name, const std::string &text, int index = -1);
-    std::string text(const char *name, int index = -1) const;
+    void setText(plat::TextBox *box, const std::string &text);
+    std::string text(const plat::TextBox *box) const;
     void keyFigures();
     void showLeakagePerArea();
     void areaChanged();
@@ -61,6 +67,15 @@ private:
 
     State &state_;
     bool filling_ = false;
+    void gatherControls();
+    void connectRules();
+    std::unique_ptr<Ui::Bygg_kon> ui_;
+    std::array<std::array<plat::Label *, 7>, 15> summary_{};
+    std::array<plat::CheckBox *, 2> AreaPerPlane_{};
+    std::array<plat::Label *, 7> ColumnHead_{};
+    std::array<plat::Label *, 15> RowCaption_{};
+    std::array<plat::OptionButton *, 4> Tyngd_{};
+    std::map<int, plat::CommandButton *> ask_;
 };
 
 // How the building dialog's OK runs the project: empty for the program's run of the open project.

@@ -12,6 +12,7 @@
 #include "project/project_model.h"
 #include "startup/main_window_state.h"
 #include "ui_byggnad.h"
+#include <memory>
 
 namespace qel {
 
@@ -23,41 +24,38 @@ public:
     struct State {};
 
     explicit Byggnad(State &) : ConstructionForm("Byggnad") {
-        Ui::Byggnad().setupUi(this);
+        ui_ = std::make_unique<Ui::Byggnad>();
+        ui_->setupUi(this);
         adoptControls();
-        numericBoxes(*this).number(ctl<plat::TextBox>("AntLgt"), boxRange("AntLgt", 0, 32767),
-                                   ctl<plat::Label>("AntLgt_Label"));
+        numericBoxes(*this).number(ui_->AntLgt, boxRange("AntLgt", 0, 32767), ui_->AntLgt_Label);
         setFixedSize(size());
-        auto *type = ctl<plat::ComboBox>("TypAvByggnad");
+        auto *type = ui_->TypAvByggnad;
         for (const char *t : {"ospecifierad", "Kontor", "Bostad", "Skola", "Sjukhus", "Sjukhem", "Daghem",
                               "Villa", "Lagerlokal", "Fabrikslokal", "Idrottshall", "Simmhall"})
             type->addItem(QString::fromUtf8(t));
-        auto *zone = ctl<plat::ComboBox>("BBRKlimatZon");
+        auto *zone = ui_->BBRKlimatZon;
         for (const char *z : {"ospecifierad", "1 - Norra delen av sverige", "2 - Mittersta delen av sverige",
                               "3 - Södra delen av sverige"})
             zone->addItem(QString::fromUtf8(z));
         const Project &p = project();
         type->setListIndex(listEntryOf(p.BuildingInfo(0), kBuildingTypes));
         zone->setListIndex(listEntryOf(climate().BbrVersion, 4));
-        ctl<plat::TextBox>("AntLgt")->setText(QString::number(p.BuildingInfo(1)));
+        ui_->AntLgt->setText(QString::number(p.BuildingInfo(1)));
         typeRule();
         connect(type, QOverload<int>::of(&QComboBox::activated), this, [this] { typeRule(); });
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     }
 
     void ok_Click() {
         if (!numericBoxes(*this).allValid())
             return;
         Project &p = project();
-        const std::int16_t type =
-            static_cast<std::int16_t>(ctl<plat::ComboBox>("TypAvByggnad")->currentIndex());
-        const std::int16_t zone =
-            static_cast<std::int16_t>(ctl<plat::ComboBox>("BBRKlimatZon")->currentIndex());
-        const double flats = vb::roundHalfEven(NumValue(toStdString(ctl<plat::TextBox>("AntLgt")->text())));
+        const std::int16_t type = static_cast<std::int16_t>(ui_->TypAvByggnad->currentIndex());
+        const std::int16_t zone = static_cast<std::int16_t>(ui_->BBRKlimatZon->currentIndex());
+        const double flats = vb::roundHalfEven(NumValue(toStdString(ui_->AntLgt->text())));
         if (flats < -32768 || flats > 32767) {
-            ask(toStdString(ctl<plat::Label>("AntLgt_Label")->text()) + ": " +
-                toStdString(ctl<plat::TextBox>("AntLgt")->text()));
+            ask(toStdString(ui_->AntLgt_Label->text()) + ": " + toStdString(ui_->AntLgt->text()));
             return;
         }
         const Project before = p;
@@ -74,12 +72,13 @@ public:
 
 private:
     void typeRule() {
-        const bool housing = ctl<plat::ComboBox>("TypAvByggnad")->currentIndex() == kResidentialType;
-        ctl("AntLgt")->asWidget()->setVisible(housing);
-        ctl("AntLgt_Label")->asWidget()->setVisible(housing);
+        const bool housing = ui_->TypAvByggnad->currentIndex() == kResidentialType;
+        ui_->AntLgt->setVisible(housing);
+        ui_->AntLgt_Label->setVisible(housing);
         if (housing)
-            ctl<plat::Label>("AntLgt_Label")->setCaption("Antal lägenheter");
+            ui_->AntLgt_Label->setCaption("Antal lägenheter");
     }
+    std::unique_ptr<Ui::Byggnad> ui_;
 };
 
 plat::Form &showByggnad() {

@@ -36,49 +36,50 @@ std::int16_t paneStyle(int pane) {
 
 CalculateWall::CalculateWall(State &, const Language &language, QWidget *parent)
     : plat::Form(QStringLiteral("CalculateWall"), parent), language_(language) {
-    Ui::CalculateWall().setupUi(this);
+    ui_ = std::make_unique<Ui::CalculateWall>();
+    ui_->setupUi(this);
     adoptControls();
     // A calculator: nothing is stored, the boxes only show which input the figures could not read.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("NrOfPane"), boxRange("NrOfPane", 0, 1000), "NrOfPane");
-    boxes.words(ctl<plat::TextBox>("NameText"));
-    boxes.number(ctl<plat::TextBox>("UValText"), "Qe_Wall(0, 2)", "UValText");
-    boxes.number(ctl<plat::TextBox>("AreaText"), "Qe_Wall(0, 0)", "AreaText");
-    auto *pane = ctl<plat::PictureBox>("Pane");
+    boxes.number(ui_->NrOfPane, boxRange("NrOfPane", 0, 1000), "NrOfPane");
+    boxes.words(ui_->NameText);
+    boxes.number(ui_->UValText, "Qe_Wall(0, 2)", "UValText");
+    boxes.number(ui_->AreaText, "Qe_Wall(0, 0)", "AreaText");
+    auto *pane = ui_->Pane;
     pane->setMouseTracking(true);
     pane->installEventFilter(this);
     pane->setBlankWhite(true);
-    connect(ctl<plat::TextBox>("NrOfPane"), &QLineEdit::textChanged, this, [this] { NrOfPane_Change(); });
-    connect(ctl<plat::TextBox>("NameText"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->NrOfPane, &QLineEdit::textChanged, this, [this] { NrOfPane_Change(); });
+    connect(ui_->NameText, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (filling_)
             return;
         entries_[static_cast<size_t>(current_)].name = t.toStdString();
-        if (QListWidgetItem *item = ctl<plat::ListBox>("EntryList")->item(current_))
+        if (QListWidgetItem *item = ui_->EntryList->item(current_))
             item->setText(t);
     });
-    for (const char *name : {"UValText", "AreaText"})
-        connect(ctl<plat::TextBox>(name), &QLineEdit::textChanged, this, [this, name](const QString &t) {
+    for (auto [box, field] : {std::pair{ui_->UValText, &Entry::UVal}, std::pair{ui_->AreaText, &Entry::area}})
+        connect(box, &QLineEdit::textChanged, this, [this, field](const QString &t) {
             if (filling_)
                 return;
             const double v = NumValue(t.toStdString());
-            Entry &e = entries_[static_cast<size_t>(current_)];
-            (std::string_view(name) == "UValText" ? e.UVal : e.area) =
-                static_cast<float>(std::isfinite(v) ? v : 0);
+            entries_[static_cast<size_t>(current_)].*field = static_cast<float>(std::isfinite(v) ? v : 0);
             Calc();
         });
-    connect(ctl<plat::ListBox>("EntryList"), &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(ui_->EntryList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_)
             SelectEntry(row);
     });
-    connect(ctl<plat::CommandButton>("AddEntry"), &QPushButton::clicked, this, [this] { AddEntry(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->AddEntry, &QPushButton::clicked, this, [this] { AddEntry(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     filling_ = true;
-    ctl<plat::ListBox>("EntryList")->addItem(QString());
-    ctl<plat::ListBox>("EntryList")->setCurrentRow(0);
+    ui_->EntryList->addItem(QString());
+    ui_->EntryList->setCurrentRow(0);
     filling_ = false;
     Calc();
     TranslateFormTexts(*this, language_);
 }
+
+CalculateWall::~CalculateWall() = default;
 
 RgbColor CalculateWall::GB(int j) {
     switch (j) {
@@ -108,14 +109,14 @@ const MSkikt &CalculateWall::Layer(int pane, int part) const {
 }
 
 int CalculateWall::paneCount() const {
-    const double n = typedCount(ctl<plat::TextBox>("NrOfPane")->text());
+    const double n = typedCount(ui_->NrOfPane->text());
     return n < 1 ? 0 : static_cast<int>(std::min<double>(std::floor(n), kMaxPanes));
 }
 
 void CalculateWall::NrOfPane_Change() {
-    const double typed = typedCount(ctl<plat::TextBox>("NrOfPane")->text());
+    const double typed = typedCount(ui_->NrOfPane->text());
     if (typed > kMaxPanes) {
-        ctl<plat::Label>("skt")->setText(QString::fromStdString(languageText(7730)));
+        ui_->skt->setText(QString::fromStdString(languageText(7730)));
         return;
     }
     const int n = paneCount();
@@ -138,7 +139,7 @@ void CalculateWall::NrOfPane_Change() {
 }
 
 void CalculateWall::Draw() {
-    auto *pane = ctl<plat::PictureBox>("Pane");
+    auto *pane = ui_->Pane;
     Canvas &c = pane->canvas();
     c.scale(kLeft, 0, kRight, kBottom);
     c.cls();
@@ -172,16 +173,16 @@ void CalculateWall::PointAt(double x, double y) {
     const auto [i, j] = *found;
     const MSkikt &s = Layer(i, j);
     Draw();
-    auto *pane = ctl<plat::PictureBox>("Pane");
+    auto *pane = ui_->Pane;
     Canvas &c = pane->canvas();
     c.setFillStyle(static_cast<FillStyle>(std::clamp<int>(s.Style, 0, 7)));
     c.setFillColor(s.color);
     c.circle((s.Xmin + s.Xmax) / 2, (s.Ymin + s.Ymax) / 2, std::min(s.Xmax - s.Xmin, s.Ymax - s.Ymin) / 2);
     c.setFillColor(255);
     pane->refresh();
-    ctl<plat::Label>("skt")->setText(QString::number(i));
-    ctl<plat::Label>("vps")->setText(QString::number(j));
-    auto *shape = ctl<plat::PictureBox>("vpp");
+    ui_->skt->setText(QString::number(i));
+    ui_->vps->setText(QString::number(j));
+    auto *shape = ui_->vpp;
     Canvas &v = shape->canvas();
     v.scale(0, 0, 1, 1);
     v.cls();
@@ -192,13 +193,13 @@ void CalculateWall::PointAt(double x, double y) {
 }
 
 std::pair<double, double> CalculateWall::drawingPoint(QPointF pixel) const {
-    const QWidget *pane = ctl("Pane")->asWidget();
+    const QWidget *pane = ui_->Pane->asWidget();
     const double w = std::max(1, pane->width()), h = std::max(1, pane->height());
     return {kLeft + pixel.x() / w * (kRight - kLeft), pixel.y() / h * kBottom};
 }
 
 bool CalculateWall::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ctl("Pane")->qobject() && event->type() == QEvent::MouseMove) {
+    if (watched == ui_->Pane->qobject() && event->type() == QEvent::MouseMove) {
         const auto [x, y] = drawingPoint(static_cast<QMouseEvent *>(event)->position());
         PointAt(x, y);
         return true;
@@ -212,14 +213,14 @@ void CalculateWall::Calc() {
         sa += e.area;
         sua += static_cast<double>(e.UVal) * e.area;
     }
-    ctl<plat::Label>("Resulttesx")->setText(QString::fromStdString(Format(sua / (1e-16 + sa), "0.00")));
+    ui_->Resulttesx->setText(QString::fromStdString(Format(sua / (1e-16 + sa), "0.00")));
 }
 
 void CalculateWall::AddEntry() {
     if (static_cast<int>(entries_.size()) >= kMaxEntries)
         return;
     entries_.emplace_back();
-    auto *list = ctl<plat::ListBox>("EntryList");
+    auto *list = ui_->EntryList;
     filling_ = true;
     list->clear();
     for (const Entry &e : entries_)
@@ -235,9 +236,9 @@ void CalculateWall::SelectEntry(int index) {
     current_ = index;
     const Entry &e = entries_[static_cast<size_t>(index)];
     filling_ = true;
-    ctl<plat::TextBox>("NameText")->setText(QString::fromStdString(e.name));
-    ctl<plat::TextBox>("UValText")->setText(QString::fromStdString(vb::CStr(e.UVal)));
-    ctl<plat::TextBox>("AreaText")->setText(QString::fromStdString(vb::CStr(e.area)));
+    ui_->NameText->setText(QString::fromStdString(e.name));
+    ui_->UValText->setText(QString::fromStdString(vb::CStr(e.UVal)));
+    ui_->AreaText->setText(QString::fromStdString(vb::CStr(e.area)));
     filling_ = false;
 }
 

@@ -6,10 +6,15 @@
 #include "platform/qt/form.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Ui {
+class CalculateWall;
+}
 
 namespace qel {
 
@@ -35,6 +40,7 @@ public:
     };
 
     CalculateWall(State &state, const Language &language, QWidget *parent = nullptr);
+    ~CalculateWall() override;
 
     // The colour of part j.
     static RgbColor GB(int j);
@@ -69,6 +75,7 @@ private:
     std::vector<Entry> entries_ = std::vector<Entry>(1);
     int current_ = 0;
     bool filling_ = false;
+    std::unique_ptr<Ui::CalculateWall> ui_;
 };
 
 void showCalculateWall(const Language &language);

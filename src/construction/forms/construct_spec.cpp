@@ -11,6 +11,7 @@
 #include "construction/forms/uval_calc.h"
 #include "construction/forms/uvalplatta.h"
 #include "hvac/forms/set_leakage.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
 #include "shading/forms/sol_sk_par.h"
@@ -22,135 +23,167 @@ namespace {
 
 constexpr int kPanels = 6;
 
-QString numberText(float v) {
-    return QString::fromStdString(vb::CStr(v));
-}
-
-// The change mark: yellow until the next store or choice.
-void mark(plat::Control *c, bool changed) {
-    if (QWidget *w = c ? c->asWidget() : nullptr)
-        w->setStyleSheet(changed ? QStringLiteral("background-color: #ffff00;") : QString());
-}
-
 } // namespace
 
 ConstructSpec::ConstructSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                              std::function<void()> stamp, QWidget *parent)
-    : plat::Form(QStringLiteral("ConstructSpec"), parent), state_(state), drawing_(drawing), prompt_(prompt),
-      language_(language), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_) {
-    Ui::ConstructSpec().setupUi(this);
+    : SpecWindow(QStringLiteral("ConstructSpec"), drawing, prompt, language, std::move(stamp), parent),
+      state_(state), edit_(drawing, prompt, stamp_) {
+    ui_ = std::make_unique<Ui::ConstructSpec>();
+    ui_->setupUi(this);
     adoptControls();
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.words(ctl<plat::TextBox>("Namn"));
+    boxes.words(ui_->Namn);
     for (int i = 0; i <= 5; ++i) {
-        boxes.number(ctl<plat::TextBox>("Uval", i), "Qe_Wall(0, 2)", "Uval");
-        boxes.number(ctl<plat::TextBox>("Thickness", i), boxRange("Thickness", 0, 1e5), "Thickness");
-        boxes.number(ctl<plat::TextBox>("GlasPart", i), boxRange("GlasPart", 0, 100), "GlasPart");
-        boxes.number(ctl<plat::TextBox>("SolarFactor", i), boxRange("SolarFactor", 0, 1), "SolarFactor");
-        boxes.number(ctl<plat::TextBox>("Area", i), "Qe_Wall(0, 0)", "Area");
+        boxes.number(Uval_.at(static_cast<size_t>(i)), "Qe_Wall(0, 2)", "Uval");
+        boxes.number(Thickness_.at(static_cast<size_t>(i)), boxRange("Thickness", 0, 1e5), "Thickness");
+        boxes.number(GlasPart_.at(static_cast<size_t>(i)), boxRange("GlasPart", 0, 100), "GlasPart");
+        boxes.number(SolarFactor_.at(static_cast<size_t>(i)), boxRange("SolarFactor", 0, 1), "SolarFactor");
+        boxes.number(Area_.at(static_cast<size_t>(i)), "Qe_Wall(0, 0)", "Area");
     }
-    connect(ctl<plat::ListBox>("DataLista"), &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(ui_->DataLista, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_)
             DataLista_Click(row);
     });
-    connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->Namn, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (filling_)
             return;
         edit_.working.Name = t.toStdString();
-        mark(ctl("Namn"), true);
+        mark(ui_->Namn, true);
     });
-    array<plat::OptionButton>("MenuType").on(&QRadioButton::clicked, [this](int k) { MenuType_Click(k); });
-    array<plat::OptionButton>("heavyness").on(&QRadioButton::clicked, [this](int k) { heavyness_Click(k); });
+    plat::onEach(MenuType_, &QRadioButton::clicked, this, [this](int k) { MenuType_Click(k); });
+    for (int i = 0; i < kPanels; ++i)
+        for (int k = 0; k < 3; ++k)
+            connect(heavyness_[static_cast<size_t>(i)][static_cast<size_t>(k)], &QRadioButton::clicked, this,
+                    [this, option = 10 * i + k] { heavyness_Click(option); });
     // Number boxes: the working copy takes every change; leaving a box shows its value on every panel.
     struct NumberBox {
-        const char *name;
+        const PanelBoxes *boxes;
         float ConstructData::*field;
     };
-    for (const NumberBox &b : {NumberBox{"Uval", &ConstructData::Uval},
-                               {"GlasPart", &ConstructData::GlasPart},
-                               {"SolarFactor", &ConstructData::SolarFactor},
-                               {"Thickness", &ConstructData::Thickness},
-                               {"Area", &ConstructData::Area}}) {
+    for (const NumberBox &b : {NumberBox{&Uval_, &ConstructData::Uval},
+                               {&GlasPart_, &ConstructData::GlasPart},
+                               {&SolarFactor_, &ConstructData::SolarFactor},
+                               {&Thickness_, &ConstructData::Thickness},
+                               {&Area_, &ConstructData::Area}}) {
         for (int i = 0; i < kPanels; ++i) {
-            auto *box = ctl<plat::TextBox>(b.name, i);
-            connect(box, &QLineEdit::textChanged, this, [this, b, i](const QString &t) {
+            plat::TextBox *box = b.boxes->at(static_cast<size_t>(i));
+            connect(box, &QLineEdit::textChanged, this, [this, b, box](const QString &t) {
                 if (filling_)
                     return;
                 edit_.working.*b.field = static_cast<float>(NumValue(t.toStdString()));
-                mark(ctl(b.name, i), true);
+                mark(box, true);
             });
             connect(box, &QLineEdit::editingFinished, this,
-                    [this, b, i] { mirrorText(b.name, i, ctl<plat::TextBox>(b.name, i)->text()); });
+                    [this, b, box] { mirrorText(*b.boxes, box, box->text()); });
         }
     }
-    for (const char *name : {"intshade", "skugg"})
-        array<plat::CheckBox>(name).on(&QCheckBox::clicked, [this, name](int i) {
-            const int v = ctl<plat::CheckBox>(name, i)->Value();
-            (std::string_view(name) == "intshade" ? edit_.working.InternalShades : edit_.working.Shades) =
-                static_cast<std::int16_t>(v);
+    for (auto [boxes, field] :
+         {std::pair{&intshade_, &ConstructData::InternalShades}, std::pair{&skugg_, &ConstructData::Shades}})
+        plat::onEach(*boxes, &QCheckBox::clicked, this, [this, boxes, field](int i) {
+            const int v = boxes->at(static_cast<size_t>(i))->Value();
+            edit_.working.*field = static_cast<std::int16_t>(v);
             filling_ = true;
-            for (int j = 0; j < kPanels; ++j) {
-                ctl<plat::CheckBox>(name, j)->setValue(v);
-                mark(ctl(name, j), true);
+            for (plat::CheckBox *box : *boxes) {
+                box->setValue(v);
+                mark(box, true);
             }
             filling_ = false;
         });
-    array<plat::ComboBox>("LeakageLista").on(QOverload<int>::of(&QComboBox::activated), [this](int i) {
-        const int ref = ctl<plat::ComboBox>("LeakageLista", i)->currentIndex();
+    plat::onEach(LeakageLista_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        const int ref = LeakageLista_.at(static_cast<size_t>(i))->currentIndex();
         edit_.working.LeakageRef = static_cast<std::int16_t>(ref);
         filling_ = true;
         for (int j = 0; j < kPanels; ++j) {
-            auto *list = ctl<plat::ComboBox>("LeakageLista", j);
+            auto *list = LeakageLista_.at(static_cast<size_t>(j));
             if (list->count() > ref)
                 list->setCurrentIndex(ref);
             mark(list, true);
         }
         filling_ = false;
     });
-    array<plat::CommandButton>("Change_Leakage").on(&QPushButton::clicked, [this](int i) { openLeakage(i); });
-    array<plat::CommandButton>("skf").on(&QPushButton::clicked, [this](int) { openShading(); });
-    array<plat::CommandButton>("UvalCalc").on(&QPushButton::clicked, [this](int i) {
+    connectButtons();
+
+    // Load.
+    ReturnPosition = state_.IndexToEdit;
+    ui_->store->setVisible(!state_.hideStore);
+    ui_->nosel->show();
+    ui_->nosel->raise();
+    SetLeakageList();
+    fillList();
+    if (state_.IndexToEdit > 0 && ui_->DataLista->count() >= state_.IndexToEdit)
+        ui_->DataLista->setCurrentRow(state_.IndexToEdit - 1);
+    TranslateFormTexts(*this, language_);
+}
+
+// The panels' leakage, shading, U-value and window-list buttons and the store buttons.
+void ConstructSpec::connectButtons() {
+    plat::onEach(Change_Leakage_, &QPushButton::clicked, this, [this](int i) { openLeakage(i); });
+    plat::onEach(skf_, &QPushButton::clicked, this, [this](int) { openShading(); });
+    plat::onEach(UvalCalc_, &QPushButton::clicked, this, [this](int i) {
         showUval_calc(project(), constructionGlobals().BuildingDialogValues, this,
                       static_cast<std::int16_t>(i));
     });
-    array<plat::CommandButton>("UvalBaseCalc").on(&QPushButton::clicked, [this](int i) {
+    plat::onEach(UvalBaseCalc_, &QPushButton::clicked, this, [this](int i) {
         showUvalplatta(project(), constructionGlobals().BuildingDialogValues, 0, this,
                        static_cast<std::int16_t>(i));
     });
-    array<plat::CommandButton>("WindowList").on(&QPushButton::clicked, [this](int) {
+    plat::onEach(WindowList_, &QPushButton::clicked, this, [this](int) {
         if (plat::Form *list = showWinList(this)) {
             list->hide();
             list->setWindowModality(Qt::ApplicationModal);
             list->show();
         }
     });
-    connect(ctl<plat::CommandButton>("AddFasade"), &QPushButton::clicked, this,
-            [this] { AddFasade_Click(); });
-    connect(ctl<plat::CommandButton>("DelFasade"), &QPushButton::clicked, this,
-            [this] { DelFasade_Click(); });
-    connect(ctl<plat::CommandButton>("StorIt"), &QPushButton::clicked, this, [this] { StorIt_Click(); });
-    connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-
-    // Load.
-    ReturnPosition = state_.IndexToEdit;
-    ctl("store")->asWidget()->setVisible(!state_.hideStore);
-    ctl("nosel")->asWidget()->show();
-    ctl("nosel")->asWidget()->raise();
-    SetLeakageList();
-    fillList();
-    if (state_.IndexToEdit > 0 && ctl<plat::ListBox>("DataLista")->count() >= state_.IndexToEdit)
-        ctl<plat::ListBox>("DataLista")->setCurrentRow(state_.IndexToEdit - 1);
-    TranslateFormTexts(*this, language_);
+    connect(ui_->AddFasade, &QPushButton::clicked, this, [this] { AddFasade_Click(); });
+    connect(ui_->DelFasade, &QPushButton::clicked, this, [this] { DelFasade_Click(); });
+    connect(ui_->StorIt, &QPushButton::clicked, this, [this] { StorIt_Click(); });
+    connect(ui_->store, &QPushButton::clicked, this, [this] { store_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
-void ConstructSpec::userActivated() {
-    TranslateFormTexts(*this, language_);
+// The control arrays, from the form struct.
+void ConstructSpec::gatherControls() {
+    Area_ = {ui_->Area_0, ui_->Area_1, ui_->Area_2, ui_->Area_3, ui_->Area_4, ui_->Area_5};
+    Change_Leakage_ = {ui_->Change_Leakage_0, ui_->Change_Leakage_1, ui_->Change_Leakage_2,
+                       ui_->Change_Leakage_3, ui_->Change_Leakage_4, ui_->Change_Leakage_5};
+    GlasPart_ = {ui_->GlasPart_0, ui_->GlasPart_1, ui_->GlasPart_2,
+                 ui_->GlasPart_3, ui_->GlasPart_4, ui_->GlasPart_5};
+    LeakageLista_ = {ui_->LeakageLista_0, ui_->LeakageLista_1, ui_->LeakageLista_2,
+                     ui_->LeakageLista_3, ui_->LeakageLista_4, ui_->LeakageLista_5};
+    Menu_ = {ui_->Menu_0, ui_->Menu_1, ui_->Menu_2, ui_->Menu_3, ui_->Menu_4, ui_->Menu_5};
+    MenuType_ = {ui_->MenuType_0, ui_->MenuType_1, ui_->MenuType_2,
+                 ui_->MenuType_3, ui_->MenuType_4, ui_->MenuType_5};
+    SolarFactor_ = {ui_->SolarFactor_0, ui_->SolarFactor_1, ui_->SolarFactor_2,
+                    ui_->SolarFactor_3, ui_->SolarFactor_4, ui_->SolarFactor_5};
+    Thickness_ = {ui_->Thickness_0, ui_->Thickness_1, ui_->Thickness_2,
+                  ui_->Thickness_3, ui_->Thickness_4, ui_->Thickness_5};
+    Uval_ = {ui_->Uval_0, ui_->Uval_1, ui_->Uval_2, ui_->Uval_3, ui_->Uval_4, ui_->Uval_5};
+    UvalBaseCalc_ = {ui_->UvalBaseCalc_0, ui_->UvalBaseCalc_1, ui_->UvalBaseCalc_2,
+                     ui_->UvalBaseCalc_3, ui_->UvalBaseCalc_4, ui_->UvalBaseCalc_5};
+    UvalCalc_ = {ui_->UvalCalc_0, ui_->UvalCalc_1, ui_->UvalCalc_2,
+                 ui_->UvalCalc_3, ui_->UvalCalc_4, ui_->UvalCalc_5};
+    WindowList_ = {ui_->WindowList_0, ui_->WindowList_1, ui_->WindowList_2,
+                   ui_->WindowList_3, ui_->WindowList_4, ui_->WindowList_5};
+    intshade_ = {ui_->intshade_0, ui_->intshade_1, ui_->intshade_2,
+                 ui_->intshade_3, ui_->intshade_4, ui_->intshade_5};
+    skf_ = {ui_->skf_0, ui_->skf_1, ui_->skf_2, ui_->skf_3, ui_->skf_4, ui_->skf_5};
+    // One row of weight options per panel, numbered 10 * panel + option.
+    heavyness_ = {{{ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2},
+                   {ui_->heavyness_10, ui_->heavyness_11, ui_->heavyness_12},
+                   {ui_->heavyness_20, ui_->heavyness_21, ui_->heavyness_22},
+                   {ui_->heavyness_30, ui_->heavyness_31, ui_->heavyness_32},
+                   {ui_->heavyness_40, ui_->heavyness_41, ui_->heavyness_42},
+                   {ui_->heavyness_50, ui_->heavyness_51, ui_->heavyness_52}}};
+    skugg_ = {ui_->skugg_0, ui_->skugg_1, ui_->skugg_2, ui_->skugg_3, ui_->skugg_4, ui_->skugg_5};
 }
+
+ConstructSpec::~ConstructSpec() = default;
 
 void ConstructSpec::fillList() {
     filling_ = true;
-    auto *list = ctl<plat::ListBox>("DataLista");
+    auto *list = ui_->DataLista;
     list->clear();
     for (const std::string &name : edit_.List())
         list->addItem(QString::fromStdString(name));
@@ -160,7 +193,7 @@ void ConstructSpec::fillList() {
 void ConstructSpec::SetLeakageList() {
     filling_ = true;
     for (int i = 0; i < kPanels; ++i) {
-        auto *list = ctl<plat::ComboBox>("LeakageLista", i);
+        auto *list = LeakageLista_.at(static_cast<size_t>(i));
         list->clear();
         for (int n = 1; n <= drawing_.LeakageNr && static_cast<size_t>(n) < drawing_.Leakage.size(); ++n)
             list->addItem(QString::fromStdString(drawing_.Leakage[static_cast<size_t>(n)].Name));
@@ -173,8 +206,8 @@ void ConstructSpec::SetLeakageList() {
 void ConstructSpec::DataLista_Click(int row) {
     if (row < 0)
         return;
-    ctl("nosel")->asWidget()->hide();
-    ctl("store")->asWidget()->show();
+    ui_->nosel->hide();
+    ui_->store->show();
     edit_.Select(row + 1);
     ShowWorking();
 }
@@ -182,23 +215,23 @@ void ConstructSpec::DataLista_Click(int row) {
 void ConstructSpec::ShowWorking() {
     const ConstructData &w = edit_.working;
     filling_ = true;
-    ctl<plat::TextBox>("Namn")->setText(QString::fromStdString(w.Name));
+    ui_->Namn->setText(QString::fromStdString(w.Name));
     if (w.MenuType >= 0 && w.MenuType < kPanels)
-        ctl<plat::OptionButton>("MenuType", w.MenuType)->setValue(true);
+        MenuType_.at(static_cast<size_t>(w.MenuType))->setValue(true);
     showPanel(w.MenuType);
     for (int i = 0; i < kPanels; ++i) {
         if (w.heavyness >= 0 && w.heavyness <= 2)
-            ctl<plat::OptionButton>("heavyness", 10 * i + w.heavyness)->setValue(true);
-        auto *leak = ctl<plat::ComboBox>("LeakageLista", i);
+            heavyness_[static_cast<size_t>(i)][static_cast<size_t>(w.heavyness)]->setValue(true);
+        auto *leak = LeakageLista_.at(static_cast<size_t>(i));
         if (leak->count() > w.LeakageRef)
             leak->setCurrentIndex(w.LeakageRef);
-        ctl<plat::TextBox>("Thickness", i)->setText(numberText(w.Thickness));
-        ctl<plat::TextBox>("GlasPart", i)->setText(numberText(w.GlasPart));
-        ctl<plat::TextBox>("SolarFactor", i)->setText(numberText(w.SolarFactor));
-        ctl<plat::TextBox>("Uval", i)->setText(numberText(w.Uval));
-        ctl<plat::TextBox>("Area", i)->setText(numberText(w.Area));
-        ctl<plat::CheckBox>("intshade", i)->setValue(w.InternalShades != 0 ? 1 : 0);
-        ctl<plat::CheckBox>("skugg", i)->setValue(w.Shades != 0 ? 1 : 0);
+        Thickness_.at(static_cast<size_t>(i))->setText(numberText(w.Thickness));
+        GlasPart_.at(static_cast<size_t>(i))->setText(numberText(w.GlasPart));
+        SolarFactor_.at(static_cast<size_t>(i))->setText(numberText(w.SolarFactor));
+        Uval_.at(static_cast<size_t>(i))->setText(numberText(w.Uval));
+        Area_.at(static_cast<size_t>(i))->setText(numberText(w.Area));
+        intshade_.at(static_cast<size_t>(i))->setValue(w.InternalShades != 0 ? 1 : 0);
+        skugg_.at(static_cast<size_t>(i))->setValue(w.Shades != 0 ? 1 : 0);
     }
     filling_ = false;
     ClearColor();
@@ -206,23 +239,14 @@ void ConstructSpec::ShowWorking() {
 
 void ConstructSpec::showPanel(int type) {
     for (int i = 0; i < kPanels; ++i)
-        ctl("Menu", i)->asWidget()->setVisible(i == type);
-}
-
-void ConstructSpec::ClearColor() {
-    for (plat::Control *c : controls()) {
-        const QString kind = c->vbTypeName();
-        if (kind == "TextBox" || kind == "ComboBox" || kind == "ListBox" || kind == "OptionButton" ||
-            kind == "CheckBox")
-            mark(c, false);
-    }
+        Menu_.at(static_cast<size_t>(i))->setVisible(i == type);
 }
 
 void ConstructSpec::MenuType_Click(int k) {
     edit_.SetType(k);
     for (int i = 0; i < kPanels; ++i)
-        mark(ctl("MenuType", i), false);
-    mark(ctl("MenuType", k), true);
+        mark(MenuType_.at(static_cast<size_t>(i)), false);
+    mark(MenuType_.at(static_cast<size_t>(k)), true);
     showPanel(k);
 }
 
@@ -230,20 +254,20 @@ void ConstructSpec::heavyness_Click(int option) {
     edit_.SetHeavinessOption(option);
     filling_ = true;
     for (int i = 0; i < kPanels; ++i) {
-        auto *o = ctl<plat::OptionButton>("heavyness", 10 * i + edit_.working.heavyness);
+        auto *o = heavyness_[static_cast<size_t>(i)].at(static_cast<size_t>(edit_.working.heavyness));
         o->setValue(true);
         mark(o, true);
     }
     filling_ = false;
 }
 
-void ConstructSpec::mirrorText(const char *name, int from, const QString &text) {
-    if (ctl(name, from)->asWidget()->styleSheet().isEmpty())
+void ConstructSpec::mirrorText(const PanelBoxes &boxes, plat::TextBox *from, const QString &text) {
+    if (from->styleSheet().isEmpty())
         return; // left without an edit
     filling_ = true;
-    for (int j = 0; j < kPanels; ++j) {
-        ctl<plat::TextBox>(name, j)->setText(text);
-        mark(ctl(name, j), true);
+    for (plat::TextBox *box : boxes) {
+        box->setText(text);
+        mark(box, true);
     }
     filling_ = false;
 }
@@ -252,21 +276,21 @@ void ConstructSpec::SetUVal(const QString &text) {
     edit_.working.Uval = static_cast<float>(NumValue(text.toStdString()));
     filling_ = true;
     for (int j = 0; j < kPanels; ++j) {
-        ctl<plat::TextBox>("Uval", j)->setText(text);
-        mark(ctl("Uval", j), true);
+        Uval_.at(static_cast<size_t>(j))->setText(text);
+        mark(Uval_.at(static_cast<size_t>(j)), true);
     }
     filling_ = false;
 }
 
 void ConstructSpec::SetWindowValues(const QString &uValue, const QString &solarFactor) {
     for (int j = 0; j < kPanels; ++j) {
-        ctl<plat::TextBox>("Uval", j)->setText(uValue);
-        ctl<plat::TextBox>("SolarFactor", j)->setText(solarFactor);
+        Uval_.at(static_cast<size_t>(j))->setText(uValue);
+        SolarFactor_.at(static_cast<size_t>(j))->setText(solarFactor);
     }
 }
 
 void ConstructSpec::openLeakage(int i) {
-    const int shown = ctl<plat::ComboBox>("LeakageLista", i)->currentIndex() + 1;
+    const int shown = LeakageLista_.at(static_cast<size_t>(i))->currentIndex() + 1;
     auto *leakage = new SetLeakage(
         drawing_, shown, stamp_,
         [this](const std::string &q) { return prompt_.messageBox(q, MsgButtons::YesNo) == MsgResult::Yes; },
@@ -307,10 +331,10 @@ void ConstructSpec::AddFasade_Click() {
         return;
     fillList();
     filling_ = true;
-    ctl<plat::ListBox>("DataLista")->setCurrentRow(n - 1);
+    ui_->DataLista->setCurrentRow(n - 1);
     filling_ = false;
-    ctl("nosel")->asWidget()->hide();
-    ctl("store")->asWidget()->show();
+    ui_->nosel->hide();
+    ui_->store->show();
     ShowWorking();
 }
 
@@ -319,7 +343,7 @@ void ConstructSpec::DelFasade_Click() {
         return;
     fillList();
     filling_ = true;
-    ctl<plat::ListBox>("DataLista")->setCurrentRow(edit_.IndexToEdit - 1);
+    ui_->DataLista->setCurrentRow(edit_.IndexToEdit - 1);
     filling_ = false;
     ShowWorking();
 }
@@ -328,7 +352,7 @@ void ConstructSpec::StorIt_Click() {
     if (!numericBoxes(*this).allValid() || !edit_.Store())
         return;
     ClearColor();
-    auto *list = ctl<plat::ListBox>("DataLista");
+    auto *list = ui_->DataLista;
     if (QListWidgetItem *item = list->item(edit_.IndexToEdit - 1))
         item->setText(QString::fromStdString(edit_.working.Name));
     if (state_.Supervisor)
@@ -348,7 +372,7 @@ bool ConstructSpec::queryUnload() {
     if (FasadeSpec *s = state_.Supervisor) {
         int p = ReturnPosition;
         if (p == -1) {
-            const int row = ctl<plat::ListBox>("DataLista")->currentRow();
+            const int row = ui_->DataLista->currentRow();
             p = row >= 0 ? row + 1 : -1;
         }
         s->refillValLista(p);
@@ -361,16 +385,12 @@ bool ConstructSpec::queryUnload() {
 ConstructSpec &showConstructSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
                                  std::function<void()> stamp, int indexToEdit, FasadeSpec *supervisor,
                                  QWidget *owner) {
-    auto &slot = windowSlot<ConstructSpec>();
-    slot.unload();
-    slot.state.IndexToEdit = indexToEdit;
-    slot.state.Supervisor = supervisor;
-    slot.state.hideStore = supervisor == nullptr;
-    ConstructSpec &w = slot.load(drawing, prompt, language, std::move(stamp), owner);
-    w.setWindowFlag(Qt::Window);
-    w.setWindowModality(Qt::ApplicationModal);
-    w.showInFront();
-    return w;
+    ConstructSpec::State state;
+    state.IndexToEdit = indexToEdit;
+    state.Supervisor = supervisor;
+    state.hideStore = supervisor == nullptr;
+    return showSpecWindow(windowSlot<ConstructSpec>(), state, drawing, prompt, language, std::move(stamp),
+                          owner);
 }
 
 } // namespace qel

@@ -78,10 +78,7 @@ void ConstructionForm::startCalculator() {
     ask(languageText(7633)); // "No calculator program is installed."
 }
 
-void ConstructionForm::calculatorButton(const QString &name, int index) {
-    auto *button = find<plat::CommandButton>(name, index);
-    if (!button)
-        return;
+void ConstructionForm::calculatorButton(plat::CommandButton *button) {
     QIcon icon = QIcon::fromTheme(QStringLiteral("accessories-calculator"));
     if (icon.isNull())
         icon = QIcon(calculatorPicture());

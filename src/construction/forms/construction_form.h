@@ -15,6 +15,10 @@
 #include <optional>
 #include <string>
 
+namespace plat {
+class CommandButton;
+}
+
 namespace qel {
 
 struct EnvelopeValues;
@@ -55,7 +59,7 @@ public:
     // installed; a message when none is.
     void startCalculator();
     // Gives a button the calculator's picture and its click.
-    void calculatorButton(const QString &name, int index = -1);
+    void calculatorButton(plat::CommandButton *button);
 
     // Runs when the user comes back to this window from another one (and when it is first shown).
     virtual void Form_Activate() {}

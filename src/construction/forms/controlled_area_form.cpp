@@ -11,6 +11,7 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "engine/controlled_part.h"
 #include "engine/engine_state.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
@@ -26,6 +27,9 @@
 #include "ui_controlled_area.h"
 
 #include <QSignalBlocker>
+#include <array>
+#include <map>
+#include <memory>
 
 namespace qel {
 
@@ -46,13 +50,42 @@ public:
     struct State {};
 
     explicit ControlledArea(State &) : ConstructionForm("ControlledArea") {
-        Ui::ControlledArea().setupUi(this);
+        ui_ = std::make_unique<Ui::ControlledArea>();
+        ui_->setupUi(this);
         adoptControls();
+        // The boxes by row, in the order of kPartRows and kPeriodRows.
+        partBoxes_ = {
+            {{ui_->Area_0, ui_->Area_1, ui_->Area_2, ui_->Area_3, ui_->Area_4, ui_->Area_5, ui_->Area_6},
+             {ui_->Uval_0, ui_->Uval_1, ui_->Uval_2, ui_->Uval_3, ui_->Uval_4, ui_->Uval_5, ui_->Uval_6},
+             {ui_->GlasPart_0, ui_->GlasPart_1, ui_->GlasPart_2, ui_->GlasPart_3, ui_->GlasPart_4,
+              ui_->GlasPart_5, ui_->GlasPart_6},
+             {ui_->ShadeWarm_0, ui_->ShadeWarm_1, ui_->ShadeWarm_2, ui_->ShadeWarm_3, ui_->ShadeWarm_4,
+              ui_->ShadeWarm_5, ui_->ShadeWarm_6},
+             {ui_->ShadeCold_0, ui_->ShadeCold_1, ui_->ShadeCold_2, ui_->ShadeCold_3, ui_->ShadeCold_4,
+              ui_->ShadeCold_5, ui_->ShadeCold_6},
+             {ui_->Temp_0, ui_->Temp_1, ui_->Temp_2, ui_->Temp_3, ui_->Temp_4, ui_->Temp_5, ui_->Temp_6}}};
+        periodBoxes_ = {
+            {{ui_->LowTemp_0, ui_->LowTemp_1, ui_->LowTemp_2, ui_->LowTemp_3},
+             {ui_->StartAirtempcooltemp_0, ui_->StartAirtempcooltemp_1, ui_->StartAirtempcooltemp_2,
+              ui_->StartAirtempcooltemp_3},
+             {ui_->StopAirtempcooltemp_0, ui_->StopAirtempcooltemp_1, ui_->StopAirtempcooltemp_2,
+              ui_->StopAirtempcooltemp_3},
+             {ui_->AirCooling_0, ui_->AirCooling_1, ui_->AirCooling_2, ui_->AirCooling_3},
+             {ui_->Maxtemp_0, ui_->Maxtemp_1, ui_->Maxtemp_2, ui_->Maxtemp_3},
+             {ui_->Internalload_0, ui_->Internalload_1, ui_->Internalload_2, ui_->Internalload_3},
+             {ui_->InternalloadE_0, ui_->InternalloadE_1, ui_->InternalloadE_2, ui_->InternalloadE_3},
+             {ui_->Flow_0, ui_->Flow_1, ui_->Flow_2, ui_->Flow_3},
+             {ui_->FlowTemp_0, ui_->FlowTemp_1, ui_->FlowTemp_2, ui_->FlowTemp_3}}};
+        Copy_ = {ui_->Copy_0, ui_->Copy_1, ui_->Copy_2, ui_->Copy_3, ui_->Copy_4};
+        FlowTemp_ = {ui_->FlowTemp_0, ui_->FlowTemp_1, ui_->FlowTemp_2, ui_->FlowTemp_3};
+        Set_ = {ui_->Set_0, ui_->Set_1, ui_->Set_2, ui_->Set_3, ui_->Set_4, ui_->Set_5};
+        Visil_ = {{1, ui_->Visil_1}, {2, ui_->Visil_2}, {3, ui_->Visil_3}};
+        Zero_ = {ui_->Zero_0, ui_->Zero_1, ui_->Zero_2, ui_->Zero_3, ui_->Zero_4, ui_->Zero_5};
         setFixedSize(size());
         declareNumbers();
         fill(projectObjects().ControlledAreas);
-        array<plat::CommandButton>("Copy").on(&QPushButton::clicked, [this](int k) { CopyColumn = k; });
-        array<plat::CommandButton>("Set").on(&QPushButton::clicked, [this](int k) {
+        plat::onEach(Copy_, &QPushButton::clicked, this, [this](int k) { CopyColumn = k; });
+        plat::onEach(Set_, &QPushButton::clicked, this, [this](int k) {
             ControlledAreaFormValues v = values();
             if (!setPartColumn(rowsOf(v), k, CopyColumn)) {
                 ask("Copy a column first");
@@ -60,24 +93,19 @@ public:
             }
             show(v);
         });
-        array<plat::CommandButton>("Zero").on(&QPushButton::clicked, [this](int k) {
+        plat::onEach(Zero_, &QPushButton::clicked, this, [this](int k) {
             ControlledAreaFormValues v = values();
             zeroPartColumn(rowsOf(v), k);
             show(v);
         });
-        array<plat::CheckBox>("Visil").on(&QAbstractButton::clicked,
-                                          [this](int k) { columnSwitch(k, true); });
-        for (const char *row : kPeriodRows)
-            array<plat::TextBox>(QString::fromUtf8(row)).on(&QLineEdit::textEdited, [this, row](int k) {
-                mirror(row, k);
-            });
-        for (const char *box : {"BuildingtempLoc", "FlowTempLoc"})
-            connect(ctl<plat::CheckBox>(QString::fromUtf8(box)), &QAbstractButton::clicked, this,
-                    [this] { visibility(); });
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ctl<plat::CommandButton>("DrawEffekts"), &QPushButton::clicked, this,
-                [this] { DrawEffekts_Click(); });
+        plat::onEach(Visil_, &QAbstractButton::clicked, this, [this](int k) { columnSwitch(k, true); });
+        for (size_t r = 0; r < periodBoxes_.size(); ++r)
+            plat::onEach(periodBoxes_[r], &QLineEdit::textEdited, this, [this, r](int k) { mirror(r, k); });
+        for (plat::CheckBox *box : {ui_->BuildingtempLoc, ui_->FlowTempLoc})
+            connect(box, &QAbstractButton::clicked, this, [this] { visibility(); });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->DrawEffekts, &QPushButton::clicked, this, [this] { DrawEffekts_Click(); });
         for (int k = 1; k <= 3; ++k)
             columnSwitch(k, false);
         visibility();
@@ -86,32 +114,29 @@ public:
     void declareNumbers() {
         NumericBoxes &boxes = numericBoxes(*this);
         const auto temperature = boxRange("temperature", -60, 100, "°C");
-        struct Row {
-            const char *name;
-            int last;
-            InputRange range;
+        const InputRange partRanges[] = {boxRange("Area", 0, 1e7, "m²"), boxRange("Uval", 0, 100, "W/(m²·K)"),
+                                         boxRange("GlasPart", 0, 1),     boxRange("ShadeWarm", 0, 1),
+                                         boxRange("ShadeCold", 0, 1),    temperature};
+        for (size_t r = 0; r < partBoxes_.size(); ++r)
+            for (plat::TextBox *box : partBoxes_[r])
+                boxes.number(box, partRanges[r], kPartRows[r]);
+        auto periodRange = [&](const char *row) {
+            const std::string_view name = row;
+            if (name == "Flow")
+                return boxRange(row, 0, 1e9, "l/s");
+            if (name == "AirCooling")
+                return boxRange(row, 0, 1);
+            if (name == "Internalload" || name == "InternalloadE")
+                return boxRange(row, 0, 1e9, "W");
+            return temperature;
         };
-        const Row rows[] = {{"Area", 6, boxRange("Area", 0, 1e7, "m²")},
-                            {"Uval", 6, boxRange("Uval", 0, 100, "W/(m²·K)")},
-                            {"GlasPart", 6, boxRange("GlasPart", 0, 1)},
-                            {"ShadeWarm", 6, boxRange("ShadeWarm", 0, 1)},
-                            {"ShadeCold", 6, boxRange("ShadeCold", 0, 1)},
-                            {"Temp", 6, temperature},
-                            {"FlowTemp", 3, temperature},
-                            {"Flow", 3, boxRange("Flow", 0, 1e9, "l/s")},
-                            {"LowTemp", 3, temperature},
-                            {"StartAirtempcooltemp", 3, temperature},
-                            {"StopAirtempcooltemp", 3, temperature},
-                            {"Maxtemp", 3, temperature},
-                            {"AirCooling", 3, boxRange("AirCooling", 0, 1)},
-                            {"Internalload", 3, boxRange("Internalload", 0, 1e9, "W")},
-                            {"InternalloadE", 3, boxRange("InternalloadE", 0, 1e9, "W")}};
-        for (const Row &r : rows)
-            for (int k = 0; k <= r.last; ++k)
-                boxes.number(ctl<plat::TextBox>(QString::fromUtf8(r.name), k), r.range, r.name);
+        // In the order the rows were declared before: FlowTemp, Flow, then the others.
+        for (size_t r : {8, 7, 0, 1, 2, 4, 3, 5, 6})
+            for (plat::TextBox *box : periodBoxes_[r])
+                boxes.number(box, periodRange(kPeriodRows[r]), kPeriodRows[r]);
         // The energies of the power diagram.
-        for (const char *figure : {"HeatingDay", "Heatingnight", "Coolingday", "Coolingnight"})
-            boxes.figure(ctl<plat::TextBox>(QString::fromUtf8(figure)));
+        for (plat::TextBox *figure : {ui_->HeatingDay, ui_->Heatingnight, ui_->Coolingday, ui_->Coolingnight})
+            boxes.figure(figure);
     }
 
     void ok_Click() {
@@ -189,13 +214,13 @@ public:
             ask(error.what());
             return;
         }
-        auto *picture = ctl<plat::PictureBox>("Picture1");
+        auto *picture = ui_->Picture1;
         drawControlledAreaChart(picture->canvas(), curves);
         picture->refresh();
-        ctl<plat::TextBox>("Heatingnight")->setText(toQString(energyText(curves.night.energy.heatingMWh)));
-        ctl<plat::TextBox>("Coolingnight")->setText(toQString(energyText(curves.night.energy.coolingMWh)));
-        ctl<plat::TextBox>("HeatingDay")->setText(toQString(energyText(curves.day.energy.heatingMWh)));
-        ctl<plat::TextBox>("Coolingday")->setText(toQString(energyText(curves.day.energy.coolingMWh)));
+        ui_->Heatingnight->setText(toQString(energyText(curves.night.energy.heatingMWh)));
+        ui_->Coolingnight->setText(toQString(energyText(curves.night.energy.coolingMWh)));
+        ui_->HeatingDay->setText(toQString(energyText(curves.day.energy.heatingMWh)));
+        ui_->Coolingday->setText(toQString(energyText(curves.day.energy.coolingMWh)));
     }
 
     int CopyColumn = -1;
@@ -208,28 +233,21 @@ private:
         return {&v.Area, &v.Uval, &v.GlasPart, &v.ShadeWarm, &v.ShadeCold};
     }
 
-    std::string text(const char *name, int i) const {
-        return toStdString(ctl<plat::TextBox>(QString::fromUtf8(name), i)->text());
-    }
+    static std::string text(const plat::TextBox *box) { return toStdString(box->text()); }
 
     ControlledAreaFormValues values() const {
         ControlledAreaFormValues v;
-        auto parts = [&](ControlledAreaFormValues::PartTexts &t, const char *name) {
+        ControlledAreaFormValues::PartTexts *parts[] = {&v.Area,      &v.Uval,      &v.GlasPart,
+                                                        &v.ShadeWarm, &v.ShadeCold, &v.Temp};
+        for (size_t r = 0; r < partBoxes_.size(); ++r)
             for (int i = 0; i <= 6; ++i)
-                t[i] = text(name, i);
-        };
-        parts(v.Area, "Area");
-        parts(v.Uval, "Uval");
-        parts(v.GlasPart, "GlasPart");
-        parts(v.ShadeWarm, "ShadeWarm");
-        parts(v.ShadeCold, "ShadeCold");
-        parts(v.Temp, "Temp");
-        v.BuildingtempLoc = static_cast<std::int16_t>(ctl<plat::CheckBox>("BuildingtempLoc")->Value());
-        v.FlowTempLoc = static_cast<std::int16_t>(ctl<plat::CheckBox>("FlowTempLoc")->Value());
-        for (const char *row : kPeriodRows) {
-            auto &t = periodRow(v, row);
+                (*parts[r])[i] = text(partBoxes_[r][static_cast<size_t>(i)]);
+        v.BuildingtempLoc = static_cast<std::int16_t>(ui_->BuildingtempLoc->Value());
+        v.FlowTempLoc = static_cast<std::int16_t>(ui_->FlowTempLoc->Value());
+        for (size_t r = 0; r < periodBoxes_.size(); ++r) {
+            auto &t = periodRow(v, kPeriodRows[r]);
             for (int k = 0; k <= 3; ++k)
-                t[k] = text(row, k);
+                t[k] = text(periodBoxes_[r][static_cast<size_t>(k)]);
         }
         return v;
     }
@@ -260,13 +278,14 @@ private:
                                                               &v.ShadeWarm, &v.ShadeCold, &v.Temp};
         for (int r = 0; r < 6; ++r)
             for (int i = 0; i <= 6; ++i)
-                ctl<plat::TextBox>(QString::fromUtf8(kPartRows[r]), i)->setText(toQString((*parts[r])[i]));
-        ctl<plat::CheckBox>("BuildingtempLoc")->setValue(v.BuildingtempLoc);
-        ctl<plat::CheckBox>("FlowTempLoc")->setValue(v.FlowTempLoc);
-        for (const char *row : kPeriodRows) {
-            const auto &t = periodRow(v, row);
+                partBoxes_[static_cast<size_t>(r)][static_cast<size_t>(i)]->setText(
+                    toQString((*parts[r])[i]));
+        ui_->BuildingtempLoc->setValue(v.BuildingtempLoc);
+        ui_->FlowTempLoc->setValue(v.FlowTempLoc);
+        for (size_t r = 0; r < periodBoxes_.size(); ++r) {
+            const auto &t = periodRow(v, kPeriodRows[r]);
             for (int k = 0; k <= 3; ++k) {
-                auto *box = ctl<plat::TextBox>(QString::fromUtf8(row), k);
+                plat::TextBox *box = periodBoxes_[r][static_cast<size_t>(k)];
                 const QSignalBlocker block(box);
                 box->setText(toQString(t[k]));
             }
@@ -282,36 +301,44 @@ private:
     std::array<bool, 4> enabled() const {
         std::array<bool, 4> on{true, false, false, false};
         for (int k = 1; k <= 3; ++k)
-            on[k] = ctl<plat::CheckBox>("Visil", k)->Value() != 0;
+            on[k] = Visil_.at(k)->Value() != 0;
         return on;
     }
 
-    void mirror(const char *row, int k) {
+    void mirror(size_t row, int k) {
         ControlledAreaFormValues v = values();
-        mirrorSetPointColumn(periodRow(v, row), k, enabled());
+        mirrorSetPointColumn(periodRow(v, kPeriodRows[row]), k, enabled());
         show(v);
     }
 
     // Column k enabled or not; a column switched off takes column 0's texts (not when the editor opens,
     // so the stored columns show as they are).
     void columnSwitch(int k, bool copy) {
-        const bool on = ctl<plat::CheckBox>("Visil", k)->Value() != 0;
-        for (const char *row : kPeriodRows)
-            ctl<plat::TextBox>(QString::fromUtf8(row), k)->setEnabled(on);
+        const bool on = Visil_.at(k)->Value() != 0;
+        for (const auto &row : periodBoxes_)
+            row[static_cast<size_t>(k)]->setEnabled(on);
         if (copy && !on)
-            for (const char *row : kPeriodRows)
-                mirror(row, 0);
+            for (size_t r = 0; r < periodBoxes_.size(); ++r)
+                mirror(r, 0);
     }
 
     void visibility() {
-        const bool flow = ctl<plat::CheckBox>("FlowTempLoc")->Value() != 0;
+        const bool flow = ui_->FlowTempLoc->Value() != 0;
         for (int k = 0; k <= 3; ++k)
-            ctl("FlowTemp", k)->asWidget()->setVisible(!flow);
-        const bool building = ctl<plat::CheckBox>("BuildingtempLoc")->Value() != 0;
-        ctl("Label9")->asWidget()->setVisible(!building);
-        ctl("Temp", 5)->asWidget()->setVisible(!building);
-        ctl("Temp", 6)->asWidget()->setVisible(!building);
+            FlowTemp_.at(static_cast<size_t>(k))->setVisible(!flow);
+        const bool building = ui_->BuildingtempLoc->Value() != 0;
+        ui_->Label9->setVisible(!building);
+        ui_->Temp_5->setVisible(!building);
+        ui_->Temp_6->setVisible(!building);
     }
+    std::unique_ptr<Ui::ControlledArea> ui_;
+    std::array<std::array<plat::TextBox *, 7>, 6> partBoxes_{};
+    std::array<std::array<plat::TextBox *, 4>, 9> periodBoxes_{};
+    std::array<plat::CommandButton *, 5> Copy_{};
+    std::array<plat::TextBox *, 4> FlowTemp_{};
+    std::array<plat::CommandButton *, 6> Set_{};
+    std::map<int, plat::CheckBox *> Visil_;
+    std::array<plat::CommandButton *, 6> Zero_{};
 };
 
 plat::Form &showControlledArea() {

@@ -9,6 +9,7 @@
 #include "construction/forms/uval_calc.h"
 #include "construction/material_table_printout.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
@@ -27,52 +28,54 @@ Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Lang
                      std::function<void(const std::map<int, int> &)> accepted, QWidget *parent)
     : plat::Form(QStringLiteral("Edit_Uval"), parent), state_(state), library_(library), prompt_(prompt),
       language_(language), accepted_(std::move(accepted)), edit_(prompt) {
-    Ui::Edit_Uval().setupUi(this);
+    ui_ = std::make_unique<Ui::Edit_Uval>();
+    ui_->setupUi(this);
     adoptControls();
+    typ_ = {ui_->typ_0, ui_->typ_1, ui_->typ_2};
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.figure(ctl<plat::TextBox>("nr"));
-    boxes.words(ctl<plat::TextBox>("namnet"));
+    boxes.figure(ui_->nr);
+    boxes.words(ui_->namnet);
     // The material's conductivity or resistance, and its thickness.
-    boxes.number(ctl<plat::TextBox>("egenskap"), boxRange("egenskap", 0, 1e4), "egenskap");
-    boxes.number(ctl<plat::TextBox>("Tjocklek"), boxRange("Tjocklek", 0, 1e5, "mm"), "Tjocklek");
+    boxes.number(ui_->egenskap, boxRange("egenskap", 0, 1e4), "egenskap");
+    boxes.number(ui_->Tjocklek, boxRange("Tjocklek", 0, 1e5, "mm"), "Tjocklek");
     TranslateFormTexts(*this, language_);
-    auto *list = ctl<plat::ListBox>("lmaterial");
+    auto *list = ui_->lmaterial;
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_ || row < 0)
             return;
         edit_.selected = row;
         showSelected();
     });
-    connect(ctl<plat::TextBox>("namnet"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->namnet, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (filling_)
             return;
         edit_.entries.at(static_cast<size_t>(edit_.selected)).name = t.toStdString();
-        if (QListWidgetItem *item = ctl<plat::ListBox>("lmaterial")->item(edit_.selected))
+        if (QListWidgetItem *item = ui_->lmaterial->item(edit_.selected))
             item->setText(t);
     });
-    connect(ctl<plat::TextBox>("egenskap"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->egenskap, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_)
             edit_.entries.at(static_cast<size_t>(edit_.selected)).value =
                 static_cast<float>(NumValue(t.toStdString()));
     });
-    connect(ctl<plat::TextBox>("Tjocklek"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->Tjocklek, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_)
             edit_.SetThickness(NumValue(t.toStdString()));
     });
     // Only the user's choice of a kind changes the entry; design() sets the buttons quietly.
-    array<plat::OptionButton>("typ").on(&QRadioButton::clicked, [this](int j) {
+    plat::onEach(typ_, &QRadioButton::clicked, this, [this](int j) {
         edit_.entries.at(static_cast<size_t>(edit_.selected)).kind = static_cast<std::int16_t>(j);
         design(j);
     });
-    connect(ctl<plat::CommandButton>("Addera"), &QPushButton::clicked, this, [this] {
+    connect(ui_->Addera, &QPushButton::clicked, this, [this] {
         if (!edit_.Add())
             return;
         fillList();
         showSelected();
-        ctl("namnet")->asWidget()->setFocus();
+        ui_->namnet->setFocus();
     });
-    connect(ctl<plat::CommandButton>("takeaway"), &QPushButton::clicked, this, [this] { takeaway_Click(); });
-    connect(ctl<plat::CommandButton>("Variant"), &QPushButton::clicked, this, [this] {
+    connect(ui_->takeaway, &QPushButton::clicked, this, [this] { takeaway_Click(); });
+    connect(ui_->Variant, &QPushButton::clicked, this, [this] {
         if (!edit_.Variant()) {
             QApplication::beep();
             return;
@@ -80,8 +83,8 @@ Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Lang
         fillList();
         showSelected();
     });
-    connect(ctl<plat::CommandButton>("Sortk"), &QPushButton::clicked, this, [this] {
-        auto *button = ctl<plat::CommandButton>("Sortk");
+    connect(ui_->Sortk, &QPushButton::clicked, this, [this] {
+        auto *button = ui_->Sortk;
         button->setCaption(QString::fromStdString(languageText(692)));
         QCoreApplication::processEvents();
         edit_.Sort();
@@ -89,20 +92,21 @@ Edit_Uval::Edit_Uval(State &state, Material &library, Prompt &prompt, const Lang
         fillList();
         showSelected();
     });
-    connect(ctl<plat::CommandButton>("ater"), &QPushButton::clicked, this, [this] { ater_Click(); });
-    connect(ctl<plat::CommandButton>("skriv"), &QPushButton::clicked, this, [this] { skriv_Click(); });
-    connect(ctl<plat::CommandButton>("abrutskr"), &QPushButton::clicked, this,
-            [this] { abortPrint_ = true; });
-    connect(ctl<plat::CommandButton>("ok_k"), &QPushButton::clicked, this, [this] { ok_k_Click(); });
-    connect(ctl<plat::CommandButton>("cancel_k"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ater, &QPushButton::clicked, this, [this] { ater_Click(); });
+    connect(ui_->skriv, &QPushButton::clicked, this, [this] { skriv_Click(); });
+    connect(ui_->abrutskr, &QPushButton::clicked, this, [this] { abortPrint_ = true; });
+    connect(ui_->ok_k, &QPushButton::clicked, this, [this] { ok_k_Click(); });
+    connect(ui_->cancel_k, &QPushButton::clicked, this, [this] { Unload(); });
     edit_.Load(library_);
     fillList();
     showSelected();
 }
 
+Edit_Uval::~Edit_Uval() = default;
+
 void Edit_Uval::fillList() {
     filling_ = true;
-    auto *list = ctl<plat::ListBox>("lmaterial");
+    auto *list = ui_->lmaterial;
     list->clear();
     for (const MaterialEntry &e : edit_.entries)
         list->addItem(QString::fromStdString(e.name));
@@ -115,11 +119,11 @@ void Edit_Uval::showSelected() {
         return;
     const MaterialEntry &e = edit_.entries[static_cast<size_t>(edit_.selected)];
     filling_ = true;
-    ctl<plat::ListBox>("lmaterial")->setCurrentRow(edit_.selected);
-    ctl<plat::TextBox>("nr")->setText(QString::number(edit_.selected));
-    ctl<plat::TextBox>("namnet")->setText(QString::fromStdString(e.name));
-    ctl<plat::TextBox>("egenskap")->setText(QString::fromStdString(vb::CStr(e.value, userDecimalSign())));
-    ctl<plat::TextBox>("Tjocklek")->setText(QString::number(e.thickness));
+    ui_->lmaterial->setCurrentRow(edit_.selected);
+    ui_->nr->setText(QString::number(edit_.selected));
+    ui_->namnet->setText(QString::fromStdString(e.name));
+    ui_->egenskap->setText(QString::fromStdString(vb::CStr(e.value, userDecimalSign())));
+    ui_->Tjocklek->setText(QString::number(e.thickness));
     design(e.kind);
     filling_ = false;
 }
@@ -127,15 +131,15 @@ void Edit_Uval::showSelected() {
 void Edit_Uval::design(int kind) {
     const int shown = kind == kConductive ? 0 : kind == kAirGap ? 1 : 2;
     {
-        const QSignalBlocker quiet(ctl<plat::OptionButton>("typ", shown));
-        ctl<plat::OptionButton>("typ", shown)->setValue(true);
+        const QSignalBlocker quiet(typ_.at(static_cast<size_t>(shown)));
+        typ_.at(static_cast<size_t>(shown))->setValue(true);
     }
     static constexpr int kCaptions[] = {670, 675, 676};
-    ctl<plat::Label>("komentersrad", 4)->setCaption(QString::fromStdString(languageText(kCaptions[shown])));
-    ctl<plat::Label>("komentersrad", 5)->setCaption(QString::fromStdString(languageText(669)));
-    ctl("komentersrad", 5)->asWidget()->setVisible(shown != 2);
-    ctl("egenskap")->asWidget()->setVisible(shown != 1);
-    ctl("Tjocklek")->asWidget()->setVisible(shown != 2);
+    ui_->komentersrad_4->setCaption(QString::fromStdString(languageText(kCaptions[shown])));
+    ui_->komentersrad_5->setCaption(QString::fromStdString(languageText(669)));
+    ui_->komentersrad_5->setVisible(shown != 2);
+    ui_->egenskap->setVisible(shown != 1);
+    ui_->Tjocklek->setVisible(shown != 2);
 }
 
 void Edit_Uval::takeaway_Click() {
@@ -148,11 +152,11 @@ void Edit_Uval::takeaway_Click() {
 }
 
 void Edit_Uval::keyPressEvent(QKeyEvent *event) {
-    if (ctl("lmaterial")->asWidget()->hasFocus() && event->key() == Qt::Key_Delete) {
+    if (ui_->lmaterial->hasFocus() && event->key() == Qt::Key_Delete) {
         takeaway_Click();
         return;
     }
-    if (ctl("lmaterial")->asWidget()->hasFocus() && event->key() == Qt::Key_F1) {
+    if (ui_->lmaterial->hasFocus() && event->key() == Qt::Key_F1) {
         besideBox([this] { return prompt_.messageBox("HELP FILE ?"); });
         return;
     }
@@ -173,7 +177,7 @@ void Edit_Uval::ater_Click() {
 
 QString Edit_Uval::skriv_Click() {
     const QString pdf = plat::printPdfPath("qel-materialtabell.pdf", state_.printFolder);
-    QWidget *panel = ctl("Utskr_panel")->asWidget();
+    QWidget *panel = ui_->Utskr_panel->asWidget();
     abortPrint_ = false;
     printing_ = true;
     panel->show();

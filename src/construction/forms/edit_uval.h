@@ -4,12 +4,19 @@
 // writes the library, and it tells the opener where every material went so the layer types can follow.
 #include "construction/material_table_edit.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class Edit_Uval;
+}
 
 namespace qel {
 
@@ -26,6 +33,7 @@ public:
     // for a removed one).
     Edit_Uval(State &state, Material &library, Prompt &prompt, const Language &language,
               std::function<void(const std::map<int, int> &)> accepted, QWidget *parent = nullptr);
+    ~Edit_Uval() override;
 
     MaterialTableEdit &edit() { return edit_; }
     // The working table printed; the PDF's path, empty when it could not be written.
@@ -51,6 +59,8 @@ private:
     MaterialTableEdit edit_;
     bool filling_ = false;
     bool printing_ = false, abortPrint_ = false;
+    std::unique_ptr<Ui::Edit_Uval> ui_;
+    std::array<plat::OptionButton *, 3> typ_{};
 };
 
 // Opens the material-table editor modally over the layered-construction calculator; its OK moves the

@@ -4,7 +4,7 @@
 // orientation "Val_ori" with its facade swap "skift_fasad", and the main window's building type "Byggnad"
 // and internal-mass curve "BerInreTyngd", the window-type list "WinList" and the controlled-area editor
 // "ControlledArea". A part dialog locks the building dialog while it is open and
-// edits only its working copies; its OK checks everything before it writes.
+// edits only its working copies, which its opener gives it; its OK checks everything before it writes.
 #include <array>
 #include <string>
 
@@ -16,17 +16,19 @@ class Form;
 
 namespace qel {
 
-plat::Form &showKon_wall();
-plat::Form &showKon_roof();
-plat::Form &showKon_base();
-plat::Form &showKon_win();
-plat::Form &showKon_Port();
+struct EnvelopeWorkingCopies;
+
+plat::Form &showKon_wall(EnvelopeWorkingCopies &working);
+plat::Form &showKon_roof(EnvelopeWorkingCopies &working);
+plat::Form &showKon_base(EnvelopeWorkingCopies &working);
+plat::Form &showKon_win(EnvelopeWorkingCopies &working);
+plat::Form &showKon_Port(EnvelopeWorkingCopies &working);
 // Modal over its owner; the window areas are the window dialog's boxes (south, east, west, north).
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas);
-// Modal over the building dialog.
-void showVal_ori(QWidget *owner);
-// Modal over the orientation dialog; true when the facades were turned.
-bool showSkift_fasad(QWidget *owner);
+// Modal over the building dialog, on its working copies.
+void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner);
+// Modal over the orientation dialog; true when the facades of working were turned.
+bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner);
 plat::Form &showByggnad();
 // The window-type list, modeless; nothing when the window library holds no type. Opened by a construction
 // window (supervisor), its OK hands that window the type's U-value and solar factor and writes nothing else.

@@ -8,6 +8,7 @@
 #include "construction/forms/build_part.h"
 #include "construction/forms/construct_spec.h"
 #include "drawing/drawing_lists.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/vb.h"
 #include "ui_fasade_spec.h"
 
@@ -19,15 +20,6 @@ namespace {
 
 using Edit = drawing::FasadeSpecEdit;
 
-QString numberText(float v) {
-    return QString::fromStdString(vb::CStr(v));
-}
-
-void mark(plat::Control *c, bool changed) {
-    if (QWidget *w = c ? c->asWidget() : nullptr)
-        w->setStyleSheet(changed ? QStringLiteral("background-color: #ffff00;") : QString());
-}
-
 // The language text of a surface kind.
 int kindText(int types) {
     return 4037 + std::clamp(types, 0, 3);
@@ -37,142 +29,147 @@ int kindText(int types) {
 
 FasadeSpec::FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                        std::function<void()> stamp, QWidget *parent)
-    : plat::Form(QStringLiteral("FasadeSpec"), parent), state_(state), drawing_(drawing), prompt_(prompt),
-      language_(language), stamp_(std::move(stamp)), edit_(drawing, prompt, stamp_) {
-    Ui::FasadeSpec().setupUi(this);
+    : SpecWindow(QStringLiteral("FasadeSpec"), drawing, prompt, language, std::move(stamp), parent),
+      state_(state), edit_(drawing, prompt, stamp_) {
+    ui_ = std::make_unique<Ui::FasadeSpec>();
+    ui_->setupUi(this);
     adoptControls();
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.words(ctl<plat::TextBox>("Namn"));
-    boxes.number(ctl<plat::TextBox>("ConstructNr"), boxRange("ConstructNr", 0, 1e4), "ConstructNr");
-    boxes.figure(ctl<plat::TextBox>("SumPart"));
-    boxes.number(ctl<plat::TextBox>("ConstructPart"), boxRange("ConstructPart", 0, 1e7), "ConstructPart");
-    boxes.number(ctl<plat::TextBox>("FormFaktor"), boxRange("FormFaktor", 0, 1e3), "FormFaktor");
-    boxes.number(ctl<plat::TextBox>("FormVolume"), "Qe_VOLYM", "FormVolume");
-    boxes.number(ctl<plat::TextBox>("Temperatur"), boxRange("Temperatur", -60, 100, "°C"), "Temperatur");
-    boxes.number(ctl<plat::TextBox>("zone"), boxRange("zone", 0, 1e4), "zone");
-    connect(ctl<plat::ListBox>("DataLista"), &QListWidget::currentRowChanged, this, [this](int row) {
+    boxes.words(ui_->Namn);
+    boxes.number(ui_->ConstructNr, boxRange("ConstructNr", 0, 1e4), "ConstructNr");
+    boxes.figure(ui_->SumPart);
+    boxes.number(ui_->ConstructPart, boxRange("ConstructPart", 0, 1e7), "ConstructPart");
+    boxes.number(ui_->FormFaktor, boxRange("FormFaktor", 0, 1e3), "FormFaktor");
+    boxes.number(ui_->FormVolume, "Qe_VOLYM", "FormVolume");
+    boxes.number(ui_->Temperatur, boxRange("Temperatur", -60, 100, "°C"), "Temperatur");
+    boxes.number(ui_->zone, boxRange("zone", 0, 1e4), "zone");
+    connect(ui_->DataLista, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_)
             DataLista_Click(row);
     });
-    connect(ctl<plat::ListBox>("ConstructMultiLista"), &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) {
-                ConstructMultiLista_Click(ctl<plat::ListBox>("ConstructMultiLista")->row(item));
-            });
-    connect(ctl<plat::TextBox>("ConstructNr"), &QLineEdit::textChanged, this, [this] {
+    connect(ui_->ConstructMultiLista, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        ConstructMultiLista_Click(ui_->ConstructMultiLista->row(item));
+    });
+    connect(ui_->ConstructNr, &QLineEdit::textChanged, this, [this] {
         if (!filling_)
             ConstructNr_Change();
     });
-    connect(ctl<plat::TextBox>("ConstructPart"), &QLineEdit::textEdited, this, [this](const QString &t) {
+    connect(ui_->ConstructPart, &QLineEdit::textEdited, this, [this](const QString &t) {
         // The add-part panel works on the new part alone.
         if (addMode_ || constructIndex_ < 1 || constructIndex_ > static_cast<int>(edit_.working.Parts.size()))
             return;
         edit_.working.Parts[static_cast<size_t>(constructIndex_ - 1)].ConstructPart =
             static_cast<float>(NumValue(t.toStdString()));
-        mark(ctl("ConstructPart"), true);
+        mark(ui_->ConstructPart, true);
         ConstructNr_Change();
     });
-    connect(ctl<plat::ListBox>("ValLista"), &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    connect(ui_->ValLista, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (addMode_ || constructIndex_ < 1 || constructIndex_ > static_cast<int>(edit_.working.Parts.size()))
             return;
         edit_.working.Parts[static_cast<size_t>(constructIndex_ - 1)].ConstructRef =
-            static_cast<std::int16_t>(ctl<plat::ListBox>("ValLista")->row(item) + 1);
-        mark(ctl("ValLista"), true);
+            static_cast<std::int16_t>(ui_->ValLista->row(item) + 1);
+        mark(ui_->ValLista, true);
         ConstructNr_Change();
     });
-    array<plat::OptionButton>("ConstructMeasureType").on(&QRadioButton::clicked, [this](int m) {
-        ConstructMeasureType_Click(m);
-    });
-    array<plat::OptionButton>("MenuType").on(&QRadioButton::clicked, [this](int m) { MenuType_Click(m); });
-    array<plat::OptionButton>("FormType").on(&QRadioButton::clicked, [this](int m) {
+    plat::onEach(ConstructMeasureType_, &QRadioButton::clicked, this,
+                 [this](int m) { ConstructMeasureType_Click(m); });
+    plat::onEach(MenuType_, &QRadioButton::clicked, this, [this](int m) { MenuType_Click(m); });
+    plat::onEach(FormType_, &QRadioButton::clicked, this, [this](int m) {
         edit_.working.FormType = static_cast<std::int16_t>(m);
         for (int k = 0; k < 4; ++k)
-            mark(ctl("FormType", k), k == m);
+            mark(FormType_.at(static_cast<size_t>(k)), k == m);
     });
-    array<plat::OptionButton>("TempType").on(&QRadioButton::clicked, [this](int m) {
+    plat::onEach(TempType_, &QRadioButton::clicked, this, [this](int m) {
         edit_.working.TempType = static_cast<std::int16_t>(m);
         for (int k = 0; k < 4; ++k)
-            mark(ctl("TempType", k), k == m);
+            mark(TempType_.at(static_cast<size_t>(k)), k == m);
     });
     struct NumberBox {
-        const char *name;
+        plat::TextBox *box;
         std::function<void(double)> set;
     };
     for (const NumberBox &b :
-         {NumberBox{"Namn", {}},
-          NumberBox{"FormFaktor", [this](double v) { edit_.working.FormFactor = float(v); }},
-          NumberBox{"FormVolume", [](double) {}},
-          NumberBox{"Temperatur", [this](double v) { edit_.working.Temp = static_cast<float>(v); }},
-          NumberBox{"zone", [this](double v) {
+         {NumberBox{ui_->Namn, {}},
+          NumberBox{ui_->FormFaktor, [this](double v) { edit_.working.FormFactor = float(v); }},
+          NumberBox{ui_->FormVolume, [](double) {}},
+          NumberBox{ui_->Temperatur, [this](double v) { edit_.working.Temp = static_cast<float>(v); }},
+          NumberBox{ui_->zone, [this](double v) {
                         edit_.working.TempFromZone = vb::CInt(vb::Int(std::clamp(v, -32768.0, 32767.0)));
                     }}})
-        connect(ctl<plat::TextBox>(b.name), &QLineEdit::textChanged, this, [this, b](const QString &t) {
+        connect(b.box, &QLineEdit::textChanged, this, [this, b](const QString &t) {
             if (filling_)
                 return;
             if (b.set)
                 b.set(NumValue(t.toStdString()));
             else
                 edit_.working.Name = t.toStdString();
-            mark(ctl(b.name), true);
+            mark(b.box, true);
         });
-    connect(ctl<plat::CommandButton>("Change"), &QPushButton::clicked, this, [this] {
-        showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this, this);
-    });
-    connect(ctl<plat::CommandButton>("NewConsruct"), &QPushButton::clicked, this, [this] {
-        const int n = drawing::AddConstruction(drawing_);
-        if (n == 0) {
-            prompt_.messageBox(languageText(7713));
-            return;
-        }
-        stamp_();
-        ctl("NewConsruct")->asWidget()->hide();
-        showConstructSpec(drawing_, prompt_, language_, stamp_, n, this, this);
-    });
-    connect(ctl<plat::CommandButton>("AddConstructpart"), &QPushButton::clicked, this,
-            [this] { AddConstructpart_Click(); });
-    connect(ctl<plat::CommandButton>("SelParOk"), &QPushButton::clicked, this, [this] { SelParOk_Click(); });
-    connect(ctl<plat::CommandButton>("SelParCancel"), &QPushButton::clicked, this,
-            [this] { SelParCancel_Click(); });
-    connect(ctl<plat::CommandButton>("DelConstructpart"), &QPushButton::clicked, this,
-            [this] { DelConstructpart_Click(); });
-    connect(ctl<plat::CommandButton>("AddFasade"), &QPushButton::clicked, this,
-            [this] { AddFasade_Click(); });
-    connect(ctl<plat::CommandButton>("DelFasade"), &QPushButton::clicked, this,
-            [this] { DelFasade_Click(); });
-    connect(ctl<plat::CommandButton>("StorIt"), &QPushButton::clicked, this, [this] { StorIt_Click(); });
-    connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("ex"), &QPushButton::clicked, this, [this] { Unload(); });
+    connectButtons();
 
     // Load.
     TranslateFormTexts(*this, language_);
-    deldataTop_ = static_cast<int>(ctl("Deldata")->Top());
-    deldataHeight_ = static_cast<int>(ctl("Deldata")->Height());
+    deldataTop_ = static_cast<int>(ui_->Deldata->Top());
+    deldataHeight_ = static_cast<int>(ui_->Deldata->Height());
     edit_.Types = state_.Types;
     if (state_.Types >= 0 && state_.Types <= 3) {
         const std::string kind = languageText(kindText(state_.Types));
         setCaption(QString::fromStdString(kind));
-        ctl<plat::CommandButton>("AddFasade")
-            ->setText(QString::fromStdString(languageText(4012) + " " + kind));
-        ctl<plat::CommandButton>("DelFasade")
-            ->setText(QString::fromStdString(languageText(4014) + " " + kind));
+        ui_->AddFasade->setText(QString::fromStdString(languageText(4012) + " " + kind));
+        ui_->DelFasade->setText(QString::fromStdString(languageText(4014) + " " + kind));
     }
     fillList();
     refillValLista(-1);
     const auto at = std::find(listed_.begin(), listed_.end(), state_.IndexToEdit);
     if (state_.IndexToEdit > 0 && at != listed_.end())
         selectType(state_.IndexToEdit);
-    ctl("NoData")->asWidget()->setVisible(listed_.empty());
-    ctl("NoData")->asWidget()->raise();
+    ui_->NoData->setVisible(listed_.empty());
+    ui_->NoData->raise();
 }
 
-void FasadeSpec::userActivated() {
-    TranslateFormTexts(*this, language_);
+// The construction, part, facade-type and store buttons.
+void FasadeSpec::connectButtons() {
+    connect(ui_->Change, &QPushButton::clicked, this, [this] {
+        showConstructSpec(drawing_, prompt_, language_, stamp_, selectedConstruction(), this, this);
+    });
+    connect(ui_->NewConsruct, &QPushButton::clicked, this, [this] {
+        const int n = drawing::AddConstruction(drawing_);
+        if (n == 0) {
+            prompt_.messageBox(languageText(7713));
+            return;
+        }
+        stamp_();
+        ui_->NewConsruct->hide();
+        showConstructSpec(drawing_, prompt_, language_, stamp_, n, this, this);
+    });
+    connect(ui_->AddConstructpart, &QPushButton::clicked, this, [this] { AddConstructpart_Click(); });
+    connect(ui_->SelParOk, &QPushButton::clicked, this, [this] { SelParOk_Click(); });
+    connect(ui_->SelParCancel, &QPushButton::clicked, this, [this] { SelParCancel_Click(); });
+    connect(ui_->DelConstructpart, &QPushButton::clicked, this, [this] { DelConstructpart_Click(); });
+    connect(ui_->AddFasade, &QPushButton::clicked, this, [this] { AddFasade_Click(); });
+    connect(ui_->DelFasade, &QPushButton::clicked, this, [this] { DelFasade_Click(); });
+    connect(ui_->StorIt, &QPushButton::clicked, this, [this] { StorIt_Click(); });
+    connect(ui_->store, &QPushButton::clicked, this, [this] { store_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ex, &QPushButton::clicked, this, [this] { Unload(); });
 }
+
+// The control arrays, from the form struct.
+void FasadeSpec::gatherControls() {
+    ConstructMeasureType_ = {ui_->ConstructMeasureType_0, ui_->ConstructMeasureType_1,
+                             ui_->ConstructMeasureType_2, ui_->ConstructMeasureType_3};
+    FormType_ = {ui_->FormType_0, ui_->FormType_1, ui_->FormType_2, ui_->FormType_3};
+    MenuType_ = {ui_->MenuType_0, ui_->MenuType_1, ui_->MenuType_2, ui_->MenuType_3};
+    TempType_ = {ui_->TempType_0, ui_->TempType_1, ui_->TempType_2, ui_->TempType_3};
+}
+
+FasadeSpec::~FasadeSpec() = default;
 
 void FasadeSpec::fillList() {
     listed_ = edit_.Listed();
     filling_ = true;
-    auto *list = ctl<plat::ListBox>("DataLista");
+    auto *list = ui_->DataLista;
     list->clear();
     for (int n : listed_)
         list->addItem(QString::fromStdString(drawing_.FasadeDataList[static_cast<size_t>(n)].Name));
@@ -183,11 +180,11 @@ void FasadeSpec::selectType(int number) {
     const auto at = std::find(listed_.begin(), listed_.end(), number);
     if (at == listed_.end())
         return;
-    ctl<plat::ListBox>("DataLista")->setCurrentRow(static_cast<int>(at - listed_.begin()));
+    ui_->DataLista->setCurrentRow(static_cast<int>(at - listed_.begin()));
 }
 
 void FasadeSpec::refillValLista(int p) {
-    auto *list = ctl<plat::ListBox>("ValLista");
+    auto *list = ui_->ValLista;
     list->clear();
     for (int n = 1; n <= drawing_.ConstructNr && static_cast<size_t>(n) < drawing_.Construct.size(); ++n)
         list->addItem(QString::fromStdString(drawing_.Construct[static_cast<size_t>(n)].Name));
@@ -200,35 +197,35 @@ void FasadeSpec::refillValLista(int p) {
 }
 
 int FasadeSpec::selectedConstruction() const {
-    return ctl<plat::ListBox>("ValLista")->currentRow() + 1;
+    return ui_->ValLista->currentRow() + 1;
 }
 
 void FasadeSpec::DataLista_Click(int row) {
     if (row < 0 || row >= static_cast<int>(listed_.size())) {
-        ctl("NoData")->asWidget()->show();
+        ui_->NoData->show();
         return;
     }
     edit_.Select(listed_[static_cast<size_t>(row)]);
     SetDataFromBase();
-    auto *parts = ctl<plat::ListBox>("ConstructMultiLista");
+    auto *parts = ui_->ConstructMultiLista;
     parts->setCurrentRow(0);
     ConstructMultiLista_Click(0);
-    ctl("NoData")->asWidget()->hide();
+    ui_->NoData->hide();
 }
 
 void FasadeSpec::SetDataFromBase() {
     const FasadeData &w = edit_.working;
     filling_ = true;
-    ctl<plat::TextBox>("Namn")->setText(QString::fromStdString(w.Name));
-    ctl<plat::TextBox>("ConstructNr")->setText(QString::number(w.Parts.size()));
+    ui_->Namn->setText(QString::fromStdString(w.Name));
+    ui_->ConstructNr->setText(QString::number(w.Parts.size()));
     filling_ = false;
     ConstructNr_Change();
     filling_ = true;
     if (w.FormType >= 0 && w.FormType <= 3)
-        ctl<plat::OptionButton>("FormType", w.FormType)->setValue(true);
-    ctl<plat::TextBox>("FormFaktor")->setText(numberText(w.FormFactor));
-    ctl<plat::TextBox>("zone")->setText(QString::number(w.TempFromZone));
-    ctl<plat::TextBox>("Temperatur")->setText(numberText(w.Temp));
+        FormType_.at(static_cast<size_t>(w.FormType))->setValue(true);
+    ui_->FormFaktor->setText(numberText(w.FormFactor));
+    ui_->zone->setText(QString::number(w.TempFromZone));
+    ui_->Temperatur->setText(numberText(w.Temp));
     filling_ = false;
     // The menu type imposes its far-side temperature, which the working copy then holds.
     edit_.SetMenuType(w.MenuType);
@@ -239,15 +236,15 @@ void FasadeSpec::SetDataFromBase() {
 void FasadeSpec::showMenuType(int m) {
     filling_ = true;
     if (m >= 0 && m <= 3)
-        ctl<plat::OptionButton>("MenuType", m)->setValue(true);
+        MenuType_.at(static_cast<size_t>(m))->setValue(true);
     const int temp = edit_.working.TempType;
     if (temp >= 0 && temp <= 3)
-        ctl<plat::OptionButton>("TempType", temp)->setValue(true);
+        TempType_.at(static_cast<size_t>(temp))->setValue(true);
     for (int k = 0; k < 4; ++k)
-        ctl("TempType", k)->asWidget()->setEnabled(m != 2);
-    ctl("TemperaturFrame")->asWidget()->setVisible(m == 2 || m == 3);
+        TempType_.at(static_cast<size_t>(k))->setEnabled(m != 2);
+    ui_->TemperaturFrame->setVisible(m == 2 || m == 3);
     // The roof shape matters for roofs and advanced surfaces only.
-    ctl("FormFactorFrame")->asWidget()->setVisible(m == 0 || m == 3);
+    ui_->FormFactorFrame->setVisible(m == 0 || m == 3);
     filling_ = false;
 }
 
@@ -257,19 +254,19 @@ void FasadeSpec::MenuType_Click(int m) {
     edit_.SetMenuType(m);
     showMenuType(m);
     for (int k = 0; k < 4; ++k)
-        mark(ctl("MenuType", k), k == m);
+        mark(MenuType_.at(static_cast<size_t>(k)), k == m);
 }
 
 void FasadeSpec::ConstructNr_Change() {
-    mark(ctl("ConstructNr"), !filling_);
-    edit_.SetPartCount(NumValue(ctl<plat::TextBox>("ConstructNr")->text().toStdString()));
-    auto *parts = ctl<plat::ListBox>("ConstructMultiLista");
+    mark(ui_->ConstructNr, !filling_);
+    edit_.SetPartCount(NumValue(ui_->ConstructNr->text().toStdString()));
+    auto *parts = ui_->ConstructMultiLista;
     const bool quiet = filling_;
     filling_ = true;
     parts->clear();
     for (const std::string &row : edit_.PartRows())
         parts->addItem(QString::fromStdString(row));
-    ctl<plat::TextBox>("SumPart")->setText(numberText(edit_.SumPart()));
+    ui_->SumPart->setText(numberText(edit_.SumPart()));
     filling_ = quiet;
     const int rows = parts->count();
     if (addMode_) {
@@ -278,7 +275,7 @@ void FasadeSpec::ConstructNr_Change() {
         parts->setCurrentRow(constructIndex_ - 1);
     } else {
         parts->setCurrentRow(rows - 1);
-        if (!ctl("ConstructPart")->asWidget()->hasFocus())
+        if (!ui_->ConstructPart->hasFocus())
             ConstructMultiLista_Click(rows - 1);
     }
 }
@@ -291,24 +288,24 @@ void FasadeSpec::ConstructMultiLista_Click(int row) {
     const auto &part = parts[static_cast<size_t>(row)];
     filling_ = true;
     if (part.ConstructMeasureType >= 0 && part.ConstructMeasureType <= 3)
-        ctl<plat::OptionButton>("ConstructMeasureType", part.ConstructMeasureType)->setValue(true);
+        ConstructMeasureType_.at(static_cast<size_t>(part.ConstructMeasureType))->setValue(true);
     measure_ = part.ConstructMeasureType;
-    ctl<plat::TextBox>("ConstructPart")->setText(numberText(part.ConstructPart));
-    ctl("ConstructPart")->asWidget()->setVisible(measure_ != Edit::kRemaining);
-    auto *constructions = ctl<plat::ListBox>("ValLista");
+    ui_->ConstructPart->setText(numberText(part.ConstructPart));
+    ui_->ConstructPart->setVisible(measure_ != Edit::kRemaining);
+    auto *constructions = ui_->ValLista;
     if (constructions->count() >= part.ConstructRef && part.ConstructRef >= 1)
         constructions->setCurrentRow(part.ConstructRef - 1);
     filling_ = false;
-    ctl("DelConstructpart")->asWidget()->show();
-    ctl("Deldata")->asWidget()->show();
+    ui_->DelConstructpart->show();
+    ui_->Deldata->show();
     ClearColor();
 }
 
 void FasadeSpec::ConstructMeasureType_Click(int m) {
     for (int k = 0; k < 4; ++k)
-        mark(ctl("ConstructMeasureType", k), k == m);
+        mark(ConstructMeasureType_.at(static_cast<size_t>(k)), k == m);
     measure_ = m;
-    ctl("ConstructPart")->asWidget()->setVisible(m != Edit::kRemaining);
+    ui_->ConstructPart->setVisible(m != Edit::kRemaining);
     if (addMode_ || constructIndex_ < 1 || constructIndex_ > static_cast<int>(edit_.working.Parts.size()))
         return;
     edit_.working.Parts[static_cast<size_t>(constructIndex_ - 1)].ConstructMeasureType =
@@ -318,23 +315,22 @@ void FasadeSpec::ConstructMeasureType_Click(int m) {
 
 void FasadeSpec::AddConstructpart_Click() {
     addMode_ = true;
-    ctl<plat::Label>("ExcersizeL")->setCaption(QString::fromStdString(languageText(4060)));
-    plat::Control *panel = ctl("Deldata");
+    ui_->ExcersizeL->setCaption(QString::fromStdString(languageText(4060)));
+    plat::Control *panel = ui_->Deldata;
     panel->setTop(120);
     panel->setHeight(std::min(8175.0, Height() - 120 - 600));
     panel->asWidget()->show();
     panel->asWidget()->raise();
-    for (const char *name : {"NewConsruct", "SelParOk", "SelParCancel"})
-        ctl(name)->asWidget()->show();
+    for (plat::CommandButton *button : {ui_->NewConsruct, ui_->SelParOk, ui_->SelParCancel})
+        button->show();
 }
 
 void FasadeSpec::SelParOk_Click() {
-    const int row = ctl<plat::ListBox>("ValLista")->currentRow();
+    const int row = ui_->ValLista->currentRow();
     // Every construction of the list can be a new part's, the first included.
     if (row >= 0 && static_cast<int>(edit_.working.Parts.size()) < Edit::kMaxParts) {
-        edit_.AddPart(
-            row + 1, measure_,
-            static_cast<float>(NumValue(ctl<plat::TextBox>("ConstructPart")->text().toStdString())));
+        edit_.AddPart(row + 1, measure_,
+                      static_cast<float>(NumValue(ui_->ConstructPart->text().toStdString())));
         setPartCountText(static_cast<int>(edit_.working.Parts.size()));
         constructIndex_ = static_cast<int>(edit_.working.Parts.size());
     }
@@ -342,18 +338,18 @@ void FasadeSpec::SelParOk_Click() {
 }
 
 void FasadeSpec::SelParCancel_Click() {
-    plat::Control *panel = ctl("Deldata");
+    plat::Control *panel = ui_->Deldata;
     panel->setTop(deldataTop_);
     panel->setHeight(deldataHeight_);
     addMode_ = false;
-    ctl<plat::Label>("ExcersizeL")->setCaption(QString());
-    for (const char *name : {"NewConsruct", "SelParOk", "SelParCancel"})
-        ctl(name)->asWidget()->hide();
+    ui_->ExcersizeL->setCaption(QString());
+    for (plat::CommandButton *button : {ui_->NewConsruct, ui_->SelParOk, ui_->SelParCancel})
+        button->hide();
     ConstructMultiLista_Click(constructIndex_ - 1);
 }
 
 void FasadeSpec::setPartCountText(int count) {
-    ctl<plat::TextBox>("ConstructNr")->setText(QString::number(count));
+    ui_->ConstructNr->setText(QString::number(count));
 }
 
 void FasadeSpec::DelConstructpart_Click() {
@@ -371,9 +367,9 @@ void FasadeSpec::AddFasade_Click() {
     selectType(n);
     filling_ = false;
     SetDataFromBase();
-    ctl<plat::ListBox>("ConstructMultiLista")->setCurrentRow(0);
+    ui_->ConstructMultiLista->setCurrentRow(0);
     ConstructMultiLista_Click(0);
-    ctl("NoData")->asWidget()->hide();
+    ui_->NoData->hide();
 }
 
 void FasadeSpec::DelFasade_Click() {
@@ -381,7 +377,7 @@ void FasadeSpec::DelFasade_Click() {
         return;
     fillList();
     if (edit_.IndexToEdit < 1) {
-        ctl("NoData")->asWidget()->show();
+        ui_->NoData->show();
         return;
     }
     filling_ = true;
@@ -413,24 +409,10 @@ void FasadeSpec::store_Click() {
     Unload();
 }
 
-void FasadeSpec::ClearColor() {
-    for (plat::Control *c : controls()) {
-        const QString kind = c->vbTypeName();
-        if (kind == "TextBox" || kind == "ListBox" || kind == "OptionButton")
-            mark(c, false);
-    }
-}
-
 FasadeSpec &showFasadeSpec(QELArchFile &drawing, Prompt &prompt, const Language &language,
                            std::function<void()> stamp, FasadeSpec::State settings, QWidget *owner) {
-    auto &slot = windowSlot<FasadeSpec>();
-    slot.unload();
-    slot.state = settings;
-    FasadeSpec &w = slot.load(drawing, prompt, language, std::move(stamp), owner);
-    w.setWindowFlag(Qt::Window);
-    w.setWindowModality(Qt::ApplicationModal);
-    w.showInFront();
-    return w;
+    return showSpecWindow(windowSlot<FasadeSpec>(), settings, drawing, prompt, language, std::move(stamp),
+                          owner);
 }
 
 } // namespace qel

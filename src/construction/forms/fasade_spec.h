@@ -3,21 +3,28 @@
 // with its parts (construction, measure, value), its menu type, roof shape and far-side temperature.
 // Nothing reaches the drawing before a store or a Yes to the question about unsaved edits; a store whose
 // question was answered "go back" keeps the window and the edits.
+#include "construction/forms/spec_window.h"
 #include "drawing/fasade_spec_edit.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
 #include <QPointer>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace Ui {
+class FasadeSpec;
+}
 
 namespace qel {
 
 class BuildPart;
 class Language;
 
-class FasadeSpec : public plat::Form {
+class FasadeSpec : public SpecWindow {
     Q_OBJECT
 public:
     // What the opener sets before showing the window; it outlives the window.
@@ -31,6 +38,7 @@ public:
 
     FasadeSpec(State &state, QELArchFile &drawing, Prompt &prompt, const Language &language,
                std::function<void()> stamp, QWidget *parent = nullptr);
+    ~FasadeSpec() override;
 
     drawing::FasadeSpecEdit &edit() { return edit_; }
     int ConstructIndex() const { return constructIndex_; }
@@ -42,13 +50,9 @@ public:
     void refillValLista(int p);
     // The construction selected in the construction list (1-based), 0 none.
     int selectedConstruction() const;
-    void ClearColor();
     // As a click on list row row.
     void DataLista_Click(int row);
     void ConstructMultiLista_Click(int row);
-
-protected:
-    void userActivated() override;
 
 private:
     void fillList();
@@ -68,17 +72,19 @@ private:
     void selectType(int number);
 
     State &state_;
-    QELArchFile &drawing_;
-    Prompt &prompt_;
-    const Language &language_;
-    std::function<void()> stamp_;
     drawing::FasadeSpecEdit edit_;
     std::vector<int> listed_; // list position -> facade-type number
     int constructIndex_ = 0;
     int measure_ = drawing::FasadeSpecEdit::kShare; // the measure a new part takes
     bool addMode_ = false;
-    bool filling_ = false;
     int deldataTop_ = 0, deldataHeight_ = 0; // twips
+    void gatherControls();
+    void connectButtons();
+    std::unique_ptr<Ui::FasadeSpec> ui_;
+    std::array<plat::OptionButton *, 4> ConstructMeasureType_{};
+    std::array<plat::OptionButton *, 4> FormType_{};
+    std::array<plat::OptionButton *, 4> MenuType_{};
+    std::array<plat::OptionButton *, 4> TempType_{};
 };
 
 // Shows the facade-type window modally over owner for a body's surface.

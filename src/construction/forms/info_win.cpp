@@ -10,6 +10,8 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_info_win.h"
+#include <array>
+#include <memory>
 
 namespace qel {
 
@@ -20,26 +22,32 @@ public:
     InfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas)
         : ConstructionForm("InfoWin", owner) {
         setWindowFlags(Qt::Dialog);
-        Ui::InfoWin().setupUi(this);
+        ui_ = std::make_unique<Ui::InfoWin>();
+        ui_->setupUi(this);
         adoptControls();
+        Text1_ = {ui_->Text1_0, ui_->Text1_1, ui_->Text1_2, ui_->Text1_3, ui_->Text1_4};
         NumericBoxes &boxes = numericBoxes(*this);
-        for (const char *name : {"TotWinArea", "TotWallArea", "TotWinPart"})
-            boxes.figure(ctl<plat::TextBox>(QString::fromUtf8(name)));
+        for (plat::TextBox *name : {ui_->TotWinArea, ui_->TotWallArea, ui_->TotWinPart})
+            boxes.figure(name);
         for (int i = 0; i <= 4; ++i)
-            boxes.figure(ctl<plat::TextBox>("Text1", i));
+            boxes.figure(Text1_.at(static_cast<size_t>(i)));
         setFixedSize(size());
-        connect(ctl<plat::CommandButton>("close"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->close, &QPushButton::clicked, this, [this] { Unload(); });
         TranslateFormTexts(*this, popt().Language());
         std::string floorArea;
         if (Bygg_kon *b = openBygg_kon())
             floorArea = b->fields().totyta;
         const WindowKeyFigures k = windowKeyFigures(windowAreas, buildingWorkingCopies(), floorArea);
-        ctl<plat::TextBox>("TotWinArea")->setText(toQString(k.TotWinArea));
-        ctl<plat::TextBox>("TotWallArea")->setText(toQString(k.TotWallArea));
-        ctl<plat::TextBox>("TotWinPart")->setText(toQString(k.TotWinPart));
+        ui_->TotWinArea->setText(toQString(k.TotWinArea));
+        ui_->TotWallArea->setText(toQString(k.TotWallArea));
+        ui_->TotWinPart->setText(toQString(k.TotWinPart));
         for (int i = 0; i <= 4; ++i)
-            ctl<plat::TextBox>("Text1", i)->setText(toQString(k.perFloorArea[i]));
+            Text1_.at(static_cast<size_t>(i))->setText(toQString(k.perFloorArea[i]));
     }
+
+private:
+    std::unique_ptr<Ui::InfoWin> ui_;
+    std::array<plat::TextBox *, 5> Text1_{};
 };
 
 void showInfoWin(QWidget *owner, const std::array<std::string, 4> &windowAreas) {

@@ -11,6 +11,7 @@
 #include "construction/forms/part_dialog.h"
 #include "construction/forms/uvalplatta.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -18,6 +19,8 @@
 #include "settings/settings_globals.h"
 #include "settings/uval_base_type.h"
 #include "ui_kon_base.h"
+#include <array>
+#include <memory>
 
 namespace qel {
 
@@ -28,46 +31,48 @@ class Kon_base : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_base(State &) : PartDialog("Kon_base", 4) {
-        Ui::Kon_base().setupUi(this);
+    Kon_base(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_base", 4, working) {
+        ui_ = std::make_unique<Ui::Kon_base>();
+        ui_->setupUi(this);
         adoptControls();
+        bvarde_ = {ui_->bvarde_0, ui_->bvarde_1, ui_->bvarde_2, ui_->bvarde_3, ui_->bvarde_4};
         NumericBoxes &boxes = numericBoxes(*this);
         for (int i = 0; i <= 3; ++i)
-            boxes.number(ctl<plat::TextBox>("bvarde", i), "Qe_Base(" + std::to_string(i) + ")",
+            boxes.number(bvarde_.at(static_cast<size_t>(i)), "Qe_Base(" + std::to_string(i) + ")",
                          "bvarde(" + std::to_string(i) + ")");
-        boxes.number(ctl<plat::TextBox>("bvarde", 4), boxRange("SlabExpertValue", 0, 1), "bvarde(4)");
-        calculatorButton(QStringLiteral("Calc"));
+        boxes.number(ui_->bvarde_4, boxRange("SlabExpertValue", 0, 1), "bvarde(4)");
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ctl<plat::CommandButton>("uvalbestam"), &QPushButton::clicked, this,
-                [] { showUvalplatta(project(), buildingWorkingCopies(), 1); });
-        connect(ctl<plat::CommandButton>("spv"), &QPushButton::clicked, this, [this] {
-            ctl("kant", 1)->asWidget()->hide();
-            ctl("bvarde", 1)->asWidget()->hide();
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->uvalbestam, &QPushButton::clicked, this,
+                [this] { showUvalplatta(project(), values_, 1); });
+        connect(ui_->spv, &QPushButton::clicked, this, [this] {
+            ui_->kant_1->hide();
+            ui_->bvarde_1->hide();
         });
-        array<plat::TextBox>("bvarde").on(&QLineEdit::textChanged, [this](int) { transmission(); });
-        array<plat::TextBox>("bvarde").on(&QLineEdit::editingFinished, [this](int k) {
-            auto *box = ctl<plat::TextBox>("bvarde", k);
+        plat::onEach(bvarde_, &QLineEdit::textChanged, this, [this](int) { transmission(); });
+        plat::onEach(bvarde_, &QLineEdit::editingFinished, this, [this](int k) {
+            auto *box = bvarde_.at(static_cast<size_t>(k));
             // Letters stay as typed (and red) rather than turning into 0.
             if (!WholeNumber(toStdString(box->text())))
                 return;
             box->setText(toQString(singleText(static_cast<float>(NumValue(toStdString(box->text()))))));
         });
-        connectHelp({{0, languageText(1914)},
-                     {1, languageText(1915)},
-                     {2, languageText(1916)},
-                     {3, languageText(7585)}});
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3}, {{0, languageText(1914)},
+                                                                       {1, languageText(1915)},
+                                                                       {2, languageText(1916)},
+                                                                       {3, languageText(7585)}});
 
         // Opening.
         buildingSession().BaseValuesChanged = 0;
         setBygg_konEnabled(false);
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i)
-            ctl<plat::TextBox>("bvarde", i)->setText(toQString(singleText(w.Base(i))));
-        ctl<plat::TextBox>("bvarde", 4)->setText(toQString(singleText(w.SlabExpertValue)));
+            bvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Base(i))));
+        ui_->bvarde_4->setText(toQString(singleText(w.SlabExpertValue)));
         popt().UvalBase().Mode = 1;
-        takeBridges();
+        takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
     }
 
     void Form_Activate() override {
@@ -80,9 +85,9 @@ public:
             return;
         SlabDialogInput in;
         for (int i = 0; i <= 4; ++i)
-            in.bvarde[i] = toStdString(ctl<plat::TextBox>("bvarde", i)->text());
+            in.bvarde[i] = toStdString(bvarde_.at(static_cast<size_t>(i))->text());
         in.bridges = bridges_.get();
-        if (acceptSlabDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptSlabDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -101,12 +106,14 @@ private:
         for (int i = 0; i <= 4; ++i)
             if (auto *box = find<plat::TextBox>("bvarde", i))
                 texts[i] = toStdString(box->text());
-        ctl<plat::Label>("uaval")->setCaption(toQString(slabTransmissionText(texts, indoor)));
+        ui_->uaval->setCaption(toQString(slabTransmissionText(texts, indoor)));
     }
+    std::unique_ptr<Ui::Kon_base> ui_;
+    std::array<plat::TextBox *, 5> bvarde_{};
 };
 
-plat::Form &showKon_base() {
-    Kon_base &w = windowSlot<Kon_base>().load();
+plat::Form &showKon_base(EnvelopeWorkingCopies &working) {
+    Kon_base &w = windowSlot<Kon_base>().load(working);
     w.showInFront();
     return w;
 }

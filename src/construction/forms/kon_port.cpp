@@ -8,11 +8,14 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "ui_kon_port.h"
 
+#include <array>
 #include <cstdlib>
+#include <memory>
 
 namespace qel {
 
@@ -45,51 +48,53 @@ class Kon_Port : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_Port(State &) : PartDialog("Kon_Port", 0) {
-        Ui::Kon_Port().setupUi(this);
+    Kon_Port(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_Port", 0, working) {
+        ui_ = std::make_unique<Ui::Kon_Port>();
+        ui_->setupUi(this);
         adoptControls();
+        Area_ = {ui_->Area_0, ui_->Area_1, ui_->Area_2, ui_->Area_3};
+        Help_ = {ui_->Help_0, ui_->Help_1, ui_->Help_2};
+        Uval_ = {ui_->Uval_0, ui_->Uval_1, ui_->Uval_2, ui_->Uval_3};
         NumericBoxes &boxes = numericBoxes(*this);
         for (int i = 0; i <= 3; ++i) {
-            boxes.number(ctl<plat::TextBox>("Area", i), "Qe_PortArea(" + std::to_string(i) + ")",
+            boxes.number(Area_.at(static_cast<size_t>(i)), "Qe_PortArea(" + std::to_string(i) + ")",
                          "Area(" + std::to_string(i) + ")");
-            boxes.number(ctl<plat::TextBox>("Uval", i), "Qe_PortUVal(" + std::to_string(i) + ")",
+            boxes.number(Uval_.at(static_cast<size_t>(i)), "Qe_PortUVal(" + std::to_string(i) + ")",
                          "Uval(" + std::to_string(i) + ")");
         }
-        calculatorButton(QStringLiteral("Calc"));
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ctl<plat::CommandButton>("EqYta"), &QPushButton::clicked, this, [this] { toggle(0); });
-        connect(ctl<plat::CommandButton>("EqUval"), &QPushButton::clicked, this, [this] { toggle(1); });
-        connect(ctl<plat::CommandButton>("Ja"), &QPushButton::clicked, this, [this] {
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->EqYta, &QPushButton::clicked, this, [this] { toggle(0); });
+        connect(ui_->EqUval, &QPushButton::clicked, this, [this] { toggle(1); });
+        connect(ui_->Ja, &QPushButton::clicked, this, [this] {
             equal(pending_, true, pending_ == 0 ? 1902 : 1903);
-            ctl("ValRuta")->asWidget()->hide();
+            ui_->ValRuta->hide();
         });
-        connect(ctl<plat::CommandButton>("Nej"), &QPushButton::clicked, this,
-                [this] { ctl("ValRuta")->asWidget()->hide(); });
-        array<plat::CommandButton>("Help").on(&QPushButton::clicked, [this](int n) {
-            ctl<plat::Label>("Helptext")->setCaption(toQString(languageText(1899 + n)));
-            ctl("Helpruta")->asWidget()->show();
+        connect(ui_->Nej, &QPushButton::clicked, this, [this] { ui_->ValRuta->hide(); });
+        plat::onEach(Help_, &QPushButton::clicked, this, [this](int n) {
+            ui_->Helptext->setCaption(toQString(languageText(1899 + n)));
+            ui_->Helpruta->show();
         });
 
         // Opening.
         centresOnActivation_ = false;
         centreOnMain();
         setBygg_konEnabled(false);
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         for (int i = 0; i <= 3; ++i) {
-            ctl<plat::TextBox>("Area", i)->setText(toQString(singleText(w.PortArea(i))));
-            ctl<plat::TextBox>("Uval", i)->setText(toQString(singleText(w.PortUVal(i))));
+            Area_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortArea(i))));
+            Uval_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.PortUVal(i))));
         }
         for (int q = 0; q <= 1; ++q) {
             flags_[q] = w.PortFlag(q) != 0 ? 1 : 0;
             if (flags_[q])
                 equal(q, true, q == 0 ? 1897 : 1898);
             else {
-                setSwitchCaption(*ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval"),
-                                 toQString(languageText(1855)));
+                setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(languageText(1855)));
                 if (q == 0) // the U-value heading keeps its design text
-                    ctl<plat::Label>("Ytlab")->setCaption(toQString(languageText(1895)));
+                    ui_->Ytlab->setCaption(toQString(languageText(1895)));
             }
         }
     }
@@ -99,11 +104,11 @@ public:
             return;
         DoorDialogInput in;
         for (int i = 0; i <= 3; ++i) {
-            in.Area[i] = toStdString(ctl<plat::TextBox>("Area", i)->text());
-            in.Uval[i] = toStdString(ctl<plat::TextBox>("Uval", i)->text());
+            in.Area[i] = toStdString(Area_.at(static_cast<size_t>(i))->text());
+            in.Uval[i] = toStdString(Uval_.at(static_cast<size_t>(i))->text());
         }
         in.EqualFlags = flags_;
-        if (acceptDoorDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptDoorDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -114,33 +119,36 @@ private:
             return;
         }
         pending_ = q;
-        ctl<plat::Label>("Valtext")->setCaption(toQString(languageText(q == 0 ? 1886 : 1894)));
-        ctl("ValRuta")->asWidget()->show();
-        ctl("ValRuta")->asWidget()->raise();
+        ui_->Valtext->setCaption(toQString(languageText(q == 0 ? 1886 : 1894)));
+        ui_->ValRuta->show();
+        ui_->ValRuta->raise();
     }
 
     // The switch of quantity q (0 areas, 1 U-values): on, box 0 holds for all and the others hide; the
     // column's heading becomes language text `heading`.
     void equal(int q, bool on, int heading) {
         flags_[q] = on ? 1 : 0;
-        const char *boxes = q == 0 ? "Area" : "Uval";
-        setSwitchCaption(*ctl<plat::CommandButton>(q == 0 ? "EqYta" : "EqUval"),
-                         toQString(languageText(on ? 1896 : 1855)));
-        ctl<plat::Label>(q == 0 ? "Ytlab" : "Uvlab")->setCaption(toQString(languageText(heading)));
+        const auto &boxes = q == 0 ? Area_ : Uval_;
+        setSwitchCaption(*(q == 0 ? ui_->EqYta : ui_->EqUval), toQString(languageText(on ? 1896 : 1855)));
+        (q == 0 ? ui_->Ytlab : ui_->Uvlab)->setCaption(toQString(languageText(heading)));
         for (int i = 1; i <= 3; ++i) {
-            auto *box = ctl<plat::TextBox>(QString::fromUtf8(boxes), i);
+            plat::TextBox *box = boxes.at(static_cast<size_t>(i));
             if (on)
-                box->setText(ctl<plat::TextBox>(QString::fromUtf8(boxes), 0)->text());
+                box->setText(boxes[0]->text());
             box->setVisible(!on);
         }
     }
 
     std::array<std::int16_t, 2> flags_{};
     int pending_ = 0;
+    std::unique_ptr<Ui::Kon_Port> ui_;
+    std::array<plat::TextBox *, 4> Area_{};
+    std::array<plat::CommandButton *, 3> Help_{};
+    std::array<plat::TextBox *, 4> Uval_{};
 };
 
-plat::Form &showKon_Port() {
-    Kon_Port &w = windowSlot<Kon_Port>().load();
+plat::Form &showKon_Port(EnvelopeWorkingCopies &working) {
+    Kon_Port &w = windowSlot<Kon_Port>().load(working);
     w.showInFront();
     return w;
 }

@@ -8,12 +8,15 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/part_dialog.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "startup/main_module_globals.h"
 #include "ui_kon_roof.h"
 
 #include <QSignalBlocker>
+#include <array>
+#include <memory>
 
 namespace qel {
 
@@ -24,64 +27,69 @@ class Kon_roof : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_roof(State &) : PartDialog("Kon_roof", 3) {
-        Ui::Kon_roof ui;
-        ui.setupUi(this);
+    Kon_roof(State &, EnvelopeWorkingCopies &working) : PartDialog("Kon_roof", 3, working) {
+        ui_ = std::make_unique<Ui::Kon_roof>();
+        ui_->setupUi(this);
         adoptControls();
+        heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
+        rvarde_ = {ui_->rvarde_0, ui_->rvarde_1, ui_->rvarde_2, ui_->rvarde_3,
+                   ui_->rvarde_4, ui_->rvarde_5, ui_->rvarde_6};
         NumericBoxes &boxes = numericBoxes(*this);
         for (int i = 0; i <= 6; ++i)
-            boxes.number(ctl<plat::TextBox>("rvarde", i), "Qe_Roof(" + std::to_string(i) + ")",
+            boxes.number(rvarde_.at(static_cast<size_t>(i)), "Qe_Roof(" + std::to_string(i) + ")",
                          "rvarde(" + std::to_string(i) + ")");
-        boxes.number(ui.intshade, "Qe_Roof(8)", "intshade");
-        declareSpecialValues("Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat");
-        calculatorButton(QStringLiteral("Calc"));
+        boxes.number(ui_->intshade, "Qe_Roof(8)", "intshade");
+        declareSpecialValues({ui_->Qett_Roofalfa, ui_->Qett_Roofdeep, ui_->Qett_Roofsunheat},
+                             {"Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat"}, ui_->spv_v, ui_->spv);
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Command3D2"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Command3D2, &QPushButton::clicked, this, [this] { Unload(); });
         // The roof keeps no type choice of its own: what the dialog's facade rows choose here is not kept.
-        connect(ctl<plat::CommandButton>("SetParasol"), &QPushButton::clicked, this, [this] {
+        connect(ui_->SetParasol, &QPushButton::clicked, this, [this] {
             std::array<float, 6> types{};
             for (int i = 0; i <= 5; ++i)
-                types[static_cast<size_t>(i)] = buildingWorkingCopies().ShadeDevice(i);
+                types[static_cast<size_t>(i)] = values_.ShadeDevice(i);
             editShadeDevices(this, 0, types);
         });
-        array<plat::OptionButton>("heavyness").on(&QAbstractButton::pressed, [this](int j) {
-            ctl<plat::TextBox>("rvarde", 1)->setText(toQString(singleText(heavinessClassFactor(j))));
+        plat::onEach(heavyness_, &QAbstractButton::pressed, this, [this](int j) {
+            ui_->rvarde_1->setText(toQString(singleText(heavinessClassFactor(j))));
         });
-        array<plat::TextBox>("rvarde").on(&QLineEdit::editingFinished, [this](int i) {
+        plat::onEach(rvarde_, &QLineEdit::editingFinished, this, [this](int i) {
             boxLeft_ = true;
             // A typed factor need not be one of the classes.
             if (i == 1)
                 for (int j = 0; j <= 2; ++j) {
-                    auto *o = ctl<plat::OptionButton>("heavyness", j);
+                    auto *o = heavyness_.at(static_cast<size_t>(j));
                     const QSignalBlocker block(o);
                     o->setAutoExclusive(false);
                     o->setChecked(false);
                     o->setAutoExclusive(true);
                 }
         });
-        connectHelp({{0, languageText(1071)},
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4},
+                    {{0, languageText(1071)},
                      {1, languageText(432)},
                      {2, languageText(433)},
                      {3, languageText(1070) + "\r" + languageText(3992)},
                      {4, languageText(1069)}});
-        connectSpecialValues("Qett_Roofalfa", "Qett_Roofdeep", "Qett_Roofsunheat", false);
-        ctl<plat::CommandButton>("spv")->setCaption(toQString(mainModule().SpecialValueCaption[0]));
+        connectSpecialValues(ui_->spv, ui_->spv_v,
+                             {ui_->Qett_Roofalfa, ui_->Qett_Roofdeep, ui_->Qett_Roofsunheat}, false);
+        ui_->spv->setCaption(toQString(mainModule().SpecialValueCaption[0]));
 
         // Opening.
-        takeBridges();
+        takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
         buildingSession().RoofValuesChanged = 0;
         setBygg_konEnabled(false);
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
-        ctl<plat::OptionButton>("heavyness", roofHeavinessClass(w.Roof(1)))->setValue(true);
+        const EnvelopeWorkingCopies &w = values_;
+        heavyness_.at(static_cast<size_t>(roofHeavinessClass(w.Roof(1))))->setValue(true);
         for (int i = 0; i <= 6; ++i)
-            ctl<plat::TextBox>("rvarde", i)->setText(toQString(singleText(w.Roof(i))));
-        ctl<plat::CheckBox>("skugg_af")
-            ->setValue(static_cast<int>(vb::roundHalfEven(w.Roof(7))) != 0 ? 1 : 0);
-        ctl<plat::TextBox>("intshade")->setText(toQString(singleText(w.Roof(8))));
-        ctl<plat::TextBox>("Qett_Roofalfa")->setText(toQString(singleText(w.Roofalfa)));
-        ctl<plat::TextBox>("Qett_Roofdeep")->setText(toQString(singleText(w.Roofdeep)));
-        ctl<plat::TextBox>("Qett_Roofsunheat")->setText(toQString(singleText(w.Roofsunheat)));
+            rvarde_.at(static_cast<size_t>(i))->setText(toQString(singleText(w.Roof(i))));
+        ui_->skugg_af->setValue(static_cast<int>(vb::roundHalfEven(w.Roof(7))) != 0 ? 1 : 0);
+        ui_->intshade->setText(toQString(singleText(w.Roof(8))));
+        ui_->Qett_Roofalfa->setText(toQString(singleText(w.Roofalfa)));
+        ui_->Qett_Roofdeep->setText(toQString(singleText(w.Roofdeep)));
+        ui_->Qett_Roofsunheat->setText(toQString(singleText(w.Roofsunheat)));
     }
 
     void ok_Click() {
@@ -89,24 +97,26 @@ public:
             return;
         RoofDialogInput in;
         for (int i = 0; i <= 6; ++i)
-            in.rvarde[i] = toStdString(ctl<plat::TextBox>("rvarde", i)->text());
-        in.skugg_af = static_cast<std::int16_t>(ctl<plat::CheckBox>("skugg_af")->Value());
-        in.intshade = toStdString(ctl<plat::TextBox>("intshade")->text());
-        in.special = {toStdString(ctl<plat::TextBox>("Qett_Roofalfa")->text()),
-                      toStdString(ctl<plat::TextBox>("Qett_Roofdeep")->text()),
-                      toStdString(ctl<plat::TextBox>("Qett_Roofsunheat")->text())};
+            in.rvarde[i] = toStdString(rvarde_.at(static_cast<size_t>(i))->text());
+        in.skugg_af = static_cast<std::int16_t>(ui_->skugg_af->Value());
+        in.intshade = toStdString(ui_->intshade->text());
+        in.special = {toStdString(ui_->Qett_Roofalfa->text()), toStdString(ui_->Qett_Roofdeep->text()),
+                      toStdString(ui_->Qett_Roofsunheat->text())};
         in.boxLeft = boxLeft_;
         in.bridges = bridges_.get();
-        if (acceptRoofDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptRoofDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
 private:
     bool boxLeft_ = false;
+    std::unique_ptr<Ui::Kon_roof> ui_;
+    std::array<plat::OptionButton *, 3> heavyness_{};
+    std::array<plat::TextBox *, 7> rvarde_{};
 };
 
-plat::Form &showKon_roof() {
-    Kon_roof &w = windowSlot<Kon_roof>().load();
+plat::Form &showKon_roof(EnvelopeWorkingCopies &working) {
+    Kon_roof &w = windowSlot<Kon_roof>().load(working);
     w.showInFront();
     return w;
 }

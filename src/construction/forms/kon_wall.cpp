@@ -8,12 +8,15 @@
 #include "construction/forms/mode_field_binding.h"
 #include "construction/forms/part_dialog.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/main_module_globals.h"
 #include "ui_kon_wall.h"
+#include <array>
+#include <memory>
 
 namespace qel {
 
@@ -24,51 +27,54 @@ class Kon_wall : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_wall(State &)
-        : PartDialog("Kon_wall", 2),
+    Kon_wall(State &, EnvelopeWorkingCopies &working)
+        : PartDialog("Kon_wall", 2, working),
           fields_(ModeFieldGroups::Dialog::Facade, [this](int text) { return question(text); }),
           binding_(*this, fields_, {0, 1, 2}) {
-        Ui::Kon_wall().setupUi(this);
+        ui_ = std::make_unique<Ui::Kon_wall>();
+        ui_->setupUi(this);
         adoptControls();
+        heavyness_ = {ui_->heavyness_0, ui_->heavyness_1, ui_->heavyness_2};
         binding_.declareNumbers(numericBoxes(*this),
                                 [](int k) { return "Qe_Wall(0, " + std::to_string(k) + ")"; });
-        declareSpecialValues("Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat");
-        calculatorButton(QStringLiteral("Calc"));
+        declareSpecialValues({ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat},
+                             {"Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat"}, ui_->spv_v, ui_->spv);
+        calculatorButton(ui_->Calc);
         setFixedSize(size());
         binding_.connectHandlers();
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Command3D1"), &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ctl<plat::CheckBox>("Nonsimp"), &QAbstractButton::clicked, this, [this] { Nonsimp_Click(); });
-        array<plat::OptionButton>("heavyness").on(&QAbstractButton::clicked, [this](int j) {
-            heavyness_Click(j);
-        });
-        connectHelp({{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
-        connectSpecialValues("Qett_Wallalfa", "Qett_Walldeep", "Qett_Wallsunheat", true);
-        ctl<plat::CommandButton>("spv")->setCaption(toQString(mainModule().SpecialValueCaption[0]));
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Command3D1, &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->Nonsimp, &QAbstractButton::clicked, this, [this] { Nonsimp_Click(); });
+        plat::onEach(heavyness_, &QAbstractButton::clicked, this, [this](int j) { heavyness_Click(j); });
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2},
+                    {{0, languageText(1975)}, {1, languageText(1976)}, {2, languageText(1977)}});
+        connectSpecialValues(ui_->spv, ui_->spv_v,
+                             {ui_->Qett_Wallalfa, ui_->Qett_Walldeep, ui_->Qett_Wallsunheat}, true);
+        ui_->spv->setCaption(toQString(mainModule().SpecialValueCaption[0]));
 
         // Opening.
         setBygg_konEnabled(false);
         BuildingDialogSession &s = buildingSession();
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         s.FacadeValuesChanged = 0;
-        takeBridges();
-        ctl<plat::TextBox>("Qett_Wallalfa")->setText(toQString(singleText(w.Wallalfa)));
-        ctl<plat::TextBox>("Qett_Walldeep")->setText(toQString(singleText(w.Walldeep)));
-        ctl<plat::TextBox>("Qett_Wallsunheat")->setText(toQString(singleText(w.Wallsunheat)));
+        takeBridges(ui_->CooldbrigeChange, ui_->CooldBrigesWarning);
+        ui_->Qett_Wallalfa->setText(toQString(singleText(w.Wallalfa)));
+        ui_->Qett_Walldeep->setText(toQString(singleText(w.Walldeep)));
+        ui_->Qett_Wallsunheat->setText(toQString(singleText(w.Wallsunheat)));
         std::array<std::array<float, 4>, 4> values{};
         for (int k = 0; k <= 3; ++k)
             for (int d = 0; d <= 3; ++d)
                 values[k][d] = w.Wall(d, k);
         fields_.asks = popt().CheckChange != 0;
         binding_.open(values, {w.WallKind(0), w.WallKind(1), w.WallKind(2)}, {0, 2});
-        ctl<plat::CheckBox>("Nonsimp")->setValue(w.NoSimp != 0 ? 1 : 0);
+        ui_->Nonsimp->setValue(w.NoSimp != 0 ? 1 : 0);
         if (w.NoSimp != 0) {
             fields_.openWithMode(1, w.WallKind(1));
-            ctl("simp_heavy")->asWidget()->hide();
+            ui_->simp_heavy->hide();
         } else {
             simplified();
             if (w.WallHeavyness >= 0 && w.WallHeavyness <= 2) {
-                ctl<plat::OptionButton>("heavyness", w.WallHeavyness)->setValue(true);
+                heavyness_.at(static_cast<size_t>(w.WallHeavyness))->setValue(true);
                 heavyness_Click(w.WallHeavyness);
             }
         }
@@ -81,15 +87,14 @@ public:
         binding_.read();
         FacadeDialogInput in;
         in.fields = &fields_;
-        in.Nonsimp = static_cast<std::int16_t>(ctl<plat::CheckBox>("Nonsimp")->Value());
+        in.Nonsimp = static_cast<std::int16_t>(ui_->Nonsimp->Value());
         for (int j = 0; j <= 2; ++j)
-            if (ctl<plat::OptionButton>("heavyness", j)->Value())
+            if (heavyness_.at(static_cast<size_t>(j))->Value())
                 in.heavyness = j;
-        in.special = {toStdString(ctl<plat::TextBox>("Qett_Wallalfa")->text()),
-                      toStdString(ctl<plat::TextBox>("Qett_Walldeep")->text()),
-                      toStdString(ctl<plat::TextBox>("Qett_Wallsunheat")->text())};
+        in.special = {toStdString(ui_->Qett_Wallalfa->text()), toStdString(ui_->Qett_Walldeep->text()),
+                      toStdString(ui_->Qett_Wallsunheat->text())};
         in.bridges = bridges_.get();
-        if (acceptFacadeDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        if (acceptFacadeDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -99,17 +104,17 @@ private:
     // The heaviness by building class: no mode panel, "one value for all" selected.
     void simplified() {
         fields_.setShown(1, 0);
-        ctl("simp_heavy")->asWidget()->show();
-        ctl("simp_heavy")->asWidget()->raise();
+        ui_->simp_heavy->show();
+        ui_->simp_heavy->raise();
         binding_.show();
-        ctl<plat::OptionButton>("a_val_1", 1)->setChecked(true);
+        ui_->a_val_1_1->setChecked(true);
     }
 
     void Nonsimp_Click() {
         binding_.read();
-        if (ctl<plat::CheckBox>("Nonsimp")->Value() != 0) {
-            fields_.openWithMode(1, buildingWorkingCopies().WallKind(1));
-            ctl("simp_heavy")->asWidget()->hide();
+        if (ui_->Nonsimp->Value() != 0) {
+            fields_.openWithMode(1, values_.WallKind(1));
+            ui_->simp_heavy->hide();
             binding_.show();
         } else {
             simplified();
@@ -127,10 +132,12 @@ private:
 
     ModeFieldGroups fields_;
     ModeFieldBinding binding_;
+    std::unique_ptr<Ui::Kon_wall> ui_;
+    std::array<plat::OptionButton *, 3> heavyness_{};
 };
 
-plat::Form &showKon_wall() {
-    Kon_wall &w = windowSlot<Kon_wall>().load();
+plat::Form &showKon_wall(EnvelopeWorkingCopies &working) {
+    Kon_wall &w = windowSlot<Kon_wall>().load(working);
     w.showInFront();
     return w;
 }

@@ -16,6 +16,8 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_kon_win.h"
+#include <array>
+#include <memory>
 
 namespace qel {
 
@@ -26,30 +28,31 @@ class Kon_win : public PartDialog {
 public:
     struct State {};
 
-    explicit Kon_win(State &)
-        : PartDialog("Kon_win", 0),
+    Kon_win(State &, EnvelopeWorkingCopies &working)
+        : PartDialog("Kon_win", 0, working),
           fields_(ModeFieldGroups::Dialog::Window,
                   [this](int text) { return ask(languageText(text), MsgButtons::YesNo) == MsgResult::Yes; }),
           binding_(*this, fields_, {0, 1, 2, 3}) {
-        Ui::Kon_win ui;
-        ui.setupUi(this);
+        ui_ = std::make_unique<Ui::Kon_win>();
+        ui_->setupUi(this);
         adoptControls();
+        RefFak_ = {ui_->RefFak_0, ui_->RefFak_1, ui_->RefFak_2};
         binding_.declareNumbers(numericBoxes(*this),
                                 [](int k) { return "Qe_Window(0, " + std::to_string(k) + ")"; });
-        numericBoxes(*this).number(ui.intshade, "Lv_InternalShade", "intshade");
+        numericBoxes(*this).number(ui_->intshade, "Lv_InternalShade", "intshade");
         setFixedSize(size());
         binding_.connectHandlers();
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
         // The devices' type choices stay this dialog's own until its OK.
-        connect(ctl<plat::CommandButton>("skf"), &QPushButton::clicked, this,
-                [this] { editShadeDevices(this, 1, shadeDevice_); });
-        connect(ctl<plat::CommandButton>("VisaSnabbRes"), &QPushButton::clicked, this, [this] {
+        connect(ui_->skf, &QPushButton::clicked, this, [this] { editShadeDevices(this, 1, shadeDevice_); });
+        connect(ui_->VisaSnabbRes, &QPushButton::clicked, this, [this] {
             binding_.read();
             showInfoWin(this, {fields_.facade(0, 0), fields_.facade(1, 0), fields_.facade(2, 0),
                                fields_.facade(3, 0)});
         });
-        connectHelp({{0, languageText(1069)},
+        connectHelp({ui_->ask_0, ui_->ask_1, ui_->ask_2, ui_->ask_3, ui_->ask_4, ui_->ask_5},
+                    {{0, languageText(1069)},
                      {1, languageText(1070)},
                      {2, languageText(1071)},
                      {3, languageText(1072) + "\r" + languageText(2038)},
@@ -59,18 +62,18 @@ public:
                              "\r" + languageText(2046) + "\r\r" + languageText(2047) + "\r"}});
 
         // Opening.
-        const EnvelopeWorkingCopies &w = buildingWorkingCopies();
+        const EnvelopeWorkingCopies &w = values_;
         const int tables = climate().SunTablesLoaded;
         int offered = 0;
         for (int i = 0; i <= 2; ++i) {
             const bool on = (tables / (i == 0 ? 1 : i == 1 ? 10 : 100)) % 10 == 1;
-            ctl("RefFak", i)->asWidget()->setVisible(on);
+            RefFak_.at(static_cast<size_t>(i))->setVisible(on);
             offered += on;
         }
-        ctl<plat::OptionButton>("RefFak", 0)->setValue(true);
-        ctl("GlasReflectionFrame")->asWidget()->setVisible(offered > 1);
+        ui_->RefFak_0->setValue(true);
+        ui_->GlasReflectionFrame->setVisible(offered > 1);
         if (offered > 1 && w.SunTableChoice >= 1 && w.SunTableChoice <= 3)
-            ctl<plat::OptionButton>("RefFak", w.SunTableChoice - 1)->setValue(true);
+            RefFak_.at(static_cast<size_t>(w.SunTableChoice - 1))->setValue(true);
         for (int i = 0; i <= 4; ++i)
             shadeDevice_[i] = w.ShadeDevice(i);
         setBygg_konEnabled(false);
@@ -84,7 +87,7 @@ public:
         fields_.setShade(S::ov, flag(1));
         for (int d = 1; d <= 3; ++d)
             fields_.setShade(S::facade, flag(d), d);
-        ctl<plat::TextBox>("intshade")->setText(toQString(singleText(w.InternalShade)));
+        ui_->intshade->setText(toQString(singleText(w.InternalShade)));
         std::array<std::array<float, 4>, 4> values{};
         for (int k = 0; k <= 3; ++k)
             for (int d = 0; d <= 3; ++d)
@@ -101,16 +104,16 @@ public:
         WindowDialogInput in;
         in.fields = &fields_;
         for (int i = 0; i <= 2; ++i)
-            if (ctl<plat::OptionButton>("RefFak", i)->Value())
+            if (RefFak_.at(static_cast<size_t>(i))->Value())
                 in.reflection = i;
-        in.intshade = toStdString(ctl<plat::TextBox>("intshade")->text());
+        in.intshade = toStdString(ui_->intshade->text());
         in.shadeDevice = shadeDevice_;
         // The reflection choice selects the sun table: the project takes it at once, even when a check
         // below stops the OK.
         const auto sunTable = static_cast<std::int16_t>(in.reflection + 1);
         project().SunTableChoice = sunTable;
-        buildingWorkingCopies().SunTableChoice = sunTable;
-        if (acceptWindowDialog(in, buildingWorkingCopies(), buildingSession(), currentPrompt()).accepted)
+        values_.SunTableChoice = sunTable;
+        if (acceptWindowDialog(in, values_, buildingSession(), currentPrompt()).accepted)
             Unload();
     }
 
@@ -124,10 +127,12 @@ private:
     ModeFieldGroups fields_;
     ModeFieldBinding binding_;
     std::array<float, 6> shadeDevice_{};
+    std::unique_ptr<Ui::Kon_win> ui_;
+    std::array<plat::OptionButton *, 3> RefFak_{};
 };
 
-plat::Form &showKon_win() {
-    Kon_win &w = windowSlot<Kon_win>().load();
+plat::Form &showKon_win(EnvelopeWorkingCopies &working) {
+    Kon_win &w = windowSlot<Kon_win>().load(working);
     w.showInFront();
     return w;
 }

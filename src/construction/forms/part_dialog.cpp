@@ -19,8 +19,8 @@ namespace qel {
 using plat::toQString;
 using plat::toStdString;
 
-PartDialog::PartDialog(const QString &name, std::int16_t activeCode)
-    : ConstructionForm(name), activeCode_(activeCode) {}
+PartDialog::PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values)
+    : ConstructionForm(name), values_(values), activeCode_(activeCode) {}
 
 void PartDialog::Form_Activate() {
     TranslateFormTexts(*this, popt().Language());
@@ -37,25 +37,18 @@ void PartDialog::centreOnMain() {
     centreOnMainWindow(*this);
 }
 
-void PartDialog::takeBridges() {
+void PartDialog::takeBridges(plat::CommandButton *change, plat::Label *note) {
     bridges_ = std::make_shared<UmClass>();
     bridges_->CopyOf(buildingSession().LocalCooldbrige);
     const bool included = bridges_->Exist == 1;
-    if (auto *change = find<plat::CommandButton>("CooldbrigeChange")) {
-        change->setVisible(!included);
-        connect(change, &QPushButton::clicked, this, [this] { editBridges(); });
-    }
-    if (auto *note = find<plat::Label>("CooldBrigesWarning"))
-        note->setCaption(included ? "Ovan angivana värde är ett medelvärde inkl. köldbryggor"
-                                  : "Som det är valt nu tillkommer köldbryggor. Se data");
+    change->setVisible(!included);
+    connect(change, &QPushButton::clicked, this, [this] { editBridges(); });
+    note->setCaption(included ? "Ovan angivana värde är ett medelvärde inkl. köldbryggor"
+                              : "Som det är valt nu tillkommer köldbryggor. Se data");
 }
 
-void PartDialog::connectSpecialValues(const char *alfa, const char *deep, const char *sunheat, bool number) {
-    auto *spv = find<plat::CommandButton>("spv");
-    auto *box = find<plat::TextBox>("spv_v");
-    if (!spv || !box)
-        return;
-    const std::array<const char *, 3> holders{alfa, deep, sunheat};
+void PartDialog::connectSpecialValues(plat::CommandButton *spv, plat::TextBox *box,
+                                      SpecialValueHolders holders, bool number) {
     auto captions = [] {
         const auto &c = mainModule().SpecialValueCaption;
         return std::array<QString, 4>{toQString(c[0]), toQString(c[1]), toQString(c[2]), toQString(c[3])};
@@ -68,7 +61,7 @@ void PartDialog::connectSpecialValues(const char *alfa, const char *deep, const 
                 spv->setCaption(c[next]);
                 box->setVisible(next != 0);
                 if (next != 0)
-                    box->setText(ctl<plat::TextBox>(QString::fromUtf8(holders[next - 1]))->text());
+                    box->setText(holders[static_cast<size_t>(next - 1)]->text());
                 return;
             }
     });
@@ -77,26 +70,28 @@ void PartDialog::connectSpecialValues(const char *alfa, const char *deep, const 
         for (int state = 1; state < 4; ++state)
             if (spv->text() == c[state]) {
                 const std::string t = toStdString(box->text());
-                ctl<plat::TextBox>(QString::fromUtf8(holders[state - 1]))
-                    ->setText(toQString(number ? singleText(static_cast<float>(NumValue(t))) : t));
+                holders[static_cast<size_t>(state - 1)]->setText(
+                    toQString(number ? singleText(static_cast<float>(NumValue(t))) : t));
             }
     });
 }
 
-void PartDialog::declareSpecialValues(const char *alfa, const char *deep, const char *sunheat) {
+void PartDialog::declareSpecialValues(SpecialValueHolders holders, std::array<const char *, 3> names,
+                                      plat::TextBox *box, plat::CommandButton *spv) {
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *holder : {alfa, deep, sunheat})
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(holder)), boxRange(holder, 0, 1000), holder);
-    if (auto *box = find<plat::TextBox>("spv_v"))
-        boxes.number(box, boxRange("spv_v", 0, 1000), find<plat::CommandButton>("spv"));
+    for (size_t k = 0; k < holders.size(); ++k)
+        boxes.number(holders[k], boxRange(names[k], 0, 1000), names[k]);
+    boxes.number(box, boxRange("spv_v", 0, 1000), spv);
 }
 
-void PartDialog::connectHelp(std::initializer_list<std::pair<int, std::string>> texts) {
+void PartDialog::connectHelp(const std::vector<plat::CommandButton *> &buttons,
+                             std::initializer_list<std::pair<int, std::string>> texts) {
     std::map<int, std::string> byIndex(texts.begin(), texts.end());
-    array<plat::CommandButton>("ask").on(&QPushButton::clicked, [this, byIndex](int i) {
-        const auto found = byIndex.find(i);
-        ask(found == byIndex.end() ? languageText(302) : found->second);
-    });
+    for (size_t k = 0; k < buttons.size(); ++k)
+        connect(buttons[k], &QPushButton::clicked, this, [this, byIndex, i = static_cast<int>(k)] {
+            const auto found = byIndex.find(i);
+            ask(found == byIndex.end() ? languageText(302) : found->second);
+        });
 }
 
 bool PartDialog::queryUnload() {

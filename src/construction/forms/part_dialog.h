@@ -6,15 +6,19 @@
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/construction_form.h"
 #include "construction/forms/um_itegated.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace qel {
 
 class PartDialog : public ConstructionForm, public BridgeSummaryHolder {
 public:
     // activeCode: Bygg_konActive while this dialog is active (2 facades, 3 roof, 4 slab, 0 none).
-    PartDialog(const QString &name, std::int16_t activeCode);
+    // values: the building dialog's working copies, which the dialog edits.
+    PartDialog(const QString &name, std::int16_t activeCode, EnvelopeWorkingCopies &values);
 
     std::shared_ptr<UmClass> LocalCooldbrige() override { return bridges_; }
     void setLocalCooldbrige(std::shared_ptr<UmClass> summary) override { bridges_ = std::move(summary); }
@@ -24,17 +28,22 @@ protected:
     // Centres the dialog, at its designed size, on the main window.
     void centreOnMain();
     // Copies the building dialog's bridges and shows the note and the "Ändra" button by Exist.
-    void takeBridges();
+    void takeBridges(plat::CommandButton *change, plat::Label *note);
     void editBridges() { openBridgeEditor(this, UmData()); }
     // The special-values button's four states over the three hidden boxes; number: the facade dialog
     // writes the number of the text, the roof dialog the text as typed.
-    void connectSpecialValues(const char *alfa, const char *deep, const char *sunheat, bool number);
+    using SpecialValueHolders = std::array<plat::TextBox *, 3>; // alfa, deep, sunheat
+    void connectSpecialValues(plat::CommandButton *spv, plat::TextBox *box, SpecialValueHolders holders,
+                              bool number);
     // The surface-value boxes and the box that shows one of them, as numbers.
-    void declareSpecialValues(const char *alfa, const char *deep, const char *sunheat);
+    void declareSpecialValues(SpecialValueHolders holders, std::array<const char *, 3> names,
+                              plat::TextBox *box, plat::CommandButton *spv);
     bool queryUnload() override;
     // The language texts of the help buttons by index.
-    void connectHelp(std::initializer_list<std::pair<int, std::string>> texts);
+    void connectHelp(const std::vector<plat::CommandButton *> &buttons,
+                     std::initializer_list<std::pair<int, std::string>> texts);
 
+    EnvelopeWorkingCopies &values_;
     std::shared_ptr<UmClass> bridges_;
     std::int16_t activeCode_;
     // The door dialog is centred once, when it opens; the others each time they become active.

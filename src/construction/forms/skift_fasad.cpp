@@ -4,39 +4,49 @@
 #include "construction/envelope_moves.h"
 #include "construction/forms/bygg_kon.h"
 #include "construction/forms/envelope_part_forms.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_skift_fasad.h"
+#include <array>
+#include <memory>
 
 namespace qel {
 
 class skift_fasad : public ConstructionForm {
 public:
-    explicit skift_fasad(QWidget *owner) : ConstructionForm("skift_fasad", owner) {
+    skift_fasad(EnvelopeWorkingCopies &working, QWidget *owner)
+        : ConstructionForm("skift_fasad", owner), working_(working) {
         setWindowFlags(Qt::Dialog);
-        Ui::skift_fasad().setupUi(this);
+        ui_ = std::make_unique<Ui::skift_fasad>();
+        ui_->setupUi(this);
         adoptControls();
+        fasad_ = {ui_->fasad_0, ui_->fasad_1, ui_->fasad_2};
         setFixedSize(size());
         TranslateFormTexts(*this, popt().Language());
-        ctl<plat::OptionButton>("fasad", 0)->setValue(true);
-        array<plat::OptionButton>("fasad").on(&QAbstractButton::clicked,
-                                              [this](int n) { SwapChoice = n + 1; });
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] {
-            swapFacades(SwapChoice, buildingWorkingCopies());
+        ui_->fasad_0->setValue(true);
+        plat::onEach(fasad_, &QAbstractButton::clicked, this, [this](int n) { SwapChoice = n + 1; });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] {
+            swapFacades(SwapChoice, working_);
             // A turned envelope is a change the building dialog's OK has to take over.
             buildingSession().InputChanged = vb::vbTrue;
             accepted = true;
             Unload();
         });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     }
     int SwapChoice = 1;
     bool accepted = false;
+
+private:
+    EnvelopeWorkingCopies &working_;
+    std::unique_ptr<Ui::skift_fasad> ui_;
+    std::array<plat::OptionButton *, 3> fasad_{};
 };
 
-bool showSkift_fasad(QWidget *owner) {
-    auto *w = new skift_fasad(owner);
+bool showSkift_fasad(EnvelopeWorkingCopies &working, QWidget *owner) {
+    auto *w = new skift_fasad(working, owner);
     bool accepted = false;
     plat::showModal(w, [&] { accepted = w->accepted; });
     return accepted;

@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -28,20 +29,24 @@ const char *const kNoRun =
 } // namespace
 
 TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmission"), state_(state) {
-    Ui::Transmission().setupUi(this);
+    ui_ = std::make_unique<Ui::Transmission>();
+    ui_->setupUi(this);
     adoptControls();
+    Sort_ = {ui_->Sort_0, ui_->Sort_1, ui_->Sort_2, ui_->Sort_3, ui_->Sort_4, ui_->Sort_5};
+    Trans_s_ = {ui_->Trans_s_0, ui_->Trans_s_1, ui_->Trans_s_2};
+    UA_ = {ui_->UA_0, ui_->UA_1, ui_->UA_2, ui_->UA_3, ui_->UA_4};
     // A calculator: nothing is stored, the boxes only show which input the figures could not read.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("Temp"), boxRange("Temp", -60, 100, "°C"), "Temp");
+    boxes.number(ui_->Temp, boxRange("Temp", -60, 100, "°C"), "Temp");
     for (int i = 0; i <= 2; ++i) // transmission per floor area
-        boxes.number(ctl<plat::TextBox>("UA", i), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
-    boxes.number(ctl<plat::TextBox>("UA", 3), boxRange("UA", -60, 100, "°C"), "UA");
-    boxes.number(ctl<plat::TextBox>("UA", 4), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
+        boxes.number(UA_.at(static_cast<size_t>(i)), boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
+    boxes.number(ui_->UA_3, boxRange("UA", -60, 100, "°C"), "UA");
+    boxes.number(ui_->UA_4, boxRange("UA", 0, 1e6, "W/(m²·K)"), "UA");
 
-    connect(ctl<plat::CheckBox>("ADV"), &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
-    connect(ctl<plat::CommandButton>("Calc"), &QPushButton::clicked, this, [this] { Calc(); });
-    connect(ctl<plat::TextBox>("Temp"), &QLineEdit::textChanged, this, [this] { Calc(); });
-    array<plat::TextBox>("UA").on(&QLineEdit::textChanged, [this](int) { Calc(); });
+    connect(ui_->ADV, &QCheckBox::stateChanged, this, [this] { ADV_Click(); });
+    connect(ui_->Calc, &QPushButton::clicked, this, [this] { Calc(); });
+    connect(ui_->Temp, &QLineEdit::textChanged, this, [this] { Calc(); });
+    plat::onEach(UA_, &QLineEdit::textChanged, this, [this](int) { Calc(); });
 
     // Opening: the typed fields take the project's values.
     loading_ = false;
@@ -49,7 +54,7 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
     if (const auto ua = projectTransmissionUA(*state_.summary, p)) {
         const double A = p.Qe_Totalyta;
         const LastRunClassTables t = constructionHost().lastRunTables();
-        auto &fields = array<plat::TextBox>("UA");
+        auto fields = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
         fields(1)->setText(toQString(formatValue(ua->facades, "0.00")));
         fields(0)->setText(toQString(formatValue(ua->openings, "0.00")));
         fields(2)->setText(toQString(formatValue(ua->slab, "0.00")));
@@ -58,26 +63,28 @@ TransmissionView::TransmissionView(State &state) : ConstructionForm("Transmissio
         if (t.fromRun)
             fields(3)->setText(toQString(formatValue(t.IndoorTempByClass[1][0], "0.0")));
         const int dayType = USERDAY_I() == 2 ? 2 : 1;
-        const double indoor = t.fromRun ? t.IndoorTempTable[5 + dayType][0]
-                                        : textValue(toStdString(find<plat::TextBox>("Temp")->text()));
+        const double indoor =
+            t.fromRun ? t.IndoorTempTable[5 + dayType][0] : textValue(toStdString(ui_->Temp->text()));
         const double leak = constructionHost().leakageFlow(indoor, 0) / A;
         fields(4)->setText(toQString(formatValue(leak, "0.00")));
         Calc();
     } else {
         Calc();
-        auto *problem = ctl<plat::Label>("Problem");
+        auto *problem = ui_->Problem;
         problem->setCaption(QString::fromUtf8(kNoFloorArea));
         problem->show();
     }
 }
 
+TransmissionView::~TransmissionView() = default;
+
 void TransmissionView::ADV_Click() {
-    const bool typed = find<plat::CheckBox>("ADV")->Value() != 1;
-    find<plat::TextBox>("Temp")->setVisible(typed);
+    const bool typed = ui_->ADV->Value() != 1;
+    ui_->Temp->setVisible(typed);
     for (int i = 0; i <= 4; ++i)
-        array<plat::TextBox>("UA")(i)->setVisible(typed);
+        UA_.at(static_cast<size_t>(i))->setVisible(typed);
     for (int i = 0; i <= 5; ++i)
-        array<plat::Label>("Sort")(i)->setVisible(typed);
+        Sort_.at(static_cast<size_t>(i))->setVisible(typed);
     Calc();
 }
 
@@ -85,17 +92,17 @@ void TransmissionView::Calc() {
     if (loading_)
         return;
     TransmissionTyped typed;
-    auto &ua = array<plat::TextBox>("UA");
+    auto ua = [this](int i) { return UA_.at(static_cast<size_t>(i)); };
     auto value = [](plat::TextBox *t) { return textValue(toStdString(t->text())); };
-    typed.Tin = value(find<plat::TextBox>("Temp"));
+    typed.Tin = value(ui_->Temp);
     typed.uaOpen = value(ua(0));
     typed.uaDamp = value(ua(1));
     typed.uaSlab = value(ua(2));
     typed.tUnderSlab = value(ua(3));
     typed.uaLeak = value(ua(4));
     const LastRunClassTables tables = constructionHost().lastRunTables();
-    auto *problem = find<plat::Label>("Problem");
-    if (find<plat::CheckBox>("ADV")->Value() == 1) {
+    auto *problem = ui_->Problem;
+    if (ui_->ADV->Value() == 1) {
         const Project &p = *state_.project;
         const auto projectUA = projectTransmissionUA(*state_.summary, p);
         if (!projectUA) {
@@ -119,16 +126,22 @@ void TransmissionView::Calc() {
         result_ = CalcTransmission(typed, nullptr, tables);
         problem->hide();
     }
-    const char *rows[4] = {"Trans_1", "Trans_2", "Trans_3", "Trans_4"};
+    // The four rows of results, by column.
+    const std::array<std::array<plat::Label *, 3>, 4> rows{
+        {{ui_->Trans_1_0, ui_->Trans_1_1, ui_->Trans_1_2},
+         {ui_->Trans_2_0, ui_->Trans_2_1, ui_->Trans_2_2},
+         {ui_->Trans_3_0, ui_->Trans_3_1, ui_->Trans_3_2},
+         {ui_->Trans_4_0, ui_->Trans_4_1, ui_->Trans_4_2}}};
     for (int k = 0; k < 3; ++k) {
         double sum = 0;
         for (int r = 0; r < 4; ++r) {
             const double v = result_[static_cast<size_t>(k)][static_cast<size_t>(r)];
             sum += v;
-            array<plat::Label>(rows[r])(k)->setCaption(
+            rows[static_cast<size_t>(r)][static_cast<size_t>(k)]->setCaption(
                 toQString(formatValue(v / 1000, "0.0") + " kWh/m².år"));
         }
-        array<plat::Label>("Trans_s")(k)->setCaption(toQString(formatValue(sum / 1000, "0.0") + " kWh/m2"));
+        Trans_s_.at(static_cast<size_t>(k))
+            ->setCaption(toQString(formatValue(sum / 1000, "0.0") + " kWh/m2"));
     }
 }
 

@@ -1,10 +1,17 @@
 #pragma once
+#include "platform/qt/form_controls.h"
 // The transmission view "Beräkna transmission": the yearly transmission loss in kWh per m² of floor area
 // for facades and roof, windows and doors, the slab and air leakage, by day part, night part and total,
 // from typed UA values or (with "Använd data från qel") from the project and the last calculation run.
 // It only displays; nothing is stored.
 #include "construction/forms/construction_form.h"
 #include "construction/transmission.h"
+#include <array>
+#include <memory>
+
+namespace Ui {
+class Transmission;
+}
 
 namespace qel {
 
@@ -19,6 +26,7 @@ public:
     };
 
     explicit TransmissionView(State &state);
+    ~TransmissionView() override;
 
     void ADV_Click();
     void Calc();
@@ -28,6 +36,10 @@ private:
     State &state_;
     TransResultTable result_{};
     bool loading_ = true;
+    std::unique_ptr<Ui::Transmission> ui_;
+    std::array<plat::Label *, 6> Sort_{};
+    std::array<plat::Label *, 3> Trans_s_{};
+    std::array<plat::TextBox *, 5> UA_{};
 };
 
 // Shows the view of the project and its envelope summary, loading it when needed.

@@ -28,18 +28,23 @@ int rowsOf(const QString &text) {
 } // namespace
 
 UM::UM(State &) : ConstructionForm("UM") {
-    Ui::UM().setupUi(this);
+    ui_ = std::make_unique<Ui::UM>();
+    ui_->setupUi(this);
     adoptControls();
+    UvalEditText_ = {ui_->UvalEditText_0, ui_->UvalEditText_1, ui_->UvalEditText_2, ui_->UvalEditText_3};
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *count : {"Area_Nr", "Uval_Nr", "LK_Nr", "PK_Nr"}) // rows of the tables
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(count)), boxRange(count, 0, 1000), count);
+    for (auto [box, count] : {std::pair{ui_->Area_Nr, "Area_Nr"},
+                              {ui_->Uval_Nr, "Uval_Nr"},
+                              {ui_->LK_Nr, "LK_Nr"},
+                              {ui_->PK_Nr, "PK_Nr"}}) // rows of the tables
+        boxes.number(box, boxRange(count, 0, 1000), count);
     for (int i = 0; i <= 3; ++i)
-        boxes.number(ctl<plat::TextBox>("UvalEditText", i), "Qe_Wall(0, 2)", "UvalEditText");
-    auto *descript = ctl<plat::PictureBox>("Descript");
-    auto *hide = ctl<plat::CommandButton>("HideCom");
-    auto *editPic = ctl<plat::PictureBox>("UvalEditPic");
+        boxes.number(UvalEditText_.at(static_cast<size_t>(i)), "Qe_Wall(0, 2)", "UvalEditText");
+    auto *descript = ui_->Descript;
+    auto *hide = ui_->HideCom;
+    auto *editPic = ui_->UvalEditPic;
 
-    connect(ctl<plat::CommandButton>("Description"), &QPushButton::clicked, this, [descript, hide] {
+    connect(ui_->Description, &QPushButton::clicked, this, [descript, hide] {
         descript->show();
         descript->raise();
         hide->show();
@@ -48,106 +53,109 @@ UM::UM(State &) : ConstructionForm("UM") {
         descript->hide();
         hide->hide();
     });
-    connect(find<plat::TextBox>("Area_Nr"), &QLineEdit::textChanged, this, [this] { Area_Nr_Change(); });
-    connect(ctl<plat::TextBox>("LK_Nr"), &QLineEdit::textChanged, this, [this] { LK_Nr_Change(); });
-    connect(find<plat::TextBox>("PK_Nr"), &QLineEdit::textChanged, this, [this] { PK_Nr_Change(); });
-    connect(find<plat::TextBox>("Uval_Nr"), &QLineEdit::textChanged, this,
-            [this] { find<plat::Label>("Umres")->setCaption(toQString(LocalSummary().Value())); });
-    for (const char *name : {"Area_VArea", "Area_VName", "Area_VNr"}) {
-        auto *l = find<plat::ListBox>(name);
-        connect(l, &QListWidget::itemPressed, this, [this, name, l] {
+    connect(ui_->Area_Nr, &QLineEdit::textChanged, this, [this] { Area_Nr_Change(); });
+    connect(ui_->LK_Nr, &QLineEdit::textChanged, this, [this] { LK_Nr_Change(); });
+    connect(ui_->PK_Nr, &QLineEdit::textChanged, this, [this] { PK_Nr_Change(); });
+    connect(ui_->Uval_Nr, &QLineEdit::textChanged, this,
+            [this] { ui_->Umres->setCaption(toQString(LocalSummary().Value())); });
+    // The area table's three lists keep one row chosen; the one pressed is remembered by name.
+    const std::array<std::pair<plat::ListBox *, const char *>, 3> areaLists{
+        {{ui_->Area_VArea, "Area_VArea"}, {ui_->Area_VName, "Area_VName"}, {ui_->Area_VNr, "Area_VNr"}}};
+    for (auto [l, name] : areaLists) {
+        connect(l, &QListWidget::itemPressed, this, [this, name = name, l = l, areaLists] {
             ClickedList = name;
             const int row = l->currentRow();
             if (row >= 0)
-                for (const char *other : {"Area_VArea", "Area_VName", "Area_VNr"})
-                    if (std::string(other) != name)
-                        find<plat::ListBox>(other)->setListIndex(row);
+                for (auto [other, otherName] : areaLists)
+                    if (other != l)
+                        other->setListIndex(row);
         });
     }
-    find<plat::ListBox>("Area_VArea")->installEventFilter(this);
-    for (const char *name : {"Uval_VArea", "Uval_VName", "Uval_VNr", "Uval_VUval"}) {
-        auto *l = find<plat::ListBox>(name);
+    ui_->Area_VArea->installEventFilter(this);
+    for (plat::ListBox *name : {ui_->Uval_VArea, ui_->Uval_VName, ui_->Uval_VNr, ui_->Uval_VUval}) {
+        auto *l = name;
         connect(l, &QListWidget::itemPressed, this,
                 [this, l] { ChosenUvalNr = static_cast<std::int16_t>(l->currentRow() + 1); });
     }
-    connect(find<plat::CommandButton>("UvalEdit"), &QPushButton::clicked, this, [this] { UvalEdit_Click(); });
-    connect(find<plat::CommandButton>("UvalEditOk"), &QPushButton::clicked, this, [this, editPic] {
+    connect(ui_->UvalEdit, &QPushButton::clicked, this, [this] { UvalEdit_Click(); });
+    connect(ui_->UvalEditOk, &QPushButton::clicked, this, [this, editPic] {
         if (numericBoxes(*this).allValid(editPic))
             UvalEdit_Click();
     });
-    connect(find<plat::CommandButton>("UvalEditCancel"), &QPushButton::clicked, editPic, &QWidget::hide);
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->UvalEditCancel, &QPushButton::clicked, editPic, &QWidget::hide);
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
-    find<plat::Label>("Umres")->setCaption(toQString(LocalSummary().Value()));
+    ui_->Umres->setCaption(toQString(LocalSummary().Value()));
 }
+
+UM::~UM() = default;
 
 void UM::resizeEvent(QResizeEvent *event) {
     ConstructionForm::resizeEvent(event);
-    if (auto *d = find<plat::PictureBox>("Descript")) {
+    if (auto *d = ui_->Descript) {
         // A window smaller than the margins keeps a picture of at least one pixel.
         const double h = std::max(plat::pixelsToTwips(height()) - 300, 15.0);
         const double w = std::max(plat::pixelsToTwips(width()) - 200, 15.0);
         d->Move(100, 100, w, h);
-        if (auto *p = find<plat::Image>("Descriptp"))
+        if (auto *p = ui_->Descriptp)
             p->Move(0, 0, w, h);
     }
 }
 
 // Typing in the area column changes the area of the entry in the selected row.
 bool UM::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyRelease && watched == find<plat::ListBox>("Area_VArea") &&
-        ClickedList == "Area_VArea") {
-        auto *l = find<plat::ListBox>("Area_VArea");
+    if (event->type() == QEvent::KeyRelease && watched == ui_->Area_VArea && ClickedList == "Area_VArea") {
+        auto *l = ui_->Area_VArea;
         const int row = l->currentRow();
         if (row >= 0) {
             LocalSummary().setArea_Bridge_Area(row + 1,
                                                static_cast<float>(textValue(toStdString(l->List(row)))));
-            find<plat::Label>("Umres")->setCaption(toQString(LocalSummary().Value()));
+            ui_->Umres->setCaption(toQString(LocalSummary().Value()));
         }
     }
-    if (event->type() == QEvent::FocusOut && watched == find<plat::ListBox>("Area_VArea"))
+    if (event->type() == QEvent::FocusOut && watched == ui_->Area_VArea)
         ClickedList = "unset";
     return ConstructionForm::eventFilter(watched, event);
 }
 
 void UM::Area_Nr_Change() {
-    for (const char *name : {"Area_VName", "Area_VNr", "Area_VArea"})
-        find<plat::ListBox>(name)->Clear();
+    for (plat::ListBox *name : {ui_->Area_VName, ui_->Area_VNr, ui_->Area_VArea})
+        name->Clear();
     UmClass &u = LocalSummary();
     for (int b = 1; b <= u.Area_Bridge_Nr(); ++b) {
-        find<plat::ListBox>("Area_VName")->AddItem(toQString(u.Area_Bridge_Name(b)));
-        find<plat::ListBox>("Area_VArea")->AddItem(toQString(singleText(u.Area_Bridge_Area(b))));
+        ui_->Area_VName->AddItem(toQString(u.Area_Bridge_Name(b)));
+        ui_->Area_VArea->AddItem(toQString(singleText(u.Area_Bridge_Area(b))));
     }
-    find<plat::Label>("Umres")->setCaption(toQString(u.Value()));
+    ui_->Umres->setCaption(toQString(u.Value()));
 }
 
 void UM::LK_Nr_Change() {
-    for (const char *name : {"LK_VName", "LK_VNr", "LK_VUval", "LK_VLength"})
-        find<plat::ListBox>(name)->Clear();
+    for (plat::ListBox *name : {ui_->LK_VName, ui_->LK_VNr, ui_->LK_VUval, ui_->LK_VLength})
+        name->Clear();
     UmClass &u = LocalSummary();
-    const int n = rowsOf(find<plat::TextBox>("LK_Nr")->text());
+    const int n = rowsOf(ui_->LK_Nr->text());
     for (int i = 1; i <= n; ++i) {
-        find<plat::ListBox>("LK_VName")->AddItem(toQString(u.Length_Bridge_Name(i)));
-        find<plat::ListBox>("LK_VUval")->AddItem(toQString(singleText(u.Length_Bridge_Uvalue(i))));
-        find<plat::ListBox>("LK_VLength")->AddItem(toQString(singleText(u.Length_Bridge_Length(i))));
+        ui_->LK_VName->AddItem(toQString(u.Length_Bridge_Name(i)));
+        ui_->LK_VUval->AddItem(toQString(singleText(u.Length_Bridge_Uvalue(i))));
+        ui_->LK_VLength->AddItem(toQString(singleText(u.Length_Bridge_Length(i))));
     }
-    find<plat::Label>("Umres")->setCaption(toQString(u.Value()));
+    ui_->Umres->setCaption(toQString(u.Value()));
 }
 
 // Only the entries the summary's tables hold are listed. Touching a point entry checks the list up to it,
 // so a row above the count becomes a default point entry of this form's own summary.
 void UM::PK_Nr_Change() {
-    for (const char *name : {"PK_VName", "PK_VNr", "PK_VUval"})
-        find<plat::ListBox>(name)->Clear();
+    for (plat::ListBox *name : {ui_->PK_VName, ui_->PK_VNr, ui_->PK_VUval})
+        name->Clear();
     UmClass &u = LocalSummary();
-    const int n = std::min(rowsOf(find<plat::TextBox>("PK_Nr")->text()), u.pointTableBound());
+    const int n = std::min(rowsOf(ui_->PK_Nr->text()), u.pointTableBound());
     for (int i = 1; i <= n; ++i) {
         u.Point_Bridge_Check(static_cast<std::int16_t>(i));
-        find<plat::ListBox>("PK_VName")->AddItem(toQString(u.Point_Bridge_Name(i)));
-        find<plat::ListBox>("PK_VUval")->AddItem(toQString(singleText(u.Point_Bridge_Uvalue(i))));
+        ui_->PK_VName->AddItem(toQString(u.Point_Bridge_Name(i)));
+        ui_->PK_VUval->AddItem(toQString(singleText(u.Point_Bridge_Uvalue(i))));
     }
-    find<plat::Label>("Umres")->setCaption(toQString(u.Value()));
+    ui_->Umres->setCaption(toQString(u.Value()));
 }
 
 void UM::UvalEdit_Click() {

@@ -1,11 +1,17 @@
 #pragma once
+#include "platform/qt/form_controls.h"
 // The older list view "Um" of an envelope summary: area groups, U-value groups, linear and point bridges
 // on four tabs, and the summary's legacy Um. It works on a private summary of its own, made when it loads;
 // nothing it does reaches the project.
 #include "construction/forms/construction_form.h"
 #include "construction/um_class.h"
 
+#include <array>
 #include <memory>
+
+namespace Ui {
+class UM;
+}
 
 namespace qel {
 
@@ -15,6 +21,7 @@ public:
     struct State {};
 
     explicit UM(State &state);
+    ~UM() override;
 
     UmClass &LocalSummary() { return *summary_; }
     void Area_Nr_Change();
@@ -30,6 +37,8 @@ private:
     std::unique_ptr<UmClass> summary_ = std::make_unique<UmClass>();
     std::string ClickedList = "unset";
     std::int16_t ChosenUvalNr = 0;
+    std::unique_ptr<Ui::UM> ui_;
+    std::array<plat::TextBox *, 4> UvalEditText_{};
 };
 
 UM &showUM();

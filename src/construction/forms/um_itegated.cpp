@@ -6,6 +6,7 @@
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
 #include "platform/qt/control_grid.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -139,21 +140,20 @@ std::string text(int n) {
 
 } // namespace
 
-struct UmItegated::KindControls {
-    const char *name, *value, *size, *fasad, *numbering, *count, *scroll, *add, *edit, *del, *panel, *frames;
-    int newNameText;
-};
-
 const UmItegated::KindControls &UmItegated::controlsOf(BridgeKind kind) const {
-    static const KindControls kinds[3] = {
-        {"PK_VName", "PK_VUval", nullptr, "PK_Fasadspec", "NumreringPK", "PK_Nr", "PKScroll", "PK_NrAdd",
-         "PK_NrEdit", "PK_NrDelete", "PointSc", "SelShapePK", 4157},
-        {"LK_VName", "LK_VUval", "LK_VLength", "LK_Fasadspec", "NumreringLK", "LK_Nr", "LKScroll", "LK_NrAdd",
-         "LK_NrEdit", "LK_NrDelete", "LengthSc", "SelShapeLK", 4142},
-        {"YK_VName", "YK_VUval", "YK_VArea", "YK_Fasadspec", "NumreringYK", "YK_Nr", "YKScroll", "YK_NrAdd",
-         "YK_NrEdit", "YK_NrDelete", "AreaSc", "SelShapeYK", 4167},
-    };
-    return kinds[static_cast<int>(kind)];
+    return kinds_.at(static_cast<size_t>(kind));
+}
+
+void UmItegated::gatherKinds() {
+    kinds_ = {KindControls{ui_->PK_VName, ui_->PK_VUval, nullptr, ui_->NumreringPK, ui_->PK_Nr, ui_->PKScroll,
+                           ui_->PK_NrAdd, ui_->PK_NrEdit, ui_->PK_NrDelete, ui_->PointSc, "PK_Fasadspec",
+                           "SelShapePK", 4157},
+              KindControls{ui_->LK_VName, ui_->LK_VUval, ui_->LK_VLength, ui_->NumreringLK, ui_->LK_Nr,
+                           ui_->LKScroll, ui_->LK_NrAdd, ui_->LK_NrEdit, ui_->LK_NrDelete, ui_->LengthSc,
+                           "LK_Fasadspec", "SelShapeLK", 4142},
+              KindControls{ui_->YK_VName, ui_->YK_VUval, ui_->YK_VArea, ui_->NumreringYK, ui_->YK_Nr,
+                           ui_->YKScroll, ui_->YK_NrAdd, ui_->YK_NrEdit, ui_->YK_NrDelete, ui_->AreaSc,
+                           "YK_Fasadspec", "SelShapeYK", 4167}};
 }
 
 void registerBridgeEditorTexts() {
@@ -165,69 +165,74 @@ void registerBridgeEditorTexts() {
 // ---- Building the window -----------------------------------------------------------------------------
 
 UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(state) {
-    Ui::UmItegated().setupUi(this);
+    ui_ = std::make_unique<Ui::UmItegated>();
+    ui_->setupUi(this);
     adoptControls();
+    Export_ = {ui_->Export_0, ui_->Export_1};
+    NewData_ = {ui_->NewData_0, ui_->NewData_1, ui_->NewData_2};
+    PointCancel_ = {ui_->PointCancel_0, ui_->PointCancel_1, ui_->PointCancel_2};
+    PointOK_ = {ui_->PointOK_0, ui_->PointOK_1, ui_->PointOK_2};
+    gatherKinds();
     buildPartColumns();
     buildEntryRows();
     buildSummaryCells();
     for (int p = 0; p < 4; ++p)
         connect(ctl<plat::CommandButton>("HelpG" + QString::number(p + 1), 0), &QPushButton::clicked, this,
-                [this] { find<plat::PictureBox>("Helpruta")->show(); });
+                [this] { ui_->Helpruta->show(); });
     for (int k = 0; k < 3; ++k) {
         connectListPage(static_cast<BridgeKind>(k));
-        connect(ctl<plat::CommandButton>("PointOK", k), &QPushButton::clicked, this,
+        connect(PointOK_.at(static_cast<size_t>(k)), &QPushButton::clicked, this,
                 [this, k] { PointOK_Click(k); });
-        connect(ctl<plat::CommandButton>("PointCancel", k), &QPushButton::clicked, this,
+        connect(PointCancel_.at(static_cast<size_t>(k)), &QPushButton::clicked, this,
                 [this, k] { PointCancel_Click(k); });
     }
-    auto *exist = ctl<plat::CheckBox>("Exist");
-    auto *tabs = ctl<plat::TabControl>("VISNINGSDATA");
-    auto *descript = ctl<plat::PictureBox>("Descript");
-    auto *typical = ctl<plat::PictureBox>("TypicalValues");
-    auto *helpBox = ctl<plat::PictureBox>("Helpruta");
-    auto *admin = ctl<plat::PictureBox>("Adminstratorpanel");
+    auto *exist = ui_->Exist;
+    auto *tabs = ui_->VISNINGSDATA;
+    auto *descript = ui_->Descript;
+    auto *typical = ui_->TypicalValues;
+    auto *helpBox = ui_->Helpruta;
+    auto *admin = ui_->Adminstratorpanel;
 
     // Frame handlers.
     connect(exist, &QCheckBox::clicked, this, [this] { Exist_Click(); });
     connect(tabs, &plat::TabControl::Click, this, [this](int previous) { VISNINGSDATA_Click(previous); });
-    connect(find<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(find<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(find<plat::CommandButton>("DescriptionV"), &QPushButton::clicked, this, [this, descript] {
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->DescriptionV, &QPushButton::clicked, this, [this, descript] {
         descript->Move(0, 0);
         descript->show();
         descript->raise();
     });
-    connect(find<plat::CommandButton>("DescriptCancel"), &QPushButton::clicked, descript, &QWidget::hide);
-    connect(ctl<plat::CommandButton>("Hints1"), &QPushButton::clicked, typical, [typical] {
+    connect(ui_->DescriptCancel, &QPushButton::clicked, descript, &QWidget::hide);
+    connect(ui_->Hints1, &QPushButton::clicked, typical, [typical] {
         typical->show();
         typical->raise();
     });
-    connect(find<plat::CommandButton>("Command1"), &QPushButton::clicked, typical, &QWidget::hide);
-    connect(find<plat::CommandButton>("HelprutaCancel"), &QPushButton::clicked, helpBox, &QWidget::hide);
-    connect(find<plat::CommandButton>("Administera"), &QPushButton::clicked, this, [this, admin] {
+    connect(ui_->Command1, &QPushButton::clicked, typical, &QWidget::hide);
+    connect(ui_->HelprutaCancel, &QPushButton::clicked, helpBox, &QWidget::hide);
+    connect(ui_->Administera, &QPushButton::clicked, this, [this, admin] {
         admin->show();
         admin->raise();
-        find<plat::CommandButton>("Administera")->hide();
+        ui_->Administera->hide();
     });
-    connect(find<plat::CommandButton>("CancelPryrt"), &QPushButton::clicked, this, [this, admin] {
+    connect(ui_->CancelPryrt, &QPushButton::clicked, this, [this, admin] {
         admin->hide();
-        find<plat::CommandButton>("Administera")->show();
+        ui_->Administera->show();
     });
-    array<plat::CommandButton>("Export").on(&QPushButton::clicked,
-                                            [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
-    connect(ctl<plat::CommandButton>("PrinHole"), &QPushButton::clicked, this, [this] { PrinHole_Click(); });
-    connect(ctl<plat::CommandButton>("UMPrint"), &QPushButton::clicked, this, [this] { UMPrint_Click(); });
+    plat::onEach(Export_, &QPushButton::clicked, this, [this](int i) { ask(text(i == 0 ? 4190 : 4191)); });
+    connect(ui_->PrinHole, &QPushButton::clicked, this, [this] { PrinHole_Click(); });
+    connect(ui_->UMPrint, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
 
     // Loading.
     registerBridgeEditorTexts();
-    for (const char *name : {"PointSc", "LengthSc", "AreaSc"})
-        find<plat::PictureBox>(name)->setTop(0);
+    for (plat::PictureBox *name : {ui_->PointSc, ui_->LengthSc, ui_->AreaSc})
+        name->setTop(0);
     exist->setValue(0);
     for (int k = 0; k < 3; ++k) {
         const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
-        find<plat::CommandButton>(c.add)->setCaption(toQString(text(4176)));
-        find<plat::CommandButton>(c.del)->setCaption(toQString(text(4179)));
-        find<plat::CommandButton>(c.edit)->setCaption(toQString(text(4178)));
+        c.add->setCaption(toQString(text(4176)));
+        c.del->setCaption(toQString(text(4179)));
+        c.edit->setCaption(toQString(text(4178)));
     }
     state_.RowsShown = 17;
     setCountLabel(BridgeKind::Linear, working().Length_Bridge_Nr());
@@ -259,26 +264,32 @@ UmItegated::UmItegated(State &state) : ConstructionForm("UmItegated"), state_(st
     VISNINGSDATA_Click(0);
 }
 
+UmItegated::~UmItegated() = default;
+
 // Each list page's six building-part columns: a marking frame, a head and a list, left to right.
 void UmItegated::buildPartColumns() {
     using plat::addGrid;
     constexpr double top = 900, height = 17 * 225 + 60, step = 850;
     for (int k = 0; k < 3; ++k) {
-        const KindControls &c = controlsOf(static_cast<BridgeKind>(k));
-        QWidget *scroll = ctl(QString::fromUtf8(c.scroll))->asWidget();
+        KindControls &c = kinds_.at(static_cast<size_t>(k));
+        QWidget *scroll = c.scroll;
         QWidget *page = scroll->parentWidget();
         const double partsLeft = c.size ? 5650 : 4400;
         for (int d = 0; d < 6; ++d) {
             const double left = partsLeft + d * step;
-            addGrid<plat::Frame>(*this, QString::fromUtf8(c.frames),
-                                 {1, 1, left - 30, top - 330, 0, 0, 880, height + 360},
-                                 {.container = page,
-                                  .firstIndex = d,
-                                  .before = scroll,
-                                  .setup = [](plat::Frame &frame, int, int) {
-                                      frame.setStyleSheet("QGroupBox { border: 2px solid rgb(0, 0, 192); }");
-                                      frame.hide();
-                                  }});
+            c.frames.at(static_cast<size_t>(d)) =
+                addGrid<plat::Frame>(*this, QString::fromUtf8(c.framesName),
+                                     {1, 1, left - 30, top - 330, 0, 0, 880, height + 360},
+                                     {.container = page,
+                                      .firstIndex = d,
+                                      .before = scroll,
+                                      .setup =
+                                          [](plat::Frame &frame, int, int) {
+                                              frame.setStyleSheet(
+                                                  "QGroupBox { border: 2px solid rgb(0, 0, 192); }");
+                                              frame.hide();
+                                          }})
+                    .front();
             addGrid<plat::Label>(*this, "PartHead" + QString::number(k),
                                  {1, 1, left, top - 270, 0, 0, 800, 255},
                                  {.container = page,
@@ -287,13 +298,15 @@ void UmItegated::buildPartColumns() {
                                   .setup = [d](plat::Label &head, int, int) {
                                       head.setCaption(QString::fromUtf8(kPartHeads[d]));
                                   }});
-            addGrid<plat::ListBox>(*this, QString::fromUtf8(c.fasad), {1, 1, left, top, 0, 0, 800, height},
-                                   {.container = page,
-                                    .firstIndex = d,
-                                    .before = scroll,
-                                    .setup = [](plat::ListBox &list, int, int) {
-                                        list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                                    }});
+            c.fasad.at(static_cast<size_t>(d)) =
+                addGrid<plat::ListBox>(
+                    *this, QString::fromUtf8(c.fasadName), {1, 1, left, top, 0, 0, 800, height},
+                    {.container = page,
+                     .firstIndex = d,
+                     .before = scroll,
+                     .setup = [](plat::ListBox &list, int,
+                                 int) { list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); }})
+                    .front();
         }
     }
 }
@@ -301,10 +314,9 @@ void UmItegated::buildPartColumns() {
 // Each entry panel's rows of caption, box and unit, one below the other: name, U-value, the length or area
 // of a linear or area bridge, and the six building parts.
 void UmItegated::buildEntryRows() {
-    const char *panels[3] = {"PointSc", "LengthSc", "AreaSc"};
     for (int k = 0; k < 3; ++k) {
-        QWidget *panel = ctl(panels[k])->asWidget();
-        QWidget *next = ctl("NewData", k)->asWidget();
+        QWidget *panel = controlsOf(static_cast<BridgeKind>(k)).panel;
+        QWidget *next = NewData_.at(static_cast<size_t>(k))->asWidget();
         // A row's names are head + "L", "T" or "A" + tail: MM_NameL, MM_FasadeL0.
         std::vector<std::pair<QString, QString>> rows = {{"MM_Name", ""}, {"MM_Uval", ""}};
         if (k == 1)
@@ -314,12 +326,25 @@ void UmItegated::buildEntryRows() {
         for (int d = 0; d < 6; ++d)
             rows.emplace_back("MM_Fasade", QString::number(d));
         double top = 120;
-        for (const auto &[head, tail] : rows) {
+        EntryPanel &entry = entries_.at(static_cast<size_t>(k));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const auto &[head, tail] = rows[r];
             const plat::GridCells<plat::Label> label{.container = panel, .firstIndex = k, .before = next};
-            plat::addGrid<plat::Label>(*this, head + "L" + tail, {1, 1, 120, top, 0, 0, 5800, 285}, label);
-            plat::addGrid<plat::TextBox>(*this, head + "T" + tail, {1, 1, 6000, top, 0, 0, 2200, 285},
-                                         {.container = panel, .firstIndex = k, .before = next});
-            plat::addGrid<plat::Label>(*this, head + "A" + tail, {1, 1, 8300, top, 0, 0, 1500, 285}, label);
+            // Name and U-value, the length or area where the kind has one, then the six parts.
+            const size_t parts = rows.size() - 6;
+            EntryRow &row = r == 0      ? entry.name
+                            : r == 1    ? entry.uval
+                            : r < parts ? entry.size
+                                        : entry.fasade.at(r - parts);
+            row.L =
+                plat::addGrid<plat::Label>(*this, head + "L" + tail, {1, 1, 120, top, 0, 0, 5800, 285}, label)
+                    .front();
+            row.T = plat::addGrid<plat::TextBox>(*this, head + "T" + tail, {1, 1, 6000, top, 0, 0, 2200, 285},
+                                                 {.container = panel, .firstIndex = k, .before = next})
+                        .front();
+            row.A = plat::addGrid<plat::Label>(*this, head + "A" + tail, {1, 1, 8300, top, 0, 0, 1500, 285},
+                                               label)
+                        .front();
             top += 360;
         }
     }
@@ -329,7 +354,7 @@ void UmItegated::buildEntryRows() {
 void UmItegated::buildSummaryCells() {
     using plat::addGrid;
     constexpr double rowTop = 480, rowStep = 330, cell = 1100, left0 = 4300;
-    QWidget *help = ctl("HelpG4", 0)->asWidget();
+    QWidget *help = ui_->HelpG4_0->asWidget();
     QWidget *page = help->parentWidget();
     addGrid<plat::Label>(*this, "ID", {15, 1, 120, rowTop, 0, rowStep, 250, 255},
                          {.container = page, .before = help, .setup = [](plat::Label &id, int r, int) {
@@ -346,8 +371,7 @@ void UmItegated::buildSummaryCells() {
 
 void UmItegated::connectListPage(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    auto column = [this, kind](const char *name, int index = -1) {
-        auto *list = ctl<plat::ListBox>(QString::fromUtf8(name), index);
+    auto column = [this, kind](plat::ListBox *list) {
         connect(list, &QListWidget::itemPressed, this,
                 [this, kind, list] { select(kind, list->currentRow()); });
         connect(list, &QListWidget::itemDoubleClicked, this, [this, kind] { Edit_Click(kind); });
@@ -359,14 +383,11 @@ void UmItegated::connectListPage(BridgeKind kind) {
     if (c.size)
         column(c.size);
     for (int d = 0; d < 6; ++d)
-        column(c.fasad, d);
-    connect(ctl<BridgeScrollBar>(QString::fromUtf8(c.scroll)), &QScrollBar::valueChanged, this,
-            [this, kind](int p) { scrollList(kind, p); });
-    connect(ctl<plat::CommandButton>(c.add), &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
-    connect(ctl<plat::CommandButton>(c.edit), &QPushButton::clicked, this,
-            [this, kind] { Edit_Click(kind); });
-    connect(ctl<plat::CommandButton>(c.del), &QPushButton::clicked, this,
-            [this, kind] { Delete_Click(kind); });
+        column(c.fasad.at(static_cast<size_t>(d)));
+    connect(c.scroll, &QScrollBar::valueChanged, this, [this, kind](int p) { scrollList(kind, p); });
+    connect(c.add, &QPushButton::clicked, this, [this, kind] { Add_Click(kind); });
+    connect(c.edit, &QPushButton::clicked, this, [this, kind] { Edit_Click(kind); });
+    connect(c.del, &QPushButton::clicked, this, [this, kind] { Delete_Click(kind); });
 }
 
 // ---- Lists -----------------------------------------------------------------------------------------
@@ -396,18 +417,18 @@ std::int16_t UmItegated::countOf(BridgeKind kind) {
 }
 
 void UmItegated::setCountLabel(BridgeKind kind, int count) {
-    find<plat::Label>(QString::fromUtf8(controlsOf(kind).count))->setCaption(QString::number(count));
+    controlsOf(kind).count->setCaption(QString::number(count));
     fillList(kind);
 }
 
 void UmItegated::clearList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    for (const char *name : {c.name, c.value, c.size})
-        if (name)
-            find<plat::ListBox>(QString::fromUtf8(name))->Clear();
+    for (plat::ListBox *list : {c.name, c.value, c.size})
+        if (list)
+            list->Clear();
     for (int d = 0; d < 6; ++d)
-        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->Clear();
-    find<plat::Label>(QString::fromUtf8(c.numbering))->setCaption("");
+        c.fasad.at(static_cast<size_t>(d))->Clear();
+    c.numbering->setCaption("");
 }
 
 void UmItegated::addRow(BridgeKind kind, int b) {
@@ -418,22 +439,21 @@ void UmItegated::addRow(BridgeKind kind, int b) {
     } catch (const vb::SubscriptOutOfRange &) {
         return; // a point entry beyond the tables is not listed
     }
-    auto *numbering = find<plat::Label>(QString::fromUtf8(c.numbering));
+    auto *numbering = c.numbering;
     numbering->setCaption(numbering->Caption() + QString::number(b) + "\n\r");
-    find<plat::ListBox>(QString::fromUtf8(c.name))->AddItem(toQString(row.name));
-    find<plat::ListBox>(QString::fromUtf8(c.value))->AddItem(toQString(row.value));
+    c.name->AddItem(toQString(row.name));
+    c.value->AddItem(toQString(row.value));
     if (c.size)
-        find<plat::ListBox>(QString::fromUtf8(c.size))->AddItem(toQString(row.size));
+        c.size->AddItem(toQString(row.size));
     for (int d = 0; d < 6; ++d)
-        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->AddItem(
-            toQString(row.quantity[static_cast<size_t>(d)]));
+        c.fasad.at(static_cast<size_t>(d))->AddItem(toQString(row.quantity[static_cast<size_t>(d)]));
 }
 
 void UmItegated::fillList(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
-    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = c.scroll;
     const int rows = state_.RowsShown;
-    const double label = textValue(toStdString(find<plat::Label>(QString::fromUtf8(c.count))->Caption()));
+    const double label = textValue(toStdString(c.count->Caption()));
     const int n = std::clamp<int>(vb::CInt(std::clamp(label, -32768.0, 32767.0)), 0,
                                   kind == BridgeKind::Point ? 32767 : kMaxListed);
     const QSignalBlocker quiet(scroll);
@@ -452,9 +472,9 @@ void UmItegated::fillList(BridgeKind kind) {
         }
         return;
     }
-    find<plat::CommandButton>(QString::fromUtf8(c.del))->hide();
-    find<plat::CommandButton>(QString::fromUtf8(c.edit))->hide();
-    find<plat::CommandButton>(QString::fromUtf8(c.add))->show();
+    c.del->hide();
+    c.edit->hide();
+    c.add->show();
     int last = n;
     if (n > rows) {
         scroll->setRange(0, n - rows);
@@ -478,22 +498,22 @@ void UmItegated::select(BridgeKind kind, int row) {
     if (listFilling_)
         return;
     const KindControls &c = controlsOf(kind);
-    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = c.scroll;
     const int p = scroll->isHidden() ? 0 : scroll->value();
     current(kind) = row >= 0 ? static_cast<std::int16_t>(p + row + 1) : std::int16_t{0};
     if (row < 0)
         return;
-    auto *name = find<plat::ListBox>(QString::fromUtf8(c.name));
+    auto *name = c.name;
     listFilling_ = true;
     name->setListIndex(row);
     const int same = std::min(row, state_.RowsShown - 1);
-    for (const char *other : {c.value, c.size})
+    for (plat::ListBox *other : {c.value, c.size})
         if (other)
-            find<plat::ListBox>(QString::fromUtf8(other))->setListIndex(same);
+            other->setListIndex(same);
     for (int d = 0; d < 6; ++d)
-        array<plat::ListBox>(QString::fromUtf8(c.fasad))(d)->setListIndex(same);
-    find<plat::CommandButton>(QString::fromUtf8(c.del))->show();
-    find<plat::CommandButton>(QString::fromUtf8(c.edit))->show();
+        c.fasad.at(static_cast<size_t>(d))->setListIndex(same);
+    c.del->show();
+    c.edit->show();
     listFilling_ = false;
 }
 
@@ -509,10 +529,10 @@ void UmItegated::setyk(int row) {
 
 int UmItegated::selectedEntry(BridgeKind kind) const {
     const KindControls &c = controlsOf(kind);
-    const int row = find<plat::ListBox>(QString::fromUtf8(c.name))->ListIndex();
+    const int row = c.name->ListIndex();
     if (row < 0)
         return 0;
-    auto *scroll = find<BridgeScrollBar>(QString::fromUtf8(c.scroll));
+    auto *scroll = c.scroll;
     const int p = scroll->isHidden() ? 0 : scroll->value();
     return p + row + 1;
 }
@@ -522,7 +542,7 @@ int UmItegated::selectedEntry(BridgeKind kind) const {
 void UmItegated::Add_Click(BridgeKind kind) {
     const KindControls &c = controlsOf(kind);
     const int k = static_cast<int>(kind);
-    array<plat::OptionButton>("NewData")(k)->setValue(true);
+    NewData_.at(static_cast<size_t>(k))->setValue(true);
     const std::int16_t before = countOf(kind);
     if (state_.pendingAddCount[static_cast<size_t>(k)] < 0)
         state_.pendingAddCount[static_cast<size_t>(k)] = before;
@@ -557,7 +577,7 @@ void UmItegated::Add_Click(BridgeKind kind) {
         SkrivArea(n);
         break;
     }
-    auto *panel = find<plat::PictureBox>(QString::fromUtf8(c.panel));
+    auto *panel = c.panel;
     panel->show();
     panel->raise();
 }
@@ -571,9 +591,9 @@ void UmItegated::Edit_Click(BridgeKind kind) {
         ask(text(4156));
         return;
     }
-    array<plat::OptionButton>("NewData")(k)->setValue(false);
+    NewData_.at(static_cast<size_t>(k))->setValue(false);
     current(kind) = static_cast<std::int16_t>(e);
-    auto *panel = find<plat::PictureBox>(QString::fromUtf8(c.panel));
+    auto *panel = c.panel;
     panel->show();
     panel->raise();
     const std::int16_t n = static_cast<std::int16_t>(e);
@@ -611,41 +631,40 @@ void UmItegated::PointOK_Click(int k) {
     const BridgeKind kind = static_cast<BridgeKind>(k);
     UmClass &u = working();
     const std::int16_t e = current(kind);
-    if (array<plat::OptionButton>("NewData")(k)->Value()) {
+    if (NewData_.at(static_cast<size_t>(k))->Value()) {
         if (kind == BridgeKind::Point)
             u.setPoint_Bridge_Nr(e);
         else if (kind == BridgeKind::Linear)
             u.setLength_Bridge_Nr(e);
         else
             u.setArea_Bridge_Nr(e);
-        find<plat::Label>(QString::fromUtf8(controlsOf(kind).count))->setCaption(QString::number(e));
-        array<plat::OptionButton>("NewData")(k)->setValue(false);
+        controlsOf(kind).count->setCaption(QString::number(e));
+        NewData_.at(static_cast<size_t>(k))->setValue(false);
     }
     state_.pendingAddCount[static_cast<size_t>(k)] = -1;
-    auto field = [this, k](const QString &name) {
-        return toStdString(array<plat::TextBox>(name)(k)->text());
-    };
-    auto number = [&field](const QString &name) { return static_cast<float>(textValue(field(name))); };
+    const EntryPanel &entry = entries_.at(static_cast<size_t>(k));
+    auto field = [](const EntryRow &row) { return toStdString(row.T->text()); };
+    auto number = [&field](const EntryRow &row) { return static_cast<float>(textValue(field(row))); };
     if (kind == BridgeKind::Point) {
-        u.setPoint_Bridge_Name(e, field("MM_NameT"));
-        u.setPoint_Bridge_Uvalue(e, number("MM_UvalT"));
+        u.setPoint_Bridge_Name(e, field(entry.name));
+        u.setPoint_Bridge_Uvalue(e, number(entry.uval));
         for (int d = 0; d < 6; ++d)
-            u.setPoint_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+            u.setPoint_Bridge_NumberPerDirection(d, e, number(entry.fasade.at(static_cast<size_t>(d))));
     } else if (kind == BridgeKind::Linear) {
-        u.setLength_Bridge_Name(e, field("MM_NameT"));
-        u.setLength_Bridge_Uvalue(e, number("MM_UvalT"));
-        u.setLength_Bridge_Length(e, number("MM_LengthT"));
+        u.setLength_Bridge_Name(e, field(entry.name));
+        u.setLength_Bridge_Uvalue(e, number(entry.uval));
+        u.setLength_Bridge_Length(e, number(entry.size));
         for (int d = 0; d < 6; ++d)
-            u.setLength_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+            u.setLength_Bridge_NumberPerDirection(d, e, number(entry.fasade.at(static_cast<size_t>(d))));
     } else {
-        u.setArea_Bridge_Name(e, field("MM_NameT"));
-        u.setArea_Bridge_Uvalue(e, number("MM_UvalT"));
-        u.setArea_Bridge_Area(e, number("MM_AreaT"));
+        u.setArea_Bridge_Name(e, field(entry.name));
+        u.setArea_Bridge_Uvalue(e, number(entry.uval));
+        u.setArea_Bridge_Area(e, number(entry.size));
         for (int d = 0; d < 6; ++d)
-            u.setArea_Bridge_NumberPerDirection(d, e, number("MM_FasadeT" + QString::number(d)));
+            u.setArea_Bridge_NumberPerDirection(d, e, number(entry.fasade.at(static_cast<size_t>(d))));
     }
     fillList(kind);
-    find<plat::PictureBox>(QString::fromUtf8(controlsOf(kind).panel))->hide();
+    controlsOf(kind).panel->hide();
 }
 
 // Cancel hides every panel and writes nothing. An entry that Add prepared and that was never accepted
@@ -662,88 +681,88 @@ void UmItegated::PointCancel_Click(int) {
             state_.pendingAddCount[static_cast<size_t>(k)] = -1;
             current(static_cast<BridgeKind>(k)) = before > 0 ? before : std::int16_t{0};
         }
-        array<plat::OptionButton>("NewData")(k)->setValue(false);
-        find<plat::PictureBox>(QString::fromUtf8(controlsOf(static_cast<BridgeKind>(k)).panel))->hide();
+        NewData_.at(static_cast<size_t>(k))->setValue(false);
+        controlsOf(static_cast<BridgeKind>(k)).panel->hide();
     }
 }
 
 void UmItegated::SkrivPunkt(std::int16_t n) {
     const int k = 0;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Point_Bridge_Name(n)));
-    array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4159)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
-    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C]");
+    EntryPanel &e = entries_.at(static_cast<size_t>(k));
+    e.name.L->setCaption(toQString(text(4141)));
+    e.name.T->setText(toQString(u.Point_Bridge_Name(n)));
+    e.name.A->setCaption("");
+    e.uval.L->setCaption(toQString(text(4159)));
+    e.uval.T->setText(toQString(singleText(u.Point_Bridge_Uvalue(n))));
+    e.uval.A->setCaption("[W/°C]");
     const int captions[6] = {4160, 4161, 4162, 4163, 4164, 4165};
     for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4166)));
+        e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(captions[d])));
+        e.fasade.at(static_cast<size_t>(d))
+            .T->setText(toQString(singleText(u.Point_Bridge_NumberPerDirection(d, n))));
+        e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4166)));
     }
 }
 
 void UmItegated::SkrivLinje(std::int16_t n) {
     const int k = 1;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Length_Bridge_Name(n)));
-    array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4144)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
-    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m]");
-    array<plat::Label>("MM_LengthL")(k)->setCaption(toQString(text(4145)));
-    array<plat::TextBox>("MM_LengthT")(k)->setText(toQString(singleText(u.Length_Bridge_Length(n))));
-    array<plat::Label>("MM_LengthA")(k)->setCaption("[m]");
+    EntryPanel &e = entries_.at(static_cast<size_t>(k));
+    e.name.L->setCaption(toQString(text(4141)));
+    e.name.T->setText(toQString(u.Length_Bridge_Name(n)));
+    e.name.A->setCaption("");
+    e.uval.L->setCaption(toQString(text(4144)));
+    e.uval.T->setText(toQString(singleText(u.Length_Bridge_Uvalue(n))));
+    e.uval.A->setCaption("[W/°C,m]");
+    e.size.L->setCaption(toQString(text(4145)));
+    e.size.T->setText(toQString(singleText(u.Length_Bridge_Length(n))));
+    e.size.A->setCaption("[m]");
     const int captions[6] = {4146, 4148, 4149, 4150, 4151, 4152};
     for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(captions[d])));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
+        e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(captions[d])));
+        e.fasade.at(static_cast<size_t>(d))
+            .T->setText(toQString(singleText(u.Length_Bridge_NumberPerDirection(d, n))));
+        e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4147)));
     }
 }
 
 void UmItegated::SkrivArea(std::int16_t n) {
     const int k = 2;
     UmClass &u = working();
-    array<plat::Label>("MM_NameL")(k)->setCaption(toQString(text(4141)));
-    array<plat::TextBox>("MM_NameT")(k)->setText(toQString(u.Area_Bridge_Name(n)));
-    array<plat::Label>("MM_NameA")(k)->setCaption("");
-    array<plat::Label>("MM_UvalL")(k)->setCaption(toQString(text(4168)));
-    array<plat::TextBox>("MM_UvalT")(k)->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
-    array<plat::Label>("MM_UvalA")(k)->setCaption("[W/°C,m²]");
-    array<plat::Label>("MM_AreaL")(k)->setCaption(toQString(text(4169)));
-    array<plat::TextBox>("MM_AreaT")(k)->setText(toQString(singleText(u.Area_Bridge_Area(n))));
-    array<plat::Label>("MM_AreaA")(k)->setCaption("[m²]");
+    EntryPanel &e = entries_.at(static_cast<size_t>(k));
+    e.name.L->setCaption(toQString(text(4141)));
+    e.name.T->setText(toQString(u.Area_Bridge_Name(n)));
+    e.name.A->setCaption("");
+    e.uval.L->setCaption(toQString(text(4168)));
+    e.uval.T->setText(toQString(singleText(u.Area_Bridge_Uvalue(n))));
+    e.uval.A->setCaption("[W/°C,m²]");
+    e.size.L->setCaption(toQString(text(4169)));
+    e.size.T->setText(toQString(singleText(u.Area_Bridge_Area(n))));
+    e.size.A->setCaption("[m²]");
     for (int d = 0; d < 6; ++d) {
-        const QString i = QString::number(d);
-        array<plat::Label>("MM_FasadeL" + i)(k)->setCaption(toQString(text(4170 + d)));
-        array<plat::TextBox>("MM_FasadeT" + i)(k)->setText(
-            toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
-        array<plat::Label>("MM_FasadeA" + i)(k)->setCaption(toQString(text(4147)));
+        e.fasade.at(static_cast<size_t>(d)).L->setCaption(toQString(text(4170 + d)));
+        e.fasade.at(static_cast<size_t>(d))
+            .T->setText(toQString(singleText(u.Area_Bridge_NumberPerDirection(d, n))));
+        e.fasade.at(static_cast<size_t>(d)).A->setCaption(toQString(text(4147)));
     }
 }
 
 // ---- Frame -------------------------------------------------------------------------------------------
 
 plat::TabControl *UmItegated::tabs() const {
-    return find<plat::TabControl>("VISNINGSDATA");
+    return ui_->VISNINGSDATA;
 }
 
 void UmItegated::applyLayout() {
-    const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
+    const bool included = ui_->Exist->Value() == 1;
     tabs()->setVisible(!included);
     for (const char *name : {"PrinHole", "UMPrint", "DescriptionV", "Administera", "Hints1"})
         find<plat::CommandButton>(name)->setVisible(
             !included && (std::string(name) != "UMPrint" || tabs()->Tab() == 3) &&
             (std::string(name) != "Hints1" || projectGlobals().ProgramYear > 2010));
-    auto *ok = find<plat::CommandButton>("ok");
-    auto *cancel = find<plat::CommandButton>("Cancel");
+    auto *ok = ui_->ok;
+    auto *cancel = ui_->Cancel;
     if (included)
         ok->Move(2160, 480);
     else
@@ -760,13 +779,13 @@ void UmItegated::Exist_Click() {
 void UmItegated::MarkRect() {
     for (int k = 0; k < 3; ++k)
         for (int d = 0; d < 6; ++d)
-            array<plat::Frame>(QString::fromUtf8(controlsOf(static_cast<BridgeKind>(k)).frames))(d)
+            controlsOf(static_cast<BridgeKind>(k))
+                .frames.at(static_cast<size_t>(d))
                 ->setVisible(state_.PartMarked[static_cast<size_t>(d)] == 1);
 }
 
 void UmItegated::Form_Activate() {
-    find<plat::CommandButton>("Hints1")->setVisible(projectGlobals().ProgramYear > 2010 &&
-                                                    !tabs()->isHidden());
+    ui_->Hints1->setVisible(projectGlobals().ProgramYear > 2010 && !tabs()->isHidden());
     TranslateFormTexts(*this, popt().Language());
     // Selecting the pages in turn leaves the summary page current; the summary is worked out once.
     cyclingTabs_ = true;
@@ -777,7 +796,7 @@ void UmItegated::Form_Activate() {
     cyclingTabs_ = false;
     VISNINGSDATA_Click(2);
     applyLayout();
-    const bool included = find<plat::CheckBox>("Exist")->Value() == 1;
+    const bool included = ui_->Exist->Value() == 1;
     // Centred on the main window when there is one (a run without it keeps the size only).
     if (formGlobals().Grunden)
         CenterFormOnMain(*this, included ? 5565 : 12720, included ? 1545 : 7620);
@@ -786,7 +805,7 @@ void UmItegated::Form_Activate() {
 void UmItegated::VISNINGSDATA_Click(int) {
     if (cyclingTabs_)
         return;
-    find<plat::CommandButton>("UMPrint")->setVisible(tabs()->Tab() == 3 && !tabs()->isHidden());
+    ui_->UMPrint->setVisible(tabs()->Tab() == 3 && !tabs()->isHidden());
     refreshSummary();
 }
 
@@ -818,7 +837,7 @@ void UmItegated::refreshSummary() {
 
 void UmItegated::ok_Click() {
     UmClass &u = working();
-    u.Exist = find<plat::CheckBox>("Exist")->Value() == 1 ? 1 : 0;
+    u.Exist = ui_->Exist->Value() == 1 ? 1 : 0;
     u.CheckData();
     std::shared_ptr<UmClass> copy = state_.LocalCooldbrige;
     auto *holder = dynamic_cast<BridgeSummaryHolder *>(state_.Supervice.data());

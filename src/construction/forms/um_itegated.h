@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/qt/form_controls.h"
 // The thermal-bridge editor: point, linear and area bridges of an envelope summary, each with a name, a
 // value, a size and a quantity per envelope part, listed on three pages, edited through quick entry
 // panels, and summed up per part on a fourth page. It works on a private copy of the summary of the
@@ -21,6 +22,10 @@ class Label;
 class ListBox;
 class TabControl;
 } // namespace plat
+
+namespace Ui {
+class UmItegated;
+}
 
 namespace qel {
 
@@ -58,6 +63,7 @@ public:
     };
 
     explicit UmItegated(State &state);
+    ~UmItegated() override;
 
     UmClass &working() { return *state_.LocalCooldbrige; }
 
@@ -104,8 +110,32 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct KindControls;
+    // A list page's controls and the bridges' text of a new entry's name.
+    struct KindControls {
+        plat::ListBox *name, *value, *size; // size: none for point bridges
+        plat::Label *numbering, *count;
+        BridgeScrollBar *scroll;
+        plat::CommandButton *add, *edit, *del;
+        plat::PictureBox *panel;
+        const char *fasadName, *framesName; // the building-part columns, made when the window opens
+        int newNameText;
+        std::array<plat::ListBox *, 6> fasad{};
+        std::array<plat::Frame *, 6> frames{};
+    };
+    // An entry panel's row: caption, box and unit, made when the window opens.
+    struct EntryRow {
+        plat::Label *L = nullptr;
+        plat::TextBox *T = nullptr;
+        plat::Label *A = nullptr;
+    };
+    // size: the length of a linear bridge or the area of an area bridge.
+    struct EntryPanel {
+        EntryRow name, uval, size;
+        std::array<EntryRow, 6> fasade;
+    };
     const KindControls &controlsOf(BridgeKind kind) const;
+    // The list pages' controls, gathered when the window opens.
+    void gatherKinds();
     // The handlers of a kind's list page: its columns, scroll bar and buttons.
     void buildPartColumns();
     void buildEntryRows();
@@ -119,6 +149,13 @@ private:
     State &state_;
     bool listFilling_ = false;
     bool cyclingTabs_ = false;
+    std::unique_ptr<Ui::UmItegated> ui_;
+    std::array<KindControls, 3> kinds_;
+    std::array<EntryPanel, 3> entries_;
+    std::array<plat::CommandButton *, 2> Export_{};
+    std::array<plat::OptionButton *, 3> NewData_{};
+    std::array<plat::CommandButton *, 3> PointCancel_{};
+    std::array<plat::CommandButton *, 3> PointOK_{};
 };
 
 // Opens the editor for a window (the main window, or a dialog that is a BridgeSummaryHolder; nullptr

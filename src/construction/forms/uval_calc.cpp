@@ -77,27 +77,28 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     menu->addAction(save);
     menuBar->setGeometry(0, 0, plat::twipsToPixels(9600), plat::twipsToPixels(300));
 
-    Ui::Uval_calc().setupUi(this);
+    ui_ = std::make_unique<Ui::Uval_calc>();
+    ui_->setupUi(this);
     adoptControls();
+    Var_ = {ui_->Var_0, ui_->Var_1, ui_->Var_2, ui_->Var_3, ui_->Var_4, ui_->Var_5};
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *r : {"Ry_value", "Ri_value"}) // surface resistances
-        boxes.number(ctl<plat::TextBox>(QString::fromUtf8(r)), boxRange(r, 0, 10, "m²·K/W"), r);
-    boxes.number(ctl<plat::TextBox>("Aktuell_Tjocklek"), boxRange("Aktuell_Tjocklek", 0, 1e5, "mm"),
-                 "Aktuell_Tjocklek");
-    auto *thickness = ctl<plat::TextBox>("Aktuell_Tjocklek");
-    auto *ry = ctl<plat::CheckBox>("Ry_chk");
-    auto *ri = ctl<plat::CheckBox>("Ri_chk");
-    auto *fixed = ctl<plat::CheckBox>("Editerad");
+    for (auto [box, r] :
+         {std::pair{ui_->Ry_value, "Ry_value"}, {ui_->Ri_value, "Ri_value"}}) // surface resistances
+        boxes.number(box, boxRange(r, 0, 10, "m²·K/W"), r);
+    boxes.number(ui_->Aktuell_Tjocklek, boxRange("Aktuell_Tjocklek", 0, 1e5, "mm"), "Aktuell_Tjocklek");
+    auto *thickness = ui_->Aktuell_Tjocklek;
+    auto *ry = ui_->Ry_chk;
+    auto *ri = ui_->Ri_chk;
+    auto *fixed = ui_->Editerad;
 
     // Handlers: the user's events only, so the dialog's own settings of these controls start nothing.
     connect(names(), &QListWidget::clicked, this, [this](const QModelIndex &i) { selectRow(i.row()); });
     connect(thicknesses(), &QListWidget::clicked, this, [this](const QModelIndex &i) { selectRow(i.row()); });
-    connect(find<plat::ComboBox>("mat_lista"), &QComboBox::activated, this,
-            [this](int i) { chooseMaterial(i); });
+    connect(ui_->mat_lista, &QComboBox::activated, this, [this](int i) { chooseMaterial(i); });
     connect(thickness, &QLineEdit::textEdited, this, [this](const QString &t) { typeThickness(t); });
-    connect(find<plat::TextBox>("Ry_value"), &QLineEdit::textEdited, this,
+    connect(ui_->Ry_value, &QLineEdit::textEdited, this,
             [this](const QString &t) { typeSurfaceValue(true, t); });
-    connect(find<plat::TextBox>("Ri_value"), &QLineEdit::textEdited, this,
+    connect(ui_->Ri_value, &QLineEdit::textEdited, this,
             [this](const QString &t) { typeSurfaceValue(false, t); });
     // Check boxes act on every change of their value, also when the dialog sets it.
     connect(ry, &QCheckBox::stateChanged, this, [this] { surfaceBoxChanged(true); });
@@ -105,13 +106,13 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     connect(fixed, &QCheckBox::stateChanged, this, [this, fixed] {
         work(currentRow_).Editerad = fixed->Value() != 0 ? std::int16_t{-1} : std::int16_t{0};
     });
-    connect(find<plat::CommandButton>("insert"), &QPushButton::clicked, this, [this] { insert_Click(); });
-    connect(find<plat::CommandButton>("clearone"), &QPushButton::clicked, this, [this] { clearone_Click(); });
-    connect(find<plat::CommandButton>("clearall"), &QPushButton::clicked, this, [this] { clearall_Click(); });
-    connect(find<plat::CommandButton>("edits"), &QPushButton::clicked, this, [this] { edits_Click(); });
-    connect(find<plat::CommandButton>("Altmenu"), &QPushButton::clicked, this, [this] { Altmenu_Click(); });
-    connect(find<plat::CommandButton>("buidquit"), &QPushButton::clicked, this, [this] { buidquit_Click(); });
-    connect(find<plat::CommandButton>("quit"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->insert, &QPushButton::clicked, this, [this] { insert_Click(); });
+    connect(ui_->clearone, &QPushButton::clicked, this, [this] { clearone_Click(); });
+    connect(ui_->clearall, &QPushButton::clicked, this, [this] { clearall_Click(); });
+    connect(ui_->edits, &QPushButton::clicked, this, [this] { edits_Click(); });
+    connect(ui_->Altmenu, &QPushButton::clicked, this, [this] { Altmenu_Click(); });
+    connect(ui_->buidquit, &QPushButton::clicked, this, [this] { buidquit_Click(); });
+    connect(ui_->quit, &QPushButton::clicked, this, [this] { Unload(); });
     connect(load, &QAction::triggered, this, [this] { MNULoad_Click(); });
     connect(save, &QAction::triggered, this, [this] { MNUSave_Click(); });
 
@@ -119,13 +120,13 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     const bool newer = projectGlobals().ProgramYear > 2010;
     menuBar->setVisible(newer);
     arkiv->setVisible(newer);
-    find<plat::CommandButton>("Altmenu")->setVisible(newer);
-    find<plat::CommandButton>("edits")->setEnabled(static_cast<bool>(state_.editMaterialTable));
+    ui_->Altmenu->setVisible(newer);
+    ui_->edits->setEnabled(static_cast<bool>(state_.editMaterialTable));
     TranslateFormTexts(*this, popt().Language());
     setWindowState(0);
     Move(1200, 800);
-    find<plat::TextBox>("Ry_value")->setText(toQString(singleText(0.04f)));
-    find<plat::TextBox>("Ri_value")->setText(toQString(singleText(0.13f)));
+    ui_->Ry_value->setText(toQString(singleText(0.04f)));
+    ui_->Ri_value->setText(toQString(singleText(0.13f)));
     for (plat::ListBox *list : {names(), thicknesses()}) {
         list->Clear();
         for (int r = 0; r < kRows; ++r)
@@ -138,26 +139,28 @@ Uval_calc::Uval_calc(State &state) : ConstructionForm("Uval_calc"), state_(state
     // The boxes and texts of the surface resistances follow the committed set.
     for (bool outside : {true, false}) {
         const LagerMaterialTyp &slot = work(outside ? -1 : 12);
-        auto *box = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
+        auto *box = (outside ? ui_->Ry_value : ui_->Ri_value);
         if (vb::isOn(slot.Exist))
             box->setText(toQString(singleText(slot.Tjocklek)));
-        find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk")->setValue(vb::isOn(slot.Exist) ? 1 : 0);
+        (outside ? ui_->Ry_chk : ui_->Ri_chk)->setValue(vb::isOn(slot.Exist) ? 1 : 0);
         box->setVisible(vb::isOn(slot.Exist));
     }
     rewriteRows();
     CalcUvalue();
 }
 
+Uval_calc::~Uval_calc() = default;
+
 plat::ListBox *Uval_calc::names() const {
-    return find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Namn"));
+    return ui_->Vägg_Lista_Namn;
 }
 
 plat::ListBox *Uval_calc::thicknesses() const {
-    return find<plat::ListBox>(QString::fromUtf8("Vägg_Lista_Tjock"));
+    return ui_->Vägg_Lista_Tjock;
 }
 
 void Uval_calc::refillMaterialList() {
-    auto *combo = find<plat::ComboBox>("mat_lista");
+    auto *combo = ui_->mat_lista;
     const QSignalBlocker quiet(combo);
     combo->Clear();
     const Material &lib = MaterialLib();
@@ -181,7 +184,7 @@ void Uval_calc::rewriteRows() {
             firstUsed = r;
     }
     if (firstUsed >= 0) {
-        auto *combo = find<plat::ComboBox>("mat_lista");
+        auto *combo = ui_->mat_lista;
         const QSignalBlocker quiet(combo);
         const int item = work(firstUsed).nr + 1;
         combo->setListIndex(item >= 0 && item < combo->ListCount() ? item : 0);
@@ -228,7 +231,7 @@ void Uval_calc::presetTargets() {
         break;
     }
     for (int i = 0; i < 6; ++i)
-        array<plat::CheckBox>("Var")(i)->setValue(tick[static_cast<size_t>(i)] ? 1 : 0);
+        Var_.at(static_cast<size_t>(i))->setValue(tick[static_cast<size_t>(i)] ? 1 : 0);
 }
 
 void Uval_calc::Form_Activate() {
@@ -249,15 +252,15 @@ void Uval_calc::selectRow(int k) {
     LagerMaterialTyp &slot = work(k);
     if (vb::isOn(slot.Exist)) {
         const MaterialSpec &m = materialOf(slot);
-        find<plat::Label>("Aktuell_Lambda")->setCaption(toQString(singleText(m.Lambda)));
+        ui_->Aktuell_Lambda->setCaption(toQString(singleText(m.Lambda)));
         setRow(names(), k, QString::fromStdString(m.Name).left(static_cast<int>(kListedNameLength)));
-        find<plat::CheckBox>("Editerad")->setValue(vb::isOn(slot.Editerad) ? 1 : 0);
+        ui_->Editerad->setValue(vb::isOn(slot.Editerad) ? 1 : 0);
         const QString t = toQString(singleText(slot.Tjocklek));
-        find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
+        ui_->Aktuell_Tjocklek->setText(t);
         setRow(thicknesses(), k, t);
         visa(k);
     }
-    auto *combo = find<plat::ComboBox>("mat_lista");
+    auto *combo = ui_->mat_lista;
     const QSignalBlocker quiet(combo);
     const int item = slot.nr + 1;
     combo->setListIndex(item >= 0 && item <= MaterialLib().NrOfMaterial ? item : 0);
@@ -272,12 +275,12 @@ void Uval_calc::chooseMaterial(int i) {
     const int m = i - 1;
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
     setRow(names(), k, toQString(spec.Name));
-    find<plat::Label>("Aktuell_Lambda")->setCaption(toQString(singleText(spec.Lambda)));
+    ui_->Aktuell_Lambda->setCaption(toQString(singleText(spec.Lambda)));
     slot.nr = static_cast<std::int16_t>(m);
     visa(k);
     if (!vb::isOn(slot.Editerad)) {
         const QString t = toQString(singleText(spec.Thickness));
-        find<plat::TextBox>("Aktuell_Tjocklek")->setText(t);
+        ui_->Aktuell_Tjocklek->setText(t);
         slot.Tjocklek = spec.Thickness;
         setRow(thicknesses(), k, t);
     }
@@ -298,8 +301,8 @@ void Uval_calc::typeThickness(const QString &text) {
 }
 
 void Uval_calc::surfaceBoxChanged(bool outside) {
-    auto *box = find<plat::CheckBox>(outside ? "Ry_chk" : "Ri_chk");
-    auto *value = find<plat::TextBox>(outside ? "Ry_value" : "Ri_value");
+    auto *box = (outside ? ui_->Ry_chk : ui_->Ri_chk);
+    auto *value = (outside ? ui_->Ry_value : ui_->Ri_value);
     LagerMaterialTyp &slot = work(outside ? -1 : 12);
     if (box->Value() == 1) {
         slot.Exist = -1;
@@ -362,8 +365,8 @@ void Uval_calc::visa(int row) {
     if (row < -1 || row > 12)
         return;
     const MaterialSpec &m = materialOf(work(row));
-    auto *lambdaFrame = find<plat::Frame>("Lambda_frame");
-    auto *thicknessFrame = find<plat::Frame>("Tjockleks_frame");
+    auto *lambdaFrame = ui_->Lambda_frame;
+    auto *thicknessFrame = ui_->Tjockleks_frame;
     const Language &lang = popt().Language();
     switch (m.Types) {
     case kConductive:
@@ -389,7 +392,7 @@ void Uval_calc::visa(int row) {
 
 void Uval_calc::CalcUvalue() {
     result_ = qel::CalcUvalue(workingSlots(), MaterialLib(), userDecimalSign());
-    find<plat::Label>("resultat")->setCaption(toQString(result_.text));
+    ui_->resultat->setCaption(toQString(result_.text));
 }
 
 void Uval_calc::edits_Click() {
@@ -413,11 +416,11 @@ void Uval_calc::buidquit_Click() {
     }
     if (!numericBoxes(*this).allValid())
         return;
-    const std::string caption = toStdString(find<plat::Label>("resultat")->Caption());
+    const std::string caption = toStdString(ui_->resultat->Caption());
     UValueTransferInput in;
     in.v = static_cast<float>(textValue(caption));
     for (int i = 0; i < 6; ++i)
-        in.Var[static_cast<size_t>(i)] = array<plat::CheckBox>("Var")(i)->Value() == 1;
+        in.Var[static_cast<size_t>(i)] = Var_.at(static_cast<size_t>(i))->Value() == 1;
     in.hasSender = !state_.SenderForm.isNull();
     in.senderIsConstructSpec =
         in.hasSender && state_.SenderForm->objectName() == QLatin1String("ConstructSpec");
@@ -446,10 +449,10 @@ void Uval_calc::buidquit_Click() {
 
 void Uval_calc::SaveToFile(const std::string &path) {
     ConstructionRecord r;
-    r.rseState = static_cast<std::int16_t>(find<plat::CheckBox>("Ry_chk")->Value());
-    r.rseValue = static_cast<float>(textValue(toStdString(find<plat::TextBox>("Ry_value")->text())));
-    r.rsiState = static_cast<std::int16_t>(find<plat::CheckBox>("Ri_chk")->Value());
-    r.rsiValue = static_cast<float>(textValue(toStdString(find<plat::TextBox>("Ri_value")->text())));
+    r.rseState = static_cast<std::int16_t>(ui_->Ry_chk->Value());
+    r.rseValue = static_cast<float>(textValue(toStdString(ui_->Ry_value->text())));
+    r.rsiState = static_cast<std::int16_t>(ui_->Ri_chk->Value());
+    r.rsiValue = static_cast<float>(textValue(toStdString(ui_->Ri_value->text())));
     for (int m = 0; m < kRows; ++m) {
         ConstructionRow row;
         row.name = toStdString(names()->List(m));
@@ -483,10 +486,10 @@ void Uval_calc::LoadFromFile(const std::string &path) {
         ask(languageText(7656) + e.what()); // "The construction was not read, nothing was changed: "
         return;
     }
-    find<plat::TextBox>("Ry_value")->setText(toQString(singleText(r.rseValue)));
-    find<plat::TextBox>("Ri_value")->setText(toQString(singleText(r.rsiValue)));
-    find<plat::CheckBox>("Ry_chk")->setValue(r.rseState);
-    find<plat::CheckBox>("Ri_chk")->setValue(r.rsiState);
+    ui_->Ry_value->setText(toQString(singleText(r.rseValue)));
+    ui_->Ri_value->setText(toQString(singleText(r.rsiValue)));
+    ui_->Ry_chk->setValue(r.rseState);
+    ui_->Ri_chk->setValue(r.rsiState);
     for (size_t m = 0; m < r.rows.size(); ++m) {
         setRow(names(), static_cast<int>(m), toQString(r.rows[m].name));
         setRow(thicknesses(), static_cast<int>(m), toQString(singleText(r.rows[m].thickness)));

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/qt/form_controls.h"
 // The layered-construction calculator "Beräkna U värde ": up to twelve layers of library materials
 // between the outside and the inside surface resistance. The user picks a material and a thickness per
 // row and reads the U-value in `resultat`; OK hands it to the window that opened the calculator, or to
@@ -12,7 +13,9 @@
 
 #include <QPointer>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 namespace plat {
 class CheckBox;
@@ -20,6 +23,10 @@ class ComboBox;
 class ListBox;
 class TextBox;
 } // namespace plat
+
+namespace Ui {
+class Uval_calc;
+}
 
 namespace qel {
 
@@ -35,6 +42,7 @@ public:
     };
 
     explicit Uval_calc(State &state);
+    ~Uval_calc() override;
 
     // ---- What the user does (each as the matching control's user event)
     void selectRow(int row);       // a click in either list
@@ -77,6 +85,8 @@ private:
     State &state_;
     LayerSetUValue result_;
     int currentRow_ = 0;
+    std::unique_ptr<Ui::Uval_calc> ui_;
+    std::array<plat::CheckBox *, 6> Var_{};
 };
 
 // Shows the calculator (loading it when needed) on the project and the building dialog's values it

@@ -4,6 +4,7 @@
 #include "common/forms/window_slot.h"
 #include "construction/construction_globals.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
@@ -96,33 +97,34 @@ void HatchPreview::paintEvent(QPaintEvent *) {
 Uval_calc_II::~Uval_calc_II() = default;
 
 Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), state_(state) {
-    Ui::Uval_calc_II().setupUi(this);
+    ui_ = std::make_unique<Ui::Uval_calc_II>();
+    ui_->setupUi(this);
     adoptControls();
+    gatherControls();
     NumericBoxes &boxes = numericBoxes(*this);
-    for (const char *count : {"AntOmr", "AntLag"})
-        boxes.number(find<plat::TextBox>(QString::fromUtf8(count)),
-                     boxRange(count, 1, UValue_Class::kMaxIndex + 1), count);
+    for (auto [box, count] : {std::pair{ui_->AntOmr, "AntOmr"}, {ui_->AntLag, "AntLag"}})
+        boxes.number(box, boxRange(count, 1, UValue_Class::kMaxIndex + 1), count);
     const InputRange thickness = boxRange("Thickness", 0, 1e5, "mm");
     const InputRange lambda = boxRange("Lambda", 0, 1000, "W/(m·K)");
-    boxes.number(array<plat::TextBox>("DataIn")(0), thickness, "DataIn(0)");
-    boxes.number(array<plat::TextBox>("DataIn")(1), lambda, "DataIn(1)");
-    boxes.figure(array<plat::TextBox>("MatData")(0)); // the library's number of the material
-    boxes.words(array<plat::TextBox>("MatData")(1));
-    boxes.number(array<plat::TextBox>("MatData")(2), thickness, "MatData(2)");
-    boxes.number(array<plat::TextBox>("MatData")(3), lambda, "MatData(3)");
+    boxes.number(DataIn_.at(static_cast<size_t>(0)), thickness, "DataIn(0)");
+    boxes.number(DataIn_.at(static_cast<size_t>(1)), lambda, "DataIn(1)");
+    boxes.figure(MatData_.at(0)); // the library's number of the material
+    boxes.words(MatData_.at(1));
+    boxes.number(MatData_.at(2), thickness, "MatData(2)");
+    boxes.number(MatData_.at(3), lambda, "MatData(3)");
     // Colour swatches: their background is the value.
-    boxes.figure(array<plat::TextBox>("MatData")(5));
-    boxes.figure(array<plat::TextBox>("MatData")(6));
-    auto *delval = ctl<plat::ComboBox>("Delval");
-    auto *pic = ctl<WallPicture>("WallPic");
-    auto *pattern = ctl<plat::ComboBox>(QString::fromUtf8("Mönsterval"));
+    boxes.figure(MatData_.at(5));
+    boxes.figure(MatData_.at(6));
+    auto *delval = ui_->Delval;
+    auto *pic = ui_->WallPic;
+    auto *pattern = ui_->Mönsterval;
     // The stored colours answer a click of their own.
     for (int i : {5, 6})
-        ctl("MatData", i)->qobject()->installEventFilter(this);
+        MatData_.at(i)->qobject()->installEventFilter(this);
 
     // Handlers.
-    connect(find<plat::TextBox>("AntLag"), &QLineEdit::textChanged, this, [this] { AntLag_Change(); });
-    connect(find<plat::TextBox>("AntOmr"), &QLineEdit::textChanged, this, [this] { AntOmr_Change(); });
+    connect(ui_->AntLag, &QLineEdit::textChanged, this, [this] { AntLag_Change(); });
+    connect(ui_->AntOmr, &QLineEdit::textChanged, this, [this] { AntOmr_Change(); });
     connect(delval, &QComboBox::activated, this, [this](int i) { Delval_Click(i); });
     connect(pic, &WallPicture::pressed, this, [this](QPointF px, Qt::MouseButtons buttons) {
         if (buttons != Qt::LeftButton || !drawn_)
@@ -141,26 +143,22 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
         }
         pic->setCursor(near ? Qt::SplitHCursor : Qt::ArrowCursor);
     });
-    array<plat::CommandButton>("Colur").on(&QPushButton::clicked, [this](int k) { Colur_Click(k); });
+    plat::onEach(Colur_, &QPushButton::clicked, this, [this](int k) { Colur_Click(k); });
     connect(pattern, &QComboBox::activated, this, [this](int i) {
-        find<HatchPreview>("Test")->FillStyle = i;
-        find<HatchPreview>("Test")->update();
+        ui_->Test->FillStyle = i;
+        ui_->Test->update();
     });
-    array<plat::TextBox>("DataIn").on(&QLineEdit::textChanged, [this](int) { layerResult(); });
-    array<plat::CommandButton>("SkiktOk").on(&QPushButton::clicked, [this](int i) { SkiktOk_Click(i); });
-    connect(ctl<plat::CommandButton>("MaterialCom"), &QPushButton::clicked, this,
-            [this] { MaterialCom_Click(); });
-    connect(find<plat::ComboBox>("MatLista"), &QComboBox::currentIndexChanged, this,
-            [this](int i) { MatLista_Click(i); });
-    connect(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD")), &QComboBox::activated, this,
-            [this](int i) {
-                find<HatchPreview>("Shape1")->FillStyle = i;
-                find<HatchPreview>("Shape1")->update();
-            });
-    array<plat::CommandButton>("MaterialValCommand").on(&QPushButton::clicked, [this](int i) {
-        MaterialValCommand_Click(i);
+    plat::onEach(DataIn_, &QLineEdit::textChanged, this, [this](int) { layerResult(); });
+    plat::onEach(SkiktOk_, &QPushButton::clicked, this, [this](int i) { SkiktOk_Click(i); });
+    connect(ui_->MaterialCom, &QPushButton::clicked, this, [this] { MaterialCom_Click(); });
+    connect(ui_->MatLista, &QComboBox::currentIndexChanged, this, [this](int i) { MatLista_Click(i); });
+    connect(ui_->Mönsterval_STD, &QComboBox::activated, this, [this](int i) {
+        ui_->Shape1->FillStyle = i;
+        ui_->Shape1->update();
     });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    plat::onEach(MaterialValCommand_, &QPushButton::clicked, this,
+                 [this](int i) { MaterialValCommand_Click(i); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
 
     // Opening.
     state_.LoadScaleHeight = static_cast<float>(height());
@@ -171,15 +169,15 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
         stored = std::make_shared<UValue_Class>();
     state_.WorkWall->CopyOf(*stored);
     loaded_ = true;
-    find<plat::TextBox>("AntOmr")->setText("1");
-    find<plat::TextBox>("AntLag")->setText("8");
-    for (const char *name : {"Mönsterval", "Mönsterval_STD"}) {
-        auto *list = find<plat::ComboBox>(QString::fromUtf8(name));
+    ui_->AntOmr->setText("1");
+    ui_->AntLag->setText("8");
+    for (plat::ComboBox *name : {ui_->Mönsterval, ui_->Mönsterval_STD}) {
+        auto *list = name;
         list->Clear();
         for (const char *p : kPatterns)
             list->AddItem(QString::fromUtf8(p));
     }
-    auto *matLista = find<plat::ComboBox>("MatLista");
+    auto *matLista = ui_->MatLista;
     {
         const QSignalBlocker quiet(matLista);
         matLista->Clear();
@@ -193,13 +191,25 @@ Uval_calc_II::Uval_calc_II(State &state) : ConstructionForm("Uval_calc_II"), sta
     placePanels();
 }
 
+// The control arrays, from the form struct.
+void Uval_calc_II::gatherControls() {
+    Colur_ = {ui_->Colur_0, ui_->Colur_1};
+    DataIn_ = {ui_->DataIn_0, ui_->DataIn_1};
+    MatData_ = {{0, ui_->MatData_0}, {1, ui_->MatData_1}, {2, ui_->MatData_2},
+                {3, ui_->MatData_3}, {5, ui_->MatData_5}, {6, ui_->MatData_6}};
+    MaterialValCommand_ = {ui_->MaterialValCommand_0, ui_->MaterialValCommand_1, ui_->MaterialValCommand_2,
+                           ui_->MaterialValCommand_3, ui_->MaterialValCommand_4};
+    SkiktBeskrivning_ = {ui_->SkiktBeskrivning_0};
+    SkiktOk_ = {ui_->SkiktOk_0, ui_->SkiktOk_1};
+}
+
 QImage Uval_calc_II::picture() const {
-    return find<WallPicture>("WallPic")->image();
+    return ui_->WallPic->image();
 }
 
 void Uval_calc_II::placePanels() {
-    for (const char *name : {"MaterialValFrame", "SkiktEgenskaper"}) {
-        auto *p = find<plat::PictureBox>(name);
+    for (plat::PictureBox *name : {ui_->MaterialValFrame, ui_->SkiktEgenskaper}) {
+        auto *p = name;
         p->setGeometry(10, 10, std::max(width() - 20, 1), std::max(height() - 20, 1));
         p->raise();
     }
@@ -209,7 +219,7 @@ void Uval_calc_II::resizeEvent(QResizeEvent *event) {
     ConstructionForm::resizeEvent(event);
     if (!loaded_)
         return;
-    auto *pic = find<WallPicture>("WallPic");
+    auto *pic = ui_->WallPic;
     pic->resize(pic->width(), std::max(height() - pic->y() - pic->x(), 1));
     placePanels();
     DrawWall();
@@ -219,7 +229,7 @@ void Uval_calc_II::resizeEvent(QResizeEvent *event) {
 bool Uval_calc_II::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress && loaded_)
         for (int i : {5, 6})
-            if (watched == array<plat::TextBox>("MatData")(i)) {
+            if (watched == MatData_.at(i)) {
                 const bool handled = ConstructionForm::eventFilter(watched, event);
                 MatData_MouseDown(i);
                 return handled;
@@ -228,7 +238,7 @@ bool Uval_calc_II::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Uval_calc_II::DrawWall() {
-    auto *pic = find<WallPicture>("WallPic");
+    auto *pic = ui_->WallPic;
     canvas_ = std::make_unique<plat::ImageCanvas>(std::max(pic->width(), 1), std::max(pic->height(), 1));
     drawn_ = qel::DrawWall(*canvas_, wall(), state_.CurrentPart, state_.LoadScaleHeight, height());
     if (!drawn_) {
@@ -245,8 +255,7 @@ void Uval_calc_II::DrawWall() {
 
 void Uval_calc_II::AntLag_Change() {
     const int part = state_.CurrentPart;
-    state_.WorkWall->setNrOfLayer(
-        part, countOf(find<plat::TextBox>("AntLag")->text(), UValue_Class::kMaxIndex + 1));
+    state_.WorkWall->setNrOfLayer(part, countOf(ui_->AntLag->text(), UValue_Class::kMaxIndex + 1));
     if (state_.WorkWall->NrOfPart <= 1)
         state_.WorkWall->NrOfPart = 1;
     const int n = wall().NrOfLayer(part);
@@ -271,8 +280,8 @@ void Uval_calc_II::AntLag_Change() {
 }
 
 void Uval_calc_II::AntOmr_Change() {
-    const int c = countOf(find<plat::TextBox>("AntOmr")->text(), UValue_Class::kMaxIndex + 1);
-    auto *delval = find<plat::ComboBox>("Delval");
+    const int c = countOf(ui_->AntOmr->text(), UValue_Class::kMaxIndex + 1);
+    auto *delval = ui_->Delval;
     UValue_Class &w = *state_.WorkWall;
     if (c > 1) {
         delval->setVisible(true);
@@ -312,16 +321,16 @@ RgbColor Uval_calc_II::swatchColour(const plat::Control *swatch) const {
 }
 
 void Uval_calc_II::ShowSegment(int part, int layer) {
-    find<plat::PictureBox>("SkiktEgenskaper")->setVisible(true);
-    find<plat::Label>("SkiktDescript")->setCaption(toQString("Skikt nr " + std::to_string(layer + 1)));
+    ui_->SkiktEgenskaper->setVisible(true);
+    ui_->SkiktDescript->setCaption(toQString("Skikt nr " + std::to_string(layer + 1)));
     state_.CurrentLayer = static_cast<std::int16_t>(layer);
     const UValue_Class::Layer &l = wall().layer(part, layer);
-    setSwatch(array<plat::CommandButton>("Colur")(0), l.BaseColor);
-    setSwatch(array<plat::CommandButton>("Colur")(1), l.FrontColor);
-    find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->setListIndex(l.Pattern);
-    array<plat::TextBox>("DataIn")(0)->setText(toQString(singleText(l.Thickness)));
-    array<plat::TextBox>("DataIn")(1)->setText(toQString(singleText(l.Lambda)));
-    auto *test = find<HatchPreview>("Test");
+    setSwatch(Colur_.at(static_cast<size_t>(0)), l.BaseColor);
+    setSwatch(Colur_.at(static_cast<size_t>(1)), l.FrontColor);
+    ui_->Mönsterval->setListIndex(l.Pattern);
+    DataIn_.at(static_cast<size_t>(0))->setText(toQString(singleText(l.Thickness)));
+    DataIn_.at(static_cast<size_t>(1))->setText(toQString(singleText(l.Lambda)));
+    auto *test = ui_->Test;
     test->FillStyle = l.Pattern;
     test->BackColor = l.BaseColor;
     test->FillColor = l.FrontColor;
@@ -330,41 +339,39 @@ void Uval_calc_II::ShowSegment(int part, int layer) {
 }
 
 void Uval_calc_II::layerResult() {
-    const double d = textValue(toStdString(array<plat::TextBox>("DataIn")(0)->text()));
-    const double lambda = textValue(toStdString(array<plat::TextBox>("DataIn")(1)->text()));
-    find<plat::Label>("Skiktresultat")
-        ->setCaption(
-            toQString("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
+    const double d = textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text()));
+    const double lambda = textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text()));
+    ui_->Skiktresultat->setCaption(
+        toQString("Skiktets uvärde är " + formatValue(layerUValue(lambda, d), "0.000") + " W/m²,°C"));
 }
 
 void Uval_calc_II::Colur_Click(int k) {
-    plat::CommandButton *swatch = array<plat::CommandButton>("Colur")(k);
+    plat::CommandButton *swatch = Colur_.at(static_cast<size_t>(k));
     const RgbColor c = colourDialog(swatchColour(swatch));
     setSwatch(swatch, c);
-    auto *test = find<HatchPreview>("Test");
+    auto *test = ui_->Test;
     (k == 0 ? test->BackColor : test->FillColor) = c;
     test->update();
 }
 
 void Uval_calc_II::SkiktOk_Click(int index) {
-    if (index == 0 && !numericBoxes(*this).allValid(find<plat::PictureBox>("SkiktEgenskaper")))
+    if (index == 0 && !numericBoxes(*this).allValid(ui_->SkiktEgenskaper))
         return;
     if (index == 0) {
         UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
-        l.BaseColor = swatchColour(array<plat::CommandButton>("Colur")(0));
-        l.FrontColor = swatchColour(array<plat::CommandButton>("Colur")(1));
-        l.Pattern =
-            static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval"))->ListIndex());
-        l.Thickness = static_cast<float>(textValue(toStdString(array<plat::TextBox>("DataIn")(0)->text())));
-        l.Lambda = static_cast<float>(textValue(toStdString(array<plat::TextBox>("DataIn")(1)->text())));
+        l.BaseColor = swatchColour(Colur_.at(static_cast<size_t>(0)));
+        l.FrontColor = swatchColour(Colur_.at(static_cast<size_t>(1)));
+        l.Pattern = static_cast<std::int16_t>(ui_->Mönsterval->ListIndex());
+        l.Thickness = static_cast<float>(textValue(toStdString(DataIn_.at(static_cast<size_t>(0))->text())));
+        l.Lambda = static_cast<float>(textValue(toStdString(DataIn_.at(static_cast<size_t>(1))->text())));
         DrawWall();
     }
-    find<plat::PictureBox>("SkiktEgenskaper")->setVisible(false);
+    ui_->SkiktEgenskaper->setVisible(false);
 }
 
 void Uval_calc_II::MaterialCom_Click() {
     const int nr = wall().LayerStdNr(state_.CurrentPart, state_.CurrentLayer);
-    auto *list = find<plat::ComboBox>("MatLista");
+    auto *list = ui_->MatLista;
     const int entry = nr == UValue_Class::kNoMaterial ? 0 : nr + 1;
     // A number the list does not hold selects the first entry.
     const int index = entry >= 0 && entry < list->ListCount() ? entry : 0;
@@ -372,8 +379,8 @@ void Uval_calc_II::MaterialCom_Click() {
         MatLista_Click(index);
     else
         list->setListIndex(index);
-    find<plat::PictureBox>("MaterialValFrame")->setVisible(true);
-    find<plat::PictureBox>("MaterialValFrame")->raise();
+    ui_->MaterialValFrame->setVisible(true);
+    ui_->MaterialValFrame->raise();
 }
 
 void Uval_calc_II::MatLista_Click(int k) {
@@ -383,13 +390,13 @@ void Uval_calc_II::MatLista_Click(int k) {
     const MaterialSpec &spec = std::as_const(MaterialLib()).Lists(m);
     auto &data = array<plat::TextBox>("MatData");
     data(1)->setText(toQString(spec.Name));
-    find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->setListIndex(spec.Pattern);
+    ui_->Mönsterval_STD->setListIndex(spec.Pattern);
     setSwatch(data(5), spec.BaseColor);
     setSwatch(data(6), spec.FrontColor);
     data(2)->setText(toQString(singleText(spec.Thickness)));
     data(3)->setText(toQString(singleText(spec.Lambda)));
     data(0)->setText(QString::number(m));
-    auto *shape = find<HatchPreview>("Shape1");
+    auto *shape = ui_->Shape1;
     shape->BackColor = spec.BaseColor;
     shape->FillColor = spec.FrontColor;
     shape->FillStyle = spec.Pattern;
@@ -399,29 +406,28 @@ void Uval_calc_II::MatLista_Click(int k) {
 void Uval_calc_II::MatData_MouseDown(int index) {
     if (index != 5 && index != 6)
         return;
-    plat::TextBox *field = array<plat::TextBox>("MatData")(index);
+    plat::TextBox *field = MatData_.at(index);
     const RgbColor c = colourDialog(swatchColour(field));
     setSwatch(field, c);
-    auto *shape = find<HatchPreview>("Shape1");
+    auto *shape = ui_->Shape1;
     (index == 5 ? shape->BackColor : shape->FillColor) = c;
     shape->update();
 }
 
 void Uval_calc_II::MaterialValCommand_Click(int index) {
-    if (index != 3 || !numericBoxes(*this).allValid(find<plat::PictureBox>("MaterialValFrame")))
+    if (index != 3 || !numericBoxes(*this).allValid(ui_->MaterialValFrame))
         return;
     auto &data = array<plat::TextBox>("MatData");
     UValue_Class::Layer &l = state_.WorkWall->layer(state_.CurrentPart, state_.CurrentLayer);
     l.Name = toStdString(data(1)->text());
-    l.Pattern =
-        static_cast<std::int16_t>(find<plat::ComboBox>(QString::fromUtf8("Mönsterval_STD"))->ListIndex());
+    l.Pattern = static_cast<std::int16_t>(ui_->Mönsterval_STD->ListIndex());
     l.BaseColor = swatchColour(data(5));
     l.FrontColor = swatchColour(data(6));
     l.Thickness = static_cast<float>(textValue(toStdString(data(2)->text())));
     l.Lambda = static_cast<float>(textValue(toStdString(data(3)->text())));
     const double nr = std::clamp(textValue(toStdString(data(0)->text())), -32768.0, 32767.0);
     l.StdNr = vb::CInt(nr);
-    find<plat::PictureBox>("MaterialValFrame")->setVisible(false);
+    ui_->MaterialValFrame->setVisible(false);
     ShowSegment(state_.CurrentPart, state_.CurrentLayer);
 }
 

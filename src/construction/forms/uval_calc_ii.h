@@ -10,11 +10,17 @@
 
 #include <QImage>
 
+#include <array>
+#include <map>
 #include <memory>
 
 namespace plat {
 class ImageCanvas;
 } // namespace plat
+
+namespace Ui {
+class Uval_calc_II;
+}
 
 namespace qel {
 
@@ -96,6 +102,14 @@ private:
     std::unique_ptr<plat::ImageCanvas> canvas_;
     bool drawn_ = false;
     bool loaded_ = false;
+    void gatherControls();
+    std::unique_ptr<Ui::Uval_calc_II> ui_;
+    std::array<plat::CommandButton *, 2> Colur_{};
+    std::array<plat::TextBox *, 2> DataIn_{};
+    std::map<int, plat::TextBox *> MatData_;
+    std::array<plat::CommandButton *, 5> MaterialValCommand_{};
+    std::array<plat::Label *, 1> SkiktBeskrivning_{};
+    std::array<plat::CommandButton *, 2> SkiktOk_{};
 };
 
 // Shows the calculator modeless, loading it when needed, on the stored wall it starts from and OK writes

@@ -7,6 +7,7 @@
 #include "construction/construction_globals.h"
 #include "construction/forms/envelope_dialogs.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -37,59 +38,64 @@ int chosen(plat::ControlArray<plat::OptionButton> &options) {
 } // namespace
 
 Uvalplatta::Uvalplatta(State &state) : ConstructionForm("Uvalplatta"), state_(state) {
-    Ui::Uvalplatta().setupUi(this);
+    ui_ = std::make_unique<Ui::Uvalplatta>();
+    ui_->setupUi(this);
     adoptControls();
+    Rfinval_ = {ui_->Rfinval_0, ui_->Rfinval_1};
+    Rfval_ = {ui_->Rfval_0, ui_->Rfval_1, ui_->Rfval_2, ui_->Rfval_3};
+    lamda_ = {ui_->lamda_0, ui_->lamda_1, ui_->lamda_2, ui_->lamda_3};
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(find<plat::TextBox>("golvyta"), "Qe_Base(0)", "golvyta");
-    boxes.number(find<plat::TextBox>("golvomkrets"), boxRange("golvomkrets", 0, 1e5, "m"), "golvomkrets");
+    boxes.number(ui_->golvyta, "Qe_Base(0)", "golvyta");
+    boxes.number(ui_->golvomkrets, boxRange("golvomkrets", 0, 1e5, "m"), "golvomkrets");
     for (const char *r : {"ri", "ry", "rf"}) // thermal resistances
         boxes.number(find<plat::TextBox>(QString::fromUtf8(r)), boxRange(r, 0, 100, "m²·K/W"), r);
-    boxes.number(find<plat::TextBox>("lamdaval"), boxRange("lamdaval", 0, 100, "W/(m·K)"), "lamdaval");
-    boxes.number(find<plat::TextBox>("u"), "Qe_Base(2)", "u");
-    boxes.figure(find<plat::TextBox>("Uval"));
+    boxes.number(ui_->lamdaval, boxRange("lamdaval", 0, 100, "W/(m·K)"), "lamdaval");
+    boxes.number(ui_->u, "Qe_Base(2)", "u");
+    boxes.figure(ui_->Uval);
 
     // Handlers.
-    for (const char *name : {"golvyta", "golvomkrets", "ri", "ry", "rf", "lamdaval", "u"})
-        connect(find<plat::TextBox>(QString::fromUtf8(name)), &QLineEdit::textChanged, this,
-                [this] { golvyta_Change(); });
-    array<plat::OptionButton>("lamda").on(&QAbstractButton::clicked, [this](int) { golvyta_Change(); });
-    array<plat::OptionButton>("Rfval").on(&QAbstractButton::clicked, [this](int) { golvyta_Change(); });
-    array<plat::OptionButton>("Rfinval").on(&QAbstractButton::clicked, [this](int i) { Rfinval_Click(i); });
-    connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
-    connect(ctl<plat::CommandButton>("cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    for (plat::TextBox *name :
+         {ui_->golvyta, ui_->golvomkrets, ui_->ri, ui_->ry, ui_->rf, ui_->lamdaval, ui_->u})
+        connect(name, &QLineEdit::textChanged, this, [this] { golvyta_Change(); });
+    plat::onEach(lamda_, &QAbstractButton::clicked, this, [this](int) { golvyta_Change(); });
+    plat::onEach(Rfval_, &QAbstractButton::clicked, this, [this](int) { golvyta_Change(); });
+    plat::onEach(Rfinval_, &QAbstractButton::clicked, this, [this](int i) { Rfinval_Click(i); });
+    connect(ui_->store, &QPushButton::clicked, this, [this] { store_Click(); });
+    connect(ui_->cancel, &QPushButton::clicked, this, [this] { Unload(); });
 
     // Opening.
     TranslateFormTexts(*this, popt().Language());
     const UvalBaseType &set = popt().UvalBase();
-    find<plat::TextBox>("golvyta")->setText(toQString(singleText(set.golvyta)));
-    find<plat::TextBox>("golvomkrets")->setText(toQString(singleText(set.golvomkrets)));
-    find<plat::TextBox>("ri")->setText(toQString(singleText(set.ri)));
-    find<plat::TextBox>("ry")->setText(toQString(singleText(set.ry)));
-    find<plat::TextBox>("rf")->setText(toQString(singleText(set.rf)));
+    ui_->golvyta->setText(toQString(singleText(set.golvyta)));
+    ui_->golvomkrets->setText(toQString(singleText(set.golvomkrets)));
+    ui_->ri->setText(toQString(singleText(set.ri)));
+    ui_->ry->setText(toQString(singleText(set.ry)));
+    ui_->rf->setText(toQString(singleText(set.rf)));
     if (set.Rfval >= 0 && set.Rfval <= 3)
-        array<plat::OptionButton>("Rfval")(set.Rfval)->setValue(true);
-    find<plat::TextBox>("lamdaval")->setText(toQString(singleText(set.lamdaval)));
+        Rfval_.at(static_cast<size_t>(set.Rfval))->setValue(true);
+    ui_->lamdaval->setText(toQString(singleText(set.lamdaval)));
     if (set.lamda >= 0 && set.lamda <= 3)
-        array<plat::OptionButton>("lamda")(set.lamda)->setValue(true);
-    find<plat::TextBox>("u")->setText(toQString(singleText(set.u)));
+        lamda_.at(static_cast<size_t>(set.lamda))->setValue(true);
+    ui_->u->setText(toQString(singleText(set.u)));
     const int mode = set.Rfinval == 1 ? 1 : 0;
-    array<plat::OptionButton>("Rfinval")(mode)->setValue(true);
+    Rfinval_.at(static_cast<size_t>(mode))->setValue(true);
     Rfinval_Click(mode);
 }
 
+Uvalplatta::~Uvalplatta() = default;
+
 SlabInputs Uvalplatta::inputs() const {
-    auto value = [this](const char *name) {
-        return static_cast<float>(
-            textValue(toStdString(find<plat::TextBox>(QString::fromUtf8(name))->text())));
+    auto value = [this](plat::TextBox *name) {
+        return static_cast<float>(textValue(toStdString(name->text())));
     };
     SlabInputs in;
-    in.golvyta = value("golvyta");
-    in.golvomkrets = value("golvomkrets");
-    in.lamdaval = value("lamdaval");
-    in.ri = value("ri");
-    in.ry = value("ry");
-    in.rf = value("rf");
-    in.u = value("u");
+    in.golvyta = value(ui_->golvyta);
+    in.golvomkrets = value(ui_->golvomkrets);
+    in.lamdaval = value(ui_->lamdaval);
+    in.ri = value(ui_->ri);
+    in.ry = value(ui_->ry);
+    in.rf = value(ui_->rf);
+    in.u = value(ui_->u);
     auto &self = const_cast<Uvalplatta &>(*this);
     in.lamda = chosen(self.array<plat::OptionButton>("lamda"));
     in.Rfval = chosen(self.array<plat::OptionButton>("Rfval"));
@@ -104,12 +110,12 @@ void Uvalplatta::golvyta_Change() {
     const SlabInputs in = inputs();
     result_ = CalcSlabUValue(in);
     const SlabTexts t = slabTexts(result_, {userDecimalSign(), userDecimalSign() == "," ? " " : ","});
-    find<plat::Label>("bv")->setCaption(toQString(t.B));
+    ui_->bv->setCaption(toQString(t.B));
     if (in.Rfinval == 0)
-        find<plat::TextBox>("u")->setText(toQString(t.u));
-    find<plat::Label>("dv")->setCaption(toQString(t.d));
-    find<plat::TextBox>("Uval")->setText(toQString(t.U));
-    auto *problem = find<plat::Label>("Problem");
+        ui_->u->setText(toQString(t.u));
+    ui_->dv->setCaption(toQString(t.d));
+    ui_->Uval->setText(toQString(t.U));
+    auto *problem = ui_->Problem;
     problem->setCaption(toQString(result_.problem));
     problem->setVisible(!result_.hasResult());
     computing_ = false;
@@ -125,18 +131,18 @@ void Uvalplatta::Rfinval_Click(int mode) {
         p.setColor(QPalette::WindowText, c);
         l->setPalette(p);
     };
-    find<plat::TextBox>("u")->setEnabled(byU);
-    for (const char *name : {"Label27", "Label28"})
-        colour(find<plat::Label>(QString::fromUtf8(name)), byU ? textColour : grey);
-    find<plat::TextBox>("ri")->setEnabled(!byU);
-    find<plat::TextBox>("ry")->setEnabled(!byU);
+    ui_->u->setEnabled(byU);
+    for (plat::Label *name : {ui_->Label27, ui_->Label28})
+        colour(name, byU ? textColour : grey);
+    ui_->ri->setEnabled(!byU);
+    ui_->ry->setEnabled(!byU);
     if (!byU)
-        find<plat::TextBox>("rf")->setEnabled(true);
+        ui_->rf->setEnabled(true);
     for (int i = 0; i <= 3; ++i)
-        array<plat::OptionButton>("Rfval")(i)->setEnabled(!byU);
+        Rfval_.at(static_cast<size_t>(i))->setEnabled(!byU);
     for (int n = 17; n <= 22; ++n)
         colour(find<plat::Label>("Label" + QString::number(n)), byU ? grey : textColour);
-    find<plat::Label>("Label27")->setCaption(toQString(popt().Language().Strings(byU ? 3174 : 3206)));
+    ui_->Label27->setCaption(toQString(popt().Language().Strings(byU ? 3174 : 3206)));
 }
 
 void Uvalplatta::store_Click() {
@@ -154,7 +160,7 @@ void Uvalplatta::store_Click() {
     // Inputs the formulas took for 0 (letters) or that no slab has: nothing is handed on.
     if (!numericBoxes(*this).allValid())
         return;
-    const std::string U = toStdString(find<plat::TextBox>("Uval")->text());
+    const std::string U = toStdString(ui_->Uval->text());
     if (state_.SenderForm) {
         deliverToSender(state_.SenderForm, U);
     } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/qt/form_controls.h"
 // The slab-on-ground calculator "Beräkning av U-värde för platta på mark": floor area, perimeter, ground
 // conductivity and the slab's resistances (or its own U-value) give the U-value of slab and ground, which
 // "Lägg detta värde i indata för bottenplattans uvärde" puts into the slab's U-value input. The inputs go
@@ -7,12 +8,18 @@
 #include "construction/slab_on_ground.h"
 
 #include <QPointer>
+#include <array>
+#include <memory>
 
 namespace plat {
 class Label;
 class TextBox;
 class OptionButton;
 } // namespace plat
+
+namespace Ui {
+class Uvalplatta;
+}
 
 namespace qel {
 
@@ -27,6 +34,7 @@ public:
     };
 
     explicit Uvalplatta(State &state);
+    ~Uvalplatta() override;
 
     // The computation behind every change of the inputs.
     void golvyta_Change();
@@ -45,6 +53,10 @@ private:
     State &state_;
     SlabResult result_;
     bool computing_ = false;
+    std::unique_ptr<Ui::Uvalplatta> ui_;
+    std::array<plat::OptionButton *, 2> Rfinval_{};
+    std::array<plat::OptionButton *, 4> Rfval_{};
+    std::array<plat::OptionButton *, 4> lamda_{};
 };
 
 // Shows the calculator (loading it when needed) on the project and the building dialog's values it hands

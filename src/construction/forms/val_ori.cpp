@@ -15,6 +15,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "ui_val_ori.h"
+#include <memory>
 
 namespace qel {
 
@@ -23,21 +24,23 @@ using plat::toStdString;
 
 class Val_ori : public ConstructionForm {
 public:
-    explicit Val_ori(QWidget *owner) : ConstructionForm("Val_ori", owner) {
+    Val_ori(EnvelopeWorkingCopies &working, QWidget *owner)
+        : ConstructionForm("Val_ori", owner), working_(working) {
         setWindowFlags(Qt::Dialog);
-        Ui::Val_ori().setupUi(this);
+        ui_ = std::make_unique<Ui::Val_ori>();
+        ui_->setupUi(this);
         adoptControls();
-        numericBoxes(*this).number(ctl<plat::TextBox>("Vadestr"), "Omgivning.ByggnadsVinkel", "Vadestr");
+        numericBoxes(*this).number(ui_->Vadestr, "Omgivning.ByggnadsVinkel", "Vadestr");
         setFixedSize(size());
-        auto *box = ctl<plat::TextBox>("Vadestr");
+        auto *box = ui_->Vadestr;
         connect(box, &QLineEdit::textChanged, this, [this] { DrawOrientation(); });
-        connect(ctl<plat::CommandButton>("VÄSTER"), &QPushButton::clicked, this, [this] { step(1); });
-        connect(ctl<plat::CommandButton>("ÖSTER"), &QPushButton::clicked, this, [this] { step(-1); });
-        connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-        connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
-        connect(ctl<plat::CommandButton>("byt"), &QPushButton::clicked, this, [this] {
+        connect(ui_->VÄSTER, &QPushButton::clicked, this, [this] { step(1); });
+        connect(ui_->ÖSTER, &QPushButton::clicked, this, [this] { step(-1); });
+        connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+        connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+        connect(ui_->byt, &QPushButton::clicked, this, [this] {
             setEnabled(false);
-            const bool turned = showSkift_fasad(this);
+            const bool turned = showSkift_fasad(working_, this);
             setEnabled(true);
             if (turned)
                 Unload();
@@ -49,10 +52,10 @@ public:
     }
 
     void DrawOrientation() {
-        const auto sketch = orientationSketch(toStdString(ctl<plat::TextBox>("Vadestr")->text()));
+        const auto sketch = orientationSketch(toStdString(ui_->Vadestr->text()));
         if (!sketch)
             return;
-        auto *pic = ctl<plat::PictureBox>("pic");
+        auto *pic = ui_->pic;
         plat::ImageCanvas &c = pic->canvas();
         c.scale(-700, 700, 700, -700);
         c.setDrawWidth(1);
@@ -78,7 +81,7 @@ public:
 
 private:
     void step(int by) {
-        auto *box = ctl<plat::TextBox>("Vadestr");
+        auto *box = ui_->Vadestr;
         box->setText(toQString(stepAngle(toStdString(box->text()), by)));
         buildingSession().InputChanged = vb::vbTrue;
     }
@@ -86,7 +89,7 @@ private:
     void ok_Click() {
         if (!numericBoxes(*this).allValid())
             return;
-        const std::string typed = toStdString(ctl<plat::TextBox>("Vadestr")->text());
+        const std::string typed = toStdString(ui_->Vadestr->text());
         // The angle follows the building dialog's rule: within ±45° after whole turns.
         std::int16_t warned = 0;
         const AngleRuleOutcome out = angleRule(typed, warned);
@@ -102,10 +105,12 @@ private:
         }
         Unload();
     }
+    EnvelopeWorkingCopies &working_;
+    std::unique_ptr<Ui::Val_ori> ui_;
 };
 
-void showVal_ori(QWidget *owner) {
-    plat::showModal(new Val_ori(owner));
+void showVal_ori(EnvelopeWorkingCopies &working, QWidget *owner) {
+    plat::showModal(new Val_ori(working, owner));
 }
 
 } // namespace qel

@@ -10,6 +10,7 @@
 #include "construction/forms/envelope_part_forms.h"
 #include "construction/forms/um_itegated.h"
 #include "construction/number_texts.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/form_controls.h"
 #include "platform/qt/qt_convert.h"
 #include "project/project_model.h"
@@ -22,6 +23,9 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <array>
+#include <map>
+#include <memory>
 
 namespace qel {
 
@@ -46,16 +50,18 @@ public:
     };
 
     explicit WinList(State &state) : ConstructionForm("WinList"), state_(state) {
-        Ui::WinList().setupUi(this);
+        ui_ = std::make_unique<Ui::WinList>();
+        ui_->setupUi(this);
         adoptControls();
+        List_ = {ui_->List_0, ui_->List_1, ui_->List_2};
+        Var_ = {{1, ui_->Var_1}, {2, ui_->Var_2}, {3, ui_->Var_3}, {4, ui_->Var_4}};
         setFixedSize(size());
         scroll_ = add<BridgeScrollBar>("Scroll");
         scroll_->setGeometry(560, 126, 18, 164);
         connect(scroll_, &QScrollBar::valueChanged, this, [this] { fill(scroll_->value()); });
-        array<plat::ListBox>("List").on(&QListWidget::itemSelectionChanged, [this](int m) { List_Click(m); });
-        connect(ctl<plat::CommandButton>("OK_knapp"), &QPushButton::clicked, this,
-                [this] { OK_knapp_Click(); });
-        connect(ctl<plat::CommandButton>("Chancel_knapp"), &QPushButton::clicked, this, [this] { Unload(); });
+        plat::onEach(List_, &QListWidget::itemSelectionChanged, this, [this](int m) { List_Click(m); });
+        connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
+        connect(ui_->Chancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
 
         // Opening.
         const auto &table = dataLibraries().WindowLibrary;
@@ -100,7 +106,7 @@ public:
         const float G = static_cast<float>(windowTypeValue(selectedText(2)));
         std::array<bool, 4> ticked{};
         for (int f = 0; f <= 3; ++f)
-            ticked[f] = ctl<plat::CheckBox>("Var", f + 1)->Value() != 0;
+            ticked[f] = Var_.at(f + 1)->Value() != 0;
         const WindowListTarget target = windowListTarget(buildingSession().EnvelopeFormsOpen);
         for (const auto &[q, x] : {std::pair{2, U}, std::pair{1, G}}) {
             const WindowListWrites wr = windowListWrites(target, q, ticked);
@@ -131,15 +137,15 @@ private:
     void fill(int first) {
         const auto &table = dataLibraries().WindowLibrary;
         for (int m = 0; m <= 2; ++m)
-            ctl<plat::ListBox>("List", m)->clear();
+            List_.at(static_cast<size_t>(m))->clear();
         for (int i = first; i <= first + 7 && i < count_; ++i) {
-            ctl<plat::ListBox>("List", 0)->addItem(toQString(table[i].Name));
-            ctl<plat::ListBox>("List", 1)->addItem(toQString(table[i].UValue));
-            ctl<plat::ListBox>("List", 2)->addItem(toQString(table[i].SolarFactor));
+            ui_->List_0->addItem(toQString(table[i].Name));
+            ui_->List_1->addItem(toQString(table[i].UValue));
+            ui_->List_2->addItem(toQString(table[i].SolarFactor));
             // A library line without values heads the types below it: shown, never chosen.
             if (table[i].UValue.empty() && table[i].SolarFactor.empty())
                 for (int m = 0; m <= 2; ++m) {
-                    auto *list = ctl<plat::ListBox>("List", m);
+                    auto *list = List_.at(static_cast<size_t>(m));
                     QListWidgetItem *heading = list->item(list->count() - 1);
                     heading->setFlags(Qt::NoItemFlags);
                     QFont bold = heading->font();
@@ -150,23 +156,23 @@ private:
     }
 
     bool typeChosen() const {
-        const QListWidgetItem *item = ctl<plat::ListBox>("List", 0)->currentItem();
+        const QListWidgetItem *item = ui_->List_0->currentItem();
         return item && (item->flags() & Qt::ItemIsSelectable);
     }
 
     void List_Click(int m) {
         if (syncing_)
             return;
-        ctl("OK_knapp")->asWidget()->setEnabled(true);
-        const int r = ctl<plat::ListBox>("List", m)->currentRow();
+        ui_->OK_knapp->setEnabled(true);
+        const int r = List_.at(static_cast<size_t>(m))->currentRow();
         syncing_ = true;
         for (int k = 0; k <= 2; ++k)
-            ctl<plat::ListBox>("List", k)->setCurrentRow(r);
+            List_.at(static_cast<size_t>(k))->setCurrentRow(r);
         syncing_ = false;
     }
 
     std::string selectedText(int m) const {
-        const QListWidgetItem *item = ctl<plat::ListBox>("List", m)->currentItem();
+        const QListWidgetItem *item = List_.at(static_cast<size_t>(m))->currentItem();
         return item ? toStdString(item->text()) : std::string();
     }
 
@@ -191,6 +197,9 @@ private:
     BridgeScrollBar *scroll_ = nullptr;
     int count_ = 0;
     bool syncing_ = false;
+    std::unique_ptr<Ui::WinList> ui_;
+    std::array<plat::ListBox *, 3> List_{};
+    std::map<int, plat::CheckBox *> Var_;
 };
 
 void loadWinList() {

@@ -12,8 +12,13 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
+
+namespace Ui {
+class Accknow;
+}
 
 namespace qel {
 
@@ -38,6 +43,7 @@ public:
     Accknow(State &state, const GraphResultClass &calc, GraphResultClass &reviderat,
             const QELArchFile &drawing, Project &project, const Language &language, Done done = {},
             QWidget *parent = nullptr);
+    ~Accknow() override;
 
     void SetData(const Views &views);
     int StatusFlag() const { return status_; }
@@ -71,6 +77,11 @@ private:
     QTimer MyTimer;
     int status_ = 0;
     bool filling_ = false;
+    void gatherControls();
+    std::unique_ptr<Ui::Accknow> ui_;
+    std::map<int, plat::Label *> Data_;
+    std::map<int, plat::CheckBox *> DataCC_;
+    std::map<int, plat::TextBox *> DataOut_;
 };
 
 } // namespace qel

@@ -6,6 +6,7 @@
 #include "common/number_input.h"
 #include "construction/forms/construct_spec.h"
 #include "drawing/plan_view.h"
+#include "platform/qt/form_arrays.h"
 #include "results/forms/results_window.h"
 #include "ui_graph_menu.h"
 
@@ -19,53 +20,55 @@ Graph_Menu::Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const
     : plat::Form(QStringLiteral("Graph_Menu"), parent), ws_(workspace), state_(state), language_(language),
       stamp_(std::move(stamp)), editor_(workspace, *this), run_(workspace, this) {
     clock_.start();
-    Ui::Graph_Menu ui;
-    ui.setupUi(this);
-    PicScroll = ui.PicScroll;
-    ShowCalcs = ui.ShowCalcs;
+    ui_ = std::make_unique<Ui::Graph_Menu>();
+    ui_->setupUi(this);
+    PicScroll = ui_->PicScroll;
+    ShowCalcs = ui_->ShowCalcs;
     adoptControls();
+    PropL_ = {ui_->PropL_0, ui_->PropL_1, ui_->PropL_2, ui_->PropL_3};
+    Turnx_ = {ui_->Turnx_0, ui_->Turnx_1};
     // A turn is at most a whole one, either way.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("Degrq"), boxRange("Degrq", 0, 360, "°"), language_.Strings(3562));
-    boxes.number(ctl<plat::TextBox>("TurnAngle"), boxRange("TurnAngle", -360, 360, "°"), "TurnAngle");
-    auto *lot = ctl<plat::PictureBox>("Lot");
+    boxes.number(ui_->Degrq, boxRange("Degrq", 0, 360, "°"), language_.Strings(3562));
+    boxes.number(ui_->TurnAngle, boxRange("TurnAngle", -360, 360, "°"), "TurnAngle");
+    auto *lot = ui_->Lot;
     lot->setMouseTracking(true);
     lot->installEventFilter(this);
-    ctl("PartSelection")->asWidget()->hide();
-    ctl("PartProperty")->asWidget()->hide();
+    ui_->PartSelection->hide();
+    ui_->PartProperty->hide();
     for (int i = 0; i < 4; ++i) {
-        auto *label = ctl<plat::Label>("PropL", i);
+        auto *label = PropL_.at(static_cast<size_t>(i));
         label->installEventFilter(this);
         label->setAutoFillBackground(true);
     }
-    connect(ctl<plat::CommandButton>("NewSquar"), &QPushButton::clicked, this, [this] {
+    connect(ui_->NewSquar, &QPushButton::clicked, this, [this] {
         editor_.NewBody();
         DrawAll();
     });
-    connect(ctl<plat::CommandButton>("elPart"), &QPushButton::clicked, this, [this] { ShowPartSelection(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { hide(); });
-    connect(ctl<plat::CommandButton>("Calculate"), &QPushButton::clicked, this,
-            [this] { Calculate_Click(); });
-    ctl("ShowCalcs")->asWidget()->hide();
-    array<plat::CommandButton>("Turnx").on(&QPushButton::clicked, [this](int i) { Turnx_Click(i); });
-    auto *list = ctl<plat::ComboBox>("PartSelection");
+    connect(ui_->elPart, &QPushButton::clicked, this, [this] { ShowPartSelection(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { hide(); });
+    connect(ui_->Calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    ui_->ShowCalcs->hide();
+    plat::onEach(Turnx_, &QPushButton::clicked, this, [this](int i) { Turnx_Click(i); });
+    auto *list = ui_->PartSelection;
     connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list](int index) {
         editor_.ChooseFromList(index);
         list->hide();
         DrawAll();
         // The commands of the chosen body open just above the list.
-        const int panelHeight = ctl("PartProperty")->asWidget()->height();
+        const int panelHeight = ui_->PartProperty->height();
         if (editor_.ValdFigur > 0)
-            ShowPart(ctl("Lot")->asWidget()->mapFrom(
-                this, QPoint(list->x(), std::max(0, list->y() - panelHeight))));
+            ShowPart(ui_->Lot->mapFrom(this, QPoint(list->x(), std::max(0, list->y() - panelHeight))));
     });
     editor_.Set_all_point_and_lines();
     connectViewCommands();
     Form_Activate();
 }
 
+Graph_Menu::~Graph_Menu() = default;
+
 void Graph_Menu::Form_Activate() {
-    ctl("Degrq")->asWidget()->setToolTip(QString::fromStdString(language_.Strings(3562)));
+    ui_->Degrq->setToolTip(QString::fromStdString(language_.Strings(3562)));
     editor_.Moved = 0;
     editor_.ValdFigur = 0;
     DrawLot();
@@ -73,9 +76,9 @@ void Graph_Menu::Form_Activate() {
 }
 
 void Graph_Menu::DrawAll() {
-    auto *lot = ctl<plat::PictureBox>("Lot");
-    auto *overview = ctl<plat::PictureBox>("ScrollPic");
-    const bool fill = ctl<plat::CheckBox>("Side")->Value() == 1;
+    auto *lot = ui_->Lot;
+    auto *overview = ui_->ScrollPic;
+    const bool fill = ui_->Side->Value() == 1;
     const QScrollBar *scroll = PicScroll;
     drawing::PlanState view;
     view.fill = fill;
@@ -97,30 +100,29 @@ void Graph_Menu::DrawAll() {
 }
 
 std::pair<float, float> Graph_Menu::planPoint(QPointF pixel) const {
-    const auto *lot = ctl<plat::PictureBox>("Lot");
+    const auto *lot = ui_->Lot;
     const QELArchFile &d = ws_.drawing();
     const double w = std::max(1, lot->width()), h = std::max(1, lot->height());
-    const drawing::PlanScale s = drawing::ScaleOfPlan(
-        d.Lot_Width, d.Lot_Length, ctl<plat::CheckBox>("Side")->Value() == 1, scrollDirectionX_, scrollMax_,
-        PicScroll->value());
+    const drawing::PlanScale s = drawing::ScaleOfPlan(d.Lot_Width, d.Lot_Length, ui_->Side->Value() == 1,
+                                                      scrollDirectionX_, scrollMax_, PicScroll->value());
     return {static_cast<float>(s.left + pixel.x() / w * (s.right - s.left)),
             static_cast<float>(s.top + pixel.y() / h * (s.bottom - s.top))};
 }
 
 bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
     for (int i = 0; i < 4; ++i) {
-        if (watched != ctl("PropL", i)->qobject())
+        if (watched != PropL_.at(static_cast<size_t>(i))->qobject())
             continue;
         if (event->type() == QEvent::MouseMove)
             highlightCommand(i);
-        if (event->type() == QEvent::MouseButtonRelease && ctl("PropL", i)->asWidget()->isEnabled()) {
+        if (event->type() == QEvent::MouseButtonRelease && PropL_.at(static_cast<size_t>(i))->isEnabled()) {
             PropL_Click(i);
             return true;
         }
     }
-    if (watched == ctl("PartProperty")->qobject() && event->type() == QEvent::MouseMove)
+    if (watched == ui_->PartProperty->qobject() && event->type() == QEvent::MouseMove)
         highlightCommand(-1);
-    if (watched != ctl("Lot")->qobject())
+    if (watched != ui_->Lot->qobject())
         return plat::Form::eventFilter(watched, event);
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -130,11 +132,11 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
     const int shift =
         mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ? 1 : 0;
     if (type == QEvent::MouseButtonPress) {
-        ctl("PartSelection")->asWidget()->hide();
+        ui_->PartSelection->hide();
         // The plan takes the results window's place while it is worked on.
         if (ResultsWindow *results = windowSlot<ResultsWindow>().form())
             results->hide();
-        ctl("PartProperty")->asWidget()->hide();
+        ui_->PartProperty->hide();
         const int button = mouse->button() == Qt::RightButton ? drawing::kRightButton : drawing::kLeftButton;
         const drawing::PressOutcome out = editor_.press(button, shift, x, y);
         DrawAll();
@@ -144,11 +146,10 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
             ShowPart(mouse->position().toPoint());
     } else if (type == QEvent::MouseMove) {
         const int button = mouse->buttons() & Qt::LeftButton ? drawing::kLeftButton : 0;
-        if (QWidget *panel = ctl("PartProperty")->asWidget(); button == 0 && panel->isVisible()) {
+        if (QWidget *panel = ui_->PartProperty->asWidget(); button == 0 && panel->isVisible()) {
             // The panel's rectangle in plan metres, its top the larger y.
-            const auto [left, top] = planPoint(ctl("Lot")->asWidget()->mapFrom(this, panel->pos()));
-            const auto [right, bottom] =
-                planPoint(ctl("Lot")->asWidget()->mapFrom(this, panel->geometry().bottomRight()));
+            const auto [left, top] = planPoint(ui_->Lot->mapFrom(this, panel->pos()));
+            const auto [right, bottom] = planPoint(ui_->Lot->mapFrom(this, panel->geometry().bottomRight()));
             if (drawing::OutsidePanel(x, y, left, top, right - left, top - bottom))
                 panel->hide();
         }
@@ -160,7 +161,7 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
                                                             {drawing::kPointerNoDrop, Qt::ForbiddenCursor},
                                                             {drawing::kPointerFourWay, Qt::SizeAllCursor}};
         const auto shape = kShapes.find(editor_.MousePointer);
-        ctl("Lot")->asWidget()->setCursor(shape != kShapes.end() ? shape->second : Qt::ArrowCursor);
+        ui_->Lot->setCursor(shape != kShapes.end() ? shape->second : Qt::ArrowCursor);
     } else {
         editor_.release();
         DrawAll();
@@ -169,8 +170,8 @@ bool Graph_Menu::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void Graph_Menu::ShowPart(QPoint at) {
-    QWidget *panel = ctl("PartProperty")->asWidget();
-    const QWidget *lot = ctl("Lot")->asWidget();
+    QWidget *panel = ui_->PartProperty->asWidget();
+    const QWidget *lot = ui_->Lot->asWidget();
     // Inside the plan, below its top edge and left of its right edge.
     const QPoint inLot = lot->mapTo(this, at);
     const int left = std::min(inLot.x(), lot->x() + lot->width() - panel->width());
@@ -181,7 +182,7 @@ void Graph_Menu::ShowPart(QPoint at) {
 }
 
 void Graph_Menu::PropL_Click(int index) {
-    ctl("PartProperty")->asWidget()->hide();
+    ui_->PartProperty->hide();
     const int n = editor_.ValdFigur;
     if (n < 1)
         return;
@@ -211,7 +212,7 @@ void Graph_Menu::PropL_Click(int index) {
 }
 
 void Graph_Menu::ShowPartSelection() {
-    auto *list = ctl<plat::ComboBox>("PartSelection");
+    auto *list = ui_->PartSelection;
     list->clear();
     const QELArchFile &d = ws_.drawing();
     for (int n = 1; n <= d.CubeNr; ++n)
@@ -225,15 +226,15 @@ void Graph_Menu::ShowPartSelection() {
 void Graph_Menu::Turnx_Click(int index) {
     if (!numericBoxes(*this).allValid())
         return;
-    const auto step = static_cast<float>(*numericBoxes(*this).value(ctl<plat::TextBox>("Degrq")));
+    const auto step = static_cast<float>(*numericBoxes(*this).value(ui_->Degrq));
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     editor_.TurnPlan(index, step, &minX, &minY, &maxX, &maxY);
     DrawAll();
-    Canvas &c = ctl<plat::PictureBox>("Lot")->canvas();
+    Canvas &c = ui_->Lot->canvas();
     const float xm = (minX + maxX) / 2, ym = (minY + maxY) / 2;
     c.line(minX, ym, maxX, ym);
     c.line(xm, minY, xm, maxY);
-    ctl<plat::PictureBox>("Lot")->refresh();
+    ui_->Lot->refresh();
 }
 
 namespace {

@@ -12,8 +12,13 @@
 
 class QScrollBar;
 
+#include <array>
 #include <functional>
 #include <memory>
+
+namespace Ui {
+class Graph_Menu;
+}
 
 namespace qel {
 
@@ -38,6 +43,7 @@ public:
     // stamp renews the open project's change stamp.
     Graph_Menu(State &state, drawing::DrawingWorkspace &workspace, const Language &language,
                std::function<void()> stamp, QWidget *parent = nullptr);
+    ~Graph_Menu() override;
 
     drawing::DrawingEditor &editor() { return editor_; }
     // The building-part window last opened from the panel; null before.
@@ -98,6 +104,9 @@ private:
     // From the form: the plot's scroll bar and the calculation panel.
     QScrollBar *PicScroll = nullptr;
     QWidget *ShowCalcs = nullptr;
+    std::unique_ptr<Ui::Graph_Menu> ui_;
+    std::array<plat::Label *, 4> PropL_{};
+    std::array<plat::CommandButton *, 2> Turnx_{};
 };
 
 // Shows the single drawing editor, modeless, over the open project's drawing; its tables are rebuilt from

@@ -8,17 +8,18 @@
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
 #include "startup/calculation_run.h"
+#include "ui_graph_menu.h"
 
 #include <algorithm>
 
 namespace qel {
 
 void Graph_Menu::Calculate_Click() {
-    QWidget *panel = ctl("ShowCalcs")->asWidget();
+    QWidget *panel = ui_->ShowCalcs->asWidget();
     // The run yields to show its progress; the plan must not change under it meanwhile.
-    const std::vector<QWidget *> locked{ctl("Lot")->asWidget(),      ctl("NewSquar")->asWidget(),
-                                        ctl("elPart")->asWidget(),   ctl("Calculate")->asWidget(),
-                                        ctl("Turnx", 0)->asWidget(), ctl("Turnx", 1)->asWidget()};
+    const std::vector<QWidget *> locked{ui_->Lot->asWidget(),     ui_->NewSquar->asWidget(),
+                                        ui_->elPart->asWidget(),  ui_->Calculate->asWidget(),
+                                        ui_->Turnx_0->asWidget(), ui_->Turnx_1->asWidget()};
     for (QWidget *w : locked)
         w->setEnabled(false);
     panel->show();
@@ -54,7 +55,7 @@ int Graph_Menu::review(const GraphResultClass &calc, GraphResultClass &rev, cons
         ws_.prompt().messageBox(text);
     }
     // The outline of the lowest level stays on the plan while the values are reviewed.
-    auto *lot = ctl<plat::PictureBox>("Lot");
+    auto *lot = ui_->Lot;
     drawing::DrawRunOutline(lot->canvas(), run);
     lot->refresh();
     const drawing::ReviewSketch sketch = drawing::SetPointForDrawing(run_);
@@ -83,15 +84,15 @@ void Graph_Menu::calculate(const std::string &startedFrom) {
 }
 
 void Graph_Menu::progress(double share) {
-    const QWidget *frame = ctl("TimeS", 0)->asWidget();
-    QWidget *bar = ctl("TimeS", 1)->asWidget();
+    const QWidget *frame = ui_->TimeS_0->asWidget();
+    QWidget *bar = ui_->TimeS_1->asWidget();
     bar->resize(static_cast<int>(frame->width() * share), bar->height());
     plat::QtMessageLoop().yieldOnce();
 }
 
 void Graph_Menu::splitProgress(double share, bool visible) {
-    const QWidget *frame = ctl("TimeS", 1)->asWidget();
-    QWidget *mark = ctl("TimeS", 2)->asWidget();
+    const QWidget *frame = ui_->TimeS_1->asWidget();
+    QWidget *mark = ui_->TimeS_2->asWidget();
     mark->setVisible(visible);
     mark->setGeometry(frame->x(), frame->y(), frame->width(),
                       static_cast<int>(std::min(1.0, share) * frame->height()));

@@ -13,6 +13,7 @@
 #include "platform/qt/printer_canvas.h"
 #include "project/project_model.h"
 #include "results/forms/results_window.h"
+#include "ui_graph_menu.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -35,10 +36,10 @@ bool Graph_Menu::runGoing() const {
 void Graph_Menu::connectViewCommands() {
     QScrollBar *scroll = PicScroll;
     scroll->hide();
-    connect(ctl<plat::CheckBox>("Side"), &QCheckBox::clicked, this, [this, scroll] {
+    connect(ui_->Side, &QCheckBox::clicked, this, [this, scroll] {
         if (runGoing())
             return;
-        if (ctl<plat::CheckBox>("Side")->Value() == 1)
+        if (ui_->Side->Value() == 1)
             scroll->show();
         DrawLot();
     });
@@ -46,7 +47,7 @@ void Graph_Menu::connectViewCommands() {
         if (!runGoing())
             DrawLot();
     });
-    connect(ctl<plat::CommandButton>("options"), &QPushButton::clicked, this, [this] {
+    connect(ui_->options, &QPushButton::clicked, this, [this] {
         if (runGoing())
             return;
         stampChange();
@@ -54,30 +55,28 @@ void Graph_Menu::connectViewCommands() {
             .load(ws_.drawing(), project(), language_, &ws_, [this] { DrawLot(); })
             .show();
     });
-    connect(ctl<plat::CommandButton>("PrintGraph"), &QPushButton::clicked, this, [this] {
+    connect(ui_->PrintGraph, &QPushButton::clicked, this, [this] {
         if (!runGoing())
             PrintGraph_Click();
     });
     // Leaving shows the results; the editor keeps its tables while hidden.
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [] { showResultsWindow(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [] { showResultsWindow(); });
     const auto stepTurnAngle = [this](int by) {
         if (runGoing())
             return;
-        auto *angle = ctl<plat::TextBox>("TurnAngle");
+        auto *angle = ui_->TurnAngle;
         // A box that holds no angle stays as typed, red, for the user to mend.
         if (const std::optional<double> now = numericBoxes(*this).value(angle))
             angle->setText(QString::number(*now + by));
     };
-    connect(ctl<plat::CommandButton>("TurnLeft"), &QPushButton::clicked, this,
-            [stepTurnAngle] { stepTurnAngle(-1); });
-    connect(ctl<plat::CommandButton>("TurnRight"), &QPushButton::clicked, this,
-            [stepTurnAngle] { stepTurnAngle(1); });
-    connect(ctl<plat::TextBox>("TurnAngle"), &QLineEdit::textChanged, this, [this] { TurnAngle_Change(); });
-    QWidget *panel = ctl("PartProperty")->asWidget();
+    connect(ui_->TurnLeft, &QPushButton::clicked, this, [stepTurnAngle] { stepTurnAngle(-1); });
+    connect(ui_->TurnRight, &QPushButton::clicked, this, [stepTurnAngle] { stepTurnAngle(1); });
+    connect(ui_->TurnAngle, &QLineEdit::textChanged, this, [this] { TurnAngle_Change(); });
+    QWidget *panel = ui_->PartProperty->asWidget();
     panel->setMouseTracking(true);
     panel->installEventFilter(this);
     for (int i = 0; i < 4; ++i)
-        ctl("PropL", i)->asWidget()->setMouseTracking(true);
+        PropL_.at(static_cast<size_t>(i))->setMouseTracking(true);
 }
 
 void Graph_Menu::resizeEvent(QResizeEvent *event) {
@@ -88,11 +87,11 @@ void Graph_Menu::resizeEvent(QResizeEvent *event) {
 
 void Graph_Menu::DrawLot() {
     const QELArchFile &d = ws_.drawing();
-    const bool fill = ctl<plat::CheckBox>("Side")->Value() == 1;
+    const bool fill = ui_->Side->Value() == 1;
     const drawing::PlotRect area{kPlotLeft, kPlotTop, static_cast<double>(width() - 2 * kPlotMargin),
                                  static_cast<double>(height() - kPlotTop - kPlotMargin)};
     const drawing::LotLayout layout = drawing::LayOutLot(area, d.Lot_Width, d.Lot_Length, fill);
-    QWidget *lot = ctl("Lot")->asWidget();
+    QWidget *lot = ui_->Lot->asWidget();
     lot->setGeometry(static_cast<int>(layout.lot.left), static_cast<int>(layout.lot.top),
                      std::max(1, static_cast<int>(layout.lot.width)),
                      std::max(1, static_cast<int>(layout.lot.height)));
@@ -100,8 +99,8 @@ void Graph_Menu::DrawLot() {
         scrollDirectionX_ = layout.ScrollDirectionX;
         scrollMax_ = layout.scrollMax;
         // The overview keeps the plot's proportions at the height of the commands beside it.
-        QWidget *overview = ctl("ScrollPic")->asWidget();
-        const QWidget *beside = ctl("Side")->asWidget();
+        QWidget *overview = ui_->ScrollPic->asWidget();
+        const QWidget *beside = ui_->Side->asWidget();
         const double h = beside->height();
         const double hbk = layout.HBK > 0 ? layout.HBK : 1;
         const int ow = static_cast<int>(hbk > 1 ? h / hbk : h), oh = static_cast<int>(hbk > 1 ? h : h * hbk);
@@ -141,14 +140,14 @@ QString Graph_Menu::PrintGraph_Click(const std::string &printFolder) {
 void Graph_Menu::TurnAngle_Change() {
     if (runGoing())
         return;
-    auto *lot = ctl<plat::PictureBox>("Lot");
+    auto *lot = ui_->Lot;
     editor_.TurnPointsPreview(&lot->canvas());
     DrawAll();
 }
 
 void Graph_Menu::highlightCommand(int index) {
     for (int i = 0; i < 4; ++i) {
-        auto *label = ctl<plat::Label>("PropL", i);
+        auto *label = PropL_.at(static_cast<size_t>(i));
         QPalette palette = label->palette();
         const bool lit = i == index;
         palette.setColor(QPalette::WindowText, lit ? Qt::white : Qt::black);

@@ -4,6 +4,7 @@
 #include "common/forms/numeric_boxes.h"
 #include "common/program_services.h"
 #include "drawing/drawing_settings.h"
+#include "platform/qt/form_arrays.h"
 #include "project/project_model.h"
 #include "ui_options_graf.h"
 
@@ -11,8 +12,6 @@ namespace qel {
 
 namespace {
 const char *const kInnerMassText[] = {"2000000", "500000", "100000"};
-const char *const kLockedBoxes[] = {"Grid",       "GridDrawThick", "GridDraw",
-                                    "Lot_Length", "Lot_Width",     "Lot_Angle"};
 } // namespace
 
 OptionsGraf::OptionsGraf(State &, QELArchFile &drawing, Project &project, const Language &language,
@@ -20,45 +19,48 @@ OptionsGraf::OptionsGraf(State &, QELArchFile &drawing, Project &project, const 
                          QWidget *parent)
     : plat::Form(QStringLiteral("OptionsGraf"), parent), drawing_(drawing), project_(project),
       language_(language), editor_(editor) {
-    Ui::OptionsGraf().setupUi(this);
+    ui_ = std::make_unique<Ui::OptionsGraf>();
+    ui_->setupUi(this);
     adoptControls();
+    Tyngd_ = {ui_->Tyngd_0, ui_->Tyngd_1, ui_->Tyngd_2};
     // A plot has a length, a grid is finer than a few hundred metres, a direction is within a turn.
     NumericBoxes &boxes = numericBoxes(*this);
     InputRange plot = boxRange("Lot_Length", 0, 1e5, "m");
     plot.lowOpen = true;
-    boxes.number(ctl<plat::TextBox>("Lot_Length"), plot, ctl<plat::Label>("Label1"));
-    boxes.number(ctl<plat::TextBox>("Lot_Width"), plot, ctl<plat::Label>("Label2"));
-    boxes.number(ctl<plat::TextBox>("Lot_Angle"), boxRange("Lot_Angle", -360, 360, "°"), ctl<plat::Label>("Label3"));
-    boxes.number(ctl<plat::TextBox>("Grid"), boxRange("Grid", 0, 1000, "m"), ctl<plat::Label>("Label7"));
-    boxes.number(ctl<plat::TextBox>("GridDraw"), boxRange("GridDraw", 0, 1000, "m"), ctl<plat::Label>("Label8"));
-    boxes.number(ctl<plat::TextBox>("GridDrawThick"), boxRange("GridDrawThick", 0, 1000),
-                 ctl<plat::Label>("Label9"));
-    boxes.number(ctl<plat::TextBox>("fleffekt"), "Lv_MaxStoreEffekt", ctl<plat::Frame>("Frame3D3"));
-    boxes.number(ctl<plat::TextBox>("leaking"), "Qe_Leaking", ctl<plat::Label>("leakingtext"));
-    boxes.number(ctl<plat::TextBox>("leakfakt"), "Qe_Leaking2", ctl<plat::Label>("leakfakttext"));
-    boxes.words(ctl<plat::TextBox>("LotBa")); // the background picture's file
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    boxes.number(ui_->Lot_Length, plot, ui_->Label1);
+    boxes.number(ui_->Lot_Width, plot, ui_->Label2);
+    boxes.number(ui_->Lot_Angle, boxRange("Lot_Angle", -360, 360, "°"), ui_->Label3);
+    boxes.number(ui_->Grid, boxRange("Grid", 0, 1000, "m"), ui_->Label7);
+    boxes.number(ui_->GridDraw, boxRange("GridDraw", 0, 1000, "m"), ui_->Label8);
+    boxes.number(ui_->GridDrawThick, boxRange("GridDrawThick", 0, 1000), ui_->Label9);
+    boxes.number(ui_->fleffekt, "Lv_MaxStoreEffekt", ui_->Frame3D3);
+    boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext);
+    boxes.number(ui_->leakfakt, "Qe_Leaking2", ui_->leakfakttext);
+    boxes.words(ui_->LotBa); // the background picture's file
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     // The lock applies when the user ticks it, not when the dialog fills the box.
-    connect(ctl<plat::CheckBox>("LockValues"), &QCheckBox::clicked, this, [this] { SetRights(); });
-    array<plat::OptionButton>("Tyngd").on(&QRadioButton::clicked, [this](int i) { Tyngd_Click(i); });
+    connect(ui_->LockValues, &QCheckBox::clicked, this, [this] { SetRights(); });
+    plat::onEach(Tyngd_, &QRadioButton::clicked, this, [this](int i) { Tyngd_Click(i); });
     if (closed)
         connect(this, &plat::Form::unloaded, this, std::move(closed));
     Form_Load();
     Form_Activate();
 }
 
+OptionsGraf::~OptionsGraf() = default;
+
 void OptionsGraf::Form_Load() {
-    ctl("LockValues")->asWidget()->setEnabled(true);
+    ui_->LockValues->setEnabled(true);
     const int choice = drawing::InnerMassChoiceOf(project_.Lv_MaxStoreEffekt);
-    ctl<plat::OptionButton>("Tyngd", choice)->setChecked(true);
+    Tyngd_.at(static_cast<size_t>(choice))->setChecked(true);
     Tyngd_Click(choice);
     SetMyForm();
 }
 
 void OptionsGraf::Form_Activate() {
     TranslateFormTexts(*this, language_);
-    auto *tabs = ctl<plat::TabControl>("Tabbs");
+    auto *tabs = ui_->Tabbs;
     tabs->setTab(0);
     tabs->setTabCaption(0, QString::fromStdString(language_.Strings(3546)));
     tabs->setTab(1);
@@ -67,49 +69,51 @@ void OptionsGraf::Form_Activate() {
 
 void OptionsGraf::SetMyForm() {
     const drawing::DrawingSettingsEntries e = drawing::DrawingSettingsOf(drawing_, project_);
-    const auto put = [this](const char *box, const std::string &text) {
-        ctl<plat::TextBox>(box)->setText(QString::fromStdString(text));
+    const auto put = [this](plat::TextBox *box, const std::string &text) {
+        box->setText(QString::fromStdString(text));
     };
-    put("Grid", e.grid);
-    put("GridDrawThick", e.gridDrawThick);
-    put("GridDraw", e.gridDraw);
-    put("Lot_Length", e.lotLength);
-    put("Lot_Width", e.lotWidth);
-    put("Lot_Angle", e.lotAngle);
-    put("leaking", e.leaking);
-    put("leakfakt", e.leakingVariation);
-    ctl<plat::CheckBox>("LockValues")->setChecked(e.locked);
+    put(ui_->Grid, e.grid);
+    put(ui_->GridDrawThick, e.gridDrawThick);
+    put(ui_->GridDraw, e.gridDraw);
+    put(ui_->Lot_Length, e.lotLength);
+    put(ui_->Lot_Width, e.lotWidth);
+    put(ui_->Lot_Angle, e.lotAngle);
+    put(ui_->leaking, e.leaking);
+    put(ui_->leakfakt, e.leakingVariation);
+    ui_->LockValues->setChecked(e.locked);
 }
 
 void OptionsGraf::SetRights() {
-    const bool locked = ctl<plat::CheckBox>("LockValues")->isChecked();
-    for (const char *box : kLockedBoxes)
-        ctl(box)->asWidget()->setEnabled(!locked);
+    const bool locked = ui_->LockValues->isChecked();
+    // The grid and the lot stay as they are while the values are locked.
+    for (QWidget *box : std::initializer_list<QWidget *>{ui_->Grid, ui_->GridDrawThick, ui_->GridDraw,
+                                                         ui_->Lot_Length, ui_->Lot_Width, ui_->Lot_Angle})
+        box->setEnabled(!locked);
 }
 
 void OptionsGraf::Tyngd_Click(int index) {
     if (index >= 0 && index <= 2)
-        ctl<plat::TextBox>("fleffekt")->setText(QString::fromLatin1(kInnerMassText[index]));
+        ui_->fleffekt->setText(QString::fromLatin1(kInnerMassText[index]));
 }
 
 void OptionsGraf::ok_Click() {
     if (!numericBoxes(*this).allValid())
         return;
     drawing::DrawingSettingsEntries e;
-    const auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
-    e.grid = text("Grid");
-    e.gridDraw = text("GridDraw");
-    e.gridDrawThick = text("GridDrawThick");
-    e.lotLength = text("Lot_Length");
-    e.lotWidth = text("Lot_Width");
-    e.lotAngle = text("Lot_Angle");
-    e.leaking = text("leaking");
-    e.leakingVariation = text("leakfakt");
-    e.innerMassText = text("fleffekt");
+    const auto text = [this](plat::TextBox *box) { return box->text().toStdString(); };
+    e.grid = text(ui_->Grid);
+    e.gridDraw = text(ui_->GridDraw);
+    e.gridDrawThick = text(ui_->GridDrawThick);
+    e.lotLength = text(ui_->Lot_Length);
+    e.lotWidth = text(ui_->Lot_Width);
+    e.lotAngle = text(ui_->Lot_Angle);
+    e.leaking = text(ui_->leaking);
+    e.leakingVariation = text(ui_->leakfakt);
+    e.innerMassText = text(ui_->fleffekt);
     for (int i = 0; i <= 2; ++i)
-        if (ctl<plat::OptionButton>("Tyngd", i)->isChecked())
+        if (Tyngd_.at(static_cast<size_t>(i))->isChecked())
             e.innerMass = i;
-    e.locked = ctl<plat::CheckBox>("LockValues")->isChecked();
+    e.locked = ui_->LockValues->isChecked();
     if (const auto refused = drawing::StoreDrawingSettings(e, drawing_, project_, editor_)) {
         besideBox([&] { return currentPrompt().messageBox(*refused); });
         return;

@@ -5,7 +5,13 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class OptionsGraf;
+}
 
 namespace qel {
 
@@ -26,6 +32,7 @@ public:
     OptionsGraf(State &state, QELArchFile &drawing, Project &project, const Language &language,
                 const drawing::DrawingWorkspace *editor = nullptr, std::function<void()> closed = {},
                 QWidget *parent = nullptr);
+    ~OptionsGraf() override;
 
     void SetMyForm();
     void SetRights();
@@ -43,6 +50,8 @@ private:
     Project &project_;
     const Language &language_;
     const drawing::DrawingWorkspace *editor_;
+    std::unique_ptr<Ui::OptionsGraf> ui_;
+    std::array<plat::OptionButton *, 3> Tyngd_{};
 };
 
 } // namespace qel

@@ -12,6 +12,7 @@
 #include "hotwater/forms/nci_box.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/control_grid.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -58,10 +59,8 @@ void setWindowColour(QWidget &w) {
 
 // ---- Building the window --------------------------------------------------------------------------
 
-HotWater::Row HotWater::row(const char *name, const char *check) {
-    const QString n = QString::fromUtf8(name);
-    Row r{ctl<plat::TextBox>(n + "T"), ctl<plat::Label>(n + "L"),
-          ctl<plat::CheckBox>(QString::fromUtf8(check))};
+HotWater::Row HotWater::row(plat::TextBox *box, plat::Label *label, plat::CheckBox *check) {
+    Row r{box, label, check};
     connect(r.T, &QLineEdit::textChanged, this, [this] {
         if (loaded_)
             RecalcForm();
@@ -70,24 +69,27 @@ HotWater::Row HotWater::row(const char *name, const char *check) {
 }
 
 HotWater::HotWater(State &) : Form("HotWater") {
-    Ui::HotWater().setupUi(this);
+    ui_ = std::make_unique<Ui::HotWater>();
+    ui_->setupUi(this);
     adoptControls();
+    gatherControls();
     // The four energy figures, one below the other.
-    QWidget *yearDistribution = ctl("DistSTAR_Option", 0)->asWidget();
-    plat::addGrid<plat::Label>(*this, "Energi", {4, 1, 4100, 3400, 0, 300, 2000, 280},
-                               {.container = yearDistribution->parentWidget(), .before = yearDistribution});
+    QWidget *yearDistribution = ui_->DistSTAR_Option_0->asWidget();
+    energi_ = plat::addGrid<plat::Label>(
+        *this, "Energi", {4, 1, 4100, 3400, 0, 300, 2000, 280},
+        {.container = yearDistribution->parentWidget(), .before = yearDistribution});
 
     // ---- Power rows
-    area_ = row("Area", "AreaC");
-    flats_ = row("Lagenh", "LagenhC");
-    perFlat_ = row("Normflper", "NormflperC");
-    normal_ = row("Normfl", "Normflc");
-    probable_ = row("sannofl", "sannoflc");
-    power_ = row("QtvvPow", "QtvvPowc");
-    const std::pair<int, const char *> autoBoxes[] = {{0, "AreaC"},   {1, "LagenhC"},  {2, "NormflperC"},
-                                                      {3, "Normflc"}, {4, "sannoflc"}, {5, "QtvvPowc"}};
-    for (auto [i, name] : autoBoxes) {
-        auto *box = ctl<plat::CheckBox>(QString::fromUtf8(name));
+    area_ = row(ui_->AreaT, ui_->AreaL, ui_->AreaC);
+    flats_ = row(ui_->LagenhT, ui_->LagenhL, ui_->LagenhC);
+    perFlat_ = row(ui_->NormflperT, ui_->NormflperL, ui_->NormflperC);
+    normal_ = row(ui_->NormflT, ui_->NormflL, ui_->Normflc);
+    probable_ = row(ui_->sannoflT, ui_->sannoflL, ui_->sannoflc);
+    power_ = row(ui_->QtvvPowT, ui_->QtvvPowL, ui_->QtvvPowc);
+    const std::pair<int, plat::CheckBox *> autoBoxes[] = {{0, ui_->AreaC},      {1, ui_->LagenhC},
+                                                          {2, ui_->NormflperC}, {3, ui_->Normflc},
+                                                          {4, ui_->sannoflc},   {5, ui_->QtvvPowc}};
+    for (auto [i, box] : autoBoxes) {
         // The row takes the box's new state on the user's click.
         connect(box, &QCheckBox::clicked, this, [this, i] {
             Row *rows[] = {&area_, &flats_, &perFlat_, &normal_, &probable_, &power_};
@@ -117,108 +119,139 @@ HotWater::HotWater(State &) : Form("HotWater") {
     }
 
     // ---- Energy
-    energy_ = row("Tvvenergi", "Tvvenergic");
+    energy_ = row(ui_->TvvenergiT, ui_->TvvenergiL, ui_->Tvvenergic);
     connect(energy_.T, &QLineEdit::textChanged, this, [this] { updateStorageNeed(); });
     connect(energy_.C, &QCheckBox::clicked, this, [this] {
         if (loaded_)
             RecalcForm();
     });
-    connect(ctl<plat::CommandButton>("Wizard"), &QPushButton::clicked, this, [this] { Wizard_Click(); });
-    DayNeed = ctl<plat::Label>("DayNeed");
-    array<plat::TextBox>("ford").on(&QLineEdit::textChanged, [this](int i) { ford_Change(i); });
-    Same = ctl<plat::CheckBox>("Same");
+    connect(ui_->Wizard, &QPushButton::clicked, this, [this] { Wizard_Click(); });
+    DayNeed = ui_->DayNeed;
+    plat::onEach(ford_, &QLineEdit::textChanged, this, [this](int i) { ford_Change(i); });
+    Same = ui_->Same;
     connect(Same, &QCheckBox::clicked, this, [this] { Same_MouseUp(); });
-    Visu = ctl<plat::PictureBox>("Visu");
+    Visu = ui_->Visu;
     // The drawings show white until they are drawn.
     Visu->setBlankWhite(true);
     for (int i = 0; i < 2; ++i)
-        ctl<plat::PictureBox>("DistSTAR_Pic", i)->setBlankWhite(true);
+        DistSTAR_Pic_.at(static_cast<size_t>(i))->setBlankWhite(true);
 
     // ---- Building type and result unit
-    array<plat::OptionButton>("typval").on(&QRadioButton::clicked, [this](int i) {
+    plat::onEach(typval_, &QRadioButton::clicked, this, [this](int i) {
         typval_Click(i);
         if (loaded_)
             RecalcForm();
     });
-    Selec = ctl<plat::Label>("Selec");
-    array<plat::OptionButton>("sorv").on(&QRadioButton::clicked, [this](int i) { sorv_Click(i); });
-    HeatBalance = ctl<plat::TextBox>("HeatBalance");
+    Selec = ui_->Selec;
+    plat::onEach(sorv_, &QRadioButton::clicked, this, [this](int i) { sorv_Click(i); });
+    HeatBalance = ui_->HeatBalance;
 
     // ---- Buttons
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    array<plat::CommandButton>("hlp").on(&QPushButton::clicked, [this](int i) { hlp_Click(i); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    plat::onEach(hlp_, &QPushButton::clicked, this, [this](int i) { hlp_Click(i); });
 
+    buildDetailPanels();
+
+    // ---- Energy wizard panel
+    WizardVV = ui_->WizardVV;
+    plat::onEach(HelpTT_, &QLineEdit::textChanged, this, [this](int i) { HelpTT_Change(i); });
+    connect(ui_->EHelpOk, &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
+    connect(ui_->EHelpCancel, &QPushButton::clicked, this, [this] { EHelpCancel_Click(); });
+    declareBoxes();
+}
+
+// The detail panel over the whole dialog and the right-button panel.
+void HotWater::buildDetailPanels() {
     // ---- Detail panel, over the whole dialog
-    Detalj = ctl<plat::PictureBox>("Detalj");
-    DimMetod = ctl<plat::ComboBox>("DimMetod");
+    Detalj = ui_->Detalj;
+    DimMetod = ui_->DimMetod;
     connect(DimMetod, &QComboBox::currentIndexChanged, this, [this] { DimMetod_Click(); });
     plat::TextBox **detailBoxes[] = {
         &TempKallvatten, &TempVarmvatten, &YtaPerlagenh, &gm, &Qm, &Fi, &a, &racp};
-    const char *detailNames[] = {
-        "TempKallvatten", "TempVarmvatten", "YtaPerlagenh", "gm", "Qm", "Fi", "a", "racp"};
+    plat::TextBox *const details[] = {ui_->TempKallvatten,
+                                      ui_->TempVarmvatten,
+                                      ui_->YtaPerlagenh,
+                                      ui_->gm,
+                                      ui_->Qm,
+                                      ui_->Fi,
+                                      ui_->a,
+                                      ui_->racp};
     for (int i = 0; i < 8; ++i)
-        *detailBoxes[i] = ctl<plat::TextBox>(QString::fromUtf8(detailNames[i]));
-    connect(ctl<plat::CommandButton>("ok_p"), &QPushButton::clicked, this, [this] {
+        *detailBoxes[i] = details[i];
+    connect(ui_->ok_p, &QPushButton::clicked, this, [this] {
         if (!numericBoxes(*this).allValid(Detalj))
             return;
         Detalj->setVisible(false);
         RecalcForm();
     });
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] {
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         Detalj->raise();
         Detalj->setVisible(true);
     });
 
     // ---- Right-button panel
-    RithButton = ctl<plat::PictureBox>("RithButton");
-    connect(ctl<plat::CommandButton>("ok_2"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel_2"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(ctl<plat::CommandButton>("GoOn"), &QPushButton::clicked, this,
-            [this] { RithButton->setVisible(false); });
-
-    // ---- Energy wizard panel
-    WizardVV = ctl<plat::PictureBox>("WizardVV");
-    array<plat::TextBox>("HelpTT").on(&QLineEdit::textChanged, [this](int i) { HelpTT_Change(i); });
-    connect(ctl<plat::CommandButton>("EHelpOk"), &QPushButton::clicked, this, [this] { EHelpOk_Click(); });
-    connect(ctl<plat::CommandButton>("EHelpCancel"), &QPushButton::clicked, this,
-            [this] { EHelpCancel_Click(); });
-    declareBoxes();
+    RithButton = ui_->RithButton;
+    connect(ui_->ok_2, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel_2, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->GoOn, &QPushButton::clicked, this, [this] { RithButton->setVisible(false); });
 }
+
+// The control arrays, from the form struct.
+void HotWater::gatherControls() {
+    DistSTAR_Option_ = {ui_->DistSTAR_Option_0, ui_->DistSTAR_Option_1};
+    DistSTAR_Pic_ = {ui_->DistSTAR_Pic_0, ui_->DistSTAR_Pic_1};
+    HelpTT_ = {ui_->HelpTT_0, ui_->HelpTT_1, ui_->HelpTT_2, ui_->HelpTT_3,
+               ui_->HelpTT_4, ui_->HelpTT_5, ui_->HelpTT_6};
+    HelpTTL_ = {ui_->HelpTTL_0, ui_->HelpTTL_1, ui_->HelpTTL_2, ui_->HelpTTL_3,
+                ui_->HelpTTL_4, ui_->HelpTTL_5, ui_->HelpTTL_6};
+    HelpTTS_ = {ui_->HelpTTS_0, ui_->HelpTTS_1, ui_->HelpTTS_2, ui_->HelpTTS_3,
+                ui_->HelpTTS_4, ui_->HelpTTS_5, ui_->HelpTTS_6};
+    Label1_ = {
+        {0, ui_->Label1_0}, {1, ui_->Label1_1}, {3, ui_->Label1_3}, {4, ui_->Label1_4}, {5, ui_->Label1_5}};
+    Spec_ = {{0, ui_->Spec_0}, {3, ui_->Spec_3}};
+    Utnytj_ = {ui_->Utnytj_0};
+    Utnytjc_ = {ui_->Utnytjc_0};
+    ford_ = {ui_->ford_0, ui_->ford_1};
+    hlp_ = {ui_->hlp_0, ui_->hlp_1, ui_->hlp_2};
+    sort_ = {{2, ui_->sort_2}};
+    sorv_ = {ui_->sorv_0, ui_->sorv_1};
+    typval_ = {ui_->typval_0, ui_->typval_1, ui_->typval_2};
+}
+
+HotWater::~HotWater() = default;
 
 void HotWater::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
-    auto label = [this](const char *name, int index = -1) {
-        return ctl<plat::Label>(QString::fromUtf8(name), index);
-    };
     // The rows: a row in Auto shows its label instead, and its box is not asked. Power and energy are in
     // the unit the result option shows (whole building or per m²).
-    boxes.number(area_.T, boxRange("AreaT", 0, 1e7, "m²"), label("Cap", 0));
-    boxes.number(flats_.T, boxRange("LagenhT", 0, 1e6), label("Cap", 2));
-    boxes.number(perFlat_.T, boxRange("NormflperT", 0, 1000, "l/s"), label("Cap", 11));
-    boxes.number(normal_.T, boxRange("NormflT", 0, 1e6, "l/s"), label("Cap", 4));
-    boxes.number(probable_.T, boxRange("sannoflT", 0, 1e6, "l/s"), label("Cap", 6));
-    boxes.number(power_.T, boxRange("QtvvPowT", 0, 1e7), label("Allmäntext", 9));
-    boxes.number(energy_.T, boxRange("TvvenergiT", 0, 1e7), label("Cap", 15));
-    boxes.number(ctl<plat::TextBox>("Utnytj", 0), boxRange("Utnytj", 0, 8784, "h"), label("Cap", 9));
-    for (int i = 0; i < 2; ++i)
-        boxes.number(ctl<plat::TextBox>("ford", i), boxRange("ford", 0, 100, "%"), label("Label6", i));
-    boxes.number(HeatBalance, boxRange("HeatBalance", 0, 100, "%"), label("HeatBalanceText"));
+    boxes.number(area_.T, boxRange("AreaT", 0, 1e7, "m²"), ui_->Cap_0);
+    boxes.number(flats_.T, boxRange("LagenhT", 0, 1e6), ui_->Cap_2);
+    boxes.number(perFlat_.T, boxRange("NormflperT", 0, 1000, "l/s"), ui_->Cap_11);
+    boxes.number(normal_.T, boxRange("NormflT", 0, 1e6, "l/s"), ui_->Cap_4);
+    boxes.number(probable_.T, boxRange("sannoflT", 0, 1e6, "l/s"), ui_->Cap_6);
+    boxes.number(power_.T, boxRange("QtvvPowT", 0, 1e7), ui_->Allmäntext_9);
+    boxes.number(energy_.T, boxRange("TvvenergiT", 0, 1e7), ui_->Cap_15);
+    boxes.number(ui_->Utnytj_0, boxRange("Utnytj", 0, 8784, "h"), ui_->Cap_9);
+    boxes.number(ford_[0], boxRange("ford", 0, 100, "%"), ui_->Label6_0);
+    boxes.number(ford_[1], boxRange("ford", 0, 100, "%"), ui_->Label6_1);
+    boxes.number(HeatBalance, boxRange("HeatBalance", 0, 100, "%"), ui_->HeatBalanceText);
     // The detail panel: the flats follow from the area per flat, which therefore cannot be 0.
-    boxes.number(TempKallvatten, boxRange("TempKallvatten", 0, 100, "°C"), label("Label2", 0));
-    boxes.number(TempVarmvatten, boxRange("TempVarmvatten", 0, 100, "°C"), label("Label2", 1));
+    boxes.number(TempKallvatten, boxRange("TempKallvatten", 0, 100, "°C"), ui_->Label2_0);
+    boxes.number(TempVarmvatten, boxRange("TempVarmvatten", 0, 100, "°C"), ui_->Label2_1);
     InputRange perFlat = boxRange("YtaPerlagenh", 0, 1e5, "m²");
     perFlat.lowOpen = true;
-    boxes.number(YtaPerlagenh, perFlat, label("Spec", 0));
-    boxes.number(gm, boxRange("gm", 0, 100, "l/s"), label("Label1", 0));
-    boxes.number(Qm, boxRange("Qm", 0, 100, "l/s"), label("Label1", 1));
-    boxes.number(Fi, boxRange("Fi", 0, 1), label("Label1", 5));
-    boxes.number(a, boxRange("a", 0, 100), label("Label1", 3));
-    boxes.number(racp, boxRange("racp", 0, 1e4), label("Label1", 4));
+    boxes.number(YtaPerlagenh, perFlat, ui_->Spec_0);
+    boxes.number(gm, boxRange("gm", 0, 100, "l/s"), ui_->Label1_0);
+    boxes.number(Qm, boxRange("Qm", 0, 100, "l/s"), ui_->Label1_1);
+    boxes.number(Fi, boxRange("Fi", 0, 1), ui_->Label1_5);
+    boxes.number(a, boxRange("a", 0, 100), ui_->Label1_3);
+    boxes.number(racp, boxRange("racp", 0, 1e4), ui_->Label1_4);
     // The energy wizard: flats, water, share (%) and the results worked out from them.
     for (int i = 0; i <= 6; ++i)
-        boxes.number(ctl<plat::TextBox>("HelpTT", i), i == 3 ? boxRange("HelpTT", 0, 100, "%") : boxRange("HelpTT", 0, 1e9),
-                     label("HelpTTL", i));
+        boxes.number(HelpTT_.at(static_cast<size_t>(i)),
+                     i == 3 ? boxRange("HelpTT", 0, 100, "%") : boxRange("HelpTT", 0, 1e9),
+                     HelpTTL_.at(static_cast<size_t>(i)));
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------
@@ -245,7 +278,7 @@ double HotWater::floorArea() const {
 
 int HotWater::chosenType() {
     for (int i = 0; i < 3; ++i)
-        if (array<plat::OptionButton>("typval")(i)->isChecked())
+        if (typval_.at(static_cast<size_t>(i))->isChecked())
             return i;
     return -1;
 }
@@ -321,7 +354,7 @@ double HotWater::sannoflRead() {
 void HotWater::QtvvPowSet(std::int16_t autoState, std::optional<double> value) {
     setRow(power_, autoState, value, "0.00", [this] { return formatted(QtvvPowRead(), "0.00"); });
     if (isAuto(power_))
-        array<plat::Label>("sort")(2)->setCaption(wholeBuilding_ ? "kW" : QString::fromUtf8("W/m²"));
+        sort_.at(2)->setCaption(wholeBuilding_ ? "kW" : QString::fromUtf8("W/m²"));
 }
 
 double HotWater::QtvvPowRead() {
@@ -340,7 +373,7 @@ void HotWater::TvvenergiSet(std::int16_t autoState, std::optional<double> value)
         const double standard = StandardEnergy(static_cast<std::int16_t>(std::max(chosenType(), 0)));
         return formatted(wholeBuilding_ ? floorArea() * standard / 1000 : standard, "0.00");
     });
-    Cap(14)->setCaption(toQString((wholeBuilding_ ? " MWh/" : " kWh/m²,") + yearText()));
+    ui_->Cap_14->setCaption(toQString((wholeBuilding_ ? " MWh/" : " kWh/m²,") + yearText()));
     updateDayEnergy();
 }
 
@@ -349,10 +382,10 @@ double HotWater::TvvenergiRead() {
 }
 
 void HotWater::Timy(bool hide) {
-    for (plat::Control *c : {static_cast<plat::Control *>(Cap(9)),
-                             static_cast<plat::Control *>(array<plat::CheckBox>("Utnytjc")(0)),
-                             static_cast<plat::Control *>(array<plat::TextBox>("Utnytj")(0)),
-                             static_cast<plat::Control *>(Cap(8))})
+    for (plat::Control *c : {static_cast<plat::Control *>(ui_->Cap_9),
+                             static_cast<plat::Control *>(Utnytjc_.at(static_cast<size_t>(0))),
+                             static_cast<plat::Control *>(Utnytj_.at(static_cast<size_t>(0))),
+                             static_cast<plat::Control *>(ui_->Cap_8)})
         c->asWidget()->setVisible(!hide);
 }
 
@@ -399,23 +432,23 @@ void HotWater::RecalcForm() {
 void HotWater::typval_Click(int index) {
     const bool residential = index == 0;
     Selec->setCaption(toQString(index == 0 ? Strings(2857) : index == 1 ? Strings(2811) : Strings(2864)));
-    array<plat::Label>("Spec")(0)->setCaption(toQString(residential ? Strings(2783) : Strings(2865)));
-    array<plat::Label>("Spec")(3)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
-    Cap(11)->setCaption(residential ? QString::fromUtf8("Normflöde per lägnehet")
-                                    : QString::fromUtf8("Normflöde/tp.st."));
-    Allmäntext(2)->setCaption(toQString(index == 0   ? Strings(2788)
-                                        : index == 1 ? Strings(1169)
-                                                     : std::string()));
-    Allmäntext(4)->setCaption(toQString(index == 0   ? "30 kWh/m²," + yearText()
-                                        : index == 1 ? "  5 kWh/m²," + yearText()
-                                                     : std::string()));
-    Allmäntext(6)->setCaption(index == 0 ? "20 -40" : index == 1 ? "1-10" : "");
+    Spec_.at(0)->setCaption(toQString(residential ? Strings(2783) : Strings(2865)));
+    Spec_.at(3)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
+    ui_->Cap_11->setCaption(residential ? QString::fromUtf8("Normflöde per lägnehet")
+                                        : QString::fromUtf8("Normflöde/tp.st."));
+    ui_->Allmäntext_2->setCaption(toQString(index == 0   ? Strings(2788)
+                                            : index == 1 ? Strings(1169)
+                                                         : std::string()));
+    ui_->Allmäntext_4->setCaption(toQString(index == 0   ? "30 kWh/m²," + yearText()
+                                            : index == 1 ? "  5 kWh/m²," + yearText()
+                                                         : std::string()));
+    ui_->Allmäntext_6->setCaption(index == 0 ? "20 -40" : index == 1 ? "1-10" : "");
     const std::string flatsCaption = residential ? Strings(966) : Strings(2861);
-    Cap(2)->setCaption(toQString(flatsCaption));
-    array<plat::Label>("HelpTTL")(0)->setCaption(toQString(flatsCaption));
-    array<plat::Label>("HelpTTS")(0)->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
-    array<plat::Label>("Label1")(0)->setCaption(toQString(Strings(2780)));
-    array<plat::Label>("Label1")(1)->setCaption(toQString(Strings(2779)));
+    ui_->Cap_2->setCaption(toQString(flatsCaption));
+    HelpTTL_.at(static_cast<size_t>(0))->setCaption(toQString(flatsCaption));
+    HelpTTS_.at(static_cast<size_t>(0))->setCaption(toQString(residential ? Strings(2782) : Strings(2859)));
+    Label1_.at(0)->setCaption(toQString(Strings(2780)));
+    Label1_.at(1)->setCaption(toQString(Strings(2779)));
     if (residential) {
         setListIndex(residentialSet_);
         DimMetod->setEnabled(true);
@@ -484,15 +517,15 @@ void HotWater::sorv_Click(int index) {
         if (auto v = convert(TvvenergiRead()))
             TvvenergiSet(0, *v);
     wholeBuilding_ = toWhole;
-    array<plat::Label>("sort")(2)->setCaption(toWhole ? "kW" : QString::fromUtf8("W/m²"));
-    Cap(14)->setCaption(toQString((toWhole ? "MWh/" : "kWh/m²,") + yearText()));
+    sort_.at(2)->setCaption(toWhole ? "kW" : QString::fromUtf8("W/m²"));
+    ui_->Cap_14->setCaption(toQString((toWhole ? "MWh/" : "kWh/m²,") + yearText()));
     RecalcForm();
 }
 
 // ---- Day split, year distribution, wizard and hints ------------------------------------------------
 
 void HotWater::ford_Change(int index) {
-    auto share = array<plat::TextBox>("ford");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
     if (index == 0) {
         const QSignalBlocker quiet(share(1));
         share(1)->setText(toQString(formatted(100 - NumValue(boxText(share(0))), "0.00")));
@@ -503,8 +536,8 @@ void HotWater::ford_Change(int index) {
 }
 
 void HotWater::updateDayEnergy() {
-    auto share = array<plat::TextBox>("ford");
-    auto energi = array<plat::Label>("Energi");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
+    auto energi = [this](int i) { return energi_.at(static_cast<size_t>(i)); };
     double e = 0;
     try {
         e = TvvenergiRead();
@@ -518,7 +551,7 @@ void HotWater::updateDayEnergy() {
 
 void HotWater::Same_MouseUp() {
     if (Same->Value() != 0) {
-        auto share = array<plat::TextBox>("ford");
+        auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
         share(0)->setText(toQString(formatted(10 / 0.24, "00.00")));
         share(1)->setText(toQString(formatted(14 / 0.24, "00.00")));
         ford_Change(1);
@@ -528,7 +561,7 @@ void HotWater::Same_MouseUp() {
 }
 
 void HotWater::DrawVisu() {
-    auto share = array<plat::TextBox>("ford");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
     DrawDaySplit(Visu->canvas(), NumValue(boxText(share(0))), NumValue(boxText(share(1))));
     Visu->refresh();
 }
@@ -539,13 +572,13 @@ void HotWater::DrawYearDistribution() {
     for (int m = 0; m <= 13; ++m)
         monthFactor[m] = factors(m);
     for (int i = 0; i < 2; ++i) {
-        auto *pic = array<plat::PictureBox>("DistSTAR_Pic")(i);
+        auto *pic = DistSTAR_Pic_.at(static_cast<size_t>(i));
         qel::DrawYearDistribution(pic->canvas(), i == 1, monthFactor);
         pic->refresh();
     }
     const bool real = project_->HotWaterDistOption != 0;
-    array<plat::OptionButton>("DistSTAR_Option")(0)->setChecked(!real);
-    array<plat::OptionButton>("DistSTAR_Option")(1)->setChecked(real);
+    DistSTAR_Option_.at(static_cast<size_t>(0))->setChecked(!real);
+    DistSTAR_Option_.at(static_cast<size_t>(1))->setChecked(real);
 }
 
 void HotWater::updateStorageNeed() {
@@ -559,7 +592,7 @@ void HotWater::updateStorageNeed() {
 }
 
 void HotWater::Wizard_Click() {
-    auto rows = array<plat::TextBox>("HelpTT");
+    auto rows = [this](int i) { return HelpTT_.at(static_cast<size_t>(i)); };
     rows(0)->setText(flats_.T->text());
     rows(1)->setText(toQString(plain(wizard_.waterUsePerFlat)));
     rows(3)->setText(toQString(formatted(wizard_.hotWaterShare * 100, "0.0")));
@@ -569,7 +602,7 @@ void HotWater::Wizard_Click() {
 }
 
 void HotWater::HelpTT_Change(int index) {
-    auto rows = array<plat::TextBox>("HelpTT");
+    auto rows = [this](int i) { return HelpTT_.at(static_cast<size_t>(i)); };
     // A red row changes nothing: the water use and share the dialog's OK stores stay the last numbers.
     if (!numericBoxes(*this).value(rows(index)))
         return;
@@ -603,7 +636,7 @@ void HotWater::EHelpOk_Click() {
     if (!numericBoxes(*this).allValid(WizardVV))
         return;
     energy_.C->setValue(0);
-    auto rows = array<plat::TextBox>("HelpTT");
+    auto rows = [this](int i) { return HelpTT_.at(static_cast<size_t>(i)); };
     TvvenergiSet(0, NumValue(boxText(rows(wholeBuilding_ ? 5 : 6))));
     WizardVV->setVisible(false);
 }
@@ -677,7 +710,7 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
     racp->setText(toQString(plain(q.HotWaterRaCp)));
     BestämKost();
 
-    auto share = array<plat::TextBox>("ford");
+    auto share = [this](int i) { return ford_.at(static_cast<size_t>(i)); };
     share(0)->setText(toQString(plain(q.HotWaterFord)));
     share(1)->setText(toQString(plain(100 - static_cast<double>(q.HotWaterFord))));
     wizard_ = UnpackWizard(q.HotWaterHelpValue);
@@ -702,8 +735,8 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
     const int type = std::clamp<int>(q.HotWaterBuildingType, 0, 2);
     setListIndex(set);
     {
-        const QSignalBlocker quiet(array<plat::OptionButton>("typval")(type));
-        array<plat::OptionButton>("typval")(type)->setChecked(true);
+        const QSignalBlocker quiet(typval_.at(static_cast<size_t>(type)));
+        typval_.at(static_cast<size_t>(type))->setChecked(true);
     }
     residentialSet_ = type == 0 ? std::max(set, 1) : 1;
     typval_Click(type);
@@ -718,20 +751,20 @@ void HotWater::Form_Load(Project &project, HotWater_Class &model) {
 
     const double area = floorArea();
     {
-        const QSignalBlocker quiet(array<plat::OptionButton>("sorv")(wholeBuilding_ ? 1 : 0));
-        array<plat::OptionButton>("sorv")(wholeBuilding_ ? 1 : 0)->setChecked(true);
+        const QSignalBlocker quiet(sorv_.at(static_cast<size_t>(wholeBuilding_ ? 1 : 0)));
+        sorv_.at(static_cast<size_t>(wholeBuilding_ ? 1 : 0))->setChecked(true);
     }
     try {
         if (wholeBuilding_) {
             QtvvPowSet(q.QtvvPowAuto, area * q.Eff(0) / 1000);
             TvvenergiSet(q.HotWaterEnergyAuto, area * q.Ene(0) / 1000);
-            array<plat::Label>("sort")(2)->setCaption("kW");
-            Cap(14)->setCaption(toQString("MWh/" + yearText()));
+            sort_.at(2)->setCaption("kW");
+            ui_->Cap_14->setCaption(toQString("MWh/" + yearText()));
         } else {
             QtvvPowSet(q.QtvvPowAuto, q.Eff(0));
             TvvenergiSet(q.HotWaterEnergyAuto, q.Ene(0));
-            array<plat::Label>("sort")(2)->setCaption(QString::fromUtf8("W/m²"));
-            Cap(14)->setCaption(toQString("kWh/m²," + yearText()));
+            sort_.at(2)->setCaption(QString::fromUtf8("W/m²"));
+            ui_->Cap_14->setCaption(toQString("kWh/m²," + yearText()));
         }
     } catch (const PassStopped &) {
         // A row that cannot be worked out at opening keeps its empty text; the next pass fills it.
@@ -757,7 +790,7 @@ void HotWater::ok_Click() {
     HotWater_Class &model = *model_;
     model.Menu = 0;
     p.HotWaterDistOption =
-        array<plat::OptionButton>("DistSTAR_Option")(1)->isChecked() ? vb::vbTrue : vb::vbFalse;
+        DistSTAR_Option_.at(static_cast<size_t>(1))->isChecked() ? vb::vbTrue : vb::vbFalse;
     model.HeatBalance = static_cast<float>(NumValue(boxText(HeatBalance)));
     model.HotWatertemp = 60;
     q.HotWaterDimMethodCopy = static_cast<std::int16_t>(DimMetod->ListIndex());
@@ -784,8 +817,8 @@ void HotWater::ok_Click() {
     q.Normflper = static_cast<float>(NumValue(boxText(perFlat_.T)));
     q.Normfl = static_cast<float>(NumValue(boxText(normal_.T)));
     q.Sannofl = static_cast<float>(NumValue(boxText(probable_.T)));
-    q.UtnytjAuto = static_cast<std::int16_t>(array<plat::CheckBox>("Utnytjc")(0)->Value());
-    q.Utnytj = static_cast<float>(NumValue(boxText(array<plat::TextBox>("Utnytj")(0))));
+    q.UtnytjAuto = static_cast<std::int16_t>(Utnytjc_.at(static_cast<size_t>(0))->Value());
+    q.Utnytj = static_cast<float>(NumValue(boxText(Utnytj_.at(static_cast<size_t>(0)))));
     q.HotWaterEnergyAuto = static_cast<std::int16_t>(energy_.C->Value());
     q.YtaPerlagenh = static_cast<float>(NumValue(boxText(YtaPerlagenh)));
     q.TempKallvatten = static_cast<float>(NumValue(boxText(TempKallvatten)));
@@ -796,7 +829,7 @@ void HotWater::ok_Click() {
     q.HotWaterFi = static_cast<float>(NumValue(boxText(Fi)));
     q.HotWaterA = static_cast<float>(NumValue(boxText(a)));
     q.HotWaterRaCp = static_cast<float>(NumValue(boxText(racp)));
-    q.HotWaterFord = static_cast<float>(NumValue(boxText(array<plat::TextBox>("ford")(0))));
+    q.HotWaterFord = static_cast<float>(NumValue(boxText(ford_.at(static_cast<size_t>(0)))));
     if (const int type = chosenType(); type >= 0)
         q.HotWaterBuildingType = static_cast<std::int16_t>(type);
     q.HotWaterDimMethod = static_cast<std::int16_t>(DimMetod->ListIndex());

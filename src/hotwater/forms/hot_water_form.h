@@ -7,10 +7,18 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace Ui {
+class HotWater;
+}
 
 namespace qel {
 
@@ -23,6 +31,7 @@ class HotWater : public plat::Form {
 public:
     struct State {};
     explicit HotWater(State &state);
+    ~HotWater() override;
 
     // The opening: takes the values of the project and its hot-water model, which OK writes back to, into
     // the rows. Loaded afterwards.
@@ -79,8 +88,8 @@ private:
         plat::Label *L = nullptr;
         plat::CheckBox *C = nullptr;
     };
-    // The row's controls nameT, nameL and check; a typed value recalculates the form once it is loaded.
-    Row row(const char *name, const char *check);
+    // The row's box, label and check; a typed value recalculates the form once it is loaded.
+    Row row(plat::TextBox *box, plat::Label *label, plat::CheckBox *check);
     // The row's shape: the Auto box follows autoState; with it ticked the label shows autoText() and the
     // box takes the same text, otherwise the box shows value (plain text, or with pattern) when given.
     void setRow(Row &row, std::int16_t autoState, std::optional<double> value, const char *pattern,
@@ -99,9 +108,6 @@ private:
     std::string plain(double value) const;
     std::string formatted(double value, const char *pattern) const;
     double floorArea() const;
-
-    plat::Label *Cap(int i) { return array<plat::Label>("Cap")(i); }
-    plat::Label *Allmäntext(int i) { return array<plat::Label>("Allmäntext")(i); }
 
     Project *project_ = nullptr;
     HotWater_Class *model_ = nullptr;
@@ -123,6 +129,24 @@ private:
     WizardValues wizard_;
     bool loaded_ = false;
     bool recalculating_ = false;
+    void gatherControls();
+    void buildDetailPanels();
+    std::unique_ptr<Ui::HotWater> ui_;
+    std::vector<plat::Label *> energi_; // the four energy figures, made when the window opens
+    std::array<plat::OptionButton *, 2> DistSTAR_Option_{};
+    std::array<plat::PictureBox *, 2> DistSTAR_Pic_{};
+    std::array<plat::TextBox *, 7> HelpTT_{};
+    std::array<plat::Label *, 7> HelpTTL_{};
+    std::array<plat::Label *, 7> HelpTTS_{};
+    std::map<int, plat::Label *> Label1_;
+    std::map<int, plat::Label *> Spec_;
+    std::array<plat::TextBox *, 1> Utnytj_{};
+    std::array<plat::CheckBox *, 1> Utnytjc_{};
+    std::array<plat::TextBox *, 2> ford_{};
+    std::array<plat::CommandButton *, 3> hlp_{};
+    std::map<int, plat::Label *> sort_;
+    std::array<plat::OptionButton *, 2> sorv_{};
+    std::array<plat::OptionButton *, 3> typval_{};
 };
 
 // The main window's hot-water command for the simple model: loads the dialog, opens it on the project and

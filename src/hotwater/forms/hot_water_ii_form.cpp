@@ -14,6 +14,7 @@
 #include "hotwater/hot_water_diagrams.h"
 #include "hotwater/hot_water_globals.h"
 #include "platform/qt/control_grid.h"
+#include "platform/qt/form_arrays.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
@@ -158,6 +159,8 @@ HotWater_II_Form::HotWater_II_Form(State &state) : Form("HotWater_II_Form"), sta
     build();
 }
 
+HotWater_II_Form::~HotWater_II_Form() = default;
+
 HotWater_Class &HotWater_II_Form::MyHotWater_II() {
     if (!state_.MyHotWater_II)
         state_.MyHotWater_II = std::make_unique<HotWater_Class>();
@@ -195,10 +198,19 @@ void HotWater_II_Form::mirror(const QString &boxName, int boxIndex, const QStrin
 // ---- Building the window --------------------------------------------------------------------------
 
 void HotWater_II_Form::build() {
-    Ui::HotWater_II_Form().setupUi(this);
+    ui_ = std::make_unique<Ui::HotWater_II_Form>();
+    ui_->setupUi(this);
     adoptControls();
+    ColdWatertemp_ = {ui_->ColdWatertemp_0, ui_->ColdWatertemp_1};
+    DistributionOverTimeAuto_ = {ui_->DistributionOverTimeAuto_0, ui_->DistributionOverTimeAuto_1,
+                                 ui_->DistributionOverTimeAuto_2};
+    Distrub_Sort_ = {ui_->Distrub_Sort_0, ui_->Distrub_Sort_1};
+    HeatBalance_ = {ui_->HeatBalance_0, ui_->HeatBalance_1, ui_->HeatBalance_2, ui_->HeatBalance_3,
+                    ui_->HeatBalance_4};
+    SetYearParts_OkCancel_ = {ui_->SetYearParts_OkCancel_0, ui_->SetYearParts_OkCancel_1};
+    TempDef_ = {ui_->TempDef_0, ui_->TempDef_1};
     // What the two year-part temperatures lead to, one line each.
-    QWidget *errorPicture = ctl("ErrorPic")->asWidget();
+    QWidget *errorPicture = ui_->ErrorPic->asWidget();
     plat::addGrid<plat::Label>(*this, "TempDefConseq", {4, 1, 200, 1800, 0, 400, 3600, 380},
                                {.container = errorPicture->parentWidget(),
                                 .before = errorPicture,
@@ -208,26 +220,26 @@ void HotWater_II_Form::build() {
         picture(name)->setBlankWhite(true);
 
     // ---- Sammanfattning
-    connect(ctl<plat::CommandButton>("ShowCop"), &QPushButton::clicked, this, [this] { ShowCop_Click(); });
+    connect(ui_->ShowCop, &QPushButton::clicked, this, [this] { ShowCop_Click(); });
 
     // ---- Förbrukningsdata: consumption
-    connect(box("Consume"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->Consume, &QLineEdit::textChanged, this, [this](const QString &t) {
         storeSingle(MyHotWater_II().Consume, t);
         recalc();
     });
-    connect(ctl<plat::ComboBox>("ConsumeSort"), &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(ui_->ConsumeSort, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0)
             return;
         MyHotWater_II().ConsumeSort = static_cast<std::int16_t>(i);
         recalc();
     });
-    connect(check("HeatBalance_LossIncl"), &QCheckBox::stateChanged, this, [this] {
-        MyHotWater_II().HeatBalance_inc = static_cast<std::int16_t>(check("HeatBalance_LossIncl")->Value());
+    connect(ui_->HeatBalance_LossIncl, &QCheckBox::stateChanged, this, [this] {
+        MyHotWater_II().HeatBalance_inc = static_cast<std::int16_t>(ui_->HeatBalance_LossIncl->Value());
         recalc();
     });
 
     // ---- Förbrukningsdata: distribution
-    connect(ctl<plat::CommandButton>("Define"), &QPushButton::clicked, this, [this] { Define_Click(); });
+    connect(ui_->Define, &QPushButton::clicked, this, [this] { Define_Click(); });
     for (int k = 0; k < 3; ++k) {
         const int store = 2 * k + 1;
         mirror("DistributionOverTime", k, "DistributionOverTimeCaption", store, [this, k](const QString &t) {
@@ -240,27 +252,25 @@ void HotWater_II_Form::build() {
     }
     for (int k = 0; k < 3; ++k)
         box("DistributionOverTime", k)->installEventFilter(this);
-    array<plat::CheckBox>("DistributionOverTimeAuto").on(&QCheckBox::stateChanged, [this](int k) {
-        DistributionOverTimeAuto_Click(k);
-    });
-    array<plat::OptionButton>("Distrub_Sort").on(&QRadioButton::toggled, [this](int i) {
-        if (!array<plat::OptionButton>("Distrub_Sort")(i)->isChecked())
+    plat::onEach(DistributionOverTimeAuto_, &QCheckBox::stateChanged, this,
+                 [this](int k) { DistributionOverTimeAuto_Click(k); });
+    plat::onEach(Distrub_Sort_, &QRadioButton::toggled, this, [this](int i) {
+        if (!Distrub_Sort_.at(static_cast<size_t>(i))->isChecked())
             return;
         MyHotWater_II().Distrub_Sort = static_cast<std::int16_t>(i == 0 ? 0 : 1);
         recalc();
     });
 
     // Year-part panel
-    array<plat::TextBox>("TempDef").on(&QLineEdit::textChanged, [this](int i) { TempDef_Change(i); });
-    array<plat::CommandButton>("SetYearParts_OkCancel").on(&QPushButton::clicked, [this](int i) {
-        SetYearParts_OkCancel_Click(i);
-    });
+    plat::onEach(TempDef_, &QLineEdit::textChanged, this, [this](int i) { TempDef_Change(i); });
+    plat::onEach(SetYearParts_OkCancel_, &QPushButton::clicked, this,
+                 [this](int i) { SetYearParts_OkCancel_Click(i); });
 
     // ---- Dimensionering
-    connect(ctl<plat::ComboBox>("Dimensioneringstyp"), &QComboBox::currentIndexChanged, this,
+    connect(ui_->Dimensioneringstyp, &QComboBox::currentIndexChanged, this,
             [this] { Dimensioneringstyp_Click(); });
-    connect(check("MaxFlowAuto"), &QCheckBox::stateChanged, this, [this] { MaxFlowAuto_Click(); });
-    connect(check("DimPowerAuto"), &QCheckBox::stateChanged, this, [this] { DimPowerAuto_Click(); });
+    connect(ui_->MaxFlowAuto, &QCheckBox::stateChanged, this, [this] { MaxFlowAuto_Click(); });
+    connect(ui_->DimPowerAuto, &QCheckBox::stateChanged, this, [this] { DimPowerAuto_Click(); });
     mirror("MaxFlow", -1, "MaxFlowCaption", -1, [this](const QString &t) {
         storeSingle(MyHotWater_II().MaxFlow, t);
         recalc();
@@ -279,15 +289,15 @@ void HotWater_II_Form::build() {
     });
 
     // ---- Ackumulator
-    connect(check("UA_OfAcumulatorToHeatedSpace"), &QCheckBox::stateChanged, this, [this] {
-        MyHotWater_II().UA_Int = static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value());
+    connect(ui_->UA_OfAcumulatorToHeatedSpace, &QCheckBox::stateChanged, this, [this] {
+        MyHotWater_II().UA_Int = static_cast<std::int16_t>(ui_->UA_OfAcumulatorToHeatedSpace->Value());
         recalc();
     });
     mirror("UA_OfAcumulator", -1, "UA_OfAcumulatorCaption", -1, [this](const QString &t) {
         storeSingle(MyHotWater_II().UA, t);
         recalc();
     });
-    connect(check("VolumeOfAcumulatorAuto"), &QCheckBox::stateChanged, this,
+    connect(ui_->VolumeOfAcumulatorAuto, &QCheckBox::stateChanged, this,
             [this] { VolumeOfAcumulatorAuto_Click(); });
     mirror("VolumeOfAcumulator", -1, "VolumeOfAcumulatorCaption", -1, [this](const QString &t) {
         storeSingle(MyHotWater_II().Volume, t);
@@ -295,7 +305,7 @@ void HotWater_II_Form::build() {
     });
 
     // ---- Förluster
-    array<plat::TextBox>("HeatBalance").on(&QLineEdit::textChanged, [this](int k) {
+    plat::onEach(HeatBalance_, &QLineEdit::textChanged, this, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
         const QString t = box("HeatBalance", k)->text();
         float *members[] = {&m.HeatBalance_i, &m.HeatBalance_o, &m.HeatBalance_re, &m.VVC_Power,
@@ -306,64 +316,63 @@ void HotWater_II_Form::build() {
             currentPrompt().messageBox("Not id to show");
         recalc();
     });
-    connect(check("VVC"), &QCheckBox::stateChanged, this, [this] { VVC_Click(); });
+    connect(ui_->VVC, &QCheckBox::stateChanged, this, [this] { VVC_Click(); });
 
     // ---- Vattentemperaturer
-    connect(check("ColdWatertempAuto"), &QCheckBox::stateChanged, this, [this] {
-        MyHotWater_II().ColdWatertempAuto = static_cast<std::int16_t>(check("ColdWatertempAuto")->Value());
+    connect(ui_->ColdWatertempAuto, &QCheckBox::stateChanged, this, [this] {
+        MyHotWater_II().ColdWatertempAuto = static_cast<std::int16_t>(ui_->ColdWatertempAuto->Value());
         recalc();
     });
-    array<plat::TextBox>("ColdWatertemp").on(&QLineEdit::textChanged, [this](int k) {
+    plat::onEach(ColdWatertemp_, &QLineEdit::textChanged, this, [this](int k) {
         HotWater_Class &m = MyHotWater_II();
         storeSingle(k == 0 ? m.ColdWaterTempSummer : m.ColdWaterTempWinter, box("ColdWatertemp", k)->text());
         recalc();
     });
-    connect(box("HotWatertemp"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->HotWatertemp, &QLineEdit::textChanged, this, [this](const QString &t) {
         storeSingle(MyHotWater_II().HotWatertemp, t);
         recalc();
     });
 
     // ---- Below the tabs
-    connect(ctl<plat::CommandButton>("Menu"), &QPushButton::clicked, this, [this] { Menu_Click(); });
-    connect(check("DetaledInputs"), &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(ctl<plat::CommandButton>("Help1Command"), &QPushButton::clicked, this,
-            [this] { Help1Command_Click(); });
+    connect(ui_->Menu, &QPushButton::clicked, this, [this] { Menu_Click(); });
+    connect(ui_->DetaledInputs, &QCheckBox::clicked, this, [this] { DetaledInputs_MouseUp(false); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->Help1Command, &QPushButton::clicked, this, [this] { Help1Command_Click(); });
 
     // ---- Help panel
-    connect(ctl<plat::CommandButton>("Help1_Klar"), &QPushButton::clicked, this,
-            [this] { widget("Help1_Frame").setVisible(false); });
-    connect(box("Help1_AntLäg"), &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
+    connect(ui_->Help1_Klar, &QPushButton::clicked, this, [this] { (*ui_->Help1_Frame).setVisible(false); });
+    connect(ui_->Help1_AntLäg, &QLineEdit::textChanged, this, [this] { Help1_AntLäg_Change(); });
     declareBoxes();
 }
 
 void HotWater_II_Form::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
     // In the unit of its list.
-    boxes.number(box("Consume"), boxRange("Consume", 0, 1e9), label("ConsumeLabel"));
+    boxes.number(ui_->Consume, boxRange("Consume", 0, 1e9), ui_->ConsumeLabel);
     // Summer, holiday and night shares of the tapping.
     for (int k = 0; k < 3; ++k)
         boxes.number(box("DistributionOverTime", k), boxRange("DistributionOverTime", 0, 100, "%"),
                      "DistributionOverTime");
-    boxes.number(box("TempDef", 0), "WinterTemp", "TempDef(0)");
-    boxes.number(box("TempDef", 1), "SommerTemp", "TempDef(1)");
-    boxes.number(box("MaxFlow"), boxRange("MaxFlow", 0, 1e6, "l/min"), label("MaxFlowDescription"));
-    boxes.number(box("DurationOfMaxflow"), boxRange("DurationOfMaxflow", 0, 32767, "min"),
-                 label("DurationOfMaxflowDescription"));
-    boxes.number(box("DimPower"), boxRange("DimPower", 0, 1e7, "kW"), label("DimPowerDescription"));
-    boxes.number(box("UA_OfAcumulator"), boxRange("UA_OfAcumulator", 0, 1e6, "W/°C"), "UA_OfAcumulator");
-    boxes.number(box("VolumeOfAcumulator"), boxRange("VolumeOfAcumulator", 0, 1e9, "l"), "VolumeOfAcumulator");
+    boxes.number(ui_->TempDef_0, "WinterTemp", "TempDef(0)");
+    boxes.number(ui_->TempDef_1, "SommerTemp", "TempDef(1)");
+    boxes.number(ui_->MaxFlow, boxRange("MaxFlow", 0, 1e6, "l/min"), ui_->MaxFlowDescription);
+    boxes.number(ui_->DurationOfMaxflow, boxRange("DurationOfMaxflow", 0, 32767, "min"),
+                 ui_->DurationOfMaxflowDescription);
+    boxes.number(ui_->DimPower, boxRange("DimPower", 0, 1e7, "kW"), ui_->DimPowerDescription);
+    boxes.number(ui_->UA_OfAcumulator, boxRange("UA_OfAcumulator", 0, 1e6, "W/°C"), "UA_OfAcumulator");
+    boxes.number(ui_->VolumeOfAcumulator, boxRange("VolumeOfAcumulator", 0, 1e9, "l"), "VolumeOfAcumulator");
     // The losses: two UA values, a share, a power and a share.
-    const InputRange losses[] = {boxRange("HeatBalance", 0, 1e6, "W/°C"), boxRange("HeatBalance", 0, 1e6, "W/°C"),
+    const InputRange losses[] = {boxRange("HeatBalance", 0, 1e6, "W/°C"),
+                                 boxRange("HeatBalance", 0, 1e6, "W/°C"),
                                  boxRange("HeatBalance", 0, 100, "%"), boxRange("HeatBalance", 0, 1e7, "W"),
                                  boxRange("HeatBalance", 0, 100, "%")};
     for (int k = 0; k <= 4; ++k)
         boxes.number(box("HeatBalance", k), losses[k], label("HeatBalanceText", k));
-    boxes.number(box("ColdWatertemp", 0), "ColdWaterTempSummer", "ColdWatertemp(0)");
-    boxes.number(box("ColdWatertemp", 1), "ColdWaterTempWinter", "ColdWatertemp(1)");
-    boxes.number(box("HotWatertemp"), "HotWatertemp", "HotWatertemp");
-    boxes.number(box("Help1_AntLäg"), boxRange("Help1_AntLäg", 0, 1e6), "Help1_AntLäg");
+    boxes.number(ui_->ColdWatertemp_0, "ColdWaterTempSummer", "ColdWatertemp(0)");
+    boxes.number(ui_->ColdWatertemp_1, "ColdWaterTempWinter", "ColdWatertemp(1)");
+    boxes.number(ui_->HotWatertemp, "HotWatertemp", "HotWatertemp");
+    boxes.number(ui_->Help1_AntLäg, boxRange("Help1_AntLäg", 0, 1e6), "Help1_AntLäg");
 }
 
 bool HotWater_II_Form::eventFilter(QObject *watched, QEvent *event) {
@@ -443,32 +452,32 @@ void HotWater_II_Form::applyResult(const HotWaterResult &r) {
     visible("DurationOfMaxflow", c.DurationOfMaxflowVisible);
     visible("DurationOfMaxflowSort", c.DurationOfMaxflowSortVisible);
     if (c.DurationOfMaxflowBackColor)
-        setBackColor(widget("DurationOfMaxflow"), *c.DurationOfMaxflowBackColor);
+        setBackColor((*ui_->DurationOfMaxflow), *c.DurationOfMaxflowBackColor);
     if (c.DurationOfMaxflowForeColor)
-        setForeColor(widget("DurationOfMaxflow"), *c.DurationOfMaxflowForeColor);
+        setForeColor((*ui_->DurationOfMaxflow), *c.DurationOfMaxflowForeColor);
     if (c.DimPowerAutoValue)
-        check("DimPowerAuto")->setValue(*c.DimPowerAutoValue);
+        ui_->DimPowerAuto->setValue(*c.DimPowerAutoValue);
     std::string problems;
     for (const std::string &p : r.problems)
         problems += (problems.empty() ? "" : "\n") + p;
-    label("CalcNote")->setCaption(toQString(problems));
-    label("CalcNote")->setVisible(!problems.empty());
+    ui_->CalcNote->setCaption(toQString(problems));
+    ui_->CalcNote->setVisible(!problems.empty());
 }
 
 void HotWater_II_Form::drawDiagrams() {
     const HotWaterSurroundings env = hotWaterSurroundings(*project_);
     const HotWater_Class &m = MyHotWater_II();
-    plat::PictureBox *water = picture("Watertempgraph");
+    plat::PictureBox *water = ui_->Watertempgraph;
     m.Draw_WaterTemp(water->canvas());
     water->refresh();
-    plat::PictureBox *loss = picture("Lossisgraph");
+    plat::PictureBox *loss = ui_->Lossisgraph;
     const LossDiagramOutcome outcome = m.Draw_Lossis(
-        loss->canvas(), static_cast<std::int16_t>(check("UA_OfAcumulatorToHeatedSpace")->Value()), env);
-    label("Additional_Loss_from_ack", 0)->setCaption(toQString(outcome.lossToUnheated));
-    label("Additional_Loss_from_ack", 1)->setCaption(toQString(outcome.lossToHeated));
+        loss->canvas(), static_cast<std::int16_t>(ui_->UA_OfAcumulatorToHeatedSpace->Value()), env);
+    ui_->Additional_Loss_from_ack_0->setCaption(toQString(outcome.lossToUnheated));
+    ui_->Additional_Loss_from_ack_1->setCaption(toQString(outcome.lossToHeated));
     loss->setVisible(outcome.shown);
     loss->refresh();
-    plat::PictureBox *use = picture("Distrub_graph");
+    plat::PictureBox *use = ui_->Distrub_graph;
     if (m.Draw_Distrub(use->canvas(), env))
         use->refresh();
 }
@@ -481,10 +490,10 @@ void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
     (k == 0 ? m.PartNightTimeAuto : k == 1 ? m.PartSummerTimeAuto : m.PartWeekendTimeAuto) = value;
     m.Calc(hotWaterSurroundings(*project_));
     auto cleared = [this](int i) { return check("DistributionOverTimeAuto", i)->Value() == 0; };
-    widget("DistributionOverTime", 0).setVisible(cleared(1));
-    widget("DistributionOverTime", 1).setVisible(cleared(2));
-    widget("DistributionOverTime", 2).setVisible(cleared(0));
-    const bool detailed = check("DetaledInputs")->Value() != 0;
+    (*ui_->DistributionOverTime_0).setVisible(cleared(1));
+    (*ui_->DistributionOverTime_1).setVisible(cleared(2));
+    (*ui_->DistributionOverTime_2).setVisible(cleared(0));
+    const bool detailed = ui_->DetaledInputs->Value() != 0;
     const bool frames[3] = {detailed || cleared(1), detailed || cleared(2), detailed || cleared(0)};
     for (int f = 0; f < 3; ++f) {
         widget("TypeDay_Frame", f).setVisible(frames[f]);
@@ -494,7 +503,7 @@ void HotWater_II_Form::DistributionOverTimeAuto_Click(int k) {
 }
 
 void HotWater_II_Form::Dimensioneringstyp_Click() {
-    const int index = find<plat::ComboBox>("Dimensioneringstyp")->ListIndex();
+    const int index = ui_->Dimensioneringstyp->ListIndex();
     if (index < 0)
         return;
     MyHotWater_II().Ackumlatorberäkning = static_cast<std::int16_t>(index);
@@ -506,39 +515,39 @@ void HotWater_II_Form::Dimensioneringstyp_Click() {
 }
 
 void HotWater_II_Form::DimPowerAuto_Click() {
-    const int value = check("DimPowerAuto")->Value();
+    const int value = ui_->DimPowerAuto->Value();
     MyHotWater_II().DimEffektAuto = static_cast<std::int16_t>(value);
-    widget("DimPower").setVisible(value == 0);
+    (*ui_->DimPower).setVisible(value == 0);
     recalc();
 }
 
 void HotWater_II_Form::MaxFlowAuto_Click() {
-    const int value = check("MaxFlowAuto")->Value();
+    const int value = ui_->MaxFlowAuto->Value();
     MyHotWater_II().MaxFlowAuto = static_cast<std::int16_t>(value);
-    widget("MaxFlow").setVisible(value == 0);
-    widget("DurationOfMaxflow").setVisible(check("DetaledInputs")->Value() != 0 && value == 0);
+    (*ui_->MaxFlow).setVisible(value == 0);
+    (*ui_->DurationOfMaxflow).setVisible(ui_->DetaledInputs->Value() != 0 && value == 0);
     recalc();
 }
 
 void HotWater_II_Form::VolumeOfAcumulatorAuto_Click() {
     HotWater_Class &m = MyHotWater_II();
-    const int value = check("VolumeOfAcumulatorAuto")->Value();
+    const int value = ui_->VolumeOfAcumulatorAuto->Value();
     m.VolumeAuto = static_cast<float>(value);
-    widget("VolumeOfAcumulator").setVisible(value == 0);
+    (*ui_->VolumeOfAcumulator).setVisible(value == 0);
     if (value == 1)
-        box("VolumeOfAcumulator")->setText(m.HotWaterEnergy(0, 0) >= 5000 ? "1000" : "300");
+        ui_->VolumeOfAcumulator->setText(m.HotWaterEnergy(0, 0) >= 5000 ? "1000" : "300");
     recalc();
 }
 
 void HotWater_II_Form::VVC_Click() {
-    const int value = check("VVC")->Value();
+    const int value = ui_->VVC->Value();
     MyHotWater_II().VVC_Exist = static_cast<std::int16_t>(value);
     for (int k : {3, 4})
         for (const char *name : {"HeatBalanceText", "HeatBalance", "HeatBalanceSort"})
             widget(QString::fromUtf8(name), k).setVisible(value == 1);
     if (value == 0) {
-        box("HeatBalance", 3)->setText("0");
-        box("HeatBalance", 4)->setText("0");
+        ui_->HeatBalance_3->setText("0");
+        ui_->HeatBalance_4->setText("0");
     }
 }
 
@@ -601,12 +610,12 @@ void HotWater_II_Form::TempDef_Change(int index) {
 }
 
 void HotWater_II_Form::Draw_Temp() {
-    plat::PictureBox *pic = picture("OutDoorTemp");
+    plat::PictureBox *pic = ui_->OutDoorTemp;
     pic->setVisible(true);
     const OutdoorDurationOutcome out =
         DrawOutdoorTemperatureDuration(pic->canvas(), MyHotWater_II(), &hotWaterClimate());
     pic->refresh();
-    widget("ErrorPic").setVisible(out.inputError);
+    (*ui_->ErrorPic).setVisible(out.inputError);
     for (int i = 0; i < 2; ++i) {
         setBackColor(widget("TempDef", i), out.background);
         setForeColor(widget("TempDef", i), out.textColor);
@@ -616,20 +625,20 @@ void HotWater_II_Form::Draw_Temp() {
 void HotWater_II_Form::Define_Click() {
     state_.savedSommerTemp = MyHotWater_II().SommerTemp;
     state_.savedWinterTemp = MyHotWater_II().WinterTemp;
-    QWidget &panel = widget("SetYearParts");
+    QWidget &panel = (*ui_->SetYearParts);
     panel.setGeometry(panel.parentWidget()->rect());
     panel.raise();
     panel.setVisible(true);
 }
 
 void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
-    if (index == 0 && !numericBoxes(*this).allValid(&widget("SetYearParts")))
+    if (index == 0 && !numericBoxes(*this).allValid(&(*ui_->SetYearParts)))
         return;
     if (index == 1) {
-        box("TempDef", 0)->setText(toQString(plainText(state_.savedWinterTemp)));
-        box("TempDef", 1)->setText(toQString(plainText(state_.savedSommerTemp)));
+        ui_->TempDef_0->setText(toQString(plainText(state_.savedWinterTemp)));
+        ui_->TempDef_1->setText(toQString(plainText(state_.savedSommerTemp)));
     }
-    widget("SetYearParts").setVisible(false);
+    (*ui_->SetYearParts).setVisible(false);
 }
 
 void HotWater_II_Form::ShowCop_Click() {
@@ -641,8 +650,8 @@ void HotWater_II_Form::ShowCop_Click() {
 // ---- Help panel ------------------------------------------------------------------------------------
 
 void HotWater_II_Form::Help1Command_Click() {
-    box("Help1_AntLäg")->setText(QString::number(project_->BuildingInfo(1)));
-    QWidget &panel = widget("Help1_Frame");
+    ui_->Help1_AntLäg->setText(QString::number(project_->BuildingInfo(1)));
+    QWidget &panel = (*ui_->Help1_Frame);
     panel.setGeometry(rect());
     panel.raise();
     panel.setVisible(true);
@@ -650,13 +659,13 @@ void HotWater_II_Form::Help1Command_Click() {
 }
 
 void HotWater_II_Form::Help1_AntLäg_Change() {
-    const float n = singleOf(box("Help1_AntLäg")->text());
+    const float n = singleOf(ui_->Help1_AntLäg->text());
     const double flow = HotWater_Class::Flow(n);
     const NumberFormat fmt = machineNumberFormat();
-    label("Help1_Tips")
-        ->setCaption(flow < 1E9 ? toQString("För " + Format(n, "0", fmt) + " är dimensionerande flöde " +
-                                            Format(flow * 60, "0", fmt) + " l/minut")
-                                : QString::fromUtf8("Skriv in antal lägenheter! Minst 1"));
+    ui_->Help1_Tips->setCaption(flow < 1E9
+                                    ? toQString("För " + Format(n, "0", fmt) + " är dimensionerande flöde " +
+                                                Format(flow * 60, "0", fmt) + " l/minut")
+                                    : QString::fromUtf8("Skriv in antal lägenheter! Minst 1"));
 }
 
 // ---- Command lists and the detailed-input switch -----------------------------------------------------
@@ -683,7 +692,7 @@ void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
     for (const ListEntry &e : kDetailedInputs) {
         DoCommandWhithOne(command, *ctl(QString::fromUtf8(e.name), e.index), e.alwaysHidden ? 1 : 0);
         if (std::string_view(e.name) == "VVC")
-            check("VVC")->setValue(0);
+            ui_->VVC->setValue(0);
     }
     if (command == "RedText" || command == "BlackText") {
         for (const ListEntry &e : kReplacedValues) {
@@ -701,12 +710,12 @@ void HotWater_II_Form::DoCommandWhithList(const std::string &command) {
     };
     if (command == "View" || command == "RedText") {
         SetBackground(kPaleRed);
-        heightTo("Lossisgraph", ctl("HeatBalanceText", 1)->Top() - 400);
-        heightTo("Watertempgraph", ctl("ColdWatertempAuto")->Top() - 400);
+        heightTo("Lossisgraph", ui_->HeatBalanceText_1->Top() - 400);
+        heightTo("Watertempgraph", ui_->ColdWatertempAuto->Top() - 400);
     } else {
         SetBackground(kPaleYellow);
-        heightTo("Watertempgraph", ctl("HotWatertemp")->Top() - 400);
-        heightTo("Lossisgraph", ctl("Tab_Lossis")->Height() - 800);
+        heightTo("Watertempgraph", ui_->HotWatertemp->Top() - 400);
+        heightTo("Lossisgraph", ui_->Tab_Lossis->Height() - 800);
     }
 }
 
@@ -716,28 +725,28 @@ void HotWater_II_Form::SetBackground(RgbColor color) {
 }
 
 void HotWater_II_Form::SetStandardValues() {
-    box("ColdWatertemp", 0)->setText("8");
-    box("ColdWatertemp", 1)->setText(box("ColdWatertemp", 0)->text());
-    check("ColdWatertempAuto")->setValue(1);
-    check("DistributionOverTimeAuto", 0)->setValue(1);
-    check("DistributionOverTimeAuto", 1)->setValue(1);
+    ui_->ColdWatertemp_0->setText("8");
+    ui_->ColdWatertemp_1->setText(ui_->ColdWatertemp_0->text());
+    ui_->ColdWatertempAuto->setValue(1);
+    ui_->DistributionOverTimeAuto_0->setValue(1);
+    ui_->DistributionOverTimeAuto_1->setValue(1);
     for (int k = 0; k < 3; ++k)
         box("HeatBalance", k)->setText("0");
-    check("VVC")->setValue(0);
+    ui_->VVC->setValue(0);
     VVC_Click();
-    check("MaxFlowAuto")->setValue(1);
-    check("VolumeOfAcumulatorAuto")->setValue(1);
-    find<plat::ComboBox>("Dimensioneringstyp")->setListIndex(1);
+    ui_->MaxFlowAuto->setValue(1);
+    ui_->VolumeOfAcumulatorAuto->setValue(1);
+    ui_->Dimensioneringstyp->setListIndex(1);
 }
 
 void HotWater_II_Form::DetaledInputs_MouseUp(bool silent) {
-    plat::CheckBox *detailed = check("DetaledInputs");
+    plat::CheckBox *detailed = ui_->DetaledInputs;
     for (;;) {
         const int value = detailed->Value();
         MyHotWater_II().DetaledInputs = static_cast<std::int16_t>(value);
-        widget("Lossisgraph").setVisible(value != 0);
-        widget("NoLossis").setVisible(value == 0);
-        label("NoLossis")->setCaption(QString::fromUtf8("Inga förluster i varmvattensystemet"));
+        (*ui_->Lossisgraph).setVisible(value != 0);
+        (*ui_->NoLossis).setVisible(value == 0);
+        ui_->NoLossis->setCaption(QString::fromUtf8("Inga förluster i varmvattensystemet"));
         VVC_Click();
         DistributionOverTimeAuto_Click(0);
         if (value != 0) {
@@ -780,10 +789,10 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     const NumberFormat fmt = machineNumberFormat();
     auto plain = [](float v) { return toQString(plainText(v)); };
 
-    box("TempDef", 0)->setText(plain(m.WinterTemp));
+    ui_->TempDef_0->setText(plain(m.WinterTemp));
     {
-        const QSignalBlocker quiet(box("TempDef", 1));
-        box("TempDef", 1)->setText(plain(m.SommerTemp));
+        const QSignalBlocker quiet(ui_->TempDef_1);
+        ui_->TempDef_1->setText(plain(m.SommerTemp));
     }
     TempDef_Change(0);
     {
@@ -793,11 +802,11 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
         sort(1)->setChecked(m.Distrub_Sort == 1);
     }
     CenterFormOnMain(*this, kFormWidth, kFormHeight);
-    widget("Help1_Frame").setGeometry(rect());
+    (*ui_->Help1_Frame).setGeometry(rect());
     state_.Ready = false;
 
-    auto *units = find<plat::ComboBox>("ConsumeSort");
-    auto *types = find<plat::ComboBox>("Dimensioneringstyp");
+    auto *units = ui_->ConsumeSort;
+    auto *types = ui_->Dimensioneringstyp;
     {
         const QSignalBlocker quiet0(units), quiet1(types);
         units->Clear();
@@ -811,50 +820,50 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     }
     for (int k = 0; k < 3; ++k)
         check("DistributionOverTimeAuto", k)->setCaption("Lika");
-    label("Help", 0)->setCaption("Lika uttag för dag och natt är " + percentText(10.0 / 24) + " resp " +
-                                 percentText(14.0 / 24));
-    label("Help", 1)->setCaption("Lika uttag för vardag och helg är " + percentText(5.0 / 7) + " resp " +
-                                 percentText(2.0 / 7));
-    label("Help", 2)->setCaption("Lika uttag för sommar och vinter är " + percentText(0.5) + " resp " +
-                                 percentText(0.5));
+    ui_->Help_0->setCaption("Lika uttag för dag och natt är " + percentText(10.0 / 24) + " resp " +
+                            percentText(14.0 / 24));
+    ui_->Help_1->setCaption("Lika uttag för vardag och helg är " + percentText(5.0 / 7) + " resp " +
+                            percentText(2.0 / 7));
+    ui_->Help_2->setCaption("Lika uttag för sommar och vinter är " + percentText(0.5) + " resp " +
+                            percentText(0.5));
     for (int k = 0; k < 2; ++k) {
         label("VolumeOfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns volym"));
         label("UA_OfAcumulatorDescription", k)->setCaption(QString::fromUtf8("Ackumulatorns UA värde"));
     }
 
     // The inputs; each change stores back the value just shown.
-    check("DistributionOverTimeAuto", 0)->setValue(m.PartNightTimeAuto == 1);
-    check("DistributionOverTimeAuto", 1)->setValue(m.PartSummerTimeAuto == 1);
-    check("DistributionOverTimeAuto", 2)->setValue(m.PartWeekendTimeAuto == 1);
-    box("DistributionOverTime", 0)->setText(plain(m.PartSummerTime));
-    box("DistributionOverTime", 1)->setText(plain(m.PartWeekendTime));
-    box("DistributionOverTime", 2)->setText(plain(m.PartNightTime));
-    check("VVC")->setValue(m.VVC_Exist == 1);
-    box("HeatBalance", 3)->setText(plain(m.VVC_Power));
-    box("HeatBalance", 4)->setText(plain(m.VVC_PowerToWater));
-    box("Consume")->setText(plain(m.Consume));
+    ui_->DistributionOverTimeAuto_0->setValue(m.PartNightTimeAuto == 1);
+    ui_->DistributionOverTimeAuto_1->setValue(m.PartSummerTimeAuto == 1);
+    ui_->DistributionOverTimeAuto_2->setValue(m.PartWeekendTimeAuto == 1);
+    ui_->DistributionOverTime_0->setText(plain(m.PartSummerTime));
+    ui_->DistributionOverTime_1->setText(plain(m.PartWeekendTime));
+    ui_->DistributionOverTime_2->setText(plain(m.PartNightTime));
+    ui_->VVC->setValue(m.VVC_Exist == 1);
+    ui_->HeatBalance_3->setText(plain(m.VVC_Power));
+    ui_->HeatBalance_4->setText(plain(m.VVC_PowerToWater));
+    ui_->Consume->setText(plain(m.Consume));
     units->setListIndex(std::clamp<int>(m.ConsumeSort, 0, 4));
-    box("ColdWatertemp", 0)->setText(plain(m.ColdWaterTempSummer));
-    box("ColdWatertemp", 1)->setText(plain(m.ColdWaterTempWinter));
-    check("ColdWatertempAuto")->setValue(m.ColdWatertempAuto == 1);
-    box("HotWatertemp")->setText(plain(m.HotWatertemp));
+    ui_->ColdWatertemp_0->setText(plain(m.ColdWaterTempSummer));
+    ui_->ColdWatertemp_1->setText(plain(m.ColdWaterTempWinter));
+    ui_->ColdWatertempAuto->setValue(m.ColdWatertempAuto == 1);
+    ui_->HotWatertemp->setText(plain(m.HotWatertemp));
     const int volumeAuto = std::lround(m.VolumeAuto) == 1 ? 1 : 0;
-    check("VolumeOfAcumulatorAuto")->setValue(volumeAuto);
+    ui_->VolumeOfAcumulatorAuto->setValue(volumeAuto);
     if (volumeAuto == 0)
-        box("VolumeOfAcumulator")->setText(plain(m.Volume));
-    box("UA_OfAcumulator")->setText(plain(m.UA));
-    check("UA_OfAcumulatorToHeatedSpace")->setValue(m.UA_Int == 1);
-    box("MaxFlow")->setText(toQString(FormatDecimals(m.MaxFlow, 3, fmt)));
-    check("MaxFlowAuto")->setValue(m.MaxFlowAuto == 1);
-    box("DurationOfMaxflow")->setText(QString::number(m.DurationOfMaxflow));
-    box("HeatBalance", 0)->setText(plain(m.HeatBalance_i));
-    box("HeatBalance", 1)->setText(plain(m.HeatBalance_o));
-    box("HeatBalance", 2)->setText(plain(m.HeatBalance_re));
-    check("HeatBalance_LossIncl")->setValue(m.HeatBalance_inc == 1);
-    box("DimPower")->setText(plain(m.DimEffekt));
+        ui_->VolumeOfAcumulator->setText(plain(m.Volume));
+    ui_->UA_OfAcumulator->setText(plain(m.UA));
+    ui_->UA_OfAcumulatorToHeatedSpace->setValue(m.UA_Int == 1);
+    ui_->MaxFlow->setText(toQString(FormatDecimals(m.MaxFlow, 3, fmt)));
+    ui_->MaxFlowAuto->setValue(m.MaxFlowAuto == 1);
+    ui_->DurationOfMaxflow->setText(QString::number(m.DurationOfMaxflow));
+    ui_->HeatBalance_0->setText(plain(m.HeatBalance_i));
+    ui_->HeatBalance_1->setText(plain(m.HeatBalance_o));
+    ui_->HeatBalance_2->setText(plain(m.HeatBalance_re));
+    ui_->HeatBalance_LossIncl->setValue(m.HeatBalance_inc == 1);
+    ui_->DimPower->setText(plain(m.DimEffekt));
     {
-        const QSignalBlocker quiet(check("DimPowerAuto"));
-        check("DimPowerAuto")->setValue(m.DimEffektAuto == 1);
+        const QSignalBlocker quiet(ui_->DimPowerAuto);
+        ui_->DimPowerAuto->setValue(m.DimEffektAuto == 1);
     }
     DimPowerAuto_Click();
     types->setListIndex(std::clamp<int>(m.Ackumlatorberäkning, 0, kDistrictHeatingDirect));
@@ -864,8 +873,8 @@ bool HotWater_II_Form::Form_Load(Project &project, HotWater_Class &model) {
     MyHotWater_II().Ready = vb::vbTrue;
     CalcAndUpdate();
     DoCommandWhithList(MyHotWater_II().DetaledInputs == 1 ? "View" : "Hide");
-    check("DetaledInputs")->setValue(MyHotWater_II().DetaledInputs == 1);
-    find<plat::TabControl>("Flikar")->setTab(0);
+    ui_->DetaledInputs->setValue(MyHotWater_II().DetaledInputs == 1);
+    ui_->Flikar->setTab(0);
     DetaledInputs_MouseUp(true);
     state_.Ready = true;
     CalcAndUpdate();
@@ -878,11 +887,11 @@ void HotWater_II_Form::ok_Click() {
     HotWater_Class &m = MyHotWater_II();
     Project &p = *project_;
     HotWaterGlobals &g = hotWaterGlobals();
-    m.MenuTab = static_cast<std::int16_t>(find<plat::TabControl>("Flikar")->Tab());
+    m.MenuTab = static_cast<std::int16_t>(ui_->Flikar->Tab());
     m.Menu = 1;
     const float evenHoliday = static_cast<float>(200.0 / 7);
     const bool split =
-        check("DistributionOverTimeAuto", 2)->Value() == 0 && std::fabs(m.PartWeekendTime - 200.0 / 7) > 0.01;
+        ui_->DistributionOverTimeAuto_2->Value() == 0 && std::fabs(m.PartWeekendTime - 200.0 / 7) > 0.01;
     if (!split) {
         m.PartWeekendTimeAuto = 1;
         m.PartWeekendTime = evenHoliday;

@@ -9,8 +9,13 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <array>
 #include <memory>
 #include <string>
+
+namespace Ui {
+class HotWater_II_Form;
+}
 
 namespace qel {
 
@@ -27,6 +32,7 @@ public:
         bool lossWarningShown = false;
     };
     explicit HotWater_II_Form(State &state);
+    ~HotWater_II_Form() override;
 
     // The working copy, made (empty) when there is none.
     HotWater_Class &MyHotWater_II();
@@ -93,6 +99,13 @@ private:
     bool calculating_ = false;
     bool pending_ = false;
     bool switchedAway_ = false;
+    std::unique_ptr<Ui::HotWater_II_Form> ui_;
+    std::array<plat::TextBox *, 2> ColdWatertemp_{};
+    std::array<plat::CheckBox *, 3> DistributionOverTimeAuto_{};
+    std::array<plat::OptionButton *, 2> Distrub_Sort_{};
+    std::array<plat::TextBox *, 5> HeatBalance_{};
+    std::array<plat::CommandButton *, 2> SetYearParts_OkCancel_{};
+    std::array<plat::TextBox *, 2> TempDef_{};
 };
 
 // Shows the detailed dialog on the project and its hot-water model: loads it, fills it and shows it modally

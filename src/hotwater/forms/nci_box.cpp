@@ -1,9 +1,9 @@
 #include "hotwater/forms/nci_box.h"
 
 #include "common/forms/window_slot.h"
+#include "platform/qt/qt_convert.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
-#include "platform/qt/qt_convert.h"
 #include "ui_nci_box.h"
 
 #include <QStyle>
@@ -11,15 +11,17 @@
 namespace qel {
 
 nci_box::nci_box(State &) : Form("nci_box") {
-    Ui::nci_box().setupUi(this);
+    ui_ = std::make_unique<Ui::nci_box>();
+    ui_->setupUi(this);
     adoptControls();
     // The system's information symbol, as the style draws it.
-    ctl<plat::Label>("Picture1")
-        ->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    Ifotxt = ctl<plat::Label>("Ifotxt");
-    Cancel = ctl<plat::CommandButton>("Cancel");
+    ui_->Picture1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    Ifotxt = ui_->Ifotxt;
+    Cancel = ui_->Cancel;
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
 }
+
+nci_box::~nci_box() = default;
 
 void nci_box::Cancel_Click() {
     // A pointer left busy by the caller must not stay.

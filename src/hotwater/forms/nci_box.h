@@ -3,7 +3,12 @@
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
 
+#include <memory>
 #include <string>
+
+namespace Ui {
+class nci_box;
+}
 
 namespace qel {
 
@@ -12,12 +17,14 @@ class nci_box : public plat::Form {
 public:
     struct State {};
     explicit nci_box(State &state);
+    ~nci_box() override;
 
     plat::Label *Ifotxt;
     plat::CommandButton *Cancel;
 
 private:
     void Cancel_Click();
+    std::unique_ptr<Ui::nci_box> ui_;
 };
 
 // The information box, made on first use.

@@ -32,63 +32,66 @@ Scheme schemeColours(int scheme, int yearPart) {
 } // namespace
 
 ShowHotwaterenergy::ShowHotwaterenergy(State &) : Form("ShowHotwaterenergy") {
-    Ui::ShowHotwaterenergy().setupUi(this);
+    ui_ = std::make_unique<Ui::ShowHotwaterenergy>();
+    ui_->setupUi(this);
     using plat::Label;
     const char *years[] = {"Hela året", "Vinter", "Sommar"};
     const char *weeks[] = {"Medel", "Helg", "Vardag"};
     const char *days[] = {"Dygn", "Dagtid", "Nattid"};
     // One head over each block of 9, 3 and 1 cells.
-    plat::addGrid<Label>(*this, "SuperHead",
-                         {1, 3, kCellsLeft, 0, 9 * kCellWidth, 0, 9 * kCellWidth, 2 * kRowHeight - 30},
-                         {.setup = [](Label &head, int, int) { head.setWordWrap(true); }});
-    plat::addGrid<Label>(
+    superHead_ = plat::addGrid<Label>(
+        *this, "SuperHead", {1, 3, kCellsLeft, 0, 9 * kCellWidth, 0, 9 * kCellWidth, 2 * kRowHeight - 30},
+        {.setup = [](Label &head, int, int) { head.setWordWrap(true); }});
+    yearHead_ = plat::addGrid<Label>(
         *this, "YearHead",
         {1, 3, kCellsLeft, 2 * kRowHeight - 20, 9 * kCellWidth, 0, 9 * kCellWidth, kRowHeight - 20},
         {.setup = [&](Label &head, int, int y) { head.setCaption(QString::fromUtf8(years[y])); }});
-    plat::addGrid<Label>(
+    weekHead_ = plat::addGrid<Label>(
         *this, "WeekHead",
         {1, 9, kCellsLeft, 2 * kRowHeight + 280, 3 * kCellWidth, 0, 3 * kCellWidth, kRowHeight - 20},
         {.setup = [&](Label &head, int, int w) { head.setCaption(QString::fromUtf8(weeks[w % 3])); }});
     plat::addGrid<Label>(
         *this, "DayHead", {1, 27, kCellsLeft, kTop - 20, kCellWidth, 0, kCellWidth, kRowHeight - 20},
         {.setup = [&](Label &head, int, int d) { head.setCaption(QString::fromUtf8(days[d % 3])); }});
-    plat::addGrid<Label>(
+    descrp_ = plat::addGrid<Label>(
         *this, "Descrp",
         {10, 1, kHeaderLeft, kTop + kRowHeight, 0, kRowHeight, kHeaderWidth, kRowHeight - 20});
-    plat::addGrid<Label>(
+    sort_ = plat::addGrid<Label>(
         *this, "Sort",
         {10, 1, kHeaderLeft + kHeaderWidth, kTop + kRowHeight, 0, kRowHeight, kUnitWidth, kRowHeight - 20});
-    plat::addGrid<Label>(
+    data_ = plat::addGrid<Label>(
         *this, "Data",
         {10, 27, kCellsLeft, kTop + kRowHeight, kCellWidth, kRowHeight, kCellWidth - 20, kRowHeight - 20});
 }
 
+ShowHotwaterenergy::~ShowHotwaterenergy() = default;
+
 plat::Label *ShowHotwaterenergy::cell(int y, int w, int d, int row) {
-    return array<plat::Label>("Data")(row * 27 + y * 9 + w * 3 + d);
+    return data_.at(static_cast<size_t>(row * 27 + y * 9 + w * 3 + d));
 }
 
 void ShowHotwaterenergy::Color3D() {
     for (int y = 0; y < 3; ++y) {
         const Scheme s = schemeColours(1, y);
-        setBackColor(*array<plat::Label>("YearHead")(y), s.back);
+        setBackColor(*yearHead_.at(static_cast<size_t>(y)), s.back);
         for (int w = 0; w < 3; ++w)
-            setBackColor(*array<plat::Label>("WeekHead")(y * 3 + w), s.back);
+            setBackColor(*weekHead_.at(static_cast<size_t>(y * 3 + w)), s.back);
     }
 }
 
 void ShowHotwaterenergy::ClearRows() {
     for (int y = 0; y < 3; ++y)
-        array<plat::Label>("SuperHead")(y)->setCaption({});
+        superHead_.at(static_cast<size_t>(y))->setCaption({});
     for (int row = 0; row < 10; ++row) {
-        array<plat::Label>("Descrp")(row)->setVisible(false);
-        array<plat::Label>("Sort")(row)->setVisible(false);
+        descrp_.at(static_cast<size_t>(row))->setVisible(false);
+        sort_.at(static_cast<size_t>(row))->setVisible(false);
         for (int i = 0; i < 27; ++i)
-            array<plat::Label>("Data")(row * 27 + i)->setVisible(false);
+            data_.at(static_cast<size_t>(row * 27 + i))->setVisible(false);
     }
 }
 
 void ShowHotwaterenergy::SuperHead(int i, const std::string &caption) {
-    array<plat::Label>("SuperHead")(i)->setCaption(plat::toQString(caption));
+    superHead_.at(static_cast<size_t>(i))->setCaption(plat::toQString(caption));
 }
 
 namespace {
@@ -108,7 +111,7 @@ void ShowHotwaterenergy::SetHead(int row, int scheme, const std::string &text) {
         currentPrompt().messageBox("Cant access row " + std::to_string(row));
         return;
     }
-    showIn(*array<plat::Label>("Descrp")(row), scheme, 0, text);
+    showIn(*descrp_.at(static_cast<size_t>(row)), scheme, 0, text);
 }
 
 void ShowHotwaterenergy::SetSort(int row, int scheme, const std::string &text) {
@@ -116,7 +119,7 @@ void ShowHotwaterenergy::SetSort(int row, int scheme, const std::string &text) {
         currentPrompt().messageBox("Cant access row " + std::to_string(row));
         return;
     }
-    showIn(*array<plat::Label>("Sort")(row), scheme, 0, text);
+    showIn(*sort_.at(static_cast<size_t>(row)), scheme, 0, text);
 }
 
 void ShowHotwaterenergy::SetData(int y, int w, int d, int row, int scheme, double value) {

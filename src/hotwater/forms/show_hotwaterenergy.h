@@ -4,6 +4,12 @@
 #include "hotwater/hot_water_detail_view.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class ShowHotwaterenergy;
+}
 
 namespace qel {
 
@@ -12,6 +18,7 @@ class ShowHotwaterenergy : public plat::Form, public HotWaterDetailTable {
 public:
     struct State {};
     explicit ShowHotwaterenergy(State &state);
+    ~ShowHotwaterenergy() override;
 
     void Color3D() override;
     void ClearRows() override;
@@ -22,6 +29,11 @@ public:
 
     // The cell of a year part, week part and day part in a row.
     plat::Label *cell(int y, int w, int d, int row);
+
+private:
+    std::unique_ptr<Ui::ShowHotwaterenergy> ui_;
+    // The table's cells and heads, made when the window opens.
+    std::vector<plat::Label *> superHead_, yearHead_, weekHead_, descrp_, sort_, data_;
 };
 
 ShowHotwaterenergy &loadShowHotwaterenergy();

@@ -63,36 +63,39 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     // Not a child of the editor: disabling the editor would disable it too.
     : plat::Form("AktivnattkylaForm"), params_(params), accepted_(std::move(accepted)), editor_(editor) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    Ui::AktivnattkylaForm ui;
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::AktivnattkylaForm>();
+    ui_->setupUi(this);
     adoptControls();
+    IndoorTempStartSet_ = {ui_->IndoorTempStartSet_0, ui_->IndoorTempStartSet_1, ui_->IndoorTempStartSet_2,
+                           ui_->IndoorTempStartSet_3, ui_->IndoorTempStartSet_4, ui_->IndoorTempStartSet_5};
+    Lowtempaction_ = {ui_->Lowtempaction_0, ui_->Lowtempaction_1};
     // At its designed size, 11055 x 6270 twips, centred on the main window when there is one.
     if (formGlobals().Grunden)
         CenterFormOnMain(*this);
     TranslateFormTexts(*this, popt().Language());
     setFixedSize(size());
-    ui.Sketch->setBlankWhite(true);
+    ui_->Sketch->setBlankWhite(true);
     // Two option groups on one surface.
     start_ = new QButtonGroup(this);
     for (int i = 0; i <= 5; ++i)
-        start_->addButton(ctl<plat::OptionButton>("IndoorTempStartSet", i), i);
+        start_->addButton(IndoorTempStartSet_.at(static_cast<size_t>(i)), i);
     action_ = new QButtonGroup(this);
     for (int i = 0; i <= 1; ++i)
-        action_->addButton(ctl<plat::OptionButton>("Lowtempaction", i), i);
+        action_->addButton(Lowtempaction_.at(static_cast<size_t>(i)), i);
 
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange outdoor = boxRange("outdoor", -60, 60, "°C");
-    boxes.number(ui.MaxTempUte, outdoor, ui.Label4);
-    boxes.number(ui.MinTempUte, outdoor, ui.Label3);
+    boxes.number(ui_->MaxTempUte, outdoor, ui_->Label4);
+    boxes.number(ui_->MinTempUte, outdoor, ui_->Label3);
     // "-999" where the climate system's value is used.
     InputRange indoor = boxRange("indoor", -60, 100, "°C");
     indoor.unset = -999;
     InputRange supplyAir = boxRange("supplyAir", -50, 60, "°C");
     supplyAir.unset = -999;
-    boxes.number(ui.IndoorTempStart, indoor, "IndoorTempStart");
-    boxes.number(ui.IndoorTempMin, indoor, "IndoorTempMin");
-    boxes.number(ui.MinInAirTemp, supplyAir, ui.Label5);
-    boxes.number(ui.MaxInAirTemp, supplyAir, ui.Label6);
+    boxes.number(ui_->IndoorTempStart, indoor, "IndoorTempStart");
+    boxes.number(ui_->IndoorTempMin, indoor, "IndoorTempMin");
+    boxes.number(ui_->MinInAirTemp, supplyAir, ui_->Label5);
+    boxes.number(ui_->MaxInAirTemp, supplyAir, ui_->Label6);
     // Loading: the boxes are filled before the check boxes are handled (inside the model).
     model_.emplace(params_, system, prompt);
     showControls();
@@ -106,36 +109,35 @@ AktivnattkylaWindow::AktivnattkylaWindow(NightCoolingParameters &params,
     connect(start_, &QButtonGroup::idClicked, this, [this](int i) {
         handle([i](NightCoolingDialog &m) { m.clickStartMode(static_cast<std::int16_t>(i)); });
     });
-    auto onCheck = [this](const char *box, void (NightCoolingDialog::*click)(std::int16_t)) {
-        auto *b = ctl<plat::CheckBox>(box);
+    auto onCheck = [this](plat::CheckBox *b, void (NightCoolingDialog::*click)(std::int16_t)) {
         connect(b, &QCheckBox::clicked, this, [this, b, click] {
             const auto v = static_cast<std::int16_t>(b->Value());
             handle([&](NightCoolingDialog &m) { (m.*click)(v); });
         });
     };
-    onCheck("IndoorTempMinSet", &NightCoolingDialog::indoorMinMouseUp);
-    onCheck("MinInAirTempSet", &NightCoolingDialog::minInAirMouseUp);
-    onCheck("MaxInAirTempSet", &NightCoolingDialog::maxInAirMouseUp);
-    onCheck("UseCoolingset", &NightCoolingDialog::useCoolingMouseUp);
-    auto onLeave = [this](const char *box, void (NightCoolingDialog::*left)()) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::editingFinished, this,
+    onCheck(ui_->IndoorTempMinSet, &NightCoolingDialog::indoorMinMouseUp);
+    onCheck(ui_->MinInAirTempSet, &NightCoolingDialog::minInAirMouseUp);
+    onCheck(ui_->MaxInAirTempSet, &NightCoolingDialog::maxInAirMouseUp);
+    onCheck(ui_->UseCoolingset, &NightCoolingDialog::useCoolingMouseUp);
+    auto onLeave = [this](plat::TextBox *box, void (NightCoolingDialog::*left)()) {
+        connect(box, &QLineEdit::editingFinished, this,
                 [this, left] { handle([&](NightCoolingDialog &m) { (m.*left)(); }); });
     };
-    onLeave("MaxInAirTemp", &NightCoolingDialog::maxInAirLostFocus);
-    onLeave("MinInAirTemp", &NightCoolingDialog::minInAirLostFocus);
-    onLeave("MaxTempUte", &NightCoolingDialog::maxTempUteLostFocus);
-    onLeave("MinTempUte", &NightCoolingDialog::minTempUteLostFocus);
-    auto onChange = [this](const char *box, void (NightCoolingDialog::*update)()) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this,
+    onLeave(ui_->MaxInAirTemp, &NightCoolingDialog::maxInAirLostFocus);
+    onLeave(ui_->MinInAirTemp, &NightCoolingDialog::minInAirLostFocus);
+    onLeave(ui_->MaxTempUte, &NightCoolingDialog::maxTempUteLostFocus);
+    onLeave(ui_->MinTempUte, &NightCoolingDialog::minTempUteLostFocus);
+    auto onChange = [this](plat::TextBox *box, void (NightCoolingDialog::*update)()) {
+        connect(box, &QLineEdit::textChanged, this,
                 [this, update] { handle([&](NightCoolingDialog &m) { (m.*update)(); }); });
     };
-    onChange("MaxInAirTemp", &NightCoolingDialog::updateHighSketch);
-    onChange("MaxTempUte", &NightCoolingDialog::updateHighSketch);
-    onChange("MinInAirTemp", &NightCoolingDialog::updateLowSketch);
-    onChange("MinTempUte", &NightCoolingDialog::updateLowSketch);
+    onChange(ui_->MaxInAirTemp, &NightCoolingDialog::updateHighSketch);
+    onChange(ui_->MaxTempUte, &NightCoolingDialog::updateHighSketch);
+    onChange(ui_->MinInAirTemp, &NightCoolingDialog::updateLowSketch);
+    onChange(ui_->MinTempUte, &NightCoolingDialog::updateLowSketch);
     connect(action_, &QButtonGroup::idClicked, this, [this](int) { handle([](NightCoolingDialog &) {}); });
-    connect(ui.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 AktivnattkylaWindow::~AktivnattkylaWindow() {
@@ -148,16 +150,16 @@ AktivnattkylaWindow::~AktivnattkylaWindow() {
 void AktivnattkylaWindow::readControls() {
     NightCoolingForm &f = model_->form;
     f.startMode = static_cast<std::int16_t>(start_->checkedId());
-    f.IndoorTempStart = ctl<plat::TextBox>("IndoorTempStart")->text().toStdString();
-    f.IndoorTempMinSet = static_cast<std::int16_t>(ctl<plat::CheckBox>("IndoorTempMinSet")->Value());
-    f.IndoorTempMin = ctl<plat::TextBox>("IndoorTempMin")->text().toStdString();
-    f.MinInAirTempSet = static_cast<std::int16_t>(ctl<plat::CheckBox>("MinInAirTempSet")->Value());
-    f.MaxInAirTempSet = static_cast<std::int16_t>(ctl<plat::CheckBox>("MaxInAirTempSet")->Value());
-    f.MinInAirTemp = ctl<plat::TextBox>("MinInAirTemp")->text().toStdString();
-    f.MaxInAirTemp = ctl<plat::TextBox>("MaxInAirTemp")->text().toStdString();
-    f.MinTempUte = ctl<plat::TextBox>("MinTempUte")->text().toStdString();
-    f.MaxTempUte = ctl<plat::TextBox>("MaxTempUte")->text().toStdString();
-    f.UseCoolingset = static_cast<std::int16_t>(ctl<plat::CheckBox>("UseCoolingset")->Value());
+    f.IndoorTempStart = ui_->IndoorTempStart->text().toStdString();
+    f.IndoorTempMinSet = static_cast<std::int16_t>(ui_->IndoorTempMinSet->Value());
+    f.IndoorTempMin = ui_->IndoorTempMin->text().toStdString();
+    f.MinInAirTempSet = static_cast<std::int16_t>(ui_->MinInAirTempSet->Value());
+    f.MaxInAirTempSet = static_cast<std::int16_t>(ui_->MaxInAirTempSet->Value());
+    f.MinInAirTemp = ui_->MinInAirTemp->text().toStdString();
+    f.MaxInAirTemp = ui_->MaxInAirTemp->text().toStdString();
+    f.MinTempUte = ui_->MinTempUte->text().toStdString();
+    f.MaxTempUte = ui_->MaxTempUte->text().toStdString();
+    f.UseCoolingset = static_cast<std::int16_t>(ui_->UseCoolingset->Value());
     f.Lowtempaction = static_cast<std::int16_t>(action_->checkedId() == 1 ? 1 : 0);
 }
 
@@ -165,9 +167,9 @@ void AktivnattkylaWindow::showControls() {
     filling_ = true;
     const NightCoolingForm &f = model_->form;
     if (f.startMode >= 0 && f.startMode <= 5)
-        ctl<plat::OptionButton>("IndoorTempStartSet", f.startMode)->setValue(true);
-    auto text = [this](const char *box, const std::string &value, bool editable) {
-        auto *b = ctl<plat::TextBox>(box);
+        IndoorTempStartSet_.at(static_cast<size_t>(f.startMode))->setValue(true);
+    auto text = [this](plat::TextBox *box, const std::string &value, bool editable) {
+        auto *b = box;
         if (b->text().toStdString() != value)
             b->setText(toQString(value));
         b->setReadOnly(!editable);
@@ -175,25 +177,25 @@ void AktivnattkylaWindow::showControls() {
         // limit); it is not the user's to type in, nor for OK to ask.
         b->setEnabled(editable);
     };
-    text("IndoorTempStart", f.IndoorTempStart, f.IndoorTempStartEditable);
-    text("IndoorTempMin", f.IndoorTempMin, f.IndoorTempMinEditable);
-    text("MinInAirTemp", f.MinInAirTemp, f.MinInAirTempEditable);
-    text("MaxInAirTemp", f.MaxInAirTemp, f.MaxInAirTempEditable);
-    text("MinTempUte", f.MinTempUte, true);
-    text("MaxTempUte", f.MaxTempUte, true);
-    ctl<plat::CheckBox>("IndoorTempMinSet")->setValue(f.IndoorTempMinSet);
-    ctl<plat::CheckBox>("MinInAirTempSet")->setValue(f.MinInAirTempSet);
-    ctl<plat::CheckBox>("MaxInAirTempSet")->setValue(f.MaxInAirTempSet);
-    ctl<plat::CheckBox>("UseCoolingset")->setValue(f.UseCoolingset);
-    for (const char *c : {"MaxInAirTemp", "MaxInAirTempSet", "Label6"})
-        ctl(c)->asWidget()->setVisible(f.MaxInAirVisible);
-    ctl<plat::OptionButton>("Lowtempaction", f.Lowtempaction == 1 ? 1 : 0)->setValue(true);
+    text(ui_->IndoorTempStart, f.IndoorTempStart, f.IndoorTempStartEditable);
+    text(ui_->IndoorTempMin, f.IndoorTempMin, f.IndoorTempMinEditable);
+    text(ui_->MinInAirTemp, f.MinInAirTemp, f.MinInAirTempEditable);
+    text(ui_->MaxInAirTemp, f.MaxInAirTemp, f.MaxInAirTempEditable);
+    text(ui_->MinTempUte, f.MinTempUte, true);
+    text(ui_->MaxTempUte, f.MaxTempUte, true);
+    ui_->IndoorTempMinSet->setValue(f.IndoorTempMinSet);
+    ui_->MinInAirTempSet->setValue(f.MinInAirTempSet);
+    ui_->MaxInAirTempSet->setValue(f.MaxInAirTempSet);
+    ui_->UseCoolingset->setValue(f.UseCoolingset);
+    for (QWidget *c : std::initializer_list<QWidget *>{ui_->MaxInAirTemp, ui_->MaxInAirTempSet, ui_->Label6})
+        c->setVisible(f.MaxInAirVisible);
+    Lowtempaction_.at(static_cast<size_t>(f.Lowtempaction == 1 ? 1 : 0))->setValue(true);
     drawSketch();
     filling_ = false;
 }
 
 void AktivnattkylaWindow::drawSketch() {
-    auto *box = ctl<plat::PictureBox>("Sketch");
+    auto *box = ui_->Sketch;
     Canvas &c = box->canvas();
     c.cls();
     c.scale(0, 0, 100, 100);

@@ -5,13 +5,20 @@
 #include "common/prompt.h"
 #include "hvac/night_cooling_parameters.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
 #include <QPointer>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
+
+namespace Ui {
+class AktivnattkylaForm;
+}
 
 namespace qel {
 
@@ -50,6 +57,9 @@ private:
     QButtonGroup *start_ = nullptr;
     QButtonGroup *action_ = nullptr;
     bool filling_ = false;
+    std::unique_ptr<Ui::AktivnattkylaForm> ui_;
+    std::array<plat::OptionButton *, 6> IndoorTempStartSet_{};
+    std::array<plat::OptionButton *, 2> Lowtempaction_{};
 };
 
 AktivnattkylaWindow &showAktivnattkylaForm(NightCoolingParameters &params,

@@ -4,6 +4,13 @@
 // averaging rules. Modal; it changes nothing.
 #include "engine/day_type_tables.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include <array>
+#include <memory>
+
+namespace Ui {
+class AverageFlow;
+}
 
 namespace qel {
 
@@ -12,11 +19,14 @@ class AverageFlow : public plat::Form {
 public:
     // The table is read at every choice of rule; it must outlive the window.
     AverageFlow(const AverageFlowTable &flows, QWidget *owner = nullptr);
+    ~AverageFlow() override;
 
     void TypeOfFlowS_Click();
 
 private:
     const AverageFlowTable &flows_;
+    std::unique_ptr<Ui::AverageFlow> ui_;
+    std::array<plat::Label *, 9> Value_{};
 };
 
 // Shows the window modal over owner until it closes.

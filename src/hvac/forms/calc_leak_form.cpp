@@ -18,26 +18,31 @@ using plat::toQString;
 CalcLeakForm::CalcLeakForm(Transfer transfer, QWidget *owner)
     : plat::Form("CalcLeakForm", owner), transfer_(std::move(transfer)) {
     setWindowFlags(Qt::Window);
-    Ui::CalcLeakForm().setupUi(this);
+    ui_ = std::make_unique<Ui::CalcLeakForm>();
+    ui_->setupUi(this);
     adoptControls();
-    ctl<plat::Label>("Shape1", 0)->setStyleSheet("background: rgb(255, 0, 0)");
-    ctl<plat::Label>("Shape1", 1)->setStyleSheet("background: rgb(0, 0, 255)");
+    Data_ = {ui_->Data_0, ui_->Data_1, ui_->Data_2, ui_->Data_3,
+             ui_->Data_4, ui_->Data_5, ui_->Data_6, ui_->Data_7};
+    ui_->Shape1_0->setStyleSheet("background: rgb(255, 0, 0)");
+    ui_->Shape1_1->setStyleSheet("background: rgb(0, 0, 255)");
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange temperature = boxRange("Data", -60, 60, "°C");
     for (int row : {0, 1}) {
-        boxes.number(ctl<plat::TextBox>("Data", 2 * row), temperature, "Utetemperatur");
-        boxes.number(ctl<plat::TextBox>("Data", 2 * row + 1), temperature, "Innetemperatur");
-        boxes.number(ctl<plat::TextBox>("Data", 4 + row), "Qe_Leaking", "Omsättning");
+        boxes.number(Data_.at(static_cast<size_t>(2 * row)), temperature, "Utetemperatur");
+        boxes.number(Data_.at(static_cast<size_t>(2 * row + 1)), temperature, "Innetemperatur");
+        boxes.number(Data_.at(static_cast<size_t>(4 + row)), "Qe_Leaking", "Omsättning");
     }
     // The two results, worked out from the measurements.
-    boxes.words(ctl<plat::TextBox>("Data", 6));
-    boxes.words(ctl<plat::TextBox>("Data", 7));
+    boxes.words(ui_->Data_6);
+    boxes.words(ui_->Data_7);
     for (int i = 0; i <= 7; ++i)
-        connect(ctl<plat::TextBox>("Data", i), &QLineEdit::textChanged, this, [this] { Data_Change(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+        connect(Data_.at(static_cast<size_t>(i)), &QLineEdit::textChanged, this, [this] { Data_Change(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Data_Change();
 }
+
+CalcLeakForm::~CalcLeakForm() = default;
 
 void CalcLeakForm::Data_Change() {
     // Writing the results back would start this again; the inputs are unchanged then.
@@ -49,10 +54,10 @@ void CalcLeakForm::Data_Change() {
         if (!boxes.value(e.box))
             return;
     inChange_ = true;
-    auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
+    auto value = [this](int i) { return NumValue(Data_.at(static_cast<size_t>(i))->text().toStdString()); };
     result_ = leakageFromMeasurements({value(0), value(1), value(4)}, {value(2), value(3), value(5)});
     DrawLeaking();
-    auto *verdict = ctl<plat::Label>("Restext");
+    auto *verdict = ui_->Restext;
     if (result_.realistic) {
         verdict->setText(QStringLiteral("Värden för byggnaden blir"));
         verdict->setStyleSheet("color: rgb(0, 0, 0)");
@@ -61,14 +66,14 @@ void CalcLeakForm::Data_Change() {
         verdict->setStyleSheet("color: rgb(192, 0, 0)");
     }
     const std::string sign = machineNumberFormat().decimalSign;
-    ctl<plat::TextBox>("Data", 6)->setText(toQString(vb::CStr(result_.L0, sign)));
-    ctl<plat::TextBox>("Data", 7)->setText(toQString(vb::CStr(result_.L20, sign)));
+    ui_->Data_6->setText(toQString(vb::CStr(result_.L0, sign)));
+    ui_->Data_7->setText(toQString(vb::CStr(result_.L20, sign)));
     inChange_ = false;
 }
 
 void CalcLeakForm::DrawLeaking() {
-    auto value = [this](int i) { return NumValue(ctl<plat::TextBox>("Data", i)->text().toStdString()); };
-    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("LeakingPicture"));
+    auto value = [this](int i) { return NumValue(Data_.at(static_cast<size_t>(i))->text().toStdString()); };
+    auto *picture = ui_->LeakingPicture;
     try {
         qel::DrawLeaking(picture->canvas(), result_.L0, result_.k, {value(0), value(1), value(4)},
                          {value(2), value(3), value(5)}, languageText(7541), machineNumberFormat());

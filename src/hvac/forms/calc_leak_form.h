@@ -3,9 +3,16 @@
 // rates, handed to the building dialog on OK. Modeless over the building dialog.
 #include "hvac/leakage_measurement.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class CalcLeakForm;
+}
 
 namespace qel {
 
@@ -16,6 +23,7 @@ public:
     using Transfer = std::function<void(const std::string &equal, const std::string &at20)>;
 
     explicit CalcLeakForm(Transfer transfer, QWidget *owner = nullptr);
+    ~CalcLeakForm() override;
 
     void Data_Change();
     // The diagram of the found law with the two measurements.
@@ -27,6 +35,8 @@ private:
     Transfer transfer_;
     LeakageFactors result_;
     bool inChange_ = false;
+    std::unique_ptr<Ui::CalcLeakForm> ui_;
+    std::array<plat::TextBox *, 8> Data_{};
 };
 
 CalcLeakForm &showCalcLeakForm(CalcLeakForm::Transfer transfer, QWidget *owner = nullptr);

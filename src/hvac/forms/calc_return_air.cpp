@@ -21,12 +21,8 @@ using plat::toQString;
 
 namespace {
 
-std::string textOf(plat::Form &f, const char *box) {
-    return f.ctl<plat::TextBox>(box)->text().toStdString();
-}
-
-float numberOf(plat::Form &f, const char *box) {
-    const double v = NumValue(textOf(f, box));
+float numberOf(const plat::TextBox *box) {
+    const double v = NumValue(box->text().toStdString());
     return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.0f;
 }
 
@@ -48,85 +44,90 @@ ReturnAirCalculation &returnAirCalculation() {
 Calc_ReturnAir::Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner)
     : plat::Form("Calc_ReturnAir", owner), calc_(calculation), targets_(std::move(targets)) {
     setWindowFlags(Qt::Window);
-    Ui::Calc_ReturnAir().setupUi(this);
+    ui_ = std::make_unique<Ui::Calc_ReturnAir>();
+    ui_->setupUi(this);
     adoptControls();
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange flow = boxRange("flow", 0, 1e7);
     const InputRange temperature = boxRange("temperature", -50, 60, "°C");
-    boxes.number(ctl<plat::TextBox>("ExtFlow_Text"), flow, ctl<plat::Label>("ExtFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("ExtTemp_Text"), temperature, ctl<plat::Label>("ExtFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("ReFlow_Text"), flow, ctl<plat::Label>("ReFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("InletTemp_Text"), temperature, ctl<plat::Label>("InletFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("SupFlow_Text"), flow, ctl<plat::Label>("SupFlow_Caption"));
-    boxes.number(ctl<plat::TextBox>("Effency2"), boxRange("Effency2", 0, 100, "%"), ctl<plat::Label>("VVX_2"));
-    boxes.number(ctl<plat::TextBox>("Effency3"), boxRange("Effency3", 0, 100, "%"), ctl<plat::Label>("VVX_3"));
+    boxes.number(ui_->ExtFlow_Text, flow, ui_->ExtFlow_Caption);
+    boxes.number(ui_->ExtTemp_Text, temperature, ui_->ExtFlow_Caption);
+    boxes.number(ui_->ReFlow_Text, flow, ui_->ReFlow_Caption);
+    boxes.number(ui_->InletTemp_Text, temperature, ui_->InletFlow_Caption);
+    boxes.number(ui_->SupFlow_Text, flow, ui_->SupFlow_Caption);
+    boxes.number(ui_->Effency2, boxRange("Effency2", 0, 100, "%"), ui_->VVX_2);
+    boxes.number(ui_->Effency3, boxRange("Effency3", 0, 100, "%"), ui_->VVX_3);
     // The outdoor flow and the mixed temperature are worked out by the dialog.
-    boxes.words(ctl<plat::TextBox>("InletFlow_Text"));
-    boxes.words(ctl<plat::TextBox>("SupTemp_Text"));
+    boxes.words(ui_->InletFlow_Text);
+    boxes.words(ui_->SupTemp_Text);
     filling_ = true;
-    auto *units = ctl<plat::ComboBox>("FlowSort_Combo");
+    auto *units = ui_->FlowSort_Combo;
     for (const char *u : {"%", "l/s.m²", "m³/h", "l/m"})
         units->AddItem(toQString(u));
     units->setListIndex(std::clamp<int>(calc_.Flowsort, 0, 3));
     const std::string sign = machineNumberFormat().decimalSign;
-    auto put = [&](const char *box, float v) {
-        ctl<plat::TextBox>(box)->setText(toQString(vb::CStr(v, sign)));
-    };
-    put("ExtFlow_Text", calc_.ExtFlow);
-    put("ExtTemp_Text", calc_.ExtTemp);
-    put("ReFlow_Text", calc_.ReFlow);
-    put("InletFlow_Text", calc_.InletFlow);
-    put("InletTemp_Text", calc_.InletTemp);
-    put("SupFlow_Text", calc_.SupFlow);
-    put("SupTemp_Text", calc_.SupTemp);
+    auto put = [&](plat::TextBox *box, float v) { box->setText(toQString(vb::CStr(v, sign))); };
+    put(ui_->ExtFlow_Text, calc_.ExtFlow);
+    put(ui_->ExtTemp_Text, calc_.ExtTemp);
+    put(ui_->ReFlow_Text, calc_.ReFlow);
+    put(ui_->InletFlow_Text, calc_.InletFlow);
+    put(ui_->InletTemp_Text, calc_.InletTemp);
+    put(ui_->SupFlow_Text, calc_.SupFlow);
+    put(ui_->SupTemp_Text, calc_.SupTemp);
     // The exchangers open absent, with 80 % ready in their boxes.
     calc_.Efficency2 = 0;
     calc_.Efficency3 = 0;
-    for (const char *name :
-         {"VVX_2", "TempAfterVXX_2", "TempBeforeVXX_2", "VVX_3", "TempAfterVXX_3", "TempBeforeVXX_3"})
-        ctl<plat::Label>(name)->setVisible(false);
+    for (plat::Label *label : {ui_->VVX_2, ui_->TempAfterVXX_2, ui_->TempBeforeVXX_2, ui_->VVX_3,
+                               ui_->TempAfterVXX_3, ui_->TempBeforeVXX_3})
+        label->setVisible(false);
     filling_ = false;
 
-    auto onChange = [this](const char *box, float ReturnAirCalculation::*field, bool recalc) {
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this, box, field, recalc] {
+    auto onChange = [this](plat::TextBox *box, float ReturnAirCalculation::*field, bool recalc) {
+        connect(box, &QLineEdit::textChanged, this, [this, box, field, recalc] {
             // The calculator keeps its last numbers, also for the next opening, while a box is red.
             if (!allNumbers())
                 return;
             // A box typed while another was red is taken now, with the rest.
-            static const std::pair<const char *, float ReturnAirCalculation::*> fields[] = {
-                {"ExtFlow_Text", &ReturnAirCalculation::ExtFlow},   {"ExtTemp_Text", &ReturnAirCalculation::ExtTemp},
-                {"ReFlow_Text", &ReturnAirCalculation::ReFlow},     {"InletTemp_Text", &ReturnAirCalculation::InletTemp},
-                {"SupFlow_Text", &ReturnAirCalculation::SupFlow},   {"InletFlow_Text", &ReturnAirCalculation::InletFlow},
-                {"SupTemp_Text", &ReturnAirCalculation::SupTemp}};
-            for (const auto &[name, member] : fields)
-                if (recalc || name == std::string_view(box))
-                    calc_.*member = numberOf(*this, name);
+            const std::pair<const plat::TextBox *, float ReturnAirCalculation::*> fields[] = {
+                {ui_->ExtFlow_Text, &ReturnAirCalculation::ExtFlow},
+                {ui_->ExtTemp_Text, &ReturnAirCalculation::ExtTemp},
+                {ui_->ReFlow_Text, &ReturnAirCalculation::ReFlow},
+                {ui_->InletTemp_Text, &ReturnAirCalculation::InletTemp},
+                {ui_->SupFlow_Text, &ReturnAirCalculation::SupFlow},
+                {ui_->InletFlow_Text, &ReturnAirCalculation::InletFlow},
+                {ui_->SupTemp_Text, &ReturnAirCalculation::SupTemp}};
+            for (const auto &[input, member] : fields)
+                if (recalc || input == box)
+                    calc_.*member = numberOf(input);
             if (recalc && !filling_)
                 CalcAndShow();
         });
     };
-    onChange("ExtFlow_Text", &ReturnAirCalculation::ExtFlow, true);
-    onChange("ExtTemp_Text", &ReturnAirCalculation::ExtTemp, true);
-    onChange("ReFlow_Text", &ReturnAirCalculation::ReFlow, true);
-    onChange("InletTemp_Text", &ReturnAirCalculation::InletTemp, true);
-    onChange("SupFlow_Text", &ReturnAirCalculation::SupFlow, true);
-    onChange("InletFlow_Text", &ReturnAirCalculation::InletFlow, false);
-    onChange("SupTemp_Text", &ReturnAirCalculation::SupTemp, false);
-    connect(ctl<plat::TextBox>("Effency2"), &QLineEdit::textChanged, this, [this] { exchangerChanged(2); });
-    connect(ctl<plat::CheckBox>("BeforeVXX_use"), &QCheckBox::clicked, this, [this] { exchangerChanged(2); });
-    connect(ctl<plat::TextBox>("Effency3"), &QLineEdit::textChanged, this, [this] { exchangerChanged(3); });
-    connect(ctl<plat::CheckBox>("AfterVXX_use"), &QCheckBox::clicked, this, [this] { exchangerChanged(3); });
+    onChange(ui_->ExtFlow_Text, &ReturnAirCalculation::ExtFlow, true);
+    onChange(ui_->ExtTemp_Text, &ReturnAirCalculation::ExtTemp, true);
+    onChange(ui_->ReFlow_Text, &ReturnAirCalculation::ReFlow, true);
+    onChange(ui_->InletTemp_Text, &ReturnAirCalculation::InletTemp, true);
+    onChange(ui_->SupFlow_Text, &ReturnAirCalculation::SupFlow, true);
+    onChange(ui_->InletFlow_Text, &ReturnAirCalculation::InletFlow, false);
+    onChange(ui_->SupTemp_Text, &ReturnAirCalculation::SupTemp, false);
+    connect(ui_->Effency2, &QLineEdit::textChanged, this, [this] { exchangerChanged(2); });
+    connect(ui_->BeforeVXX_use, &QCheckBox::clicked, this, [this] { exchangerChanged(2); });
+    connect(ui_->Effency3, &QLineEdit::textChanged, this, [this] { exchangerChanged(3); });
+    connect(ui_->AfterVXX_use, &QCheckBox::clicked, this, [this] { exchangerChanged(3); });
     connect(units, &QComboBox::activated, this, [this] {
-        auto *list = ctl<plat::ComboBox>("FlowSort_Combo");
+        auto *list = ui_->FlowSort_Combo;
         calc_.Flowsort = static_cast<std::int16_t>(std::max(0, list->ListIndex()));
-        for (const char *label : {"ExtFlow_LabelS", "ReFlow_LabelS", "InletFlow_LabelS", "SupFlow_LabelS"})
-            ctl<plat::Label>(label)->setText(list->currentText());
+        for (plat::Label *label :
+             {ui_->ExtFlow_LabelS, ui_->ReFlow_LabelS, ui_->InletFlow_LabelS, ui_->SupFlow_LabelS})
+            label->setText(list->currentText());
         showResult();
     });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     CalcAndShow();
 }
+
+Calc_ReturnAir::~Calc_ReturnAir() = default;
 
 bool Calc_ReturnAir::allNumbers() {
     const NumericBoxes &boxes = numericBoxes(*this);
@@ -139,47 +140,47 @@ bool Calc_ReturnAir::allNumbers() {
 void Calc_ReturnAir::exchangerChanged(int which) {
     if (!allNumbers())
         return;
-    const bool on = ctl<plat::CheckBox>(which == 2 ? "BeforeVXX_use" : "AfterVXX_use")->Value() != 0;
-    const float eff = on ? numberOf(*this, which == 2 ? "Effency2" : "Effency3") : 0.0f;
+    const bool on = (which == 2 ? ui_->BeforeVXX_use : ui_->AfterVXX_use)->Value() != 0;
+    const float eff = on ? numberOf(which == 2 ? ui_->Effency2 : ui_->Effency3) : 0.0f;
     (which == 2 ? calc_.Efficency2 : calc_.Efficency3) = eff;
-    const std::string n = std::to_string(which);
-    for (const std::string name : {"VVX_", "TempAfterVXX_", "TempBeforeVXX_"})
-        ctl<plat::Label>(toQString(name + n))->setVisible(on);
+    const bool second = which == 2;
+    for (plat::Label *label :
+         {second ? ui_->VVX_2 : ui_->VVX_3, second ? ui_->TempAfterVXX_2 : ui_->TempAfterVXX_3,
+          second ? ui_->TempBeforeVXX_2 : ui_->TempBeforeVXX_3})
+        label->setVisible(on);
     CalcAndShow();
 }
 
 ReturnAirResult Calc_ReturnAir::showResult() {
     const NumberFormat format = machineNumberFormat();
     const ReturnAirResult r = calc_.equivalentEfficiency([this, &format](ReturnAirCalculation &c) {
-        auto degrees = [&](const char *label, float v) {
-            ctl<plat::Label>(label)->setText(toQString(Format(v, "0.0", format) + "°C"));
+        auto degrees = [&](plat::Label *label, float v) {
+            label->setText(toQString(Format(v, "0.0", format) + "°C"));
         };
         if (c.Efficency2 != 0) {
-            degrees("TempAfterVXX_2", c.ExtTemp2);
-            degrees("TempBeforeVXX_2", c.SupTemp2);
+            degrees(ui_->TempAfterVXX_2, c.ExtTemp2);
+            degrees(ui_->TempBeforeVXX_2, c.SupTemp2);
         }
         if (c.Efficency3 != 0) {
-            degrees("TempAfterVXX_3", c.ExtTemp3);
-            degrees("TempBeforeVXX_3", c.InletTemp3);
+            degrees(ui_->TempAfterVXX_3, c.ExtTemp3);
+            degrees(ui_->TempBeforeVXX_3, c.InletTemp3);
         }
         // The field's change handler stores what it shows: from here on the mixed temperature goes on
         // as shown, to one decimal.
-        ctl<plat::TextBox>("SupTemp_Text")->setText(toQString(Format(c.SupTemp, "0.0", format)));
+        ui_->SupTemp_Text->setText(toQString(Format(c.SupTemp, "0.0", format)));
     });
-    ctl<plat::Label>("ResLabel")
-        ->setText(
-            toQString("Detta motsvarar en total effektivitet på " + resultText(r) + "% på en värmeväxlare."));
-    ctl<plat::CommandButton>("ok")->setEnabled(r.valid);
+    ui_->ResLabel->setText(
+        toQString("Detta motsvarar en total effektivitet på " + resultText(r) + "% på en värmeväxlare."));
+    ui_->ok->setEnabled(r.valid);
     return r;
 }
 
 void Calc_ReturnAir::CalcAndShow() {
     const std::string sign = machineNumberFormat().decimalSign;
-    const double inlet =
-        static_cast<double>(numberOf(*this, "SupFlow_Text")) - numberOf(*this, "ReFlow_Text");
-    ctl<plat::TextBox>("InletFlow_Text")->setText(toQString(vb::CStr(inlet, sign)));
+    const double inlet = static_cast<double>(numberOf(ui_->SupFlow_Text)) - numberOf(ui_->ReFlow_Text);
+    ui_->InletFlow_Text->setText(toQString(vb::CStr(inlet, sign)));
     const float mixed = calc_.mixedTemperature(calc_.InletTemp, calc_.ExtTemp);
-    ctl<plat::TextBox>("SupTemp_Text")->setText(toQString(Format(mixed, "0.0", machineNumberFormat())));
+    ui_->SupTemp_Text->setText(toQString(Format(mixed, "0.0", machineNumberFormat())));
     showResult();
 }
 

@@ -6,7 +6,12 @@
 #include "platform/qt/form.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class Calc_ReturnAir;
+}
 
 namespace qel {
 
@@ -28,6 +33,7 @@ class Calc_ReturnAir : public plat::Form {
 public:
     // calculation outlives the window: the values typed survive closing and reopening.
     Calc_ReturnAir(ReturnAirCalculation &calculation, ReturnAirTargets targets, QWidget *owner = nullptr);
+    ~Calc_ReturnAir() override;
 
     void CalcAndShow();
     void ok_Click();
@@ -40,6 +46,7 @@ private:
     ReturnAirCalculation &calc_;
     ReturnAirTargets targets_;
     bool filling_ = false;
+    std::unique_ptr<Ui::Calc_ReturnAir> ui_;
 };
 
 // The run's one calculator.

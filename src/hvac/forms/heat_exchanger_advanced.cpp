@@ -24,18 +24,25 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
     : plat::Form("HeatExchangerAdvanced", owner), copies_(copies), dayType_(dayType),
       accepted_(std::move(accepted)) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
-    Ui::HeatExchangerAdvancedWindow ui;
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::HeatExchangerAdvancedWindow>();
+    ui_->setupUi(this);
     adoptControls();
+    Trans_If_ = {ui_->Trans_If_0, ui_->Trans_If_1, ui_->Trans_If_2,
+                 ui_->Trans_If_3, ui_->Trans_If_4, ui_->Trans_If_5};
+    Trans_Temp_ = {{2, ui_->Trans_Temp_2}, {5, ui_->Trans_Temp_5}};
+    Trans_Val_ = {ui_->Trans_Val_0, ui_->Trans_Val_1, ui_->Trans_Val_2,
+                  ui_->Trans_Val_3, ui_->Trans_Val_4, ui_->Trans_Val_5};
+    VGRAD_ = {ui_->VGRAD_0, ui_->VGRAD_1, ui_->VGRAD_2, ui_->VGRAD_3,
+              ui_->VGRAD_4, ui_->VGRAD_5, ui_->VGRAD_6, ui_->VGRAD_7};
     // The covers lie over their fields from the left edge while their switch is off.
-    for (const char *cover : {"VariVerkFr", "DesiFr"}) {
-        plat::Control *c = ctl(cover);
+    for (plat::PictureBox *cover : {ui_->VariVerkFr, ui_->DesiFr}) {
+        plat::Control *c = cover;
         c->Move(0, c->Top(), c->Left() + c->Width());
         c->asWidget()->setAutoFillBackground(true);
     }
     setFixedSize(width(), plat::twipsToPixels(kVisibleHeight));
     NumericBoxes &boxes = numericBoxes(*this);
-    auto vgrad = [this](int i) { return ctl<plat::TextBox>("VGRAD", i); };
+    auto vgrad = [this](int i) { return VGRAD_.at(static_cast<size_t>(i)); };
     const InputRange efficiency = boxRange("VGRAD", 0, 100, "%");
     for (int i : {0, 1, 5, 7})
         boxes.number(vgrad(i), efficiency, "VGRAD(" + std::to_string(i) + ")");
@@ -45,75 +52,68 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(SystemEditorCopies &cop
     for (int i : {4, 6})
         boxes.number(vgrad(i), boxRange("VGRAD", -100, 100, "°C"), "VGRAD(" + std::to_string(i) + ")");
     for (int i = 0; i < 6; ++i)
-        boxes.number(ctl<plat::TextBox>("Trans_Val", i), boxRange("Trans_Val", 0, 1e6, "W/°C"),
+        boxes.number(Trans_Val_.at(static_cast<size_t>(i)), boxRange("Trans_Val", 0, 1e6, "W/°C"),
                      "Trans_Val(" + std::to_string(i) + ")");
     for (int i : {2, 5})
-        boxes.number(ctl<plat::TextBox>("Trans_Temp", i), boxRange("Trans_Temp", -60, 100, "°C"),
+        boxes.number(Trans_Temp_.at(i), boxRange("Trans_Temp", -60, 100, "°C"),
                      "Trans_Temp(" + std::to_string(i) + ")");
     form_ = OpenHeatExchangerAdvanced(copies_, dayType_);
     showControls();
-    connect(ui.VariVerk, &QCheckBox::clicked, this, [this] {
+    connect(ui_->VariVerk, &QCheckBox::clicked, this, [this] {
         readControls();
         ClickVariVerk(form_);
         showControls();
     });
-    connect(ui.Desi, &QCheckBox::clicked, this, [this] {
+    connect(ui_->Desi, &QCheckBox::clicked, this, [this] {
         readControls();
         ClickDesi(form_);
         showControls();
     });
-    connect(ui.ok, &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ui.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
+HeatExchangerAdvancedWindow::~HeatExchangerAdvancedWindow() = default;
+
 void HeatExchangerAdvancedWindow::readControls() {
-    auto check = [this](const QString &name, int index = -1) {
-        return static_cast<std::int16_t>(ctl<plat::CheckBox>(name, index)->Value());
-    };
-    auto text = [this](const QString &name, int index) {
-        return ctl<plat::TextBox>(name, index)->text().toStdString();
-    };
-    form_.FiLimit = check("FiLimit");
-    form_.FiVari = check("FiVari");
-    form_.FullUse = check("FullUse");
-    form_.NoHeat = check("NoHeat");
-    form_.VariVerk = check("VariVerk");
-    form_.Desi = check("Desi");
-    form_.HeatLossings = check("HeatLossings");
+    auto check = [](const plat::CheckBox *box) { return static_cast<std::int16_t>(box->Value()); };
+    auto text = [](const plat::TextBox *box) { return box->text().toStdString(); };
+    form_.FiLimit = check(ui_->FiLimit);
+    form_.FiVari = check(ui_->FiVari);
+    form_.FullUse = check(ui_->FullUse);
+    form_.NoHeat = check(ui_->NoHeat);
+    form_.VariVerk = check(ui_->VariVerk);
+    form_.Desi = check(ui_->Desi);
+    form_.HeatLossings = check(ui_->HeatLossings);
     for (int i = 0; i < 8; ++i)
-        form_.VGRAD[static_cast<size_t>(i)] = text("VGRAD", i);
+        form_.VGRAD[static_cast<size_t>(i)] = text(VGRAD_.at(static_cast<size_t>(i)));
     for (int i = 0; i < 6; ++i) {
-        form_.Trans_If[static_cast<size_t>(i)] = check("Trans_If", i);
-        form_.Trans_Val[static_cast<size_t>(i)] = text("Trans_Val", i);
+        form_.Trans_If[static_cast<size_t>(i)] = check(Trans_If_.at(static_cast<size_t>(i)));
+        form_.Trans_Val[static_cast<size_t>(i)] = text(Trans_Val_.at(static_cast<size_t>(i)));
     }
-    form_.Trans_Temp[2] = text("Trans_Temp", 2);
-    form_.Trans_Temp[5] = text("Trans_Temp", 5);
+    form_.Trans_Temp[2] = text(Trans_Temp_.at(2));
+    form_.Trans_Temp[5] = text(Trans_Temp_.at(5));
 }
 
 void HeatExchangerAdvancedWindow::showControls() {
-    auto check = [this](const QString &name, int index, std::int16_t v) {
-        ctl<plat::CheckBox>(name, index)->setValue(v);
-    };
-    auto text = [this](const QString &name, int index, const std::string &v) {
-        ctl<plat::TextBox>(name, index)->setText(toQString(v));
-    };
-    check("FiLimit", -1, form_.FiLimit);
-    check("FiVari", -1, form_.FiVari);
-    check("FullUse", -1, form_.FullUse);
-    check("NoHeat", -1, form_.NoHeat);
-    check("VariVerk", -1, form_.VariVerk);
-    check("Desi", -1, form_.Desi);
-    check("HeatLossings", -1, form_.HeatLossings);
+    auto text = [](plat::TextBox *box, const std::string &v) { box->setText(toQString(v)); };
+    ui_->FiLimit->setValue(form_.FiLimit);
+    ui_->FiVari->setValue(form_.FiVari);
+    ui_->FullUse->setValue(form_.FullUse);
+    ui_->NoHeat->setValue(form_.NoHeat);
+    ui_->VariVerk->setValue(form_.VariVerk);
+    ui_->Desi->setValue(form_.Desi);
+    ui_->HeatLossings->setValue(form_.HeatLossings);
     for (int i = 0; i < 8; ++i)
-        text("VGRAD", i, form_.VGRAD[static_cast<size_t>(i)]);
+        text(VGRAD_.at(static_cast<size_t>(i)), form_.VGRAD[static_cast<size_t>(i)]);
     for (int i = 0; i < 6; ++i) {
-        check("Trans_If", i, form_.Trans_If[static_cast<size_t>(i)]);
-        text("Trans_Val", i, form_.Trans_Val[static_cast<size_t>(i)]);
+        Trans_If_.at(static_cast<size_t>(i))->setValue(form_.Trans_If[static_cast<size_t>(i)]);
+        text(Trans_Val_.at(static_cast<size_t>(i)), form_.Trans_Val[static_cast<size_t>(i)]);
     }
-    text("Trans_Temp", 2, form_.Trans_Temp[2]);
-    text("Trans_Temp", 5, form_.Trans_Temp[5]);
-    ctl("VariVerkFr")->asWidget()->setVisible(form_.VariVerkCovered);
-    ctl("DesiFr")->asWidget()->setVisible(form_.DesiCovered);
+    text(Trans_Temp_.at(2), form_.Trans_Temp[2]);
+    text(Trans_Temp_.at(5), form_.Trans_Temp[5]);
+    ui_->VariVerkFr->setVisible(form_.VariVerkCovered);
+    ui_->DesiFr->setVisible(form_.DesiCovered);
 }
 
 void HeatExchangerAdvancedWindow::ok_Click() {

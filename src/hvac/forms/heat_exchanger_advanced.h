@@ -4,9 +4,17 @@
 // terms lie below the window's visible part and pass through unchanged. Modeless, one per program.
 #include "hvac/advanced_heat_exchanger.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class HeatExchangerAdvancedWindow;
+}
 
 namespace qel {
 
@@ -19,6 +27,7 @@ public:
     // copies: the editor's own copies, written on OK only; they must outlive the window.
     HeatExchangerAdvancedWindow(SystemEditorCopies &copies, int dayType, HeatExchangerAccepted accepted,
                                 QWidget *owner = nullptr);
+    ~HeatExchangerAdvancedWindow() override;
 
     void ok_Click();
 
@@ -29,6 +38,11 @@ private:
     int dayType_;
     HeatExchangerAccepted accepted_;
     HeatExchangerAdvancedForm form_;
+    std::unique_ptr<Ui::HeatExchangerAdvancedWindow> ui_;
+    std::array<plat::CheckBox *, 6> Trans_If_{};
+    std::map<int, plat::TextBox *> Trans_Temp_;
+    std::array<plat::TextBox *, 6> Trans_Val_{};
+    std::array<plat::TextBox *, 8> VGRAD_{};
 };
 
 HeatExchangerAdvancedWindow &showHeatExchangerAdvanced(SystemEditorCopies &copies, int dayType,

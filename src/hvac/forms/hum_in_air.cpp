@@ -32,29 +32,29 @@ const char *const kInputs[] = {"ReturnAirPortion_Text", "SetPointTemp_1_Text", "
 HumInAir::HumInAir(const HumidityTable &hours, QWidget *owner)
     : plat::Form("HumInAir", owner), hours_(hours) {
     setWindowFlags(Qt::Window);
-    Ui::HumInAir().setupUi(this);
+    ui_ = std::make_unique<Ui::HumInAir>();
+    ui_->setupUi(this);
     adoptControls();
     NumericBoxes &boxes = numericBoxes(*this);
     const InputRange temperature = boxRange("temperature", -50, 50, "°C");
-    boxes.number(ctl<plat::TextBox>("ReturnAirPortion_Text"), boxRange("ReturnAirPortion_Text", 0, 100, "%"),
-                 ctl<plat::Label>("mängd"));
-    boxes.number(ctl<plat::TextBox>("SetPointTemp_1_Text"), temperature, ctl<plat::Label>("Label2", 0));
-    boxes.number(ctl<plat::TextBox>("SetPointTemp_2_Text"), temperature, ctl<plat::Label>("Label2", 1));
-    boxes.number(ctl<plat::TextBox>("InletAirTemp_Text"), temperature, ctl<plat::Label>("Label8"));
-    boxes.number(ctl<plat::TextBox>("LookPointTemp_Text"), boxRange("LookPointTemp_Text", -60, 60, "°C"),
-                 ctl<plat::Label>("Label5"));
-    boxes.number(ctl<plat::TextBox>("LookPointFukt_Text"), boxRange("LookPointFukt_Text", 0, 100, "g/kg"),
-                 ctl<plat::Label>("Label6"));
+    boxes.number(ui_->ReturnAirPortion_Text, boxRange("ReturnAirPortion_Text", 0, 100, "%"), ui_->mängd);
+    boxes.number(ui_->SetPointTemp_1_Text, temperature, ui_->Label2_0);
+    boxes.number(ui_->SetPointTemp_2_Text, temperature, ui_->Label2_1);
+    boxes.number(ui_->InletAirTemp_Text, temperature, ui_->Label8);
+    boxes.number(ui_->LookPointTemp_Text, boxRange("LookPointTemp_Text", -60, 60, "°C"), ui_->Label5);
+    boxes.number(ui_->LookPointFukt_Text, boxRange("LookPointFukt_Text", 0, 100, "g/kg"), ui_->Label6);
     for (const char *box : kInputs)
         connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this] {
             if (!inRecalc_)
                 RecalcAndDraw();
         });
-    ctl<plat::PictureBox>("Diagram")->installEventFilter(this);
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    ui_->Diagram->installEventFilter(this);
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     RecalcAndDraw();
 }
+
+HumInAir::~HumInAir() = default;
 
 void HumInAir::RecalcAndDraw() {
     // A box without a number leaves the figures and the diagram of the last numbers; a temperature beyond
@@ -65,44 +65,43 @@ void HumInAir::RecalcAndDraw() {
             return;
     }
     inRecalc_ = true;
-    auto number = [this](const char *box) { return NumValue(ctl<plat::TextBox>(box)->text().toStdString()); };
+    auto number = [this](plat::TextBox *box) { return NumValue(box->text().toStdString()); };
     HumidityCoilInput in;
-    in.returnPortion = number("ReturnAirPortion_Text");
-    in.coolantIn = number("SetPointTemp_1_Text");
-    in.coolantOut = number("SetPointTemp_2_Text");
-    in.supplyTemp = number("InletAirTemp_Text");
-    in.lookTemp = number("LookPointTemp_Text");
-    in.lookMoisture = number("LookPointFukt_Text");
+    in.returnPortion = number(ui_->ReturnAirPortion_Text);
+    in.coolantIn = number(ui_->SetPointTemp_1_Text);
+    in.coolantOut = number(ui_->SetPointTemp_2_Text);
+    in.supplyTemp = number(ui_->InletAirTemp_Text);
+    in.lookTemp = number(ui_->LookPointTemp_Text);
+    in.lookMoisture = number(ui_->LookPointFukt_Text);
     result_ = calculateHumidityCoil(in, hours_);
     const NumberFormat f = machineNumberFormat();
     const HumidityCoilResult &r = result_;
     if (!r.valid) {
         // Temperatures beyond the tables: say so instead of reading past them.
-        ctl<plat::Label>("Label4")->setText(toQString(r.error));
-        for (const char *label : {"Label_2", "Label_3", "Label_4", "Label7"})
-            ctl<plat::Label>(label)->setText(QString());
-        ctl<plat::PictureBox>("Diagram")->canvas().cls();
-        ctl<plat::PictureBox>("Diagram")->refresh();
+        ui_->Label4->setText(toQString(r.error));
+        for (plat::Label *label : {ui_->Label_2, ui_->Label_3, ui_->Label_4, ui_->Label7})
+            label->setText(QString());
+        ui_->Diagram->canvas().cls();
+        ui_->Diagram->refresh();
         inRecalc_ = false;
         return;
     }
-    ctl<plat::Label>("Label4")->setText(toQString("Kvot är " + Format(r.latentRatio, "0.000", f)));
+    ui_->Label4->setText(toQString("Kvot är " + Format(r.latentRatio, "0.000", f)));
     draw(in);
-    ctl<plat::Label>("Label_2")->setText(
-        toQString("Entalpi i punkten är " + Format(r.lookEnthalpy, "0.0", f) + " kJ/kg,C"));
-    ctl<plat::Label>("Label_3")->setText(
+    ui_->Label_2->setText(toQString("Entalpi i punkten är " + Format(r.lookEnthalpy, "0.0", f) + " kJ/kg,C"));
+    ui_->Label_3->setText(
         toQString("Fuktinnehåll färdigkyld är " + Format(r.cooledMoisture, "0.0", f) + " g/kg"));
-    ctl<plat::Label>("Label_4")->setText(
+    ui_->Label_4->setText(
         toQString("Entalpi färdigkyld är " + Format(r.cooledEnthalpy, "0.0", f) + " kJ/kg,C"));
-    ctl<plat::Label>("Label7")->setText(toQString("Detta klimat förekommer " + std::to_string(r.lookHours) +
-                                                  " timmar " + std::to_string(r.lookHoursOrWorse) +
-                                                  " timmar med detta eller värre, effekt utnyttgas till " +
-                                                  Format(r.lookLoad, "0.0%", f)));
+    ui_->Label7->setText(toQString("Detta klimat förekommer " + std::to_string(r.lookHours) + " timmar " +
+                                   std::to_string(r.lookHoursOrWorse) +
+                                   " timmar med detta eller värre, effekt utnyttgas till " +
+                                   Format(r.lookLoad, "0.0%", f)));
     inRecalc_ = false;
 }
 
 void HumInAir::draw(const HumidityCoilInput &in) {
-    auto *box = ctl<plat::PictureBox>("Diagram");
+    auto *box = ui_->Diagram;
     Canvas &c = box->canvas();
     const HumidityCoilResult &r = result_;
     c.cls();
@@ -146,13 +145,13 @@ void HumInAir::draw(const HumidityCoilInput &in) {
 
 void HumInAir::Diagram_MouseDown(double x, double y) {
     const NumberFormat f = machineNumberFormat();
-    ctl<plat::TextBox>("LookPointTemp_Text")->setText(toQString(Format(y, "0.0", f)));
-    ctl<plat::TextBox>("LookPointFukt_Text")->setText(toQString(Format(x, "0.0", f)));
+    ui_->LookPointTemp_Text->setText(toQString(Format(y, "0.0", f)));
+    ui_->LookPointFukt_Text->setText(toQString(Format(x, "0.0", f)));
     RecalcAndDraw();
 }
 
 bool HumInAir::eventFilter(QObject *watched, QEvent *event) {
-    auto *box = find<plat::PictureBox>("Diagram");
+    auto *box = ui_->Diagram;
     if (box && watched == box && event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         Canvas &c = box->canvas();

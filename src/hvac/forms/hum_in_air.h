@@ -4,6 +4,11 @@
 #include "climate/climate_tables.h"
 #include "hvac/humidity_coil.h"
 #include "platform/qt/form.h"
+#include <memory>
+
+namespace Ui {
+class HumInAir;
+}
 
 namespace qel {
 
@@ -12,6 +17,7 @@ class HumInAir : public plat::Form {
 public:
     // hours must outlive the window; it is read at every recalculation.
     explicit HumInAir(const HumidityTable &hours, QWidget *owner = nullptr);
+    ~HumInAir() override;
 
     void RecalcAndDraw();
     // A click in the diagram at diagram units: moisture content x, temperature y.
@@ -27,6 +33,7 @@ private:
     const HumidityTable &hours_;
     HumidityCoilResult result_;
     bool inRecalc_ = false;
+    std::unique_ptr<Ui::HumInAir> ui_;
 };
 
 HumInAir &showHumInAir(const HumidityTable &hours, QWidget *owner = nullptr);

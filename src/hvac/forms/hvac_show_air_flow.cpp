@@ -19,21 +19,24 @@ namespace qel {
 HVAC_ShowAirFlow::HVAC_ShowAirFlow(std::function<Source()> source, QWidget *owner)
     : plat::Form("HVAC_ShowAirFlow", owner), source_(std::move(source)) {
     setWindowFlags(Qt::Window);
-    Ui::HVAC_ShowAirFlow().setupUi(this);
+    ui_ = std::make_unique<Ui::HVAC_ShowAirFlow>();
+    ui_->setupUi(this);
     adoptControls();
     Form_Load();
 }
 
+HVAC_ShowAirFlow::~HVAC_ShowAirFlow() = default;
+
 void HVAC_ShowAirFlow::resizeEvent(QResizeEvent *event) {
     plat::Form::resizeEvent(event);
-    if (auto *graf = find<plat::PictureBox>("Graf")) {
+    if (auto *graf = ui_->Graf) {
         graf->resize(std::max(1, width() - 2 * graf->x()), std::max(1, height() - 2 * graf->y()));
         Form_Load();
     }
 }
 
 void HVAC_ShowAirFlow::Form_Load() {
-    auto *graf = ctl<plat::PictureBox>("Graf");
+    auto *graf = ui_->Graf;
     Canvas &c = graf->canvas();
     c.cls();
     const Source s = source_ ? source_() : Source{};

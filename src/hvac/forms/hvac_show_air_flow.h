@@ -4,6 +4,11 @@
 #include "platform/qt/form.h"
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class HVAC_ShowAirFlow;
+}
 
 namespace qel {
 
@@ -21,6 +26,7 @@ public:
     };
 
     explicit HVAC_ShowAirFlow(std::function<Source()> source, QWidget *owner = nullptr);
+    ~HVAC_ShowAirFlow() override;
 
     // Draws the chart from the source as it stands.
     void Form_Load();
@@ -35,6 +41,7 @@ private:
     std::function<Source()> source_;
     double top_ = 0;
     double step_ = 0;
+    std::unique_ptr<Ui::HVAC_ShowAirFlow> ui_;
 };
 
 HVAC_ShowAirFlow &showHVAC_ShowAirFlow(std::function<HVAC_ShowAirFlow::Source()> source,

@@ -19,15 +19,20 @@ using plat::toQString;
 HygFlowCalcForm::HygFlowCalcForm(HygieneFlowInput input, Transfer transfer, QWidget *owner)
     : plat::Form("HygFlowCalcForm", owner), input_(std::move(input)), transfer_(std::move(transfer)) {
     setWindowFlags(Qt::Window);
-    Ui::HygFlowCalcForm().setupUi(this);
+    ui_ = std::make_unique<Ui::HygFlowCalcForm>();
+    ui_->setupUi(this);
     adoptControls();
+    ResText_ = {ui_->ResText_0, ui_->ResText_1, ui_->ResText_2, ui_->ResText_3};
+    SelOption_ = {ui_->SelOption_0, ui_->SelOption_1, ui_->SelOption_2, ui_->SelOption_3, ui_->SelOption_4};
     for (int i = 0; i <= 4; ++i)
-        connect(ctl<plat::OptionButton>("SelOption", i), &QRadioButton::clicked, this,
+        connect(SelOption_.at(static_cast<size_t>(i)), &QRadioButton::clicked, this,
                 [this, i] { SelOption_Click(i); });
-    connect(ctl<plat::CommandButton>("Command1"), &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     SelOption_Click(2);
 }
+
+HygFlowCalcForm::~HygFlowCalcForm() = default;
 
 void HygFlowCalcForm::SelOption_Click(int index) {
     flows_ = hygieneFlows(input_, static_cast<HygieneRule>(std::clamp(index, 0, 4)));
@@ -37,11 +42,11 @@ void HygFlowCalcForm::SelOption_Click(int index) {
             std::string row = std::string(j == 1 ? "Dag" : "Natt") + (k == 1 ? " vintertid" : " sommartid");
             // Without a floor area there is no flow per m² to give.
             const std::string value = flows_.valid ? Format(flows_.at(1, j, k), "0.00", format) : "-";
-            ctl<plat::Label>("ResText", (j - 1) + 2 * (k - 1))
+            ResText_.at(static_cast<size_t>((j - 1) + 2 * (k - 1)))
                 ->setText(toQString(row + " veckodagar ger ett flöde på " + value + " l/sm2"));
         }
     }
-    ctl<plat::CommandButton>("Command1")->setEnabled(flows_.valid);
+    ui_->Command1->setEnabled(flows_.valid);
 }
 
 void HygFlowCalcForm::Command1_Click() {

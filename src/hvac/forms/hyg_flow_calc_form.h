@@ -4,9 +4,16 @@
 // of the day and the night part as its hygiene flows.
 #include "hvac/hygiene_flow.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace Ui {
+class HygFlowCalcForm;
+}
 
 namespace qel {
 
@@ -19,6 +26,7 @@ public:
     using Transfer = std::function<void(const std::string &day, const std::string &night)>;
 
     HygFlowCalcForm(HygieneFlowInput input, Transfer transfer, QWidget *owner = nullptr);
+    ~HygFlowCalcForm() override;
 
     void SelOption_Click(int index);
     void Command1_Click();
@@ -27,6 +35,9 @@ private:
     HygieneFlowInput input_;
     Transfer transfer_;
     HygieneFlows flows_;
+    std::unique_ptr<Ui::HygFlowCalcForm> ui_;
+    std::array<plat::Label *, 4> ResText_{};
+    std::array<plat::OptionButton *, 5> SelOption_{};
 };
 
 // The calculator's input over the project's room types.

@@ -15,32 +15,33 @@ namespace qel {
 LatentCool::LatentCool(float &factor, std::function<void()> stored, QWidget *owner)
     : plat::Form("LatentCool", owner), factor_(factor), stored_(std::move(stored)) {
     setWindowFlags(Qt::Dialog);
-    Ui::LatentCool().setupUi(this);
+    ui_ = std::make_unique<Ui::LatentCool>();
+    ui_->setupUi(this);
     adoptControls();
     // A factor of the latent cooling need; the standard values are 0.3 and 0.7.
-    numericBoxes(*this).number(ctl<plat::TextBox>("OptionDvalue"), boxRange("OptionDvalue", 0, 100),
-                               ctl<plat::OptionButton>("OptionD", 2));
+    numericBoxes(*this).number(ui_->OptionDvalue, boxRange("OptionDvalue", 0, 100), ui_->OptionD_2);
     if (factor_ == 0.3f) {
-        ctl<plat::OptionButton>("OptionD", 0)->setValue(true);
+        ui_->OptionD_0->setValue(true);
     } else if (factor_ == 0.7f) {
-        ctl<plat::OptionButton>("OptionD", 1)->setValue(true);
+        ui_->OptionD_1->setValue(true);
     } else {
-        ctl<plat::OptionButton>("OptionD", 2)->setValue(true);
-        ctl<plat::TextBox>("OptionDvalue")
-            ->setText(plat::toQString(vb::CStr(factor_, machineNumberFormat().decimalSign)));
+        ui_->OptionD_2->setValue(true);
+        ui_->OptionDvalue->setText(plat::toQString(vb::CStr(factor_, machineNumberFormat().decimalSign)));
     }
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
+
+LatentCool::~LatentCool() = default;
 
 void LatentCool::ok_Click() {
     float chosen = 0.3f;
-    if (ctl<plat::OptionButton>("OptionD", 1)->Value()) {
+    if (ui_->OptionD_1->Value()) {
         chosen = 0.7f;
-    } else if (ctl<plat::OptionButton>("OptionD", 2)->Value()) {
+    } else if (ui_->OptionD_2->Value()) {
         if (!numericBoxes(*this).allValid())
             return;
-        const double own = NumValue(ctl<plat::TextBox>("OptionDvalue")->text().toStdString());
+        const double own = NumValue(ui_->OptionDvalue->text().toStdString());
         chosen = std::fabs(own) <= FLT_MAX ? static_cast<float>(own) : factor_;
     }
     if (chosen != factor_) {

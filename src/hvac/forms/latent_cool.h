@@ -4,6 +4,11 @@
 #include "platform/qt/form.h"
 
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class LatentCool;
+}
 
 namespace qel {
 
@@ -12,12 +17,14 @@ class LatentCool : public plat::Form {
 public:
     // factor must outlive the window; stored runs after an accepted change.
     LatentCool(float &factor, std::function<void()> stored, QWidget *owner = nullptr);
+    ~LatentCool() override;
 
     void ok_Click();
 
 private:
     float &factor_;
     std::function<void()> stored_;
+    std::unique_ptr<Ui::LatentCool> ui_;
 };
 
 void showLatentCool(float &factor, std::function<void()> stored, QWidget *owner);

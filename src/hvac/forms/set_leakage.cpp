@@ -43,49 +43,50 @@ SetLeakage::SetLeakage(QELArchFile &drawing, int shown, std::function<void()> ch
     : plat::Form("SetLeakage", owner), drawing_(drawing), copy_(entriesOf(drawing), shown),
       changed_(std::move(changed)), ask_(std::move(ask)) {
     setWindowFlags(Qt::Dialog);
-    Ui::SetLeakage().setupUi(this);
+    ui_ = std::make_unique<Ui::SetLeakage>();
+    ui_->setupUi(this);
     adoptControls();
     TranslateFormTexts(*this, popt().Language());
     if (copy_.count() == 0)
         copy_.add(); // a drawing always has a description to refer to
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.words(ctl<plat::TextBox>("Namn"));
-    boxes.number(ctl<plat::TextBox>("leaking"), "Qe_Leaking", ctl<plat::Label>("leakingtext"));
-    boxes.number(ctl<plat::TextBox>("leakfakt"), "Qe_Leaking2", ctl<plat::Label>("leakfakttext"));
-    connect(ctl<plat::ComboBox>("DataLista"), &QComboBox::activated, this, [this] {
+    boxes.words(ui_->Namn);
+    boxes.number(ui_->leaking, "Qe_Leaking", ui_->leakingtext);
+    boxes.number(ui_->leakfakt, "Qe_Leaking2", ui_->leakfakttext);
+    connect(ui_->DataLista, &QComboBox::activated, this, [this] {
         // The description shown keeps its last numbers while a box of it is red; it stays in front.
         if (!numericBoxes(*this).allValid()) {
-            ctl<plat::ComboBox>("DataLista")->setListIndex(copy_.shown() - 1);
+            ui_->DataLista->setListIndex(copy_.shown() - 1);
             return;
         }
         DataLista_Click();
     });
-    connect(ctl<plat::TextBox>("Namn"), &QLineEdit::textChanged, this, [this](const QString &t) {
+    connect(ui_->Namn, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!filling_)
             copy_.entry(copy_.shown()).name = t.toStdString();
     });
-    connect(ctl<plat::TextBox>("leaking"), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!filling_ && numericBoxes(*this).value(ctl<plat::TextBox>("leaking")))
+    connect(ui_->leaking, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!filling_ && numericBoxes(*this).value(ui_->leaking))
             copy_.entry(copy_.shown()).equal = singleOf(t.toStdString());
         showEntry();
     });
-    connect(ctl<plat::TextBox>("leakfakt"), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!filling_ && numericBoxes(*this).value(ctl<plat::TextBox>("leakfakt")))
+    connect(ui_->leakfakt, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!filling_ && numericBoxes(*this).value(ui_->leakfakt))
             copy_.entry(copy_.shown()).at20 = singleOf(t.toStdString());
         showEntry();
     });
-    connect(ctl<plat::CommandButton>("AddFasade"), &QPushButton::clicked, this,
-            [this] { AddFasade_Click(); });
-    connect(ctl<plat::CommandButton>("DelFasade"), &QPushButton::clicked, this,
-            [this] { DelFasade_Click(); });
-    connect(ctl<plat::CommandButton>("StorIt"), &QPushButton::clicked, this, [this] { StorIt_Click(); });
-    connect(ctl<plat::CommandButton>("store"), &QPushButton::clicked, this, [this] { store_Click(); });
-    connect(ctl<plat::CommandButton>("Cancel"), &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(ui_->AddFasade, &QPushButton::clicked, this, [this] { AddFasade_Click(); });
+    connect(ui_->DelFasade, &QPushButton::clicked, this, [this] { DelFasade_Click(); });
+    connect(ui_->StorIt, &QPushButton::clicked, this, [this] { StorIt_Click(); });
+    connect(ui_->store, &QPushButton::clicked, this, [this] { store_Click(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     fillList();
 }
 
+SetLeakage::~SetLeakage() = default;
+
 void SetLeakage::fillList() {
-    auto *list = ctl<plat::ComboBox>("DataLista");
+    auto *list = ui_->DataLista;
     filling_ = true;
     list->Clear();
     for (const LeakageEntry &e : copy_.entries())
@@ -96,13 +97,13 @@ void SetLeakage::fillList() {
 }
 
 void SetLeakage::DataLista_Click() {
-    copy_.show(ctl<plat::ComboBox>("DataLista")->ListIndex() + 1);
+    copy_.show(ui_->DataLista->ListIndex() + 1);
     const LeakageEntry &e = copy_.entry(copy_.shown());
     const std::string sign = machineNumberFormat().decimalSign;
     filling_ = true;
-    ctl<plat::TextBox>("Namn")->setText(toQString(e.name));
-    ctl<plat::TextBox>("leaking")->setText(toQString(vb::CStr(e.equal, sign)));
-    ctl<plat::TextBox>("leakfakt")->setText(toQString(vb::CStr(e.at20, sign)));
+    ui_->Namn->setText(toQString(e.name));
+    ui_->leaking->setText(toQString(vb::CStr(e.equal, sign)));
+    ui_->leakfakt->setText(toQString(vb::CStr(e.at20, sign)));
     filling_ = false;
     showEntry();
 }
@@ -112,12 +113,11 @@ void SetLeakage::showEntry() {
 }
 
 void SetLeakage::DrawLeakage() {
-    auto *picture = findChild<plat::PictureBox *>(QStringLiteral("leakv"));
-    const bool valid = qel::DrawLeakage(
-        picture->canvas(), singleOf(ctl<plat::TextBox>("leaking")->text().toStdString()),
-        singleOf(ctl<plat::TextBox>("leakfakt")->text().toStdString()), machineNumberFormat());
+    auto *picture = ui_->leakv;
+    const bool valid = qel::DrawLeakage(picture->canvas(), singleOf(ui_->leaking->text().toStdString()),
+                                        singleOf(ui_->leakfakt->text().toStdString()), machineNumberFormat());
     picture->refresh();
-    ctl<plat::Label>("Errortext")->setVisible(!valid);
+    ui_->Errortext->setVisible(!valid);
 }
 
 void SetLeakage::AddFasade_Click() {

@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace Ui {
+class SetLeakage;
+}
+
 namespace qel {
 
 class QELArchFile;
@@ -19,6 +23,7 @@ public:
     // deletion's question (yes: true); unset asks nobody and deletes.
     SetLeakage(QELArchFile &drawing, int shown, std::function<void()> changed,
                std::function<bool(const std::string &)> ask = {}, QWidget *owner = nullptr);
+    ~SetLeakage() override;
 
     void DataLista_Click();
     void AddFasade_Click();
@@ -42,6 +47,7 @@ private:
     std::function<void()> changed_;
     std::function<bool(const std::string &)> ask_;
     bool filling_ = false;
+    std::unique_ptr<Ui::SetLeakage> ui_;
 };
 
 } // namespace qel

@@ -25,45 +25,55 @@ constexpr int kRows = 11;
 ShowData::ShowData(Source source, QWidget *owner)
     : plat::Form("ShowData", owner), source_(std::move(source)) {
     setWindowFlags(Qt::Window);
-    Ui::ShowData ui;
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::ShowData>();
+    ui_->setupUi(this);
     adoptControls();
+    Data1_ = {ui_->Data1_0, ui_->Data1_1, ui_->Data1_2, ui_->Data1_3, ui_->Data1_4,  ui_->Data1_5,
+              ui_->Data1_6, ui_->Data1_7, ui_->Data1_8, ui_->Data1_9, ui_->Data1_10, ui_->Data1_11};
+    Data2_ = {ui_->Data2_0, ui_->Data2_1, ui_->Data2_2, ui_->Data2_3, ui_->Data2_4,  ui_->Data2_5,
+              ui_->Data2_6, ui_->Data2_7, ui_->Data2_8, ui_->Data2_9, ui_->Data2_10, ui_->Data2_11};
+    Namn_ = {ui_->Namn_0, ui_->Namn_1, ui_->Namn_2, ui_->Namn_3, ui_->Namn_4,  ui_->Namn_5,
+             ui_->Namn_6, ui_->Namn_7, ui_->Namn_8, ui_->Namn_9, ui_->Namn_10, ui_->Namn_11};
+    sort_ = {ui_->sort_0, ui_->sort_1, ui_->sort_2, ui_->sort_3, ui_->sort_4,  ui_->sort_5,
+             ui_->sort_6, ui_->sort_7, ui_->sort_8, ui_->sort_9, ui_->sort_10, ui_->sort_11};
     static const char *const names[kRows] = {
         "Flöde",         "InAirTemp_1(",    "InAirTemp_2(",     "InAirTemp_3(",
         "InAirTemp_4(",  "InAirTemp_Room(", "ReturnTemp_Room(", "ReturnTemp_0(",
         "ReturnTemp_1(", "ReturnTemp_2(",   "ReturnTemp_3("};
     for (int i = 0; i < kRows; ++i) {
-        ctl<plat::Label>("Namn", i)->setText(toQString(names[i]));
-        ctl<plat::Label>("sort", i)->setText(toQString(i == 0 ? "[l/s,m2]" : "[°C]"));
+        Namn_.at(static_cast<size_t>(i))->setText(toQString(names[i]));
+        sort_.at(static_cast<size_t>(i))->setText(toQString(i == 0 ? "[l/s,m2]" : "[°C]"));
     }
     // The outdoor temperature asked for, within the tables; the values shown are the run's.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ui.Temp, boxRange("Temp", -50, 50, "°C"), ui.TempNamn);
+    boxes.number(ui_->Temp, boxRange("Temp", -50, 50, "°C"), ui_->TempNamn);
     for (int i = 0; i <= kRows; ++i) {
-        boxes.words(ctl<plat::TextBox>("Data1", i));
-        boxes.words(ctl<plat::TextBox>("Data2", i));
+        boxes.words(Data1_.at(static_cast<size_t>(i)));
+        boxes.words(Data2_.at(static_cast<size_t>(i)));
     }
-    connect(ui.Temp, &QLineEdit::textChanged, this, [this] { Temp_Change(); });
-    connect(ui.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Temp, &QLineEdit::textChanged, this, [this] { Temp_Change(); });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     Temp_Change();
 }
+
+ShowData::~ShowData() = default;
 
 void ShowData::Temp_Change() {
     std::optional<int> klass;
     try {
-        klass = temperatureClass(ValDot(ctl<plat::TextBox>("Temp")->text().toStdString()));
+        klass = temperatureClass(ValDot(ui_->Temp->text().toStdString()));
     } catch (const vb::Overflow &) {
         // A number beyond any range: no class, as outside the tables.
     }
-    const int d = ctl<plat::OptionButton>("Week", 0)->Value() ? 1 : 2;
+    const int d = ui_->Week_0->Value() ? 1 : 2;
     const std::string sign = machineNumberFormat().decimalSign;
     for (int i = 0; i < kRows; ++i) {
         // Beyond -50..50 °C the tables end: the boxes stay empty rather than show a neighbour's value.
         auto shown = [&](int part) {
             return klass ? toQString(vb::CStr(source_(i, d, part, *klass), sign)) : QString();
         };
-        ctl<plat::TextBox>("Data1", i)->setText(shown(1));
-        ctl<plat::TextBox>("Data2", i)->setText(shown(2));
+        Data1_.at(static_cast<size_t>(i))->setText(shown(1));
+        Data2_.at(static_cast<size_t>(i))->setText(shown(2));
     }
 }
 

@@ -2,8 +2,15 @@
 // "Visa data": for one outdoor temperature and day type, the day-part and night-part values of the last
 // run's air flow and supply-air and return-air temperatures. Modeless; it changes nothing.
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
+#include <array>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class ShowData;
+}
 
 namespace qel {
 
@@ -16,11 +23,17 @@ public:
     using Source = std::function<float(int row, int dayType, int part, int klass)>;
 
     explicit ShowData(Source source, QWidget *owner = nullptr);
+    ~ShowData() override;
 
     void Temp_Change();
 
 private:
     Source source_;
+    std::unique_ptr<Ui::ShowData> ui_;
+    std::array<plat::TextBox *, 12> Data1_{};
+    std::array<plat::TextBox *, 12> Data2_{};
+    std::array<plat::Label *, 12> Namn_{};
+    std::array<plat::Label *, 12> sort_{};
 };
 
 // The rows over the engine's tables of the last run.

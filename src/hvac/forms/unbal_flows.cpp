@@ -2,8 +2,8 @@
 
 #include "common/format_pattern.h"
 #include "common/forms/form_translation.h"
-#include "common/forms/window_slot.h"
 #include "common/forms/numeric_boxes.h"
+#include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "hvac/air_flow_units.h"
@@ -22,29 +22,32 @@ using plat::toQString;
 
 UnbalFlows::UnbalFlows(QWidget *owner) : plat::Form("UnbalFlows", owner) {
     setWindowFlags(Qt::Dialog);
-    Ui::UnbalFlows().setupUi(this);
+    ui_ = std::make_unique<Ui::UnbalFlows>();
+    ui_->setupUi(this);
     adoptControls();
     // A calculator: nothing is stored, but a red box says which figure the result does not follow.
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(ctl<plat::TextBox>("SF"), boxRange("SF", 0, 1e7), ctl<plat::Label>("Label1", 0));
-    boxes.number(ctl<plat::TextBox>("EF"), boxRange("EF", 0, 1e7), ctl<plat::Label>("Label1", 1));
-    boxes.number(ctl<plat::TextBox>("Eff"), boxRange("Eff", 0, 100, "%"), ctl<plat::Label>("E"));
+    boxes.number(ui_->SF, boxRange("SF", 0, 1e7), ui_->Label1_0);
+    boxes.number(ui_->EF, boxRange("EF", 0, 1e7), ui_->Label1_1);
+    boxes.number(ui_->Eff, boxRange("Eff", 0, 100, "%"), ui_->E);
     setCaption(toQString(languageText(7586)));
-    auto *units = ctl<plat::ComboBox>("SelSortMinFlow");
+    auto *units = ui_->SelSortMinFlow;
     for (std::int16_t u = 0; u <= 11; ++u)
         units->AddItem(toQString(AirFlowUnitText(u)));
     units->setListIndex(0);
     SelSortMinFlow_Click();
     TranslateFormTexts(*this, popt().Language());
     connect(units, &QComboBox::activated, this, [this] { SelSortMinFlow_Click(); });
-    for (const char *box : {"SF", "EF", "Eff"})
-        connect(ctl<plat::TextBox>(box), &QLineEdit::textChanged, this, [this] { Recalculate(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
+    for (plat::TextBox *box : {ui_->SF, ui_->EF, ui_->Eff})
+        connect(box, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { Unload(); });
     Recalculate();
 }
 
+UnbalFlows::~UnbalFlows() = default;
+
 void UnbalFlows::SelSortMinFlow_Click() {
-    ctl<plat::Label>("Label2")->setText(ctl<plat::ComboBox>("SelSortMinFlow")->currentText());
+    ui_->Label2->setText(ui_->SelSortMinFlow->currentText());
     Recalculate();
 }
 
@@ -53,18 +56,18 @@ void UnbalFlows::Recalculate() {
     for (const NumericBoxes::Entry &e : boxes.entries())
         if (!boxes.value(e.box))
             return; // the result of the last numbers stays
-    auto text = [this](const char *box) { return ctl<plat::TextBox>(box)->text().toStdString(); };
+    auto text = [this](plat::TextBox *box) { return box->text().toStdString(); };
     const UnbalancedFlowResult r =
-        unbalancedFlowEfficiency(NumValue(text("SF")), NumValue(text("EF")), NumValue(text("Eff")));
+        unbalancedFlowEfficiency(NumValue(text(ui_->SF)), NumValue(text(ui_->EF)), NumValue(text(ui_->Eff)));
     const std::string side = languageText(r.supplySide ? 7588 : 7589);
     std::string lead = languageText(7590);
     if (!lead.empty() && lead.back() != ' ')
         lead += ' ';
     const std::string result = Format(r.efficiency, "0.0", machineNumberFormat());
-    ctl<plat::Label>("reslab")->setText(toQString(lead + result + "% " + languageText(7591) + " " + side));
-    const std::string flow = text(r.supplySide ? "SF" : "EF");
-    const std::string unit = ctl<plat::Label>("Label2")->text().toStdString();
-    ctl<plat::Label>("Label3")->setText(toQString("% " + languageText(7592) + " " + flow + " " + unit));
+    ui_->reslab->setText(toQString(lead + result + "% " + languageText(7591) + " " + side));
+    const std::string flow = text(r.supplySide ? ui_->SF : ui_->EF);
+    const std::string unit = ui_->Label2->text().toStdString();
+    ui_->Label3->setText(toQString("% " + languageText(7592) + " " + flow + " " + unit));
 }
 
 UnbalFlows &showUnbalFlows(QWidget *owner) {

@@ -3,6 +3,11 @@
 // differ, from its efficiency at balanced flows. The air-system editor shows it modeless; it writes
 // nothing back, its OK only closes it.
 #include "platform/qt/form.h"
+#include <memory>
+
+namespace Ui {
+class UnbalFlows;
+}
 
 namespace qel {
 
@@ -10,9 +15,13 @@ class UnbalFlows : public plat::Form {
     Q_OBJECT
 public:
     explicit UnbalFlows(QWidget *owner = nullptr);
+    ~UnbalFlows() override;
 
     void SelSortMinFlow_Click();
     void Recalculate();
+
+private:
+    std::unique_ptr<Ui::UnbalFlows> ui_;
 };
 
 // The one window of the program run, made on first use and brought forward.

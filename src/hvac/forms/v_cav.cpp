@@ -60,7 +60,8 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
     : plat::Form("V_CAV", parent), state_(state), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    Ui::V_CAV().setupUi(this);
+    ui_ = std::make_unique<Ui::V_CAV>();
+    ui_->setupUi(this);
     adoptControls();
     for (const char *name :
          {"CalcSort", "SelSortMaxFlow", "SelSortMinFlow", "SelSortHygDay", "SelSortHygNight"})
@@ -105,59 +106,60 @@ V_CAV::V_CAV(State &state, Context context, QWidget *parent)
 
 void V_CAV::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
-    auto box = [this](const char *name, int index = -1) {
-        return ctl<plat::TextBox>(QString::fromUtf8(name), index);
-    };
-    auto label = [this](const char *name, int index = -1) {
-        return ctl<plat::Label>(QString::fromUtf8(name), index);
-    };
     // Supply-air temperatures; "-999" in the upper one (and its second view) says there is none.
     InputRange supplyAir = boxRange("invalue", -50, 50, "°C");
     InputRange upperSupplyAir = supplyAir;
     upperSupplyAir.unset = -999;
-    boxes.number(box("invalue", 0), upperSupplyAir, label("airtemptext", 8));
-    boxes.number(box("invalue", 1), supplyAir, label("airtemptext", 2));
-    boxes.number(box("invalue", 2), supplyAir, label("airtemptext", 1));
-    boxes.number(box("invalue", 3), upperSupplyAir, label("airtemptext", 3));
-    boxes.number(box("invalue", 4), supplyAir, label("airtemptext", 0));
-    boxes.number(box("invalue", 5), "Qe_Verkningsgrad(1)", label("Label2"));
-    boxes.number(box("invalue", 6), supplyAir, label("airtemptext", 9));
-    boxes.number(box("invalue", 7), supplyAir, "invalue(7)");
-    boxes.number(box("invalue", 8), boxRange("invalue", -50, 100, "°C"), label("brytpunkt"));
+    boxes.number(ui_->invalue_0, upperSupplyAir, ui_->airtemptext_8);
+    boxes.number(ui_->invalue_1, supplyAir, ui_->airtemptext_2);
+    boxes.number(ui_->invalue_2, supplyAir, ui_->airtemptext_1);
+    boxes.number(ui_->invalue_3, upperSupplyAir, ui_->airtemptext_3);
+    boxes.number(ui_->invalue_4, supplyAir, ui_->airtemptext_0);
+    boxes.number(ui_->invalue_5, "Qe_Verkningsgrad(1)", ui_->Label2);
+    boxes.number(ui_->invalue_6, supplyAir, ui_->airtemptext_9);
+    boxes.number(ui_->invalue_7, supplyAir, "invalue(7)");
+    boxes.number(ui_->invalue_8, boxRange("invalue", -50, 100, "°C"), ui_->brytpunkt);
     // Flows in the unit chosen beside each (a percentage among them), and their l/s m² twins.
     const InputRange flow = boxRange("flow", 0, 1e7);
-    for (const char *name : {"MaxFlowExc", "invalueMaxFlow", "MinFlowExc", "invalueMinFlow"})
-        boxes.number(box(name), flow, name);
-    for (int i = 0; i < 2; ++i)
-        for (const char *name : {"HygDayExc", "invalueHygDay", "HygNightExc", "invalueHygNight"})
-            boxes.number(box(name, i), flow, name);
+    for (auto [box, name] : {std::pair{ui_->MaxFlowExc, "MaxFlowExc"},
+                             {ui_->invalueMaxFlow, "invalueMaxFlow"},
+                             {ui_->MinFlowExc, "MinFlowExc"},
+                             {ui_->invalueMinFlow, "invalueMinFlow"}})
+        boxes.number(box, flow, name);
+    for (auto [box, name] : {std::pair{ui_->HygDayExc_0, "HygDayExc"},
+                             {ui_->invalueHygDay_0, "invalueHygDay"},
+                             {ui_->HygNightExc_0, "HygNightExc"},
+                             {ui_->invalueHygNight_0, "invalueHygNight"},
+                             {ui_->HygDayExc_1, "HygDayExc"},
+                             {ui_->invalueHygDay_1, "invalueHygDay"},
+                             {ui_->HygNightExc_1, "HygNightExc"},
+                             {ui_->invalueHygNight_1, "invalueHygNight"}})
+        boxes.number(box, flow, name);
     // The fan power, its mirrors and the part-load law; an own hygiene SFP of -999 means the law applies.
-    boxes.number(box("fantal"), "Qe_Fantal(1)", "fantal");
-    boxes.number(box("Fantal2"), "Qe_Fantal(1)", "Fantal2");
-    boxes.number(box("SFP_FlowData_M", 0), "Qe_Fantal(1)", label("SFPSpecLabel", 1));
+    boxes.number(ui_->fantal, "Qe_Fantal(1)", "fantal");
+    boxes.number(ui_->Fantal2, "Qe_Fantal(1)", "Fantal2");
+    boxes.number(ui_->SFP_FlowData_M_0, "Qe_Fantal(1)", ui_->SFPSpecLabel_1);
     InputRange ownSfp = boxRange("SFP_FlowData_M", 0, 100, "kW/(m³/s)");
     ownSfp.unset = -999;
-    boxes.number(box("SFP_FlowData_M", 1), ownSfp, label("SFPSpecLabel", 2));
-    boxes.number(box("SFP_FlowData_M", 2), ownSfp, label("SFPSpecLabel", 3));
-    boxes.number(box("SFP_ZeroFlow_M"), boxRange("SFP_ZeroFlow_M", 0, 1), label("SFPSpecLabel", 4));
-    boxes.number(box("SFP_Exponent_M"), boxRange("SFP_Exponent_M", 0, 10), label("SFPSpecLabel", 5));
+    boxes.number(ui_->SFP_FlowData_M_1, ownSfp, ui_->SFPSpecLabel_2);
+    boxes.number(ui_->SFP_FlowData_M_2, ownSfp, ui_->SFPSpecLabel_3);
+    boxes.number(ui_->SFP_ZeroFlow_M, boxRange("SFP_ZeroFlow_M", 0, 1), ui_->SFPSpecLabel_4);
+    boxes.number(ui_->SFP_Exponent_M, boxRange("SFP_Exponent_M", 0, 10), ui_->SFPSpecLabel_5);
     // Cooling.
-    boxes.number(box("kylfaktor"), boxRange("kylfaktor", 0, 100), label("Kylfaktorlabel"));
-    boxes.number(box("CTTD"), boxRange("CTTD", -50, 50, "°C"), "CTTD");
-    boxes.number(box("MaxCoolM"), boxRange("MaxCoolM", 0, 1000, "%"), "MaxCoolM");
-    boxes.number(box("maxcoolmp"), boxRange("maxcoolmp", 0, 1e9, "W"), "maxcoolmp");
+    boxes.number(ui_->kylfaktor, boxRange("kylfaktor", 0, 100), ui_->Kylfaktorlabel);
+    boxes.number(ui_->CTTD, boxRange("CTTD", -50, 50, "°C"), "CTTD");
+    boxes.number(ui_->MaxCoolM, boxRange("MaxCoolM", 0, 1000, "%"), "MaxCoolM");
+    boxes.number(ui_->maxcoolmp, boxRange("maxcoolmp", 0, 1e9, "W"), "maxcoolmp");
     // Leakage, and the detailed air changes of a naturally ventilated building.
-    boxes.number(box("leaking"), "Qe_Leaking", "leaking");
-    boxes.number(box("leakfakt"), "Qe_Leaking2", "leakfakt");
-    for (int i = 0; i <= 5; ++i)
-        boxes.number(box("Bvt_DetailsT", i), boxRange("Bvt_DetailsT", 0, 100, "1/h"), "Bvt_DetailsT");
+    boxes.number(ui_->leaking, "Qe_Leaking", "leaking");
+    boxes.number(ui_->leakfakt, "Qe_Leaking2", "leakfakt");
+    for (plat::TextBox *box : {ui_->Bvt_DetailsT_0, ui_->Bvt_DetailsT_1, ui_->Bvt_DetailsT_2,
+                               ui_->Bvt_DetailsT_3, ui_->Bvt_DetailsT_4, ui_->Bvt_DetailsT_5})
+        boxes.number(box, boxRange("Bvt_DetailsT", 0, 100, "1/h"), "Bvt_DetailsT");
     // What the editor works out and shows, the schedule's name, and the two boxes that act as buttons.
-    for (int i = 0; i < 2; ++i) {
-        boxes.words(box("Flödes_Visning", i));
-        boxes.words(box("mflow", i));
-    }
-    for (const char *name : {"NamnSh", "EditSh", "DelSh"})
-        boxes.words(box(name));
+    for (plat::TextBox *box : {ui_->Flödes_Visning_0, ui_->mflow_0, ui_->Flödes_Visning_1, ui_->mflow_1,
+                               ui_->NamnSh, ui_->EditSh, ui_->DelSh})
+        boxes.words(box);
 }
 
 V_CAV::~V_CAV() {
@@ -168,7 +170,7 @@ V_CAV::~V_CAV() {
 void V_CAV::refresh() {
     binding_->apply(editor_->controls());
     // The supply-air picture lies over the air-flow diagram while it is shown.
-    if (auto *supplyAir = find<plat::PictureBox>("pic"); supplyAir && editor_->c("pic").visible)
+    if (auto *supplyAir = ui_->pic; supplyAir && editor_->c("pic").visible)
         supplyAir->raise();
     showHelpButtons();
 }
@@ -331,7 +333,7 @@ void V_CAV::drawAirDiagrams() {
 }
 
 void V_CAV::drawSupplyAirDiagram() {
-    auto *box = find<plat::PictureBox>("pic");
+    auto *box = ui_->pic;
     if (!box)
         return;
     const SupplyAirDiagram &d = editor_->supplyAirDiagram();
@@ -363,7 +365,7 @@ void V_CAV::drawSupplyAirDiagram() {
 }
 
 void V_CAV::drawAirFlowDiagram() {
-    auto *box = find<plat::PictureBox>("FanPic");
+    auto *box = ui_->FanPic;
     if (!box)
         return;
     const Plot plot = AirFlowDiagram(editor_->airFlowInputs());

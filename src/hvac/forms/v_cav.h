@@ -16,6 +16,10 @@
 #include <functional>
 #include <memory>
 
+namespace Ui {
+class V_CAV;
+}
+
 namespace qel {
 
 class AdvancedComponentPanel;
@@ -120,6 +124,7 @@ private:
     QPointer<PowerSche> scheduleEditor_;
     // Draws the air-flow diagram once more 300 ms after each activation, when the window has its size.
     QTimer *redrawTimer_ = nullptr;
+    std::unique_ptr<Ui::V_CAV> ui_;
 };
 
 } // namespace qel

@@ -29,8 +29,11 @@ std::string lang(int n) {
 V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     : plat::Form("V_VAL", parent), state_(state), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
-    Ui::V_VAL().setupUi(this);
+    ui_ = std::make_unique<Ui::V_VAL>();
+    ui_->setupUi(this);
     adoptControls();
+    tvarde_ = {{0, ui_->tvarde_0},   {1, ui_->tvarde_1},   {2, ui_->tvarde_2},
+               {10, ui_->tvarde_10}, {11, ui_->tvarde_11}, {12, ui_->tvarde_12}};
     declareBoxes();
     dialog_ = std::make_unique<SystemDialog>(*context_.project, prompt());
     NamedControlBinding::Actions actions;
@@ -47,10 +50,8 @@ V_VAL::V_VAL(State &state, Context context, QWidget *parent)
     };
     actions.pressed = [this](const std::string &n, int i) { pressed(n, i); };
     binding_ = new NamedControlBinding(*this, actions, [this] { refresh(); });
-    connect(ctl<plat::ListBox>("SystemFromFile", 0), &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) {
-                SystemFromFile_Click(ctl<plat::ListBox>("SystemFromFile", 0)->row(item));
-            });
+    connect(ui_->SystemFromFile_0, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { SystemFromFile_Click(ui_->SystemFromFile_0->row(item)); });
     warningTimer_.setInterval(2000);
     warningTimer_.setSingleShot(true);
     connect(&warningTimer_, &QTimer::timeout, this, [this] {
@@ -84,14 +85,12 @@ void V_VAL::declareBoxes() {
     for (const auto &[row, label] : rows) {
         const QWidget *caption = row == 0 ? static_cast<QWidget *>(ctl<plat::Label>(label, 6))
                                           : static_cast<QWidget *>(ctl<plat::Label>(label));
-        boxes.number(ctl<plat::TextBox>("tvarde", row), indoor, caption);
-        boxes.number(ctl<plat::TextBox>("tvarde", row + 10), indoor, caption);
+        boxes.number(tvarde_.at(row), indoor, caption);
+        boxes.number(tvarde_.at(row + 10), indoor, caption);
     }
     // Powers in W/m² or kW, as the unit option shows them.
-    boxes.number(ctl<plat::TextBox>("komcool", 0), boxRange("komcool", 0, 1e7),
-                 ctl<plat::Label>("Komtext", 1));
-    boxes.number(ctl<plat::TextBox>("komcool", 3), boxRange("komcool", 0, 1e7),
-                 ctl<plat::Label>("Komtext", 6));
+    boxes.number(ui_->komcool_0, boxRange("komcool", 0, 1e7), ui_->Komtext_1);
+    boxes.number(ui_->komcool_3, boxRange("komcool", 0, 1e7), ui_->Komtext_6);
 }
 
 Prompt &V_VAL::prompt() const {
@@ -228,7 +227,7 @@ void V_VAL::extrem_knapp_Click() {
 }
 
 void V_VAL::refreshFileList() {
-    auto *list = ctl<plat::ListBox>("SystemFromFile", 0);
+    auto *list = ui_->SystemFromFile_0;
     list->clear();
     for (const std::string &name : SystemFileNames(context_.systemFolder))
         list->AddItem(plat::toQString(name));

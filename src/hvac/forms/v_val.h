@@ -6,6 +6,7 @@
 #include "hvac/forms/v_cav.h"
 #include "loads/forms/window_airing_form.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 #include "project/system_dialog.h"
 
 #include <QPointer>
@@ -13,7 +14,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+
+namespace Ui {
+class V_VAL;
+}
 
 namespace qel {
 
@@ -86,6 +92,8 @@ private:
     QPointer<V_CAV> editor_;
     QPointer<WindowAiringForm> airing_;
     QTimer warningTimer_;
+    std::unique_ptr<Ui::V_VAL> ui_;
+    std::map<int, plat::TextBox *> tvarde_;
 };
 
 } // namespace qel

@@ -50,50 +50,58 @@ QString sentenceText(int n) {
 
 void WindCalculation_II::applyTexts() {
     TranslateFormTexts(*this, popt().Language());
-    auto label = [this](const char *name, int index = -1) { return ctl<plat::Label>(name, index); };
-    label("Label1")->setText(text(7507) + ' ' + lowerText(7509));
-    label("Label2")->setText(text(7508) + ' ' + lowerText(7509) + QStringLiteral(" [Pa]"));
-    label("Label3")->setText(text(7516) + ' ' + lowerText(7517));
-    label("Label4")->setText(text(7511) + QString::fromUtf8(" [m²]"));
-    label("Label5")->setText(text(7514) + QString::fromUtf8(" [m³]"));
-    label("Label10")->setText(text(7513) + QString::fromUtf8(" [m²]"));
-    label("Label11", 4)->setText(sentenceText(442));
-    label("Label11", 5)->setText(sentenceText(441));
-    label("Result", 0)->setText(text(7525));
+    ui_->Label1->setText(text(7507) + ' ' + lowerText(7509));
+    ui_->Label2->setText(text(7508) + ' ' + lowerText(7509) + QStringLiteral(" [Pa]"));
+    ui_->Label3->setText(text(7516) + ' ' + lowerText(7517));
+    ui_->Label4->setText(text(7511) + QString::fromUtf8(" [m²]"));
+    ui_->Label5->setText(text(7514) + QString::fromUtf8(" [m³]"));
+    ui_->Label10->setText(text(7513) + QString::fromUtf8(" [m²]"));
+    ui_->Label11_4->setText(sentenceText(442));
+    ui_->Label11_5->setText(sentenceText(441));
+    ui_->Result_0->setText(text(7525));
     for (int i = 1; i <= 3; ++i)
-        label("Result", i)->setText(text(7526));
+        Result_.at(i)->setText(text(7526));
     const QString location = ' ' + lowerText(7516) + ' ' + lowerText(7520);
-    ctl<plat::OptionButton>("AverageWind", 0)->setText(text(7518) + location + QStringLiteral(" 10 Pa"));
-    ctl<plat::OptionButton>("AverageWind", 1)->setText(text(7519) + location + QStringLiteral(" 5 Pa"));
-    ctl<plat::OptionButton>("AverageWind", 2)->setText(text(7521));
+    ui_->AverageWind_0->setText(text(7518) + location + QStringLiteral(" 10 Pa"));
+    ui_->AverageWind_1->setText(text(7519) + location + QStringLiteral(" 5 Pa"));
+    ui_->AverageWind_2->setText(text(7521));
 }
 
 WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     : plat::Form("WindCalculation_II", owner), context_(std::move(context)) {
     setWindowFlags(Qt::Window);
-    Ui::WindCalculation_II().setupUi(this);
+    ui_ = std::make_unique<Ui::WindCalculation_II>();
+    ui_->setupUi(this);
     adoptControls();
+    AverageWind_ = {ui_->AverageWind_0, ui_->AverageWind_1, ui_->AverageWind_2, ui_->AverageWind_3};
+    Label11_ = {ui_->Label11_0, ui_->Label11_1, ui_->Label11_2,  ui_->Label11_3,
+                ui_->Label11_4, ui_->Label11_5, ui_->Label11_6,  ui_->Label11_7,
+                ui_->Label11_8, ui_->Label11_9, ui_->Label11_10, ui_->Label11_11};
+    Part_ = {ui_->Part_0, ui_->Part_1, ui_->Part_2, ui_->Part_3, ui_->Part_4, ui_->Part_5};
+    Result_ = {
+        {0, ui_->Result_0}, {1, ui_->Result_1}, {2, ui_->Result_2}, {3, ui_->Result_3}, {7, ui_->Result_7}};
+    ResultatText_ = {ui_->ResultatText_0, ui_->ResultatText_1, ui_->ResultatText_2, ui_->ResultatText_3,
+                     ui_->ResultatText_4, ui_->ResultatText_5, ui_->ResultatText_6, ui_->ResultatText_7};
     applyTexts();
     const NumberFormat format = machineNumberFormat();
-    auto box = [this](const char *name) { return ctl<plat::TextBox>(QString::fromUtf8(name)); };
     NumericBoxes &boxes = numericBoxes(*this);
-    boxes.number(box("Flow"), boxRange("Flow", 0, 1e7), "Flow");
-    boxes.number(box("PressureMeasurment"), boxRange("PressureMeasurment", 0, 1e4, "Pa"), "PressureMeasurment");
-    boxes.number(box("Surroundingarea"), boxRange("Surroundingarea", 0, 1e7, "m²"), "Surroundingarea");
-    boxes.number(box("FloorArea"), boxRange("FloorArea", 0, 1e7, "m²"), "FloorArea");
-    boxes.number(box("BuildinVolume"), "Qe_VOLYM", "BuildinVolume");
-    boxes.number(box("höjd"), boxRange("höjd", 0, 1000, "m"), "höjd");
-    boxes.number(box("Temp"), boxRange("Temp", -100, 100, "K"), "Temp");
-    boxes.number(box("AverageWindValue"), boxRange("AverageWindValue", 0, 1e4, "Pa"), "AverageWindValue");
+    boxes.number(ui_->Flow, boxRange("Flow", 0, 1e7), "Flow");
+    boxes.number(ui_->PressureMeasurment, boxRange("PressureMeasurment", 0, 1e4, "Pa"), "PressureMeasurment");
+    boxes.number(ui_->Surroundingarea, boxRange("Surroundingarea", 0, 1e7, "m²"), "Surroundingarea");
+    boxes.number(ui_->FloorArea, boxRange("FloorArea", 0, 1e7, "m²"), "FloorArea");
+    boxes.number(ui_->BuildinVolume, "Qe_VOLYM", "BuildinVolume");
+    boxes.number(ui_->höjd, boxRange("höjd", 0, 1000, "m"), "höjd");
+    boxes.number(ui_->Temp, boxRange("Temp", -100, 100, "K"), "Temp");
+    boxes.number(ui_->AverageWindValue, boxRange("AverageWindValue", 0, 1e4, "Pa"), "AverageWindValue");
     // The results, worked out from the boxes above.
     for (int i = 0; i <= 7; ++i)
-        boxes.words(ctl<plat::TextBox>("ResultatText", i));
-    auto *start = ctl<plat::ComboBox>("Startvalue");
+        boxes.words(ResultatText_.at(static_cast<size_t>(i)));
+    auto *start = ui_->Startvalue;
     start->AddItem(QStringLiteral("Egna data"));
     if (context_.swedish)
         start->AddItem(text(7510) + QStringLiteral(" 9:476"));
     start->setListIndex(context_.swedish ? 1 : 0);
-    auto *units = ctl<plat::ComboBox>("MyFlowSort");
+    auto *units = ui_->MyFlowSort;
     for (const char *u : {"l/s och m² ", "m³/h och m² "})
         units->AddItem(QString::fromUtf8(u) + text(7511));
     for (const char *u : {"l/s ", "m³/h "})
@@ -101,66 +109,65 @@ WindCalculation_II::WindCalculation_II(Context context, QWidget *owner)
     units->setListIndex(0);
     Startvalue_Click();
     if (context_.floorArea != 0)
-        box("höjd")->setText(toQString(
+        ui_->höjd->setText(toQString(
             Format(static_cast<double>(context_.volume) * context_.floorsAboveGround / context_.floorArea,
                    "0.0", format)));
     const WindCalcMemory &m = memory();
     if (m.set) {
         const std::string sign = format.decimalSign;
-        box("Flow")->setText(toQString(vb::CStr(m.flow, sign)));
+        ui_->Flow->setText(toQString(vb::CStr(m.flow, sign)));
         units->setListIndex(m.unit);
-        box("PressureMeasurment")->setText(toQString(vb::CStr(m.pressure, sign)));
+        ui_->PressureMeasurment->setText(toQString(vb::CStr(m.pressure, sign)));
         for (int i = 0; i <= 3; ++i)
             if (m.wind[static_cast<size_t>(i)])
-                ctl<plat::OptionButton>("AverageWind", i)->setValue(true);
-        box("AverageWindValue")->setText(toQString(vb::CStr(m.ownWind, sign)));
+                AverageWind_.at(static_cast<size_t>(i))->setValue(true);
+        ui_->AverageWindValue->setText(toQString(vb::CStr(m.ownWind, sign)));
         for (int i = 0; i <= 5; ++i)
-            ctl<plat::CheckBox>("Part", i)->setValue(m.parts[static_cast<size_t>(i)] ? 1 : 0);
-        box("höjd")->setText(toQString(vb::CStr(m.height, sign)));
-        box("Temp")->setText(toQString(vb::CStr(m.deltaT, sign)));
+            Part_.at(static_cast<size_t>(i))->setValue(m.parts[static_cast<size_t>(i)] ? 1 : 0);
+        ui_->höjd->setText(toQString(vb::CStr(m.height, sign)));
+        ui_->Temp->setText(toQString(vb::CStr(m.deltaT, sign)));
     }
     // The project's volume and floor area win over the memory.
-    box("BuildinVolume")->setText(toQString(vb::CStr(context_.volume, format.decimalSign)));
-    box("FloorArea")->setText(toQString(vb::CStr(context_.floorArea, format.decimalSign)));
+    ui_->BuildinVolume->setText(toQString(vb::CStr(context_.volume, format.decimalSign)));
+    ui_->FloorArea->setText(toQString(vb::CStr(context_.floorArea, format.decimalSign)));
 
-    for (const char *name : {"AverageWindValue", "BuildinVolume", "FloorArea", "Flow", "höjd",
-                             "PressureMeasurment", "Surroundingarea", "Temp"})
-        connect(box(name), &QLineEdit::textChanged, this, [this] { Calc(); });
+    for (plat::TextBox *box : {ui_->AverageWindValue, ui_->BuildinVolume, ui_->FloorArea, ui_->Flow,
+                               ui_->höjd, ui_->PressureMeasurment, ui_->Surroundingarea, ui_->Temp})
+        connect(box, &QLineEdit::textChanged, this, [this] { Calc(); });
     for (int i = 0; i <= 3; ++i)
-        connect(ctl<plat::OptionButton>("AverageWind", i), &QRadioButton::clicked, this, [this] { Calc(); });
+        connect(AverageWind_.at(static_cast<size_t>(i)), &QRadioButton::clicked, this, [this] { Calc(); });
     for (int i = 0; i <= 5; ++i)
-        connect(ctl<plat::CheckBox>("Part", i), &QCheckBox::clicked, this, [this] { Part_Click(); });
+        connect(Part_.at(static_cast<size_t>(i)), &QCheckBox::clicked, this, [this] { Part_Click(); });
     connect(units, &QComboBox::activated, this, [this] { Calc(); });
     connect(start, &QComboBox::activated, this, [this] { Startvalue_Click(); });
-    connect(ctl<plat::CommandButton>("Command2"), &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     // Nothing comes back: the user types the pressure found there into the own value.
-    connect(ctl<plat::CommandButton>("WindPressureCommand"), &QPushButton::clicked, this,
-            [this] { showWindPressure(this); });
+    connect(ui_->WindPressureCommand, &QPushButton::clicked, this, [this] { showWindPressure(this); });
     filling_ = false;
     Part_Click();
 }
 
+WindCalculation_II::~WindCalculation_II() = default;
+
 LeakageTestInput WindCalculation_II::input() {
-    auto number = [this](const char *name) {
-        return NumValue(ctl<plat::TextBox>(QString::fromUtf8(name))->text().toStdString());
-    };
+    auto number = [this](plat::TextBox *name) { return NumValue(name->text().toStdString()); };
     LeakageTestInput in;
-    in.flow = number("Flow");
-    in.unit = static_cast<std::int16_t>(std::max(0, ctl<plat::ComboBox>("MyFlowSort")->ListIndex()));
-    in.testPressure = number("PressureMeasurment");
-    in.envelopeArea = number("Surroundingarea");
-    in.floorArea = number("FloorArea");
-    in.volume = number("BuildinVolume");
-    in.height = number("höjd");
-    in.deltaT = number("Temp");
+    in.flow = number(ui_->Flow);
+    in.unit = static_cast<std::int16_t>(std::max(0, ui_->MyFlowSort->ListIndex()));
+    in.testPressure = number(ui_->PressureMeasurment);
+    in.envelopeArea = number(ui_->Surroundingarea);
+    in.floorArea = number(ui_->FloorArea);
+    in.volume = number(ui_->BuildinVolume);
+    in.height = number(ui_->höjd);
+    in.deltaT = number(ui_->Temp);
     in.wind = -1;
     for (int i = 0; i <= 3; ++i)
-        if (ctl<plat::OptionButton>("AverageWind", i)->Value()) {
+        if (AverageWind_.at(static_cast<size_t>(i))->Value()) {
             in.wind = static_cast<std::int16_t>(i);
             break;
         }
-    in.ownWindPressure = number("AverageWindValue");
+    in.ownWindPressure = number(ui_->AverageWindValue);
     return in;
 }
 
@@ -175,15 +182,15 @@ void WindCalculation_II::Calc() {
         numbers = boxes.value(e.box).has_value() && numbers;
     result_ = numbers ? leakageFromPressureTest(input()) : std::nullopt;
     auto show = [&](int i, double v) {
-        ctl<plat::TextBox>("ResultatText", i)->setText(toQString(Format(v, "0.00", format)));
+        ResultatText_.at(static_cast<size_t>(i))->setText(toQString(Format(v, "0.00", format)));
     };
     if (!result_) {
         // Nothing stale stays: both columns are cleared and nothing can be transferred.
         for (int i = 1; i <= 3; ++i)
-            ctl<plat::Label>("Result", i)->setText(QStringLiteral("?"));
+            Result_.at(i)->setText(QStringLiteral("?"));
         for (int i = 0; i <= 7; ++i)
-            ctl<plat::TextBox>("ResultatText", i)->setText(QString());
-        ctl<plat::CommandButton>("Command2")->setEnabled(false);
+            ResultatText_.at(static_cast<size_t>(i))->setText(QString());
+        ui_->Command2->setEnabled(false);
         return;
     }
     const LeakageTestResult &r = *result_;
@@ -196,41 +203,41 @@ void WindCalculation_II::Calc() {
     show(3, r.wind.total);
     show(4, r.windAndStack.total);
     const QString flow = ' ' + text(7526) + QString::fromUtf8(r.cubicMetres ? " [m³/h " : " [l/s ");
-    ctl<plat::Label>("Result", 1)->setText(flow + QString::fromUtf8("och m² ") + text(7511) + ']');
-    ctl<plat::Label>("Result", 2)->setText(flow + QString::fromUtf8("och m² ") + text(7513) + ']');
-    ctl<plat::Label>("Result", 3)->setText(flow + text(4349) + ']');
-    ctl<plat::CommandButton>("Command2")->setEnabled(true);
+    ui_->Result_1->setText(flow + QString::fromUtf8("och m² ") + text(7511) + ']');
+    ui_->Result_2->setText(flow + QString::fromUtf8("och m² ") + text(7513) + ']');
+    ui_->Result_3->setText(flow + text(4349) + ']');
+    ui_->Command2->setEnabled(true);
 }
 
 void WindCalculation_II::Part_Click() {
     const NumberFormat format = machineNumberFormat();
     double sum = 0;
     for (int i = 0; i <= 5; ++i) {
-        const bool on = ctl<plat::CheckBox>("Part", i)->Value() != 0;
+        const bool on = Part_.at(static_cast<size_t>(i))->Value() != 0;
         const float area = context_.partArea[static_cast<size_t>(i)];
-        ctl<plat::Label>("Label11", i + 6)
+        Label11_.at(static_cast<size_t>(i + 6))
             ->setText(on ? toQString(Format(area, "0.0", format)) : QStringLiteral("0"));
         if (on)
             sum += area;
     }
     const bool was = filling_;
     filling_ = true;
-    ctl<plat::TextBox>("Surroundingarea")->setText(toQString(Format(sum, "0.0", format)));
+    ui_->Surroundingarea->setText(toQString(Format(sum, "0.0", format)));
     filling_ = was;
     Calc();
 }
 
 void WindCalculation_II::Startvalue_Click() {
-    const int entry = ctl<plat::ComboBox>("Startvalue")->ListIndex();
+    const int entry = ui_->Startvalue->ListIndex();
     const bool was = filling_;
     filling_ = true;
-    ctl<plat::TextBox>("Flow")->setText(
-        entry < 0 ? QStringLiteral("0") : toQString(vb::CStr(0.6f, machineNumberFormat().decimalSign)));
-    ctl<plat::ComboBox>("MyFlowSort")->setListIndex(0);
-    ctl<plat::TextBox>("PressureMeasurment")->setText(entry < 0 ? QStringLiteral("0") : QStringLiteral("50"));
+    ui_->Flow->setText(entry < 0 ? QStringLiteral("0")
+                                 : toQString(vb::CStr(0.6f, machineNumberFormat().decimalSign)));
+    ui_->MyFlowSort->setListIndex(0);
+    ui_->PressureMeasurment->setText(entry < 0 ? QStringLiteral("0") : QStringLiteral("50"));
     // The regulation's values count the whole envelope.
     for (int i = 0; i <= 5; ++i) {
-        auto *part = ctl<plat::CheckBox>("Part", i);
+        auto *part = Part_.at(static_cast<size_t>(i));
         if (entry == 1)
             part->setValue(1);
         part->setEnabled(entry != 1);
@@ -265,9 +272,9 @@ void WindCalculation_II::ok_Click() {
     m.height = static_cast<float>(in.height);
     m.deltaT = static_cast<float>(in.deltaT);
     for (int i = 0; i <= 3; ++i)
-        m.wind[static_cast<size_t>(i)] = ctl<plat::OptionButton>("AverageWind", i)->Value();
+        m.wind[static_cast<size_t>(i)] = AverageWind_.at(static_cast<size_t>(i))->Value();
     for (int i = 0; i <= 5; ++i)
-        m.parts[static_cast<size_t>(i)] = ctl<plat::CheckBox>("Part", i)->Value() != 0;
+        m.parts[static_cast<size_t>(i)] = Part_.at(static_cast<size_t>(i))->Value() != 0;
     Unload();
 }
 

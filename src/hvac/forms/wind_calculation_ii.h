@@ -4,10 +4,17 @@
 // their temperature factor to the project. Modeless from the main window.
 #include "hvac/leakage_test.h"
 #include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+
+namespace Ui {
+class WindCalculation_II;
+}
 
 namespace qel {
 
@@ -26,6 +33,7 @@ public:
     };
 
     explicit WindCalculation_II(Context context, QWidget *owner = nullptr);
+    ~WindCalculation_II() override;
 
     void Calc();
     void Part_Click();
@@ -41,6 +49,12 @@ private:
     Context context_;
     std::optional<LeakageTestResult> result_;
     bool filling_ = true;
+    std::unique_ptr<Ui::WindCalculation_II> ui_;
+    std::array<plat::OptionButton *, 4> AverageWind_{};
+    std::array<plat::Label *, 12> Label11_{};
+    std::array<plat::CheckBox *, 6> Part_{};
+    std::map<int, plat::Label *> Result_;
+    std::array<plat::TextBox *, 8> ResultatText_{};
 };
 
 WindCalculation_II &showWindCalculation_II(WindCalculation_II::Context context, QWidget *owner = nullptr);

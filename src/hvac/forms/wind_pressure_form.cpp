@@ -20,15 +20,22 @@ using plat::toQString;
 
 WindPressure::WindPressure(QWidget *owner) : plat::Form("WindPressure", owner) {
     setWindowFlags(Qt::Window);
-    Ui::WindPressure().setupUi(this);
+    ui_ = std::make_unique<Ui::WindPressure>();
+    ui_->setupUi(this);
     adoptControls();
-    auto *terrain = ctl<plat::ComboBox>("LokFor");
+    Indata_ = {ui_->Indata_0,  ui_->Indata_1,  ui_->Indata_2,  ui_->Indata_3,  ui_->Indata_4,  ui_->Indata_5,
+               ui_->Indata_6,  ui_->Indata_7,  ui_->Indata_8,  ui_->Indata_9,  ui_->Indata_10, ui_->Indata_11,
+               ui_->Indata_12, ui_->Indata_13, ui_->Indata_14, ui_->Indata_15, ui_->Indata_16, ui_->Indata_17,
+               ui_->Indata_18, ui_->Indata_19, ui_->Indata_20, ui_->Indata_21, ui_->Indata_22, ui_->Indata_23,
+               ui_->Indata_24, ui_->Indata_25, ui_->Indata_26, ui_->Indata_27, ui_->Indata_28, ui_->Indata_29,
+               ui_->Indata_30};
+    auto *terrain = ui_->LokFor;
     for (const char *t : {"Ange vindhastighet mot byggnad", "Öppet slätt landskap",
                           "Landskap med vindbrytande föremål", "Tätbygd", "Stad"})
         terrain->AddItem(QString::fromUtf8(t));
     terrain->setListIndex(0);
     NumericBoxes &boxes = numericBoxes(*this);
-    auto box = [this](int i) { return ctl<plat::TextBox>("Indata", i); };
+    auto box = [this](int i) { return Indata_.at(static_cast<size_t>(i)); };
     auto name = [](int i) { return "Indata(" + std::to_string(i) + ")"; };
     boxes.number(box(0), boxRange("Indata", 0, 100, "m/s"), name(0));
     for (int e = 1; e <= 7; ++e) {
@@ -47,15 +54,17 @@ WindPressure::WindPressure(QWidget *owner) : plat::Form("WindPressure", owner) {
     for (int i = 16; i <= 24; ++i)
         boxes.words(box(i));
     for (int i = 0; i <= 30; ++i)
-        connect(ctl<plat::TextBox>("Indata", i), &QLineEdit::textChanged, this, [this] {
+        connect(Indata_.at(static_cast<size_t>(i)), &QLineEdit::textChanged, this, [this] {
             if (calcReady_)
                 CalculateWindPressure();
         });
     connect(terrain, &QComboBox::activated, this, [this] { CalculateWindPressure(); });
-    connect(ctl<plat::CheckBox>("AutoForm"), &QCheckBox::clicked, this, [this] { CalculateWindPressure(); });
-    connect(ctl<plat::CommandButton>("ok"), &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->AutoForm, &QCheckBox::clicked, this, [this] { CalculateWindPressure(); });
+    connect(ui_->ok, &QPushButton::clicked, this, [this] { Unload(); });
     CalculateWindPressure();
 }
+
+WindPressure::~WindPressure() = default;
 
 void WindPressure::CalculateWindPressure() {
     // The pressures and drawings stay those of the last numbers while a box is red (1e30 points would
@@ -66,18 +75,18 @@ void WindPressure::CalculateWindPressure() {
             return;
     calcReady_ = false;
     const NumberFormat f = machineNumberFormat();
-    auto box = [this](int i) { return ctl<plat::TextBox>("Indata", i); };
+    auto box = [this](int i) { return Indata_.at(static_cast<size_t>(i)); };
     auto number = [&](int i) { return NumValue(box(i)->text().toStdString()); };
     WindPressureInput in;
     in.windSpeed = number(0);
-    in.terrain = ctl<plat::ComboBox>("LokFor")->ListIndex();
+    in.terrain = ui_->LokFor->ListIndex();
     in.height = number(25);
     in.points = number(26);
     in.incidence = number(27);
     in.pitch1 = number(28);
     in.pitch2 = number(29);
     in.ridgeWind = number(30);
-    in.automatic = ctl<plat::CheckBox>("AutoForm")->Value() != 0;
+    in.automatic = ui_->AutoForm->Value() != 0;
     for (int e = 1; e <= 7; ++e) {
         in.formFactor[static_cast<size_t>(e - 1)] = number(2 * e - 1);
         in.areaShare[static_cast<size_t>(e - 1)] = number(2 * e);
@@ -93,9 +102,9 @@ void WindPressure::CalculateWindPressure() {
         // No point to evaluate or no area to share the pressure over: no result rather than a division by 0.
         for (int e = 1; e <= 8; ++e)
             box(16 + e)->setText(QStringLiteral("-"));
-        ctl<plat::Label>("ResLabel", 0)
-            ->setText(toQString(languageText(7640))); // "At least 1 point and an area above 0 are needed"
-        ctl<plat::Label>("ResLabel", 1)->setText(QString());
+        ui_->ResLabel_0->setText(
+            toQString(languageText(7640))); // "At least 1 point and an area above 0 are needed"
+        ui_->ResLabel_1->setText(QString());
         calcReady_ = true;
         return;
     }
@@ -105,11 +114,10 @@ void WindPressure::CalculateWindPressure() {
                                            : QStringLiteral("-"));
     }
     box(24)->setText(toQString(Format(r->inside, "0.00", f)));
-    ctl<plat::Label>("ResLabel", 0)
-        ->setText(toQString("Medeltrycket över klimatskalet för byggnaden är " +
-                            Format(r->meanDifference, "0.0", f) + " pa"));
-    ctl<plat::Label>("ResLabel", 1)
-        ->setText(toQString("Medeltrycket i byggnaden är " + Format(std::fabs(r->inside), "0.0", f) + " pa"));
+    ui_->ResLabel_0->setText(toQString("Medeltrycket över klimatskalet för byggnaden är " +
+                                       Format(r->meanDifference, "0.0", f) + " pa"));
+    ui_->ResLabel_1->setText(
+        toQString("Medeltrycket i byggnaden är " + Format(std::fabs(r->inside), "0.0", f) + " pa"));
     calcReady_ = true;
 }
 

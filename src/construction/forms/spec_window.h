@@ -1,0 +1,51 @@
+#pragma once
+// What the construction window and the facade-type window share: the drawing they edit, its question and
+// change stamp, the window's language, the yellow marks on edited fields, and their showing: one window
+// of its kind at a time, modal over the program.
+#include "platform/qt/form.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace qel {
+
+class Language;
+class Prompt;
+class QELArchFile;
+
+class SpecWindow : public plat::Form {
+public:
+    // Clears every change mark.
+    void ClearColor();
+
+protected:
+    SpecWindow(const QString &name, QELArchFile &drawing, Prompt &prompt, const Language &language,
+               std::function<void()> stamp, QWidget *parent);
+    void userActivated() override;
+
+    // The change mark: yellow until the next store or choice.
+    static void mark(plat::Control *c, bool changed);
+    static QString numberText(float v);
+
+    QELArchFile &drawing_;
+    Prompt &prompt_;
+    const Language &language_;
+    std::function<void()> stamp_;
+    bool filling_ = false;
+};
+
+// Closes the slot's window if it is open, gives the slot state and shows the window afresh, modal.
+template <class W, class... Args>
+W &showSpecWindow(plat::FormSlot<W> &slot, typename W::State state, Args &&...args) {
+    slot.unload();
+    slot.state = std::move(state);
+    W &w = slot.load(std::forward<Args>(args)...);
+    w.setWindowFlag(Qt::Window);
+    w.setWindowModality(Qt::ApplicationModal);
+    w.showInFront();
+    return w;
+}
+
+} // namespace qel
