@@ -4,6 +4,7 @@
 #include "common/forms/desktop_open.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
+#include "common/forms/numeric_boxes.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -155,6 +156,8 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
     gather(Totvarde_, "Totvarde");
     gather(Shape_, "Shape");
     gather(ub1_, "ub1");
+    // The copy's font size in points; a text that is no whole size copies at 10.
+    numericBoxes(*this).number(u.FontSizes, boxRange("FontSizes", 1, 200, "pt"), u.Label1);
     for (plat::PictureBox *bar :
          {u.Line1, u.Line2, u.Line3, u.Line4, u.Line5, u.Shape1_0, u.Shape1_1, u.Shape1_2})
         setBack(bar, Qt::black);
