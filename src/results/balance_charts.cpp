@@ -1,6 +1,7 @@
 #include "results/balance_charts.h"
 
 #include "common/format_pattern.h"
+#include "common/number_input.h"
 #include "platform/vb.h"
 #include "results/balance_sums.h"
 
@@ -339,6 +340,102 @@ TempBalanceTable TempBalanceFigures(float typedTemp, int dayPart, int unit, Temp
     out.cells[0][21] = Format(tables.monthHours.at(1).at(c) + tables.monthHours.at(2).at(c), "0.00", format);
     out.cells[1][21] = Format(tables.monthHours.at(1).at(c), "0.00", format);
     out.cells[2][21] = Format(tables.monthHours.at(2).at(c), "0.00", format);
+    return out;
+}
+
+int DayBalanceUnit(float unitSetting, int previousUnit) {
+    const int u = vb::CInt(unitSetting);
+    if (u == 0 || u == 1)
+        return 0;
+    if (u == 2 || u == 3)
+        return 1;
+    return previousUnit;
+}
+
+namespace {
+
+// The class of a day by its day-time mean temperature; none outside the class tables.
+std::optional<int> dayClass(DayTemperatures days, int day, int highest) {
+    if (day < 0 || day >= static_cast<int>(days.size()))
+        return std::nullopt;
+    const float t = 2.0f * days[static_cast<std::size_t>(day)];
+    if (!(t >= kClassMin - 0.5f && t <= highest + 0.5f))
+        return std::nullopt;
+    const int c = vb::CInt(t);
+    if (c < kClassMin || c > highest)
+        return std::nullopt;
+    return c;
+}
+
+} // namespace
+
+std::optional<TempBalanceChart> DrawEnergyBalanceDay(int dayPart, int unit, float area,
+                                                     const BalanceClassTables &tables, DayTemperatures days) {
+    TempBalanceChart out;
+    out.rows = 365;
+    out.grid.ReDim(365, 19);
+    for (int r = 0; r <= 365; ++r)
+        for (int c = 0; c <= 19; ++c)
+            out.grid.at(r, c) = 0.0;
+    for (int n = 0; n <= 365; ++n) {
+        const std::optional<int> t = dayClass(days, n, 101);
+        if (!t)
+            return std::nullopt;
+        out.grid.at(n, 0) = "Dag " + std::to_string(n);
+        float S = 0;
+        for (int i = 1; i <= 17; ++i) {
+            const float P = tables.partPower.at(dayPart).at(i).at(*t);
+            const float v = unit == 1 ? area * P / 1000.0f : P;
+            out.grid.at(n, i) = static_cast<double>(v);
+            S += v;
+        }
+        out.grid.at(n, 18) = static_cast<double>(-S);
+        out.residual = S;
+    }
+    out.grid.at(0, 0) = std::string("+");
+    for (int i = 1; i <= 19; ++i)
+        out.grid.at(0, i) = BalanceItemText(i);
+    out.valueAxisTitle = unit == 1 ? "Effekt [kW]" : "Effekt [W/m²]";
+    return out;
+}
+
+DayBalanceTable DayBalanceFigures(const std::string &dayText, int unit, float area, float residual,
+                                  const BalanceClassTables &tables, DayTemperatures days,
+                                  const NumberFormat &format) {
+    DayBalanceTable out;
+    const int m = vb::CInt(static_cast<float>(NumValue(dayText)));
+    out.headline = unit == 1 ? "Effekter vid dagnr = " + dayText + " i kW"
+                             : "Effekter för dagnr = " + dayText + " i W/m²";
+    out.cells[1][0] = "Dag";
+    out.cells[2][0] = "Natt";
+    out.cells[0][0] = "Totalt";
+    for (int i = 1; i <= 18; ++i)
+        for (int d = 0; d <= 2; ++d) {
+            float R = 0, n = 0;
+            for (int t = kClassMin; t <= kClassMax; ++t) {
+                // The whole day's hours are those of the day and the night, computed here.
+                const float w = d == 0 ? tables.classHours.at(2).at(t) + tables.classHours.at(1).at(t)
+                                       : tables.classHours.at(d).at(t);
+                if (!(w > 0))
+                    continue;
+                const float P = tables.partPower.at(d).at(i).at(t);
+                R += unit == 1 ? area * P / 1000.0f : P;
+                n += 1;
+            }
+            out.cells[d][i] = n == 0 ? "-" : Format(R / n, "0.00", format);
+        }
+    for (int d = 0; d <= 2; ++d) {
+        out.cells[d][19] = Format(residual, "0.00", format);
+        out.cells[d][20] = "Frekvens i timmar";
+    }
+    if (const std::optional<int> c = dayClass(days, m, kClassMax)) {
+        const float day = tables.monthHours.at(1).at(*c), night = tables.monthHours.at(2).at(*c);
+        out.cells[1][21] = Format(day, "0.00", format);
+        out.cells[2][21] = Format(night, "0.00", format);
+        out.cells[0][21] = Format(night + day, "0.00", format);
+    } else {
+        out.cells[0][21] = out.cells[1][21] = out.cells[2][21] = "-";
+    }
     return out;
 }
 

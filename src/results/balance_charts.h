@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,29 @@ struct TempBalanceTable {
 TempBalanceTable TempBalanceFigures(float typedTemp, int dayPart, int unit, TempTableMode mode, float area,
                                     int dayType, float residual, const BalanceClassTables &tables,
                                     ResultatClass &R, const NumberFormat &format);
+
+// The day window. Its unit follows the temperature window's unit setting: 0 and 1 power per m², 2 and 3
+// the whole building's power (kW); any other setting keeps the unit the window had.
+int DayBalanceUnit(float unitSetting, int previousUnit);
+
+// The day-time mean outdoor temperature of days 0 to 370 (°C, -999 without detailed day temperatures).
+using DayTemperatures = std::span<const float>;
+
+// Days 1 to 365, each at the class of its day-time mean temperature; dayPart 0 to 2 chooses the powers,
+// unit 0 W/m², 1 kW. None when a day's class lies outside the class tables (no detailed temperatures):
+// the window keeps what it shows.
+std::optional<TempBalanceChart> DrawEnergyBalanceDay(int dayPart, int unit, float area,
+                                                     const BalanceClassTables &tables, DayTemperatures days);
+
+// The day window's table: the plain mean of the class powers over the classes with hours (the same for
+// every day; "-" when no class has hours), the residual, and the hours of the typed day's class ("-" for a
+// day without a class).
+struct DayBalanceTable {
+    std::string headline;
+    std::array<std::array<std::string, 22>, 3> cells; // as the temperature table's
+};
+DayBalanceTable DayBalanceFigures(const std::string &dayText, int unit, float area, float residual,
+                                  const BalanceClassTables &tables, DayTemperatures days,
+                                  const NumberFormat &format);
 
 } // namespace qel

@@ -269,4 +269,72 @@ TEST(BalanceTempTable, OnlyAMeanOverNoClassShowsADash) {
     EXPECT_EQ(table(TempTableMode::Diff, 0).cells[1][1], "Sum=0");
 }
 
+TEST(BalanceDayChart, DaysAreBarsOfTheClassOfTheirDayTimeTemperature) {
+    ClassTables t;
+    std::vector<float> days(371, 10.0f); // class 20
+    days[17] = 0.25f;                    // class 0
+    days[18] = 0.75f;                    // class 2
+    days[19] = 1.25f;                    // class 2
+    for (int c : {0, 2, 20}) {
+        t.power->at(2).at(1).at(c) = static_cast<float>(c) + 1; // night radiators
+        t.power->at(2).at(11).at(c) = -1;
+    }
+    auto b = DrawEnergyBalanceDay(2, 0, 300, t.view(), days);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(std::get<std::string>(b->grid.at(17, 0)), "Dag 17");
+    EXPECT_EQ(std::get<std::string>(b->grid.at(0, 19)), "Obalans");
+    EXPECT_DOUBLE_EQ(cell(b->grid, 17, 1), 1.0);
+    EXPECT_DOUBLE_EQ(cell(b->grid, 18, 1), 3.0);
+    EXPECT_DOUBLE_EQ(cell(b->grid, 19, 1), 3.0);
+    EXPECT_DOUBLE_EQ(cell(b->grid, 20, 1), 21.0);
+    for (int n = 1; n <= 365; ++n) {
+        EXPECT_DOUBLE_EQ(cell(b->grid, n, 18), -(cell(b->grid, n, 1) + cell(b->grid, n, 11)));
+        EXPECT_DOUBLE_EQ(cell(b->grid, n, 19), 0.0);
+    }
+    EXPECT_FLOAT_EQ(b->residual, 20.0f);
+    EXPECT_EQ(b->valueAxisTitle, "Effekt [W/m²]");
+    auto kw = DrawEnergyBalanceDay(2, 1, 300, t.view(), days);
+    EXPECT_FLOAT_EQ(static_cast<float>(cell(kw->grid, 20, 1)), 300 * 21.0f / 1000);
+    EXPECT_EQ(kw->valueAxisTitle, "Effekt [kW]");
+    // Without detailed day temperatures nothing is drawn.
+    std::vector<float> none(371, -999.0f);
+    EXPECT_FALSE(DrawEnergyBalanceDay(0, 0, 300, t.view(), none));
+}
+
+TEST(BalanceDayChart, TheUnitSettingMapsTheTemperatureWindowsFourUnitsToTwo) {
+    EXPECT_EQ(DayBalanceUnit(0, 1), 0);
+    EXPECT_EQ(DayBalanceUnit(1, 1), 0);
+    EXPECT_EQ(DayBalanceUnit(2, 0), 1);
+    EXPECT_EQ(DayBalanceUnit(3, 0), 1);
+    EXPECT_EQ(DayBalanceUnit(7, 1), 1);
+}
+
+TEST(BalanceDayTable, MeansOverClassesWithHoursAndTheHoursOfTheDaysClass) {
+    ClassTables t;
+    std::vector<float> days(371, 10.0f);
+    t.classHours->at(1).at(20) = 5;
+    t.classHours->at(2).at(-4) = 8;
+    t.classHours->at(0).at(7) = 50; // not read: the whole day's hours are the day's and the night's
+    t.power->at(0).at(4).at(20) = 2;
+    t.power->at(0).at(4).at(-4) = 4;
+    t.power->at(0).at(4).at(7) = 100;
+    t.monthHours->at(1).at(20) = 12;
+    t.monthHours->at(2).at(20) = 3;
+    const DayBalanceTable tab = DayBalanceFigures("17", 0, 10, 1.5f, t.view(), days, {});
+    EXPECT_EQ(tab.headline, "Effekter för dagnr = 17 i W/m²");
+    EXPECT_EQ(tab.cells[0][4], "3.00");
+    EXPECT_EQ(tab.cells[1][4], "0.00");
+    EXPECT_EQ(tab.cells[2][5], "0.00");
+    EXPECT_EQ(tab.cells[0][19], "1.50");
+    EXPECT_EQ(tab.cells[2][19], "1.50");
+    EXPECT_EQ(tab.cells[1][21], "12.00");
+    EXPECT_EQ(tab.cells[0][21], "15.00");
+    EXPECT_EQ(DayBalanceFigures("x", 1, 10, 0, t.view(), days, {}).headline, "Effekter vid dagnr = x i kW");
+    // A day outside the climate's days has no class; no hours at all leave no mean.
+    ClassTables empty;
+    const DayBalanceTable far = DayBalanceFigures("400", 0, 10, 0, empty.view(), days, {});
+    EXPECT_EQ(far.cells[0][21], "-");
+    EXPECT_EQ(far.cells[1][1], "-");
+}
+
 } // namespace
