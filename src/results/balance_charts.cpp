@@ -246,6 +246,11 @@ ChartModel TempBalanceChartModel(const TempBalanceChart &chart) {
     return m;
 }
 
+std::pair<std::string, std::string> TempRangeAutoTexts(int lowestClass, int highestClass,
+                                                       const NumberFormat &format) {
+    return {Format(lowestClass / 2.0f, "0.0", format), Format(highestClass / 2.0f, "0.0", format)};
+}
+
 float BalanceItemEnergy(ResultatClass &R, int d, int i) {
     if (i >= 1 && i <= 7)
         return BalanceItemOf(R, i).Ene(d);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qel {
@@ -64,6 +65,10 @@ std::optional<TempBalanceChart> DrawEnergyBalanceTemp(float fromTemp, float toTe
                                                       const NumberFormat &format);
 // The chart of it: the grid, n bars, 19 styled series, the value axis titled by the unit.
 ChartModel TempBalanceChartModel(const TempBalanceChart &chart);
+
+// "Auto skala": the range boxes' texts for the climate's lowest and highest class (element 0 of each).
+std::pair<std::string, std::string> TempRangeAutoTexts(int lowestClass, int highestClass,
+                                                       const NumberFormat &format);
 
 // The table at the fictive temperature, or the three checks against the stored energies.
 enum class TempTableMode { Normal, Sum, Diff, DiffPercent };

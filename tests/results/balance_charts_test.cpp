@@ -1,3 +1,4 @@
+#include "common/number_input.h"
 #include "result_fixture.h"
 #include "results/balance_charts.h"
 
@@ -181,6 +182,17 @@ TEST(BalanceTempChart, QuarterDegreesLabelUnroundedAndReadEvenClasses) {
     const double classes[] = {0, 2, 2, 4};
     for (int r = 1; r <= 4; ++r)
         EXPECT_DOUBLE_EQ(cell(b->grid, r, 1), classes[r - 1]) << r;
+}
+
+TEST(BalanceTempChart, AutoScaleFillsTheClimatesRangeAndDrawsTheCutRange) {
+    const auto texts = TempRangeAutoTexts(-58, 62, {",", " "});
+    EXPECT_EQ(texts.first, "-29,0");
+    EXPECT_EQ(texts.second, "31,0");
+    ClassTables t;
+    const auto b = DrawEnergyBalanceTemp(static_cast<float>(NumValue(texts.first)),
+                                         static_cast<float>(NumValue(texts.second)), 0, 0, 1, t.view(), {});
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->rows, 101);
 }
 
 TEST(BalanceTempTable, NormalModeShowsTheClassOfTheClampedTemperature) {
