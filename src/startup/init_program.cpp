@@ -101,6 +101,8 @@ void setStartValues() {
     m.BalanceViewSetting[1] = -25;
     m.BalanceViewSetting[2] = 25;
     m.BalanceViewSetting[3] = 25;
+    m.BalanceViewSetting[4] = 0;
+    m.BalanceViewSetting[5] = 0;
     m.ViewStoredHeat = 1;
     m.ShowDuduZuzoTemp = 0;
     m.ParamStudyFactor1 = m.ParamStudyFactor2 = m.ParamStudyFactor3 = m.ParamStudyFactor4 = 1.0f;

@@ -38,7 +38,9 @@ struct MainModuleGlobals {
     std::int16_t HvacMenuYear = 0;
     std::int16_t AnalysRunning = 0;
     vb::OffsetArray<float, 0, 100> TotalAnalysFaktor{};
-    vb::OffsetArray<float, 0, 3> BalanceViewSetting{};
+    // The balance views for the program run, never saved: 0 day part, 1 and 2 the temperature range
+    // (°C), 3 the fictive temperature (°C), 4 not used, 5 the unit list index.
+    vb::OffsetArray<float, 0, 5> BalanceViewSetting{};
     std::int16_t ViewStoredHeat = 0;
     std::int16_t ShowDuduZuzoTemp = 0;
     float ParamStudyFactor1 = 0, ParamStudyFactor2 = 0, ParamStudyFactor3 = 0, ParamStudyFactor4 = 0;
