@@ -1,5 +1,7 @@
 #include "results/solar_graph_scale.h"
 
+#include "platform/vb.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,6 +71,37 @@ SolarGraphRange SolarRangeOf(int classMin, int classMax) {
             break;
         }
     return r;
+}
+
+SolarGraphGrid SolarGridOf(const SolarGraphScale &scale, const SolarGraphRange &range,
+                           std::string_view decimalSign) {
+    SolarGraphGrid g;
+    const float top = scale.top;
+    const float S = scale.step;
+    g.left = static_cast<float>(range.xmin - 7);
+    g.right = static_cast<float>(range.xmax + 4);
+    g.top = top + 0.1f * top;
+    g.bottom = -0.1f * top;
+    // Counted lines, so that the line at the top is not lost to the rounding of a running sum.
+    // The step is a power of ten; its decimals keep the labels free of the Single's binary remainder.
+    const int decimals =
+        std::max(0, -static_cast<int>(vb::roundHalfEven(std::log10(static_cast<double>(S)))));
+    const int fine = static_cast<int>(vb::roundHalfEven(10 * top / S));
+    for (int j = 0; j <= fine; ++j)
+        g.fineY.push_back(static_cast<float>(vb::Round(j * static_cast<double>(S) / 10, decimals + 1)));
+    const int major = static_cast<int>(std::floor((top + 0.5f * S) / S + 1e-4f));
+    for (int j = 0; j <= major; ++j) {
+        const float y = static_cast<float>(vb::Round(j * static_cast<double>(S), decimals));
+        g.majorY.push_back(y);
+        g.majorYLabels.push_back(vb::CStr(y, decimalSign));
+    }
+    for (int x = range.xmin; x <= range.xmax; x += 2)
+        g.fineX.push_back(x);
+    for (int x = range.xmin; x <= range.xmax; x += 10) {
+        g.majorX.push_back(x);
+        g.majorXLabels.push_back(vb::CStr(x / 2.0, decimalSign));
+    }
+    return g;
 }
 
 const char *SolarAxisTitle(const SolarGraphChoice &choice) {

@@ -3,6 +3,9 @@
 // one facade orientation, the rounded top of the value axis with its grid step, and the temperature range.
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace qel {
 
@@ -40,6 +43,19 @@ struct SolarGraphRange {
     int xmax = 100;
 };
 SolarGraphRange SolarRangeOf(int classMin, int classMax);
+
+// The graph's user coordinates and its grid: white lines every tenth of the step up to the top, grey
+// lines with value labels every step up to half a step above the top, white lines every 2 classes and
+// grey ones with temperature labels (°C) every 10 classes.
+struct SolarGraphGrid {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    std::vector<float> fineY, majorY;
+    std::vector<std::string> majorYLabels;
+    std::vector<int> fineX, majorX;
+    std::vector<std::string> majorXLabels;
+};
+SolarGraphGrid SolarGridOf(const SolarGraphScale &scale, const SolarGraphRange &range,
+                           std::string_view decimalSign = ".");
 
 // The value axis title.
 const char *SolarAxisTitle(const SolarGraphChoice &choice);

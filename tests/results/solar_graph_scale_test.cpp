@@ -41,6 +41,32 @@ TEST(SolarGraphScale, TemperatureRangeInTens) {
     EXPECT_EQ(SolarRangeOf(-100, 100).xmax, 100);
 }
 
+TEST(SolarGraphScale, GridOfTheSmallestScale) {
+    const SolarGraphGrid g = SolarGridOf(SolarScaleOf(0.04f), SolarRangeOf(-40, 37));
+    EXPECT_FLOAT_EQ(g.left, -47);
+    EXPECT_FLOAT_EQ(g.right, 44);
+    EXPECT_FLOAT_EQ(g.top, 0.11f);
+    EXPECT_FLOAT_EQ(g.bottom, -0.01f);
+    ASSERT_EQ(g.fineY.size(), 101u); // every 0.001 from 0 to 0.1
+    EXPECT_FLOAT_EQ(g.fineY.back(), 0.1f);
+    ASSERT_EQ(g.majorYLabels.size(), 11u); // labels 0 to 0.1
+    EXPECT_EQ(g.majorYLabels.front(), "0");
+    EXPECT_EQ(g.majorYLabels[3], "0.03");
+    EXPECT_EQ(g.majorYLabels.back(), "0.1");
+    EXPECT_EQ(g.fineX.size(), 41u);
+    ASSERT_EQ(g.majorXLabels.size(), 9u);
+    EXPECT_EQ(g.majorXLabels.front(), "-20");
+    EXPECT_EQ(g.majorXLabels.back(), "20");
+}
+
+TEST(SolarGraphScale, GridOfAHundredStep) {
+    const SolarGraphGrid g = SolarGridOf(SolarScaleOf(137), SolarRangeOf(0, 10));
+    ASSERT_EQ(g.majorY.size(), 3u); // 0, 100, 200
+    EXPECT_EQ(g.majorYLabels[2], "200");
+    EXPECT_EQ(g.fineY.size(), 21u);
+    EXPECT_EQ(g.majorXLabels, (std::vector<std::string>{"0", "5"}));
+}
+
 TEST(SolarGraphScale, ValuesAboveClassTenNeverFall) {
     FakeSolar f;
     const SolarGraphChoice direct{1, SolarQuantity::Direct, false};
