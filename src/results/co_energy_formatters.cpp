@@ -1,0 +1,77 @@
+#include "results/co_energy_formatters.h"
+
+#include "common/format_pattern.h"
+
+#include <cmath>
+
+namespace qel::coenergy {
+
+std::string Fstr(float v, const NumberFormat &format) {
+    const float a = std::fabs(v);
+    const char *pattern = a < 0.1f ? "0" : a < 1 ? "0.00" : a < 10 ? "0.0" : a > 1000000 ? "0.0E+00" : "0";
+    return Format(v, pattern, format);
+}
+
+std::string FstrX(float v, const NumberFormat &format) {
+    const float a = std::fabs(v);
+    const char *pattern = a < 0.1f      ? "0.0"
+                          : a < 1       ? "0.000"
+                          : a < 10      ? "0.00"
+                          : a > 1000000 ? "0.00E+00"
+                                        : "0.0";
+    return Format(v, pattern, format);
+}
+
+std::string FstrKr(float v, const NumberFormat &format) {
+    const float a = std::fabs(v);
+    if (a < 0.01f)
+        return "0";
+    if (a < 10)
+        return Format(v, "0.00", format);
+    if (a < 1000)
+        return Format(v, "0.0", format);
+    if (a >= 1000000000000.0)
+        return Format(v, "0.0E+00", format);
+    const std::string t = Format(v, "0", format);
+    const std::size_t L = t.size();
+    // Characters are counted from the right, so a minus sign stays in the leading group.
+    if (a < 1000000)
+        return t.substr(0, L - 3) + " " + t.substr(L - 3, 3);
+    if (a < 1000000000)
+        return t.substr(0, L - 6) + " " + t.substr(L - 6, 3) + " 000";
+    return t.substr(0, L - 9) + " " + t.substr(L - 9, 3) + " 000 000";
+}
+
+std::string AFstr(float p, float d, const NumberFormat &format) {
+    if (p == 0)
+        return kNone;
+    if (d == p)
+        return Fstr(p, format) + " Wh/m²";
+    return Fstr(p, format) + " (" + Fstr(d, format) + ") Wh/m²";
+}
+
+std::string BFstr(const std::string &sortName, const std::string &fuelShort, float b,
+                  const NumberFormat &format) {
+    if (b == 0)
+        return kNone;
+    return FstrX(b, format) + " " + sortName + "/m² " + fuelShort;
+}
+
+std::string CFstr(float price, float b, const NumberFormat &format) {
+    if (b == 0)
+        return kNone;
+    return FstrKr(price * b, format) + " kr/m²";
+}
+
+std::string DFstr(float s, float d, const NumberFormat &format) {
+    if (s == 0) {
+        if (d == 0)
+            return kNone;
+        return std::string(kNone) + " (" + Fstr(-d, format) + ") Wh/m²";
+    }
+    if (d == s)
+        return Fstr(s, format) + " Wh/m²";
+    return Fstr(s, format) + " (" + Fstr(-d, format) + ") Wh/m²";
+}
+
+} // namespace qel::coenergy
