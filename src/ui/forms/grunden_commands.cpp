@@ -502,8 +502,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                  showLatentCool(
                      c->Fuktkompensering, [] { StampDateTime(); }, this);
          }},
-        {"OptionRes", [] { showOptionRes(); }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
+        {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
         {"AverageFlow",
