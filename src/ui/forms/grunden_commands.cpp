@@ -413,7 +413,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"Indoortempcalc", [] { showIndoortempcalc(); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(); }},
-        {"koll", [] { showKoll(); }},
+        {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},

@@ -263,7 +263,7 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
             check(w, language);
             w.ctl<plat::CommandButton>(QStringLiteral("Command1"))->click();
         });
-        showKoll();
+        showKoll(calculationRun().engine().climate, popt().Language());
     }
 }
 
@@ -425,7 +425,7 @@ TEST_F(IndoorTempWindows, FrequencyViewDeclaresItsBoxesAsFigures) {
         EXPECT_TRUE(boxes->entries().empty()) << "no box takes a number";
         w.Unload();
     });
-    showKoll();
+    showKoll(calculationRun().engine().climate, popt().Language());
 }
 
 } // namespace
