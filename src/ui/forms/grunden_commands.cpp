@@ -412,7 +412,7 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"Indoortempcalc", [] { showIndoortempcalc(); }},
-        {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(); }},
+        {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
         {"WinList", [] { showWinList(); }},

@@ -7,6 +7,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/forms/extrem_show.h"
 #include "results/forms/extrem_tab.h"
@@ -223,7 +224,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
 TEST_F(IndoorTempWindows, MeanTemperaturesShowTheRunsTableByPeriod) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        showIndoorTempAverageShow();
+        showIndoorTempAverageShow(openDocument(), calculationRun());
         IndoorTempAverageShow *w = windowSlot<IndoorTempAverageShow>().form();
         ASSERT_NE(w, nullptr);
         const auto &means = calculationRun().engine().dayTables.PeriodIndoorTemp;
