@@ -42,6 +42,7 @@
 #include <QValueAxis>
 
 #include <filesystem>
+#include <utility>
 
 namespace qel {
 
@@ -604,34 +605,37 @@ void EnergyDistributionForm::resizeEvent(QResizeEvent *event) {
         u.Chart->resize(width() - u.Chart->x(), u.Chart->height());
 }
 
-void showEnergyDistribution() {
+EnergyDistributionContext programEnergyDistributionContext() {
+    EnergyDistributionContext c;
+    c.result = []() -> ResultatClass * {
+        ResultStore *store = programResultStore();
+        return store ? &store->Resultat() : nullptr;
+    };
+    c.language = &popt().Language();
+    c.format = machineNumberFormat();
+    c.runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
+        ProgramRunRequest request{"Energifördelning"};
+        request.classRows = &rows;
+        const RunOutcome &outcome = CalculateOpenProject(request);
+        if (outcome.status == RunStatus::Failed)
+            return std::nullopt;
+        return calculationRun().engine().climate.TempClassMin[0];
+    };
+    c.projectFile = [] { return project().Ps_AktuelProjectFile; };
+    c.changeStamp = [] { return project().Pv_ChangeTime; };
+    c.popt = &popt();
+    c.frameInputs = [] {
+        PageFrameInputs in = PageFrameInputsOf(project(), 1);
+        in.climateName = climate().ChosenSiteName;
+        return in;
+    };
+    return c;
+}
+
+void showEnergyDistribution(EnergyDistributionContext context) {
     plat::FormSlot<EnergyDistributionForm> &slot = windowSlot<EnergyDistributionForm>();
-    if (!slot.isLoaded()) {
-        EnergyDistributionContext c;
-        c.result = []() -> ResultatClass * {
-            ResultStore *store = programResultStore();
-            return store ? &store->Resultat() : nullptr;
-        };
-        c.language = &popt().Language();
-        c.format = machineNumberFormat();
-        c.runExport = [](TransmissionExportRows &rows) -> std::optional<int> {
-            ProgramRunRequest request{"Energifördelning"};
-            request.classRows = &rows;
-            const RunOutcome &outcome = CalculateOpenProject(request);
-            if (outcome.status == RunStatus::Failed)
-                return std::nullopt;
-            return calculationRun().engine().climate.TempClassMin[0];
-        };
-        c.projectFile = [] { return project().Ps_AktuelProjectFile; };
-        c.changeStamp = [] { return project().Pv_ChangeTime; };
-        c.popt = &popt();
-        c.frameInputs = [] {
-            PageFrameInputs in = PageFrameInputsOf(project(), 1);
-            in.climateName = climate().ChosenSiteName;
-            return in;
-        };
-        slot.load(std::move(c));
-    }
+    if (!slot.isLoaded())
+        slot.load(std::move(context));
     slot.form()->showInFront();
 }
 

@@ -99,7 +99,10 @@ private:
                    *MNUCancel_ = nullptr;
 };
 
-// Opens the window over the program's last run (brought to the front when it is open).
-void showEnergyDistribution();
+// Opens the window over the run, document and settings given (brought to the front when it is open,
+// keeping what it was opened with).
+void showEnergyDistribution(EnergyDistributionContext context);
+// The program's: its last run, the open project and climate, and the program's settings.
+EnergyDistributionContext programEnergyDistributionContext();
 
 } // namespace qel

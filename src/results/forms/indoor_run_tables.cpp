@@ -9,7 +9,11 @@
 namespace qel {
 
 bool lastRunTablesValid() {
-    const RunOutcome *last = calculationRun().lastOutcome();
+    return lastRunTablesValid(calculationRun());
+}
+
+bool lastRunTablesValid(const CalculationRunGlobals &run) {
+    const RunOutcome *last = run.lastOutcome();
     return last != nullptr && last->status != RunStatus::Failed;
 }
 

@@ -9,8 +9,11 @@
 
 namespace qel {
 
+struct CalculationRunGlobals;
+
 // Whether the last run of the open project completed.
 bool lastRunTablesValid();
+bool lastRunTablesValid(const CalculationRunGlobals &run);
 // The duration tables of the program's run, for the day type the results window shows.
 DurationTables programDurationTables();
 // The mean indoor temperatures of the program's run.

@@ -13,12 +13,17 @@ class IndoorTempAverageShow;
 
 namespace qel {
 
+struct ProjectDocument;
+struct CalculationRunGlobals;
+
 class IndoorTempAverageShow : public plat::Form {
     Q_OBJECT
 public:
     struct State {};
 
-    explicit IndoorTempAverageShow(State &state, QWidget *parent = nullptr);
+    // The open project, whose day split it shows, and the runs, whose last mean temperatures it shows.
+    IndoorTempAverageShow(State &state, const ProjectDocument &document, CalculationRunGlobals &run,
+                          QWidget *parent = nullptr);
     ~IndoorTempAverageShow() override;
 
     plat::ComboBox *PeriodInd() const;
@@ -36,9 +41,11 @@ private:
     std::unique_ptr<Ui::IndoorTempAverageShow> ui_;
     std::array<plat::Label *, 3> heads_{};
     std::array<plat::Label *, 9> values_{};
+    const ProjectDocument &document_;
+    CalculationRunGlobals &run_;
 };
 
-// Shows the window modeless (brought forward when it is open).
-void showIndoorTempAverageShow();
+// Shows the window modeless over the document and runs given (brought forward when it is open).
+void showIndoorTempAverageShow(const ProjectDocument &document, CalculationRunGlobals &run);
 
 } // namespace qel

@@ -7,9 +7,7 @@
 #include "engine/indoor_temp_views.h"
 #include "platform/qt/qt_convert.h"
 #include "results/forms/indoor_run_tables.h"
-#include "settings/program_settings.h"
-#include "settings/settings_globals.h"
-#include "startup/calculation_run.h"
+#include "settings/language.h"
 #include "ui_koll.h"
 
 #include <QScrollBar>
@@ -18,7 +16,8 @@ namespace qel {
 
 using plat::toQString;
 
-koll::koll(QWidget *parent) : plat::Form(QStringLiteral("koll"), parent), ui_(std::make_unique<Ui::koll>()) {
+koll::koll(const ClimateStepState &climate, const Language &language, QWidget *parent)
+    : plat::Form(QStringLiteral("koll"), parent), ui_(std::make_unique<Ui::koll>()), climate_(climate) {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
@@ -42,8 +41,8 @@ koll::koll(QWidget *parent) : plat::Form(QStringLiteral("koll"), parent), ui_(st
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Unload(); });
 
     // Form_Load.
-    TranslateFormTexts(*this, popt().Language());
-    const ClimateStepState &k = calculationRun().engine().climate;
+    TranslateFormTexts(*this, language);
+    const ClimateStepState &k = climate_;
     const std::string sign = viewDecimalSign();
     Text3(0)->setBoxText(toQString(vb::CStr(k.ClimateMaxTempClass[0], sign)));
     Text3(1)->setBoxText(toQString(vb::CStr(k.ClimateMinTempClass[0], sign)));
@@ -57,7 +56,7 @@ QScrollBar *koll::HScroll1() const {
 
 void koll::HScroll1_Change() {
     const ClassHourCounts c =
-        ClassHourCountsAt(programClimateHours(), HScroll1()->value(), viewDecimalSign());
+        ClassHourCountsAt(climate_.ClimateHours, HScroll1()->value(), viewDecimalSign());
     Text1(0)->setBoxText(toQString(c.classText));
     Text1(1)->setBoxText(toQString(c.temperatureText));
     for (int r = 0; r < 5; ++r) {
@@ -72,8 +71,8 @@ void koll::Text2_Change(int index) {
         QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
 }
 
-void showKoll() {
-    plat::showModal(new koll());
+void showKoll(const ClimateStepState &climate, const Language &language) {
+    plat::showModal(new koll(climate, language));
 }
 
 } // namespace qel

@@ -16,10 +16,14 @@ class koll;
 
 namespace qel {
 
+struct ClimateStepState;
+class Language;
+
 class koll : public plat::Form {
     Q_OBJECT
 public:
-    explicit koll(QWidget *parent = nullptr);
+    // The climate of the run shown, the texts in the user's language.
+    koll(const ClimateStepState &climate, const Language &language, QWidget *parent = nullptr);
     ~koll() override;
 
     QScrollBar *HScroll1() const;
@@ -32,12 +36,13 @@ public:
 
 private:
     std::unique_ptr<Ui::koll> ui_;
+    const ClimateStepState &climate_;
     std::array<plat::TextBox *, 2> text1_{};
     std::array<plat::TextBox *, 10> text2_{};
     std::array<plat::TextBox *, 2> text3_{};
 };
 
-// Opens the view modally and returns when it is closed.
-void showKoll();
+// Opens the view of the run's climate modally and returns when it is closed.
+void showKoll(const ClimateStepState &climate, const Language &language);
 
 } // namespace qel

@@ -10,6 +10,7 @@
 #include "ui_month_data.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace qel {
 
@@ -127,8 +128,8 @@ void MonthData::Print_Click() {
     showMonthDataPrint(state_.MonthTableSelection);
 }
 
-void showMonthData() {
-    windowSlot<MonthData>().load(programMonthDataSource()).showInFront();
+void showMonthData(MonthDataSource source) {
+    windowSlot<MonthData>().load(std::move(source)).showInFront();
 }
 
 } // namespace qel

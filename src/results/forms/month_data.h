@@ -59,7 +59,8 @@ private:
     MonthTable table_;
 };
 
-// The main window's "Månadsvärden": the window modeless, brought forward when it is open.
-void showMonthData();
+// The main window's "Månadsvärden" over what it reads: the window modeless, brought forward when it is
+// open.
+void showMonthData(MonthDataSource source);
 
 } // namespace qel

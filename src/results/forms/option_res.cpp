@@ -20,6 +20,8 @@
 #include <QEventLoop>
 #include <QPalette>
 
+#include <utility>
+
 namespace qel {
 
 using plat::toQString;
@@ -576,7 +578,9 @@ std::optional<ValueScale> programAutomaticScale(bool energy, int unit) {
     return slot.form()->chart()->model().drawnScale();
 }
 
-OptionResHost programHost() {
+} // namespace
+
+OptionResHost programOptionResHost() {
     OptionResHost h;
     h.language = &popt().Language();
     h.load = programOptions;
@@ -599,12 +603,10 @@ OptionResHost programHost() {
     return h;
 }
 
-} // namespace
-
-void showOptionRes() {
+void showOptionRes(OptionResHost host) {
     plat::FormSlot<OptionRes> &slot = windowSlot<OptionRes>();
     const bool made = !slot.isLoaded();
-    OptionRes &w = slot.load(programHost());
+    OptionRes &w = slot.load(std::move(host));
     // Modal towards the rest of the program while it is open, as the original disabled the main window.
     if (made)
         w.setWindowModality(Qt::ApplicationModal);

@@ -1200,7 +1200,7 @@ ResultsWindow &showResultsWindow() {
     plat::FormSlot<ResultsWindow> &slot = windowSlot<ResultsWindow>();
     ResultsWindow &w = slot.load();
     if (!w.onResultOptions)
-        w.onResultOptions = [] { showOptionRes(); };
+        w.onResultOptions = [] { showOptionRes(programOptionResHost()); };
     if (w.isWindow() && slot.state.host)
         slot.state.host(w);
     w.show();

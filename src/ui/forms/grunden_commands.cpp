@@ -38,7 +38,6 @@
 #include "heatsupply/forms/system_editor_lock.h"
 #include "hotwater/forms/hot_water_ii_form.h"
 #include "hotwater/hot_water_globals.h"
-#include "results/forms/energy_distribution_window.h"
 #include "hvac/forms/average_flow.h"
 #include "hvac/forms/calc_return_air.h"
 #include "hvac/forms/hum_in_air.h"
@@ -61,6 +60,7 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "results/forms/energy_distribution_window.h"
 #include "results/forms/extrem_show.h"
 #include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/indoortempcalc.h"
@@ -412,8 +412,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"CalculateWall", [] { showCalculateWall(popt().Language()); }},
         {"BerInreTyngd", [] { showBerInreTyngd(); }},
         {"Indoortempcalc", [] { showIndoortempcalc(); }},
-        {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(); }},
-        {"koll", [] { showKoll(); }},
+        {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
+        {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
@@ -502,10 +502,10 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                  showLatentCool(
                      c->Fuktkompensering, [] { StampDateTime(); }, this);
          }},
-        {"MonthData", [] { showMonthData(); }},
-        {"OptionRes", [] { showOptionRes(); }},
+        {"MonthData", [] { showMonthData(programMonthDataSource()); }},
+        {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
-        {"EnergyDistribution", [] { showEnergyDistribution(); }},
+        {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
     };

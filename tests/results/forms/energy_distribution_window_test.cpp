@@ -70,7 +70,7 @@ protected:
         popt().Language().SetLanguage(name);
     }
     EnergyDistributionForm &opened() {
-        showEnergyDistribution();
+        showEnergyDistribution(programEnergyDistributionContext());
         EnergyDistributionForm *f = windowSlot<EnergyDistributionForm>().form();
         EXPECT_NE(f, nullptr);
         QApplication::processEvents();

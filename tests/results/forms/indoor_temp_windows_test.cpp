@@ -7,6 +7,7 @@
 #include "engine/engine_state.h"
 #include "engine/run_driver.h"
 #include "platform/qt/form_controls.h"
+#include "project/project_files.h"
 #include "project/project_model.h"
 #include "results/forms/extrem_show.h"
 #include "results/forms/extrem_tab.h"
@@ -223,7 +224,7 @@ TEST_F(IndoorTempWindows, CoolingLimitDialogsFailureSaysWhyAndDisablesOk) {
 TEST_F(IndoorTempWindows, MeanTemperaturesShowTheRunsTableByPeriod) {
     for (const char *language : kLanguages) {
         ASSERT_TRUE(qeltest::useShippedLanguage(language));
-        showIndoorTempAverageShow();
+        showIndoorTempAverageShow(openDocument(), calculationRun());
         IndoorTempAverageShow *w = windowSlot<IndoorTempAverageShow>().form();
         ASSERT_NE(w, nullptr);
         const auto &means = calculationRun().engine().dayTables.PeriodIndoorTemp;
@@ -263,7 +264,7 @@ TEST_F(IndoorTempWindows, FrequencyViewShowsTheClassHoursAndTheirColours) {
             check(w, language);
             w.ctl<plat::CommandButton>(QStringLiteral("Command1"))->click();
         });
-        showKoll();
+        showKoll(calculationRun().engine().climate, popt().Language());
     }
 }
 
@@ -425,7 +426,7 @@ TEST_F(IndoorTempWindows, FrequencyViewDeclaresItsBoxesAsFigures) {
         EXPECT_TRUE(boxes->entries().empty()) << "no box takes a number";
         w.Unload();
     });
-    showKoll();
+    showKoll(calculationRun().engine().climate, popt().Language());
 }
 
 } // namespace
