@@ -47,7 +47,7 @@ plat::CommandButton *MonthData::PrintButton() const {
 
 void MonthData::Form_Load() {
     boxes_.tableType[0]->setValue(true);
-    showIsEl2(boxes_, source_);
+    applyIsEl2Look(boxes_, source_);
     // The printout takes the choices the window shows.
     for (int k = 0; k < 3; ++k)
         state_.MonthTableSelection[static_cast<size_t>(k)] = 0;

@@ -69,7 +69,7 @@ void MonthDataPrint::dataval() {
 }
 
 void MonthDataPrint::Form_Load() {
-    showIsEl2(boxes_, source_);
+    applyIsEl2Look(boxes_, source_);
     dataval();
     grid_->placeColumns(ScalePage(kPageTwips));
     for (plat::Label *band : {ui_->Shape1_7, ui_->Shape1_8, ui_->Shape1_9, ui_->Shape2, ui_->Shape3_0,

@@ -109,7 +109,7 @@ MonthDataSource programMonthDataSource() {
     return s;
 }
 
-void showIsEl2(const MonthChoiceBoxes &b, const MonthDataSource &source) {
+void applyIsEl2Look(const MonthChoiceBoxes &b, const MonthDataSource &source) {
     const CheckBoxLook look = source.isEl2();
     b.isEl[2]->setValue(look.ticked ? 1 : 0);
     b.isEl[2]->setEnabled(look.enabled);

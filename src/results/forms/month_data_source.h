@@ -39,7 +39,7 @@ template <class UiForm> MonthChoiceBoxes gatherMonthChoiceBoxes(UiForm &u) {
 }
 
 // The chillers' electricity box as the program has it when a window loads.
-void showIsEl2(const MonthChoiceBoxes &b, const MonthDataSource &source);
+void applyIsEl2Look(const MonthChoiceBoxes &b, const MonthDataSource &source);
 // The ticked electricity boxes into the choice.
 void readIsEl(const MonthChoiceBoxes &b, MonthTableChoice &c);
 
