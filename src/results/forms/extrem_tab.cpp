@@ -18,30 +18,14 @@ ExtremTab::ExtremTab(QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     Ui::ExtremTab &u = *ui_;
-    controls_.form = this;
-    controls_.Maxbeskr = {u.Maxbeskr_0, u.Maxbeskr_1, u.Maxbeskr_2, u.Maxbeskr_3,
-                          u.Maxbeskr_4, u.Maxbeskr_5, u.Maxbeskr_6};
-    controls_.timframe = u.timframe;
-    controls_.inputv = {u.inputv_0, u.inputv_1, u.inputv_2, u.inputv_3, u.inputv_4};
-    controls_.dvarde = {u.dvarde_0, u.dvarde_1, u.dvarde_2, u.dvarde_3, u.dvarde_4};
-    controls_.nvarde = {u.nvarde_0, u.nvarde_1, u.nvarde_2, u.nvarde_3, u.nvarde_4};
-    controls_.dvardeh = {u.dvardeh_0, u.dvardeh_1, u.dvardeh_2, u.dvardeh_3, u.dvardeh_4};
-    controls_.nvardeh = {u.nvardeh_0, u.nvardeh_1, u.nvardeh_2, u.nvardeh_3, u.nvardeh_4};
-    controls_.dvardev = {u.dvardev_0, u.dvardev_1, u.dvardev_2, u.dvardev_3, u.dvardev_4};
-    controls_.nvardev = {u.nvardev_0, u.nvardev_1, u.nvardev_2, u.nvardev_3, u.nvardev_4};
-    controls_.dvardet = {u.dvardet_0, u.dvardet_1};
-    controls_.nvardet = {u.nvardet_0, u.nvardet_1};
-    controls_.Hideit = u.Hideit;
-    controls_.Typeofvalues = {u.Typeofvalues_0, u.Typeofvalues_1, u.Typeofvalues_2, u.Typeofvalues_3};
+    controls_ = gatherIndoorTempControls(*this, u);
     typd_ = {u.TYpd_0, u.TYpd_1};
     value_ = {u.Value_0, u.Value_1, u.Value_2, u.Value_3, u.Value_4};
     makeDialogBox();
     declareIndoorTempBoxes(numericBoxes(*this), controls_);
     // The bars are redrawn at every change of a level box, before the table.
     table_ = std::make_unique<IndoorTempTable>(controls_, [this] { DrawStaples(); });
-    for (plat::OptionButton *option : controls_.Typeofvalues)
-        connect(option, &QRadioButton::clicked, this,
-                [this] { levelsFollowValue(numericBoxes(*this), controls_, table_->valueType()); });
+    levelsFollowValueType(*this, controls_, *table_);
     connect(u.cancel_knapp, &QPushButton::clicked, this, [this] { Unload(); });
     for (int i = 0; i < 2; ++i) {
         connect(typd_[i], &QPushButton::clicked, this, [this, i] { TYpd_Click(i); });

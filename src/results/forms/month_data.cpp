@@ -20,19 +20,17 @@ MonthData::MonthData(State &state, MonthDataSource source, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     grid_ = std::make_unique<MonthTableGrid>(*this, *ui_->EnergiInSiff, true, 1950);
-    tableType_ = {ui_->TableType__0, ui_->TableType__1};
-    dayPart_ = {ui_->DayPart__0, ui_->DayPart__1, ui_->DayPart__2};
-    types_ = {ui_->Types__0, ui_->Types__1};
-    isEl_ = {ui_->IsEl_0, ui_->IsEl_1, ui_->IsEl_2, ui_->IsEl_3, ui_->IsEl_4};
+    boxes_ = gatherMonthChoiceBoxes(*ui_);
     for (int i = 0; i < 2; ++i)
-        connect(tableType_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+        connect(boxes_.tableType[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { TableType__Click(i); });
     for (int i = 0; i < 3; ++i)
-        connect(dayPart_[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+        connect(boxes_.dayPart[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { DayPart__Click(i); });
     for (int i = 0; i < 2; ++i)
-        connect(types_[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { Types__Click(i); });
-    for (plat::CheckBox *box : isEl_)
+        connect(boxes_.types[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { Types__Click(i); });
+    for (plat::CheckBox *box : boxes_.isEl)
         connect(box, &QCheckBox::clicked, this, [this] { dataval(); });
     connect(ui_->Export, &QPushButton::clicked, this, [this] { Export_Click(); });
     connect(ui_->Print, &QPushButton::clicked, this, [this] { Print_Click(); });
@@ -49,11 +47,8 @@ plat::CommandButton *MonthData::PrintButton() const {
 }
 
 void MonthData::Form_Load() {
-    tableType_[0]->setValue(true);
-    const CheckBoxLook look = source_.isEl2();
-    isEl_[2]->setValue(look.ticked ? 1 : 0);
-    isEl_[2]->setEnabled(look.enabled);
-    isEl_[2]->setVisible(look.visible);
+    boxes_.tableType[0]->setValue(true);
+    applyIsEl2Look(boxes_, source_);
     // The printout takes the choices the window shows.
     for (int k = 0; k < 3; ++k)
         state_.MonthTableSelection[static_cast<size_t>(k)] = 0;
@@ -63,13 +58,12 @@ void MonthData::Form_Load() {
 MonthTableChoice MonthData::choice() const {
     MonthTableChoice c;
     for (int i = 0; i < 3; ++i)
-        if (dayPart_[static_cast<size_t>(i)]->Value()) {
+        if (boxes_.dayPart[static_cast<size_t>(i)]->Value()) {
             c.dayPart = i;
             break;
         }
-    c.quantity = types_[1]->Value() ? 1 : 0;
-    for (int i = 0; i < 5; ++i)
-        c.IsEl[static_cast<size_t>(i)] = isEl_[static_cast<size_t>(i)]->Value() == 1;
+    c.quantity = boxes_.types[1]->Value() ? 1 : 0;
+    readIsEl(boxes_, c);
     return c;
 }
 

@@ -40,8 +40,8 @@ public:
 
     const MonthTable &table() const { return table_; }
     MonthTableGrid &grid() { return *grid_; }
-    plat::OptionButton *DayPart_(int i) const { return dayPart_.at(static_cast<size_t>(i)); }
-    plat::CheckBox *IsEl(int i) const { return isEl_.at(static_cast<size_t>(i)); }
+    plat::OptionButton *DayPart_(int i) const { return boxes_.dayPart.at(static_cast<size_t>(i)); }
+    plat::CheckBox *IsEl(int i) const { return boxes_.isEl.at(static_cast<size_t>(i)); }
     plat::CommandButton *ExportButton() const;
     plat::CommandButton *PrintButton() const;
 
@@ -52,10 +52,7 @@ private:
     State &state_;
     MonthDataSource source_;
     std::unique_ptr<MonthTableGrid> grid_;
-    std::array<plat::OptionButton *, 2> tableType_{};
-    std::array<plat::OptionButton *, 3> dayPart_{};
-    std::array<plat::OptionButton *, 2> types_{};
-    std::array<plat::CheckBox *, 5> isEl_{};
+    MonthChoiceBoxes boxes_;
     MonthTable table_;
 };
 

@@ -36,11 +36,8 @@ MonthDataPrint::MonthDataPrint(State &state, MonthDataSource source, std::array<
     ui_->setupUi(this);
     adoptControls();
     grid_ = std::make_unique<MonthTableGrid>(*this, *ui_->EnergiInSiff, false, 1800);
-    tableType_ = {ui_->TableType__0, ui_->TableType__1};
-    dayPart_ = {ui_->DayPart__0, ui_->DayPart__1, ui_->DayPart__2};
-    types_ = {ui_->Types__0, ui_->Types__1};
-    isEl_ = {ui_->IsEl_0, ui_->IsEl_1, ui_->IsEl_2, ui_->IsEl_3, ui_->IsEl_4};
-    for (plat::CheckBox *box : isEl_)
+    boxes_ = gatherMonthChoiceBoxes(*ui_);
+    for (plat::CheckBox *box : boxes_.isEl)
         connect(box, &QCheckBox::clicked, this, [this] { dataval(); });
     connect(ui_->Print, &QPushButton::clicked, this, [this] { Print_Click(); });
     timer_.setInterval(100);
@@ -56,8 +53,7 @@ void MonthDataPrint::dataval() {
         MonthTableChoice c;
         c.dayPart = selection_[1] >= 0 && selection_[1] <= 2 ? selection_[1] : 0;
         c.quantity = selection_[2] == 1 ? 1 : 0;
-        for (int i = 0; i < 5; ++i)
-            c.IsEl[static_cast<size_t>(i)] = isEl_[static_cast<size_t>(i)]->Value() == 1;
+        readIsEl(boxes_, c);
         const std::unique_ptr<MonthTableValues> values = source_.freshValues();
         const MonthTableUnits units = source_.units();
         table_ = BuildMonthTable(*values, c, units, source_.settings(), *source_.formatter, source_.text);
@@ -73,10 +69,7 @@ void MonthDataPrint::dataval() {
 }
 
 void MonthDataPrint::Form_Load() {
-    const CheckBoxLook look = source_.isEl2();
-    isEl_[2]->setValue(look.ticked ? 1 : 0);
-    isEl_[2]->setEnabled(look.enabled);
-    isEl_[2]->setVisible(look.visible);
+    applyIsEl2Look(boxes_, source_);
     dataval();
     grid_->placeColumns(ScalePage(kPageTwips));
     for (plat::Label *band : {ui_->Shape1_7, ui_->Shape1_8, ui_->Shape1_9, ui_->Shape2, ui_->Shape3_0,
@@ -86,9 +79,9 @@ void MonthDataPrint::Form_Load() {
         if (index >= 0 && index < static_cast<int>(group.size()))
             group[static_cast<size_t>(index)]->setValue(true);
     };
-    choose(tableType_, selection_[0]);
-    choose(dayPart_, selection_[1]);
-    choose(types_, selection_[2]);
+    choose(boxes_.tableType, selection_[0]);
+    choose(boxes_.dayPart, selection_[1]);
+    choose(boxes_.types, selection_[2]);
     printPage(true, 8.0f);
     timer_.start();
 }
@@ -139,9 +132,9 @@ void MonthDataPrint::printOptions(PrintJob &job, float left, float top) {
         plat::Frame *frame;
         std::vector<plat::OptionButton *> options;
     };
-    const Group groups[] = {{ui_->TableType_Frame, {tableType_.begin(), tableType_.end()}},
-                            {ui_->Frame1, {dayPart_.begin(), dayPart_.end()}},
-                            {ui_->Frame2, {types_.begin(), types_.end()}}};
+    const Group groups[] = {{ui_->TableType_Frame, {boxes_.tableType.begin(), boxes_.tableType.end()}},
+                            {ui_->Frame1, {boxes_.dayPart.begin(), boxes_.dayPart.end()}},
+                            {ui_->Frame2, {boxes_.types.begin(), boxes_.types.end()}}};
     for (const Group &g : groups) {
         const float fx = left + cm(g.frame->x() * plat::twipsPerPixel);
         const float fy = top + cm(g.frame->y() * plat::twipsPerPixel);

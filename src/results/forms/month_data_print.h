@@ -54,10 +54,7 @@ private:
     MonthDataSource source_;
     std::array<int, 3> selection_;
     std::unique_ptr<MonthTableGrid> grid_;
-    std::array<plat::OptionButton *, 2> tableType_{};
-    std::array<plat::OptionButton *, 3> dayPart_{};
-    std::array<plat::OptionButton *, 2> types_{};
-    std::array<plat::CheckBox *, 5> isEl_{};
+    MonthChoiceBoxes boxes_;
     MonthTable table_;
     QTimer timer_;
 };

@@ -109,4 +109,16 @@ MonthDataSource programMonthDataSource() {
     return s;
 }
 
+void applyIsEl2Look(const MonthChoiceBoxes &b, const MonthDataSource &source) {
+    const CheckBoxLook look = source.isEl2();
+    b.isEl[2]->setValue(look.ticked ? 1 : 0);
+    b.isEl[2]->setEnabled(look.enabled);
+    b.isEl[2]->setVisible(look.visible);
+}
+
+void readIsEl(const MonthChoiceBoxes &b, MonthTableChoice &c) {
+    for (int i = 0; i < 5; ++i)
+        c.IsEl[static_cast<size_t>(i)] = b.isEl[static_cast<size_t>(i)]->Value() == 1;
+}
+
 } // namespace qel

@@ -2,7 +2,10 @@
 // What the monthly table windows read of the program: the monthly values of the last run (computed
 // afresh at every call), the presentation settings, the heat-supply units, the electricity box of the
 // chillers, the language texts and the number formatter.
+#include "platform/qt/form_controls.h"
 #include "results/month_table_model.h"
+
+#include <array>
 
 #include <functional>
 #include <memory>
@@ -17,6 +20,28 @@ struct MonthDataSource {
     TextOf text;
     const SignificantFormatter *formatter = nullptr;
 };
+
+// The choice boxes of both monthly table windows, whose forms name them alike.
+struct MonthChoiceBoxes {
+    std::array<plat::OptionButton *, 2> tableType{};
+    std::array<plat::OptionButton *, 3> dayPart{};
+    std::array<plat::OptionButton *, 2> types{};
+    std::array<plat::CheckBox *, 5> isEl{};
+};
+
+template <class UiForm> MonthChoiceBoxes gatherMonthChoiceBoxes(UiForm &u) {
+    MonthChoiceBoxes b;
+    b.tableType = {u.TableType__0, u.TableType__1};
+    b.dayPart = {u.DayPart__0, u.DayPart__1, u.DayPart__2};
+    b.types = {u.Types__0, u.Types__1};
+    b.isEl = {u.IsEl_0, u.IsEl_1, u.IsEl_2, u.IsEl_3, u.IsEl_4};
+    return b;
+}
+
+// The chillers' electricity box as the program has it when a window loads.
+void applyIsEl2Look(const MonthChoiceBoxes &b, const MonthDataSource &source);
+// The ticked electricity boxes into the choice.
+void readIsEl(const MonthChoiceBoxes &b, MonthTableChoice &c);
 
 // The program's: the result store, the open project, the heat supply and the settings as they are now.
 MonthDataSource programMonthDataSource();

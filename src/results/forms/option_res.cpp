@@ -179,16 +179,7 @@ void OptionRes::Form_Load() {
     ui_->Selectserie->setCurrentRow(0);
     ui_->Nameto->setBoxText(toQString(ws_.StapleNames.empty() ? std::string() : ws_.StapleNames[0]));
     // Axes.
-    const std::array<std::pair<AxisField, plat::TextBox *>, kAxisFields> boxes = {
-        {{EMin, ui_->StaplesPropEMinT},
-         {EMax, ui_->StaplesPropEMaxT},
-         {PMin, ui_->StaplesPropPMinT},
-         {PMax, ui_->StaplesPropPMaxT},
-         {ETic, ui_->StaplesPropETicT},
-         {ELab, ui_->StaplesPropELabT},
-         {PTic, ui_->StaplesPropPTicT},
-         {PLab, ui_->StaplesPropPLabT}}};
-    for (const auto &[field, box] : boxes)
+    for (const auto &[field, box] : axisBoxes())
         if (!(field == EMin || field == EMax || field == ETic || field == ELab ? ws_.energyAuto
                                                                                : ws_.powerAuto))
             box->setBoxText(toQString(ws_.axis[field]));
@@ -209,6 +200,17 @@ void OptionRes::Form_Load() {
     UseCost_Click();
 }
 
+OptionRes::AxisBoxes OptionRes::axisBoxes() const {
+    return {{{EMin, ui_->StaplesPropEMinT},
+             {EMax, ui_->StaplesPropEMaxT},
+             {PMin, ui_->StaplesPropPMinT},
+             {PMax, ui_->StaplesPropPMaxT},
+             {ETic, ui_->StaplesPropETicT},
+             {ELab, ui_->StaplesPropELabT},
+             {PTic, ui_->StaplesPropPTicT},
+             {PLab, ui_->StaplesPropPLabT}}};
+}
+
 void OptionRes::declareBoxes() {
     NumericBoxes &boxes = numericBoxes(*this);
     // Beyond 15 figures a Double has no more to show.
@@ -218,16 +220,7 @@ void OptionRes::declareBoxes() {
     // An axis end or a count of divisions far beyond any result would draw no readable chart.
     const InputRange end = boxRange("StaplesProp", -1e9, 1e9);
     const InputRange divisions = boxRange("StaplesProp", 1, 1000);
-    const std::array<std::pair<AxisField, plat::TextBox *>, kAxisFields> axis = {
-        {{EMin, ui_->StaplesPropEMinT},
-         {EMax, ui_->StaplesPropEMaxT},
-         {PMin, ui_->StaplesPropPMinT},
-         {PMax, ui_->StaplesPropPMaxT},
-         {ETic, ui_->StaplesPropETicT},
-         {ELab, ui_->StaplesPropELabT},
-         {PTic, ui_->StaplesPropPTicT},
-         {PLab, ui_->StaplesPropPLabT}}};
-    for (const auto &[field, box] : axis)
+    for (const auto &[field, box] : axisBoxes())
         boxes.number(box, field == EMin || field == EMax || field == PMin || field == PMax ? end : divisions,
                      AxisFieldName(field));
 }
@@ -245,14 +238,8 @@ void OptionRes::gather() {
     ws_.powerUnit = ui_->StaplesPropPSortT->ListIndex();
     ws_.energyAuto = ui_->StaplesPropEAutoT->Value() == 1;
     ws_.powerAuto = ui_->StaplesPropPAutoT->Value() == 1;
-    ws_.axis[EMin] = toStdString(ui_->StaplesPropEMinT->BoxText());
-    ws_.axis[EMax] = toStdString(ui_->StaplesPropEMaxT->BoxText());
-    ws_.axis[ELab] = toStdString(ui_->StaplesPropELabT->BoxText());
-    ws_.axis[ETic] = toStdString(ui_->StaplesPropETicT->BoxText());
-    ws_.axis[PMin] = toStdString(ui_->StaplesPropPMinT->BoxText());
-    ws_.axis[PMax] = toStdString(ui_->StaplesPropPMaxT->BoxText());
-    ws_.axis[PLab] = toStdString(ui_->StaplesPropPLabT->BoxText());
-    ws_.axis[PTic] = toStdString(ui_->StaplesPropPTicT->BoxText());
+    for (const auto &[field, box] : axisBoxes())
+        ws_.axis[field] = toStdString(box->BoxText());
     ws_.NrOfDecimal = toStdString(ui_->NrOfDecimal->BoxText());
     ws_.NrOfDigit = toStdString(ui_->NrOfDigit->BoxText());
     ws_.energyCost = useCost_[0]->Value() == 1;

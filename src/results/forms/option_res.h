@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Ui {
@@ -83,6 +84,9 @@ protected:
 private:
     // The workspace from the controls.
     void declareBoxes();
+    // Each axis field with its box.
+    using AxisBoxes = std::array<std::pair<AxisField, plat::TextBox *>, kAxisFields>;
+    AxisBoxes axisBoxes() const;
     void markAgain(const std::vector<plat::TextBox *> &looked);
     void gather();
     void showAxis(bool energy);

@@ -9,6 +9,7 @@
 #include "heatsupply/primar_energi_units.h"
 #include "project/number_texts.h"
 #include "project/project_model.h"
+#include "results/co_energy_tables.h"
 #include "results/forms/run_report.h"
 #include "results/result_store.h"
 #include "settings/form_texts.h"
@@ -248,16 +249,11 @@ void showProjectTitle(const std::string &title) {
 }
 
 void registerResultsWindowTexts(Language &language) {
+    // The co-energy table's texts, then the window's own.
+    for (const auto &[n, text] : CoEnergyDefaultTexts())
+        DefaultLanguageString(language, static_cast<std::int16_t>(n), text);
     static const std::pair<std::int16_t, const char *> defaults[] = {
         {4330, "Producerad värme (Byggnadens behov inom parantes)"},
-        {4331, "Värmeproduktion"},
-        {4332, "Summa prod. värme"},
-        {4333, "Summa köpt värme"},
-        {4334, "Summa kostnad"},
-        {4335, "Värmeproduktion  ej tillräcklig!"},
-        {4336, "Producerad Värme [Wh/m²]"},
-        {4337, "Köpt bränsle för värmeproduktion [Wh/m²]"},
-        {4338, "Bränslekostnad för värmeproduktion [kr/m²]"},
         {4339, "Stapeldiagram"},
         {4340, "Producerad värme"},
         {4341, "Köpt bränsle för värmeproduktion"},
@@ -265,9 +261,6 @@ void registerResultsWindowTexts(Language &language) {
         {4343, "Producerad värme [kWh]"},
         {4344, "Köpt bränsle för värmeproduktion [kWh]"},
         {4345, "Bränslekostnad för värmeproduktion [kr]"},
-        {4346, "Radiatorer"},
-        {4347, "Ventilation"},
-        {4348, "Tappvatten"},
         {4349, "Totalt"},
         {4350, "OBS Underskott i värmeproduktion!"},
         {4351, "Typbyggnad 1 "},
