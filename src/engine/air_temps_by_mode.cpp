@@ -127,6 +127,22 @@ float AirSideModel::LimitToClassTemperature(std::int16_t dp, std::int16_t c, flo
     return v >= Tmin ? v : Tmin;
 }
 
+// A water-cooled system with its fan running: the warmer of the cooled balance and the balance of the
+// mode's own flow. Both are of the same class and set point, so its terms and leakage are found once;
+// they and the cooled balance are given back for the flow limit.
+float AirSideModel::WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout,
+                                           BalanceTerms &k, float &cooled) {
+    k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
+    cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
+    const float F = AirFlowBySystemMode(dp, T);
+    const float Ts = SupplyAir(dp, c);
+    const float Tref = SetPoint(dp, c);
+    const float mode = std::bit_cast<std::uint32_t>(Tref) == std::bit_cast<std::uint32_t>(k.Tref)
+                           ? IndoorTempFromTerms(k, F, Ts, Tout)
+                           : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
+    return cooled < mode ? mode : cooled;
+}
+
 float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float Tmin, float Tout) {
     const float T = static_cast<float>(c / 2.0);
     float v;
@@ -138,16 +154,9 @@ float AirSideModel::AirTempBySystemMode(std::int16_t dp, std::int16_t c, float T
             v = IndoorTempFromHeatBalance(dp, c, AirFlowBySystemMode(dp, T), SupplyAir(dp, c),
                                           SetPoint(dp, c), Tout);
         } else {
-            // Both balances are of the same class and set point: its terms and leakage are found once.
-            const BalanceTerms k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
-            const float cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
-            const float F = AirFlowBySystemMode(dp, T);
-            const float Ts = SupplyAir(dp, c);
-            const float Tref = SetPoint(dp, c);
-            const float mode = std::bit_cast<std::uint32_t>(Tref) == std::bit_cast<std::uint32_t>(k.Tref)
-                                   ? IndoorTempFromTerms(k, F, Ts, Tout)
-                                   : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
-            v = cooled < mode ? mode : cooled;
+            BalanceTerms k;
+            float cooled;
+            v = WaterCooledRunningTemp(dp, c, T, Tout, k, cooled);
         }
         break;
     case 4:
@@ -180,15 +189,9 @@ float AirSideModel::AirTempAndFlowLimit(std::int16_t dp, std::int16_t c, float T
                                       Tout);
         limit = v;
     } else {
-        const BalanceTerms k = ClassBalanceTerms(dp, c, SetPoint(dp, c));
-        const float cooled = IndoorTempFromTerms(k, b_.CoolAirFlow, b_.CoolSupplyAirTemp, Tout);
-        const float F = AirFlowBySystemMode(dp, T);
-        const float Ts = SupplyAir(dp, c);
-        const float Tref = SetPoint(dp, c);
-        const float mode = std::bit_cast<std::uint32_t>(Tref) == std::bit_cast<std::uint32_t>(k.Tref)
-                               ? IndoorTempFromTerms(k, F, Ts, Tout)
-                               : IndoorTempFromHeatBalance(dp, c, F, Ts, Tref, Tout);
-        v = cooled < mode ? mode : cooled;
+        BalanceTerms k;
+        float cooled;
+        v = WaterCooledRunningTemp(dp, c, T, Tout, k, cooled);
         // The limit's own balance, of the set point as it is now.
         limit = std::bit_cast<std::uint32_t>(SetPoint(dp, c)) == std::bit_cast<std::uint32_t>(k.Tref)
                     ? cooled

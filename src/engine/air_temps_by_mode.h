@@ -93,6 +93,8 @@ private:
     };
     BalanceTerms ClassBalanceTerms(std::int16_t dp, std::int16_t c, float Tref) const;
     float IndoorTempFromTerms(const BalanceTerms &k, float F, float Ts, float Tout) const;
+    float WaterCooledRunningTemp(std::int16_t dp, std::int16_t c, float T, float Tout, BalanceTerms &k,
+                                 float &cooled);
 };
 
 inline void SwapSingles(float &a, float &b) {
