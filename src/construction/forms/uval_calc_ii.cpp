@@ -38,27 +38,6 @@ QColor qcolour(RgbColor c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-Qt::BrushStyle brushOf(int fillStyle) {
-    switch (fillStyle) {
-    case 0:
-        return Qt::SolidPattern;
-    case 2:
-        return Qt::HorPattern;
-    case 3:
-        return Qt::VerPattern;
-    case 4:
-        return Qt::BDiagPattern; // rising to the right
-    case 5:
-        return Qt::FDiagPattern;
-    case 6:
-        return Qt::CrossPattern;
-    case 7:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::NoBrush;
-    }
-}
-
 // A count typed by the user, as a 16-bit number limited to what the wall holds.
 std::int16_t countOf(const QString &text, int most) {
     double v = textValue(text.toStdString());
@@ -87,7 +66,7 @@ void HatchPreview::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     p.fillRect(r, qcolour(BackColor));
-    p.setBrush(QBrush(qcolour(FillColor), brushOf(FillStyle)));
+    p.setBrush(QBrush(qcolour(FillColor), plat::brushStyleOf(static_cast<qel::FillStyle>(FillStyle))));
     p.setPen(Qt::black);
     p.drawRect(r);
 }

@@ -32,26 +32,10 @@ QPen PainterCanvas::pen(qel::RgbColor color) const {
 }
 
 QBrush PainterCanvas::fillBrush() const {
-    QColor c = toQColor(fillColor());
-    switch (fillStyle()) {
-    case qel::FillStyle::Solid:
-        return QBrush(c, Qt::SolidPattern);
-    case qel::FillStyle::Transparent:
+    const Qt::BrushStyle style = brushStyleOf(fillStyle());
+    if (style == Qt::NoBrush)
         return Qt::NoBrush;
-    case qel::FillStyle::HorizontalLine:
-        return QBrush(c, Qt::HorPattern);
-    case qel::FillStyle::VerticalLine:
-        return QBrush(c, Qt::VerPattern);
-    case qel::FillStyle::UpwardDiagonal: // "/": lower left to upper right
-        return QBrush(c, Qt::BDiagPattern);
-    case qel::FillStyle::DownwardDiagonal: // "\"
-        return QBrush(c, Qt::FDiagPattern);
-    case qel::FillStyle::Cross:
-        return QBrush(c, Qt::CrossPattern);
-    case qel::FillStyle::DiagonalCross:
-        return QBrush(c, Qt::DiagCrossPattern);
-    }
-    return Qt::NoBrush;
+    return QBrush(toQColor(fillColor()), style);
 }
 
 void PainterCanvas::drawPoint(double x, double y, qel::RgbColor color) {

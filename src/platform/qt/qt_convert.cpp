@@ -20,6 +20,28 @@ qel::RgbColor fromQColor(const QColor &color) {
     return qel::rgbColor(color.red(), color.green(), color.blue());
 }
 
+Qt::BrushStyle brushStyleOf(qel::FillStyle style) {
+    switch (style) {
+    case qel::FillStyle::Solid:
+        return Qt::SolidPattern;
+    case qel::FillStyle::Transparent:
+        return Qt::NoBrush;
+    case qel::FillStyle::HorizontalLine:
+        return Qt::HorPattern;
+    case qel::FillStyle::VerticalLine:
+        return Qt::VerPattern;
+    case qel::FillStyle::UpwardDiagonal: // "/": lower left to upper right
+        return Qt::BDiagPattern;
+    case qel::FillStyle::DownwardDiagonal: // "\"
+        return Qt::FDiagPattern;
+    case qel::FillStyle::Cross:
+        return Qt::CrossPattern;
+    case qel::FillStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
 QImage toQImage(const qel::CanvasPicture &picture) {
     if (picture.isNull() || picture.argb.size() < static_cast<size_t>(picture.width) * picture.height)
         return {};

@@ -21,6 +21,9 @@ inline std::string toStdString(const QString &s) {
 QColor toQColor(qel::RgbColor color);
 qel::RgbColor fromQColor(const QColor &color);
 
+// The hatch of a fill style; transparent (and any number that is no fill style) gives no brush.
+Qt::BrushStyle brushStyleOf(qel::FillStyle style);
+
 QImage toQImage(const qel::CanvasPicture &picture);
 qel::CanvasPicture toCanvasPicture(const QImage &image);
 

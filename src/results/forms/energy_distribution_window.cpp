@@ -70,37 +70,13 @@ constexpr BuiltInCaption kParts[3] = {{"Förlust och tillskott", "Heat lost and 
                                       {"Värmeförlust", "Heat lost"},
                                       {"Värmetillskott", "Heat gained"}};
 
-QColor qcolor(std::int32_t c) {
-    return QColor(redOf(c), greenOf(c), blueOf(c));
-}
-
-Qt::BrushStyle hatch(int fillStyle) {
-    switch (fillStyle) {
-    case 0:
-        return Qt::SolidPattern;
-    case 2:
-        return Qt::HorPattern;
-    case 3:
-        return Qt::VerPattern;
-    case 4:
-        return Qt::BDiagPattern;
-    case 5:
-        return Qt::FDiagPattern;
-    case 6:
-        return Qt::CrossPattern;
-    case 7:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::NoBrush;
-    }
-}
-
 // A legend box as the window shows it: the back colour under the fill style drawn in the fill colour.
 QImage legendImage(const LegendLook &look, QSize size) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-    image.fill(qcolor(look.backColor));
+    image.fill(plat::toQColor(look.backColor));
     QPainter p(&image);
-    p.fillRect(image.rect(), QBrush(qcolor(look.fillColor), hatch(look.fillStyle)));
+    p.fillRect(image.rect(), QBrush(plat::toQColor(look.fillColor),
+                                    plat::brushStyleOf(static_cast<FillStyle>(look.fillStyle))));
     p.setPen(Qt::black);
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
     return image;
