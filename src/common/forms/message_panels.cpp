@@ -1,6 +1,5 @@
 #include "common/forms/message_panels.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/program_services.h"
 #include "platform/qt/form.h"
 #include "platform/qt/qt_convert.h"
@@ -41,7 +40,6 @@ Ok_Form::Ok_Form(const std::string &info, const std::string &question, bool offe
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     normalPointer();
     ui_->Info->setPlainText(toQString(info));
     ui_->Rtext->setPlainText(toQString(question));
@@ -73,7 +71,6 @@ Mes_form::Mes_form(const std::string &info, const std::string &text, QWidget *pa
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     normalPointer();
     ui_->Info->setPlainText(toQString(info));
     ui_->Rtext->setText(toQString(text));
@@ -90,7 +87,6 @@ Message::Message(const std::string &text, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     QFont font = ui_->text->font();
     font.setPointSize(12);
     ui_->text->setFont(font);
@@ -112,7 +108,6 @@ Message_ok::Message_ok(const std::string &text, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     ui_->text->setText(toQString(text));
     connect(ui_->ok, &QPushButton::clicked, this, &QWidget::close);
 }

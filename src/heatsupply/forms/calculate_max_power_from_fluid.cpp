@@ -1,6 +1,5 @@
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "heatsupply/heat_supply_globals.h"
@@ -45,7 +44,6 @@ CalculateMaxPower_fromFluid::CalculateMaxPower_fromFluid(std::function<void(cons
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     FluidPowerCalculation &c = oMaxPFF();
     fill(ui_->Media, kMedia, c.Media);
     fill(ui_->Flowsort, kFlowSorts, c.Flowsort);

@@ -1,6 +1,5 @@
 #include "heatsupply/forms/dim_effekt.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
@@ -158,7 +157,6 @@ DimEffekt::DimEffekt(Project &project, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     Language &lang = popt().Language();
     for (const auto &[n, text] : kDefaultTexts)

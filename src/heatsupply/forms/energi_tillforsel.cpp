@@ -1,7 +1,6 @@
 #include "heatsupply/forms/energi_tillforsel.h"
 
 #include "common/forms/control_arrays.h"
-#include "common/forms/dialog_placement.h"
 #include "common/forms/file_dialog.h"
 #include "heatsupply/forms/calculate_max_power_from_fluid.h"
 #include "heatsupply/forms/heat_pump_test_form.h"
@@ -79,7 +78,6 @@ EnergiTillforsel::EnergiTillforsel(std::unique_ptr<Primärenergi> &supply, QWidg
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     gatherRows();
     const PrimEnergyData &lib = PrimEnergy();
     for (int i = lib.Heaters().IndexStart; i <= lib.Heaters().IndexStop; ++i) {

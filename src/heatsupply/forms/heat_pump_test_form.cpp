@@ -1,7 +1,6 @@
 #include "heatsupply/forms/heat_pump_test_form.h"
 
 #include "common/canvas.h"
-#include "common/forms/dialog_placement.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
 #include "common/program_services.h"
@@ -60,7 +59,6 @@ void HeatPumpTestForm::build() {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     radVent_ = ui_->RadVent;
     temp_ = ui_->Temp;
     kompressor_ = ui_->Kompressoreffekt;

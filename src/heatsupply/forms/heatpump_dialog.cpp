@@ -1,6 +1,5 @@
 #include "heatsupply/forms/heatpump_dialog.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/forms/system_curve_chart.h"
 #include "platform/qt/qt_convert.h"
@@ -33,7 +32,6 @@ HeatPumpDialog::HeatPumpDialog(QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     cop_ = ui_->COP;
     power_ = ui_->POwer;
     selectPump_ = ui_->SelectPump;

@@ -1,6 +1,5 @@
 #include "heatsupply/forms/system_dialog.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "heatsupply/forms/heatpump_dialog.h"
 #include "heatsupply/forms/system_curve_chart.h"
@@ -130,7 +129,6 @@ void SystemDialog::buildMain() {
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     advanced_ = ui_->Advanced;
     samePrimEnergi_ = ui_->SamePrimEnergi;
     dayAndNight_ = ui_->DayAndNight;

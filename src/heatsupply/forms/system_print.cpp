@@ -1,6 +1,5 @@
 #include "heatsupply/forms/system_print.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -61,7 +60,6 @@ SystemPrint::SystemPrint(QWidget *parent)
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     makeDialogBox();
-    centreWhenShown(*this);
     resize(kPagePixelsWide + 40, 700);
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -354,24 +355,6 @@ void Form::showOverOwner() {
     show();
 }
 
-void Form::setVisible(bool visible) {
-    if (visible && dialogBox_ && !isVisible() && !testAttribute(Qt::WA_Moved)) {
-        // Centred over the owner's window, inside the screen's free area; still unmoved afterwards.
-        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect free = screen->availableGeometry();
-            const QRect over = owner ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()) : free;
-            QPoint at = over.topLeft() + QPoint((over.width() - width()) / 2, (over.height() - height()) / 2);
-            at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - width())));
-            at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - height())));
-            move(at);
-            setAttribute(Qt::WA_Moved, false);
-        }
-    }
-    QWidget::setVisible(visible);
-}
-
 void Form::keyPressEvent(QKeyEvent *event) {
     const bool plain = event->modifiers() == Qt::NoModifier ||
                        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
@@ -410,7 +393,35 @@ void Form::changeEvent(QEvent *event) {
 
 void Form::showEvent(QShowEvent *event) {
     loaded_ = true;
+    // Placed here, once the window exists but before the screen shows it, so the screen keeps the place.
+    if (dialogBox_ && !event->spontaneous() && !testAttribute(Qt::WA_Moved))
+        centreOverOwner();
     QWidget::showEvent(event);
+}
+
+void Form::centreOverOwner() {
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen *screen = owner ? owner->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QPoint centre =
+        owner ? owner->mapToGlobal(QPoint(owner->width() / 2, owner->height() / 2)) : free.center();
+    // The frame's share left of and above the inside, as the toolkit's dialogs count it.
+    const QRect frame = frameGeometry();
+    const int extraW = (frame.width() - width()) / 2;
+    const int extraH = frame.height() - height() - extraW;
+    QPoint at(centre.x() - width() / 2 - extraW, centre.y() - height() / 2 - extraH);
+    if (at.x() + extraW + width() > free.x() + free.width())
+        at.setX(free.x() + free.width() - width() - extraW);
+    at.setX(std::max(at.x(), free.x()));
+    if (at.y() + extraH + height() > free.y() + free.height())
+        at.setY(free.y() + free.height() - height() - extraH);
+    at.setY(std::max(at.y(), free.y()));
+    move(at);
+    setAttribute(Qt::WA_Moved, false); // not a place the user chose: centred again next time
 }
 
 } // namespace plat

@@ -297,7 +297,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void setVisible(bool visible) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -308,6 +307,7 @@ private:
     // The widget that carries the frame: the sub-window when the form sits in a client area.
     QWidget &outer();
     const QWidget &outer() const;
+    void centreOverOwner();
 
     QString tag_;
     std::vector<Control *> controls_;

@@ -1,6 +1,5 @@
 #include "shading/forms/horizontal_shading.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/file_dialog.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
@@ -108,7 +107,6 @@ HorizontalShading::HorizontalShading(ShadingFactor &target, Context context, QWi
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     gatherArrays();
     edit_.CopyOf(target_);
     edit_.Name = context_.collectors ? "Horisont för solfångare" : "Horisont för byggnad";

@@ -3,7 +3,6 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_input.h"
@@ -60,7 +59,6 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor &target, HorizontalShadin
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     window_ = std::make_unique<Window>(*ui_);
     ui_->Picture1->setScaledContents(true);
     ui_->AngleHelp->hide();

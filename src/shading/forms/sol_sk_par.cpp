@@ -1,6 +1,5 @@
 #include "shading/forms/sol_sk_par.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/number_input.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
@@ -49,7 +48,6 @@ SolSkPar::SolSkPar(Context context, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     gatherArrays();
     // The graphs keep their size, so what is drawn before the window is laid out stays.
     for (plat::PictureBox *p : {ui_->Pic, ui_->Graph2})

@@ -3,7 +3,6 @@
 #include "climate/climate_class.h"
 #include "climate/climate_globals.h"
 #include "common/format_pattern.h"
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
 #include "engine/engine_state.h"
@@ -45,7 +44,6 @@ Sollastfordelning::Sollastfordelning(SolLastData &live, Inputs inputs, std::func
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     cells_ = {{{ui_->DataSX1_0, ui_->DataSX1_1, ui_->DataSX1_2, ui_->DataSX1_3, ui_->DataSX1_4,
                 ui_->DataSX1_5, ui_->DataSX1_6, ui_->DataSX1_7, ui_->DataSX1_8, ui_->DataSX1_9},
                {ui_->DataSX2_0, ui_->DataSX2_1, ui_->DataSX2_2, ui_->DataSX2_3, ui_->DataSX2_4,

@@ -1,6 +1,5 @@
 #include "ui/forms/about_window.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/main_window_controls.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
@@ -38,7 +37,6 @@ AboutWindow::AboutWindow(QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
     iconx_->setObjectName("Iconx");
     iconx_->setInterval(5000);

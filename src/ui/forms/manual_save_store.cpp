@@ -1,6 +1,5 @@
 #include "ui/forms/manual_save_store.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/program_services.h"
 #include "platform/qt/qt_convert.h"
@@ -133,7 +132,6 @@ ManualSaveandStore::ManualSaveandStore(QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     for (const QFileInfo &drive : QDir::drives())
         ui_->Drive1->addItem(drive.absoluteFilePath());
     const RememberedPlace &place = remembered();

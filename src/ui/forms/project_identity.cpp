@@ -1,6 +1,5 @@
 #include "ui/forms/project_identity.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/program_services.h"
@@ -67,7 +66,6 @@ FileIDShow::FileIDShow(QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     setWindowTitle(toQString(text(3585, "Användare")));
     ui_->SimuleringsidLabel->setText(toQString(text(3586, "Simuleringsid")));
     ui_->SetMe->setText(toQString(text(3587, "Sätt mig som filtillverkare")));

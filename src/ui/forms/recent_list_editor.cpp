@@ -1,6 +1,5 @@
 #include "ui/forms/recent_list_editor.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/window_slot.h"
 #include "common/helper_services.h"
 #include "common/number_locale.h"
@@ -101,7 +100,6 @@ LastFileEdit::LastFileEdit(ProgramSettings &settings, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     list_ = ui_->M_ProjectFileMemory;
     maximum_ = ui_->M_ProjectFileMemoryNrMax;
     count_ = ui_->M_ProjectFileMemoryNrAct;

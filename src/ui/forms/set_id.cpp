@@ -1,6 +1,5 @@
 #include "ui/forms/set_id.h"
 
-#include "common/forms/dialog_placement.h"
 #include "common/forms/file_dialog.h"
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
@@ -33,7 +32,6 @@ SetId::SetId(QWidget *parent) : plat::Form("set_id", parent), ui_(std::make_uniq
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     Beskr_ = {ui_->Beskr_0, ui_->Beskr_1, ui_->Beskr_2, ui_->Beskr_3, ui_->Beskr_4, ui_->Beskr_5,
               ui_->Beskr_6, ui_->Beskr_7, ui_->Beskr_8, ui_->Beskr_9, ui_->Beskr_10};
     Texter_ = {ui_->Texter_0, ui_->Texter_1, ui_->Texter_2, ui_->Texter_3, ui_->Texter_4, ui_->Texter_5,

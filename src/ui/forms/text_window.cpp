@@ -1,6 +1,5 @@
 #include "ui/forms/text_window.h"
 
-#include "common/forms/dialog_placement.h"
 #include "platform/qt/qt_convert.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -20,7 +19,6 @@ TextWindow::TextWindow(const TextWindowOpening &opening, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     makeDialogBox();
-    centreWhenShown(*this);
     openAddress = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
     ProgramSettings &s = popt();
     const Language &lang = s.Language();

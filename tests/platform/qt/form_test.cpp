@@ -348,7 +348,8 @@ TEST(FormBase, ADialogBoxShowsCentredOverItsOwner) {
     box.resize(200, 100);
     box.makeDialogBox();
     box.show();
-    EXPECT_EQ(box.pos(), QPoint(100 + (600 - 200) / 2, 120 + (400 - 100) / 2));
+    // The frame is counted: the box as seen, frame and all, stands in the middle of its owner.
+    EXPECT_EQ(box.frameGeometry().center(), owner.mapToGlobal(owner.rect().center()));
     EXPECT_FALSE(box.testAttribute(Qt::WA_Moved)) << "it is centred again at its next showing";
 }
 
