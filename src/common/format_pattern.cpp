@@ -160,116 +160,121 @@ bool isDigitPlace(const Token &t) {
 }
 
 // One section applied to a magnitude (digits of |value|); the sign is the caller's.
-std::string formatSection(Decimal d, const std::vector<Token> &tokens, const NumberFormat &format) {
-    const size_t n = tokens.size();
-    size_t pointAt = n, expAt = n;
-    for (size_t i = 0; i < n; ++i) {
-        if (tokens[i].kind == Kind::Point)
-            pointAt = i;
-        else if (tokens[i].kind == Kind::Exponent)
-            expAt = i;
-    }
-    const size_t mantissaEnd = std::min(expAt, n);
-    const size_t wholeEnd = std::min(pointAt, mantissaEnd);
-
-    // The number region runs from the first digit place (or the point) to the last one of the mantissa.
-    size_t first = n, last = n;
-    for (size_t i = 0; i < mantissaEnd; ++i)
-        if (isDigitPlace(tokens[i]) || tokens[i].kind == Kind::Point) {
-            if (first == n)
-                first = i;
-            last = i;
-        }
-    if (first == n) { // no digit places at all: the literals alone
-        std::string out;
-        for (const auto &t : tokens)
-            if (t.kind == Kind::Literal)
-                out += t.text;
-            else if (t.kind == Kind::Percent)
-                out += '%';
-        return out;
-    }
-
-    // Commas, percent signs, whole and decimal digit places.
+// Where the parts of a section stand, and how many places of each kind it has.
+struct SectionLayout {
+    size_t n = 0, pointAt = 0, expAt = 0, mantissaEnd = 0, wholeEnd = 0;
+    size_t first = 0, last = 0; // the number region: first digit place (or point) to the mantissa's last
     bool grouping = false;
     int scale = 0, percent = 0, wholePlaces = 0, decimalPlaces = 0, expZeros = 0;
+};
+
+SectionLayout layoutOf(const std::vector<Token> &tokens) {
+    SectionLayout l;
+    const size_t n = l.n = tokens.size();
+    l.pointAt = l.expAt = n;
+    for (size_t i = 0; i < n; ++i) {
+        if (tokens[i].kind == Kind::Point)
+            l.pointAt = i;
+        else if (tokens[i].kind == Kind::Exponent)
+            l.expAt = i;
+    }
+    l.mantissaEnd = std::min(l.expAt, n);
+    l.wholeEnd = std::min(l.pointAt, l.mantissaEnd);
+    l.first = l.last = n;
+    for (size_t i = 0; i < l.mantissaEnd; ++i)
+        if (isDigitPlace(tokens[i]) || tokens[i].kind == Kind::Point) {
+            if (l.first == n)
+                l.first = i;
+            l.last = i;
+        }
+    if (l.first == n)
+        return l;
+    // Commas, percent signs, whole and decimal digit places.
     for (size_t i = 0; i < n; ++i) {
         const Token &t = tokens[i];
         if (t.kind == Kind::Percent)
-            ++percent;
-        if (i < first)
+            ++l.percent;
+        if (i < l.first)
             continue;
-        if (t.kind == Kind::Comma && i < pointAt && i < expAt) {
+        if (t.kind == Kind::Comma && i < l.pointAt && i < l.expAt) {
             bool placeAfter = false;
-            for (size_t j = i + 1; j < wholeEnd; ++j)
+            for (size_t j = i + 1; j < l.wholeEnd; ++j)
                 placeAfter = placeAfter || isDigitPlace(tokens[j]);
             if (placeAfter)
-                grouping = true;
+                l.grouping = true;
             else
-                ++scale;
+                ++l.scale;
         }
         if (isDigitPlace(t)) {
-            if (i < wholeEnd)
-                ++wholePlaces;
-            else if (i < mantissaEnd)
-                ++decimalPlaces;
+            if (i < l.wholeEnd)
+                ++l.wholePlaces;
+            else if (i < l.mantissaEnd)
+                ++l.decimalPlaces;
             else if (t.kind == Kind::Zero)
-                ++expZeros;
+                ++l.expZeros;
         }
     }
+    return l;
+}
+
+// The literal texts and percent signs of tokens [from, to), and the commas too where they are literal.
+void appendLiterals(std::string &out, const std::vector<Token> &tokens, size_t from, size_t to,
+                    bool commas = false) {
+    for (size_t i = from; i < to; ++i)
+        if (tokens[i].kind == Kind::Literal)
+            out += tokens[i].text;
+        else if (tokens[i].kind == Kind::Percent)
+            out += '%';
+        else if (commas && tokens[i].kind == Kind::Comma)
+            out += ',';
+}
+
+// Scales the number by its percent signs and scaling commas and rounds it to the places shown; returns
+// the exponent to print when the section has one.
+int scaleAndRound(Decimal &d, const SectionLayout &l) {
     if (!d.digits.empty())
-        d.exponent += 2 * percent - 3 * scale;
-
-    int exponentValue = 0;
-    if (expAt < n) {
-        const int mantissaDigits = std::max(wholePlaces, 1) + decimalPlaces;
-        if (!d.digits.empty()) {
-            roundToPlace(d, d.exponent - mantissaDigits + 1);
-            roundToPlace(d, d.exponent - mantissaDigits + 1); // a carry may have added a digit
-            exponentValue = d.exponent - (std::max(wholePlaces, 1) - 1);
-            d.exponent -= exponentValue;
-        }
-    } else {
-        roundToPlace(d, -decimalPlaces);
+        d.exponent += 2 * l.percent - 3 * l.scale;
+    if (l.expAt >= l.n) {
+        roundToPlace(d, -l.decimalPlaces);
+        return 0;
     }
+    if (d.digits.empty())
+        return 0;
+    const int mantissaDigits = std::max(l.wholePlaces, 1) + l.decimalPlaces;
+    roundToPlace(d, d.exponent - mantissaDigits + 1);
+    roundToPlace(d, d.exponent - mantissaDigits + 1); // a carry may have added a digit
+    const int exponentValue = d.exponent - (std::max(l.wholePlaces, 1) - 1);
+    d.exponent -= exponentValue;
+    return exponentValue;
+}
 
-    // Whole digits: the significant ones, widened to the leftmost "0" place.
+// The whole part: the significant digits, widened to the leftmost "0" place, right-aligned on the places;
+// the first place takes any excess digits.
+void appendWhole(std::string &out, const Decimal &d, const std::vector<Token> &tokens, const SectionLayout &l,
+                 const NumberFormat &format) {
     int zeroReach = 0; // places from the right up to and including the leftmost "0"
-    {
-        int k = 0;
-        for (size_t i = wholeEnd; i-- > first;)
-            if (isDigitPlace(tokens[i])) {
-                ++k;
-                if (tokens[i].kind == Kind::Zero)
-                    zeroReach = k;
-            }
-    }
+    int k = 0;
+    for (size_t i = l.wholeEnd; i-- > l.first;)
+        if (isDigitPlace(tokens[i])) {
+            ++k;
+            if (tokens[i].kind == Kind::Zero)
+                zeroReach = k;
+        }
     std::string whole;
     const int significantWhole = d.digits.empty() || d.exponent < 0 ? 0 : d.exponent + 1;
     for (int place = std::max(significantWhole, zeroReach) - 1; place >= 0; --place)
         whole += digitAt(d, place);
     const int wholeLength = static_cast<int>(whole.size());
 
-    std::string out;
-    // Prefix literals.
-    for (size_t i = 0; i < first; ++i)
-        if (tokens[i].kind == Kind::Literal)
-            out += tokens[i].text;
-        else if (tokens[i].kind == Kind::Percent)
-            out += '%';
-        else if (tokens[i].kind == Kind::Comma)
-            out += ',';
-
-    // Whole part: digits right-aligned on the places; the first place takes any excess digits.
     auto appendWholeDigit = [&](int index) { // index from the left of `whole`
         const int fromRight = wholeLength - 1 - index;
-        if (grouping && index > 0 && (fromRight + 1) % 3 == 0)
+        if (l.grouping && index > 0 && (fromRight + 1) % 3 == 0)
             out += format.thousandsSeparator;
         out += whole[static_cast<size_t>(index)];
     };
-    int placesRight = wholePlaces; // digit places right of the current token
-    int next = 0;                  // next digit of `whole` to write
-    for (size_t i = first; i < std::min(wholeEnd, last + 1); ++i) {
+    int placesRight = l.wholePlaces; // digit places right of the current token
+    int next = 0;                    // next digit of `whole` to write
+    for (size_t i = l.first; i < std::min(l.wholeEnd, l.last + 1); ++i) {
         const Token &t = tokens[i];
         if (isDigitPlace(t)) {
             --placesRight;
@@ -285,69 +290,78 @@ std::string formatSection(Decimal d, const std::vector<Token> &tokens, const Num
     }
     while (next < wholeLength) // no whole places at all (".00"): the digits go before the point
         appendWholeDigit(next++);
+}
 
-    // Decimal part.
-    if (pointAt < n) {
-        out += format.decimalSign;
-        // Trailing "#" places that would show a zero are dropped.
-        std::vector<char> decimals(static_cast<size_t>(decimalPlaces));
-        for (int k = 0; k < decimalPlaces; ++k)
-            decimals[static_cast<size_t>(k)] = digitAt(d, -1 - k);
-        int shown = decimalPlaces;
-        {
-            int k = decimalPlaces;
-            for (size_t i = mantissaEnd; i-- > pointAt + 1;) {
-                if (!isDigitPlace(tokens[i]))
-                    continue;
-                --k;
-                if (tokens[i].kind == Kind::Hash && decimals[static_cast<size_t>(k)] == '0' && shown == k + 1)
-                    shown = k;
-                else
-                    break;
-            }
-        }
-        int k = 0;
-        for (size_t i = pointAt + 1; i <= last; ++i) {
-            const Token &t = tokens[i];
-            if (isDigitPlace(t)) {
-                if (k < shown)
-                    out += decimals[static_cast<size_t>(k)];
-                ++k;
-            } else if (t.kind == Kind::Literal) {
-                out += t.text;
-            } else if (t.kind == Kind::Percent) {
-                out += '%';
-            }
+// The decimal sign and decimals; trailing "#" places that would show a zero are dropped.
+void appendDecimals(std::string &out, const Decimal &d, const std::vector<Token> &tokens,
+                    const SectionLayout &l, const NumberFormat &format) {
+    if (l.pointAt >= l.n)
+        return;
+    out += format.decimalSign;
+    std::vector<char> decimals(static_cast<size_t>(l.decimalPlaces));
+    for (int k = 0; k < l.decimalPlaces; ++k)
+        decimals[static_cast<size_t>(k)] = digitAt(d, -1 - k);
+    int shown = l.decimalPlaces;
+    int k = l.decimalPlaces;
+    for (size_t i = l.mantissaEnd; i-- > l.pointAt + 1;) {
+        if (!isDigitPlace(tokens[i]))
+            continue;
+        --k;
+        if (tokens[i].kind == Kind::Hash && decimals[static_cast<size_t>(k)] == '0' && shown == k + 1)
+            shown = k;
+        else
+            break;
+    }
+    k = 0;
+    for (size_t i = l.pointAt + 1; i <= l.last; ++i) {
+        const Token &t = tokens[i];
+        if (isDigitPlace(t)) {
+            if (k < shown)
+                out += decimals[static_cast<size_t>(k)];
+            ++k;
+        } else if (t.kind == Kind::Literal) {
+            out += t.text;
+        } else if (t.kind == Kind::Percent) {
+            out += '%';
         }
     }
+}
 
-    // Exponent, and what follows the number.
-    size_t suffixFrom = last + 1;
-    if (expAt < n) {
-        for (size_t i = last + 1; i < expAt; ++i)
-            if (tokens[i].kind == Kind::Literal)
-                out += tokens[i].text;
-            else if (tokens[i].kind == Kind::Percent)
-                out += '%';
-        const Token &e = tokens[expAt];
+// The exponent, if any, and what follows the number.
+void appendExponentAndSuffix(std::string &out, int exponentValue, const std::vector<Token> &tokens,
+                             const SectionLayout &l) {
+    size_t suffixFrom = l.last + 1;
+    if (l.expAt < l.n) {
+        appendLiterals(out, tokens, l.last + 1, l.expAt);
+        const Token &e = tokens[l.expAt];
         out += e.text[0];
         if (exponentValue < 0)
             out += '-';
         else if (e.text[1] == '+')
             out += '+';
         std::string digits = std::to_string(std::abs(exponentValue));
-        if (static_cast<int>(digits.size()) < expZeros)
-            digits.insert(0, static_cast<size_t>(expZeros) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < l.expZeros)
+            digits.insert(0, static_cast<size_t>(l.expZeros) - digits.size(), '0');
         out += digits;
-        suffixFrom = expAt + 1;
-        while (suffixFrom < n && isDigitPlace(tokens[suffixFrom]))
+        suffixFrom = l.expAt + 1;
+        while (suffixFrom < l.n && isDigitPlace(tokens[suffixFrom]))
             ++suffixFrom;
     }
-    for (size_t i = suffixFrom; i < n; ++i)
-        if (tokens[i].kind == Kind::Literal)
-            out += tokens[i].text;
-        else if (tokens[i].kind == Kind::Percent)
-            out += '%';
+    appendLiterals(out, tokens, suffixFrom, l.n);
+}
+
+std::string formatSection(Decimal d, const std::vector<Token> &tokens, const NumberFormat &format) {
+    const SectionLayout l = layoutOf(tokens);
+    std::string out;
+    if (l.first == l.n) { // no digit places at all: the literals alone
+        appendLiterals(out, tokens, 0, l.n);
+        return out;
+    }
+    const int exponentValue = scaleAndRound(d, l);
+    appendLiterals(out, tokens, 0, l.first, true);
+    appendWhole(out, d, tokens, l, format);
+    appendDecimals(out, d, tokens, l, format);
+    appendExponentAndSuffix(out, exponentValue, tokens, l);
     return out;
 }
 
