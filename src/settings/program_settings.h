@@ -361,6 +361,20 @@ public:
     KeyValueFile settingsFileForReading(const std::filesystem::path &file) const;
 
 private:
+    // The start's own state, handed from step to step.
+    struct StartState {
+        bool firstStart = false;
+        std::string S;      // the standard settings folder
+        std::int32_t F = 0; // "Ini_Dir_Force"
+    };
+    void appendStartLog();
+    // The steps of the start; false ends it.
+    bool readFirstStartMarker();
+    bool chooseSettingsFolder(StartState &st, StartupWindows &windows);
+    bool chooseSettingsFile(StartState &st, StartupWindows &windows);
+    bool readSettingsFile(const StartState &st);
+    bool loadLanguageFile();
+
     std::unique_ptr<qel::Language> language_;
     PrinterProp prints_;
     std::shared_ptr<ShemaGrupp> gs_;
