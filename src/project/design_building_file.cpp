@@ -134,115 +134,111 @@ void CopyHotWaterArrays(Project &p) {
     }
 }
 
-void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
-                            DesignBuildingHost &host, RejectedValues *rejected) {
-    auto F = [&] { return in.readFloat(kZero); };
-    // A number into a field; one that is not finite leaves the field as it was and is listed.
-    auto take = [&](float &field, std::string_view name, auto... index) {
-        takeFinite(field, F(), rejected, name, index...);
-    };
-    auto I = [&] { return in.readInt16(kZero); };
-    auto S = [&] { return ReadStringField(in); };
-    (void)I();
-    const std::int16_t split = I();
-    p.AirWeekdayHolidaySplit = split;
-    const bool copy = split == 0;
-    const std::int16_t weekday = I();
-    const std::int16_t holiday = I();
-    for (int d = 1; d <= 2; ++d)
-        if ((d == 1 ? weekday : holiday) == 1)
-            if (const auto s = gs.LShema(d, 0, 1, 1)) {
-                s->ShemaGet(in);
-                dropNonFinite(*s, fieldLabel("LShema", {d, 0, 1, 1}), rejected);
+namespace {
+
+// The design building's body, read field by field in the file's order.
+class DesignBodyReader {
+public:
+    DesignBodyReader(plat::BinaryReader &in, Project &p, RejectedValues *rejected)
+        : in_(in), p_(p), rejected_(rejected) {}
+
+    // The day-type split and the two day types' schedules.
+    void readSplitAndSchedules(ShemaGrupp &gs) {
+        Project &p = p_;
+        (void)I();
+        split_ = I();
+        p.AirWeekdayHolidaySplit = split_;
+        copy_ = split_ == 0;
+        const std::int16_t weekday = I();
+        const std::int16_t holiday = I();
+        for (int d = 1; d <= 2; ++d)
+            if ((d == 1 ? weekday : holiday) == 1)
+                if (const auto s = gs.LShema(d, 0, 1, 1)) {
+                    s->ShemaGet(in_);
+                    dropNonFinite(*s, fieldLabel("LShema", {d, 0, 1, 1}), rejected_);
+                }
+    }
+
+    // The fields kept as day-type pairs.
+    void readDayTypePairs() {
+        Project &p = p_;
+        (void)F(); // 7
+        for (int k = 1; k <= 4; ++k) {
+            p.SpecialFlag(1, k) = I();
+            p.SpecialFlag(2, k) = I();
+            if (split_ != 1)
+                p.SpecialFlag(2, k) = p.SpecialFlag(1, k);
+        }
+        (void)F(); // 9
+        for (int m = 0; m <= 12; ++m)
+            pairF(p.SpecialValue(1, m), p.SpecialValue(2, m), true, "SpecialValue", m);
+        (void)F(); // 11
+        pairI(p.Qe_Systemval(1), p.Qe_Systemval(2));
+        p.Qe_DiffrentInAirTemp(0, 1) = truth(I());
+        take(p.Qe_DiffrentInAirTempValue(1), "Qe_DiffrentInAirTempValue", 1);
+        p.Qe_DiffrentInAirTemp(0, 2) = truth(I());
+        take(p.Qe_DiffrentInAirTempValue(2), "Qe_DiffrentInAirTempValue", 2);
+        if (copy_) {
+            p.Qe_DiffrentInAirTemp(0, 2) = p.Qe_DiffrentInAirTemp(0, 1);
+            p.Qe_DiffrentInAirTempValue(2) = p.Qe_DiffrentInAirTempValue(1);
+        }
+        (void)F(); // 14
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j)
+                pairF(p.ComponentEnergyByDayType(1, i, j), p.ComponentEnergyByDayType(2, i, j), true,
+                      "ComponentEnergyByDayType", i, j);
+        for (int m = 0; m <= 12; ++m) {
+            for (int d = 1; d <= 2; ++d) {
+                std::string t = S();
+                std::replace(t.begin(), t.end(), ',', '.');
+                p.Qe_FlowExcData(d, m) = t;
             }
-    // A pair: day type 1, then day type 2; with the split off, day type 2 then takes day type 1's value.
-    // The field's name and its indices after the day type.
-    auto pairF = [&](float &a1, float &a2, bool copied, std::string_view name, auto... index) {
-        take(a1, name, 1, index...);
-        take(a2, name, 2, index...);
-        if (copy && copied)
-            a2 = a1;
-    };
-    auto pairI = [&](std::int16_t &a1, std::int16_t &a2, bool copied = true) {
-        a1 = I();
-        a2 = I();
-        if (copy && copied)
-            a2 = a1;
-    };
-    (void)F(); // 7
-    for (int k = 1; k <= 4; ++k) {
-        p.SpecialFlag(1, k) = I();
-        p.SpecialFlag(2, k) = I();
-        if (split != 1)
-            p.SpecialFlag(2, k) = p.SpecialFlag(1, k);
-    }
-    (void)F(); // 9
-    for (int m = 0; m <= 12; ++m)
-        pairF(p.SpecialValue(1, m), p.SpecialValue(2, m), true, "SpecialValue", m);
-    (void)F(); // 11
-    pairI(p.Qe_Systemval(1), p.Qe_Systemval(2));
-    p.Qe_DiffrentInAirTemp(0, 1) = truth(I());
-    take(p.Qe_DiffrentInAirTempValue(1), "Qe_DiffrentInAirTempValue", 1);
-    p.Qe_DiffrentInAirTemp(0, 2) = truth(I());
-    take(p.Qe_DiffrentInAirTempValue(2), "Qe_DiffrentInAirTempValue", 2);
-    if (copy) {
-        p.Qe_DiffrentInAirTemp(0, 2) = p.Qe_DiffrentInAirTemp(0, 1);
-        p.Qe_DiffrentInAirTempValue(2) = p.Qe_DiffrentInAirTempValue(1);
-    }
-    (void)F(); // 14
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 0; j <= 6; ++j)
-            pairF(p.ComponentEnergyByDayType(1, i, j), p.ComponentEnergyByDayType(2, i, j), true,
-                  "ComponentEnergyByDayType", i, j);
-    for (int m = 0; m <= 12; ++m) {
-        for (int d = 1; d <= 2; ++d) {
-            std::string t = S();
-            std::replace(t.begin(), t.end(), ',', '.');
-            p.Qe_FlowExcData(d, m) = t;
+            pairI(p.Qe_FlowExcSort(1, m), p.Qe_FlowExcSort(2, m));
+            if (copy_)
+                p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
         }
-        pairI(p.Qe_FlowExcSort(1, m), p.Qe_FlowExcSort(2, m));
-        if (copy)
-            p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
-    }
-    const float marker17 = F();
-    pairF(p.Qe_Fantal(1), p.Qe_Fantal(2), false, "Qe_Fantal");
-    take(p.Qe_Leaking, "Qe_Leaking");
-    take(p.Qe_Leaking2, "Qe_Leaking2");
-    pairI(p.Bl_DetaljFan(1).Set, p.Bl_DetaljFan(2).Set);
-    pairI(p.Bl_DetaljFan(1).nr, p.Bl_DetaljFan(2).nr);
-    p.Bl_DetaljFan(1).Text = S();
-    p.Bl_DetaljFan(2).Text = S();
-    if (copy)
-        p.Bl_DetaljFan(2).Text = p.Bl_DetaljFan(1).Text;
-    pairI(p.Bl_AC(1), p.Bl_AC(2));
-    pairI(p.Bl_ACnight(1), p.Bl_ACnight(2));
-    for (int k = 1; k <= 5; ++k)
-        for (int d = 1; d <= 2; ++d) {
-            take(p.IndoorTempPairs(d, 1, k), "IndoorTempPairs", d, 1, k);
-            take(p.IndoorTempPairs(d, 2, k), "IndoorTempPairs", d, 2, k);
+        const float marker17 = F();
+        pairF(p.Qe_Fantal(1), p.Qe_Fantal(2), false, "Qe_Fantal");
+        take(p.Qe_Leaking, "Qe_Leaking");
+        take(p.Qe_Leaking2, "Qe_Leaking2");
+        pairI(p.Bl_DetaljFan(1).Set, p.Bl_DetaljFan(2).Set);
+        pairI(p.Bl_DetaljFan(1).nr, p.Bl_DetaljFan(2).nr);
+        p.Bl_DetaljFan(1).Text = S();
+        p.Bl_DetaljFan(2).Text = S();
+        if (copy_)
+            p.Bl_DetaljFan(2).Text = p.Bl_DetaljFan(1).Text;
+        pairI(p.Bl_AC(1), p.Bl_AC(2));
+        pairI(p.Bl_ACnight(1), p.Bl_ACnight(2));
+        for (int k = 1; k <= 5; ++k)
+            for (int d = 1; d <= 2; ++d) {
+                take(p.IndoorTempPairs(d, 1, k), "IndoorTempPairs", d, 1, k);
+                take(p.IndoorTempPairs(d, 2, k), "IndoorTempPairs", d, 2, k);
+            }
+        pairI(p.HygienFlowSwitch(1), p.HygienFlowSwitch(2));
+        pairF(p.Lv_MinTillatenTemp(1, 1), p.Lv_MinTillatenTemp(2, 1), true, "Lv_MinTillatenTemp", 1);
+        pairF(p.Lv_MaxTillatenTemp(1, 1), p.Lv_MaxTillatenTemp(2, 1), true, "Lv_MaxTillatenTemp", 1);
+        pairF(p.Lv_BörTemp(1, 1), p.Lv_BörTemp(2, 1), true, "Lv_BörTemp", 1);
+        for (auto [a, name] :
+             {std::pair{&p.Lv_MinTillatenTemp, "Lv_MinTillatenTemp"}, std::pair{&p.Lv_BörTemp, "Lv_BörTemp"},
+              std::pair{&p.Lv_MaxTillatenTemp, "Lv_MaxTillatenTemp"}}) {
+            take((*a)(1, 2), name, 1, 2);
+            if (marker17 < 1.4f)
+                (*a)(1, 2) = (*a)(1, 1);
+            take((*a)(2, 2), name, 2, 2);
+            if (copy_)
+                (*a)(2, 2) = (*a)(1, 2);
         }
-    pairI(p.HygienFlowSwitch(1), p.HygienFlowSwitch(2));
-    pairF(p.Lv_MinTillatenTemp(1, 1), p.Lv_MinTillatenTemp(2, 1), true, "Lv_MinTillatenTemp", 1);
-    pairF(p.Lv_MaxTillatenTemp(1, 1), p.Lv_MaxTillatenTemp(2, 1), true, "Lv_MaxTillatenTemp", 1);
-    pairF(p.Lv_BörTemp(1, 1), p.Lv_BörTemp(2, 1), true, "Lv_BörTemp", 1);
-    for (auto [a, name] :
-         {std::pair{&p.Lv_MinTillatenTemp, "Lv_MinTillatenTemp"}, std::pair{&p.Lv_BörTemp, "Lv_BörTemp"},
-          std::pair{&p.Lv_MaxTillatenTemp, "Lv_MaxTillatenTemp"}}) {
-        take((*a)(1, 2), name, 1, 2);
-        if (marker17 < 1.4f)
-            (*a)(1, 2) = (*a)(1, 1);
-        take((*a)(2, 2), name, 2, 2);
-        if (copy)
-            (*a)(2, 2) = (*a)(1, 2);
+        for (int d = 1; d <= 2; ++d)
+            for (int j = 1; j <= 2; ++j)
+                p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
+        pairF(p.CoolOnValue(1), p.CoolOnValue(2), true, "CoolOnValue");
+        pairF(p.Qe_SupplyAirFlow_Dim(1), p.Qe_SupplyAirFlow_Dim(2), true, "Qe_SupplyAirFlow_Dim");
+        pairF(p.Qe_SupplyAirTemp_low(1), p.Qe_SupplyAirTemp_low(2), true, "Qe_SupplyAirTemp_low");
     }
-    for (int d = 1; d <= 2; ++d)
-        for (int j = 1; j <= 2; ++j)
-            p.SetpointOn(d, j) = p.Lv_BörTemp(d, j);
-    pairF(p.CoolOnValue(1), p.CoolOnValue(2), true, "CoolOnValue");
-    pairF(p.Qe_SupplyAirFlow_Dim(1), p.Qe_SupplyAirFlow_Dim(2), true, "Qe_SupplyAirFlow_Dim");
-    pairF(p.Qe_SupplyAirTemp_low(1), p.Qe_SupplyAirTemp_low(2), true, "Qe_SupplyAirTemp_low");
-    float marker = 0;
-    for (int d = 1; d <= 2; ++d) {
+
+    // One day type's air system; returns the record's closing marker.
+    float readAirSystem(int d) {
+        Project &p = p_;
         take(p.Qe_SupplyAirTemp_low(d), "Qe_SupplyAirTemp_low", d); // 1
         p.CoolLimitOn(d) = I();
         take(p.MaxCoolPercent(d), "MaxCoolPercent", d);
@@ -328,57 +324,112 @@ void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, 
         }
         take(p.Bl_ForcedNightCool(d), "Bl_ForcedNightCool", d);
         take(p.Qe_ForcedNightCool_OFF(d), "Qe_ForcedNightCool_OFF", d);
-        marker = F(); // 66
-        if (copy)
+        const float marker = F(); // 66
+        if (copy_)
             CopyHotWaterArrays(p);
+        return marker;
     }
-    if (marker > 1.1f) {
-        for (int k = 0; k <= 2; ++k)
-            take(p.CavCoilData(k), "CavCoilData", k);
-    } else {
-        p.CavCoilData.fill(0);
-    }
-    if (marker > 1.2f) {
-        for (int t = 2; t <= 4; ++t) {
-            take(p.HeatExchAdvancedUse(1, t), "HeatExchAdvancedUse", 1, t);
-            take(p.HeatExchAdvancedUse(2, t), "HeatExchAdvancedUse", 2, t);
-            if (copy)
-                p.HeatExchAdvancedUse(2, t) = p.HeatExchAdvancedUse(1, t);
+
+    // What the closing marker says is there.
+    void readByMarker(float marker) {
+        Project &p = p_;
+        if (marker > 1.1f) {
+            for (int k = 0; k <= 2; ++k)
+                take(p.CavCoilData(k), "CavCoilData", k);
+        } else {
+            p.CavCoilData.fill(0);
         }
-        pairI(p.CoolSwitchDay(1), p.CoolSwitchDay(2));
-    } else {
-        for (int t = 2; t <= 4; ++t)
-            p.HeatExchAdvancedUse(1, t) = p.HeatExchAdvancedUse(2, t) = 0;
-        p.CoolSwitchDay(1) = p.CoolSwitchDay(2) = 0;
-    }
-    leakageFactor(p);
-    for (int f = 1; f <= 2; ++f) {
-        if (f == 2 && split != 1) {
-            p.Qe_SupplyAirFlow_Max(2) = p.Qe_SupplyAirFlow_Max(1);
-            p.CalculatedAirFlow(2) = p.CalculatedAirFlow(1);
-            p.Qe_SupplyAirFlow_Dim(2) = p.Qe_SupplyAirFlow_Dim(1);
-            p.Bl_UserFlowSel(2) = p.Bl_UserFlowSel(1);
-            for (int m = 0; m <= 12; ++m) {
-                p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
-                p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
+        if (marker > 1.2f) {
+            for (int t = 2; t <= 4; ++t) {
+                take(p.HeatExchAdvancedUse(1, t), "HeatExchAdvancedUse", 1, t);
+                take(p.HeatExchAdvancedUse(2, t), "HeatExchAdvancedUse", 2, t);
+                if (copy_)
+                    p.HeatExchAdvancedUse(2, t) = p.HeatExchAdvancedUse(1, t);
             }
-            host.setSortIndexExc(2, projectFileHost().settings().SortIndexExc(1));
-            break;
-        }
-        if (p.Qe_SupplyAirFlow_Max(f) < 0.01f)
-            p.Qe_SupplyAirFlow_Max(f) = 0.01f;
-        designFlow(p, f, host);
-        flowSelection(p, f, host, true);
-        const int s = p.Qe_Systemval(f);
-        if (s >= 3 && s <= 5) {
-            p.Bl_UserFlowSel(f) = 1;
-            p.Qe_SupplyAirFlow_Dim(f) = std::max(p.Qe_HygienFlow(f, 1), p.Qe_HygienFlow(f, 2));
+            pairI(p.CoolSwitchDay(1), p.CoolSwitchDay(2));
+        } else {
+            for (int t = 2; t <= 4; ++t)
+                p.HeatExchAdvancedUse(1, t) = p.HeatExchAdvancedUse(2, t) = 0;
+            p.CoolSwitchDay(1) = p.CoolSwitchDay(2) = 0;
         }
     }
-    p.Qe_DiffrentInAirTemp(1, 2) = truth(I());
-    if (copy)
-        p.Qe_DiffrentInAirTemp(1, 2) = p.Qe_DiffrentInAirTemp(1, 1);
+
+    // The flows derived from what was read, and the last field.
+    void derive(DesignBuildingHost &host) {
+        Project &p = p_;
+        leakageFactor(p);
+        for (int f = 1; f <= 2; ++f) {
+            if (f == 2 && split_ != 1) {
+                p.Qe_SupplyAirFlow_Max(2) = p.Qe_SupplyAirFlow_Max(1);
+                p.CalculatedAirFlow(2) = p.CalculatedAirFlow(1);
+                p.Qe_SupplyAirFlow_Dim(2) = p.Qe_SupplyAirFlow_Dim(1);
+                p.Bl_UserFlowSel(2) = p.Bl_UserFlowSel(1);
+                for (int m = 0; m <= 12; ++m) {
+                    p.Qe_FlowExcData(2, m) = p.Qe_FlowExcData(1, m);
+                    p.Qe_FlowExcSort(2, m) = p.Qe_FlowExcSort(1, m);
+                }
+                host.setSortIndexExc(2, projectFileHost().settings().SortIndexExc(1));
+                break;
+            }
+            if (p.Qe_SupplyAirFlow_Max(f) < 0.01f)
+                p.Qe_SupplyAirFlow_Max(f) = 0.01f;
+            designFlow(p, f, host);
+            flowSelection(p, f, host, true);
+            const int s = p.Qe_Systemval(f);
+            if (s >= 3 && s <= 5) {
+                p.Bl_UserFlowSel(f) = 1;
+                p.Qe_SupplyAirFlow_Dim(f) = std::max(p.Qe_HygienFlow(f, 1), p.Qe_HygienFlow(f, 2));
+            }
+        }
+        p.Qe_DiffrentInAirTemp(1, 2) = truth(I());
+        if (copy_)
+            p.Qe_DiffrentInAirTemp(1, 2) = p.Qe_DiffrentInAirTemp(1, 1);
+    }
+
+private:
+    float F() { return in_.readFloat(kZero); }
+    std::int16_t I() { return in_.readInt16(kZero); }
+    std::string S() { return ReadStringField(in_); }
+    // A number into a field; one that is not finite leaves the field as it was and is listed.
+    template <class... Index> void take(float &field, std::string_view name, Index... index) {
+        takeFinite(field, F(), rejected_, name, index...);
+    }
+    // A pair: day type 1, then day type 2; with the split off, day type 2 then takes day type 1's value.
+    // The field's name and its indices after the day type.
+    template <class... Index>
+    void pairF(float &a1, float &a2, bool copied, std::string_view name, Index... index) {
+        take(a1, name, 1, index...);
+        take(a2, name, 2, index...);
+        if (copy_ && copied)
+            a2 = a1;
+    }
+    void pairI(std::int16_t &a1, std::int16_t &a2, bool copied = true) {
+        a1 = I();
+        a2 = I();
+        if (copy_ && copied)
+            a2 = a1;
+    }
+
+    plat::BinaryReader &in_;
+    Project &p_;
+    RejectedValues *rejected_;
+    std::int16_t split_ = 0;
+    bool copy_ = false;
+};
+
+} // namespace
+
+void ReadDesignBuildingBody(plat::BinaryReader &in, Project &p, ShemaGrupp &gs, std::int16_t &USERDAY_I,
+                            DesignBuildingHost &host, RejectedValues *rejected) {
     (void)USERDAY_I;
+    DesignBodyReader r(in, p, rejected);
+    r.readSplitAndSchedules(gs);
+    r.readDayTypePairs();
+    float marker = 0;
+    for (int d = 1; d <= 2; ++d)
+        marker = r.readAirSystem(d);
+    r.readByMarker(marker);
+    r.derive(host);
 }
 
 void ReadDesignBuildingFile(const std::string &path, DesignBuildingHost &host) {
