@@ -256,6 +256,12 @@ public:
     void DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyLimited, const float MyLimitedPower[3],
                          float MyEnergyPart, PowerTable &Powerneed, PowerTable &PowerProd,
                          PowerTable &PowerCons);
+    void dayAveragedDemand(PowerTable &D, float GemensamCOP[3]) const;
+    float compressorPowerAsked(int level, int DP, const PowerTable &D, float GemensamCOP, float &T);
+    void shareShortPower(HeatRun *run, int cls, int DP, float &L, float T, float MyEnergyPart,
+                         float GemensamCOP, PowerTable &D, PowerTable &prod, PowerTable &cons) const;
+    bool dispatchByPriority(int DP, float &L, float MyEnergyPart, PowerTable &D, PowerTable &prod,
+                            PowerTable &cons) const;
     void DistrubHeatPumpXCX(int Index, int DP, std::int16_t Prior, std::int16_t &NotUsedPrior,
                             float &LimitedPower, float EnergyPart, PowerTable &Powerneed,
                             PowerTable &PowerProd, PowerTable &PowerCons) const;

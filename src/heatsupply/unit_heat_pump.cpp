@@ -276,22 +276,34 @@ void PrimärEnergiUnits::DistrubPart_Zero_HeatPump(int DP, const std::int16_t Ru
 
 // ---- Dispatch -------------------------------------------------------------------------------------
 
-void PrimärEnergiUnits::DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyLimited,
-                                        const float MyLimitedPower[3], float MyEnergyPart,
-                                        PowerTable &Powerneed, PowerTable &PowerProd, PowerTable &PowerCons) {
-    float L[3] = {0.0f, MyLimitedPower[1], MyLimitedPower[2]};
-    PowerTable D = Powerneed;
-    int N = 0;
-    for (int p = 1; p <= 3; ++p)
-        for (int k = 1; k <= 3; ++k)
-            N += Prior_(p, k);
+namespace {
 
-    if (Connect == 0) {
-        PowerProd.fill(0.0f);
-        PowerCons.fill(0.0f);
-        return;
+// The compressor never draws more than its power allows: a result beyond it (possible where kinds are
+// delivered at another COP than the one their electricity was asked for at) is cut back.
+void capAtCompressorPower(const float MyLimitedPower[3], float MyEnergyPart, PowerTable &D,
+                          PowerTable &PowerProd, PowerTable &PowerCons) {
+    for (int DP = 1; DP <= 2; ++DP) {
+        float used = 0.0f;
+        for (int k = 1; k <= 3; ++k)
+            used += PowerCons(DP, k) * MyEnergyPart;
+        const float limit = MyLimitedPower[DP] > 0.0f ? MyLimitedPower[DP] : 0.0f;
+        if (used > limit * 1.00001f + 1e-9f) {
+            const float f = used > 0.0f ? limit / used : 0.0f;
+            for (int k = 1; k <= 3; ++k) {
+                const float cut = PowerProd(DP, k) * (1.0f - f);
+                PowerProd(DP, k) -= cut;
+                PowerCons(DP, k) *= f;
+                D(DP, k) += cut;
+            }
+        }
     }
-    float GemensamCOP[3] = {0.0f, 0.0f, 0.0f};
+}
+
+} // namespace
+
+// The demand as the units meet it: kinds the day accumulates take the day's mean for both day parts, and a
+// unit serving all three at once works at the lowest of their COPs.
+void PrimärEnergiUnits::dayAveragedDemand(PowerTable &D, float GemensamCOP[3]) const {
     bool average[4] = {false, false, false, false};
     if (Connect == 123) {
         for (int DP = 1; DP <= 2; ++DP) {
@@ -313,6 +325,143 @@ void PrimärEnergiUnits::DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyL
             D(1, k) = (14.0f * D(2, k) + 10.0f * D(1, k)) / 24.0f;
             D(2, k) = D(1, k);
         }
+}
+
+// Too little compressor power for all three kinds of a level: what is left is shared by demand.
+void PrimärEnergiUnits::shareShortPower(HeatRun *run, int cls, int DP, float &L, float T, float MyEnergyPart,
+                                        float GemensamCOP, PowerTable &D, PowerTable &prod,
+                                        PowerTable &cons) const {
+    if (Connect == 12) {
+        float s = 0.0f;
+        const float c1 = COPResAll_(DP, 1), c3 = COPResAll_(DP, 3);
+        if (DispatchFlags_[1] != 0) {
+            prod(DP, 1) = L * c1 * D(DP, 1) / T;
+            if (prod(DP, 1) > D(DP, 1)) {
+                s = prod(DP, 1) - D(DP, 1);
+                prod(DP, 1) = D(DP, 1);
+            }
+            cons(DP, 1) = prod(DP, 1) / MyEnergyPart / c1;
+            prod(DP, 2) = c1 * L * D(DP, 2) / T + s;
+            if (prod(DP, 2) > D(DP, 2)) {
+                s = prod(DP, 2) - D(DP, 2);
+                prod(DP, 2) = D(DP, 2);
+            } else {
+                s = 0.0f;
+            }
+            cons(DP, 2) = prod(DP, 2) / MyEnergyPart / c1;
+            D(DP, 1) -= prod(DP, 1);
+            D(DP, 2) -= prod(DP, 2);
+        }
+        if (DispatchFlags_[3] != 0) {
+            // The surplus is electricity bought at the radiator COP; at the hot-water COP it
+            // gives that much less heat.
+            prod(DP, 3) = D(DP, 3) / T * L * c3 + s / c1 * c3;
+            if (prod(DP, 3) > D(DP, 3))
+                prod(DP, 3) = D(DP, 3);
+            D(DP, 3) -= prod(DP, 3);
+            cons(DP, 3) = prod(DP, 3) / MyEnergyPart / c3;
+        }
+        L = 0.0f;
+    } else if (Connect == 123) {
+        if (DispatchFlags_[1] != 0) {
+            // The limited electricity is shared in proportion to the demands, all at the common
+            // COP.
+            const float S = D(DP, 1) + D(DP, 2) + D(DP, 3);
+            for (int k = 1; k <= 3; ++k) {
+                prod(DP, k) = L * GemensamCOP * D(DP, k) / S;
+                if (prod(DP, k) > D(DP, k))
+                    prod(DP, k) = D(DP, k);
+                cons(DP, k) = prod(DP, k) / MyEnergyPart / GemensamCOP;
+                D(DP, k) -= prod(DP, k);
+            }
+            L = 0.0f;
+        }
+    } else if (run) {
+        run->problems.note(run->problems.undefinedSharing, run->currentUnit, static_cast<std::int16_t>(cls));
+    }
+}
+
+// The kinds served one priority at a time while compressor power is left; true when all were served.
+bool PrimärEnergiUnits::dispatchByPriority(int DP, float &L, float MyEnergyPart, PowerTable &D,
+                                           PowerTable &prod, PowerTable &cons) const {
+    std::int16_t NotUsedPrior[4] = {0, -1, -1, -1};
+    bool stopped = false;
+    for (int p = 1; p <= 3; ++p) {
+        if (Connect == 12) {
+            DistrubHeatPumpXCX12(1, DP, Prior_(p, 1), NotUsedPrior[1], L, MyEnergyPart, D, prod, cons);
+            NotUsedPrior[2] = NotUsedPrior[1];
+        } else {
+            DistrubHeatPumpXCX(1, DP, Prior_(p, 1), NotUsedPrior[1], L, MyEnergyPart, D, prod, cons);
+            DistrubHeatPumpXCX(2, DP, Prior_(p, 2), NotUsedPrior[2], L, MyEnergyPart, D, prod, cons);
+        }
+        DistrubHeatPumpXCX(3, DP, Prior_(p, 3), NotUsedPrior[3], L, MyEnergyPart, D, prod, cons);
+        if (!(L > 0.0f)) {
+            stopped = true;
+            break;
+        }
+    }
+    return !stopped;
+}
+
+// The compressor power a level asks for in a day part, and which kinds it can serve; T becomes the demand
+// the sharing divides by.
+float PrimärEnergiUnits::compressorPowerAsked(int level, int DP, const PowerTable &D, float GemensamCOP,
+                                              float &T) {
+    float CompElPo[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    auto c = [&](int k) { return COPResAll_(DP, k); };
+    auto P = [&](int k) { return static_cast<float>(Prior_(level, k)); };
+    auto defaultKind = [&](int k) {
+        if (c(k) > MinCOP) {
+            DispatchFlags_[k] = -1;
+            CompElPo[k] = P(k) * D(DP, k) / c(k);
+        } else {
+            DispatchFlags_[k] = 0;
+            CompElPo[k] = 0.0f;
+        }
+    };
+    if (Connect == 12) {
+        if (c(1) > MinCOP) {
+            DispatchFlags_[1] = -1;
+            CompElPo[1] = (D(DP, 1) + D(DP, 2)) * P(1) / c(1);
+        } else {
+            DispatchFlags_[1] = 0;
+        }
+        DispatchFlags_[2] = 0;
+        defaultKind(3);
+    } else if (Connect == 123) {
+        if (GemensamCOP > MinCOP) {
+            DispatchFlags_[1] = -1;
+            for (int k = 1; k <= 3; ++k)
+                CompElPo[k] = D(DP, k) / GemensamCOP;
+        } else {
+            DispatchFlags_[1] = 0;
+        }
+        T = P(1) * D(DP, 1) + P(2) * D(DP, 2) + P(3) * D(DP, 3);
+    } else {
+        for (int k = 1; k <= 3; ++k)
+            defaultKind(k);
+    }
+    CompElPo[0] = CompElPo[1] + CompElPo[2] + CompElPo[3];
+    return CompElPo[0];
+}
+
+void PrimärEnergiUnits::DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyLimited,
+                                        const float MyLimitedPower[3], float MyEnergyPart,
+                                        PowerTable &Powerneed, PowerTable &PowerProd, PowerTable &PowerCons) {
+    float L[3] = {0.0f, MyLimitedPower[1], MyLimitedPower[2]};
+    PowerTable D = Powerneed;
+    int N = 0;
+    for (int p = 1; p <= 3; ++p)
+        for (int k = 1; k <= 3; ++k)
+            N += Prior_(p, k);
+
+    if (Connect == 0) {
+        PowerProd.fill(0.0f);
+        PowerCons.fill(0.0f);
+        return;
+    }
+    float GemensamCOP[3] = {0.0f, 0.0f, 0.0f};
+    dayAveragedDemand(D, GemensamCOP);
 
     PowerProd.fill(0.0f);
     PowerCons.fill(0.0f);
@@ -330,42 +479,8 @@ void PrimärEnergiUnits::DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyL
                 continue;
             prod.fill(0.0f);
             cons.fill(0.0f);
-            float CompElPo[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             float T = D(DP, 1) + D(DP, 2) + D(DP, 3);
-            auto c = [&](int k) { return COPResAll_(DP, k); };
-            auto P = [&](int k) { return static_cast<float>(Prior_(level, k)); };
-            auto defaultKind = [&](int k) {
-                if (c(k) > MinCOP) {
-                    DispatchFlags_[k] = -1;
-                    CompElPo[k] = P(k) * D(DP, k) / c(k);
-                } else {
-                    DispatchFlags_[k] = 0;
-                    CompElPo[k] = 0.0f;
-                }
-            };
-            if (Connect == 12) {
-                if (c(1) > MinCOP) {
-                    DispatchFlags_[1] = -1;
-                    CompElPo[1] = (D(DP, 1) + D(DP, 2)) * P(1) / c(1);
-                } else {
-                    DispatchFlags_[1] = 0;
-                }
-                DispatchFlags_[2] = 0;
-                defaultKind(3);
-            } else if (Connect == 123) {
-                if (GemensamCOP[DP] > MinCOP) {
-                    DispatchFlags_[1] = -1;
-                    for (int k = 1; k <= 3; ++k)
-                        CompElPo[k] = D(DP, k) / GemensamCOP[DP];
-                } else {
-                    DispatchFlags_[1] = 0;
-                }
-                T = P(1) * D(DP, 1) + P(2) * D(DP, 2) + P(3) * D(DP, 3);
-            } else {
-                for (int k = 1; k <= 3; ++k)
-                    defaultKind(k);
-            }
-            CompElPo[0] = CompElPo[1] + CompElPo[2] + CompElPo[3];
+            const float compressorPower = compressorPowerAsked(level, DP, D, GemensamCOP[DP], T);
             for (int k = 1; k <= 3; ++k)
                 if (COPResAll_(DP, k) == 0.0f)
                     COPResAll_(DP, k) = 0.001f;
@@ -387,79 +502,10 @@ void PrimärEnergiUnits::DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyL
                 if (level == 1)
                     DistrubHeatPumpAll(DP, L[DP], MyEnergyPart, D, prod, cons);
                 Done = true;
-            } else if (CompElPo[0] > L[DP] && AllThree) {
-                // Too little compressor power for all three kinds of this level: share what is left.
-                if (Connect == 12) {
-                    float s = 0.0f;
-                    const float c1 = c(1), c3 = c(3);
-                    if (DispatchFlags_[1] != 0) {
-                        prod(DP, 1) = L[DP] * c1 * D(DP, 1) / T;
-                        if (prod(DP, 1) > D(DP, 1)) {
-                            s = prod(DP, 1) - D(DP, 1);
-                            prod(DP, 1) = D(DP, 1);
-                        }
-                        cons(DP, 1) = prod(DP, 1) / MyEnergyPart / c1;
-                        prod(DP, 2) = c1 * L[DP] * D(DP, 2) / T + s;
-                        if (prod(DP, 2) > D(DP, 2)) {
-                            s = prod(DP, 2) - D(DP, 2);
-                            prod(DP, 2) = D(DP, 2);
-                        } else {
-                            s = 0.0f;
-                        }
-                        cons(DP, 2) = prod(DP, 2) / MyEnergyPart / c1;
-                        D(DP, 1) -= prod(DP, 1);
-                        D(DP, 2) -= prod(DP, 2);
-                    }
-                    if (DispatchFlags_[3] != 0) {
-                        // The surplus is electricity bought at the radiator COP; at the hot-water COP it
-                        // gives that much less heat.
-                        prod(DP, 3) = D(DP, 3) / T * L[DP] * c3 + s / c1 * c3;
-                        if (prod(DP, 3) > D(DP, 3))
-                            prod(DP, 3) = D(DP, 3);
-                        D(DP, 3) -= prod(DP, 3);
-                        cons(DP, 3) = prod(DP, 3) / MyEnergyPart / c3;
-                    }
-                    L[DP] = 0.0f;
-                } else if (Connect == 123) {
-                    if (DispatchFlags_[1] != 0) {
-                        // The limited electricity is shared in proportion to the demands, all at the common
-                        // COP.
-                        const float S = D(DP, 1) + D(DP, 2) + D(DP, 3);
-                        for (int k = 1; k <= 3; ++k) {
-                            prod(DP, k) = L[DP] * GemensamCOP[DP] * D(DP, k) / S;
-                            if (prod(DP, k) > D(DP, k))
-                                prod(DP, k) = D(DP, k);
-                            cons(DP, k) = prod(DP, k) / MyEnergyPart / GemensamCOP[DP];
-                            D(DP, k) -= prod(DP, k);
-                        }
-                        L[DP] = 0.0f;
-                    }
-                } else if (run) {
-                    run->problems.note(run->problems.undefinedSharing, run->currentUnit,
-                                       static_cast<std::int16_t>(cls));
-                }
+            } else if (compressorPower > L[DP] && AllThree) {
+                shareShortPower(run, cls, DP, L[DP], T, MyEnergyPart, GemensamCOP[DP], D, prod, cons);
             } else if (!AllThree && MyLimited != 0) {
-                std::int16_t NotUsedPrior[4] = {0, -1, -1, -1};
-                bool stopped = false;
-                for (int p = 1; p <= 3; ++p) {
-                    if (Connect == 12) {
-                        DistrubHeatPumpXCX12(1, DP, Prior_(p, 1), NotUsedPrior[1], L[DP], MyEnergyPart, D,
-                                             prod, cons);
-                        NotUsedPrior[2] = NotUsedPrior[1];
-                    } else {
-                        DistrubHeatPumpXCX(1, DP, Prior_(p, 1), NotUsedPrior[1], L[DP], MyEnergyPart, D, prod,
-                                           cons);
-                        DistrubHeatPumpXCX(2, DP, Prior_(p, 2), NotUsedPrior[2], L[DP], MyEnergyPart, D, prod,
-                                           cons);
-                    }
-                    DistrubHeatPumpXCX(3, DP, Prior_(p, 3), NotUsedPrior[3], L[DP], MyEnergyPart, D, prod,
-                                       cons);
-                    if (!(L[DP] > 0.0f)) {
-                        stopped = true;
-                        break;
-                    }
-                }
-                if (!stopped)
+                if (dispatchByPriority(DP, L[DP], MyEnergyPart, D, prod, cons))
                     Done = true;
             } else if (Connect == 123) {
                 // Full coverage at the common COP, but only within the compressor power that is left.
@@ -484,23 +530,7 @@ void PrimärEnergiUnits::DistrubHeatPump(HeatRun *run, int cls, std::int16_t MyL
         }
     }
 
-    // The compressor never draws more than its power allows: a result beyond it (possible where kinds are
-    // delivered at another COP than the one their electricity was asked for at) is cut back.
-    for (int DP = 1; DP <= 2; ++DP) {
-        float used = 0.0f;
-        for (int k = 1; k <= 3; ++k)
-            used += PowerCons(DP, k) * MyEnergyPart;
-        const float limit = MyLimitedPower[DP] > 0.0f ? MyLimitedPower[DP] : 0.0f;
-        if (used > limit * 1.00001f + 1e-9f) {
-            const float f = used > 0.0f ? limit / used : 0.0f;
-            for (int k = 1; k <= 3; ++k) {
-                const float cut = PowerProd(DP, k) * (1.0f - f);
-                PowerProd(DP, k) -= cut;
-                PowerCons(DP, k) *= f;
-                D(DP, k) += cut;
-            }
-        }
-    }
+    capAtCompressorPower(MyLimitedPower, MyEnergyPart, D, PowerProd, PowerCons);
     Powerneed = D;
 }
 
