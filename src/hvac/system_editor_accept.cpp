@@ -90,6 +90,248 @@ int failureText(int step) {
     return texts[static_cast<std::size_t>(std::clamp(step, 0, 8))];
 }
 
+// What the editor's copies hold goes back to the working set as it stands.
+void storeCopies(const SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws, int d) {
+    ws.AirSysFormSingle[d] = cp.HxSingleCav[d];
+    ws.AdvancedVVXLong[d] = cp.HxLongCav[d];
+    ws.CoolSwitchDayForm[d] = cp.HxSwitchCav[d];
+    ws.AdvancedVVXValue[d] = cp.HxUseCav[d];
+    ws.AirSysFormLong2[d] = cp.HxValueCav[d];
+    ws.AdvancedVVXValue[d][1] = f.advancedHx;
+    ws.SfpModeIntForm = cp.SfpModeIntCav;
+    ws.SfpModeSingleForm = cp.SfpModeSingleCav;
+    ws.SpecialValueForm[d] = cp.SpecialValueCopy[d];
+    // The detail switch and air changes of the component data follow from the form further on.
+    ws.ComponentEnergyByDayTypeForm[d] = cp.ComponentEnergyCav[d];
+    ws.SfpFlowData1Form[d] = cp.LowLimitCav[d];
+    ws.CavCoilDataForm = cp.CavCoilDataEdit;
+    ws.SpecialFlagForm[d][1] = f.specialInair;
+    ws.SpecialFlagForm[d][2] = f.outdoorControlledFlow;
+    ws.SpecialFlagForm[d][3] = f.indoorControlledFlow;
+    ws.SpecialFlagForm[d][4] = f.supplyTempControl;
+}
+
+// Supply-air temperatures above the lowest indoor temperature (one question at most, and only the first such
+// box is corrected), and the highest outdoor temperature for supply air below the lowest.
+void askTemperatureCorrections(SystemEditorForm &f, Prompt &prompt) {
+    const float indoorLowest = num(f.indoorLowestDay);
+    for (int k : {0, 1, 3, 6}) {
+        if (num(f.invalue[k]) > indoorLowest) {
+            if (!askYesNo(prompt, text(TextNo(5571)) + f.indoorLowestDay + text(TextNo(5572)) + "\r\n" +
+                                      text(TextNo(5573)))) {
+                f.invalue[k] = f.indoorLowestDay;
+            }
+            break;
+        }
+    }
+
+    if (num(f.invalue[4]) < num(f.invalue[2]) &&
+        !askYesNo(prompt, text(TextNo(3321)) + "\n" + text(TextNo(3322)) + "\r\n" + text(TextNo(5573)))) {
+        f.invalue[4] = f.invalue[2];
+    }
+}
+
+// The indoor-temperature difference and the fan-power curve.
+void storeFanCurve(const SystemEditorForm &f, SystemFileCopies &ws, int d, int t) {
+    if (t == 1 || t == 3) {
+        ws.DiffrentInAirTempValueForm[d] = num(f.invalue[7]);
+        ws.DiffrentInAirTempForm[0][d] = onAsTrue(f.differentInAirTemp[0]);
+        ws.DiffrentInAirTempForm[1][d] = onAsTrue(f.differentInAirTemp[1]);
+    } else {
+        ws.DiffrentInAirTempValueForm[d] = 0;
+        ws.DiffrentInAirTempForm[0][d] = 0;
+        ws.DiffrentInAirTempForm[1][d] = 0;
+    }
+
+    ws.SfpZeroFlowForm[d] = num(f.sfpZeroFlow);
+    // The exponent is kept in single precision, so the speed-controlled fan's 2.5 stays 2.5.
+    static constexpr std::array<float, 4> kExponents{0, 2.0f, 2.5f, 3.0f};
+    if (f.sfpExponentOption >= 0 && f.sfpExponentOption <= 3) {
+        ws.SfpExponentTypeForm[d] = f.sfpExponentOption;
+        ws.SfpExponentForm[d] =
+            f.sfpExponentOption == 0 ? num(f.sfpExponent) : kExponents[f.sfpExponentOption];
+    }
+    ws.SfpHygDayForm[d] = f.sfpByEquation[1] == 1 ? -999.0f : num(f.sfpFlowData[1]);
+    ws.SfpHygNightForm[d] = f.sfpByEquation[2] == 1 ? -999.0f : num(f.sfpFlowData[2]);
+}
+
+// The highest flow, and the hygiene flows' texts (the highest flow's where a box is hidden).
+void storeFlowTexts(const SystemEditorForm &f, SystemFileCopies &ws, int d) {
+    ws.FlowExcSwitch[d][0] = f.calcSort;
+    ws.FlowExcSwitch[d][1] = f.maxFlow.unit;
+    ws.SupplyAirFlowMaxForm[d] = flowOf(f.maxFlow, 0, kMaxFlow);
+    ws.FlowExcText[d][1] = f.maxFlow.text;
+    ws.AutoFlow[d] = f.autoFlow == 1 ? -1 : 1;
+
+    const auto maxFlowText = [&] { return vb::CStr(ws.SupplyAirFlowMaxForm[d]); };
+    const std::array<std::pair<const EditorFlowField *, int>, 4> hygieneTexts{
+        {{&f.hygDay[0], 3}, {&f.hygNight[0], 4}, {&f.hygDay[1], 5}, {&f.hygNight[1], 6}}};
+    for (const auto &[field, k] : hygieneTexts) {
+        if (field->visible) {
+            ws.FlowExcText[d][k] = vb::CStr(NumValue(field->text));
+        } else {
+            ws.FlowExcText[d][k] = maxFlowText();
+            ws.FlowExcSwitch[d][k] = ws.FlowExcSwitch[d][1];
+        }
+    }
+}
+
+// The flows as the system type takes them; step follows the field being stored.
+void storeFlowsByType(SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws, int d, int t,
+                      int &step) {
+    const auto storeMinFlow = [&] {
+        const double typed = f.minFlow.exact ? *f.minFlow.exact : plainNumber(f.minFlow.base);
+        const auto rewrite = [&](std::string t) {
+            f.minFlow.base = std::move(t);
+            f.minFlow.exact.reset();
+        };
+        if (f.minFlow.unit == 9 && typed > 100) {
+            rewrite("100");
+        } else if (f.minFlow.unit == 0 && typed > ws.SupplyAirFlowMaxForm[d]) {
+            rewrite(vb::CStr(ws.SupplyAirFlowMaxForm[d]));
+        }
+        if (typed < 0) {
+            rewrite("0");
+        }
+        ws.MinFlowForm[d][0] = flowOf(f.minFlow, 0, kMaxFlow);
+    };
+    const auto storeBreakPoint = [&] { ws.DFlowBreakForm[d][1] = bounded(f.invalue[8], -50, 100); };
+    const auto storeMinFlowField = [&] {
+        ws.FlowExcSwitch[d][2] = f.minFlow.unit;
+        ws.FlowExcText[d][2] = f.minFlow.text;
+    };
+    const auto storeHygieneDay = [&] {
+        if (f.hygDay[0].visible) {
+            ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
+            ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
+            ws.FlowExcText[d][3] = f.hygDay[0].text;
+        } else {
+            ws.InvalueHyg[d][1] = ws.SupplyAirFlowMaxForm[d];
+            ws.FlowExcSwitch[d][3] = ws.FlowExcSwitch[d][1];
+            ws.FlowExcText[d][3] = f.maxFlow.text;
+        }
+    };
+
+    if (t == 5) {
+        if (f.hygienExist == 1) {
+            ws.HygienExist[d] = 1;
+            ws.InvalueHyg[d][1] = flowOf(f.hygDay[1], 0, kMaxFlow);
+            ws.InvalueHyg[d][2] = flowOf(f.hygNight[1], 0, kMaxFlow);
+            ws.FlowExcSwitch[d][5] = f.hygDay[1].unit;
+            ws.FlowExcSwitch[d][6] = f.hygNight[1].unit;
+            ws.FlowExcText[d][5] = f.hygDay[1].text;
+            ws.FlowExcText[d][6] = f.hygNight[1].text;
+            ws.FlowExcText[d][2] = cp.FlowExcTextCav[d][5];
+        } else {
+            ws.HygienExist[d] = 0;
+            ws.InvalueHyg[d][1] = 0;
+            ws.InvalueHyg[d][2] = 0;
+            ws.FlowExcText[d][2] = ws.FlowExcText[d][5] = ws.FlowExcText[d][6] = "0";
+        }
+    } else if ((t == 3 || t == 4) && f.outdoorControlledFlow == 1) {
+        ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
+        ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
+        ws.FlowExcText[d][3] = f.hygDay[0].text;
+        storeMinFlow();
+        step = 7;
+        if (t == 4) {
+            ws.MinFlowExc[d] = 0;
+        } else {
+            ws.MinFlowExc[d] = f.twoSpeed;
+            step = 8;
+            storeBreakPoint();
+            ws.FlowExcSwitch[d][3] = 0;
+            ws.FlowExcText[d][3] = "0";
+        }
+        storeMinFlowField();
+    } else if (t == 1) {
+        ws.InvalueHyg[d][1] = 0;
+        if (f.twoSpeed == 1 || f.outdoorControlledFlow == 1) {
+            storeMinFlow();
+            step = 7;
+            ws.MinFlowExc[d] = f.twoSpeed;
+            step = 8;
+            storeBreakPoint();
+            storeMinFlowField();
+        } else {
+            ws.MinFlowExc[d] = 0;
+        }
+        ws.FlowExcSwitch[d][3] = 0;
+        ws.FlowExcText[d][3] = "0";
+    } else {
+        storeHygieneDay();
+    }
+}
+
+// The component data's detail switch and air changes, or the leakage.
+void storeComponentsOrLeakage(const SystemEditorForm &f, SystemFileCopies &ws, int d, int t, Prompt &prompt) {
+    // The detail switch is item 6 of section 5 of the component data, the six air changes section 6.
+    auto &components = ws.ComponentEnergyByDayTypeForm[d];
+    if (t == 5 && f.detailsVisible) {
+        components[5][6] = 1;
+        for (int k = 1; k <= 6; ++k) {
+            components[6][k] = num(f.detailAirChanges[static_cast<std::size_t>(k - 1)]);
+        }
+    } else {
+        components[5][6] = 0;
+        for (int k = 1; k <= 6; ++k) {
+            components[6][k] = 0;
+        }
+        ws.CavLeaking = num(f.leaking);
+        ws.CavLeakfakt = num(f.leakfakt);
+        if (ws.CavLeaking > ws.CavLeakfakt &&
+            !askYesNo(prompt, text(TextNo(388)) + "\r\n" + text(TextNo(5573)))) {
+            ws.CavLeakfakt = ws.CavLeaking;
+        }
+    }
+}
+
+// The supply-air temperatures and the return air; step follows the field being stored.
+void storeTemperatures(const SystemEditorForm &f, SystemFileCopies &ws, int d, int &step) {
+    ws.NightOnlyLowFlowForm[d] = f.nightOnlyLowFlow;
+    step = 1;
+    ws.SupplyAirTempLowForm[d] = bounded(f.invalue[1], -50, 50);
+    step = 2;
+    ws.UteTempMinInblåsForm[d] = bounded(f.invalue[2], -50, 50);
+    step = 3;
+    // -999 marks "no upper supply-air temperature"; the calculation reads anything at or below -900 so.
+    const float high = num(f.invalue[3]);
+    ws.SupplyAirTempHighForm[d] = high <= -900 ? high : bounded(f.invalue[3], -50, 50);
+    step = 4;
+    ws.UteTempMaxInblåsForm[d] = bounded(f.invalue[4], -50, 50);
+    step = 5;
+    ws.ReturnAirByDayType[d] = bounded(f.invalue[5], 0, 100);
+    step = 6;
+}
+
+// Cooling and the fans.
+void storeCoolingAndFans(const SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws,
+                         const SystemEditorContext &c, int d, int t) {
+    ws.CoolRegenForm[d] = f.coolRegen;
+    ws.NightFanForm[d] = f.nightFan;
+    ws.KylfaktorCav[d] = num(f.coolFactor);
+    ws.ACForm[d] = f.ac;
+    ws.ForcedNightCoolForm[d] = f.activeNightCooling;
+    ws.ForcedNightCoolOffForm[d] = 17;
+    ws.FreeCoolTempForm[d] = num(f.freeCoolTemp);
+    ws.BrytPunktForm[d] = cp.BrytPunktCav;
+    ws.FreeCoolForm[d] = f.freeCooling;
+
+    if (t == 3) {
+        ws.SupplyAirFlowMaxForm[d] = std::max(ws.InvalueHyg[d][1], ws.InvalueHyg[d][2]);
+        ws.CoolLimitOnForm[d] = f.coolLimit;
+        ws.MaxCoolPercentForm[d] = num(f.maxCoolPercent);
+    }
+
+    ws.DetaljFanSet[d] = c.detailFanSet;
+    ws.DetaljFanNr[d] = c.detailFanNumber;
+    ws.DetaljFanText[d] = c.detailFanText;
+
+    ws.SfpDetailFlagForm = 0;
+    ws.FreqContrCav[d] = onAsTrue(f.freqContr);
+    ws.FantalCav[d] = num(f.fanPower);
+}
+
 } // namespace
 
 bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, SystemFileCopies &ws,
@@ -111,167 +353,13 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
         refreshBase(f.hygNight[0], units[4], 2, c);
         refreshBase(f.hygNight[1], units[6], 2, c);
 
-        ws.AirSysFormSingle[d] = cp.HxSingleCav[d];
-        ws.AdvancedVVXLong[d] = cp.HxLongCav[d];
-        ws.CoolSwitchDayForm[d] = cp.HxSwitchCav[d];
-        ws.AdvancedVVXValue[d] = cp.HxUseCav[d];
-        ws.AirSysFormLong2[d] = cp.HxValueCav[d];
-        ws.AdvancedVVXValue[d][1] = f.advancedHx;
-        ws.SfpModeIntForm = cp.SfpModeIntCav;
-        ws.SfpModeSingleForm = cp.SfpModeSingleCav;
-        ws.SpecialValueForm[d] = cp.SpecialValueCopy[d];
-        // The detail switch and air changes of the component data follow from the form further on.
-        ws.ComponentEnergyByDayTypeForm[d] = cp.ComponentEnergyCav[d];
-        ws.SfpFlowData1Form[d] = cp.LowLimitCav[d];
-        ws.CavCoilDataForm = cp.CavCoilDataEdit;
-        ws.SpecialFlagForm[d][1] = f.specialInair;
-        ws.SpecialFlagForm[d][2] = f.outdoorControlledFlow;
-        ws.SpecialFlagForm[d][3] = f.indoorControlledFlow;
-        ws.SpecialFlagForm[d][4] = f.supplyTempControl;
-
-        // Supply-air temperatures above the lowest indoor temperature: one question at most, and only the
-        // first such box is corrected.
-        const float indoorLowest = num(f.indoorLowestDay);
-        for (int k : {0, 1, 3, 6}) {
-            if (num(f.invalue[k]) > indoorLowest) {
-                if (!askYesNo(prompt, text(TextNo(5571)) + f.indoorLowestDay + text(TextNo(5572)) + "\r\n" +
-                                          text(TextNo(5573)))) {
-                    f.invalue[k] = f.indoorLowestDay;
-                }
-                break;
-            }
-        }
-
+        storeCopies(f, cp, ws, d);
+        askTemperatureCorrections(f, prompt);
         ws.FlowExcText[d] = cp.FlowExcTextCav[d];
         ws.FlowExcSwitch[d] = cp.FlowUnitCav[d];
-
-        if (num(f.invalue[4]) < num(f.invalue[2]) &&
-            !askYesNo(prompt, text(TextNo(3321)) + "\n" + text(TextNo(3322)) + "\r\n" + text(TextNo(5573)))) {
-            f.invalue[4] = f.invalue[2];
-        }
-
-        if (t == 1 || t == 3) {
-            ws.DiffrentInAirTempValueForm[d] = num(f.invalue[7]);
-            ws.DiffrentInAirTempForm[0][d] = onAsTrue(f.differentInAirTemp[0]);
-            ws.DiffrentInAirTempForm[1][d] = onAsTrue(f.differentInAirTemp[1]);
-        } else {
-            ws.DiffrentInAirTempValueForm[d] = 0;
-            ws.DiffrentInAirTempForm[0][d] = 0;
-            ws.DiffrentInAirTempForm[1][d] = 0;
-        }
-
-        ws.SfpZeroFlowForm[d] = num(f.sfpZeroFlow);
-        // The exponent is kept in single precision, so the speed-controlled fan's 2.5 stays 2.5.
-        static constexpr std::array<float, 4> kExponents{0, 2.0f, 2.5f, 3.0f};
-        if (f.sfpExponentOption >= 0 && f.sfpExponentOption <= 3) {
-            ws.SfpExponentTypeForm[d] = f.sfpExponentOption;
-            ws.SfpExponentForm[d] =
-                f.sfpExponentOption == 0 ? num(f.sfpExponent) : kExponents[f.sfpExponentOption];
-        }
-        ws.SfpHygDayForm[d] = f.sfpByEquation[1] == 1 ? -999.0f : num(f.sfpFlowData[1]);
-        ws.SfpHygNightForm[d] = f.sfpByEquation[2] == 1 ? -999.0f : num(f.sfpFlowData[2]);
-
-        ws.FlowExcSwitch[d][0] = f.calcSort;
-        ws.FlowExcSwitch[d][1] = f.maxFlow.unit;
-        ws.SupplyAirFlowMaxForm[d] = flowOf(f.maxFlow, 0, kMaxFlow);
-        ws.FlowExcText[d][1] = f.maxFlow.text;
-        ws.AutoFlow[d] = f.autoFlow == 1 ? -1 : 1;
-
-        const auto maxFlowText = [&] { return vb::CStr(ws.SupplyAirFlowMaxForm[d]); };
-        const std::array<std::pair<const EditorFlowField *, int>, 4> hygieneTexts{
-            {{&f.hygDay[0], 3}, {&f.hygNight[0], 4}, {&f.hygDay[1], 5}, {&f.hygNight[1], 6}}};
-        for (const auto &[field, k] : hygieneTexts) {
-            if (field->visible) {
-                ws.FlowExcText[d][k] = vb::CStr(NumValue(field->text));
-            } else {
-                ws.FlowExcText[d][k] = maxFlowText();
-                ws.FlowExcSwitch[d][k] = ws.FlowExcSwitch[d][1];
-            }
-        }
-
-        const auto storeMinFlow = [&] {
-            const double typed = f.minFlow.exact ? *f.minFlow.exact : plainNumber(f.minFlow.base);
-            const auto rewrite = [&](std::string t) {
-                f.minFlow.base = std::move(t);
-                f.minFlow.exact.reset();
-            };
-            if (f.minFlow.unit == 9 && typed > 100) {
-                rewrite("100");
-            } else if (f.minFlow.unit == 0 && typed > ws.SupplyAirFlowMaxForm[d]) {
-                rewrite(vb::CStr(ws.SupplyAirFlowMaxForm[d]));
-            }
-            if (typed < 0) {
-                rewrite("0");
-            }
-            ws.MinFlowForm[d][0] = flowOf(f.minFlow, 0, kMaxFlow);
-        };
-        const auto storeBreakPoint = [&] { ws.DFlowBreakForm[d][1] = bounded(f.invalue[8], -50, 100); };
-        const auto storeMinFlowField = [&] {
-            ws.FlowExcSwitch[d][2] = f.minFlow.unit;
-            ws.FlowExcText[d][2] = f.minFlow.text;
-        };
-        const auto storeHygieneDay = [&] {
-            if (f.hygDay[0].visible) {
-                ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
-                ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
-                ws.FlowExcText[d][3] = f.hygDay[0].text;
-            } else {
-                ws.InvalueHyg[d][1] = ws.SupplyAirFlowMaxForm[d];
-                ws.FlowExcSwitch[d][3] = ws.FlowExcSwitch[d][1];
-                ws.FlowExcText[d][3] = f.maxFlow.text;
-            }
-        };
-
-        if (t == 5) {
-            if (f.hygienExist == 1) {
-                ws.HygienExist[d] = 1;
-                ws.InvalueHyg[d][1] = flowOf(f.hygDay[1], 0, kMaxFlow);
-                ws.InvalueHyg[d][2] = flowOf(f.hygNight[1], 0, kMaxFlow);
-                ws.FlowExcSwitch[d][5] = f.hygDay[1].unit;
-                ws.FlowExcSwitch[d][6] = f.hygNight[1].unit;
-                ws.FlowExcText[d][5] = f.hygDay[1].text;
-                ws.FlowExcText[d][6] = f.hygNight[1].text;
-                ws.FlowExcText[d][2] = cp.FlowExcTextCav[d][5];
-            } else {
-                ws.HygienExist[d] = 0;
-                ws.InvalueHyg[d][1] = 0;
-                ws.InvalueHyg[d][2] = 0;
-                ws.FlowExcText[d][2] = ws.FlowExcText[d][5] = ws.FlowExcText[d][6] = "0";
-            }
-        } else if ((t == 3 || t == 4) && f.outdoorControlledFlow == 1) {
-            ws.InvalueHyg[d][1] = flowOf(f.hygDay[0], 0, kMaxFlow);
-            ws.FlowExcSwitch[d][3] = f.hygDay[0].unit;
-            ws.FlowExcText[d][3] = f.hygDay[0].text;
-            storeMinFlow();
-            step = 7;
-            if (t == 4) {
-                ws.MinFlowExc[d] = 0;
-            } else {
-                ws.MinFlowExc[d] = f.twoSpeed;
-                step = 8;
-                storeBreakPoint();
-                ws.FlowExcSwitch[d][3] = 0;
-                ws.FlowExcText[d][3] = "0";
-            }
-            storeMinFlowField();
-        } else if (t == 1) {
-            ws.InvalueHyg[d][1] = 0;
-            if (f.twoSpeed == 1 || f.outdoorControlledFlow == 1) {
-                storeMinFlow();
-                step = 7;
-                ws.MinFlowExc[d] = f.twoSpeed;
-                step = 8;
-                storeBreakPoint();
-                storeMinFlowField();
-            } else {
-                ws.MinFlowExc[d] = 0;
-            }
-            ws.FlowExcSwitch[d][3] = 0;
-            ws.FlowExcText[d][3] = "0";
-        } else {
-            storeHygieneDay();
-        }
-
+        storeFanCurve(f, ws, d, t);
+        storeFlowTexts(f, ws, d);
+        storeFlowsByType(f, cp, ws, d, t, step);
         if (t != 5) {
             if (f.hygNight[0].visible) {
                 ws.InvalueHyg[d][2] = flowOf(f.hygNight[0], 0, kMaxFlow);
@@ -283,64 +371,9 @@ bool AcceptSystemEditor(SystemEditorForm &f, const SystemEditorCopies &cp, Syste
                 ws.FlowExcText[d][4] = f.maxFlow.text;
             }
         }
-
-        // The detail switch is item 6 of section 5 of the component data, the six air changes section 6.
-        auto &components = ws.ComponentEnergyByDayTypeForm[d];
-        if (t == 5 && f.detailsVisible) {
-            components[5][6] = 1;
-            for (int k = 1; k <= 6; ++k) {
-                components[6][k] = num(f.detailAirChanges[static_cast<std::size_t>(k - 1)]);
-            }
-        } else {
-            components[5][6] = 0;
-            for (int k = 1; k <= 6; ++k) {
-                components[6][k] = 0;
-            }
-            ws.CavLeaking = num(f.leaking);
-            ws.CavLeakfakt = num(f.leakfakt);
-            if (ws.CavLeaking > ws.CavLeakfakt &&
-                !askYesNo(prompt, text(TextNo(388)) + "\r\n" + text(TextNo(5573)))) {
-                ws.CavLeakfakt = ws.CavLeaking;
-            }
-        }
-
-        ws.NightOnlyLowFlowForm[d] = f.nightOnlyLowFlow;
-        step = 1;
-        ws.SupplyAirTempLowForm[d] = bounded(f.invalue[1], -50, 50);
-        step = 2;
-        ws.UteTempMinInblåsForm[d] = bounded(f.invalue[2], -50, 50);
-        step = 3;
-        // -999 marks "no upper supply-air temperature"; the calculation reads anything at or below -900 so.
-        const float high = num(f.invalue[3]);
-        ws.SupplyAirTempHighForm[d] = high <= -900 ? high : bounded(f.invalue[3], -50, 50);
-        step = 4;
-        ws.UteTempMaxInblåsForm[d] = bounded(f.invalue[4], -50, 50);
-        step = 5;
-        ws.ReturnAirByDayType[d] = bounded(f.invalue[5], 0, 100);
-        step = 6;
-        ws.CoolRegenForm[d] = f.coolRegen;
-        ws.NightFanForm[d] = f.nightFan;
-        ws.KylfaktorCav[d] = num(f.coolFactor);
-        ws.ACForm[d] = f.ac;
-        ws.ForcedNightCoolForm[d] = f.activeNightCooling;
-        ws.ForcedNightCoolOffForm[d] = 17;
-        ws.FreeCoolTempForm[d] = num(f.freeCoolTemp);
-        ws.BrytPunktForm[d] = cp.BrytPunktCav;
-        ws.FreeCoolForm[d] = f.freeCooling;
-
-        if (t == 3) {
-            ws.SupplyAirFlowMaxForm[d] = std::max(ws.InvalueHyg[d][1], ws.InvalueHyg[d][2]);
-            ws.CoolLimitOnForm[d] = f.coolLimit;
-            ws.MaxCoolPercentForm[d] = num(f.maxCoolPercent);
-        }
-
-        ws.DetaljFanSet[d] = c.detailFanSet;
-        ws.DetaljFanNr[d] = c.detailFanNumber;
-        ws.DetaljFanText[d] = c.detailFanText;
-
-        ws.SfpDetailFlagForm = 0;
-        ws.FreqContrCav[d] = onAsTrue(f.freqContr);
-        ws.FantalCav[d] = num(f.fanPower);
+        storeComponentsOrLeakage(f, ws, d, t, prompt);
+        storeTemperatures(f, ws, d, step);
+        storeCoolingAndFans(f, cp, ws, c, d, t);
         return true;
     } catch (const std::exception &) {
         prompt.messageBox(text(failureText(step)), MsgButtons::OK, MsgIcon::None, text(TextNo(3315)));
