@@ -267,6 +267,11 @@ double PageFormHeightCm(const PageForm &form) {
     return TwipsToCm(form.height);
 }
 
+double PageFormFitWidth(const PageForm &form, double left, double right) {
+    const double natural = PageFormWidthCm(form);
+    return left + natural <= right ? 0 : std::max(0.0, right - left);
+}
+
 void DrawPageForm(Canvas &canvas, const PageForm &form, double left, double top, double width, double height,
                   const PageChartPainter *charts) {
     const double naturalW = PageFormWidthCm(form);

@@ -192,3 +192,15 @@ TEST(PageForm, TranslationReplacesOnlyNumberedCaptions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PageForm, AFormWiderThanThePageBodyIsNarrowedToEndInsideIt) {
+    PageForm form;
+    form.width = 10620; // 18.73 cm
+    EXPECT_NEAR(qel::PageFormFitWidth(form, 1.6), 19.6 - 1.6, 1e-9);
+    form.width = 9975; // 17.59 cm: 1.6 + 17.59 fits
+    EXPECT_EQ(qel::PageFormFitWidth(form, 1.6), 0);
+}
+
+} // namespace
