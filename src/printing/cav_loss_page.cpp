@@ -180,8 +180,11 @@ PageForm CavLossDesign() {
     f.addLabel("Tv", 5, 6480, 3720, 375, 375, "t5").visible = false;
     f.addLabel("Tv", 6, 7200, 3720, 375, 375, "t6").visible = false;
 
-    centred(f.addLabel("InAirFanFrame", 0, 600, 7200, 855, 255, "Tilluftsfläkt")).visible = false;
-    centred(f.addLabel("InAirFanFrame", 1, 4440, 7200, 975, 255, "Frånluftsfläkt"));
+    // The headings stand on the frames' top edges.
+    auto &supplyHeading = centred(f.addLabel("InAirFanFrame", 0, 600, 7200, 855, 255, "Tilluftsfläkt"));
+    supplyHeading.backColor = kWhite;
+    supplyHeading.visible = false;
+    centred(f.addLabel("InAirFanFrame", 1, 4440, 7200, 975, 255, "Frånluftsfläkt")).backColor = kWhite;
     // The two fan boxes: supply at the left (hidden as designed), exhaust at the right.
     const char *words[] = {"Motorverkningsgrad", "%", "fläktverkningsgrad", "%", "Fläkten är monterad"};
     for (int side = 0; side <= 1; ++side) {

@@ -40,7 +40,8 @@ struct PageElement {
     // Lines: the two ends, twips.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-    // Labels. Words wrap at the label's width; lines below its height are not drawn.
+    // Labels. Words wrap at the label's width and lines below its height are not drawn; a label one line
+    // high sets a text wider than itself smaller, so it shows whole inside the label.
     std::string caption;
     PageTextAlign align = PageTextAlign::Left;
     bool border = false; // a single line round the box

@@ -204,3 +204,25 @@ TEST(PageForm, AFormWiderThanThePageBodyIsNarrowedToEndInsideIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PageForm, AOneLineLabelSetsTooWideATextSmallerToShowItWhole) {
+    const double charCm = 10 / 72.0 * 2.54 * 0.5;
+    PageForm form;
+    form.width = 20000;
+    form.height = 20000;
+    form.font.size = 10;
+    // Ten characters in a box of five, one line high.
+    form.addLabel("T", -1, 0, 0, 5 * charCm / kCmPerTwip, 255, "aaaaa bbbb").align =
+        qel::PageTextAlign::Centre;
+    CmCanvas c;
+    qel::DrawPageForm(c, form, 0, 0);
+    const auto texts = callsOf(c, "text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "aaaaa bbbb");
+    EXPECT_NEAR(texts[0].fontSize, 5, 1e-9);
+    EXPECT_NEAR(texts[0].args[0], 0, 1e-9);
+}
+
+} // namespace
