@@ -3,6 +3,9 @@
 // to the chart painter, and the captions of numbered texts translated.
 #include "common/recording_canvas.h"
 #include "printing/page_form.h"
+#include "printing/print_job.h"
+#include "settings/program_settings.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,32 @@ TEST(PageForm, AOneLineLabelSetsTooWideATextSmallerToShowItWhole) {
     EXPECT_EQ(texts[0].text, "aaaaa bbbb");
     EXPECT_NEAR(texts[0].fontSize, 5, 1e-9);
     EXPECT_NEAR(texts[0].args[0], 0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageForm, ThePlacementDrawsOnThePreviewPageInPreviewAndOnThePrinterOtherwise) {
+    qel::ScopedProgramState state;
+    qel::ProgramSettings popt;
+    CmCanvas printer, preview;
+    qel::PrintDevices devices;
+    devices.printer = &printer;
+    devices.previewPage = &preview;
+    qel::PrintJob job(popt, devices);
+    PageForm form;
+    form.width = 1440;
+    form.height = 1440;
+    form.addLine("L", -1, 0, 0, 1440, 0);
+    for (bool on : {true, false}) {
+        printer.clearCalls();
+        preview.clearCalls();
+        popt.prints().preview = on;
+        qel::PlacePageForm(job, form, 1.6, 5.0);
+        EXPECT_EQ(callsOf(preview, "line").size(), on ? 1u : 0u);
+        EXPECT_EQ(callsOf(printer, "line").size(), on ? 0u : 1u);
+    }
 }
 
 } // namespace
