@@ -270,6 +270,161 @@ float CoolPowerPerArea(const std::string &text, bool inKw, float floorArea) {
     return floorArea == 0 ? 0.0f : static_cast<float>(v * 1000 / floorArea);
 }
 
+namespace {
+
+// The temperature limits and set point of a day type, from the dialog's texts.
+void writeTemperatures(Project &p, const SystemDialogMemory &m, int d) {
+    const auto &texts = m.TemperatureMemory[d];
+    assignIfChanged(p.Lv_MinTillatenTemp(d, 1), static_cast<float>(NumValue(texts[0])), p);
+    assignIfChanged(p.Lv_MinTillatenTemp(d, 2), static_cast<float>(NumValue(texts[10])), p);
+    if (m.CoolOnMemory[d] != 0) {
+        assignIfChanged(p.Lv_MaxTillatenTemp(d, 1), static_cast<float>(NumValue(texts[1])), p);
+        assignIfChanged(p.Lv_MaxTillatenTemp(d, 2), static_cast<float>(NumValue(texts[11])), p);
+        if (m.setpointControlled[d]) {
+            p.SetpointOn(d, 1) = 0;
+            p.SetpointOn(d, 2) = 0;
+            assignIfChanged(p.Lv_BörTemp(d, 1), static_cast<float>(NumValue(texts[2])), p);
+            assignIfChanged(p.Lv_BörTemp(d, 2), static_cast<float>(NumValue(texts[12])), p);
+        } else {
+            p.SetpointOn(d, 1) = -999;
+            p.SetpointOn(d, 2) = -999;
+            assignIfChanged(p.Lv_BörTemp(d, 1), p.Lv_MaxTillatenTemp(d, 1), p);
+            assignIfChanged(p.Lv_BörTemp(d, 2), p.Lv_MaxTillatenTemp(d, 2), p);
+        }
+    } else {
+        for (int part = 1; part <= 2; ++part) {
+            assignIfChanged(p.Lv_MaxTillatenTemp(d, part), 999.0f, p);
+            assignIfChanged(p.Lv_BörTemp(d, part), 999.0f, p);
+            p.SetpointOn(d, part) = 0;
+        }
+    }
+}
+
+// The component data and the special values of both day types.
+void writeComponentsAndSpecials(Project &p, const SystemFileCopies &ws, int d) {
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 0; j <= 6; ++j) {
+            assignIfChanged(p.ComponentEnergyByDayType(d, i, j), ws.ComponentEnergyByDayTypeForm[d][i][j], p);
+        }
+    }
+    for (int e = 1; e <= 2; ++e) {
+        for (int k = 1; k <= 4; ++k) {
+            assignIfChanged(p.SpecialFlag(e, k), ws.SpecialFlagForm[e][k], p);
+        }
+        for (int k = 0; k <= 12; ++k) {
+            assignIfChanged(p.SpecialValue(e, k), ws.SpecialValueForm[e][k], p);
+        }
+    }
+}
+
+// Cooling, heat recovery, the flows and the fans of a day type.
+void writeCoolingAndFlows(Project &p, const SystemFileCopies &ws, int d) {
+    assignIfChanged(p.CoolLimitOn[d], ws.CoolLimitOnForm[d], p);
+    assignIfChanged(p.MaxCoolPercent[d], ws.MaxCoolPercentForm[d], p);
+    assignIfChanged(p.Qe_FreeCoolTemp[d], ws.FreeCoolTempForm[d], p);
+    assignIfChanged(p.Pv_BrytPunkt[d], ws.BrytPunktForm[d], p);
+    assignIfChanged(p.Qe_CoolFactor[d], ws.KylfaktorCav[d], p);
+    assignIfChanged(p.Bl_FreeCool[d], ws.FreeCoolForm[d], p);
+    assignIfChanged(p.Qe_FlowExcSort(d, 4), ws.FlowExcSwitch[d][4], p);
+    assignIfChanged(p.Bl_UserFlowSel[d], ws.AutoFlow[d], p);
+    assignIfChanged(p.Qe_Systemval[d], ws.SystemValOption[d], p);
+    assignIfChanged(p.Qe_Verkningsgrad[d], ws.ReturnAirByDayType[d], p);
+    assignIfChanged(p.HxEffData[d], ws.AirSysFormSingle[d], p);
+    assignIfChanged(p.AirSysArr1[d], ws.AdvancedVVXLong[d], p);
+    assignIfChanged(p.CoolSwitchDay[d], ws.CoolSwitchDayForm[d], p);
+    for (int k = 1; k <= 10; ++k) {
+        assignIfChanged(p.HeatExchAdvancedUse(d, k), ws.AdvancedVVXValue[d][k], p);
+        assignIfChanged(p.HeatExchAdvancedValue(d, 1, k), ws.AirSysFormLong2[d][1][k], p);
+        assignIfChanged(p.HeatExchAdvancedValue(d, 2, k), ws.AirSysFormLong2[d][2][k], p);
+    }
+    assignIfChanged(p.Qe_SupplyAirTemp_low[d], ws.SupplyAirTempLowForm[d], p);
+    assignIfChanged(p.Qe_SupplyAirTemp_high[d], ws.SupplyAirTempHighForm[d], p);
+    for (int i = 0; i <= 1; ++i) {
+        assignIfChanged(p.Qe_MinFlow(d, i), ws.MinFlowForm[d][i], p);
+        assignIfChanged(p.Qe_DFlowBreak(d, i), ws.DFlowBreakForm[d][i], p);
+    }
+    assignIfChanged(p.Bl_TwoFlow[d], ws.MinFlowExc[d], p);
+    assignIfChanged(p.Qe_FlowExcSort(d, 5), ws.FlowExcSwitch[d][5], p);
+    assignIfChanged(p.Qe_NightOnlyLowFlow[d], ws.NightOnlyLowFlowForm[d], p);
+    assignIfChanged(p.Qe_SupplyAirFlow_Max[d], ws.SupplyAirFlowMaxForm[d], p);
+    assignIfChanged(p.Qe_SupplyAirFlow_Dim[d], ws.SupplyAirFlowDimForm[d], p);
+    assignIfChanged(p.Qe_Max_int_Belastning[d], ws.MaxIntBelastningForm[d], p);
+    assignIfChanged(p.Qe_UteTempMax_inblås[d], ws.UteTempMaxInblåsForm[d], p);
+    assignIfChanged(p.Qe_UteTempMin_inblås[d], ws.UteTempMinInblåsForm[d], p);
+    assignIfChanged(p.Qe_HygienFlow(d, 1), ws.InvalueHyg[d][1], p);
+    assignIfChanged(p.Qe_HygienFlow(d, 2), ws.InvalueHyg[d][2], p);
+    assignIfChanged(p.Qe_FlowExcSort(d, 2), ws.FlowExcSwitch[d][2], p);
+    assignIfChanged(p.Qe_FlowExcSort(d, 1), ws.FlowExcSwitch[d][1], p);
+    assignIfChanged(p.Qe_CoolRegen[d], ws.CoolRegenForm[d], p);
+    assignIfChanged(p.Qe_Fantal[d], ws.FantalCav[d], p);
+    for (int k = 0; k <= 12; ++k) {
+        assignIfChanged(p.AirSysPair1(d, k), ws.AirSysPair1Form[d][k], p);
+    }
+    assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);
+    assignIfChanged(p.Qe_NightFan[d], ws.NightFanForm[d], p);
+}
+
+// Without a cooling requirement the cooling values are cleared after the plain copies, so the working set
+// cannot bring them back.
+void clearCoolingWithoutRequirement(Project &p, const SystemFileCopies &ws, int d,
+                                    const AirFlowOfDayType &airFlow, Prompt &prompt) {
+    assignIfChanged(p.Bl_AC[d], 0, p);
+    if (ws.SpecialFlagForm[d][4] == 0 && p.Qe_DiffrentInAirTemp(0, d) == 0) {
+        assignIfChanged(p.Qe_SupplyAirTemp_high[d], -999.0f, p);
+    }
+    assignIfChanged(p.Qe_CoolRegen[d], 0, p);
+    assignIfChanged(p.Qe_SupplyAirFlow_Max[d], 1.0f, p);
+    p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
+    designFlow(p, d, prompt);
+}
+
+// The cooling power, night cooling, the fan-power curve, the leakage and the flow texts of a day type.
+void writeFanCurveAndFlowTexts(Project &p, const SystemFileCopies &ws, const SystemDialogMemory &m, int d) {
+    // A kW figure is turned back into W/m² before it is stored.
+    assignIfChanged(p.CoolOnValue[d], CoolPowerPerArea(m.coolPowerText[d], m.coolPowerInKw, p.Qe_Totalyta),
+                    p);
+    assignIfChanged(p.Bl_ForcedNightCool[d], ws.ForcedNightCoolForm[d], p);
+    assignIfChanged(p.Qe_ForcedNightCool_OFF[d], ws.ForcedNightCoolOffForm[d], p);
+    assignIfChanged(p.Qe_SFP_ZeroFlow[d], ws.SfpZeroFlowForm[d], p);
+    assignIfChanged(p.Qe_SFP_ExponentType[d], ws.SfpExponentTypeForm[d], p);
+    assignIfChanged(p.Qe_SFP_Exponent[d], ws.SfpExponentForm[d], p);
+    assignIfChanged(p.AirSysPair2[d], ws.AirSysPair2Form[d], p);
+    assignIfChanged(p.Qe_Sfp_HygDay[d], ws.SfpHygDayForm[d], p);
+    assignIfChanged(p.Qe_SFP_HygNight[d], ws.SfpHygNightForm[d], p);
+    assignIfChanged(p.SfpFlowData1[d], ws.SfpFlowData1Form[d], p);
+    assignIfChanged(p.SfpFlowData2[d], ws.SfpFlowData2Form[d], p);
+    assignIfChanged(p.SfpFlowData3[d], ws.SfpFlowData3Form[d], p);
+    if (ws.SystemValOption[d] == 5) {
+        assignIfChanged(p.Qe_Leaking, ws.CavLeaking, p);
+        assignIfChanged(p.Qe_Leaking2, ws.CavLeakfakt, p);
+        p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
+    }
+
+    // A changed flow text or unit alone is a change, and is kept.
+    for (int k = 0; k <= 12; ++k) {
+        assignIfChanged(p.Qe_FlowExcData(d, k), ws.FlowExcText[d][k], p);
+        assignIfChanged(p.Qe_FlowExcSort(d, k), ws.FlowExcSwitch[d][k], p);
+    }
+}
+
+// What follows from a change: the leakage factor, the stamp and the day type's design flow.
+void refreshAfterChange(Project &p, int d, const AirFlowOfDayType &airFlow,
+                        const std::function<void()> &stamp, Prompt &prompt) {
+    p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
+    stamp();
+    if (p.Qe_SupplyAirFlow_Max[d] < 0.01f) {
+        p.Qe_SupplyAirFlow_Max[d] = 0.01f;
+    }
+    p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
+    designFlow(p, d, prompt);
+    if (p.Qe_Systemval[d] >= 3 && p.Qe_Systemval[d] <= 5) {
+        p.Bl_UserFlowSel[d] = 1;
+        p.Qe_SupplyAirFlow_Dim[d] = std::max(p.Qe_HygienFlow(d, 1), p.Qe_HygienFlow(d, 2));
+    }
+}
+
+} // namespace
+
 WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMemory &m, Project &p,
                                            SetpointOrderChooser &chooser, const AirFlowOfDayType &airFlow,
                                            const std::function<void()> &stamp, Prompt &prompt) {
@@ -314,140 +469,14 @@ WriteBackOutcome WriteBackSystemWorkingSet(SystemFileCopies &ws, SystemDialogMem
         assignIfChanged(p.Bl_DetaljFan[d],
                         DetailFanChoice{ws.DetaljFanSet[d], ws.DetaljFanNr[d], ws.DetaljFanText[d]}, p);
 
-        assignIfChanged(p.Lv_MinTillatenTemp(d, 1), static_cast<float>(NumValue(texts[0])), p);
-        assignIfChanged(p.Lv_MinTillatenTemp(d, 2), static_cast<float>(NumValue(texts[10])), p);
-        if (m.CoolOnMemory[d] != 0) {
-            assignIfChanged(p.Lv_MaxTillatenTemp(d, 1), static_cast<float>(NumValue(texts[1])), p);
-            assignIfChanged(p.Lv_MaxTillatenTemp(d, 2), static_cast<float>(NumValue(texts[11])), p);
-            if (m.setpointControlled[d]) {
-                p.SetpointOn(d, 1) = 0;
-                p.SetpointOn(d, 2) = 0;
-                assignIfChanged(p.Lv_BörTemp(d, 1), static_cast<float>(NumValue(texts[2])), p);
-                assignIfChanged(p.Lv_BörTemp(d, 2), static_cast<float>(NumValue(texts[12])), p);
-            } else {
-                p.SetpointOn(d, 1) = -999;
-                p.SetpointOn(d, 2) = -999;
-                assignIfChanged(p.Lv_BörTemp(d, 1), p.Lv_MaxTillatenTemp(d, 1), p);
-                assignIfChanged(p.Lv_BörTemp(d, 2), p.Lv_MaxTillatenTemp(d, 2), p);
-            }
-        } else {
-            for (int part = 1; part <= 2; ++part) {
-                assignIfChanged(p.Lv_MaxTillatenTemp(d, part), 999.0f, p);
-                assignIfChanged(p.Lv_BörTemp(d, part), 999.0f, p);
-                p.SetpointOn(d, part) = 0;
-            }
-        }
-        for (int i = 1; i <= 6; ++i) {
-            for (int j = 0; j <= 6; ++j) {
-                assignIfChanged(p.ComponentEnergyByDayType(d, i, j), ws.ComponentEnergyByDayTypeForm[d][i][j],
-                                p);
-            }
-        }
-        for (int e = 1; e <= 2; ++e) {
-            for (int k = 1; k <= 4; ++k) {
-                assignIfChanged(p.SpecialFlag(e, k), ws.SpecialFlagForm[e][k], p);
-            }
-            for (int k = 0; k <= 12; ++k) {
-                assignIfChanged(p.SpecialValue(e, k), ws.SpecialValueForm[e][k], p);
-            }
-        }
-
-        assignIfChanged(p.CoolLimitOn[d], ws.CoolLimitOnForm[d], p);
-        assignIfChanged(p.MaxCoolPercent[d], ws.MaxCoolPercentForm[d], p);
-        assignIfChanged(p.Qe_FreeCoolTemp[d], ws.FreeCoolTempForm[d], p);
-        assignIfChanged(p.Pv_BrytPunkt[d], ws.BrytPunktForm[d], p);
-        assignIfChanged(p.Qe_CoolFactor[d], ws.KylfaktorCav[d], p);
-        assignIfChanged(p.Bl_FreeCool[d], ws.FreeCoolForm[d], p);
-        assignIfChanged(p.Qe_FlowExcSort(d, 4), ws.FlowExcSwitch[d][4], p);
-        assignIfChanged(p.Bl_UserFlowSel[d], ws.AutoFlow[d], p);
-        assignIfChanged(p.Qe_Systemval[d], ws.SystemValOption[d], p);
-        assignIfChanged(p.Qe_Verkningsgrad[d], ws.ReturnAirByDayType[d], p);
-        assignIfChanged(p.HxEffData[d], ws.AirSysFormSingle[d], p);
-        assignIfChanged(p.AirSysArr1[d], ws.AdvancedVVXLong[d], p);
-        assignIfChanged(p.CoolSwitchDay[d], ws.CoolSwitchDayForm[d], p);
-        for (int k = 1; k <= 10; ++k) {
-            assignIfChanged(p.HeatExchAdvancedUse(d, k), ws.AdvancedVVXValue[d][k], p);
-            assignIfChanged(p.HeatExchAdvancedValue(d, 1, k), ws.AirSysFormLong2[d][1][k], p);
-            assignIfChanged(p.HeatExchAdvancedValue(d, 2, k), ws.AirSysFormLong2[d][2][k], p);
-        }
-        assignIfChanged(p.Qe_SupplyAirTemp_low[d], ws.SupplyAirTempLowForm[d], p);
-        assignIfChanged(p.Qe_SupplyAirTemp_high[d], ws.SupplyAirTempHighForm[d], p);
-        for (int i = 0; i <= 1; ++i) {
-            assignIfChanged(p.Qe_MinFlow(d, i), ws.MinFlowForm[d][i], p);
-            assignIfChanged(p.Qe_DFlowBreak(d, i), ws.DFlowBreakForm[d][i], p);
-        }
-        assignIfChanged(p.Bl_TwoFlow[d], ws.MinFlowExc[d], p);
-        assignIfChanged(p.Qe_FlowExcSort(d, 5), ws.FlowExcSwitch[d][5], p);
-        assignIfChanged(p.Qe_NightOnlyLowFlow[d], ws.NightOnlyLowFlowForm[d], p);
-        assignIfChanged(p.Qe_SupplyAirFlow_Max[d], ws.SupplyAirFlowMaxForm[d], p);
-        assignIfChanged(p.Qe_SupplyAirFlow_Dim[d], ws.SupplyAirFlowDimForm[d], p);
-        assignIfChanged(p.Qe_Max_int_Belastning[d], ws.MaxIntBelastningForm[d], p);
-        assignIfChanged(p.Qe_UteTempMax_inblås[d], ws.UteTempMaxInblåsForm[d], p);
-        assignIfChanged(p.Qe_UteTempMin_inblås[d], ws.UteTempMinInblåsForm[d], p);
-        assignIfChanged(p.Qe_HygienFlow(d, 1), ws.InvalueHyg[d][1], p);
-        assignIfChanged(p.Qe_HygienFlow(d, 2), ws.InvalueHyg[d][2], p);
-        assignIfChanged(p.Qe_FlowExcSort(d, 2), ws.FlowExcSwitch[d][2], p);
-        assignIfChanged(p.Qe_FlowExcSort(d, 1), ws.FlowExcSwitch[d][1], p);
-        assignIfChanged(p.Qe_CoolRegen[d], ws.CoolRegenForm[d], p);
-        assignIfChanged(p.Qe_Fantal[d], ws.FantalCav[d], p);
-        for (int k = 0; k <= 12; ++k) {
-            assignIfChanged(p.AirSysPair1(d, k), ws.AirSysPair1Form[d][k], p);
-        }
-        assignIfChanged(p.Qe_FreqContr[d], ws.FreqContrCav[d], p);
-        assignIfChanged(p.Qe_NightFan[d], ws.NightFanForm[d], p);
-
-        // Without a cooling requirement the cooling values are cleared after the plain copies, so the
-        // working set cannot bring them back.
-        if (m.CoolOnMemory[d] == 0) {
-            assignIfChanged(p.Bl_AC[d], 0, p);
-            if (ws.SpecialFlagForm[d][4] == 0 && p.Qe_DiffrentInAirTemp(0, d) == 0) {
-                assignIfChanged(p.Qe_SupplyAirTemp_high[d], -999.0f, p);
-            }
-            assignIfChanged(p.Qe_CoolRegen[d], 0, p);
-            assignIfChanged(p.Qe_SupplyAirFlow_Max[d], 1.0f, p);
-            p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
-            designFlow(p, d, prompt);
-        }
-
-        // A kW figure is turned back into W/m² before it is stored.
-        assignIfChanged(p.CoolOnValue[d],
-                        CoolPowerPerArea(m.coolPowerText[d], m.coolPowerInKw, p.Qe_Totalyta), p);
-        assignIfChanged(p.Bl_ForcedNightCool[d], ws.ForcedNightCoolForm[d], p);
-        assignIfChanged(p.Qe_ForcedNightCool_OFF[d], ws.ForcedNightCoolOffForm[d], p);
-        assignIfChanged(p.Qe_SFP_ZeroFlow[d], ws.SfpZeroFlowForm[d], p);
-        assignIfChanged(p.Qe_SFP_ExponentType[d], ws.SfpExponentTypeForm[d], p);
-        assignIfChanged(p.Qe_SFP_Exponent[d], ws.SfpExponentForm[d], p);
-        assignIfChanged(p.AirSysPair2[d], ws.AirSysPair2Form[d], p);
-        assignIfChanged(p.Qe_Sfp_HygDay[d], ws.SfpHygDayForm[d], p);
-        assignIfChanged(p.Qe_SFP_HygNight[d], ws.SfpHygNightForm[d], p);
-        assignIfChanged(p.SfpFlowData1[d], ws.SfpFlowData1Form[d], p);
-        assignIfChanged(p.SfpFlowData2[d], ws.SfpFlowData2Form[d], p);
-        assignIfChanged(p.SfpFlowData3[d], ws.SfpFlowData3Form[d], p);
-        if (ws.SystemValOption[d] == 5) {
-            assignIfChanged(p.Qe_Leaking, ws.CavLeaking, p);
-            assignIfChanged(p.Qe_Leaking2, ws.CavLeakfakt, p);
-            p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
-        }
-
-        // A changed flow text or unit alone is a change, and is kept.
-        for (int k = 0; k <= 12; ++k) {
-            assignIfChanged(p.Qe_FlowExcData(d, k), ws.FlowExcText[d][k], p);
-            assignIfChanged(p.Qe_FlowExcSort(d, k), ws.FlowExcSwitch[d][k], p);
-        }
-
-        if (p.DataChanged != 0) {
-            p.Qe_Leakfakt = LeakageFactor(p.Qe_Leaking, p.Qe_Leaking2);
-            stamp();
-            if (p.Qe_SupplyAirFlow_Max[d] < 0.01f) {
-                p.Qe_SupplyAirFlow_Max[d] = 0.01f;
-            }
-            p.CalculatedAirFlow[d] = airFlow(d, p.Qe_SupplyAirTemp_low[d]);
-            designFlow(p, d, prompt);
-            if (p.Qe_Systemval[d] >= 3 && p.Qe_Systemval[d] <= 5) {
-                p.Bl_UserFlowSel[d] = 1;
-                p.Qe_SupplyAirFlow_Dim[d] = std::max(p.Qe_HygienFlow(d, 1), p.Qe_HygienFlow(d, 2));
-            }
-        }
+        writeTemperatures(p, m, d);
+        writeComponentsAndSpecials(p, ws, d);
+        writeCoolingAndFlows(p, ws, d);
+        if (m.CoolOnMemory[d] == 0)
+            clearCoolingWithoutRequirement(p, ws, d, airFlow, prompt);
+        writeFanCurveAndFlowTexts(p, ws, m, d);
+        if (p.DataChanged != 0)
+            refreshAfterChange(p, d, airFlow, stamp, prompt);
     }
     return WriteBackOutcome::Written;
 }
