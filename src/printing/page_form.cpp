@@ -118,9 +118,19 @@ void drawLabel(Canvas &canvas, const PageForm &form, const PageElement &e, const
     canvas.setForeColor(e.foreColor);
     const double width = x2 - x1;
     const double height = y2 - y1;
+    // A label one line high keeps its text on that line: too wide a text is set smaller to fit.
+    std::vector<std::string> lines;
+    if (canvas.textHeight("X") * 2 > height + 1e-9 && e.caption.find('\n') == std::string::npos) {
+        const double tw = canvas.textWidth(e.caption);
+        if (tw > width && tw > 0)
+            canvas.setFontSize(canvas.fontSize() * width / tw);
+        lines.push_back(e.caption);
+    } else {
+        lines = wrapLines(canvas, e.caption, width);
+    }
     double y = y1;
     bool first = true;
-    for (const std::string &line : wrapLines(canvas, e.caption, width)) {
+    for (const std::string &line : lines) {
         const double lineHeight = canvas.textHeight(line.empty() ? std::string("X") : line);
         if (!first && y + lineHeight > y1 + height + 1e-9)
             break; // the label shows no more lines
@@ -265,6 +275,11 @@ double PageFormWidthCm(const PageForm &form) {
 
 double PageFormHeightCm(const PageForm &form) {
     return TwipsToCm(form.height);
+}
+
+double PageFormFitWidth(const PageForm &form, double left, double right) {
+    const double natural = PageFormWidthCm(form);
+    return left + natural <= right ? 0 : std::max(0.0, right - left);
 }
 
 void DrawPageForm(Canvas &canvas, const PageForm &form, double left, double top, double width, double height,

@@ -40,7 +40,8 @@ struct PageElement {
     // Lines: the two ends, twips.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-    // Labels. Words wrap at the label's width; lines below its height are not drawn.
+    // Labels. Words wrap at the label's width and lines below its height are not drawn; a label one line
+    // high sets a text wider than itself smaller, so it shows whole inside the label.
     std::string caption;
     PageTextAlign align = PageTextAlign::Left;
     bool border = false; // a single line round the box
@@ -109,9 +110,18 @@ void DrawPageForm(Canvas &canvas, const PageForm &form, double left, double top,
 void PlacePageForm(PrintJob &job, const PageForm &form, double left, double top, double width = 0,
                    double height = 0, const PageChartPainter *charts = nullptr);
 
-// The twips height of a form's block on the page, in layout centimetres.
+// A length inside a form, twips, in layout centimetres.
 inline double TwipsToCm(double twips) {
     return twips * 2.54 / 1440.0;
 }
+
+// The body of a page under the page frame: content starts below the header and ends above the footer
+// line at 28 cm, inside the layout page's width.
+inline constexpr double kPageBodyBottom = 27.9; // cm
+inline constexpr double kPageBodyRight = 19.6;  // cm
+
+// The width to place a form with at left so that it ends inside the page body: 0 (natural size) when
+// it fits, else the width that ends at right (the height follows in proportion).
+double PageFormFitWidth(const PageForm &form, double left, double right = kPageBodyRight);
 
 } // namespace qel

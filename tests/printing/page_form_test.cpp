@@ -3,6 +3,9 @@
 // to the chart painter, and the captions of numbered texts translated.
 #include "common/recording_canvas.h"
 #include "printing/page_form.h"
+#include "printing/print_job.h"
+#include "settings/program_settings.h"
+#include "startup/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,66 @@ TEST(PageForm, TranslationReplacesOnlyNumberedCaptions) {
     EXPECT_EQ(form.at("B").caption, "kept");
     EXPECT_THROW(form.at("C"), std::out_of_range);
     EXPECT_EQ(form.find("A", 3), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageForm, AFormWiderThanThePageBodyIsNarrowedToEndInsideIt) {
+    PageForm form;
+    form.width = 10620; // 18.73 cm
+    EXPECT_NEAR(qel::PageFormFitWidth(form, 1.6), 19.6 - 1.6, 1e-9);
+    form.width = 9975; // 17.59 cm: 1.6 + 17.59 fits
+    EXPECT_EQ(qel::PageFormFitWidth(form, 1.6), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageForm, AOneLineLabelSetsTooWideATextSmallerToShowItWhole) {
+    const double charCm = 10 / 72.0 * 2.54 * 0.5;
+    PageForm form;
+    form.width = 20000;
+    form.height = 20000;
+    form.font.size = 10;
+    // Ten characters in a box of five, one line high.
+    form.addLabel("T", -1, 0, 0, 5 * charCm / kCmPerTwip, 255, "aaaaa bbbb").align =
+        qel::PageTextAlign::Centre;
+    CmCanvas c;
+    qel::DrawPageForm(c, form, 0, 0);
+    const auto texts = callsOf(c, "text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "aaaaa bbbb");
+    EXPECT_NEAR(texts[0].fontSize, 5, 1e-9);
+    EXPECT_NEAR(texts[0].args[0], 0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageForm, ThePlacementDrawsOnThePreviewPageInPreviewAndOnThePrinterOtherwise) {
+    qel::ScopedProgramState state;
+    qel::ProgramSettings popt;
+    CmCanvas printer, preview;
+    qel::PrintDevices devices;
+    devices.printer = &printer;
+    devices.previewPage = &preview;
+    qel::PrintJob job(popt, devices);
+    PageForm form;
+    form.width = 1440;
+    form.height = 1440;
+    form.addLine("L", -1, 0, 0, 1440, 0);
+    for (bool on : {true, false}) {
+        printer.clearCalls();
+        preview.clearCalls();
+        popt.prints().preview = on;
+        qel::PlacePageForm(job, form, 1.6, 5.0);
+        EXPECT_EQ(callsOf(preview, "line").size(), on ? 1u : 0u);
+        EXPECT_EQ(callsOf(printer, "line").size(), on ? 0u : 1u);
+    }
 }
 
 } // namespace
