@@ -155,7 +155,8 @@ PageForm sysTempDesign() {
     caption(f, "Label15", -1, 120, 1920, 2535, 255, "Lägsta utetemp för drift  [°C]", 5409, true);
     caption(f, "Label5", -1, 7620, 3000, 1935, 195, "Högst utetemp för drift  [°C]", 5392, true);
     caption(f, "Label16", -1, 2400, 3360, 1455, 255, "låg utetemp  [°C]", 5465, true);
-    caption(f, "Label17", -1, 6120, 3360, 1455, 255, "hög utetemp  [°C]", 5465, true);
+    // Text 5465 is the low outdoor temperature's: the high one keeps its caption.
+    caption(f, "Label17", -1, 6120, 3360, 1455, 255, "hög utetemp  [°C]", 0, true);
     caption(f, "Label14", -1, 3840, 3840, 2415, 375, "Utetemperatur  [°C]", 5466, true);
     return f;
 }
@@ -193,11 +194,12 @@ PageForm copDesign() {
     value(f, "HeatCircLowLimit", -1, 240, 3360);
     value(f, "BrineLowLimit", -1, 1800, 3840);
     value(f, "BrineHighLimit", -1, 7320, 3840);
-    caption(f, "Label36", -1, 240, 120, 1335, 255, "Max temp", 1058);
-    caption(f, "BrineLabel", 5, 240, 3120, 1335, 255, "Min temp", 1057);
-    caption(f, "BrineLabel", 2, 1560, 3600, 1335, 255, "Min temp", 1057);
-    caption(f, "BrineLabel", 4, 7320, 3600, 1335, 255, "Max temp", 1058);
-    caption(f, "Label13", -1, 1320, 1800, 2535, 255, "Värmebära Temperatur  [°C]", 5485);
+    // Texts 1057, 1058 and 5485 of the language table say other things: these keep their captions.
+    caption(f, "Label36", -1, 240, 120, 1335, 255, "Max temp", 0);
+    caption(f, "BrineLabel", 5, 240, 3120, 1335, 255, "Min temp", 0);
+    caption(f, "BrineLabel", 2, 1560, 3600, 1335, 255, "Min temp", 0);
+    caption(f, "BrineLabel", 4, 7320, 3600, 1335, 255, "Max temp", 0);
+    caption(f, "Label13", -1, 1320, 1800, 2535, 255, "Värmebära Temperatur  [°C]", 0);
     caption(f, "BrineLabel", 3, 4335, 3720, 2415, 495, "Köldbärar Temperatur  [°C]", 5401);
     caption(f, "Label4", -1, 4440, 480, 3495, 255, "Värmefaktorer vid olika tillstånd", 5489).font =
         PageFont{"MS Sans Serif", 9.75, false, false};

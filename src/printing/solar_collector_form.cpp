@@ -106,10 +106,11 @@ PageForm SolarCollectorDesign() {
     label(f, "SolarareaSort", 1, 6600, 840, 3255, 255, "[m²]");
     label(f, "Label10", 0, 360, 1200, 4815, 255, "Riktning (vädersträck)", 5435, PageTextAlign::Right);
     label(f, "RiktningDegree", -1, 5280, 1200, 1215, 255, "-", 0, PageTextAlign::Centre);
-    label(f, "Label10", 2, 6600, 1200, 3255, 255, "[grader]", 7345);
+    // The unit of the angles is a literal text: the language table's text 7345 is another unit.
+    label(f, "Label10", 2, 6600, 1200, 3255, 255, "[grader]");
     label(f, "Label10", 1, 360, 1560, 4815, 255, "Höjdvinkel", 5393, PageTextAlign::Right);
     label(f, "InclinationDegree", -1, 5280, 1560, 1215, 255, "-", 0, PageTextAlign::Centre);
-    label(f, "Label10", 3, 6600, 1560, 3255, 255, "[grader]", 7345);
+    label(f, "Label10", 3, 6600, 1560, 3255, 255, "[grader]");
     for (int i = 1; i <= 7; ++i) {
         const double top = i == 7 ? 4080 : 1920 + 360 * (i - 1);
         label(f, "DetailDataLabel", i, 360, top, 4815, 285, "", 0, PageTextAlign::Right);
@@ -162,8 +163,9 @@ PageForm SolarCollectorDesign() {
         {6120, 4, 5640, 2535, "Möjlig total instrålning energi", 5423, 4, "[kWh/m²]"},
         {6360, 5, 5160, 3015, "Möjlig infångad energi för solfångaren", 5421, 5, "[kWh/m²]"},
         {6600, 6, 4200, 3975, "Möjlig infångad energi minus läckage", 5422, 6, "[kWh/m²]"},
-        {6840, 7, 5160, 3015, "Som ovan för hela solfångaren", 5440, 7, "[MWh]"},
-        {7200, 9, 5640, 2535, "Nettoenergi för aktuell byggnad", 5426, 8, "[kWh/m²]"},
+        // Texts 5440 and 5426 of the language table name other things: these two keep their captions.
+        {6840, 7, 5160, 3015, "Som ovan för hela solfångaren", 0, 7, "[MWh]"},
+        {7200, 9, 5640, 2535, "Nettoenergi för aktuell byggnad", 0, 8, "[kWh/m²]"},
         {7440, 8, 5160, 3015, "Infångad nettoenergi för aktuell byggnad", 5394, 9, "[MWh]"},
     };
     for (const auto &r : rows) {
