@@ -163,8 +163,19 @@ TEST(PageFormsPdf, EveryPageOfTheFormsStaysOnTheSheet) {
     ASSERT_NE(sheet.find("Um", 6), nullptr);
 
     // The energy bar chart through the chart control.
+    // Three stored columns "Alpha", "Beta", "Gamma" with heating growing from column to column.
     qel::StoredResultColumns columns;
     qel::BarChartSettings settings;
+    settings.window.StaplesPropNrOfCol = 3;
+    settings.window.Qe_Totalyta = 100;
+    settings.window.StaplesPropESortText = "Wh/m²,Year";
+    const char *names[] = {"Alpha", "Beta", "Gamma"};
+    for (int i = 1; i <= 3; ++i) {
+        columns.SetStaplename(i, names[i - 1]);
+        columns.SetStoredData(i, 1, 100.0f * i);  // heating power
+        columns.SetStoredData(i, 7, 1000.0f * i); // heating energy
+        columns.SetStoredData(i, 6, 1);           // cooling factor
+    }
     NoTexts texts;
     const qel::BarChartPageInputs in{columns, settings, texts, 1, 0};
     plat::PageChartPainter painter;
@@ -175,6 +186,15 @@ TEST(PageFormsPdf, EveryPageOfTheFormsStaysOnTheSheet) {
     EXPECT_EQ(bars.pages, 1);
     expectInsideTheLayoutPage(bars);
     ASSERT_NE(bars.find("Stapeldiagram", 1), nullptr);
+    // The bar labels lie inside the chart's place: 1.6 cm to 1.6 + 17.70 cm, 6.5 cm to 6.5 + 15.875 cm.
+    for (const char *name : names) {
+        const qeltest::PdfWord *w = bars.find(name, 1);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_GE(w->left, 1.6);
+        EXPECT_LE(w->right, 1.6 + 10035 * kTwipCm);
+        EXPECT_GE(w->top, 6.5);
+        EXPECT_LE(w->bottom, 6.5 + 9000 * kTwipCm);
+    }
 }
 
 } // namespace
