@@ -95,9 +95,11 @@ TEST_F(EnergyDistributionPrint, TheSummaryPageCarriesTheWindowsShares) {
     const double T = R.Transmission(1, 0).Ene(0), L = R.OfriVent(1).Ene(0), V = R.Vent(1).Ene(0);
     const double base = T + L + V;
     EnergyDistributionForm &w = opened();
+    EXPECT_TRUE(w.ctl<plat::CommandButton>("Printme")->isEnabled());
     const qeltest::PdfReadBack page = print(w);
     ASSERT_TRUE(page.opened);
     EXPECT_EQ(page.pages, 1);
+    EXPECT_NE(page.find(popt().Language().Strings(7355).substr(0, 6)), nullptr);
     // The walls without any addition, windows and doors as units 11 and 16, the transmission, leakage and
     // ventilation, each in the total column at the day column's place (no day and night columns).
     const struct {
