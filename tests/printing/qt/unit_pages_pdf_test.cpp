@@ -11,6 +11,7 @@
 #include "printing/page_frame.h"
 #include "printing/print_job.h"
 #include "printing/solar_collector_form.h"
+#include "printing/solar_graph_pages.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
@@ -134,6 +135,73 @@ TEST(UnitPagesPdf, TwentyFiveUnitsStayOnTheSheet) {
         ASSERT_NE(w, nullptr) << nameOf(i);
         EXPECT_LT(w->top, 6.0) << nameOf(i); // in the block's name line near the top
     }
+}
+
+class Radiation : public qel::SolarByDirectionSource {
+public:
+    // Direct radiation rising with the class to 370 W/m², diffuse a third of it.
+    float solarByDirection(int c, int element) const override {
+        const float v = static_cast<float>(c + 30) * 5;
+        return element >= 6 && element < 12 ? v : element >= 12 && element < 18 ? v / 3 : 0.0f;
+    }
+};
+
+TEST(UnitPagesPdf, SolarGraphsStandInTheirBoxesOnTheSheet) {
+    const qel::ScopedProgramState programState;
+    qel::ProgramSettings &popt = qel::popt();
+    popt.prints().mm_scale = 0;
+    qel::RecordingPrompt prompt;
+    const Radiation source;
+    const qel::SolarGraphInputs in{source, -25, 44, {}};
+    const qeltest::TempDir dir;
+    const fs::path pdf = dir / "solar.pdf";
+    {
+        plat::PrinterCanvas printer(QString::fromStdString(pdf.string()), plat::PrinterCanvas::Output::Pdf);
+        printer.setPrintAllPages(true);
+        plat::QtPrinterControl control(printer);
+        qel::PrintDevices d;
+        d.printer = &printer;
+        d.printerControl = &control;
+        d.prompt = &prompt;
+        popt.prints().preview = qel::False;
+        qel::PrintJob job(popt, d);
+        qel::BeginPrintPage(job);
+        EXPECT_EQ(qel::PrintSolarPage10(job, in), 0);
+        qel::NewPrintPage(job);
+        EXPECT_EQ(qel::PrintSolarPage2(job, in, 2), 0);
+        EXPECT_TRUE(printer.finish()) << printer.errorString().toStdString();
+    }
+    qeltest::PdfOrigin o;
+    o.scaleX = popt.prints().Scale_X1;
+    o.scaleY = popt.prints().Scale_Y1;
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf, o);
+    if (const char *keep = std::getenv("KEEP_PDF"))
+        fs::copy_file(pdf, fs::path(keep) / "solar.pdf", fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(back.opened);
+    EXPECT_EQ(back.pages, 2);
+    for (const qeltest::PdfWord &w : back.words) {
+        EXPECT_GE(w.left, -0.02) << w.text << " page " << w.page;
+        EXPECT_LE(w.right, qel::kLayoutPageWidth + 0.02) << w.text << " page " << w.page;
+        EXPECT_LE(w.bottom, qel::kLayoutPageHeight + 0.02) << w.text << " page " << w.page;
+    }
+    // The curve's largest direct value is 370 at class 44: a top of 500. The north graph of the ten (the
+    // last row, from 22.5 cm, 2500 twips high) has its "500" label inside its box.
+    const double h = 2500 * 2.54 / 1440;
+    int inNorthBox = 0;
+    for (const qeltest::PdfWord &w : back.words)
+        if (w.page == 1 && w.text == "500" && w.top > 22.5 - 0.02 && w.bottom < 22.5 + h + 0.02 &&
+            w.left > 2.5 && w.right < 2.5 + 4500 * 2.54 / 1440)
+            ++inNorthBox;
+    EXPECT_EQ(inNorthBox, 1);
+    // The east page: the direct graph's title from 4.5 cm, the diffuse one's from 14.5 cm.
+    const qeltest::PdfWord *direct = back.find("Direkt", 2);
+    const qeltest::PdfWord *diffuse = back.find("Diffus", 2);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_NE(diffuse, nullptr);
+    EXPECT_GT(direct->top, 4.5);
+    EXPECT_LT(direct->top, 14.5);
+    EXPECT_GT(diffuse->top, 14.5);
+    EXPECT_NE(back.find("Öster", 2), nullptr);
 }
 
 } // namespace
