@@ -4,8 +4,8 @@
 #include "platform/vb.h"
 #include "printing/page_form_controls.h"
 #include "printing/picture_placement.h"
-#include "settings/program_settings.h"
 #include "results/result_formatters.h"
+#include "settings/program_settings.h"
 
 #include <algorithm>
 
