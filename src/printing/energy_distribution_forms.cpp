@@ -239,4 +239,14 @@ void PrintDistributionDetailBody(PrintJob &job, const EnergyDistribution &d, con
     PlacePageForm(job, f, kDistributionFormLeft, kDistributionFormTop, 0, 0, charts);
 }
 
+EnergyDistribution DistributionForSheet(const EnergySource &source, int typeData,
+                                        const EnergyDistributionTexts &texts, const NumberFormat &format) {
+    EnergyDistributionOptions o;
+    o.Detail = true;
+    o.Vent = true;
+    o.DayP = false;
+    o.TypeData = typeData;
+    return DrawEnergyDistribution(source, o, texts, format);
+}
+
 } // namespace qel

@@ -37,6 +37,11 @@ bool PrintDistributionPage(PrintJob &job, const DistributionPageInput &in);
 
 // The detailed page's body for a caller that draws the frame and ends the page itself.
 void PrintDistributionDetailBody(PrintJob &job, const EnergyDistribution &d, const PageChartPainter *charts);
+// What the report's energy-distribution sheet prints: the detailed breakdown with ventilation counted and
+// totals only, for the part last printed from the window (1 until then).
+EnergyDistribution DistributionForSheet(const EnergySource &source, int typeData,
+                                        const EnergyDistributionTexts &texts,
+                                        const NumberFormat &format = {});
 
 // The page form's top-left corner on the page, cm.
 inline constexpr double kDistributionFormLeft = 1.6, kDistributionFormTop = 5.0;

@@ -109,6 +109,15 @@ TEST(EnergyDistributionForms, DetailedRowsLinesAndBars) {
     EXPECT_EQ(g.at("Dagvarde", 7).caption, "10.0%");
 }
 
+TEST(EnergyDistributionForms, TheReportSheetIsTheDetailedTotalsWithVentilation) {
+    const EnergyDistribution d = DistributionForSheet(Source{}, 1, DistributionTexts(text));
+    const PageForm f = DistributionDetailForm(d, text);
+    EXPECT_EQ(f.at("Totvarde", 7).caption, "25.0%");
+    EXPECT_TRUE(f.at("Totvarde", 7).visible);
+    EXPECT_FALSE(f.at("Dagvarde", 7).visible);
+    EXPECT_EQ(f.at("Totvarde", 14).left, 2880);
+}
+
 TEST(EnergyDistributionForms, NoBaseShowsStars) {
     class Empty : public EnergySource {
     public:
