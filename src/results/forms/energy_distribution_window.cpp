@@ -12,10 +12,12 @@
 #include "engine/run_driver.h"
 #include "platform/atomic_file.h"
 #include "platform/qt/chart_control.h"
+#include "platform/qt/page_chart_painter.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/printer_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
+#include "printing/energy_distribution_forms.h"
 #include "printing/energy_distribution_page.h"
 #include "project/project_model.h"
 #include "results/forms/distribution_pie.h"
@@ -176,8 +178,7 @@ EnergyDistributionForm::EnergyDistributionForm(State &, EnergyDistributionContex
             layoutCopyPanel();
     });
     connect(u.ok, &QPushButton::clicked, this, [this] { Unload(); });
-    // The distribution's print pages are not built yet.
-    u.Printme->setEnabled(false);
+    connect(u.Printme, &QPushButton::clicked, this, [this] { Printme_Click(); });
     Form_Load();
 }
 
@@ -412,6 +413,32 @@ QString EnergyDistributionForm::mnuPrintgraph_Click() {
                                        pie.isNull() ? CanvasPicture{} : plat::toCanvasPicture(pie),
                                        text(kTitleText), frame};
         written = PrintEnergyDistributionPage(job, in);
+        if (!written)
+            error = plat::toStdString(printer.errorString());
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    if (!written) {
+        tell(text(2730) + (error.empty() ? std::string() : ": " + error));
+        return {};
+    }
+    return pdf;
+}
+
+QString EnergyDistributionForm::Printme_Click() {
+    if (!ctx_.popt) {
+        tell(text(2730));
+        return {};
+    }
+    const QString pdf = plat::printPdfPath("qel-energifordelning-sida.pdf", ctx_.printFolder);
+    bool written = false;
+    std::string error;
+    try {
+        plat::PrinterCanvas printer(pdf, plat::PrinterCanvas::Output::Pdf);
+        PrintJob job(*ctx_.popt, PrintDevices{.printer = &printer});
+        const PageFrameInputs frame = ctx_.frameInputs ? ctx_.frameInputs() : PageFrameInputs{};
+        const plat::PageChartPainter charts;
+        written = PrintDistributionPage(job, DistributionPageInput{model_, frame, &charts, false});
         if (!written)
             error = plat::toStdString(printer.errorString());
     } catch (const std::exception &e) {

@@ -62,6 +62,9 @@ public:
     void copyText();
     // The printed page as PDF; its path, or empty when it failed (the user is told).
     QString mnuPrintgraph_Click();
+    // The print button: the summary or, with Detail, the detailed page form as PDF; its path, or empty
+    // when it failed (the user is told).
+    QString Printme_Click();
     // The export's workbook; its path, or empty when nothing was written (the user is told why).
     std::string EXCEL_Click();
     void enterCopyMode();
