@@ -241,37 +241,48 @@ std::string Str(std::int32_t x) {
     return x >= 0 ? ' ' + CStr(x) : CStr(x);
 }
 
+namespace {
+
+// The next character of text from i on that is not a blank (i moves to it), or 0 at the end of the text.
+char nextNonBlank(std::string_view text, std::size_t &i) {
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    return i < text.size() ? text[i] : '\0';
+}
+
+// A "&H" or "&O" number, i just after the "&".
+double radixNumber(std::string_view text, std::size_t &i) {
+    const char c = nextNonBlank(text, i);
+    int radix = 0;
+    if (c == 'H' || c == 'h')
+        radix = 16;
+    else if (c == 'O' || c == 'o')
+        radix = 8;
+    else
+        return 0.0;
+    ++i;
+    std::uint64_t value = 0;
+    for (int digit; (digit = digitValue(nextNonBlank(text, i))) < radix; ++i) {
+        value = value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit);
+        if (value > 0xFFFFFFFFu)
+            throw Overflow();
+    }
+    // Up to 16 bits the number is an Integer, up to 32 bits a Long: the top bit is the sign.
+    if (value <= 0xFFFFu)
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+} // namespace
+
 double Val(std::string_view text) {
     std::size_t i = 0;
-    // The next character that is not a blank, or 0 at the end of the text.
-    auto peek = [&]() -> char {
-        while (i < text.size() && isBlank(text[i]))
-            ++i;
-        return i < text.size() ? text[i] : '\0';
-    };
+    auto peek = [&] { return nextNonBlank(text, i); };
 
     char c = peek();
     if (c == '&') {
         ++i;
-        c = peek();
-        int radix = 0;
-        if (c == 'H' || c == 'h')
-            radix = 16;
-        else if (c == 'O' || c == 'o')
-            radix = 8;
-        else
-            return 0.0;
-        ++i;
-        std::uint64_t value = 0;
-        for (int digit; (digit = digitValue(peek())) < radix; ++i) {
-            value = value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit);
-            if (value > 0xFFFFFFFFu)
-                throw Overflow();
-        }
-        // Up to 16 bits the number is an Integer, up to 32 bits a Long: the top bit is the sign.
-        if (value <= 0xFFFFu)
-            return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+        return radixNumber(text, i);
     }
 
     // Gather the number into a plain ASCII buffer and let std::from_chars (locale-independent and
