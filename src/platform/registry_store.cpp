@@ -465,10 +465,9 @@ private:
 };
 
 // Reads the whole file into root; on failure tells the line and what is wrong with it.
-bool parse(std::string_view bytes, Node &root, std::string &error) {
-    if (bytes.empty())
-        return true; // nothing was ever stored
-    enum { Header, Body, Ended } state = Header;
+// The key lines and value lines of the body; each returns what is wrong with its line, or nothing.
+struct BodyParser {
+    Node &root;
     Node *current = nullptr;
     // The key of each level that came last, for key lines that give a level.
     std::vector<Node *> chain;
@@ -476,6 +475,84 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
     std::vector<std::string_view> parts;
     std::string text;
     std::string name;
+
+    // key "A\B\C"
+    std::string pathKey(LineReader &r) {
+        std::string error;
+        if (!r.quoted(text, error))
+            return error;
+        keyParts(text, parts);
+        if (parts.empty())
+            return "a key without a name";
+        if (auto problem = keyProblem(parts); !problem.empty())
+            return problem;
+        // Keys of one parent follow each other: the part of the path shared with the key before is not
+        // looked up again.
+        size_t same = 0;
+        while (same < parts.size() && same < chain.size() && parts[same] == chain[same]->name)
+            ++same;
+        chain.resize(same);
+        for (size_t i = same; i < parts.size(); ++i)
+            chain.push_back(&childOrNew(i == 0 ? root : *chain.back(), parts[i]));
+        current = chain.back();
+        return {};
+    }
+
+    // key <level> "C"
+    std::string levelKey(LineReader &r) {
+        std::string digits = r.word();
+        size_t level = 0;
+        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+        if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || level == 0)
+            return "\"" + digits + "\" is not a key level";
+        if (level > kMaxDepth)
+            return "a key is more than " + std::to_string(kMaxDepth) + " levels deep";
+        if (level > chain.size() + 1)
+            return "a key of level " + digits + " without a key of level " + std::to_string(level - 1) +
+                   " before it";
+        std::string error;
+        if (!r.quoted(text, error))
+            return error;
+        if (text.empty() || text.find_first_of("\\/") != std::string::npos)
+            return "\"" + text + "\" is not a key name";
+        if (auto problem = nameProblem(text); !problem.empty())
+            return problem;
+        chain.resize(level - 1);
+        chain.push_back(&childOrNew(level == 1 ? root : *chain.back(), text));
+        current = chain.back();
+        return {};
+    }
+
+    // sz "name" "text", dword "name" n, none "name"
+    std::string value(const std::string &kind, LineReader &r) {
+        if (!current)
+            return "a value before the first key";
+        std::string error;
+        if (!r.quoted(name, error))
+            return error;
+        RegValue v;
+        if (kind == "sz") {
+            if (!r.quoted(text, error))
+                return error;
+            v = RegValue::fromString(std::move(text));
+        } else if (kind == "dword") {
+            std::string digits = r.word();
+            int32_t n = 0;
+            auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+            if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size())
+                return "\"" + digits + "\" is not a 32-bit number";
+            v = RegValue::fromNumber(n);
+        }
+        setValue(*current, name, v);
+        return {};
+    }
+};
+
+bool parse(std::string_view bytes, Node &root, std::string &error) {
+    if (bytes.empty())
+        return true; // nothing was ever stored
+    enum { Header, Body, Ended } state = Header;
+    BodyParser body{root};
     size_t lineNo = 0;
     size_t start = 0;
     auto fail = [&](const std::string &what) {
@@ -502,68 +579,20 @@ bool parse(std::string_view bytes, Node &root, std::string &error) {
             state = Body;
             continue;
         }
-        std::string kind = r.word();
-        if (kind == kEnd) {
+        const std::string kind = r.word();
+        std::string problem;
+        if (kind == kEnd)
             state = Ended;
-        } else if (kind == "key" && r.startsQuoted()) {
-            if (!r.quoted(text, error))
-                return fail(error);
-            keyParts(text, parts);
-            if (parts.empty())
-                return fail("a key without a name");
-            if (auto problem = keyProblem(parts); !problem.empty())
-                return fail(problem);
-            // Keys of one parent follow each other: the part of the path shared with the key before
-            // is not looked up again.
-            size_t same = 0;
-            while (same < parts.size() && same < chain.size() && parts[same] == chain[same]->name)
-                ++same;
-            chain.resize(same);
-            for (size_t i = same; i < parts.size(); ++i)
-                chain.push_back(&childOrNew(i == 0 ? root : *chain.back(), parts[i]));
-            current = chain.back();
-        } else if (kind == "key") {
-            std::string digits = r.word();
-            size_t level = 0;
-            auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
-            if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || level == 0)
-                return fail("\"" + digits + "\" is not a key level");
-            if (level > kMaxDepth)
-                return fail("a key is more than " + std::to_string(kMaxDepth) + " levels deep");
-            if (level > chain.size() + 1)
-                return fail("a key of level " + digits + " without a key of level " +
-                            std::to_string(level - 1) + " before it");
-            if (!r.quoted(text, error))
-                return fail(error);
-            if (text.empty() || text.find_first_of("\\/") != std::string::npos)
-                return fail("\"" + text + "\" is not a key name");
-            if (auto problem = nameProblem(text); !problem.empty())
-                return fail(problem);
-            chain.resize(level - 1);
-            chain.push_back(&childOrNew(level == 1 ? root : *chain.back(), text));
-            current = chain.back();
-        } else if (kind == "sz" || kind == "dword" || kind == "none") {
-            if (!current)
-                return fail("a value before the first key");
-            if (!r.quoted(name, error))
-                return fail(error);
-            RegValue v;
-            if (kind == "sz") {
-                if (!r.quoted(text, error))
-                    return fail(error);
-                v = RegValue::fromString(std::move(text));
-            } else if (kind == "dword") {
-                std::string digits = r.word();
-                int32_t n = 0;
-                auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-                if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size())
-                    return fail("\"" + digits + "\" is not a 32-bit number");
-                v = RegValue::fromNumber(n);
-            }
-            setValue(*current, name, v);
-        } else {
-            return fail("unknown entry \"" + kind + "\"");
-        }
+        else if (kind == "key" && r.startsQuoted())
+            problem = body.pathKey(r);
+        else if (kind == "key")
+            problem = body.levelKey(r);
+        else if (kind == "sz" || kind == "dword" || kind == "none")
+            problem = body.value(kind, r);
+        else
+            problem = "unknown entry \"" + kind + "\"";
+        if (!problem.empty())
+            return fail(problem);
         if (!r.atEnd())
             return fail("unexpected text at the end of the line");
     }
