@@ -235,6 +235,76 @@ void SetShadingFactors(ShadingFactor &h) {
     }
 }
 
+namespace {
+
+// The days of the highest and the lowest noon sun, the earliest on ties.
+void noonSunDays(float lattitude, int &S, int &W) {
+    S = 170;
+    float highest = 0;
+    W = 365;
+    float lowest = 10000;
+    for (int n = 1; n <= 365; ++n) {
+        const float A = maxOf(0, Altitude(static_cast<float>(Declination(n)), lattitude, 0));
+        if (A > highest) {
+            highest = A;
+            S = n;
+        }
+        if (A < lowest) {
+            lowest = A;
+            W = n;
+        }
+    }
+}
+
+// One hour of a day of period p: the sun's weight on the open sky, on each direction's sky and on the facades
+// the sun shines on.
+void countHour(ShadingFactor &h, int k, int p) {
+    const int hourAngle = (k - 12) * 15;
+    const int z = hourAngle + 180;
+    const float r = vb::toSingle(hourAngle / 180.0 * kShadingPi);
+    const float alpha = Altitude(h.Decl1, h.Lattitude, r);
+    if (!(alpha > 0))
+        return;
+    const double alphaDegrees = alpha / kShadingPi * 180;
+    const int es = vb::CInt(std::max(0.0, alphaDegrees + 0.42));
+    const float w = vb::toSingle(std::cos(alpha - 1.57));
+    const float sun = h.SkyViewTable(z, es);
+
+    add(h.TotalCounter(1, 0, p), w);
+    add(h.ShadeCounter(1, 0, p), double(w) * sun);
+
+    for (int d = 0; d <= 4; ++d)
+        for (int s = 0; s < kDirectionSky[d].count; ++s)
+            for (int a = kDirectionSky[d].sectors[s].first; a <= kDirectionSky[d].sectors[s].last; a += 3)
+                for (int e = 0; e <= 90; e += 3) {
+                    const double g = 1 + e / 90.0;
+                    add(h.TotalCounter(2, d, p), g * w);
+                    add(h.ShadeCounter(2, d, p), w * (g * h.SkyViewTable(a + 180, e)));
+                }
+
+    int facade[2];
+    double factor[2];
+    factor[0] = std::fabs(cosDegrees(z + 90));
+    if (hourAngle < 0) {
+        facade[0] = 2;
+    } else {
+        facade[0] = 3;
+    }
+    if (hourAngle < -90 || hourAngle >= 90) {
+        facade[1] = 4;
+        factor[1] = std::fabs(cosDegrees(z - 180));
+    } else {
+        facade[1] = 1;
+        factor[1] = std::fabs(cosDegrees(z));
+    }
+    for (int f = 0; f < 2; ++f) {
+        add(h.TotalCounter(1, facade[f], p), factor[f]);
+        add(h.ShadeCounter(1, facade[f], p), sun * factor[f]);
+    }
+}
+
+} // namespace
+
 void OwnHorizonIntegration(ShadingFactor &h, HorizonWindow &window, std::int16_t Coarse, float latitude) {
     window.setRunV(0);
     if (window.Manual() == 1) {
@@ -262,22 +332,8 @@ void OwnHorizonIntegration(ShadingFactor &h, HorizonWindow &window, std::int16_t
     h.LattitudeDeg = latitude;
     h.Lattitude = vb::toSingle(h.LattitudeDeg / 180.0 * kShadingPi);
 
-    // The days of the highest and the lowest noon sun, the earliest on ties.
-    int S = 170;
-    float highest = 0;
-    int W = 365;
-    float lowest = 10000;
-    for (int n = 1; n <= 365; ++n) {
-        const float A = maxOf(0, Altitude(static_cast<float>(Declination(n)), h.Lattitude, 0));
-        if (A > highest) {
-            highest = A;
-            S = n;
-        }
-        if (A < lowest) {
-            lowest = A;
-            W = n;
-        }
-    }
+    int S = 0, W = 0;
+    noonSunDays(h.Lattitude, S, W);
     window.SetAct(4);
 
     h.Decl1 = static_cast<float>(Declination(S));
@@ -294,51 +350,8 @@ void OwnHorizonIntegration(ShadingFactor &h, HorizonWindow &window, std::int16_t
         const int p = ownPeriod(n, S, W);
         window.SetAct(vb::toSingle(n / 3.65));
         h.Decl1 = static_cast<float>(Declination(n));
-        for (int k = 0; k <= 24; ++k) {
-            const int hourAngle = (k - 12) * 15;
-            const int z = hourAngle + 180;
-            const float r = vb::toSingle(hourAngle / 180.0 * kShadingPi);
-            const float alpha = Altitude(h.Decl1, h.Lattitude, r);
-            if (!(alpha > 0))
-                continue;
-            const double alphaDegrees = alpha / kShadingPi * 180;
-            const int es = vb::CInt(std::max(0.0, alphaDegrees + 0.42));
-            const float w = vb::toSingle(std::cos(alpha - 1.57));
-            const float sun = h.SkyViewTable(z, es);
-
-            add(h.TotalCounter(1, 0, p), w);
-            add(h.ShadeCounter(1, 0, p), double(w) * sun);
-
-            for (int d = 0; d <= 4; ++d)
-                for (int s = 0; s < kDirectionSky[d].count; ++s)
-                    for (int a = kDirectionSky[d].sectors[s].first; a <= kDirectionSky[d].sectors[s].last;
-                         a += 3)
-                        for (int e = 0; e <= 90; e += 3) {
-                            const double g = 1 + e / 90.0;
-                            add(h.TotalCounter(2, d, p), g * w);
-                            add(h.ShadeCounter(2, d, p), w * (g * h.SkyViewTable(a + 180, e)));
-                        }
-
-            int facade[2];
-            double factor[2];
-            factor[0] = std::fabs(cosDegrees(z + 90));
-            if (hourAngle < 0) {
-                facade[0] = 2;
-            } else {
-                facade[0] = 3;
-            }
-            if (hourAngle < -90 || hourAngle >= 90) {
-                facade[1] = 4;
-                factor[1] = std::fabs(cosDegrees(z - 180));
-            } else {
-                facade[1] = 1;
-                factor[1] = std::fabs(cosDegrees(z));
-            }
-            for (int f = 0; f < 2; ++f) {
-                add(h.TotalCounter(1, facade[f], p), factor[f]);
-                add(h.ShadeCounter(1, facade[f], p), sun * factor[f]);
-            }
-        }
+        for (int k = 0; k <= 24; ++k)
+            countHour(h, k, p);
     }
 
     window.SetAct(5);
