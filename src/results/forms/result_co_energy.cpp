@@ -62,14 +62,19 @@ ResultCoEnergy::ResultCoEnergy(State &, ResultCoEnergyContext context, QWidget *
     }
     for (plat::PictureBox *panel : {u.Shape3_0, u.Shape3_1, u.Shape3_2})
         setBack(panel, Qt::white);
+    // The control arrays, gathered once.
     for (int t = 0; t < 3; ++t) {
         const int n = t + 1;
-        setBack(find<plat::PictureBox>("Rshape", t), kColumnColour[0]);
-        setBack(find<plat::PictureBox>("Vshape", t), kColumnColour[1]);
-        setBack(find<plat::PictureBox>("TShape", t), kColumnColour[2]);
-        setBack(find<plat::PictureBox>("SumShape", t), kColumnColour[3]);
-        for (int c = 0; c < kCellColumns; ++c)
+        const char *shapes[kCellColumns] = {"Rshape", "Vshape", "TShape", "SumShape"};
+        for (int c = 0; c < kCellColumns; ++c) {
+            shapes_[t][c] = find<plat::PictureBox>(shapes[c], t);
+            setBack(shapes_[t][c], kColumnColour[c]);
             setBack(find<plat::Label>(arrayName(kCellArrays[c], n) + "s"), kColumnColour[c]);
+            for (int r = 0; r < kDesignedRows; ++r)
+                cells_[t][c].push_back(find<plat::Label>(arrayName(kCellArrays[c], n), r));
+        }
+        for (int r = 0; r < kDesignedRows; ++r)
+            names_[t].push_back(find<plat::Label>(arrayName("DescriptLab", n), r));
     }
     for (int i = 1; i <= 3; ++i)
         connect(Graf(i), &QRadioButton::toggled, this, [this, i](bool on) {
@@ -111,14 +116,18 @@ QScrollArea *ResultCoEnergy::rowArea(int t) const {
     return areas[std::clamp(t, 1, 3) - 1];
 }
 
-// Row `row` (from 0) of a table's column, loaded beyond the designed nine.
+// Row `row` (from 0) of a table's column (-1 the unit names), loaded beyond the designed nine.
 plat::Label *ResultCoEnergy::cell(int table, int column, int row) {
-    const QString name = column < 0 ? arrayName("DescriptLab", table) : arrayName(kCellArrays[column], table);
-    if (plat::Label *l = find<plat::Label>(name, row))
-        return l;
-    plat::Label *l = array<plat::Label>(name).load(row);
-    l->setTop(static_cast<double>(row) * kRowStep);
-    return l;
+    std::vector<plat::Label *> &labels = column < 0 ? names_[table - 1] : cells_[table - 1][column];
+    while (static_cast<int>(labels.size()) <= row) {
+        const int r = static_cast<int>(labels.size());
+        const QString name =
+            column < 0 ? arrayName("DescriptLab", table) : arrayName(kCellArrays[column], table);
+        plat::Label *l = array<plat::Label>(name).load(r);
+        l->setTop(static_cast<double>(r) * kRowStep);
+        labels.push_back(l);
+    }
+    return labels[static_cast<std::size_t>(row)];
 }
 
 void ResultCoEnergy::placeRows(int n) {
@@ -129,8 +138,8 @@ void ResultCoEnergy::placeRows(int n) {
         const int height = plat::twipsToPixels(static_cast<double>(rows) * kRowStep);
         const int bar = n > kDesignedRows ? area->verticalScrollBar()->sizeHint().width() : 0;
         body->resize(area->width() - bar, height);
-        for (const char *shape : {"Rshape", "Vshape", "TShape", "SumShape"})
-            find<plat::PictureBox>(shape, t - 1)->setHeight(static_cast<double>(rows) * kRowStep);
+        for (plat::PictureBox *shape : shapes_[t - 1])
+            shape->setHeight(static_cast<double>(rows) * kRowStep);
         for (int r = 0; r < rows; ++r) {
             const bool shown = r < n;
             if (!shown && r >= kDesignedRows)

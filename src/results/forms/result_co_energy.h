@@ -74,6 +74,11 @@ private:
     void placeRows(int n);
 
     std::unique_ptr<Ui::ResultCoEnergy> ui_;
+    // By table 1..3 (index 0..2): the unit-name labels and the cells of the columns radiators, ventilation,
+    // tap water, total, row by row; rows beyond the designed nine are loaded into their arrays.
+    std::array<std::vector<plat::Label *>, 3> names_;
+    std::array<std::array<std::vector<plat::Label *>, 4>, 3> cells_;
+    std::array<std::array<plat::PictureBox *, 4>, 3> shapes_{};
     ResultCoEnergyContext ctx_;
     CoEnergyInputs inputs_;
     CoEnergyTables tables_;
