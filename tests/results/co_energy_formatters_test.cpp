@@ -186,7 +186,7 @@ TEST(CoEnergyTables, ChartListsUnitsInUse) {
     EXPECT_FALSE(CoEnergyChartKindAndTitle(0).has_value());
     EXPECT_FALSE(CoEnergyChartKindAndTitle(4).has_value());
     EXPECT_EQ(CoEnergyChartKindAndTitle(2)->first, 3);
-    EXPECT_EQ(CoEnergyChartKindAndTitle(3)->second, 4338);
+    EXPECT_EQ(CoEnergyChartKindAndTitle(3)->second, 4345); // "... [kr]": the whole building's cost
 }
 
 TEST(CoEnergyTables, EveryTextReadIsRegistered) {

@@ -328,7 +328,7 @@ TEST_F(HeatResultWindows, ResultCoEnergyRegistersItsTextsBeforeTheFirstOpeningRe
     calculate();
     Language &L = popt().Language();
     // A language file that lacks the window's texts reads them as their numbers.
-    for (int n : {4331, 4332, 4333, 4334, 4335, 4336, 4337, 4338, 4346, 4347, 4348})
+    for (int n : {4331, 4332, 4333, 4334, 4335, 4336, 4337, 4338, 4343, 4344, 4345, 4346, 4347, 4348})
         L.setStrings(n, "<" + std::to_string(n) + ">");
     run.heatSupply->OkCalc = -1;
     showResultCoEnergy(programResultCoEnergyContext());
@@ -339,7 +339,8 @@ TEST_F(HeatResultWindows, ResultCoEnergyRegistersItsTextsBeforeTheFirstOpeningRe
     EXPECT_EQ(caption(w->ctl<plat::Label>("PrimEnergyMessage")), "Värmeproduktion");
     w->Graf(1)->setChecked(false);
     w->Graf(1)->setChecked(true);
-    EXPECT_EQ(w->ChartEP()->model().valueAxisTitle, "Producerad Värme [Wh/m²]");
+    // The chart's figures are the whole building's, as its title says.
+    EXPECT_EQ(w->ChartEP()->model().valueAxisTitle, "Producerad värme [kWh]");
     EXPECT_EQ(w->ChartEP()->model().columnLabel(1), "Radiatorer");
 }
 
