@@ -84,6 +84,9 @@ ResultCoEnergy::ResultCoEnergy(State &, ResultCoEnergyContext context, QWidget *
     connect(u.Cancel, &QPushButton::clicked, this, [this] { Unload(); });
     inputs_ =
         ctx_.heatSupply ? coEnergyInputsOf(*ctx_.heatSupply, ctx_.library, ctx_.area) : CoEnergyInputs{};
+    // The window shows what the heat supply held when it loaded; it keeps no hold on the supply.
+    ctx_.heatSupply = nullptr;
+    ctx_.library = nullptr;
 
     // Form_Load. The texts it reads are registered first, so the first opening shows no text number.
     RenameHole();
