@@ -266,6 +266,7 @@ void DayTypeCopies(std::int16_t d, const CoilTables &coils, const UnitBookedEner
             for (int p = 1; p <= 2; ++p)
                 for (int t = -100; t <= 100; ++t)
                     (*s.PowerByUse)(d, j, k, p, t) = (*UnitBookedEnergy)(j, k, p, t);
+    s.PowerByUseDayTypes[d] = true;
 }
 
 void PartOfYearScaling(float MonthRunRelFactorLight, float MonthRunRelFactorMachines, ResultatClass &r) {

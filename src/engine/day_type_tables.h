@@ -82,6 +82,8 @@ struct DayTypeTableState {
     HeatPowerTable DayTypeHeatTables{};
     CoolPowerTable DayTypeHeatTablesV{};
     std::unique_ptr<PowerByUseTable> PowerByUse; // made at the first copy
+    // The day types whose PowerByUse cells the last run copied; the others' are an older run's.
+    vb::OffsetArray<bool, 1, 2> PowerByUseDayTypes{};
     KeptCurves kept;
 };
 

@@ -5,6 +5,7 @@
 #include "heatsupply/heat_run.h"
 #include "platform/vb.h"
 #include "project/project_model.h"
+#include "results/result_store.h"
 #include "results/resultat_class.h"
 
 #include <cmath>
@@ -407,9 +408,16 @@ bool Driver::dayType(std::int16_t d) {
 void Driver::run(RunOutcome &out) {
     startOfRun(out);
     const std::int16_t last = s_.driver.RunLastDayType;
-    for (std::int16_t d = s_.driver.RunFirstDayType; d <= last; ++d)
+    // What this run computes replaces the record of the run before, day type by day type.
+    s_.dayTables.PowerByUseDayTypes.fill(false);
+    if (in_.Results != nullptr)
+        in_.Results->DayTypesComputed.fill(false);
+    for (std::int16_t d = s_.driver.RunFirstDayType; d <= last; ++d) {
         if (!dayType(d))
             return;
+        if (in_.Results != nullptr)
+            in_.Results->DayTypesComputed[d] = true;
+    }
 
     const RunSteps &steps = stepsOf(o_, none_);
     s_.USERDAY_I = 1;

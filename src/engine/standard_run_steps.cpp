@@ -432,6 +432,9 @@ void FlowCalcStep(RunContext &ctx) {
             "the flow calculation needs the heat supply, its run tables and the result store");
     EngineState &s = ctx.state;
     FillHeatRunInputs(ctx, in.HeatRun->in);
+    // What the units did in a class is told by this call alone: a unit out of use, a solar cell or a
+    // class the climate does not reach leaves no power of an earlier run.
+    in.HeatRun->out.UnitPowerByClass.fill(0.0f);
     ResultView view(ctx);
     // The inputs as flowCalcInputsOf gives them, with the holiday's air settings as the run holds them.
     FlowCalcInputs flow{RunProjectOf(ctx), ctx.USERDAY_I, *view.get(), in.HotWaterData, *in.HeatRun};
@@ -454,10 +457,30 @@ void FlowCalcStep(RunContext &ctx) {
     Df_MainFlowCalc(flow, s, air, *in.HeatSupply);
 }
 
+// The units' class powers of the day type as the heat supply recorded them in its dispatch: quantities
+// 1..3 the heat supplied to radiators, ventilation and hot water, 4..6 the unit's input for the same, kW.
+const UnitBookedEnergyTable *BookedUnitPowers(RunContext &ctx) {
+    if (ctx.in.HeatRun == nullptr)
+        return nullptr;
+    std::unique_ptr<UnitBookedEnergyTable> &booked = ctx.state.wiring.UnitBookedEnergy;
+    if (!booked)
+        booked = std::make_unique<UnitBookedEnergyTable>();
+    const auto &byClass = ctx.in.HeatRun->out.UnitPowerByClass;
+    for (int j = 1; j <= 25; ++j)
+        for (int p = 1; p <= 2; ++p)
+            for (int k = 1; k <= 3; ++k)
+                for (int t = -100; t <= 100; ++t) {
+                    (*booked)(j, k, p, t) = byClass(j, 6 * (p - 1) + k - 1, t);
+                    (*booked)(j, k + 3, p, t) = byClass(j, 6 * (p - 1) + k + 2, t);
+                }
+    return booked.get();
+}
+
 void DayTypeResultsStep(RunContext &ctx) {
     ResultView view(ctx);
     DayTypeFlowTables flow;
     flow.BbrResult = &ctx.state.flow.frame.BbrResult;
+    flow.UnitBookedEnergy = BookedUnitPowers(ctx);
     DayTypeResults(ctx, view.get(), flow);
 }
 

@@ -3,6 +3,7 @@
 // binding gathers what its step reads from the run's inputs and the engine state, and writes the run's
 // copies in the state: the project, its schedule group and the objects the run is given keep what the
 // user typed.
+#include "engine/day_type_tables.h"
 #include "engine/room_temps.h"
 #include "loads/shema_grupp.h"
 #include "results/result_inputs.h"
@@ -47,6 +48,8 @@ struct StandardRunState {
     // The command window's switch of the heat-supply units' diagram (0 off, 1 against the hours, else
     // against the outdoor temperature), set by the program before a run; runs keep it.
     std::int16_t ShowDuduZuzoTemp = 0;
+    // The units' class powers of the day type in the layout the day-type copy reads; made at first use.
+    std::unique_ptr<UnitBookedEnergyTable> UnitBookedEnergy;
 };
 
 // The project as the run reads its settings: the run's copy once the holiday has taken the weekday's

@@ -6,15 +6,17 @@
 
 namespace qel::coenergy {
 
+// The limits are compared as doubles, as the figure meets them: 0.01 read as a single lies just below
+// a hundredth and counts as no money.
 std::string Fstr(float v, const NumberFormat &format) {
-    const float a = std::fabs(v);
-    const char *pattern = a < 0.1f ? "0" : a < 1 ? "0.00" : a < 10 ? "0.0" : a > 1000000 ? "0.0E+00" : "0";
+    const double a = std::fabs(v);
+    const char *pattern = a < 0.1 ? "0" : a < 1 ? "0.00" : a < 10 ? "0.0" : a > 1000000 ? "0.0E+00" : "0";
     return Format(v, pattern, format);
 }
 
 std::string FstrX(float v, const NumberFormat &format) {
-    const float a = std::fabs(v);
-    const char *pattern = a < 0.1f      ? "0.0"
+    const double a = std::fabs(v);
+    const char *pattern = a < 0.1       ? "0.0"
                           : a < 1       ? "0.000"
                           : a < 10      ? "0.00"
                           : a > 1000000 ? "0.00E+00"
@@ -23,8 +25,8 @@ std::string FstrX(float v, const NumberFormat &format) {
 }
 
 std::string FstrKr(float v, const NumberFormat &format) {
-    const float a = std::fabs(v);
-    if (a < 0.01f)
+    const double a = std::fabs(v);
+    if (a < 0.01)
         return "0";
     if (a < 10)
         return Format(v, "0.00", format);

@@ -101,13 +101,15 @@ std::vector<CoEnergyChartRow> CoEnergyChart(const CoEnergyInputs &in, int kind) 
 }
 
 std::optional<std::pair<int, int>> CoEnergyChartKindAndTitle(int choice) {
+    // The chart plots whole-building figures; its title is the chosen option's caption, which names kWh and
+    // kr as they are, not the per-m² texts.
     switch (choice) {
     case 1:
-        return std::pair{2, 4336};
+        return std::pair{2, 4343};
     case 2:
-        return std::pair{3, 4337};
+        return std::pair{3, 4344};
     case 3:
-        return std::pair{4, 4338};
+        return std::pair{4, 4345};
     default:
         return std::nullopt;
     }

@@ -50,6 +50,9 @@ public:
     // Person and solar summary by day type 1..2, entry k and day part 1..2: k = 4 person energy of the
     // year (Wh/m²), 5 person peak (W/m²), 8 solar energy of the year (Wh/m²), 9 solar peak (W/m²).
     FixedTable3<float, 1, 2, 0, 9, 1, 2> PersolData{};
+    // The day types (1 weekday, 2 holiday) the last run computed. A run of one day type leaves the
+    // other's cells (PersolData, the month sets) as an older run left them: the views show only these.
+    vb::OffsetArray<bool, 1, 2> DayTypesComputed{};
 
 private:
     ResultatClass &createMonth(ResultatRef &slot);

@@ -87,6 +87,7 @@ private:
         to.ClassPartEnergyStore = from.ClassPartEnergyStore;
         to.MonthRunGains = from.MonthRunGains;
         to.PersolData = from.PersolData;
+        to.DayTypesComputed = from.DayTypesComputed;
     }
 
     std::unique_ptr<ResultStore> copy_;

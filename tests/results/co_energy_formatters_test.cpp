@@ -24,8 +24,11 @@ TEST(CoEnergyFormatters, FiguresByTheirSize) {
         {0.05f, "0.1"}, {0.35f, "0.350"}, {4.2f, "4.20"}, {123.4f, "123.4"}, {1234567, "1.23E+06"}};
     for (const Case &c : fstrx)
         EXPECT_EQ(FstrX(c.value), c.text) << c.value;
-    const Case kr[] = {{0.005f, "0"},          {0.5f, "0.50"},         {123.45f, "123.5"},
-                       {12345.6f, "12 346"},   {1234567, "1 234 000"}, {1234567890.0f, "1 234 000 000"},
+    // 0.01 as a single lies just below a hundredth: no money yet.
+    const Case kr[] = {{0.005f, "0"},          {0.01f, "0"},
+                       {0.0101f, "0.01"},      {0.5f, "0.50"},
+                       {123.45f, "123.5"},     {12345.6f, "12 346"},
+                       {1234567, "1 234 000"}, {1234567890.0f, "1 234 000 000"},
                        {-12345.6f, "-12 346"}, {2.0e12f, "2.0E+12"}};
     for (const Case &c : kr)
         EXPECT_EQ(FstrKr(c.value), c.text) << c.value;
@@ -183,7 +186,7 @@ TEST(CoEnergyTables, ChartListsUnitsInUse) {
     EXPECT_FALSE(CoEnergyChartKindAndTitle(0).has_value());
     EXPECT_FALSE(CoEnergyChartKindAndTitle(4).has_value());
     EXPECT_EQ(CoEnergyChartKindAndTitle(2)->first, 3);
-    EXPECT_EQ(CoEnergyChartKindAndTitle(3)->second, 4338);
+    EXPECT_EQ(CoEnergyChartKindAndTitle(3)->second, 4345); // "... [kr]": the whole building's cost
 }
 
 TEST(CoEnergyTables, EveryTextReadIsRegistered) {

@@ -67,6 +67,8 @@
 #include "results/forms/koll.h"
 #include "results/forms/month_data.h"
 #include "results/forms/option_res.h"
+#include "results/forms/persol.h"
+#include "results/forms/power_show.h"
 #include "results/forms/results_window.h"
 #include "settings/backup.h"
 #include "settings/forms/spcialesign.h"
@@ -506,6 +508,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
+        {"Persol", [] { showPersol(programPersolInputs, machineNumberFormat()); }},
+        {"Power_show", [] { showPower_show(programUnitPowerTable); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
     };
