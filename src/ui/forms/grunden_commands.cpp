@@ -60,6 +60,8 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "results/forms/energy_balance.h"
+#include "results/forms/energy_balance_month.h"
 #include "results/forms/energy_distribution_window.h"
 #include "results/forms/extrem_show.h"
 #include "results/forms/indoor_temp_average_show.h"
@@ -506,6 +508,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
+        {"EnergyBalance", [] { showEnergyBalance(programEnergyBalanceContext()); }},
+        {"EnergyBalanceMonth", [] { showEnergyBalanceMonth(programEnergyBalanceMonthContext()); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
     };
