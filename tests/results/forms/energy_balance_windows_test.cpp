@@ -11,6 +11,7 @@
 #include "results/forms/energy_balance_month.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
+#include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
@@ -21,7 +22,10 @@
 #include "support/scripted_prompt.h"
 #include "support/shipped_program.h"
 #include "support/test_env.h"
+#include "ui/forms/grunden.h"
+#include "ui/forms/program_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
@@ -270,6 +274,36 @@ TEST_F(EnergyBalanceWindows, MonthWindowShowsTheCurrentDayTypeAndNamesItInItsCap
             QApplication::processEvents();
         }
     }
+}
+
+TEST_F(EnergyBalanceWindows, TheMainWindowsMenuOpensBothWindowsWithoutWaiting) {
+    installProgramWindows(nullptr);
+    auto main = std::make_unique<Grunden>();
+    installProgramWindows(main.get());
+    popt().NewStart = 0;
+    main->show();
+    QApplication::processEvents();
+    main->Form_Activate();
+    struct Case {
+        const char *entry;
+        const char *window;
+    };
+    for (const Case &c :
+         {Case{"MNUEnergyBalance", "EnergyBalance"}, Case{"MNUEnergyBalanceMonth", "EnergyBalanceMonth"}}) {
+        QAction *a = main->menuAction(c.entry);
+        ASSERT_NE(a, nullptr) << c.entry;
+        ASSERT_TRUE(a->isEnabled()) << c.entry;
+        a->trigger();
+        QApplication::processEvents();
+        auto *w = topLevel<plat::Form>(c.window);
+        ASSERT_NE(w, nullptr) << c.entry << " opens " << c.window;
+        EXPECT_EQ(w->windowModality(), Qt::NonModal) << c.window;
+        w->Unload();
+        QApplication::processEvents();
+    }
+    installProgramWindows(nullptr);
+    main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // What a switch opened: the target, whether it waited, and whether the window it came from was gone.
