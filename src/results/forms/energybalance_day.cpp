@@ -1,0 +1,7 @@
+#include "results/forms/energybalance_day.h"
+
+namespace qel {
+
+void showEnergybalanceDay(const BalanceViewContext &) {}
+
+} // namespace qel
