@@ -65,8 +65,9 @@ struct TempBalanceChart {
 std::optional<TempBalanceChart> DrawEnergyBalanceTemp(float fromTemp, float toTemp, int dayPart, int unit,
                                                       float area, const BalanceClassTables &tables,
                                                       const NumberFormat &format);
-// The chart of it: the grid, n bars, 19 styled series, the value axis titled by the unit.
-ChartModel TempBalanceChartModel(const TempBalanceChart &chart);
+// The chart of it: the grid, n bars, 19 series styled as the window styles them, the value axis titled by
+// the unit.
+ChartModel TempBalanceChartModel(const TempBalanceChart &chart, BalanceWindow w = BalanceWindow::Temp);
 
 // "Auto skala": the range boxes' texts for the climate's lowest and highest class (element 0 of each).
 std::pair<std::string, std::string> TempRangeAutoTexts(int lowestClass, int highestClass,
