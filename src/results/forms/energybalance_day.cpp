@@ -117,6 +117,10 @@ void EnergybalanceDay::DrawEnergyBalance() {
     BalanceResidual_ = chart_->residual;
     plat::ChartControl &chart = *EnergyBalanceChart();
     chart.model() = TempBalanceChartModel(*chart_, BalanceWindow::Day);
+    chart.model().legendLocation = 2; // nineteen series: beside the bars
+    // 365 bars are a pixel or two wide: an edge around each would hide its colour.
+    for (int series = 1; series <= chart.model().columnCount(); ++series)
+        chart.model().series(series).edgeStyle = PenStyle::Null;
     chart.Refresh();
     setBalanceChartFontSize(chart,
                             vb::CInt(static_cast<float>(NumValue(toStdString(ui_->FontSizes->BoxText())))));

@@ -60,6 +60,9 @@ void setBalanceChartFontSize(plat::ChartControl &chart, int points) {
     for (QAbstractAxis *axis : c->axes()) {
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
+        // Many bars: their labels stand upright so more of them can be read.
+        if (axis->orientation() == Qt::Horizontal)
+            axis->setLabelsAngle(-90);
     }
 }
 
@@ -253,6 +256,7 @@ void EnergybalanceTemp::DrawEnergyBalance() {
     BalanceResidual_ = chart_->residual;
     plat::ChartControl &chart = *EnergyBalanceChart();
     chart.model() = TempBalanceChartModel(*chart_);
+    chart.model().legendLocation = 2; // nineteen series: beside the bars
     chart.Refresh();
     setBalanceChartFontSize(chart, vb::CInt(numValue(ui_->FontSizes)));
     Text1_Change();
