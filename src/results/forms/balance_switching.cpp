@@ -2,6 +2,8 @@
 
 #include "results/forms/energy_balance.h"
 #include "results/forms/energy_balance_month.h"
+#include "results/forms/energybalance_day.h"
+#include "results/forms/energybalance_temp.h"
 
 namespace qel {
 
@@ -41,8 +43,20 @@ BalanceOpeners programBalanceOpeners() {
     BalanceOpeners o;
     o.year = [](bool modal) { showEnergyBalance(programEnergyBalanceContext(), modal); };
     o.month = [](bool modal) { showEnergyBalanceMonth(programEnergyBalanceMonthContext(), modal); };
-    // The day and temperature windows are wired where they are built.
+    // Every switch to the day window waits for it.
+    o.day = [](bool) { showEnergybalanceDay(programSwitchingViewContext()); };
+    o.temp = [](bool modal) { showEnergybalanceTemp(programSwitchingViewContext(), modal); };
     return o;
+}
+
+BalanceViewContext programSwitchingViewContext() {
+    BalanceViewContext c = programBalanceViewContext();
+    c.switchTo = [](BalanceWindow target, bool modal) {
+        const BalanceOpener open = programBalanceOpeners().of(target);
+        if (open)
+            open(modal);
+    };
+    return c;
 }
 
 } // namespace qel

@@ -2,6 +2,7 @@
 // The four energy-balance windows open one another with their own buttons: the current window unloads
 // itself, then the target is shown, modally or without waiting (which button opens which window, and how,
 // is in results/balance_views.h). Each target is reached through its own opener.
+#include "results/balance_charts.h"
 #include "results/balance_views.h"
 
 #include <functional>
@@ -28,5 +29,9 @@ bool CanSwitchBalanceWindow(const BalanceOpeners &openers, BalanceWindow from, B
 
 // The program's openers: each window over the last run of the open project.
 BalanceOpeners programBalanceOpeners();
+
+// What the program gives the day and temperature windows, their switching buttons leading through the
+// program's openers.
+BalanceViewContext programSwitchingViewContext();
 
 } // namespace qel

@@ -9,6 +9,7 @@
 #include "results/balance_charts.h"
 #include "results/forms/energy_balance.h"
 #include "results/forms/energy_balance_month.h"
+#include "results/forms/energybalance_temp.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/program_settings.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLegend>
 #include <QTimer>
 
@@ -405,6 +407,47 @@ TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModa
     year->ctl<plat::CommandButton>("Month")->click();
     EXPECT_TRUE(sawMonth);
     EXPECT_TRUE(sawYearAgain);
+}
+
+// Runs events until done() or five seconds have passed; a modal window's own loop runs them too.
+bool until(const std::function<bool()> &done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST_F(EnergyBalanceWindows, TheYearWindowOpensTheTemperatureWindowWithoutWaitingWhichSwitchesBackModally) {
+    showEnergyBalance(programEnergyBalanceContext());
+    EnergyBalanceForm *year = windowSlot<EnergyBalanceForm>().form();
+    ASSERT_NE(year, nullptr);
+    auto *tempButton = year->ctl<plat::CommandButton>("Temp");
+    ASSERT_TRUE(tempButton->isEnabled());
+    tempButton->click();
+    // The click returned: the temperature window is shown without waiting, the year window is gone.
+    EnergybalanceTemp *temp = nullptr;
+    ASSERT_TRUE(until([&] { return (temp = topLevel<EnergybalanceTemp>("EnergybalanceTemp")) != nullptr; }));
+    EXPECT_EQ(temp->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(windowSlot<EnergyBalanceForm>().isLoaded());
+
+    bool sawYear = false, yearModal = false, tempGone = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *again = topLevel<EnergyBalanceForm>("EnergyBalance")) {
+            sawYear = true;
+            yearModal = again->windowModality() == Qt::ApplicationModal;
+            tempGone = topLevel<EnergybalanceTemp>("EnergybalanceTemp") == nullptr;
+            poll.stop();
+            again->Unload();
+        }
+    });
+    poll.start();
+    temp->Year()->click();
+    EXPECT_TRUE(until([&] { return sawYear; }));
+    EXPECT_TRUE(yearModal);
+    EXPECT_TRUE(tempGone) << "the temperature window closes before the year window shows";
 }
 
 TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnTheClipboard) {
