@@ -16,6 +16,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
 #include "ui_energy_balance.h"
 
 #include <QAbstractAxis>
@@ -249,12 +250,13 @@ BalanceWindowContext programEnergyBalanceContext() {
     const ClimateGlobals &cl = climate();
     c.ClimateFileFlag = cl.ClimateFileFlag;
     c.DetaljedTemp = cl.ProjectClimate && cl.ProjectClimate->DetaljedTemp;
-    c.USERDAY_I = USERDAY_I();
+    // The day type the results window shows; the run may have left the current one at its last pass.
+    c.USERDAY_I = mainModule().ShownDayType == 2 ? 2 : 1;
     c.format = machineNumberFormat();
     c.language = &popt().Language();
     c.popt = &popt();
-    c.frameInputs = [] {
-        PageFrameInputs in = PageFrameInputsOf(project(), USERDAY_I());
+    c.frameInputs = [dayType = c.USERDAY_I] {
+        PageFrameInputs in = PageFrameInputsOf(project(), dayType);
         in.climateName = climate().ChosenSiteName;
         return in;
     };

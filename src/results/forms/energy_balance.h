@@ -35,7 +35,7 @@ struct BalanceWindowContext {
     std::function<ResultStore *()> store; // the last run's results; nullptr: none yet
     std::int16_t ClimateFileFlag = 0;     // 1: the climate's monthly statistics are loaded
     bool DetaljedTemp = false;            // the project climate has detailed day temperatures
-    std::int16_t USERDAY_I = 1;           // the day type the month window shows: 1 weekday, 2 holiday
+    std::int16_t USERDAY_I = 1;           // the shown day type, the month window's: 1 weekday, 2 holiday
     NumberFormat format;
     Language *language = nullptr; // the message of a failed print
     ProgramSettings *popt = nullptr;

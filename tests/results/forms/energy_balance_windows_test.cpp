@@ -16,6 +16,7 @@
 #include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
 #include "startup/init_program.h"
+#include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "support/pdf_words.h"
 #include "support/qt_captions_fit.h"
@@ -226,7 +227,9 @@ TEST_F(EnergyBalanceWindows, MonthWindowShowsTheCurrentDayTypeAndNamesItInItsCap
         march.Vent(1).setEne(0, 1000.0);
         march.Vent(2).setEne(0, 3000.0);
         for (std::int16_t dayType : {1, 2}) {
-            USERDAY_I() = dayType;
+            // The day type the results window shows counts, not the one the run's last pass left.
+            mainModule().ShownDayType = dayType;
+            USERDAY_I() = static_cast<std::int16_t>(3 - dayType);
             const BalanceWindowContext ctx = programEnergyBalanceMonthContext();
             showEnergyBalanceMonth(ctx);
             EnergyBalanceMonthForm *w = windowSlot<EnergyBalanceMonthForm>().form();
@@ -383,7 +386,7 @@ TEST_F(EnergyBalanceWindows, AButtonToAWindowWithoutOpenerIsOfferedDisabledAndKe
 
 TEST_F(EnergyBalanceWindows, TheProgramsSwitchesOpenTheMonthAndTheYearWindowModally) {
     const QString months = QString::fromUtf8("Energibalans månadsvis - Vardag");
-    USERDAY_I() = 1;
+    mainModule().ShownDayType = 1;
     showEnergyBalance(programEnergyBalanceContext());
     EnergyBalanceForm *year = windowSlot<EnergyBalanceForm>().form();
     ASSERT_NE(year, nullptr);
@@ -463,13 +466,14 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         ctx.printFolder = root.path().string();
         QGuiApplication::clipboard()->clear();
         QString pdf;
-        std::string storage;
+        std::string storage, gains;
         if (c.month) {
             showEnergyBalanceMonth(ctx);
             EnergyBalanceMonthForm *w = windowSlot<EnergyBalanceMonthForm>().form();
             ASSERT_NE(w, nullptr);
             pdf = w->Print_Click();
             storage = w->ctl<plat::Label>("Rad21", 1)->Caption().toStdString();
+            gains = w->ctl<plat::Label>("Rad18", 1)->Caption().toStdString();
             EXPECT_FALSE(w->ctl<plat::PictureBox>("ChartHolder")->image().isNull());
         } else {
             showEnergyBalance(ctx);
@@ -477,6 +481,7 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
             ASSERT_NE(w, nullptr);
             pdf = w->Print_Click();
             storage = w->ctl<plat::Label>("Rad21", 1)->Caption().toStdString();
+            gains = w->ctl<plat::Label>("Rad18", 1)->Caption().toStdString();
             EXPECT_FALSE(w->ctl<plat::PictureBox>("ChartHolder")->image().isNull());
         }
         ASSERT_FALSE(pdf.isEmpty()) << (prompt.asked().empty() ? std::string() : prompt.asked().back().text);
@@ -494,14 +499,19 @@ TEST_F(EnergyBalanceWindows, PrintButtonsPrintTheShownFiguresAndLeaveTheChartOnT
         EXPECT_NEAR(lagring->top, c.month ? 28.0 : 28.5, 0.05);
         EXPECT_NEAR(lagring->left, c.month ? 2.0 : 4.0, 0.05);
         int sums = 0;
-        bool storageFigure = false;
+        EXPECT_NE(gains, figure(0, ctx.format)) << "the first column has heat to the building";
+        bool storageFigure = false, gainsFigure = false;
         for (const qeltest::PdfWord &word : page.words) {
             sums += word.text == "byggnaden";
             storageFigure =
                 storageFigure || (word.text == storage && std::fabs(word.top - lagring->top) < 0.05);
+            // The gains sum is row 8 of the table, in the first column.
+            gainsFigure = gainsFigure || (word.text == gains && std::fabs(word.top - (c.y + 4)) < 0.05 &&
+                                          std::fabs(word.left - c.x) < 0.05);
         }
         EXPECT_EQ(sums, c.sumRowsPrinted);
         EXPECT_TRUE(storageFigure) << storage << ": the storage of the first column as shown";
+        EXPECT_TRUE(gainsFigure) << gains << ": the heat to the building of the first column as shown";
         TearDown();
     }
 }
