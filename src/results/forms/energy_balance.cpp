@@ -22,6 +22,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLegend>
 
@@ -53,6 +54,10 @@ void applyFontSize(plat::ChartControl &control, int points) {
     QChart *chart = control.chart();
     if (!chart)
         return;
+    // The bars get the room the chart control's frame would take: twelve months beside the legend.
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     QFont legend = chart->legend()->font();
     setPointSize(legend, points);
     chart->legend()->setFont(legend);
@@ -64,6 +69,8 @@ void applyFontSize(plat::ChartControl &control, int points) {
             QFont title = axis->titleFont();
             setPointSize(title, points);
             axis->setTitleFont(title);
+            // Twelve month names beside the legend are narrow, but they fit: they are never cut to "...".
+            axis->setTruncateLabels(false);
         }
     }
 }
