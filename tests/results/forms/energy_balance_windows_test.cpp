@@ -311,6 +311,54 @@ TEST_F(EnergyBalanceWindows, TheMainWindowsMenuOpensBothWindowsWithoutWaiting) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(EnergyBalanceWindows, SwitchButtonsShowAsTheClimateAllowsAndShareTheLabelsWidth) {
+    // "Uppdelat på" stands at 12360 twips and is 2895 wide: thirds of 965, halves of 1447.5 (1448).
+    struct Case {
+        std::int16_t flag;
+        bool detailed;
+        bool label, first, second, day;
+        double secondLeft, dayLeft, width;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, false, 13808, 0, 1448},
+        {1, false, true, true, true, false, 13808, 0, 1448},
+        {1, true, true, true, true, true, 13325, 14290, 965},
+        {0, true, false, false, false, true, 13325, 14290, 965},
+    };
+    for (bool month : {false, true}) {
+        for (const Case &c : cases) {
+            BalanceWindowContext ctx = programEnergyBalanceContext();
+            ctx.ClimateFileFlag = c.flag;
+            ctx.DetaljedTemp = c.detailed;
+            plat::Form *w = nullptr;
+            if (month) {
+                showEnergyBalanceMonth(ctx);
+                w = windowSlot<EnergyBalanceMonthForm>().form();
+            } else {
+                showEnergyBalance(ctx);
+                w = windowSlot<EnergyBalanceForm>().form();
+            }
+            ASSERT_NE(w, nullptr);
+            const std::string at = std::string(month ? "month" : "year") + " flag " + std::to_string(c.flag) +
+                                   (c.detailed ? " detailed" : "");
+            auto *first = w->ctl<plat::CommandButton>(month ? "Year" : "Month");
+            auto *second = w->ctl<plat::CommandButton>("Temp");
+            auto *day = w->ctl<plat::CommandButton>("Day");
+            EXPECT_EQ(w->ctl<plat::Label>("Label5")->isVisibleTo(w), c.label) << at;
+            EXPECT_EQ(first->isVisibleTo(w), c.first) << at;
+            EXPECT_EQ(second->isVisibleTo(w), c.second) << at;
+            EXPECT_EQ(day->isVisibleTo(w), c.day) << at;
+            EXPECT_NEAR(first->Left(), 12360, 15) << at;
+            EXPECT_NEAR(first->Width(), c.width, 15) << at;
+            EXPECT_NEAR(second->Left(), c.secondLeft, 15) << at;
+            if (c.detailed)
+                EXPECT_NEAR(day->Left(), c.dayLeft, 15) << at;
+            w->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 // What a switch opened: the target, whether it waited, and whether the window it came from was gone.
 struct Opened {
     BalanceWindow target;
