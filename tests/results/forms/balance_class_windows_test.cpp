@@ -196,6 +196,14 @@ TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUncha
         w.Frtemp()->setBoxText(QStringLiteral("4"));
         EXPECT_FALSE(w.RangeMessage()->isVisible());
         EXPECT_EQ(m.rowCount(), 3);
+        // "Auto skala": the climate's lowest and highest class, in half degrees.
+        const auto &climateStep = calculationRun().engine().climate;
+        const int lowest = climateStep.TempClassMin[0], highest = climateStep.TempClassMax[0];
+        ASSERT_LT(lowest, highest);
+        w.All()->click();
+        EXPECT_DOUBLE_EQ(std::stod(w.Frtemp()->BoxText().replace(',', '.').toStdString()), lowest / 2.0);
+        EXPECT_DOUBLE_EQ(std::stod(w.Tltemp()->BoxText().replace(',', '.').toStdString()), highest / 2.0);
+        EXPECT_EQ(m.rowCount(), std::min(highest, 50) - std::max(lowest, -50) + 1);
         w.Unload();
     });
     showEnergybalanceTemp(programBalanceViewContext());
@@ -318,6 +326,11 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
                               Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(w.SerieShow(), &press);
             EXPECT_FALSE(w.SerieShow()->isVisible());
+
+            // The chart fills the window below its top.
+            w.resize(800, 500);
+            EXPECT_EQ(w.EnergyBalanceChart()->width(), 800);
+            EXPECT_EQ(w.EnergyBalanceChart()->height(), 500 - w.EnergyBalanceChart()->y());
 
             // "Natt": the days keep the classes of their day-time temperatures, the powers are the night's.
             w.DayPeriod(2)->click();
