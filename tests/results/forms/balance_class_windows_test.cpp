@@ -23,6 +23,8 @@
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,15 +47,18 @@ template <class W> W *topLevel(const char *name) {
     return nullptr;
 }
 
-// Runs act on the modal window of that name once the opener shows it; act must close it.
+// Runs act on the modal window of that name once the opener shows it, then closes it if act has not (a
+// failed assertion returns early).
 template <class W> void whenShown(const char *name, std::function<void(W &)> act) {
     QTimer::singleShot(0, [name, act] {
-        W *w = topLevel<W>(name);
-        if (w == nullptr) {
+        QPointer<W> w = topLevel<W>(name);
+        if (w.isNull()) {
             ADD_FAILURE() << name << " is not shown";
             return;
         }
         act(*w);
+        if (!w.isNull() && w->isVisible())
+            w->close();
     });
 }
 
@@ -191,6 +196,14 @@ TEST_F(BalanceClassWindows, TemperatureRangesAreCutAndAReversedOneIsRefusedUncha
         w.Frtemp()->setBoxText(QStringLiteral("4"));
         EXPECT_FALSE(w.RangeMessage()->isVisible());
         EXPECT_EQ(m.rowCount(), 3);
+        // "Auto skala": the climate's lowest and highest class, in half degrees.
+        const auto &climateStep = calculationRun().engine().climate;
+        const int lowest = climateStep.TempClassMin[0], highest = climateStep.TempClassMax[0];
+        ASSERT_LT(lowest, highest);
+        w.All()->click();
+        EXPECT_DOUBLE_EQ(std::stod(w.Frtemp()->BoxText().replace(',', '.').toStdString()), lowest / 2.0);
+        EXPECT_DOUBLE_EQ(std::stod(w.Tltemp()->BoxText().replace(',', '.').toStdString()), highest / 2.0);
+        EXPECT_EQ(m.rowCount(), std::min(highest, 50) - std::max(lowest, -50) + 1);
         w.Unload();
     });
     showEnergybalanceTemp(programBalanceViewContext());
@@ -291,8 +304,8 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
             for (int i = 1; i <= 19; ++i)
                 EXPECT_EQ(m.data(17, i), m.data(57, i)) << i;
 
-            // A bar segment of day 17: its number, the table shown under its heading.
-            w.pointSelected(3, 17);
+            // A bar segment of day 17, as the chart reports it: its number, the table under its heading.
+            w.EnergyBalanceChart()->onDataPointSelected(3, 17);
             EXPECT_EQ(w.Text1()->BoxText(), QStringLiteral("17"));
             EXPECT_EQ(w.ViewTable()->Value(), 1);
             EXPECT_TRUE(w.TableBack()->isVisible());
@@ -302,12 +315,28 @@ TEST_F(BalanceClassWindows, DayWindowBarsFollowTheDaysClassAndItsSelectionsShowT
             check(w, language);
 
             // A whole series: its name, the table hidden.
-            w.seriesSelected(3);
+            w.EnergyBalanceChart()->onSeriesSelected(3);
             EXPECT_TRUE(w.SerieShow()->isVisible());
             EXPECT_EQ(w.SerieShow()->BoxText().toStdString(), "Solinstrålning");
             EXPECT_TRUE(w.Text1()->BoxText().isEmpty());
             EXPECT_EQ(w.ViewTable()->Value(), 0);
             EXPECT_FALSE(w.TableBack()->isVisible());
+            // A click on the name hides it.
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.SerieShow(), &press);
+            EXPECT_FALSE(w.SerieShow()->isVisible());
+
+            // The chart fills the window below its top.
+            w.resize(800, 500);
+            EXPECT_EQ(w.EnergyBalanceChart()->width(), 800);
+            EXPECT_EQ(w.EnergyBalanceChart()->height(), 500 - w.EnergyBalanceChart()->y());
+
+            // "Natt": the days keep the classes of their day-time temperatures, the powers are the night's.
+            w.DayPeriod(2)->click();
+            untilDrawn(w);
+            for (int n : {1, 17, 365})
+                EXPECT_FLOAT_EQ(static_cast<float>(m.data(n, 1)), power(2, 1, dayClass(n))) << n;
             w.Unload();
         });
         showEnergybalanceDay(programBalanceViewContext());
@@ -351,6 +380,34 @@ TEST_F(BalanceClassWindows, SwitchButtonsCloseTheWindowThenOpenTheirTarget) {
         EXPECT_TRUE(opened[0].second); // modal
         EXPECT_TRUE(closedFirst);
     }
+}
+
+TEST_F(BalanceClassWindows, FromTheYearTheTemperatureWindowOpensWithoutWaiting) {
+    BalanceViewContext ctx = programBalanceViewContext();
+    std::vector<BalanceWindow> opened;
+    ctx.switchTo = [&](BalanceWindow target, bool) { opened.push_back(target); };
+    showEnergybalanceTemp(ctx, false);
+    EnergybalanceTemp *w = topLevel<EnergybalanceTemp>("EnergybalanceTemp");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->EnergyBalanceChart()->model().rowCount(), 101);
+    w->Year()->click();
+    EXPECT_TRUE(opened.empty()); // the window goes first
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topLevel<EnergybalanceTemp>("EnergybalanceTemp"), nullptr);
+    EXPECT_EQ(opened, std::vector<BalanceWindow>{BalanceWindow::Year});
+}
+
+TEST_F(BalanceClassWindows, DayWindowWithoutDetailedTemperaturesDrawsNothing) {
+    climate().ProjectClimate->DetaljedTemp = false;
+    whenShown<EnergybalanceDay>("EnergybalanceDay", [&](EnergybalanceDay &w) {
+        untilDrawn(w);
+        EXPECT_EQ(w.EnergyBalanceChart()->model().rowCount(), 0);
+        EXPECT_FALSE(w.shownChart().has_value());
+        w.Unload();
+    });
+    showEnergybalanceDay(programBalanceViewContext());
 }
 
 TEST_F(BalanceClassWindows, TemperatureWindowShowsTheSwitchesTheClimateAllows) {
