@@ -237,12 +237,12 @@ std::optional<TempBalanceChart> DrawEnergyBalanceTemp(float fromTemp, float toTe
     return out;
 }
 
-ChartModel TempBalanceChartModel(const TempBalanceChart &chart) {
+ChartModel TempBalanceChartModel(const TempBalanceChart &chart, BalanceWindow w) {
     ChartModel m;
     m.setChartData(chart.grid);
     m.setRowCount(chart.rows);
     m.valueAxisTitle = chart.valueAxisTitle;
-    StyleBalanceChart(m, BalanceWindow::Temp);
+    StyleBalanceChart(m, w);
     return m;
 }
 

@@ -4,11 +4,13 @@
 // the result store and the run's per-class tables.
 #include "common/chart_model.h"
 #include "common/number_locale.h"
+#include "platform/offset_array.h"
 #include "results/balance_views.h"
 #include "results/result_inputs.h"
 #include "results/result_store.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,8 +65,9 @@ struct TempBalanceChart {
 std::optional<TempBalanceChart> DrawEnergyBalanceTemp(float fromTemp, float toTemp, int dayPart, int unit,
                                                       float area, const BalanceClassTables &tables,
                                                       const NumberFormat &format);
-// The chart of it: the grid, n bars, 19 styled series, the value axis titled by the unit.
-ChartModel TempBalanceChartModel(const TempBalanceChart &chart);
+// The chart of it: the grid, n bars, 19 series styled as the window styles them, the value axis titled by
+// the unit.
+ChartModel TempBalanceChartModel(const TempBalanceChart &chart, BalanceWindow w = BalanceWindow::Temp);
 
 // "Auto skala": the range boxes' texts for the climate's lowest and highest class (element 0 of each).
 std::pair<std::string, std::string> TempRangeAutoTexts(int lowestClass, int highestClass,
@@ -114,5 +117,32 @@ struct DayBalanceTable {
 DayBalanceTable DayBalanceFigures(const std::string &dayText, int unit, float area, float residual,
                                   const BalanceClassTables &tables, DayTemperatures days,
                                   const NumberFormat &format);
+
+// What the day and temperature windows read of the last run, as it is when they draw.
+struct BalanceRunView {
+    ResultStore *store = nullptr;               // the run's result sets (the check modes' stored energies)
+    const BalanceClassTables *tables = nullptr; // the run's per-class tables
+    float area = 0;                             // heated floor area, m²
+    int dayType = 1;                            // the day type the run calculated last, 1 or 2
+    int lowestClass = 0, highestClass = 0;      // the climate's lowest and highest class (whole day)
+};
+
+// What the program gives the day and temperature balance windows.
+struct BalanceViewContext {
+    // Read at every drawing; none before a run has left its tables.
+    std::function<std::optional<BalanceRunView>()> run;
+    // The day-time mean outdoor temperature of days 0 to 370 in the column the run chose (-999 without
+    // detailed day temperatures).
+    std::function<std::vector<float>()> dayTemperatures;
+    bool detailedTemp = false; // the project climate holds detailed day temperatures
+    int climateFileFlag = 0;   // 1: the climate file has its statistics companion
+    // The balance views' settings for the program run: 0 day part, 1 and 2 the temperature range (°C), 3
+    // the fictive temperature (°C), 4 not used, 5 the unit list index. Never nullptr.
+    vb::OffsetArray<float, 0, 5> *settings = nullptr;
+    NumberFormat format;
+    // Opens another balance window after this one has closed (modal false: without waiting); empty: the
+    // switch buttons only close the window.
+    std::function<void(BalanceWindow target, bool modal)> switchTo;
+};
 
 } // namespace qel

@@ -108,6 +108,9 @@ SeriesLook BalanceSeriesLook(BalanceWindow w, int series) {
 void StyleBalanceChart(ChartModel &chart, BalanceWindow w) {
     chart.chartType = ChartType::Bar2D;
     chart.showLegend = true;
+    // The chart control's own place for the legend, at the right: above the bars the item texts of 18
+    // or 19 series find no room.
+    chart.legendLocation = 4;
     chart.stacking = true;
     chart.valueScale.Auto = true;
     const int count = BalanceSeriesCount(w);

@@ -37,6 +37,7 @@ TEST(BalanceViews, YearAndMonthStyleEighteenSeriesDayAndTempNineteen) {
     EXPECT_TRUE(chart.stacking);
     EXPECT_TRUE(chart.showLegend);
     EXPECT_TRUE(chart.valueScale.Auto);
+    EXPECT_NE(chart.legendLocation, 1) << "the legend of 18 or 19 items stands beside the bars, not above";
 }
 
 TEST(BalanceViews, SeriesLooksFollowTheStylingTable) {

@@ -60,7 +60,12 @@
 #include "project/project_files.h"
 #include "project/project_model.h"
 #include "project/variable_listing.h"
+#include "results/forms/balance_switching.h"
+#include "results/forms/energy_balance.h"
+#include "results/forms/energy_balance_month.h"
 #include "results/forms/energy_distribution_window.h"
+#include "results/forms/energybalance_day.h"
+#include "results/forms/energybalance_temp.h"
 #include "results/forms/extrem_show.h"
 #include "results/forms/indoor_temp_average_show.h"
 #include "results/forms/indoortempcalc.h"
@@ -416,6 +421,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"Indoortempcalc", [] { showIndoortempcalc(); }},
         {"IndoorTempAverageShow", [] { showIndoorTempAverageShow(qel::openDocument(), calculationRun()); }},
         {"koll", [] { showKoll(calculationRun().engine().climate, popt().Language()); }},
+        {"EnergybalanceDay", [] { showEnergybalanceDay(programSwitchingViewContext()); }},
+        {"EnergybalanceTemp", [] { showEnergybalanceTemp(programSwitchingViewContext()); }},
         {"Extrem_Show", [] { showExtrem_Show(); }},
         {"WinList", [] { showWinList(); }},
         {"ControlledArea", [] { showControlledArea(); }},
@@ -510,6 +517,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
         {"Persol", [] { showPersol(programPersolInputs, machineNumberFormat()); }},
         {"Power_show", [] { showPower_show(programUnitPowerTable); }},
+        {"EnergyBalance", [] { showEnergyBalance(programEnergyBalanceContext()); }},
+        {"EnergyBalanceMonth", [] { showEnergyBalanceMonth(programEnergyBalanceMonthContext()); }},
         {"AverageFlow",
          [this] { showAverageFlow(calculationRun().engine().dayTables.AverageFlowData, this); }},
     };

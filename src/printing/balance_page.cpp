@@ -1,0 +1,99 @@
+#include "printing/balance_page.h"
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+const std::string kNoCaption;
+
+// The top of the table's heading row, cm.
+double tableTop(BalanceWindow w) {
+    return w == BalanceWindow::Month ? 18.5 : 19.0;
+}
+
+// Keeps the picture clear of the heading row's text.
+constexpr double kPictureGap = 0.3; // cm
+
+void textAt(Canvas &c, double x, double y, const std::string &text) {
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.printText(text);
+}
+
+void yearTable(Canvas &c, const BalanceLabelTable &t) {
+    c.setFontBold(true);
+    constexpr double kColumns[5] = {4, 10, 12, 14, 16};
+    for (int j = 1; j <= 3; ++j)
+        textAt(c, kColumns[j], 19, BalanceCaption(t, 0, j));
+    // The table ends with the storage row; "Värme från byggnaden" is not printed.
+    for (int r = 1; r <= 19; ++r) {
+        c.setFontBold(r == 8 || r == 19);
+        const double y = 19 + r / 2.0;
+        for (int e = 0; e <= 4; ++e)
+            textAt(c, kColumns[e], y, BalanceCaption(t, r, e));
+    }
+}
+
+double monthX(int k) {
+    return 5 + 1.1 * k;
+}
+
+void monthTable(Canvas &c, const BalanceLabelTable &t) {
+    c.setFontBold(true);
+    for (int k = 1; k <= 12; ++k)
+        textAt(c, monthX(k), 18.5, BalanceCaption(t, 0, k));
+    for (int d = 1; d <= 20; ++d) {
+        c.setFontBold(d == 8 || d == 20);
+        const double y = 18.5 + d / 2.0;
+        textAt(c, 2, y, BalanceCaption(t, d, 0));
+        for (int k = 1; k <= 12; ++k)
+            textAt(c, monthX(k), y, BalanceCaption(t, d, k));
+        textAt(c, 19.5, y, BalanceCaption(t, d, 13));
+    }
+}
+
+} // namespace
+
+const std::string &BalanceCaption(const BalanceLabelTable &labels, int rowCode, int column) {
+    const std::vector<std::string> &row = labels.rows[static_cast<size_t>(SelectTextArray(rowCode))];
+    if (column < 0 || column >= static_cast<int>(row.size()))
+        return kNoCaption;
+    return row[static_cast<size_t>(column)];
+}
+
+BalancePicturePlace BalancePicturePlaceOf(BalanceWindow w, const CanvasPicture &chart) {
+    BalancePicturePlace p;
+    p.x = 2;
+    p.y = w == BalanceWindow::Month ? 4.5 : 5.0;
+    if (chart.isNull())
+        return p;
+    constexpr double kCmPerPixel = 2.54 / 96.0;
+    p.width = chart.width * kCmPerPixel;
+    p.height = chart.height * kCmPerPixel;
+    const double room = tableTop(w) - kPictureGap - p.y;
+    if (p.height > room) {
+        p.width *= room / p.height;
+        p.height = room;
+    }
+    return p;
+}
+
+bool PrintBalancePage(PrintJob &job, const BalancePageInput &in) {
+    BeginPrintPage(job);
+    PrintPageFrame(job, in.frame, "Värmebalans", kReportHeader, std::string());
+    Canvas &c = job.pageCanvas();
+    if (!in.chart.isNull()) {
+        const BalancePicturePlace p = BalancePicturePlaceOf(in.window, in.chart);
+        c.paintPicture(in.chart, p.x, p.y, p.width, p.height);
+    }
+    if (in.window == BalanceWindow::Month)
+        monthTable(c, in.labels);
+    else
+        yearTable(c, in.labels);
+    c.setFontBold(false);
+    return EndPrintDocument(job);
+}
+
+} // namespace qel

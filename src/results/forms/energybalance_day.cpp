@@ -1,0 +1,193 @@
+#include "results/forms/energybalance_day.h"
+
+#include "common/number_input.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/qt_convert.h"
+#include "ui_energybalance_day.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+EnergybalanceDay::EnergybalanceDay(BalanceViewContext context, BalanceSwitchRequest request, QWidget *parent)
+    : plat::Form(QStringLiteral("EnergybalanceDay"), parent), ui_(std::make_unique<Ui::EnergybalanceDay>()),
+      ctx_(std::move(context)), request_(std::move(request)) {
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::EnergybalanceDay &u = *ui_;
+    DayPeriod_ = {u.DayPeriod_0, u.DayPeriod_1, u.DayPeriod_2};
+    SortOption_ = {u.SortOption_0, u.SortOption_1};
+    ChangePeriod_ = {u.ChangePeriod_0, u.ChangePeriod_1, u.ChangePeriod_2};
+    columns_[0] = {u.DataT_0,  u.DataT_1,  u.DataT_2,  u.DataT_3,  u.DataT_4,  u.DataT_5,
+                   u.DataT_6,  u.DataT_7,  u.DataT_8,  u.DataT_9,  u.DataT_10, u.DataT_11,
+                   u.DataT_12, u.DataT_13, u.DataT_14, u.DataT_15, u.DataT_16, u.DataT_17,
+                   u.DataT_18, u.DataT_19, u.DataT_20, u.DataT_21};
+    columns_[1] = {u.DataT1_0,  u.DataT1_1,  u.DataT1_2,  u.DataT1_3,  u.DataT1_4,  u.DataT1_5,
+                   u.DataT1_6,  u.DataT1_7,  u.DataT1_8,  u.DataT1_9,  u.DataT1_10, u.DataT1_11,
+                   u.DataT1_12, u.DataT1_13, u.DataT1_14, u.DataT1_15, u.DataT1_16, u.DataT1_17,
+                   u.DataT1_18, u.DataT1_19, u.DataT1_20, u.DataT1_21};
+    columns_[2] = {u.DataT2_0,  u.DataT2_1,  u.DataT2_2,  u.DataT2_3,  u.DataT2_4,  u.DataT2_5,
+                   u.DataT2_6,  u.DataT2_7,  u.DataT2_8,  u.DataT2_9,  u.DataT2_10, u.DataT2_11,
+                   u.DataT2_12, u.DataT2_13, u.DataT2_14, u.DataT2_15, u.DataT2_16, u.DataT2_17,
+                   u.DataT2_18, u.DataT2_19, u.DataT2_20, u.DataT2_21};
+    for (int i = 1; i <= 19; ++i)
+        for (auto &column : columns_)
+            column[static_cast<std::size_t>(i)]->setStyleSheet(balanceRowStyle(BalanceWindow::Day, i));
+
+    // One drawing shortly after a change of the settings, however many came together.
+    timer_.setSingleShot(true);
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, &EnergybalanceDay::DrawEnergyBalance);
+    for (int k = 0; k < 3; ++k)
+        connect(DayPeriod(k), &QRadioButton::toggled, this, [this, k](bool on) {
+            if (!on)
+                return;
+            DayPeriodIndex_ = k;
+            timer_.start();
+        });
+    for (int k = 0; k < 2; ++k)
+        connect(SortOption(k), &QRadioButton::toggled, this, [this, k](bool on) {
+            if (!on)
+                return;
+            SortOptionIndex_ = k;
+            timer_.start();
+        });
+    connect(u.ViewTable, &QCheckBox::stateChanged, this, &EnergybalanceDay::DrawEnergyBalance);
+    connect(u.Text1, &QLineEdit::textChanged, this, &EnergybalanceDay::Text1_Change);
+    u.SerieShow->installEventFilter(this);
+    const BalanceButton buttons[3] = {BalanceButton::Year, BalanceButton::Month, BalanceButton::Temp};
+    for (int k = 0; k < 3; ++k)
+        connect(ChangePeriod(k), &QPushButton::clicked, this, [this, b = buttons[k]] { switchTo(b); });
+    u.EnergyBalanceChart->onSeriesSelected = [this](int series) { seriesSelected(series); };
+    u.EnergyBalanceChart->onDataPointSelected = [this](int series, int point) {
+        pointSelected(series, point);
+    };
+    Form_Load();
+}
+
+EnergybalanceDay::~EnergybalanceDay() = default;
+
+plat::ChartControl *EnergybalanceDay::EnergyBalanceChart() const {
+    return ui_->EnergyBalanceChart;
+}
+plat::CheckBox *EnergybalanceDay::ViewTable() const {
+    return ui_->ViewTable;
+}
+plat::PictureBox *EnergybalanceDay::TableBack() const {
+    return ui_->TableBack;
+}
+plat::Label *EnergybalanceDay::HeadLine() const {
+    return ui_->HeadLine;
+}
+plat::TextBox *EnergybalanceDay::Text1() const {
+    return ui_->Text1;
+}
+plat::TextBox *EnergybalanceDay::SerieShow() const {
+    return ui_->SerieShow;
+}
+
+plat::Label *EnergybalanceDay::LocObj(int d, int row) const {
+    return columns_.at(static_cast<std::size_t>(d)).at(static_cast<std::size_t>(row));
+}
+
+void EnergybalanceDay::Form_Load() {
+    // The day part and the unit the temperature window left; a setting that names no button keeps the
+    // window's own.
+    const int k = vb::CInt((*ctx_.settings)[0]);
+    if (k >= 0 && k <= 2)
+        DayPeriod(k)->setValue(true);
+    SortOption(DayBalanceUnit((*ctx_.settings)[5], SortOptionIndex_))->setValue(true);
+    timer_.start();
+}
+
+void EnergybalanceDay::DrawEnergyBalance() {
+    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+    if (!run || run->tables == nullptr || !ctx_.dayTemperatures)
+        return;
+    const std::vector<float> days = ctx_.dayTemperatures();
+    std::optional<TempBalanceChart> drawn =
+        DrawEnergyBalanceDay(DayPeriodIndex_, SortOptionIndex_, run->area, *run->tables, days);
+    if (!drawn)
+        return; // no class for some day: the chart keeps what it shows
+    chart_ = std::move(drawn);
+    BalanceResidual_ = chart_->residual;
+    plat::ChartControl &chart = *EnergyBalanceChart();
+    chart.model() = TempBalanceChartModel(*chart_, BalanceWindow::Day);
+    chart.model().legendLocation = 2; // nineteen series: beside the bars
+    // 365 bars are a pixel or two wide: an edge around each would hide its colour.
+    for (int series = 1; series <= chart.model().columnCount(); ++series)
+        chart.model().series(series).edgeStyle = PenStyle::Null;
+    chart.Refresh();
+    setBalanceChartFontSize(chart,
+                            vb::CInt(static_cast<float>(NumValue(toStdString(ui_->FontSizes->BoxText())))));
+    const bool shown = ViewTable()->Value() == 1;
+    if (shown)
+        Text1_Change();
+    TableBack()->setVisible(shown);
+    chart.setVisible(true);
+}
+
+void EnergybalanceDay::Text1_Change() {
+    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+    if (!run || run->tables == nullptr || !ctx_.dayTemperatures)
+        return;
+    const std::vector<float> days = ctx_.dayTemperatures();
+    const DayBalanceTable t = DayBalanceFigures(toStdString(Text1()->BoxText()), SortOptionIndex_, run->area,
+                                                BalanceResidual_, *run->tables, days, ctx_.format);
+    HeadLine()->setCaption(toQString(t.headline));
+    for (int d = 0; d <= 2; ++d)
+        for (int r = 0; r <= 21; ++r)
+            LocObj(d, r)->setCaption(
+                toQString(t.cells[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)]));
+}
+
+void EnergybalanceDay::seriesSelected(int series) {
+    Text1()->setBoxText(QString());
+    ViewTable()->setValue(0);
+    TableBack()->setVisible(false);
+    SerieShow()->setVisible(true);
+    if (chart_ && series >= 1 && series <= 19) {
+        const ChartCell &label = chart_->grid.at(0, series);
+        SerieShow()->setBoxText(toQString(
+            std::holds_alternative<std::string>(label) ? std::get<std::string>(label) : std::string()));
+    }
+}
+
+void EnergybalanceDay::pointSelected(int, int point) {
+    Text1()->setBoxText(QString::number(point));
+    ViewTable()->setValue(1);
+    Text1_Change();
+    TableBack()->setVisible(true);
+}
+
+void EnergybalanceDay::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    QWidget *chart = EnergyBalanceChart();
+    const int height = this->height() - chart->y();
+    chart->resize(width(), height >= 0 ? height : chart->height());
+}
+
+bool EnergybalanceDay::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui_->SerieShow && event->type() == QEvent::MouseButtonPress)
+        SerieShow()->setVisible(false);
+    return plat::Form::eventFilter(watched, event);
+}
+
+void EnergybalanceDay::switchTo(BalanceButton button) {
+    if (const std::optional<BalanceSwitch> s = BalanceSwitchOf(BalanceWindow::Day, button))
+        *request_ = *s;
+    Unload();
+}
+
+void showEnergybalanceDay(const BalanceViewContext &context) {
+    auto request = std::make_shared<std::optional<BalanceSwitch>>();
+    plat::showModal(new EnergybalanceDay(context, request));
+    if (*request && context.switchTo)
+        context.switchTo((*request)->target, (*request)->modal);
+}
+
+} // namespace qel

@@ -1,0 +1,379 @@
+#include "results/forms/energybalance_temp.h"
+
+#include "climate/climate_class.h"
+#include "climate/climate_globals.h"
+#include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
+#include "common/helper_services.h"
+#include "common/number_input.h"
+#include "construction/construction_globals.h"
+#include "engine/engine_state.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/qt_convert.h"
+#include "project/project_model.h"
+#include "results/forms/indoor_run_tables.h"
+#include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
+#include "ui_energybalance_temp.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QLegend>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qel {
+
+using plat::toQString;
+using plat::toStdString;
+
+namespace {
+
+const char *const kDayParts[3] = {"Hela dygnet", "Dag", "Natt"};
+const char *const kUnits[4] = {"Effekt [W/m²]", "Energi [Wh/m²]", "Effekt [kW]", "Energi [kWh]"};
+
+float numValue(const plat::TextBox *box) {
+    return static_cast<float>(NumValue(toStdString(box->BoxText())));
+}
+
+} // namespace
+
+QString balanceRowStyle(BalanceWindow w, int item) {
+    if (item < 1 || item > BalanceSeriesCount(w))
+        return {};
+    const ChartColor c = BalanceSeriesLook(w, item).fillColor;
+    auto light = [](int v) { return (v + 255 * 2) / 3; };
+    return QStringLiteral("background-color: rgb(%1, %2, %3);")
+        .arg(light(c.red))
+        .arg(light(c.green))
+        .arg(light(c.blue));
+}
+
+void setBalanceChartFontSize(plat::ChartControl &chart, int points) {
+    QChart *c = chart.chart();
+    if (c == nullptr || points <= 0)
+        return;
+    QFont font = c->legend()->font();
+    font.setPointSize(points);
+    c->legend()->setFont(font);
+    for (QAbstractAxis *axis : c->axes()) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(font);
+        // Many bars: their labels stand upright so more of them can be read.
+        if (axis->orientation() == Qt::Horizontal)
+            axis->setLabelsAngle(-90);
+    }
+}
+
+EnergybalanceTemp::EnergybalanceTemp(BalanceViewContext context, BalanceSwitchRequest request,
+                                     QWidget *parent)
+    : plat::Form(QStringLiteral("EnergybalanceTemp"), parent), ui_(std::make_unique<Ui::EnergybalanceTemp>()),
+      ctx_(std::move(context)), request_(std::move(request)) {
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::EnergybalanceTemp &u = *ui_;
+    CHCKO_ = {u.CHCKO_0, u.CHCKO_1, u.CHCKO_2, u.CHCKO_3};
+    TempX_ = {u.TempX_0, u.TempX_1, u.TempX_2, u.TempX_3};
+    columns_[0] = {u.DataT_0,  u.DataT_1,  u.DataT_2,  u.DataT_3,  u.DataT_4,  u.DataT_5,
+                   u.DataT_6,  u.DataT_7,  u.DataT_8,  u.DataT_9,  u.DataT_10, u.DataT_11,
+                   u.DataT_12, u.DataT_13, u.DataT_14, u.DataT_15, u.DataT_16, u.DataT_17,
+                   u.DataT_18, u.DataT_19, u.DataT_20, u.DataT_21};
+    columns_[1] = {u.DataT1_0,  u.DataT1_1,  u.DataT1_2,  u.DataT1_3,  u.DataT1_4,  u.DataT1_5,
+                   u.DataT1_6,  u.DataT1_7,  u.DataT1_8,  u.DataT1_9,  u.DataT1_10, u.DataT1_11,
+                   u.DataT1_12, u.DataT1_13, u.DataT1_14, u.DataT1_15, u.DataT1_16, u.DataT1_17,
+                   u.DataT1_18, u.DataT1_19, u.DataT1_20, u.DataT1_21};
+    columns_[2] = {u.DataT2_0,  u.DataT2_1,  u.DataT2_2,  u.DataT2_3,  u.DataT2_4,  u.DataT2_5,
+                   u.DataT2_6,  u.DataT2_7,  u.DataT2_8,  u.DataT2_9,  u.DataT2_10, u.DataT2_11,
+                   u.DataT2_12, u.DataT2_13, u.DataT2_14, u.DataT2_15, u.DataT2_16, u.DataT2_17,
+                   u.DataT2_18, u.DataT2_19, u.DataT2_20, u.DataT2_21};
+    for (int i = 1; i <= 19; ++i)
+        for (auto &column : columns_)
+            column[static_cast<std::size_t>(i)]->setStyleSheet(balanceRowStyle(BalanceWindow::Temp, i));
+
+    connect(u.Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (loading_)
+            return;
+        setting(0) = static_cast<float>(index);
+        DrawEnergyBalance();
+    });
+    connect(u.Combo2, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (loading_)
+            return;
+        setting(5) = static_cast<float>(index);
+        DrawEnergyBalance();
+    });
+    for (plat::OptionButton *option : CHCKO_)
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !loading_)
+                DrawEnergyBalance();
+        });
+    // Every keystroke redraws; the settings keep the numbers as typed.
+    connect(u.Frtemp, &QLineEdit::textChanged, this, [this] {
+        if (loading_)
+            return;
+        setting(1) = numValue(Frtemp());
+        DrawEnergyBalance();
+    });
+    connect(u.Tltemp, &QLineEdit::textChanged, this, [this] {
+        if (loading_)
+            return;
+        setting(2) = numValue(Tltemp());
+        DrawEnergyBalance();
+    });
+    connect(u.Text1, &QLineEdit::textChanged, this, [this] {
+        if (!loading_)
+            Text1_Change();
+    });
+    connect(u.All, &QPushButton::clicked, this, [this] {
+        const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+        if (!run)
+            return;
+        const auto texts = TempRangeAutoTexts(run->lowestClass, run->highestClass, ctx_.format);
+        Frtemp()->setBoxText(toQString(texts.first));
+        Tltemp()->setBoxText(toQString(texts.second));
+    });
+    connect(u.Year, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Year); });
+    connect(u.Month, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Month); });
+    connect(u.Day, &QPushButton::clicked, this, [this] { switchTo(BalanceButton::Day); });
+    Form_Load();
+}
+
+EnergybalanceTemp::~EnergybalanceTemp() = default;
+
+plat::ChartControl *EnergybalanceTemp::EnergyBalanceChart() const {
+    return ui_->EnergyBalanceChart;
+}
+plat::TextBox *EnergybalanceTemp::Frtemp() const {
+    return ui_->Frtemp;
+}
+plat::TextBox *EnergybalanceTemp::Tltemp() const {
+    return ui_->Tltemp;
+}
+plat::TextBox *EnergybalanceTemp::Text1() const {
+    return ui_->Text1;
+}
+plat::ComboBox *EnergybalanceTemp::Combo1() const {
+    return ui_->Combo1;
+}
+plat::ComboBox *EnergybalanceTemp::Combo2() const {
+    return ui_->Combo2;
+}
+plat::CommandButton *EnergybalanceTemp::All() const {
+    return ui_->All;
+}
+plat::CommandButton *EnergybalanceTemp::Year() const {
+    return ui_->Year;
+}
+plat::CommandButton *EnergybalanceTemp::Month() const {
+    return ui_->Month;
+}
+plat::CommandButton *EnergybalanceTemp::Day() const {
+    return ui_->Day;
+}
+plat::Label *EnergybalanceTemp::Label5() const {
+    return ui_->Label5;
+}
+plat::Label *EnergybalanceTemp::HeadLine() const {
+    return ui_->HeadLine;
+}
+plat::Label *EnergybalanceTemp::RangeMessage() const {
+    return ui_->RangeMessage;
+}
+
+plat::Label *EnergybalanceTemp::LocObj(int d, int row) const {
+    return columns_.at(static_cast<std::size_t>(d)).at(static_cast<std::size_t>(row));
+}
+
+void EnergybalanceTemp::Form_Load() {
+    Ui::EnergybalanceTemp &u = *ui_;
+    // The settings fill the controls as their own events would store them: the boxes' texts as read
+    // back, the list indexes as chosen; then one drawing with all of them.
+    u.Combo1->Clear();
+    for (const char *entry : kDayParts)
+        u.Combo1->AddItem(toQString(entry));
+    const int dayPart = vb::CInt(setting(0));
+    u.Combo1->setListIndex(dayPart >= 0 && dayPart <= 2 ? dayPart : 0);
+    setting(0) = static_cast<float>(u.Combo1->ListIndex());
+    u.Combo2->Clear();
+    for (const char *entry : kUnits)
+        u.Combo2->AddItem(toQString(entry));
+    const int unit = vb::CInt(setting(5));
+    u.Combo2->setListIndex(unit >= 0 && unit <= 3 ? unit : -1);
+    setting(5) = static_cast<float>(u.Combo2->ListIndex());
+    Frtemp()->setBoxText(toQString(Format(setting(1), "0.0", ctx_.format)));
+    Tltemp()->setBoxText(toQString(Format(setting(2), "0.0", ctx_.format)));
+    Text1()->setBoxText(toQString(Format(setting(3), "0.0", ctx_.format)));
+    setting(1) = numValue(Frtemp());
+    setting(2) = numValue(Tltemp());
+
+    SwitchButtonLayout designed;
+    designed.first = {true, static_cast<int>(u.Year->Left()), static_cast<int>(u.Year->Width())};
+    designed.second = {true, static_cast<int>(u.Month->Left()), static_cast<int>(u.Month->Width())};
+    designed.day = {true, static_cast<int>(u.Day->Left()), static_cast<int>(u.Day->Width())};
+    designed.labelVisible = true;
+    const SwitchButtonLayout l = BalanceSwitchLayout(BalanceWindow::Temp, ctx_.climateFileFlag,
+                                                     ctx_.detailedTemp, static_cast<int>(u.Label5->Left()),
+                                                     static_cast<int>(u.Label5->Width()), designed);
+    const std::array<std::pair<plat::CommandButton *, const SwitchButtonPlace *>, 3> places = {
+        {{u.Year, &l.first}, {u.Month, &l.second}, {u.Day, &l.day}}};
+    for (const auto &[button, place] : places) {
+        button->setVisible(place->visible);
+        button->setLeft(place->left);
+        button->setWidth(place->width);
+    }
+    loading_ = false;
+    DrawEnergyBalance();
+}
+
+TempTableMode EnergybalanceTemp::mode() const {
+    if (CHCKO(1)->Value())
+        return TempTableMode::Sum;
+    if (CHCKO(2)->Value())
+        return TempTableMode::Diff;
+    if (CHCKO(3)->Value())
+        return TempTableMode::DiffPercent;
+    return TempTableMode::Normal;
+}
+
+void EnergybalanceTemp::DrawEnergyBalance() {
+    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+    if (!run || run->tables == nullptr)
+        return;
+    const int dayPart = std::max(0, Combo1()->ListIndex());
+    std::optional<TempBalanceChart> drawn =
+        DrawEnergyBalanceTemp(numValue(Frtemp()), numValue(Tltemp()), dayPart, Combo2()->ListIndex(),
+                              run->area, *run->tables, ctx_.format);
+    if (!drawn) {
+        // The chart and the table keep what they show.
+        RangeMessage()->setCaption(
+            QStringLiteral("Till temperatur är lägre än Från temperatur: diagrammet visas oförändrat."));
+        RangeMessage()->setVisible(true);
+        return;
+    }
+    RangeMessage()->setVisible(false);
+    chart_ = std::move(drawn);
+    BalanceResidual_ = chart_->residual;
+    plat::ChartControl &chart = *EnergyBalanceChart();
+    chart.model() = TempBalanceChartModel(*chart_);
+    chart.model().legendLocation = 2; // nineteen series: beside the bars
+    chart.Refresh();
+    setBalanceChartFontSize(chart, vb::CInt(numValue(ui_->FontSizes)));
+    Text1_Change();
+}
+
+void EnergybalanceTemp::Text1_Change() {
+    const std::optional<BalanceRunView> run = ctx_.run ? ctx_.run() : std::nullopt;
+    if (!run || run->tables == nullptr || run->store == nullptr)
+        return;
+    const TempBalanceTable t = TempBalanceFigures(
+        numValue(Text1()), std::max(0, Combo1()->ListIndex()), Combo2()->ListIndex(), mode(), run->area,
+        run->dayType, BalanceResidual_, *run->tables, run->store->Resultat(), ctx_.format);
+    setting(3) = t.fictiveTemp;
+    for (int i = 0; i < 4; ++i)
+        TempX(i)->setCaption(toQString(t.readouts[static_cast<std::size_t>(i)]));
+    HeadLine()->setCaption(toQString(t.headline));
+    for (int d = 0; d <= 2; ++d)
+        for (int r = 0; r <= 21; ++r)
+            LocObj(d, r)->setCaption(
+                toQString(t.cells[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)]));
+}
+
+void EnergybalanceTemp::switchTo(BalanceButton button) {
+    if (const std::optional<BalanceSwitch> s = BalanceSwitchOf(BalanceWindow::Temp, button))
+        *request_ = *s;
+    Unload();
+}
+
+namespace {
+
+// The last run's per-class tables as the views read them, copied when a view draws.
+struct ProgramBalanceTables {
+    FixedTable3<float, 0, 2, 0, 20, kClassMin, 101> power{};
+    FixedTable2<float, 0, 2, kClassMin, kClassMax> monthHours{};
+    FixedTable2<float, 0, 2, kClassMin, kClassMax> classHours{};
+    FixedTable2<float, 0, 9, kClassMin, kClassMax> indoor{};
+    FixedTable2<float, 0, 2, kClassMin, kClassMax> outdoor{};
+    BalanceClassTables view{power, monthHours, classHours, indoor, outdoor};
+
+    // Zeros until a run has completed: a failed one may have left its tables half written.
+    void takeLastRun() {
+        const bool valid = lastRunTablesValid();
+        const EngineState &e = calculationRun().engine();
+        const std::optional<LastRunClassTables> &last = constructionGlobals().runClassTables;
+        for (int d = 0; d <= 2; ++d) {
+            for (int i = 0; i <= 20; ++i)
+                for (int t = kClassMin; t <= 101; ++t)
+                    power[d][i][t] = valid ? e.heatBalance.TempClassPartEnergy(d, i, t) : 0.0f;
+            for (int t = kClassMin; t <= kClassMax; ++t) {
+                monthHours[d][t] = valid ? e.climate.MonthClassHours[d][t] : 0.0f;
+                classHours[d][t] = valid ? e.dayTables.TempClassEnergy[d][t] : 0.0f;
+                outdoor[d][t] = valid ? e.climate.TempOfClass[d][t] : 0.0f;
+            }
+        }
+        for (int column = 0; column <= 9; ++column)
+            for (int t = kClassMin; t <= kClassMax; ++t)
+                indoor[column][t] = valid && last ? last->IndoorTempTable[column][t] : 0.0f;
+    }
+};
+
+} // namespace
+
+BalanceViewContext programBalanceViewContext() {
+    BalanceViewContext c;
+    auto tables = std::make_shared<ProgramBalanceTables>();
+    c.run = [tables]() -> std::optional<BalanceRunView> {
+        ResultStore *store = programResultStore();
+        if (store == nullptr)
+            return std::nullopt;
+        tables->takeLastRun();
+        const EngineState &e = calculationRun().engine();
+        BalanceRunView v;
+        v.store = store;
+        v.tables = &tables->view;
+        v.area = project().Qe_Totalyta;
+        v.dayType = e.USERDAY_I == 2 ? 2 : 1;
+        v.lowestClass = e.climate.TempClassMin[0];
+        v.highestClass = e.climate.TempClassMax[0];
+        return v;
+    };
+    c.dayTemperatures = [] {
+        std::vector<float> days(371, -999.0f);
+        const ClimateClass *climate = qel::climate().ProjectClimate.get();
+        if (climate == nullptr || !climate->DetaljedTemp)
+            return days;
+        const int column = std::max<int>(0, calculationRun().engine().climate.ShowDayNr);
+        try {
+            for (int n = 0; n <= 370; ++n)
+                days[static_cast<std::size_t>(n)] = climate->OutdoorTempDay(1, n, column);
+        } catch (const vb::RuntimeError &) {
+            // A column the climate does not hold: the days keep no temperature.
+            std::fill(days.begin(), days.end(), -999.0f);
+        }
+        return days;
+    };
+    const ClimateClass *climate = qel::climate().ProjectClimate.get();
+    c.detailedTemp = climate != nullptr && climate->DetaljedTemp;
+    c.climateFileFlag = qel::climate().ClimateFileFlag;
+    c.settings = &mainModule().BalanceViewSetting;
+    c.format = machineNumberFormat();
+    return c;
+}
+
+void showEnergybalanceTemp(const BalanceViewContext &context, bool modal) {
+    auto request = std::make_shared<std::optional<BalanceSwitch>>();
+    auto switchAfter = [context, request] {
+        if (*request && context.switchTo)
+            context.switchTo((*request)->target, (*request)->modal);
+    };
+    if (modal) {
+        plat::showModal(new EnergybalanceTemp(context, request));
+        switchAfter();
+        return;
+    }
+    EnergybalanceTemp &w =
+        showKept<EnergybalanceTemp>([&] { return new EnergybalanceTemp(context, request); });
+    QObject::connect(&w, &plat::Form::unloaded, &w, [switchAfter] { QTimer::singleShot(0, switchAfter); });
+}
+
+} // namespace qel
