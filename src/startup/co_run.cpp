@@ -429,12 +429,15 @@ SheetCells CoRunSheet(const CoRunTables &tables, double changeTime, const UserTe
     SheetCells sheet;
     sheet.text(1, 1, texts.Strings(2456));
     sheet.text(1, 2, texts.Strings(2914) + vb::CStr(changeTime));
-    const auto table = [&](int headingRow, std::int16_t heading, const std::vector<CoRunRow> &rows) {
+    // The last column is headed "Total" for the energies and "Whole day" for the powers, as the copy heads
+    // it.
+    const auto table = [&](int headingRow, std::int16_t heading, std::int16_t last,
+                           const std::vector<CoRunRow> &rows) {
         sheet.text(headingRow, 1, texts.Strings(heading));
         sheet.text(headingRow + 1, 1, texts.Strings(684));
         sheet.text(headingRow + 1, 2, texts.Strings(481), true);
         sheet.text(headingRow + 1, 3, texts.Strings(480), true);
-        sheet.text(headingRow + 1, 4, texts.Strings(2745), true);
+        sheet.text(headingRow + 1, 4, texts.Strings(last), true);
         int row = headingRow + 2;
         for (const CoRunRow &r : rows) {
             sheet.text(row, 1, r.name);
@@ -443,8 +446,8 @@ SheetCells CoRunSheet(const CoRunTables &tables, double changeTime, const UserTe
             ++row;
         }
     };
-    table(2, 2871, tables.energy);
-    table(22, 2875, tables.power);
+    table(2, 2871, 2872, tables.energy);
+    table(22, 2875, 2876, tables.power);
     sheet.columnWidths[1] = 15;
     return sheet;
 }

@@ -528,7 +528,8 @@ TEST(CoRunTables, TheSheetHoldsBothTablesWithBoldFigures) {
     EXPECT_EQ(text(1, 2), "<2914>240115103000");
     EXPECT_EQ(text(2, 1), "<2871>");
     EXPECT_EQ(text(3, 1), "<684>");
-    EXPECT_EQ(text(3, 4), "<2745>");
+    EXPECT_EQ(text(3, 4), "<2872>");
+    EXPECT_EQ(text(23, 4), "<2876>");
     EXPECT_TRUE(bold(3, 2));
     EXPECT_FALSE(bold(3, 1));
     EXPECT_EQ(text(4, 1), "HeatRad");
