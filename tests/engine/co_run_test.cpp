@@ -88,9 +88,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    std::string write(const std::string &name, qel::DefaultProjectKind kind) {
+    std::string write(const std::string &name, qel::DefaultProjectKind kind,
+                      const std::function<void(qel::Project &)> &change = {}) {
         qel::ProjectDocument written;
         *written.model = qeltest::cachedDefaultProject(kind);
+        if (change)
+            change(*written.model);
         *written.GS = *qeltest::cachedDefault(kind).schedules;
         written.objects->HotWaterData = *qeltest::cachedDefault(kind).hotWater;
         written.HeatSupply = std::make_unique<qel::heat::Primärenergi>(&heatLibrary->StdUnit());
@@ -106,6 +109,8 @@ protected:
     struct Own {
         Figures figures;
         float floorArea = 0;
+        std::array<float, 4> bbr{};
+        float producedHeat = 0; // kWh a year, the first unit's, all uses
     };
     Own ownRun(const std::string &path) {
         std::unique_ptr<qel::ProjectDocument> d = files.read(path);
@@ -114,7 +119,11 @@ protected:
         options.steps = qeltest::wiredSteps();
         const qel::RunOutcome out = qel::RunCalculation(context.inputs(), context.engine, options);
         EXPECT_NE(out.status, qel::RunStatus::Failed) << qeltest::describe(out);
-        return {figuresOf(context.results.Resultat()), d->model->Qe_Totalyta};
+        Own own{figuresOf(context.results.Resultat()), d->model->Qe_Totalyta};
+        for (int k = 0; k < 4; ++k)
+            own.bbr[static_cast<std::size_t>(k)] = context.engine.flow.frame.BbrResult[k];
+        own.producedHeat = d->HeatSupply->Energy(0, 0, 2, 1);
+        return own;
     }
 
     qel::CoRunOutcome run(const qel::CoRunBatch &batch, const qel::Clock &at) {
@@ -191,6 +200,8 @@ TEST_F(CoRunTest, ZonesWeighTheFilesByTheirTimesAndAreas) {
     const Own a = ownRun(office);
     const Own b = ownRun(dwelling);
     ASSERT_NE(a.figures.energy.at(ComponentId::TotalHeat)[0], b.figures.energy.at(ComponentId::TotalHeat)[0]);
+    ASSERT_GT(a.producedHeat, 0.0f); // else the heat supply's sums prove nothing
+    ASSERT_NE(a.bbr, b.bbr);
 
     enum class Combine { Time, Area };
     struct Case {
@@ -277,6 +288,16 @@ TEST_F(CoRunTest, ZonesWeighTheFilesByTheirTimesAndAreas) {
                 }
             }
         EXPECT_FLOAT_EQ(out.result->floorArea, c.floorArea > 0 ? c.floorArea : b.floorArea);
+        // The compliance values weigh as the energies do; the heat supply's energies are the files' own,
+        // whole-building ones: summed over the area zones, weighted by the time zones' times.
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR(out.result->bbr[k], c.wa * a.bbr[k] + c.wb * b.bbr[k],
+                        1e-5 * (std::fabs(a.bbr[k]) + std::fabs(b.bbr[k])) + 1e-6)
+                << k;
+        const double heat = c.combine == Combine::Time ? c.wa * a.producedHeat + c.wb * b.producedHeat
+                                                       : a.producedHeat + b.producedHeat;
+        EXPECT_NEAR(out.result->heatSupply->Energy(0, 0, 2, 1), heat,
+                    1e-5 * (a.producedHeat + b.producedHeat));
         if (c.combine == Combine::Area) {
             ASSERT_EQ(out.result->areaOfZone.size(), c.areaOfZone.size());
             for (std::size_t k = 0; k < c.areaOfZone.size(); ++k)
@@ -338,6 +359,9 @@ TEST_F(CoRunTest, AFaultyBatchStopsNamingTheFileAndStep) {
     const std::string missing = (folder / "gone.qel").string();
     const std::string garbage = (folder / "garbage.qel").string();
     std::ofstream(garbage, std::ios::binary) << "not a project file";
+    // A project without floor area: every per-m² value would divide by it, so its run is refused.
+    const std::string noArea =
+        write("no_area.qel", qel::DefaultProjectKind::Office, [](qel::Project &p) { p.Qe_Totalyta = 0; });
     struct Case {
         const char *what;
         std::function<void(qel::CoRunBatch &)> change;
@@ -360,6 +384,8 @@ TEST_F(CoRunTest, AFaultyBatchStopsNamingTheFileAndStep) {
          "", "check", ".TimeSort 2"},
         {"a file that is no project", [&](qel::CoRunBatch &b) { b.files(1, 2).Filname = garbage; }, garbage,
          "read", ""},
+        {"a file its run refuses", [&](qel::CoRunBatch &b) { b.files(1, 2).Filname = noArea; }, noArea,
+         "run 1 (D____M_A_I_N)", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -664,6 +664,14 @@ bool verstall_Click(const CoRunBatch &batch) {
                                    popt().Language().Strings(2456));
         return false;
     }
+    // What the runs met, once, as after any run.
+    if (!outcome.result->warnings.empty()) {
+        std::string all;
+        for (const std::string &w : outcome.result->warnings)
+            all += (all.empty() ? "" : "\n") + w;
+        currentPrompt().messageBox(all, MsgButtons::OK, MsgIcon::Exclamation,
+                                   popt().Language().Strings(2456));
+    }
     CoRunShown shown{std::make_shared<const CoRunBatch>(batch),
                      std::shared_ptr<CoRunResult>(std::move(outcome.result))};
     openResultCoOp(programResultCoOpContext(std::move(shown)));

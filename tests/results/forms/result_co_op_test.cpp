@@ -369,6 +369,22 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     for (const qeltest::PdfWord &word : back.words)
         namesDwelling = namesDwelling || word.text.find("dwelling") != std::string::npos;
     EXPECT_TRUE(namesDwelling);
+
+    // Per m², into a folder that is not there: the failure is told, once, and nothing is left half done.
+    ResultCoOpContext nowhere = programResultCoOpContext(*printing.coRun());
+    nowhere.printFolder = (dir.path() / "no" / "such" / "folder").string();
+    nowhere.printerDialog = [&](QPrinter &) {
+        ++dialogs;
+        return true;
+    };
+    ResultCoOp &failing = openResultCoOp(std::move(nowhere));
+    const std::size_t toldBefore = prompt.asked().size();
+    dialogs = 0;
+    EXPECT_TRUE(failing.MNUPrintResPerM2_Click().isEmpty());
+    EXPECT_LE(dialogs, 1);
+    ASSERT_GT(prompt.asked().size(), toldBefore);
+    EXPECT_EQ(prompt.asked().back().title, popt().Language().Strings(2730));
+    EXPECT_EQ(popt().ResPer_m2, 0);
 }
 
 TEST_F(ResultCoOpTest, AMissingFileStopsTheCoRunNamingItAndNothingOpens) {
