@@ -64,7 +64,7 @@ std::optional<CoRunFailure> CheckCoRunBatch(const CoRunBatch &batch, const CoRun
             if (name.empty())
                 return fault(zoneText(texts, t, a));
             if (!files.exists(name))
-                return CoRunFailure{name, "check", texts.Strings(1446) + name + " !"};
+                return CoRunFailure{name, "check", texts.Strings(1445) + " " + name + " !"};
         }
     return std::nullopt;
 }

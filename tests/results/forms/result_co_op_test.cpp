@@ -253,6 +253,14 @@ TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBr
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Resdag", 0)), shown(R.TotalHeat().Maxeff(1) * r.floorArea, 3));
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("sort", 0)), "[kW]");
     EXPECT_EQ(popt().ResPer_m2Co, vb::vbTrue);
+    EXPECT_EQ(popt().ResDecimals, w->NrOfDecimals);
+    // The rows of the last file's air-handling system are shown, the others hidden.
+    if (const std::optional<CoRunRowVisibility> v = CoRunRowsShown(r.systemType))
+        for (std::int16_t row : {3, 5, 6, 7, 8, 10, 23, 25, 26, 27, 28, 30, 15, 16, 17, 18}) {
+            const bool water = row == 15 || row == 16 || row == 17 || row == 18;
+            EXPECT_EQ(w->rowVisible(row), water ? v->waterCoolingRows : v->airRows) << row;
+        }
+    EXPECT_TRUE(w->rowVisible(11));
     // The row names are the components' short names of the co-run.
     EXPECT_EQ(cell(*w, w->ctl<plat::Label>("besk", 20)), R.TotalHeat().sNamn());
 
