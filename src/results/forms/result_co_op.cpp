@@ -22,6 +22,8 @@
 #include "startup/co_run_program.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
+#include "ui/forms/about_window.h"
+#include "ui/forms/option_form.h"
 #include "ui_result_co_op.h"
 
 #include <QClipboard>
@@ -638,6 +640,13 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         }
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    c.showOptions = [] { showOptionForm(); };
+    c.about = [] { showAboutWindow(formGlobals().Grunden); };
+    // The main window's exit: it asks to save the user's own project.
+    c.exitProgram = [] {
+        if (QWidget *main = formGlobals().Grunden)
+            main->close();
+    };
     return c;
 }
 
