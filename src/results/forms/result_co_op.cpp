@@ -22,8 +22,6 @@
 #include "startup/co_run_program.h"
 #include "startup/main_window_state.h"
 #include "startup/program_state.h"
-#include "ui/forms/about_window.h"
-#include "ui/forms/option_form.h"
 #include "ui_result_co_op.h"
 
 #include <QClipboard>
@@ -640,9 +638,8 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         }
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
-    c.showOptions = [] { showOptionForm(); };
-    c.about = [] { showAboutWindow(formGlobals().Grunden); };
-    // The main window's exit: it asks to save the user's own project.
+    // The main window's exit: it asks to save the user's own project. The settings, about, economy,
+    // compliance, heat-production and batch windows are the main window's to give.
     c.exitProgram = [] {
         if (QWidget *main = formGlobals().Grunden)
             main->close();

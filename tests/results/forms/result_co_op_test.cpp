@@ -211,10 +211,15 @@ protected:
 TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBringsTheMainWindowBack) {
     // A second co-run asked for while the first calculates is refused.
     std::optional<bool> second;
-    QTimer::singleShot(0, [&] { second = verstall_Click(weekOf(office, office)); });
+    std::set<std::string> lockedMeanwhile;
+    QTimer::singleShot(0, [&] {
+        lockedMeanwhile = mainWindow->disabled;
+        second = verstall_Click(weekOf(office, office));
+    });
     ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
     ASSERT_TRUE(second.has_value());
     EXPECT_FALSE(*second);
+    EXPECT_TRUE(lockedMeanwhile.count("MnuFile") && lockedMeanwhile.count("MNUData"));
     ResultCoOp *w = window();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->showsCoRun());
@@ -355,9 +360,10 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     EXPECT_EQ(read.cells.at("A22"), "Power");
     EXPECT_EQ(read.cells.at("D39"), cell(*w, w->ctl<plat::Label>("Restot", 3)));
 
-    // The printout for the whole building: the printer dialog once, both pages, ResPer_m2 left at 1.
+    // The printout per m² with the printer dialog asked for: the dialog once, both pages, ResPer_m2 left
+    // at 0.
     popt().SelectedPrinter = 1;
-    popt().ResPer_m2 = 0;
+    popt().ResPer_m2 = 1;
     int dialogs = 0;
     ResultCoOpContext context = programResultCoOpContext(*w->coRun());
     context.printerDialog = [&](QPrinter &) {
@@ -366,10 +372,10 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     };
     context.printFolder = dir.path().string();
     ResultCoOp &printing = openResultCoOp(std::move(context));
-    const QString pdf = printing.MNUPrintResHole_Click();
+    const QString pdf = printing.MNUPrintResPerM2_Click();
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(popt().ResPer_m2, 1);
+    EXPECT_EQ(popt().ResPer_m2, 0);
     const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
     ASSERT_TRUE(back.opened);
     EXPECT_EQ(back.pages, 2);
@@ -378,7 +384,7 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
         namesDwelling = namesDwelling || word.text.find("dwelling") != std::string::npos;
     EXPECT_TRUE(namesDwelling);
 
-    // Per m², into a folder that is not there: the failure is told, once, and nothing is left half done.
+    // For the whole building, into a folder that is not there: the failure is told.
     ResultCoOpContext nowhere = programResultCoOpContext(*printing.coRun());
     nowhere.printFolder = (dir.path() / "no" / "such" / "folder").string();
     nowhere.printerDialog = [&](QPrinter &) {
@@ -388,11 +394,11 @@ TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
     ResultCoOp &failing = openResultCoOp(std::move(nowhere));
     const std::size_t toldBefore = prompt.asked().size();
     dialogs = 0;
-    EXPECT_TRUE(failing.MNUPrintResPerM2_Click().isEmpty());
+    EXPECT_TRUE(failing.MNUPrintResHole_Click().isEmpty());
     EXPECT_LE(dialogs, 1);
     ASSERT_GT(prompt.asked().size(), toldBefore);
     EXPECT_EQ(prompt.asked().back().title, popt().Language().Strings(2730));
-    EXPECT_EQ(popt().ResPer_m2, 0);
+    EXPECT_EQ(popt().ResPer_m2, 1);
 }
 
 TEST_F(ResultCoOpTest, AMissingFileStopsTheCoRunNamingItAndNothingOpens) {
