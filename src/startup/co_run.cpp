@@ -56,7 +56,8 @@ std::optional<CoRunFailure> CheckCoRunBatch(const CoRunBatch &batch, const CoRun
         for (int t = 1; t <= batch.timeZones; ++t) {
             const std::int16_t kind = entry(batch.files, t, 0).TimeSort;
             if (kind != 0 && kind != 1)
-                return fault(".TimeSort " + std::to_string(kind) + ": " + zoneText(texts, t, 0));
+                return fault(".TimeSort " + std::to_string(kind) + ": " + texts.Strings(308) + " " +
+                             std::to_string(t));
         }
     for (int t = 1; t <= batch.timeZones; ++t)
         for (int a = 1; a <= areas; ++a) {

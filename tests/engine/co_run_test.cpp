@@ -381,7 +381,7 @@ TEST_F(CoRunTest, AFaultyBatchStopsNamingTheFileAndStep) {
              b.files(2, 2).Filname = office;
              b.files(2, 0).TimeSort = 2;
          },
-         "", "check", ".TimeSort 2"},
+         "", "check", ".TimeSort 2: <308> 2"},
         {"a file that is no project", [&](qel::CoRunBatch &b) { b.files(1, 2).Filname = garbage; }, garbage,
          "read", ""},
         {"a file its run refuses", [&](qel::CoRunBatch &b) { b.files(1, 2).Filname = noArea; }, noArea,

@@ -87,6 +87,7 @@ ResultCoOp::ResultCoOp(State &, ResultCoOpContext context, QWidget *parent)
     ui_->setupUi(this);
     adoptControls();
     Ui::ResultCoOp &u = *ui_;
+    // The rows' control arrays, by row index, gathered once from the form.
     besk_[0] = u.besk_0;
     besk_[2] = u.besk_2;
     besk_[3] = u.besk_3;
