@@ -1,0 +1,135 @@
+#pragma once
+// "Result From cooperation": the combined result of a co-run as two tables, energies and powers by day
+// part, per square metre or for the whole building, with the number format and the total area; its menu
+// copies, exports and prints them. Opened outside a co-run it shows the current result and only closes.
+#include "common/number_locale.h"
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "printing/page_frame.h"
+#include "startup/co_run.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPrinter;
+
+namespace Ui {
+class ResultCoOp;
+}
+
+namespace qel {
+
+class Language;
+class ProgramSettings;
+class ResultatClass;
+
+// Nothing outlives the window but the settings it writes (the number format and the unit mode).
+struct ResultCoOpState {};
+
+// A co-run on display: its batch table and what it left.
+struct CoRunShown {
+    std::shared_ptr<const CoRunBatch> batch;
+    std::shared_ptr<CoRunResult> result;
+};
+
+struct ResultCoOpContext {
+    const Language *language = nullptr;
+    NumberFormat format{};
+    ProgramSettings *popt = nullptr; // ResDecimals, ResPer_m2Co, ResPrefixCo, and the print settings
+    std::string YearText;
+    // Empty: opened outside a co-run, showing the current result below.
+    std::optional<CoRunShown> coRun;
+    std::function<ResultatClass *()> currentResult{};
+    float floorArea = 0; // m², outside a co-run
+    double changeTime = 0;
+    std::int16_t designPowerManual = 0;
+
+    // Ending a co-run's display: the main window and its menus back. Runs once.
+    std::function<void()> finish{};
+    // The menu's commands that other windows serve; a command without one is disabled.
+    std::function<void()> showBatch{};                            // a new co-run
+    std::function<void(const CoRunShown &)> showResultCoEnergy{}; // heat production of the co-run
+    std::function<void(const CoRunShown &)> showSpecificEnergy{}; // the compliance view
+    std::function<void()> showEconomy{}, showOptions{}, about{}, exitProgram{};
+    // The page frame of the open project for the printout.
+    std::function<PageFrameInputs()> frameInputs{};
+    // The printer dialog over the printer; empty: the system's, which a PDF printer does not show.
+    std::function<bool(QPrinter &)> printerDialog{};
+    std::string printFolder{}; // where the printout's PDF goes; empty: the documents folder
+};
+
+class ResultCoOp : public plat::Form {
+    Q_OBJECT
+public:
+    using State = ResultCoOpState;
+    ResultCoOp(State &state, ResultCoOpContext context, QWidget *parent = nullptr);
+    ~ResultCoOp() override;
+
+    std::int16_t NrOfDecimals = 1;
+
+    const CoRunTables &tables() const { return tables_; }
+    float floorArea() const { return floorArea_; }
+    bool showsCoRun() const { return ctx_.coRun.has_value(); }
+    const std::optional<CoRunShown> &coRun() const { return ctx_.coRun; }
+    bool rowVisible(std::int16_t row) const;
+
+    // Renders both tables in the chosen mode and format.
+    void dataval_Click();
+    void DigOption_Click(int index);
+    void TArea_Change();
+    void ask_Click(std::int16_t row);
+    // Ends the display; "Batch.Show" then opens the batch window for a new co-run.
+    void Finish(const std::string &mode);
+
+    void MNUCopy_Click();
+    // The workbook's path, or empty when nothing was written (the user is told why).
+    std::string MNUExport_Click();
+    // The printout's PDF, or empty when it failed (the user is told why).
+    QString MNUPrintResPerM2_Click() { return print(false); }
+    QString MNUPrintResHole_Click() { return print(true); }
+    void MNUNewRun_Click() { Finish("Batch.Show"); }
+
+    Ui::ResultCoOp &ui() { return *ui_; }
+    plat::MenuItem *menu(const std::string &name) const;
+
+protected:
+    bool queryUnload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenu();
+    void Form_Load();
+    void sett();
+    void setRowVisible(std::int16_t row, bool visible);
+    QString print(bool wholeBuilding);
+    void tell(const std::string &text, const std::string &title = {});
+    std::string text(int n) const;
+
+    std::unique_ptr<Ui::ResultCoOp> ui_;
+    ResultCoOpContext ctx_;
+    CoRunTables tables_;
+    float floorArea_ = 0;
+    bool finished_ = false;
+    std::array<plat::Label *, 36> besk_{}, Resdag_{}, Resnatt_{}, Restot_{};
+    std::array<plat::CommandButton *, 36> ask_{};
+    std::map<std::string, plat::MenuItem *> menus_;
+};
+
+// The co-run from the batch windows: the files calculated each in its own document, then the window
+// showing the combined result, the main window hidden with its menus. Refused while a co-run runs; the
+// main window's menus are locked while it calculates. A failure is shown, naming the file and the step,
+// and nothing else changes. True when the window shows the co-run.
+bool verstall_Click(const CoRunBatch &batch);
+// The drawing editor's: the window over the current result, which only closes.
+void showResultCoOp();
+
+// Opens the window with that context (brought to the front when it is open).
+ResultCoOp &openResultCoOp(ResultCoOpContext context);
+// The program's context: language, settings, main-window hooks; the co-run when one is given.
+ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun);
+
+} // namespace qel

@@ -1,0 +1,456 @@
+#include "startup/co_run.h"
+
+#include "engine/standard_run_steps.h"
+#include "project/number_texts.h"
+#include "project/project_model.h"
+#include "results/result_table_rows.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace qel {
+
+namespace {
+
+const BatchFileEntry &entry(const BatchFileGrid &g, int t, int a) {
+    return g(t, a);
+}
+
+std::function<std::string(std::int16_t)> textsOf(const UserTexts &texts) {
+    return [&texts](std::int16_t n) { return texts.Strings(n); };
+}
+
+std::string zoneText(const UserTexts &texts, int t, int a) {
+    return texts.Strings(308) + " " + std::to_string(t) + " " + texts.Strings(309) + " " + std::to_string(a) +
+           " " + texts.Strings(310);
+}
+
+// One pair's document and the run context its runs share.
+struct PairRun {
+    std::unique_ptr<ProjectDocument> document;
+    std::unique_ptr<DocumentRunContext> context;
+};
+
+class Stop {
+public:
+    explicit Stop(CoRunFailure f) : failure(std::move(f)) {}
+    CoRunFailure failure;
+};
+
+} // namespace
+
+std::optional<CoRunFailure> CheckCoRunBatch(const CoRunBatch &batch, const CoRunFiles &files,
+                                            const UserTexts &texts) {
+    const auto fault = [](std::string reason) { return CoRunFailure{{}, "check", std::move(reason)}; };
+    if (batch.timeZones < 1 || batch.timeZones > 7)
+        return fault("time zones: " + std::to_string(batch.timeZones));
+    if (!(batch.areaZones >= 1 && batch.areaZones <= 10) ||
+        batch.areaZones != static_cast<int>(batch.areaZones))
+        return fault("area zones: " + vb::CStr(batch.areaZones));
+    const int areas = static_cast<int>(batch.areaZones);
+    // Area zones in m² and whole files are shares of the total area; without one nothing can be weighted.
+    if (areas > 1 && !(entry(batch.files, 0, 0).TotArea > 0))
+        return fault("TotArea " + vb::CStr(entry(batch.files, 0, 0).TotArea));
+    if (batch.timeZones > 1)
+        for (int t = 1; t <= batch.timeZones; ++t) {
+            const std::int16_t kind = entry(batch.files, t, 0).TimeSort;
+            if (kind != 0 && kind != 1)
+                return fault(".TimeSort " + std::to_string(kind) + ": " + texts.Strings(308) + " " +
+                             std::to_string(t));
+        }
+    for (int t = 1; t <= batch.timeZones; ++t)
+        for (int a = 1; a <= areas; ++a) {
+            const std::string &name = entry(batch.files, t, a).Filname;
+            if (name.empty())
+                return fault(zoneText(texts, t, a));
+            if (!files.exists(name))
+                return CoRunFailure{name, "check", texts.Strings(1445) + " " + name + " !"};
+        }
+    return std::nullopt;
+}
+
+CoRunAreaWeight CoRunAreaWeightOf(const CoRunBatch &batch, int a, float fileFloorArea) {
+    CoRunAreaWeight w;
+    if (batch.areaZones == 1) {
+        w.factor = 1;
+        w.zoneArea = -1;
+        w.floorArea = fileFloorArea;
+        return w;
+    }
+    const BatchFileEntry &zone = entry(batch.files, 0, a);
+    const float total = entry(batch.files, 0, 0).TotArea;
+    if (zone.AreaSort != 0) { // m²
+        w.factor = static_cast<double>(zone.Area) / total;
+        w.zoneArea = zone.Area;
+        w.floorArea = total;
+        w.addedToTotal = zone.Area;
+    } else if (zone.Area == 100) { // the whole file
+        w.factor = static_cast<double>(fileFloorArea) / total;
+        w.zoneArea = fileFloorArea;
+        w.floorArea = fileFloorArea;
+        w.addedToTotal = zone.TotArea;
+    } else { // a share in per cent
+        w.factor = static_cast<double>(zone.Area) / 100.0;
+        w.zoneArea = zone.Area * total / 100.0f;
+        w.floorArea = w.zoneArea;
+        w.addedToTotal = w.zoneArea;
+    }
+    return w;
+}
+
+double CoRunTimeFactorOf(const CoRunBatch &batch, int t) {
+    if (batch.timeZones == 1)
+        return 1;
+    const BatchFileEntry &zone = entry(batch.files, t, 0);
+    return zone.TimeSort == 0 ? zone.Time / 7.0 : zone.Time / 100.0;
+}
+
+CoRunOutcome RunCoRun(const CoRunBatch &batch, CoRunServices &s) {
+    CoRunOutcome outcome;
+    if (std::optional<CoRunFailure> f = CheckCoRunBatch(batch, s.files, s.texts)) {
+        outcome.failure = std::move(f);
+        return outcome;
+    }
+    if (!s.logFolder.empty()) {
+        // Made empty at every co-run; nothing is written into it.
+        std::ofstream log(std::filesystem::path(s.logFolder) / "QEL_Multi.log", std::ios::trunc);
+    }
+    const int areas = static_cast<int>(batch.areaZones);
+    auto result = std::make_unique<CoRunResult>(s.texts);
+    result->files = batch.files;
+    result->areaOfZone.assign(static_cast<std::size_t>(areas) + 1, 0.0f);
+    result->caseText = s.texts.Strings(3236) + ":" + DateStamp(s.clock.localNow(), StampForm::DigitsDashed);
+    const RunSteps *steps = s.steps != nullptr ? s.steps : &standardRunSteps();
+
+    heat::Primärenergi overallSupply;
+    overallSupply.Zero();
+    std::unique_ptr<ProjectDocument> lastDocument;
+    try {
+        std::vector<ResultatRef> zoneResults;
+        std::vector<std::array<double, 4>> zoneBbr;
+        std::vector<std::unique_ptr<heat::Primärenergi>> zoneSupply;
+        float total = 0;
+        for (int t = 1; t <= batch.timeZones; ++t) {
+            ResultatRef zone = ResultatClass::create(s.texts);
+            auto supply = std::make_unique<heat::Primärenergi>();
+            supply->Zero();
+            std::array<double, 4> bbr{};
+            total = 0;
+            for (int a = 1; a <= areas; ++a) {
+                const std::string &file = entry(batch.files, t, a).Filname;
+                if (s.serveMessages)
+                    s.serveMessages();
+                PairRun pair;
+                try {
+                    pair.document = s.files.read(file);
+                } catch (const std::exception &e) {
+                    throw Stop({file, "read", e.what()});
+                }
+                std::optional<RunClimate> climate;
+                try {
+                    climate.emplace(s.files.climateOf(*pair.document));
+                } catch (const std::exception &e) {
+                    throw Stop({file, "climate", e.what()});
+                }
+                pair.context = std::make_unique<DocumentRunContext>(*pair.document, s.libraries, *climate,
+                                                                    s.texts, s.messages);
+                // More than one area zone: two runs beforehand, as the pre-run of every zone.
+                const int runs = areas > 1 ? 5 : 3;
+                for (int r = 1; r <= runs; ++r) {
+                    RunOptions options{s.clock};
+                    options.steps = steps;
+                    options.CalcStartedFrom = r <= runs - 3 ? "Result CoCo"
+                                              : r < runs    ? "Result CoCo2"
+                                                            : "Result CoCo3";
+                    const RunOutcome out =
+                        RunCalculation(pair.context->inputs(), pair.context->engine, options);
+                    if (out.status == RunStatus::Failed)
+                        throw Stop({file, "run " + std::to_string(r) + " (" + out.failedStep + ")",
+                                    failureText(out, textsOf(s.texts))});
+                    if (r == runs)
+                        for (const Diagnostic &m : out.messages)
+                            result->warnings.push_back(file + ": " + renderMessage(m, textsOf(s.texts)));
+                }
+                const Project &p = *pair.document->model;
+                result->files(t, a).FileId = p.Pv_ChangeTime == kNewProjectChangeTime
+                                                 ? s.texts.Strings(2470)
+                                                 : vb::CStr(p.Pv_ChangeTime);
+                const CoRunAreaWeight w = CoRunAreaWeightOf(batch, a, p.Qe_Totalyta);
+                total += w.addedToTotal;
+                if (w.zoneArea >= 0)
+                    result->areaOfZone[static_cast<std::size_t>(a)] = w.zoneArea;
+                result->floorArea = w.floorArea;
+                ResultatClass &fileResult = pair.context->results.Resultat();
+                zone->AddArea(*zone, fileResult, w.factor);
+                const auto &frameBbr = pair.context->engine.flow.frame.BbrResult;
+                for (int k = 0; k <= 3; ++k)
+                    bbr[static_cast<std::size_t>(k)] += w.factor * frameBbr[k];
+                supply->AddArea(*pair.document->HeatSupply, 1);
+                result->lastFile = file;
+                result->lastChangeTime = p.Pv_ChangeTime;
+                result->systemType = p.Qe_Systemval(1);
+                result->designPowerManual = p.DimEffektManual;
+                lastDocument = std::move(pair.document);
+            }
+            zoneResults.push_back(std::move(zone));
+            zoneBbr.push_back(bbr);
+            zoneSupply.push_back(std::move(supply));
+        }
+        result->areaTotal = total;
+        result->areaOfZone[0] = total;
+
+        ResultatClass &combined = *result->combined;
+        std::array<double, 4> bbr{};
+        for (int t = 1; t <= batch.timeZones; ++t) {
+            if (s.serveMessages)
+                s.serveMessages();
+            const double g = CoRunTimeFactorOf(batch, t);
+            const auto i = static_cast<std::size_t>(t - 1);
+            combined.AddTime(combined, *zoneResults[i], g);
+            for (std::size_t k = 0; k < 4; ++k)
+                bbr[k] += g * zoneBbr[i][k];
+            overallSupply.AddTime(*zoneSupply[i], g);
+        }
+        for (std::size_t k = 0; k < 4; ++k)
+            result->bbr[k] = static_cast<float>(bbr[k]);
+    } catch (const Stop &stop) {
+        outcome.failure = stop.failure;
+        return outcome;
+    } catch (const std::exception &e) {
+        outcome.failure = CoRunFailure{result->lastFile, "combine", e.what()};
+        return outcome;
+    }
+    result->combined->Rename(s.texts);
+    result->heatSupply = std::make_unique<heat::Primärenergi>();
+    result->heatSupply->CopyOf(*lastDocument->HeatSupply);
+    result->heatSupply->SetEnergy(overallSupply);
+    // The area total, when there is one, is the floor area of the whole-building values.
+    if (result->areaTotal > 0.001f)
+        result->floorArea = result->areaTotal;
+    outcome.result = std::move(result);
+    return outcome;
+}
+
+// ---- Tables ----
+
+namespace {
+
+struct RowOfTable {
+    std::int16_t energy;
+    std::int16_t power;
+    ComponentId component;
+};
+
+// In the order of the copy: heat, electricity, cooling.
+constexpr std::array<RowOfTable, kCoRunRows> kRows{{
+    {11, 12, ComponentId::HeatRad},
+    {26, 6, ComponentId::HeatBatt},
+    {35, 31, ComponentId::HotWater},
+    {20, 0, ComponentId::TotalHeat},
+    {28, 8, ComponentId::HeatHX},
+    {15, 16, ComponentId::CoolMachWaterEl},
+    {25, 5, ComponentId::CoolMachEl},
+    {29, 9, ComponentId::LightPart},
+    {24, 4, ComponentId::AuxPart},
+    {30, 10, ComponentId::FanPart},
+    {34, 32, ComponentId::ExtraEl},
+    {22, 2, ComponentId::ElTotal},
+    {18, 17, ComponentId::CoolMachWater},
+    {27, 7, ComponentId::CoolBatt},
+    {33, 19, ComponentId::CoolTotal},
+    {23, 3, ComponentId::CoolHX},
+}};
+
+// The window's own row names, shown until a co-run names the rows by their components.
+constexpr std::array<const char *, kCoRunRows> kDesignNames{
+    "Radiator",    "Värmebatt", "Tappvarmv", "Totalt",     "Återvinning", "Kylmaskiner",
+    "Kylmaskiner", "Belysning", "Maskiner",  "Fläktar",    "Extra",       "Totalt",
+    "Vattenkrets", "Kylbatt",   "Totalt",    "Återvinning"};
+
+class CellsOf final : public ResultTableForm {
+public:
+    explicit CellsOf(std::int16_t decimals) : decimals_(decimals) {}
+    void setResdag(std::int16_t row, const std::string &text) override { cells[row][0] = text; }
+    void setResnatt(std::int16_t row, const std::string &text) override { cells[row][1] = text; }
+    void setRestot(std::int16_t row, const std::string &text) override { cells[row][2] = text; }
+    std::int16_t NrOfDecimals() const override { return decimals_; }
+    std::array<std::array<std::string, 3>, 36> cells{};
+
+private:
+    std::int16_t decimals_;
+};
+
+class Significant final : public SignificantFormatter {
+public:
+    explicit Significant(const NumberFormat &format) : format_(format) {}
+    std::string FormatNumberSignificant(std::int16_t decimals, double value, double digits,
+                                        std::int16_t &mode) const override {
+        return qel::FormatNumberSignificant(decimals, value, digits, mode, format_);
+    }
+
+private:
+    const NumberFormat &format_;
+};
+
+} // namespace
+
+ComponentId CoRunRowComponent(int position) {
+    return kRows.at(static_cast<std::size_t>(position)).component;
+}
+
+std::vector<std::int16_t> CoRunHelpTexts(std::int16_t row) {
+    switch (row) {
+    case 11:
+    case 12:
+        return {2907, 3230};
+    case 26:
+    case 6:
+        return {2901, 3230};
+    case 35:
+    case 31:
+        return {2912};
+    case 20:
+    case 0:
+        return {2895, 3230};
+    case 28:
+    case 8:
+        return {2903, 3230};
+    case 15:
+    case 18:
+        return {302};
+    case 16:
+        return {2908};
+    case 17:
+        return {2909};
+    case 25:
+    case 5:
+        return {2899};
+    case 29:
+    case 9:
+        return {2897};
+    case 24:
+    case 4:
+        return {2898};
+    case 30:
+    case 10:
+        return {2900};
+    case 34:
+    case 32:
+        return {2911};
+    case 22:
+    case 2:
+        return {2896};
+    case 27:
+    case 7:
+        return {2902, 3230};
+    case 33:
+    case 19:
+        return {2910};
+    case 23:
+    case 3:
+        return {2904};
+    default:
+        return {};
+    }
+}
+
+CoRunTables FillCoRunTables(ResultatClass &result, const CoRunTableOptions &o) {
+    CellsOf cells(o.decimals);
+    const Significant formatter(o.format);
+    const double mode = o.wholeBuilding ? 2 : 1;
+    const double powerExponent = o.wholeBuilding ? 3 : 0;
+    const double energyExponent = o.wholeBuilding ? 6 : 3;
+    for (const RowOfTable &row : kRows) {
+        std::int16_t formatMode = kTableMode;
+        SetResultRow(cells, row.power, row.energy, result.component(row.component), powerExponent,
+                     energyExponent, mode, formatMode, o.floorArea, formatter);
+    }
+    CoRunTables t;
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const std::string name =
+            o.namesFromResult ? result.component(kRows[i].component).sNamn() : kDesignNames[i];
+        t.energy.push_back({kRows[i].energy, name, cells.cells[static_cast<std::size_t>(kRows[i].energy)]});
+        t.power.push_back({kRows[i].power, name, cells.cells[static_cast<std::size_t>(kRows[i].power)]});
+    }
+    return t;
+}
+
+std::string CoRunPowerUnit(bool wholeBuilding) {
+    return wholeBuilding ? "[kW]" : "[W/m²]";
+}
+
+std::string CoRunEnergyUnit(bool wholeBuilding, const std::string &yearText) {
+    return wholeBuilding ? "[MWh/" + yearText + "]" : "[kWh/m²," + yearText + "]";
+}
+
+bool IsCoRunAirRow(std::int16_t row) {
+    for (std::int16_t r : {3, 5, 6, 7, 8, 10, 23, 25, 26, 27, 28, 30})
+        if (r == row)
+            return true;
+    return false;
+}
+
+bool IsCoRunWaterCoolingRow(std::int16_t row) {
+    return row == 15 || row == 16 || row == 17 || row == 18;
+}
+
+std::optional<CoRunRowVisibility> CoRunRowsShown(std::int16_t systemType) {
+    switch (systemType) {
+    case 0:
+        return CoRunRowVisibility{false, false};
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+        return CoRunRowVisibility{true, true};
+    case 2:
+        return CoRunRowVisibility{true, false};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string CoRunCopyText(const CoRunTables &tables, double changeTime, const UserTexts &texts) {
+    const std::string tab = "\t", end = "\r\n";
+    std::string s;
+    s += "Samkörning av filer  " + tab + texts.Strings(2914) + vb::CStr(changeTime) + end;
+    s += "Energier" + end;
+    s += "Typ" + tab + texts.Strings(481) + tab + texts.Strings(480) + tab + "Totalt" + end;
+    for (const CoRunRow &r : tables.energy)
+        s += r.name + tab + r.cells[0] + tab + r.cells[1] + tab + r.cells[2] + end;
+    s += texts.Strings(2875) + end;
+    s += "Typ" + tab + texts.Strings(481) + tab + texts.Strings(480) + tab + texts.Strings(2876) + end;
+    for (const CoRunRow &r : tables.power)
+        s += r.name + tab + r.cells[0] + tab + r.cells[1] + tab + r.cells[2] + end;
+    return s;
+}
+
+SheetCells CoRunSheet(const CoRunTables &tables, double changeTime, const UserTexts &texts) {
+    SheetCells sheet;
+    sheet.text(1, 1, texts.Strings(2456));
+    sheet.text(1, 2, texts.Strings(2914) + vb::CStr(changeTime));
+    // The last column is headed "Total" for the energies and "Whole day" for the powers, as the copy heads
+    // it.
+    const auto table = [&](int headingRow, std::int16_t heading, std::int16_t last,
+                           const std::vector<CoRunRow> &rows) {
+        sheet.text(headingRow, 1, texts.Strings(heading));
+        sheet.text(headingRow + 1, 1, texts.Strings(684));
+        sheet.text(headingRow + 1, 2, texts.Strings(481), true);
+        sheet.text(headingRow + 1, 3, texts.Strings(480), true);
+        sheet.text(headingRow + 1, 4, texts.Strings(last), true);
+        int row = headingRow + 2;
+        for (const CoRunRow &r : rows) {
+            sheet.text(row, 1, r.name);
+            for (int c = 0; c < 3; ++c)
+                sheet.text(row, 2 + c, r.cells[static_cast<std::size_t>(c)], true);
+            ++row;
+        }
+    };
+    table(2, 2871, 2872, tables.energy);
+    table(22, 2875, 2876, tables.power);
+    sheet.columnWidths[1] = 15;
+    return sheet;
+}
+
+} // namespace qel

@@ -1,0 +1,453 @@
+// The co-run window, opened by the co-run of two small project files written by the project writer and by
+// the drawing editor's opener: its tables, the main window's menus while it shows, its closing, the copy,
+// the workbook read back and the printout; the open project and its path stay as they were.
+#include "common/forms/desktop_open.h"
+#include "common/forms/file_dialog.h"
+#include "common/forms/window_slot.h"
+#include "engine/run_fixture.h"
+#include "platform/qt/qt_convert.h"
+#include "project/number_texts.h"
+#include "project/project_files.h"
+#include "results/forms/result_co_op.h"
+#include "results/result_store.h"
+#include "results/resultat_class.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "startup/main_window_state.h"
+#include "startup/program_state.h"
+#include "support/pdf_words.h"
+#include "support/qt_captions_fit.h"
+#include "support/source_dir.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+constexpr std::int32_t kSite = 37405;
+const fs::path languageFolder = fs::path(QEL_SOURCE_DIR) / "data" / "Language";
+
+// The main window as the co-run reaches it: what it was told, in order.
+class RecordedMainWindow : public MainWindowControls {
+public:
+    void setResultsWindowEnabled(bool) override {}
+    void runResultsView(ResultsView) override {}
+    void setMousePointer(int) override {}
+    void setMainWindowVisible(bool visible) override { this->visible = visible; }
+    void setMenuEnabled(const std::string &name, bool enabled) override {
+        if (enabled)
+            disabled.erase(name);
+        else
+            disabled.insert(name);
+    }
+    void setMenuVisible(const std::string &name, bool visible) override {
+        if (visible)
+            hidden.erase(name);
+        else
+            hidden.insert(name);
+    }
+    bool menuChecked(const std::string &) const override { return false; }
+    void unloadStartWindow() override {}
+
+    bool visible = true;
+    std::set<std::string> disabled, hidden;
+};
+
+// A workbook's cells as written: "B4" -> text, and whether each is bold.
+struct Workbook {
+    std::map<std::string, std::string> cells;
+    std::map<std::string, bool> bold;
+};
+
+std::string entry(zip_t *z, const char *name) {
+    zip_file_t *f = zip_fopen(z, name, 0);
+    if (!f)
+        return {};
+    std::string out;
+    char buf[4096];
+    zip_int64_t n;
+    while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    zip_fclose(f);
+    return out;
+}
+
+Workbook readWorkbook(const std::string &path) {
+    Workbook book;
+    int error = 0;
+    zip_t *z = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    EXPECT_NE(z, nullptr);
+    if (!z)
+        return book;
+    pugi::xml_document strings, sheet, styles;
+    const std::string s = entry(z, "xl/sharedStrings.xml"), w = entry(z, "xl/worksheets/sheet1.xml"),
+                      st = entry(z, "xl/styles.xml");
+    zip_close(z);
+    strings.load_string(s.c_str());
+    sheet.load_string(w.c_str());
+    styles.load_string(st.c_str());
+    std::vector<std::string> shared;
+    for (auto si : strings.child("sst").children("si"))
+        shared.push_back(si.child("t").text().get());
+    std::vector<pugi::xml_node> xfs, fonts;
+    for (auto xf : styles.child("styleSheet").child("cellXfs").children("xf"))
+        xfs.push_back(xf);
+    for (auto font : styles.child("styleSheet").child("fonts").children("font"))
+        fonts.push_back(font);
+    for (auto row : sheet.child("worksheet").child("sheetData").children("row"))
+        for (auto c : row.children("c")) {
+            const std::string ref = c.attribute("r").value();
+            const std::string v = c.child("v").text().get();
+            if (std::string(c.attribute("t").value()) == "s")
+                book.cells[ref] = shared.at(std::stoul(v));
+            else if (!v.empty())
+                book.cells[ref] = v;
+            const size_t style = c.attribute("s").as_uint(0);
+            if (style < xfs.size()) {
+                const size_t font = xfs[style].attribute("fontId").as_uint();
+                book.bold[ref] = font < fonts.size() && fonts[font].child("b");
+            }
+        }
+    return book;
+}
+
+class ResultCoOpTest : public ::testing::Test {
+protected:
+    ResultCoOpTest() {
+        run.program->prompt = &prompt;
+        prompt.okBoxesAnswerThemselves();
+        popt().GetAdress().Language().Dir = languageFolder.string();
+        language("English.cod");
+        // The climate the program has loaded, in which the co-run calculates its files.
+        ClimateGlobals &c = climate();
+        plat::BinaryReader file =
+            plat::BinaryReader::fromFile(qeltest::buildClimateDir() / "37405 Synthetic default.clm");
+        c.ProjectClimate->Latitude = readClimateHeader(file).Latitude;
+        int stage = 0;
+        readClimateBody(file, c, stage);
+        ReadStatisticsFile((qeltest::buildClimateDir() / "37405 Synthetic default.sta").string(), c);
+        // Two files of the building: an office and a dwelling, written as File, New makes them.
+        office = writeNew(1, "office.qel");
+        dwelling = writeNew(2, "dwelling.qel");
+        NewProject(0);
+        project().Ps_AktuelProjectFile = "/home/user/own.qel";
+        climate().ChosenSiteNr = kSite;
+        state().run.results = std::make_unique<ResultStore>(run.texts, prompt);
+        mainWindowState().controls = mainWindow;
+        openBytes();
+        userProject = openBytes();
+    }
+    ~ResultCoOpTest() override {
+        windowSlot<ResultCoOp>().unload();
+        mainWindowState().controls.reset();
+    }
+
+    void language(const std::string &file) {
+        popt().Language().DefinedLanguage = file == "Svenska.cod" ? "Svenska" : "English";
+        std::string name = file;
+        popt().Language().SetLanguage(name);
+    }
+    std::string writeNew(std::int16_t kind, const std::string &name) {
+        NewProject(kind);
+        project().ClimateFileFlag = climate().ClimateFileFlag;
+        const std::string path = (dir.path() / name).string();
+        ProjectOutside x = CaptureOutside();
+        x.ChosenSiteNr = kSite; // the site of the climate loaded
+        std::ofstream(path, std::ios::binary) << ProjectFileBytes(OpenProjectParts(x), path);
+        return path;
+    }
+    // The open project as a file holds it; the first write marks it written, the second is compared.
+    std::string openBytes() {
+        ProjectOutside x = CaptureOutside();
+        return ProjectFileBytes(OpenProjectParts(x), "open.qel");
+    }
+    static CoRunBatch weekOf(const std::string &weekdays, const std::string &weekend) {
+        CoRunBatch b;
+        b.timeZones = 2;
+        b.files(1, 1).Filname = weekdays;
+        b.files(2, 1).Filname = weekend;
+        b.files(1, 0).Time = 5;
+        b.files(2, 0).Time = 2;
+        return b;
+    }
+    ResultCoOp *window() {
+        QApplication::processEvents();
+        return windowSlot<ResultCoOp>().form();
+    }
+    static std::string cell(ResultCoOp &w, plat::Label *label) {
+        (void)w;
+        return plat::toStdString(label->Caption());
+    }
+    // What the user was told last.
+    std::string told() const { return prompt.asked().empty() ? std::string() : prompt.asked().back().text; }
+    static void screenshot(QWidget &w, const std::string &name) {
+        const fs::path shots = "/work/notes/shots";
+        std::error_code ec;
+        fs::create_directories(shots, ec);
+        w.grab().save(QString::fromStdString((shots / (name + ".png")).string()));
+    }
+
+    qeltest::DefaultProjectRun run{0};
+    qeltest::ScriptedPrompt prompt;
+    qeltest::TempDir dir;
+    std::shared_ptr<RecordedMainWindow> mainWindow = std::make_shared<RecordedMainWindow>();
+    std::string office, dwelling, userProject;
+};
+
+TEST_F(ResultCoOpTest, TheCoRunOpensTheWindowOverTheCombinedResultAndFinishingBringsTheMainWindowBack) {
+    // A second co-run asked for while the first calculates is refused.
+    std::optional<bool> second;
+    std::set<std::string> lockedMeanwhile;
+    QTimer::singleShot(0, [&] {
+        lockedMeanwhile = mainWindow->disabled;
+        second = verstall_Click(weekOf(office, office));
+    });
+    ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
+    ASSERT_TRUE(second.has_value());
+    EXPECT_FALSE(*second);
+    EXPECT_TRUE(lockedMeanwhile.count("MnuFile") && lockedMeanwhile.count("MNUData"));
+    ResultCoOp *w = window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->showsCoRun());
+    EXPECT_EQ(w->windowTitle().toStdString(), "Result of the batch run");
+    EXPECT_EQ(plat::toStdString(w->ctl<plat::Label>("Text1")->Caption()),
+              dwelling); // the last file calculated
+    EXPECT_EQ(plat::toStdString(w->ctl<plat::TextBox>("TArea")->BoxText()),
+              "0"); // one area zone: no area total
+
+    // The main window is hidden with its eight menus; nothing stays locked after the calculation.
+    EXPECT_FALSE(mainWindow->visible);
+    EXPECT_EQ(mainWindow->hidden,
+              (std::set<std::string>{"MnuFile", "MNUEdit", "MNUFile_id", "MNUEDit_m15", "MNULoc",
+                                     "MNUBuilding", "MNUData", "MNUHelp_aboat"}));
+    EXPECT_TRUE(mainWindow->disabled.empty());
+    // The user's project, its path and its results are as before.
+    EXPECT_EQ(openBytes(), userProject);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, "/home/user/own.qel");
+    EXPECT_EQ(state().run.results->Resultat().TotalHeat().Ene(0), 0.0f);
+
+    // The cells are the combined result's: per m² with the stored number format, then for the whole
+    // building, which multiplies by the file's floor area (one area zone).
+    const CoRunResult &r = *w->coRun()->result;
+    ResultatClass &R = *r.combined;
+    EXPECT_EQ(w->floorArea(), r.floorArea);
+    EXPECT_GT(R.TotalHeat().Ene(0), 1000.0f);
+    const auto shown = [&](float value, double exponent) {
+        return FormatNumberSignificant(w->NrOfDecimals, value, exponent, kTableMode, NumberFormat{});
+    };
+    w->ctl<plat::OptionButton>("dataval", 0)->setValue(true);
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 20)), shown(R.TotalHeat().Ene(0), 3));
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Resdag", 0)), shown(R.TotalHeat().Maxeff(1), 0));
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("sort", 0)), "[W/m²]");
+    w->ctl<plat::OptionButton>("dataval", 1)->setValue(true);
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 20)), shown(R.TotalHeat().Ene(0) * r.floorArea, 6));
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Resdag", 0)), shown(R.TotalHeat().Maxeff(1) * r.floorArea, 3));
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("sort", 0)), "[kW]");
+    EXPECT_EQ(popt().ResPer_m2Co, vb::vbTrue);
+    EXPECT_EQ(popt().ResDecimals, w->NrOfDecimals);
+    // The rows of the last file's air-handling system are shown, the others hidden.
+    if (const std::optional<CoRunRowVisibility> v = CoRunRowsShown(r.systemType))
+        for (std::int16_t row : {3, 5, 6, 7, 8, 10, 23, 25, 26, 27, 28, 30, 15, 16, 17, 18}) {
+            const bool water = row == 15 || row == 16 || row == 17 || row == 18;
+            EXPECT_EQ(w->rowVisible(row), water ? v->waterCoolingRows : v->airRows) << row;
+        }
+    EXPECT_TRUE(w->rowVisible(11));
+    // The row names are the components' short names of the co-run.
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("besk", 20)), R.TotalHeat().sNamn());
+
+    // A total area that is no number, or not above 0.001, changes nothing; 2000 m² scales the cells.
+    const std::string before = cell(*w, w->ctl<plat::Label>("Restot", 20));
+    for (const char *typed : {"abc", "0", "0.0005"}) {
+        w->ctl<plat::TextBox>("TArea")->setBoxText(typed);
+        EXPECT_EQ(w->floorArea(), r.floorArea) << typed;
+        EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 20)), before) << typed;
+    }
+    w->ctl<plat::TextBox>("TArea")->setBoxText("2000");
+    EXPECT_EQ(w->floorArea(), 2000.0f);
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 20)), shown(R.TotalHeat().Ene(0) * 2000.0f, 6));
+
+    // Closed by its frame, the display ends: the main window and its menus come back.
+    w->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(windowSlot<ResultCoOp>().isLoaded());
+    EXPECT_TRUE(mainWindow->visible);
+    EXPECT_TRUE(mainWindow->hidden.empty());
+    EXPECT_EQ(openBytes(), userProject);
+    EXPECT_EQ(project().Ps_AktuelProjectFile, "/home/user/own.qel");
+}
+
+TEST_F(ResultCoOpTest, OpensThroughItsOpenerInBothLanguagesWithEveryCaptionShown) {
+    ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
+    for (const char *file : {"English.cod", "Svenska.cod"}) {
+        language(file);
+        const std::string lang = std::string(file).substr(0, std::string(file).find('.'));
+        ResultCoOp *first = window();
+        ASSERT_NE(first, nullptr);
+        // The display in the chosen language: the same co-run, opened again through the opener.
+        const CoRunShown shown = *first->coRun();
+        ResultCoOp &w = openResultCoOp(programResultCoOpContext(shown));
+        QApplication::processEvents();
+        EXPECT_EQ(w.windowTitle().toStdString(), popt().Language().Strings(3232)) << file;
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << file;
+        EXPECT_EQ(qeltest::buttonsOverButtons(w), std::vector<std::string>{}) << file;
+        screenshot(w, "ResultCoOp_" + lang);
+    }
+}
+
+TEST_F(ResultCoOpTest, CopyExportAndPrintHandOnTheTablesAsShown) {
+    ASSERT_TRUE(verstall_Click(weekOf(office, dwelling))) << told();
+    ResultCoOp *w = window();
+    ASSERT_NE(w, nullptr);
+    w->ctl<plat::OptionButton>("dataval", 0)->setValue(true);
+    const CoRunResult &r = *w->coRun()->result;
+
+    // The copy: both tables as the cells show them, line by line.
+    w->MNUCopy_Click();
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    const std::string first =
+        "Samkörning av filer  \t" + popt().Language().Strings(2914) + vb::CStr(r.lastChangeTime) + "\r\n";
+    EXPECT_EQ(copied.substr(0, first.size()), first);
+    const std::string radiatorLine = cell(*w, w->ctl<plat::Label>("besk", 11)) + "\t" +
+                                     cell(*w, w->ctl<plat::Label>("Resdag", 11)) + "\t" +
+                                     cell(*w, w->ctl<plat::Label>("Resnatt", 11)) + "\t" +
+                                     cell(*w, w->ctl<plat::Label>("Restot", 11)) + "\r\n";
+    EXPECT_NE(copied.find("Energier\r\nTyp\tDay\tNight\tTotalt\r\n" + radiatorLine), std::string::npos);
+    const std::string powerEnd = cell(*w, w->ctl<plat::Label>("besk", 3)) + "\t" +
+                                 cell(*w, w->ctl<plat::Label>("Resdag", 3)) + "\t" +
+                                 cell(*w, w->ctl<plat::Label>("Resnatt", 3)) + "\t" +
+                                 cell(*w, w->ctl<plat::Label>("Restot", 3)) + "\r\n";
+    EXPECT_EQ(copied.substr(copied.size() - powerEnd.size()), powerEnd);
+    int lines = 0;
+    for (std::size_t at = copied.find("\r\n"); at != std::string::npos; at = copied.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 3 + 16 + 2 + 16);
+
+    // The workbook, read back.
+    const fs::path book = dir.path() / "co-run.xlsx";
+    fileDialogHook() = [&](const FileDialogRequest &) { return book.string(); };
+    std::vector<std::string> opened;
+    openDocumentHook() = [&](const std::string &path) { opened.push_back(path); };
+    EXPECT_EQ(w->MNUExport_Click(), book.string());
+    fileDialogHook() = nullptr;
+    openDocumentHook() = nullptr;
+    EXPECT_EQ(opened, std::vector<std::string>{book.string()});
+    const Workbook read = readWorkbook(book.string());
+    EXPECT_EQ(read.cells.at("A1"), "Batch run");
+    EXPECT_EQ(read.cells.at("A2"), "Energy");
+    EXPECT_EQ(read.cells.at("B3"), "Day");
+    EXPECT_TRUE(read.bold.at("B3"));
+    EXPECT_EQ(read.cells.at("A4"), cell(*w, w->ctl<plat::Label>("besk", 11)));
+    EXPECT_EQ(read.cells.at("B4"), cell(*w, w->ctl<plat::Label>("Resdag", 11)));
+    EXPECT_TRUE(read.bold.at("B4"));
+    EXPECT_FALSE(read.bold.at("A4"));
+    EXPECT_EQ(read.cells.at("D19"), cell(*w, w->ctl<plat::Label>("Restot", 23)));
+    EXPECT_FALSE(read.cells.count("A20") || read.cells.count("A21"));
+    EXPECT_EQ(read.cells.at("A22"), "Power");
+    EXPECT_EQ(read.cells.at("D39"), cell(*w, w->ctl<plat::Label>("Restot", 3)));
+
+    // The printout per m² with the printer dialog asked for: the dialog once, both pages, ResPer_m2 left
+    // at 0.
+    popt().SelectedPrinter = 1;
+    popt().ResPer_m2 = 1;
+    int dialogs = 0;
+    ResultCoOpContext context = programResultCoOpContext(*w->coRun());
+    context.printerDialog = [&](QPrinter &) {
+        ++dialogs;
+        return true;
+    };
+    context.printFolder = dir.path().string();
+    ResultCoOp &printing = openResultCoOp(std::move(context));
+    const QString pdf = printing.MNUPrintResPerM2_Click();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(popt().ResPer_m2, 0);
+    const qeltest::PdfReadBack back = qeltest::readPdf(pdf.toStdString());
+    ASSERT_TRUE(back.opened);
+    EXPECT_EQ(back.pages, 2);
+    bool namesDwelling = false;
+    for (const qeltest::PdfWord &word : back.words)
+        namesDwelling = namesDwelling || word.text.find("dwelling") != std::string::npos;
+    EXPECT_TRUE(namesDwelling);
+
+    // For the whole building, into a folder that is not there: the failure is told.
+    ResultCoOpContext nowhere = programResultCoOpContext(*printing.coRun());
+    nowhere.printFolder = (dir.path() / "no" / "such" / "folder").string();
+    nowhere.printerDialog = [&](QPrinter &) {
+        ++dialogs;
+        return true;
+    };
+    ResultCoOp &failing = openResultCoOp(std::move(nowhere));
+    const std::size_t toldBefore = prompt.asked().size();
+    dialogs = 0;
+    EXPECT_TRUE(failing.MNUPrintResHole_Click().isEmpty());
+    EXPECT_LE(dialogs, 1);
+    ASSERT_GT(prompt.asked().size(), toldBefore);
+    EXPECT_EQ(prompt.asked().back().title, popt().Language().Strings(2730));
+    EXPECT_EQ(popt().ResPer_m2, 1);
+}
+
+TEST_F(ResultCoOpTest, AMissingFileStopsTheCoRunNamingItAndNothingOpens) {
+    const std::string missing = (dir.path() / "gone.qel").string();
+    EXPECT_FALSE(verstall_Click(weekOf(office, missing)));
+    EXPECT_FALSE(windowSlot<ResultCoOp>().isLoaded());
+    ASSERT_FALSE(prompt.asked().empty());
+    EXPECT_NE(prompt.asked().back().text.find(missing), std::string::npos);
+    EXPECT_TRUE(mainWindow->visible);
+    EXPECT_TRUE(mainWindow->hidden.empty());
+    EXPECT_TRUE(mainWindow->disabled.empty());
+    EXPECT_EQ(openBytes(), userProject);
+    // The next co-run is not refused.
+    EXPECT_TRUE(verstall_Click(weekOf(office, office))) << told();
+}
+
+TEST_F(ResultCoOpTest, OpenedOutsideACoRunItShowsTheCurrentResultAndOnlyCloses) {
+    ResultatClass &current = state().run.results->Resultat();
+    current.HeatRad().setEne(0, 42000.0); // 42 kWh/m²
+    popt().ResDecimals = -3;
+    popt().ResPer_m2Co = 0;
+    showResultCoOp();
+    ResultCoOp *w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->showsCoRun());
+    // The stored format: three significant digits, per m².
+    EXPECT_TRUE(w->ctl<plat::OptionButton>("DigOption", 2)->Value());
+    EXPECT_EQ(plat::toStdString(w->ctl<plat::TextBox>("NrOfDigit")->BoxText()), "3");
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("Restot", 11)), "42.0");
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("besk", 11)), "Radiator");
+    EXPECT_EQ(cell(*w, w->ctl<plat::Label>("sort", 10)), "[kWh/m²," + languageGlobals().YearText + "]");
+    for (std::int16_t row : kCoRunEnergyRows)
+        EXPECT_TRUE(w->rowVisible(row)) << row;
+    EXPECT_FALSE(w->menu("MNUNewRun")->isEnabled());
+    // The help buttons: the water-cooling energy rows have no text of their own, the power rows have.
+    const auto help = [&](std::int16_t row) {
+        w->ctl<plat::CommandButton>("ask", row)->click();
+        return told();
+    };
+    const auto say = [](int n) { return popt().Language().Strings(static_cast<std::int16_t>(n)); };
+    EXPECT_EQ(help(15), say(302));
+    EXPECT_EQ(help(16), say(2908));
+    EXPECT_EQ(help(11), say(2907) + "\r" + say(3230));
+    mainWindow->visible = true;
+    w->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(windowSlot<ResultCoOp>().isLoaded());
+    EXPECT_TRUE(mainWindow->visible);
+    EXPECT_EQ(openBytes(), userProject);
+}
+
+} // namespace
