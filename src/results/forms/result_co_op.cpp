@@ -13,6 +13,7 @@
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/xlsx_writer.h"
 #include "project/project_model.h"
+#include "results/forms/result_co_energy.h"
 #include "results/result_store.h"
 #include "results/resultat_class.h"
 #include "settings/language.h"
@@ -639,8 +640,15 @@ ResultCoOpContext programResultCoOpContext(std::optional<CoRunShown> coRun) {
         }
     };
     c.frameInputs = [] { return PageFrameInputsOf(project(), 1); };
+    // The heat production of the co-run: its combined heat supply over its area total.
+    c.showResultCoEnergy = [](const CoRunShown &shown) {
+        ResultCoEnergyContext energy = programResultCoEnergyContext();
+        energy.heatSupply = shown.result->heatSupply.get();
+        energy.area = shown.result->floorArea;
+        showResultCoEnergy(energy);
+    };
     // The main window's exit: it asks to save the user's own project. The settings, about, economy,
-    // compliance, heat-production and batch windows are the main window's to give.
+    // compliance and batch windows are the main window's to give.
     c.exitProgram = [] {
         if (QWidget *main = formGlobals().Grunden)
             main->close();
