@@ -68,6 +68,9 @@
 #include "results/forms/month_data.h"
 #include "results/forms/option_res.h"
 #include "results/forms/results_window.h"
+#include "results/forms/show_energy.h"
+#include "results/forms/show_pattern.h"
+#include "results/forms/solar_graph.h"
 #include "settings/backup.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
@@ -114,6 +117,34 @@ namespace qel {
 using plat::toQString;
 
 namespace {
+
+// The solar radiation of the last run, as the solar graph reads it.
+class RunSolarByDirection final : public SolarByDirectionSource {
+public:
+    explicit RunSolarByDirection(const EngineState &e) : e_(e) {}
+    float solarByDirection(int tempClass, int element) const override {
+        return e_.solar.SolarByDirection[tempClass][element];
+    }
+
+private:
+    const EngineState &e_;
+};
+
+// The indoor and outdoor temperatures of the last run by class, as the day course reads them: pair k of
+// day type d (column 2k + d - 1) is the room's column k - 2.
+class RunDayCourse final : public DayCourseSource {
+public:
+    explicit RunDayCourse(const EngineState &e) : e_(e) {}
+    float indoorTemp(int column, int tempClass) const override {
+        return e_.roomTemps.ReturnTemp_Room[column % 2 + 1][column / 2 - 2][tempClass];
+    }
+    float tempOfClass(int column, int tempClass) const override {
+        return e_.climate.TempOfClass[column][tempClass];
+    }
+
+private:
+    const EngineState &e_;
+};
 
 bool swedish() {
     return speaksSwedish(popt().DefinedLanguage());
@@ -503,6 +534,41 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                      c->Fuktkompensering, [] { StampDateTime(); }, this);
          }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
+        {"ShowEnergy", [] { showShowEnergy(); }},
+        {"ShowPattern",
+         [this] {
+             showShowPattern(
+                 popt().Language(),
+                 [] {
+                     const EngineState &e = calculationRun().engine();
+                     const Project &p = project();
+                     ShowPatternInputs in;
+                     in.current = &e.patternPhases;
+                     in.source = std::make_shared<RunDayCourse>(e);
+                     in.dayType = USERDAY_I();
+                     in.classMin = e.climate.TempClassMin[0];
+                     in.classMax = e.climate.TempClassMax[0];
+                     in.setPoint = p.Lv_BörTemp(in.dayType, 1);
+                     in.maxAllowed = p.Lv_MaxTillatenTemp(in.dayType, 1);
+                     in.minAllowed = p.Lv_MinTillatenTemp(in.dayType, 1);
+                     return in;
+                 },
+                 this);
+         }},
+        {"SolarGraph",
+         [this] {
+             showSolarGraph(
+                 [] {
+                     const EngineState &e = calculationRun().engine();
+                     SolarGraphInputs in;
+                     in.source = std::make_shared<RunSolarByDirection>(e);
+                     in.classMin = e.climate.TempClassMin[0];
+                     in.classMax = e.climate.TempClassMax[0];
+                     in.area = project().Qe_Totalyta;
+                     return in;
+                 },
+                 this);
+         }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},

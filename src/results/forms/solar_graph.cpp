@@ -1,0 +1,147 @@
+#include "results/forms/solar_graph.h"
+
+#include "common/forms/window_slot.h"
+#include "common/prompt.h"
+#include "platform/qt/image_canvas.h"
+#include "settings/program_settings.h"
+#include "ui_solar_graph.h"
+
+#include <QPointer>
+
+#include <cstdlib>
+
+namespace qel {
+
+SolarGraph::SolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner)
+    : plat::Form(QStringLiteral("SolarGraph"), owner), ui_(std::make_unique<Ui::SolarGraph>()),
+      inputs_(std::move(inputs)) {
+    setWindowFlags(Qt::Window);
+    ui_->setupUi(this);
+    adoptControls();
+    printVal_ = {ui_->PrintVal_0, ui_->PrintVal_1, ui_->PrintVal_2,
+                 ui_->PrintVal_3, ui_->PrintVal_4, ui_->PrintVal_5};
+    const auto redraw = [this] {
+        if (ready_)
+            rita();
+    };
+    connect(ui_->Vstr, &QComboBox::currentIndexChanged, this, redraw);
+    connect(ui_->sort, &QComboBox::currentIndexChanged, this, redraw);
+    connect(ui_->TypSolar, &QComboBox::currentIndexChanged, this, [this, redraw] {
+        const bool heat = ui_->TypSolar->ListIndex() == 0;
+        ui_->sort->setVisible(heat);
+        ui_->SortLabel->setVisible(heat);
+        redraw();
+    });
+    connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(ui_->Print, &QPushButton::clicked, this, &SolarGraph::Print_Click);
+    for (plat::CheckBox *box : printVal_)
+        connect(box, &QCheckBox::clicked, this, &SolarGraph::updatePrintDo);
+    connect(ui_->PrintCancel, &QPushButton::clicked, this, [this] { ui_->PrintPanel->setVisible(false); });
+    connect(ui_->PrintDo, &QPushButton::clicked, this, &SolarGraph::PrintDo_Click);
+    Form_Load();
+}
+
+SolarGraph::~SolarGraph() = default;
+
+plat::ComboBox *SolarGraph::Vstr() const {
+    return ui_->Vstr;
+}
+plat::ComboBox *SolarGraph::TypSolar() const {
+    return ui_->TypSolar;
+}
+plat::ComboBox *SolarGraph::sort() const {
+    return ui_->sort;
+}
+plat::PictureBox *SolarGraph::Graf() const {
+    return ui_->Graf;
+}
+plat::PictureBox *SolarGraph::PrintPanel() const {
+    return ui_->PrintPanel;
+}
+plat::CommandButton *SolarGraph::PrintDo() const {
+    return ui_->PrintDo;
+}
+
+void SolarGraph::Form_Load() {
+    ready_ = false;
+    const auto fill = [](plat::ComboBox &list, std::initializer_list<const char *> items, int chosen) {
+        list.Clear();
+        for (const char *item : items)
+            list.AddItem(QString::fromUtf8(item));
+        list.setListIndex(chosen);
+    };
+    fill(*ui_->Vstr, {"Horisontellt", "Söder", "Öster", "Väster", "Norr", "Summa alla väderstreck"}, 5);
+    fill(*ui_->TypSolar, {"Värme i huset", "Total instrålning", "Direkt instrålning", "Diffus instrålning"},
+         0);
+    fill(*ui_->sort, {"Medeleffekt på dygnbasis [W]", "Medeleffekt på dygnbasis per A-Temp [W/m²]"}, 0);
+    ready_ = true;
+    rita();
+}
+
+SolarGraphChoice SolarGraph::choice() const {
+    SolarGraphChoice c;
+    c.orientation = std::max(0, ui_->Vstr->ListIndex());
+    c.quantity = static_cast<SolarQuantity>(std::max(0, ui_->TypSolar->ListIndex()));
+    c.perArea = ui_->sort->ListIndex() == 1;
+    return c;
+}
+
+void SolarGraph::rita() {
+    const SolarGraphInputs in = inputs_ ? inputs_() : SolarGraphInputs{};
+    Canvas &c = ui_->Graf->canvas();
+    drawn_ = false;
+    if (!in.source) {
+        c.cls();
+    } else {
+        const SolarGraphRun run{in.source.get(), in.classMin, in.classMax, in.area};
+        drawn_ = DrawSolarGraph(c, run, choice(), ProgramSettings::systemNumberFormat().decimalSign);
+    }
+    ui_->Graf->refresh();
+}
+
+void SolarGraph::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    plat::PictureBox *graf = ui_->Graf;
+    graf->resize(std::max(1, std::abs(width() - 2 * graf->x())),
+                 std::max(1, std::abs(height() - 2 * graf->y())));
+    // As the window always did: a new size brings back the first choices.
+    Form_Load();
+}
+
+void SolarGraph::updatePrintDo() {
+    bool any = false;
+    for (const plat::CheckBox *box : printVal_)
+        any = any || box->isChecked();
+    ui_->PrintDo->setEnabled(any);
+}
+
+void SolarGraph::Print_Click() {
+    updatePrintDo();
+    ui_->PrintPanel->move(0, 0);
+    ui_->PrintPanel->raise();
+    ui_->PrintPanel->setVisible(true);
+}
+
+void SolarGraph::PrintDo_Click() {
+    int n = 0;
+    for (const plat::CheckBox *box : printVal_)
+        n += box->isChecked() ? 1 : 0;
+    if (n == 0) {
+        currentPrompt().messageBox("no data are selected");
+        return;
+    }
+    ui_->PrintPanel->setVisible(false);
+}
+
+SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner) {
+    // One window for the program run, kept with the program's window objects.
+    QPointer<SolarGraph> &window = windowObject<QPointer<SolarGraph>>();
+    if (!window) {
+        window = new SolarGraph(std::move(inputs), owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->showInFront();
+    return *window;
+}
+
+} // namespace qel
