@@ -3,11 +3,16 @@
 #include "common/forms/form_translation.h"
 #include "common/forms/window_slot.h"
 #include "common/number_input.h"
+#include "engine/engine_state.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/vb.h"
+#include "project/project_model.h"
 #include "settings/language.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/program_state.h"
 #include "ui_show_pattern.h"
 
 #include <QMouseEvent>
@@ -37,6 +42,22 @@ public:
 
 private:
     std::function<void(double)> pressed_;
+};
+
+// The indoor and outdoor temperatures of the last run by class, as the day course reads them: pair k of
+// day type d (column 2k + d - 1) is the room's column k - 2.
+class RunDayCourse final : public DayCourseSource {
+public:
+    explicit RunDayCourse(const EngineState &e) : e_(e) {}
+    float indoorTemp(int column, int tempClass) const override {
+        return e_.roomTemps.ReturnTemp_Room[column % 2 + 1][column / 2 - 2][tempClass];
+    }
+    float tempOfClass(int column, int tempClass) const override {
+        return e_.climate.TempOfClass[column][tempClass];
+    }
+
+private:
+    const EngineState &e_;
 };
 
 } // namespace
@@ -255,6 +276,27 @@ ShowPattern &showShowPattern(const Language &language, std::function<ShowPattern
     }
     window->showInFront();
     return *window;
+}
+
+ShowPattern &showShowPattern(QWidget *owner) {
+    return showShowPattern(
+        popt().Language(),
+        [] {
+            const EngineState &e = calculationRun().engine();
+            const Project &p = project();
+            ShowPatternInputs in;
+            in.current = &e.patternPhases;
+            in.source = std::make_shared<RunDayCourse>(e);
+            // The day type the last run computed: its records are the ones kept.
+            in.dayType = e.USERDAY_I;
+            in.classMin = e.climate.TempClassMin[0];
+            in.classMax = e.climate.TempClassMax[0];
+            in.setPoint = p.Lv_BörTemp(in.dayType, 1);
+            in.maxAllowed = p.Lv_MaxTillatenTemp(in.dayType, 1);
+            in.minAllowed = p.Lv_MinTillatenTemp(in.dayType, 1);
+            return in;
+        },
+        owner);
 }
 
 } // namespace qel

@@ -2,8 +2,12 @@
 
 #include "common/forms/window_slot.h"
 #include "common/prompt.h"
+#include "engine/engine_state.h"
 #include "platform/qt/image_canvas.h"
+#include "project/project_model.h"
 #include "settings/program_settings.h"
+#include "startup/calculation_run.h"
+#include "startup/program_state.h"
 #include "ui_solar_graph.h"
 
 #include <QPointer>
@@ -11,6 +15,22 @@
 #include <cstdlib>
 
 namespace qel {
+
+namespace {
+
+// The solar radiation of the last run, as the graph reads it.
+class RunSolarByDirection final : public SolarByDirectionSource {
+public:
+    explicit RunSolarByDirection(const EngineState &e) : e_(e) {}
+    float solarByDirection(int tempClass, int element) const override {
+        return e_.solar.SolarByDirection[tempClass][element];
+    }
+
+private:
+    const EngineState &e_;
+};
+
+} // namespace
 
 SolarGraph::SolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner)
     : plat::Form(QStringLiteral("SolarGraph"), owner), ui_(std::make_unique<Ui::SolarGraph>()),
@@ -142,6 +162,20 @@ SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *ow
     }
     window->showInFront();
     return *window;
+}
+
+SolarGraph &showSolarGraph(QWidget *owner) {
+    return showSolarGraph(
+        [] {
+            const EngineState &e = calculationRun().engine();
+            SolarGraphInputs in;
+            in.source = std::make_shared<RunSolarByDirection>(e);
+            in.classMin = e.climate.TempClassMin[0];
+            in.classMax = e.climate.TempClassMax[0];
+            in.area = project().Qe_Totalyta;
+            return in;
+        },
+        owner);
 }
 
 } // namespace qel

@@ -63,5 +63,7 @@ private:
 
 // Opens the window over the given run, or brings it to the front.
 SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner = nullptr);
+// The same over the program's last run and open project.
+SolarGraph &showSolarGraph(QWidget *owner = nullptr);
 
 } // namespace qel

@@ -118,34 +118,6 @@ using plat::toQString;
 
 namespace {
 
-// The solar radiation of the last run, as the solar graph reads it.
-class RunSolarByDirection final : public SolarByDirectionSource {
-public:
-    explicit RunSolarByDirection(const EngineState &e) : e_(e) {}
-    float solarByDirection(int tempClass, int element) const override {
-        return e_.solar.SolarByDirection[tempClass][element];
-    }
-
-private:
-    const EngineState &e_;
-};
-
-// The indoor and outdoor temperatures of the last run by class, as the day course reads them: pair k of
-// day type d (column 2k + d - 1) is the room's column k - 2.
-class RunDayCourse final : public DayCourseSource {
-public:
-    explicit RunDayCourse(const EngineState &e) : e_(e) {}
-    float indoorTemp(int column, int tempClass) const override {
-        return e_.roomTemps.ReturnTemp_Room[column % 2 + 1][column / 2 - 2][tempClass];
-    }
-    float tempOfClass(int column, int tempClass) const override {
-        return e_.climate.TempOfClass[column][tempClass];
-    }
-
-private:
-    const EngineState &e_;
-};
-
 bool swedish() {
     return speaksSwedish(popt().DefinedLanguage());
 }
@@ -535,40 +507,8 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
          }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
         {"ShowEnergy", [] { showShowEnergy(); }},
-        {"ShowPattern",
-         [this] {
-             showShowPattern(
-                 popt().Language(),
-                 [] {
-                     const EngineState &e = calculationRun().engine();
-                     const Project &p = project();
-                     ShowPatternInputs in;
-                     in.current = &e.patternPhases;
-                     in.source = std::make_shared<RunDayCourse>(e);
-                     in.dayType = USERDAY_I();
-                     in.classMin = e.climate.TempClassMin[0];
-                     in.classMax = e.climate.TempClassMax[0];
-                     in.setPoint = p.Lv_BörTemp(in.dayType, 1);
-                     in.maxAllowed = p.Lv_MaxTillatenTemp(in.dayType, 1);
-                     in.minAllowed = p.Lv_MinTillatenTemp(in.dayType, 1);
-                     return in;
-                 },
-                 this);
-         }},
-        {"SolarGraph",
-         [this] {
-             showSolarGraph(
-                 [] {
-                     const EngineState &e = calculationRun().engine();
-                     SolarGraphInputs in;
-                     in.source = std::make_shared<RunSolarByDirection>(e);
-                     in.classMin = e.climate.TempClassMin[0];
-                     in.classMax = e.climate.TempClassMax[0];
-                     in.area = project().Qe_Totalyta;
-                     return in;
-                 },
-                 this);
-         }},
+        {"ShowPattern", [this] { showShowPattern(this); }},
+        {"SolarGraph", [this] { showSolarGraph(this); }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},
