@@ -25,6 +25,7 @@ ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, QW
     ui_->setupUi(this);
     adoptControls();
     Ui::ShowDetailedDay &u = *ui_;
+    u.TableBack->setBlankWhite(true); // the table covers the chart
     dayPeriod_ = {u.DayPeriod_0, u.DayPeriod_1, u.DayPeriod_2, u.DayPeriod_3};
     cells_[0] = {u.DataT_0,  u.DataT_1,  u.DataT_2,  u.DataT_3,  u.DataT_4,  u.DataT_5,
                  u.DataT_6,  u.DataT_7,  u.DataT_8,  u.DataT_9,  u.DataT_10, u.DataT_11,

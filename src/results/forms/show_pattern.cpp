@@ -70,6 +70,7 @@ ShowPattern::ShowPattern(const Language &language, std::function<ShowPatternInpu
     ui_->setupUi(this);
     adoptControls();
     Ui::ShowPattern &u = *ui_;
+    u.showit->setBlankWhite(true); // the notice covers the graph
     connect(u.Ftempiin, &QLineEdit::textChanged, this, [this] { rita(2.0 * boxValue(ui_->Ftempiin)); });
     connect(u.Qtemp, &QLineEdit::textChanged, this, &ShowPattern::Qtemp_Change);
     const auto stepBy = [this](float by) {

@@ -38,6 +38,7 @@ SolarGraph::SolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner)
     setWindowFlags(Qt::Window);
     ui_->setupUi(this);
     adoptControls();
+    ui_->PrintPanel->setBlankWhite(true); // the panel covers the graph
     printVal_ = {ui_->PrintVal_0, ui_->PrintVal_1, ui_->PrintVal_2,
                  ui_->PrintVal_3, ui_->PrintVal_4, ui_->PrintVal_5};
     const auto redraw = [this] {

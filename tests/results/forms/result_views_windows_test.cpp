@@ -380,6 +380,7 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
                       Format(static_cast<double>(h1), "0.00", ProgramSettings::systemNumberFormat()));
             EXPECT_EQ(w.cell(0, 21)->Caption().toStdString(),
                       Format(static_cast<double>(h1) + h2, "0.00", ProgramSettings::systemNumberFormat()));
+            wait(100);
             check(w, language);
             w.SeriesSelected(3);
             EXPECT_EQ(w.SerieShow()->text(), "Sol natt");
