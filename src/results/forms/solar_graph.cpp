@@ -1,17 +1,26 @@
 #include "results/forms/solar_graph.h"
 
+#include "climate/climate_globals.h"
 #include "common/forms/window_slot.h"
+#include "common/program_services.h"
 #include "common/prompt.h"
 #include "engine/engine_state.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/printer_canvas.h"
+#include "printing/picture_placement.h"
+#include "printing/print_job.h"
 #include "project/project_model.h"
 #include "settings/program_settings.h"
+#include "settings/settings_globals.h"
 #include "startup/calculation_run.h"
+#include "startup/main_module_globals.h"
 #include "startup/program_state.h"
 #include "ui_solar_graph.h"
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qel {
@@ -144,14 +153,78 @@ void SolarGraph::Print_Click() {
 }
 
 void SolarGraph::PrintDo_Click() {
+    std::array<bool, 6> ticked{};
     int n = 0;
-    for (const plat::CheckBox *box : printVal_)
-        n += box->isChecked() ? 1 : 0;
+    for (size_t i = 0; i < printVal_.size(); ++i) {
+        ticked[i] = printVal_[i]->isChecked();
+        n += ticked[i] ? 1 : 0;
+    }
     if (n == 0) {
         currentPrompt().messageBox("no data are selected");
         return;
     }
+    const SolarGraphInputs in = inputs_ ? inputs_() : SolarGraphInputs{};
+    lastPdf_.clear();
+    if (in.settings && in.source) {
+        plat::PrinterCanvas printer(plat::printPdfPath("qel-solinstralning.pdf"));
+        PrintDevices devices;
+        devices.printer = &printer;
+        devices.prompt = &currentPrompt();
+        // The pages go to the printer (or its PDF); this window has no preview of its own.
+        PrinterProp &prints = in.settings->prints();
+        const auto preview = prints.preview;
+        prints.preview = false;
+        PrintJob job(*in.settings, devices);
+        job.PrintFromForm = 1;
+        PrintSolarPages(job, in, ticked);
+        prints.preview = preview;
+        if (printer.finish() && printer.printsToPdf())
+            lastPdf_ = printer.pdfPath().toStdString();
+        else if (!printer.errorString().isEmpty())
+            currentPrompt().messageBox(printer.errorString().toStdString());
+    }
     ui_->PrintPanel->setVisible(false);
+}
+
+namespace {
+
+// One graph drawn at its own size in twips and placed at (left, top) cm of the layout page.
+void placeGraph(PrintJob &job, const SolarGraphInputs &in, int orientation, SolarQuantity quantity,
+                double widthTwips, double heightTwips, double left, double top) {
+    plat::ImageCanvas image(static_cast<int>(widthTwips / 15), static_cast<int>(heightTwips / 15));
+    SolarGraphChoice choice;
+    choice.orientation = orientation;
+    choice.quantity = quantity;
+    DrawSolarGraph(image, {in.source.get(), in.classMin, in.classMax, in.area}, choice,
+                   ProgramSettings::systemNumberFormat().decimalSign);
+    job.printerCanvas().paintPicture(image.picture(), left, top, widthTwips / kTwipsPerCm,
+                                     heightTwips / kTwipsPerCm);
+}
+
+} // namespace
+
+void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array<bool, 6> &ticked) {
+    int n = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
+    BeginPrintPage(job);
+    for (int i = 0; i < 6; ++i) {
+        if (!ticked[static_cast<size_t>(i)])
+            continue;
+        PrintPageFrame(job, in.frame, "Solinstrålning", 1, std::string());
+        if (i == 0) {
+            for (int o = 0; o <= 4; ++o) {
+                placeGraph(job, in, o, SolarQuantity::Direct, 4500, 2500, 2.5, 4.5 + 4.5 * o);
+                placeGraph(job, in, o, SolarQuantity::Diffuse, 4500, 2500, 11, 4.5 + 4.5 * o);
+            }
+        } else {
+            placeGraph(job, in, i - 1, SolarQuantity::Direct, 10000, 5000, 2.5, 4.5);
+            placeGraph(job, in, i - 1, SolarQuantity::Diffuse, 10000, 5000, 2.5, 14.5);
+        }
+        --n;
+        if (n >= 1)
+            NewPrintPage(job);
+        else
+            EndPrintDocument(job);
+    }
 }
 
 SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner) {
@@ -174,6 +247,11 @@ SolarGraph &showSolarGraph(QWidget *owner) {
             in.classMin = e.climate.TempClassMin[0];
             in.classMax = e.climate.TempClassMax[0];
             in.area = project().Qe_Totalyta;
+            in.settings = &popt();
+            in.frame = PageFrameInputsOf(project(), mainModule().ShownDayType);
+            in.frame.now = currentClock().localNow();
+            in.frame.climateName = climate().ChosenSiteName;
+            in.frame.prompt = &currentPrompt();
             return in;
         },
         owner);

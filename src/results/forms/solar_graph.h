@@ -4,6 +4,7 @@
 // nothing.
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
+#include "printing/page_frame.h"
 #include "results/solar_graph_drawing.h"
 
 #include <array>
@@ -22,7 +23,15 @@ struct SolarGraphInputs {
     int classMin = 0; // TempClassMin(0), TempClassMax(0)
     int classMax = 0;
     float area = 0; // Qe_Totalyta, m²
+    // For the printout: the print settings and the page frame's texts.
+    ProgramSettings *settings = nullptr;
+    PageFrameInputs frame;
 };
+
+class PrintJob;
+// The printed solar pages, one per ticked choice (0 all orientations, 1..5 orientation 0..4), each
+// with its page frame; between pages a new page, after the last the end of the document.
+void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array<bool, 6> &ticked);
 
 class SolarGraph : public plat::Form {
     Q_OBJECT
@@ -46,6 +55,8 @@ public:
     plat::CheckBox *PrintVal(int i) const { return printVal_.at(static_cast<size_t>(i)); }
     // Whether the last drawing had values (not per m² of an area of 0).
     bool drawn() const { return drawn_; }
+    // The file the last printout went to when there is no printer; empty after a failure.
+    const std::string &lastPdf() const { return lastPdf_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -59,6 +70,7 @@ private:
     std::array<plat::CheckBox *, 6> printVal_{};
     bool ready_ = false;
     bool drawn_ = false;
+    std::string lastPdf_;
 };
 
 // Opens the window over the given run, or brings it to the front.

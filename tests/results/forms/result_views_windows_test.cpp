@@ -9,6 +9,7 @@
 #include "platform/qt/chart_control.h"
 #include "platform/qt/form_controls.h"
 #include "platform/vb.h"
+#include "printing/print_job.h"
 #include "project/project_model.h"
 #include "results/day_course_axis.h"
 #include "results/forms/show_detailed_day.h"
@@ -260,9 +261,55 @@ TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
         EXPECT_EQ(prompt.asked().back().text, "no data are selected");
         w.PrintVal(3)->click();
         EXPECT_TRUE(w.PrintDo()->isEnabled());
+        w.PrintVal(0)->click();
+        w.PrintDo_Click();
+        EXPECT_FALSE(w.PrintPanel()->isVisible());
+        ASSERT_FALSE(w.lastPdf().empty());
+        EXPECT_GT(fs::file_size(w.lastPdf()), 0u);
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(ResultViews, SolarPagesOnePerChoiceWithTheirGraphsInPlace) {
+    RecordingCanvas printer(2000, 2800, 300);
+    PrintDevices devices;
+    devices.printer = &printer;
+    popt().prints().preview = false;
+    PrintJob job(popt(), devices);
+    const EngineState &e = calculationRun().engine();
+    struct Run : SolarByDirectionSource {
+        const EngineState &e;
+        explicit Run(const EngineState &s) : e(s) {}
+        float solarByDirection(int c, int k) const override { return e.solar.SolarByDirection[c][k]; }
+    };
+    SolarGraphInputs in;
+    in.source = std::make_shared<Run>(e);
+    in.classMin = e.climate.TempClassMin[0];
+    in.classMax = e.climate.TempClassMax[0];
+    in.area = project().Qe_Totalyta;
+    // All orientations, then the east facade (orientation 2).
+    PrintSolarPages(job, in, {true, false, false, true, false, false});
+    std::vector<std::string> pages;
+    std::vector<std::vector<double>> pictures;
+    for (const CanvasCall &k : printer.calls()) {
+        if (k.op == "newpage" || k.op == "enddoc")
+            pages.push_back(k.op);
+        if (k.op == "picture")
+            pictures.push_back(k.args);
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"newpage", "enddoc"}));
+    ASSERT_EQ(pictures.size(), 12u);
+    // 4500 x 2500 twips are 7.94 x 4.41 cm; 10000 x 5000 twips 17.64 x 8.82 cm.
+    const double cm = 1440 / 2.54;
+    const std::vector<double> expected[] = {
+        {2.5, 4.5, 4500 / cm, 2500 / cm},  {11, 4.5, 4500 / cm, 2500 / cm},
+        {2.5, 22.5, 4500 / cm, 2500 / cm}, {11, 22.5, 4500 / cm, 2500 / cm},
+        {2.5, 4.5, 10000 / cm, 5000 / cm}, {2.5, 14.5, 10000 / cm, 5000 / cm}};
+    const size_t at[] = {0, 1, 8, 9, 10, 11};
+    for (size_t j = 0; j < 6; ++j)
+        for (size_t a = 0; a < 4; ++a)
+            EXPECT_NEAR(pictures[at[j]][a], expected[j][a], 1e-3) << at[j] << " " << a;
 }
 
 // ---- The day course -----------------------------------------------------------------------------------
