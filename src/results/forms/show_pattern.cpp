@@ -177,8 +177,10 @@ void ShowPattern::clearGraph(Canvas &c, float ymax, float ymin) {
     c.box(0, ymin, 10, ymax, true, kDayPart);
     c.box(10, ymin, 24, ymax, true, kNightPart);
     const float s = DayCourseGridStep(ymax, ymin);
-    for (float y = ymin; y <= ymax; y += s)
-        c.line(0, y, 24, y, kWhite);
+    // An axis typed hundreds of steps wide gets no degree lines rather than a wait for them.
+    if ((ymax - ymin) / s <= 400)
+        for (float y = ymin; y <= ymax; y += s)
+            c.line(0, y, 24, y, kWhite);
     for (int h = 1; h <= 23; ++h)
         c.line(h, ymin, h, ymax, kWhite);
 }
