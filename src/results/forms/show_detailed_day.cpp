@@ -52,8 +52,13 @@ ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, QW
     connect(u.ViewTable, &QCheckBox::toggled, this, &ShowDetailedDay::DrawEnergyBalance);
     connect(u.Text1, &QLineEdit::textChanged, this, &ShowDetailedDay::recomputeTable);
     connect(u.SerieShow, &QPushButton::clicked, this, [this] { ui_->SerieShow->setVisible(false); });
-    u.EnergyBalanceChart->onDataPointSelected = [this](int, int point) { DataPointSelected(point); };
-    u.EnergyBalanceChart->onSeriesSelected = [this](int series) { SeriesSelected(series); };
+    // A click may redraw the chart, which replaces the chart that reports it: handled after the click.
+    u.EnergyBalanceChart->onDataPointSelected = [this](int, int point) {
+        QTimer::singleShot(0, this, [this, point] { DataPointSelected(point); });
+    };
+    u.EnergyBalanceChart->onSeriesSelected = [this](int series) {
+        QTimer::singleShot(0, this, [this, series] { SeriesSelected(series); });
+    };
     // Form_Load: drawn once the opener has filled the window and shown it.
     timer_->start();
 }

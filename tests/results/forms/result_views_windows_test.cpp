@@ -30,7 +30,10 @@
 #include "support/shipped_program.h"
 #include "support/test_env.h"
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -416,7 +419,11 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
             wait(250);
             EXPECT_EQ(chart.columnCount(), 4);
             EXPECT_EQ(chart.columnLabel(3), "Sol natt");
-            w.DataPointSelected(2);
+            // A click on the first series' bar of row 2, as the chart reports it.
+            auto *bars = qobject_cast<QAbstractBarSeries *>(w.EnergyBalanceChart()->chart()->series().at(0));
+            ASSERT_NE(bars, nullptr);
+            emit bars->clicked(1, bars->barSets().at(0));
+            wait(50);
             EXPECT_EQ(w.Text1()->BoxText(), "2");
             EXPECT_TRUE(w.ViewTable()->isChecked());
             EXPECT_TRUE(w.TableBack()->isVisible());
@@ -429,7 +436,8 @@ TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) 
                       Format(static_cast<double>(h1) + h2, "0.00", ProgramSettings::systemNumberFormat()));
             wait(100);
             check(w, language);
-            w.SeriesSelected(3);
+            w.EnergyBalanceChart()->onSeriesSelected(3);
+            wait(50);
             EXPECT_EQ(w.SerieShow()->text(), "Sol natt");
             EXPECT_TRUE(w.Text1()->BoxText().isEmpty());
             EXPECT_FALSE(w.TableBack()->isVisible());
