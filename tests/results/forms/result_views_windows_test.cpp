@@ -12,6 +12,7 @@
 #include "printing/print_job.h"
 #include "project/project_model.h"
 #include "results/day_course_axis.h"
+#include "results/forms/results_window.h"
 #include "results/forms/show_detailed_day.h"
 #include "results/forms/show_energy.h"
 #include "results/forms/show_pattern.h"
@@ -214,6 +215,30 @@ TEST_F(ResultViews, PartAreaDialogMarksTheChosenAreaInBothDiagramsAndClosesUnmar
         showShowEnergy();
         EXPECT_EQ(topLevel<ShowEnergy>("ShowEnergy"), nullptr) << "the button closes it";
     }
+}
+
+TEST_F(ResultViews, PartAreaDialogDrawsInTheResultsWindowsOwnBoxes) {
+    ResultsWindow &results = showResultsWindow();
+    ASSERT_EQ(resultDiagrams().windows, nullptr);
+    mainModule().DiagramType = 0;
+    popt().ManuelScale = 1;
+    whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+        w.Selection(0)->click();
+        for (int box : {1, 2}) {
+            const QImage image = results.Varak(box)->image();
+            ASSERT_FALSE(image.isNull()) << box;
+            EXPECT_TRUE(results.Varak(box)->isVisible()) << box;
+            // The view's light grey background behind most of the diagram.
+            int grey = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    grey += image.pixelColor(x, y) == QColor(224, 224, 224) ? 1 : 0;
+            EXPECT_GT(grey, image.width() * image.height() / 4) << box;
+        }
+        w.OK_knapp()->click();
+    });
+    showShowEnergy();
+    EXPECT_EQ(resultDiagrams().windows, nullptr) << "the boxes are lent for the dialog only";
 }
 
 TEST_F(ResultViews, PartAreaDialogMarksNothingOutsideTheClimateDiagram) {
