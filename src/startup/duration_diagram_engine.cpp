@@ -109,6 +109,10 @@ void ProgramDurationDiagrams::DrawClimateFlowDiagram(int, bool) {
     draw([](DiagramCall &c, int dp) { qel::DrawClimateFlowDiagram(c, dp, -1); });
 }
 
+void ProgramDurationDiagrams::DrawClimateFlowDiagramArea(int partArea) {
+    draw([partArea](DiagramCall &c, int dp) { qel::DrawClimateFlowDiagram(c, dp, partArea); });
+}
+
 void ProgramDurationDiagrams::DrawBuilding(int, bool) {
     draw([](DiagramCall &c, int dp) { qel::DrawBuilding(c, dp); });
 }

@@ -16,6 +16,7 @@ public:
     void DrawNaturalDraftDiagram(int dayPart, RgbColor back, RgbColor frame, RgbColor grid) override;
     // The redraw passes no support lines (selector -1).
     void DrawClimateFlowDiagram(int n, bool flag) override;
+    void DrawClimateFlowDiagramArea(int partArea) override;
     void DrawBuilding(int n, bool flag) override;
     void Draw_Klimat_FTemp(int n, bool flag) override;
     void Draw_Build_Temp(int n, bool flag) override;

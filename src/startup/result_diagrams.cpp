@@ -168,4 +168,25 @@ void DrawResultDiagrams() {
     w.setMousePointer(0);
 }
 
+void DrawPartAreaDiagrams(int partArea, bool hourglass) {
+    ResultDiagramWindows &w = windows();
+    DurationDiagramEngine *engine = resultDiagrams().engine.get();
+    if (hourglass)
+        w.setMousePointer(11);
+    popt().prints().ActivePrint = 0;
+    std::int16_t &dayPart = programRun().Pv_DayPart;
+    for (dayPart = 1; dayPart <= 2; ++dayPart) {
+        PrepareDiagramBox(kPartAreaBack, kBlack);
+        if (!engine)
+            continue;
+        engine->DrawHourDiagram(dayPart, kPartAreaBack, kBlack, kWhite);
+        if (mainModule().DiagramType == 0)
+            engine->DrawClimateFlowDiagramArea(partArea);
+    }
+    // The loop leaves the day part after the last one drawn.
+    dayPart = 2;
+    if (hourglass)
+        w.setMousePointer(0);
+}
+
 } // namespace qel

@@ -34,6 +34,10 @@ public:
     virtual void DrawHourDiagram(int dayPart, RgbColor back, RgbColor frame, RgbColor grid) = 0;
     virtual void DrawNaturalDraftDiagram(int dayPart, RgbColor back, RgbColor frame, RgbColor grid) = 0;
     virtual void DrawClimateFlowDiagram(int n, bool flag) = 0;
+    // The climate and air-flow diagram with one part area marked: 0 heat recovery, 1 reheating in the
+    // heating coil, 2 cooling in the cooling coil, 3 reheating by radiators, 4 cooling of the building by
+    // the supply air; -1 marks nothing.
+    virtual void DrawClimateFlowDiagramArea(int partArea) = 0;
     virtual void DrawBuilding(int n, bool flag) = 0;
     virtual void Draw_Klimat_FTemp(int n, bool flag) = 0;
     virtual void Draw_Build_Temp(int n, bool flag) = 0;
@@ -68,5 +72,12 @@ void AutoScaleUnlessManual();
 std::int16_t PowerScaleFor(double largest);
 // Redraws both duration diagrams of the results window.
 void DrawResultDiagrams();
+
+// Colours of the part-area view: light grey boxes with black lines and a white grid.
+inline constexpr RgbColor kPartAreaBack = 0xE0E0E0;
+// Redraws both diagrams of the results window in the part-area view's colours, the climate and air-flow
+// diagram (diagram type 0) with partArea marked (-1 none). With hourglass the main window's pointer shows
+// the hourglass meanwhile.
+void DrawPartAreaDiagrams(int partArea, bool hourglass);
 
 } // namespace qel

@@ -49,6 +49,9 @@ public:
     void DrawClimateFlowDiagram(int, bool f) override {
         calls.push_back(std::string("climateflow ") + (f ? "T" : "F"));
     }
+    void DrawClimateFlowDiagramArea(int area) override {
+        calls.push_back("climateflow area " + std::to_string(area));
+    }
     void DrawBuilding(int, bool f) override { calls.push_back(std::string("building ") + (f ? "T" : "F")); }
     void Draw_Klimat_FTemp(int, bool f) override {
         calls.push_back(std::string("klimat ") + (f ? "T" : "F"));

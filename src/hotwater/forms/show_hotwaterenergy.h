@@ -1,6 +1,7 @@
 #pragma once
-// The hot-water detail table window: ten rows, each with a header, a unit and 27 cells, one per year part,
-// week part and day part, under the heads of the three year-part blocks.
+// The hot-water detail table window: ten rows, each with a heading, a unit and 27 cells, one per season,
+// day type and part of the day, shown winter, summer, whole year; weekday, holiday, average; day time,
+// night time, whole day, under the headings of the groups and blocks.
 #include "hotwater/hot_water_detail_view.h"
 #include "platform/qt/form.h"
 #include "platform/qt/form_controls.h"
@@ -27,13 +28,17 @@ public:
     void SetSort(int row, int scheme, const std::string &text) override;
     void SetData(int y, int w, int d, int row, int scheme, double value) override;
 
-    // The cell of a year part, week part and day part in a row.
+    // The cell of codes y, w, d (each 0..2) in a row.
     plat::Label *cell(int y, int w, int d, int row);
+    plat::Label *head(int i) const { return head_.at(static_cast<size_t>(i)); }
+    plat::Label *Descrp(int row) const { return descrp_.at(static_cast<size_t>(row)); }
+    plat::Label *sort(int row) const { return sort_.at(static_cast<size_t>(row)); }
 
 private:
     std::unique_ptr<Ui::ShowHotwaterenergy> ui_;
-    // The table's cells and heads, made when the window opens.
-    std::vector<plat::Label *> superHead_, yearHead_, weekHead_, descrp_, sort_, data_;
+    // The table's cells and headings, made when the window opens; data_[n - 1] is the array Data_n.
+    std::vector<plat::Label *> superHead_, head_, descrp_, sort_;
+    std::vector<std::vector<plat::Label *>> data_;
 };
 
 ShowHotwaterenergy &loadShowHotwaterenergy();

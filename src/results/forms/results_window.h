@@ -165,6 +165,8 @@ public:
     void HelpE_Click(int index);
     void Help_N_Click(int index);
     void Varak_MouseUp(int index, double x);
+    // The duration diagram box of day part index (1 or 2).
+    plat::PictureBox *Varak(int index) const { return varak_.at(static_cast<size_t>(index)); }
     void Selection_Click(int index);
     void Wop_Click(int index);
 

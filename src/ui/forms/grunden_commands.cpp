@@ -75,6 +75,9 @@
 #include "results/forms/persol.h"
 #include "results/forms/power_show.h"
 #include "results/forms/results_window.h"
+#include "results/forms/show_energy.h"
+#include "results/forms/show_pattern.h"
+#include "results/forms/solar_graph.h"
 #include "settings/backup.h"
 #include "settings/forms/spcialesign.h"
 #include "settings/program_settings.h"
@@ -512,6 +515,9 @@ std::function<void()> Grunden::windowOpener(const MainMenuEntry &entry) {
                      c->Fuktkompensering, [] { StampDateTime(); }, this);
          }},
         {"MonthData", [] { showMonthData(programMonthDataSource()); }},
+        {"ShowEnergy", [] { showShowEnergy(); }},
+        {"ShowPattern", [this] { showShowPattern(this); }},
+        {"SolarGraph", [this] { showSolarGraph(this); }},
         {"OptionRes", [] { showOptionRes(programOptionResHost()); }},
         {"ShowData", [this] { showShowData(showDataSource(calculationRun().engine()), this); }},
         {"EnergyDistribution", [] { showEnergyDistribution(programEnergyDistributionContext()); }},

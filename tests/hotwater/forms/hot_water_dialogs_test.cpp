@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -754,6 +755,11 @@ TEST_F(HotWaterDialogs, DetailedViewListsTheDistribution) {
     EXPECT_FALSE(table.cell(0, 0, 0, 7)->isHidden() == false);
     EXPECT_TRUE(table.array<plat::Label>("SuperHead")(2)->Caption().startsWith(
         QString::fromUtf8("När utetemp är över 14.0")));
+    EXPECT_EQ(qeltest::captionsCut(table), std::vector<std::string>{});
+    // The table has no texts by number: one picture serves both languages.
+    std::filesystem::create_directories("/work/notes/shots");
+    for (const char *language : {"English", "Svenska"})
+        table.grab().save(QStringLiteral("/work/notes/shots/ShowHotwaterenergy_%1.png").arg(language));
 }
 
 TEST_F(HotWaterDialogs, MainWindowCommandOpensTheDialogOfTheModelInForce) {

@@ -1,0 +1,217 @@
+#include "results/forms/show_detailed_day.h"
+
+#include "common/number_input.h"
+#include "engine/engine_state.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/qt_convert.h"
+#include "settings/program_settings.h"
+#include "ui_show_detailed_day.h"
+
+#include <QChart>
+#include <QEvent>
+#include <QLegend>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QValueAxis>
+
+#include <optional>
+
+namespace qel {
+
+ShowDetailedDay::ShowDetailedDay(std::shared_ptr<const DayBalanceSource> run, QWidget *parent)
+    : plat::Form(QStringLiteral("ShowDetailedDay"), parent), ui_(std::make_unique<Ui::ShowDetailedDay>()),
+      run_(std::move(run)) {
+    setWindowFlags(Qt::Window);
+    ui_->setupUi(this);
+    adoptControls();
+    Ui::ShowDetailedDay &u = *ui_;
+    u.TableBack->setBlankWhite(true); // the table covers the chart
+    dayPeriod_ = {u.DayPeriod_0, u.DayPeriod_1, u.DayPeriod_2, u.DayPeriod_3};
+    cells_[0] = {u.DataT_0,  u.DataT_1,  u.DataT_2,  u.DataT_3,  u.DataT_4,  u.DataT_5,
+                 u.DataT_6,  u.DataT_7,  u.DataT_8,  u.DataT_9,  u.DataT_10, u.DataT_11,
+                 u.DataT_12, u.DataT_13, u.DataT_14, u.DataT_15, u.DataT_16, u.DataT_17,
+                 u.DataT_18, u.DataT_19, u.DataT_20, u.DataT_21};
+    cells_[1] = {u.DataT1_0,  u.DataT1_1,  u.DataT1_2,  u.DataT1_3,  u.DataT1_4,  u.DataT1_5,
+                 u.DataT1_6,  u.DataT1_7,  u.DataT1_8,  u.DataT1_9,  u.DataT1_10, u.DataT1_11,
+                 u.DataT1_12, u.DataT1_13, u.DataT1_14, u.DataT1_15, u.DataT1_16, u.DataT1_17,
+                 u.DataT1_18, u.DataT1_19, u.DataT1_20, u.DataT1_21};
+    cells_[2] = {u.DataT2_0,  u.DataT2_1,  u.DataT2_2,  u.DataT2_3,  u.DataT2_4,  u.DataT2_5,
+                 u.DataT2_6,  u.DataT2_7,  u.DataT2_8,  u.DataT2_9,  u.DataT2_10, u.DataT2_11,
+                 u.DataT2_12, u.DataT2_13, u.DataT2_14, u.DataT2_15, u.DataT2_16, u.DataT2_17,
+                 u.DataT2_18, u.DataT2_19, u.DataT2_20, u.DataT2_21};
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(100);
+    unloadTimer_ = new QTimer(this);
+    unloadTimer_->setSingleShot(true);
+    unloadTimer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, &ShowDetailedDay::DrawEnergyBalance);
+    connect(unloadTimer_, &QTimer::timeout, this, [this] { Unload(); });
+    for (plat::OptionButton *option : dayPeriod_)
+        connect(option, &QRadioButton::clicked, this, [this] { timer_->start(); });
+    connect(u.ViewTable, &QCheckBox::toggled, this, &ShowDetailedDay::DrawEnergyBalance);
+    connect(u.Text1, &QLineEdit::textChanged, this, &ShowDetailedDay::recomputeTable);
+    connect(u.SerieShow, &QPushButton::clicked, this, [this] { ui_->SerieShow->setVisible(false); });
+    // A click may redraw the chart, which replaces the chart that reports it: handled after the click.
+    u.EnergyBalanceChart->onDataPointSelected = [this](int, int point) {
+        QTimer::singleShot(0, this, [this, point] { DataPointSelected(point); });
+    };
+    u.EnergyBalanceChart->onSeriesSelected = [this](int series) {
+        QTimer::singleShot(0, this, [this, series] { SeriesSelected(series); });
+    };
+    // Form_Load: drawn once the opener has filled the window and shown it.
+    timer_->start();
+}
+
+ShowDetailedDay::~ShowDetailedDay() = default;
+
+plat::Label *ShowDetailedDay::WhereInDiagram() const {
+    return ui_->WhereInDiagram;
+}
+plat::TextBox *ShowDetailedDay::Text1() const {
+    return ui_->Text1;
+}
+plat::CheckBox *ShowDetailedDay::ViewTable() const {
+    return ui_->ViewTable;
+}
+plat::PictureBox *ShowDetailedDay::TableBack() const {
+    return ui_->TableBack;
+}
+plat::CommandButton *ShowDetailedDay::SerieShow() const {
+    return ui_->SerieShow;
+}
+plat::Label *ShowDetailedDay::HeadLine() const {
+    return ui_->HeadLine;
+}
+plat::TextBox *ShowDetailedDay::FontSizes() const {
+    return ui_->FontSizes;
+}
+plat::ChartControl *ShowDetailedDay::EnergyBalanceChart() const {
+    return ui_->EnergyBalanceChart;
+}
+plat::Label *ShowDetailedDay::cell(int column, int row) const {
+    return cells_.at(static_cast<size_t>(column)).at(static_cast<size_t>(row));
+}
+
+void ShowDetailedDay::RedimData() {
+    table_.ReDim(data_.XStop - data_.XStart + 1, data_.YStop + 1);
+}
+
+void ShowDetailedDay::setChartTitle(const std::string &title) {
+    ui_->EnergyBalanceChart->model().title = title;
+}
+
+void ShowDetailedDay::DrawEnergyBalance() {
+    std::optional<DayPeriodChoice> choice;
+    for (int i = 0; i < 4 && !choice; ++i)
+        if (dayPeriod_[static_cast<size_t>(i)]->isChecked())
+            choice = static_cast<DayPeriodChoice>(i);
+    plat::ChartControl &chart = *ui_->EnergyBalanceChart;
+    if (!choice ||
+        !BuildDayBalanceChart(data_, *choice, table_, chart.model(), ProgramSettings::systemNumberFormat()))
+        return;
+    chart.Refresh();
+    QFont titleFont = chart.chart()->titleFont();
+    titleFont.setPointSizeF(12);
+    chart.chart()->setTitleFont(titleFont);
+    // The labels take the font size typed, when it is a whole number.
+    const std::optional<double> size = WholeNumber(plat::toStdString(ui_->FontSizes->BoxText()));
+    if (size && *size >= 1 && *size <= 72 && *size == static_cast<int>(*size)) {
+        QFont font = chart.chart()->legend()->font();
+        font.setPointSizeF(*size);
+        chart.chart()->legend()->setFont(font);
+        for (QAbstractAxis *axis : chart.chart()->axes()) {
+            axis->setLabelsFont(font);
+            axis->setTitleFont(font);
+        }
+    }
+    if (ui_->ViewTable->isChecked())
+        recomputeTable();
+    ui_->TableBack->setVisible(ui_->ViewTable->isChecked());
+    ui_->TableBack->raise();
+    chart.setVisible(true);
+}
+
+void ShowDetailedDay::recomputeTable() {
+    if (!run_)
+        return;
+    const DayBalanceTable t = DayBalanceTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()),
+                                                 rowsAreDays_, ProgramSettings::systemNumberFormat());
+    ui_->HeadLine->setCaption(plat::toQString(t.HeadLine));
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 22; ++row)
+            if (row != 20)
+                cell(column, row)
+                    ->setCaption(
+                        plat::toQString(t.cells[static_cast<size_t>(column)][static_cast<size_t>(row)]));
+}
+
+void ShowDetailedDay::DataPointSelected(int point) {
+    ui_->Text1->setBoxText(QString::number(point));
+    ui_->ViewTable->setChecked(true);
+    recomputeTable();
+    ui_->TableBack->setVisible(true);
+    ui_->TableBack->raise();
+}
+
+void ShowDetailedDay::SeriesSelected(int series) {
+    ui_->Text1->setBoxText(QString());
+    ui_->ViewTable->setChecked(false);
+    ui_->TableBack->setVisible(false);
+    std::string caption;
+    if (series >= 0 && series <= table_.lastColumn() && table_.lastRow() >= 0)
+        if (const auto *text = std::get_if<std::string>(&table_.at(0, series)))
+            caption = *text;
+    ui_->SerieShow->setText(plat::toQString(caption));
+    ui_->SerieShow->setVisible(true);
+    ui_->SerieShow->raise();
+}
+
+void ShowDetailedDay::resizeEvent(QResizeEvent *event) {
+    plat::Form::resizeEvent(event);
+    plat::ChartControl *chart = ui_->EnergyBalanceChart;
+    if (width() > 0 && chart->y() < height())
+        chart->setGeometry(0, chart->y(), width(), height() - chart->y());
+}
+
+void ShowDetailedDay::changeEvent(QEvent *event) {
+    plat::Form::changeEvent(event);
+    // Minimising closes the window.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        unloadTimer_->start();
+}
+
+namespace {
+
+class RunDayBalance final : public DayBalanceSource {
+public:
+    explicit RunDayBalance(const EngineState &e) : e_(e) {}
+    float tempClassEnergy(int dayPart, int tempClass) const override {
+        return e_.dayTables.TempClassEnergy[dayPart][tempClass];
+    }
+    float tempClassPartEnergy(int dayPart, int component, int tempClass) const override {
+        return e_.heatBalance.TempClassPartEnergy(dayPart, component, tempClass);
+    }
+    float monthClassHours(int dayPart, int tempClass) const override {
+        return e_.climate.MonthClassHours[dayPart][tempClass];
+    }
+
+private:
+    const EngineState &e_;
+};
+
+} // namespace
+
+std::shared_ptr<const DayBalanceSource> runDayBalanceSource(const EngineState &run) {
+    return std::make_shared<RunDayBalance>(run);
+}
+
+void showShowDetailedDay(std::shared_ptr<const DayBalanceSource> run,
+                         const std::function<void(ShowDetailedDay &)> &fill) {
+    auto *window = new ShowDetailedDay(std::move(run));
+    if (fill)
+        fill(*window);
+    plat::showModal(window);
+}
+
+} // namespace qel

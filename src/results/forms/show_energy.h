@@ -1,0 +1,43 @@
+#pragma once
+// "DELYTOR": the user picks one of five part areas of the climate and air-flow diagram, and both
+// diagrams of the results window are redrawn with that area marked. Modal; closing by the button redraws
+// them unmarked.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class ShowEnergy;
+}
+
+namespace qel {
+
+class Language;
+
+class ShowEnergy : public plat::Form {
+    Q_OBJECT
+public:
+    // redraw(partArea, hourglass) draws both diagrams with that area marked (-1 none).
+    ShowEnergy(const Language &language, std::function<void(int, bool)> redraw, QWidget *parent = nullptr);
+    ~ShowEnergy() override;
+
+    plat::OptionButton *Selection(int i) const { return selection_.at(static_cast<size_t>(i)); }
+    plat::CommandButton *OK_knapp() const;
+    void Selection_Click(int index);
+    void OK_knapp_Click();
+
+private:
+    std::unique_ptr<Ui::ShowEnergy> ui_;
+    std::function<void(int, bool)> redraw_;
+    std::array<plat::OptionButton *, 5> selection_{};
+};
+
+// Opens the dialog modally over the results window's diagrams and returns when it is closed.
+void showShowEnergy(const Language &language, std::function<void(int, bool)> redraw);
+// The same over the program's diagrams and language.
+void showShowEnergy();
+
+} // namespace qel

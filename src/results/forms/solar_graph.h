@@ -1,0 +1,81 @@
+#pragma once
+// "Solinstrålning": one quantity of the run's solar radiation on a facade orientation against the outdoor
+// temperature, drawn on a picture box; a print panel picks the pages to print. Modeless; it changes
+// nothing.
+#include "platform/qt/form.h"
+#include "platform/qt/form_controls.h"
+#include "printing/page_frame.h"
+#include "results/solar_graph_drawing.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class SolarGraph;
+}
+
+namespace qel {
+
+// What the graph reads of the last run when it draws.
+struct SolarGraphInputs {
+    std::shared_ptr<const SolarByDirectionSource> source;
+    int classMin = 0; // TempClassMin(0), TempClassMax(0)
+    int classMax = 0;
+    float area = 0; // Qe_Totalyta, m²
+    // For the printout: the print settings and the page frame's texts.
+    ProgramSettings *settings = nullptr;
+    PageFrameInputs frame;
+};
+
+class PrintJob;
+// The printed solar pages, one per ticked choice (0 all orientations, 1..5 orientation 0..4), each
+// with its page frame; between pages a new page, after the last the end of the document.
+void PrintSolarPages(PrintJob &job, const SolarGraphInputs &in, const std::array<bool, 6> &ticked);
+
+class SolarGraph : public plat::Form {
+    Q_OBJECT
+public:
+    explicit SolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner = nullptr);
+    ~SolarGraph() override;
+
+    // Fills the three lists with their first choices and draws.
+    void Form_Load();
+    // Draws the graph for the current choices.
+    void rita();
+    void Print_Click();
+    void PrintDo_Click();
+
+    plat::ComboBox *Vstr() const;
+    plat::ComboBox *TypSolar() const;
+    plat::ComboBox *sort() const;
+    plat::PictureBox *Graf() const;
+    plat::PictureBox *PrintPanel() const;
+    plat::CommandButton *PrintDo() const;
+    plat::CheckBox *PrintVal(int i) const { return printVal_.at(static_cast<size_t>(i)); }
+    // Whether the last drawing had values (not per m² of an area of 0).
+    bool drawn() const { return drawn_; }
+    // The file the last printout went to when there is no printer; empty after a failure.
+    const std::string &lastPdf() const { return lastPdf_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updatePrintDo();
+    SolarGraphChoice choice() const;
+
+    std::unique_ptr<Ui::SolarGraph> ui_;
+    std::function<SolarGraphInputs()> inputs_;
+    std::array<plat::CheckBox *, 6> printVal_{};
+    bool ready_ = false;
+    bool drawn_ = false;
+    std::string lastPdf_;
+};
+
+// Opens the window over the given run, or brings it to the front.
+SolarGraph &showSolarGraph(std::function<SolarGraphInputs()> inputs, QWidget *owner = nullptr);
+// The same over the program's last run and open project.
+SolarGraph &showSolarGraph(QWidget *owner = nullptr);
+
+} // namespace qel

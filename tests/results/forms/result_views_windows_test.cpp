@@ -1,0 +1,481 @@
+// The result views opened through their openers without a display, on the shipped data and the default
+// project's run, in English and Swedish: the part-area dialog over the results window's two diagrams, the
+// solar radiation graph, the day course at an outdoor temperature and the curve export's day balance.
+#include "common/format_pattern.h"
+#include "common/forms/window_slot.h"
+#include "common/recording_canvas.h"
+#include "engine/engine_state.h"
+#include "engine/run_driver.h"
+#include "platform/qt/chart_control.h"
+#include "platform/qt/form_controls.h"
+#include "platform/vb.h"
+#include "printing/print_job.h"
+#include "project/project_model.h"
+#include "results/day_course_axis.h"
+#include "results/forms/results_window.h"
+#include "results/forms/show_detailed_day.h"
+#include "results/forms/show_energy.h"
+#include "results/forms/show_pattern.h"
+#include "results/forms/solar_graph.h"
+#include "settings/language.h"
+#include "settings/program_settings.h"
+#include "settings/settings_globals.h"
+#include "startup/calculation_run.h"
+#include "startup/duration_diagram_engine.h"
+#include "startup/init_program.h"
+#include "startup/main_module_globals.h"
+#include "startup/program_state.h"
+#include "support/qt_captions_fit.h"
+#include "support/scripted_message_loop.h"
+#include "support/scripted_prompt.h"
+#include "support/shipped_program.h"
+#include "support/test_env.h"
+
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qel;
+
+const char *const kLanguages[] = {"English.cod", "Svenska.cod"};
+
+template <class W> W *topLevel(const char *name) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return dynamic_cast<W *>(w);
+    return nullptr;
+}
+
+// Runs act on the modal window of that name once the opener shows it; act must close it.
+template <class W> void whenShown(const char *name, std::function<void(W &)> act) {
+    QTimer::singleShot(0, [name, act] {
+        W *w = topLevel<W>(name);
+        if (w == nullptr) {
+            ADD_FAILURE() << name << " is not shown";
+            return;
+        }
+        act(*w);
+    });
+}
+
+void wait(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The results window's two diagram boxes as recordings.
+class Boxes : public ResultDiagramWindows {
+public:
+    RecordingCanvas box1{400, 300}, box2{400, 300}, copyBox{400, 300};
+    std::vector<int> pointers;
+    Canvas &resultsBox(int index) override { return index == 2 ? box2 : box1; }
+    void setResultsBoxVisible(int, bool) override {}
+    Canvas &copyGraphBox() override { return copyBox; }
+    void setCopyGraphBoxVisible(bool) override {}
+    bool showResultsInFigures() const override { return false; }
+    void setMousePointer(int p) override { pointers.push_back(p); }
+    void refreshRecentProjects() override {}
+    void clear() {
+        box1.clearCalls();
+        box2.clearCalls();
+        pointers.clear();
+    }
+};
+
+// Vertical lines of a colour: the marks of a part area.
+int verticalLines(const RecordingCanvas &c, RgbColor colour) {
+    return static_cast<int>(std::count_if(c.calls().begin(), c.calls().end(), [&](const CanvasCall &k) {
+        return k.op == "line" && k.color == colour && std::fabs(k.args[0] - k.args[2]) < 1e-9 &&
+               std::fabs(k.args[1] - k.args[3]) > 1e-9;
+    }));
+}
+
+class ResultViews : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state->prompt = &prompt;
+        state->messageLoop = &loop;
+        prompt.okBoxesAnswerThemselves();
+        ASSERT_TRUE(qeltest::useShippedDataInEnglish(root.path()));
+        InitProgram();
+        ASSERT_TRUE(initProgram().completed);
+        ASSERT_NE(CalculateOpenProject({.startedFrom = "test"}).status, RunStatus::Failed);
+    }
+    void TearDown() override {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Whole captions, no text shown by its number, and a picture for the closing note.
+    static void check(QWidget &w, const std::string &language) {
+        EXPECT_EQ(qeltest::captionsCut(w), std::vector<std::string>{}) << language;
+        EXPECT_EQ(qeltest::textNumbersShown(w), std::vector<std::string>{}) << language;
+        const fs::path shots = "/work/notes/shots";
+        std::error_code ec;
+        fs::create_directories(shots, ec);
+        const std::string lang = language.substr(0, language.find('.'));
+        w.grab().save(
+            QString::fromStdString((shots / (w.objectName().toStdString() + "_" + lang + ".png")).string()));
+    }
+
+    qeltest::TempDir root;
+    ScopedProgramState state;
+    qeltest::ScriptedPrompt prompt;
+    qeltest::ScriptedMessageLoop loop;
+};
+
+// ---- The part-area dialog ---------------------------------------------------------------------------
+
+// The print engine's calls, with their colours and the part area.
+class CallLog : public DurationDiagramEngine {
+public:
+    std::vector<std::string> calls;
+    void DrawHourDiagram(int dp, RgbColor back, RgbColor frame, RgbColor grid) override {
+        calls.push_back("hour " + std::to_string(dp) + " " + std::to_string(back) + " " +
+                        std::to_string(frame) + " " + std::to_string(grid) + " at " +
+                        std::to_string(programRun().Pv_DayPart));
+    }
+    void DrawNaturalDraftDiagram(int, RgbColor, RgbColor, RgbColor) override { calls.push_back("draft"); }
+    void DrawClimateFlowDiagram(int, bool) override { calls.push_back("climate unmarked"); }
+    void DrawClimateFlowDiagramArea(int area) override {
+        calls.push_back("climate " + std::to_string(area) + " at " + std::to_string(programRun().Pv_DayPart));
+    }
+    void DrawBuilding(int, bool) override { calls.push_back("building"); }
+    void Draw_Klimat_FTemp(int, bool) override { calls.push_back("klimat"); }
+    void Draw_Build_Temp(int, bool) override { calls.push_back("buildtemp"); }
+    void DrawBuildingTemperature(int, bool) override { calls.push_back("indoor"); }
+    void DrawBuildingTemperature2(int, bool) override { calls.push_back("indoor2"); }
+};
+
+std::vector<std::string> bothDayParts(int area, bool climate) {
+    std::vector<std::string> calls;
+    for (int dp = 1; dp <= 2; ++dp) {
+        // Light grey (224, 224, 224), black lines, white grid.
+        calls.push_back("hour " + std::to_string(dp) + " 14737632 0 16777215 at " + std::to_string(dp));
+        if (climate)
+            calls.push_back("climate " + std::to_string(area) + " at " + std::to_string(dp));
+    }
+    return calls;
+}
+
+TEST_F(ResultViews, PartAreaDialogMarksTheChosenAreaInBothDiagramsAndClosesUnmarked) {
+    auto boxes = std::make_shared<Boxes>();
+    auto log = std::make_shared<CallLog>();
+    resultDiagrams().windows = boxes;
+    resultDiagrams().engine = log;
+    popt().ManuelScale = 1;
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+            check(w, language);
+            EXPECT_EQ(w.Selection(0)->Caption().toStdString(), popt().Language().Strings(2960));
+            for (int diagramType : {0, 1}) {
+                mainModule().DiagramType = static_cast<std::int16_t>(diagramType);
+                for (int area : {0, 1, 2, 3, 4, 4}) {
+                    boxes->clear();
+                    log->calls.clear();
+                    programRun().Pv_DayPart = 0;
+                    w.Selection(area)->click();
+                    EXPECT_EQ(log->calls, bothDayParts(area, diagramType == 0)) << area;
+                    EXPECT_EQ(boxes->pointers, (std::vector<int>{11, 0})) << area;
+                    EXPECT_EQ(programRun().Pv_DayPart, 2) << area;
+                    EXPECT_EQ(popt().prints().ActivePrint, 0);
+                    // Each box is prepared with the view's light grey background.
+                    for (const RecordingCanvas *box : {&boxes->box1, &boxes->box2})
+                        EXPECT_TRUE(std::any_of(box->calls().begin(), box->calls().end(),
+                                                [](const CanvasCall &k) {
+                                                    return k.op == "box" && k.filled && k.color == 0xE0E0E0;
+                                                }))
+                            << area;
+                }
+            }
+            mainModule().DiagramType = 0;
+            boxes->clear();
+            log->calls.clear();
+            w.OK_knapp()->click();
+            EXPECT_EQ(log->calls, bothDayParts(-1, true));
+            EXPECT_TRUE(boxes->pointers.empty()) << "closing keeps the pointer";
+        });
+        showShowEnergy();
+        EXPECT_EQ(topLevel<ShowEnergy>("ShowEnergy"), nullptr) << "the button closes it";
+    }
+}
+
+TEST_F(ResultViews, PartAreaDialogDrawsInTheResultsWindowsOwnBoxes) {
+    ResultsWindow &results = showResultsWindow();
+    ASSERT_EQ(resultDiagrams().windows, nullptr);
+    mainModule().DiagramType = 0;
+    popt().ManuelScale = 1;
+    whenShown<ShowEnergy>("ShowEnergy", [&](ShowEnergy &w) {
+        w.Selection(0)->click();
+        for (int box : {1, 2}) {
+            const QImage image = results.Varak(box)->image();
+            ASSERT_FALSE(image.isNull()) << box;
+            EXPECT_TRUE(results.Varak(box)->isVisible()) << box;
+            // The view's light grey background behind most of the diagram.
+            int grey = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    grey += image.pixelColor(x, y) == QColor(224, 224, 224) ? 1 : 0;
+            EXPECT_GT(grey, image.width() * image.height() / 4) << box;
+        }
+        w.OK_knapp()->click();
+    });
+    showShowEnergy();
+    EXPECT_EQ(resultDiagrams().windows, nullptr) << "the boxes are lent for the dialog only";
+}
+
+TEST_F(ResultViews, PartAreaDialogMarksNothingOutsideTheClimateDiagram) {
+    auto boxes = std::make_shared<Boxes>();
+    resultDiagrams().windows = boxes;
+    resultDiagrams().engine = std::make_shared<ProgramDurationDiagrams>();
+    popt().ManuelScale = 1;
+    mainModule().DiagramType = 0;
+    DrawPartAreaDiagrams(-1, false);
+    const size_t climate = boxes->box1.calls().size();
+    mainModule().DiagramType = 1;
+    boxes->clear();
+    DrawPartAreaDiagrams(4, true);
+    EXPECT_LT(boxes->box1.calls().size(), climate) << "only the hour diagram";
+    EXPECT_EQ(verticalLines(boxes->box1, 0x0000FF), 0);
+}
+
+// ---- The solar radiation graph ------------------------------------------------------------------------
+
+TEST_F(ResultViews, SolarGraphDrawsTheRunAndRefusesAnEmptyPrintChoice) {
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        SolarGraph &w = showSolarGraph();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Vstr()->ListIndex(), 5);
+        EXPECT_EQ(w.TypSolar()->ListIndex(), 0);
+        EXPECT_TRUE(w.drawn());
+        EXPECT_FALSE(w.Graf()->image().isNull());
+        EXPECT_TRUE(w.sort()->isVisible());
+        w.TypSolar()->setListIndex(2);
+        EXPECT_FALSE(w.sort()->isVisible()) << "the unit only for the heat in the house";
+        w.TypSolar()->setListIndex(0);
+        // Per m² of no floor area the graph has no values.
+        const float area = project().Qe_Totalyta;
+        project().Qe_Totalyta = 0;
+        w.sort()->setListIndex(1);
+        EXPECT_FALSE(w.drawn());
+        project().Qe_Totalyta = area;
+        w.sort()->setListIndex(0);
+        EXPECT_TRUE(w.drawn());
+        check(w, language);
+        w.Print_Click();
+        EXPECT_TRUE(w.PrintPanel()->isVisible());
+        EXPECT_FALSE(w.PrintDo()->isEnabled());
+        const size_t asked = prompt.asked().size();
+        w.PrintDo_Click();
+        ASSERT_EQ(prompt.asked().size(), asked + 1);
+        EXPECT_EQ(prompt.asked().back().text, "no data are selected");
+        w.PrintVal(3)->click();
+        EXPECT_TRUE(w.PrintDo()->isEnabled());
+        w.PrintVal(0)->click();
+        w.PrintDo_Click();
+        EXPECT_FALSE(w.PrintPanel()->isVisible());
+        ASSERT_FALSE(w.lastPdf().empty());
+        EXPECT_GT(fs::file_size(w.lastPdf()), 0u);
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ResultViews, SolarPagesOnePerChoiceWithTheirGraphsInPlace) {
+    RecordingCanvas printer(2000, 2800, 300);
+    PrintDevices devices;
+    devices.printer = &printer;
+    popt().prints().preview = false;
+    PrintJob job(popt(), devices);
+    const EngineState &e = calculationRun().engine();
+    struct Run : SolarByDirectionSource {
+        const EngineState &e;
+        explicit Run(const EngineState &s) : e(s) {}
+        float solarByDirection(int c, int k) const override { return e.solar.SolarByDirection[c][k]; }
+    };
+    SolarGraphInputs in;
+    in.source = std::make_shared<Run>(e);
+    in.classMin = e.climate.TempClassMin[0];
+    in.classMax = e.climate.TempClassMax[0];
+    in.area = project().Qe_Totalyta;
+    // All orientations, then the east facade (orientation 2).
+    PrintSolarPages(job, in, {true, false, false, true, false, false});
+    std::vector<std::string> pages;
+    std::vector<std::vector<double>> pictures;
+    for (const CanvasCall &k : printer.calls()) {
+        if (k.op == "newpage" || k.op == "enddoc")
+            pages.push_back(k.op);
+        if (k.op == "picture")
+            pictures.push_back(k.args);
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"newpage", "enddoc"}));
+    ASSERT_EQ(pictures.size(), 12u);
+    // 4500 x 2500 twips are 7.94 x 4.41 cm; 10000 x 5000 twips 17.64 x 8.82 cm.
+    const double cm = 1440 / 2.54;
+    const std::vector<double> expected[] = {
+        {2.5, 4.5, 4500 / cm, 2500 / cm},  {11, 4.5, 4500 / cm, 2500 / cm},
+        {2.5, 22.5, 4500 / cm, 2500 / cm}, {11, 22.5, 4500 / cm, 2500 / cm},
+        {2.5, 4.5, 10000 / cm, 5000 / cm}, {2.5, 14.5, 10000 / cm, 5000 / cm}};
+    const size_t at[] = {0, 1, 8, 9, 10, 11};
+    for (size_t j = 0; j < 6; ++j)
+        for (size_t a = 0; a < 4; ++a)
+            EXPECT_NEAR(pictures[at[j]][a], expected[j][a], 1e-3) << at[j] << " " << a;
+}
+
+// ---- The day course -----------------------------------------------------------------------------------
+
+TEST_F(ResultViews, DayCourseDrawsTheChosenClassesOfTheRun) {
+    const EngineState &e = calculationRun().engine();
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        ShowPattern &w = showShowPattern();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.drawnClasses().empty()) << "opening draws nothing";
+        // The axis reaches the next multiple of ten beyond the run's lowest and highest room.
+        const int d = e.USERDAY_I; // the day type the run computed
+        float H = -999, L = 999;
+        for (int c = e.climate.TempClassMin[0]; c <= e.climate.TempClassMax[0]; ++c) {
+            H = std::max(H, e.roomTemps.ReturnTemp_Room[d][0][c]);
+            L = std::min(L, e.roomTemps.ReturnTemp_Room[d][-1][c]);
+        }
+        EXPECT_EQ(w.max()->BoxText().toStdString(), vb::CStr(10 * std::floor(H / 10 + 1)));
+        EXPECT_EQ(w.min()->BoxText().toStdString(), vb::CStr(10 * std::floor(L / 10 - 1)));
+        // The set-point lies inside the axis.
+        const float setPoint = project().Lv_BörTemp(d, 1);
+        EXPECT_LT(std::stof(w.min()->BoxText().toStdString()), setPoint);
+        EXPECT_GT(std::stof(w.max()->BoxText().toStdString()), setPoint);
+        // Either decimal sign.
+        for (const char *typed : {"-3.5", "-3,5"}) {
+            w.Ftempiin()->setBoxText("1");
+            w.Ftempiin()->setBoxText(typed);
+            EXPECT_EQ(w.drawnClasses().back(), -7) << typed;
+        }
+        w.Ftempiin()->setBoxText("0");
+        EXPECT_EQ(w.drawnClasses().back(), 0);
+        EXPECT_FALSE(w.showit()->isVisible()) << "class 0 is calculated";
+        EXPECT_EQ(w.table(0, 0)->BoxText().toStdString(),
+                  vb::CStr(static_cast<std::int32_t>(e.patternPhases.PatternPhaseTable(1, 0).PathCode)));
+        EXPECT_EQ(w.Medel(0)->BoxText().toStdString(),
+                  vb::CStr(e.roomTemps.ReturnTemp_Room[d][1][0],
+                           ProgramSettings::systemNumberFormat().decimalSign));
+        // A temperature above every class draws nothing.
+        const size_t before = w.drawnClasses().size();
+        w.Ftempiin()->setBoxText("60");
+        EXPECT_EQ(w.drawnClasses().size(), before);
+        // Stepping 25 to 35 °C: the classes 50 to 70.
+        const size_t start = w.drawnClasses().size();
+        w.stega_Click();
+        ASSERT_EQ(w.drawnClasses().size(), start + 21);
+        EXPECT_EQ(w.drawnClasses()[start], 50);
+        EXPECT_EQ(w.drawnClasses().back(), 70);
+        w.steg1()->setBoxText("36");
+        w.stega_Click();
+        EXPECT_EQ(w.drawnClasses().size(), start + 21) << "a first step above the last draws nothing";
+        // The middle of the scale is 0 °C.
+        w.Picture1_MouseDown(w.Picture1()->width() / 2.0);
+        EXPECT_EQ(w.Qtemp()->BoxText(), "0");
+        // The reference: before a store it is all zero and shows no night cooling.
+        w.DrawRef()->setValue(1);
+        w.Ftempiin()->setBoxText("5");
+        EXPECT_FALSE(w.Nattkyl2()->isVisible());
+        w.Store1_Click();
+        w.Ftempiin()->setBoxText("0");
+        EXPECT_EQ(w.Nattkyl2()->isVisible(), e.patternPhases.PatternPhaseTable(1, 0).NightCooling == 1);
+        w.Ftempiin()->setBoxText("20");
+        check(w, language);
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// ---- The curve export's day balance -------------------------------------------------------------------
+
+// What the curve export does before its preview: three classes, two quantities by day and by night.
+void fillLikeTheCurveExport(ShowDetailedDay &w) {
+    DetailedDayData &d = w.data();
+    d.XStart = 0;
+    d.XStop = 3;
+    d.YStop = 5;
+    w.RedimData();
+    const char *heads[] = {"Temp", "Ute", "Sol", "Person", "Ute natt", "Sol", "Person"};
+    for (int c = 0; c <= 6; ++c)
+        d.setHeadermatrix(0, c, heads[c]);
+    for (int r = 1; r <= 4; ++r) {
+        d.setDatamatrix(0, r, 1, -5.0f + 5 * static_cast<float>(r));
+        d.setDatamatrix(0, r, 4, -5.0f + 5 * static_cast<float>(r));
+        for (int c : {2, 3, 5, 6})
+            d.setDatamatrix(0, r, c, static_cast<float>(r * c));
+    }
+    w.WhereInDiagram()->setCaption(QString::fromUtf8("Vald temperatur"));
+    w.setChartTitle("Hela året");
+}
+
+TEST_F(ResultViews, DayBalanceShowsEveryRowAndTheRowPickedWithoutWritingTheRun) {
+    EngineState &e = calculationRun().engine();
+    const auto hoursBefore = e.dayTables.TempClassEnergy;
+    const auto balanceBefore = mainModule().BalanceViewSetting;
+    for (const char *language : kLanguages) {
+        ASSERT_TRUE(qeltest::useShippedLanguage(language));
+        whenShown<ShowDetailedDay>("ShowDetailedDay", [&](ShowDetailedDay &w) {
+            wait(250); // drawn 100 ms after it is shown
+            const ChartModel &chart = w.EnergyBalanceChart()->model();
+            ASSERT_EQ(chart.rowCount(), 4) << "the last row too";
+            ASSERT_EQ(chart.columnCount(), 2);
+            EXPECT_DOUBLE_EQ(chart.data(4, 2), 12);
+            w.DayPeriod(0)->click();
+            wait(250);
+            EXPECT_EQ(chart.columnCount(), 4);
+            EXPECT_EQ(chart.columnLabel(3), "Sol natt");
+            // A click on the first series' bar of row 2, as the chart reports it.
+            auto *bars = qobject_cast<QAbstractBarSeries *>(w.EnergyBalanceChart()->chart()->series().at(0));
+            ASSERT_NE(bars, nullptr);
+            emit bars->clicked(1, bars->barSets().at(0));
+            wait(50);
+            EXPECT_EQ(w.Text1()->BoxText(), "2");
+            EXPECT_TRUE(w.ViewTable()->isChecked());
+            EXPECT_TRUE(w.TableBack()->isVisible());
+            EXPECT_EQ(w.HeadLine()->Caption(), QString::fromUtf8("Effekter för dagnr = 2 i W/m²"));
+            // Row 2 lies at 5 °C: class 10, whose hours of this month the frequency row shows.
+            const float h1 = e.climate.MonthClassHours[1][10], h2 = e.climate.MonthClassHours[2][10];
+            EXPECT_EQ(w.cell(1, 21)->Caption().toStdString(),
+                      Format(static_cast<double>(h1), "0.00", ProgramSettings::systemNumberFormat()));
+            EXPECT_EQ(w.cell(0, 21)->Caption().toStdString(),
+                      Format(static_cast<double>(h1) + h2, "0.00", ProgramSettings::systemNumberFormat()));
+            wait(100);
+            check(w, language);
+            w.EnergyBalanceChart()->onSeriesSelected(3);
+            wait(50);
+            EXPECT_EQ(w.SerieShow()->text(), "Sol natt");
+            EXPECT_TRUE(w.Text1()->BoxText().isEmpty());
+            EXPECT_FALSE(w.TableBack()->isVisible());
+            w.showMinimized();
+            wait(250);
+            EXPECT_EQ(topLevel<ShowDetailedDay>("ShowDetailedDay"), nullptr) << "minimising closes it";
+            if (topLevel<ShowDetailedDay>("ShowDetailedDay"))
+                w.Unload();
+        });
+        showShowDetailedDay(runDayBalanceSource(e), fillLikeTheCurveExport);
+    }
+    EXPECT_TRUE(e.dayTables.TempClassEnergy == hoursBefore) << "the run's hours are not written";
+    EXPECT_TRUE(mainModule().BalanceViewSetting == balanceBefore);
+}
+
+} // namespace
