@@ -105,7 +105,7 @@ void flowFrame(DiagramCall &c, int dayPart, RgbColor axis, RgbColor grid, std::s
     float M = 0;
     for (int k = t.TempClassMin(dayPart); k <= t.TempClassMax(dayPart); ++k)
         M = std::max({M, t.AirFlowByClass(u, 1, k), t.AirFlowByClass(u, 2, k)});
-    const FlowScale scale = FlowScaleFor(M);
+    const FlowAxisScale scale = FlowScaleFor(M);
     const double S = scale.top;
     const double step = scale.step;
     d.FillPageBox(0, 0, -0.5, 1000, kFlowGreen);
@@ -267,7 +267,7 @@ void ReportFrameError(DiagramCall &c, const std::exception &e, int DayPart, cons
                         MsgButtons::OK, MsgIcon::Exclamation, "Modul:GLOBAL:Axlar");
 }
 
-FlowScale FlowScaleFor(float largestFlow) {
+FlowAxisScale FlowScaleFor(float largestFlow) {
     if (!std::isfinite(largestFlow))
         throw vb::Overflow();
     if (largestFlow == 0)

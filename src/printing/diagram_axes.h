@@ -9,11 +9,11 @@ namespace qel {
 // The top S of the air-flow scale and its step for the largest flow M (l/s·m²): a power of ten above M,
 // lowered to 0.2·S or 0.5·S when M fits under them; M = 0 gives 1 and 0.1. A non-finite M raises
 // vb::Overflow, as its ladder would never end.
-struct FlowScale {
+struct FlowAxisScale {
     double top;
     double step;
 };
-FlowScale FlowScaleFor(float largestFlow);
+FlowAxisScale FlowScaleFor(float largestFlow);
 
 // The percent duration axis: the x of a tick at p % with the axis starting at Axelstart (> 0).
 double DurationAxisX(double p, double Axelstart);

@@ -78,14 +78,14 @@ std::vector<SolarGraphBox> TwoGraphBoxes(int direction) {
     return {{2, direction, 2.5, 4.5, 10000, 5000}, {3, direction, 2.5, 14.5, 10000, 5000}};
 }
 
-std::array<float, 201> SolarPrintCurve(const SolarGraphInputs &in, int kind, int direction) {
+std::array<float, 201> SolarPrintCurve(const SolarGraphPageInputs &in, int kind, int direction) {
     SolarGraphChoice choice;
     choice.orientation = direction;
     choice.quantity = kind == 2 ? SolarQuantity::Direct : SolarQuantity::Diffuse;
     return *SolarGraphValues(in.source, choice, 1.0f, in.classMin, in.classMax);
 }
 
-void DrawSolarGraph(Canvas &page, const SolarGraphBox &box, const SolarGraphInputs &in,
+void DrawSolarGraph(Canvas &page, const SolarGraphBox &box, const SolarGraphPageInputs &in,
                     const NumberFormat &format) {
     if (box.direction < 0 || box.direction > 5)
         throw vb::RuntimeError(9, "Subscript out of range");
@@ -143,7 +143,7 @@ void DrawSolarGraph(Canvas &page, const SolarGraphBox &box, const SolarGraphInpu
 
 namespace {
 
-int printBoxes(PrintJob &job, const SolarGraphInputs &in, const std::vector<SolarGraphBox> &boxes) {
+int printBoxes(PrintJob &job, const SolarGraphPageInputs &in, const std::vector<SolarGraphBox> &boxes) {
     YieldToUi(job);
     if (in.beep)
         in.beep();
@@ -157,11 +157,11 @@ int printBoxes(PrintJob &job, const SolarGraphInputs &in, const std::vector<Sola
 
 } // namespace
 
-int PrintSolarPage10(PrintJob &job, const SolarGraphInputs &in) {
+int PrintSolarPage10(PrintJob &job, const SolarGraphPageInputs &in) {
     return printBoxes(job, in, TenGraphBoxes());
 }
 
-int PrintSolarPage2(PrintJob &job, const SolarGraphInputs &in, int direction) {
+int PrintSolarPage2(PrintJob &job, const SolarGraphPageInputs &in, int direction) {
     return printBoxes(job, in, TwoGraphBoxes(direction));
 }
 

@@ -39,21 +39,21 @@ std::vector<SolarGraphBox> TwoGraphBoxes(int direction);
 
 // What the graphs read of the last run: the radiation per outdoor-temperature class and the classes that
 // occur in the climate.
-struct SolarGraphInputs {
+struct SolarGraphPageInputs {
     const SolarByDirectionSource &source;
     int classMin = 0, classMax = 0;
     std::function<void()> beep; // the system beep before a page; none: silent
 };
 
 // The curve of one graph, index class + 100: from class 11 upward it never falls.
-std::array<float, 201> SolarPrintCurve(const SolarGraphInputs &in, int kind, int direction);
+std::array<float, 201> SolarPrintCurve(const SolarGraphPageInputs &in, int kind, int direction);
 
 // Draws one graph into its box on the page canvas (the canvas's scale is restored afterwards).
-void DrawSolarGraph(Canvas &page, const SolarGraphBox &box, const SolarGraphInputs &in,
+void DrawSolarGraph(Canvas &page, const SolarGraphBox &box, const SolarGraphPageInputs &in,
                     const NumberFormat &format = {});
 
 // The page bodies; the caller has drawn the page frame and ends the page. 0 on success.
-int PrintSolarPage10(PrintJob &job, const SolarGraphInputs &in);
-int PrintSolarPage2(PrintJob &job, const SolarGraphInputs &in, int direction);
+int PrintSolarPage10(PrintJob &job, const SolarGraphPageInputs &in);
+int PrintSolarPage2(PrintJob &job, const SolarGraphPageInputs &in, int direction);
 
 } // namespace qel

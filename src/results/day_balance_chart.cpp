@@ -129,10 +129,10 @@ bool BuildDayBalanceChart(const DetailedDayData &d, DayPeriodChoice choice, Char
     return true;
 }
 
-DayBalanceTable DayBalanceTableFor(const DetailedDayData &d, const DayBalanceSource &run,
+DetailedDayTable DetailedDayTableFor(const DetailedDayData &d, const DayBalanceSource &run,
                                    const std::string &chosenText, bool rowsAreDays,
                                    const NumberFormat &format) {
-    DayBalanceTable out;
+    DetailedDayTable out;
     out.HeadLine = "Effekter för dagnr = " + chosenText + " i W/m²";
     out.cells[0][0] = "Totalt";
     out.cells[1][0] = "Dag";

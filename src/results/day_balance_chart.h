@@ -58,7 +58,7 @@ public:
 };
 
 // The table under the chart: per column (0 the whole day, 1 the day part, 2 the night part) rows 0..21.
-struct DayBalanceTable {
+struct DetailedDayTable {
     std::string HeadLine;
     std::array<std::array<std::string, 22>, 3> cells{};
 };
@@ -66,7 +66,7 @@ struct DayBalanceTable {
 // The table for the chosen row (the text typed or the bar clicked): component c's average over the
 // classes with hours in rows 1..18 ("-" for a column without such a class), 0 in row 19 and the hours of
 // the row's class in row 21 ("-" when the row's axis value is no class of -50..50 °C or the rows are days).
-DayBalanceTable DayBalanceTableFor(const DetailedDayData &data, const DayBalanceSource &run,
+DetailedDayTable DetailedDayTableFor(const DetailedDayData &data, const DayBalanceSource &run,
                                    const std::string &chosenText, bool rowsAreDays,
                                    const NumberFormat &format = {});
 

@@ -8,7 +8,9 @@
 #include "construction/qel_arch_file.h"
 #include "construction/um_class.h"
 #include "hotwater/hot_water_class.h"
+#include "hvac/air_flow_class.h"
 #include "hvac/air_handling.h"
+#include "hvac/hvac_2012_block.h"
 #include "project/external_building_part.h"
 #include "results/result_store.h"
 #include "startup/pending_model_objects.h"
@@ -116,11 +118,10 @@ void CreateEconomyRef() {
 void ReinitialiseAirHandlingBlocks() {
     GlobalObjects &g = globalObjects();
     const Project &p = project();
-    const std::int16_t systemType = p.Qe_Systemval(USERDAY_I() == 2 ? 2 : 1);
     for (int d = 1; d <= 2; ++d) {
         if (!g.HvacDataSet1[d])
             g.HvacDataSet1[d] = std::make_unique<QEL_2012_HVAC>();
-        g.HvacDataSet1[d]->SetFromOld(d, p.Bl_TwoFlow(d), systemType);
+        g.HvacDataSet1[d]->SetFromOld(d, p.Qe_Systemval, p.Bl_TwoFlow);
     }
 }
 

@@ -26,7 +26,7 @@ TEST(FlowScale, LadderOfTheLargestFlow) {
         {0.5f, 0.5, 0.1}, {0.51f, 1, 0.1},   {3, 5, 1}, {7, 10, 1},
     };
     for (const Case &c : cases) {
-        const qel::FlowScale s = qel::FlowScaleFor(c.largest);
+        const qel::FlowAxisScale s = qel::FlowScaleFor(c.largest);
         EXPECT_NEAR(s.top, c.top, 1e-6) << c.largest;
         EXPECT_NEAR(s.step, c.step, 1e-6) << c.largest;
     }

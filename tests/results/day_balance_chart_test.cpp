@@ -160,7 +160,7 @@ TEST(DayBalanceChart, TableAveragesOverTheClassesWithHours) {
     const DetailedDayData d = threeRows();
     FakeBalance run;
     // Row 2's axis value is 1.0 °C: class 2.
-    const DayBalanceTable t = DayBalanceTableFor(d, run, "2", false);
+    const DetailedDayTable t = DetailedDayTableFor(d, run, "2", false);
     EXPECT_EQ(t.HeadLine, "Effekter för dagnr = 2 i W/m²");
     EXPECT_EQ(t.cells[0][0], "Totalt");
     EXPECT_EQ(t.cells[1][0], "Dag");
@@ -184,19 +184,19 @@ TEST(DayBalanceChart, TableWithoutAnAverageOrAClassShowsADash) {
             return p == 1 ? FakeBalance::tempClassEnergy(p, k) : 0;
         }
     } run;
-    const DayBalanceTable t = DayBalanceTableFor(d, run, "2", false);
+    const DetailedDayTable t = DetailedDayTableFor(d, run, "2", false);
     EXPECT_EQ(t.cells[2][5], "-") << "no night class has hours";
     EXPECT_EQ(t.cells[1][5], "151.00");
     // Rows of days, a row outside the export, no number: the frequency has no class.
     const std::tuple<std::string, bool> cases[] = {
         {"2", true}, {"4", false}, {"0", false}, {"", false}, {"x", false}};
     for (const auto &[chosen, days] : cases) {
-        const DayBalanceTable u = DayBalanceTableFor(d, run, chosen, days);
+        const DetailedDayTable u = DetailedDayTableFor(d, run, chosen, days);
         for (int p = 0; p < 3; ++p)
             EXPECT_EQ(u.cells[static_cast<size_t>(p)][21], "-") << chosen << days;
     }
     // Row 3 lies at 12.25 °C: class 24 (24.5 rounded to the even number), which has no hours here.
-    EXPECT_EQ(DayBalanceTableFor(d, run, "3", false).cells[0][21], "0.00");
+    EXPECT_EQ(DetailedDayTableFor(d, run, "3", false).cells[0][21], "0.00");
 }
 
 } // namespace

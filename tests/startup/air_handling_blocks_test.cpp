@@ -1,4 +1,5 @@
 #include "hvac/air_handling.h"
+#include "hvac/hvac_2012_block.h"
 #include "project/default_projects.h"
 #include "project/project_model.h"
 #include "settings/settings_globals.h"
@@ -18,22 +19,23 @@ class FanTypeOfTheBlock : public ::testing::TestWithParam<FanCase> {};
 
 TEST_P(FanTypeOfTheBlock, FollowsTwoFlowAndSystemType) {
     const FanCase &c = GetParam();
+    vb::OffsetArray<std::int16_t, 1, 2> systemType{}, twoFlow{};
+    systemType(1) = c.systemType;
+    twoFlow(1) = c.twoFlow;
     qel::QEL_2012_HVAC block;
-    block.Flows.fill(3);
-    block.DayNightDifference = 1;
-    block.SetFromOld(1, c.twoFlow, c.systemType);
-    EXPECT_EQ(block.FanType, c.fanType);
-    EXPECT_EQ(block.Times[0], 480.0f);
-    EXPECT_EQ(block.Times[1], 1080.0f);
-    for (int i = 2; i < qel::QEL_2012_HVAC::kTimes; ++i)
-        EXPECT_EQ(block.Times[i], 0.0f);
-    for (float f : block.Flows)
-        EXPECT_EQ(f, 0.0f);
-    EXPECT_EQ(block.DayNightDifference, 0);
-    for (const auto &curve : block.ControlPoints) {
-        EXPECT_EQ(curve[0], -20.0f);
-        EXPECT_EQ(curve[1], 20.0f);
-    }
+    block.MaxFlow1 = block.MinFlow2 = 3;
+    block.DiffDayAndNight = 1;
+    block.SetFromOld(1, systemType, twoFlow);
+    EXPECT_EQ(block.Fantype, c.fanType);
+    EXPECT_EQ(block.StartTimeHour1, 8);
+    EXPECT_EQ(block.StartTimeHour2, 18);
+    EXPECT_EQ(block.MaxFlow1, 0.0f);
+    EXPECT_EQ(block.MinFlow2, 0.0f);
+    EXPECT_EQ(block.DiffDayAndNight, 0);
+    for (float point : {block.ControlPoints1_1, block.ControlPoints2_1})
+        EXPECT_EQ(point, -20.0f);
+    for (float point : {block.ControlPoints1_2, block.ControlPoints2_2})
+        EXPECT_EQ(point, 20.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(AirHandling, FanTypeOfTheBlock,
@@ -50,12 +52,12 @@ TEST(AirHandlingBlocks, ANewProjectStartsBothDayTypesAfresh) {
     qel::GlobalObjects &g = qel::globalObjects();
     for (int d = 1; d <= 2; ++d) {
         ASSERT_TRUE(g.HvacDataSet1[d]) << d;
-        EXPECT_EQ(g.HvacDataSet1[d]->Times[0], 480.0f);
-        EXPECT_EQ(g.HvacDataSet1[d]->ControlPoints[1][0], -20.0f);
+        EXPECT_EQ(g.HvacDataSet1[d]->StartTimeHour1, 8);
+        EXPECT_EQ(g.HvacDataSet1[d]->ControlPoints2_1, -20.0f);
     }
-    g.HvacDataSet1[1]->Flows[0] = 7;
+    g.HvacDataSet1[1]->MaxFlow1 = 7;
     qel::NewProject(0);
-    EXPECT_EQ(g.HvacDataSet1[1]->Flows[0], 0.0f) << "the previous project's flows do not carry over";
+    EXPECT_EQ(g.HvacDataSet1[1]->MaxFlow1, 0.0f) << "the previous project's flows do not carry over";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "construction/construction_globals.h"
 #include "heatsupply/heat_supply_globals.h"
 #include "hotwater/hot_water_class.h"
+#include "hvac/air_flow_class.h"
 #include "hvac/air_handling.h"
 #include "project/project_files.h"
 #include "project/project_model.h"
@@ -112,7 +113,7 @@ TEST_F(InitProgramTest, AFreshStartReachesTheEndWithoutAskingAnything) {
     EXPECT_TRUE(objects.ReportData && qel::programRun().results && objects.MultiCalkylData &&
                 objects.Economy && objects.EconomyRef);
     EXPECT_EQ(&qel::HotWaterData(), &qel::projectObjects().HotWaterData) << "one hot-water model";
-    EXPECT_EQ(objects.AirFlowSet[2]->Disp, "1");
+    EXPECT_EQ(objects.AirFlowSet[2]->disp(), "1");
     EXPECT_TRUE(qel::climate().ProjectClimate);
 
     // The registry copy, the start flag and the progress texts of the start window.

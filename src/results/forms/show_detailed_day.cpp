@@ -135,7 +135,7 @@ void ShowDetailedDay::DrawEnergyBalance() {
 void ShowDetailedDay::recomputeTable() {
     if (!run_)
         return;
-    const DayBalanceTable t = DayBalanceTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()),
+    const DetailedDayTable t = DetailedDayTableFor(data_, *run_, plat::toStdString(ui_->Text1->BoxText()),
                                                  rowsAreDays_, ProgramSettings::systemNumberFormat());
     ui_->HeadLine->setCaption(plat::toQString(t.HeadLine));
     for (int column = 0; column < 3; ++column)

@@ -152,7 +152,7 @@ TEST(UnitPagesPdf, SolarGraphsStandInTheirBoxesOnTheSheet) {
     popt.prints().mm_scale = 0;
     qel::RecordingPrompt prompt;
     const Radiation source;
-    const qel::SolarGraphInputs in{source, -25, 44, {}};
+    const qel::SolarGraphPageInputs in{source, -25, 44, {}};
     const qeltest::TempDir dir;
     const fs::path pdf = dir / "solar.pdf";
     {
