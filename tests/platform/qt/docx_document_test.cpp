@@ -81,6 +81,7 @@ std::string headerPart(const char *root, const std::string &text) {
 }
 
 const char *const kHeaderType = "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
+const char *const kFooterType = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
 
 // A template of one section: its first-page header, its primary header and a body whose paragraphs are
 // given; the content type of the main part and further parts as asked.
@@ -97,7 +98,8 @@ templateParts(const std::string &bodyXml,
          "Extension=\"xml\" "
          "ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" ContentType=\"" +
              mainType + "\"/><Override PartName=\"/word/header1.xml\" ContentType=\"" + kHeaderType +
-             "\"/><Override PartName=\"/word/header2.xml\" ContentType=\"" + kHeaderType + "\"/>" +
+             "\"/><Override PartName=\"/word/header2.xml\" ContentType=\"" + kHeaderType +
+             "\"/><Override PartName=\"/word/footer1.xml\" ContentType=\"" + kFooterType + "\"/>" +
              extraTypes + "</Types>"},
         {"_rels/.rels",
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
@@ -110,16 +112,20 @@ templateParts(const std::string &bodyXml,
          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" "
          "Target=\"header1.xml\"/><Relationship Id=\"rId2\" "
          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" "
-         "Target=\"header2.xml\"/>" +
+         "Target=\"header2.xml\"/><Relationship Id=\"rId3\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
+         "Target=\"footer1.xml\"/>" +
              extraRels + "</Relationships>"},
         {"word/document.xml",
          std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document ") + kW +
              "><w:body>" + bodyXml +
              "<w:sectPr><w:headerReference w:type=\"first\" r:id=\"rId1\"/>"
-             "<w:headerReference w:type=\"default\" r:id=\"rId2\"/><w:titlePg/></w:sectPr>"
+             "<w:headerReference w:type=\"default\" r:id=\"rId2\"/>"
+             "<w:footerReference w:type=\"first\" r:id=\"rId3\"/><w:titlePg/></w:sectPr>"
              "</w:body></w:document>"},
         {"word/header1.xml", headerPart("hdr", "First page Cost")},
         {"word/header2.xml", headerPart("hdr", "Other pages Cost")},
+        {"word/footer1.xml", headerPart("ftr", "Foot Area")},
     };
 }
 
@@ -167,7 +173,10 @@ TEST(DocxDocument, ATemplateIsFilledIntoANewDocumentWithTheChartAtItsPlaceholder
     const std::string body =
         paragraph(run("Cost: Cost")) +
         paragraph(run("Area Ar", true) + run("e") + run("a m2")) + // split over runs
-        paragraph(run("Name")) +
+        paragraph(run("Name")) + paragraph(run("Cost") + "<w:r><w:tab/></w:r>" + run("Cost")) +
+        // A text box is not the body's own text.
+        paragraph(run("Box ") + "<w:r><w:pict><w:txbxContent>" + paragraph(run("Cost")) +
+                  "</w:txbxContent></w:pict></w:r>") +
         paragraph(run("Chart: ") + anchor(7, "Shape 1", "IDNAME:Chart1&#13;&#10;fontsize:8") + run(" end"));
     writeZip(templ, templateParts(body));
     const std::string templateBytes = qeltest::readAll(templ);
@@ -187,8 +196,10 @@ TEST(DocxDocument, ATemplateIsFilledIntoANewDocumentWithTheChartAtItsPlaceholder
     Parts out = readZip(target);
     ASSERT_TRUE(out.count("word/document.xml"));
     EXPECT_EQ(texts(out["word/document.xml"]),
-              (std::vector<std::string>{"1 250 kr: 1 250 kr", "120 120 m2", "Name: Villa", "Chart:  end"}));
+              (std::vector<std::string>{"1 250 kr: 1 250 kr", "120 120 m2", "Name: Villa", "1 250 kr1 250 kr",
+                                        "Box Cost", "Cost", "Chart:  end"}));
     EXPECT_EQ(texts(out["word/header1.xml"]), (std::vector<std::string>{"First page 1 250 kr"}));
+    EXPECT_EQ(texts(out["word/footer1.xml"]), (std::vector<std::string>{"Foot 120"}));
     EXPECT_EQ(texts(out["word/header2.xml"]), (std::vector<std::string>{"Other pages Cost"}));
 
     pugi::xml_document doc, rels, types;
@@ -201,7 +212,8 @@ TEST(DocxDocument, ATemplateIsFilledIntoANewDocumentWithTheChartAtItsPlaceholder
     EXPECT_STREQ(areaRun.child("w:t").text().get(), "120 120");
 
     // The picture follows the placeholder's run, which stays.
-    pugi::xml_node chartParagraph = doc.select_node("//w:body/w:p[4]").node();
+    EXPECT_TRUE(doc.select_node("//w:body/w:p[4]/w:r[2]/w:tab"));
+    pugi::xml_node chartParagraph = doc.select_node("//w:body/w:p[6]").node();
     std::vector<pugi::xml_node> runs;
     for (pugi::xml_node r : chartParagraph.children("w:r"))
         runs.push_back(r);
