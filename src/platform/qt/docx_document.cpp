@@ -182,7 +182,7 @@ struct Shape {
 
 class DocxDocument : public qel::ReportDocument {
 public:
-    std::string load(const std::string &templateFile, const std::string &bytes);
+    std::string load(const std::string &templateFile, const std::string &bytes, std::size_t maxBytes);
 
     int sectionCount() const override { return static_cast<int>(sections_.size()); }
     int paragraphCount(int section, qel::ReportStory story) const override {
@@ -265,7 +265,8 @@ std::map<std::string, std::string> DocxDocument::relationships(const std::string
     return out;
 }
 
-std::string DocxDocument::load(const std::string &templateFile, const std::string &bytes) {
+std::string DocxDocument::load(const std::string &templateFile, const std::string &bytes,
+                               std::size_t maxBytes) {
     templateFile_ = templateFile;
     const std::string damaged = "The template " + templateFile + " is damaged or no word-processor document";
     zip_error_t zerr;
@@ -301,7 +302,7 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
             problem = damaged + ": it is encrypted.";
             break;
         }
-        if (!(st.valid & ZIP_STAT_SIZE) || st.size > DocxSource::kMaxBytes - unpacked) {
+        if (!(st.valid & ZIP_STAT_SIZE) || st.size > maxBytes - unpacked) {
             problem = damaged + ": it unpacks to more than the program takes.";
             break;
         }
@@ -468,6 +469,11 @@ std::string DocxDocument::replaceAll(int section, qel::ReportStory story, int pa
     const std::string text = joined(pieces);
     if (find.empty())
         return text;
+    // Control characters have no place in the document's text: a word processor refuses such a file.
+    std::string value;
+    for (char c : with)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            value += c;
     // Where each character of the joined text lies.
     std::vector<std::pair<size_t, size_t>> at;
     for (size_t p = 0; p < pieces.size(); ++p)
@@ -496,7 +502,7 @@ std::string DocxDocument::replaceAll(int section, qel::ReportStory story, int pa
         }
         for (auto it = cut.rbegin(); it != cut.rend(); ++it)
             pieces[it->first].text.erase(it->second.first, it->second.second);
-        pieces[first].text.insert(at[*m].second, with);
+        pieces[first].text.insert(at[*m].second, value);
     }
     if (!matches.empty())
         for (Piece &p : pieces)
@@ -612,9 +618,10 @@ bool DocxDocument::insertPictureAfter(int shapeIndex, const std::string &png, st
 }
 
 std::string DocxDocument::writeTo(const std::string &target) {
-    std::error_code ec;
-    if (fs::equivalent(target, templateFile_, ec) ||
-        fs::weakly_canonical(target, ec) == fs::weakly_canonical(templateFile_, ec))
+    std::error_code ec, ecTarget, ecTemplate;
+    const fs::path targetPath = fs::weakly_canonical(target, ecTarget);
+    const fs::path templatePath = fs::weakly_canonical(templateFile_, ecTemplate);
+    if (fs::equivalent(target, templateFile_, ec) || (!ecTarget && !ecTemplate && targetPath == templatePath))
         return "The report is not written over its template " + templateFile_ + ".";
     for (auto &[part, x] : parsed_) {
         std::ostringstream out;
@@ -674,7 +681,7 @@ std::unique_ptr<qel::ReportDocument> DocxSource::open(const std::string &templat
         return nullptr;
     }
     const auto size = fs::file_size(templateFile, ec);
-    if (ec || size > kMaxBytes) {
+    if (ec || size > maxBytes_) {
         error = "The template " + templateFile + " could not be read.";
         return nullptr;
     }
@@ -687,7 +694,7 @@ std::unique_ptr<qel::ReportDocument> DocxSource::open(const std::string &templat
     }
     auto doc = std::make_unique<DocxDocument>();
     const std::string held = bytes.str();
-    if (std::string problem = doc->load(templateFile, held); !problem.empty()) {
+    if (std::string problem = doc->load(templateFile, held, maxBytes_); !problem.empty()) {
         error = problem;
         return nullptr;
     }

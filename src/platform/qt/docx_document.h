@@ -14,7 +14,12 @@ public:
     static constexpr std::size_t kMaxBytes = 256u << 20;
     static constexpr std::size_t kMaxEntries = 10000;
 
+    explicit DocxSource(std::size_t maxBytes = kMaxBytes) : maxBytes_(maxBytes) {}
+
     std::unique_ptr<qel::ReportDocument> open(const std::string &templateFile, std::string &error) override;
+
+private:
+    std::size_t maxBytes_;
 };
 
 } // namespace plat

@@ -436,4 +436,37 @@ TEST(DocxDocument, DeepNestingIsNotSearchedBeyondWhatADocumentHolds) {
     EXPECT_EQ(filledTexts[1], "Cost");
 }
 
+TEST(DocxDocument, ATemplateThatUnpacksToMoreThanThePartsTakeIsRefused) {
+    qeltest::TempDir dir;
+    const auto templ = dir / "Bomb.docx";
+    // Two megabytes of spaces pack to a few kilobytes.
+    writeZip(templ, templateParts(paragraph(run("Cost" + std::string(2u << 20, ' ')))));
+    ASSERT_LT(std::filesystem::file_size(templ), 64u << 10);
+    plat::DocxSource source(1u << 20);
+    std::string error;
+    EXPECT_EQ(source.open(templ.string(), error), nullptr);
+    EXPECT_NE(error.find("unpacks to more than the program takes"), std::string::npos) << error;
+    EXPECT_NE(plat::DocxSource().open(templ.string(), error), nullptr) << error;
+}
+
+TEST(DocxDocument, ControlCharactersOfAValueAreLeftOutSoTheDocumentStaysReadable) {
+    qeltest::TempDir dir;
+    const auto templ = dir / "Plain.docx";
+    writeZip(templ, templateParts(paragraph(run("Cost"))));
+    Writer w;
+    w.fixture.Assign(templ.string());
+    qel::ReportReplacements r;
+    r.TextAsInDoc = {"Cost"};
+    r.TextAsVariabledata = {{std::string("1\x01"
+                                         "2\x1f"
+                                         "3\t4",
+                                         7)}};
+    EXPECT_TRUE(w.fixture.Replacw(r));
+    const auto target = dir / "Filled.docx";
+    ASSERT_TRUE(w.fixture.Show(target.string()));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(readZip(target)["word/document.xml"].c_str()));
+    EXPECT_EQ(texts(readZip(target)["word/document.xml"]), (std::vector<std::string>{"123\t4"}));
+}
+
 } // namespace
