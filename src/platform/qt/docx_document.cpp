@@ -365,7 +365,7 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
     const auto headers = relationships(mainPart_, "/header");
     const auto footers = relationships(mainPart_, "/footer");
     std::string header, footer;
-    std::set<std::string> filled;
+    std::set<std::string> filled{mainPart_}; // a header that points back at the body is no header
     for (Section &s : sections_) {
         for (pugi::xml_node ref : s.properties.children()) {
             const bool first = std::string(ref.attribute("w:type").value()) == "first";
@@ -378,7 +378,8 @@ std::string DocxDocument::load(const std::string &templateFile, const std::strin
         for (auto [part, story] : {std::pair{header, &s.firstHeader}, std::pair{footer, &s.firstFooter}}) {
             if (part.empty() || !filled.insert(part).second)
                 continue;
-            if (XmlPart *x = xml(part)) {
+            XmlPart *x = xml(part);
+            if (x && (name(x->doc.document_element(), "w:hdr") || name(x->doc.document_element(), "w:ftr"))) {
                 story->part = part;
                 collectParagraphs(x->doc.document_element(), story->paragraphs);
             }

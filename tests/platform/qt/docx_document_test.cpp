@@ -469,4 +469,30 @@ TEST(DocxDocument, ControlCharactersOfAValueAreLeftOutSoTheDocumentStaysReadable
     EXPECT_EQ(texts(readZip(target)["word/document.xml"]), (std::vector<std::string>{"123\t4"}));
 }
 
+TEST(DocxDocument, AFirstPageHeaderThatIsNoHeaderIsPassedOver) {
+    struct Case {
+        std::string label, target;
+    };
+    const Case cases[] = {{"the body itself", "document.xml"},
+                          {"outside the document", "../../header1.xml"},
+                          {"a part that is not there", "header9.xml"}};
+    for (const Case &c : cases) {
+        qeltest::TempDir dir;
+        const auto templ = dir / "Odd.docx";
+        auto parts = templateParts(paragraph(run("Name")));
+        std::string &rels = parts[2].second;
+        rels.replace(rels.find("Target=\"header1.xml\""), 20, "Target=\"" + c.target + "\"");
+        writeZip(templ, parts);
+        Writer w;
+        w.fixture.Assign(templ.string());
+        ASSERT_TRUE(w.fixture.hasDocument()) << c.label;
+        EXPECT_TRUE(w.fixture.Replacw(values())) << c.label;
+        const auto target = dir / "Filled.docx";
+        ASSERT_TRUE(w.fixture.Show(target.string())) << c.label;
+        Parts out = readZip(target);
+        EXPECT_EQ(texts(out["word/document.xml"]), (std::vector<std::string>{"Name: Villa"})) << c.label;
+        EXPECT_EQ(texts(out["word/header1.xml"]), (std::vector<std::string>{"First page Cost"})) << c.label;
+    }
+}
+
 } // namespace
