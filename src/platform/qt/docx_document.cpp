@@ -419,14 +419,15 @@ void DocxDocument::leaveOutMacros() {
         if (macroPart(e.name))
             gone.insert(lower(e.name));
     for (const auto &e : entries_) {
-        if (!endsWith(e.name, ".rels"))
+        const size_t relsFolder = e.name.rfind("_rels/");
+        if (!endsWith(e.name, ".rels") || relsFolder == std::string::npos)
             continue;
         XmlPart *rels = xml(e.name);
         if (!rels)
             continue;
         pugi::xml_node root = rels->doc.child("Relationships");
         std::string owner = e.name.substr(0, e.name.size() - 5);
-        owner.erase(owner.rfind("_rels/"), 6);
+        owner.erase(relsFolder, 6);
         for (pugi::xml_node r = root.first_child(); r;) {
             pugi::xml_node next = r.next_sibling();
             if (macroRelationship(r.attribute("Type").value())) {

@@ -280,6 +280,7 @@ TEST(DocxDocument, MacrosAreLeftOutOfTheFilledDocument) {
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
          "Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/wordVbaData\" "
          "Target=\"vbaData.xml\"/></Relationships>"});
+    parts.push_back({"stray.rels", "<Relationships/>"}); // relationships of no part
     parts.push_back({"word/vbaData.xml",
                      "<?xml version=\"1.0\"?><wne:vbaSuppData "
                      "xmlns:wne=\"http://schemas.microsoft.com/office/word/2006/wordml\"/>"});
