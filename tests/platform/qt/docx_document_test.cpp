@@ -496,4 +496,32 @@ TEST(DocxDocument, AFirstPageHeaderThatIsNoHeaderIsPassedOver) {
     }
 }
 
+TEST(DocxDocument, AShapeWithAFallBackCopyTakesTheChartOnce) {
+    qeltest::TempDir dir;
+    const auto templ = dir / "Boxes.docx";
+    // As a word processor writes a text-box shape: the shape, and an older copy for readers without it.
+    std::string shape = anchor(3, "Text Box 3", "idname:chart1");
+    shape = shape.substr(5, shape.size() - 11); // the w:drawing alone
+    const std::string body = paragraph(
+        "<w:r><mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice Requires=\"wps\">" +
+        shape +
+        "</mc:Choice><mc:Fallback><w:pict><w:drawing><wp:anchor><wp:docPr id=\"4\" name=\"Old\" "
+        "descr=\"idname:chart1\"/></wp:anchor></w:drawing></w:pict></mc:Fallback></mc:AlternateContent></"
+        "w:r>" +
+        run("after"));
+    writeZip(templ, templateParts(body));
+    Writer w;
+    w.fixture.Assign(templ.string());
+    EXPECT_TRUE(w.fixture.ReplaceDiagram("Chart1", pngOf(8, 8)));
+    const auto target = dir / "Filled.docx";
+    ASSERT_TRUE(w.fixture.Show(target.string()));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(readZip(target)["word/document.xml"].c_str()));
+    EXPECT_EQ(doc.select_nodes("//wp:inline").size(), 1u);
+    // Right after the run that holds the shape and its copy.
+    EXPECT_TRUE(doc.select_node("//w:body/w:p/w:r[2]/w:drawing/wp:inline"));
+    EXPECT_STREQ(doc.select_node("//w:body/w:p/w:r[3]/w:t").node().text().get(), "after");
+}
+
 } // namespace
