@@ -119,14 +119,14 @@ void collectParagraphs(pugi::xml_node node, std::vector<pugi::xml_node> &out, in
     }
 }
 
-// A piece of a paragraph's text: the text of one w:t, or a tab or break that a marker never spans.
-struct Piece {
+// A fragment of a paragraph's text: the text of one w:t, or a tab or break that a marker never spans.
+struct Fragment {
     pugi::xml_node node;
     std::string text;
     bool editable = false;
 };
 
-void collectPieces(pugi::xml_node node, std::vector<Piece> &out, int depth = 0) {
+void collectFragments(pugi::xml_node node, std::vector<Fragment> &out, int depth = 0) {
     if (depth > kMaxDepth)
         return;
     for (pugi::xml_node child : node.children()) {
@@ -142,14 +142,14 @@ void collectPieces(pugi::xml_node node, std::vector<Piece> &out, int depth = 0) 
                     out.push_back({item, "\n", false});
             }
         } else {
-            collectPieces(child, out, depth + 1);
+            collectFragments(child, out, depth + 1);
         }
     }
 }
 
-std::string joined(const std::vector<Piece> &pieces) {
+std::string joined(const std::vector<Fragment> &fragments) {
     std::string text;
-    for (const auto &p : pieces)
+    for (const auto &p : fragments)
         text += p.text;
     return text;
 }
@@ -189,9 +189,9 @@ public:
         return static_cast<int>(storyOf(section, story).size());
     }
     std::string paragraphText(int section, qel::ReportStory story, int paragraph) const override {
-        std::vector<Piece> pieces;
-        collectPieces(storyOf(section, story).at(static_cast<size_t>(paragraph)), pieces);
-        return joined(pieces);
+        std::vector<Fragment> fragments;
+        collectFragments(storyOf(section, story).at(static_cast<size_t>(paragraph)), fragments);
+        return joined(fragments);
     }
     std::string replaceAll(int section, qel::ReportStory story, int paragraph, const std::string &find,
                            const std::string &with) override;
@@ -466,9 +466,9 @@ void DocxDocument::leaveOutMacros() {
 
 std::string DocxDocument::replaceAll(int section, qel::ReportStory story, int paragraph,
                                      const std::string &find, const std::string &with) {
-    std::vector<Piece> pieces;
-    collectPieces(storyOf(section, story).at(static_cast<size_t>(paragraph)), pieces);
-    const std::string text = joined(pieces);
+    std::vector<Fragment> fragments;
+    collectFragments(storyOf(section, story).at(static_cast<size_t>(paragraph)), fragments);
+    const std::string text = joined(fragments);
     if (find.empty())
         return text;
     // Control characters have no place in the document's text: a word processor refuses such a file.
@@ -478,14 +478,14 @@ std::string DocxDocument::replaceAll(int section, qel::ReportStory story, int pa
             value += c;
     // Where each character of the joined text lies.
     std::vector<std::pair<size_t, size_t>> at;
-    for (size_t p = 0; p < pieces.size(); ++p)
-        for (size_t o = 0; o < pieces[p].text.size(); ++o)
+    for (size_t p = 0; p < fragments.size(); ++p)
+        for (size_t o = 0; o < fragments[p].text.size(); ++o)
             at.emplace_back(p, o);
     std::vector<size_t> matches;
     for (size_t pos = text.find(find); pos != std::string::npos;) {
         bool spansBarrier = false;
         for (size_t k = pos; k < pos + find.size(); ++k)
-            spansBarrier = spansBarrier || !pieces[at[k].first].editable;
+            spansBarrier = spansBarrier || !fragments[at[k].first].editable;
         if (spansBarrier) {
             pos = text.find(find, pos + 1);
             continue;
@@ -496,24 +496,24 @@ std::string DocxDocument::replaceAll(int section, qel::ReportStory story, int pa
     // From the last match back, so the places of the earlier ones stay where they were.
     for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
         const size_t first = at[*m].first;
-        std::map<size_t, std::pair<size_t, size_t>> cut; // piece -> offset, length
+        std::map<size_t, std::pair<size_t, size_t>> cut; // fragment -> offset, length
         for (size_t k = *m; k < *m + find.size(); ++k) {
             auto [p, o] = at[k];
             auto [it, isNew] = cut.emplace(p, std::pair{o, size_t{0}});
             ++it->second.second;
         }
         for (auto it = cut.rbegin(); it != cut.rend(); ++it)
-            pieces[it->first].text.erase(it->second.first, it->second.second);
-        pieces[first].text.insert(at[*m].second, value);
+            fragments[it->first].text.erase(it->second.first, it->second.second);
+        fragments[first].text.insert(at[*m].second, value);
     }
     if (!matches.empty())
-        for (Piece &p : pieces)
+        for (Fragment &p : fragments)
             if (p.editable) {
                 p.node.text().set(p.text.c_str());
                 if (!p.node.attribute("xml:space"))
                     p.node.append_attribute("xml:space") = "preserve";
             }
-    return joined(pieces);
+    return joined(fragments);
 }
 
 // The relationship of the main part to a media part holding png, made on its first use.
@@ -611,9 +611,9 @@ bool DocxDocument::insertPictureAfter(int shapeIndex, const std::string &png, st
         cx + "\" cy=\"" + cy +
         "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/>"
         "</a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
-    pugi::xml_document piece;
-    piece.load_string(xmlText.c_str());
-    pugi::xml_node made = run.parent().insert_copy_after(piece.first_child(), run);
+    pugi::xml_document fragment;
+    fragment.load_string(xmlText.c_str());
+    pugi::xml_node made = run.parent().insert_copy_after(fragment.first_child(), run);
     // The document's root names the main namespace already.
     made.remove_attribute("xmlns:w");
     return true;
