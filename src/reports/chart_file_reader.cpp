@@ -53,7 +53,8 @@ bool FileReader::load(const std::filesystem::path &file, Prompt &prompt) {
     if (in.bad()) {
         lines_.clear();
         lastFound_ = 0;
-        prompt.messageBox("The file " + file.string() + " cannot be read.", MsgButtons::OK, MsgIcon::Exclamation);
+        prompt.messageBox("The file " + file.string() + " cannot be read.", MsgButtons::OK,
+                          MsgIcon::Exclamation);
         return false;
     }
     try {
@@ -139,7 +140,7 @@ std::optional<FileReader::IndexAndText> FileReader::GetData_Index(std::string_vi
 }
 
 std::optional<std::array<double, 4>> FileReader::GetData_Scale(std::string_view key, double index,
-                                                              char splitsign) {
+                                                               char splitsign) {
     const auto line = FindLine(ArrayStr(key, index));
     if (!line)
         return std::nullopt;

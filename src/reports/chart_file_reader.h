@@ -70,10 +70,11 @@ public:
         double index = 0;
         std::string text;
     };
-    std::optional<IndexAndText> GetData_Index(std::string_view key, double index, char splitsign = kSplitSign);
+    std::optional<IndexAndText> GetData_Index(std::string_view key, double index,
+                                              char splitsign = kSplitSign);
     // The numbers of fields 2..5 of the numbered key's line; nothing when the line is missing.
     std::optional<std::array<double, 4>> GetData_Scale(std::string_view key, double index,
-                                                      char splitsign = kSplitSign);
+                                                       char splitsign = kSplitSign);
 
     // The number a field text begins with: blanks skipped, "." or "," as the decimal sign, an exponent
     // allowed; 0 for an empty or non-numeric text. vb::Overflow beyond the Double range.

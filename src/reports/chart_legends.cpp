@@ -32,8 +32,8 @@ const std::vector<std::string> &legendHorzAlignmentTexts() {
     return texts;
 }
 const std::vector<std::string> &legendOrientationTexts() {
-    static const std::vector<std::string> texts{"Orientation Down", "Orientation Horizontal", "Orientation Up",
-                                                "Orientation Vertical"};
+    static const std::vector<std::string> texts{"Orientation Down", "Orientation Horizontal",
+                                                "Orientation Up", "Orientation Vertical"};
     return texts;
 }
 const std::vector<std::string> &legendVertAlignmentTexts() {
@@ -243,17 +243,20 @@ void Legends::Save(std::vector<std::string> &lines) const {
     for (int i = 1; i <= Count && i <= kMaxStyles; ++i) {
         const LegendStyle &s = styles_[static_cast<std::size_t>(i)];
         lines.push_back(recordLine(FileReader::ArrayStr("Name", i), {s.Name}));
-        lines.push_back(recordLine(FileReader::ArrayStr("HorzAlignment", i), {std::to_string(s.HorzAlignment)}));
+        lines.push_back(
+            recordLine(FileReader::ArrayStr("HorzAlignment", i), {std::to_string(s.HorzAlignment)}));
         lines.push_back(recordLine(FileReader::ArrayStr("Orientation", i), {std::to_string(s.Orientation)}));
-        lines.push_back(recordLine(FileReader::ArrayStr("VertAlignment", i), {std::to_string(s.VertAlignment)}));
+        lines.push_back(
+            recordLine(FileReader::ArrayStr("VertAlignment", i), {std::to_string(s.VertAlignment)}));
         lines.push_back(recordLine(FileReader::ArrayStr("WordWrap", i), {std::to_string(s.WordWrap)}));
-        lines.push_back(recordLine(FileReader::ArrayStr("LocationType", i), {std::to_string(s.LocationType)}));
+        lines.push_back(
+            recordLine(FileReader::ArrayStr("LocationType", i), {std::to_string(s.LocationType)}));
         lines.push_back(recordLine(FileReader::ArrayStr("Font", i),
                                    {s.FontName, singleText(s.Fontsize), std::to_string(s.FontEffekt),
                                     std::to_string(s.FontColor), std::to_string(s.FontStyle)}));
-        lines.push_back(recordLine(FileReader::ArrayStr("Scale", i),
-                                   {singleText(s.Scales[0]), singleText(s.Scales[1]), singleText(s.Scales[2]),
-                                    singleText(s.Scales[3])}));
+        lines.push_back(
+            recordLine(FileReader::ArrayStr("Scale", i), {singleText(s.Scales[0]), singleText(s.Scales[1]),
+                                                          singleText(s.Scales[2]), singleText(s.Scales[3])}));
     }
 }
 

@@ -20,14 +20,10 @@ constexpr int kValueColumns = kValueLast + 1;
 
 const std::vector<std::string> kOrientTexts{"Down", "Horizontal", "Up", "Vertical"};
 const std::vector<int> kOrientToChart{3, 0, 2, 1};
-const std::vector<std::string> kFileLabelTexts{"Use text below",
-                                               "Filename",
-                                               "Filename's id mission nr",
-                                               "Filename's id project",
-                                               "Filename's id costumer",
-                                               "Filename's id costumer ref",
-                                               "Filename's id our ref",
-                                               "Filename's id description",
+const std::vector<std::string> kFileLabelTexts{"Use text below",           "Filename",
+                                               "Filename's id mission nr", "Filename's id project",
+                                               "Filename's id costumer",   "Filename's id costumer ref",
+                                               "Filename's id our ref",    "Filename's id description",
                                                "Filename's id date"};
 
 template <class T> T &at(std::vector<T> &v, int i) {
@@ -74,17 +70,17 @@ void selectFirstEqual(ChartChoice &list, const std::string &text, int &position)
 } // namespace
 
 const std::vector<std::string> &graphTypeTexts() {
-    static const std::vector<std::string> texts{"3D Bar",  "2D Bar",         "3D Line",        "2D Line",
-                                                "3D Area", "2D Area",        "3D Step",        "2D Step",
-                                                "3D Combination", "2D Combination", "2D Pie", "2D XY"};
+    static const std::vector<std::string> texts{"3D Bar",         "2D Bar",         "3D Line", "2D Line",
+                                                "3D Area",        "2D Area",        "3D Step", "2D Step",
+                                                "3D Combination", "2D Combination", "2D Pie",  "2D XY"};
     return texts;
 }
 
 std::optional<ChartType> chartTypeOf(int graphType) {
-    static const ChartType types[] = {ChartType::Bar3D,         ChartType::Bar2D,         ChartType::Line3D,
-                                      ChartType::Line2D,        ChartType::Area3D,        ChartType::Area2D,
-                                      ChartType::Step3D,        ChartType::Step2D,        ChartType::Combination3D,
-                                      ChartType::Combination2D, ChartType::Pie2D,         ChartType::XY2D};
+    static const ChartType types[] = {ChartType::Bar3D,         ChartType::Bar2D,  ChartType::Line3D,
+                                      ChartType::Line2D,        ChartType::Area3D, ChartType::Area2D,
+                                      ChartType::Step3D,        ChartType::Step2D, ChartType::Combination3D,
+                                      ChartType::Combination2D, ChartType::Pie2D,  ChartType::XY2D};
     if (graphType < 0 || graphType > 11)
         return std::nullopt;
     return types[graphType];
@@ -300,7 +296,8 @@ void Graph::SetData() {
         table.at(f, 0) = fileLabel(f);
         const int r = files_[static_cast<std::size_t>(f)].refIndex;
         for (int s = 1; s <= SerieCount_; ++s)
-            table.at(f, s) = reportNumber(GetVariableValue(series_[static_cast<std::size_t>(s)].refIndex, r - 1));
+            table.at(f, s) =
+                reportNumber(GetVariableValue(series_[static_cast<std::size_t>(s)].refIndex, r - 1));
     }
     for (int s = 0; s <= SerieCount_; ++s)
         table.at(0, s) = titles[static_cast<std::size_t>(s)];
@@ -547,7 +544,9 @@ void Graph::Save(std::vector<std::string> &lines) const {
         const auto t = slots(v);
         lines.push_back(recordLine(key, {t[0], t[1], t[2], t[3]}));
     };
-    auto one = [&](const std::string &key, const std::string &value) { lines.push_back(recordLine(key, {value})); };
+    auto one = [&](const std::string &key, const std::string &value) {
+        lines.push_back(recordLine(key, {value}));
+    };
     one("LegendName", LegendName);
     one("SeriePresent", numberText(SeriePresent));
     one("SerieCount", numberText(SerieCount_));
@@ -557,14 +556,16 @@ void Graph::Save(std::vector<std::string> &lines) const {
         lines.push_back(recordLine(FileReader::ArrayStr("SerieRef", i), {numberText(s.refIndex), s.refText}));
         one(FileReader::ArrayStr("SerieFillColorAuto", i), numberText(s.fillColorAuto));
         one(FileReader::ArrayStr("SerieFillColor", i), std::to_string(s.fillColor));
-        lines.push_back(recordLine(FileReader::ArrayStr("SerieInfo", i), {numberText(s.infoIndex), s.infoText}));
+        lines.push_back(
+            recordLine(FileReader::ArrayStr("SerieInfo", i), {numberText(s.infoIndex), s.infoText}));
     }
     one("FilePresent", numberText(FilePresent));
     one("FileCount", numberText(FileCount_));
     for (int i = 1; i <= FileCount_; ++i) {
         const File &f = files_[static_cast<std::size_t>(i)];
         lines.push_back(recordLine(FileReader::ArrayStr("FileRef", i), {numberText(f.refIndex), f.refText}));
-        lines.push_back(recordLine(FileReader::ArrayStr("FileInfo", i), {numberText(f.infoIndex), f.infoText}));
+        lines.push_back(
+            recordLine(FileReader::ArrayStr("FileInfo", i), {numberText(f.infoIndex), f.infoText}));
         one(FileReader::ArrayStr("FileInfoData", i), fileInfoData_[static_cast<std::size_t>(i)]);
     }
     one("UsePrimAxis", numberText(UsePrimAxis));
@@ -590,7 +591,9 @@ void Graph::Save(std::vector<std::string> &lines) const {
 
 void Graph::load(FileReader &reader, char splitsign) {
     Graph next = *this;
-    auto integer = [&](const char *key) { return static_cast<int>(vb::CInt(FileReader::number(reader.ReadStr(key, splitsign)))); };
+    auto integer = [&](const char *key) {
+        return static_cast<int>(vb::CInt(FileReader::number(reader.ReadStr(key, splitsign))));
+    };
     auto intSlots = [&](const char *key, std::array<int, 4> &v) {
         if (auto s = reader.GetData_Scale(key, 1, splitsign))
             for (std::size_t k = 0; k < 4; ++k)

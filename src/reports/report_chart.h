@@ -131,8 +131,9 @@ public:
 
     void SetSize(double left, double top, double width, double height);
     void SetScale(double minX, double minY, double maxX, double maxY);
-    void StoreFont(const std::string &name, std::optional<double> size = {}, std::optional<double> effekt = {},
-                   std::optional<double> color = {}, std::optional<double> style = {});
+    void StoreFont(const std::string &name, std::optional<double> size = {},
+                   std::optional<double> effekt = {}, std::optional<double> color = {},
+                   std::optional<double> style = {});
 
     // The data table: row 0 series titles, column 0 file labels, numbers elsewhere.
     void SetData();
