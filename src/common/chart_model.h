@@ -36,10 +36,11 @@ enum class ChartType : int {
     XY2D = 16
 };
 
-// A font of the chart: style bits 1 bold, 2 italic; effect bits 256 strike-through, 512 underline.
+// A font of the chart: style bits 1 bold, 2 italic; effect bits 256 strike-through, 512 underline. An
+// empty name or a size of 0 keeps the control's own.
 struct ChartFont {
-    std::string name = "Arial";
-    double size = 8;
+    std::string name;
+    double size = 0;
     int style = 0;
     int effect = 0;
     ChartColor color;
