@@ -525,3 +525,51 @@ TEST(ReportChart, AutomaticAxisSlotsTakeTheChartsOwnScale) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportChart, HostileFilesAreReadOrRefusedWithAMessage) {
+    qeltest::TempDir dir;
+    const std::string longLine(100000, 'x');
+    const std::string cases[] = {
+        std::string("\0\0\xA4\xA4\r\r\n\n", 8),
+        "SerieCount\xA4"
+        "64\r\n", // counts at the bound, lines missing
+        "SerieCount\xA4"
+        "1\r\nSerieRef(1)\xA4"
+        "99999999\xA4x\r\n", // an index that does not fit
+        "SerieCount\xA4"
+        "1e999\r\n", // beyond the Double range
+        "FileCount\xA4"
+        "20\r\nFileRef(1)\xA4-5\r\n",
+        "G.Font(1)\xA4" + longLine + "\xA4nan\xA4inf\r\n",
+        "NrOfLegend\xA4"
+        "64\r\nPresentLegend\xA4"
+        "999\r\nFont(64)\xA4\xA4\xA4\r\n",
+        "GraphType\xA4"
+        "&HFFFFFFFF\r\n",
+        "SerieCount" + longLine + "\r\n",
+    };
+    int i = 0;
+    for (const std::string &bytes : cases) {
+        const auto file = dir / ("case" + std::to_string(++i) + ".QELReportDiagram");
+        qeltest::writeAll(file, bytes);
+        FileReader reader;
+        Graph g;
+        Legends legends;
+        qel::RecordingPrompt prompt;
+        const bool read = qel::reports::loadReportDiagram(file, reader, g, legends, prompt);
+        EXPECT_EQ(read, prompt.messages.empty()) << i;
+        if (read) {
+            std::vector<std::string> lines;
+            g.Save(lines);
+            legends.Save(lines);
+            EXPECT_FALSE(lines.empty());
+        } else {
+            EXPECT_EQ(g.serieCount(), 4) << i;
+            EXPECT_EQ(legends.Count, 1) << i;
+        }
+    }
+}
+
+} // namespace
