@@ -509,6 +509,9 @@ QChart *ChartControl::buildChart(bool connect) const {
         QAbstractSeries *series = upper;
         if (lower) {
             auto *area = new QAreaSeries(upper, lower);
+            // The area does not delete its edge lines.
+            upper->setParent(area);
+            lower->setParent(area);
             const QBrush brush = brushOf(m.series(c));
             area->setBrush(depth ? shaded(brush) : brush);
             area->setPen(penOf(m.series(c)));
