@@ -266,6 +266,10 @@ void Legends::load(FileReader &reader, char splitsign) {
     if (count < 0 || count > kMaxStyles)
         throw ChartFileError("The file holds " + std::to_string(count) + " legends; at most " +
                              std::to_string(kMaxStyles) + " can be read.");
+    // The present style is applied to charts without the index rule, so it must name an entry.
+    if (present < 0 || present > kMaxStyles)
+        throw ChartFileError("The file's present legend " + std::to_string(present) +
+                             " is not one of its legends.");
     // Read into a copy first, so that a value that does not convert leaves every style as it was.
     auto styles = styles_;
     auto readLong = [&](const char *key, int i) {

@@ -99,7 +99,8 @@ public:
     // The record as UTF-8 lines, the separator between fields.
     void Save(std::vector<std::string> &lines) const;
     // Reads the record from a reader that holds the file. A style count outside 0..64 is refused with
-    // ChartFileError before anything changes; a missing number reads 0.
+    // ChartFileError before anything changes, and so is a present style outside 0..64; a missing number
+    // reads 0.
     void load(FileReader &reader, char splitsign = kSplitSign);
 
 private:

@@ -80,14 +80,15 @@ TEST(ChartLegends, StylesReadBackWithEitherDecimalSign) {
 TEST(ChartLegends, CountsOutsideTheStylesAreRefusedAndMissingNumbersReadZero) {
     struct Case {
         const char *count;
+        const char *present;
         bool refused;
     };
-    const Case cases[] = {{"65", true}, {"-1", true}, {"64", false}, {"0", false}};
+    const Case cases[] = {{"65", "1", true}, {"-1", "1", true}, {"64", "1", false},
+                          {"0", "1", false}, {"2", "70", true}, {"2", "-1", true}};
     for (const Case &c : cases) {
         FileReader reader;
-        reader.loadBytes(std::string("NrOfLegend\xA4") + c.count +
-                         "\r\nPresentLegend\xA4"
-                         "1\r\nName(1)\xA4Only\r\n");
+        reader.loadBytes(std::string("NrOfLegend\xA4") + c.count + "\r\nPresentLegend\xA4" + c.present +
+                         "\r\nName(1)\xA4Only\r\n");
         Legends legends;
         legends.entry(1).HorzAlignment = 3;
         if (c.refused) {
