@@ -26,6 +26,7 @@
 #include "platform/read_error.h"
 #include "platform/registry_store.h"
 #include "platform/text_file.h"
+#include "platform/vb.h"
 #include "project/arch_file.h"
 #include "project/batch_layout_file.h"
 #include "project/default_projects.h"
@@ -34,6 +35,9 @@
 #include "project/project_files.h"
 #include "project/system_file_body.h"
 #include "project/system_file_io.h"
+#include "reports/chart_file_reader.h"
+#include "reports/chart_legends.h"
+#include "reports/report_chart.h"
 #include "results/result_store.h"
 #include "results/resultat_traversal.h"
 #include "settings/backup.h"
@@ -401,7 +405,8 @@ void readAndRunProject(std::string_view bytes) {
         for (int m = 0; m <= 12; ++m)
             if (const qel::ResultatRef &month = store.ResultatByMonthSlot(d, m))
                 if (const std::string bad = firstNonFinite(*month); !bad.empty())
-                    throw std::logic_error("a completed run left a month result that is not a number: " + bad);
+                    throw std::logic_error("a completed run left a month result that is not a number: " +
+                                           bad);
 }
 
 // The finder's look at a file's head: it never refuses, it shows what it could read.
@@ -562,6 +567,68 @@ void readSiteHeader(std::string_view bytes) {
     qel::sites::buildSiteTable(host, (folder.path() / "Climate").string(), "English");
 }
 
+// The report-diagram files: the keyed reader, then the chart record and the legends record read through it,
+// written back and applied the way the chart editor does. A refused count (ChartFileError) and the errors
+// the records raise to their windows (a number that does not fit, an index outside the tables) are the
+// documented refusals.
+void readReportDiagramFile(std::string_view bytes) {
+    qel::reports::FileReader reader;
+    try {
+        reader.loadBytes(bytes);
+    } catch (const qel::reports::ChartFileError &) {
+        return;
+    }
+    for (int n = 1; n <= reader.lineCount(); ++n)
+        (void)reader.ReadStr(reader.line(n).substr(0, 3));
+    try {
+        (void)reader.GetData_Font("G.Font");
+        (void)reader.GetData_Scale("G.Scale", 1);
+        (void)reader.GetData_Index("SerieRef", 1);
+    } catch (const vb::Overflow &) {
+        // a number beyond the Double range
+    }
+}
+
+void readReportChartRecord(std::string_view bytes) {
+    qel::reports::FileReader reader;
+    qel::reports::Graph graph;
+    try {
+        reader.loadBytes(bytes);
+        graph.load(reader);
+        std::vector<std::string> lines;
+        graph.Save(lines);
+        qel::ChartModel chart;
+        qel::RecordingPrompt prompt;
+        graph.DrawGraph(chart, qel::reports::Legends(), prompt);
+        qel::reports::GraphEditor form;
+        graph.SetSelectebly(form);
+        graph.SetDataToForm(form, qel::reports::Legends(), chart, prompt);
+    } catch (const qel::reports::ChartFileError &) {
+    } catch (const vb::RuntimeError &) {
+    }
+}
+
+void readReportLegendRecord(std::string_view bytes) {
+    qel::reports::FileReader reader;
+    qel::reports::Legends legends;
+    try {
+        reader.loadBytes(bytes);
+        legends.load(reader);
+        std::vector<std::string> lines;
+        legends.Save(lines);
+        qel::reports::LegendEditor form;
+        legends.SetSelectebly(form);
+        legends.ListAll(form, 0);
+        legends.ViewData(form);
+        qel::ChartModel chart;
+        legends.SetToChart(chart);
+        legends.ViewToEdit(form, legends.Present);
+        legends.GetDataFromEdit(form, legends.Present);
+    } catch (const qel::reports::ChartFileError &) {
+    } catch (const vb::RuntimeError &) {
+    }
+}
+
 } // namespace
 
 const std::vector<Reader> &readers() {
@@ -601,6 +668,9 @@ const std::vector<Reader> &readers() {
         {"climate_info", readClimateInfo},
         {"postal_codes", readPostalCodes},
         {"site_header", readSiteHeader},
+        {"report_diagram_file", readReportDiagramFile},
+        {"report_chart_record", readReportChartRecord},
+        {"report_legend_record", readReportLegendRecord},
     };
     return all;
 }

@@ -151,7 +151,9 @@ SeriesLook &ChartModel::series(int column) {
 ValueScale ChartModel::drawnScale() const {
     if (!valueScale.Auto)
         return valueScale;
-    const bool bars = chartType == ChartType::Bar2D;
+    // Bars, areas and steps stand on zero; lines and XY points span only their values.
+    const bool bars =
+        chartType != ChartType::Line2D && chartType != ChartType::Line3D && chartType != ChartType::XY2D;
     double lo = 0;
     double hi = 0;
     bool any = bars; // bars stand on zero, so zero is always inside

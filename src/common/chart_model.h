@@ -19,8 +19,65 @@ struct ChartColor {
 // A Windows colour value (blue × 65536 + green × 256 + red) as a chart colour.
 ChartColor Colorit(std::int32_t colour);
 
-// The chart kinds by their numbers in the chart settings.
-enum class ChartType : int { Bar2D = 1, Line2D = 3 };
+// The chart kinds by the control's chart-type numbers: bar, line, area, step and combination, each in 3D
+// and 2D, then the 2D pie and the 2D XY chart.
+enum class ChartType : int {
+    Bar3D = 0,
+    Bar2D = 1,
+    Line3D = 2,
+    Line2D = 3,
+    Area3D = 4,
+    Area2D = 5,
+    Step3D = 6,
+    Step2D = 7,
+    Combination3D = 8,
+    Combination2D = 9,
+    Pie2D = 14,
+    XY2D = 16
+};
+
+// A font of the chart: style bits 1 bold, 2 italic; effect bits 256 strike-through, 512 underline. An
+// empty name or a size of 0 keeps the control's own.
+struct ChartFont {
+    std::string name;
+    double size = 0;
+    int style = 0;
+    int effect = 0;
+    ChartColor color;
+    bool operator==(const ChartFont &) const = default;
+};
+
+// A rectangle in the control's own coordinates: twips from the bottom left corner.
+struct ChartRect {
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+    bool operator==(const ChartRect &) const = default;
+};
+
+// The labels of one axis: their font, text orientation (0 horizontal, 1 vertical, 2 up, 3 down) and
+// whether the control places them itself.
+struct AxisLabels {
+    ChartFont font;
+    int orientation = 0;
+    bool autoPlace = true;
+    bool operator==(const AxisLabels &) const = default;
+};
+
+// The legend's look. Its place is the model's legendLocation: 0 top left, 1 top, 2 top right, 3 left,
+// 4 right, 5 bottom left, 6 bottom, 7 bottom right, 8 the rectangle rect.
+struct ChartLegend {
+    ChartFont font;
+    int horzAlignment = 2; // 0 left, 1 right, 2 centre, 3 fill, 4 flush
+    int vertAlignment = 2; // 0 top, 1 bottom, 2 centre
+    int orientation = 0;   // 0 horizontal, 1 vertical, 2 up, 3 down
+    bool wordWrap = false;
+    ChartRect rect;
+    bool filled = false; // the backdrop filled with fillColor
+    ChartColor fillColor{255, 255, 255};
+    bool operator==(const ChartLegend &) const = default;
+};
 
 // Brush styles: 0 none, 1 solid, 2 patterned (pattern colour over fill colour).
 enum class BrushStyle : int { Null = 0, Solid = 1, Pattern = 2 };
@@ -108,6 +165,24 @@ public:
     bool backdropFilled = false;
     bool backdropFramed = false;
     std::string title;
+
+    // The backdrop's colour when it is filled.
+    ChartColor backdropColor{255, 255, 255};
+    ChartLegend legend;
+    // Category axis, value axis and second value axis labels, and the axes' title font.
+    AxisLabels categoryLabels;
+    AxisLabels valueLabels;
+    AxisLabels secondValueLabels;
+    ChartFont axisTitleFont;
+    // The second value axis, on the right; its scale is drawn as the first axis's when Auto.
+    bool secondAxisHidden = true;
+    ValueScale secondValueScale;
+    // Where the plot lies: placed by the control, or the rectangle plotRect.
+    bool plotRectAuto = true;
+    ChartRect plotRect;
+    // The plot's outline.
+    bool plotOutlined = false;
+    ChartColor plotOutlineColor;
 
     // The scale the axis is drawn with: the fixed one, or for Auto a round one that holds every bar
     // (stacked bars by their sums) and zero.

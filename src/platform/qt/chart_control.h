@@ -1,7 +1,9 @@
 #pragma once
-// The chart control: draws a chart model with Qt Charts (bars, stacked bars, lines), copies it to the
-// clipboard as a picture, draws it on a canvas or printer page, and reports clicks on a bar or a legend
-// entry and mouse presses. Whoever builds the chart writes the model, then calls Refresh.
+// The chart control: draws a chart model with Qt Charts (bar, line, area, step and combination charts in 2D
+// and with depth, pies and XY charts; stacked or not; two value axes; a plot rectangle; a styled legend),
+// copies it to the clipboard as a picture, draws it on a canvas or printer page or into a PNG file, and
+// reports clicks on a data point or a legend entry and mouse presses. Whoever builds the chart writes the
+// model, then calls Refresh.
 #include "common/canvas.h"
 #include "common/chart_model.h"
 
@@ -30,6 +32,10 @@ public:
     const qel::ChartModel &model() const { return model_; }
     // Draws the model as it now stands.
     void Refresh();
+    // Back to a new model: no data, the control's own chart type, legend and scales.
+    void ToDefaults();
+    // Left, top, width and height on the window, in twips.
+    void setPlacement(double left, double top, double width, double height);
 
     // The chart drawn at a size of its own, apart from the widget.
     QImage picture(QSize size) const;
@@ -40,6 +46,10 @@ public:
     void paintOn(PainterCanvas &canvas, const QRectF &target) const;
     // The chart at the widget's size onto the clipboard as a picture.
     void EditCopy() const;
+    // The chart at a size as PNG bytes, and as a PNG file written through a temporary file (false with
+    // the file unchanged when it cannot be written).
+    QByteArray png(QSize size) const;
+    bool savePng(const QString &file, QSize size) const;
 
     // A click on a bar: series and data point, both from 1.
     std::function<void(int series, int point)> onDataPointSelected;
@@ -53,10 +63,14 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // A chart of the model; connect: report clicks of the shown chart.
     QChart *buildChart(bool connect) const;
+    void connectClicks(QChart *chart) const;
+    // The places given in twips (plot rectangle, a legend of its own place) for a chart of that size.
+    void placeIn(QChart *chart, QSizeF size) const;
 
     qel::ChartModel model_;
     QChartView *view_;
