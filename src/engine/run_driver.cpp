@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -269,8 +270,11 @@ void Driver::passSteps(std::int16_t d) {
             s_.climate = *climateOfRun_;
             return;
         }
-        if (CalcClimateTempFactors({rp(), in_.climate, in_.SolLastArray, in_.HotWaterData}, s_.climate,
-                                   s_.diagnostics))
+        if (!s_.monthShareFit)
+            s_.monthShareFit = std::make_unique<MonthShareFit>();
+        if (CalcClimateTempFactors(
+                {rp(), in_.climate, in_.SolLastArray, in_.HotWaterData, s_.monthShareFit.get()}, s_.climate,
+                s_.diagnostics))
             climateOfRun_.emplace(s_.climate);
     });
     step("CalcMonthFactorsByClass", "4",
