@@ -38,8 +38,12 @@ constexpr FacadePair kFacadePairs[4][4] = {
 
 } // namespace
 
-float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T) {
-    const auto &row = curve.SunTable.at(curve.SunTableChoice).at(kind).at(direction);
+namespace {
+
+using SunRow = vb::OffsetArray<float, -4, 4>;
+
+// The curve of one direction and kind at T, from its row of the sun table and its moving factor m.
+float sunAngleFactor(const SunCurve &curve, const SunRow &row, float m, float T) {
     const float x = T - curve.ClimateMonthAverage0 / 2;
     const auto item = [&row](int i) { return row[i - 4]; }; // items 0..8 are stored -4..4
     double value;
@@ -52,7 +56,6 @@ float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T
         value =
             item(4) + item(5) * xd + item(6) * xd * xd + item(7) * xd * xd * xd + item(8) * xd * xd * xd * xd;
     }
-    const float m = curve.SolLastArray.at(curve.SolarStorageClass).at(direction);
     double result;
     if (static_cast<double>(m) > 0.0001) {
         // Stored heat evens the curve out towards the ends of the climate's range; T itself, not x.
@@ -62,6 +65,21 @@ float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T
         result = vb::isOn(curve.SolarLoadOn) ? value * 0.086 : 0.0;
     }
     return single(result);
+}
+
+const SunRow &sunRowOf(const SunCurve &curve, int direction, int kind) {
+    return curve.SunTable.at(curve.SunTableChoice).at(kind).at(direction);
+}
+
+float movingFactorOf(const SunCurve &curve, int direction) {
+    return curve.SolLastArray.at(curve.SolarStorageClass).at(direction);
+}
+
+} // namespace
+
+float CalcSunAngleFactor(const SunCurve &curve, int direction, int kind, float T) {
+    const SunRow &row = sunRowOf(curve, direction, kind);
+    return sunAngleFactor(curve, row, movingFactorOf(curve, direction), T);
 }
 
 WindowHorizon windowHorizonOf(ShadingFactor &ShadingWindow) {
@@ -117,62 +135,100 @@ struct DirectionSun {
     float glazing; // effective glass area, m²
 };
 
-DirectionSun directionSun(const SolarGainInputs &in, const SolarGainState &state, int d, float T) {
-    const Project &pr = in.p;
+// What a direction's radiation takes from the project, the sun table and the day shares: the same at
+// every outdoor temperature.
+struct DirectionSetting {
+    bool shaded;
+    float lo, hi; // °C: the solar protection is up at or below lo, down above hi
+    bool ramp;    // drawn gradually between them
+    float dir0, dir1, diff0, diff1;
+    float shareDirSummer, shareDirWinter, shareDiffSummer, shareDiffWinter;
+    float horizonDirSummer, horizonDirWinter, horizonDiffSummer, horizonDiffWinter;
+    const SunRow *row1; // the sun table's direct and diffuse rows
+    const SunRow *row2;
+    float m;       // moving factor
+    float glazing; // effective glass area, m²
+};
 
+DirectionSetting directionSetting(const SolarGainInputs &in, const SolarGainState &state, int d) {
+    const Project &pr = in.p;
+    DirectionSetting s{};
+    s.shaded = d == 0 ? vb::isOn(pr.Qe_Roof(7)) : vb::isOn(pr.Bl_Avskuggning(d - 1));
+    if (s.shaded) {
+        const int g = d;
+        s.lo = pr.Qe_ShadeOnTemp(g, 0);
+        s.hi = pr.Qe_ShadeOnTemp(g, 1);
+        s.dir0 = pr.Qe_ShadeFaktorDir(g, 0);
+        s.diff0 = pr.Qe_ShadeFaktorDiff(g, 0);
+        s.dir1 = pr.Qe_ShadeFaktorDir(g, 1);
+        s.diff1 = pr.Qe_ShadeFaktorDiff(g, 1);
+        s.ramp = vb::toSingle(s.lo + 0.01) < s.hi;
+    }
+    s.shareDirSummer = in.SolarDayShare(1, d, 2);
+    s.shareDirWinter = in.SolarDayShare(1, d, 1);
+    s.shareDiffSummer = in.SolarDayShare(2, d, 2);
+    s.shareDiffWinter = in.SolarDayShare(2, d, 1);
+    if (in.horizon.EditData == 1) {
+        const auto &h = in.horizon.ShadingFactors;
+        s.horizonDiffSummer = h(2, d, 2);
+        s.horizonDiffWinter = h(2, d, 1);
+        s.horizonDirSummer = h(1, d, 2);
+        s.horizonDirWinter = h(1, d, 1);
+    }
+    s.row1 = &sunRowOf(in.curve, d, 1);
+    s.row2 = &sunRowOf(in.curve, d, 2);
+    s.m = movingFactorOf(in.curve, d);
+    if (d == 0) {
+        s.glazing = pr.Qe_Roof(3) * pr.Qe_Roof(4) * pr.Qe_Roof(5) / 100;
+    } else {
+        s.glazing = 0;
+        for (int f = 0; f <= 3; ++f)
+            s.glazing += state.FacadeOrientationShare(d - 1, f) * pr.Qe_Window(f, 1) * pr.Qe_Window(f, 0) *
+                         pr.Qe_Window(f, 3) / 100;
+    }
+    return s;
+}
+
+DirectionSun directionSun(const SolarGainInputs &in, const DirectionSetting &s, float T) {
     // Solar protection drawn by outdoor temperature: up (0) at or below lo, down (1) above hi.
     float fDir = 1;
     float fDiff = 1;
-    const bool shaded = d == 0 ? vb::isOn(pr.Qe_Roof(7)) : vb::isOn(pr.Bl_Avskuggning(d - 1));
-    if (shaded) {
-        const int g = d;
-        const float lo = pr.Qe_ShadeOnTemp(g, 0);
-        const float hi = pr.Qe_ShadeOnTemp(g, 1);
-        fDir = pr.Qe_ShadeFaktorDir(g, 0);
-        fDiff = pr.Qe_ShadeFaktorDiff(g, 0);
-        if (vb::toSingle(lo + 0.01) < hi && lo < T && T <= hi) {
-            const float t = (T - lo) / (hi - lo);
-            fDir = fDir + (pr.Qe_ShadeFaktorDir(g, 1) - fDir) * t;
-            fDiff = fDiff + (pr.Qe_ShadeFaktorDiff(g, 1) - fDiff) * t;
+    if (s.shaded) {
+        fDir = s.dir0;
+        fDiff = s.diff0;
+        if (s.ramp && s.lo < T && T <= s.hi) {
+            const float t = (T - s.lo) / (s.hi - s.lo);
+            fDir = fDir + (s.dir1 - fDir) * t;
+            fDiff = fDiff + (s.diff1 - fDiff) * t;
         }
-        if (T > hi) {
-            fDir = pr.Qe_ShadeFaktorDir(g, 1);
-            fDiff = pr.Qe_ShadeFaktorDiff(g, 1);
+        if (T > s.hi) {
+            fDir = s.dir1;
+            fDiff = s.diff1;
         }
     }
 
     const float xA = in.SolSkParA1;
     const float xB = in.SolSkParB1;
-    const float sDir = bySeasonTemperature(T, in.SolarDayShare(1, d, 2), in.SolarDayShare(1, d, 1), xA, xB);
-    const float sDiff = bySeasonTemperature(T, in.SolarDayShare(2, d, 2), in.SolarDayShare(2, d, 1), xA, xB);
+    const float sDir = bySeasonTemperature(T, s.shareDirSummer, s.shareDirWinter, xA, xB);
+    const float sDiff = bySeasonTemperature(T, s.shareDiffSummer, s.shareDiffWinter, xA, xB);
 
     float hDir = 1;
     float hDiff = 1;
     if (in.horizon.EditData == 1) {
-        const auto &h = in.horizon.ShadingFactors;
-        hDiff = bySeasonTemperature(T, h(2, d, 2), h(2, d, 1), xA, xB);
-        hDir = bySeasonTemperature(T, h(1, d, 2), h(1, d, 1), xA, xB);
+        hDiff = bySeasonTemperature(T, s.horizonDiffSummer, s.horizonDiffWinter, xA, xB);
+        hDir = bySeasonTemperature(T, s.horizonDirSummer, s.horizonDirWinter, xA, xB);
     }
 
-    const float r1 = CalcSunAngleFactor(in.curve, d, 1, T);
-    const float r2 = CalcSunAngleFactor(in.curve, d, 2, T);
-    const float reflection = (r1 + r2) * pr.Kv_MarkReflektion;
+    const float r1 = sunAngleFactor(in.curve, *s.row1, s.m, T);
+    const float r2 = sunAngleFactor(in.curve, *s.row2, s.m, T);
+    const float reflection = (r1 + r2) * in.p.Kv_MarkReflektion;
     float diffuse = (r2 * fDiff + reflection) * hDiff;
     float direct = r1 * fDir * hDir;
     if (in.SvebySiteNr > 0) {
         direct *= in.RadCorrectionDirect;
         diffuse *= in.RadCorrectionDiffuse;
     }
-    float glazing;
-    if (d == 0) {
-        glazing = pr.Qe_Roof(3) * pr.Qe_Roof(4) * pr.Qe_Roof(5) / 100;
-    } else {
-        glazing = 0;
-        for (int f = 0; f <= 3; ++f)
-            glazing += state.FacadeOrientationShare(d - 1, f) * pr.Qe_Window(f, 1) * pr.Qe_Window(f, 0) *
-                       pr.Qe_Window(f, 3) / 100;
-    }
-    return {sDir, sDiff, direct, diffuse, glazing};
+    return {sDir, sDiff, direct, diffuse, s.glazing};
 }
 
 // The gain of day part p; its direct and diffuse radiation go into the direction's record.
@@ -191,7 +247,7 @@ float SolarGainsDirection(const SolarGainInputs &in, SolarGainState &state, int 
     if (p < 1 || p > 2 || d < 0 || d > 4)
         throw vb::SubscriptOutOfRange();
     auto &record = state.SolarByDirection.at(vb::CInt(2.0 * T));
-    return dayPartGain(directionSun(in, state, d, T), p, d, record);
+    return dayPartGain(directionSun(in, directionSetting(in, state, d), T), p, d, record);
 }
 
 void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
@@ -200,6 +256,9 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
         throw vb::DivisionByZero();
     SolarGainsBuildingAngle(pr.Omgivning.ByggnadsVinkel, state);
     const bool specialClimate = pr.SpecialClimateFlag(1) == 1;
+    DirectionSetting settings[5];
+    for (int d = 0; d <= 4; ++d)
+        settings[d] = directionSetting(in, state, d);
     for (int n = -100; n <= 100; ++n) {
         float T = static_cast<float>(n / 2.0);
         if (specialClimate)
@@ -210,7 +269,7 @@ void SolarGainsAll(const SolarGainInputs &in, SolarGainState &state) {
         auto &own = state.SolarByDirection.at(vb::CInt(2.0 * T));
         float gain[3][5];
         for (int d = 0; d <= 4; ++d) {
-            const DirectionSun sun = directionSun(in, state, d, T);
+            const DirectionSun sun = directionSun(in, settings[d], T);
             gain[1][d] = dayPartGain(sun, 1, d, own);
             gain[2][d] = dayPartGain(sun, 2, d, own);
         }
