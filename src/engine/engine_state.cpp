@@ -16,9 +16,11 @@ void startAfresh(EngineState &state) {
     auto unitCells = state.flow.frame.UnitClassEnergy.recycled();
     auto weekdayUnitCells = state.flow.frame.UnitClassEnergyWeekday.recycled();
     auto fit = std::move(state.monthShareFit);
+    auto solar = std::move(state.solarGainsKept);
     std::destroy_at(&state);
     std::construct_at(&state);
     state.monthShareFit = std::move(fit);
+    state.solarGainsKept = std::move(solar);
     state.flow.frame.UnitClassEnergy.adopt(std::move(unitCells));
     state.flow.frame.UnitClassEnergyWeekday.adopt(std::move(weekdayUnitCells));
     state.wiring.ShowDuduZuzoTemp = diagram;

@@ -300,8 +300,12 @@ void Driver::passSteps(std::int16_t d) {
     if (o_.recomputeSolarGains || !refine_)
         step("SolarGainsAll", "5", [&] {
             // What it reads does not change within a run, and nothing else writes what it gives.
-            if (!solarOfRun_)
-                SolarGainsAll(solarInputs(), s_.solar);
+            // A run started afresh holds the tables of a new state, the only ones kept gains are for.
+            if (!solarOfRun_) {
+                if (!refine_ && !s_.solarGainsKept)
+                    s_.solarGainsKept = std::make_unique<SolarGainsKept>();
+                SolarGainsAll(solarInputs(), s_.solar, refine_ ? nullptr : s_.solarGainsKept.get());
+            }
             solarOfRun_ = true;
         });
     seam("ApplyUsageSchedules", "5.5", steps.ApplyUsageSchedules);
